@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# A private PostgreSQL server for the tests: a fresh cluster in a temporary
+# folder, on a free local port, listening on the loopback address only.
+# On success HERDBOOK_PG_URL names it (postgres://user:password@127.0.0.1:port/db);
+# on failure it stays unset and the PostgreSQL tests skip.
+
+herdbook_pg_dir=""
+herdbook_pg_bin=""
+
+herdbook_pg_start() {
+    herdbook_pg_bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+    if [ -z "$herdbook_pg_bin" ] || [ ! -x "$herdbook_pg_bin/initdb" ]; then
+        echo "== PostgreSQL is not installed: the PostgreSQL tests will be SKIPPED."
+        return 1
+    fi
+    local as=()
+    herdbook_pg_dir=$(mktemp -d /tmp/herdbook-pg.XXXXXX)
+    if [ "$(id -u)" -eq 0 ]; then
+        # The server refuses to run as root: run it as the postgres user.
+        chown postgres "$herdbook_pg_dir"
+        as=(runuser -u postgres --)
+    fi
+    local port
+    port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])' 2>/dev/null || echo 55432)
+    local password="hb$RANDOM$RANDOM"
+    echo "$password" > "$herdbook_pg_dir/pw"
+    chmod 600 "$herdbook_pg_dir/pw"
+    [ "$(id -u)" -eq 0 ] && chown postgres "$herdbook_pg_dir/pw"
+    if ! "${as[@]}" "$herdbook_pg_bin/initdb" -D "$herdbook_pg_dir/data" -U herdbook --pwfile="$herdbook_pg_dir/pw" \
+            -A scram-sha-256 -E UTF8 --locale=C.UTF-8 >"$herdbook_pg_dir/initdb.log" 2>&1; then
+        echo "== PostgreSQL could not be initialised (see $herdbook_pg_dir/initdb.log): the PostgreSQL tests will be SKIPPED."
+        return 1
+    fi
+    if ! "${as[@]}" "$herdbook_pg_bin/pg_ctl" -D "$herdbook_pg_dir/data" -l "$herdbook_pg_dir/server.log" -w -t 60 \
+            -o "-p $port -k $herdbook_pg_dir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" start >/dev/null; then
+        echo "== PostgreSQL did not start (see $herdbook_pg_dir/server.log): the PostgreSQL tests will be SKIPPED."
+        return 1
+    fi
+    PGPASSWORD="$password" "$herdbook_pg_bin/createdb" -h 127.0.0.1 -p "$port" -U herdbook herdbook_test
+    export HERDBOOK_PG_URL="postgres://herdbook:$password@127.0.0.1:$port/herdbook_test"
+    echo "== PostgreSQL test server running on 127.0.0.1:$port"
+}
+
+herdbook_pg_stop() {
+    if [ -n "$herdbook_pg_dir" ] && [ -d "$herdbook_pg_dir/data" ]; then
+        local as=()
+        [ "$(id -u)" -eq 0 ] && as=(runuser -u postgres --)
+        "${as[@]}" "$herdbook_pg_bin/pg_ctl" -D "$herdbook_pg_dir/data" -m fast stop >/dev/null 2>&1 || true
+    fi
+    [ -n "$herdbook_pg_dir" ] && rm -rf "$herdbook_pg_dir"
+    return 0
+}

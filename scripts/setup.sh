@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs, when any is missing.
+# Sourced by run.sh and test.sh; safe to run again (does nothing then).
+set -euo pipefail
+
+HERDBOOK_PACKAGES=(
+    build-essential cmake ninja-build ccache pkg-config
+    qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc libgl-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    libqrencode-dev
+    postgresql
+    poppler-utils qpdf libxml2-utils zbar-tools
+    xvfb xauth fonts-dejavu-core
+)
+
+herdbook_missing_packages() {
+    local missing=()
+    for p in "${HERDBOOK_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$p")
+        fi
+    done
+    echo "${missing[@]:-}"
+}
+
+herdbook_setup() {
+    local missing
+    missing=$(herdbook_missing_packages)
+    [ -z "$missing" ] && return 0
+    echo "== Installing: $missing"
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null; then sudo="sudo"; else
+            echo "Missing packages ($missing) and no root rights to install them." >&2
+            return 1
+        fi
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -qq
+    # shellcheck disable=SC2086
+    $sudo apt-get install -y -qq --no-install-recommends $missing
+}
+
+# Configures (once) and builds one build tree: herdbook_build <dir> <build type> [cmake args...]
+herdbook_build() {
+    local dir=$1 type=$2; shift 2
+    local root
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
+    fi
+    cmake --build "$dir" --parallel "$(nproc)"
+}

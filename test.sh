@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds (debug, assertions on, warnings as errors) and runs the whole test suite.
+# A private PostgreSQL server is started for the tests that need one; when it
+# cannot be started those tests report as skipped.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+
+herdbook_setup
+herdbook_build build/debug Debug -DHERDBOOK_WERROR=ON -DHERDBOOK_TESTS=ON
+
+source scripts/pgtest.sh
+herdbook_pg_start || true
+trap herdbook_pg_stop EXIT
+
+export QT_QPA_PLATFORM=offscreen
+cd build/debug
+ctest --output-on-failure --parallel "$(nproc)" "$@"
