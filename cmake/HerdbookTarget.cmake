@@ -7,7 +7,7 @@
 #   )
 #
 # The sources are the *.cpp and *.h files of the calling directory and of its
-# sub-folders other than tests/ and data/; the tests are tests/*.cpp, built into
+# sub-folders other than tests/ and bench/; the tests are tests/*.cpp, built into
 # <target>_tests and registered with CTest test by test.
 
 set(HERDBOOK_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
@@ -29,7 +29,13 @@ function(herdbook_library target)
     cmake_parse_arguments(HB "" "" "DEPENDS;TEST_DEPENDS;SOURCES" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-    list(FILTER sources EXCLUDE REGEX "/(tests|data|bench)/")
+    list(FILTER sources EXCLUDE REGEX "/(tests|bench)/")
+    if(NOT sources AND NOT HB_SOURCES)
+        # A layer whose first sources have not landed yet.
+        set(placeholder ${CMAKE_CURRENT_BINARY_DIR}/${target}_placeholder.cpp)
+        file(WRITE ${placeholder} "namespace { [[maybe_unused]] int placeholder; }\n")
+        set(sources ${placeholder})
+    endif()
     add_library(${target} STATIC ${sources} ${HB_SOURCES})
     target_include_directories(${target} PUBLIC ${HERDBOOK_ROOT} ${CMAKE_BINARY_DIR}/generated)
     target_link_libraries(${target} PUBLIC ${HB_DEPENDS})
