@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "printers.h"
+
 using namespace exchange;
 
 namespace {
