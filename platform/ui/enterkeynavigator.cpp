@@ -79,7 +79,7 @@ bool EnterKeyNavigator::isExcluded(const QWidget *control) const
 void EnterKeyNavigator::setNextTabStop(QWidget *control, QWidget *next)
 {
     if (control && next)
-        m_nextTabStops.append({control, next});
+        m_nextTabStops.append(qMakePair(QPointer<QWidget>(control), QPointer<QWidget>(next)));
 }
 
 void EnterKeyNavigator::setup(bool keepListArrows)

@@ -199,6 +199,10 @@ Frame::Frame(const FrameDeclaration &declaration, ProcedureRegistry &registry, Q
 
 Frame::~Frame()
 {
+    // The MDI area outlives this object's members while the base class
+    // destroys the children; it must no longer reach them.
+    QObject::disconnect(d->dispatcherConnection);
+    QObject::disconnect(d->mdi, nullptr, this, nullptr);
     if (g_current == this)
         g_current = nullptr;
 }
@@ -225,7 +229,8 @@ ProcedureRegistry &Frame::procedures() const
 
 void Frame::open()
 {
-    resize(QSize(1024, 700));
+    if (!testAttribute(Qt::WA_Resized))
+        resize(QSize(1024, 700));
     IniManager::instance().fetchWindow(kMainSection, this);
     show();
     moveInsideDesktop(this);

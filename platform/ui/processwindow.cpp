@@ -202,7 +202,7 @@ void ProcessWindow::setText(const QString &text)
 
 QString ProcessWindow::percentText() const
 {
-    const int percent = d->total > 0 ? int(qBound<qint64>(0, d->done * 100 / d->total, 100)) : 0;
+    const int percent = d->total > 0 ? int(qBound(qint64(0), d->done * 100 / d->total, qint64(100))) : 0;
     return QStringLiteral("%1% Completed").arg(percent);
 }
 
@@ -234,7 +234,7 @@ void ProcessWindow::refresh()
     }
     if (d->total > 0) {
         d->bar->setRange(0, 1000);
-        d->bar->setValue(int(qBound<qint64>(0, d->done * 1000 / d->total, 1000)));
+        d->bar->setValue(int(qBound(qint64(0), d->done * 1000 / d->total, qint64(1000))));
     } else {
         d->bar->setRange(0, 100);
         d->bar->setValue(0);

@@ -27,6 +27,7 @@
 #include <QtCore/QPointer>
 
 class QAbstractButton;
+class QEventLoop;
 class QWidget;
 
 namespace ui {
@@ -113,7 +114,7 @@ private:
     FocusHighlighter *m_highlighter = nullptr;
     ResponseCode m_response = ResponseCode::None;
     ResponseCode *m_result = nullptr;   // where a modal execute() waits for the answer
-    class QEventLoop *m_loop = nullptr;
+    QEventLoop *m_loop = nullptr;
     bool m_countsAsReport = false;
     bool m_counted = false;
     bool m_open = false;
