@@ -18,6 +18,7 @@ AppState *g_current = nullptr;
 
 struct AppState::Private
 {
+    AppState *previous = nullptr;
     mutable QMutex mutex;
     QString programName, version;
     QString server, loginName, databaseName;
@@ -37,22 +38,28 @@ struct AppState::Private
 AppState::AppState()
     : d(std::make_unique<Private>())
 {
-    if (!g_current)
-        g_current = this;
+    // The newest one is the process's; it hands over to the one before it when it goes.
+    d->previous = g_current;
+    g_current = this;
 }
 
 AppState::~AppState()
 {
     if (g_current == this)
-        g_current = nullptr;
+        g_current = d->previous;
 }
 
 AppState &AppState::instance()
 {
     if (g_current)
         return *g_current;
-    static AppState fallback;
-    return g_current ? *g_current : fallback;
+    // Used when the program made none (tests of single classes); never current itself.
+    static AppState *fallback = [] {
+        auto *made = new AppState;
+        g_current = nullptr;
+        return made;
+    }();
+    return *fallback;
 }
 
 #define HB_FIELD(Type, getter, setter, member)            \

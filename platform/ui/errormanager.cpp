@@ -52,6 +52,7 @@ ErrorManager *g_current = nullptr;
 
 struct ErrorManager::Private
 {
+    ErrorManager *previous = nullptr;
     mutable QMutex mutex;
     QStringList procedures; // the running procedures, the newest last
     QStringList history;
@@ -60,22 +61,28 @@ struct ErrorManager::Private
 ErrorManager::ErrorManager()
     : d(std::make_unique<Private>())
 {
-    if (!g_current)
-        g_current = this;
+    // The newest one is the process's; it hands over to the one before it when it goes.
+    d->previous = g_current;
+    g_current = this;
 }
 
 ErrorManager::~ErrorManager()
 {
     if (g_current == this)
-        g_current = nullptr;
+        g_current = d->previous;
 }
 
 ErrorManager &ErrorManager::instance()
 {
     if (g_current)
         return *g_current;
-    static ErrorManager fallback;
-    return g_current ? *g_current : fallback;
+    // Used when the program made none (tests of single classes); never current itself.
+    static ErrorManager *fallback = [] {
+        auto *made = new ErrorManager;
+        g_current = nullptr;
+        return made;
+    }();
+    return *fallback;
 }
 
 void ErrorManager::setProcedureName(const QString &name)

@@ -22,6 +22,7 @@ const QString kMaximize = QStringLiteral("Maximize");
 
 struct IniManager::Private
 {
+    IniManager *previous = nullptr;
     mutable QMutex mutex;
     core::IniFile file;
     explicit Private(const QString &path) : file(path) {}
@@ -38,22 +39,28 @@ IniManager::IniManager(const QString &path)
 {
     if (!path.isEmpty())
         d->file.load();
-    if (!g_current)
-        g_current = this;
+    // The newest one is the process's; it hands over to the one before it when it goes.
+    d->previous = g_current;
+    g_current = this;
 }
 
 IniManager::~IniManager()
 {
     if (g_current == this)
-        g_current = nullptr;
+        g_current = d->previous;
 }
 
 IniManager &IniManager::instance()
 {
     if (g_current)
         return *g_current;
-    static IniManager fallback;
-    return g_current ? *g_current : fallback;
+    // Used when the program made none (tests of single classes); never current itself.
+    static IniManager *fallback = [] {
+        auto *made = new IniManager;
+        g_current = nullptr;
+        return made;
+    }();
+    return *fallback;
 }
 
 QString IniManager::path() const
