@@ -30,16 +30,38 @@ int alignmentOf(Align a)
     return Qt::AlignLeft;
 }
 
-void paintText(QPainter &p, const PlacedItem &item, double k)
+bool sameFont(const FontSpec &a, const FontSpec &b)
+{
+    return a.points == b.points && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline
+           && a.color == b.color && a.family == b.family;
+}
+
+// The painter's font and pen follow the texts; most neighbours share a font,
+// so it is set only when it changes.
+struct TextState
+{
+    bool set = false;
+    FontSpec font;
+
+    void apply(QPainter &p, const FontSpec &spec)
+    {
+        if (set && sameFont(font, spec))
+            return;
+        p.setFont(fontOf(spec));
+        p.setPen(spec.color);
+        font = spec;
+        set = true;
+    }
+};
+
+void paintText(QPainter &p, const PlacedItem &item, double k, TextState &state)
 {
     QString text = item.text;
     while (text.endsWith(QLatin1Char(' ')))
         text.chop(1);
     if (text.isEmpty())
         return;
-    p.save();
-    p.setFont(fontOf(item.font));
-    p.setPen(item.font.color);
+    state.apply(p, item.font);
     const double big = 100000;
     const QRectF r = item.rect;
     const int flags = alignmentOf(item.align) | Qt::AlignTop | Qt::TextDontClip;
@@ -55,14 +77,15 @@ void paintText(QPainter &p, const PlacedItem &item, double k)
         }
         p.drawText(box, flags, text);
     } else {
+        p.save();
         // The anchor is the bottom-left corner of the turned text: (x, y + h).
         p.translate(r.x() * k, (r.y() + r.height()) * k);
         p.rotate(-item.rotation);
         const double along = r.height() > 0 ? r.height() * k : big;
         const double across = r.width() > 0 ? r.width() * k : big;
         p.drawText(QRectF(0, 0, along, across), flags, text);
+        p.restore();
     }
-    p.restore();
 }
 
 void paintCode39(QPainter &p, const PlacedItem &item, double k)
@@ -137,13 +160,15 @@ void paintPage(QPainter &p, const Page &page, double k)
 {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
+    TextState text;
     for (const PlacedItem &item : page.items) {
         switch (item.kind) {
         case PlacedItem::Kind::Text:
-            paintText(p, item, k);
+            paintText(p, item, k, text);
             break;
         case PlacedItem::Kind::Line:
         case PlacedItem::Kind::Box: {
+            text.set = false;
             p.save();
             p.scale(k, k);
             QPen pen(Qt::black, item.penMm);
@@ -163,6 +188,7 @@ void paintPage(QPainter &p, const Page &page, double k)
                         item.image);
             break;
         case PlacedItem::Kind::Drawing:
+            text.set = false;
             if (item.draw) {
                 p.save();
                 p.scale(k, k);
@@ -178,6 +204,7 @@ void paintPage(QPainter &p, const Page &page, double k)
             paintQr(p, item, k);
             break;
         case PlacedItem::Kind::RichText:
+            text.set = false;
             paintRichText(p, item, k);
             break;
         }
