@@ -1,12 +1,14 @@
 #include "kraveprocedures.h"
 
+#include "perioddialogs.h"
+
 #include "platform/ui/procedureregistry.h"
 
 namespace krave {
 
 void registerProcedures(ui::ProcedureRegistry &registry)
 {
-    Q_UNUSED(registry);
+    registerPeriodDialogs(registry);
 }
 
 } // namespace krave
