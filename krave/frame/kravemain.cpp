@@ -4,7 +4,9 @@
 #include "kraveicons.h"
 #include "kravemenu.h"
 #include "kraveprogram.h"
+#include "kraveservices.h"
 #include "splashwindow.h"
+#include "versioncheck.h"
 
 #include "platform/core/dataroot.h"
 #include "platform/ui/appstate.h"
@@ -19,6 +21,26 @@
 #include <QtGui/QShortcut>
 
 namespace krave {
+
+namespace {
+
+// The check at start, once a day; it ends the program only when the updater
+// started.
+VersionCheck::Result checkVersion()
+{
+    const Services &s = services();
+    if (!s.versionDatabase || !s.versionCheckFile)
+        return VersionCheck::Result::Skipped;
+    std::unique_ptr<VersionCheckFile> file = s.versionCheckFile();
+    std::unique_ptr<VersionDatabase> database = s.versionDatabase();
+    if (!file || !database)
+        return VersionCheck::Result::Skipped;
+    VersionCheck check(*database, QString::fromLatin1(kProgramCode), QString::fromLatin1(kVersion));
+    check.setUpdater(s.startUpdater);
+    return check.atStart(*file);
+}
+
+} // namespace
 
 struct Main::Private
 {
@@ -69,6 +91,8 @@ Main::Outcome Main::start()
     state.setVersion(QString::fromLatin1(kVersion));
     state.resetPeriod();
     core::DataRoot::createFolders();
+    if (checkVersion() == VersionCheck::Result::UpdaterStarted)
+        return Outcome::Halted;
 
     // Without a login step every user works as the administrator.
     ui::Login login;
@@ -80,6 +104,7 @@ Main::Outcome Main::start()
     openFrame();
     return Outcome::Opened;
 }
+
 
 void Main::openFrame()
 {

@@ -32,6 +32,7 @@ protected:
         state = std::make_unique<ui::AppState>();
         ini = std::make_unique<ui::IniManager>(scratch.filePath(QStringLiteral("Krave.INI")));
         krave::registerProcedures(registry);
+        closeWindows();
     }
 
     void TearDown() override
@@ -54,6 +55,9 @@ protected:
                 w->close();
         }
         QApplication::processEvents();
+        // Closed windows go now: a window opened without a caller is owned by
+        // the active window, and a closed one pending deletion would take it along.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     static void activate(QWidget *window)
