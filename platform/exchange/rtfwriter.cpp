@@ -128,12 +128,11 @@ int Writer::colorIndex(const QColor &color)
     return int(m_colors.size());
 }
 
-// Fonts and colours first: the tables come before the text.
+// Fonts and colours first: the tables come before the text. Only fonts that
+// runs use are listed; the first of them is the default (\deff0).
 void Writer::collect()
 {
-    fontIndex(fontOf(QTextCharFormat()));
     for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
-        fontIndex(fontOf(block.charFormat()));
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();
             fontIndex(fontOf(format));
@@ -145,6 +144,8 @@ void Writer::collect()
         if (block.textList() && block.textList()->format().style() == QTextListFormat::ListDisc)
             m_symbolFont = -2;
     }
+    if (m_fonts.isEmpty())
+        fontIndex(fontOf(QTextCharFormat()));
     if (m_symbolFont == -2)
         m_symbolFont = fontIndex(FontKey{QStringLiteral("Symbol"), 2});
 }
