@@ -1,0 +1,17 @@
+#pragma once
+// Lets GoogleTest print Qt strings readably in failure messages.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QByteArray &bytes, std::ostream *os)
+{
+    *os << '"' << bytes.toPercentEncoding(" ;=[]\"'.,-_:/").toStdString() << '"';
+}
