@@ -1,6 +1,7 @@
 #include "delimitedreader.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QStringConverter>
 
 namespace exchange {
 
@@ -85,6 +86,29 @@ void DelimitedReader::setDevice(QIODevice *device)
     d->error.clear();
 }
 
+// The text of a line read in the file's code page; *ok is cleared when the
+// bytes are not text there: a broken UTF-8 sequence, or a byte that the
+// single-byte code page leaves unassigned (it reads as the C1 control of the
+// same number, which no assigned byte gives).
+static QString decodeLine(const QByteArray &bytes, core::CodePage codePage, bool *ok)
+{
+    if (codePage == core::CodePage::Utf8) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        QString text = decoder.decode(bytes);
+        *ok = !decoder.hasError();
+        return text;
+    }
+    QString text = core::decodeText(bytes, codePage);
+    *ok = true;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80 && c.unicode() <= 0x9f) {
+            *ok = false;
+            break;
+        }
+    }
+    return text;
+}
+
 // The comma-separated driver reads a one-column record: a quoted record is
 // taken without its quotes (doubled quotes become one) up to the closing
 // quote; an unquoted one ends at its first comma.
@@ -138,7 +162,7 @@ bool DelimitedReader::readHeader()
     if (!d->nextBytes(&bytes))
         return false;
     bool ok = true;
-    QString text = decodeText(bytes, d->format.encoding, &ok);
+    QString text = decodeLine(bytes, d->format.codePage, &ok);
     if (d->format.commaDriverQuoting)
         text = driverField(text);
     d->header = splitFields(text, d->format);
@@ -162,10 +186,10 @@ bool DelimitedReader::readLine(DelimitedLine *line)
         if (bytes.isEmpty())
             continue;
         bool ok = true;
-        QString text = decodeText(bytes, d->format.encoding, &ok);
+        QString text = decodeLine(bytes, d->format.codePage, &ok);
         if (!ok) {
             d->refuse(bytes, QStringLiteral("The line holds bytes that are not text in %1.")
-                                 .arg(encodingName(d->format.encoding)));
+                                 .arg(core::codePageName(d->format.codePage)));
             continue;
         }
         if (d->format.commaDriverQuoting)

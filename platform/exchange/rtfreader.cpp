@@ -1,6 +1,6 @@
 #include "rtfreader.h"
 
-#include "textencoding.h"
+#include "rtfcodepage.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -16,6 +16,9 @@ bool isRtf(const QByteArray &bytes)
 {
     return bytes.trimmed().startsWith("{\\rtf");
 }
+
+using Internal::codePageOfCharset;
+using Internal::decodeCodePage;
 
 namespace {
 
@@ -75,28 +78,6 @@ struct FontEntry
 constexpr int twipsPerPoint = 20;
 // The indent of one list level that writers put into \li (a quarter inch).
 constexpr int listIndentTwips = 360;
-
-// The Windows code page of an RTF font character set. The Western and
-// default sets (0, 1) follow the document's \ansicpg, so that files written
-// with Western fonts on a Central European or Cyrillic system read as they
-// were typed.
-int codePageOfCharset(int charset, int documentCodePage)
-{
-    switch (charset) {
-    case 0:
-    case 1: return documentCodePage;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    default: return 1252;
-    }
-}
 
 // The list style of a \levelnfc number.
 QTextListFormat::Style styleOfLevelFormat(int nfc)

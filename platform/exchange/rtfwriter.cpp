@@ -1,6 +1,6 @@
 #include "rtfwriter.h"
 
-#include "textencoding.h"
+#include "rtfcodepage.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -30,41 +30,6 @@ struct FontKey
 size_t qHash(const FontKey &key, size_t seed = 0)
 {
     return qHashMulti(seed, key.family, key.charset);
-}
-
-int codePageOfCharset(int charset)
-{
-    switch (charset) {
-    case 0:
-    case 1: return documentCodePage;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 238: return 1250;
-    default: return 1252;
-    }
-}
-
-// The bytes 0x80 to 0xff of a code page by the characters they stand for, so
-// that each character is looked up once rather than converted.
-const QHash<char16_t, uchar> &upperHalf(int codePage)
-{
-    static QHash<int, QHash<char16_t, uchar>> tables;
-    auto it = tables.find(codePage);
-    if (it == tables.end()) {
-        QHash<char16_t, uchar> table;
-        for (int b = 0x80; b <= 0xff; ++b) {
-            bool ok = true;
-            const QString c = decodeCodePage(QByteArray(1, char(b)), codePage, &ok);
-            if (ok && c.size() == 1)
-                table.insert(c.at(0).unicode(), uchar(b));
-        }
-        it = tables.insert(codePage, table);
-    }
-    return *it;
 }
 
 QByteArray number(qreal points)
@@ -164,7 +129,7 @@ QByteArray Writer::run()
                + ' ';
         const QByteArray saved = m_body;
         m_body.clear();
-        writeText(font.family, codePageOfCharset(font.charset));
+        writeText(font.family, Internal::codePageOfCharset(font.charset, documentCodePage));
         out += m_body + ";}";
         m_body = saved;
     }
@@ -274,7 +239,7 @@ void Writer::writeParagraph(const QTextBlock &block)
         if (cf.hasProperty(QTextFormat::BackgroundBrush))
             out += "\\highlight" + QByteArray::number(colorIndex(cf.background().color()));
         out += ' ';
-        writeText(fragment.text(), codePageOfCharset(font.charset));
+        writeText(fragment.text(), Internal::codePageOfCharset(font.charset, documentCodePage));
         out += '}';
     }
     out += "\\par\r\n";
@@ -284,7 +249,7 @@ void Writer::writeParagraph(const QTextBlock &block)
 // \'xx, all others as \uN followed by '?' for readers without Unicode.
 void Writer::writeText(const QString &text, int codePage)
 {
-    const QHash<char16_t, uchar> &table = upperHalf(codePage);
+    const QHash<char16_t, uchar> &table = Internal::upperHalfBytes(codePage);
     QByteArray &out = m_body;
     for (const QChar c : text) {
         const char16_t u = c.unicode();

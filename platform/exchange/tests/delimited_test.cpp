@@ -72,10 +72,10 @@ TEST_P(DelimitedRoundTrip, EveryLetterComesBack)
     EXPECT_EQ(bytes.count('\n'), lineCount);
     EXPECT_TRUE(bytes.endsWith("\r\n"));
     // The expected bytes, made independently of the writer's converter.
-    if (c.format.encoding == TextEncoding::Cp1250) {
+    if (c.format.codePage == core::CodePage::Cp1250) {
         for (const char *letter : {"\xe8", "\xe6", "\x9e", "\x9a", "\xf0", "\xc8", "\xc6", "\x8e", "\x8a", "\xd0"})
             EXPECT_TRUE(bytes.contains(letter)) << "missing byte " << QByteArray(letter).toHex().constData();
-    } else if (c.format.encoding == TextEncoding::Cp1251) {
+    } else if (c.format.codePage == core::CodePage::Cp1251) {
         for (const char *letter : {"\xc0", "\x80", "\xa3", "\x8a", "\x8c", "\x8e", "\x8f", "\xe0", "\x90", "\xbc", "\x9f"})
             EXPECT_TRUE(bytes.contains(letter)) << "missing byte " << QByteArray(letter).toHex().constData();
     } else {
@@ -123,10 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"Semicolon1250TrailingSeparator",
                       withTrailingSeparator(DelimitedFormat::semicolonSeparated()), latinLetters},
         RoundTripCase{"RawLines1250", DelimitedFormat::rawLines(), latinLetters},
-        RoundTripCase{"Tab1251Cyrillic", DelimitedFormat::tabSeparated(TextEncoding::Cp1251),
+        RoundTripCase{"Tab1251Cyrillic", DelimitedFormat::tabSeparated(core::CodePage::Cp1251),
                       cyrillicLetters},
         RoundTripCase{"SemicolonUtf8Both",
-                      withHeader(DelimitedFormat::semicolonSeparated(TextEncoding::Utf8)),
+                      withHeader(DelimitedFormat::semicolonSeparated(core::CodePage::Utf8)),
                       latinLetters + u' ' + cyrillicLetters}),
     [](const ::testing::TestParamInfo<RoundTripCase> &info) { return std::string(info.param.name); });
 
@@ -240,7 +240,7 @@ TEST(DelimitedReader, RefusesWrongHeaderLongLinesAndBrokenUtf8)
     QBuffer in;
     in.setData("ID\tNAME\r\n1\t\xc3\x28\r\n2\t0123456789\r\n3\tok\r\n");
     in.open(QIODevice::ReadOnly);
-    DelimitedFormat format = DelimitedFormat::tabSeparated(TextEncoding::Utf8);
+    DelimitedFormat format = DelimitedFormat::tabSeparated(core::CodePage::Utf8);
     format.headerLine = true;
     format.maxLineLength = 8;
     DelimitedReader reader(format);
