@@ -143,6 +143,24 @@ QStringList DelimitedReader::splitFields(const QString &line, const DelimitedFor
     return fields;
 }
 
+QString DelimitedReader::column(const QString &line, int column, QChar separator, int searchLimit)
+{
+    if (column < 1)
+        return QString();
+    const QString searched = line.left(searchLimit);
+    qsizetype start = 0;
+    for (int k = 1; k < column; ++k) {
+        const qsizetype at = searched.indexOf(separator, start);
+        if (at < 0)
+            return QString();
+        start = at + 1;
+    }
+    const qsizetype end = searched.indexOf(separator, start);
+    if (end < 0)
+        return QString();
+    return line.mid(start, end - start);
+}
+
 static bool sameName(const QString &a, const QString &b)
 {
     QString x = a, y = b;
@@ -161,6 +179,8 @@ bool DelimitedReader::readHeader()
     QByteArray bytes;
     if (!d->nextBytes(&bytes))
         return false;
+    if (d->format.codePage == core::CodePage::Utf8 && bytes.startsWith("\xef\xbb\xbf"))
+        bytes.remove(0, 3);
     bool ok = true;
     QString text = decodeLine(bytes, d->format.codePage, &ok);
     if (d->format.commaDriverQuoting)
@@ -183,6 +203,10 @@ bool DelimitedReader::readLine(DelimitedLine *line)
         return false;
     QByteArray bytes;
     while (d->nextBytes(&bytes)) {
+        // A byte-order mark that some editors put before UTF-8 text.
+        if (d->lineNumber == 1 && d->format.codePage == core::CodePage::Utf8
+            && bytes.startsWith("\xef\xbb\xbf"))
+            bytes.remove(0, 3);
         if (bytes.isEmpty())
             continue;
         bool ok = true;

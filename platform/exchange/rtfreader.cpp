@@ -202,6 +202,11 @@ bool Parser::run()
                 }
                 if (pos < n && m_data.at(pos) == ' ')
                     ++pos;
+                if (word == "bin") {
+                    // Binary data (of a picture): its bytes are not RTF.
+                    pos += qMin<qsizetype>(qMax(0LL, param), n - pos);
+                    continue;
+                }
                 controlWord(word, hasParam, int(negative ? -param : param));
             } else if (s == '\'') {
                 bool ok = false;

@@ -222,6 +222,11 @@ QString XmlDocument::errorMessage() const
     return d->error;
 }
 
+QString XmlDocument::errorCaption()
+{
+    return QStringLiteral("Target OpenFile");
+}
+
 QString XmlDocument::validName(const QString &name)
 {
     QString out = name;

@@ -259,6 +259,40 @@ TEST(DelimitedReader, RefusesWrongHeaderLongLinesAndBrokenUtf8)
     EXPECT_EQ(refused.at(2).reason, QStringLiteral("The line is longer than 8 characters."));
 }
 
+// Columns between semicolons sought among the first 255 characters; a
+// column whose separators are missing is empty.
+TEST(DelimitedReader, ColumnsBetweenSeparators)
+{
+    const QString line = QStringLiteral("1234567890123;RS12345;;3.41;x;4.02;y");
+    const QChar semicolon = u';';
+    EXPECT_EQ(DelimitedReader::column(line, 1, semicolon), QStringLiteral("1234567890123"));
+    EXPECT_EQ(DelimitedReader::column(line, 2, semicolon), QStringLiteral("RS12345"));
+    EXPECT_EQ(DelimitedReader::column(line, 3, semicolon), QString());
+    EXPECT_EQ(DelimitedReader::column(line, 6, semicolon), QStringLiteral("4.02"));
+    EXPECT_EQ(DelimitedReader::column(line, 7, semicolon), QString()); // no closing separator
+    EXPECT_EQ(DelimitedReader::column(line, 0, semicolon), QString());
+    const QString longLine = QString(254, u'a') + QStringLiteral(";b;c;");
+    EXPECT_EQ(DelimitedReader::column(longLine, 1, semicolon).size(), 254);
+    EXPECT_EQ(DelimitedReader::column(longLine, 2, semicolon), QString()); // second ';' beyond 255
+    EXPECT_EQ(DelimitedReader::column(longLine, 2, semicolon, 300), QStringLiteral("b"));
+}
+
+TEST(DelimitedReader, Utf8ByteOrderMarkIsNotText)
+{
+    QBuffer in;
+    in.setData("\xef\xbb\xbfID;IME\r\n1;\xc5\xbdivko\r\n");
+    in.open(QIODevice::ReadOnly);
+    DelimitedFormat format = DelimitedFormat::semicolonSeparated(core::CodePage::Utf8);
+    format.headerLine = true;
+    DelimitedReader reader(format);
+    reader.setDevice(&in);
+    reader.setExpectedHeader({QStringLiteral("ID"), QStringLiteral("IME")});
+    const QList<DelimitedLine> lines = reader.readAll();
+    EXPECT_TRUE(reader.refusedLines().isEmpty());
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.at(0).fields.at(1), QString::fromUtf8("Živko"));
+}
+
 TEST(DelimitedReader, MissingFileIsAnError)
 {
     DelimitedReader reader(DelimitedFormat::rawLines());

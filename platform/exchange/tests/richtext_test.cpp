@@ -266,6 +266,16 @@ TEST(RtfReader, OldStyleParagraphNumbering)
     EXPECT_EQ(a.next().next().next().textList(), nullptr);
 }
 
+TEST(RtfReader, BinaryDataIsPassedOver)
+{
+    QByteArray rtf = "{\\rtf1\\ansi prije{\\pict\\wmetafile8\\bin6 ";
+    rtf += QByteArray("}{\\\x00\xff", 6);
+    rtf += "}poslije\\par}";
+    QTextDocument doc;
+    EXPECT_TRUE(RtfReader::read(rtf, &doc));
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("prijeposlije"));
+}
+
 TEST(RtfReader, BrokenGroupsKeepWhatWasRead)
 {
     QTextDocument doc;
