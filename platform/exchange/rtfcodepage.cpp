@@ -5,6 +5,8 @@
 #include <QtCore/QMutex>
 #include <QtCore/QStringConverter>
 
+#include <map>
+
 namespace exchange::Internal {
 
 QString decodeCodePage(const QByteArray &bytes, int codePage)
@@ -23,8 +25,10 @@ QString decodeCodePage(const QByteArray &bytes, int codePage)
 
 const QHash<char16_t, uchar> &upperHalfBytes(int codePage)
 {
+    // A map, not a hash: references to its values stay valid while other
+    // threads add code pages.
     static QMutex mutex;
-    static QHash<int, QHash<char16_t, uchar>> tables;
+    static std::map<int, QHash<char16_t, uchar>> tables;
     QMutexLocker lock(&mutex);
     auto it = tables.find(codePage);
     if (it == tables.end()) {
@@ -35,9 +39,9 @@ const QHash<char16_t, uchar> &upperHalfBytes(int codePage)
             if (c.size() == 1 && (c.at(0).unicode() < 0x80 || c.at(0).unicode() > 0x9f))
                 table.insert(c.at(0).unicode(), uchar(b));
         }
-        it = tables.insert(codePage, table);
+        it = tables.emplace(codePage, std::move(table)).first;
     }
-    return *it;
+    return it->second;
 }
 
 int codePageOfCharset(int charset, int documentCodePage)

@@ -4,6 +4,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QSet>
 #include <QtGui/QColor>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
@@ -251,18 +252,28 @@ void Parser::controlWord(const QByteArray &word, bool hasParam, int param)
     }
     if (m_starPending) {
         m_starPending = false;
-        if (word == "pn") {
-            state().destination = Destination::Numbering;
-            return;
-        }
-        if (word != "listtable" && word != "listoverridetable") {
+        if (word != "pn" && word != "listtable" && word != "listoverridetable") {
             state().destination = Destination::Skip;
             return;
         }
     }
+    if (word == "u") {
+        // A Unicode character: text in the document, passed over elsewhere;
+        // either way its stand-in characters follow.
+        if (state().destination == Destination::Text) {
+            flushBytes();
+            m_pendingText += QChar(char16_t(param < 0 ? param + 65536 : param));
+        }
+        m_skipChars = state().unicodeSkip;
+        return;
+    }
+    if (word == "pn") {
+        state().destination = Destination::Numbering;
+        return;
+    }
 
     // Destinations that any group may open.
-    static const QList<QByteArray> skipped = {
+    static const QSet<QByteArray> skipped = {
         "stylesheet", "info", "pict", "object", "footnote", "fldinst", "pntext", "listtext",
         "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf",
         "themedata", "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "rsidtbl",
@@ -358,13 +369,6 @@ void Parser::textDestinationWord(const QByteArray &word, bool hasParam, int para
 {
     const bool on = !hasParam || param != 0;
     CharState &chars = state().chars;
-
-    if (word == "u") {
-        flushBytes();
-        m_pendingText += QChar(char16_t(param < 0 ? param + 65536 : param));
-        m_skipChars = state().unicodeSkip;
-        return;
-    }
 
     // Texts that control words stand for.
     static const QHash<QByteArray, char16_t> symbols = {

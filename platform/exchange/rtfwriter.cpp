@@ -65,8 +65,12 @@ private:
 FontKey Writer::fontOf(const QTextCharFormat &format) const
 {
     FontKey key;
+    // Formats made by older code name one family rather than a list.
     const QStringList families = format.fontFamilies().toStringList();
-    key.family = families.isEmpty() ? m_document->defaultFont().family() : families.first();
+    const QString single = format.property(QTextFormat::FontFamily).toString();
+    key.family = !families.isEmpty() ? families.first()
+                 : !single.isEmpty() ? single
+                                     : m_document->defaultFont().family();
     key.charset = format.hasProperty(FontCharsetProperty) ? format.intProperty(FontCharsetProperty)
                                                           : DefaultFontCharset;
     return key;
