@@ -2,12 +2,13 @@
 
 #include "richtextcontrol.h"
 
+#include "platform/ui/messagebox.h"
+
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
@@ -68,8 +69,8 @@ void FindReplaceDialog::findNext()
     if (m_find->text().isEmpty())
         return;
     if (!m_editor->findNext(m_find->text(), m_wholeWord->isChecked(), m_matchCase->isChecked()))
-        QMessageBox::information(this, windowTitle(),
-                                 QStringLiteral("Cannot find \"%1\".").arg(m_find->text()));
+        MessageBox::show(QStringLiteral("Cannot find \"%1\".").arg(m_find->text()), windowTitle(),
+                         MessageIcon::Information, QStringLiteral("&OK"), 1, false, this);
 }
 
 // Replaces the selection when it is the text sought, then finds the next one.

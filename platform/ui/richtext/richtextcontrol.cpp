@@ -3,6 +3,9 @@
 #include "findreplacedialog.h"
 #include "paragraphdialog.h"
 
+#include "platform/ui/filedialogs.h"
+#include "platform/ui/messagebox.h"
+
 #include "platform/exchange/rtfreader.h"
 #include "platform/exchange/rtfwriter.h"
 #include "platform/exchange/templatemerge.h"
@@ -20,7 +23,6 @@
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFontComboBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTextEdit>
@@ -537,18 +539,20 @@ void RichTextControl::newDocument()
 
 void RichTextControl::openWithDialog()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), d->fileName,
-                                                      QStringLiteral("Rich Text Format (*.rtf);;All files (*)"));
-    if (!path.isEmpty())
-        openFile(path);
+    const QString path = FileDialogs::openFile(QStringLiteral("Open"), d->fileName,
+                                               QStringLiteral("Rich Text Format (*.rtf);;All files (*)"), this);
+    if (!path.isEmpty() && !openFile(path))
+        MessageBox::show(d->error, QStringLiteral("Open"), MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
+                         false, this);
 }
 
 void RichTextControl::saveWithDialog()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save"), d->fileName,
-                                                      QStringLiteral("Rich Text Format (*.rtf)"));
-    if (!path.isEmpty())
-        saveFile(path);
+    const QString path =
+        FileDialogs::saveFile(QStringLiteral("Save"), d->fileName, QStringLiteral("Rich Text Format (*.rtf)"), this);
+    if (!path.isEmpty() && !saveFile(path))
+        MessageBox::show(d->error, QStringLiteral("Save"), MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
+                         false, this);
 }
 
 void RichTextControl::print()

@@ -2,11 +2,12 @@
 
 #include "richtextcontrol.h"
 
+#include "platform/ui/filedialogs.h"
+#include "platform/ui/messagebox.h"
+
 #include <QtCore/QFileInfo>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QTextDocument>
-#include <QtWidgets/QFileDialog>
-#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QVBoxLayout>
 
 namespace ui {
@@ -53,17 +54,17 @@ void RichTextWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    const auto answer = QMessageBox::question(this, windowTitle(), QStringLiteral("Save changes?"),
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::Cancel) {
+    const int answer = MessageBox::show(QStringLiteral("Save changes?"), windowTitle(), MessageIcon::Question,
+                                        QStringLiteral("&Yes|&No|&Cancel"), 1, false, this);
+    if (answer == 3) {
         event->ignore();
         return;
     }
-    if (answer == QMessageBox::Yes) {
+    if (answer == 1) {
         QString path = m_editor->fileName();
         if (path.isEmpty())
-            path = QFileDialog::getSaveFileName(this, QStringLiteral("Save"), QString(),
-                                                QStringLiteral("Rich Text Format (*.rtf)"));
+            path = FileDialogs::saveFile(QStringLiteral("Save"), QString(),
+                                         QStringLiteral("Rich Text Format (*.rtf)"), this);
         if (path.isEmpty() || !m_editor->saveFile(path)) {
             event->ignore();
             return;

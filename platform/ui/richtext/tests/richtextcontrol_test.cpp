@@ -3,6 +3,8 @@
 #include "platform/ui/richtext/richtextwindow.h"
 
 #include "platform/exchange/richtext.h"
+#include "platform/ui/filedialogs.h"
+#include "platform/ui/messagebox.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
@@ -270,6 +272,47 @@ TEST(RichTextControl, EmptyTextIsStoredEmpty)
     editor.action(Tool::New)->trigger();
     EXPECT_TRUE(editor.document()->isEmpty());
     EXPECT_TRUE(editor.rtf().isEmpty());
+}
+
+// The toolbar's Save and Open go through the program's file dialogs.
+TEST(RichTextControl, SaveAndOpenFromTheToolbar)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pismo.rtf"));
+    ui::FileDialogs::setAnswerer([&](ui::FileDialogs::Kind, const QString &, const QString &) { return path; });
+    RichTextControl editor;
+    editor.setRtf(templateRtf);
+    editor.action(Tool::Save)->trigger();
+    EXPECT_EQ(editor.fileName(), path);
+    RichTextControl other;
+    other.action(Tool::Open)->trigger();
+    ui::FileDialogs::setAnswerer({});
+    EXPECT_EQ(other.document()->toPlainText(), editor.document()->toPlainText());
+    EXPECT_EQ(other.rtf(), editor.rtf());
+}
+
+TEST(RichTextWindow, ClosingWithChangesAsksToSave)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("napomene.rtf"));
+    ui::RichTextWindow window;
+    window.show();
+    window.editor()->textEdit()->insertPlainText(QString::fromUtf8("Izmene u verziji"));
+    {
+        ui::MessageRecorder recorder(3); // Cancel
+        EXPECT_FALSE(window.close());
+        ASSERT_EQ(recorder.messages().size(), 1);
+        EXPECT_EQ(recorder.messages().at(0).text, QStringLiteral("Save changes?"));
+    }
+    ui::FileDialogs::setAnswerer([&](ui::FileDialogs::Kind, const QString &, const QString &) { return path; });
+    {
+        ui::MessageRecorder recorder(1); // Yes
+        EXPECT_TRUE(window.close());
+    }
+    ui::FileDialogs::setAnswerer({});
+    RichTextControl reloaded;
+    ASSERT_TRUE(reloaded.openFile(path));
+    EXPECT_EQ(reloaded.document()->toPlainText(), QString::fromUtf8("Izmene u verziji"));
 }
 
 TEST(RichTextWindow, OpensAFileAndNamesIt)
