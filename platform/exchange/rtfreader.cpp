@@ -41,6 +41,7 @@ struct CharState
     bool italic = false;
     bool underline = false;
     bool strike = false;
+    bool hidden = false; // \v: hidden text is not part of the document
     int font = -1; // -1: the default font (\deff)
     int halfPoints = 24;
     int foreground = 0; // colour-table index; 0 is "automatic"
@@ -267,6 +268,9 @@ void Parser::controlWord(const QByteArray &word, bool hasParam, int param)
         m_skipChars = state().unicodeSkip;
         return;
     }
+    // Nothing inside a group being passed over opens another destination.
+    if (state().destination == Destination::Skip)
+        return;
     if (word == "pn") {
         state().destination = Destination::Numbering;
         return;
@@ -410,6 +414,8 @@ void Parser::textDestinationWord(const QByteArray &word, bool hasParam, int para
         chars.underline = false;
     } else if (word == "strike" || word == "striked") {
         chars.strike = on;
+    } else if (word == "v") {
+        chars.hidden = on;
     } else if (word == "f") {
         chars.font = param;
     } else if (word == "fs") {
@@ -527,7 +533,8 @@ void Parser::flushBytes()
 void Parser::flushRun()
 {
     flushBytes();
-    if (m_pendingText.isEmpty() || m_stack.last().destination != Destination::Text) {
+    if (m_pendingText.isEmpty() || m_stack.last().destination != Destination::Text
+        || m_stack.last().chars.hidden) {
         m_pendingText.clear();
         return;
     }

@@ -211,6 +211,13 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({\*\generator Pisac 1.0;}{\header zaglavlje\par}{\*\unknownthing abc}{\pict\pngblip 89504e47})"
                     R"(Tekst {\field{\*\fldinst HYPERLINK "http://x"}{\fldrslt veza}} kraj\par})",
                     "Tekst veza kraj"},
+        ForeignCase{"WordProcessorMarkup",
+                    R"({\rtf1\ansi\ansicpg1250\deff0\nouicompat\deflang2074{\fonttbl{\f0\fnil\fcharset238 Calibri;})"
+                    R"({\f1\fnil\fcharset204{\*\panose 020f0502020204030204}Calibri;}}{\*\generator Riched20 10.0;})"
+                    R"({\*\rsidtbl \rsid123\rsid456}\viewkind4\uc1\pard\sa200\sl276\slmult1\f0\fs22\lang26 )"
+                    R"(\'c8a\'e8ak \f1\lang3098\'c6\'e8\'e2\'ea\'ee\f0{\v skriveno}\lang26\par)"
+                    R"({\*\revtbl {\fonttbl x}\pn}\pard\hich\af0\dbch\af31505\loch\f0 kraj\par})",
+                    "Čačak Живко\nkraj"},
         ForeignCase{"NotRtfIsPlainText", "Prvi red\r\nDrugi \xe8\x9a\r\n", "Prvi red\nDrugi čš\n"}),
     [](const ::testing::TestParamInfo<ForeignCase> &info) { return std::string(info.param.name); });
 
