@@ -103,9 +103,14 @@ RichTextControl::RichTextControl(QWidget *parent)
     auto add = [this](QToolBar *bar, Tool tool, const QString &text, QKeySequence key = {},
                       bool checkable = false) {
         auto *action = bar->addAction(text);
-        action->setShortcut(key);
         action->setCheckable(checkable);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        if (!key.isEmpty()) {
+            // The control carries the action too, so that its key works while
+            // the text has the focus.
+            action->setShortcut(key);
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(action);
+        }
         d->actions.insert(int(tool), action);
         return action;
     };
@@ -120,7 +125,8 @@ RichTextControl::RichTextControl(QWidget *parent)
     d->fileBar->addSeparator();
     connect(add(d->fileBar, Tool::Find, QStringLiteral("Find"), QKeySequence::Find), &QAction::triggered,
             this, [this] { showFindDialog(false); });
-    connect(add(d->fileBar, Tool::Replace, QStringLiteral("Replace"), QKeySequence::Replace),
+    // No key for Replace: Ctrl+H belongs to the forms' field history.
+    connect(add(d->fileBar, Tool::Replace, QStringLiteral("Replace")),
             &QAction::triggered, this, [this] { showFindDialog(true); });
     d->fileBar->addSeparator();
     connect(add(d->fileBar, Tool::Cut, QStringLiteral("Cut")), &QAction::triggered, d->edit, &QTextEdit::cut);

@@ -7,6 +7,7 @@
 #include "platform/ui/messagebox.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
 #include <QtGui/QAction>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
@@ -192,6 +193,20 @@ TEST(RichTextControl, BulletsOffAutomaticColourAndCharset)
     emit editor.charsetBox()->activated(cyrillic);
     EXPECT_EQ(formatOf(editor, QStringLiteral("plavo")).intProperty(exchange::FontCharsetProperty), 204);
     EXPECT_TRUE(editor.rtf().contains("\\fcharset204"));
+}
+
+TEST(RichTextControl, KeysWorkInTheText)
+{
+    RichTextControl editor;
+    editor.show();
+    editor.activateWindow();
+    editor.textEdit()->setFocus();
+    QApplication::processEvents();
+    editor.setRtf("{\\rtf1\\ansi jedan dva\\par}");
+    selectText(editor, QStringLiteral("dva"));
+    QTest::keyClick(editor.textEdit(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(formatOf(editor, QStringLiteral("dva")).fontWeight(), QFont::Bold);
+    EXPECT_NE(formatOf(editor, QStringLiteral("jedan")).fontWeight(), QFont::Bold);
 }
 
 TEST(RichTextControl, ViewModeDisablesTheEditingTools)
