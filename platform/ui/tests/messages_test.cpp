@@ -114,6 +114,26 @@ TEST(ErrorManager, KnowsTheRunningProcedure)
     EXPECT_TRUE(errors.procedureName().isEmpty());
 }
 
+ui::ResponseCode ispisAsist(const ui::ProcedureCall &call)
+{
+    return ui::ProcedureRegistry::notDefined(call.name);
+}
+
+const ui::ProcedureRegistration registration{
+    {QStringLiteral("IspisAsist"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &ispisAsist}};
+
+TEST(ProcedureRegistry, ProceduresRegisterThemselvesWithTheProgram)
+{
+    const ui::ProcedureInfo *info = ui::ProcedureRegistry::program().find(QStringLiteral("IspisAsist"));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->kind, ui::ProcedureKind::Report);
+    ui::MessageRecorder recorder;
+    EXPECT_EQ(ui::ProcedureRegistry::program().start(QStringLiteral("IspisAsist"), nullptr),
+              ui::ResponseCode::Cancelled);
+    ASSERT_EQ(recorder.messages().size(), 1);
+    EXPECT_EQ(recorder.messages().first().caption, QStringLiteral("Procedure not defined"));
+}
+
 TEST(ProcedureRegistry, FindsByNameAndRefusesTwins)
 {
     ui::ProcedureRegistry registry;
