@@ -24,6 +24,11 @@ struct KeyCase
     const char *to;
 };
 
+void PrintTo(const KeyCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class EnterKeyNavigatorTest : public ShellFixture, public ::testing::WithParamInterface<KeyCase>
 {
 protected:
