@@ -129,6 +129,32 @@ TEST(AppState, KeepsTheProcessWideValues)
     EXPECT_EQ(state.runningReports(), 0);
 }
 
+TEST(IniManager, KeepsPlacementPerProcedureAndTheMaximisedState)
+{
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath(QStringLiteral("Krave.INI"));
+    {
+        ui::IniManager ini(path);
+        QWidget normal;
+        normal.setGeometry(30, 40, 320, 200);
+        ini.updateWindow(QStringLiteral("BrowseMesta"), &normal);
+        QWidget big;
+        big.resize(300, 200);
+        big.showMaximized();
+        ini.updateWindow(QStringLiteral("Main"), &big);
+    }
+    ui::IniManager ini(path);
+    QWidget normal;
+    ASSERT_TRUE(ini.fetchWindow(QStringLiteral("BrowseMesta"), &normal));
+    EXPECT_EQ(normal.size(), QSize(320, 200));
+    EXPECT_EQ(normal.pos(), QPoint(30, 40));
+    QWidget big;
+    ASSERT_TRUE(ini.fetchWindow(QStringLiteral("Main"), &big));
+    EXPECT_TRUE(big.windowState() & Qt::WindowMaximized);
+    QWidget unknown;
+    EXPECT_FALSE(ini.fetchWindow(QStringLiteral("BrowseRase"), &unknown));
+}
+
 TEST(CalendarDialog, SelectsADayNumber)
 {
     core::FixedClock fixed(QDateTime(QDate(2026, 12, 17), QTime(9, 30)));
