@@ -8,6 +8,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 
 namespace {
@@ -136,6 +137,21 @@ TEST_F(FocusHighlighterTest, CheckBoxAndComboBoxGetTheBackground)
     EXPECT_EQ(kind->view()->palette().color(QPalette::Base), listBase);
     EXPECT_FALSE(kind->view()->font().bold());
     EXPECT_FALSE(active->autoFillBackground());
+}
+
+TEST_F(FocusHighlighterTest, ListGetsFrameAndMarkerButKeepsItsColours)
+{
+    auto *list = new QListWidget(&window);
+    list->addItems({QStringLiteral("Holštajn-frizijska"), QStringLiteral("Simentalska")});
+    list->setGeometry(120, 20, 200, 60);
+    list->show();
+    const QColor base = list->palette().color(QPalette::Base);
+    list->setFocus();
+    EXPECT_EQ(highlighter->highlightedControl(), list);
+    EXPECT_EQ(list->palette().color(QPalette::Base), base);
+    EXPECT_FALSE(list->font().bold());
+    EXPECT_TRUE(highlighter->marksWidget()->isVisible());
+    EXPECT_TRUE(greyMarkerLeftOf(list));
 }
 
 TEST_F(FocusHighlighterTest, FrameFollowsTheControlWhenTheWindowIsLaidOutAgain)
