@@ -51,10 +51,10 @@ Session::Session(const Dictionary &dictionary, ConnectionSettings settings) : d(
 Session::~Session()
 {
     // Managers first (they close their tables), then buffers, then connections.
-    for (auto &e : d->tables) {
+    for (auto &e : d->tables)
         e.relations.reset();
+    for (auto &e : d->tables)
         e.access.reset();
-    }
     for (int i = 0; i < int(d->tables.size()); ++i)
         if (d->tables[size_t(i)].buffer)
             d->dictionary->tables[i]->destroyBuffer(d->tables[size_t(i)].buffer);

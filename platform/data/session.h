@@ -27,7 +27,7 @@ struct Change
     enum Kind { Inserted, Changed, Deleted };
     const TableDef *table = nullptr;
     Kind kind = Changed;
-    QVariantList key;   // the primary key's values
+    QVariantList key;   // the primary key's values; empty when several rows changed at once
 };
 
 class Session

@@ -795,8 +795,13 @@ Result TableAccess::updateRows(const QList<int> &fields, const QVariantList &whe
                             .arg(d->name, sets.join(QLatin1String(", ")), where.join(QLatin1String(" AND ")));
     QSqlQuery *q = nullptr;
     Result r = d->prepareAndRun(sql, params, &q);
-    if (r && affected)
-        *affected = q->numRowsAffected();
+    if (!r)
+        return r;
+    const int n = q->numRowsAffected();
+    if (affected)
+        *affected = n;
+    if (n != 0)
+        d->session->changed(Change{d->def, Change::Changed, {}});
     return r;
 }
 
