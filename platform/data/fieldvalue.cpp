@@ -3,6 +3,7 @@
 #include "tabledef.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/core/decimal.h"
 #include "platform/core/serbiantext.h"
 
 #include <QtCore/QDate>
@@ -33,7 +34,11 @@ QVariant toSql(const FieldDef &f, const void *a)
     case FieldType::Long: return as<qint32>(a);
     case FieldType::ULong: return qlonglong(as<quint32>(a));
     case FieldType::Real: return as<double>(a);
-    case FieldType::Decimal: return as<double>(a);
+    case FieldType::Decimal: {
+        // Bound as text so that no digit is lost on the way.
+        const core::Decimal &v = as<core::Decimal>(a);
+        return v.isValid() ? v.rounded(f.scale).toString(f.scale) : QString(QLatin1String("0"));
+    }
     case FieldType::Date: {
         const qint32 day = as<qint32>(a);
         if (day <= 0)
@@ -74,8 +79,12 @@ void fromSql(const FieldDef &f, void *a, const QVariant &v)
     case FieldType::UShort: as<quint16>(a) = null ? 0 : quint16(v.toInt()); return;
     case FieldType::Long: as<qint32>(a) = null ? 0 : qint32(v.toLongLong()); return;
     case FieldType::ULong: as<quint32>(a) = null ? 0 : quint32(v.toLongLong()); return;
-    case FieldType::Real:
-    case FieldType::Decimal: as<double>(a) = null ? 0.0 : v.toDouble(); return;
+    case FieldType::Real: as<double>(a) = null ? 0.0 : v.toDouble(); return;
+    case FieldType::Decimal: {
+        core::Decimal d = null ? core::Decimal() : core::Decimal::fromString(v.toString());
+        as<core::Decimal>(a) = d.isValid() ? d.rounded(f.scale) : core::Decimal();
+        return;
+    }
     case FieldType::Date: {
         if (null) {
             as<qint32>(a) = 0;
@@ -122,8 +131,8 @@ bool isBlank(const FieldDef &f, const void *a)
     case FieldType::Date:
     case FieldType::Time: return as<qint32>(a) == 0;
     case FieldType::ULong: return as<quint32>(a) == 0;
-    case FieldType::Real:
-    case FieldType::Decimal: return as<double>(a) == 0.0;
+    case FieldType::Real: return as<double>(a) == 0.0;
+    case FieldType::Decimal: return as<core::Decimal>(a).isZero();
     case FieldType::Blob: return as<QByteArray>(a).isEmpty();
     default: return false;
     }

@@ -6,6 +6,7 @@
 #include "datatestsupport.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/core/decimal.h"
 #include "platform/data/connection.h"
 #include "platform/data/dialect.h"
 #include "platform/data/tableaccess.h"
@@ -67,7 +68,7 @@ TEST_P(TableAccessTest, CreatesWhenMissingAndRoundTripsEveryFieldType)
     r.KAT = -32768;
     r.UK = 65535;
     r.UL = 4000000000u;
-    r.CENA = 1234.5;
+    r.CENA = core::Decimal::fromUnits(123450, 2);
     r.IME = QStringLiteral("Šarulja   ");
     r.PIME = QStringLiteral("Ćira");
     r.OCENE[0] = 1;
@@ -93,7 +94,8 @@ TEST_P(TableAccessTest, CreatesWhenMissingAndRoundTripsEveryFieldType)
     EXPECT_EQ(r.KAT, -32768);
     EXPECT_EQ(r.UK, 65535);
     EXPECT_EQ(r.UL, 4000000000u);
-    EXPECT_DOUBLE_EQ(double(r.CENA), 1234.5);
+    EXPECT_EQ(r.CENA, core::Decimal::fromUnits(12345, 1));
+    EXPECT_EQ(r.CENA.toString(2), QStringLiteral("1234.50"));
     EXPECT_EQ(r.IME, QStringLiteral("Šarulja"));    // stored right-trimmed
     EXPECT_EQ(r.PIME, QStringLiteral("Ćira"));
     EXPECT_EQ(r.OCENE[2], 3);
