@@ -4,6 +4,8 @@
 // of entries) kept as it was, CRLF line ends, code page 1250 unless told
 // otherwise. Used for the program's own INI file and for LOGIN_DRVK.INI.
 
+#include "platform/core/codepage.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -14,21 +16,32 @@ namespace core {
 class IniFile
 {
 public:
-    explicit IniFile(const QString &path = QString());
+    // `codePage` is how the file's bytes are read and written; a file that
+    // begins with a UTF-8 byte-order mark is read as UTF-8 and keeps its mark.
+    explicit IniFile(const QString &path = QString(), CodePage codePage = CodePage::Cp1250);
     ~IniFile();
     IniFile(const IniFile &) = delete;
     IniFile &operator=(const IniFile &) = delete;
 
     QString path() const;
+    CodePage codePage() const;
     // Reads the file; a missing file is an empty INI file (returns true).
     bool load();
     // Writes the file (creating its folder); false when it could not be written.
     bool save() const;
 
+    // Values are read as Windows reads them: blanks around the key and the
+    // value ignored, one pair of enclosing quotes removed; the first of
+    // repeated sections or keys counts.
     bool contains(const QString &section, const QString &key) const;
     QString value(const QString &section, const QString &key,
                   const QString &defaultValue = QString()) const;
+    // The leading whole number of the value ("12 px" is 12); `defaultValue`
+    // when the key is missing or its value starts with no digit.
     int intValue(const QString &section, const QString &key, int defaultValue = 0) const;
+    // Changes the key where it stands (keeping the spelling of its name) or
+    // adds it at the end of its section, adding the section at the end of the
+    // file when missing.
     void setValue(const QString &section, const QString &key, const QString &value);
     void setValue(const QString &section, const QString &key, int value);
     void remove(const QString &section, const QString &key);

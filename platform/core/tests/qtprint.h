@@ -1,0 +1,26 @@
+#pragma once
+// Lets GoogleTest print Qt strings readably in failure messages.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <ostream>
+
+#include "platform/core/decimal.h"
+
+namespace core {
+inline void PrintTo(const Decimal &value, std::ostream *os)
+{
+    *os << (value.isValid() ? value.toString().toStdString() : std::string("(invalid)"));
+}
+} // namespace core
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QByteArray &bytes, std::ostream *os)
+{
+    *os << '"' << bytes.toPercentEncoding(" ;=[]\"'.,-_:/").toStdString() << '"';
+}

@@ -1,0 +1,303 @@
+#include "platform/exchange/delimitedreader.h"
+#include "platform/exchange/delimitedwriter.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "printers.h"
+
+using namespace exchange;
+
+namespace {
+
+const QString latinLetters = QString::fromUtf8(
+    "A B C Č Ć D Dž Đ E F G H I J K L Lj M N Nj O P R S Š T U V Z Ž "
+    "a b c č ć d dž đ e f g h i j k l lj m n nj o p r s š t u v z ž");
+const QString cyrillicLetters = QString::fromUtf8(
+    "А Б В Г Д Ђ Е Ж З И Ј К Л Љ М Н Њ О П Р С Т Ћ У Ф Х Ц Ч Џ Ш "
+    "а б в г д ђ е ж з и ј к л љ м н њ о п р с т ћ у ф х ц ч џ ш");
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+struct RoundTripCase
+{
+    const char *name;
+    DelimitedFormat format;
+    QString letters;
+};
+
+void PrintTo(const RoundTripCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DelimitedRoundTrip : public ::testing::TestWithParam<RoundTripCase>
+{};
+
+// Writes a header and rows holding every Serbian letter, checks the line ends
+// and the bytes of the code page, and reads the same rows back.
+TEST_P(DelimitedRoundTrip, EveryLetterComesBack)
+{
+    const RoundTripCase &c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.txt"));
+
+    const QStringList header{QStringLiteral("IME"), QStringLiteral("MESTO"), QStringLiteral("BROJ")};
+    QList<QStringList> rows;
+    const QStringList words = c.letters.split(u' ');
+    for (qsizetype i = 0; i < words.size(); i += 3)
+        rows.append({words.value(i), words.value(i + 1), words.value(i + 2)});
+
+    DelimitedWriter writer(c.format);
+    ASSERT_TRUE(writer.open(path)) << writer.errorString().toStdString();
+    if (c.format.headerLine) {
+        ASSERT_TRUE(writer.writeHeader(header));
+    }
+    for (const QStringList &row : rows)
+        ASSERT_TRUE(writer.writeFields(row));
+    ASSERT_TRUE(writer.close());
+    EXPECT_TRUE(writer.unmappableLines().isEmpty());
+
+    const QByteArray bytes = readBytes(path);
+    const int lineCount = int(rows.size()) + (c.format.headerLine ? 1 : 0);
+    EXPECT_EQ(bytes.count("\r\n"), lineCount);
+    EXPECT_EQ(bytes.count('\n'), lineCount);
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    // The expected bytes, made independently of the writer's converter.
+    if (c.format.codePage == core::CodePage::Cp1250) {
+        for (const char *letter : {"\xe8", "\xe6", "\x9e", "\x9a", "\xf0", "\xc8", "\xc6", "\x8e", "\x8a", "\xd0"})
+            EXPECT_TRUE(bytes.contains(letter)) << "missing byte " << QByteArray(letter).toHex().constData();
+    } else if (c.format.codePage == core::CodePage::Cp1251) {
+        for (const char *letter : {"\xc0", "\x80", "\xa3", "\x8a", "\x8c", "\x8e", "\x8f", "\xe0", "\x90", "\xbc", "\x9f"})
+            EXPECT_TRUE(bytes.contains(letter)) << "missing byte " << QByteArray(letter).toHex().constData();
+    } else {
+        EXPECT_TRUE(bytes.contains(c.letters.split(u' ').constLast().toUtf8()));
+    }
+
+    DelimitedReader reader(c.format);
+    reader.setExpectedFieldCount(c.format.separator.isNull() ? 1 : 3);
+    if (c.format.headerLine)
+        reader.setExpectedHeader(header);
+    ASSERT_TRUE(reader.open(path));
+    const QList<DelimitedLine> lines = reader.readAll();
+    EXPECT_TRUE(reader.refusedLines().isEmpty())
+        << reader.refusedLines().value(0).reason.toStdString();
+    ASSERT_EQ(lines.size(), rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QStringList expected = c.format.separator.isNull()
+                                         ? QStringList{rows.at(i).join(QString())}
+                                         : rows.at(i);
+        EXPECT_EQ(lines.at(i).fields, expected) << "line " << lines.at(i).lineNumber;
+        EXPECT_EQ(lines.at(i).lineNumber, int(i) + 1 + (c.format.headerLine ? 1 : 0));
+    }
+    if (c.format.headerLine) {
+        EXPECT_EQ(reader.header(), header);
+    }
+}
+
+DelimitedFormat withHeader(DelimitedFormat f)
+{
+    f.headerLine = true;
+    return f;
+}
+
+DelimitedFormat withTrailingSeparator(DelimitedFormat f)
+{
+    f.headerLine = true;
+    f.separatorAfterLastField = true;
+    return f;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, DelimitedRoundTrip,
+    ::testing::Values(
+        RoundTripCase{"Tab1250Header", withHeader(DelimitedFormat::tabSeparated()), latinLetters},
+        RoundTripCase{"Semicolon1250TrailingSeparator",
+                      withTrailingSeparator(DelimitedFormat::semicolonSeparated()), latinLetters},
+        RoundTripCase{"RawLines1250", DelimitedFormat::rawLines(), latinLetters},
+        RoundTripCase{"Tab1251Cyrillic", DelimitedFormat::tabSeparated(core::CodePage::Cp1251),
+                      cyrillicLetters},
+        RoundTripCase{"SemicolonUtf8Both",
+                      withHeader(DelimitedFormat::semicolonSeparated(core::CodePage::Utf8)),
+                      latinLetters + u' ' + cyrillicLetters}),
+    [](const ::testing::TestParamInfo<RoundTripCase> &info) { return std::string(info.param.name); });
+
+TEST(DelimitedWriter, WritesExactBytes)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    DelimitedFormat format = DelimitedFormat::semicolonSeparated();
+    format.separatorAfterLastField = true;
+    DelimitedWriter writer(format);
+    writer.setDevice(&buffer);
+    writer.writeHeader({QStringLiteral("BARCODE"), QStringLiteral("IDG")});
+    writer.writeFields({QString::fromUtf8("Đorđe"), QStringLiteral(" 18.50")});
+    EXPECT_EQ(buffer.data(), QByteArray("BARCODE;IDG;\r\n\xd0or\xf0" "e; 18.50;\r\n"));
+}
+
+TEST(DelimitedWriter, CharactersOutsideTheCodePageBecomeQuestionMarks)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    DelimitedWriter writer(DelimitedFormat::tabSeparated());
+    writer.setDevice(&buffer);
+    writer.writeFields({QStringLiteral("ok")});
+    writer.writeFields({QString::fromUtf8("Жив"), QStringLiteral("x")});
+    EXPECT_EQ(buffer.data(), QByteArray("ok\r\n???\tx\r\n"));
+    EXPECT_EQ(writer.unmappableLines(), QList<int>{2});
+}
+
+// A line holding a comma or a double quote is enclosed in quotes, the way the
+// comma-separated driver writes a one-column record; reading takes a record up
+// to its first comma outside quotes.
+TEST(DelimitedWriter, CommaDriverQuotesWholeLines)
+{
+    DelimitedFormat format = DelimitedFormat::tabSeparated();
+    format.commaDriverQuoting = true;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    DelimitedWriter writer(format);
+    writer.setDevice(&buffer);
+    writer.writeFields({QStringLiteral("Petrović, Novi Sad"), QStringLiteral("x")});
+    writer.writeFields({QStringLiteral("say \"a\""), QStringLiteral("y")});
+    writer.writeFields({QStringLiteral("plain"), QStringLiteral("z")});
+    EXPECT_EQ(buffer.data(), QByteArray("\"Petrovi\xe6, Novi Sad\tx\"\r\n"
+                                        "\"say \"\"a\"\"\ty\"\r\n"
+                                        "plain\tz\r\n"));
+
+    DelimitedFormat rawDriver = DelimitedFormat::rawLines();
+    rawDriver.commaDriverQuoting = true;
+    QBuffer in;
+    in.setData("\"Petrovi\xe6, Novi Sad\tx\"\r\nRS123;first,second\r\n");
+    in.open(QIODevice::ReadOnly);
+    DelimitedReader reader(rawDriver);
+    reader.setDevice(&in);
+    const QList<DelimitedLine> lines = reader.readAll();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.at(0).text, QString::fromUtf8("Petrović, Novi Sad\tx"));
+    EXPECT_EQ(lines.at(1).text, QStringLiteral("RS123;first"));
+}
+
+// Every refused line is reported with its number and reason; the good ones
+// (LF-only line ends included) are read, empty lines are passed over.
+TEST(DelimitedReader, ReportsEveryRefusedLine)
+{
+    QBuffer in;
+    in.setData("BARCODE;IDG;MLEKO\r\n"          // 1 header
+               "100;RS1;12.5\r\n"               // 2 good
+               "101;RS2\r\n"                    // 3 too few fields
+               "102;RS\x81;3\r\n"               // 4 undefined byte in 1250
+               "\r\n"                           // 5 empty: skipped
+               "103;RS4;abc\r\n"                // 6 refused by the validator
+               "104;\xc8" "a\xe8" "ak;7\n"      // 7 good, LF only
+               "105;RS6;1;2\r\n"                // 8 too many fields
+               "106;RS7;8");                    // 9 good, no line end
+    in.open(QIODevice::ReadOnly);
+    DelimitedFormat format = DelimitedFormat::semicolonSeparated();
+    format.headerLine = true;
+    DelimitedReader reader(format);
+    reader.setDevice(&in);
+    reader.setExpectedFieldCount(3);
+    reader.setExpectedHeader({QStringLiteral("barcode"), QStringLiteral("IDG"), QStringLiteral("MLEKO")});
+    reader.setValidator([](const DelimitedLine &line) {
+        bool ok = false;
+        line.fields.at(2).toDouble(&ok);
+        return ok ? QString() : QStringLiteral("MLEKO is not a number.");
+    });
+
+    const QList<DelimitedLine> lines = reader.readAll();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines.at(0).lineNumber, 2);
+    EXPECT_EQ(lines.at(1).lineNumber, 7);
+    EXPECT_EQ(lines.at(1).fields.at(1), QString::fromUtf8("Čačak"));
+    EXPECT_EQ(lines.at(2).lineNumber, 9);
+    EXPECT_EQ(lines.at(2).fields.at(2), QStringLiteral("8"));
+    EXPECT_EQ(reader.linesRead(), 9);
+
+    const QList<RefusedLine> refused = reader.refusedLines();
+    ASSERT_EQ(refused.size(), 4);
+    EXPECT_EQ(refused.at(0).lineNumber, 3);
+    EXPECT_EQ(refused.at(0).reason, QStringLiteral("The line has 2 fields instead of 3."));
+    EXPECT_EQ(refused.at(1).lineNumber, 4);
+    EXPECT_EQ(refused.at(1).reason, QStringLiteral("The line holds bytes that are not text in windows-1250."));
+    EXPECT_EQ(refused.at(1).bytes, QByteArray("102;RS\x81;3"));
+    EXPECT_EQ(refused.at(2).lineNumber, 6);
+    EXPECT_EQ(refused.at(2).reason, QStringLiteral("MLEKO is not a number."));
+    EXPECT_EQ(refused.at(3).lineNumber, 8);
+    EXPECT_EQ(refused.at(3).reason, QStringLiteral("The line has 4 fields instead of 3."));
+}
+
+TEST(DelimitedReader, RefusesWrongHeaderLongLinesAndBrokenUtf8)
+{
+    QBuffer in;
+    in.setData("ID\tNAME\r\n1\t\xc3\x28\r\n2\t0123456789\r\n3\tok\r\n");
+    in.open(QIODevice::ReadOnly);
+    DelimitedFormat format = DelimitedFormat::tabSeparated(core::CodePage::Utf8);
+    format.headerLine = true;
+    format.maxLineLength = 8;
+    DelimitedReader reader(format);
+    reader.setDevice(&in);
+    reader.setExpectedHeader({QStringLiteral("ID"), QStringLiteral("IME")});
+    const QList<DelimitedLine> lines = reader.readAll();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.at(0).fields, (QStringList{QStringLiteral("3"), QStringLiteral("ok")}));
+    const QList<RefusedLine> refused = reader.refusedLines();
+    ASSERT_EQ(refused.size(), 3);
+    EXPECT_EQ(refused.at(0).lineNumber, 1);
+    EXPECT_EQ(refused.at(0).reason, QStringLiteral("The header line is not \"ID\tIME\"."));
+    EXPECT_EQ(refused.at(1).lineNumber, 2);
+    EXPECT_EQ(refused.at(1).reason, QStringLiteral("The line holds bytes that are not text in UTF-8."));
+    EXPECT_EQ(refused.at(2).lineNumber, 3);
+    EXPECT_EQ(refused.at(2).reason, QStringLiteral("The line is longer than 8 characters."));
+}
+
+// Columns between semicolons sought among the first 255 characters; a
+// column whose separators are missing is empty.
+TEST(DelimitedReader, ColumnsBetweenSeparators)
+{
+    const QString line = QStringLiteral("1234567890123;RS12345;;3.41;x;4.02;y");
+    const QChar semicolon = u';';
+    EXPECT_EQ(DelimitedReader::column(line, 1, semicolon), QStringLiteral("1234567890123"));
+    EXPECT_EQ(DelimitedReader::column(line, 2, semicolon), QStringLiteral("RS12345"));
+    EXPECT_EQ(DelimitedReader::column(line, 3, semicolon), QString());
+    EXPECT_EQ(DelimitedReader::column(line, 6, semicolon), QStringLiteral("4.02"));
+    EXPECT_EQ(DelimitedReader::column(line, 7, semicolon), QString()); // no closing separator
+    EXPECT_EQ(DelimitedReader::column(line, 0, semicolon), QString());
+    const QString longLine = QString(254, u'a') + QStringLiteral(";b;c;");
+    EXPECT_EQ(DelimitedReader::column(longLine, 1, semicolon).size(), 254);
+    EXPECT_EQ(DelimitedReader::column(longLine, 2, semicolon), QString()); // second ';' beyond 255
+    EXPECT_EQ(DelimitedReader::column(longLine, 2, semicolon, 300), QStringLiteral("b"));
+}
+
+TEST(DelimitedReader, Utf8ByteOrderMarkIsNotText)
+{
+    QBuffer in;
+    in.setData("\xef\xbb\xbfID;IME\r\n1;\xc5\xbdivko\r\n");
+    in.open(QIODevice::ReadOnly);
+    DelimitedFormat format = DelimitedFormat::semicolonSeparated(core::CodePage::Utf8);
+    format.headerLine = true;
+    DelimitedReader reader(format);
+    reader.setDevice(&in);
+    reader.setExpectedHeader({QStringLiteral("ID"), QStringLiteral("IME")});
+    const QList<DelimitedLine> lines = reader.readAll();
+    EXPECT_TRUE(reader.refusedLines().isEmpty());
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.at(0).fields.at(1), QString::fromUtf8("Živko"));
+}
+
+TEST(DelimitedReader, MissingFileIsAnError)
+{
+    DelimitedReader reader(DelimitedFormat::rawLines());
+    EXPECT_FALSE(reader.open(QStringLiteral("/nonexistent/folder/DREG.TXT")));
+    EXPECT_FALSE(reader.errorString().isEmpty());
+}
+
+} // namespace

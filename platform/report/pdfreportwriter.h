@@ -1,0 +1,60 @@
+#pragma once
+// Writes a report as a PDF file: vector pages through QPdfWriter, or, in
+// scan-copy mode, one image per page (200 dpi unless told otherwise) with no
+// text layer. The document information (title, author, subject, keywords,
+// creator, producer) is written as given.
+//
+// ConfigureOutput: a procedure overrides configureOutput to choose the file
+// name and the document information just before the file is opened; the
+// default names the document after the report.
+
+#include "platform/report/page.h"
+
+#include <memory>
+
+namespace report {
+
+struct PdfDocumentInfo
+{
+    QString title;
+    QString author;
+    QString subject;
+    QString keywords;
+    QString creator;
+    QString producer;
+};
+
+class PdfReportWriter : public PageSink
+{
+public:
+    PdfReportWriter();
+    ~PdfReportWriter() override;
+
+    void setFileName(const QString &fileName);
+    QString fileName() const;
+    void setDocumentInfo(const PdfDocumentInfo &info);
+    PdfDocumentInfo documentInfo() const;
+    // Image-only pages at `dpi`.
+    void setScanCopy(bool on, int dpi = 200);
+    bool isScanCopy() const;
+
+    // ConfigureOutput, called when the report's output opens. The default sets
+    // the title to the report's name when no title was given.
+    virtual void configureOutput(const QString &reportName);
+
+    bool begin(const QString &reportName, const QSizeF &sheetMm) override;
+    bool addPage(const Page &page) override;
+    bool end() override;
+    QString errorString() const override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// Replaces the document information of a finished PDF file by appending an
+// update to it (the pages stay as written). False when the file is not a PDF
+// this writer can amend.
+bool writePdfDocumentInfo(const QString &fileName, const PdfDocumentInfo &info, QString *error = nullptr);
+
+} // namespace report

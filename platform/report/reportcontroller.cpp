@@ -1,0 +1,243 @@
+#include "platform/report/reportcontroller.h"
+
+#include "platform/report/breaktracker.h"
+#include "platform/report/page.h"
+#include "platform/report/pdfreportwriter.h"
+#include "platform/report/printeroutput.h"
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/rowsource.h"
+
+#include <QtCore/QFile>
+
+namespace report {
+
+RunningReports &RunningReports::instance()
+{
+    static RunningReports counter;
+    return counter;
+}
+
+struct ReportController::Private
+{
+    Private(const ReportDefinition &definition, RecordProcessor &processor)
+        : def(definition), processor(processor)
+    {
+    }
+
+    enum class State { Idle, Reading, Done };
+
+    const ReportDefinition &def;
+    RecordProcessor &processor;
+    OutputChooser *chooser = nullptr;
+    ProgressSink *progress = nullptr;
+    PreviewPresenter *preview = nullptr;
+    QPrinter *printer = nullptr;
+    PdfReportWriter ownPdf;
+    PdfReportWriter *pdf = &ownPdf;
+    PageSink *fixed = nullptr;
+    BreakTracker *tracker = nullptr;
+    RunningReports *counter = &RunningReports::instance();
+    bool countsAsRunning = true;
+    bool counted = false;
+    QString title;
+
+    State state = State::Idle;
+    ReportRequest *request = nullptr;
+    OutputChoice::Target target = OutputChoice::Target::Printer;
+    PageCollector collector;
+    PageSink *output = nullptr;
+    std::unique_ptr<ReportEngine> engine;
+    qint64 rows = 0;
+    bool stop = false;
+    bool cancelled = false;
+    bool failed = false;
+    bool shutDown = false;
+    QString error;
+};
+
+ReportController::ReportController(const ReportDefinition &definition, RecordProcessor &processor)
+    : d(std::make_unique<Private>(definition, processor))
+{
+    d->title = QStringLiteral("Report %1").arg(definition.name);
+}
+
+ReportController::~ReportController() = default;
+
+void ReportController::setOutputChooser(OutputChooser *chooser) { d->chooser = chooser; }
+void ReportController::setProgress(ProgressSink *progress) { d->progress = progress; }
+void ReportController::setPreview(PreviewPresenter *preview) { d->preview = preview; }
+void ReportController::setPrinter(QPrinter *printer) { d->printer = printer; }
+void ReportController::setPdfWriter(PdfReportWriter *writer) { d->pdf = writer ? writer : &d->ownPdf; }
+void ReportController::setFixedOutput(PageSink *output) { d->fixed = output; }
+void ReportController::setBreakTracker(BreakTracker *tracker) { d->tracker = tracker; }
+void ReportController::setCountsAsRunning(bool on) { d->countsAsRunning = on; }
+void ReportController::setRunningReports(RunningReports *counter) { d->counter = counter; }
+QString ReportController::progressTitle() const { return d->title; }
+void ReportController::setProgressTitle(const QString &title) { d->title = title; }
+
+bool ReportController::startup() { return true; }
+void ReportController::shutdown() {}
+bool ReportController::startReport(ReportEngine &) { return true; }
+
+void ReportController::onEvent(ReportEvent event)
+{
+    if (event == ReportEvent::CancelPressed)
+        d->stop = true;
+}
+
+bool ReportController::onWindowEvent(WindowEvent event)
+{
+    if (event == WindowEvent::CloseDown && d->counter->count() != 0) {
+        d->counter->setCloseRequested(true);
+        return false;
+    }
+    return true;
+}
+
+ReportEngine *ReportController::engine() const { return d->engine.get(); }
+const ReportDefinition &ReportController::definition() const { return d->def; }
+qint64 ReportController::rowsRead() const { return d->rows; }
+QString ReportController::errorString() const { return d->error; }
+OutputChoice::Target ReportController::chosenTarget() const { return d->target; }
+
+bool ReportController::prepare(ReportRequest &request)
+{
+    d->request = &request;
+    d->state = Private::State::Reading;
+    if (d->countsAsRunning && !d->counted) {
+        d->counter->started();
+        d->counted = true;
+    }
+    if (!startup()) {
+        d->cancelled = true;
+        return false;
+    }
+    if (d->fixed) {
+        d->output = d->fixed;
+    } else {
+        const std::optional<OutputChoice> choice =
+            d->chooser ? d->chooser->chooseOutput(d->def.name) : std::nullopt;
+        if (!choice) {
+            d->cancelled = true;
+            return false;
+        }
+        d->target = choice->target;
+        if (choice->target == OutputChoice::Target::Pdf) {
+            d->pdf->setFileName(choice->fileName);
+            d->output = d->pdf;
+        } else {
+            d->output = &d->collector;
+        }
+    }
+    QString error;
+    if (!d->processor.openView(request.pendingFilter, &error)) {
+        d->failed = true;
+        d->error = error;
+        return false;
+    }
+    if (d->progress) {
+        d->progress->setText(QString());
+        d->progress->setRange(d->processor.source().count().value_or(0));
+        d->progress->setValue(0);
+    }
+    d->engine = std::make_unique<ReportEngine>(d->def, *d->output);
+    if (d->tracker)
+        d->engine->setBreakTracker(d->tracker);
+    if (!d->engine->begin()) {
+        d->failed = true;
+        d->error = d->engine->errorString();
+        return false;
+    }
+    if (!startReport(*d->engine)) {
+        d->cancelled = true;
+        return false;
+    }
+    return true;
+}
+
+bool ReportController::processRows(int maxRows)
+{
+    if (d->state != Private::State::Reading || d->cancelled || d->failed)
+        return false;
+    Row row;
+    for (int i = 0; i < maxRows; ++i) {
+        if (d->progress && d->progress->cancelRequested())
+            onEvent(ReportEvent::CancelPressed);
+        if (d->stop) {
+            d->cancelled = true;
+            return false;
+        }
+        if (!d->processor.source().next(row)) {
+            d->state = Private::State::Done;
+            return false;
+        }
+        ++d->rows;
+        if (d->processor.onRecord(d->engine.get(), row) == RecordProcessor::Action::Stop) {
+            d->state = Private::State::Done;
+            if (!d->engine->errorString().isEmpty()) {
+                d->failed = true;
+                d->error = d->engine->errorString();
+            }
+            return false;
+        }
+        if (d->progress)
+            d->progress->setValue(d->rows);
+    }
+    return true;
+}
+
+ReportOutcome ReportController::complete()
+{
+    ReportOutcome outcome = ReportOutcome::Completed;
+    if (d->engine && !d->failed) {
+        if (!d->engine->finish()) {
+            d->failed = true;
+            d->error = d->engine->errorString();
+        }
+    }
+    if (d->cancelled && d->output == d->pdf && !d->fixed)
+        QFile::remove(d->pdf->fileName());
+    if (d->failed)
+        outcome = ReportOutcome::Failed;
+    else if (d->cancelled)
+        outcome = ReportOutcome::Cancelled;
+    else if (d->output == &d->collector) {
+        const bool print = d->preview ? d->preview->present(d->collector) : true;
+        if (print && d->printer) {
+            PrinterOutput printer(d->printer, d->request ? d->request->copies : 1);
+            bool ok = printer.begin(d->def.name, d->def.page.sheetMm());
+            for (const Page &page : d->collector.pages)
+                ok = ok && printer.addPage(page);
+            ok = printer.end() && ok;
+            if (!ok) {
+                d->error = printer.errorString();
+                outcome = ReportOutcome::Failed;
+            }
+        } else if (!print) {
+            outcome = ReportOutcome::Cancelled;
+        }
+    }
+    if (!d->shutDown) {
+        d->shutDown = true;
+        d->processor.source().close();
+        shutdown();
+    }
+    if (d->counted) {
+        d->counter->finished();
+        d->counted = false;
+    }
+    d->state = Private::State::Done;
+    return outcome;
+}
+
+ReportOutcome ReportController::run(ReportRequest &request)
+{
+    if (prepare(request)) {
+        while (processRows(256)) {
+        }
+    }
+    return complete();
+}
+
+} // namespace report

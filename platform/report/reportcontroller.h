@@ -1,0 +1,105 @@
+#pragma once
+// Runs one report procedure: its own first steps, the choice of output, the
+// rows with progress and Cancel, the pages to the PDF file or through the
+// preview to the printer, and its closing steps. A procedure derives from it
+// and overrides the operations it needs (Startup, Shutdown, StartReport,
+// OnEvent, OnWindowEvent), and derives from RecordProcessor for OnRecord.
+//
+//     ReportRequest request{.pendingFilter = list.queryFilter(), .copies = copies};
+//     MyReport controller(definition, processor);     // : ReportController
+//     controller.setOutputChooser(&chooser);           // platform/ui/reportui
+//     controller.setProgress(&progressWindow);
+//     controller.setPreview(&preview);
+//     controller.run(request);
+
+#include "platform/report/reportdefinition.h"
+#include "platform/report/reportservices.h"
+
+#include <memory>
+
+class QPrinter;
+
+namespace report {
+
+class BreakTracker;
+class OutputChooser;
+class PageSink;
+class PdfReportWriter;
+class PreviewPresenter;
+class ProgressSink;
+class RecordProcessor;
+class ReportEngine;
+class RunningReports;
+
+// What the window that starts a report hands to it.
+struct ReportRequest
+{
+    QString pendingFilter; // the list's query; cleared once applied
+    int copies = 1;        // the copies dialog's number, for the printer
+};
+
+enum class ReportOutcome { Completed, Cancelled, Failed };
+enum class ReportEvent { CancelPressed };
+enum class WindowEvent { Opened, CloseDown };
+
+class ReportController
+{
+public:
+    ReportController(const ReportDefinition &definition, RecordProcessor &processor);
+    virtual ~ReportController();
+    ReportController(const ReportController &) = delete;
+    ReportController &operator=(const ReportController &) = delete;
+
+    void setOutputChooser(OutputChooser *chooser);
+    void setProgress(ProgressSink *progress);
+    void setPreview(PreviewPresenter *preview);
+    void setPrinter(QPrinter *printer);
+    // The PDF writer the chooser's PDF choice writes with (its ConfigureOutput
+    // names the file's document); by default one of the controller's own.
+    void setPdfWriter(PdfReportWriter *writer);
+    // Pages go here without asking and without preview (procedures that always
+    // write a PDF file, tests).
+    void setFixedOutput(PageSink *output);
+    void setBreakTracker(BreakTracker *tracker);
+    // Whether this report adds itself to the running-reports counter (default yes).
+    void setCountsAsRunning(bool on);
+    void setRunningReports(RunningReports *counter);
+
+    // The progress window's title, "Report <name of the primary table>".
+    QString progressTitle() const;
+    void setProgressTitle(const QString &title);
+
+    // Startup: the procedure's own first steps (copies dialog, questions,
+    // preparations). False ends the report at once: nothing is read or printed.
+    virtual bool startup();
+    // Shutdown: the procedure's own closing steps; runs once, however the report ended.
+    virtual void shutdown();
+    // StartReport: the output is open and the rows are about to be read.
+    virtual bool startReport(ReportEngine &engine);
+    // OnEvent: an event of the progress window; Cancel stops the reading.
+    virtual void onEvent(ReportEvent event);
+    // OnWindowEvent: the program's close-down is refused (false) while reports
+    // run, and the close request is remembered.
+    virtual bool onWindowEvent(WindowEvent event);
+
+    // Runs the whole report.
+    ReportOutcome run(ReportRequest &request);
+
+    // The same in steps, for a window whose timer drives the reading:
+    // prepare(); while (processRows(n)) {}; complete().
+    bool prepare(ReportRequest &request);
+    bool processRows(int maxRows);
+    ReportOutcome complete();
+
+    ReportEngine *engine() const;
+    const ReportDefinition &definition() const;
+    qint64 rowsRead() const;
+    QString errorString() const;
+    OutputChoice::Target chosenTarget() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace report

@@ -1,0 +1,84 @@
+#pragma once
+// A report declared as data: its paper, its groups and its bands with their
+// items. Procedures build one of these once and hand it to a ReportController
+// (or straight to a ReportEngine); hooks stay small (band conditions, computed
+// values, the controller's overrides).
+//
+//     ReportDefinition r(QStringLiteral("IspisMesta"));
+//     r.page.orientation = QPageLayout::Landscape;
+//     r.addGroup({.name = "owner", .fields = {"SH_VLASNIKA"}, .restartPageNumbers = true});
+//     r.addBand(Band::pageHeader(20)).items = {...};
+//     r.addBand(Band::detail(5)).items = {Item::field(0, 0, "IDG", "@s13"), ...};
+
+#include "platform/report/item.h"
+#include "platform/report/pagesetup.h"
+#include "platform/report/valuescope.h"
+
+#include <QtCore/QList>
+#include <QtCore/QStringList>
+
+namespace report {
+
+enum class BandKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
+
+using Condition = std::function<bool(const ValueScope &)>;
+
+struct Band
+{
+    static Band reportHeader(double height);
+    static Band pageHeader(double height);
+    static Band groupHeader(const QString &group, double height);
+    static Band detail(double height, const QString &name = QString());
+    static Band groupFooter(const QString &group, double height);
+    static Band pageFooter(double height);
+    static Band reportFooter(double height);
+
+    Band &add(Item item)
+    {
+        items.append(std::move(item));
+        return *this;
+    }
+
+    BandKind kind = BandKind::Detail;
+    QString name;           // detail bands printed by name, and tallies
+    QString group;          // group headers and footers
+    double height = 0;      // mm
+    double x = 0;           // mm from the left edge of the content area
+    QList<Item> items;
+    Condition visibleWhen;  // empty: always printed
+    bool pageBreakBefore = false;
+    bool pageBreakAfter = false;
+    // Page header only: printed once the first other band of the page is known,
+    // with that band's row, in the space kept free for it at the top.
+    bool holdUntilFirstBand = false;
+};
+
+struct Group
+{
+    QString name;
+    QStringList fields;              // a change in any of them starts a new group
+    bool pageBreakAfter = false;     // after the footer, the next group starts a new page
+    bool restartPageNumbers = false; // every group is numbered from page 1 (implies a new page)
+};
+
+class ReportDefinition
+{
+public:
+    explicit ReportDefinition(const QString &name = QString()) : name(name) {}
+
+    Band &addBand(Band band);
+    void addGroup(Group group) { groups.append(std::move(group)); }
+    int groupIndex(const QString &group) const;
+    // The band of a kind (and group), or nullptr.
+    const Band *find(BandKind kind, const QString &group = QString()) const;
+    const Band *findNamed(const QString &name) const;
+
+    QString name;   // the procedure's name; the PDF's title unless told otherwise
+    PageSetup page;
+    QList<Group> groups; // outermost first
+    QList<Band> bands;   // in declaration order; detail bands print in this order
+    // When no row is read, a report prints no page unless this is set.
+    bool printWhenEmpty = false;
+};
+
+} // namespace report

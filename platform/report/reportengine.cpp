@@ -1,0 +1,456 @@
+#include "platform/report/reportengine.h"
+
+#include "platform/report/barcodes.h"
+#include "platform/report/breaktracker.h"
+#include "platform/report/valueformat.h"
+#include "platform/report/valuescope.h"
+
+#include <QtGui/QTextDocument>
+
+namespace report {
+namespace {
+
+constexpr double kEpsilon = 1e-6;
+
+struct Accumulator
+{
+    const Item *item = nullptr;
+    const Band *tally = nullptr; // the detail band whose printing counts
+    QString group;               // for TotalScope::Group
+    double sum = 0;
+    qint64 count = 0;
+
+    QVariant result() const
+    {
+        switch (item->totalKind) {
+        case TotalKind::Count: return count;
+        case TotalKind::Average: return count ? sum / double(count) : 0.0;
+        case TotalKind::Sum: break;
+        }
+        return sum;
+    }
+    void clear()
+    {
+        sum = 0;
+        count = 0;
+    }
+};
+
+} // namespace
+
+struct ReportEngine::Private
+{
+    Private(const ReportDefinition &definition, PageSink &sink) : def(definition), sink(sink) {}
+
+    const ReportDefinition &def;
+    PageSink &sink;
+    BreakTracker ownTracker;
+    BreakTracker *tracker = &ownTracker;
+    QHash<QString, QVariant> variables;
+    std::vector<Accumulator> accumulators;
+    QString error;
+
+    const Band *pageHeader = nullptr;
+    const Band *pageFooter = nullptr;
+    QRectF content;
+    Page page;
+    bool pageOpen = false;
+    bool pageHasBands = false;
+    bool headerPending = false;
+    double headerY = 0;
+    double y = 0;
+    int pageIndex = 0;
+    int nextNumber = 1;
+    int pagesCompleted = 0;
+
+    bool begun = false;
+    bool failed = false;
+    bool reportHeaderDone = false;
+    int records = 0;
+    Row current;
+    Row lastPlaced;
+
+    double bottom() const { return content.bottom() - (pageFooter ? pageFooter->height : 0); }
+
+    bool fail(const QString &message)
+    {
+        if (!failed)
+            error = message;
+        failed = true;
+        return false;
+    }
+
+    void emitItems(const Band &band, double top, const Row &row)
+    {
+        const ValueScope scope(row, variables, page.number);
+        const QPointF origin(content.left() + band.x, top);
+        for (const Item &item : band.items) {
+            PlacedItem p;
+            p.rect = item.rect.translated(origin);
+            p.font = item.font_;
+            p.align = item.align_;
+            p.rotation = item.rotation;
+            p.penMm = item.penMm;
+            p.fill = item.fill;
+            QVariant value;
+            switch (item.kind) {
+            case ItemKind::Text:
+                p.text = item.textOrField;
+                value = p.text;
+                break;
+            case ItemKind::Field:
+                value = item.value ? item.value(scope) : scope.value(item.textOrField);
+                p.text = formatValue(value, item.picture);
+                break;
+            case ItemKind::Computed:
+                value = item.value ? item.value(scope) : QVariant();
+                p.text = formatValue(value, item.picture);
+                break;
+            case ItemKind::Total:
+                for (const Accumulator &a : accumulators) {
+                    if (a.item == &item)
+                        value = a.result();
+                }
+                p.text = formatValue(value, item.picture);
+                break;
+            case ItemKind::PageNumber:
+                value = page.number;
+                p.text = formatValue(value, item.picture);
+                break;
+            case ItemKind::Line:
+                p.kind = PlacedItem::Kind::Line;
+                p.line = item.line_.translated(origin);
+                break;
+            case ItemKind::Box:
+                p.kind = PlacedItem::Kind::Box;
+                break;
+            case ItemKind::Image:
+                p.kind = PlacedItem::Kind::Image;
+                p.image = item.image_;
+                break;
+            case ItemKind::Drawing:
+                p.kind = PlacedItem::Kind::Drawing;
+                p.draw = item.draw;
+                p.text = item.textOrField;
+                break;
+            case ItemKind::Code39:
+                p.kind = PlacedItem::Kind::Code39;
+                value = item.value ? item.value(scope) : scope.value(item.textOrField);
+                p.text = value.toString().trimmed();
+                p.modules = code39Modules(p.text);
+                break;
+            case ItemKind::QrCode:
+                p.kind = PlacedItem::Kind::QrCode;
+                value = item.value ? item.value(scope) : scope.value(item.textOrField);
+                p.text = value.toString();
+                p.matrix = qrMatrix(value.typeId() == QMetaType::QByteArray ? value.toByteArray()
+                                                                            : p.text.toUtf8());
+                break;
+            case ItemKind::RichText: {
+                p.kind = PlacedItem::Kind::RichText;
+                std::shared_ptr<QTextDocument> doc;
+                if (item.document) {
+                    doc = item.document(scope);
+                } else {
+                    const QString source = scope.value(item.textOrField).toString();
+                    doc = std::make_shared<QTextDocument>();
+                    if (Qt::mightBeRichText(source))
+                        doc->setHtml(source);
+                    else
+                        doc->setPlainText(source);
+                }
+                if (doc) {
+                    QFont f(item.font_.family);
+                    f.setPointSizeF(item.font_.points);
+                    doc->setDefaultFont(f);
+                    doc->setDocumentMargin(0);
+                    p.text = doc->toPlainText();
+                    p.document = doc;
+                }
+                break;
+            }
+            }
+            if (!item.name.isEmpty())
+                variables.insert(item.name.toUpper(), value);
+            page.items.append(std::move(p));
+        }
+    }
+
+    void startPage(const Row &row)
+    {
+        page = Page();
+        page.index = ++pageIndex;
+        page.number = nextNumber++;
+        page.sheetMm = def.page.sheetMm();
+        pageOpen = true;
+        pageHasBands = false;
+        y = content.top();
+        if (pageHeader) {
+            if (pageHeader->holdUntilFirstBand) {
+                headerPending = true;
+                headerY = y;
+                y += pageHeader->height;
+            } else if (!pageHeader->visibleWhen
+                       || pageHeader->visibleWhen(ValueScope(row, variables, page.number))) {
+                emitItems(*pageHeader, y, row);
+                y += pageHeader->height;
+            }
+        }
+    }
+
+    bool endPage()
+    {
+        if (!pageOpen)
+            return true;
+        if (headerPending) {
+            emitItems(*pageHeader, headerY, lastPlaced);
+            headerPending = false;
+        }
+        if (pageFooter
+            && (!pageFooter->visibleWhen
+                || pageFooter->visibleWhen(ValueScope(lastPlaced, variables, page.number))))
+            emitItems(*pageFooter, content.bottom() - pageFooter->height, lastPlaced);
+        for (Accumulator &a : accumulators) {
+            if (a.item->totalScope == TotalScope::Page)
+                a.clear();
+        }
+        pageOpen = false;
+        ++pagesCompleted;
+        if (!sink.addPage(page))
+            return fail(sink.errorString().isEmpty() ? QStringLiteral("The page could not be written.")
+                                                     : sink.errorString());
+        return true;
+    }
+
+    void tally(const Band &band, const Row &row)
+    {
+        const ValueScope scope(row, variables, page.number);
+        for (Accumulator &a : accumulators) {
+            if (a.tally != &band)
+                continue;
+            ++a.count;
+            if (a.item->totalKind != TotalKind::Count) {
+                const QVariant v = a.item->value ? a.item->value(scope) : scope.value(a.item->textOrField);
+                a.sum += v.toDouble();
+            }
+        }
+    }
+
+    bool place(const Band &band, const Row &row)
+    {
+        if (failed)
+            return false;
+        if (band.visibleWhen && !band.visibleWhen(ValueScope(row, variables, pageOpen ? page.number : nextNumber)))
+            return true;
+        if (band.pageBreakBefore && pageOpen && pageHasBands && !endPage())
+            return false;
+        if (!pageOpen)
+            startPage(row);
+        if (y + band.height > bottom() + kEpsilon && pageHasBands) {
+            if (!endPage())
+                return false;
+            startPage(row);
+        }
+        if (headerPending) {
+            emitItems(*pageHeader, headerY, row);
+            headerPending = false;
+        }
+        emitItems(band, y, row);
+        y += band.height;
+        pageHasBands = true;
+        lastPlaced = row;
+        if (band.kind == BandKind::Detail)
+            tally(band, row);
+        if (band.pageBreakAfter)
+            return endPage();
+        return true;
+    }
+
+    bool placeReportHeader(const Row &row)
+    {
+        if (reportHeaderDone)
+            return true;
+        reportHeaderDone = true;
+        if (const Band *b = def.find(BandKind::ReportHeader))
+            return place(*b, row);
+        return true;
+    }
+
+    bool openGroup(int level, const Row &row)
+    {
+        const Group &g = def.groups.at(level);
+        tracker->onBreakStart(g, row);
+        if (const Band *b = def.find(BandKind::GroupHeader, g.name))
+            return place(*b, row);
+        return true;
+    }
+
+    bool closeGroup(int level, const Row &row)
+    {
+        const Group &g = def.groups.at(level);
+        if (const Band *b = def.find(BandKind::GroupFooter, g.name)) {
+            if (!place(*b, row))
+                return false;
+        }
+        for (Accumulator &a : accumulators) {
+            if (a.item->totalScope == TotalScope::Group
+                && a.group.compare(g.name, Qt::CaseInsensitive) == 0)
+                a.clear();
+        }
+        return !failed;
+    }
+};
+
+ReportEngine::ReportEngine(const ReportDefinition &definition, PageSink &sink)
+    : d(std::make_unique<Private>(definition, sink))
+{
+    d->content = definition.page.contentMm();
+    d->pageHeader = definition.find(BandKind::PageHeader);
+    d->pageFooter = definition.find(BandKind::PageFooter);
+    const Band *firstDetail = definition.find(BandKind::Detail);
+    for (const Band &band : definition.bands) {
+        for (const Item &item : band.items) {
+            if (item.kind != ItemKind::Total)
+                continue;
+            Accumulator a;
+            a.item = &item;
+            a.tally = item.tallyBand.isEmpty() ? firstDetail : definition.findNamed(item.tallyBand);
+            a.group = item.totalGroup;
+            if (a.group.isEmpty() && !band.group.isEmpty())
+                a.group = band.group;
+            if (a.group.isEmpty() && !definition.groups.isEmpty())
+                a.group = definition.groups.last().name;
+            d->accumulators.push_back(a);
+        }
+    }
+    d->tracker->reset(definition.groups);
+}
+
+ReportEngine::~ReportEngine() = default;
+
+void ReportEngine::setBreakTracker(BreakTracker *tracker)
+{
+    d->tracker = tracker ? tracker : &d->ownTracker;
+    d->tracker->reset(d->def.groups);
+}
+
+void ReportEngine::setValue(const QString &name, const QVariant &value)
+{
+    d->variables.insert(name.toUpper(), value);
+}
+
+QVariant ReportEngine::value(const QString &name) const
+{
+    return d->variables.value(name.toUpper());
+}
+
+bool ReportEngine::begin()
+{
+    if (d->begun)
+        return !d->failed;
+    d->begun = true;
+    if (!d->sink.begin(d->def.name, d->def.page.sheetMm()))
+        return d->fail(d->sink.errorString().isEmpty() ? QStringLiteral("The output could not be opened.")
+                                                        : d->sink.errorString());
+    return true;
+}
+
+bool ReportEngine::setRecord(const Row &row)
+{
+    if (!begin())
+        return false;
+    const int level = d->tracker->observe(row);
+    const Row previous = d->current;
+    const bool first = d->records == 0;
+    d->current = row;
+    ++d->records;
+    if (first) {
+        if (!d->placeReportHeader(row))
+            return false;
+        for (int i = 0; i < d->def.groups.size(); ++i) {
+            if (!d->openGroup(i, row))
+                return false;
+        }
+        return !d->failed;
+    }
+    if (level < 0)
+        return !d->failed;
+    const int n = int(d->def.groups.size());
+    for (int i = n - 1; i >= level; --i) {
+        if (!d->closeGroup(i, previous))
+            return false;
+    }
+    bool newPage = false, restart = false;
+    for (int i = level; i < n; ++i) {
+        newPage = newPage || d->def.groups.at(i).pageBreakAfter || d->def.groups.at(i).restartPageNumbers;
+        restart = restart || d->def.groups.at(i).restartPageNumbers;
+    }
+    if (newPage && !d->endPage())
+        return false;
+    if (restart)
+        d->nextNumber = 1;
+    for (int i = level; i < n; ++i) {
+        if (!d->openGroup(i, row))
+            return false;
+    }
+    return !d->failed;
+}
+
+bool ReportEngine::printDetails()
+{
+    for (const Band &band : d->def.bands) {
+        if (band.kind == BandKind::Detail && !d->place(band, d->current))
+            return false;
+    }
+    return !d->failed;
+}
+
+bool ReportEngine::printBand(const QString &name)
+{
+    const Band *band = d->def.findNamed(name);
+    if (!band || band->kind == BandKind::PageHeader || band->kind == BandKind::PageFooter)
+        return d->fail(QStringLiteral("The report has no band %1.").arg(name));
+    if (!begin())
+        return false;
+    return d->place(*band, d->current);
+}
+
+bool ReportEngine::addRecord(const Row &row)
+{
+    return setRecord(row) && printDetails();
+}
+
+bool ReportEngine::finish()
+{
+    if (!begin())
+        return false;
+    if (d->records > 0) {
+        for (int i = int(d->def.groups.size()) - 1; i >= 0; --i) {
+            if (!d->closeGroup(i, d->current))
+                return false;
+        }
+    } else if (d->def.printWhenEmpty) {
+        if (!d->placeReportHeader(d->current))
+            return false;
+    }
+    if (d->records > 0 || d->def.printWhenEmpty) {
+        if (const Band *b = d->def.find(BandKind::ReportFooter)) {
+            if (!d->place(*b, d->current))
+                return false;
+        }
+        if (d->def.printWhenEmpty && !d->pageOpen && d->pagesCompleted == 0)
+            d->startPage(d->current);
+    }
+    if (!d->endPage())
+        return false;
+    if (!d->sink.end())
+        return d->fail(d->sink.errorString().isEmpty() ? QStringLiteral("The output could not be completed.")
+                                                        : d->sink.errorString());
+    return true;
+}
+
+int ReportEngine::pagesCompleted() const { return d->pagesCompleted; }
+int ReportEngine::recordsProcessed() const { return d->records; }
+QString ReportEngine::errorString() const { return d->error; }
+
+} // namespace report

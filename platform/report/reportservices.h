@@ -1,0 +1,67 @@
+#pragma once
+// The small interfaces through which a running report meets its window: the
+// progress bar with Cancel, the output-target chooser and the print preview.
+// platform/ui/reportui implements them with widgets; tests with plain objects.
+
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace report {
+
+class PageCollector;
+
+class ProgressSink
+{
+public:
+    virtual ~ProgressSink() = default;
+    // 0 when the number of rows is not known (the bar then only shows activity).
+    virtual void setRange(qint64 total) = 0;
+    virtual void setValue(qint64 done) = 0;
+    virtual void setText(const QString &) {}
+    // True once the user pressed Cancel.
+    virtual bool cancelRequested() const = 0;
+};
+
+struct OutputChoice
+{
+    enum class Target { Printer, Pdf };
+    Target target = Target::Printer;
+    QString fileName; // PDF: the file the user chose (never preset)
+};
+
+class OutputChooser
+{
+public:
+    virtual ~OutputChooser() = default;
+    // The user's choice between the printer and the PDF file; nullopt when the
+    // choice was cancelled.
+    virtual std::optional<OutputChoice> chooseOutput(const QString &reportName) = 0;
+};
+
+class PreviewPresenter
+{
+public:
+    virtual ~PreviewPresenter() = default;
+    // Shows the pages; true when they are to go to the printer.
+    virtual bool present(const PageCollector &pages) = 0;
+};
+
+// The number of report and process windows running in the program, and the
+// flag a refused close-down leaves behind. One per process.
+class RunningReports
+{
+public:
+    static RunningReports &instance();
+    int count() const { return m_count; }
+    void started() { ++m_count; }
+    void finished() { m_count = m_count > 0 ? m_count - 1 : 0; }
+    bool closeRequested() const { return m_closeRequested; }
+    void setCloseRequested(bool on) { m_closeRequested = on; }
+
+private:
+    int m_count = 0;
+    bool m_closeRequested = false;
+};
+
+} // namespace report

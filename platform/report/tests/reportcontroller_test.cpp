@@ -1,0 +1,239 @@
+#include "platform/report/reportcontroller.h"
+
+#include "platform/report/page.h"
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/rowsource.h"
+#include "platform/report/textrenderer.h"
+#include "reporttestsupport.h"
+
+#include <QtPrintSupport/QPrinter>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace report;
+using namespace report::testing;
+
+namespace {
+
+// The culled-cows print: rows numbered after the last number of the period
+// dialog, the send code on every page.
+class CulledProcessor : public RecordProcessor
+{
+public:
+    using RecordProcessor::RecordProcessor;
+    Action onRecord(ReportEngine *engine, const Row &row) override
+    {
+        engine->setValue(QStringLiteral("JEDINICA"), engine->value(QStringLiteral("JEDINICA")).toInt() + 1);
+        return RecordProcessor::onRecord(engine, row);
+    }
+};
+
+class CulledReport : public ReportController
+{
+public:
+    using ReportController::ReportController;
+    bool startup() override
+    {
+        calls.append(QStringLiteral("Startup"));
+        return goOn;
+    }
+    bool startReport(ReportEngine &engine) override
+    {
+        calls.append(QStringLiteral("StartReport"));
+        engine.setValue(QStringLiteral("JEDINICA"), 100);
+        engine.setValue(QStringLiteral("OZNAKA"), QStringLiteral("2025-10-15-153012"));
+        return true;
+    }
+    void shutdown() override { calls.append(QStringLiteral("Shutdown")); }
+
+    bool goOn = true;
+    QStringList calls;
+};
+
+struct FixedChooser : OutputChooser
+{
+    std::optional<OutputChoice> chooseOutput(const QString &name) override
+    {
+        asked = name;
+        return choice;
+    }
+    std::optional<OutputChoice> choice;
+    QString asked;
+};
+
+struct Progress : ProgressSink
+{
+    void setRange(qint64 t) override { total = t; }
+    void setValue(qint64 v) override
+    {
+        value = v;
+        if (cancelAt > 0 && v >= cancelAt)
+            cancel = true;
+    }
+    bool cancelRequested() const override { return cancel; }
+    qint64 total = -1, value = 0, cancelAt = 0;
+    bool cancel = false;
+};
+
+struct Preview : PreviewPresenter
+{
+    bool present(const PageCollector &pages) override
+    {
+        shown = int(pages.pages.size());
+        return print;
+    }
+    int shown = -1;
+    bool print = true;
+};
+
+MemoryRowSource culledSource()
+{
+    MemoryRowSource source(culledCowsRows());
+    // A stand-in for the filter language: "MESTO_VLASNIKA=<text>".
+    source.setFilterEvaluator([](const QString &filter, const Row &row) {
+        return row.value(filter.section(QLatin1Char('='), 0, 0)).toString() == filter.section(QLatin1Char('='), 1);
+    });
+    return source;
+}
+
+TEST(ReportController, CyrillicFormWithRotatedTitlesAndBoxes)
+{
+    const ReportDefinition def = culledCowsForm();
+    MemoryRowSource source = culledSource();
+    CulledProcessor processor(source);
+    CulledReport controller(def, processor);
+    TextRenderer text;
+    controller.setFixedOutput(&text);
+    ReportRequest request;
+    EXPECT_EQ(controller.run(request), ReportOutcome::Completed);
+    expectMatchesGolden(text.text(), QStringLiteral("culled_cows.txt"));
+    EXPECT_EQ(controller.calls, QStringList({QStringLiteral("Startup"), QStringLiteral("StartReport"), QStringLiteral("Shutdown")}));
+    EXPECT_TRUE(text.text().contains(QStringLiteral("↺90 Ред. бр")));
+    EXPECT_TRUE(text.text().contains(QStringLiteral("123 | RS0001027214")));
+}
+
+TEST(ReportController, ListFilterIsAppliedOnceAfterTheViewOpens)
+{
+    const ReportDefinition def = culledCowsForm();
+    MemoryRowSource source = culledSource();
+    CulledProcessor processor(source);
+    CulledReport controller(def, processor);
+    TextRenderer text;
+    Progress progress;
+    controller.setFixedOutput(&text);
+    controller.setProgress(&progress);
+    ReportRequest request{QStringLiteral("MESTO_VLASNIKA=Šabac"), 1};
+    EXPECT_EQ(controller.run(request), ReportOutcome::Completed);
+    EXPECT_TRUE(request.pendingFilter.isEmpty());
+    EXPECT_EQ(source.appliedFilter(), QStringLiteral("MESTO_VLASNIKA=Šabac"));
+    EXPECT_EQ(controller.rowsRead(), 6);
+    EXPECT_EQ(progress.total, 6);
+    EXPECT_EQ(progress.value, 6);
+    EXPECT_EQ(text.text().count(QStringLiteral("Đorđević Žarko")), 6);
+}
+
+TEST(ReportController, CancelledOutputChoiceReadsAndPrintsNothing)
+{
+    const ReportDefinition def = culledCowsForm();
+    MemoryRowSource source = culledSource();
+    CulledProcessor processor(source);
+    CulledReport controller(def, processor);
+    FixedChooser chooser; // no choice: the user cancelled
+    Preview preview;
+    controller.setOutputChooser(&chooser);
+    controller.setPreview(&preview);
+    ReportRequest request{QStringLiteral("MESTO_VLASNIKA=Šabac"), 1};
+    EXPECT_EQ(controller.run(request), ReportOutcome::Cancelled);
+    EXPECT_EQ(chooser.asked, QStringLiteral("IspisIzlucenih"));
+    EXPECT_EQ(controller.rowsRead(), 0);
+    EXPECT_EQ(preview.shown, -1);
+    EXPECT_EQ(request.pendingFilter, QStringLiteral("MESTO_VLASNIKA=Šabac"));
+    EXPECT_EQ(controller.calls, QStringList({QStringLiteral("Startup"), QStringLiteral("Shutdown")}));
+}
+
+TEST(ReportController, StartupRefusalEndsBeforeTheOutputChoice)
+{
+    const ReportDefinition def = culledCowsForm();
+    MemoryRowSource source = culledSource();
+    CulledProcessor processor(source);
+    CulledReport controller(def, processor);
+    controller.goOn = false;
+    FixedChooser chooser;
+    chooser.choice = OutputChoice{};
+    controller.setOutputChooser(&chooser);
+    ReportRequest request;
+    EXPECT_EQ(controller.run(request), ReportOutcome::Cancelled);
+    EXPECT_TRUE(chooser.asked.isEmpty());
+}
+
+TEST(ReportController, CancelInProgressWindowStopsReading)
+{
+    const ReportDefinition def = culledCowsForm();
+    MemoryRowSource source = culledSource();
+    CulledProcessor processor(source);
+    CulledReport controller(def, processor);
+    FixedChooser chooser;
+    chooser.choice = OutputChoice{};
+    Preview preview;
+    Progress progress;
+    progress.cancelAt = 5;
+    controller.setOutputChooser(&chooser);
+    controller.setPreview(&preview);
+    controller.setProgress(&progress);
+    ReportRequest request;
+    EXPECT_EQ(controller.run(request), ReportOutcome::Cancelled);
+    EXPECT_EQ(controller.rowsRead(), 5);
+    EXPECT_EQ(preview.shown, -1);
+    EXPECT_EQ(controller.calls.last(), QStringLiteral("Shutdown"));
+}
+
+// The printer gets the copies of this job, then its count goes back to 1; the
+// pages pass through the preview first.
+TEST(ReportController, PrinterCopiesThroughPreviewAndCounterOfRunningReports)
+{
+    QTemporaryDir dir;
+    const ReportDefinition def = culledCowsForm();
+    MemoryRowSource source = culledSource();
+    CulledProcessor processor(source);
+
+    class CountingReport : public CulledReport
+    {
+    public:
+        using CulledReport::CulledReport;
+        bool startReport(ReportEngine &engine) override
+        {
+            runningDuringReport = RunningReports::instance().count();
+            closeDownAccepted = onWindowEvent(WindowEvent::CloseDown);
+            return CulledReport::startReport(engine);
+        }
+        int runningDuringReport = -1;
+        bool closeDownAccepted = true;
+    } controller(def, processor);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
+    FixedChooser chooser;
+    chooser.choice = OutputChoice{OutputChoice::Target::Printer, QString()};
+    Preview preview;
+    controller.setOutputChooser(&chooser);
+    controller.setPreview(&preview);
+    controller.setPrinter(&printer);
+    RunningReports::instance().setCloseRequested(false);
+    const int before = RunningReports::instance().count();
+    ReportRequest request{QString(), 3};
+    EXPECT_EQ(controller.run(request), ReportOutcome::Completed);
+    EXPECT_EQ(preview.shown, 2);
+    EXPECT_EQ(printer.copyCount(), 1);
+    EXPECT_TRUE(QFileInfo(printer.outputFileName()).size() > 1000);
+    EXPECT_EQ(controller.runningDuringReport, before + 1);
+    EXPECT_FALSE(controller.closeDownAccepted);
+    EXPECT_TRUE(RunningReports::instance().closeRequested());
+    EXPECT_EQ(RunningReports::instance().count(), before);
+    EXPECT_TRUE(controller.onWindowEvent(WindowEvent::CloseDown));
+    RunningReports::instance().setCloseRequested(false);
+}
+
+} // namespace

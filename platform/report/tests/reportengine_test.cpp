@@ -1,0 +1,130 @@
+#include "platform/report/reportengine.h"
+
+#include "platform/report/breaktracker.h"
+#include "platform/report/textrenderer.h"
+#include "reporttestsupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace report;
+using namespace report::testing;
+
+namespace {
+
+QString render(const ReportDefinition &def, const QList<Row> &rows, BreakTracker *tracker = nullptr)
+{
+    TextRenderer text;
+    ReportEngine engine(def, text);
+    engine.setBreakTracker(tracker);
+    for (const Row &row : rows)
+        EXPECT_TRUE(engine.addRecord(row));
+    EXPECT_TRUE(engine.finish()) << engine.errorString().toStdString();
+    return text.text();
+}
+
+TEST(ReportEngine, GroupedListWithTotalsAndPageBreaks)
+{
+    const QString text = render(placesList(), placesRows());
+    expectMatchesGolden(text, QStringLiteral("places_list.txt"));
+    EXPECT_TRUE(text.contains(QStringLiteral("=== page 2, number 2 ===")));
+    EXPECT_TRUE(text.contains(QStringLiteral("UKUPNO MESTA: | 45")));
+}
+
+class OwnerTracker : public BreakTracker
+{
+public:
+    void onBreakStart(const Group &group, const Row &row) override
+    {
+        starts.append(group.name + QLatin1Char('=') + row.value(QStringLiteral("OWNER")).toString());
+    }
+    QStringList starts;
+};
+
+// Every owner starts a new page numbered 1; the row number runs on while the
+// owner's count restarts; the page header shows the owner of the page's first row.
+TEST(ReportEngine, GroupRestartsPageNumbersAndHeldHeaderShowsFirstRow)
+{
+    ReportDefinition def(QStringLiteral("Zapisnik"));
+    def.page.size = QPageSize::A6;
+    def.page.margins = QMarginsF(5, 5, 5, 5);
+    def.addGroup({QStringLiteral("owner"), {QStringLiteral("OWNER")}, false, true});
+    Band &header = def.addBand(Band::pageHeader(8));
+    header.holdUntilFirstBand = true;
+    header.add(Item::field(0, 0, QStringLiteral("OWNER"), QStringLiteral("@s20")));
+    Band &detail = def.addBand(Band::detail(10));
+    detail.add(Item::computed(0, 0, [](const ValueScope &s) { return s.value(QStringLiteral("ROW")); }, QStringLiteral("@n4")));
+    detail.add(Item::field(20, 0, QStringLiteral("ANIMAL")));
+    Band &footer = def.addBand(Band::groupFooter(QStringLiteral("owner"), 8));
+    footer.add(Item::text(0, 0, QStringLiteral("Ukupno grla:")));
+    footer.add(Item::total(30, 0, TotalKind::Count, QString(), QStringLiteral("@n6")));
+    Band &pageFooter = def.addBand(Band::pageFooter(6));
+    pageFooter.add(Item::text(50, 0, QStringLiteral("Strana")));
+    pageFooter.add(Item::pageNumber(65, 0, QStringLiteral("@n3")));
+
+    QList<Row> rows;
+    for (int i = 0; i < 14; ++i)
+        rows.append(Row{{QStringLiteral("OWNER"), i < 11 ? QStringLiteral("Marković") : QStringLiteral("Šekularac")},
+                        {QStringLiteral("ANIMAL"), QStringLiteral("RS%1").arg(i)},
+                        {QStringLiteral("ROW"), i + 1}});
+    OwnerTracker tracker;
+    const QString text = render(def, rows, &tracker);
+    expectMatchesGolden(text, QStringLiteral("owner_groups.txt"));
+    EXPECT_EQ(tracker.starts, QStringList({QStringLiteral("owner=Marković"), QStringLiteral("owner=Šekularac")}));
+}
+
+TEST(ReportEngine, NoRowsPrintsNoPageUnlessAsked)
+{
+    ReportDefinition def = placesList();
+    EXPECT_TRUE(render(def, {}).count(QStringLiteral("=== page")) == 0);
+    def.printWhenEmpty = true;
+    const QString text = render(def, {});
+    EXPECT_EQ(text.count(QStringLiteral("=== page")), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("UKUPNO MESTA: | 0"))) << text.toStdString();
+}
+
+TEST(ReportEngine, BandTallerThanRemainingSpaceMovesToNextPage)
+{
+    ReportDefinition def(QStringLiteral("Bands"));
+    def.page.size = QPageSize::A6; // 148 mm high: 128 mm inside the margins
+    Band &detail = def.addBand(Band::detail(50));
+    detail.add(Item::field(0, 0, QStringLiteral("N")));
+    QList<Row> rows;
+    for (int i = 1; i <= 5; ++i)
+        rows.append(Row{{QStringLiteral("N"), i}});
+    TextRenderer text;
+    ReportEngine engine(def, text);
+    for (const Row &row : rows)
+        engine.addRecord(row);
+    engine.finish();
+    EXPECT_EQ(text.pageCount(), 3);
+    EXPECT_EQ(text.text().section(QStringLiteral("=== page 2"), 1).section(QLatin1Char('\n'), 1, 1).trimmed(),
+              QStringLiteral("10.0 | 3"));
+}
+
+// Procedures that print chosen bands per row (a certificate's front and back).
+TEST(ReportEngine, PrintBandByNameWithPageBreakBefore)
+{
+    ReportDefinition def(QStringLiteral("MListSIM"));
+    def.page.orientation = QPageLayout::Landscape;
+    def.page.margins = QMarginsF(6, 6, 6, 6);
+    Band &front = def.addBand(Band::detail(190, QStringLiteral("HEADER1")));
+    front.add(Item::field(183, 1, QStringLiteral("MBR"), QStringLiteral("@s7")).points(10).bold());
+    Band &back = def.addBand(Band::detail(195, QStringLiteral("DETAIL2")));
+    back.pageBreakBefore = true;
+    back.add(Item::field(3, 181, QStringLiteral("NAPOMENA"), QStringLiteral("@s50")));
+    TextRenderer text;
+    ReportEngine engine(def, text);
+    engine.setValue(QStringLiteral("MBR"), QStringLiteral("004711"));
+    ASSERT_TRUE(engine.setRecord(Row{{QStringLiteral("NAPOMENA"), QStringLiteral("Datum izlučenja:15/03/16 - Klanje")}}));
+    ASSERT_TRUE(engine.printBand(QStringLiteral("HEADER1")));
+    ASSERT_TRUE(engine.printBand(QStringLiteral("DETAIL2")));
+    ASSERT_TRUE(engine.finish());
+    EXPECT_EQ(text.text(), QStringLiteral("report MListSIM, sheet 297.0 x 210.0 mm\n"
+                                          "=== page 1, number 1 ===\n"
+                                          "   7.0 | 004711\n"
+                                          "=== page 2, number 2 ===\n"
+                                          " 187.0 | Datum izlučenja:15/03/16 - Klanje\n"));
+    EXPECT_FALSE(engine.printBand(QStringLiteral("NOSUCHBAND")));
+}
+
+} // namespace
