@@ -382,6 +382,49 @@ TEST(KraveDictionary, LinearBlockIsOneLayout)
     EXPECT_EQ(fieldNames(table("IZVODI_OVERENI")), fieldNames(table("EIIZVODKRAVE")));
 }
 
+// Tables copied into each other with one statement: the copy has the original's
+// fields, in order, with the same types and sizes, then its own extra fields.
+struct CopyFact
+{
+    const char *copy;
+    const char *original;
+    const char *extra;   // the copy's fields after the original's, comma-separated
+};
+
+class KraveCopy : public testing::TestWithParam<CopyFact> {};
+
+TEST_P(KraveCopy, KeepsTheOriginalsLayout)
+{
+    const CopyFact &f = GetParam();
+    const data::TableDef &copy = table(f.copy);
+    const data::TableDef &original = table(f.original);
+    ASSERT_GE(copy.fieldCount, original.fieldCount);
+    for (int i = 0; i < original.fieldCount; ++i) {
+        EXPECT_STREQ(copy.fields[i].name, original.fields[i].name) << i;
+        EXPECT_EQ(copy.fields[i].type, original.fields[i].type) << original.fields[i].name;
+        EXPECT_EQ(copy.fields[i].size, original.fields[i].size) << original.fields[i].name;
+    }
+    EXPECT_EQ(fieldNames(copy, original.fieldCount).join(QLatin1Char(',')), QString::fromLatin1(f.extra));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, KraveCopy, testing::Values(
+    CopyFact{"YYGRLA", "GRLA", "KOD"},
+    CopyFact{"YYZL", "ZLaktac", "KOD"},
+    CopyFact{"YYOSEM", "Osemen", "KOD"},
+    CopyFact{"YYPROMENE", "Promene", "KOD"},
+    CopyFact{"HBBROJ", "ZAHTEVHBS", ""},
+    CopyFact{"EIIZVODKRAVE", "IZVODI_OVERENI", ""},
+    CopyFact{"GBIKOVI_Copy", "GBIKOVI", ""},
+    CopyFact{"EIZL_KOD", "EIZL", "KOD_OZNAKA"},
+    CopyFact{"EIRKRAVE_KOD", "EIRKRAVE", ""},
+    CopyFact{"EIIZLUCEN_KOD", "EIIZLUCEN", "KOD_OZNAKA"},
+    CopyFact{"EIOSEMEN_L", "EIOSEMEN", ""},
+    CopyFact{"KZJUNE", "KZTELE", ""},
+    CopyFact{"KZKRAVE", "KZTELE", ""},
+    CopyFact{"NKZJ", "NKZT", ""},
+    CopyFact{"NKZK", "NKZT", ""}),
+    [](const testing::TestParamInfo<CopyFact> &i) { return std::string(i.param.copy); });
+
 struct SchemeFact
 {
     krave::LinearScheme scheme;
