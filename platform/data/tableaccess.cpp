@@ -6,7 +6,12 @@
 #include "keyset.h"
 #include "session.h"
 
+#include "platform/core/codepage.h"
 #include "platform/core/serbiantext.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QDir>
 
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
@@ -85,7 +90,54 @@ struct TableAccess::Private
     bool pageEnd = false;            // the last page read was short: nothing more this way
     QVariantList seekValues;         // pending seek (key values), when set
     bool seekPending = false;
-    bool atStart = false, atEnd = false;
+
+    // Text and comma-separated files: read whole when first read, written a line at a time.
+    bool textFile = false;
+    QString textPath;
+    QList<QByteArray> lines;
+    bool linesRead = false;
+    qsizetype lineIndex = 0;
+
+    Result readLines()
+    {
+        QFile f(textPath);
+        if (!f.open(QIODevice::ReadOnly))
+            return Error(BackEndError, f.errorString());
+        lines = f.readAll().split('\n');
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        for (QByteArray &l : lines)
+            if (l.endsWith('\r'))
+                l.chop(1);
+        linesRead = true;
+        lineIndex = 0;
+        return {};
+    }
+
+    Result textNext()
+    {
+        if (!linesRead)
+            if (Result r = readLines(); !r)
+                return r;
+        if (lineIndex >= lines.size())
+            return Error(RecordNotFound, QStringLiteral("End of %1.").arg(QString::fromUtf8(def->label)));
+        Internal::fromSql(def->fields[0], ptrs[0], core::decodeText(lines[lineIndex++], core::CodePage::Cp1250));
+        hasRow = true;
+        return {};
+    }
+
+    Result textAppend()
+    {
+        QFile f(textPath);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+            return Error(BackEndError, f.errorString());
+        QByteArray line = core::encodeText(Internal::toSql(def->fields[0], ptrs[0]).toString(), core::CodePage::Cp1250);
+        line += "\r\n";
+        if (f.write(line) != line.size())
+            return Error(BackEndError, f.errorString());
+        linesRead = false;
+        return {};
+    }
 
     QString column(int field) const
     {
@@ -358,8 +410,27 @@ Result TableAccess::open()
     raw = core::rightTrimmed(raw);
     if (raw.isEmpty())
         return Error(TableMissing, QStringLiteral("No name is set for %1.").arg(label()));
-    if (t.kind == TableKind::TextFile || t.kind == TableKind::CsvFile)
-        return Error(BackEndError, QStringLiteral("%1 is a text file: read it through the exchange layer.").arg(label()));
+    if (t.kind == TableKind::TextFile || t.kind == TableKind::CsvFile) {
+        // A text file: each record is one line, in code page 1250, lines ended by CR LF.
+        QString path = raw;
+        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (QFileInfo(path).isRelative() && !d->session->settings().dataFolder.isEmpty())
+            path = QDir(d->session->settings().dataFolder).filePath(path);
+        QFile f(path);
+        if (!f.exists() && !f.open(QIODevice::WriteOnly)) {
+            Error e(FileCreationError, f.errorString());
+            e.setMessage(messages::fileCreation(f.errorString(), raw));
+            return e;
+        }
+        d->textFile = true;
+        d->textPath = path;
+        d->linesRead = false;
+        d->lines.clear();
+        d->lineIndex = 0;
+        d->opens = 1;
+        d->hasRow = false;
+        return {};
+    }
 
     Connection *conn = nullptr;
     QString connection = QString::fromUtf8(t.connection);
@@ -461,6 +532,8 @@ void TableAccess::close()
     d->hasRow = false;
     d->key = -1;
     d->conn = nullptr;
+    d->textFile = false;
+    d->lines.clear();
 }
 
 void TableAccess::clearBuffer()
@@ -521,6 +594,10 @@ Result TableAccess::first(int key, int fixedLeading)
 {
     if (d->opens == 0)
         return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
+    if (d->textFile) {
+        d->linesRead = false;
+        return d->textNext();
+    }
     if (key < 0 || key >= d->def->keyCount)
         return Error(RecordNotFound, QStringLiteral("%1 has no key %2.").arg(label()).arg(key));
     d->resetRead(key, fixedLeading, true);
@@ -539,6 +616,8 @@ Result TableAccess::last(int key, int fixedLeading)
 
 Result TableAccess::next()
 {
+    if (d->textFile && d->opens > 0)
+        return d->textNext();
     return d->step(true);
 }
 
@@ -597,6 +676,8 @@ Result TableAccess::insert()
 {
     if (d->opens == 0)
         return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
+    if (d->textFile)
+        return d->textAppend();
     const TableDef &t = *d->def;
     // Auto-numbered keys: a blank last component gets the highest value of the
     // rows with the same leading components, plus one, inside one transaction.
@@ -737,6 +818,11 @@ Result TableAccess::removeAll()
         return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
     d->hasRow = false;
     d->page.clear();
+    if (d->textFile) {
+        QFile f(d->textPath);
+        d->linesRead = false;
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) ? Result() : Result(Error(BackEndError, f.errorString()));
+    }
     return d->conn->exec(QStringLiteral("DELETE FROM ") + d->name);
 }
 

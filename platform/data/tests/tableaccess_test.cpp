@@ -14,6 +14,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlQuery>
 
 using namespace testdict;
@@ -394,5 +395,35 @@ TEST_P(TableAccessTest, LocalFilesAreSmallSqliteFilesOfTheDataFolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TableAccessTest, HB_ENGINES);
+
+} // namespace
+
+namespace {
+
+// Text files: each record one line in code page 1250, read line by line and appended.
+TEST(TextFileAccess, AppendsAndReadsLinesInCodePage1250)
+{
+    QTemporaryDir dir;
+    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+    s.dataFolder = dir.path();
+    data::Session session(testdict::dictionary(), s);
+    session.setName(names::TxtName, QStringLiteral("export.txt"));
+    data::TableAccess &t = session.access<TXT>();
+    ASSERT_TRUE(t.open());
+    session.record<TXT>().RED = QStringLiteral("Šifra;Ime");
+    ASSERT_TRUE(t.insert());
+    session.record<TXT>().RED = QStringLiteral("1;Đura   ");
+    ASSERT_TRUE(t.insert());
+    QFile f(dir.filePath(QStringLiteral("export.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\x8a" "ifra;Ime\r\n1;\xd0" "ura\r\n"));
+    ASSERT_TRUE(t.first(0));
+    EXPECT_EQ(session.record<TXT>().RED, QStringLiteral("Šifra;Ime"));
+    ASSERT_TRUE(t.next());
+    EXPECT_EQ(session.record<TXT>().RED, QStringLiteral("1;Đura"));
+    EXPECT_EQ(t.next().code(), data::RecordNotFound);
+    ASSERT_TRUE(t.removeAll());
+    EXPECT_EQ(t.first(0).code(), data::RecordNotFound);
+}
 
 } // namespace
