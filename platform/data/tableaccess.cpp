@@ -747,6 +747,7 @@ Result TableAccess::insert()
         }
         return r;
     }
+    q->finish();
     if (autoNumber)
         if (Result c = tx->commit(); !c)
             return c;
@@ -779,7 +780,9 @@ Result TableAccess::update()
         }
         return r;
     }
-    if (q->numRowsAffected() == 0) {
+    const int changed = q->numRowsAffected();
+    q->finish();
+    if (changed == 0) {
         Error e(ChangedByOther, QStringLiteral("The row of %1 was changed by another workstation.").arg(label()));
         e.setMessage(messages::changedByOther(label()));
         return e;
@@ -802,7 +805,9 @@ Result TableAccess::remove()
     Result r = d->prepareAndRun(sql, params, &q);
     if (!r)
         return r;
-    if (q->numRowsAffected() == 0) {
+    const int deleted = q->numRowsAffected();
+    q->finish();
+    if (deleted == 0) {
         Error e(ChangedByOther, QStringLiteral("The row of %1 was changed by another workstation.").arg(label()));
         e.setMessage(messages::changedByOther(label()));
         return e;
@@ -884,6 +889,7 @@ Result TableAccess::updateRows(const QList<int> &fields, const QVariantList &whe
     if (!r)
         return r;
     const int n = q->numRowsAffected();
+    q->finish();
     if (affected)
         *affected = n;
     if (n != 0)
