@@ -467,7 +467,7 @@ Result TableAccess::open()
                 conn->rollback();
             if (!r) {
                 Error e(FileCreationError, r.text(), r.error().sqlState());
-                e.setMessage(messages::fileCreation(r.text(), label()));
+                e.setMessage(messages::fileCreation(r.text(), raw));
                 return e;
             }
         } else if (!t.workTable) {

@@ -394,6 +394,32 @@ TEST_P(TableAccessTest, LocalFilesAreSmallSqliteFilesOfTheDataFolder)
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("TEMP/lettmp0001.TPS"))));
 }
 
+TEST_P(TableAccessTest, OpeningIsCountedSoAListAndItsFormShareTheTable)
+{
+    data::TableAccess &a = animals();
+    ASSERT_TRUE(a.open());   // the list
+    ASSERT_TRUE(a.open());   // its form
+    EXPECT_EQ(a.openCount(), 2);
+    a.close();
+    EXPECT_TRUE(a.isOpen());
+    addAnimal(QStringLiteral("S1"), 1, 1);
+    a.close();
+    EXPECT_FALSE(a.isOpen());
+    EXPECT_EQ(a.insert().code(), data::TableNotOpen);
+}
+
+TEST_P(TableAccessTest, ATableThatCannotBeCreatedGivesMessage12)
+{
+    // The name of an index of another table: no table of that name, yet none can be made.
+    ASSERT_TRUE(session->access<PLACES>().open());
+    session->setName(names::WorkName, QStringLiteral("PLACES_Po_Nazivu"));
+    Result r = session->access<WORK>().open();
+    EXPECT_EQ(r.code(), data::FileCreationError);
+    EXPECT_EQ(r.error().message().title, QStringLiteral("File Creation Error"));
+    EXPECT_TRUE(r.error().message().text.startsWith(QStringLiteral("Error: ("))) << r.error().message().text.toStdString();
+    EXPECT_TRUE(r.error().message().text.endsWith(QStringLiteral(" creating %1.").arg(session->name(names::WorkName))));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TableAccessTest, HB_ENGINES);
 
 } // namespace

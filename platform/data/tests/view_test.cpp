@@ -187,6 +187,35 @@ TEST_P(ViewTest, StatementsTakeNamedParametersAndDictionaryTableNames)
     EXPECT_EQ(buffer.DATUM, 1000);
 }
 
+TEST_P(ViewTest, OrdersByChosenColumnsOfJoinedTables)
+{
+    data::View v(*session, ANIMALS::def());
+    const int owners = v.join(OWNERS::def(), data::View::Join::Inner, {{ANIMALS::Field::VLASNIK, OWNERS::Field::SIFRA}});
+    v.orderBy({{owners, OWNERS::Field::IME, true}, {0, ANIMALS::Field::DATUM, false}});
+    QStringList all;
+    ASSERT_TRUE(v.first(40));
+    all += ids(v);
+    while (v.next(40))
+        all += ids(v);
+    ASSERT_EQ(all.size(), 187);
+    EXPECT_EQ(all.removeDuplicates(), 0);
+    EXPECT_EQ(all.first(), QStringLiteral("RS0003"));   // Owner 3 first, earliest date, lowest IDG
+    EXPECT_EQ(all.last(), QStringLiteral("RS0249"));
+}
+
+TEST_P(ViewTest, EngineErrorsComeBackWithTheirCodeAndText)
+{
+    data::Statement missing(*session, QStringLiteral("SELECT * FROM no_such_table WHERE a = :a"));
+    missing.bind(QStringLiteral("a"), 1);
+    Result r = missing.exec();
+    EXPECT_EQ(r.code(), data::TableMissing);
+    data::Statement bad(*session, QStringLiteral("SELEKT 1"));
+    r = bad.exec();
+    EXPECT_EQ(r.code(), data::BackEndError);
+    EXPECT_FALSE(r.text().isEmpty());
+    EXPECT_TRUE(r.error().message().text.contains(r.text()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ViewTest, HB_ENGINES);
 
 } // namespace
