@@ -146,6 +146,15 @@ struct TableAccess::Private
 
     Error error(const QSqlQuery &q) const { return conn->errorOf(q.lastError()); }
 
+    // PostgreSQL aborts the whole transaction on a failed statement; a write
+    // inside a caller's transaction therefore runs under a savepoint, so that a
+    // refused row (a duplicate key) leaves the caller's transaction usable, as
+    // on the other engines.
+    bool needsSavepoint() const
+    {
+        return conn && conn->engine() == Engine::Postgres && conn->transactionDepth() > 0;
+    }
+
     void loadBuffer(const QVariantList &values)
     {
         for (int i = 0; i < def->fieldCount; ++i)
@@ -686,10 +695,12 @@ Result TableAccess::insert()
         if (t.keys[k].has(KeyAutoNumber) && isBlank(t.keys[k].components[t.keys[k].componentCount - 1].field))
             autoNumber = true;
     std::optional<Transaction> tx;
-    if (autoNumber) {
+    if (autoNumber || d->needsSavepoint()) {
         tx.emplace(*d->session);
         if (!tx->started())
             return tx->started();
+    }
+    if (autoNumber) {
         for (int k = 0; k < t.keyCount; ++k) {
             const KeyDef &kd = t.keys[k];
             const int lastField = kd.components[kd.componentCount - 1].field;
@@ -725,6 +736,8 @@ Result TableAccess::insert()
     QSqlQuery *q = nullptr;
     Result r = d->prepareAndRun(d->insertSql, values, &q);
     if (!r) {
+        if (tx)
+            tx->rollback();
         if (r.code() == DuplicateKey) {
             // Name the key that refused the row.
             QString keyLabel;
@@ -748,7 +761,7 @@ Result TableAccess::insert()
         return r;
     }
     q->finish();
-    if (autoNumber)
+    if (tx)
         if (Result c = tx->commit(); !c)
             return c;
     d->image = values;
@@ -770,8 +783,13 @@ Result TableAccess::update()
     QVariantList params = values;
     const QString where = d->imageCondition(&params);
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(d->name, sets.join(QLatin1String(", ")), where);
+    std::optional<Transaction> tx;
+    if (d->needsSavepoint())
+        tx.emplace(*d->session);
     QSqlQuery *q = nullptr;
     Result r = d->prepareAndRun(sql, params, &q);
+    if (tx)
+        r ? (void)tx->commit() : (void)tx->rollback();
     if (!r) {
         if (r.code() == DuplicateKey) {
             Error e(DuplicateKey, r.text(), QStringLiteral("23000"));
@@ -801,8 +819,13 @@ Result TableAccess::remove()
         return Error(RecordNotAvailable, QStringLiteral("No row of %1 was read before the deletion.").arg(label()));
     QVariantList params;
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(d->name, d->imageCondition(&params));
+    std::optional<Transaction> tx;
+    if (d->needsSavepoint())
+        tx.emplace(*d->session);
     QSqlQuery *q = nullptr;
     Result r = d->prepareAndRun(sql, params, &q);
+    if (tx)
+        r ? (void)tx->commit() : (void)tx->rollback();
     if (!r)
         return r;
     const int deleted = q->numRowsAffected();

@@ -394,6 +394,21 @@ TEST_P(TableAccessTest, LocalFilesAreSmallSqliteFilesOfTheDataFolder)
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("TEMP/lettmp0001.TPS"))));
 }
 
+TEST_P(TableAccessTest, ARefusedRowLeavesTheCallersTransactionUsable)
+{
+    data::TableAccess &a = animals();
+    ASSERT_TRUE(a.open());
+    data::Transaction tx(*session);
+    ASSERT_TRUE(tx.started());
+    addAnimal(QStringLiteral("T1"), 1, 1);
+    a.clearBuffer();
+    ani().IDG = QStringLiteral("t1");
+    EXPECT_EQ(a.insert().code(), data::DuplicateKey);
+    addAnimal(QStringLiteral("T2"), 1, 1);
+    ASSERT_TRUE(tx.commit());
+    EXPECT_EQ(readAll(a, ANIMALS::Key::Po_IDG), (QStringList{QStringLiteral("T1"), QStringLiteral("T2")}));
+}
+
 TEST_P(TableAccessTest, OpeningIsCountedSoAListAndItsFormShareTheTable)
 {
     data::TableAccess &a = animals();
