@@ -99,7 +99,7 @@ TEST(PostgresDialect, KeepsNamesInLowerCaseAndUsesTheSerbianCollation)
     EXPECT_EQ(d->quote(QStringLiteral("Ovl.lice")), QStringLiteral("\"ovl.lice\""));
     EXPECT_EQ(d->dayToDate(QStringLiteral("n")), QStringLiteral("(DATE '1801-01-01' + ((n) - 4))"));
     EXPECT_EQ(d->selectLimited(QStringLiteral("a FROM t"), 1), QStringLiteral("SELECT a FROM t LIMIT 1"));
-    EXPECT_EQ(d->fold(QStringLiteral("x")), QStringLiteral("public.hb_fold(x)"));
+    EXPECT_EQ(d->fold(QStringLiteral("x")), QStringLiteral("(public.hb_fold(x) COLLATE \"C\")"));
     EXPECT_TRUE(d->createTable(testdict::PLACES::def(), QStringLiteral("PLACES"), QStringLiteral("DRVC_001"), true)[0]
                     .contains(QStringLiteral("\"sifra\" varchar(5) COLLATE public.hb_sr")));
 }

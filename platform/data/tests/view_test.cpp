@@ -133,6 +133,19 @@ TEST_P(ViewTest, JoinsFiltersAndCounts)
     EXPECT_EQ(inner.value(inner.page()[0], owners, OWNERS::Field::IME).toString(), QStringLiteral("Owner 3"));
 }
 
+TEST_P(ViewTest, LikeComparesWithSerbianLettersFolded)
+{
+    data::View v(*session, ANIMALS::def());
+    v.orderByKey(ANIMALS::Key::Po_IDG);
+    v.setFilter(Condition::compare(0, ANIMALS::Field::IDG, Condition::Op::Like, QStringLiteral("rs012%")));
+    qint64 n = 0;
+    ASSERT_TRUE(v.count(&n));
+    EXPECT_EQ(n, 10);
+    v.setFilter(Condition::compare(0, ANIMALS::Field::IME, Condition::Op::IsBlank));
+    ASSERT_TRUE(v.count(&n));
+    EXPECT_EQ(n, 250);
+}
+
 TEST_P(ViewTest, LoadPutsARowIntoTheRecordBuffers)
 {
     data::View v(*session, ANIMALS::def());
