@@ -75,6 +75,7 @@ struct TableAccess::Private
     QString name;        // quoted and qualified
     QString selectList;
     QString insertSql;
+    std::unique_ptr<QSqlQuery> insertQuery;   // the hot path of bulk inserts, kept while open
 
     QVariantList image;  // the current row as read or written (raw values)
     bool hasRow = false;
@@ -540,6 +541,7 @@ void TableAccess::close()
     d->page.clear();
     d->hasRow = false;
     d->key = -1;
+    d->insertQuery.reset();
     d->conn = nullptr;
     d->textFile = false;
     d->lines.clear();
@@ -733,8 +735,16 @@ Result TableAccess::insert()
         }
     }
     const QVariantList values = d->bufferValues();
-    QSqlQuery *q = nullptr;
-    Result r = d->prepareAndRun(d->insertSql, values, &q);
+    if (!d->insertQuery) {
+        d->insertQuery = std::make_unique<QSqlQuery>(d->conn->query());
+        if (!d->insertQuery->prepare(d->insertSql)) {
+            Result e = d->error(*d->insertQuery);
+            d->insertQuery.reset();
+            return e;
+        }
+    }
+    QSqlQuery *q = d->insertQuery.get();
+    Result r = d->run(q, values);
     if (!r) {
         if (tx)
             tx->rollback();
