@@ -1,5 +1,7 @@
 #include "platform/report/reportengine.h"
 
+#include "platform/core/decimal.h"
+
 #include "platform/report/barcodes.h"
 #include "platform/report/breaktracker.h"
 #include "platform/report/valueformat.h"
@@ -18,6 +20,8 @@ struct Accumulator
     const Band *tally = nullptr; // the detail band whose printing counts
     QString group;               // for TotalScope::Group
     double sum = 0;
+    core::Decimal exact;  // the sum of amounts given as decimals
+    bool decimal = false;
     qint64 count = 0;
 
     QVariant result() const
@@ -27,11 +31,13 @@ struct Accumulator
         case TotalKind::Average: return count ? sum / double(count) : 0.0;
         case TotalKind::Sum: break;
         }
-        return sum;
+        return decimal ? QVariant::fromValue(exact) : QVariant(sum);
     }
     void clear()
     {
         sum = 0;
+        exact = core::Decimal();
+        decimal = false;
         count = 0;
     }
 };
@@ -231,7 +237,15 @@ struct ReportEngine::Private
             ++a.count;
             if (a.item->totalKind != TotalKind::Count) {
                 const QVariant v = a.item->value ? a.item->value(scope) : scope.value(a.item->textOrField);
-                a.sum += v.toDouble();
+                if (v.typeId() == qMetaTypeId<core::Decimal>()) {
+                    const core::Decimal amount = v.value<core::Decimal>();
+                    a.exact += amount;
+                    a.decimal = true;
+                    a.sum += amount.toDouble();
+                } else {
+                    a.sum += v.toDouble();
+                    a.exact += core::Decimal::fromDouble(v.toDouble(), 6);
+                }
             }
         }
     }

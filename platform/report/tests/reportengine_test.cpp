@@ -1,5 +1,7 @@
 #include "platform/report/reportengine.h"
 
+#include "platform/core/decimal.h"
+
 #include "platform/report/breaktracker.h"
 #include "platform/report/textrenderer.h"
 #include "reporttestsupport.h"
@@ -125,6 +127,31 @@ TEST(ReportEngine, PrintBandByNameWithPageBreakBefore)
                                           "=== page 2, number 2 ===\n"
                                           " 187.0 | Datum izlučenja:15/03/16 - Klanje\n"));
     EXPECT_FALSE(engine.printBand(QStringLiteral("NOSUCHBAND")));
+}
+
+} // namespace
+
+namespace {
+
+// Money arrives as decimals: totals and pictures keep it exact.
+TEST(ReportEngine, DecimalAmountsSumExactly)
+{
+    ReportDefinition def(QStringLiteral("Fakture"));
+    Band &detail = def.addBand(Band::detail(5));
+    detail.add(Item::field(0, 0, QStringLiteral("IZNOS"), QStringLiteral("@n-20`2")));
+    Band &closing = def.addBand(Band::reportFooter(5));
+    closing.add(Item::total(0, 0, TotalKind::Sum, QStringLiteral("IZNOS"), QStringLiteral("@n-20`2")));
+    TextRenderer text(TextRenderer::Options{false});
+    ReportEngine engine(def, text);
+    for (const qint64 units : {qint64(10), qint64(20), qint64(1000000000005), qint64(-5)})
+        engine.addRecord(Row{{QStringLiteral("IZNOS"), QVariant::fromValue(core::Decimal::fromUnits(units, 3))}});
+    ASSERT_TRUE(engine.finish());
+    EXPECT_TRUE(text.text().endsWith(QStringLiteral("  10.0 | 0,01\n"
+                                                    "  15.0 | 0,02\n"
+                                                    "  20.0 | 1.000.000.000,01\n"
+                                                    "  25.0 | -0,01\n"
+                                                    "  30.0 | 1.000.000.000,03\n")))
+        << text.text().toStdString();
 }
 
 } // namespace
