@@ -1,0 +1,81 @@
+#include "platform/ui/reportui/reportprogresswindow.h"
+
+#include "platform/report/reportcontroller.h"
+
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace reportui {
+
+ReportProgressWindow::ReportProgressWindow(QWidget *parent)
+    : QDialog(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    m_text = new QLabel(this);
+    m_bar = new QProgressBar(this);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    layout->addWidget(m_text);
+    layout->addWidget(m_bar);
+    layout->addWidget(cancel, 0, Qt::AlignHCenter);
+    connect(cancel, &QPushButton::clicked, this, &ReportProgressWindow::pressCancel);
+    setMinimumWidth(320);
+}
+
+void ReportProgressWindow::setRange(qint64 total)
+{
+    m_bar->setRange(0, total > 0 ? 100 : 0);
+    m_bar->setProperty("total", total);
+}
+
+void ReportProgressWindow::setValue(qint64 done)
+{
+    const qint64 total = m_bar->property("total").toLongLong();
+    if (total > 0) {
+        m_bar->setValue(int(qMin<qint64>(100, done * 100 / total)));
+        m_bar->setFormat(QStringLiteral("%p%"));
+    }
+}
+
+void ReportProgressWindow::setText(const QString &text)
+{
+    m_text->setText(text);
+}
+
+void ReportProgressWindow::pressCancel()
+{
+    m_cancel = true;
+}
+
+void ReportProgressWindow::reject()
+{
+    pressCancel();
+}
+
+report::ReportOutcome ReportProgressWindow::run(report::ReportController &controller, report::ReportRequest &request)
+{
+    setWindowTitle(controller.progressTitle());
+    controller.setProgress(this);
+    m_cancel = false;
+    if (controller.prepare(request)) {
+        show();
+        controller.onWindowEvent(report::WindowEvent::Opened);
+        QEventLoop loop;
+        QTimer timer;
+        // Each tick reads a slice of rows, so Cancel and repaints get their turn.
+        connect(&timer, &QTimer::timeout, &loop, [&] {
+            if (!controller.processRows(200))
+                loop.quit();
+        });
+        timer.start(0);
+        loop.exec();
+        timer.stop();
+        hide();
+    }
+    return controller.complete();
+}
+
+} // namespace reportui

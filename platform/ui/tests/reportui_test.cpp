@@ -1,0 +1,150 @@
+#include "platform/core/inifile.h"
+#include "platform/report/painterrenderer.h"
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/rowsource.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/reportui/barcodeencoders.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/printpreviewdialog.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
+
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpinBox>
+
+#include <gtest/gtest.h>
+
+using namespace report;
+
+namespace {
+
+ReportDefinition labels()
+{
+    ReportDefinition def(QStringLiteral("RListM"));
+    def.page.size = QPageSize::A5;
+    Band &detail = def.addBand(Band::detail(60));
+    detail.add(Item::field(0, 0, QStringLiteral("IDG"), QStringLiteral("@s14")));
+    detail.add(Item::code39(0, 6, 90, 15, QStringLiteral("IDG")));
+    detail.add(Item::qrCode(0, 25, 30, QStringLiteral("IDG")));
+    return def;
+}
+
+QList<Row> animals(int n)
+{
+    QList<Row> rows;
+    for (int i = 0; i < n; ++i)
+        rows.append(Row{{QStringLiteral("IDG"), QStringLiteral("RS%1").arg(4100000 + i)}});
+    return rows;
+}
+
+// The report draws what platform/exchange encodes: both symbols decode.
+TEST(ReportUi, BarcodesFromExchangeDecode)
+{
+    reportui::installBarcodeEncoders();
+    PageCollector pages;
+    const ReportDefinition def = labels();
+    ReportEngine engine(def, pages);
+    ASSERT_TRUE(engine.addRecord(animals(1).first()) && engine.finish());
+    if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+        GTEST_SKIP() << "zbarimg is not installed (zbar-tools); the symbols were not decoded";
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("codes.png"));
+    ASSERT_TRUE(pageImage(pages.pages.first(), 300).save(file));
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), file});
+    zbar.waitForFinished(60000);
+    const QString out = QString::fromUtf8(zbar.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("CODE-39:RS4100000"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("QR-Code:RS4100000"))) << out.toStdString();
+}
+
+TEST(ReportUi, ProgressWindowRunsTheReport)
+{
+    const ReportDefinition def = labels();
+    MemoryRowSource source(animals(700));
+    RecordProcessor processor(source);
+    ReportController controller(def, processor);
+    controller.setProgressTitle(QStringLiteral("Report GRLA"));
+    TextRenderer text;
+    controller.setFixedOutput(&text);
+    reportui::ReportProgressWindow window;
+    ReportRequest request;
+    EXPECT_EQ(window.run(controller, request), ReportOutcome::Completed);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Report GRLA"));
+    EXPECT_EQ(controller.rowsRead(), 700);
+    EXPECT_EQ(window.progressBar()->value(), 100);
+    EXPECT_EQ(text.pageCount(), 234);
+}
+
+TEST(ReportUi, CancelInTheProgressWindowStops)
+{
+    const ReportDefinition def = labels();
+    MemoryRowSource source(animals(5000));
+    RecordProcessor processor(source);
+    ReportController controller(def, processor);
+    TextRenderer text;
+    controller.setFixedOutput(&text);
+    reportui::ReportProgressWindow window;
+    QTimer::singleShot(0, &window, &reportui::ReportProgressWindow::pressCancel);
+    ReportRequest request;
+    EXPECT_EQ(window.run(controller, request), ReportOutcome::Cancelled);
+    EXPECT_LT(controller.rowsRead(), 5000);
+}
+
+TEST(ReportUi, PreviewNavigatesAndKeepsItsPlacement)
+{
+    PageCollector pages;
+    const ReportDefinition def = labels();
+    ReportEngine engine(def, pages);
+    for (const Row &row : animals(7))
+        engine.addRecord(row);
+    ASSERT_TRUE(engine.finish());
+    core::IniFile ini;
+    {
+        reportui::PrintPreviewDialog preview(&ini, QStringLiteral("RListM"));
+        preview.setPages(pages.pages);
+        EXPECT_EQ(preview.pageBox()->value(), 1);
+        preview.nextPage();
+        preview.lastPage();
+        EXPECT_EQ(preview.model().currentIndex(), 2);
+        preview.pageBox()->setValue(2);
+        EXPECT_EQ(preview.model().currentIndex(), 1);
+        preview.zoomIn();
+        EXPECT_EQ(preview.model().zoom(), 125);
+        EXPECT_FALSE(preview.pageView()->pixmap().isNull());
+        QTimer::singleShot(0, &preview, &QDialog::accept);
+        EXPECT_TRUE(preview.present(pages));
+    }
+    EXPECT_EQ(loadPreviewPlacement(ini, QStringLiteral("RListM")).zoomPercent, 125);
+    reportui::PrintPreviewDialog again(&ini, QStringLiteral("RListM"));
+    EXPECT_EQ(again.model().zoom(), 125);
+}
+
+TEST(ReportUi, OutputChooserAsksForThePdfFileName)
+{
+    reportui::OutputTargetDialog dialog(nullptr);
+    QString asked;
+    dialog.setPdfFileAsker([&](const QString &name) {
+        asked = name;
+        return QStringLiteral("/tmp/izlucena");
+    });
+    dialog.pdfButton()->setChecked(true);
+    QTimer::singleShot(0, &dialog, &QDialog::accept);
+    const std::optional<OutputChoice> choice = dialog.chooseOutput(QStringLiteral("IspisIzlucenih"));
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->target, OutputChoice::Target::Pdf);
+    EXPECT_EQ(choice->fileName, QStringLiteral("/tmp/izlucena.pdf"));
+    EXPECT_EQ(asked, QStringLiteral("IspisIzlucenih"));
+
+    QTimer::singleShot(0, &dialog, &QDialog::reject);
+    EXPECT_FALSE(dialog.chooseOutput(QStringLiteral("IspisIzlucenih")).has_value());
+}
+
+} // namespace
