@@ -64,7 +64,9 @@ void paintText(QPainter &p, const PlacedItem &item, double k, TextState &state)
     state.apply(p, item.font);
     const double big = 100000;
     const QRectF r = item.rect;
-    const int flags = alignmentOf(item.align) | Qt::AlignTop | Qt::TextDontClip;
+    // A text given a box wraps at word ends inside it; one without grows freely.
+    const bool boxed = r.width() > 0 && r.height() > 0;
+    const int flags = alignmentOf(item.align) | Qt::AlignTop | Qt::TextDontClip | (boxed ? Qt::TextWordWrap : 0);
     if (item.rotation == 0) {
         QRectF box(r.x() * k, r.y() * k, r.width() * k, r.height() > 0 ? r.height() * k : big);
         if (r.width() <= 0) {
