@@ -63,6 +63,17 @@ QString digitsOf(Units units)
     return QString::fromLatin1(buf + i, int(sizeof buf) - i);
 }
 
+// Lets a Decimal in a QVariant answer toString(), toDouble() and
+// toLongLong(), and numeric text convert to a Decimal.
+[[maybe_unused]] const bool g_convertersRegistered = [] {
+    QMetaType::registerConverter<Decimal, QString>([](const Decimal &d) { return d.toString(); });
+    QMetaType::registerConverter<Decimal, double>([](const Decimal &d) { return d.toDouble(); });
+    QMetaType::registerConverter<Decimal, qlonglong>([](const Decimal &d) { return qlonglong(d.toInteger()); });
+    QMetaType::registerConverter<Decimal, int>([](const Decimal &d) { return int(d.toInteger()); });
+    QMetaType::registerConverter<QString, Decimal>([](const QString &s) { return Decimal::fromString(s); });
+    return true;
+}();
+
 } // namespace
 
 Decimal Decimal::invalid()

@@ -51,8 +51,23 @@ quint32 weight(QChar ch)
     case u'đ': return ('d' << 8) + 1;
     case u'š': return ('s' << 8) + 1;
     case u'ž': return ('z' << 8) + 1;
-    default: return quint32(c) << 8;
+    default: break;
     }
+    // Serbian Cyrillic in its alphabet's order (А Б В Г Д Ђ Е ... Џ Ш), which
+    // code point order breaks for Ђ Ј Љ Њ Ћ Џ. The thirty letters take slots
+    // right after А (upper case) and а (lower case), before the letters of
+    // other Cyrillic alphabets.
+    static constexpr char16_t kUpper[] = u"АБВГДЂЕЖЗИЈКЛЉМНЊОПРСТЋУФХЦЧЏШ";
+    static constexpr char16_t kLower[] = u"абвгдђежзијклљмнњопрстћуфхцчџш";
+    if (c >= 0x0400 && c <= 0x045F) {
+        for (quint32 i = 0; i < 30; ++i) {
+            if (kUpper[i] == c)
+                return (quint32(0x0410) << 8) + i * 4;
+            if (kLower[i] == c)
+                return (quint32(0x0430) << 8) + i * 4;
+        }
+    }
+    return quint32(c) << 8;
 }
 
 } // namespace

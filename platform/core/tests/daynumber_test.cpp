@@ -26,7 +26,12 @@ INSTANTIATE_TEST_SUITE_P(Calendar, DayNumberCases, ::testing::Values(
     DayCase{2000, 1, 1, 72687},
     DayCase{2000, 2, 29, 72746},     // 2000 is
     DayCase{2025, 10, 15, 82106},
-    DayCase{2100, 12, 31, 109576}));
+    DayCase{2100, 12, 31, 109576}),
+    [](const ::testing::TestParamInfo<DayCase> &info) {
+        const DayCase &c = info.param;
+        return QStringLiteral("d%1_%2_%3").arg(c.year).arg(c.month, 2, 10, QChar(u'0'))
+            .arg(c.day, 2, 10, QChar(u'0')).toStdString();
+    });
 
 TEST(DayNumber, ZeroAndInvalidMeanNoDate)
 {

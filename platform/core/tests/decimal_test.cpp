@@ -111,6 +111,10 @@ TEST(Decimal, InvalidSpreadsAndOverflowIsCaught)
 
 TEST(Decimal, TravelsInAVariant)
 {
-    const QVariant v = QVariant::fromValue(dec("3.14"));
-    EXPECT_EQ(v.value<Decimal>().toString(), "3.14");
+    const QVariant v = QVariant::fromValue(dec("-3.14"));
+    EXPECT_EQ(v.value<Decimal>().toString(), "-3.14");
+    EXPECT_EQ(v.toString(), "-3.14");
+    EXPECT_DOUBLE_EQ(v.toDouble(), -3.14);
+    EXPECT_EQ(v.toLongLong(), -3);
+    EXPECT_EQ(QVariant(QStringLiteral("2,5")).value<Decimal>(), dec("2.5"));
 }

@@ -6,6 +6,15 @@
 
 #include <ostream>
 
+#include "platform/core/decimal.h"
+
+namespace core {
+inline void PrintTo(const Decimal &value, std::ostream *os)
+{
+    *os << (value.isValid() ? value.toString().toStdString() : std::string("(invalid)"));
+}
+} // namespace core
+
 inline void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';

@@ -1,0 +1,217 @@
+#include "platform/core/dataroot.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QMutex>
+#include <QtCore/QStandardPaths>
+
+namespace core {
+
+namespace {
+
+constexpr char kRootVariable[] = "HERDBOOK_DATA_ROOT";
+
+QMutex g_mutex;
+QString g_configuredRoot;
+
+const char *const kFolderNames[] = {"TEMP", "XML", "KVIRN", "KVIRN_ARH", "MLIST"};
+
+QString withoutTrailingSeparator(QString path)
+{
+    path = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    while (path.size() > 1 && path.endsWith(u'/') && !path.endsWith(u":/"))
+        path.chop(1);
+    return path;
+}
+
+QString isolatedRoot()
+{
+    const QString r = qEnvironmentVariable(kRootVariable);
+    return r.isEmpty() ? QString() : withoutTrailingSeparator(r);
+}
+
+// The user's application-data folder (%APPDATA% on Windows).
+QString applicationDataFolder()
+{
+#ifdef Q_OS_WIN
+    const QString appData = qEnvironmentVariable("APPDATA");
+    if (!appData.isEmpty())
+        return withoutTrailingSeparator(appData);
+#endif
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+} // namespace
+
+QString DataRoot::root()
+{
+    const QString isolated = isolatedRoot();
+    if (!isolated.isEmpty())
+        return isolated;
+    {
+        QMutexLocker lock(&g_mutex);
+        if (!g_configuredRoot.isEmpty())
+            return g_configuredRoot;
+    }
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:/Tolvenk");
+#else
+    return QDir::homePath() + QStringLiteral("/Tolvenk");
+#endif
+}
+
+void DataRoot::setConfiguredRoot(const QString &root)
+{
+    QMutexLocker lock(&g_mutex);
+    g_configuredRoot = root.trimmed().isEmpty() ? QString() : withoutTrailingSeparator(root.trimmed());
+}
+
+bool DataRoot::isIsolated()
+{
+    return !isolatedRoot().isEmpty();
+}
+
+QString DataRoot::folder(Folder folder)
+{
+    return root() + u'/' + QLatin1String(kFolderNames[int(folder)]);
+}
+
+const QStringList &DataRoot::speciesFolders()
+{
+    static const QStringList folders{QStringLiteral("KRAVE"), QStringLiteral("TOV"), QStringLiteral("OVCE"),
+                                     QStringLiteral("KOZE"), QStringLiteral("SVINJE"), QStringLiteral("KONJI")};
+    return folders;
+}
+
+QString DataRoot::mlistFolder(const QString &species)
+{
+    return mlist() + u'/' + species.trimmed().toUpper();
+}
+
+bool DataRoot::createFolders(QString *failedPath)
+{
+    QStringList wanted{root()};
+    for (int f = 0; f <= int(Folder::MList); ++f)
+        wanted << folder(Folder(f));
+    for (const QString &species : speciesFolders())
+        wanted << mlistFolder(species);
+    for (const QString &path : wanted) {
+        if (!QDir().mkpath(path)) {
+            if (failedPath)
+                *failedPath = QDir::toNativeSeparators(path);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Windows paths in the programs name the root as C:\Tolvenk in any case;
+// on a case-sensitive file system the known folders must keep one spelling,
+// so "tolvenk\xml" and "TOLVENK\XML" land in the same folder.
+QString DataRoot::resolve(const QString &windowsPath)
+{
+    const QString path = QDir::fromNativeSeparators(QString(windowsPath).replace(u'\\', u'/'));
+    static const QLatin1String prefix("c:/tolvenk");
+    if (!path.startsWith(prefix, Qt::CaseInsensitive)
+        || (path.size() > prefix.size() && path[prefix.size()] != u'/'))
+        return windowsPath;
+    QStringList parts = path.mid(prefix.size()).split(u'/', Qt::SkipEmptyParts);
+    if (!parts.isEmpty()) {
+        for (const char *name : kFolderNames) {
+            if (parts[0].compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                parts[0] = QLatin1String(name);
+        }
+        if (parts[0] == u"MLIST" && parts.size() > 1) {
+            for (const QString &species : speciesFolders()) {
+                if (parts[1].compare(species, Qt::CaseInsensitive) == 0)
+                    parts[1] = species;
+            }
+        }
+    }
+    QString out = root();
+    for (const QString &part : parts)
+        out += u'/' + part;
+    if (path.endsWith(u'/') && !parts.isEmpty())
+        out += u'/';
+    return out;
+}
+
+QString DataRoot::userFolder(const QString &program)
+{
+    const QString p = program.trimmed().toLower();
+    // Where under the application-data folder, or another base.
+    QString relative;
+    enum { AppData, Documents, ProgramFolder } base = AppData;
+    if (p == u"krave" || p == u"goveda") {
+        relative = QStringLiteral("Tolvenk/Dravena");
+    } else if (p == u"ovce" || p == u"koze") {
+        relative = QStringLiteral("Tolvenk/Ovce");
+    } else if (p == u"svinje") {
+        relative = QStringLiteral("Tolvenk");
+    } else if (p == u"rudiv") {
+        relative = QStringLiteral("Tolvenk");
+        base = Documents;
+    } else if (p == u"torvik") {
+        relative = QStringLiteral("Tolvenk/Torvik");
+        base = ProgramFolder;
+    } else {
+        relative = QStringLiteral("Tolvenk/") + program.trimmed();
+    }
+
+    const QString isolated = isolatedRoot();
+    if (!isolated.isEmpty()) {
+        const char *baseName = base == Documents ? "Documents" : "AppData";
+        return isolated + QStringLiteral("/Users/") + QLatin1String(baseName) + u'/' + relative;
+    }
+    switch (base) {
+    case Documents:
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u'/' + relative;
+    case ProgramFolder:
+#ifdef Q_OS_WIN
+        if (QCoreApplication::instance())
+            return QCoreApplication::applicationDirPath();
+#endif
+        break;
+    case AppData:
+        break;
+    }
+    return applicationDataFolder() + u'/' + relative;
+}
+
+QString DataRoot::loginIniFolder()
+{
+    const QString isolated = isolatedRoot();
+    if (!isolated.isEmpty())
+        return isolated + QStringLiteral("/Config");
+#ifdef Q_OS_WIN
+    QString windows = qEnvironmentVariable("SystemRoot");
+    if (windows.isEmpty())
+        windows = qEnvironmentVariable("windir");
+    if (!windows.isEmpty())
+        return withoutTrailingSeparator(windows);
+#endif
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Tolvenk");
+}
+
+QString DataRoot::loginIniPath(const QString &fileName)
+{
+    return loginIniFolder() + u'/' + fileName;
+}
+
+// Not in the Windows folder: the installation settings hold credentials and
+// must be readable by their owner only, so they live in the owner's
+// configuration folder (%APPDATA%\Tolvenk on Windows).
+QString DataRoot::installationSettingsPath()
+{
+    const QString isolated = isolatedRoot();
+    if (!isolated.isEmpty())
+        return isolated + QStringLiteral("/Config/installation.ini");
+#ifdef Q_OS_WIN
+    return applicationDataFolder() + QStringLiteral("/Tolvenk/installation.ini");
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Tolvenk/installation.ini");
+#endif
+}
+
+} // namespace core

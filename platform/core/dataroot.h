@@ -1,0 +1,68 @@
+#pragma once
+// Where the programs keep their files. The shared tree is the data root
+// (C:\Tolvenk on Windows, ~/Tolvenk elsewhere) with TEMP, XML, KVIRN,
+// KVIRN_ARH and MLIST (one sub-folder per species); beside it each program
+// has a per-user folder for its INI file and local files, and the computer
+// has one folder for LOGIN_DRVK.INI.
+//
+// The root moves with the installation setting for it (setConfiguredRoot at
+// start-up), or, for tests, with the environment variable HERDBOOK_DATA_ROOT;
+// the variable also moves the per-user folders, the folder of LOGIN_DRVK.INI
+// and the installation settings under the root, so a test touches nothing
+// outside it.
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+namespace core {
+
+class DataRoot
+{
+public:
+    enum class Folder { Temp, Xml, Kvirn, KvirnArchive, MList };
+
+    // The root folder, without a trailing separator.
+    static QString root();
+    // The root that the installation settings name; empty for the default.
+    static void setConfiguredRoot(const QString &root);
+    // True when HERDBOOK_DATA_ROOT moves everything (tests).
+    static bool isIsolated();
+
+    static QString folder(Folder folder);
+    static QString temp() { return folder(Folder::Temp); }
+    static QString xml() { return folder(Folder::Xml); }
+    static QString kvirn() { return folder(Folder::Kvirn); }
+    static QString kvirnArchive() { return folder(Folder::KvirnArchive); }
+    static QString mlist() { return folder(Folder::MList); }
+    // The species folders of MLIST: KRAVE, TOV, OVCE, KOZE, SVINJE, KONJI.
+    static const QStringList &speciesFolders();
+    // MLIST's sub-folder for `species` (one of speciesFolders(), any case).
+    static QString mlistFolder(const QString &species);
+
+    // Creates the root and its folders when missing. False, with the folder
+    // that could not be made in `failedPath`, when one cannot be created.
+    static bool createFolders(QString *failedPath = nullptr);
+
+    // The local path of a path written as on Windows: "C:\Tolvenk\XML\a.xml"
+    // (any case, either slash) becomes <root>/XML/a.xml, the known folder
+    // names spelt as createFolders() makes them. Any other path is returned
+    // as it was.
+    static QString resolve(const QString &windowsPath);
+
+    // The per-user folder of `program` ("Krave", "Goveda", "Ovce", "Koze",
+    // "Svinje", "Rudiv", "Torvik"): where its INI file and local files live.
+    // Krave and Goveda share Tolvenk/Dravena and Ovce and Koze Tolvenk/Ovce
+    // in the application-data folder; Svinje uses Tolvenk there; Rudiv
+    // Tolvenk in the documents folder; Torvik its program folder on Windows
+    // (Tolvenk/Torvik in the application-data folder elsewhere).
+    static QString userFolder(const QString &program);
+    // The folder of the computer's shared LOGIN_DRVK.INI and LOGIN_FARM.INI:
+    // the Windows folder on Windows, the user's configuration folder
+    // (~/.config/Tolvenk) elsewhere.
+    static QString loginIniFolder();
+    static QString loginIniPath(const QString &fileName = QStringLiteral("LOGIN_DRVK.INI"));
+    // The file of the installation settings (see InstallationSettings).
+    static QString installationSettingsPath();
+};
+
+} // namespace core

@@ -1,0 +1,165 @@
+#include "platform/core/installationsettings.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/core/inifile.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+namespace core {
+
+namespace {
+
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+const char *sectionOf(InstallationSettings::Database which)
+{
+    switch (which) {
+    case InstallationSettings::Database::Central: return "Central";
+    case InstallationSettings::Database::Registry: return "Registry";
+    case InstallationSettings::Database::Transit: return "Transit";
+    case InstallationSettings::Database::Version: return "Version";
+    }
+    return "Central";
+}
+
+const char *defaultDatabaseOf(InstallationSettings::Database which)
+{
+    switch (which) {
+    case InstallationSettings::Database::Central: return "DRVC_000";
+    case InstallationSettings::Database::Registry: return "GOO";
+    case InstallationSettings::Database::Transit: return "GOO_Tranzit";
+    case InstallationSettings::Database::Version: return "VERZIJE";
+    }
+    return "";
+}
+
+const QString kLocal = QStringLiteral("local");
+
+// Values are written in quotes, which the reader removes, so that blanks and
+// quotes at either end of a password survive; a line break cannot be kept in
+// an INI line and is dropped.
+QString quoted(QString value)
+{
+    value.remove(u'\r');
+    value.remove(u'\n');
+    return u'"' + value + u'"';
+}
+
+} // namespace
+
+bool DatabaseAddress::isLocal() const
+{
+    return server.trimmed().isEmpty() || server.trimmed().compare(kLocal, Qt::CaseInsensitive) == 0;
+}
+
+struct InstallationSettings::Private
+{
+    // UTF-8: server names and passwords may hold any character.
+    explicit Private(const QString &path) : ini(path, CodePage::Utf8) {}
+    IniFile ini;
+};
+
+InstallationSettings::InstallationSettings(const QString &path)
+    : d(std::make_unique<Private>(path.isEmpty() ? DataRoot::installationSettingsPath() : path))
+{
+}
+
+InstallationSettings::~InstallationSettings() = default;
+
+QString InstallationSettings::path() const
+{
+    return d->ini.path();
+}
+
+bool InstallationSettings::load()
+{
+    QFile file(path());
+    if (file.exists() && (file.permissions() & ~(kOwnerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser)))
+        file.setPermissions(kOwnerOnly);
+    return d->ini.load();
+}
+
+bool InstallationSettings::save() const
+{
+    // The file is made, empty and owner-only, before anything is written to
+    // it; the INI writer then keeps the permissions of the file it replaces,
+    // so no moment exists in which another user could read the credentials.
+    const QFileInfo info(path());
+    if (!info.exists()) {
+        if (!QDir().mkpath(info.absolutePath()))
+            return false;
+        QFile empty(path());
+        if (!empty.open(QIODevice::WriteOnly))
+            return false;
+        empty.close();
+    }
+    if (!QFile::setPermissions(path(), kOwnerOnly))
+        return false;
+    if (!d->ini.save())
+        return false;
+    return QFile::setPermissions(path(), kOwnerOnly);
+}
+
+QString InstallationSettings::defaultServer() const
+{
+    const QString server = d->ini.value(QStringLiteral("Server"), QStringLiteral("Default"));
+    return server.isEmpty() ? kLocal : server;
+}
+
+void InstallationSettings::setDefaultServer(const QString &server)
+{
+    d->ini.setValue(QStringLiteral("Server"), QStringLiteral("Default"), quoted(server));
+}
+
+DatabaseAddress InstallationSettings::database(Database which) const
+{
+    const QString section = QLatin1String(sectionOf(which));
+    DatabaseAddress a;
+    a.server = d->ini.value(section, QStringLiteral("Server"));
+    if (a.server.isEmpty())
+        a.server = kLocal;
+    a.database = d->ini.value(section, QStringLiteral("Database"));
+    if (a.database.isEmpty())
+        a.database = QLatin1String(defaultDatabaseOf(which));
+    a.login = d->ini.value(section, QStringLiteral("Login"));
+    a.password = d->ini.value(section, QStringLiteral("Password"));
+    return a;
+}
+
+void InstallationSettings::setDatabase(Database which, const DatabaseAddress &address)
+{
+    const QString section = QLatin1String(sectionOf(which));
+    d->ini.setValue(section, QStringLiteral("Server"), quoted(address.server));
+    d->ini.setValue(section, QStringLiteral("Database"), quoted(address.database));
+    d->ini.setValue(section, QStringLiteral("Login"), quoted(address.login));
+    d->ini.setValue(section, QStringLiteral("Password"), quoted(address.password));
+}
+
+QString InstallationSettings::updaterCommand(const QString &program) const
+{
+    if (!program.isEmpty()) {
+        const QString own = d->ini.value(QStringLiteral("Updater"), program);
+        if (!own.isEmpty())
+            return own;
+    }
+    return d->ini.value(QStringLiteral("Updater"), QStringLiteral("Command"));
+}
+
+void InstallationSettings::setUpdaterCommand(const QString &command, const QString &program)
+{
+    d->ini.setValue(QStringLiteral("Updater"), program.isEmpty() ? QStringLiteral("Command") : program, quoted(command));
+}
+
+QString InstallationSettings::dataRoot() const
+{
+    return d->ini.value(QStringLiteral("Data"), QStringLiteral("Root"));
+}
+
+void InstallationSettings::setDataRoot(const QString &root)
+{
+    d->ini.setValue(QStringLiteral("Data"), QStringLiteral("Root"), quoted(root));
+}
+
+} // namespace core

@@ -1,0 +1,83 @@
+#include "desktop.h"
+
+#include <QtCore/QSysInfo>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QWidget>
+
+namespace ui {
+
+namespace {
+
+// The largest part of `rect` that fits `bounds`, moved inside it.
+QRect fitted(QRect rect, const QRect &bounds)
+{
+    rect.setWidth(qMin(rect.width(), bounds.width()));
+    rect.setHeight(qMin(rect.height(), bounds.height()));
+    if (rect.right() > bounds.right())
+        rect.moveRight(bounds.right());
+    if (rect.bottom() > bounds.bottom())
+        rect.moveBottom(bounds.bottom());
+    if (rect.left() < bounds.left())
+        rect.moveLeft(bounds.left());
+    if (rect.top() < bounds.top())
+        rect.moveTop(bounds.top());
+    return rect;
+}
+
+} // namespace
+
+void moveInsideDesktop(QWidget *window)
+{
+    if (!window || window->isMaximized() || window->isMinimized() || window->isFullScreen())
+        return;
+    if (auto *child = qobject_cast<QMdiSubWindow *>(window)) {
+        QMdiArea *area = child->mdiArea();
+        if (!area)
+            return;
+        const QRect bounds = area->viewport()->rect();
+        const QRect now = child->geometry();
+        const QRect inside = fitted(now, bounds);
+        if (inside != now)
+            child->setGeometry(inside);
+        return;
+    }
+    if (!window->isWindow())
+        return;
+    QScreen *screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect bounds = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QRect inside = fitted(frame, bounds);
+    if (inside == frame)
+        return;
+    // The frame's decorations stay as they are; only the client area shrinks.
+    const QSize decoration = frame.size() - window->size();
+    window->resize(inside.size() - decoration);
+    window->move(inside.topLeft());
+}
+
+QString desktopUserName()
+{
+    for (const char *name : {"USERNAME", "USER", "LOGNAME"}) {
+        const QString value = qEnvironmentVariable(name).trimmed();
+        if (!value.isEmpty())
+            return value;
+    }
+    return QString();
+}
+
+QString workstationName()
+{
+    const QString computer = qEnvironmentVariable("COMPUTERNAME").trimmed();
+    if (!computer.isEmpty())
+        return computer;
+    return QSysInfo::machineHostName();
+}
+
+} // namespace ui

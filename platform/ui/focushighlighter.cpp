@@ -1,0 +1,320 @@
+#include "focushighlighter.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QWidget>
+
+#include <atomic>
+
+namespace ui {
+
+namespace Internal {
+
+// Paints the frame under the highlighted control and the marker left of it.
+class FocusMarks : public QWidget
+{
+public:
+    explicit FocusMarks(QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("herdbookFocusMarks"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    QRect box;          // the frame, in this widget's coordinates (empty: none)
+    QColor fill, border;
+    QString marker;
+    QPoint markerAt;    // baseline start of the marker
+    QColor markerColor;
+    QFont markerFont;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        if (!box.isEmpty()) {
+            painter.fillRect(box, fill);
+            painter.setPen(border);
+            painter.drawRect(box.adjusted(0, 0, -1, -1));
+        }
+        if (!marker.isEmpty()) {
+            painter.setFont(markerFont);
+            painter.setPen(markerColor);
+            painter.drawText(markerAt, marker);
+        }
+    }
+};
+
+} // namespace Internal
+
+namespace {
+
+// Whether windows opened from now on may open the on-screen keyboard.
+std::atomic<bool> g_oskDefault{false};
+
+// Dialog units as the window's font measures them.
+int horizontalUnits(const QWidget *w, int units)
+{
+    return (units * w->fontMetrics().averageCharWidth() + 2) / 4;
+}
+
+// Sets every role explicitly, so a parent's palette or font no longer reaches
+// the widget (a combo box's drop-down list keeps its own look).
+void pinLook(QWidget *w)
+{
+    QPalette palette = w->palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            if (role == QPalette::NoRole)
+                continue;
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            palette.setBrush(g, r, palette.brush(g, r));
+        }
+    }
+    w->setPalette(palette);
+    QFont font = w->font();
+    font.setWeight(font.weight());
+    w->setFont(font);
+}
+
+} // namespace
+
+FocusHighlighter::FocusHighlighter(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+    , m_enableOSK(g_oskDefault.load())
+{
+}
+
+FocusHighlighter::~FocusHighlighter()
+{
+    restore();
+    delete m_marks;
+}
+
+void FocusHighlighter::setup(const FocusHighlightOptions &options)
+{
+    m_options = options;
+    m_options.marker = options.marker.trimmed().left(2);
+    m_excludedKinds = {ControlKind::Prompt, ControlKind::Group, ControlKind::Menu,
+                       ControlKind::Button, ControlKind::Other};
+    if (!m_setUp) {
+        connect(qApp, &QApplication::focusChanged, this, &FocusHighlighter::onFocusChanged);
+        m_setUp = true;
+    }
+    if (m_window && m_window->isAncestorOf(QApplication::focusWidget()))
+        highlight(QApplication::focusWidget());
+}
+
+void FocusHighlighter::excludeControlType(ControlKind kind)
+{
+    m_excludedKinds.insert(kind);
+}
+
+void FocusHighlighter::onFocusChanged(QWidget *, QWidget *now)
+{
+    // Focus that leaves the window leaves its highlight where it was.
+    if (!m_window || !now || !m_window->isAncestorOf(now) || now == m_control)
+        return;
+    restore();
+    highlight(now);
+}
+
+bool FocusHighlighter::takeEvent(QObject *watched, QEvent *event)
+{
+    if (watched != m_control || !m_control)
+        return false;
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::ParentChange:
+        placeMarks();
+        break;
+    case QEvent::Hide:
+    case QEvent::EnabledChange:
+        if (!isEligible(m_control))
+            restore();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool FocusHighlighter::eventFilter(QObject *watched, QEvent *event)
+{
+    return takeEvent(watched, event);
+}
+
+bool FocusHighlighter::isEligible(const QWidget *control) const
+{
+    return control && m_window && m_window->isAncestorOf(control) && control->isEnabled()
+        && control->isVisibleTo(m_window) && !m_excludedKinds.contains(controlKindOf(control));
+}
+
+bool FocusHighlighter::wantsKeyboard(const QWidget *control) const
+{
+    switch (controlKindOf(control)) {
+    case ControlKind::Entry:
+    case ControlKind::Text:
+    case ControlKind::RichText:
+    case ControlKind::SpinBox:
+    case ControlKind::ComboBox:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FocusHighlighter::highlight(QWidget *control)
+{
+    if (!isEligible(control)) {
+        m_control = nullptr;
+        return;
+    }
+    m_control = control;
+    control->installEventFilter(this);
+    if (m_enableOSK && wantsKeyboard(control))
+        openTouchKeyboard();
+    setColors(true);
+    drawMarks(true);
+}
+
+void FocusHighlighter::restore()
+{
+    if (!m_control)
+        return;
+    setColors(false);
+    drawMarks(false);
+    m_control->removeEventFilter(this);
+    m_control = nullptr;
+}
+
+void FocusHighlighter::setColors(bool on)
+{
+    QWidget *control = m_control;
+    if (!control || !m_options.changeColor)
+        return;
+    const ControlKind kind = controlKindOf(control);
+    if (kind == ControlKind::List || kind == ControlKind::RichText)
+        return;
+    if (on == m_colorsOn)
+        return;
+    if (on) {
+        if (auto *combo = qobject_cast<QComboBox *>(control))
+            pinLook(combo->view());
+        m_savedPalette = control->palette();
+        m_savedFont = control->font();
+        m_savedAutoFill = control->autoFillBackground();
+        const QColor background =
+            isRequiredControl(control) ? m_options.requiredBackground : m_options.background;
+        QPalette palette = control->palette();
+        for (auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
+            palette.setColor(role, background);
+        for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+            palette.setColor(role, Qt::black);
+        control->setPalette(palette);
+        if (kind == ControlKind::CheckBox || kind == ControlKind::RadioButton)
+            control->setAutoFillBackground(true);
+        if (m_options.boldText) {
+            QFont font = control->font();
+            font.setWeight(QFont::Bold);
+            control->setFont(font);
+        }
+    } else {
+        control->setPalette(m_savedPalette);
+        control->setAutoFillBackground(m_savedAutoFill);
+        if (m_options.boldText)
+            control->setFont(m_savedFont);
+    }
+    m_colorsOn = on;
+}
+
+void FocusHighlighter::drawMarks(bool on)
+{
+    if (!on) {
+        if (m_marks)
+            m_marks->hide();
+        return;
+    }
+    if (!m_control || (!m_options.displayBox && !m_options.displayIndicator))
+        return;
+    placeMarks();
+}
+
+QWidget *FocusHighlighter::marksWidget() const
+{
+    return m_marks;
+}
+
+void FocusHighlighter::placeMarks()
+{
+    QWidget *control = m_control;
+    QWidget *parent = control ? control->parentWidget() : nullptr;
+    if (!parent)
+        return;
+    if (!m_marks)
+        m_marks = new Internal::FocusMarks(parent);
+    else if (m_marks->parentWidget() != parent)
+        m_marks->setParent(parent);
+    auto *marks = static_cast<Internal::FocusMarks *>(m_marks.data());
+
+    const bool required = isRequiredControl(control);
+    const int box = m_options.displayBox ? qMax(1, horizontalUnits(control, m_options.boxSize)) : 0;
+    const QRect controlRect = control->geometry();
+    QRect area = controlRect.adjusted(-box, -box, box, box);
+
+    marks->markerFont = control->font();
+    marks->markerFont.setWeight(QFont::Normal);
+    marks->marker.clear();
+    int markerLeft = area.left();
+    if (m_options.displayIndicator && !m_options.marker.isEmpty()) {
+        const QFontMetrics metrics(marks->markerFont);
+        markerLeft = controlRect.left() - horizontalUnits(control, m_options.indicatorOffset);
+        markerLeft = qMax(0, qMin(markerLeft, area.left() - metrics.horizontalAdvance(m_options.marker)));
+        marks->marker = m_options.marker;
+        marks->markerColor = m_options.indicatorColor;
+        area.setLeft(qMin(area.left(), markerLeft));
+        const int baseline = controlRect.top()
+                           + (controlRect.height() + metrics.ascent() - metrics.descent()) / 2;
+        marks->markerAt = QPoint(markerLeft - area.left(), baseline - area.top());
+    }
+    marks->box = m_options.displayBox
+                   ? controlRect.adjusted(-box, -box, box, box).translated(-area.topLeft())
+                   : QRect();
+    marks->fill = required ? m_options.requiredBoxFill : m_options.boxFill;
+    marks->border = required ? m_options.requiredBoxBorder : m_options.boxBorder;
+    marks->setProperty("required", required);
+    marks->setGeometry(area);
+    marks->stackUnder(control);
+    marks->show();
+    marks->update();
+}
+
+void FocusHighlighter::setEnableOSK(bool value, bool keepDefault)
+{
+    if (!keepDefault)
+        g_oskDefault = value;
+    m_enableOSK = g_oskDefault.load();
+}
+
+void FocusHighlighter::openTouchKeyboard()
+{
+    // The programs switch the on-screen keyboard off in every window; the
+    // desktop opens its own keyboard where the session asks for one.
+    if (!m_enableOSK)
+        return;
+    if (QWidget *control = m_control) {
+        QEvent request(QEvent::RequestSoftwareInputPanel);
+        QApplication::sendEvent(control, &request);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,148 @@
+#include "inimanager.h"
+
+#include "platform/core/inifile.h"
+
+#include <QtCore/QMutex>
+#include <QtCore/QMutexLocker>
+#include <QtWidgets/QWidget>
+
+namespace ui {
+
+namespace {
+
+IniManager *g_current = nullptr;
+
+const QString kX = QStringLiteral("XPos");
+const QString kY = QStringLiteral("YPos");
+const QString kWidth = QStringLiteral("Width");
+const QString kHeight = QStringLiteral("Height");
+const QString kMaximize = QStringLiteral("Maximize");
+
+} // namespace
+
+struct IniManager::Private
+{
+    IniManager *previous = nullptr;
+    mutable QMutex mutex;
+    core::IniFile file;
+    explicit Private(const QString &path) : file(path) {}
+
+    void save()
+    {
+        if (!file.path().isEmpty() && !file.save())
+            qWarning("IniManager: cannot write %s", qPrintable(file.path()));
+    }
+};
+
+IniManager::IniManager(const QString &path)
+    : d(std::make_unique<Private>(path))
+{
+    if (!path.isEmpty())
+        d->file.load();
+    // The newest one is the process's; it hands over to the one before it when it goes.
+    d->previous = g_current;
+    g_current = this;
+}
+
+IniManager::~IniManager()
+{
+    if (g_current == this)
+        g_current = d->previous;
+}
+
+IniManager &IniManager::instance()
+{
+    if (g_current)
+        return *g_current;
+    // Used when the program made none (tests of single classes); never current itself.
+    static IniManager *fallback = [] {
+        auto *made = new IniManager;
+        g_current = nullptr;
+        return made;
+    }();
+    return *fallback;
+}
+
+QString IniManager::path() const
+{
+    return d->file.path();
+}
+
+QString IniManager::fetch(const QString &section, const QString &key,
+                          const QString &defaultValue) const
+{
+    QMutexLocker lock(&d->mutex);
+    return d->file.value(section, key, defaultValue);
+}
+
+int IniManager::fetchInt(const QString &section, const QString &key, int defaultValue) const
+{
+    QMutexLocker lock(&d->mutex);
+    return d->file.intValue(section, key, defaultValue);
+}
+
+void IniManager::update(const QString &section, const QString &key, const QString &value)
+{
+    QMutexLocker lock(&d->mutex);
+    d->file.setValue(section, key, value);
+    d->save();
+}
+
+void IniManager::update(const QString &section, const QString &key, int value)
+{
+    QMutexLocker lock(&d->mutex);
+    d->file.setValue(section, key, value);
+    d->save();
+}
+
+bool IniManager::fetchWindow(const QString &procedure, QWidget *window) const
+{
+    if (!window)
+        return false;
+    QRect rect;
+    bool maximised = false;
+    {
+        QMutexLocker lock(&d->mutex);
+        if (!d->file.contains(procedure, kWidth) || !d->file.contains(procedure, kHeight))
+            return false;
+        rect = QRect(d->file.intValue(procedure, kX), d->file.intValue(procedure, kY),
+                     d->file.intValue(procedure, kWidth), d->file.intValue(procedure, kHeight));
+        maximised = d->file.intValue(procedure, kMaximize) != 0;
+    }
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return false;
+    window->resize(rect.size().expandedTo(window->minimumSize()));
+    window->move(rect.topLeft());
+    if (maximised)
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    return true;
+}
+
+void IniManager::updateWindow(const QString &procedure, const QWidget *window)
+{
+    if (!window)
+        return;
+    const bool maximised = window->isMaximized();
+    // Position with the window's frame (as move() takes it), size without; a
+    // maximised top-level window is stored with its size before it was maximised.
+    const QRect rect = maximised && window->isWindow() && window->normalGeometry().isValid()
+                           ? window->normalGeometry()
+                           : QRect(window->pos(), window->size());
+    if (!rect.isValid())
+        return;
+    QMutexLocker lock(&d->mutex);
+    d->file.setValue(procedure, kX, rect.x());
+    d->file.setValue(procedure, kY, rect.y());
+    d->file.setValue(procedure, kWidth, rect.width());
+    d->file.setValue(procedure, kHeight, rect.height());
+    d->file.setValue(procedure, kMaximize, maximised ? 1 : 0);
+    d->save();
+}
+
+bool IniManager::reload()
+{
+    QMutexLocker lock(&d->mutex);
+    return d->file.path().isEmpty() || d->file.load();
+}
+
+} // namespace ui

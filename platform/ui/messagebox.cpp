@@ -1,0 +1,126 @@
+#include "messagebox.h"
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+#include <atomic>
+
+namespace ui {
+
+namespace {
+
+MessageBox::Responder &responder()
+{
+    static MessageBox::Responder instance;
+    return instance;
+}
+
+std::atomic<int> g_beeps{0};
+
+QMessageBox::Icon qtIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+QStringList MessageBox::splitButtons(const QString &buttons)
+{
+    QStringList list;
+    for (const QString &part : buttons.split(QLatin1Char('|'))) {
+        if (!part.trimmed().isEmpty())
+            list << part.trimmed();
+    }
+    if (list.isEmpty())
+        list << QStringLiteral("&OK");
+    return list;
+}
+
+int MessageBox::show(const QString &text, const QString &caption, MessageIcon icon,
+                     const QString &buttons, int defaultButton, bool beep, QWidget *parent)
+{
+    MessageRequest request;
+    request.text = text;
+    request.caption = caption;
+    request.icon = icon;
+    request.buttons = splitButtons(buttons);
+    request.defaultButton = defaultButton;
+    request.beep = beep;
+    return show(request, parent);
+}
+
+int MessageBox::show(const MessageRequest &given, QWidget *parent)
+{
+    MessageRequest request = given;
+    if (request.buttons.isEmpty())
+        request.buttons << QStringLiteral("&OK");
+    request.defaultButton = qBound(1, request.defaultButton, int(request.buttons.size()));
+    if (request.beep)
+        MessageBox::beep();
+    if (responder())
+        return qBound(1, responder()(request), int(request.buttons.size()));
+
+    QMessageBox box(parent ? parent : QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("herdbookMessageBox"));
+    box.setWindowTitle(request.caption.isEmpty() ? QApplication::applicationDisplayName()
+                                                 : request.caption);
+    box.setText(request.text);
+    box.setIcon(qtIcon(request.icon));
+    QList<QAbstractButton *> created;
+    for (const QString &label : request.buttons)
+        created << box.addButton(label, QMessageBox::AcceptRole);
+    if (auto *button = qobject_cast<QPushButton *>(created.value(request.defaultButton - 1)))
+        box.setDefaultButton(button);
+    // Closing the box with Esc or its close button answers the last button.
+    box.setEscapeButton(created.last());
+    box.exec();
+    const int index = int(created.indexOf(box.clickedButton()));
+    return index < 0 ? int(created.size()) : index + 1;
+}
+
+bool MessageBox::ask(const QString &text, const QString &caption, const QString &buttons,
+                     int defaultButton, QWidget *parent)
+{
+    return show(text, caption, MessageIcon::Question, buttons, defaultButton, false, parent) == 1;
+}
+
+void MessageBox::beep()
+{
+    ++g_beeps;
+    QApplication::beep();
+}
+
+void MessageBox::setResponder(Responder r)
+{
+    responder() = std::move(r);
+}
+
+int MessageBox::beepCount()
+{
+    return g_beeps.load();
+}
+
+MessageRecorder::MessageRecorder(int answer)
+    : m_answer(answer)
+{
+    MessageBox::setResponder([this](const MessageRequest &request) {
+        m_messages << request;
+        return m_answer;
+    });
+}
+
+MessageRecorder::~MessageRecorder()
+{
+    MessageBox::setResponder({});
+}
+
+} // namespace ui

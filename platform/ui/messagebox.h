@@ -1,0 +1,75 @@
+#pragma once
+// Message boxes as the programs show them: a Serbian text under a caption, an
+// icon, the buttons written as "DA|NE" or "Da|Ne" (one '|' between two buttons),
+// a default button and, often, a beep before it.
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+enum class MessageIcon { None, Information, Exclamation, Question, Error };
+
+// One message as it is about to be shown.
+struct MessageRequest
+{
+    QString text;
+    QString caption;
+    MessageIcon icon = MessageIcon::None;
+    QStringList buttons;    // button texts with their '&' accelerators, left to right
+    int defaultButton = 1;  // 1 = the first button
+    bool beep = false;
+};
+
+class MessageBox
+{
+public:
+    // Shows the message (after a beep when asked) and returns the number of the
+    // button pressed, 1 for the first; closing the box answers the last button.
+    static int show(const QString &text, const QString &caption = QString(),
+                    MessageIcon icon = MessageIcon::None,
+                    const QString &buttons = QStringLiteral("&OK"), int defaultButton = 1,
+                    bool beep = false, QWidget *parent = nullptr);
+    static int show(const MessageRequest &request, QWidget *parent = nullptr);
+
+    // A question with "DA|NE" (or the given) buttons; true when the first was pressed.
+    static bool ask(const QString &text, const QString &caption = QString(),
+                    const QString &buttons = QStringLiteral("DA|NE"), int defaultButton = 1,
+                    QWidget *parent = nullptr);
+
+    // The system beep that precedes many messages.
+    static void beep();
+
+    // "DA|NE" -> {"DA", "NE"}; an empty text gives {"&OK"}.
+    static QStringList splitButtons(const QString &buttons);
+
+    // Tests and batch runs: a responder answers in place of the dialog (it
+    // returns the button number). Pass an empty function to show dialogs again.
+    using Responder = std::function<int(const MessageRequest &)>;
+    static void setResponder(Responder responder);
+    // Counts the beeps since the program started (tests).
+    static int beepCount();
+};
+
+// Installs a responder for the lifetime of the guard and records every message.
+class MessageRecorder
+{
+public:
+    explicit MessageRecorder(int answer = 1);
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder &) = delete;
+    MessageRecorder &operator=(const MessageRecorder &) = delete;
+
+    void setAnswer(int answer) { m_answer = answer; }
+    const QList<MessageRequest> &messages() const { return m_messages; }
+
+private:
+    int m_answer;
+    QList<MessageRequest> m_messages;
+};
+
+} // namespace ui

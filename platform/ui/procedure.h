@@ -1,0 +1,67 @@
+#pragma once
+// What a procedure is started with and what it answers: the request code a
+// caller passes (insert, change, delete, select, view), the response it gets
+// back (completed or cancelled), and the session the procedure works in.
+
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace data { class Session; }
+
+namespace ui {
+
+class Frame;
+
+// The request a caller hands to the procedure it calls; the numbers are the
+// ones stored and compared by the programs.
+enum class RequestCode : int { None = 0, Insert = 1, Change = 2, Delete = 3, Select = 4, View = 6 };
+
+// What a procedure answers when its window ends. None while it still runs.
+enum class ResponseCode : int { None = 0, Completed = 1, Cancelled = 2 };
+
+// The five kinds of window procedure; every kind is built from the same objects.
+enum class ProcedureKind { ListWindow, Form, PlainWindow, Report, Process };
+
+// How a procedure gets its session when the frame starts it.
+enum class SessionUse {
+    OwnSession,     // started from the menu: a new session of its own
+    CallersSession  // only ever called by another procedure: works in the caller's session
+};
+
+// One start of a procedure: handed to its entry operation.
+struct ProcedureCall
+{
+    QString name;
+    RequestCode request = RequestCode::None;
+    // The session the procedure works in; shared with the caller when called.
+    std::shared_ptr<data::Session> session;
+    // The program's frame (its MDI area), or null when there is none (tests, dialogs at start).
+    Frame *frame = nullptr;
+    // The calling window; null when the frame started the procedure from its menu or toolbar.
+    QWidget *caller = nullptr;
+
+    // Started from the frame: its window opens in the MDI area and the start returns at once.
+    // Called by another procedure: its window is modal to the caller and the call returns
+    // when it ends, with its response.
+    bool startedFromFrame() const { return caller == nullptr && frame != nullptr; }
+};
+
+// The entry operation of a procedure. Returns the response when the procedure
+// ran to its end (a call), ResponseCode::None when its window stays open (a start
+// from the frame).
+using ProcedureEntry = std::function<ResponseCode(const ProcedureCall &call)>;
+
+// A procedure as it registers itself.
+struct ProcedureInfo
+{
+    QString name;
+    ProcedureKind kind = ProcedureKind::PlainWindow;
+    SessionUse sessionUse = SessionUse::OwnSession;
+    ProcedureEntry entry;
+};
+
+} // namespace ui

@@ -1,0 +1,154 @@
+#include "procedureregistry.h"
+
+#include "errormanager.h"
+#include "frame.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QMutex>
+#include <QtCore/QMutexLocker>
+
+namespace ui {
+
+struct ProcedureRegistry::Private
+{
+    mutable QMutex mutex;
+    QHash<QString, ProcedureInfo> procedures; // by case-folded name
+    SessionFactory sessionFactory;
+
+    static QString key(const QString &name) { return name.trimmed().toCaseFolded(); }
+};
+
+ProcedureRegistry::ProcedureRegistry()
+    : d(std::make_unique<Private>())
+{
+}
+
+ProcedureRegistry::~ProcedureRegistry() = default;
+
+ProcedureRegistry &ProcedureRegistry::program()
+{
+    static ProcedureRegistry registry;
+    return registry;
+}
+
+bool ProcedureRegistry::add(ProcedureInfo info)
+{
+    if (info.name.trimmed().isEmpty() || !info.entry) {
+        qWarning("ProcedureRegistry: a procedure without name or entry was refused");
+        return false;
+    }
+    QMutexLocker lock(&d->mutex);
+    const QString key = Private::key(info.name);
+    if (d->procedures.contains(key)) {
+        qWarning("ProcedureRegistry: %s is registered twice; the second was refused",
+                 qPrintable(info.name));
+        return false;
+    }
+    d->procedures.insert(key, std::move(info));
+    return true;
+}
+
+bool ProcedureRegistry::add(const QString &name, ProcedureKind kind, SessionUse use,
+                            ProcedureEntry entry)
+{
+    return add(ProcedureInfo{name, kind, use, std::move(entry)});
+}
+
+void ProcedureRegistry::remove(const QString &name)
+{
+    QMutexLocker lock(&d->mutex);
+    d->procedures.remove(Private::key(name));
+}
+
+bool ProcedureRegistry::contains(const QString &name) const
+{
+    QMutexLocker lock(&d->mutex);
+    return d->procedures.contains(Private::key(name));
+}
+
+const ProcedureInfo *ProcedureRegistry::find(const QString &name) const
+{
+    QMutexLocker lock(&d->mutex);
+    auto it = d->procedures.constFind(Private::key(name));
+    return it == d->procedures.cend() ? nullptr : &it.value();
+}
+
+QStringList ProcedureRegistry::names() const
+{
+    QMutexLocker lock(&d->mutex);
+    QStringList list;
+    for (const ProcedureInfo &info : d->procedures)
+        list << info.name;
+    list.sort(Qt::CaseInsensitive);
+    return list;
+}
+
+void ProcedureRegistry::setSessionFactory(SessionFactory factory)
+{
+    QMutexLocker lock(&d->mutex);
+    d->sessionFactory = std::move(factory);
+}
+
+ResponseCode ProcedureRegistry::start(const QString &name, Frame *frame)
+{
+    ProcedureEntry entry;
+    SessionFactory factory;
+    QString registeredName;
+    {
+        QMutexLocker lock(&d->mutex);
+        auto it = d->procedures.constFind(Private::key(name));
+        if (it == d->procedures.cend()) {
+            lock.unlock();
+            return notDefined(name);
+        }
+        entry = it->entry;
+        registeredName = it->name;
+        factory = d->sessionFactory;
+    }
+    ProcedureCall call;
+    call.name = registeredName;
+    call.frame = frame;
+    // Every start from the frame works in a session of its own.
+    if (factory)
+        call.session = factory(registeredName);
+    return entry(call);
+}
+
+ResponseCode ProcedureRegistry::call(const QString &name, RequestCode request,
+                                     const ProcedureCall &caller, QWidget *callerWindow)
+{
+    ProcedureEntry entry;
+    QString registeredName;
+    {
+        QMutexLocker lock(&d->mutex);
+        auto it = d->procedures.constFind(Private::key(name));
+        if (it == d->procedures.cend()) {
+            lock.unlock();
+            return notDefined(name);
+        }
+        entry = it->entry;
+        registeredName = it->name;
+    }
+    ProcedureCall call;
+    call.name = registeredName;
+    call.request = request;
+    call.session = caller.session;
+    call.frame = caller.frame;
+    // A called window is modal to its caller, also when the caller gave no window.
+    call.caller = callerWindow ? callerWindow : static_cast<QWidget *>(caller.frame);
+    const ResponseCode response = entry(call);
+    return response == ResponseCode::None ? ResponseCode::Cancelled : response;
+}
+
+ResponseCode ProcedureRegistry::notDefined(const QString &name)
+{
+    ErrorManager::instance().throwMessage(PlatformMessage::ProcedureNotDefined, name);
+    return ResponseCode::Cancelled;
+}
+
+ProcedureRegistration::ProcedureRegistration(ProcedureInfo info)
+{
+    ProcedureRegistry::program().add(std::move(info));
+}
+
+} // namespace ui

@@ -1,0 +1,71 @@
+#pragma once
+// The program's procedures by name. The frame starts a menu item's procedure
+// by name, lists and forms call one another by name; a name with nothing behind
+// it shows the platform's "procedure not defined" message, so a program's whole
+// menu works from the first day and fills in as procedures land.
+
+#include "procedure.h"
+
+#include <QtCore/QStringList>
+
+#include <memory>
+
+namespace ui {
+
+class ProcedureRegistry
+{
+public:
+    using SessionFactory = std::function<std::shared_ptr<data::Session>(const QString &procedure)>;
+
+    ProcedureRegistry();
+    ~ProcedureRegistry();
+    ProcedureRegistry(const ProcedureRegistry &) = delete;
+    ProcedureRegistry &operator=(const ProcedureRegistry &) = delete;
+
+    // The registry of the running program; ProcedureRegistration objects fill it.
+    static ProcedureRegistry &program();
+
+    // Registers a procedure. A second procedure under the same name (names compare
+    // without regard to case) is a programmer's error: it is logged and refused.
+    bool add(ProcedureInfo info);
+    bool add(const QString &name, ProcedureKind kind, SessionUse use, ProcedureEntry entry);
+    void remove(const QString &name);
+    bool contains(const QString &name) const;
+    const ProcedureInfo *find(const QString &name) const;
+    QStringList names() const;
+
+    // Where a procedure started from the frame gets its own session; the data
+    // layer installs it once the connection is open. Without one, sessions are null.
+    void setSessionFactory(SessionFactory factory);
+
+    // Starts a procedure from the frame's menu or toolbar in a session of its own.
+    // An unknown name shows message 30 and answers cancelled.
+    ResponseCode start(const QString &name, Frame *frame);
+
+    // Calls a procedure on the caller's session with a request code and returns
+    // its response once its window has ended. An unknown name shows message 30
+    // and answers cancelled.
+    ResponseCode call(const QString &name, RequestCode request, const ProcedureCall &caller,
+                      QWidget *callerWindow);
+
+    // Shows the "procedure not defined" message for `name` and answers cancelled:
+    // the body of a placeholder procedure.
+    static ResponseCode notDefined(const QString &name);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// Registers a procedure with the program's registry when the program starts:
+//   static const ui::ProcedureRegistration registration{{"BrowseGrla", ui::ProcedureKind::ListWindow,
+//                                                        ui::SessionUse::OwnSession, &browseGrla}};
+// The object must be linked into the program: a library that registers this way
+// is linked whole (see README), or the program calls ProcedureRegistry::add itself.
+class ProcedureRegistration
+{
+public:
+    explicit ProcedureRegistration(ProcedureInfo info);
+};
+
+} // namespace ui

@@ -1,0 +1,399 @@
+#include "processwindow.h"
+
+#include "appstate.h"
+#include "inimanager.h"
+
+#include "platform/core/clock.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
+#include <QtCore/QMutex>
+#include <QtCore/QMutexLocker>
+#include <QtCore/QPointer>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <atomic>
+
+namespace ui {
+
+struct ProcessControl::Private
+{
+    std::atomic<qint64> total{0};
+    std::atomic<qint64> done{0};
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> textChanged{false};
+    mutable QMutex mutex;
+    QString text;
+};
+
+ProcessControl::ProcessControl()
+    : d(std::make_unique<Private>())
+{
+}
+
+ProcessControl::~ProcessControl() = default;
+
+void ProcessControl::setRange(qint64 total)
+{
+    d->total = total;
+}
+
+void ProcessControl::setProgress(qint64 done)
+{
+    d->done = done;
+}
+
+void ProcessControl::setText(const QString &text)
+{
+    QMutexLocker lock(&d->mutex);
+    d->text = text;
+    d->textChanged = true;
+}
+
+bool ProcessControl::isCancelled() const
+{
+    return d->cancelled.load();
+}
+
+struct ProcessWindow::Private
+{
+    Look look;
+    QString procedureName;
+    bool cancellable = true;
+    bool countsAsReport = true;
+    bool counted = false;
+    bool running = false;
+    bool cancelRequested = false;
+    ResponseCode response = ResponseCode::None;
+    qint64 total = 0;
+    qint64 done = 0;
+    QDateTime started;
+
+    QLabel *text = nullptr;
+    QLabel *elapsed = nullptr;
+    QLabel *percent = nullptr;
+    QProgressBar *bar = nullptr;
+    QPushButton *cancel = nullptr;
+    QTimer clockTimer;   // the elapsed time, every second
+    QTimer stepTimer;    // drives work in steps
+    QTimer pollTimer;    // follows work on a worker
+    Step step;
+    QThread *worker = nullptr;
+    std::unique_ptr<ProcessControl> control;
+    std::atomic<bool> workResult{false};
+};
+
+ProcessWindow::ProcessWindow(Look look, QWidget *parent)
+    : QDialog(parent)
+    , d(std::make_unique<Private>())
+{
+    d->look = look;
+    setObjectName(QStringLiteral("processWindow"));
+    setWindowTitle(look == Look::ProcessingRecords ? QStringLiteral("Processing Records")
+                                                   : QStringLiteral("Executing query..."));
+    auto *layout = new QVBoxLayout(this);
+    d->text = new QLabel(this);
+    d->text->setObjectName(QStringLiteral("textLabel"));
+    d->elapsed = new QLabel(formatElapsed(0), this);
+    d->elapsed->setObjectName(QStringLiteral("elapsedLabel"));
+    d->bar = new QProgressBar(this);
+    d->bar->setObjectName(QStringLiteral("progressBar"));
+    d->bar->setTextVisible(false);
+    d->bar->setRange(0, 100);
+    d->bar->setValue(0);
+    d->bar->setMinimumWidth(260);
+    d->percent = new QLabel(this);
+    d->percent->setObjectName(QStringLiteral("percentLabel"));
+    d->percent->setAlignment(Qt::AlignCenter);
+    d->cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    d->cancel->setObjectName(QStringLiteral("cancelButton"));
+    d->cancel->setToolTip(QStringLiteral("Cancel Report"));
+    connect(d->cancel, &QPushButton::clicked, this, &ProcessWindow::cancel);
+
+    if (look == Look::ExecutingQuery) {
+        auto *line = new QHBoxLayout;
+        line->addWidget(d->text, 1);
+        line->addWidget(d->elapsed);
+        layout->addLayout(line);
+        layout->addWidget(d->bar);
+        d->percent->hide();
+    } else {
+        layout->addWidget(d->bar);
+        layout->addWidget(d->percent);
+        d->text->hide();
+        d->elapsed->hide();
+    }
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(d->cancel);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    d->clockTimer.setInterval(1000);
+    connect(&d->clockTimer, &QTimer::timeout, this, &ProcessWindow::refresh);
+    d->stepTimer.setInterval(0);
+    connect(&d->stepTimer, &QTimer::timeout, this, &ProcessWindow::runSlice);
+    d->pollTimer.setInterval(100);
+    connect(&d->pollTimer, &QTimer::timeout, this, &ProcessWindow::refresh);
+    refresh();
+}
+
+ProcessWindow::~ProcessWindow()
+{
+    if (d->worker) {
+        d->control->d->cancelled = true;
+        d->worker->wait();
+        delete d->worker;
+        d->worker = nullptr;
+    }
+    if (d->counted)
+        AppState::instance().reportEnded();
+}
+
+void ProcessWindow::setProcedureName(const QString &name)
+{
+    d->procedureName = name;
+}
+
+void ProcessWindow::setCancellable(bool cancellable)
+{
+    d->cancellable = cancellable;
+    d->cancel->setVisible(cancellable);
+}
+
+void ProcessWindow::setCountsAsRunningReport(bool counts)
+{
+    d->countsAsReport = counts;
+}
+
+void ProcessWindow::setRange(qint64 total)
+{
+    d->total = qMax<qint64>(0, total);
+    refresh();
+}
+
+void ProcessWindow::setProgress(qint64 done)
+{
+    d->done = qMax<qint64>(0, done);
+    refresh();
+}
+
+void ProcessWindow::step(qint64 by)
+{
+    setProgress(d->done + by);
+}
+
+qint64 ProcessWindow::progress() const
+{
+    return d->done;
+}
+
+void ProcessWindow::setText(const QString &text)
+{
+    d->text->setText(text);
+}
+
+QString ProcessWindow::percentText() const
+{
+    const int percent = d->total > 0 ? int(qBound(qint64(0), d->done * 100 / d->total, qint64(100))) : 0;
+    return QStringLiteral("%1% Completed").arg(percent);
+}
+
+QString ProcessWindow::formatElapsed(qint64 seconds)
+{
+    seconds = qMax<qint64>(0, seconds);
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg((seconds / 60) % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString ProcessWindow::elapsedText() const
+{
+    if (!d->started.isValid())
+        return formatElapsed(0);
+    return formatElapsed(d->started.secsTo(core::Clock::current().now()));
+}
+
+void ProcessWindow::refresh()
+{
+    if (d->control) {
+        d->total = d->control->d->total.load();
+        d->done = d->control->d->done.load();
+        if (d->control->d->textChanged.exchange(false)) {
+            QMutexLocker lock(&d->control->d->mutex);
+            d->text->setText(d->control->d->text);
+        }
+    }
+    if (d->total > 0) {
+        d->bar->setRange(0, 1000);
+        d->bar->setValue(int(qBound(qint64(0), d->done * 1000 / d->total, qint64(1000))));
+    } else {
+        d->bar->setRange(0, 100);
+        d->bar->setValue(0);
+    }
+    d->percent->setText(percentText());
+    d->elapsed->setText(elapsedText());
+}
+
+void ProcessWindow::begin()
+{
+    d->running = true;
+    d->cancelRequested = false;
+    d->response = ResponseCode::None;
+    d->started = core::Clock::current().now();
+    if (d->countsAsReport && !d->counted) {
+        AppState::instance().reportStarted();
+        d->counted = true;
+    }
+    if (!d->procedureName.isEmpty())
+        IniManager::instance().fetchWindow(d->procedureName, this);
+    show();
+    refresh();
+    d->clockTimer.start();
+}
+
+void ProcessWindow::start(Step stepFunction)
+{
+    if (d->running)
+        return;
+    d->step = std::move(stepFunction);
+    begin();
+    d->stepTimer.start();
+}
+
+void ProcessWindow::runSlice()
+{
+    if (!d->running)
+        return;
+    if (d->cancelRequested) {
+        end(ResponseCode::Cancelled);
+        return;
+    }
+    QElapsedTimer slice;
+    slice.start();
+    QPointer<ProcessWindow> alive(this);
+    do {
+        const bool more = d->step && d->step(*this);
+        if (!alive)
+            return;
+        if (!more) {
+            end(d->cancelRequested ? ResponseCode::Cancelled : ResponseCode::Completed);
+            return;
+        }
+    } while (!d->cancelRequested && slice.elapsed() < 50);
+    refresh();
+}
+
+void ProcessWindow::startOnWorker(Work work)
+{
+    if (d->running)
+        return;
+    d->control = std::make_unique<ProcessControl>();
+    ProcessControl *control = d->control.get();
+    d->worker = QThread::create([this, control, work = std::move(work)] {
+        d->workResult = work(*control);
+    });
+    connect(d->worker, &QThread::finished, this, [this] {
+        refresh();
+        const bool completed = d->workResult && !d->cancelRequested;
+        d->worker->deleteLater();
+        d->worker = nullptr;
+        end(completed ? ResponseCode::Completed : ResponseCode::Cancelled);
+    });
+    begin();
+    d->pollTimer.start();
+    d->worker->start();
+}
+
+ResponseCode ProcessWindow::run(Step stepFunction)
+{
+    QEventLoop loop;
+    connect(this, &ProcessWindow::ended, &loop, &QEventLoop::quit);
+    start(std::move(stepFunction));
+    if (d->running)
+        loop.exec();
+    return d->response;
+}
+
+ResponseCode ProcessWindow::runOnWorker(Work work)
+{
+    QEventLoop loop;
+    connect(this, &ProcessWindow::ended, &loop, &QEventLoop::quit);
+    startOnWorker(std::move(work));
+    if (d->running)
+        loop.exec();
+    return d->response;
+}
+
+bool ProcessWindow::isRunning() const
+{
+    return d->running;
+}
+
+bool ProcessWindow::cancelRequested() const
+{
+    return d->cancelRequested;
+}
+
+ResponseCode ProcessWindow::response() const
+{
+    return d->response;
+}
+
+void ProcessWindow::cancel()
+{
+    if (!d->running || !d->cancellable)
+        return;
+    d->cancelRequested = true;
+    if (d->control)
+        d->control->d->cancelled = true;
+}
+
+void ProcessWindow::end(ResponseCode response)
+{
+    if (!d->running)
+        return;
+    d->running = false;
+    d->stepTimer.stop();
+    d->pollTimer.stop();
+    d->clockTimer.stop();
+    d->response = response;
+    refresh();
+    if (!d->procedureName.isEmpty())
+        IniManager::instance().updateWindow(d->procedureName, this);
+    if (d->counted) {
+        AppState::instance().reportEnded();
+        d->counted = false;
+    }
+    hide();
+    emit ended(response);
+}
+
+void ProcessWindow::closeEvent(QCloseEvent *event)
+{
+    // The window's close button is its Cancel; the window goes when the work ends.
+    if (d->running) {
+        cancel();
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void ProcessWindow::reject()
+{
+    if (d->running)
+        cancel();
+    else
+        QDialog::reject();
+}
+
+} // namespace ui

@@ -1,0 +1,112 @@
+#pragma once
+// The small window that runs long work and shows how far it got, in two looks:
+// "Processing Records" with a progress bar and "n% Completed", and "Executing
+// query..." with a line of text, the time elapsed as h:mm:ss and a progress
+// bar. Cancel stops the work where the procedure offers it. The work runs in
+// steps on the GUI thread (so it may use the window's session and widgets) or
+// on a worker thread with a session of its own; either way the window stays
+// responsive. While it runs it counts among the running reports, so the
+// program does not close meanwhile.
+
+#include "procedure.h"
+
+#include <QtWidgets/QDialog>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace ui {
+
+// What work on a worker thread sees of its window; safe to use from any thread.
+class ProcessControl
+{
+public:
+    ProcessControl();
+    ~ProcessControl();
+    void setRange(qint64 total);
+    void setProgress(qint64 done);
+    void setText(const QString &text);
+    bool isCancelled() const;
+
+private:
+    friend class ProcessWindow;
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+class ProcessWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    enum class Look {
+        ProcessingRecords, // "Processing Records", "n% Completed"
+        ExecutingQuery     // "Executing query...", a text and the elapsed time
+    };
+
+    explicit ProcessWindow(Look look = Look::ProcessingRecords, QWidget *parent = nullptr);
+    ~ProcessWindow() override;
+
+    // The procedure's name: its position is kept in the INI file under it.
+    void setProcedureName(const QString &name);
+    void setCancellable(bool cancellable);
+    // Report and process windows count as running (the default).
+    void setCountsAsRunningReport(bool counts);
+
+    // The work's size (0: unknown) and how much of it is done.
+    void setRange(qint64 total);
+    void setProgress(qint64 done);
+    void step(qint64 by = 1);
+    qint64 progress() const;
+    // The text line of the "Executing query..." look ("Obrada u toku...").
+    void setText(const QString &text);
+
+    // "n% Completed"
+    QString percentText() const;
+    // The time since the start, h:mm:ss.
+    QString elapsedText() const;
+    static QString formatElapsed(qint64 seconds);
+
+    // Work in steps on the GUI thread: `step` is called again and again, for
+    // about 50 ms per turn of the event loop, until it answers false (done).
+    using Step = std::function<bool(ProcessWindow &)>;
+    void start(Step step);
+    // Work on a worker thread; it answers false when it gave up. It must touch
+    // no widget and use a session of its own.
+    using Work = std::function<bool(ProcessControl &)>;
+    void startOnWorker(Work work);
+    // The same, waiting (with the window responsive) until the work ends.
+    ResponseCode run(Step step);
+    ResponseCode runOnWorker(Work work);
+
+    bool isRunning() const;
+    bool cancelRequested() const;
+    // Completed when the work ran to its end, cancelled when it was stopped.
+    ResponseCode response() const;
+
+    // Redraws the elapsed time and the progress (a timer does it every second).
+    void refresh();
+
+public slots:
+    void cancel();
+
+signals:
+    void ended(ui::ResponseCode response);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
+    void begin();
+    void end(ResponseCode response);
+    void runSlice();
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace ui

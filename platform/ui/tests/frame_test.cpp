@@ -1,0 +1,263 @@
+#include "shellfixture.h"
+
+#include "platform/ui/processwindow.h"
+#include "platform/ui/toolbardispatcher.h"
+#include "platform/ui/windowcontroller.h"
+
+#include "platform/core/inifile.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtGui/QClipboard>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolBar>
+
+namespace {
+
+using FrameTest = ShellFixture;
+
+QStringList texts(const QList<QAction *> &actions)
+{
+    QStringList list;
+    for (QAction *action : actions)
+        list << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return list;
+}
+
+QMdiSubWindow *onlyWindow(ui::Frame &frame)
+{
+    const auto windows = frame.mdiArea()->subWindowList();
+    return windows.size() == 1 ? windows.first() : nullptr;
+}
+
+TEST_F(FrameTest, BuildsMenuBarAndToolbarFromDeclaration)
+{
+    ui::Frame &f = openFrame();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("EVIDENCIJA GRLA"));
+    EXPECT_EQ(texts(f.menuBar()->actions()),
+              (QStringList{"&File", "&Edit", "&Matični podaci", "Pregledi", "Pedigrei", "&Window"}));
+
+    QMenu *file = f.menu(QStringLiteral("File"));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(texts(file->actions()),
+              (QStringList{"&Print Setup ...", "Promena lozinke", "Preuzmi podatke iz stare verzije",
+                           "-", "E&xit"}));
+    EXPECT_EQ(f.action(QStringLiteral("E&xit"))->statusTip(), QStringLiteral("Exit this application"));
+    EXPECT_FALSE(f.action(QStringLiteral("PreuzmiStariProgram"))->isVisible());
+    EXPECT_FALSE(f.action(QStringLiteral("SpisakPrvotelki"))->isEnabled());
+    EXPECT_TRUE(f.action(QStringLiteral("SpisakPripustenih"))->isEnabled());
+    ASSERT_TRUE(f.menu(QStringLiteral("GOO")));
+    EXPECT_EQ(texts(f.menu(QStringLiteral("GOO"))->actions()), QStringList{"Bikovi GOO"});
+    EXPECT_EQ(texts(f.menu(QStringLiteral("&Window"))->actions()),
+              (QStringList{"T&ile", "&Cascade", "&Arrange Icons"}));
+
+    // Hidden and disabled items are shown and enabled later by the program.
+    f.setItemVisible(QStringLiteral("PreuzmiStariProgram"), true);
+    EXPECT_TRUE(f.action(QStringLiteral("PreuzmiStariProgram"))->isVisible());
+
+    // Thirteen navigation buttons with their tips, off while no window answers them.
+    QStringList tips;
+    for (QAction *action : f.toolBar()->actions()) {
+        if (!action->isSeparator())
+            tips << action->toolTip();
+    }
+    ASSERT_EQ(tips.size(), 14);
+    EXPECT_EQ(tips.first(), QStringLiteral("Go to the First Page"));
+    EXPECT_EQ(tips.at(12), QStringLiteral("Get Help"));
+    EXPECT_EQ(tips.at(13), QStringLiteral("EVIDENCIJA VLASNIKA GRLA"));
+    EXPECT_FALSE(f.toolBar()->actions().first()->isEnabled());
+}
+
+TEST_F(FrameTest, RegisteredProcedureOpensInMdiArea)
+{
+    ui::Frame &f = openFrame();
+    f.action(QStringLiteral("UpdateDemo"))->trigger();
+
+    QMdiSubWindow *child = onlyWindow(f);
+    ASSERT_TRUE(child);
+    EXPECT_EQ(child->windowTitle(), QStringLiteral("Record Will Be Changed"));
+    EXPECT_TRUE(child->isVisible());
+    EXPECT_TRUE(messages.messages().isEmpty());
+    // The window names its procedure to the error manager while it is open.
+    EXPECT_EQ(errors->procedureName(), QStringLiteral("UpdateDemo"));
+    auto *controller = ui::WindowController::of(child->widget());
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(f.activeController(), controller);
+
+    ui::ResponseCode answer = ui::ResponseCode::None;
+    QObject::connect(controller, &ui::WindowController::finished,
+                     [&answer](ui::ResponseCode r) { answer = r; });
+    child->findChild<QPushButton *>(QString::fromLatin1(demo::kOk))->click();
+    EXPECT_EQ(answer, ui::ResponseCode::Completed);
+    QTRY_VERIFY(f.mdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(errors->procedureName().isEmpty());
+
+    // The large toolbar button starts the same procedure.
+    f.action(QStringLiteral("UpdateDemo"))->trigger();
+    f.toolBar()->actions().last()->trigger();
+    EXPECT_EQ(f.mdiArea()->subWindowList().size(), 2);
+}
+
+TEST_F(FrameTest, UnregisteredProcedureShowsMessage30)
+{
+    ui::Frame &f = openFrame();
+    f.action(QStringLiteral("SpisakPripustenih"))->trigger();
+
+    ASSERT_EQ(messages.messages().size(), 1);
+    const ui::MessageRequest &shown = messages.messages().first();
+    EXPECT_EQ(shown.caption, QStringLiteral("Procedure not defined"));
+    EXPECT_EQ(shown.text, QStringLiteral("The Procedure SpisakPripustenih has not been defined."));
+    EXPECT_EQ(shown.buttons, QStringList{"&OK"});
+    EXPECT_TRUE(f.mdiArea()->subWindowList().isEmpty());
+
+    EXPECT_EQ(f.startProcedure(QStringLiteral("PedigreNalozi")), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(messages.messages().last().text,
+              QStringLiteral("The Procedure PedigreNalozi has not been defined."));
+}
+
+TEST_F(FrameTest, CalledProcedureIsModalAndAnswersItsCaller)
+{
+    ui::Frame &f = openFrame();
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("BrowseDemo");
+    caller.frame = &f;
+
+    // Close the called form with OK as soon as it is up.
+    QTimer::singleShot(0, [] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *ok = top->findChild<QPushButton *>(QString::fromLatin1(demo::kOk));
+                ok && top->isVisible() && top->isModal()) {
+                EXPECT_EQ(top->windowTitle(), QStringLiteral("View Record"));
+                ok->click();
+            }
+        }
+    });
+    EXPECT_EQ(registry.call(QStringLiteral("UpdateDemo"), ui::RequestCode::View, caller, &f),
+              ui::ResponseCode::Completed);
+    EXPECT_TRUE(f.mdiArea()->subWindowList().isEmpty());
+
+    // Esc (the window's close) answers cancelled.
+    QTimer::singleShot(0, [] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top->isModal())
+                top->close();
+        }
+    });
+    EXPECT_EQ(registry.call(QStringLiteral("UpdateDemo"), ui::RequestCode::Change, caller, &f),
+              ui::ResponseCode::Cancelled);
+
+    EXPECT_EQ(registry.call(QStringLiteral("UpdateNista"), ui::RequestCode::Insert, caller, &f),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(messages.messages().size(), 1);
+}
+
+TEST_F(FrameTest, WindowPlacementSurvivesRestart)
+{
+    {
+        ui::Frame &f = openFrame();
+        f.setGeometry(40, 50, 720, 510);
+        f.startProcedure(QStringLiteral("UpdateDemo"));
+        QMdiSubWindow *child = onlyWindow(f);
+        ASSERT_TRUE(child);
+        child->setGeometry(30, 25, 420, 380);
+        ASSERT_TRUE(f.close());
+        frame.reset();
+    }
+    core::IniFile written(iniPath());
+    ASSERT_TRUE(written.load());
+    EXPECT_EQ(written.intValue(QStringLiteral("UpdateDemo"), QStringLiteral("Width")), 420);
+    EXPECT_EQ(written.intValue(QStringLiteral("Main"), QStringLiteral("Width")), 720);
+
+    openIni(); // the next start
+    ui::Frame &f = openFrame();
+    EXPECT_EQ(f.size(), QSize(720, 510));
+    f.startProcedure(QStringLiteral("UpdateDemo"));
+    QMdiSubWindow *child = onlyWindow(f);
+    ASSERT_TRUE(child);
+    EXPECT_EQ(child->geometry(), QRect(30, 25, 420, 380));
+}
+
+TEST_F(FrameTest, WindowStoredOffTheAreaOpensInsideIt)
+{
+    ini->update(QStringLiteral("UpdateDemo"), QStringLiteral("XPos"), 5000);
+    ini->update(QStringLiteral("UpdateDemo"), QStringLiteral("YPos"), 4000);
+    ini->update(QStringLiteral("UpdateDemo"), QStringLiteral("Width"), 400);
+    ini->update(QStringLiteral("UpdateDemo"), QStringLiteral("Height"), 360);
+    ui::Frame &f = openFrame();
+    f.startProcedure(QStringLiteral("UpdateDemo"));
+    QMdiSubWindow *child = onlyWindow(f);
+    ASSERT_TRUE(child);
+    EXPECT_TRUE(f.mdiArea()->viewport()->rect().contains(child->geometry()))
+        << child->geometry().x() << "," << child->geometry().y();
+}
+
+TEST_F(FrameTest, ClosingIsRefusedWhileProcessWindowRuns)
+{
+    ui::Frame &f = openFrame();
+    f.startProcedure(QStringLiteral("SetDemoObrada"));
+    auto *process = [] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *w = qobject_cast<ui::ProcessWindow *>(top); w && w->isRunning())
+                return w;
+        }
+        return static_cast<ui::ProcessWindow *>(nullptr);
+    }();
+    ASSERT_TRUE(process);
+    EXPECT_EQ(state->runningReports(), 1);
+
+    f.startProcedure(QStringLiteral("UpdateDemo"));
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(state->closeRequested());
+    EXPECT_EQ(f.mdiArea()->subWindowList().size(), 1); // nothing was closed
+
+    QTRY_COMPARE_WITH_TIMEOUT(state->runningReports(), 0, 20000);
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(f.mdiArea()->subWindowList().isEmpty() || !f.isVisible());
+}
+
+TEST_F(FrameTest, NavigationButtonsActOnTheActiveWindow)
+{
+    ui::Frame &f = openFrame();
+    f.startProcedure(QStringLiteral("UpdateDemo"));
+    ui::WindowController *controller = f.activeController();
+    ASSERT_TRUE(controller);
+    int inserts = 0;
+    controller->toolbar().setHandler(ui::ToolbarAction::Insert, [&inserts] { ++inserts; });
+
+    QAction *insert = nullptr;
+    for (QAction *action : f.toolBar()->actions()) {
+        if (action->toolTip() == ui::toolbarTip(ui::ToolbarAction::Insert))
+            insert = action;
+    }
+    ASSERT_TRUE(insert);
+    EXPECT_TRUE(insert->isEnabled());
+    insert->trigger();
+    EXPECT_EQ(inserts, 1);
+    controller->toolbar().setEnabled(ui::ToolbarAction::Insert, false);
+    EXPECT_FALSE(insert->isEnabled());
+}
+
+TEST_F(FrameTest, EditMenuWorksOnTheFocusedEntry)
+{
+    ui::Frame &f = openFrame();
+    f.startProcedure(QStringLiteral("UpdateDemo"));
+    auto *code = f.findChild<QLineEdit *>(QString::fromLatin1(demo::kCode));
+    auto *name = f.findChild<QLineEdit *>(QString::fromLatin1(demo::kName));
+    ASSERT_TRUE(code && name);
+    code->setFocus();
+    code->selectAll();
+    f.action(QStringLiteral("&Copy"))->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("00042"));
+    name->setFocus();
+    name->selectAll();
+    f.action(QStringLiteral("&Paste"))->trigger();
+    EXPECT_EQ(name->text(), QStringLiteral("00042"));
+}
+
+} // namespace

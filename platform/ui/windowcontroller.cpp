@@ -1,0 +1,264 @@
+#include "windowcontroller.h"
+
+#include "appstate.h"
+#include "desktop.h"
+#include "enterkeynavigator.h"
+#include "errormanager.h"
+#include "focushighlighter.h"
+#include "frame.h"
+#include "inimanager.h"
+#include "toolbardispatcher.h"
+
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QVBoxLayout>
+
+namespace ui {
+
+namespace Internal {
+
+// The window of a called procedure: modal to its caller; Esc closes it like
+// its close button, and both go through the controller's close handling.
+class ProcedureDialog : public QDialog
+{
+public:
+    explicit ProcedureDialog(QWidget *parent)
+        : QDialog(parent)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setSizeGripEnabled(true);
+    }
+
+    void reject() override { close(); }
+
+protected:
+    void closeEvent(QCloseEvent *event) override { event->accept(); }
+};
+
+} // namespace Internal
+
+WindowController::WindowController(const ProcedureCall &call, ProcedureKind kind)
+    : m_call(call)
+    , m_kind(kind)
+    , m_toolbar(new ToolbarDispatcher(this))
+{
+    setObjectName(call.name);
+}
+
+WindowController::~WindowController()
+{
+    // A window destroyed without closing (the program ending) still gives back
+    // what it took.
+    if (m_counted)
+        AppState::instance().reportEnded();
+    if (m_named)
+        ErrorManager::instance().removeProcedureName(m_call.name);
+}
+
+void WindowController::setWidget(QWidget *content)
+{
+    if (m_content == content)
+        return;
+    m_content = content;
+    if (!content)
+        return;
+    if (content->objectName().isEmpty())
+        content->setObjectName(m_call.name);
+    // A list window keeps Enter and the arrows for its list; every window gets the highlight.
+    if (m_kind != ProcedureKind::ListWindow)
+        m_navigator = new EnterKeyNavigator(content);
+    m_highlighter = new FocusHighlighter(content);
+}
+
+void WindowController::setWindowTitle(const QString &title)
+{
+    if (m_content)
+        m_content->setWindowTitle(title);
+    if (m_window)
+        m_window->setWindowTitle(title);
+}
+
+void WindowController::finish(ResponseCode response)
+{
+    m_response = response;
+    if (m_window)
+        m_window->close();
+}
+
+void WindowController::finishOn(QAbstractButton *button, ResponseCode response)
+{
+    if (!button)
+        return;
+    connect(button, &QAbstractButton::clicked, this, [this, response] { finish(response); });
+    if (m_navigator)
+        m_navigator->excludeControl(button);
+}
+
+int WindowController::startup()
+{
+    return 0;
+}
+
+void WindowController::afterOpen()
+{
+}
+
+bool WindowController::canClose()
+{
+    return true;
+}
+
+void WindowController::shutdown()
+{
+}
+
+WindowController *WindowController::of(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (auto *controller =
+                w->findChild<WindowController *>(QString(), Qt::FindDirectChildrenOnly))
+            return controller;
+    }
+    return nullptr;
+}
+
+ResponseCode WindowController::execute()
+{
+    ErrorManager::instance().setProcedureName(m_call.name);
+    m_named = true;
+    const int level = startup();
+    if (level != 0 || !m_content) {
+        if (level == 0)
+            qWarning("WindowController: %s built no window", qPrintable(m_call.name));
+        ErrorManager::instance().removeProcedureName(m_call.name);
+        m_named = false;
+        const ResponseCode response =
+            m_response == ResponseCode::None ? ResponseCode::Cancelled : m_response;
+        delete m_content.data();
+        delete this;
+        return response;
+    }
+    const bool modal = !(m_call.startedFromFrame() && m_call.frame->mdiArea());
+    ResponseCode result = ResponseCode::None;
+    QEventLoop loop;
+    if (modal) {
+        m_result = &result;
+        m_loop = &loop;
+    }
+    openWindow();
+    if (!modal)
+        return ResponseCode::None;
+    // The controller belongs to its window from here on and may be gone once
+    // the loop ends; only the local answer is read.
+    if (result == ResponseCode::None)
+        loop.exec();
+    return result;
+}
+
+void WindowController::openWindow()
+{
+    QWidget *content = m_content;
+    const QString title = content->windowTitle();
+    if (m_call.startedFromFrame() && m_call.frame->mdiArea()) {
+        auto *child = new QMdiSubWindow;
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->setWidget(content);
+        m_call.frame->mdiArea()->addSubWindow(child);
+        m_window = child;
+    } else {
+        QWidget *owner = m_call.caller ? m_call.caller->window()
+                                       : (m_call.frame ? static_cast<QWidget *>(m_call.frame)
+                                                       : QApplication::activeWindow());
+        auto *dialog = new Internal::ProcedureDialog(owner);
+        auto *layout = new QVBoxLayout(dialog);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(content);
+        dialog->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+        m_window = dialog;
+    }
+    QWidget *window = m_window;
+    setParent(window);
+    window->setObjectName(m_call.name + QStringLiteral("Window"));
+    window->setWindowTitle(title);
+    if (m_call.frame)
+        window->setWindowIcon(m_call.frame->windowIcon());
+    window->installEventFilter(this);
+    window->resize(window->sizeHint().expandedTo(window->minimumSizeHint()));
+    IniManager::instance().fetchWindow(m_call.name, window);
+    window->show();
+    moveInsideDesktop(window);
+    // Once the window system has placed it, keep it inside the desktop.
+    QTimer::singleShot(0, window, [window] { moveInsideDesktop(window); });
+
+    m_highlighter->setup();
+    m_highlighter->setEnableOSK(false, false);
+    if (m_navigator)
+        m_navigator->setup(false);
+    if (!content->isAncestorOf(QApplication::focusWidget())) {
+        QWidget *first = content->focusWidget();
+        for (QWidget *w = content->nextInFocusChain(); !first && w && w != content;
+             w = w->nextInFocusChain()) {
+            if (content->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
+                && w->isVisibleTo(content) && !w->focusProxy())
+                first = w;
+        }
+        if (first)
+            first->setFocus(Qt::TabFocusReason);
+    }
+    if (m_countsAsReport) {
+        AppState::instance().reportStarted();
+        m_counted = true;
+    }
+    m_open = true;
+    afterOpen();
+    emit opened();
+}
+
+bool WindowController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Close && m_open) {
+        if (!canClose()) {
+            event->ignore();
+            return true;
+        }
+        closed();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowController::closed()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    if (m_window)
+        IniManager::instance().updateWindow(m_call.name, m_window);
+    if (m_highlighter)
+        m_highlighter->restore();
+    shutdown();
+    if (m_counted) {
+        AppState::instance().reportEnded();
+        m_counted = false;
+    }
+    if (m_named) {
+        ErrorManager::instance().removeProcedureName(m_call.name);
+        m_named = false;
+    }
+    if (m_response == ResponseCode::None)
+        m_response = ResponseCode::Cancelled;
+    emit finished(m_response);
+    if (m_result)
+        *m_result = m_response;
+    if (m_loop)
+        m_loop->quit();
+    m_result = nullptr;
+    m_loop = nullptr;
+}
+
+} // namespace ui
