@@ -1,6 +1,7 @@
 #include "platform/ui/reportui/reportprogresswindow.h"
 
 #include "platform/report/reportcontroller.h"
+#include "platform/ui/appstate.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
@@ -10,6 +11,20 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace reportui {
+namespace {
+
+// The program's running-reports counter, seen through the report's interface.
+class AppStateCounter : public report::RunningReports
+{
+public:
+    int count() const override { return ui::AppState::instance().runningReports(); }
+    void started() override { ui::AppState::instance().reportStarted(); }
+    void finished() override { ui::AppState::instance().reportEnded(); }
+    bool closeRequested() const override { return ui::AppState::instance().closeRequested(); }
+    void setCloseRequested(bool on) override { ui::AppState::instance().setCloseRequested(on); }
+};
+
+} // namespace
 
 ReportProgressWindow::ReportProgressWindow(QWidget *parent)
     : QDialog(parent)
@@ -57,8 +72,12 @@ void ReportProgressWindow::reject()
 
 report::ReportOutcome ReportProgressWindow::run(report::ReportController &controller, report::ReportRequest &request)
 {
+    static AppStateCounter counter;
     setWindowTitle(controller.progressTitle());
     controller.setProgress(this);
+    controller.setRunningReports(&counter);
+    if (!controller.printer())
+        controller.setPrinter(&ui::AppState::instance().printer());
     m_cancel = false;
     if (controller.prepare(request)) {
         show();

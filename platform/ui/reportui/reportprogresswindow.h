@@ -24,7 +24,9 @@ class ReportProgressWindow : public QDialog, public report::ProgressSink
 public:
     explicit ReportProgressWindow(QWidget *parent = nullptr);
 
-    // Shows the window and runs the report to its end.
+    // Shows the window and runs the report to its end. The report counts among
+    // the program's running reports (ui::AppState) and prints on the program's
+    // printer unless it was given one.
     report::ReportOutcome run(report::ReportController &controller, report::ReportRequest &request);
 
     void setRange(qint64 total) override;

@@ -5,6 +5,7 @@
 #include "platform/report/reportengine.h"
 #include "platform/report/rowsource.h"
 #include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/reportui/barcodeencoders.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
 #include "platform/ui/reportui/printpreviewdialog.h"
@@ -70,15 +71,35 @@ TEST(ReportUi, ProgressWindowRunsTheReport)
     const ReportDefinition def = labels();
     MemoryRowSource source(animals(700));
     RecordProcessor processor(source);
-    ReportController controller(def, processor);
-    controller.setProgressTitle(QStringLiteral("Report GRLA"));
     TextRenderer text;
-    controller.setFixedOutput(&text);
+    // Counts itself among the program's running reports, which refuse close-down.
+    class Counting : public ReportController
+    {
+    public:
+        using ReportController::ReportController;
+        bool startReport(ReportEngine &) override
+        {
+            running = ui::AppState::instance().runningReports();
+            closeAccepted = onWindowEvent(WindowEvent::CloseDown);
+            return true;
+        }
+        int running = -1;
+        bool closeAccepted = true;
+    };
+    Counting counting(def, processor);
+    counting.setProgressTitle(QStringLiteral("Report GRLA"));
+    counting.setFixedOutput(&text);
     reportui::ReportProgressWindow window;
     ReportRequest request;
-    EXPECT_EQ(window.run(controller, request), ReportOutcome::Completed);
+    const int before = ui::AppState::instance().runningReports();
+    EXPECT_EQ(window.run(counting, request), ReportOutcome::Completed);
+    EXPECT_EQ(counting.running, before + 1);
+    EXPECT_FALSE(counting.closeAccepted);
+    EXPECT_TRUE(ui::AppState::instance().closeRequested());
+    EXPECT_EQ(ui::AppState::instance().runningReports(), before);
+    ui::AppState::instance().setCloseRequested(false);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Report GRLA"));
-    EXPECT_EQ(controller.rowsRead(), 700);
+    EXPECT_EQ(counting.rowsRead(), 700);
     EXPECT_EQ(window.progressBar()->value(), 100);
     EXPECT_EQ(text.pageCount(), 234);
 }
