@@ -5,30 +5,38 @@
 
 namespace report {
 
-PreviewPlacement loadPreviewPlacement(const core::IniFile &ini, const QString &procedure)
+PreviewPlacement readPreviewPlacement(const PlacementReader &read)
 {
     PreviewPlacement p;
-    if (ini.contains(procedure, QStringLiteral("PreviewWidth"))) {
-        p.geometry = QRect(ini.intValue(procedure, QStringLiteral("PreviewX")),
-                           ini.intValue(procedure, QStringLiteral("PreviewY")),
-                           ini.intValue(procedure, QStringLiteral("PreviewWidth")),
-                           ini.intValue(procedure, QStringLiteral("PreviewHeight")));
-    }
-    p.maximized = ini.intValue(procedure, QStringLiteral("PreviewMaximized"), 1) != 0;
-    p.zoomPercent = ini.intValue(procedure, QStringLiteral("PreviewZoom"), 100);
+    const int width = read(QStringLiteral("PreviewWidth"), 0);
+    if (width > 0)
+        p.geometry = QRect(read(QStringLiteral("PreviewX"), 0), read(QStringLiteral("PreviewY"), 0), width,
+                           read(QStringLiteral("PreviewHeight"), 0));
+    p.maximized = read(QStringLiteral("PreviewMaximized"), 1) != 0;
+    p.zoomPercent = read(QStringLiteral("PreviewZoom"), 100);
     return p;
+}
+
+void writePreviewPlacement(const PreviewPlacement &p, const PlacementWriter &write)
+{
+    if (p.geometry.isValid()) {
+        write(QStringLiteral("PreviewX"), p.geometry.x());
+        write(QStringLiteral("PreviewY"), p.geometry.y());
+        write(QStringLiteral("PreviewWidth"), p.geometry.width());
+        write(QStringLiteral("PreviewHeight"), p.geometry.height());
+    }
+    write(QStringLiteral("PreviewMaximized"), p.maximized ? 1 : 0);
+    write(QStringLiteral("PreviewZoom"), p.zoomPercent);
+}
+
+PreviewPlacement loadPreviewPlacement(const core::IniFile &ini, const QString &procedure)
+{
+    return readPreviewPlacement([&](const QString &key, int def) { return ini.intValue(procedure, key, def); });
 }
 
 void storePreviewPlacement(core::IniFile &ini, const QString &procedure, const PreviewPlacement &p)
 {
-    if (p.geometry.isValid()) {
-        ini.setValue(procedure, QStringLiteral("PreviewX"), p.geometry.x());
-        ini.setValue(procedure, QStringLiteral("PreviewY"), p.geometry.y());
-        ini.setValue(procedure, QStringLiteral("PreviewWidth"), p.geometry.width());
-        ini.setValue(procedure, QStringLiteral("PreviewHeight"), p.geometry.height());
-    }
-    ini.setValue(procedure, QStringLiteral("PreviewMaximized"), p.maximized ? 1 : 0);
-    ini.setValue(procedure, QStringLiteral("PreviewZoom"), p.zoomPercent);
+    writePreviewPlacement(p, [&](const QString &key, int value) { ini.setValue(procedure, key, value); });
 }
 
 PreviewModel::PreviewModel(QList<Page> pages)

@@ -8,6 +8,8 @@
 
 #include <QtCore/QRect>
 
+#include <functional>
+
 namespace core {
 class IniFile;
 }
@@ -20,6 +22,12 @@ struct PreviewPlacement
     bool maximized = true; // the preview opens maximised unless the user changed it
     int zoomPercent = 100;
 };
+
+// Reads and writes one whole-number key of the procedure's section.
+using PlacementReader = std::function<int(const QString &key, int defaultValue)>;
+using PlacementWriter = std::function<void(const QString &key, int value)>;
+PreviewPlacement readPreviewPlacement(const PlacementReader &read);
+void writePreviewPlacement(const PreviewPlacement &placement, const PlacementWriter &write);
 
 PreviewPlacement loadPreviewPlacement(const core::IniFile &ini, const QString &procedure);
 void storePreviewPlacement(core::IniFile &ini, const QString &procedure, const PreviewPlacement &placement);

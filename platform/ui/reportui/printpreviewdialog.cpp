@@ -1,6 +1,6 @@
 #include "platform/ui/reportui/printpreviewdialog.h"
 
-#include "platform/core/inifile.h"
+#include "platform/ui/inimanager.h"
 #include "platform/report/page.h"
 
 #include <QtWidgets/QComboBox>
@@ -14,8 +14,8 @@
 
 namespace reportui {
 
-PrintPreviewDialog::PrintPreviewDialog(core::IniFile *ini, const QString &procedure, QWidget *parent)
-    : QDialog(parent), m_ini(ini), m_procedure(procedure)
+PrintPreviewDialog::PrintPreviewDialog(const QString &procedure, ui::IniManager *ini, QWidget *parent)
+    : QDialog(parent), m_ini(ini ? ini : &ui::IniManager::instance()), m_procedure(procedure)
 {
     setWindowTitle(QStringLiteral("Print Preview"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
@@ -66,19 +66,15 @@ PrintPreviewDialog::PrintPreviewDialog(core::IniFile *ini, const QString &proced
         refresh();
     });
 
-    if (m_ini) {
-        const report::PreviewPlacement p = report::loadPreviewPlacement(*m_ini, m_procedure);
-        if (p.geometry.isValid())
-            setGeometry(p.geometry);
-        else
-            resize(900, 700);
-        m_model.setZoom(p.zoomPercent);
-        if (p.maximized)
-            setWindowState(windowState() | Qt::WindowMaximized);
-    } else {
+    const report::PreviewPlacement p = report::readPreviewPlacement(
+        [this](const QString &key, int def) { return m_ini->fetchInt(m_procedure, key, def); });
+    if (p.geometry.isValid())
+        setGeometry(p.geometry);
+    else
         resize(900, 700);
+    m_model.setZoom(p.zoomPercent);
+    if (p.maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
-    }
 }
 
 void PrintPreviewDialog::setPages(const QList<report::Page> &pages)
@@ -143,13 +139,11 @@ void PrintPreviewDialog::zoomOut()
 
 void PrintPreviewDialog::storePlacement()
 {
-    if (!m_ini)
-        return;
     report::PreviewPlacement p;
     p.maximized = isMaximized();
     p.geometry = p.maximized ? normalGeometry() : geometry();
     p.zoomPercent = m_model.zoom();
-    report::storePreviewPlacement(*m_ini, m_procedure, p);
+    report::writePreviewPlacement(p, [this](const QString &key, int value) { m_ini->update(m_procedure, key, value); });
 }
 
 void PrintPreviewDialog::done(int result)

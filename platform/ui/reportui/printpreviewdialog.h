@@ -13,8 +13,8 @@ class QScrollArea;
 class QSpinBox;
 class QComboBox;
 
-namespace core {
-class IniFile;
+namespace ui {
+class IniManager;
 }
 
 namespace reportui {
@@ -23,8 +23,8 @@ class PrintPreviewDialog : public QDialog, public report::PreviewPresenter
 {
     Q_OBJECT
 public:
-    // `ini` (not owned, may be null) keeps the placement under `procedure`.
-    PrintPreviewDialog(core::IniFile *ini, const QString &procedure, QWidget *parent = nullptr);
+    // `ini` (not owned; the program's by default) keeps the placement under `procedure`.
+    explicit PrintPreviewDialog(const QString &procedure, ui::IniManager *ini = nullptr, QWidget *parent = nullptr);
 
     bool present(const report::PageCollector &pages) override;
 
@@ -49,7 +49,7 @@ protected:
 private:
     void refresh();
 
-    core::IniFile *m_ini = nullptr;
+    ui::IniManager *m_ini = nullptr;
     QString m_procedure;
     report::PreviewModel m_model;
     QScrollArea *m_scroll = nullptr;

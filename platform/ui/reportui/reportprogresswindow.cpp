@@ -2,6 +2,7 @@
 
 #include "platform/report/reportcontroller.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/inimanager.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
@@ -80,6 +81,8 @@ report::ReportOutcome ReportProgressWindow::run(report::ReportController &contro
         controller.setPrinter(&ui::AppState::instance().printer());
     m_cancel = false;
     if (controller.prepare(request)) {
+        // The window's position is kept under the procedure's name.
+        ui::IniManager::instance().fetchWindow(controller.definition().name, this);
         show();
         controller.onWindowEvent(report::WindowEvent::Opened);
         QEventLoop loop;
@@ -92,6 +95,7 @@ report::ReportOutcome ReportProgressWindow::run(report::ReportController &contro
         timer.start(0);
         loop.exec();
         timer.stop();
+        ui::IniManager::instance().updateWindow(controller.definition().name, this);
         hide();
     }
     return controller.complete();

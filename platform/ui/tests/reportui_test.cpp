@@ -1,4 +1,3 @@
-#include "platform/core/inifile.h"
 #include "platform/report/painterrenderer.h"
 #include "platform/report/recordprocessor.h"
 #include "platform/report/reportcontroller.h"
@@ -6,6 +5,7 @@
 #include "platform/report/rowsource.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/inimanager.h"
 #include "platform/ui/reportui/barcodeencoders.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
 #include "platform/ui/reportui/printpreviewdialog.h"
@@ -127,9 +127,9 @@ TEST(ReportUi, PreviewNavigatesAndKeepsItsPlacement)
     for (const Row &row : animals(7))
         engine.addRecord(row);
     ASSERT_TRUE(engine.finish());
-    core::IniFile ini;
+    ui::IniManager ini;
     {
-        reportui::PrintPreviewDialog preview(&ini, QStringLiteral("RListM"));
+        reportui::PrintPreviewDialog preview(QStringLiteral("RListM"), &ini);
         preview.setPages(pages.pages);
         EXPECT_EQ(preview.pageBox()->value(), 1);
         preview.nextPage();
@@ -143,8 +143,8 @@ TEST(ReportUi, PreviewNavigatesAndKeepsItsPlacement)
         QTimer::singleShot(0, &preview, &QDialog::accept);
         EXPECT_TRUE(preview.present(pages));
     }
-    EXPECT_EQ(loadPreviewPlacement(ini, QStringLiteral("RListM")).zoomPercent, 125);
-    reportui::PrintPreviewDialog again(&ini, QStringLiteral("RListM"));
+    EXPECT_EQ(ini.fetchInt(QStringLiteral("RListM"), QStringLiteral("PreviewZoom")), 125);
+    reportui::PrintPreviewDialog again(QStringLiteral("RListM"), &ini);
     EXPECT_EQ(again.model().zoom(), 125);
 }
 
