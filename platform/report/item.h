@@ -26,7 +26,7 @@ namespace report {
 
 class ValueScope;
 
-enum class ItemKind { Text, Field, Computed, Total, PageNumber, Line, Box, Image, Drawing, Code39, QrCode, RichText };
+enum class ItemKind { Text, Field, Computed, Total, PageNumber, Line, Box, Image, Drawing, Code39, QrCode, RichText, CheckBox };
 enum class Align { Left, Center, Right };
 enum class TotalKind { Sum, Count, Average };
 // Where a total starts again from zero: after its group's footer, after each
@@ -65,6 +65,8 @@ struct Item
     // A Code 39 symbol of the field's text (or of `value` when given), as bars.
     static Item code39(double x, double y, double w, double h, const QString &field);
     static Item qrCode(double x, double y, double size, const QString &field);
+    // A square box, ticked when the field's value is true (non-zero).
+    static Item checkBox(double x, double y, double size, const QString &field);
     // Rich text from a document the function builds; see also richTextField.
     static Item richText(double x, double y, double w, double h, DocumentFunction document);
     // Rich text from a field holding HTML or plain text.

@@ -184,6 +184,24 @@ void paintPage(QPainter &p, const Page &page, double k)
             p.restore();
             break;
         }
+        case PlacedItem::Kind::CheckBox: {
+            p.save();
+            p.scale(k, k);
+            const QRectF &r = item.rect;
+            p.setPen(QPen(Qt::black, qMax(0.15, r.width() / 15)));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r);
+            if (item.checked) {
+                // A tick: down from the left third, then up to the top-right corner.
+                p.setPen(QPen(Qt::black, qMax(0.25, r.width() / 8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                const QPointF a(r.left() + r.width() * 0.2, r.top() + r.height() * 0.55);
+                const QPointF b(r.left() + r.width() * 0.42, r.top() + r.height() * 0.8);
+                const QPointF c(r.left() + r.width() * 0.82, r.top() + r.height() * 0.2);
+                p.drawPolyline(QList<QPointF>{a, b, c});
+            }
+            p.restore();
+            break;
+        }
         case PlacedItem::Kind::Image:
             p.drawImage(QRectF(item.rect.x() * k, item.rect.y() * k, item.rect.width() * k,
                                item.rect.height() * k),

@@ -51,6 +51,9 @@ struct Band
     // Page header only: printed once the first other band of the page is known,
     // with that band's row, in the space kept free for it at the top.
     bool holdUntilFirstBand = false;
+    // Group headers: start a new page rather than stand alone at the foot of
+    // one (the header moves when the first detail band would not fit under it).
+    bool keepWithNext = true;
 };
 
 struct Group

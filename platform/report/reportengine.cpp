@@ -152,6 +152,11 @@ struct ReportEngine::Private
                 p.matrix = qrMatrix(value.typeId() == QMetaType::QByteArray ? value.toByteArray()
                                                                             : p.text.toUtf8());
                 break;
+            case ItemKind::CheckBox:
+                p.kind = PlacedItem::Kind::CheckBox;
+                value = item.value ? item.value(scope) : scope.value(item.textOrField);
+                p.checked = value.toDouble() != 0 || value.toString().trimmed().compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
+                break;
             case ItemKind::RichText: {
                 p.kind = PlacedItem::Kind::RichText;
                 std::shared_ptr<QTextDocument> doc;
@@ -294,9 +299,20 @@ struct ReportEngine::Private
     {
         const Group &g = def.groups.at(level);
         tracker->onBreakStart(g, row);
-        if (const Band *b = def.find(BandKind::GroupHeader, g.name))
-            return place(*b, row);
-        return true;
+        const Band *b = def.find(BandKind::GroupHeader, g.name);
+        if (!b)
+            return true;
+        if (b->keepWithNext && pageOpen && pageHasBands) {
+            const Band *next = nullptr;
+            for (int i = level + 1; i < def.groups.size() && !next; ++i)
+                next = def.find(BandKind::GroupHeader, def.groups.at(i).name);
+            if (!next)
+                next = def.find(BandKind::Detail);
+            const double needed = b->height + (next ? next->height : 0);
+            if (y + needed > bottom() + kEpsilon && !endPage())
+                return false;
+        }
+        return place(*b, row);
     }
 
     bool closeGroup(int level, const Row &row)

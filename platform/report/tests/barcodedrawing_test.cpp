@@ -167,17 +167,23 @@ TEST(FormDrawing, ImagesAndDrawingsArePainted)
         p.drawEllipse(area);
     }, QStringLiteral("pečat")));
     form.add(Item::box(10, 50, 60, 20, 0.5).filled(QColor(0, 128, 0)));
+    form.add(Item::checkBox(10, 80, 10, QStringLiteral("HROMOST")));
+    form.add(Item::checkBox(30, 80, 10, QStringLiteral("PASISE")));
     PageCollector pages;
     ReportEngine engine(def, pages);
-    ASSERT_TRUE(engine.addRecord(Row()) && engine.finish());
+    ASSERT_TRUE(engine.addRecord(Row{{QStringLiteral("HROMOST"), 1}, {QStringLiteral("PASISE"), 0}}) && engine.finish());
     EXPECT_EQ(TextRenderer::renderPage(pages.pages.first(), {}),
               QStringLiteral("  10.0 | [image 10.0,10.0 20.0x20.0] | [drawing pečat 40.0,10.0 30.0x30.0]\n"
-                             "  50.0 | [box 10.0,50.0 60.0x20.0]\n"));
+                             "  50.0 | [box 10.0,50.0 60.0x20.0]\n"
+                             "  80.0 | [x] | [ ]\n"));
     const QImage image = pageImage(pages.pages.first(), 254); // 10 pixels per mm
     EXPECT_EQ(image.pixelColor(200, 200), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(550, 250), QColor(Qt::blue));
     EXPECT_EQ(image.pixelColor(405, 105), QColor(Qt::white)); // the corner of its square, outside the circle
     EXPECT_EQ(image.pixelColor(400, 600), QColor(0, 128, 0));
+    // The tick's lowest point, inside the ticked box only.
+    EXPECT_LT(qGray(image.pixel(142, 880)), 100);
+    EXPECT_EQ(image.pixelColor(342, 880), QColor(Qt::white));
 }
 
 } // namespace

@@ -154,4 +154,23 @@ TEST(ReportEngine, DecimalAmountsSumExactly)
         << text.text().toStdString();
 }
 
+// A group header that would stand alone at the foot of a page moves to the next.
+TEST(ReportEngine, GroupHeaderKeepsWithItsFirstRow)
+{
+    ReportDefinition def(QStringLiteral("Grupe"));
+    def.page.size = QPageSize::A6; // 128 mm inside the margins
+    def.addGroup({QStringLiteral("g"), {QStringLiteral("G")}, false, false});
+    def.addBand(Band::groupHeader(QStringLiteral("g"), 5)).add(Item::field(0, 0, QStringLiteral("G")));
+    def.addBand(Band::detail(10)).add(Item::field(10, 0, QStringLiteral("N")));
+    QList<Row> rows;
+    for (int i = 0; i < 13; ++i)
+        rows.append(Row{{QStringLiteral("G"), i < 11 ? QStringLiteral("A") : QStringLiteral("B")}, {QStringLiteral("N"), i}});
+    for (const bool keep : {true, false}) {
+        def.bands[0].keepWithNext = keep;
+        const QString text = render(def, rows);
+        const QString second = text.section(QStringLiteral("=== page 2, number 2 ===\n"), 1);
+        EXPECT_EQ(second.startsWith(QStringLiteral("  10.0 | B\n  15.0 | 11\n")), keep) << text.toStdString();
+    }
+}
+
 } // namespace
