@@ -2,7 +2,7 @@
 // One thing a band prints: a fixed text, a field with its picture, a computed
 // value, a total, the page number, a line, a box, an image, a vector drawing
 // (official blank forms are drawn, never scanned), a Code 39 bar code, a QR
-// code or a piece of rich text. Positions and sizes are millimetres from the
+// code or a block of rich text. Positions and sizes are millimetres from the
 // top-left corner of the band; a size of 0 means the natural size of the text.
 //
 //     Item::field(13, 1, "IDG", "@s13").points(8).bold()
