@@ -10,6 +10,7 @@
 #include "platform/ui/reportui/outputtargetdialog.h"
 #include "platform/ui/reportui/printpreviewdialog.h"
 #include "platform/ui/reportui/reportprogresswindow.h"
+#include "platform/ui/reportui/rtfitem.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
@@ -166,6 +167,20 @@ TEST(ReportUi, OutputChooserAsksForThePdfFileName)
 
     QTimer::singleShot(0, &dialog, &QDialog::reject);
     EXPECT_FALSE(dialog.chooseOutput(QStringLiteral("IspisIzlucenih")).has_value());
+}
+
+// A contract text stored as RTF prints inside its band.
+TEST(ReportUi, RtfTextPrintsInABand)
+{
+    ReportDefinition def(QStringLiteral("IspisUgovora"));
+    def.addBand(Band::detail(80)).add(reportui::rtfItem(0, 0, 150, 80, QStringLiteral("TEKST")));
+    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fcharset238 Arial;}}"
+                           "\\f0\\fs20 {\\b \\'c8lan 1.} Ugovorne strane su saglasne.\\par Cena po grlu: 1.200,00\\par}";
+    TextRenderer text;
+    ReportEngine engine(def, text);
+    ASSERT_TRUE(engine.addRecord(Row{{QStringLiteral("TEKST"), rtf}}) && engine.finish());
+    EXPECT_TRUE(text.text().contains(QStringLiteral("[rich Član 1. Ugovorne strane su saglasne. / Cena po grlu: 1.200,00]")))
+        << text.text().toStdString();
 }
 
 } // namespace
