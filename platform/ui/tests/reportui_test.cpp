@@ -10,12 +10,16 @@
 #include "platform/ui/reportui/outputtargetdialog.h"
 #include "platform/ui/reportui/printpreviewdialog.h"
 #include "platform/ui/reportui/reportprogresswindow.h"
+#include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/reportui/rtfitem.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QRadioButton>
@@ -181,6 +185,40 @@ TEST(ReportUi, RtfTextPrintsInABand)
     ASSERT_TRUE(engine.addRecord(Row{{QStringLiteral("TEKST"), rtf}}) && engine.finish());
     EXPECT_TRUE(text.text().contains(QStringLiteral("[rich Član 1. Ugovorne strane su saglasne. / Cena po grlu: 1.200,00]")))
         << text.text().toStdString();
+}
+
+// The whole procedure: choice, report window, preview, printer.
+TEST(ReportUi, RunReportChoosesPreviewsAndPrints)
+{
+    QTemporaryDir dir;
+    const ReportDefinition def = labels();
+    MemoryRowSource source(animals(4));
+    RecordProcessor processor(source);
+    ReportController controller(def, processor);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
+    controller.setPrinter(&printer);
+    QStringList seen;
+    // Answer each modal window as a user would: OK in the chooser (printer),
+    // OK in the print dialog, Print in the preview.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            if (seen.isEmpty() || seen.last() != w->windowTitle())
+                seen.append(w->windowTitle());
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->accept();
+        }
+    });
+    answer.start(20);
+    ReportRequest request{QString(), 2};
+    EXPECT_EQ(reportui::runReport(controller, request), ui::ResponseCode::Completed);
+    answer.stop();
+    EXPECT_TRUE(seen.contains(QStringLiteral("Select Output"))) << seen.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(seen.contains(QStringLiteral("Print Preview"))) << seen.join(QLatin1Char(',')).toStdString();
+    EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 1000);
+    EXPECT_EQ(printer.copyCount(), 1);
 }
 
 } // namespace
