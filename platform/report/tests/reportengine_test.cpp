@@ -49,7 +49,7 @@ TEST(ReportEngine, GroupRestartsPageNumbersAndHeldHeaderShowsFirstRow)
     ReportDefinition def(QStringLiteral("Zapisnik"));
     def.page.size = QPageSize::A6;
     def.page.margins = QMarginsF(5, 5, 5, 5);
-    def.addGroup({QStringLiteral("owner"), {QStringLiteral("OWNER")}, false, true});
+    def.addGroup({.name = QStringLiteral("owner"), .fields = {QStringLiteral("OWNER")}, .restartPageNumbers = true});
     Band &header = def.addBand(Band::pageHeader(8));
     header.holdUntilFirstBand = true;
     header.add(Item::field(0, 0, QStringLiteral("OWNER"), QStringLiteral("@s20")));
@@ -141,7 +141,7 @@ TEST(ReportEngine, DecimalAmountsSumExactly)
     detail.add(Item::field(0, 0, QStringLiteral("IZNOS"), QStringLiteral("@n-20`2")));
     Band &closing = def.addBand(Band::reportFooter(5));
     closing.add(Item::total(0, 0, TotalKind::Sum, QStringLiteral("IZNOS"), QStringLiteral("@n-20`2")));
-    TextRenderer text(TextRenderer::Options{false});
+    TextRenderer text(TextRenderer::Options{.graphics = false});
     ReportEngine engine(def, text);
     for (const qint64 units : {qint64(10), qint64(20), qint64(1000000000005), qint64(-5)})
         engine.addRecord(Row{{QStringLiteral("IZNOS"), QVariant::fromValue(core::Decimal::fromUnits(units, 3))}});
@@ -159,7 +159,7 @@ TEST(ReportEngine, GroupHeaderKeepsWithItsFirstRow)
 {
     ReportDefinition def(QStringLiteral("Grupe"));
     def.page.size = QPageSize::A6; // 128 mm inside the margins
-    def.addGroup({QStringLiteral("g"), {QStringLiteral("G")}, false, false});
+    def.addGroup({.name = QStringLiteral("g"), .fields = {QStringLiteral("G")}});
     def.addBand(Band::groupHeader(QStringLiteral("g"), 5)).add(Item::field(0, 0, QStringLiteral("G")));
     def.addBand(Band::detail(10)).add(Item::field(10, 0, QStringLiteral("N")));
     QList<Row> rows;

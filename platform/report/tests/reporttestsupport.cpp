@@ -60,7 +60,7 @@ ReportDefinition placesList()
     ReportDefinition r(QStringLiteral("IspisMesta"));
     r.page.size = QPageSize::A5;
     r.page.margins = QMarginsF(10, 10, 10, 10);
-    r.addGroup({QStringLiteral("sluzba"), {QStringLiteral("SH_SLUZBE")}, false, false});
+    r.addGroup({.name = QStringLiteral("sluzba"), .fields = {QStringLiteral("SH_SLUZBE")}});
 
     Band &header = r.addBand(Band::pageHeader(20));
     header.add(Item::computed(0, 0, [](const ValueScope &) { return QStringLiteral("Poljoprivredna stručna služba Šabac"); }).bold());

@@ -75,7 +75,7 @@ TEST_F(ViewRowSourceTest, ReadsJoinedRowsInPagesWithTheListFilterNarrowingTheRep
 
     ReportDefinition def(QStringLiteral("IspisMesta"));
     def.page.size = QPageSize::A6;
-    def.addGroup({QStringLiteral("sluzba"), {QStringLiteral("SH_SLUZBE")}, false, false});
+    def.addGroup({.name = QStringLiteral("sluzba"), .fields = {QStringLiteral("SH_SLUZBE")}});
     def.addBand(Band::groupHeader(QStringLiteral("sluzba"), 6)).add(Item::field(0, 0, QStringLiteral("SLU:NAZIV1"))).add(Item::field(60, 0, QStringLiteral("MES:SH_SLUZBE"), QStringLiteral("@n02")));
     def.addBand(Band::detail(5)).add(Item::field(0, 0, QStringLiteral("SH_MESTA"))).add(Item::field(15, 0, QStringLiteral("NAZIV")));
     def.addBand(Band::groupFooter(QStringLiteral("sluzba"), 6)).add(Item::total(0, 0, TotalKind::Count, {}, QStringLiteral("@n3")));
