@@ -1,8 +1,10 @@
 #include "platform/report/reportengine.h"
 
+#include "platform/core/daynumber.h"
 #include "platform/core/decimal.h"
 
 #include "platform/report/breaktracker.h"
+#include "platform/report/columns.h"
 #include "platform/report/textrenderer.h"
 #include "reporttestsupport.h"
 
@@ -171,6 +173,33 @@ TEST(ReportEngine, GroupHeaderKeepsWithItsFirstRow)
         const QString second = text.section(QStringLiteral("=== page 2, number 2 ===\n"), 1);
         EXPECT_EQ(second.startsWith(QStringLiteral("  10.0 | B\n  15.0 | 11\n")), keep) << text.toStdString();
     }
+}
+
+} // namespace
+
+
+namespace {
+
+TEST(Columns, TitlesAndFieldsFromOneTable)
+{
+    ReportDefinition def(QStringLiteral("Laktacije"));
+    Band &header = def.addBand(Band::pageHeader(10));
+    Band &detail = def.addBand(Band::detail(5));
+    addColumns(header, 2, detail, 0,
+               {{.title = QStringLiteral("DATUM"), .field = QStringLiteral("DATUM_L"), .picture = QStringLiteral("@d5"), .x = 0, .width = 16},
+                {.title = QStringLiteral("UKUPNO"), .field = QStringLiteral("UKUPNO"), .picture = QStringLiteral("@n8.2"), .x = 20, .width = 18},
+                {.title = QStringLiteral("S"), .field = QStringLiteral("STATUS_L"), .picture = QStringLiteral("@s1"), .x = 40, .width = 4, .align = Align::Center}});
+    ASSERT_EQ(header.items.size(), 3);
+    ASSERT_EQ(detail.items.size(), 3);
+    EXPECT_EQ(header.items.at(1).align_, Align::Right);
+    EXPECT_TRUE(header.items.at(1).font_.bold);
+    EXPECT_EQ(detail.items.at(0).align_, Align::Left);
+    EXPECT_EQ(detail.items.at(2).align_, Align::Center);
+    TextRenderer text(TextRenderer::Options{.graphics = false});
+    ReportEngine engine(def, text);
+    engine.addRecord(Row{{QStringLiteral("DATUM_L"), core::dayNumber(2024, 3, 5)}, {QStringLiteral("UKUPNO"), 24.0}, {QStringLiteral("STATUS_L"), QStringLiteral("A")}});
+    ASSERT_TRUE(engine.finish());
+    EXPECT_TRUE(text.text().endsWith(QStringLiteral("  12.0 | DATUM | UKUPNO | S\n  20.0 | 05/03/24 | 24.00 | A\n"))) << text.text().toStdString();
 }
 
 } // namespace
