@@ -135,6 +135,21 @@ TEST(ReportController, ListFilterIsAppliedOnceAfterTheViewOpens)
     EXPECT_EQ(text.text().count(QStringLiteral("Đorđević Žarko")), 6);
 }
 
+TEST(ReportController, RefusedFilterFailsTheReport)
+{
+    const ReportDefinition def = culledCowsForm();
+    MemoryRowSource source(culledCowsRows()); // no filter language: every filter is refused
+    CulledProcessor processor(source);
+    CulledReport controller(def, processor);
+    TextRenderer text;
+    controller.setFixedOutput(&text);
+    ReportRequest request{QStringLiteral("MESTO_VLASNIKA=Šabac"), 1};
+    EXPECT_EQ(controller.run(request), ReportOutcome::Failed);
+    EXPECT_EQ(controller.errorString(), QStringLiteral("These rows cannot be filtered."));
+    EXPECT_EQ(text.pageCount(), 0);
+    EXPECT_EQ(controller.calls.last(), QStringLiteral("Shutdown"));
+}
+
 TEST(ReportController, CancelledOutputChoiceReadsAndPrintsNothing)
 {
     const ReportDefinition def = culledCowsForm();
