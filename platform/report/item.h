@@ -17,6 +17,7 @@
 #include <QtGui/QImage>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 class QPainter;
@@ -106,7 +107,9 @@ struct Item
     DrawFunction draw;
     DocumentFunction document;
     TotalKind totalKind = TotalKind::Sum;
-    TotalScope totalScope = TotalScope::Report;
+    // Unset: the group of a group header or footer, the page in a page header or
+    // footer, else the whole report.
+    std::optional<TotalScope> totalScope;
     QString totalGroup;
     QString tallyBand;
 };

@@ -18,6 +18,7 @@ struct Accumulator
 {
     const Item *item = nullptr;
     const Band *tally = nullptr; // the detail band whose printing counts
+    TotalScope scope = TotalScope::Report;
     QString group;               // for TotalScope::Group
     double sum = 0;
     core::Decimal exact;  // the sum of amounts given as decimals
@@ -222,7 +223,7 @@ struct ReportEngine::Private
                 || pageFooter->visibleWhen(ValueScope(lastPlaced, variables, page.number))))
             emitItems(*pageFooter, content.bottom() - pageFooter->height, lastPlaced);
         for (Accumulator &a : accumulators) {
-            if (a.item->totalScope == TotalScope::Page)
+            if (a.scope == TotalScope::Page)
                 a.clear();
         }
         pageOpen = false;
@@ -323,7 +324,7 @@ struct ReportEngine::Private
                 return false;
         }
         for (Accumulator &a : accumulators) {
-            if (a.item->totalScope == TotalScope::Group
+            if (a.scope == TotalScope::Group
                 && a.group.compare(g.name, Qt::CaseInsensitive) == 0)
                 a.clear();
         }
@@ -346,6 +347,12 @@ ReportEngine::ReportEngine(const ReportDefinition &definition, PageSink &sink)
             a.item = &item;
             a.tally = item.tallyBand.isEmpty() ? firstDetail : definition.findNamed(item.tallyBand);
             a.group = item.totalGroup;
+            if (item.totalScope)
+                a.scope = *item.totalScope;
+            else if (band.kind == BandKind::GroupHeader || band.kind == BandKind::GroupFooter)
+                a.scope = TotalScope::Group;
+            else if (band.kind == BandKind::PageHeader || band.kind == BandKind::PageFooter)
+                a.scope = TotalScope::Page;
             if (a.group.isEmpty() && !band.group.isEmpty())
                 a.group = band.group;
             if (a.group.isEmpty() && !definition.groups.isEmpty())
