@@ -7,7 +7,9 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/reportui/barcodeencoders.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/pdfbatchquestion.h"
 #include "platform/ui/reportui/printpreviewdialog.h"
 #include "platform/ui/reportui/reportprogresswindow.h"
 #include "platform/ui/reportui/reportrunner.h"
@@ -219,6 +221,20 @@ TEST(ReportUi, RunReportChoosesPreviewsAndPrints)
     EXPECT_TRUE(seen.contains(QStringLiteral("Print Preview"))) << seen.join(QLatin1Char(',')).toStdString();
     EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 1000);
     EXPECT_EQ(printer.copyCount(), 1);
+}
+
+TEST(ReportUi, StopQuestionOfPdfRuns)
+{
+    for (const int answer : {1, 2}) {
+        ui::MessageRecorder recorder(answer);
+        EXPECT_EQ(reportui::askStopPdfRun(), answer == 1);
+        ASSERT_EQ(recorder.messages().size(), 1);
+        const ui::MessageRequest &m = recorder.messages().first();
+        EXPECT_EQ(m.text, QStringLiteral("Zaustavi kreiranje PDFa?"));
+        EXPECT_EQ(m.caption, QStringLiteral("PREKINI ISPIS"));
+        EXPECT_EQ(m.icon, ui::MessageIcon::Question);
+        EXPECT_EQ(m.buttons, QStringList({QStringLiteral("Da"), QStringLiteral("Ne")}));
+    }
 }
 
 } // namespace
