@@ -210,14 +210,20 @@ struct ReportEngine::Private
         }
     }
 
+    // The held page header, with the row of the page's first band.
+    void placeHeldHeader(const Row &row)
+    {
+        headerPending = false;
+        if (!pageHeader->visibleWhen || pageHeader->visibleWhen(ValueScope(row, variables, page.number)))
+            emitItems(*pageHeader, headerY, row);
+    }
+
     bool endPage()
     {
         if (!pageOpen)
             return true;
-        if (headerPending) {
-            emitItems(*pageHeader, headerY, lastPlaced);
-            headerPending = false;
-        }
+        if (headerPending)
+            placeHeldHeader(lastPlaced);
         if (pageFooter
             && (!pageFooter->visibleWhen
                 || pageFooter->visibleWhen(ValueScope(lastPlaced, variables, page.number))))
@@ -271,10 +277,8 @@ struct ReportEngine::Private
                 return false;
             startPage(row);
         }
-        if (headerPending) {
-            emitItems(*pageHeader, headerY, row);
-            headerPending = false;
-        }
+        if (headerPending)
+            placeHeldHeader(row);
         emitItems(band, y, row);
         y += band.height;
         pageHasBands = true;
