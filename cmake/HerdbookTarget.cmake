@@ -8,7 +8,8 @@
 #
 # The sources are the *.cpp and *.h files of the calling directory and of its
 # sub-folders other than tests/ and bench/; the tests are tests/*.cpp, built into
-# <target>_tests and registered with CTest test by test.
+# <target>_tests, and <sub>/tests/*.cpp of a sub-folder into <target>_<sub>_tests,
+# registered with CTest test by test.
 
 set(HERDBOOK_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 
@@ -23,6 +24,24 @@ function(herdbook_pch target)
     target_precompile_headers(${target} PRIVATE
         <QtCore/QString> <QtCore/QStringList> <QtCore/QByteArray> <QtCore/QVariant>
         <QtCore/QList> <QtCore/QHash> <QtCore/QObject> <vector> <memory> <optional>)
+endfunction()
+
+function(herdbook_add_tests name dir target extra)
+    if(NOT IS_DIRECTORY ${dir})
+        return()
+    endif()
+    file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+    if(NOT test_sources)
+        return()
+    endif()
+    add_executable(${name} ${test_sources})
+    target_link_libraries(${name} PRIVATE ${target} ${extra} GTest::gtest GTest::gmock herdbook_testmain)
+    target_compile_definitions(${name} PRIVATE HERDBOOK_TEST_DATA="${dir}/data")
+    herdbook_warnings(${name})
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <QtCore/QString>)
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
 endfunction()
 
 function(herdbook_library target)
@@ -42,21 +61,16 @@ function(herdbook_library target)
     herdbook_warnings(${target})
     herdbook_pch(${target})
 
-    if(HERDBOOK_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-        file(GLOB test_sources CONFIGURE_DEPENDS
-            ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
-        if(test_sources)
-            add_executable(${target}_tests ${test_sources})
-            target_link_libraries(${target}_tests PRIVATE ${target} ${HB_TEST_DEPENDS}
-                GTest::gtest GTest::gmock herdbook_testmain)
-            target_compile_definitions(${target}_tests PRIVATE
-                HERDBOOK_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
-            herdbook_warnings(${target}_tests)
-            target_precompile_headers(${target}_tests PRIVATE <gtest/gtest.h> <QtCore/QString>)
-            gtest_discover_tests(${target}_tests
-                DISCOVERY_MODE PRE_TEST
-                PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
-        endif()
+    if(HERDBOOK_TESTS)
+        # tests/ of the library, and tests/ of each sub-folder (<sub>/tests), each
+        # its own test program, so that one part's tests build apart from another's.
+        herdbook_add_tests(${target}_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests ${target} "${HB_TEST_DEPENDS}")
+        file(GLOB subdirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/tests)
+        foreach(dir ${subdirs})
+            get_filename_component(parent ${dir} DIRECTORY)
+            get_filename_component(sub ${parent} NAME)
+            herdbook_add_tests(${target}_${sub}_tests ${dir} ${target} "${HB_TEST_DEPENDS}")
+        endforeach()
     endif()
 endfunction()
 

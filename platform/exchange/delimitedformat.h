@@ -5,7 +5,7 @@
 // older exports went through. Lines always end in CR LF when written; LF alone
 // is accepted when read.
 
-#include "textencoding.h"
+#include "platform/core/codepage.h"
 
 #include <QtCore/QChar>
 
@@ -15,7 +15,7 @@ struct DelimitedFormat
 {
     // The field separator; a null QChar makes every line one field (raw lines).
     QChar separator = u'\t';
-    TextEncoding encoding = TextEncoding::Cp1250;
+    core::CodePage codePage = core::CodePage::Cp1250;
     // The first line holds the column names.
     bool headerLine = false;
     // Every field, the last one too, is followed by the separator ("a;b;c;").
@@ -29,25 +29,25 @@ struct DelimitedFormat
     // A line read with more characters than this is refused; 0 sets no limit.
     int maxLineLength = 0;
 
-    static DelimitedFormat tabSeparated(TextEncoding encoding = TextEncoding::Cp1250)
+    static DelimitedFormat tabSeparated(core::CodePage codePage = core::CodePage::Cp1250)
     {
         DelimitedFormat f;
         f.separator = u'\t';
-        f.encoding = encoding;
+        f.codePage = codePage;
         return f;
     }
-    static DelimitedFormat semicolonSeparated(TextEncoding encoding = TextEncoding::Cp1250)
+    static DelimitedFormat semicolonSeparated(core::CodePage codePage = core::CodePage::Cp1250)
     {
         DelimitedFormat f;
         f.separator = u';';
-        f.encoding = encoding;
+        f.codePage = codePage;
         return f;
     }
-    static DelimitedFormat rawLines(TextEncoding encoding = TextEncoding::Cp1250)
+    static DelimitedFormat rawLines(core::CodePage codePage = core::CodePage::Cp1250)
     {
         DelimitedFormat f;
         f.separator = QChar();
-        f.encoding = encoding;
+        f.codePage = codePage;
         return f;
     }
 };

@@ -1,6 +1,7 @@
 #include "delimitedreader.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QStringConverter>
 
 namespace exchange {
 
@@ -85,6 +86,29 @@ void DelimitedReader::setDevice(QIODevice *device)
     d->error.clear();
 }
 
+// The text of a line read in the file's code page; *ok is cleared when the
+// bytes are not text there: a broken UTF-8 sequence, or a byte that the
+// single-byte code page leaves unassigned (it reads as the C1 control of the
+// same number, which no assigned byte gives).
+static QString decodeLine(const QByteArray &bytes, core::CodePage codePage, bool *ok)
+{
+    if (codePage == core::CodePage::Utf8) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        QString text = decoder.decode(bytes);
+        *ok = !decoder.hasError();
+        return text;
+    }
+    QString text = core::decodeText(bytes, codePage);
+    *ok = true;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80 && c.unicode() <= 0x9f) {
+            *ok = false;
+            break;
+        }
+    }
+    return text;
+}
+
 // The comma-separated driver reads a one-column record: a quoted record is
 // taken without its quotes (doubled quotes become one) up to the closing
 // quote; an unquoted one ends at its first comma.
@@ -119,6 +143,24 @@ QStringList DelimitedReader::splitFields(const QString &line, const DelimitedFor
     return fields;
 }
 
+QString DelimitedReader::column(const QString &line, int column, QChar separator, int searchLimit)
+{
+    if (column < 1)
+        return QString();
+    const QString searched = line.left(searchLimit);
+    qsizetype start = 0;
+    for (int k = 1; k < column; ++k) {
+        const qsizetype at = searched.indexOf(separator, start);
+        if (at < 0)
+            return QString();
+        start = at + 1;
+    }
+    const qsizetype end = searched.indexOf(separator, start);
+    if (end < 0)
+        return QString();
+    return line.mid(start, end - start);
+}
+
 static bool sameName(const QString &a, const QString &b)
 {
     QString x = a, y = b;
@@ -137,8 +179,10 @@ bool DelimitedReader::readHeader()
     QByteArray bytes;
     if (!d->nextBytes(&bytes))
         return false;
+    if (d->format.codePage == core::CodePage::Utf8 && bytes.startsWith("\xef\xbb\xbf"))
+        bytes.remove(0, 3);
     bool ok = true;
-    QString text = decodeText(bytes, d->format.encoding, &ok);
+    QString text = decodeLine(bytes, d->format.codePage, &ok);
     if (d->format.commaDriverQuoting)
         text = driverField(text);
     d->header = splitFields(text, d->format);
@@ -159,13 +203,17 @@ bool DelimitedReader::readLine(DelimitedLine *line)
         return false;
     QByteArray bytes;
     while (d->nextBytes(&bytes)) {
+        // A byte-order mark that some editors put before UTF-8 text.
+        if (d->lineNumber == 1 && d->format.codePage == core::CodePage::Utf8
+            && bytes.startsWith("\xef\xbb\xbf"))
+            bytes.remove(0, 3);
         if (bytes.isEmpty())
             continue;
         bool ok = true;
-        QString text = decodeText(bytes, d->format.encoding, &ok);
+        QString text = decodeLine(bytes, d->format.codePage, &ok);
         if (!ok) {
             d->refuse(bytes, QStringLiteral("The line holds bytes that are not text in %1.")
-                                 .arg(encodingName(d->format.encoding)));
+                                 .arg(core::codePageName(d->format.codePage)));
             continue;
         }
         if (d->format.commaDriverQuoting)

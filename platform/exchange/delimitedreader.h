@@ -82,6 +82,13 @@ public:
     // a final separator is not a field.
     static QStringList splitFields(const QString &line, const DelimitedFormat &format);
 
+    // Column `column` (from 1) of a line whose separators are sought only
+    // among its first `searchLimit` characters: the text between the
+    // (column-1)th and the column-th separator, the first column starting the
+    // line. A column whose separators are missing is empty. This is how the
+    // laboratory and register files have always been read.
+    static QString column(const QString &line, int column, QChar separator, int searchLimit = 255);
+
 private:
     bool readHeader();
     struct Private;

@@ -90,10 +90,9 @@ bool DelimitedWriter::writeLine(const QString &line)
     }
     ++d->lines;
     const QString text = d->format.commaDriverQuoting ? driverQuoted(line) : line;
-    bool mapped = true;
-    QByteArray bytes = encodeText(text, d->format.encoding, &mapped);
-    if (!mapped)
+    if (!core::canEncode(text, d->format.codePage))
         d->unmappable.append(d->lines);
+    QByteArray bytes = core::encodeText(text, d->format.codePage);
     bytes.append("\r\n", 2);
     if (d->device->write(bytes) != bytes.size()) {
         d->error = d->device->errorString();

@@ -1,6 +1,6 @@
 #include "xmldocument.h"
 
-#include "textencoding.h"
+#include "platform/core/codepage.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QList>
@@ -191,10 +191,9 @@ QByteArray XmlDocument::toBytes() const
         writeElement(item, 1, out);
     out += QStringLiteral("</") + d->root + QStringLiteral(">\r\n");
 
-    const QString enc = d->encoding.toLower();
-    if (enc == u"utf-8")
-        return out.toUtf8();
-    return encodeText(out, enc == u"windows-1251" ? TextEncoding::Cp1251 : TextEncoding::Cp1250);
+    core::CodePage codePage = core::CodePage::Cp1250;
+    core::codePageFromName(d->encoding, &codePage);
+    return core::encodeText(out, codePage);
 }
 
 bool XmlDocument::close()
@@ -221,6 +220,11 @@ bool XmlDocument::close()
 QString XmlDocument::errorMessage() const
 {
     return d->error;
+}
+
+QString XmlDocument::errorCaption()
+{
+    return QStringLiteral("Target OpenFile");
 }
 
 QString XmlDocument::validName(const QString &name)

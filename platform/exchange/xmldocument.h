@@ -65,6 +65,8 @@ public:
     // The message for the caption "Target OpenFile":
     // "ERROR:(<code>) <system text>\nCan't create target file <path>".
     QString errorMessage() const;
+    // The caption of the box that shows errorMessage(): "Target OpenFile".
+    static QString errorCaption();
 
     // An element or attribute name made valid: blanks and the punctuation
     // ! to , . / ; to @ [ to ^ ` { to ~ and : become '_', and a name beginning

@@ -89,6 +89,16 @@ void ProcedureRegistry::setSessionFactory(SessionFactory factory)
     d->sessionFactory = std::move(factory);
 }
 
+std::shared_ptr<data::Session> ProcedureRegistry::newSession(const QString &procedure) const
+{
+    SessionFactory factory;
+    {
+        QMutexLocker lock(&d->mutex);
+        factory = d->sessionFactory;
+    }
+    return factory ? factory(procedure) : nullptr;
+}
+
 ResponseCode ProcedureRegistry::start(const QString &name, Frame *frame)
 {
     ProcedureEntry entry;

@@ -37,6 +37,9 @@ public:
     // Where a procedure started from the frame gets its own session; the data
     // layer installs it once the connection is open. Without one, sessions are null.
     void setSessionFactory(SessionFactory factory);
+    // A new session for `procedure` (null without a factory): what a start from
+    // the frame gets, and what work on a worker thread takes for itself.
+    std::shared_ptr<data::Session> newSession(const QString &procedure) const;
 
     // Starts a procedure from the frame's menu or toolbar in a session of its own.
     // An unknown name shows message 30 and answers cancelled.

@@ -1,6 +1,7 @@
 #include "processwindow.h"
 
 #include "appstate.h"
+#include "errormanager.h"
 #include "inimanager.h"
 
 #include "platform/core/clock.h"
@@ -147,6 +148,8 @@ ProcessWindow::ProcessWindow(Look look, QWidget *parent)
 
 ProcessWindow::~ProcessWindow()
 {
+    if (d->running && !d->procedureName.isEmpty())
+        ErrorManager::instance().removeProcedureName(d->procedureName);
     if (d->worker) {
         d->control->d->cancelled = true;
         d->worker->wait();
@@ -253,8 +256,10 @@ void ProcessWindow::begin()
         AppState::instance().reportStarted();
         d->counted = true;
     }
-    if (!d->procedureName.isEmpty())
+    if (!d->procedureName.isEmpty()) {
+        ErrorManager::instance().setProcedureName(d->procedureName);
         IniManager::instance().fetchWindow(d->procedureName, this);
+    }
     show();
     refresh();
     d->clockTimer.start();
@@ -367,8 +372,10 @@ void ProcessWindow::end(ResponseCode response)
     d->clockTimer.stop();
     d->response = response;
     refresh();
-    if (!d->procedureName.isEmpty())
+    if (!d->procedureName.isEmpty()) {
         IniManager::instance().updateWindow(d->procedureName, this);
+        ErrorManager::instance().removeProcedureName(d->procedureName);
+    }
     if (d->counted) {
         AppState::instance().reportEnded();
         d->counted = false;

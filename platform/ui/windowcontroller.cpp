@@ -7,6 +7,7 @@
 #include "focushighlighter.h"
 #include "frame.h"
 #include "inimanager.h"
+#include "procedureregistry.h"
 #include "toolbardispatcher.h"
 
 #include <QtCore/QEventLoop>
@@ -98,6 +99,13 @@ void WindowController::finishOn(QAbstractButton *button, ResponseCode response)
     connect(button, &QAbstractButton::clicked, this, [this, response] { finish(response); });
     if (m_navigator)
         m_navigator->excludeControl(button);
+}
+
+ResponseCode WindowController::callProcedure(const QString &name, RequestCode request)
+{
+    ProcedureRegistry &registry = m_call.frame ? m_call.frame->procedures()
+                                               : ProcedureRegistry::program();
+    return registry.call(name, request, m_call, m_window ? m_window.data() : m_content.data());
 }
 
 int WindowController::startup()

@@ -70,6 +70,11 @@ public:
     // `button` ends the window with `response` (Close, Cancel) and keeps Enter.
     void finishOn(QAbstractButton *button, ResponseCode response);
 
+    // Calls another procedure on this window's session with a request code
+    // (a list's Insert, Change, Delete, View; a lookup's Select) and returns
+    // its response; its window is modal to this one.
+    ResponseCode callProcedure(const QString &name, RequestCode request = RequestCode::None);
+
     // A report or process window counts among the running reports while open.
     void setCountsAsRunningReport(bool counts) { m_countsAsReport = counts; }
 

@@ -72,10 +72,10 @@ TEST_P(DelimitedRoundTrip, EveryLetterComesBack)
     EXPECT_EQ(bytes.count('\n'), lineCount);
     EXPECT_TRUE(bytes.endsWith("\r\n"));
     // The expected bytes, made independently of the writer's converter.
-    if (c.format.encoding == TextEncoding::Cp1250) {
+    if (c.format.codePage == core::CodePage::Cp1250) {
         for (const char *letter : {"\xe8", "\xe6", "\x9e", "\x9a", "\xf0", "\xc8", "\xc6", "\x8e", "\x8a", "\xd0"})
             EXPECT_TRUE(bytes.contains(letter)) << "missing byte " << QByteArray(letter).toHex().constData();
-    } else if (c.format.encoding == TextEncoding::Cp1251) {
+    } else if (c.format.codePage == core::CodePage::Cp1251) {
         for (const char *letter : {"\xc0", "\x80", "\xa3", "\x8a", "\x8c", "\x8e", "\x8f", "\xe0", "\x90", "\xbc", "\x9f"})
             EXPECT_TRUE(bytes.contains(letter)) << "missing byte " << QByteArray(letter).toHex().constData();
     } else {
@@ -123,10 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"Semicolon1250TrailingSeparator",
                       withTrailingSeparator(DelimitedFormat::semicolonSeparated()), latinLetters},
         RoundTripCase{"RawLines1250", DelimitedFormat::rawLines(), latinLetters},
-        RoundTripCase{"Tab1251Cyrillic", DelimitedFormat::tabSeparated(TextEncoding::Cp1251),
+        RoundTripCase{"Tab1251Cyrillic", DelimitedFormat::tabSeparated(core::CodePage::Cp1251),
                       cyrillicLetters},
         RoundTripCase{"SemicolonUtf8Both",
-                      withHeader(DelimitedFormat::semicolonSeparated(TextEncoding::Utf8)),
+                      withHeader(DelimitedFormat::semicolonSeparated(core::CodePage::Utf8)),
                       latinLetters + u' ' + cyrillicLetters}),
     [](const ::testing::TestParamInfo<RoundTripCase> &info) { return std::string(info.param.name); });
 
@@ -240,7 +240,7 @@ TEST(DelimitedReader, RefusesWrongHeaderLongLinesAndBrokenUtf8)
     QBuffer in;
     in.setData("ID\tNAME\r\n1\t\xc3\x28\r\n2\t0123456789\r\n3\tok\r\n");
     in.open(QIODevice::ReadOnly);
-    DelimitedFormat format = DelimitedFormat::tabSeparated(TextEncoding::Utf8);
+    DelimitedFormat format = DelimitedFormat::tabSeparated(core::CodePage::Utf8);
     format.headerLine = true;
     format.maxLineLength = 8;
     DelimitedReader reader(format);
@@ -257,6 +257,40 @@ TEST(DelimitedReader, RefusesWrongHeaderLongLinesAndBrokenUtf8)
     EXPECT_EQ(refused.at(1).reason, QStringLiteral("The line holds bytes that are not text in UTF-8."));
     EXPECT_EQ(refused.at(2).lineNumber, 3);
     EXPECT_EQ(refused.at(2).reason, QStringLiteral("The line is longer than 8 characters."));
+}
+
+// Columns between semicolons sought among the first 255 characters; a
+// column whose separators are missing is empty.
+TEST(DelimitedReader, ColumnsBetweenSeparators)
+{
+    const QString line = QStringLiteral("1234567890123;RS12345;;3.41;x;4.02;y");
+    const QChar semicolon = u';';
+    EXPECT_EQ(DelimitedReader::column(line, 1, semicolon), QStringLiteral("1234567890123"));
+    EXPECT_EQ(DelimitedReader::column(line, 2, semicolon), QStringLiteral("RS12345"));
+    EXPECT_EQ(DelimitedReader::column(line, 3, semicolon), QString());
+    EXPECT_EQ(DelimitedReader::column(line, 6, semicolon), QStringLiteral("4.02"));
+    EXPECT_EQ(DelimitedReader::column(line, 7, semicolon), QString()); // no closing separator
+    EXPECT_EQ(DelimitedReader::column(line, 0, semicolon), QString());
+    const QString longLine = QString(254, u'a') + QStringLiteral(";b;c;");
+    EXPECT_EQ(DelimitedReader::column(longLine, 1, semicolon).size(), 254);
+    EXPECT_EQ(DelimitedReader::column(longLine, 2, semicolon), QString()); // second ';' beyond 255
+    EXPECT_EQ(DelimitedReader::column(longLine, 2, semicolon, 300), QStringLiteral("b"));
+}
+
+TEST(DelimitedReader, Utf8ByteOrderMarkIsNotText)
+{
+    QBuffer in;
+    in.setData("\xef\xbb\xbfID;IME\r\n1;\xc5\xbdivko\r\n");
+    in.open(QIODevice::ReadOnly);
+    DelimitedFormat format = DelimitedFormat::semicolonSeparated(core::CodePage::Utf8);
+    format.headerLine = true;
+    DelimitedReader reader(format);
+    reader.setDevice(&in);
+    reader.setExpectedHeader({QStringLiteral("ID"), QStringLiteral("IME")});
+    const QList<DelimitedLine> lines = reader.readAll();
+    EXPECT_TRUE(reader.refusedLines().isEmpty());
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.at(0).fields.at(1), QString::fromUtf8("Živko"));
 }
 
 TEST(DelimitedReader, MissingFileIsAnError)

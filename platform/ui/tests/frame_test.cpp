@@ -156,6 +156,27 @@ TEST_F(FrameTest, CalledProcedureIsModalAndAnswersItsCaller)
     EXPECT_EQ(messages.messages().size(), 1);
 }
 
+TEST_F(FrameTest, WindowCallsAFormOnItsOwnSession)
+{
+    ui::Frame &f = openFrame();
+    f.startProcedure(QStringLiteral("UpdateDemo"));
+    ui::WindowController *list = f.activeController();
+    ASSERT_TRUE(list);
+    QWidget *callerWindow = list->window();
+    QTimer::singleShot(0, [callerWindow] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top->isModal()) {
+                EXPECT_EQ(top->parentWidget(), callerWindow->window());
+                top->findChild<QPushButton *>(QString::fromLatin1(demo::kCancel))->click();
+            }
+        }
+    });
+    EXPECT_EQ(list->callProcedure(QStringLiteral("UpdateDemo"), ui::RequestCode::Insert),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(errors->procedureName(), QStringLiteral("UpdateDemo"));
+    EXPECT_EQ(f.mdiArea()->subWindowList().size(), 1);
+}
+
 TEST_F(FrameTest, WindowPlacementSurvivesRestart)
 {
     {

@@ -59,12 +59,15 @@ protected:
         return *frame;
     }
 
+public:
     static void activate(QWidget *window)
     {
         window->activateWindow();
         QApplication::setActiveWindow(window);
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     }
+
+protected:
 
     QTemporaryDir scratch;
     std::unique_ptr<ui::ErrorManager> errors;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/controlkind.h"
 #include "platform/ui/enterkeynavigator.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/windowcontroller.h"
@@ -94,7 +95,7 @@ ui::ResponseCode updateDemo(const ui::ProcedureCall &call)
 ui::ResponseCode setDemoObrada(const ui::ProcedureCall &call)
 {
     auto *window = new ui::ProcessWindow(ui::ProcessWindow::Look::ProcessingRecords,
-                                         call.caller ? call.caller : nullptr);
+                                         call.caller ? call.caller : static_cast<QWidget *>(call.frame));
     window->setProcedureName(call.name);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setRange(kProcessRows);

@@ -1,0 +1,463 @@
+#include "connection.h"
+
+#include "dialect.h"
+#include "postgresdialect.h"
+
+#include "platform/core/serbiantext.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlDriver>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+
+#include <sqlite3.h>
+
+namespace data {
+
+struct Connection::Private
+{
+    ConnectionSettings settings;
+    QString name;
+    std::unique_ptr<Dialect> dialect;
+    QSqlDatabase db;
+    bool open = false;
+    int depth = 0;
+    QHash<QString, QSqlQuery *> cache;
+    QSet<QString> checked;
+
+    ~Private() { qDeleteAll(cache); }
+};
+
+namespace {
+
+// The Serbian case-insensitive order of keys flagged so: trailing blanks
+// ignored, letters folded to upper case, č ć after c, đ after d, š after s,
+// ž after z. Plain ASCII, by far the most frequent, is compared byte by byte
+// without building strings.
+int serbianCollation(void *, int n1, const void *p1, int n2, const void *p2)
+{
+    auto a = static_cast<const unsigned char *>(p1);
+    auto b = static_cast<const unsigned char *>(p2);
+    while (n1 > 0 && (a[n1 - 1] == ' ' || a[n1 - 1] == 0))
+        --n1;
+    while (n2 > 0 && (b[n2 - 1] == ' ' || b[n2 - 1] == 0))
+        --n2;
+    const int n = qMin(n1, n2);
+    for (int i = 0; i < n; ++i) {
+        unsigned char x = a[i], y = b[i];
+        if ((x | y) & 0x80)
+            return core::serbianCompare(QString::fromUtf8(reinterpret_cast<const char *>(a + i), n1 - i),
+                                        QString::fromUtf8(reinterpret_cast<const char *>(b + i), n2 - i), true);
+        if (x >= 'a' && x <= 'z')
+            x -= 32;
+        if (y >= 'a' && y <= 'z')
+            y -= 32;
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return n1 == n2 ? 0 : (n1 < n2 ? -1 : 1);
+}
+
+void foldFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const QByteArray folded = core::serbianFold(QString::fromUtf8(text, sqlite3_value_bytes(argv[0]))).toUtf8();
+    sqlite3_result_text(ctx, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(v.constData());
+}
+
+} // namespace
+
+Connection::Connection(ConnectionSettings settings, QString name) : d(std::make_unique<Private>())
+{
+    d->settings = std::move(settings);
+    d->name = std::move(name);
+    d->dialect = Dialect::create(d->settings.engine, d->settings);
+}
+
+Connection::~Connection()
+{
+    close();
+}
+
+const ConnectionSettings &Connection::settings() const { return d->settings; }
+const Dialect &Connection::dialect() const { return *d->dialect; }
+Engine Connection::engine() const { return d->settings.engine; }
+bool Connection::isOpen() const { return d->open; }
+int Connection::transactionDepth() const { return d->depth; }
+
+Result Connection::open()
+{
+    if (d->open)
+        return {};
+    const ConnectionSettings &s = d->settings;
+    switch (s.engine) {
+    case Engine::Sqlite: {
+        if (!QDir().mkpath(s.dataFolder))
+            return Error(BackEndError, QStringLiteral("The data folder %1 cannot be created.").arg(s.dataFolder));
+        d->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->name);
+        d->db.setDatabaseName(!s.mainFile.isEmpty() ? s.mainFile
+                                                    : QDir(s.dataFolder).filePath(s.organisationDatabase() + QLatin1String(".db")));
+        d->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(s.busyTimeoutMs));
+        break;
+    }
+    case Engine::Postgres:
+        d->db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), d->name);
+        d->db.setHostName(s.host);
+        if (s.port > 0)
+            d->db.setPort(s.port);
+        d->db.setDatabaseName(s.serverDatabase);
+        d->db.setUserName(s.user);
+        d->db.setPassword(s.password);
+        break;
+    case Engine::SqlServer: {
+        d->db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), d->name);
+        // The ODBC connection string names the server and database only; the
+        // login and password go to the driver as separate values.
+        QString server = s.host;
+        if (s.port > 0)
+            server += QLatin1Char(',') + QString::number(s.port);
+        d->db.setDatabaseName(QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};SERVER=%1;DATABASE=%2;TrustServerCertificate=yes;")
+                                  .arg(server, s.organisationDatabase()));
+        d->db.setUserName(s.user);
+        d->db.setPassword(s.password);
+        break;
+    }
+    }
+    if (!d->db.open()) {
+        Error e = errorOf(d->db.lastError());
+        d->db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(d->name);
+        return e;
+    }
+    d->open = true;
+
+    if (s.engine == Engine::Sqlite) {
+        sqlite3 *h = sqliteHandle(d->db);
+        if (!h) {
+            close();
+            return Error(BackEndError, QStringLiteral("The SQLite driver gave no handle."));
+        }
+        sqlite3_create_collation(h, "HB_SR", SQLITE_UTF8, nullptr, serbianCollation);
+        sqlite3_create_function(h, "hb_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, foldFunction,
+                                nullptr, nullptr);
+        // Rollback journal, so that one transaction spans the attached files.
+        Result r = exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        QSet<QString> attached;
+        for (auto it = s.databases.constBegin(); r && it != s.databases.constEnd(); ++it) {
+            if (it.value() == s.organisationDatabase() || attached.contains(it.value()))
+                continue;
+            attached.insert(it.value());
+            QSqlQuery q(d->db);
+            q.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + d->dialect->quote(it.value()));
+            q.addBindValue(QDir(s.dataFolder).filePath(it.value() + QLatin1String(".db")));
+            if (!q.exec())
+                r = errorOf(q.lastError());
+            else
+                r = exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(d->dialect->quote(it.value())));
+        }
+        if (!r) {
+            close();
+            return r;
+        }
+    } else if (s.engine == Engine::Postgres) {
+        // The Serbian case-insensitive collation, the folding function and one
+        // schema per logical database. Several workstations may start at once:
+        // a failure is accepted when the object exists afterwards.
+        exec(QStringLiteral("SET client_min_messages = warning"));
+        auto ensure = [this](const QString &check, const QString &create) -> Result {
+            QSqlQuery q(d->db);
+            if (q.exec(check) && q.next())
+                return {};
+            Result r = exec(create);
+            if (!r && q.exec(check) && q.next())
+                return {};
+            return r;
+        };
+        Result r = ensure(QStringLiteral("SELECT 1 FROM pg_collation WHERE collname = 'hb_sr'"),
+                          QStringLiteral("CREATE COLLATION IF NOT EXISTS public.hb_sr "
+                                         "(provider = icu, locale = 'sr-Latn-u-ks-level2', deterministic = false)"));
+        if (r)
+            r = ensure(QStringLiteral("SELECT 1 FROM pg_proc WHERE proname = 'hb_fold'"),
+                       QStringLiteral("CREATE OR REPLACE FUNCTION public.hb_fold(text) RETURNS text "
+                                      "LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT rtrim(upper($1)) $$"));
+        QSet<QString> schemas;
+        for (auto it = s.databases.constBegin(); r && it != s.databases.constEnd(); ++it) {
+            const QString schema = PostgresDialect::schemaOf(it.value());
+            if (schemas.contains(schema))
+                continue;
+            schemas.insert(schema);
+            r = ensure(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = '%1'").arg(schema),
+                       QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(d->dialect->quote(schema)));
+        }
+        if (!r) {
+            close();
+            return r;
+        }
+    }
+    return {};
+}
+
+void Connection::close()
+{
+    if (!d->open)
+        return;
+    while (d->depth > 0)
+        rollback();
+    qDeleteAll(d->cache);
+    d->cache.clear();
+    d->checked.clear();
+    d->db.close();
+    d->db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(d->name);
+    d->open = false;
+}
+
+QString Connection::tableName(const QString &dictionaryConnection, const QString &table) const
+{
+    return d->dialect->tableName(d->settings.databaseOf(dictionaryConnection), table,
+                                 isOrganisation(dictionaryConnection));
+}
+
+bool Connection::isOrganisation(const QString &dictionaryConnection) const
+{
+    return d->settings.databaseOf(dictionaryConnection) == d->settings.organisationDatabase();
+}
+
+Result Connection::exec(const QString &sql)
+{
+    if (!d->open)
+        return Error(TableNotOpen, QStringLiteral("The connection is not open."));
+    QSqlQuery q(d->db);
+    if (!q.exec(sql))
+        return errorOf(q.lastError());
+    return {};
+}
+
+Result Connection::begin()
+{
+    if (!d->open)
+        return Error(TableNotOpen, QStringLiteral("The connection is not open."));
+    Result r;
+    if (d->depth == 0) {
+        if (d->settings.engine == Engine::Sqlite) {
+            // IMMEDIATE takes the write lock at once (waiting up to the busy
+            // timeout), so that two writers never deadlock on an upgrade.
+            r = exec(QStringLiteral("BEGIN IMMEDIATE"));
+        } else if (!d->db.transaction()) {
+            r = errorOf(d->db.lastError());
+        }
+    } else {
+        r = exec(d->dialect->savepoint(QStringLiteral("hb_sp%1").arg(d->depth)));
+    }
+    if (r)
+        ++d->depth;
+    return r;
+}
+
+Result Connection::commit()
+{
+    if (d->depth == 0)
+        return Error(BackEndError, QStringLiteral("No transaction is open."));
+    Result r;
+    if (d->depth == 1) {
+        if (d->settings.engine == Engine::Sqlite)
+            r = exec(QStringLiteral("COMMIT"));
+        else if (!d->db.commit())
+            r = errorOf(d->db.lastError());
+        if (!r) {
+            rollback();
+            return r;
+        }
+    } else {
+        const QString release = d->dialect->releaseSavepoint(QStringLiteral("hb_sp%1").arg(d->depth - 1));
+        if (!release.isEmpty())
+            r = exec(release);
+    }
+    --d->depth;
+    return r;
+}
+
+Result Connection::rollback()
+{
+    if (d->depth == 0)
+        return Error(BackEndError, QStringLiteral("No transaction is open."));
+    Result r;
+    if (d->depth == 1) {
+        if (d->settings.engine == Engine::Sqlite)
+            r = exec(QStringLiteral("ROLLBACK"));
+        else if (!d->db.rollback())
+            r = errorOf(d->db.lastError());
+    } else {
+        const QString name = QStringLiteral("hb_sp%1").arg(d->depth - 1);
+        r = exec(d->dialect->rollbackToSavepoint(name));
+        const QString release = d->dialect->releaseSavepoint(name);
+        if (r && !release.isEmpty())
+            r = exec(release);
+    }
+    --d->depth;
+    return r;
+}
+
+QSqlQuery *Connection::prepared(const QString &sql, Error *error)
+{
+    auto it = d->cache.constFind(sql);
+    if (it != d->cache.constEnd())
+        return it.value();
+    // Statements differ by filter and by the NULLs of a row's image: keep the
+    // cache bounded. No caller holds a statement across two calls.
+    if (d->cache.size() >= 512) {
+        qDeleteAll(d->cache);
+        d->cache.clear();
+    }
+    auto *q = new QSqlQuery(d->db);
+    q->setForwardOnly(true);
+    if (!q->prepare(sql)) {
+        if (error)
+            *error = errorOf(q->lastError());
+        delete q;
+        return nullptr;
+    }
+    d->cache.insert(sql, q);
+    return q;
+}
+
+QSqlQuery Connection::query() const
+{
+    QSqlQuery q(d->db);
+    q.setForwardOnly(true);
+    return q;
+}
+
+Error Connection::errorOf(const QSqlError &e) const
+{
+    const QString native = e.nativeErrorCode();
+    const QString text = e.text().trimmed();
+    const QString lower = text.toLower();
+    switch (d->settings.engine) {
+    case Engine::Sqlite:
+        if (lower.contains(QLatin1String("constraint failed")) && (lower.contains(QLatin1String("unique"))
+                                                                   || lower.contains(QLatin1String("primary key"))))
+            return Error(DuplicateKey, text, QStringLiteral("23000"));
+        if (lower.contains(QLatin1String("no such table")))
+            return Error(TableMissing, text, QStringLiteral("42S02"));
+        return Error(BackEndError, text, native);
+    case Engine::Postgres:
+        if (native.startsWith(QLatin1String("23505")) || native == QLatin1String("23000"))
+            return Error(DuplicateKey, text, native);
+        if (native == QLatin1String("42P01"))
+            return Error(TableMissing, text, native);
+        return Error(BackEndError, text, native);
+    case Engine::SqlServer:
+        if (native.contains(QLatin1String("2627")) || native.contains(QLatin1String("2601"))
+            || native.startsWith(QLatin1String("23000")))
+            return Error(DuplicateKey, text, QStringLiteral("23000"));
+        if (native.contains(QLatin1String("208")) || native.startsWith(QLatin1String("42S02")))
+            return Error(TableMissing, text, native);
+        return Error(BackEndError, text, native);
+    }
+    return Error(BackEndError, text, native);
+}
+
+bool Connection::tableExists(const QString &dictionaryConnection, const QString &table)
+{
+    QSqlQuery q(d->db);
+    const QString database = d->settings.databaseOf(dictionaryConnection);
+    switch (d->settings.engine) {
+    case Engine::Sqlite: {
+        QString master = QStringLiteral("sqlite_master");
+        if (Dialect::isTemporary(table))
+            master = QStringLiteral("sqlite_temp_master");
+        else if (!isOrganisation(dictionaryConnection))
+            master = d->dialect->quote(database) + QLatin1String(".sqlite_master");
+        q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE type = 'table' AND name = ? COLLATE NOCASE").arg(master));
+        q.addBindValue(table);
+        break;
+    }
+    case Engine::Postgres:
+        if (Dialect::isTemporary(table)) {
+            q.prepare(QStringLiteral("SELECT 1 FROM pg_class WHERE relname = ? AND relpersistence = 't' "
+                                     "AND pg_table_is_visible(oid)"));
+            q.addBindValue(table.toLower());
+        } else {
+            q.prepare(QStringLiteral("SELECT 1 FROM information_schema.tables WHERE table_schema = ? AND table_name = ?"));
+            q.addBindValue(PostgresDialect::schemaOf(database));
+            q.addBindValue(table.toLower());
+        }
+        break;
+    case Engine::SqlServer:
+        q.prepare(QStringLiteral("SELECT OBJECT_ID(?)"));
+        q.addBindValue(Dialect::isTemporary(table) ? QStringLiteral("tempdb..") + table : tableName(dictionaryConnection, table));
+        return q.exec() && q.next() && !q.value(0).isNull();
+    }
+    return q.exec() && q.next();
+}
+
+QHash<QString, QString> Connection::columns(const QString &dictionaryConnection, const QString &table)
+{
+    QHash<QString, QString> out;
+    QSqlQuery q(d->db);
+    const QString database = d->settings.databaseOf(dictionaryConnection);
+    switch (d->settings.engine) {
+    case Engine::Sqlite: {
+        QString schema = Dialect::isTemporary(table) ? QStringLiteral("temp")
+                         : isOrganisation(dictionaryConnection) ? QStringLiteral("main") : database;
+        q.exec(QStringLiteral("PRAGMA %1.table_info(%2)").arg(d->dialect->quote(schema), d->dialect->quote(table)));
+        while (q.next())
+            out.insert(q.value(1).toString().toLower(), q.value(2).toString().toLower());
+        break;
+    }
+    case Engine::Postgres:
+        if (Dialect::isTemporary(table)) {
+            q.prepare(QStringLiteral("SELECT a.attname, format_type(a.atttypid, a.atttypmod) FROM pg_attribute a "
+                                     "JOIN pg_class c ON c.oid = a.attrelid WHERE c.relname = ? AND pg_table_is_visible(c.oid) "
+                                     "AND a.attnum > 0 AND NOT a.attisdropped"));
+            q.addBindValue(table.toLower());
+        } else {
+            q.prepare(QStringLiteral("SELECT column_name, data_type FROM information_schema.columns "
+                                     "WHERE table_schema = ? AND table_name = ?"));
+            q.addBindValue(PostgresDialect::schemaOf(database));
+            q.addBindValue(table.toLower());
+        }
+        if (q.exec())
+            while (q.next())
+                out.insert(q.value(0).toString().toLower(), q.value(1).toString().toLower());
+        break;
+    case Engine::SqlServer:
+        q.prepare(QStringLiteral("SELECT c.name, t.name FROM sys.columns c JOIN sys.types t ON t.user_type_id = c.user_type_id "
+                                 "WHERE c.object_id = OBJECT_ID(?)"));
+        q.addBindValue(tableName(dictionaryConnection, table));
+        if (q.exec())
+            while (q.next())
+                out.insert(q.value(0).toString().toLower(), q.value(1).toString().toLower());
+        break;
+    }
+    return out;
+}
+
+bool Connection::isChecked(const QString &qualifiedName) const { return d->checked.contains(qualifiedName); }
+
+void Connection::setChecked(const QString &qualifiedName, bool checked)
+{
+    if (checked)
+        d->checked.insert(qualifiedName);
+    else
+        d->checked.remove(qualifiedName);
+}
+
+} // namespace data

@@ -1,0 +1,74 @@
+#pragma once
+// One database connection of a session: it reaches every database a
+// statement may join (SQLite attaches the other files, PostgreSQL keeps them as
+// schemas, SQL Server names them in three or four parts), owns the dialect,
+// the transactions (nested ones as savepoints) and the prepared statements.
+// Used on the thread that opened it.
+
+#include "connectionsettings.h"
+#include "error.h"
+
+#include <memory>
+
+class QSqlError;
+class QSqlQuery;
+
+namespace data {
+
+class Dialect;
+
+class Connection
+{
+public:
+    // `name` must be unique in the process (the Qt connection name).
+    Connection(ConnectionSettings settings, QString name);
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    Result open();
+    void close();
+    bool isOpen() const;
+
+    const ConnectionSettings &settings() const;
+    const Dialect &dialect() const;
+    Engine engine() const;
+
+    // The SQL name of a table in the database of a dictionary connection
+    // (VezaSQL, VezaCentralna, ...).
+    QString tableName(const QString &dictionaryConnection, const QString &table) const;
+    bool isOrganisation(const QString &dictionaryConnection) const;
+
+    // Transactions. A begin() inside a transaction starts a savepoint; each
+    // begin() is matched by one commit() or rollback().
+    Result begin();
+    Result commit();
+    Result rollback();
+    int transactionDepth() const;
+
+    // Runs SQL that takes no parameters and returns no rows (DDL).
+    Result exec(const QString &sql);
+
+    // A prepared statement kept by the connection (generated SQL only), valid
+    // until the next call; finish() it once read. nullptr when it cannot be
+    // prepared; `error` tells why.
+    QSqlQuery *prepared(const QString &sql, Error *error);
+    // A fresh query object on this connection.
+    QSqlQuery query() const;
+
+    // The error a driver error maps to (2, 40, 90, ...).
+    Error errorOf(const QSqlError &error) const;
+
+    // Catalogue: whether a table exists and its columns (lower-case name -> type).
+    bool tableExists(const QString &dictionaryConnection, const QString &table);
+    QHash<QString, QString> columns(const QString &dictionaryConnection, const QString &table);
+    // Tables already checked against their declaration on this connection.
+    bool isChecked(const QString &qualifiedName) const;
+    void setChecked(const QString &qualifiedName, bool checked);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace data

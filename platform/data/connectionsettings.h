@@ -1,0 +1,58 @@
+#pragma once
+// Where a session's data live: the engine chosen by the server entry, the
+// address and login, the data folder of the embedded files, and which logical
+// database (DRVC_001, DRVC_000, ...) each connection of the dictionary names.
+// The password is held only here, in memory, and never written or logged.
+
+#include <QtCore/QHash>
+#include <QtCore/QString>
+
+namespace core {
+class InstallationSettings;
+}
+
+namespace data {
+
+enum class Engine { Sqlite, Postgres, SqlServer };
+
+struct ConnectionSettings
+{
+    Engine engine = Engine::Sqlite;
+    QString host;              // PostgreSQL / SQL Server host (SQL Server: host\instance)
+    int port = 0;              // 0: the engine's standard port
+    QString user;
+    QString password;
+    QString serverDatabase;    // PostgreSQL: the one database holding the schemas
+    QString dataFolder;        // SQLite files and local files
+    QString mainFile;          // SQLite: the organisation's file when not <dataFolder>/<database>.db
+    // Connection name of the dictionary (VezaSQL, VezaCentralna, ...) -> logical database.
+    QHash<QString, QString> databases;
+    // SQL Server: logical database -> linked server through which it is reached
+    // (four-part names) when it lies on another server.
+    QHash<QString, QString> linkedServers;
+    int busyTimeoutMs = 10000; // the wait for a locked table before an error
+
+    // The engine and address from the server entry of the connection window:
+    // "local" (or empty) -> SQLite in the data folder; "postgres://host[:port]" ->
+    // PostgreSQL; anything else an SQL Server host ("host\instance" kept as is).
+    static ConnectionSettings fromServerEntry(const QString &entry);
+    // postgres://user:password@host:port/database (the tests' server).
+    static ConnectionSettings fromPostgresUrl(const QString &url);
+
+    // Sets VezaSQL to DRVC_ followed by the number in three digits (DRVC_XXX for 0)
+    // and the central, registry, transit and version databases to their defaults
+    // where they are not set yet.
+    void setOrganisation(int number);
+    // Takes the central, registry, transit and version databases' names from
+    // the installation. On SQL Server a database on another server than the
+    // organisation's is reached through a linked server of that name (four-part
+    // names); the embedded engine and PostgreSQL keep every database in reach of
+    // the one connection (attached files, schemas).
+    void applyInstallation(const core::InstallationSettings &installation);
+
+    // The logical database of a dictionary connection; VezaSQL's for an unknown one.
+    QString databaseOf(const QString &connectionName) const;
+    QString organisationDatabase() const { return databaseOf(QStringLiteral("VezaSQL")); }
+};
+
+} // namespace data

@@ -1,0 +1,92 @@
+#pragma once
+// Every difference between the database engines, in one class family chosen by
+// the server entry: identifier quoting, table names across databases, temporary
+// tables, column types and DDL, day numbers and the server's today, row limits,
+// string functions, upsert and the Serbian case-insensitive comparison.
+// Features write their SQL through these functions, never through `if (engine)`.
+
+#include "connectionsettings.h"
+
+#include <QtCore/QStringList>
+
+#include <memory>
+
+namespace data {
+
+struct FieldDef;
+struct KeyDef;
+struct TableDef;
+
+class Dialect
+{
+public:
+    virtual ~Dialect() = default;
+    virtual Engine engine() const = 0;
+
+    // A quoted identifier (a column named `Ovl.lice` exists). PostgreSQL names are
+    // kept in lower case so that hand-written unquoted SQL finds them too.
+    virtual QString quote(const QString &identifier) const = 0;
+    // The SQL name of a table of a logical database (DRVC_000, ...). The
+    // organisation's own database is the connection's default one. A name that
+    // begins with '#' is a temporary table of the connection, whatever the database.
+    virtual QString tableName(const QString &database, const QString &table, bool organisation) const = 0;
+    static bool isTemporary(const QString &table) { return table.startsWith(QLatin1Char('#')); }
+
+    // Column type of a field in CREATE TABLE and ALTER TABLE ADD.
+    virtual QString columnType(const FieldDef &field) const = 0;
+    // The collation clause for columns of case-insensitive keys (Serbian letters folded).
+    virtual QString noCaseCollation() const = 0;
+    // CREATE TABLE with every field as a nullable column and the primary key;
+    // then one CREATE INDEX per other key.
+    QStringList createTable(const TableDef &table, const QString &sqlName, const QString &database,
+                            bool organisation) const;
+    virtual QString addColumn(const QString &qualifiedTable, const FieldDef &field, bool noCase) const;
+    virtual QString createTemporaryPrefix() const;
+    virtual QString createIndex(const QString &indexName, const QString &qualifiedTable, const QString &database,
+                                bool organisation, bool temporary, bool unique, const QString &columns,
+                                const QString &where) const;
+
+    // Day numbers (day 4 = 1801-01-01) to SQL dates and back, as SQL expressions.
+    virtual QString dayToDate(const QString &dayExpression) const = 0;
+    virtual QString dateToDay(const QString &dateExpression) const = 0;
+    // The server's today as a day number, and its current date and time.
+    virtual QString today() const = 0;
+    virtual QString now() const = 0;
+
+    // A SELECT limited to the first n rows: `body` is everything after SELECT.
+    virtual QString selectLimited(const QString &body, int rows) const = 0;
+
+    // String functions.
+    virtual QString upper(const QString &e) const { return QStringLiteral("UPPER(%1)").arg(e); }
+    // Serbian case folding (č -> Č ...) with trailing blanks removed.
+    virtual QString fold(const QString &e) const = 0;
+    virtual QString substring(const QString &e, const QString &start, const QString &length) const = 0;
+    virtual QString rightTrim(const QString &e) const { return QStringLiteral("RTRIM(%1)").arg(e); }
+    virtual QString length(const QString &e) const = 0;
+    virtual QString concat(const QStringList &parts) const = 0;
+    virtual QString cast(const QString &e, const QString &sqlType) const
+    {
+        return QStringLiteral("CAST(%1 AS %2)").arg(e, sqlType);
+    }
+
+    // INSERT that updates the row when one with the same key columns exists.
+    // Parameters are named :<column> in the order of `columns`.
+    virtual QString upsert(const QString &qualifiedTable, const QStringList &columns,
+                           const QStringList &keyColumns) const = 0;
+
+    // Savepoints for nested transactions.
+    virtual QString savepoint(const QString &name) const { return QStringLiteral("SAVEPOINT ") + name; }
+    virtual QString releaseSavepoint(const QString &name) const { return QStringLiteral("RELEASE SAVEPOINT ") + name; }
+    virtual QString rollbackToSavepoint(const QString &name) const
+    {
+        return QStringLiteral("ROLLBACK TO SAVEPOINT ") + name;
+    }
+
+    // The name of the parameter that carries a column's value (`Ovl.lice` -> Ovl_lice).
+    static QString parameterName(const QString &column);
+
+    // The dialect of an engine.
+    static std::unique_ptr<Dialect> create(Engine engine, const ConnectionSettings &settings = {});
+};
+
+} // namespace data

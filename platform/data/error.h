@@ -1,0 +1,90 @@
+#pragma once
+// The outcome of a data operation: success, or an error code with its text and,
+// for the failures the programs report to the user, the platform message to show.
+// Expected failures (missing row, duplicate key, row changed by another
+// workstation, a refused relation or lookup) come back as values; nothing throws.
+
+#include <QtCore/QString>
+
+namespace data {
+
+// The codes the programs branch on.
+enum ErrorCode : int {
+    NoError = 0,
+    TableMissing = 2,          // the table does not exist
+    AccessDenied = 5,          // the file or table could not be opened for the mode asked
+    FileCreationError = 12,    // create-when-missing failed
+    InvalidFieldValue = 18,    // a lookup did not find the field's value
+    RecordNotAvailable = 33,   // no current row (change or delete without a read)
+    RecordNotFound = 35,       // no row for the key, or the end of the order
+    RelationDeleteRefused = 36,
+    RelationUpdateRefused = 37,
+    TableNotOpen = 38,
+    DuplicateKey = 40,         // an integrity violation (SQL state 23000)
+    BadDeclaration = 47,       // the table's columns differ from the declaration
+    ChangedByOther = 89,       // the row changed since it was read
+    BackEndError = 90,         // any other error of the database; text is the driver's
+};
+
+// A message of the platform as a user sees it (title and text).
+struct PlatformMessage
+{
+    QString title;
+    QString text;
+};
+
+class Error
+{
+public:
+    Error() = default;
+    Error(int code, QString text, QString sqlState = QString())
+        : m_code(code), m_text(std::move(text)), m_sqlState(std::move(sqlState)) {}
+
+    int code() const { return m_code; }
+    // The driver's text for back-end errors, otherwise a short description.
+    QString text() const { return m_text; }
+    QString sqlState() const { return m_sqlState; }
+    bool isError() const { return m_code != NoError; }
+
+    // The message the platform shows for this error (title and text filled in).
+    PlatformMessage message() const;
+    void setMessage(PlatformMessage message) { m_message = std::move(message); m_hasMessage = true; }
+
+private:
+    int m_code = NoError;
+    QString m_text;
+    QString m_sqlState;
+    PlatformMessage m_message;
+    bool m_hasMessage = false;
+};
+
+// The result of an operation: ok, or an Error. Converts to bool (true = ok).
+class Result
+{
+public:
+    Result() = default;
+    Result(Error error) : m_error(std::move(error)) {}   // NOLINT: implicit on purpose
+
+    bool ok() const { return !m_error.isError(); }
+    explicit operator bool() const { return ok(); }
+    int code() const { return m_error.code(); }
+    QString text() const { return m_error.text(); }
+    const Error &error() const { return m_error; }
+
+private:
+    Error m_error;
+};
+
+namespace messages {
+// Message 18, a failed lookup: %Field is the field's label, %Message the other table's.
+PlatformMessage fieldContents(const QString &fieldLabel, const QString &tableLabel);
+// Messages 36 and 37: a delete or a change refused by a restrict relation.
+PlatformMessage referentialDelete(const QString &tableLabel);
+PlatformMessage referentialUpdate(const QString &tableLabel);
+// Message 12: create-when-missing failed.
+PlatformMessage fileCreation(const QString &errorText, const QString &file);
+PlatformMessage duplicateKey(const QString &tableLabel, const QString &keyLabel);
+PlatformMessage changedByOther(const QString &tableLabel);
+} // namespace messages
+
+} // namespace data

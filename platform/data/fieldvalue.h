@@ -1,0 +1,26 @@
+#pragma once
+// Moving one field between a record buffer and a bound SQL value: texts
+// right-trimmed and cut to their declared length, day numbers to SQL dates,
+// clock values to SQL times, NULL read as 0 or blank.
+
+#include <QtCore/QVariant>
+
+namespace data {
+
+struct FieldDef;
+
+namespace Internal {
+
+// The value to bind for the field at `address`.
+QVariant toSql(const FieldDef &field, const void *address);
+// Stores a value read from the database into the field at `address`.
+void fromSql(const FieldDef &field, void *address, const QVariant &value);
+// True when the field at `address` is blank (0 or an empty text).
+bool isBlank(const FieldDef &field, const void *address);
+// Clears the field (0 or an empty text).
+void clear(const FieldDef &field, void *address);
+// The value as a comparable QVariant of the buffer (for tests and lookups).
+QVariant bufferValue(const FieldDef &field, const void *address);
+
+} // namespace Internal
+} // namespace data

@@ -1,0 +1,196 @@
+#include "session.h"
+
+#include "connection.h"
+#include "dialect.h"
+#include "tableaccess.h"
+#include "tablerelations.h"
+
+#include <QtCore/QAtomicInt>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QHash>
+
+#include <vector>
+
+namespace data {
+
+namespace {
+QAtomicInt sessionCounter;
+}
+
+struct Session::Private
+{
+    const Dictionary *dictionary;
+    ConnectionSettings settings;
+    QString id;
+    std::unique_ptr<Connection> connection;
+    struct Entry
+    {
+        void *buffer = nullptr;
+        std::unique_ptr<TableAccess> access;
+        std::unique_ptr<TableRelations> relations;
+    };
+    std::vector<Entry> tables;
+    QStringList names;
+    QHash<QString, Connection *> localFiles;
+    std::vector<std::unique_ptr<Connection>> localConnections;
+    ChangeListener listener;
+    std::vector<Change> pending;
+};
+
+Session::Session(const Dictionary &dictionary, ConnectionSettings settings) : d(std::make_unique<Private>())
+{
+    d->dictionary = &dictionary;
+    d->settings = std::move(settings);
+    d->id = QStringLiteral("hb_session_%1").arg(sessionCounter.fetchAndAddRelaxed(1));
+    d->tables.resize(size_t(dictionary.tableCount));
+    d->names.resize(dictionary.nameVariableCount);
+    d->connection = std::make_unique<Connection>(d->settings, d->id);
+}
+
+Session::~Session()
+{
+    // Managers first (they close their tables), then buffers, then connections.
+    for (auto &e : d->tables)
+        e.relations.reset();
+    for (auto &e : d->tables)
+        e.access.reset();
+    for (int i = 0; i < int(d->tables.size()); ++i)
+        if (d->tables[size_t(i)].buffer)
+            d->dictionary->tables[i]->destroyBuffer(d->tables[size_t(i)].buffer);
+    d->localConnections.clear();
+    d->connection.reset();
+}
+
+const Dictionary &Session::dictionary() const { return *d->dictionary; }
+const ConnectionSettings &Session::settings() const { return d->settings; }
+
+Result Session::connect()
+{
+    return d->connection->open();
+}
+
+Connection &Session::connection() { return *d->connection; }
+const Dialect &Session::dialect() { return d->connection->dialect(); }
+
+const TableDef &Session::table(int index) const { return *d->dictionary->tables[index]; }
+
+void *Session::buffer(const TableDef &t)
+{
+    auto &e = d->tables[size_t(t.index)];
+    if (!e.buffer)
+        e.buffer = t.createBuffer();
+    return e.buffer;
+}
+
+TableAccess &Session::access(const TableDef &t)
+{
+    auto &e = d->tables[size_t(t.index)];
+    if (!e.access)
+        e.access = std::make_unique<TableAccess>(*this, t, buffer(t));
+    return *e.access;
+}
+
+TableRelations &Session::relations(const TableDef &t)
+{
+    auto &e = d->tables[size_t(t.index)];
+    if (!e.relations)
+        e.relations = std::make_unique<TableRelations>(*this, access(t));
+    return *e.relations;
+}
+
+void Session::setName(NameVar variable, const QString &name)
+{
+    if (variable.index >= 0 && variable.index < d->names.size())
+        d->names[variable.index] = name;
+}
+
+QString Session::name(NameVar variable) const
+{
+    return variable.index >= 0 && variable.index < d->names.size() ? d->names[variable.index] : QString();
+}
+
+void Session::setName(const char *variable, const QString &name)
+{
+    setName(NameVar{std::int16_t(d->dictionary->nameVariable(variable))}, name);
+}
+
+Result Session::begin()
+{
+    if (Result r = connect(); !r)
+        return r;
+    return d->connection->begin();
+}
+
+Result Session::commit()
+{
+    Result r = d->connection->commit();
+    if (d->connection->transactionDepth() == 0) {
+        std::vector<Change> pending;
+        pending.swap(d->pending);
+        if (r && d->listener)
+            for (const Change &c : pending)
+                d->listener(c);
+    }
+    return r;
+}
+
+Result Session::rollback()
+{
+    Result r = d->connection->rollback();
+    if (d->connection->transactionDepth() == 0)
+        d->pending.clear();
+    return r;
+}
+
+bool Session::inTransaction() const { return d->connection->transactionDepth() > 0; }
+
+void Session::setChangeListener(ChangeListener listener) { d->listener = std::move(listener); }
+
+void Session::changed(const Change &change)
+{
+    if (!d->listener)
+        return;
+    if (inTransaction())
+        d->pending.push_back(change);
+    else if (d->listener)
+        d->listener(change);
+}
+
+QString Session::localFilePath(const QString &name) const
+{
+    QString n = name;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QFileInfo info(n);
+    if (info.isAbsolute() || n.contains(QLatin1Char('/')))
+        return n;
+    if (info.suffix().isEmpty())
+        n += QLatin1String(".db");
+    return QDir(d->settings.dataFolder).filePath(n);
+}
+
+Connection *Session::localFile(const QString &path, Error *error)
+{
+    auto it = d->localFiles.constFind(path);
+    if (it != d->localFiles.constEnd())
+        return it.value();
+    ConnectionSettings s;
+    s.engine = Engine::Sqlite;
+    const QFileInfo info(path);
+    s.dataFolder = info.absolutePath();
+    s.mainFile = info.absoluteFilePath();
+    s.databases.insert(QStringLiteral("VezaSQL"), QStringLiteral("main"));
+    s.busyTimeoutMs = d->settings.busyTimeoutMs;
+    auto c = std::make_unique<Connection>(s, d->id + QLatin1String("_local_") + QString::number(d->localConnections.size()));
+    if (Result r = c->open(); !r) {
+        if (error)
+            *error = r.error();
+        return nullptr;
+    }
+    Connection *raw = c.get();
+    d->localConnections.push_back(std::move(c));
+    d->localFiles.insert(path, raw);
+    return raw;
+}
+
+} // namespace data

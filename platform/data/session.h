@@ -1,0 +1,119 @@
+#pragma once
+// The data of one procedure and the procedures it calls: its connection, the
+// record buffers, table managers and relation managers of the dictionary's
+// tables (made on first use), its run-time table names and its temporary
+// tables. A session lives on the thread that made it; a worker thread makes
+// its own. Lists hear of changes only after they are committed.
+
+#include "connectionsettings.h"
+#include "error.h"
+#include "tabledef.h"
+
+#include <QtCore/QVariantList>
+
+#include <functional>
+#include <memory>
+
+namespace data {
+
+class Connection;
+class Dialect;
+class TableAccess;
+class TableRelations;
+
+// A row that was inserted, changed or deleted (delivered after commit).
+struct Change
+{
+    enum Kind { Inserted, Changed, Deleted };
+    const TableDef *table = nullptr;
+    Kind kind = Changed;
+    QVariantList key;   // the primary key's values; empty when several rows changed at once
+};
+
+class Session
+{
+public:
+    Session(const Dictionary &dictionary, ConnectionSettings settings);
+    ~Session();
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+
+    const Dictionary &dictionary() const;
+    const ConnectionSettings &settings() const;
+
+    // Opens the connection (done by the first table opened, too).
+    Result connect();
+    Connection &connection();
+    const Dialect &dialect();
+
+    // The record buffer and managers of a table, made on first use and kept
+    // for the session's life.
+    template<class Record> Record &record() { return *static_cast<Record *>(buffer(Record::def())); }
+    template<class Record> TableAccess &access() { return access(Record::def()); }
+    template<class Record> TableRelations &relations() { return relations(Record::def()); }
+    void *buffer(const TableDef &table);
+    TableAccess &access(const TableDef &table);
+    TableRelations &relations(const TableDef &table);
+    const TableDef &table(int index) const;
+
+    // Run-time table names (work tables, scratch files): the name in force when
+    // the table is opened. Tables that share a name variable share the name.
+    void setName(NameVar variable, const QString &name);
+    QString name(NameVar variable) const;
+    void setName(const char *variable, const QString &name);
+
+    // Transactions of the session (nested ones are savepoints).
+    Result begin();
+    Result commit();
+    Result rollback();
+    bool inTransaction() const;
+
+    // The SQLite connection of a local file (made on first use).
+    Connection *localFile(const QString &path, Error *error);
+    // The path of a local file named `name`: in the data folder unless it names a folder.
+    QString localFilePath(const QString &name) const;
+
+    using ChangeListener = std::function<void(const Change &)>;
+    void setChangeListener(ChangeListener listener);
+    // Called by the managers after each write: delivered now, or after the
+    // outermost commit; dropped by a rollback.
+    void changed(const Change &change);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// Rolls back unless committed.
+class Transaction
+{
+public:
+    explicit Transaction(Session &session) : m_session(session), m_result(session.begin()) {}
+    ~Transaction()
+    {
+        if (m_result && !m_done)
+            m_session.rollback();
+    }
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    // Whether begin succeeded.
+    const Result &started() const { return m_result; }
+    Result commit()
+    {
+        m_done = true;
+        return m_result ? m_session.commit() : m_result;
+    }
+    Result rollback()
+    {
+        m_done = true;
+        return m_result ? m_session.rollback() : m_result;
+    }
+
+private:
+    Session &m_session;
+    Result m_result;
+    bool m_done = false;
+};
+
+} // namespace data

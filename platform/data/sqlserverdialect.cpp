@@ -1,0 +1,104 @@
+#include "sqlserverdialect.h"
+
+#include "tabledef.h"
+
+namespace data {
+
+QString SqlServerDialect::quote(const QString &identifier) const
+{
+    QString s = identifier;
+    s.replace(QLatin1Char(']'), QLatin1String("]]"));
+    return QLatin1Char('[') + s + QLatin1Char(']');
+}
+
+QString SqlServerDialect::tableName(const QString &database, const QString &table, bool organisation) const
+{
+    if (isTemporary(table))
+        return quote(table);
+    if (organisation || database.isEmpty())
+        return quote(QStringLiteral("dbo")) + QLatin1Char('.') + quote(table);
+    QString name = quote(database) + QLatin1String(".") + quote(QStringLiteral("dbo")) + QLatin1Char('.') + quote(table);
+    const QString linked = m_linked.value(database);
+    if (!linked.isEmpty())
+        name = quote(linked) + QLatin1Char('.') + name;
+    return name;
+}
+
+QString SqlServerDialect::columnType(const FieldDef &f) const
+{
+    switch (f.type) {
+    case FieldType::Byte: return QStringLiteral("tinyint");
+    case FieldType::Short: return QStringLiteral("smallint");
+    case FieldType::UShort: return QStringLiteral("int");
+    case FieldType::Long: return QStringLiteral("int");
+    case FieldType::ULong: return QStringLiteral("bigint");
+    case FieldType::Real: return QStringLiteral("float");
+    case FieldType::Decimal: return QStringLiteral("decimal(%1,%2)").arg(f.precision).arg(f.scale);
+    case FieldType::Date: return QStringLiteral("date");
+    case FieldType::Time: return QStringLiteral("time");
+    case FieldType::String:
+    case FieldType::CString:
+    case FieldType::PString: return QStringLiteral("varchar(%1)").arg(qMax(1, f.maxChars));
+    case FieldType::Memo: return QStringLiteral("varchar(max)");
+    case FieldType::Blob: return QStringLiteral("varbinary(max)");
+    }
+    return QStringLiteral("varchar(max)");
+}
+
+QString SqlServerDialect::dayToDate(const QString &e) const
+{
+    return QStringLiteral("DATEADD(day, (%1) - 4, '1801-01-01')").arg(e);
+}
+
+QString SqlServerDialect::dateToDay(const QString &e) const
+{
+    return QStringLiteral("(DATEDIFF(day, '1801-01-01', %1) + 4)").arg(e);
+}
+
+QString SqlServerDialect::today() const
+{
+    return dateToDay(QStringLiteral("CAST(GETDATE() AS date)"));
+}
+
+QString SqlServerDialect::selectLimited(const QString &body, int rows) const
+{
+    return QStringLiteral("SELECT TOP (%1) %2").arg(rows).arg(body);
+}
+
+QString SqlServerDialect::fold(const QString &e) const
+{
+    return QStringLiteral("UPPER(RTRIM(%1))").arg(e);
+}
+
+QString SqlServerDialect::substring(const QString &e, const QString &start, const QString &length) const
+{
+    return QStringLiteral("SUBSTRING(%1, %2, %3)").arg(e, start, length);
+}
+
+QString SqlServerDialect::concat(const QStringList &parts) const
+{
+    return QLatin1Char('(') + parts.join(QLatin1String(" + ")) + QLatin1Char(')');
+}
+
+QString SqlServerDialect::upsert(const QString &table, const QStringList &columns, const QStringList &keys) const
+{
+    QStringList src, on, sets, cols, vals;
+    for (const QString &c : columns) {
+        src << QLatin1Char(':') + parameterName(c) + QLatin1String(" AS ") + quote(c);
+        cols << quote(c);
+        vals << QLatin1String("s.") + quote(c);
+        if (!keys.contains(c))
+            sets << QLatin1String("t.") + quote(c) + QLatin1String(" = s.") + quote(c);
+    }
+    for (const QString &c : keys)
+        on << QLatin1String("t.") + quote(c) + QLatin1String(" = s.") + quote(c);
+    QString sql = QStringLiteral("MERGE INTO %1 AS t USING (SELECT %2) AS s ON %3")
+                      .arg(table, src.join(QLatin1String(", ")), on.join(QLatin1String(" AND ")));
+    if (!sets.isEmpty())
+        sql += QLatin1String(" WHEN MATCHED THEN UPDATE SET ") + sets.join(QLatin1String(", "));
+    sql += QStringLiteral(" WHEN NOT MATCHED THEN INSERT (%1) VALUES (%2);")
+               .arg(cols.join(QLatin1String(", ")), vals.join(QLatin1String(", ")));
+    return sql;
+}
+
+} // namespace data

@@ -1,0 +1,42 @@
+#pragma once
+// SQL Server through ODBC: three-part names (database.dbo.table), four-part
+// names through a linked server when a database lies on another server, native
+// #temporary tables, the Serbian case-insensitive collation of the server.
+
+#include "dialect.h"
+
+namespace data {
+
+class SqlServerDialect : public Dialect
+{
+public:
+    explicit SqlServerDialect(QHash<QString, QString> linkedServers = {}) : m_linked(std::move(linkedServers)) {}
+    Engine engine() const override { return Engine::SqlServer; }
+    QString quote(const QString &identifier) const override;
+    QString tableName(const QString &database, const QString &table, bool organisation) const override;
+    QString columnType(const FieldDef &field) const override;
+    QString noCaseCollation() const override { return QStringLiteral("COLLATE Serbian_Latin_100_CI_AS"); }
+    QString createTemporaryPrefix() const override { return QStringLiteral("CREATE TABLE "); }
+    QString dayToDate(const QString &e) const override;
+    QString dateToDay(const QString &e) const override;
+    QString today() const override;
+    QString now() const override { return QStringLiteral("GETDATE()"); }
+    QString selectLimited(const QString &body, int rows) const override;
+    QString fold(const QString &e) const override;
+    QString substring(const QString &e, const QString &start, const QString &length) const override;
+    QString length(const QString &e) const override { return QStringLiteral("LEN(%1)").arg(e); }
+    QString concat(const QStringList &parts) const override;
+    QString upsert(const QString &qualifiedTable, const QStringList &columns,
+                   const QStringList &keyColumns) const override;
+    QString savepoint(const QString &name) const override { return QStringLiteral("SAVE TRANSACTION ") + name; }
+    QString releaseSavepoint(const QString &) const override { return QString(); }
+    QString rollbackToSavepoint(const QString &name) const override
+    {
+        return QStringLiteral("ROLLBACK TRANSACTION ") + name;
+    }
+
+private:
+    QHash<QString, QString> m_linked;
+};
+
+} // namespace data

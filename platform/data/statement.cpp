@@ -1,0 +1,179 @@
+#include "statement.h"
+
+#include "condition.h"
+#include "connection.h"
+#include "dialect.h"
+#include "fieldvalue.h"
+#include "session.h"
+#include "tableaccess.h"
+#include "tabledef.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+
+namespace data {
+
+struct Statement::Private
+{
+    Session *session;
+    QString text;
+    QString sql;
+    QVariantMap values;
+    std::unique_ptr<QSqlQuery> query;
+    Error resolveError;
+
+    // {LABEL} -> the table's SQL name; a work table's name is the one in force.
+    void resolve()
+    {
+        static const QRegularExpression tableRef(QStringLiteral("\\{(#?)([A-Za-z_][A-Za-z0-9_]*|:[^}]+)\\}"));
+        Connection &c = session->connection();
+        QString out;
+        qsizetype last = 0;
+        auto it = tableRef.globalMatch(text);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            out += text.mid(last, m.capturedStart() - last);
+            last = m.capturedEnd();
+            if (m.captured(2).startsWith(QLatin1Char(':'))) {
+                out += c.dialect().quote(m.captured(2).mid(1));
+                continue;
+            }
+            const TableDef *t = session->dictionary().table(m.captured(2).toUtf8().constData());
+            if (!t) {
+                resolveError = Error(BackEndError, QStringLiteral("No table %1 in the dictionary.").arg(m.captured(2)));
+                out += m.captured(0);
+                continue;
+            }
+            const QString name = t->sqlName ? QString::fromUtf8(t->sqlName) : session->name(NameVar{t->nameVariable});
+            out += c.tableName(QString::fromUtf8(t->connection), name);
+        }
+        out += text.mid(last);
+        sql = out;
+    }
+};
+
+namespace {
+
+// Whether the SQL holds a '?' outside quoted texts and names.
+bool hasPositional(const QString &sql)
+{
+    QChar quote;
+    for (QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('['))
+            quote = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+        else if (c == QLatin1Char('?'))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Statement::Statement(Session &session, const QString &sql) : d(std::make_unique<Private>())
+{
+    d->session = &session;
+    d->text = sql;
+}
+
+Statement::~Statement() = default;
+
+void Statement::bind(const QString &name, const QVariant &value)
+{
+    d->values.insert(name.startsWith(QLatin1Char(':')) ? name.mid(1) : name, value);
+}
+
+QString Statement::sql() const
+{
+    if (d->sql.isEmpty())
+        d->resolve();
+    return d->sql;
+}
+
+Result Statement::exec()
+{
+    if (hasPositional(d->text))
+        return Error(BackEndError, QStringLiteral("A statement takes named parameters only."));
+    if (Result r = d->session->connect(); !r)
+        return r;
+    d->resolveError = Error();
+    d->resolve();
+    if (d->resolveError.isError())
+        return d->resolveError;
+    QVariantList params;
+    QString missing;
+    const QString positional = Internal::namedToPositional(d->sql, d->values, &params, &missing);
+    if (!missing.isEmpty())
+        return Error(BackEndError, QStringLiteral("No value is bound for :%1.").arg(missing));
+    Connection &c = d->session->connection();
+    d->query = std::make_unique<QSqlQuery>(c.query());
+    if (!d->query->prepare(positional))
+        return c.errorOf(d->query->lastError());
+    for (int i = 0; i < params.size(); ++i)
+        d->query->bindValue(i, params[i]);
+    if (!d->query->exec())
+        return c.errorOf(d->query->lastError());
+    return {};
+}
+
+Result Statement::execInTransaction()
+{
+    Transaction tx(*d->session);
+    if (!tx.started())
+        return tx.started();
+    if (Result r = exec(); !r)
+        return r;
+    return tx.commit();
+}
+
+bool Statement::next()
+{
+    if (!d->query)
+        return false;
+    if (d->query->next())
+        return true;
+    d->query->finish();
+    return false;
+}
+
+QVariant Statement::value(int column) const
+{
+    return d->query ? d->query->value(column) : QVariant();
+}
+
+QVariant Statement::value(const QString &column) const
+{
+    return d->query ? d->query->value(column) : QVariant();
+}
+
+void Statement::readInto(const TableDef &table, void *buffer) const
+{
+    if (!d->query)
+        return;
+    std::vector<void *> ptrs(size_t(table.fieldCount));
+    table.bindBuffer(buffer, ptrs.data());
+    const QSqlRecord rec = d->query->record();
+    for (int i = 0; i < rec.count(); ++i) {
+        const int f = table.fieldIndex(rec.fieldName(i).toUtf8().constData());
+        int field = f;
+        if (field < 0)
+            for (int j = 0; j < table.fieldCount && field < 0; ++j)
+                if (QString::fromUtf8(table.fields[j].column).compare(rec.fieldName(i), Qt::CaseInsensitive) == 0)
+                    field = j;
+        if (field >= 0)
+            Internal::fromSql(table.fields[field], ptrs[size_t(field)], d->query->value(i));
+    }
+}
+
+int Statement::rowsAffected() const
+{
+    return d->query ? d->query->numRowsAffected() : -1;
+}
+
+} // namespace data

@@ -1,0 +1,49 @@
+#pragma once
+// A hand-written SQL statement on a session's connection. Values go in only as
+// named parameters (:name); a statement whose text holds a positional '?' is
+// refused. Table names come from the dictionary ({GRLA} stands for the SQL
+// name of the table labelled GRLA, {#WORK} for the name in force of a work
+// table), so the SQL text never holds a value. Column names are written
+// unquoted (every engine finds them so); {:Ovl.lice} quotes a name that needs it. Results are read row by row or
+// into a record buffer; runInTransaction() runs it inside a transaction.
+
+#include "error.h"
+
+#include <QtCore/QVariantMap>
+
+#include <memory>
+
+namespace data {
+
+class Session;
+struct TableDef;
+
+class Statement
+{
+public:
+    Statement(Session &session, const QString &sql);
+    ~Statement();
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    void bind(const QString &name, const QVariant &value);
+    // Runs it; for a SELECT the rows are then read with next().
+    Result exec();
+    // Runs it inside a transaction (nested in the session's, if one is open).
+    Result execInTransaction();
+    bool next();
+    QVariant value(int column) const;
+    QVariant value(const QString &column) const;
+    // Loads the current row into a record buffer: columns matched to fields by name.
+    void readInto(const TableDef &table, void *buffer) const;
+    template<class Record> void readInto(Record &record) const { readInto(Record::def(), &record); }
+    int rowsAffected() const;
+    // The SQL as sent, table names resolved (for tests and logs; no values in it).
+    QString sql() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace data

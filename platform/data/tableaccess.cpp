@@ -1,0 +1,995 @@
+#include "tableaccess.h"
+
+#include "connection.h"
+#include "dialect.h"
+#include "fieldvalue.h"
+#include "keyset.h"
+#include "session.h"
+
+#include "platform/core/codepage.h"
+#include "platform/core/serbiantext.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QDir>
+
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace data {
+
+namespace {
+
+constexpr int kPageRows = 64;
+
+bool isLarge(const FieldDef &f) { return f.type == FieldType::Memo || f.type == FieldType::Blob; }
+bool isText(const FieldDef &f) { return f.maxChars > 0; }
+
+// The class of a column type, to compare the catalogue with a declaration.
+enum class TypeClass { Number, Text, Date, Time, Binary, Unknown };
+
+TypeClass classOf(const QString &sqlType)
+{
+    const QString t = sqlType.toLower();
+    if (t.contains(QLatin1String("char")) || t.contains(QLatin1String("text")) || t.contains(QLatin1String("clob")))
+        return TypeClass::Text;
+    if (t.contains(QLatin1String("blob")) || t.contains(QLatin1String("bytea")) || t.contains(QLatin1String("binary")))
+        return TypeClass::Binary;
+    if (t.startsWith(QLatin1String("date")))
+        return TypeClass::Date;
+    if (t.startsWith(QLatin1String("time")))
+        return TypeClass::Time;
+    if (t.contains(QLatin1String("int")) || t.contains(QLatin1String("float")) || t.contains(QLatin1String("double"))
+        || t.contains(QLatin1String("real")) || t.contains(QLatin1String("numeric")) || t.contains(QLatin1String("decimal"))
+        || t.contains(QLatin1String("money")) || t.contains(QLatin1String("bit")))
+        return TypeClass::Number;
+    return TypeClass::Unknown;
+}
+
+TypeClass classOf(const FieldDef &f)
+{
+    switch (f.type) {
+    case FieldType::Date: return TypeClass::Date;
+    case FieldType::Time: return TypeClass::Time;
+    case FieldType::Blob: return TypeClass::Binary;
+    default: return isText(f) || f.type == FieldType::Memo ? TypeClass::Text : TypeClass::Number;
+    }
+}
+
+} // namespace
+
+struct TableAccess::Private
+{
+    Session *session;
+    const TableDef *def;
+    void *buffer;
+    std::vector<void *> ptrs;
+    TableAccess *aliased = nullptr;
+    Connection *conn = nullptr;
+    int opens = 0;
+    QString rawName;     // as in force when opened
+    QString name;        // quoted and qualified
+    QString selectList;
+    QString insertSql;
+    std::unique_ptr<QSqlQuery> insertQuery;   // the hot path of bulk inserts, kept while open
+
+    QVariantList image;  // the current row as read or written (raw values)
+    bool hasRow = false;
+
+    // Reading state.
+    int key = -1;
+    int fixed = 0;
+    QVariantList fixedValues;
+    QList<int> orderFields;          // key components, then the tie-breaking fields
+    QList<bool> orderDesc;
+    bool forward = true;
+    std::deque<QVariantList> page;
+    bool pageEnd = false;            // the last page read was short: nothing more this way
+    QVariantList seekValues;         // pending seek (key values), when set
+    bool seekPending = false;
+
+    // Text and comma-separated files: read whole when first read, written a line at a time.
+    bool textFile = false;
+    QString textPath;
+    QList<QByteArray> lines;
+    bool linesRead = false;
+    qsizetype lineIndex = 0;
+
+    Result readLines()
+    {
+        QFile f(textPath);
+        if (!f.open(QIODevice::ReadOnly))
+            return Error(BackEndError, f.errorString());
+        lines = f.readAll().split('\n');
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        for (QByteArray &l : lines)
+            if (l.endsWith('\r'))
+                l.chop(1);
+        linesRead = true;
+        lineIndex = 0;
+        return {};
+    }
+
+    Result textNext()
+    {
+        if (!linesRead)
+            if (Result r = readLines(); !r)
+                return r;
+        if (lineIndex >= lines.size())
+            return Error(RecordNotFound, QStringLiteral("End of %1.").arg(QString::fromUtf8(def->label)));
+        Internal::fromSql(def->fields[0], ptrs[0], core::decodeText(lines[lineIndex++], core::CodePage::Cp1250));
+        hasRow = true;
+        return {};
+    }
+
+    Result textAppend()
+    {
+        QFile f(textPath);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+            return Error(BackEndError, f.errorString());
+        QByteArray line = core::encodeText(Internal::toSql(def->fields[0], ptrs[0]).toString(), core::CodePage::Cp1250);
+        line += "\r\n";
+        if (f.write(line) != line.size())
+            return Error(BackEndError, f.errorString());
+        linesRead = false;
+        return {};
+    }
+
+    QString column(int field) const
+    {
+        return conn->dialect().quote(QString::fromUtf8(def->fields[field].column));
+    }
+
+    Error error(const QSqlQuery &q) const { return conn->errorOf(q.lastError()); }
+
+    // PostgreSQL aborts the whole transaction on a failed statement; a write
+    // inside a caller's transaction therefore runs under a savepoint, so that a
+    // refused row (a duplicate key) leaves the caller's transaction usable, as
+    // on the other engines.
+    bool needsSavepoint() const
+    {
+        return conn && conn->engine() == Engine::Postgres && conn->transactionDepth() > 0;
+    }
+
+    void loadBuffer(const QVariantList &values)
+    {
+        for (int i = 0; i < def->fieldCount; ++i)
+            Internal::fromSql(def->fields[i], ptrs[size_t(i)], values.value(i));
+        image = values;
+        hasRow = true;
+    }
+
+    QVariantList readRow(const QSqlQuery &q) const
+    {
+        QVariantList row;
+        row.reserve(def->fieldCount);
+        for (int i = 0; i < def->fieldCount; ++i)
+            row << q.value(i);
+        return row;
+    }
+
+    // The key components and, for a key that allows duplicates, the primary
+    // key's (or every other plain field's) components, so that the order is total.
+    void setOrder(int k)
+    {
+        orderFields.clear();
+        orderDesc.clear();
+        const KeyDef &kd = def->keys[k];
+        for (int c = 0; c < kd.componentCount; ++c) {
+            orderFields << kd.components[c].field;
+            orderDesc << kd.components[c].descending;
+        }
+        if (kd.isUnique())
+            return;
+        const int pk = def->primaryKey();
+        if (pk >= 0) {
+            for (int c = 0; c < def->keys[pk].componentCount; ++c)
+                if (!orderFields.contains(def->keys[pk].components[c].field)) {
+                    orderFields << def->keys[pk].components[c].field;
+                    orderDesc << false;
+                }
+            return;
+        }
+        for (int i = 0; i < def->fieldCount; ++i)
+            if (!isLarge(def->fields[i]) && !orderFields.contains(i)) {
+                orderFields << i;
+                orderDesc << false;
+            }
+    }
+
+    QList<Internal::OrderColumn> orderColumns(int count = -1) const
+    {
+        QList<Internal::OrderColumn> cols;
+        const int n = count < 0 ? int(orderFields.size()) : count;
+        for (int i = 0; i < n; ++i)
+            cols << Internal::OrderColumn{column(orderFields[i]), orderDesc[i]};
+        return cols;
+    }
+
+    QString blankKeyFilter(const KeyDef &kd) const
+    {
+        QStringList parts;
+        for (int c = 0; c < kd.componentCount; ++c) {
+            const FieldDef &f = def->fields[kd.components[c].field];
+            parts << QStringLiteral("(%1 IS NOT NULL AND %1 <> %2)")
+                         .arg(column(kd.components[c].field), isText(f) ? QStringLiteral("''") : QStringLiteral("0"));
+        }
+        return QLatin1Char('(') + parts.join(QLatin1String(" OR ")) + QLatin1Char(')');
+    }
+
+    // WHERE for rows equal to the image on every plain column (the optimistic check).
+    QString imageCondition(QVariantList *params) const
+    {
+        QStringList parts;
+        for (int i = 0; i < def->fieldCount; ++i) {
+            if (isLarge(def->fields[i]))
+                continue;
+            const QVariant &v = image.value(i);
+            if (v.isNull()) {
+                parts << column(i) + QLatin1String(" IS NULL");
+            } else {
+                parts << column(i) + QLatin1String(" = ?");
+                *params << v;
+            }
+        }
+        return parts.join(QLatin1String(" AND "));
+    }
+
+    QVariantList bufferValues() const
+    {
+        QVariantList values;
+        values.reserve(def->fieldCount);
+        for (int i = 0; i < def->fieldCount; ++i)
+            values << Internal::toSql(def->fields[i], ptrs[size_t(i)]);
+        return values;
+    }
+
+    QVariantList primaryValues(const QVariantList &row) const
+    {
+        QVariantList out;
+        const int pk = def->primaryKey();
+        if (pk < 0)
+            return row;
+        for (int c = 0; c < def->keys[pk].componentCount; ++c)
+            out << row.value(def->keys[pk].components[c].field);
+        return out;
+    }
+
+    Result run(QSqlQuery *q, const QVariantList &params) const
+    {
+        for (int i = 0; i < params.size(); ++i)
+            q->bindValue(i, params[i]);
+        if (!q->exec())
+            return error(*q);
+        return {};
+    }
+
+    Result prepareAndRun(const QString &sql, const QVariantList &params, QSqlQuery **out)
+    {
+        Error e;
+        QSqlQuery *q = conn->prepared(sql, &e);
+        if (!q)
+            return e;
+        *out = q;
+        return run(q, params);
+    }
+
+    // Reads the next page in the current direction after `after` (empty: from
+    // the start, or from the pending seek values).
+    Result loadPage(const QVariantList &after)
+    {
+        page.clear();
+        QStringList where;
+        QVariantList params;
+        const KeyDef &kd = def->keys[key];
+        for (int i = 0; i < fixed; ++i) {
+            where << column(kd.components[i].field) + QLatin1String(" = ?");
+            params << fixedValues.value(i);
+        }
+        if (kd.has(KeyOptional))
+            where << blankKeyFilter(kd);
+        if (!after.isEmpty()) {
+            where << Internal::keysetCondition(orderColumns(), after, forward, false, &params);
+        } else if (seekPending) {
+            where << Internal::keysetCondition(orderColumns(int(seekValues.size())), seekValues, forward, true, &params);
+        }
+        QString body = selectList + QLatin1String(" FROM ") + name;
+        if (!where.isEmpty())
+            body += QLatin1String(" WHERE ") + where.join(QLatin1String(" AND "));
+        body += QLatin1String(" ORDER BY ") + Internal::orderBy(orderColumns(), forward);
+        QSqlQuery *q = nullptr;
+        Result r = prepareAndRun(conn->dialect().selectLimited(body, kPageRows), params, &q);
+        if (!r)
+            return r;
+        while (q->next())
+            page.push_back(readRow(*q));
+        q->finish();
+        pageEnd = int(page.size()) < kPageRows;
+        return {};
+    }
+
+    Result step(bool fwd)
+    {
+        if (opens == 0)
+            return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(QString::fromUtf8(def->label)));
+        if (key < 0)
+            return Error(RecordNotFound, QStringLiteral("No key order is set."));
+        if (fwd != forward) {
+            // Turning round: continue from the current row the other way.
+            forward = fwd;
+            page.clear();
+            pageEnd = false;
+            if (!hasRow && !seekPending)
+                return Error(RecordNotFound, QStringLiteral("No current row."));
+            if (hasRow && !seekPending) {
+                Result r = loadPage(orderValues(image));
+                if (!r)
+                    return r;
+            }
+        }
+        if (page.empty()) {
+            if (seekPending) {
+                Result r = loadPage({});
+                seekPending = false;
+                if (!r)
+                    return r;
+            } else if (!pageEnd) {
+                Result r = loadPage(hasRow ? orderValues(image) : QVariantList());
+                if (!r)
+                    return r;
+            }
+        }
+        if (page.empty()) {
+            pageEnd = true;
+            return Error(RecordNotFound, QStringLiteral("No more rows in %1.").arg(QString::fromUtf8(def->label)));
+        }
+        loadBuffer(page.front());
+        page.pop_front();
+        return {};
+    }
+
+    QVariantList orderValues(const QVariantList &row) const
+    {
+        QVariantList v;
+        for (int f : orderFields) {
+            QVariant x = row.value(f);
+            if (x.isNull())
+                x = isText(def->fields[f]) ? QVariant(QString(QLatin1String(""))) : QVariant(0);
+            v << x;
+        }
+        return v;
+    }
+
+    void resetRead(int k, int fixedLeading, bool fwd)
+    {
+        key = k;
+        fixed = qBound(0, fixedLeading, int(def->keys[k].componentCount));
+        fixedValues.clear();
+        for (int i = 0; i < fixed; ++i)
+            fixedValues << Internal::toSql(def->fields[def->keys[k].components[i].field],
+                                           ptrs[size_t(def->keys[k].components[i].field)]);
+        setOrder(k);
+        forward = fwd;
+        page.clear();
+        pageEnd = false;
+        seekPending = false;
+        hasRow = false;
+    }
+};
+
+TableAccess::TableAccess(Session &session, const TableDef &table, void *buffer) : d(std::make_unique<Private>())
+{
+    d->session = &session;
+    d->def = &table;
+    d->buffer = buffer;
+    d->ptrs.resize(size_t(table.fieldCount));
+    table.bindBuffer(buffer, d->ptrs.data());
+    if (table.aliasOf >= 0)
+        d->aliased = &session.access(session.table(table.aliasOf));
+}
+
+TableAccess::~TableAccess()
+{
+    while (d->opens > 0)
+        close();
+}
+
+const TableDef &TableAccess::def() const { return *d->def; }
+QString TableAccess::label() const { return QString::fromUtf8(d->def->label); }
+Session &TableAccess::session() const { return *d->session; }
+void *TableAccess::buffer() const { return d->buffer; }
+TableAccess *TableAccess::aliased() const { return d->aliased; }
+bool TableAccess::isOpen() const { return d->opens > 0; }
+int TableAccess::openCount() const { return d->opens; }
+QString TableAccess::sqlName() const { return d->name; }
+Connection *TableAccess::connection() const { return d->conn; }
+
+Result TableAccess::open()
+{
+    if (d->opens > 0) {
+        ++d->opens;
+        return {};
+    }
+    const TableDef &t = *d->def;
+    QString raw = t.sqlName ? QString::fromUtf8(t.sqlName) : d->session->name(NameVar{t.nameVariable});
+    raw = core::rightTrimmed(raw);
+    if (raw.isEmpty())
+        return Error(TableMissing, QStringLiteral("No name is set for %1.").arg(label()));
+    if (t.kind == TableKind::TextFile || t.kind == TableKind::CsvFile) {
+        // A text file: each record is one line, in code page 1250, lines ended by CR LF.
+        QString path = raw;
+        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (QFileInfo(path).isRelative() && !d->session->settings().dataFolder.isEmpty())
+            path = QDir(d->session->settings().dataFolder).filePath(path);
+        QFile f(path);
+        if (!f.exists() && !f.open(QIODevice::WriteOnly)) {
+            Error e(FileCreationError, f.errorString());
+            e.setMessage(messages::fileCreation(f.errorString(), raw));
+            return e;
+        }
+        d->textFile = true;
+        d->textPath = path;
+        d->linesRead = false;
+        d->lines.clear();
+        d->lineIndex = 0;
+        d->opens = 1;
+        d->hasRow = false;
+        return {};
+    }
+
+    Connection *conn = nullptr;
+    QString connection = QString::fromUtf8(t.connection);
+    if (t.kind == TableKind::LocalFile) {
+        Error e;
+        const QString path = d->session->localFilePath(raw);
+        conn = d->session->localFile(path, &e);
+        if (!conn)
+            return e;
+        raw = QString::fromUtf8(t.label);      // the table inside the file
+        connection = QStringLiteral("VezaSQL");
+    } else {
+        if (Result r = d->session->connect(); !r)
+            return r;
+        conn = &d->session->connection();
+    }
+    d->conn = conn;
+    d->rawName = raw;
+    d->name = conn->tableName(connection, raw);
+    const bool temporary = Dialect::isTemporary(raw);
+
+    if (temporary || !conn->isChecked(d->name)) {
+        if (!conn->tableExists(connection, raw)) {
+            // Create when missing, in one transaction with its indexes.
+            const QStringList ddl = conn->dialect().createTable(t, raw, conn->settings().databaseOf(connection),
+                                                                conn->isOrganisation(connection));
+            Result r = conn->begin();
+            for (const QString &sql : ddl)
+                if (r)
+                    r = conn->exec(sql);
+            if (r)
+                r = conn->commit();
+            else if (conn->transactionDepth() > 0)
+                conn->rollback();
+            if (!r) {
+                Error e(FileCreationError, r.text(), r.error().sqlState());
+                e.setMessage(messages::fileCreation(r.text(), raw));
+                return e;
+            }
+        } else if (!t.workTable) {
+            // Compare the catalogue with the declaration: add what is missing,
+            // refuse columns of another kind.
+            const QHash<QString, QString> cols = conn->columns(connection, raw);
+            QStringList missing;
+            for (int i = 0; i < t.fieldCount; ++i) {
+                const FieldDef &f = t.fields[i];
+                const QString c = QString::fromUtf8(f.column).toLower();
+                auto it = cols.constFind(c);
+                if (it == cols.constEnd()) {
+                    bool noCase = false;
+                    for (int k = 0; k < t.keyCount; ++k)
+                        for (int m = 0; m < t.keys[k].componentCount; ++m)
+                            if (t.keys[k].components[m].field == i && t.keys[k].has(KeyNoCase) && isText(f))
+                                noCase = true;
+                    missing << conn->dialect().addColumn(d->name, f, noCase);
+                    continue;
+                }
+                const TypeClass have = classOf(it.value());
+                const TypeClass want = classOf(f);
+                const bool compatible = have == want || have == TypeClass::Unknown
+                                        || (want == TypeClass::Text && have == TypeClass::Text)
+                                        || (conn->engine() == Engine::Sqlite
+                                            && (want == TypeClass::Date || want == TypeClass::Time)
+                                            && have == TypeClass::Text);
+                if (!compatible)
+                    return Error(BadDeclaration,
+                                 QStringLiteral("The column %1 of %2 is %3, which does not match the declaration.")
+                                     .arg(c, label(), it.value()));
+            }
+            for (const QString &sql : missing)
+                if (Result r = conn->exec(sql); !r)
+                    return r;
+        }
+        if (!temporary)
+            conn->setChecked(d->name, true);
+    }
+
+    QStringList cols;
+    for (int i = 0; i < t.fieldCount; ++i)
+        cols << d->column(i);
+    d->selectList = cols.join(QLatin1String(", "));
+    QStringList marks;
+    for (int i = 0; i < t.fieldCount; ++i)
+        marks << QStringLiteral("?");
+    d->insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(d->name, d->selectList, marks.join(QLatin1String(", ")));
+    d->opens = 1;
+    d->hasRow = false;
+    d->key = -1;
+    return {};
+}
+
+void TableAccess::close()
+{
+    if (d->opens == 0)
+        return;
+    if (--d->opens > 0)
+        return;
+    d->page.clear();
+    d->hasRow = false;
+    d->key = -1;
+    d->insertQuery.reset();
+    d->conn = nullptr;
+    d->textFile = false;
+    d->lines.clear();
+}
+
+void TableAccess::clearBuffer()
+{
+    for (int i = 0; i < d->def->fieldCount; ++i)
+        Internal::clear(d->def->fields[i], d->ptrs[size_t(i)]);
+}
+
+Result TableAccess::fetch(int key)
+{
+    if (d->opens == 0)
+        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
+    if (key < 0 || key >= d->def->keyCount)
+        return Error(RecordNotFound, QStringLiteral("%1 has no key %2.").arg(label()).arg(key));
+    const KeyDef &kd = d->def->keys[key];
+    QStringList where;
+    QVariantList params;
+    for (int c = 0; c < kd.componentCount; ++c) {
+        where << d->column(kd.components[c].field) + QLatin1String(" = ?");
+        params << Internal::toSql(d->def->fields[kd.components[c].field], d->ptrs[size_t(kd.components[c].field)]);
+    }
+    d->resetRead(key, 0, true);
+    QString body = d->selectList + QLatin1String(" FROM ") + d->name + QLatin1String(" WHERE ")
+                   + where.join(QLatin1String(" AND "));
+    if (!kd.isUnique())
+        body += QLatin1String(" ORDER BY ") + Internal::orderBy(d->orderColumns(), true);
+    QSqlQuery *q = nullptr;
+    Result r = d->prepareAndRun(d->conn->dialect().selectLimited(body, 1), params, &q);
+    if (!r)
+        return r;
+    if (!q->next()) {
+        q->finish();
+        return Error(RecordNotFound, QStringLiteral("No row of %1 has this key value.").arg(label()));
+    }
+    d->loadBuffer(d->readRow(*q));
+    q->finish();
+    return {};
+}
+
+Result TableAccess::seek(int key, int fixedLeading)
+{
+    if (d->opens == 0)
+        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
+    if (key < 0 || key >= d->def->keyCount)
+        return Error(RecordNotFound, QStringLiteral("%1 has no key %2.").arg(label()).arg(key));
+    d->resetRead(key, fixedLeading, true);
+    const KeyDef &kd = d->def->keys[key];
+    d->seekValues.clear();
+    for (int c = 0; c < kd.componentCount; ++c)
+        d->seekValues << Internal::toSql(d->def->fields[kd.components[c].field], d->ptrs[size_t(kd.components[c].field)]);
+    d->seekPending = true;
+    // next() reads forwards from here; previous() backwards (both inclusive).
+    d->forward = true;
+    return {};
+}
+
+Result TableAccess::first(int key, int fixedLeading)
+{
+    if (d->opens == 0)
+        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
+    if (d->textFile) {
+        d->linesRead = false;
+        return d->textNext();
+    }
+    if (key < 0 || key >= d->def->keyCount)
+        return Error(RecordNotFound, QStringLiteral("%1 has no key %2.").arg(label()).arg(key));
+    d->resetRead(key, fixedLeading, true);
+    return d->step(true);
+}
+
+Result TableAccess::last(int key, int fixedLeading)
+{
+    if (d->opens == 0)
+        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
+    if (key < 0 || key >= d->def->keyCount)
+        return Error(RecordNotFound, QStringLiteral("%1 has no key %2.").arg(label()).arg(key));
+    d->resetRead(key, fixedLeading, false);
+    return d->step(false);
+}
+
+Result TableAccess::next()
+{
+    if (d->textFile && d->opens > 0)
+        return d->textNext();
+    return d->step(true);
+}
+
+Result TableAccess::previous()
+{
+    if (d->seekPending && d->forward) {
+        // A seek read backwards: the last row at or before the values.
+        d->forward = false;
+        d->page.clear();
+    }
+    return d->step(false);
+}
+
+Position TableAccess::position() const
+{
+    if (!d->hasRow)
+        return {};
+    return Position{d->primaryValues(d->image)};
+}
+
+Result TableAccess::fetch(const Position &position)
+{
+    if (d->opens == 0)
+        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
+    const int pk = d->def->primaryKey();
+    QStringList where;
+    QVariantList params = position.values;
+    if (pk >= 0) {
+        for (int c = 0; c < d->def->keys[pk].componentCount; ++c)
+            where << d->column(d->def->keys[pk].components[c].field) + QLatin1String(" = ?");
+    } else {
+        d->image = position.values;
+        params.clear();
+        where << d->imageCondition(&params);
+    }
+    QSqlQuery *q = nullptr;
+    Result r = d->prepareAndRun(d->conn->dialect().selectLimited(d->selectList + QLatin1String(" FROM ") + d->name
+                                                                     + QLatin1String(" WHERE ") + where.join(QLatin1String(" AND ")),
+                                                                 1),
+                                params, &q);
+    if (!r)
+        return r;
+    if (!q->next()) {
+        q->finish();
+        d->hasRow = false;
+        return Error(RecordNotFound, QStringLiteral("The row of %1 is no longer there.").arg(label()));
+    }
+    d->loadBuffer(d->readRow(*q));
+    q->finish();
+    return {};
+}
+
+bool TableAccess::hasCurrentRow() const { return d->hasRow; }
+
+Result TableAccess::insert()
+{
+    if (d->opens == 0)
+        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
+    if (d->textFile)
+        return d->textAppend();
+    const TableDef &t = *d->def;
+    // Auto-numbered keys: a blank last component gets the highest value of the
+    // rows with the same leading components, plus one, inside one transaction.
+    bool autoNumber = false;
+    for (int k = 0; k < t.keyCount; ++k)
+        if (t.keys[k].has(KeyAutoNumber) && isBlank(t.keys[k].components[t.keys[k].componentCount - 1].field))
+            autoNumber = true;
+    std::optional<Transaction> tx;
+    if (autoNumber || d->needsSavepoint()) {
+        tx.emplace(*d->session);
+        if (!tx->started())
+            return tx->started();
+    }
+    if (autoNumber) {
+        for (int k = 0; k < t.keyCount; ++k) {
+            const KeyDef &kd = t.keys[k];
+            const int lastField = kd.components[kd.componentCount - 1].field;
+            if (!kd.has(KeyAutoNumber) || !isBlank(lastField))
+                continue;
+            QStringList where;
+            QVariantList params;
+            for (int c = 0; c + 1 < kd.componentCount; ++c) {
+                where << d->column(kd.components[c].field) + QLatin1String(" = ?");
+                params << sqlValue(kd.components[c].field);
+            }
+            const FieldDef &lf = t.fields[lastField];
+            QString expr = d->column(lastField);
+            if (isText(lf))
+                expr = d->conn->dialect().cast(expr, d->conn->engine() == Engine::Postgres ? QStringLiteral("bigint")
+                                                    : d->conn->engine() == Engine::SqlServer ? QStringLiteral("bigint")
+                                                                                              : QStringLiteral("integer"));
+            QString sql = QStringLiteral("SELECT MAX(%1) FROM %2").arg(expr, d->name);
+            if (!where.isEmpty())
+                sql += QLatin1String(" WHERE ") + where.join(QLatin1String(" AND "));
+            QSqlQuery *q = nullptr;
+            Result r = d->prepareAndRun(sql, params, &q);
+            if (!r)
+                return r;
+            qlonglong next = 1;
+            if (q->next())
+                next = q->value(0).toLongLong() + 1;
+            q->finish();
+            setSqlValue(lastField, isText(lf) ? QVariant(QString::number(next)) : QVariant(next));
+        }
+    }
+    const QVariantList values = d->bufferValues();
+    if (!d->insertQuery) {
+        d->insertQuery = std::make_unique<QSqlQuery>(d->conn->query());
+        if (!d->insertQuery->prepare(d->insertSql)) {
+            Result e = d->error(*d->insertQuery);
+            d->insertQuery.reset();
+            return e;
+        }
+    }
+    QSqlQuery *q = d->insertQuery.get();
+    Result r = d->run(q, values);
+    if (!r) {
+        if (tx)
+            tx->rollback();
+        if (r.code() == DuplicateKey) {
+            // Name the key that refused the row.
+            QString keyLabel;
+            for (int k = 0; k < t.keyCount && keyLabel.isEmpty(); ++k) {
+                if (!t.keys[k].isUnique())
+                    continue;
+                QList<int> fields;
+                QVariantList kv;
+                for (int c = 0; c < t.keys[k].componentCount; ++c) {
+                    fields << t.keys[k].components[c].field;
+                    kv << values[t.keys[k].components[c].field];
+                }
+                qint64 n = 0;
+                if (count(fields, kv, &n) && n > 0)
+                    keyLabel = QString::fromUtf8(t.keys[k].label);
+            }
+            Error e(DuplicateKey, r.text(), QStringLiteral("23000"));
+            e.setMessage(messages::duplicateKey(label(), keyLabel));
+            return e;
+        }
+        return r;
+    }
+    q->finish();
+    if (tx)
+        if (Result c = tx->commit(); !c)
+            return c;
+    d->image = values;
+    d->hasRow = true;
+    d->session->changed(Change{&t, Change::Inserted, d->primaryValues(values)});
+    return {};
+}
+
+Result TableAccess::update()
+{
+    if (d->opens == 0)
+        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
+    if (!d->hasRow)
+        return Error(RecordNotAvailable, QStringLiteral("No row of %1 was read before the change.").arg(label()));
+    const QVariantList values = d->bufferValues();
+    QStringList sets;
+    for (int i = 0; i < d->def->fieldCount; ++i)
+        sets << d->column(i) + QLatin1String(" = ?");
+    QVariantList params = values;
+    const QString where = d->imageCondition(&params);
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(d->name, sets.join(QLatin1String(", ")), where);
+    std::optional<Transaction> tx;
+    if (d->needsSavepoint())
+        tx.emplace(*d->session);
+    QSqlQuery *q = nullptr;
+    Result r = d->prepareAndRun(sql, params, &q);
+    if (tx)
+        r ? (void)tx->commit() : (void)tx->rollback();
+    if (!r) {
+        if (r.code() == DuplicateKey) {
+            Error e(DuplicateKey, r.text(), QStringLiteral("23000"));
+            e.setMessage(messages::duplicateKey(label(), QString()));
+            return e;
+        }
+        return r;
+    }
+    const int changed = q->numRowsAffected();
+    q->finish();
+    if (changed == 0) {
+        Error e(ChangedByOther, QStringLiteral("The row of %1 was changed by another workstation.").arg(label()));
+        e.setMessage(messages::changedByOther(label()));
+        return e;
+    }
+    const QVariantList oldKey = d->primaryValues(d->image);
+    d->image = values;
+    d->session->changed(Change{d->def, Change::Changed, oldKey});
+    return {};
+}
+
+Result TableAccess::remove()
+{
+    if (d->opens == 0)
+        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
+    if (!d->hasRow)
+        return Error(RecordNotAvailable, QStringLiteral("No row of %1 was read before the deletion.").arg(label()));
+    QVariantList params;
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(d->name, d->imageCondition(&params));
+    std::optional<Transaction> tx;
+    if (d->needsSavepoint())
+        tx.emplace(*d->session);
+    QSqlQuery *q = nullptr;
+    Result r = d->prepareAndRun(sql, params, &q);
+    if (tx)
+        r ? (void)tx->commit() : (void)tx->rollback();
+    if (!r)
+        return r;
+    const int deleted = q->numRowsAffected();
+    q->finish();
+    if (deleted == 0) {
+        Error e(ChangedByOther, QStringLiteral("The row of %1 was changed by another workstation.").arg(label()));
+        e.setMessage(messages::changedByOther(label()));
+        return e;
+    }
+    d->hasRow = false;
+    d->session->changed(Change{d->def, Change::Deleted, d->primaryValues(d->image)});
+    return {};
+}
+
+Result TableAccess::removeAll()
+{
+    if (d->opens == 0)
+        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
+    d->hasRow = false;
+    d->page.clear();
+    if (d->textFile) {
+        QFile f(d->textPath);
+        d->linesRead = false;
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) ? Result() : Result(Error(BackEndError, f.errorString()));
+    }
+    return d->conn->exec(QStringLiteral("DELETE FROM ") + d->name);
+}
+
+Result TableAccess::count(const QList<int> &fields, const QVariantList &values, qint64 *count)
+{
+    if (d->opens == 0)
+        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
+    QStringList where;
+    for (int f : fields)
+        where << d->column(f) + QLatin1String(" = ?");
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + d->name;
+    if (!where.isEmpty())
+        sql += QLatin1String(" WHERE ") + where.join(QLatin1String(" AND "));
+    QSqlQuery *q = nullptr;
+    Result r = d->prepareAndRun(sql, values, &q);
+    if (!r)
+        return r;
+    *count = q->next() ? q->value(0).toLongLong() : 0;
+    q->finish();
+    return {};
+}
+
+Result TableAccess::selectRows(const QList<int> &fields, const QVariantList &values, std::vector<QVariantList> *rows)
+{
+    if (d->opens == 0)
+        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
+    QStringList where;
+    for (int f : fields)
+        where << d->column(f) + QLatin1String(" = ?");
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(d->selectList, d->name);
+    if (!where.isEmpty())
+        sql += QLatin1String(" WHERE ") + where.join(QLatin1String(" AND "));
+    QSqlQuery *q = nullptr;
+    Result r = d->prepareAndRun(sql, values, &q);
+    if (!r)
+        return r;
+    while (q->next())
+        rows->push_back(d->readRow(*q));
+    q->finish();
+    return {};
+}
+
+Result TableAccess::updateRows(const QList<int> &fields, const QVariantList &whereValues, const QList<int> &setFields,
+                               const QVariantList &newValues, int *affected)
+{
+    if (d->opens == 0)
+        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
+    QStringList sets, where;
+    for (int f : setFields)
+        sets << d->column(f) + QLatin1String(" = ?");
+    for (int f : fields)
+        where << d->column(f) + QLatin1String(" = ?");
+    QVariantList params = newValues;
+    params += whereValues;
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                            .arg(d->name, sets.join(QLatin1String(", ")), where.join(QLatin1String(" AND ")));
+    QSqlQuery *q = nullptr;
+    Result r = d->prepareAndRun(sql, params, &q);
+    if (!r)
+        return r;
+    const int n = q->numRowsAffected();
+    q->finish();
+    if (affected)
+        *affected = n;
+    if (n != 0)
+        d->session->changed(Change{d->def, Change::Changed, {}});
+    return r;
+}
+
+void TableAccess::loadRow(const QVariantList &values) { d->loadBuffer(values); }
+QVariantList TableAccess::currentRow() const { return d->image; }
+
+QVariant TableAccess::sqlValue(int field) const
+{
+    return Internal::toSql(d->def->fields[field], d->ptrs[size_t(field)]);
+}
+
+void TableAccess::setSqlValue(int field, const QVariant &value)
+{
+    Internal::fromSql(d->def->fields[field], d->ptrs[size_t(field)], value);
+}
+
+bool TableAccess::isBlank(int field) const
+{
+    return Internal::isBlank(d->def->fields[field], d->ptrs[size_t(field)]);
+}
+
+Result TableAccess::checkField(int field)
+{
+    const TableDef &t = *d->def;
+    for (int l = 0; l < t.lookupCount; ++l) {
+        const LookupDef &lk = t.lookups[l];
+        if (lk.field != field)
+            continue;
+        if (isBlank(field))
+            continue;
+        const TableDef &other = d->session->table(lk.otherTable);
+        TableAccess &oa = d->session->access(other);
+        if (Result r = oa.open(); !r)
+            return r;
+        const KeyDef &ok = other.keys[lk.otherKey];
+        qint64 n = 0;
+        Result r = oa.count({ok.components[0].field}, {sqlValue(field)}, &n);
+        oa.close();
+        if (!r)
+            return r;
+        if (n == 0) {
+            Error e(InvalidFieldValue, QStringLiteral("The value of %1 is not in %2.")
+                                           .arg(QString::fromUtf8(lk.fieldLabel), QString::fromUtf8(other.label)));
+            e.setMessage(messages::fieldContents(QString::fromUtf8(lk.fieldLabel), QString::fromUtf8(other.label)));
+            return e;
+        }
+    }
+    return {};
+}
+
+Result TableAccess::checkLookups()
+{
+    for (int l = 0; l < d->def->lookupCount; ++l)
+        if (Result r = checkField(d->def->lookups[l].field); !r)
+            return r;
+    return {};
+}
+
+Result TableAccess::execute(const QString &sql)
+{
+    if (d->opens == 0)
+        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
+    return d->conn->exec(sql);
+}
+
+} // namespace data

@@ -1,0 +1,111 @@
+#pragma once
+// The table manager: one per table and session, over the table's record
+// buffer. Opens the table (creating it, or adding the columns the declaration
+// has more, when needed), reads by key or position, inserts, changes
+// (optimistically: a row another workstation changed since it was read is not
+// overwritten) and deletes, and checks the table's lookups.
+//
+// Reading follows one key order at a time: fetch() finds an exact key value;
+// seek() places the position at the key values in the buffer so that next()
+// reads the first row at or after them and previous() the last row at or
+// before them; first() and last() start at either end. Rows are fetched a
+// page at a time by key (keyset paging) and no statement stays open between
+// calls.
+
+#include "error.h"
+#include "tabledef.h"
+
+#include <QtCore/QVariantList>
+
+#include <memory>
+
+namespace data {
+
+class Session;
+
+// Where a row is: its primary key's values (read by position).
+struct Position
+{
+    QVariantList values;
+    bool isValid() const { return !values.isEmpty(); }
+};
+
+class TableAccess
+{
+public:
+    // `buffer` is the table's record buffer (owned by the session).
+    TableAccess(Session &session, const TableDef &table, void *buffer);
+    ~TableAccess();
+    TableAccess(const TableAccess &) = delete;
+    TableAccess &operator=(const TableAccess &) = delete;
+
+    const TableDef &def() const;
+    QString label() const;
+    Session &session() const;
+    void *buffer() const;
+    // The access of the table an alias stands for; nullptr for other tables.
+    TableAccess *aliased() const;
+
+    // Opening is counted: a table opened twice stays open until closed twice.
+    Result open();
+    void close();
+    bool isOpen() const;
+    int openCount() const;
+    // The SQL name in force (quoted, qualified by database where needed).
+    QString sqlName() const;
+
+    // Empties the record buffer (0 and blank).
+    void clearBuffer();
+
+    // Reading. `key` is an index into the table's keys (Record::Key::Po_IDG).
+    Result fetch(int key);                            // exact match of all components in the buffer
+    Result seek(int key, int fixedLeading = 0);       // position at the buffer's key values
+    Result first(int key, int fixedLeading = 0);      // the first row (of the range)
+    Result last(int key, int fixedLeading = 0);
+    Result next();                                    // RecordNotFound at the end
+    Result previous();
+    Position position() const;                        // of the current row
+    Result fetch(const Position &position);
+    bool hasCurrentRow() const;
+    // Rows of the table whose fields equal the values (for relations).
+    Result count(const QList<int> &fields, const QVariantList &values, qint64 *count);
+
+    // Writing from the record buffer.
+    Result insert();
+    Result update();
+    Result remove();
+    // Deletes every row (work tables).
+    Result removeAll();
+
+    // The table's lookups on one field (a Record::Field index): a blank value
+    // passes; a value not found in the other table fails with message 18.
+    Result checkField(int field);
+    // Every lookup of the table.
+    Result checkLookups();
+
+    // Runs SQL that returns no rows on this table's connection (statements
+    // sent "through" a table). Prefer data::Statement.
+    Result execute(const QString &sql);
+
+    // ---- for the relation manager and views ----
+    // Loads a row read elsewhere (values in declaration order) as the current row.
+    void loadRow(const QVariantList &values);
+    // The current row as last read or written, in declaration order.
+    QVariantList currentRow() const;
+    // Reads all rows whose fields equal the values, in declaration order.
+    Result selectRows(const QList<int> &fields, const QVariantList &values, std::vector<QVariantList> *rows);
+    // Sets fields of all rows matching `whereValues` to `newValues` (set-based).
+    Result updateRows(const QList<int> &fields, const QVariantList &whereValues, const QList<int> &setFields,
+                      const QVariantList &newValues, int *affected = nullptr);
+    // The buffer's value of a field as bound to SQL.
+    QVariant sqlValue(int field) const;
+    void setSqlValue(int field, const QVariant &value);
+    bool isBlank(int field) const;
+    class Connection *connection() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace data

@@ -1,0 +1,377 @@
+#include "tablerelations.h"
+
+#include "session.h"
+#include "tableaccess.h"
+#include "tabledef.h"
+
+#include <vector>
+
+namespace data {
+
+namespace Internal {
+namespace {
+void (*relationStepHook)() = nullptr;
+}
+void setRelationStepHook(void (*hook)()) { relationStepHook = hook; }
+} // namespace Internal
+
+namespace {
+
+void step()
+{
+    if (Internal::relationStepHook)
+        Internal::relationStepHook();
+}
+
+// The relations that act for a table: its own and, for an alias, those of the
+// table it stands for.
+std::vector<const RelationDef *> relationsOf(Session &s, const TableDef &t)
+{
+    std::vector<const RelationDef *> out;
+    if (t.aliasOf >= 0) {
+        const TableDef &base = s.table(t.aliasOf);
+        for (int i = 0; i < base.relationCount; ++i)
+            out.push_back(&base.relations[i]);
+    }
+    for (int i = 0; i < t.relationCount; ++i)
+        out.push_back(&t.relations[i]);
+    return out;
+}
+
+QVariant blankFor(const FieldDef &f)
+{
+    if (f.maxChars > 0)
+        return QString(QLatin1String(""));
+    if (f.type == FieldType::Date)
+        return QVariant(QMetaType(QMetaType::QDate));
+    if (f.type == FieldType::Time)
+        return QVariant(QMetaType(QMetaType::QTime));
+    return 0;
+}
+
+bool allBlank(const QVariantList &values)
+{
+    for (const QVariant &v : values) {
+        if (v.isNull())
+            continue;
+        if (v.typeId() == QMetaType::QString ? !v.toString().isEmpty() : v.toDouble() != 0.0)
+            return false;
+    }
+    return true;
+}
+
+// A table manager over a buffer of its own, for the related rows a cascade
+// walks through, so that the session's buffers stay as they were.
+struct Scratch
+{
+    const TableDef &def;
+    void *buffer;
+    std::unique_ptr<TableAccess> access;
+    Scratch(Session &s, const TableDef &t) : def(t), buffer(t.createBuffer()), access(std::make_unique<TableAccess>(s, t, buffer)) {}
+    ~Scratch()
+    {
+        access.reset();
+        def.destroyBuffer(buffer);
+    }
+};
+
+// Opens a table for the time of one relation step.
+struct Opened
+{
+    TableAccess &access;
+    Result result;
+    explicit Opened(TableAccess &a) : access(a), result(a.open()) {}
+    ~Opened()
+    {
+        if (result)
+            access.close();
+    }
+};
+
+struct Links
+{
+    QList<int> fields, related;
+};
+
+Links linksOf(const RelationDef &rel)
+{
+    Links l;
+    for (int i = 0; i < rel.linkCount; ++i) {
+        l.fields << rel.links[i].field;
+        l.related << rel.links[i].relatedField;
+    }
+    return l;
+}
+
+Result removeRow(Session &s, TableAccess &a);
+
+// Changes the current row of `a` (its buffer holds the new values) and carries
+// changed linking values to the related rows.
+Result updateRow(Session &s, TableAccess &a)
+{
+    const TableDef &t = a.def();
+    const QVariantList oldRow = a.currentRow();
+    if (!a.hasCurrentRow())
+        return a.update();   // reports the missing read
+    const auto relations = relationsOf(s, t);
+    struct Action
+    {
+        const RelationDef *rel;
+        QVariantList oldValues, newValues;
+    };
+    std::vector<Action> actions;
+    for (const RelationDef *rel : relations) {
+        if (rel->isOtherEnd() || rel->onUpdate == RelationMode::None)
+            continue;
+        const Links l = linksOf(*rel);
+        QVariantList oldValues, newValues;
+        bool changed = false;
+        for (int f : l.fields) {
+            oldValues << oldRow.value(f);
+            newValues << a.sqlValue(f);
+            if (oldRow.value(f).isNull() ? !a.isBlank(f) : oldRow.value(f) != a.sqlValue(f))
+                changed = true;
+        }
+        if (!changed || allBlank(oldValues))
+            continue;
+        const TableDef &rt = s.table(rel->relatedTable);
+        if (rel->onUpdate == RelationMode::Restrict) {
+            Opened o(s.access(rt));
+            if (!o.result)
+                return o.result;
+            qint64 n = 0;
+            if (Result r = o.access.count(l.related, oldValues, &n); !r)
+                return r;
+            if (n > 0) {
+                for (int i = 0; i < l.fields.size(); ++i)
+                    a.setSqlValue(l.fields[i], oldValues[i]);
+                Error e(RelationUpdateRefused, QStringLiteral("Related rows of %1 exist in %2.")
+                                                   .arg(QString::fromUtf8(t.label), QString::fromUtf8(rt.label)));
+                e.setMessage(messages::referentialUpdate(QString::fromUtf8(rt.label)));
+                return e;
+            }
+            continue;
+        }
+        actions.push_back({rel, oldValues, newValues});
+    }
+    if (Result r = a.update(); !r)
+        return r;
+    step();
+    for (const Action &act : actions) {
+        const TableDef &rt = s.table(act.rel->relatedTable);
+        const Links l = linksOf(*act.rel);
+        if (act.rel->onUpdate == RelationMode::Clear) {
+            QVariantList blanks;
+            for (int f : l.related)
+                blanks << blankFor(rt.fields[f]);
+            Opened o(s.access(rt));
+            if (!o.result)
+                return o.result;
+            if (Result r = o.access.updateRows(l.related, act.oldValues, l.related, blanks); !r)
+                return r;
+        } else {
+            // Cascade row by row, so that the related table's own relations apply in turn.
+            Scratch sc(s, rt);
+            if (Result r = sc.access->open(); !r)
+                return r;
+            std::vector<QVariantList> rows;
+            Result r = sc.access->selectRows(l.related, act.oldValues, &rows);
+            for (size_t i = 0; r && i < rows.size(); ++i) {
+                sc.access->loadRow(rows[i]);
+                for (int k = 0; k < l.related.size(); ++k)
+                    sc.access->setSqlValue(l.related[k], act.newValues[k]);
+                r = updateRow(s, *sc.access);
+            }
+            sc.access->close();
+            if (!r)
+                return r;
+        }
+        step();
+    }
+    return {};
+}
+
+// Deletes the current row of `a` with the delete modes of its relations.
+Result removeRow(Session &s, TableAccess &a)
+{
+    const TableDef &t = a.def();
+    if (!a.hasCurrentRow())
+        return a.remove();
+    const QVariantList row = a.currentRow();
+    const auto relations = relationsOf(s, t);
+    for (const RelationDef *rel : relations) {
+        if (rel->isOtherEnd() || rel->onDelete != RelationMode::Restrict)
+            continue;
+        const Links l = linksOf(*rel);
+        QVariantList values;
+        for (int f : l.fields)
+            values << row.value(f);
+        if (allBlank(values))
+            continue;
+        const TableDef &rt = s.table(rel->relatedTable);
+        Opened o(s.access(rt));
+        if (!o.result)
+            return o.result;
+        qint64 n = 0;
+        if (Result r = o.access.count(l.related, values, &n); !r)
+            return r;
+        if (n > 0) {
+            Error e(RelationDeleteRefused, QStringLiteral("Related rows of %1 exist in %2.")
+                                               .arg(QString::fromUtf8(t.label), QString::fromUtf8(rt.label)));
+            e.setMessage(messages::referentialDelete(QString::fromUtf8(rt.label)));
+            return e;
+        }
+    }
+    if (Result r = a.remove(); !r)
+        return r;
+    step();
+    for (const RelationDef *rel : relations) {
+        if (rel->isOtherEnd() || rel->onDelete == RelationMode::None || rel->onDelete == RelationMode::Restrict)
+            continue;
+        const Links l = linksOf(*rel);
+        QVariantList values;
+        for (int f : l.fields)
+            values << row.value(f);
+        if (allBlank(values))
+            continue;
+        const TableDef &rt = s.table(rel->relatedTable);
+        if (rel->onDelete == RelationMode::Clear) {
+            QVariantList blanks;
+            for (int f : l.related)
+                blanks << blankFor(rt.fields[f]);
+            Opened o(s.access(rt));
+            if (!o.result)
+                return o.result;
+            if (Result r = o.access.updateRows(l.related, values, l.related, blanks); !r)
+                return r;
+        } else {
+            Scratch sc(s, rt);
+            if (Result r = sc.access->open(); !r)
+                return r;
+            std::vector<QVariantList> rows;
+            Result r = sc.access->selectRows(l.related, values, &rows);
+            for (size_t i = 0; r && i < rows.size(); ++i) {
+                sc.access->loadRow(rows[i]);
+                r = removeRow(s, *sc.access);
+            }
+            sc.access->close();
+            if (!r)
+                return r;
+        }
+        step();
+    }
+    return {};
+}
+
+} // namespace
+
+struct TableRelations::Private
+{
+    Session *session;
+    TableAccess *access;
+    int opens = 0;
+    std::vector<TableAccess *> related;
+};
+
+TableRelations::TableRelations(Session &session, TableAccess &access) : d(std::make_unique<Private>())
+{
+    d->session = &session;
+    d->access = &access;
+}
+
+TableRelations::~TableRelations()
+{
+    while (d->opens > 0)
+        close();
+}
+
+TableAccess &TableRelations::access() const { return *d->access; }
+
+Result TableRelations::open()
+{
+    if (Result r = d->access->open(); !r)
+        return r;
+    if (d->opens++ > 0)
+        return {};
+    d->related.clear();
+    for (const RelationDef *rel : relationsOf(*d->session, d->access->def())) {
+        TableAccess &ra = d->session->access(d->session->table(rel->relatedTable));
+        if (&ra == d->access)
+            continue;
+        if (Result r = ra.open(); !r) {
+            close();
+            return r;
+        }
+        d->related.push_back(&ra);
+    }
+    return {};
+}
+
+void TableRelations::close()
+{
+    if (d->opens == 0)
+        return;
+    if (--d->opens == 0) {
+        for (TableAccess *ra : d->related)
+            ra->close();
+        d->related.clear();
+    }
+    d->access->close();
+}
+
+Result TableRelations::insert()
+{
+    Transaction tx(*d->session);
+    if (!tx.started())
+        return tx.started();
+    if (Result r = d->access->insert(); !r)
+        return r;
+    return tx.commit();
+}
+
+// After a refused or failed write the current row is again the row as read,
+// while the buffer keeps what the caller put there.
+static void restoreCurrentRow(TableAccess &a, const QVariantList &before)
+{
+    if (before.isEmpty())
+        return;
+    const TableDef &t = a.def();
+    void *keep = t.createBuffer();
+    t.copyBuffer(keep, a.buffer());
+    a.loadRow(before);
+    t.copyBuffer(a.buffer(), keep);
+    t.destroyBuffer(keep);
+}
+
+Result TableRelations::update()
+{
+    Transaction tx(*d->session);
+    if (!tx.started())
+        return tx.started();
+    const QVariantList before = d->access->currentRow();
+    if (Result r = updateRow(*d->session, *d->access); !r) {
+        tx.rollback();
+        if (d->access->hasCurrentRow())
+            restoreCurrentRow(*d->access, before);
+        return r;
+    }
+    return tx.commit();
+}
+
+Result TableRelations::remove()
+{
+    Transaction tx(*d->session);
+    if (!tx.started())
+        return tx.started();
+    const QVariantList before = d->access->currentRow();
+    const bool had = d->access->hasCurrentRow();
+    if (Result r = removeRow(*d->session, *d->access); !r) {
+        tx.rollback();
+        if (had)
+            restoreCurrentRow(*d->access, before);
+        return r;
+    }
+    return tx.commit();
+}
+
+} // namespace data

@@ -1,0 +1,470 @@
+// The table manager on every engine: create-when-missing, every field type,
+// key orders and ranges, Serbian case-insensitive keys, optional keys,
+// auto-numbering, duplicate keys, optimistic changes, lookups, schema checks,
+// work tables, cross-database tables and local files.
+
+#include "datatestsupport.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/core/decimal.h"
+#include "platform/data/connection.h"
+#include "platform/data/dialect.h"
+#include "platform/data/tableaccess.h"
+#include "testdict_dict/testdict.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlQuery>
+
+using namespace testdict;
+using data::Result;
+
+namespace {
+
+class TableAccessTest : public datatest::EngineTest
+{
+protected:
+    data::TableAccess &animals() { return session->access<ANIMALS>(); }
+    ANIMALS &ani() { return session->record<ANIMALS>(); }
+
+    void addAnimal(const QString &idg, qint32 owner, qint32 day, const QString &name = QString())
+    {
+        data::TableAccess &a = animals();
+        a.clearBuffer();
+        ani().IDG = idg;
+        ani().VLASNIK = owner;
+        ani().DATUM = day;
+        ani().IME = name;
+        Result r = a.insert();
+        ASSERT_TRUE(r) << r.text().toStdString();
+    }
+
+    QStringList readAll(data::TableAccess &a, int key, bool backwards = false, int fixed = 0)
+    {
+        QStringList ids;
+        Result r = backwards ? a.last(key, fixed) : a.first(key, fixed);
+        while (r) {
+            ids << session->record<ANIMALS>().IDG;
+            r = backwards ? a.previous() : a.next();
+        }
+        EXPECT_EQ(r.code(), data::RecordNotFound);
+        return ids;
+    }
+};
+
+TEST_P(TableAccessTest, CreatesWhenMissingAndRoundTripsEveryFieldType)
+{
+    data::TableAccess &a = animals();
+    ASSERT_TRUE(a.open());
+    ANIMALS &r = ani();
+    r.IDG = QStringLiteral("RS1234567890123");    // one character too long: cut to 13
+    r.VLASNIK = 77;
+    r.DATUM = core::dayNumber(2024, 2, 29);
+    r.VREME = core::clockValue(13, 45, 10, 50);
+    r.ROD = core::dayNumber(1999, 12, 31);
+    r.SAT = core::clockValue(6, 5, 4);
+    r.TEZINA = 612.25;
+    r.BROJ = 255;
+    r.KAT = -32768;
+    r.UK = 65535;
+    r.UL = 4000000000u;
+    r.CENA = core::Decimal::fromUnits(123450, 2);
+    r.IME = QStringLiteral("Šarulja   ");
+    r.PIME = QStringLiteral("Ćira");
+    r.OCENE[0] = 1;
+    r.OCENE[1] = 2;
+    r.OCENE[2] = 3;
+    r.OVL_LICE = QStringLiteral("Đorđe Žikić");
+    r.B1 = 9;
+    r.B2 = QStringLiteral("xy");
+    ASSERT_TRUE(a.insert());
+
+    a.clearBuffer();
+    r.IDG = QStringLiteral("rs123456789012");       // case-insensitive key
+    Result f = a.fetch(ANIMALS::Key::Po_IDG);
+    ASSERT_TRUE(f) << f.text().toStdString();
+    EXPECT_EQ(r.IDG, QStringLiteral("RS12345678901"));
+    EXPECT_EQ(r.VLASNIK, 77);
+    EXPECT_EQ(r.DATUM, core::dayNumber(2024, 2, 29));
+    EXPECT_EQ(r.VREME, core::clockValue(13, 45, 10, 50));
+    EXPECT_EQ(r.ROD, core::dayNumber(1999, 12, 31));
+    EXPECT_EQ(r.SAT, core::clockValue(6, 5, 4));
+    EXPECT_DOUBLE_EQ(r.TEZINA, 612.25);
+    EXPECT_EQ(r.BROJ, 255);
+    EXPECT_EQ(r.KAT, -32768);
+    EXPECT_EQ(r.UK, 65535);
+    EXPECT_EQ(r.UL, 4000000000u);
+    EXPECT_EQ(r.CENA, core::Decimal::fromUnits(12345, 1));
+    EXPECT_EQ(r.CENA.toString(2), QStringLiteral("1234.50"));
+    EXPECT_EQ(r.IME, QStringLiteral("Šarulja"));    // stored right-trimmed
+    EXPECT_EQ(r.PIME, QStringLiteral("Ćira"));
+    EXPECT_EQ(r.OCENE[2], 3);
+    EXPECT_EQ(r.OVL_LICE, QStringLiteral("Đorđe Žikić"));
+    EXPECT_EQ(r.B1, 9);
+    EXPECT_EQ(r.B2, QStringLiteral("xy"));
+    a.close();
+}
+
+TEST_P(TableAccessTest, ReadsInKeyOrderBothWaysWithRangesAndSeek)
+{
+    data::TableAccess &a = animals();
+    ASSERT_TRUE(a.open());
+    // 150 rows: more than one page each way.
+    for (int i = 0; i < 150; ++i)
+        addAnimal(QStringLiteral("A%1").arg(i, 3, 10, QLatin1Char('0')), i % 3, 1000 + i);
+    QStringList all = readAll(a, ANIMALS::Key::Po_IDG);
+    ASSERT_EQ(all.size(), 150);
+    EXPECT_EQ(all.first(), QStringLiteral("A000"));
+    EXPECT_EQ(all.last(), QStringLiteral("A149"));
+    QStringList back = readAll(a, ANIMALS::Key::Po_IDG, true);
+    std::reverse(back.begin(), back.end());
+    EXPECT_EQ(back, all);
+
+    // Owner 1 only, newest first (DATUM descending).
+    ani().VLASNIK = 1;
+    QStringList owner1 = readAll(a, ANIMALS::Key::Po_Vlasniku, false, 1);
+    ASSERT_EQ(owner1.size(), 50);
+    EXPECT_EQ(owner1.first(), QStringLiteral("A148"));
+    EXPECT_EQ(owner1.last(), QStringLiteral("A001"));
+
+    // Seek: next() gives the first row at or after, previous() the last at or before.
+    a.clearBuffer();
+    ani().IDG = QStringLiteral("A0995");
+    ASSERT_TRUE(a.seek(ANIMALS::Key::Po_IDG));
+    ASSERT_TRUE(a.next());
+    EXPECT_EQ(ani().IDG, QStringLiteral("A100"));
+    ASSERT_TRUE(a.next());
+    EXPECT_EQ(ani().IDG, QStringLiteral("A101"));
+    ASSERT_TRUE(a.previous());
+    EXPECT_EQ(ani().IDG, QStringLiteral("A100"));
+    ani().IDG = QStringLiteral("A0995");
+    ASSERT_TRUE(a.seek(ANIMALS::Key::Po_IDG));
+    ASSERT_TRUE(a.previous());
+    EXPECT_EQ(ani().IDG, QStringLiteral("A099"));
+
+    // Read by position.
+    const data::Position p = a.position();
+    ASSERT_TRUE(a.first(ANIMALS::Key::Po_IDG));
+    ASSERT_TRUE(a.fetch(p));
+    EXPECT_EQ(ani().IDG, QStringLiteral("A099"));
+}
+
+TEST_P(TableAccessTest, CaseInsensitiveKeysFoldSerbianLettersAndOrderThem)
+{
+    data::TableAccess &a = animals();
+    ASSERT_TRUE(a.open());
+    addAnimal(QStringLiteral("čavić"), 1, 1);
+    addAnimal(QStringLiteral("CUKIĆ"), 1, 1);
+    addAnimal(QStringLiteral("DAN"), 1, 1);
+    addAnimal(QStringLiteral("ćosić"), 1, 1);
+    // A second row differing only in case is a duplicate of the key.
+    a.clearBuffer();
+    ani().IDG = QStringLiteral("ČAVIĆ");
+    Result dup = a.insert();
+    EXPECT_EQ(dup.code(), data::DuplicateKey);
+    EXPECT_EQ(dup.error().sqlState(), QStringLiteral("23000"));
+    EXPECT_EQ(dup.error().message().text,
+              QStringLiteral("Adding this record creates a duplicate entry for the key: ANI:Po_IDG."));
+
+    a.clearBuffer();
+    ani().IDG = QStringLiteral("ČAVIĆ");
+    ASSERT_TRUE(a.fetch(ANIMALS::Key::Po_IDG));
+    EXPECT_EQ(ani().IDG, QStringLiteral("čavić"));
+    EXPECT_EQ(readAll(a, ANIMALS::Key::Po_IDG),
+              (QStringList{QStringLiteral("CUKIĆ"), QStringLiteral("čavić"), QStringLiteral("ćosić"), QStringLiteral("DAN")}));
+}
+
+TEST_P(TableAccessTest, OptionalKeyLeavesOutBlankRows)
+{
+    data::TableAccess &a = animals();
+    ASSERT_TRUE(a.open());
+    addAnimal(QStringLiteral("X1"), 1, 1, QStringLiteral("Zora"));
+    addAnimal(QStringLiteral("X2"), 1, 1);
+    addAnimal(QStringLiteral("X3"), 1, 1, QStringLiteral("Beba"));
+    EXPECT_EQ(readAll(a, ANIMALS::Key::Po_Imenu), (QStringList{QStringLiteral("X3"), QStringLiteral("X1")}));
+    EXPECT_EQ(readAll(a, ANIMALS::Key::Po_IDG).size(), 3);
+}
+
+TEST_P(TableAccessTest, AutoNumbersTheLastComponentWithinTheLeadingOnes)
+{
+    data::TableAccess &e = session->access<EVENTS>();
+    EVENTS &ev = session->record<EVENTS>();
+    ASSERT_TRUE(e.open());
+    for (const char *idg : {"A", "A", "B", "A"}) {
+        e.clearBuffer();
+        ev.IDG = QString::fromLatin1(idg);
+        ASSERT_TRUE(e.insert());
+    }
+    EXPECT_EQ(ev.RBR, 3);
+    e.clearBuffer();
+    ev.IDG = QStringLiteral("B");
+    ASSERT_TRUE(e.insert());
+    EXPECT_EQ(ev.RBR, 2);
+    // A number given is kept.
+    e.clearBuffer();
+    ev.IDG = QStringLiteral("B");
+    ev.RBR = 10;
+    ASSERT_TRUE(e.insert());
+    EXPECT_EQ(ev.RBR, 10);
+}
+
+TEST_P(TableAccessTest, SecondWorkstationChangingTheSameRowIsRefused)
+{
+    data::TableAccess &a = animals();
+    ASSERT_TRUE(a.open());
+    addAnimal(QStringLiteral("K1"), 5, 100);
+
+    auto other = newSession();
+    data::TableAccess &b = other->access<ANIMALS>();
+    ASSERT_TRUE(b.open());
+    other->record<ANIMALS>().IDG = QStringLiteral("K1");
+    ASSERT_TRUE(b.fetch(ANIMALS::Key::Po_IDG));
+
+    ani().IDG = QStringLiteral("K1");
+    ASSERT_TRUE(a.fetch(ANIMALS::Key::Po_IDG));
+    ani().VLASNIK = 6;
+    ASSERT_TRUE(a.update());
+
+    other->record<ANIMALS>().VLASNIK = 7;
+    Result r = b.update();
+    EXPECT_EQ(r.code(), data::ChangedByOther);
+    EXPECT_EQ(r.error().message().title, QStringLiteral("Record Changed"));
+    // Nor may it delete the row it read before the change.
+    EXPECT_EQ(b.remove().code(), data::ChangedByOther);
+
+    // Read again, the change goes through.
+    ASSERT_TRUE(b.fetch(ANIMALS::Key::Po_IDG));
+    EXPECT_EQ(other->record<ANIMALS>().VLASNIK, 6);
+    other->record<ANIMALS>().VLASNIK = 7;
+    EXPECT_TRUE(b.update());
+    // The first session has to read again too.
+    ani().VLASNIK = 8;
+    EXPECT_EQ(a.update().code(), data::ChangedByOther);
+    b.close();
+}
+
+TEST_P(TableAccessTest, ChangeOrDeleteWithoutARowReadIsRefused)
+{
+    data::TableAccess &a = animals();
+    ASSERT_TRUE(a.open());
+    EXPECT_EQ(a.update().code(), data::RecordNotAvailable);
+    EXPECT_EQ(a.remove().code(), data::RecordNotAvailable);
+    EXPECT_EQ(session->access<PLACES>().fetch(0).code(), data::TableNotOpen);
+}
+
+TEST_P(TableAccessTest, DeleteRemovesTheRowRead)
+{
+    data::TableAccess &a = animals();
+    ASSERT_TRUE(a.open());
+    addAnimal(QStringLiteral("D1"), 1, 1);
+    addAnimal(QStringLiteral("D2"), 1, 1);
+    ani().IDG = QStringLiteral("D1");
+    ASSERT_TRUE(a.fetch(ANIMALS::Key::Po_IDG));
+    ASSERT_TRUE(a.remove());
+    EXPECT_EQ(a.fetch(ANIMALS::Key::Po_IDG).code(), data::RecordNotFound);
+    EXPECT_EQ(readAll(a, ANIMALS::Key::Po_IDG), QStringList{QStringLiteral("D2")});
+}
+
+TEST_P(TableAccessTest, LookupFailsWithMessage18AndPassesBlankValues)
+{
+    data::TableAccess &places = session->access<PLACES>();
+    ASSERT_TRUE(places.open());
+    session->record<PLACES>().SIFRA = QStringLiteral("NS");
+    session->record<PLACES>().NAZIV = QStringLiteral("Novi Sad");
+    ASSERT_TRUE(places.insert());
+    session->record<PLACES>().SIFRA = QStringLiteral("kept");
+
+    data::TableAccess &o = session->access<OWNERS>();
+    OWNERS &own = session->record<OWNERS>();
+    own.MESTO = QString();
+    EXPECT_TRUE(o.checkField(OWNERS::Field::MESTO));
+    own.MESTO = QStringLiteral("ns");
+    EXPECT_TRUE(o.checkField(OWNERS::Field::MESTO));
+    own.MESTO = QStringLiteral("BG");
+    Result r = o.checkLookups();
+    EXPECT_EQ(r.code(), data::InvalidFieldValue);
+    EXPECT_EQ(r.error().message().title, QStringLiteral("Field contents error"));
+    EXPECT_EQ(r.error().message().text, QStringLiteral("The value of OWN:Mesto must be found in the PLACES file."));
+    // The other table's buffer is left as it was.
+    EXPECT_EQ(session->record<PLACES>().SIFRA, QStringLiteral("kept"));
+}
+
+TEST_P(TableAccessTest, AddsMissingColumnsAndRefusesColumnsOfAnotherKind)
+{
+    data::Connection &c = session->connection();
+    const QString places = c.tableName(QStringLiteral("VezaSQL"), QStringLiteral("PLACES"));
+    ASSERT_TRUE(c.exec(QStringLiteral("CREATE TABLE %1 (%2 varchar(5) PRIMARY KEY)").arg(places, c.dialect().quote(QStringLiteral("SIFRA")))));
+    ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO %1 VALUES ('A')").arg(places)));
+    data::TableAccess &p = session->access<PLACES>();
+    Result r = p.open();
+    ASSERT_TRUE(r) << r.text().toStdString();
+    session->record<PLACES>().SIFRA = QStringLiteral("A");
+    ASSERT_TRUE(p.fetch(PLACES::Key::Po_Sifri));
+    session->record<PLACES>().NAZIV = QStringLiteral("Ada");
+    ASSERT_TRUE(p.update());
+    p.close();
+
+    const QString notes = c.tableName(QStringLiteral("VezaSQL"), QStringLiteral("NOTES"));
+    ASSERT_TRUE(c.exec(QStringLiteral("CREATE TABLE %1 (%2 integer, %3 integer, %4 varchar(50))")
+                           .arg(notes, c.dialect().quote(QStringLiteral("ID")), c.dialect().quote(QStringLiteral("IDG")),
+                                c.dialect().quote(QStringLiteral("TEKST")))));
+    EXPECT_EQ(session->access<NOTES>().open().code(), data::BadDeclaration);
+}
+
+TEST_P(TableAccessTest, WorkTablesTakeTheirNameFromTheSharedVariable)
+{
+    data::TableAccess &w = session->access<WORK>();
+    EXPECT_EQ(w.open().code(), data::TableMissing);     // no name set yet
+
+    session->setName(names::WorkName, QStringLiteral("#tmp_work"));
+    ASSERT_TRUE(w.open());
+    session->record<WORK>().REC_ID = QStringLiteral("r1");
+    session->record<WORK>().R_LONG = 5;
+    ASSERT_TRUE(w.insert());
+    TableAccessTest::session->record<WORK>().REC_ID = QStringLiteral("R1");
+    ASSERT_TRUE(w.fetch(WORK::Key::Po_Rec));
+    EXPECT_EQ(session->record<WORK>().R_LONG, 5);
+    EXPECT_EQ(w.insert().code(), data::DuplicateKey);
+    w.close();
+
+    // A temporary table belongs to its session's connection only.
+    auto other = newSession();
+    other->setName(names::WorkName, QStringLiteral("#tmp_work"));
+    data::TableAccess &w2 = other->access<WORK>();
+    ASSERT_TRUE(w2.open());
+    EXPECT_EQ(w2.first(WORK::Key::Po_Rec).code(), data::RecordNotFound);
+    w2.close();
+
+    // WORK2 shares the variable: it opens the name last stored there.
+    session->setName(names::WorkName, QStringLiteral("zzz_work2"));
+    data::TableAccess &v = session->access<WORK2>();
+    ASSERT_TRUE(v.open());
+    EXPECT_TRUE(v.sqlName().contains(QStringLiteral("zzz_work2"), Qt::CaseInsensitive));
+    v.close();
+}
+
+TEST_P(TableAccessTest, CentralTablesLiveInTheirOwnDatabaseAndJoinInOneStatement)
+{
+    data::TableAccess &cen = session->access<CENTRAL>();
+    ASSERT_TRUE(cen.open());
+    session->record<CENTRAL>().OOO = 1;
+    session->record<CENTRAL>().IDG = QStringLiteral("K1");
+    ASSERT_TRUE(cen.insert());
+    ASSERT_TRUE(animals().open());
+    addAnimal(QStringLiteral("K1"), 1, 1);
+
+    data::Connection &c = session->connection();
+    EXPECT_NE(cen.sqlName(), c.tableName(QStringLiteral("VezaSQL"), QStringLiteral("CENTRALTAB")));
+    QSqlQuery *q = c.prepared(QStringLiteral("SELECT COUNT(*) FROM %1 a JOIN %2 c ON c.%3 = a.%3")
+                                  .arg(animals().sqlName(), cen.sqlName(), c.dialect().quote(QStringLiteral("IDG"))),
+                              nullptr);
+    ASSERT_NE(q, nullptr);
+    ASSERT_TRUE(q->exec());
+    ASSERT_TRUE(q->next());
+    EXPECT_EQ(q->value(0).toInt(), 1);
+    q->finish();
+}
+
+TEST_P(TableAccessTest, LocalFilesAreSmallSqliteFilesOfTheDataFolder)
+{
+    data::TableAccess &l = session->access<LOCALNUM>();
+    ASSERT_TRUE(l.open());
+    session->record<LOCALNUM>().RB = 1;
+    session->record<LOCALNUM>().OOO = 7;
+    ASSERT_TRUE(l.insert());
+    l.close();
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("LOCALNUM.db"))));
+
+    auto other = newSession();
+    data::TableAccess &l2 = other->access<LOCALNUM>();
+    ASSERT_TRUE(l2.open());
+    other->record<LOCALNUM>().RB = 1;
+    ASSERT_TRUE(l2.fetch(LOCALNUM::Key::PO_RB));
+    EXPECT_EQ(other->record<LOCALNUM>().OOO, 7);
+
+    // A run-time name with a folder is used as it is.
+    other->setName(names::ScratchName, folder.filePath(QStringLiteral("TEMP/lettmp0001.TPS")));
+    QDir(folder.path()).mkpath(QStringLiteral("TEMP"));
+    data::TableAccess &s = other->access<SCRATCH>();
+    ASSERT_TRUE(s.open());
+    other->record<SCRATCH>().RECNO = 1;
+    other->record<SCRATCH>().TEKST = QString(5000, QLatin1Char('x'));
+    ASSERT_TRUE(s.insert());
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("TEMP/lettmp0001.TPS"))));
+}
+
+TEST_P(TableAccessTest, ARefusedRowLeavesTheCallersTransactionUsable)
+{
+    data::TableAccess &a = animals();
+    ASSERT_TRUE(a.open());
+    data::Transaction tx(*session);
+    ASSERT_TRUE(tx.started());
+    addAnimal(QStringLiteral("T1"), 1, 1);
+    a.clearBuffer();
+    ani().IDG = QStringLiteral("t1");
+    EXPECT_EQ(a.insert().code(), data::DuplicateKey);
+    addAnimal(QStringLiteral("T2"), 1, 1);
+    ASSERT_TRUE(tx.commit());
+    EXPECT_EQ(readAll(a, ANIMALS::Key::Po_IDG), (QStringList{QStringLiteral("T1"), QStringLiteral("T2")}));
+}
+
+TEST_P(TableAccessTest, OpeningIsCountedSoAListAndItsFormShareTheTable)
+{
+    data::TableAccess &a = animals();
+    ASSERT_TRUE(a.open());   // the list
+    ASSERT_TRUE(a.open());   // its form
+    EXPECT_EQ(a.openCount(), 2);
+    a.close();
+    EXPECT_TRUE(a.isOpen());
+    addAnimal(QStringLiteral("S1"), 1, 1);
+    a.close();
+    EXPECT_FALSE(a.isOpen());
+    EXPECT_EQ(a.insert().code(), data::TableNotOpen);
+}
+
+TEST_P(TableAccessTest, ATableThatCannotBeCreatedGivesMessage12)
+{
+    // The name of an index of another table: no table of that name, yet none can be made.
+    ASSERT_TRUE(session->access<PLACES>().open());
+    session->setName(names::WorkName, QStringLiteral("PLACES_Po_Nazivu"));
+    Result r = session->access<WORK>().open();
+    EXPECT_EQ(r.code(), data::FileCreationError);
+    EXPECT_EQ(r.error().message().title, QStringLiteral("File Creation Error"));
+    EXPECT_TRUE(r.error().message().text.startsWith(QStringLiteral("Error: ("))) << r.error().message().text.toStdString();
+    EXPECT_TRUE(r.error().message().text.endsWith(QStringLiteral(" creating %1.").arg(session->name(names::WorkName))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, TableAccessTest, HB_ENGINES);
+
+} // namespace
+
+namespace {
+
+// Text files: each record one line in code page 1250, read line by line and appended.
+TEST(TextFileAccess, AppendsAndReadsLinesInCodePage1250)
+{
+    QTemporaryDir dir;
+    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+    s.dataFolder = dir.path();
+    data::Session session(testdict::dictionary(), s);
+    session.setName(names::TxtName, QStringLiteral("export.txt"));
+    data::TableAccess &t = session.access<TXT>();
+    ASSERT_TRUE(t.open());
+    session.record<TXT>().RED = QStringLiteral("Šifra;Ime");
+    ASSERT_TRUE(t.insert());
+    session.record<TXT>().RED = QStringLiteral("1;Đura   ");
+    ASSERT_TRUE(t.insert());
+    QFile f(dir.filePath(QStringLiteral("export.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\x8a" "ifra;Ime\r\n1;\xd0" "ura\r\n"));
+    ASSERT_TRUE(t.first(0));
+    EXPECT_EQ(session.record<TXT>().RED, QStringLiteral("Šifra;Ime"));
+    ASSERT_TRUE(t.next());
+    EXPECT_EQ(session.record<TXT>().RED, QStringLiteral("1;Đura"));
+    EXPECT_EQ(t.next().code(), data::RecordNotFound);
+    ASSERT_TRUE(t.removeAll());
+    EXPECT_EQ(t.first(0).code(), data::RecordNotFound);
+}
+
+} // namespace

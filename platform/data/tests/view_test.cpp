@@ -1,0 +1,275 @@
+// Views (keyset pages both ways, locators, joins, filters, counts) and
+// hand-written statements with named parameters, on every engine.
+
+#include "datatestsupport.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/data/dialect.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
+#include "testdict_dict/testdict.h"
+
+using namespace testdict;
+using data::Condition;
+using data::Result;
+
+namespace {
+
+class ViewTest : public datatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        datatest::EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        auto &o = session->access<OWNERS>();
+        ASSERT_TRUE(o.open());
+        for (int i = 1; i <= 3; ++i) {
+            session->record<OWNERS>().SIFRA = i;
+            session->record<OWNERS>().IME = QStringLiteral("Owner %1").arg(i);
+            ASSERT_TRUE(o.insert());
+        }
+        auto &a = session->access<ANIMALS>();
+        ASSERT_TRUE(a.open());
+        Result r = session->begin();
+        ASSERT_TRUE(r);
+        for (int i = 0; i < 250; ++i) {
+            a.clearBuffer();
+            session->record<ANIMALS>().IDG = QStringLiteral("RS%1").arg(i, 4, 10, QLatin1Char('0'));
+            session->record<ANIMALS>().VLASNIK = i % 4;   // owner 0 has no row in OWNERS
+            session->record<ANIMALS>().DATUM = 1000 + i / 10;
+            ASSERT_TRUE(a.insert());
+        }
+        ASSERT_TRUE(session->commit());
+    }
+
+    QStringList ids(const data::View &v, int table = 0, int field = ANIMALS::Field::IDG)
+    {
+        QStringList out;
+        for (const auto &row : v.page())
+            out << v.value(row, table, field).toString();
+        return out;
+    }
+};
+
+TEST_P(ViewTest, PagesForwardAndBackwardByKeyWithoutLosingRows)
+{
+    data::View v(*session, ANIMALS::def());
+    v.orderByKey(ANIMALS::Key::Po_IDG);
+    ASSERT_TRUE(v.first(50));
+    EXPECT_EQ(ids(v).first(), QStringLiteral("RS0000"));
+    QStringList all = ids(v);
+    while (!v.atEnd()) {
+        Result r = v.next(50);
+        if (!r) {
+            EXPECT_EQ(r.code(), data::RecordNotFound);
+            break;
+        }
+        all += ids(v);
+    }
+    ASSERT_EQ(all.size(), 250);
+    EXPECT_EQ(all.last(), QStringLiteral("RS0249"));
+    ASSERT_TRUE(v.previous(50));
+    EXPECT_EQ(ids(v).first(), QStringLiteral("RS0150"));
+    EXPECT_EQ(ids(v).last(), QStringLiteral("RS0199"));
+    ASSERT_TRUE(v.last(30));
+    EXPECT_EQ(ids(v).first(), QStringLiteral("RS0220"));
+    EXPECT_TRUE(v.atEnd());
+}
+
+TEST_P(ViewTest, DuplicateKeyOrderIsMadeTotalByThePrimaryKey)
+{
+    // Owner ascending, date descending: ties broken by IDG.
+    data::View v(*session, ANIMALS::def());
+    v.orderByKey(ANIMALS::Key::Po_Vlasniku);
+    QStringList all;
+    ASSERT_TRUE(v.first(7));
+    all += ids(v);
+    while (v.next(7))
+        all += ids(v);
+    ASSERT_EQ(all.size(), 250);
+    EXPECT_EQ(all.removeDuplicates(), 0);
+    EXPECT_EQ(all.first(), QStringLiteral("RS0240"));   // owner 0, the latest date, lowest IDG
+}
+
+TEST_P(ViewTest, LocatorJumpsToTheFirstRowAtOrAfterTheValue)
+{
+    data::View v(*session, ANIMALS::def());
+    v.orderByKey(ANIMALS::Key::Po_IDG);
+    ASSERT_TRUE(v.locate({QStringLiteral("rs0123")}, 5));   // case-insensitive key
+    EXPECT_EQ(ids(v), (QStringList{QStringLiteral("RS0123"), QStringLiteral("RS0124"), QStringLiteral("RS0125"),
+                                   QStringLiteral("RS0126"), QStringLiteral("RS0127")}));
+    ASSERT_TRUE(v.locate({QStringLiteral("RS01235")}, 2));
+    EXPECT_EQ(ids(v).first(), QStringLiteral("RS0124"));
+    ASSERT_TRUE(v.previous(2));
+    EXPECT_EQ(ids(v), (QStringList{QStringLiteral("RS0122"), QStringLiteral("RS0123")}));
+}
+
+TEST_P(ViewTest, JoinsFiltersAndCounts)
+{
+    data::View inner(*session, ANIMALS::def());
+    const int owners = inner.join(OWNERS::def(), data::View::Join::Inner, {{ANIMALS::Field::VLASNIK, OWNERS::Field::SIFRA}});
+    inner.orderByKey(ANIMALS::Key::Po_IDG);
+    qint64 n = 0;
+    ASSERT_TRUE(inner.count(&n));
+    EXPECT_EQ(n, 187);   // owner 0 has no row
+
+    data::View outer(*session, ANIMALS::def());
+    outer.join(OWNERS::def(), data::View::Join::LeftOuter, {{ANIMALS::Field::VLASNIK, OWNERS::Field::SIFRA}});
+    outer.orderByKey(ANIMALS::Key::Po_IDG);
+    ASSERT_TRUE(outer.count(&n));
+    EXPECT_EQ(n, 250);
+
+    inner.setFilter(Condition::compare(0, ANIMALS::Field::DATUM, Condition::Op::GreaterOrEqual, 1020)
+                    && !Condition::compare(owners, OWNERS::Field::SIFRA, Condition::Op::Equal, 2)
+                    && Condition::sql(QStringLiteral("%1 <> :skip").arg(inner.column(0, ANIMALS::Field::IDG)),
+                                      {{QStringLiteral("skip"), QStringLiteral("RS0201")}}));
+    ASSERT_TRUE(inner.count(&n));
+    EXPECT_EQ(n, 24);
+    ASSERT_TRUE(inner.first(3));
+    EXPECT_EQ(ids(inner), (QStringList{QStringLiteral("RS0203"), QStringLiteral("RS0205"), QStringLiteral("RS0207")}));
+    EXPECT_EQ(inner.value(inner.page()[0], owners, OWNERS::Field::IME).toString(), QStringLiteral("Owner 3"));
+}
+
+TEST_P(ViewTest, LikeComparesWithSerbianLettersFolded)
+{
+    data::View v(*session, ANIMALS::def());
+    v.orderByKey(ANIMALS::Key::Po_IDG);
+    v.setFilter(Condition::compare(0, ANIMALS::Field::IDG, Condition::Op::Like, QStringLiteral("rs012%")));
+    qint64 n = 0;
+    ASSERT_TRUE(v.count(&n));
+    EXPECT_EQ(n, 10);
+    v.setFilter(Condition::compare(0, ANIMALS::Field::IME, Condition::Op::IsBlank));
+    ASSERT_TRUE(v.count(&n));
+    EXPECT_EQ(n, 250);
+}
+
+TEST_P(ViewTest, LoadPutsARowIntoTheRecordBuffers)
+{
+    data::View v(*session, ANIMALS::def());
+    const int owners = v.join(OWNERS::def(), data::View::Join::Inner, {{ANIMALS::Field::VLASNIK, OWNERS::Field::SIFRA}});
+    (void)owners;
+    v.orderByKey(ANIMALS::Key::Po_IDG);
+    ASSERT_TRUE(v.first(2));
+    v.load(v.page()[1]);
+    EXPECT_EQ(session->record<ANIMALS>().IDG, QStringLiteral("RS0002"));
+    EXPECT_EQ(session->record<OWNERS>().IME, QStringLiteral("Owner 2"));
+    // The loaded row is the current one: re-read and changed through the manager.
+    auto &a = session->access<ANIMALS>();
+    ASSERT_TRUE(a.fetch(a.position()));
+    session->record<ANIMALS>().KAT = 3;
+    EXPECT_TRUE(a.update());
+}
+
+TEST_P(ViewTest, StatementsTakeNamedParametersAndDictionaryTableNames)
+{
+    data::Statement s(*session, QStringLiteral("SELECT COUNT(*) FROM {ANIMALS} WHERE VLASNIK = :owner AND DATUM < :day"));
+    s.bind(QStringLiteral("owner"), 1);
+    s.bind(QStringLiteral(":day"), 1005);
+    ASSERT_TRUE(s.exec());
+    ASSERT_TRUE(s.next());
+    EXPECT_EQ(s.value(0).toInt(), 13);
+    EXPECT_FALSE(s.sql().contains(QStringLiteral("1005")));
+
+    data::Statement positional(*session, QStringLiteral("SELECT 1 FROM {ANIMALS} WHERE VLASNIK = ?"));
+    EXPECT_FALSE(positional.exec());
+    data::Statement unbound(*session, QStringLiteral("SELECT 1 FROM {ANIMALS} WHERE VLASNIK = :x"));
+    EXPECT_FALSE(unbound.exec());
+
+    // A work table filled by a statement and read through its manager and a buffer.
+    session->setName(names::WorkName, QStringLiteral("#tmp_owners"));
+    auto &w = session->access<WORK>();
+    ASSERT_TRUE(w.open());
+    data::Statement fill(*session, QStringLiteral("INSERT INTO {#WORK} (REC_ID, R_LONG) "
+                                                  "SELECT IDG, VLASNIK FROM {ANIMALS} WHERE DATUM = :day"));
+    fill.bind(QStringLiteral("day"), 1024);
+    ASSERT_TRUE(fill.execInTransaction());
+    EXPECT_EQ(fill.rowsAffected(), 10);
+    session->record<WORK>().REC_ID = QStringLiteral("rs0243");
+    ASSERT_TRUE(w.fetch(WORK::Key::Po_Rec));
+    EXPECT_EQ(session->record<WORK>().R_LONG, 3);
+
+    data::Statement read(*session, QStringLiteral("SELECT IDG, DATUM, {:Ovl.lice} FROM {ANIMALS} WHERE IDG = :id"));
+    read.bind(QStringLiteral("id"), QStringLiteral("RS0007"));
+    ASSERT_TRUE(read.exec());
+    ASSERT_TRUE(read.next());
+    ANIMALS buffer;
+    read.readInto(buffer);
+    EXPECT_EQ(buffer.IDG, QStringLiteral("RS0007"));
+    EXPECT_EQ(buffer.DATUM, 1000);
+}
+
+TEST_P(ViewTest, OrdersByChosenColumnsOfJoinedTables)
+{
+    data::View v(*session, ANIMALS::def());
+    const int owners = v.join(OWNERS::def(), data::View::Join::Inner, {{ANIMALS::Field::VLASNIK, OWNERS::Field::SIFRA}});
+    v.orderBy({{owners, OWNERS::Field::IME, true}, {0, ANIMALS::Field::DATUM, false}});
+    QStringList all;
+    ASSERT_TRUE(v.first(40));
+    all += ids(v);
+    while (v.next(40))
+        all += ids(v);
+    ASSERT_EQ(all.size(), 187);
+    EXPECT_EQ(all.removeDuplicates(), 0);
+    EXPECT_EQ(all.first(), QStringLiteral("RS0003"));   // Owner 3 first, earliest date, lowest IDG
+    EXPECT_EQ(all.last(), QStringLiteral("RS0249"));
+}
+
+TEST_P(ViewTest, EngineErrorsComeBackWithTheirCodeAndText)
+{
+    data::Statement missing(*session, QStringLiteral("SELECT * FROM no_such_table WHERE a = :a"));
+    missing.bind(QStringLiteral("a"), 1);
+    Result r = missing.exec();
+    EXPECT_EQ(r.code(), data::TableMissing);
+    data::Statement bad(*session, QStringLiteral("SELEKT 1"));
+    r = bad.exec();
+    EXPECT_EQ(r.code(), data::BackEndError);
+    EXPECT_FALSE(r.text().isEmpty());
+    EXPECT_TRUE(r.error().message().text.contains(r.text()));
+}
+
+TEST_P(ViewTest, DialectFunctionsRunOnTheEngine)
+{
+    const data::Dialect &d = session->dialect();
+    data::Statement days(*session, QStringLiteral("SELECT %1, %2, %3, %4")
+                                       .arg(d.dateToDay(d.dayToDate(QStringLiteral(":day"))), d.dayToDate(QStringLiteral(":first")),
+                                            d.fold(QStringLiteral(":text")),
+                                            d.concat({d.substring(QStringLiteral(":text"), QStringLiteral("1"), QStringLiteral("3")),
+                                                      QStringLiteral(":sep")})));
+    days.bind(QStringLiteral("day"), core::dayNumber(2024, 2, 29));
+    days.bind(QStringLiteral("first"), 4);
+    days.bind(QStringLiteral("text"), QStringLiteral("čačak  "));
+    days.bind(QStringLiteral("sep"), QStringLiteral("|"));
+    Result r = days.exec();
+    ASSERT_TRUE(r) << r.text().toStdString();
+    ASSERT_TRUE(days.next());
+    EXPECT_EQ(days.value(0).toInt(), core::dayNumber(2024, 2, 29));
+    EXPECT_EQ(days.value(1).toDate(), QDate(1801, 1, 1));
+    EXPECT_EQ(days.value(2).toString(), QStringLiteral("ČAČAK"));
+    EXPECT_EQ(days.value(3).toString(), QStringLiteral("čač|"));
+
+    data::Statement today(*session, QStringLiteral("SELECT ") + d.today());
+    ASSERT_TRUE(today.exec());
+    ASSERT_TRUE(today.next());
+    EXPECT_NEAR(today.value(0).toInt(), core::dayNumber(QDate::currentDate()), 1);
+
+    // Upsert: a new row, then the same key with a new name.
+    auto &places = session->access<PLACES>();
+    ASSERT_TRUE(places.open());
+    for (const char *name : {"Novi Sad", "Nови Сад"}) {
+        data::Statement up(*session, d.upsert(places.sqlName(), {QStringLiteral("SIFRA"), QStringLiteral("NAZIV")}, {QStringLiteral("SIFRA")}));
+        up.bind(QStringLiteral("SIFRA"), QStringLiteral("NS"));
+        up.bind(QStringLiteral("NAZIV"), QString::fromUtf8(name));
+        Result u = up.exec();
+        ASSERT_TRUE(u) << u.text().toStdString();
+    }
+    session->record<PLACES>().SIFRA = QStringLiteral("ns");
+    ASSERT_TRUE(places.fetch(PLACES::Key::Po_Sifri));
+    EXPECT_EQ(session->record<PLACES>().NAZIV, QStringLiteral("Nови Сад"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ViewTest, HB_ENGINES);
+
+} // namespace

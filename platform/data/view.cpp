@@ -1,0 +1,415 @@
+#include "view.h"
+
+#include "connection.h"
+#include "dialect.h"
+#include "fieldvalue.h"
+#include "keyset.h"
+#include "session.h"
+#include "tableaccess.h"
+#include "tabledef.h"
+
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+
+#include <algorithm>
+
+namespace data {
+
+namespace {
+bool isLarge(const FieldDef &f) { return f.type == FieldType::Memo || f.type == FieldType::Blob; }
+}
+
+struct View::Private
+{
+    Session *session;
+    struct Table
+    {
+        const TableDef *def;
+        Join kind = Join::Inner;
+        QList<QPair<int, int>> on;
+        int from = 0;
+        int offset = 0;            // first value of this table in a row
+        QList<int> fields;         // the fields selected (not memos and blobs)
+    };
+    std::vector<Table> tables;
+    Condition filter;
+    QList<OrderColumn> order;
+    int key = -1;
+    bool opened = false;
+    std::vector<ViewRow> page;
+    bool atEnd = false, atStart = false;
+
+    // Built by open().
+    QString from, select, orderSql;
+    QList<Internal::OrderColumn> orderColumns;
+    QList<int> orderIndex;         // index of each order column in a row
+
+    const Dialect &dialect() const { return session->connection().dialect(); }
+
+    QString column(int t, int field) const
+    {
+        return QStringLiteral("t%1.").arg(t) + dialect().quote(QString::fromUtf8(tables[size_t(t)].def->fields[field].column));
+    }
+
+    int rowIndex(int t, int field) const
+    {
+        const Table &tb = tables[size_t(t)];
+        const int i = int(tb.fields.indexOf(field));
+        return i < 0 ? -1 : tb.offset + i;
+    }
+
+    QString aliases(QString s) const
+    {
+        for (size_t t = 0; t < tables.size(); ++t)
+            s.replace(QStringLiteral("{t%1}").arg(t), QStringLiteral("t%1").arg(t));
+        return s;
+    }
+
+    QString render(const Condition &c, QVariantList *params, Error *error) const
+    {
+        const Condition::Node *n = c.node();
+        if (!n)
+            return QString();
+        switch (n->kind) {
+        case Condition::Node::And:
+        case Condition::Node::Or: {
+            QStringList parts;
+            for (const Condition &ch : n->children)
+                parts << render(ch, params, error);
+            return QLatin1Char('(') + parts.join(n->kind == Condition::Node::And ? QLatin1String(" AND ") : QLatin1String(" OR "))
+                   + QLatin1Char(')');
+        }
+        case Condition::Node::Not:
+            return QLatin1String("(NOT ") + render(n->children.front(), params, error) + QLatin1Char(')');
+        case Condition::Node::Sql: {
+            QString missing;
+            const QString s = Internal::namedToPositional(aliases(n->fragment), n->parameters, params, &missing);
+            if (!missing.isEmpty() && error && !error->isError())
+                *error = Error(BackEndError, QStringLiteral("The filter has no value for :%1.").arg(missing));
+            return QLatin1Char('(') + s + QLatin1Char(')');
+        }
+        case Condition::Node::Compare: {
+            const FieldDef &f = tables[size_t(n->table)].def->fields[n->field];
+            const QString col = column(n->table, n->field);
+            const bool text = f.maxChars > 0;
+            const QString blank = text ? QStringLiteral("''") : QStringLiteral("0");
+            QVariant v = n->value;
+            if (text && v.typeId() == QMetaType::QString) {
+                QString s = v.toString();
+                while (s.endsWith(QLatin1Char(' ')))
+                    s.chop(1);
+                v = s;
+            }
+            static const char *ops[] = {"=", "<>", "<", "<=", ">", ">="};
+            switch (n->op) {
+            case Condition::Op::IsBlank:
+                return QStringLiteral("(%1 IS NULL OR %1 = %2)").arg(col, blank);
+            case Condition::Op::IsNotBlank:
+                return QStringLiteral("(%1 IS NOT NULL AND %1 <> %2)").arg(col, blank);
+            case Condition::Op::Like:
+                *params << v;
+                return QStringLiteral("%1 LIKE %2").arg(dialect().fold(col), dialect().fold(QStringLiteral("?")));
+            default:
+                *params << v;
+                return QStringLiteral("%1 %2 ?").arg(col, QLatin1String(ops[int(n->op)]));
+            }
+        }
+        }
+        return QString();
+    }
+
+    Result query(const QString &extraWhere, const QVariantList &extraParams, bool forward, int rows)
+    {
+        QVariantList params;
+        Error error;
+        QStringList where;
+        const QString f = render(filter, &params, &error);
+        if (error.isError())
+            return error;
+        if (!f.isEmpty())
+            where << f;
+        if (!extraWhere.isEmpty()) {
+            where << extraWhere;
+            params += extraParams;
+        }
+        QString body = select + QLatin1String(" FROM ") + from;
+        if (!where.isEmpty())
+            body += QLatin1String(" WHERE ") + where.join(QLatin1String(" AND "));
+        body += QLatin1String(" ORDER BY ") + Internal::orderBy(orderColumns, forward);
+        Connection &c = session->connection();
+        QSqlQuery *q = c.prepared(c.dialect().selectLimited(body, rows), &error);
+        if (!q)
+            return error;
+        for (int i = 0; i < params.size(); ++i)
+            q->bindValue(i, params[i]);
+        if (!q->exec())
+            return c.errorOf(q->lastError());
+        std::vector<ViewRow> out;
+        out.reserve(size_t(rows));
+        const int columns = tables.back().offset + int(tables.back().fields.size());
+        while (q->next()) {
+            ViewRow r;
+            r.values.reserve(columns);
+            for (int i = 0; i < columns; ++i)
+                r.values << q->value(i);
+            out.push_back(std::move(r));
+        }
+        q->finish();
+        if (!forward)
+            std::reverse(out.begin(), out.end());
+        page = std::move(out);
+        return {};
+    }
+
+    QVariantList orderValues(const ViewRow &row, int count = -1) const
+    {
+        QVariantList v;
+        const int n = count < 0 ? int(orderIndex.size()) : count;
+        for (int i = 0; i < n; ++i)
+            v << row.values.value(orderIndex[i]);
+        return v;
+    }
+};
+
+View::View(Session &session, const TableDef &primary) : d(std::make_unique<Private>())
+{
+    d->session = &session;
+    d->tables.push_back({&primary, Join::Inner, {}, 0, 0, {}});
+}
+
+View::~View()
+{
+    close();
+}
+
+int View::join(const TableDef &table, Join kind, const QList<QPair<int, int>> &on, int from)
+{
+    d->tables.push_back({&table, kind, on, from, 0, {}});
+    return int(d->tables.size()) - 1;
+}
+
+void View::setFilter(const Condition &filter) { d->filter = filter; }
+
+void View::orderByKey(int key)
+{
+    d->key = key;
+    d->order.clear();
+}
+
+void View::orderBy(const QList<OrderColumn> &columns)
+{
+    d->key = -1;
+    d->order = columns;
+}
+
+Result View::open()
+{
+    if (d->opened)
+        return {};
+    for (auto &t : d->tables)
+        if (Result r = d->session->access(*t.def).open(); !r) {
+            for (auto &u : d->tables) {
+                if (&u == &t)
+                    break;
+                d->session->access(*u.def).close();
+            }
+            return r;
+        }
+    d->opened = true;
+
+    // Columns and FROM.
+    QStringList cols;
+    int offset = 0;
+    for (size_t t = 0; t < d->tables.size(); ++t) {
+        auto &tb = d->tables[t];
+        tb.offset = offset;
+        tb.fields.clear();
+        for (int i = 0; i < tb.def->fieldCount; ++i)
+            if (!isLarge(tb.def->fields[i])) {
+                tb.fields << i;
+                cols << d->column(int(t), i);
+            }
+        offset += int(tb.fields.size());
+    }
+    d->select = cols.join(QLatin1String(", "));
+    d->from = d->session->access(*d->tables[0].def).sqlName() + QLatin1String(" t0");
+    for (size_t t = 1; t < d->tables.size(); ++t) {
+        const auto &tb = d->tables[t];
+        QStringList on;
+        for (const auto &p : tb.on)
+            on << d->column(tb.from, p.first) + QLatin1String(" = ") + d->column(int(t), p.second);
+        d->from += (tb.kind == Join::Inner ? QLatin1String(" JOIN ") : QLatin1String(" LEFT JOIN "))
+                   + d->session->access(*tb.def).sqlName() + QStringLiteral(" t%1 ON ").arg(t)
+                   + on.join(QLatin1String(" AND "));
+    }
+
+    // The order: the key's or the chosen columns, then the primary key of the
+    // primary table so that it is total and keyset paging never skips a row.
+    QList<OrderColumn> order = d->order;
+    const TableDef &p = *d->tables[0].def;
+    if (d->key >= 0) {
+        const KeyDef &k = p.keys[d->key];
+        for (int c = 0; c < k.componentCount; ++c)
+            order << OrderColumn{0, k.components[c].field, k.components[c].descending};
+    }
+    // Without a unique key every plain field of the row breaks ties.
+    const int pk = p.primaryKey();
+    QList<int> tieBreak;
+    if (pk >= 0) {
+        for (int c = 0; c < p.keys[pk].componentCount; ++c)
+            tieBreak << p.keys[pk].components[c].field;
+    } else {
+        tieBreak = d->tables[0].fields;
+    }
+    for (int f : tieBreak) {
+        bool present = false;
+        for (const auto &o : order)
+            present = present || (o.table == 0 && o.field == f);
+        if (!present)
+            order << OrderColumn{0, f, false};
+    }
+    d->orderColumns.clear();
+    d->orderIndex.clear();
+    for (const auto &o : order) {
+        d->orderColumns << Internal::OrderColumn{d->column(o.table, o.field), o.descending};
+        d->orderIndex << d->rowIndex(o.table, o.field);
+    }
+    return {};
+}
+
+void View::close()
+{
+    if (!d->opened)
+        return;
+    for (auto &t : d->tables)
+        d->session->access(*t.def).close();
+    d->opened = false;
+    d->page.clear();
+}
+
+Result View::first(int rows)
+{
+    if (Result r = open(); !r)
+        return r;
+    Result r = d->query(QString(), {}, true, rows);
+    d->atStart = true;
+    d->atEnd = int(d->page.size()) < rows;
+    return r;
+}
+
+Result View::last(int rows)
+{
+    if (Result r = open(); !r)
+        return r;
+    Result r = d->query(QString(), {}, false, rows);
+    d->atEnd = true;
+    d->atStart = int(d->page.size()) < rows;
+    return r;
+}
+
+Result View::next(int rows)
+{
+    if (d->page.empty())
+        return first(rows);
+    QVariantList params;
+    const QString where = Internal::keysetCondition(d->orderColumns, d->orderValues(d->page.back()), true, false, &params);
+    std::vector<ViewRow> keep = d->page;
+    Result r = d->query(where, params, true, rows);
+    if (!r)
+        return r;
+    d->atEnd = int(d->page.size()) < rows;
+    d->atStart = false;
+    if (d->page.empty()) {
+        d->page = std::move(keep);
+        return Error(RecordNotFound, QStringLiteral("No more rows."));
+    }
+    return {};
+}
+
+Result View::previous(int rows)
+{
+    if (d->page.empty())
+        return last(rows);
+    QVariantList params;
+    const QString where = Internal::keysetCondition(d->orderColumns, d->orderValues(d->page.front()), false, false, &params);
+    std::vector<ViewRow> keep = d->page;
+    Result r = d->query(where, params, false, rows);
+    if (!r)
+        return r;
+    d->atStart = int(d->page.size()) < rows;
+    d->atEnd = false;
+    if (d->page.empty()) {
+        d->page = std::move(keep);
+        return Error(RecordNotFound, QStringLiteral("No earlier rows."));
+    }
+    return {};
+}
+
+Result View::locate(const QVariantList &values, int rows)
+{
+    if (Result r = open(); !r)
+        return r;
+    QVariantList params;
+    const int n = int(qMin(values.size(), d->orderColumns.size()));
+    const QString where = Internal::keysetCondition(d->orderColumns.mid(0, n), values.mid(0, n), true, true, &params);
+    Result r = d->query(where, params, true, rows);
+    d->atEnd = int(d->page.size()) < rows;
+    d->atStart = false;
+    return r;
+}
+
+const std::vector<ViewRow> &View::page() const { return d->page; }
+bool View::atEnd() const { return d->atEnd; }
+bool View::atStart() const { return d->atStart; }
+
+Result View::count(qint64 *rows)
+{
+    if (Result r = open(); !r)
+        return r;
+    QVariantList params;
+    Error error;
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + d->from;
+    const QString f = d->render(d->filter, &params, &error);
+    if (error.isError())
+        return error;
+    if (!f.isEmpty())
+        sql += QLatin1String(" WHERE ") + f;
+    Connection &c = d->session->connection();
+    QSqlQuery *q = c.prepared(sql, &error);
+    if (!q)
+        return error;
+    for (int i = 0; i < params.size(); ++i)
+        q->bindValue(i, params[i]);
+    if (!q->exec())
+        return c.errorOf(q->lastError());
+    *rows = q->next() ? q->value(0).toLongLong() : 0;
+    q->finish();
+    return {};
+}
+
+void View::load(const ViewRow &row) const
+{
+    for (const auto &t : d->tables) {
+        TableAccess &a = d->session->access(*t.def);
+        QVariantList values;
+        values.reserve(t.def->fieldCount);
+        for (int i = 0; i < t.def->fieldCount; ++i) {
+            const int idx = int(t.fields.indexOf(i));
+            values << (idx < 0 ? QVariant() : row.values.value(t.offset + idx));
+        }
+        a.loadRow(values);
+    }
+}
+
+QVariant View::value(const ViewRow &row, int table, int field) const
+{
+    const int i = d->rowIndex(table, field);
+    return i < 0 ? QVariant() : row.values.value(i);
+}
+
+QString View::column(int table, int field) const
+{
+    return d->column(table, field);
+}
+
+} // namespace data

@@ -1,0 +1,85 @@
+#pragma once
+// The rows of a list or a report: a primary table, joined tables (inner or
+// outer), a filter, an order (a key of the primary table or chosen columns),
+// read a page at a time by key (keyset paging) and positioned at a value
+// (locators). Each page's statement is read to its end and released at once,
+// so a list over a million rows opens as fast as over a hundred and holds no
+// read open between events. Counting is done only on demand.
+
+#include "condition.h"
+#include "error.h"
+
+#include <QtCore/QVariantList>
+
+#include <memory>
+#include <vector>
+
+namespace data {
+
+class Session;
+struct TableDef;
+
+// One row of a view: the values of every field of every table of the view,
+// table after table, each in declaration order (memos and blobs left out).
+struct ViewRow
+{
+    QVariantList values;
+};
+
+class View
+{
+public:
+    enum class Join { Inner, LeftOuter };
+
+    View(Session &session, const TableDef &primary);
+    ~View();
+    View(const View &) = delete;
+    View &operator=(const View &) = delete;
+
+    // Joins a table on pairs (field of table `from`, field of the joined
+    // table); returns the joined table's index in the view.
+    int join(const TableDef &table, Join kind, const QList<QPair<int, int>> &on, int from = 0);
+    void setFilter(const Condition &filter);
+    // Orders by a key of the primary table (its directions; ties broken by the primary key).
+    void orderByKey(int key);
+    // Orders by columns (table index, field index, descending).
+    struct OrderColumn
+    {
+        int table = 0;
+        int field = 0;
+        bool descending = false;
+    };
+    void orderBy(const QList<OrderColumn> &columns);
+
+    // Opens the tables of the view (created when missing).
+    Result open();
+    void close();
+
+    // Pages. After first() and locate(), next() and previous() continue from
+    // the current page's last or first row.
+    Result first(int rows);
+    Result last(int rows);
+    Result next(int rows);
+    Result previous(int rows);
+    // The page that starts at the first row whose leading order columns are at
+    // or after `values` (a locator).
+    Result locate(const QVariantList &values, int rows);
+    const std::vector<ViewRow> &page() const;
+    bool atEnd() const;     // the last next() or first() reached the end
+    bool atStart() const;   // the last previous() or last() reached the start
+
+    Result count(qint64 *rows);
+
+    // Loads a row into the session's record buffers of the view's tables.
+    void load(const ViewRow &row) const;
+    // A value of a row: table index, field index.
+    QVariant value(const ViewRow &row, int table, int field) const;
+    // The SQL of a column, for Condition::sql fragments ({t0} etc. also work).
+    QString column(int table, int field) const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace data

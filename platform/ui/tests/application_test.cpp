@@ -1,0 +1,206 @@
+#include "platform/ui/application.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/calendardialog.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/inimanager.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/core/inifile.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCalendarWidget>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ui::ProgramInfo krave()
+{
+    ui::ProgramInfo info;
+    info.name = QStringLiteral("Krave");
+    info.version = QStringLiteral("3.1.29");
+    info.subfolder = QStringLiteral("Tolvenk/Dravena");
+    return info;
+}
+
+TEST(Application, FirstStartCreatesDataFolderAndIniFile)
+{
+    QTemporaryDir base;
+    core::FixedClock fixed(QDateTime(QDate(2026, 12, 17), QTime(9, 30)));
+    core::ClockOverride useFixed(fixed);
+    ui::Application program(krave(), base.path());
+    EXPECT_TRUE(program.start());
+
+    EXPECT_EQ(program.dataFolder(), base.path() + QStringLiteral("/Tolvenk/Dravena"));
+    EXPECT_EQ(program.iniPath(), program.dataFolder() + QStringLiteral("/Krave.INI"));
+    EXPECT_TRUE(QFileInfo(program.dataFolder()).isDir());
+    EXPECT_TRUE(QFileInfo::exists(program.iniPath()));
+    EXPECT_EQ(&ui::IniManager::instance(), &program.ini());
+    EXPECT_EQ(&ui::ErrorManager::instance(), &program.errors());
+    EXPECT_EQ(&ui::AppState::instance(), &program.state());
+
+    // Values written through the INI manager land in the file at once.
+    program.ini().update(QStringLiteral("BrowseGrla"), QStringLiteral("SortOrder"), 3);
+    core::IniFile file(program.iniPath());
+    ASSERT_TRUE(file.load());
+    EXPECT_EQ(file.intValue(QStringLiteral("BrowseGrla"), QStringLiteral("SortOrder")), 3);
+
+    const ui::AppState &state = program.state();
+    EXPECT_EQ(state.programName(), QStringLiteral("Krave"));
+    EXPECT_EQ(state.version(), QStringLiteral("3.1.29"));
+    EXPECT_EQ(state.userName(), ui::desktopUserName());
+    EXPECT_FALSE(state.workstationName().isEmpty());
+    const ui::Period period = state.period();
+    EXPECT_EQ(period.from, core::dayNumber(2026, 1, 1));
+    EXPECT_EQ(period.to, core::dayNumber(2026, 12, 17));
+    EXPECT_EQ(period.reportDate, period.to);
+    EXPECT_EQ(state.today(), core::dayNumber(2026, 12, 17));
+}
+
+TEST(Application, SecondStartKeepsWhatTheFirstWrote)
+{
+    QTemporaryDir base;
+    {
+        ui::Application first(krave(), base.path());
+        first.start();
+        first.ini().update(QStringLiteral("Main"), QStringLiteral("Width"), 812);
+    }
+    ui::Application second(krave(), base.path());
+    second.start();
+    EXPECT_EQ(second.ini().fetchInt(QStringLiteral("Main"), QStringLiteral("Width")), 812);
+}
+
+TEST(Application, ShutdownReleasesInReverseOrder)
+{
+    QTemporaryDir base;
+    QStringList released;
+    ui::AppState *stateSeen = nullptr;
+    {
+        ui::Application program(krave(), base.path());
+        program.start();
+        program.atShutdown([&] { released << QStringLiteral("dictionary"); });
+        program.atShutdown([&] {
+            released << QStringLiteral("frame");
+            stateSeen = &ui::AppState::instance();
+        });
+        ui::AppState *own = &program.state();
+        program.shutdown();
+        EXPECT_EQ(stateSeen, own); // the process-wide objects outlive the program's steps
+        program.shutdown();        // a second time does nothing
+    }
+    EXPECT_EQ(released, (QStringList{"frame", "dictionary"}));
+}
+
+TEST(AppState, KeepsTheProcessWideValues)
+{
+    ui::AppState state;
+    state.setOrganisationNumber(7);
+    state.setOrganisationName(QStringLiteral("Poljoprivredna stanica Novi Sad"));
+    state.setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PSS"));
+    state.setLockDate(QStringLiteral("RegistarZakljucanDo"), core::dayNumber(2025, 12, 31));
+    ui::Login login;
+    login.user = QStringLiteral("07");
+    login.administrator = true;
+    login.confirmed = true;
+    state.setLogin(login);
+    EXPECT_EQ(state.organisationNumber(), 7);
+    EXPECT_EQ(state.setting(QStringLiteral("NAZIVFIRME")), QStringLiteral("PSS"));
+    EXPECT_EQ(state.setting(QStringLiteral("Godina")), QString());
+    EXPECT_EQ(state.lockDate(QStringLiteral("RegistarZakljucanDo")), core::dayNumber(2025, 12, 31));
+    EXPECT_EQ(state.lockDate(QStringLiteral("LaktacijeZakljucaneDo")), 0);
+    EXPECT_TRUE(state.login().administrator);
+
+    {
+        ui::RunningReportGuard first(state);
+        ui::RunningReportGuard second(state);
+        EXPECT_EQ(state.runningReports(), 2);
+    }
+    EXPECT_EQ(state.runningReports(), 0);
+    state.reportEnded(); // one end too many is logged and ignored
+    EXPECT_EQ(state.runningReports(), 0);
+}
+
+TEST(IniManager, KeepsPlacementPerProcedureAndTheMaximisedState)
+{
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath(QStringLiteral("Krave.INI"));
+    {
+        ui::IniManager ini(path);
+        QWidget normal;
+        normal.setGeometry(30, 40, 320, 200);
+        ini.updateWindow(QStringLiteral("BrowseMesta"), &normal);
+        QWidget big;
+        big.resize(300, 200);
+        big.showMaximized();
+        ini.updateWindow(QStringLiteral("Main"), &big);
+    }
+    ui::IniManager ini(path);
+    QWidget normal;
+    ASSERT_TRUE(ini.fetchWindow(QStringLiteral("BrowseMesta"), &normal));
+    EXPECT_EQ(normal.size(), QSize(320, 200));
+    EXPECT_EQ(normal.pos(), QPoint(30, 40));
+    QWidget big;
+    ASSERT_TRUE(ini.fetchWindow(QStringLiteral("Main"), &big));
+    EXPECT_TRUE(big.windowState() & Qt::WindowMaximized);
+    QWidget unknown;
+    EXPECT_FALSE(ini.fetchWindow(QStringLiteral("BrowseRase"), &unknown));
+}
+
+TEST(CalendarDialog, SelectsADayNumber)
+{
+    core::FixedClock fixed(QDateTime(QDate(2026, 12, 17), QTime(9, 30)));
+    core::ClockOverride useFixed(fixed);
+    ui::CalendarDialog today;
+    EXPECT_EQ(today.windowTitle(), QStringLiteral("Select a Date"));
+    EXPECT_EQ(today.selectedDay(), core::dayNumber(2026, 12, 17));
+    EXPECT_EQ(today.calendar()->firstDayOfWeek(), Qt::Monday);
+
+    QTimer::singleShot(0, [] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<ui::CalendarDialog *>(top); dialog && dialog->isVisible()) {
+                dialog->calendar()->setSelectedDate(QDate(2024, 2, 29));
+                dialog->accept();
+            }
+        }
+    });
+    EXPECT_EQ(ui::CalendarDialog::selectDate(core::dayNumber(2024, 2, 1)), core::dayNumber(2024, 2, 29));
+
+    QTimer::singleShot(0, [] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<ui::CalendarDialog *>(top); dialog && dialog->isVisible())
+                dialog->reject();
+        }
+    });
+    EXPECT_FALSE(ui::CalendarDialog::selectDate(core::dayNumber(2024, 2, 1)).has_value());
+}
+
+TEST(Desktop, KeepsWindowsInsideTheVisibleArea)
+{
+    QMdiArea area;
+    area.resize(600, 400);
+    area.show();
+    auto *child = area.addSubWindow(new QWidget);
+    child->show();
+    child->setGeometry(550, -40, 300, 900);
+    ui::moveInsideDesktop(child);
+    EXPECT_TRUE(area.viewport()->rect().contains(child->geometry()));
+    EXPECT_EQ(child->width(), 300);
+
+    QWidget top;
+    top.resize(300, 200);
+    top.show();
+    top.move(-5000, 6000);
+    ui::moveInsideDesktop(&top);
+    EXPECT_TRUE(top.screen()->availableGeometry().contains(top.frameGeometry()));
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+#include "platform/ui/errormanager.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MessageBoxButtons, SplitAtTheBar)
+{
+    const struct { const char *given; QStringList buttons; } cases[] = {
+        {"DA|NE", {"DA", "NE"}},
+        {"Da|Ne", {"Da", "Ne"}},
+        {"Tovne|Autohtone|Dojilje", {"Tovne", "Autohtone", "Dojilje"}},
+        {"&OK", {"&OK"}},
+        {"", {"&OK"}},
+        {"Pokreni|", {"Pokreni"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ui::MessageBox::splitButtons(QString::fromUtf8(c.given)), c.buttons) << c.given;
+}
+
+// Finds the message box that is up and presses the button with `text`.
+void pressWhenShown(const QString &text, QString *caption = nullptr, QString *defaultText = nullptr)
+{
+    QTimer::singleShot(0, [=] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(top);
+            if (!box || !box->isVisible())
+                continue;
+            if (caption)
+                *caption = box->windowTitle();
+            if (defaultText && box->defaultButton())
+                *defaultText = box->defaultButton()->text();
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == text)
+                    button->click();
+            }
+        }
+    });
+}
+
+TEST(MessageBoxDialog, AnswersTheNumberOfThePressedButton)
+{
+    QString caption, defaultText;
+    pressWhenShown(QStringLiteral("NE"), &caption, &defaultText);
+    const int beepsBefore = ui::MessageBox::beepCount();
+    const int answer = ui::MessageBox::show(QStringLiteral("Želite li preuzeti poslednju verziju programa ?"),
+                                            QStringLiteral("Pažnja"), ui::MessageIcon::Question,
+                                            QStringLiteral("DA|NE"), 2, /*beep=*/true);
+    EXPECT_EQ(answer, 2);
+    EXPECT_EQ(caption, QStringLiteral("Pažnja"));
+    EXPECT_EQ(defaultText, QStringLiteral("NE"));
+    EXPECT_EQ(ui::MessageBox::beepCount(), beepsBefore + 1);
+
+    pressWhenShown(QStringLiteral("Da"));
+    EXPECT_TRUE(ui::MessageBox::ask(QStringLiteral("Brisanje?"), QString(), QStringLiteral("Da|Ne")));
+}
+
+TEST(MessageBoxDialog, RecorderAnswersInPlaceOfTheDialog)
+{
+    ui::MessageRecorder recorder(2);
+    EXPECT_FALSE(ui::MessageBox::ask(QStringLiteral("Nastaviti?")));
+    EXPECT_EQ(ui::MessageBox::show(QStringLiteral("Gotovo"), QString(), ui::MessageIcon::Information,
+                                   QStringLiteral("&OK")),
+              1); // an answer past the last button is the last button
+    ASSERT_EQ(recorder.messages().size(), 2);
+    EXPECT_EQ(recorder.messages().first().buttons, (QStringList{"DA", "NE"}));
+    EXPECT_EQ(recorder.messages().first().icon, ui::MessageIcon::Question);
+}
+
+TEST(ErrorManager, ReplacesPlaceholdersOfItsMessages)
+{
+    ui::ErrorManager errors;
+    EXPECT_EQ(errors.caption(ui::PlatformMessage::ProcedureNotDefined),
+              QStringLiteral("Procedure not defined"));
+    EXPECT_EQ(errors.text(ui::PlatformMessage::ProcedureNotDefined, QStringLiteral("IspisAsist")),
+              QStringLiteral("The Procedure IspisAsist has not been defined."));
+    EXPECT_EQ(errors.text(ui::PlatformMessage::FieldNotInFile, QStringLiteral("VLASNICI"),
+                          QStringLiteral("SH_VLASNIKA")),
+              QStringLiteral("The value of SH_VLASNIKA must be found in the VLASNICI file."));
+    EXPECT_EQ(errors.caption(ui::PlatformMessage::InvalidDeleteRequest),
+              QStringLiteral("Invalid Request"));
+
+    ui::MessageRecorder recorder;
+    errors.throwMessage(ui::PlatformMessage::InvalidInsertRequest);
+    ASSERT_EQ(recorder.messages().size(), 1);
+    EXPECT_EQ(recorder.messages().first().text,
+              QStringLiteral("This form cannot be used to insert a record"));
+    EXPECT_EQ(errors.history(),
+              QStringList{"Invalid Request: This form cannot be used to insert a record"});
+}
+
+TEST(ErrorManager, KnowsTheRunningProcedure)
+{
+    ui::ErrorManager errors;
+    EXPECT_EQ(&ui::ErrorManager::instance(), &errors);
+    errors.setProcedureName(QStringLiteral("BrowseGrla"));
+    errors.setProcedureName(QStringLiteral("UpdateGRLA"));
+    EXPECT_EQ(errors.procedureName(), QStringLiteral("UpdateGRLA"));
+    // Windows may end in any order.
+    errors.setProcedureName(QStringLiteral("BrowseMesta"));
+    errors.removeProcedureName(QStringLiteral("UpdateGRLA"));
+    EXPECT_EQ(errors.procedureName(), QStringLiteral("BrowseMesta"));
+    errors.removeProcedureName(QStringLiteral("BrowseMesta"));
+    EXPECT_EQ(errors.procedureName(), QStringLiteral("BrowseGrla"));
+    errors.removeProcedureName(QStringLiteral("BrowseGrla"));
+    EXPECT_TRUE(errors.procedureName().isEmpty());
+}
+
+ui::ResponseCode ispisAsist(const ui::ProcedureCall &call)
+{
+    return ui::ProcedureRegistry::notDefined(call.name);
+}
+
+const ui::ProcedureRegistration registration{
+    {QStringLiteral("IspisAsist"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &ispisAsist}};
+
+TEST(ProcedureRegistry, ProceduresRegisterThemselvesWithTheProgram)
+{
+    const ui::ProcedureInfo *info = ui::ProcedureRegistry::program().find(QStringLiteral("IspisAsist"));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->kind, ui::ProcedureKind::Report);
+    ui::MessageRecorder recorder;
+    EXPECT_EQ(ui::ProcedureRegistry::program().start(QStringLiteral("IspisAsist"), nullptr),
+              ui::ResponseCode::Cancelled);
+    ASSERT_EQ(recorder.messages().size(), 1);
+    EXPECT_EQ(recorder.messages().first().caption, QStringLiteral("Procedure not defined"));
+}
+
+TEST(ProcedureRegistry, FindsByNameAndRefusesTwins)
+{
+    ui::ProcedureRegistry registry;
+    int runs = 0;
+    auto entry = [&runs](const ui::ProcedureCall &call) {
+        ++runs;
+        EXPECT_EQ(call.name, QStringLiteral("BrowseMesta"));
+        return call.request == ui::RequestCode::Select ? ui::ResponseCode::Completed
+                                                       : ui::ResponseCode::None;
+    };
+    EXPECT_TRUE(registry.add(QStringLiteral("BrowseMesta"), ui::ProcedureKind::ListWindow,
+                             ui::SessionUse::OwnSession, entry));
+    EXPECT_FALSE(registry.add(QStringLiteral("browsemesta"), ui::ProcedureKind::ListWindow,
+                              ui::SessionUse::OwnSession, entry));
+    EXPECT_TRUE(registry.contains(QStringLiteral("BROWSEMESTA")));
+    EXPECT_EQ(registry.find(QStringLiteral("browseMesta"))->kind, ui::ProcedureKind::ListWindow);
+    EXPECT_EQ(registry.names(), QStringList{"BrowseMesta"});
+
+    // The frame's start gets a session of its own; a call shares the caller's.
+    int sessionsMade = 0;
+    registry.setSessionFactory([&sessionsMade](const QString &) {
+        ++sessionsMade;
+        return std::shared_ptr<data::Session>();
+    });
+    EXPECT_EQ(registry.start(QStringLiteral("BrowseMesta"), nullptr), ui::ResponseCode::None);
+    ui::ProcedureCall caller;
+    EXPECT_EQ(registry.call(QStringLiteral("BrowseMesta"), ui::RequestCode::Select, caller, nullptr),
+              ui::ResponseCode::Completed);
+    // A call whose window did not run to an answer counts as cancelled.
+    EXPECT_EQ(registry.call(QStringLiteral("BrowseMesta"), ui::RequestCode::View, caller, nullptr),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(sessionsMade, 1);
+
+    ui::MessageRecorder recorder;
+    EXPECT_EQ(registry.start(QStringLiteral("IspisTrezor"), nullptr), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(recorder.messages().size(), 1);
+    EXPECT_EQ(recorder.messages().first().text,
+              QStringLiteral("The Procedure IspisTrezor has not been defined."));
+}
+
+} // namespace

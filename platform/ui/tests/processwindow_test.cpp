@@ -1,0 +1,158 @@
+#include "platform/ui/appstate.h"
+#include "platform/ui/processwindow.h"
+
+#include "platform/core/clock.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+class ProcessWindowTest : public ::testing::Test
+{
+protected:
+    ui::AppState state;
+};
+
+TEST(ProcessWindowElapsed, FormatsHoursMinutesSeconds)
+{
+    const struct { qint64 seconds; const char *text; } cases[] = {
+        {0, "0:00:00"}, {59, "0:00:59"}, {60, "0:01:00"}, {3661, "1:01:01"},
+        {36000, "10:00:00"}, {-5, "0:00:00"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ui::ProcessWindow::formatElapsed(c.seconds), QString::fromLatin1(c.text)) << c.seconds;
+}
+
+TEST_F(ProcessWindowTest, ProcessingRecordsRunsToTheEndAndCountsWhileItRuns)
+{
+    ui::ProcessWindow window;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Processing Records"));
+    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("percentLabel"))->text(),
+              QStringLiteral("0% Completed"));
+    window.setRange(200);
+    int runningSeen = -1;
+    const ui::ResponseCode response = window.run([&](ui::ProcessWindow &w) {
+        runningSeen = state.runningReports();
+        w.step();
+        if (w.progress() == 50) {
+            EXPECT_EQ(w.percentText(), QStringLiteral("25% Completed"));
+        }
+        return w.progress() < 200;
+    });
+    EXPECT_EQ(response, ui::ResponseCode::Completed);
+    EXPECT_EQ(runningSeen, 1);
+    EXPECT_EQ(state.runningReports(), 0);
+    EXPECT_EQ(window.percentText(), QStringLiteral("100% Completed"));
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(ProcessWindowTest, CancelStopsTheWorkBetweenSteps)
+{
+    ui::ProcessWindow window;
+    window.setRange(1000000);
+    int steps = 0;
+    const ui::ResponseCode response = window.run([&](ui::ProcessWindow &w) {
+        ++steps;
+        w.step();
+        if (steps == 10)
+            w.findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
+        return true;
+    });
+    EXPECT_EQ(response, ui::ResponseCode::Cancelled);
+    EXPECT_EQ(steps, 10);
+    EXPECT_EQ(state.runningReports(), 0);
+}
+
+TEST_F(ProcessWindowTest, StaysResponsiveBetweenSlices)
+{
+    // A long step function gives the event loop a turn every slice: a timer fires meanwhile.
+    ui::ProcessWindow window;
+    bool timerFired = false;
+    QTimer::singleShot(0, [&timerFired] { timerFired = true; });
+    QElapsedTimer clock;
+    clock.start();
+    window.run([&](ui::ProcessWindow &) {
+        QTest::qSleep(5);
+        return !timerFired && clock.elapsed() < 5000;
+    });
+    EXPECT_TRUE(timerFired);
+}
+
+TEST_F(ProcessWindowTest, ExecutingQueryShowsTextAndElapsedTime)
+{
+    core::FixedClock fixed(QDateTime(QDate(2026, 12, 17), QTime(8, 0, 0)));
+    core::ClockOverride useFixed(fixed);
+    ui::ProcessWindow window(ui::ProcessWindow::Look::ExecutingQuery);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Executing query..."));
+    window.setRange(2);
+    window.setText(QStringLiteral("Obrada u toku..."));
+    const ui::ResponseCode response = window.run([&](ui::ProcessWindow &w) {
+        fixed.setNow(fixed.now().addSecs(3725));
+        w.step();
+        w.refresh();
+        EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("elapsedLabel"))->text(),
+                  QStringLiteral("1:02:05"));
+        EXPECT_EQ(w.findChild<QProgressBar *>(QStringLiteral("progressBar"))->value(), 500);
+        return false;
+    });
+    EXPECT_EQ(response, ui::ResponseCode::Completed);
+    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("textLabel"))->text(),
+              QStringLiteral("Obrada u toku..."));
+}
+
+TEST_F(ProcessWindowTest, WorkOnAWorkerReportsProgressAndHearsCancel)
+{
+    ui::ProcessWindow window(ui::ProcessWindow::Look::ExecutingQuery);
+    EXPECT_EQ(window.runOnWorker([](ui::ProcessControl &control) {
+                  control.setRange(4);
+                  control.setText(QStringLiteral("Obrada u toku..."));
+                  for (int i = 1; i <= 4; ++i)
+                      control.setProgress(i);
+                  return true;
+              }),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(window.progress(), 4);
+    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("textLabel"))->text(),
+              QStringLiteral("Obrada u toku..."));
+
+    std::atomic<bool> started{false};
+    QTimer::singleShot(0, &window, [&] {
+        while (!started)
+            QThread::msleep(1);
+        window.cancel();
+    });
+    EXPECT_EQ(window.runOnWorker([&started](ui::ProcessControl &control) {
+                  started = true;
+                  while (!control.isCancelled())
+                      QThread::msleep(1);
+                  return true;
+              }),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(state.runningReports(), 0);
+}
+
+TEST_F(ProcessWindowTest, WithoutCancelTheCloseButtonDoesNotStopTheWork)
+{
+    ui::ProcessWindow window;
+    window.setCancellable(false);
+    int steps = 0;
+    EXPECT_EQ(window.run([&](ui::ProcessWindow &w) {
+                  if (++steps == 3)
+                      w.close();
+                  return steps < 6;
+              }),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(steps, 6);
+}
+
+} // namespace
