@@ -17,6 +17,8 @@ class ProcedureRegistry;
 
 namespace krave {
 
+struct FrameRights;
+
 class Main : public QObject
 {
     Q_OBJECT
@@ -42,7 +44,7 @@ public:
                               bool viewAllowed);
 
 private:
-    void openFrame();
+    void openFrame(const FrameRights &rights);
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -4,6 +4,8 @@
 // the end of the program. The program's start installs the real ones; tests
 // install their own.
 
+#include <QtCore/QString>
+
 #include <functional>
 #include <memory>
 
@@ -14,6 +16,10 @@ class VersionCheckFile;
 
 struct Services
 {
+    // Whether the start connects to the organisation's database (the
+    // connection window, settings, lock dates and login); without it the
+    // frame opens for the administrator on no data (tests of the frame alone).
+    bool useDatabase = true;
     // The version database; null (or none) when it cannot be reached.
     std::function<std::unique_ptr<VersionDatabase>()> versionDatabase;
     // The local file that keeps the day the update was last offered.
@@ -24,6 +30,10 @@ struct Services
     // Ends the running program (after the updater started from the menu).
     std::function<void()> halt;
 };
+
+// The folder of the program's own files: its INI file, the local files and
+// the embedded databases.
+QString dataFolder();
 
 // The services in use; defaults for what nobody installed.
 Services &services();

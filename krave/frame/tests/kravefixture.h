@@ -4,6 +4,7 @@
 // the test's own, a fixed clock, and every message box answered and recorded.
 
 #include "krave/frame/kraveprocedures.h"
+#include "krave/frame/kraveservices.h"
 
 #include "platform/core/clock.h"
 #include "platform/ui/appstate.h"
@@ -32,12 +33,17 @@ protected:
         state = std::make_unique<ui::AppState>();
         ini = std::make_unique<ui::IniManager>(scratch.filePath(QStringLiteral("Krave.INI")));
         krave::registerProcedures(registry);
+        // The frame alone: no database, no version check (tests of the start install them).
+        krave::services().useDatabase = false;
+        krave::services().versionDatabase = {};
+        krave::services().versionCheckFile = {};
         closeWindows();
     }
 
     void TearDown() override
     {
         closeWindows();
+        krave::resetServices();
         ini.reset();
         state.reset();
         errors.reset();
