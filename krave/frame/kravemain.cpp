@@ -10,6 +10,7 @@
 #include "login.h"
 #include "organisationsettings.h"
 #include "splashwindow.h"
+#include "versionstore.h"
 #include "versioncheck.h"
 
 #include "krave_dict/dictionary.h"
@@ -65,6 +66,14 @@ void prepareInstallation(core::InstallationSettings &installation, const QString
                           || defaultServer.compare(QLatin1String("local"), Qt::CaseInsensitive) == 0;
     if (embedded && !QFileInfo::exists(folder + QStringLiteral("/REGOOO.db")))
         writeOrganisationNumber(folder, 1);
+    // An embedded version database made now lists this version as the current one.
+    const core::DatabaseAddress versions =
+        installation.database(core::InstallationSettings::Database::Version);
+    const QString versionFile =
+        folder + u'/' + (versions.database.isEmpty() ? QStringLiteral("VERZIJE") : versions.database)
+        + QStringLiteral(".db");
+    if (versions.isLocal() && !QFileInfo::exists(versionFile))
+        registerCurrentVersion(installation, folder);
 }
 
 // Whether the organisation lets the regional and main organisation view its

@@ -1,5 +1,6 @@
 #include "versionstore.h"
 
+#include "kraveprogram.h"
 #include "versioncheck.h"
 
 #include "krave_dict/dictionary.h"
@@ -10,6 +11,7 @@
 #include "platform/data/connectionsettings.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
 
 #include <QtCore/QFileInfo>
 
@@ -153,6 +155,22 @@ std::unique_ptr<VersionDatabase> openVersionDatabase(const core::InstallationSet
                                                      const QString &dataFolder)
 {
     return std::make_unique<DataVersionDatabase>(versionSettings(installation, dataFolder));
+}
+
+bool registerCurrentVersion(const core::InstallationSettings &installation, const QString &dataFolder)
+{
+    data::Session session(dictionary(), versionSettings(installation, dataFolder));
+    data::TableAccess &table = session.access<LVER>();
+    if (!table.open())
+        return false;
+    LVER &row = session.record<LVER>();
+    table.clearBuffer();
+    row.SH_PROG = QString::fromLatin1(kProgramCode);
+    row.VERZIJA = QString::fromLatin1(kVersion);
+    row.DATUM = ui::AppState::instance().today();
+    const bool added = bool(table.insert());
+    table.close();
+    return added;
 }
 
 std::unique_ptr<VersionCheckFile> openVersionCheckFile(const QString &dataFolder)

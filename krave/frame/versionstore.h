@@ -18,4 +18,7 @@ std::unique_ptr<VersionDatabase> openVersionDatabase(const core::InstallationSet
                                                      const QString &dataFolder);
 std::unique_ptr<VersionCheckFile> openVersionCheckFile(const QString &dataFolder);
 
+// Lists this program's version in the version database (a new embedded one).
+bool registerCurrentVersion(const core::InstallationSettings &installation, const QString &dataFolder);
+
 } // namespace krave

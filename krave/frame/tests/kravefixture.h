@@ -14,11 +14,13 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 class KraveFixture : public ::testing::Test
@@ -71,6 +73,25 @@ protected:
         window->activateWindow();
         QApplication::setActiveWindow(window);
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    // Runs `act` on the window of procedure `name` as soon as it is open
+    // (polled, so that it also finds a window opened in a nested loop).
+    static void onWindow(const QString &name, std::function<void(QWidget *)> act)
+    {
+        auto *poll = new QTimer;
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, [poll, name, act] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (w->isVisible() && w->objectName() == name + QStringLiteral("Window")) {
+                    poll->stop();
+                    poll->deleteLater();
+                    act(w);
+                    return;
+                }
+            }
+        });
+        poll->start();
     }
 
     // The texts of the messages shown so far.
