@@ -17,6 +17,7 @@
 #include "platform/core/inifile.h"
 #include "platform/core/installationsettings.h"
 #include "platform/data/connectionsettings.h"
+#include "platform/data/connection.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/frame.h"
@@ -24,6 +25,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QUrl>
 #include <QtGui/QAction>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -408,6 +410,66 @@ TEST_F(StartTest, ReadOnlyUserSeesEveryFormInViewMode)
         ui::ProcedureCall caller;
         registry.call(QStringLiteral("UpdateBilo"), asked, caller, main->frame());
         EXPECT_EQ(seen, ui::RequestCode::View) << int(asked);
+    }
+}
+
+// The same program on a PostgreSQL server named in the connection window:
+// credentials go separately, a wrong password ends the start with the
+// driver's message, the right one opens the frame and writes the start log.
+TEST_F(StartTest, PostgresServerWrongPasswordThenConnected)
+{
+    const QString url = qEnvironmentVariable("HERDBOOK_PG_URL");
+    if (url.isEmpty())
+        GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
+    const QUrl address(url);
+    const QString server =
+        QStringLiteral("postgres://%1:%2%3").arg(address.host()).arg(address.port()).arg(address.path());
+    const QString user = address.userName(QUrl::FullyDecoded);
+    const QString password = address.password(QUrl::FullyDecoded);
+    const qint64 pid = QCoreApplication::applicationPid();
+    const int organisation = 100 + int(pid % 800);
+    const QString base = QStringLiteral("k%1").arg(pid);
+
+    core::InstallationSettings installation;
+    installation.setDefaultServer(server);
+    using D = core::InstallationSettings::Database;
+    for (const auto &[which, suffix] : {std::pair{D::Central, "_cen"}, std::pair{D::Registry, "_goo"},
+                                        std::pair{D::Transit, "_tr"}, std::pair{D::Version, "_ver"}})
+        installation.setDatabase(which, {server, base + QLatin1String(suffix), user, password});
+    ASSERT_TRUE(installation.save());
+    ASSERT_TRUE(krave::writeOrganisationNumber(krave::dataFolder(), organisation));
+    messages.setAnswer(2); // no update from the (empty) version database
+
+    Answer wrong;
+    wrong.login = user;
+    wrong.password = QStringLiteral("wrong,\"password'");
+    EXPECT_EQ(start(wrong), krave::Main::Outcome::Halted);
+    EXPECT_EQ(offeredServer, server);
+    ASSERT_FALSE(messages.messages().isEmpty());
+    EXPECT_EQ(messages.messages().last().icon, ui::MessageIcon::Error);
+
+    Answer right;
+    right.login = user;
+    right.password = password;
+    ASSERT_EQ(start(right), krave::Main::Outcome::Opened);
+    EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("KRAVE-%1 3.1.29 - ").arg(organisation));
+
+    data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(server);
+    settings.user = user;
+    settings.password = password;
+    settings.setOrganisation(organisation);
+    settings.applyInstallation(installation);
+    {
+        data::Session session(krave::dictionary(), settings);
+        data::TableAccess &log = session.access<krave::DRVLOG>();
+        ASSERT_TRUE(log.open());
+        session.record<krave::DRVLOG>().IDOOO = qint16(organisation);
+        ASSERT_TRUE(log.first(krave::DRVLOG::Key::PO_ID, 1));
+        EXPECT_EQ(session.record<krave::DRVLOG>().USERNAME, user);
+        log.close();
+        main.reset();
+        for (const QString &schema : settings.databases)
+            session.connection().exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(schema.toLower()));
     }
 }
 
