@@ -4,6 +4,7 @@
 
 #include "platform/ui/appstate.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/messagebox.h"
 
 #include <QtGui/QAction>
 
@@ -43,6 +44,15 @@ void unlockHiddenItems(ui::Frame &frame)
         return;
     frame.setItemEnabled(s(menus::kOstalo), true);
     frame.setItemVisible(s(kHiddenHelpItem), true);
+}
+
+bool administratorMayProceed()
+{
+    if (ui::AppState::instance().login().administrator)
+        return true;
+    ui::MessageBox::show(QString::fromUtf8("Nemate pravo pristupa podacima!"), QString(),
+                         ui::MessageIcon::Exclamation);
+    return false;
 }
 
 } // namespace krave

@@ -22,4 +22,8 @@ void applyFrameRights(ui::Frame &frame, const FrameRights &rights);
 // shows "Dopisi osemenjavanja"; for anybody else it does nothing.
 void unlockHiddenItems(ui::Frame &frame);
 
+// The administrator's procedures start with this: for anybody else it shows
+// "Nemate pravo pristupa podacima!" and answers false.
+bool administratorMayProceed();
+
 } // namespace krave

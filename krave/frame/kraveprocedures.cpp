@@ -2,6 +2,7 @@
 
 #include "kraveprogram.h"
 #include "kraveservices.h"
+#include "lockedperiods.h"
 #include "perioddialogs.h"
 #include "versioncheck.h"
 
@@ -45,6 +46,7 @@ void registerProcedures(ui::ProcedureRegistry &registry)
     registry.add(QStringLiteral("ProveraVerzije"), ui::ProcedureKind::Process,
                  ui::SessionUse::OwnSession, &proveraVerzije);
     registerPeriodDialogs(registry);
+    registerLockedPeriods(registry);
 }
 
 } // namespace krave

@@ -3,6 +3,7 @@
 #include "krave/frame/connectionwindow.h"
 #include "krave/frame/kravemain.h"
 #include "krave/frame/kravemenu.h"
+#include "krave/frame/lockedperiods.h"
 #include "krave/frame/kraveservices.h"
 #include "krave/frame/organisationsettings.h"
 #include "krave/frame/passwordhash.h"
@@ -28,6 +29,8 @@
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QPushButton>
 
 namespace {
@@ -411,6 +414,79 @@ TEST_F(StartTest, ReadOnlyUserSeesEveryFormInViewMode)
         registry.call(QStringLiteral("UpdateBilo"), asked, caller, main->frame());
         EXPECT_EQ(seen, ui::RequestCode::View) << int(asked);
     }
+}
+
+// A lock date set in the locked-periods form applies at once: the calving
+// register refuses a change dated on or before it without a restart.
+TEST_F(StartTest, LockDateRefusesChangeAtOnce)
+{
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    EXPECT_TRUE(krave::lockedPeriodRefusal(krave::LockedPeriod::CalvingRegister, core::dayNumber(2020, 1, 1))
+                    .isEmpty());
+    main->frame()->action(QStringLiteral("BrowseZPER"))->trigger();
+    QWidget *list = main->frame()->findChild<QWidget *>(QString::fromUtf8("BrowseZPER"));
+    ASSERT_TRUE(list);
+    auto *table = list->findChild<QTableWidget *>(QStringLiteral("list"));
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("LAKTACIJE"));
+    EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("TELENJA"));
+    EXPECT_EQ(table->item(1, 2)->text(), QString());
+
+    // Insert and delete are refused by the form; the table keeps its rows.
+    list->findChild<QPushButton *>(QStringLiteral("insert"))->click();
+    EXPECT_EQ(messages.messages().last().text, QStringLiteral("This form cannot be used to insert a record"));
+    list->findChild<QPushButton *>(QStringLiteral("delete"))->click();
+    EXPECT_EQ(messages.messages().last().text, QStringLiteral("This form cannot be used to delete a record"));
+    EXPECT_EQ(table->rowCount(), 2);
+
+    QString title;
+    onWindow(QStringLiteral("UpdateZPER"), [&title](QWidget *w) {
+        title = w->windowTitle();
+        w->findChild<QLineEdit *>(QStringLiteral("ZPE_DATUM"))->setText(QStringLiteral("31/12/26"));
+        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    });
+    table->selectRow(1);
+    list->findChild<QPushButton *>(QStringLiteral("change"))->click();
+    EXPECT_EQ(title, QStringLiteral("Record Will Be Changed"));
+    EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("31/12/26"));
+    EXPECT_EQ(state->lockDate(QStringLiteral("RegistarZakljucanDo")), core::dayNumber(2026, 12, 31));
+    EXPECT_EQ(krave::lockedPeriodRefusal(krave::LockedPeriod::CalvingRegister, core::dayNumber(2026, 12, 31)),
+              u8("Registar telenja je zaključan do 31/12/26"));
+    EXPECT_TRUE(krave::lockedPeriodRefusal(krave::LockedPeriod::CalvingRegister, core::dayNumber(2027, 1, 1))
+                    .isEmpty());
+    EXPECT_TRUE(krave::lockedPeriodRefusal(krave::LockedPeriod::Lactations, core::dayNumber(2020, 1, 1))
+                    .isEmpty());
+
+    // Viewing shows the row read-only.
+    bool readOnly = false;
+    onWindow(QStringLiteral("UpdateZPER"), [&](QWidget *w) {
+        title = w->windowTitle();
+        readOnly = w->findChild<QLineEdit *>(QStringLiteral("ZPE_DATUM"))->isReadOnly();
+        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    });
+    list->findChild<QPushButton *>(QStringLiteral("view"))->click();
+    EXPECT_EQ(title, QStringLiteral("View Record"));
+    EXPECT_TRUE(readOnly);
+
+    // The next start reads the date from the table.
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    EXPECT_EQ(state->lockDate(QStringLiteral("RegistarZakljucanDo")), core::dayNumber(2026, 12, 31));
+}
+
+TEST_F(StartTest, AdministratorsProceduresRefuseOtherUsers)
+{
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    ui::Login user;
+    user.user = QStringLiteral("5");
+    user.confirmed = true;
+    state->setLogin(user);
+    for (const char *procedure : {"BrowseZPER"}) {
+        const qsizetype before = messages.messages().size();
+        main->frame()->startProcedure(QLatin1String(procedure));
+        ASSERT_EQ(messages.messages().size(), before + 1) << procedure;
+        EXPECT_EQ(messages.messages().last().text, u8("Nemate pravo pristupa podacima!")) << procedure;
+    }
+    EXPECT_TRUE(main->frame()->findChildren<QMdiSubWindow *>().isEmpty());
 }
 
 // The same program on a PostgreSQL server named in the connection window:
