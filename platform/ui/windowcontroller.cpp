@@ -185,9 +185,14 @@ void WindowController::openWindow()
         m_call.frame->mdiArea()->addSubWindow(child);
         m_window = child;
     } else {
+        // Without a caller or frame the active window owns the dialog, unless it
+        // is one that has just closed: that one is deleted soon and would take
+        // the new dialog with it.
+        QWidget *active = QApplication::activeWindow();
+        if (active && !active->isVisible())
+            active = nullptr;
         QWidget *owner = m_call.caller ? m_call.caller->window()
-                                       : (m_call.frame ? static_cast<QWidget *>(m_call.frame)
-                                                       : QApplication::activeWindow());
+                                       : (m_call.frame ? static_cast<QWidget *>(m_call.frame) : active);
         auto *dialog = new Internal::ProcedureDialog(owner);
         auto *layout = new QVBoxLayout(dialog);
         layout->setContentsMargins(0, 0, 0, 0);
