@@ -4,6 +4,8 @@
 #include "kraveservices.h"
 #include "lockedperiods.h"
 #include "perioddialogs.h"
+#include "rightswindows.h"
+#include "settingswindows.h"
 #include "versioncheck.h"
 
 #include "platform/ui/frame.h"
@@ -47,6 +49,8 @@ void registerProcedures(ui::ProcedureRegistry &registry)
                  ui::SessionUse::OwnSession, &proveraVerzije);
     registerPeriodDialogs(registry);
     registerLockedPeriods(registry);
+    registerSettingsWindows(registry);
+    registerRightsWindows(registry);
 }
 
 } // namespace krave

@@ -28,6 +28,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QTableWidget>
@@ -480,13 +481,129 @@ TEST_F(StartTest, AdministratorsProceduresRefuseOtherUsers)
     user.user = QStringLiteral("5");
     user.confirmed = true;
     state->setLogin(user);
-    for (const char *procedure : {"BrowseZPER"}) {
+    for (const char *procedure : {"BrowseZPER", "BrowseParamet", "PravaAsistenata"}) {
         const qsizetype before = messages.messages().size();
         main->frame()->startProcedure(QLatin1String(procedure));
         ASSERT_EQ(messages.messages().size(), before + 1) << procedure;
         EXPECT_EQ(messages.messages().last().text, u8("Nemate pravo pristupa podacima!")) << procedure;
     }
     EXPECT_TRUE(main->frame()->findChildren<QMdiSubWindow *>().isEmpty());
+}
+
+// A setting changed in the settings window is written at once and read at the next start.
+TEST_F(StartTest, SettingsWindowChangeTakesEffectAtTheNextStart)
+{
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    main->frame()->action(QStringLiteral("BrowseParamet"))->trigger();
+    QWidget *list = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseParamet"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->windowTitle(), u8("PODEŠAVANJE"));
+    auto *table = list->findChild<QTableWidget *>(QStringLiteral("list"));
+    ASSERT_EQ(table->rowCount(), 33);
+    EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("Naziv firme"));
+
+    QString title;
+    onWindow(QStringLiteral("UpdateParamet"), [&title](QWidget *w) {
+        title = w->windowTitle();
+        w->findChild<QLineEdit *>(QStringLiteral("PAR_PODACI"))->setText(u8("PSS Sombor"));
+        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    });
+    table->selectRow(1);
+    list->findChild<QPushButton *>(QStringLiteral("change"))->click();
+    EXPECT_EQ(title, QStringLiteral("Record Will Be Changed"));
+    EXPECT_EQ(table->item(1, 2)->text(), u8("PSS Sombor"));
+    EXPECT_EQ(state->organisationName(), QString());
+    EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("KRAVE-001 3.1.29 - "));
+
+    // A second row with the same number is refused by the table.
+    onWindow(QStringLiteral("UpdateParamet"), [](QWidget *w) {
+        w->findChild<QLineEdit *>(QStringLiteral("PAR_RB"))->setText(QStringLiteral("2"));
+        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+        w->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    });
+    const qsizetype before = messages.messages().size();
+    list->findChild<QPushButton *>(QStringLiteral("insert"))->click();
+    EXPECT_EQ(messages.messages().size(), before + 1);
+    EXPECT_EQ(table->rowCount(), 33);
+
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    EXPECT_EQ(main->frame()->windowTitle(), u8("KRAVE-001 3.1.29 - PSS Sombor"));
+    EXPECT_FALSE(visible("PreuzmiStariProgram"));
+}
+
+// Users' rights: an administrator adds a user with a password and rights; a
+// change without a password keeps it; an assistant added in the code list has
+// no password and no rights, and logs in with an empty password.
+TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
+{
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    setSetting(30, QStringLiteral("DA"));
+    addAssistant(7, "Petrović Đorđe", QString(), true);
+    answerLogin(QStringLiteral("7"), QString());
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    ASSERT_TRUE(state->login().administrator);
+
+    main->frame()->action(QStringLiteral("PravaAsistenata"))->trigger();
+    QWidget *rights = main->frame()->findChild<QWidget *>(QStringLiteral("PravaAsistenata"));
+    ASSERT_TRUE(rights);
+    onWindow(QStringLiteral("UpdatePrava"), [](QWidget *w) {
+        w->findChild<QLineEdit *>(QStringLiteral("ASI_SHASIST"))->setText(QStringLiteral("9"));
+        w->findChild<QLineEdit *>(QStringLiteral("ASI_NAZIV"))->setText(u8("Šošić Žika"));
+        w->findChild<QLineEdit *>(QStringLiteral("ASI_LOZINKA"))->setText(u8("a,b\"c'"));
+        w->findChild<QCheckBox *>(QStringLiteral("ASI_ADMIN"))->setChecked(true);
+        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    });
+    rights->findChild<QPushButton *>(QStringLiteral("insert"))->click();
+    auto *table = rights->findChild<QTableWidget *>(QStringLiteral("list"));
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("009"));
+
+    auto storedPassword = [this](int code) {
+        auto session = localSession();
+        data::TableAccess &asist = session->access<krave::Asist>();
+        EXPECT_TRUE(asist.open());
+        session->record<krave::Asist>().SHASIST = qint16(code);
+        EXPECT_TRUE(asist.fetch(krave::Asist::Key::Po_ShAsist));
+        return session->record<krave::Asist>().LOZINKA;
+    };
+    const QString hashed = storedPassword(9);
+    EXPECT_TRUE(krave::isHashedPassword(hashed));
+    EXPECT_TRUE(krave::passwordMatches(hashed, u8("a,b\"c'")));
+
+    // Changed without typing a password: the name changes, the password stays.
+    QString shownPassword = QStringLiteral("?");
+    onWindow(QStringLiteral("UpdatePrava"), [&shownPassword](QWidget *w) {
+        shownPassword = w->findChild<QLineEdit *>(QStringLiteral("ASI_LOZINKA"))->text();
+        w->findChild<QLineEdit *>(QStringLiteral("ASI_NAZIV"))->setText(u8("Šošić Živko"));
+        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    });
+    table->selectRow(1);
+    rights->findChild<QPushButton *>(QStringLiteral("change"))->click();
+    EXPECT_TRUE(shownPassword.isEmpty());
+    EXPECT_EQ(table->item(1, 1)->text(), u8("Šošić Živko"));
+    EXPECT_EQ(storedPassword(9), hashed);
+
+    // The print button shows the placeholder message.
+    rights->findChild<QPushButton *>(QStringLiteral("ispis"))->click();
+    EXPECT_EQ(messages.messages().last().text, QStringLiteral("The Procedure IspisAsist has not been defined."));
+
+    // An assistant added in the code list: no password, no rights.
+    main->frame()->action(QStringLiteral("BrowseAsist"))->trigger();
+    QWidget *codes = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseAsist"));
+    ASSERT_TRUE(codes);
+    onWindow(QStringLiteral("UpdateAsist"), [](QWidget *w) {
+        EXPECT_FALSE(w->findChild<QLineEdit *>(QStringLiteral("ASI_LOZINKA")));
+        w->findChild<QLineEdit *>(QStringLiteral("ASI_SHASIST"))->setText(QStringLiteral("10"));
+        w->findChild<QLineEdit *>(QStringLiteral("ASI_NAZIV"))->setText(u8("Ilić Ana"));
+        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    });
+    codes->findChild<QPushButton *>(QStringLiteral("insert"))->click();
+    EXPECT_TRUE(storedPassword(10).isEmpty());
+    answerLogin(QStringLiteral("10"), QString());
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    EXPECT_TRUE(state->login().confirmed);
+    EXPECT_FALSE(state->login().administrator);
+    EXPECT_FALSE(enabled("Ostalo"));
 }
 
 // The same program on a PostgreSQL server named in the connection window:
