@@ -2,6 +2,10 @@
 
 #include "dateentry.h"
 
+#include "krave_dict/owners.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/calendardialog.h"
 #include "platform/ui/enterkeynavigator.h"
@@ -30,10 +34,59 @@ QMutex g_lookupsMutex;
 PeriodLookups g_lookups;
 std::atomic<int> g_lastSerialNumber{0};
 
-PeriodLookups lookups()
+ui::ProcedureRegistry &registryOf(const ui::ProcedureCall &call)
 {
-    QMutexLocker lock(&g_lookupsMutex);
-    return g_lookups;
+    return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+}
+
+// The lookups installed, else those on the caller's session: the breed
+// table by RAS:Po_Rasi and the regional organisations by SLU:Po_ShSluzbe.
+PeriodLookups lookups(const std::shared_ptr<data::Session> &session = nullptr)
+{
+    {
+        QMutexLocker lock(&g_lookupsMutex);
+        if (g_lookups.breedExists || g_lookups.organisationName || !session)
+            return g_lookups;
+    }
+    PeriodLookups onData;
+    onData.breedExists = [session](const QString &breed) {
+        data::TableAccess &table = session->access<Rase>();
+        if (!table.open())
+            return true;
+        session->record<Rase>().RASA = breed;
+        const bool found = bool(table.fetch(Rase::Key::Po_Rasi));
+        table.close();
+        return found;
+    };
+    onData.organisationName = [session](int code) -> std::optional<QString> {
+        data::TableAccess &table = session->access<Sluzbe>();
+        if (!table.open())
+            return std::nullopt;
+        session->record<Sluzbe>().SH_SLUZBE = qint16(code);
+        std::optional<QString> name;
+        if (table.fetch(Sluzbe::Key::Po_ShSluzbe))
+            name = session->record<Sluzbe>().NAZIV1.trimmed();
+        table.close();
+        return name;
+    };
+    // The lists in select mode leave the chosen row in the session's buffer.
+    onData.chooseBreed = [session](const QString &current, const ui::ProcedureCall &call,
+                                   QWidget *window) -> std::optional<QString> {
+        session->record<Rase>().RASA = current;
+        if (registryOf(call).call(QStringLiteral("BrowseRase"), ui::RequestCode::Select, call, window)
+            != ui::ResponseCode::Completed)
+            return std::nullopt;
+        return session->record<Rase>().RASA.trimmed();
+    };
+    onData.chooseOrganisation = [session](int current, const ui::ProcedureCall &call,
+                                          QWidget *window) -> std::optional<int> {
+        session->record<Sluzbe>().SH_SLUZBE = qint16(current);
+        if (registryOf(call).call(QStringLiteral("BrowseSluzbe"), ui::RequestCode::Select, call, window)
+            != ui::ResponseCode::Completed)
+            return std::nullopt;
+        return int(session->record<Sluzbe>().SH_SLUZBE);
+    };
+    return onData;
 }
 
 QString u8(const char *text)
@@ -41,17 +94,12 @@ QString u8(const char *text)
     return QString::fromUtf8(text);
 }
 
-ui::ProcedureRegistry &registryOf(const ui::ProcedureCall &call)
-{
-    return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-}
-
-// Without a lookup installed, the pickers are the lists in select mode; until
-// a list hands back its choice, a completed list leaves the field as it was.
+// Without lookups and without a session the pickers are the lists in select
+// mode, and a completed list leaves the field as it was.
 std::optional<QString> chooseBreed(const QString &current, const ui::ProcedureCall &call,
                                    QWidget *window)
 {
-    const PeriodLookups installed = lookups();
+    const PeriodLookups installed = lookups(call.session);
     if (installed.chooseBreed)
         return installed.chooseBreed(current, call, window);
     if (registryOf(call).call(QStringLiteral("BrowseRase"), ui::RequestCode::Select, call, window)
@@ -62,7 +110,7 @@ std::optional<QString> chooseBreed(const QString &current, const ui::ProcedureCa
 
 std::optional<int> chooseOrganisation(int current, const ui::ProcedureCall &call, QWidget *window)
 {
-    const PeriodLookups installed = lookups();
+    const PeriodLookups installed = lookups(call.session);
     if (installed.chooseOrganisation)
         return installed.chooseOrganisation(current, call, window);
     if (registryOf(call).call(QStringLiteral("BrowseSluzbe"), ui::RequestCode::Select, call, window)
@@ -251,7 +299,7 @@ bool PeriodDialog::checkBreed()
     if (!m_breed || m_checking)
         return true;
     const QString breed = m_breed->text().trimmed();
-    const PeriodLookups installed = lookups();
+    const PeriodLookups installed = lookups(call().session);
     if (breed.isEmpty() || !installed.breedExists || installed.breedExists(breed.left(3)))
         return true;
     m_checking = true;
@@ -280,7 +328,7 @@ bool PeriodDialog::checkOrganisation()
     if (!m_organisation || m_checking)
         return true;
     const int code = organisationCode();
-    const PeriodLookups installed = lookups();
+    const PeriodLookups installed = lookups(call().session);
     if (code == 0 || !installed.organisationName || installed.organisationName(code)) {
         showOrganisationName();
         return true;
@@ -309,7 +357,7 @@ void PeriodDialog::lookUpOrganisation()
 
 void PeriodDialog::showOrganisationName()
 {
-    const PeriodLookups installed = lookups();
+    const PeriodLookups installed = lookups(call().session);
     const int code = organisationCode();
     std::optional<QString> name;
     if (code != 0 && installed.organisationName)

@@ -28,9 +28,11 @@ struct ProcedureCall;
 namespace krave {
 
 // How the breed and regional-organisation fields check and choose their codes.
-// The data layer installs lookups on the breed and regional organisation
-// tables; without them every code is taken as typed, and the pickers call the
-// lists "BrowseRase" and "BrowseSluzbe" in select mode.
+// Without lookups installed, a dialog called in a session looks the codes up
+// in the breed table (Rase) and the regional organisations (Sluzbe) and
+// chooses them in the lists "BrowseRase" and "BrowseSluzbe" in select mode,
+// which leave the chosen row in the session's buffer; without a session every
+// code is taken as typed.
 struct PeriodLookups
 {
     std::function<bool(const QString &breed)> breedExists;

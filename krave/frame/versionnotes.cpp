@@ -1,5 +1,7 @@
 #include "versionnotes.h"
 
+#include "platform/exchange/richtext.h"
+#include "platform/exchange/rtfreader.h"
 #include "platform/ui/procedure.h"
 #include "platform/ui/windowcontroller.h"
 
@@ -31,8 +33,14 @@ protected:
         text->setObjectName(QStringLiteral("notes"));
         text->setContextMenuPolicy(Qt::NoContextMenu);
         text->setOpenLinks(false);
-        if (Qt::mightBeRichText(m_notes))
+        const QByteArray bytes = m_notes.toUtf8();
+        if (exchange::isRtf(bytes)) {
+            auto *document = new QTextDocument(text);
+            exchange::RtfReader::read(bytes, document);
+            text->setDocument(document);
+        } else if (Qt::mightBeRichText(m_notes)) {
             text->setHtml(m_notes);
+        }
         else
             text->setPlainText(m_notes);
         auto *ok = new QPushButton(QStringLiteral("&OK"), page);

@@ -3,7 +3,13 @@
 #include "krave/frame/dateentry.h"
 #include "krave/frame/perioddialogs.h"
 
+#include "krave_dict/dictionary.h"
+#include "krave_dict/owners.h"
+
 #include "platform/core/daynumber.h"
+#include "platform/data/connectionsettings.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
 #include "platform/ui/calendardialog.h"
 #include "platform/ui/procedure.h"
 
@@ -239,6 +245,66 @@ TEST_F(PeriodDialogTest, BreedAndOrganisationLookupsAndSerialNumber)
     EXPECT_EQ(breedShown, QStringLiteral("SIM"));
     EXPECT_TRUE(choosers.isEmpty());
     EXPECT_EQ(state->period().breed, QString());
+}
+
+// Called in a session, the breed is looked up in the breed table and chosen
+// in the breed list, which leaves its choice in the session's buffer.
+TEST_F(PeriodDialogTest, BreedLookedUpInTheSessionsBreedTable)
+{
+    data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+    settings.dataFolder = scratch.path();
+    settings.setOrganisation(1);
+    auto session = std::make_shared<data::Session>(krave::dictionary(), settings);
+    data::TableAccess &breeds = session->access<krave::Rase>();
+    ASSERT_TRUE(breeds.open());
+    for (const char *breed : {"HF", "SIM"}) {
+        breeds.clearBuffer();
+        session->record<krave::Rase>().RASA = QLatin1String(breed);
+        ASSERT_TRUE(breeds.insert());
+    }
+    breeds.close();
+    // Without a frame, called procedures are found in the program's registry.
+    int listCalls = 0;
+    struct Unregister
+    {
+        ~Unregister() { ui::ProcedureRegistry::program().remove(QStringLiteral("BrowseRase")); }
+    } unregister;
+    ui::ProcedureRegistry::program().add(QStringLiteral("BrowseRase"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                 [&listCalls, session](const ui::ProcedureCall &call) {
+                     ++listCalls;
+                     EXPECT_EQ(call.request, ui::RequestCode::Select);
+                     EXPECT_EQ(call.session, session);
+                     session->record<krave::Rase>().RASA = QStringLiteral("SIM");
+                     return ui::ResponseCode::Completed;
+                 });
+
+    QTimer::singleShot(0, [] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->objectName() == u"OdrediPeriodRasWindow") {
+                entry(w, "IzabranaRasa")->setText(QStringLiteral("hf"));
+                click(w, "ok");
+            }
+        }
+    });
+    ui::ProcedureCall caller;
+    caller.session = session;
+    EXPECT_EQ(registry.call(QStringLiteral("OdrediPeriodRas"), ui::RequestCode::None, caller, nullptr),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(listCalls, 0) << "a known breed (any case) needs no list";
+
+    closeWindows();
+    QTimer::singleShot(0, [] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->objectName() == u"OdrediPeriodRasWindow") {
+                entry(w, "IzabranaRasa")->setText(QStringLiteral("XY"));
+                click(w, "ok");
+            }
+        }
+    });
+    EXPECT_EQ(registry.call(QStringLiteral("OdrediPeriodRas"), ui::RequestCode::None, caller, nullptr),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(listCalls, 1);
+    EXPECT_EQ(state->period().breed, QStringLiteral("SIM"));
 }
 
 } // namespace
