@@ -7,7 +7,6 @@
 #include "session.h"
 
 #include "platform/core/codepage.h"
-#include "platform/core/serbiantext.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -416,8 +415,7 @@ Result TableAccess::open()
         return {};
     }
     const TableDef &t = *d->def;
-    QString raw = t.sqlName ? QString::fromUtf8(t.sqlName) : d->session->name(NameVar{t.nameVariable});
-    raw = core::rightTrimmed(raw);
+    QString raw = d->session->nameOf(t);
     if (raw.isEmpty())
         return Error(TableMissing, QStringLiteral("No name is set for %1.").arg(label()));
     if (t.kind == TableKind::TextFile || t.kind == TableKind::CsvFile) {

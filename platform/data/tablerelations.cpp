@@ -38,6 +38,13 @@ std::vector<const RelationDef *> relationsOf(Session &s, const TableDef &t)
     return out;
 }
 
+// A run-time-named table (a work table) whose name is not set cannot hold
+// related rows: opening passes it over and the relation actions leave it alone.
+bool canHoldRows(const Session &s, const TableDef &t)
+{
+    return !s.nameOf(t).isEmpty();
+}
+
 QVariant blankFor(const FieldDef &f)
 {
     if (f.maxChars > 0)
@@ -135,6 +142,8 @@ Result updateRow(Session &s, TableAccess &a)
         if (!changed || allBlank(oldValues))
             continue;
         const TableDef &rt = s.table(rel->relatedTable);
+        if (!canHoldRows(s, rt))
+            continue;
         if (rel->onUpdate == RelationMode::Restrict) {
             Opened o(s.access(rt));
             if (!o.result)
@@ -209,6 +218,8 @@ Result removeRow(Session &s, TableAccess &a)
         if (allBlank(values))
             continue;
         const TableDef &rt = s.table(rel->relatedTable);
+        if (!canHoldRows(s, rt))
+            continue;
         Opened o(s.access(rt));
         if (!o.result)
             return o.result;
@@ -235,6 +246,8 @@ Result removeRow(Session &s, TableAccess &a)
         if (allBlank(values))
             continue;
         const TableDef &rt = s.table(rel->relatedTable);
+        if (!canHoldRows(s, rt))
+            continue;
         if (rel->onDelete == RelationMode::Clear) {
             QVariantList blanks;
             for (int f : l.related)
@@ -295,8 +308,9 @@ Result TableRelations::open()
         return {};
     d->related.clear();
     for (const RelationDef *rel : relationsOf(*d->session, d->access->def())) {
-        TableAccess &ra = d->session->access(d->session->table(rel->relatedTable));
-        if (&ra == d->access)
+        const TableDef &rt = d->session->table(rel->relatedTable);
+        TableAccess &ra = d->session->access(rt);
+        if (&ra == d->access || !canHoldRows(*d->session, rt))
             continue;
         if (Result r = ra.open(); !r) {
             close();
