@@ -157,6 +157,16 @@ struct TableAccess::Private
             return Error(RecordNotFound, QStringLiteral("%1 has no key %2.").arg(label()).arg(k));
         return {};
     }
+    // Whether the current row can be changed or deleted (`what`: "change", "deletion").
+    Result canWrite(const char *what) const
+    {
+        if (opens == 0)
+            return notOpen();
+        if (!hasRow)
+            return Error(RecordNotAvailable,
+                         QStringLiteral("No row of %1 was read before the %2.").arg(label(), QLatin1String(what)));
+        return {};
+    }
     Error changedByOther() const
     {
         Error e(ChangedByOther, QStringLiteral("The row of %1 was changed by another workstation.").arg(label()));
@@ -177,6 +187,14 @@ struct TableAccess::Private
         for (int f : fields)
             parts << column(f) + QLatin1String(" = ?");
         return parts.join(QLatin1String(" AND "));
+    }
+    // SELECT `what` FROM the table, of the rows whose fields equal bound values.
+    QString selectWhere(const QString &what, const QList<int> &fields) const
+    {
+        QString sql = QStringLiteral("SELECT %1 FROM %2").arg(what, name);
+        if (!fields.isEmpty())
+            sql += QLatin1String(" WHERE ") + equalTo(fields);
+        return sql;
     }
     // The first `count` components of a key (all when -1).
     QList<int> keyFields(int k, int count = -1) const
@@ -739,11 +757,8 @@ Result TableAccess::insert()
             QString expr = d->column(lastField);
             if (isText(lf))   // bigint: an integer on every engine (SQLite by its affinity rules)
                 expr = d->conn->dialect().cast(expr, QStringLiteral("bigint"));
-            QString sql = QStringLiteral("SELECT MAX(%1) FROM %2").arg(expr, d->name);
-            if (!leading.isEmpty())
-                sql += QLatin1String(" WHERE ") + d->equalTo(leading);
             QSqlQuery *q = nullptr;
-            Result r = d->prepareAndRun(sql, params, &q);
+            Result r = d->prepareAndRun(d->selectWhere(QStringLiteral("MAX(%1)").arg(expr), leading), params, &q);
             if (!r)
                 return r;
             qlonglong next = 1;
@@ -794,10 +809,8 @@ Result TableAccess::insert()
 
 Result TableAccess::update()
 {
-    if (d->opens == 0)
-        return d->notOpen();
-    if (!d->hasRow)
-        return Error(RecordNotAvailable, QStringLiteral("No row of %1 was read before the change.").arg(label()));
+    if (Result r = d->canWrite("change"); !r)
+        return r;
     const QVariantList values = d->bufferValues();
     QStringList sets;
     for (int i = 0; i < d->def->fieldCount; ++i)
@@ -818,10 +831,8 @@ Result TableAccess::update()
 
 Result TableAccess::remove()
 {
-    if (d->opens == 0)
-        return d->notOpen();
-    if (!d->hasRow)
-        return Error(RecordNotAvailable, QStringLiteral("No row of %1 was read before the deletion.").arg(label()));
+    if (Result r = d->canWrite("deletion"); !r)
+        return r;
     QVariantList params;
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(d->name, d->imageCondition(&params));
     int deleted = 0;
@@ -852,11 +863,8 @@ Result TableAccess::count(const QList<int> &fields, const QVariantList &values, 
 {
     if (d->opens == 0)
         return d->notOpen();
-    QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + d->name;
-    if (!fields.isEmpty())
-        sql += QLatin1String(" WHERE ") + d->equalTo(fields);
     QSqlQuery *q = nullptr;
-    Result r = d->prepareAndRun(sql, values, &q);
+    Result r = d->prepareAndRun(d->selectWhere(QStringLiteral("COUNT(*)"), fields), values, &q);
     if (!r)
         return r;
     *count = q->next() ? q->value(0).toLongLong() : 0;
@@ -868,11 +876,8 @@ Result TableAccess::selectRows(const QList<int> &fields, const QVariantList &val
 {
     if (d->opens == 0)
         return d->notOpen();
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(d->selectList, d->name);
-    if (!fields.isEmpty())
-        sql += QLatin1String(" WHERE ") + d->equalTo(fields);
     QSqlQuery *q = nullptr;
-    Result r = d->prepareAndRun(sql, values, &q);
+    Result r = d->prepareAndRun(d->selectWhere(d->selectList, fields), values, &q);
     if (!r)
         return r;
     while (q->next())
