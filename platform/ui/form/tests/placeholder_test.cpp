@@ -1,0 +1,2 @@
+#include "formtest_dict/dictionary.h"
+TEST(FormPlaceholder, Builds) { SUCCEED(); }
