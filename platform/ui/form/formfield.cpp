@@ -71,6 +71,26 @@ FormField::FormField(FormWindow *form, FieldKind kind, const QString &prompt, Fi
 
 FormField::~FormField() = default;
 
+QWidget *FormField::widget() const
+{
+    return m_widget;
+}
+
+QWidget *FormField::row() const
+{
+    return m_row;
+}
+
+QAbstractButton *FormField::lookupButton() const
+{
+    return m_lookupButton;
+}
+
+QAbstractButton *FormField::calendarButton() const
+{
+    return m_calendarButton;
+}
+
 QList<QLabel *> FormField::shownBeside() const
 {
     QList<QLabel *> labels;

@@ -90,11 +90,11 @@ public:
     int fieldIndex() const { return m_ref.field; }
     const core::Picture &picture() const { return m_picture; }
     // The control the user edits (the entry, the check box, the option group ...).
-    QWidget *widget() const { return m_widget; }
+    QWidget *widget() const;
     // The row of controls: the widget, its buttons and the values shown beside it.
-    QWidget *row() const { return m_row; }
-    QAbstractButton *lookupButton() const { return m_lookupButton; }
-    QAbstractButton *calendarButton() const { return m_calendarButton; }
+    QWidget *row() const;
+    QAbstractButton *lookupButton() const;
+    QAbstractButton *calendarButton() const;
     QList<QLabel *> shownBeside() const;
 
     // ---- declaration (chainable) ----

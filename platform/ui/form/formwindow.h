@@ -39,6 +39,8 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+// windowcontroller.h's inline accessors need QWidget complete.
+#include <QtWidgets/QWidget>
 
 #include <memory>
 

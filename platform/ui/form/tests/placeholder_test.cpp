@@ -1,2 +1,0 @@
-#include "formtest_dict/dictionary.h"
-TEST(FormPlaceholder, Builds) { SUCCEED(); }
