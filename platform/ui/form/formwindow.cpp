@@ -476,6 +476,9 @@ void FormWindow::takeScreen()
 // and the field's own handler; false puts the cursor back into the field.
 bool FormWindow::acceptField(FormField &field, bool allPass)
 {
+    // A closing window loses its focus: nothing is taken once the record was given back.
+    if (d->released || !isOpen())
+        return true;
     if (field.kind() == FieldKind::Display || field.isReadOnly() || isViewMode())
         return true;
     if (d->accepting)

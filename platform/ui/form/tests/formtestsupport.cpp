@@ -14,7 +14,7 @@ namespace formtest_support {
 namespace {
 const QStringList kProcedures = {QStringLiteral("UpdateTrezor"), QStringLiteral("UpdateMesta"),
                                  QStringLiteral("UpdateZPER"), QStringLiteral("UpdateGRLA"),
-                                 QStringLiteral("UpdateTrezorShown"), QStringLiteral("BrowseTrezor"),
+                                 QStringLiteral("UpdateTrezorShown"), QStringLiteral("UpdateMestaPlain"), QStringLiteral("BrowseTrezor"),
                                  QStringLiteral("BrowseVLASNICI")};
 
 ui::FormWindow *openForm(const QString &name)

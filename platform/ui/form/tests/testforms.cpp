@@ -76,6 +76,21 @@ protected:
     void onRefresh() override { setTabVisible(1, record<MESTA>().AKTIVNO == 1); }
 };
 
+// The district code with only the dictionary's check behind it.
+class UpdateMestaPlain : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override
+    {
+        setTable<MESTA>();
+        entry(u"Šifra"_s, MESTA::Field::SH_MESTA, u"@s5"_s).required();
+        entry(u"Okrug"_s, MESTA::Field::SHTREZORA, u"@n03"_s);
+    }
+};
+
 // A form that serves only view and change.
 class UpdateZPER : public ui::FormWindow
 {
@@ -120,6 +135,7 @@ void registerForms(ui::ProcedureRegistry &registry)
     registry.add(ui::FormWindow::procedure<UpdateTrezor>(u"UpdateTrezor"_s));
     registry.add(ui::FormWindow::procedure<UpdateTrezorShown>(u"UpdateTrezorShown"_s));
     registry.add(ui::FormWindow::procedure<UpdateMesta>(u"UpdateMesta"_s));
+    registry.add(ui::FormWindow::procedure<UpdateMestaPlain>(u"UpdateMestaPlain"_s));
     registry.add(ui::FormWindow::procedure<UpdateZPER>(u"UpdateZPER"_s));
     registry.add(ui::FormWindow::procedure<UpdateGRLA>(u"UpdateGRLA"_s));
 }
