@@ -60,7 +60,7 @@ ReportDefinition placesList()
     ReportDefinition r(QStringLiteral("IspisMesta"));
     r.page.size = QPageSize::A5;
     r.page.margins = QMarginsF(10, 10, 10, 10);
-    r.addGroup({QStringLiteral("sluzba"), {QStringLiteral("SH_SLUZBE")}, false, false});
+    r.addGroup({.name = QStringLiteral("sluzba"), .fields = {QStringLiteral("SH_SLUZBE")}});
 
     Band &header = r.addBand(Band::pageHeader(20));
     header.add(Item::computed(0, 0, [](const ValueScope &) { return QStringLiteral("Poljoprivredna stručna služba Šabac"); }).bold());
@@ -93,13 +93,13 @@ ReportDefinition placesList()
     groupFooter.add(Item::text(15, 2, QStringLiteral("Ukupno mesta:")));
     groupFooter.add(Item::total(45, 2, TotalKind::Count, QString(), QStringLiteral("@n4")).over(TotalScope::Group));
     groupFooter.add(Item::text(65, 2, QStringLiteral("prosek grla:")));
-    groupFooter.add(Item::total(90, 2, TotalKind::Average, QStringLiteral("GRLA"), QStringLiteral("@n8.1")).over(TotalScope::Group));
+    groupFooter.add(Item::total(90, 2, TotalKind::Average, QStringLiteral("GRLA"), QStringLiteral("@n8.1")));
     groupFooter.add(Item::total(113, 2, TotalKind::Sum, QStringLiteral("GRLA"), QStringLiteral("@n6")).over(TotalScope::Group).width(15).align(Align::Right));
 
     Band &footer = r.addBand(Band::pageFooter(10));
     footer.add(Item::line(0, 1, 128, 1));
     footer.add(Item::text(0, 3, QStringLiteral("Mesta na strani:")));
-    footer.add(Item::total(25, 3, TotalKind::Count, QString(), QStringLiteral("@n3")).over(TotalScope::Page));
+    footer.add(Item::total(25, 3, TotalKind::Count, QString(), QStringLiteral("@n3")));
     footer.add(Item::text(100, 3, QStringLiteral("Strana")));
     footer.add(Item::pageNumber(112, 3, QStringLiteral("@n3")));
 
