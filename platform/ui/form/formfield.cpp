@@ -69,7 +69,12 @@ FormField::FormField(FormWindow *form, FieldKind kind, const QString &prompt, Fi
         m_picture = core::Picture::parse(picture.isEmpty() ? defaultPicture(*ref.table, ref.field, kind) : picture);
 }
 
-FormField::~FormField() = default;
+FormField::~FormField()
+{
+    // A control of the form's own that never made it into a window.
+    if (m_kind == FieldKind::Control && m_widget && !m_widget->parent())
+        delete m_widget.data();
+}
 
 QWidget *FormField::widget() const
 {
@@ -268,8 +273,13 @@ void FormField::build()
         layout->addWidget(label);
         break;
     }
+    case FieldKind::Control:
+        // Made by the form (FormWindow::addControl) before the window is built.
+        layout->addWidget(m_widget);
+        break;
     }
-    m_widget->setObjectName(m_ref.isValid() ? QString::fromLatin1(m_ref.table->fields[m_ref.field].name) : m_prompt);
+    if (m_widget->objectName().isEmpty())
+        m_widget->setObjectName(m_ref.isValid() ? QString::fromLatin1(m_ref.table->fields[m_ref.field].name) : m_prompt);
     if (m_required)
         setRequiredControl(m_widget);
     if (hasLookup()) {
@@ -368,6 +378,8 @@ void FormField::showValue()
     case FieldKind::Display:
         static_cast<QLabel *>(m_widget.data())->setText(format(m_ref, m_picture, m_edit));
         break;
+    case FieldKind::Control:
+        break;
     }
 }
 
@@ -421,6 +433,7 @@ QVariant FormField::widgetValue(bool *ok) const
     case FieldKind::Memo:
         return static_cast<QPlainTextEdit *>(m_widget.data())->toPlainText();
     case FieldKind::Display:
+    case FieldKind::Control:
         return m_edit;
     }
     return m_edit;
@@ -457,7 +470,7 @@ void FormField::setViewMode(bool view)
         text->setReadOnly(ro);
     else if (auto *spin = qobject_cast<QSpinBox *>(m_widget))
         spin->setReadOnly(ro);
-    else if (m_kind == FieldKind::CheckBox || m_kind == FieldKind::DropList)
+    else if (m_kind == FieldKind::CheckBox || m_kind == FieldKind::DropList || m_kind == FieldKind::Control)
         m_widget->setEnabled(!ro);
     else if (m_kind == FieldKind::OptionGroup)
         for (QAbstractButton *b : m_optionButtons)
@@ -478,6 +491,25 @@ void FormField::setFocus()
         m_widget->setFocus(Qt::OtherFocusReason);
 }
 
+void FormField::setVisible(bool visible)
+{
+    if (m_row)
+        m_row->setVisible(visible);
+    if (m_promptLabel)
+        m_promptLabel->setVisible(visible);
+}
+
+bool FormField::isVisible() const
+{
+    return m_row && !m_row->isHidden();
+}
+
+void FormField::setEnabled(bool enabled)
+{
+    if (m_row)
+        m_row->setEnabled(enabled);
+}
+
 QString FormField::displayText() const
 {
     switch (m_kind) {
@@ -493,6 +525,7 @@ QString FormField::displayText() const
     case FieldKind::Spin: return QString::number(static_cast<QSpinBox *>(m_widget.data())->value());
     case FieldKind::Memo: return static_cast<QPlainTextEdit *>(m_widget.data())->toPlainText();
     case FieldKind::Display: return static_cast<QLabel *>(m_widget.data())->text();
+    case FieldKind::Control: return QString();
     }
     return QString();
 }
@@ -522,7 +555,8 @@ void FormField::typeText(const QString &text)
     }
     case FieldKind::Spin: static_cast<QSpinBox *>(m_widget.data())->setValue(text.toInt()); break;
     case FieldKind::Memo: static_cast<QPlainTextEdit *>(m_widget.data())->setPlainText(text); break;
-    case FieldKind::Display: break;
+    case FieldKind::Display:
+    case FieldKind::Control: break;
     }
 }
 

@@ -42,6 +42,7 @@ enum class FieldKind {
     Spin,         // a whole number with arrows
     Memo,         // multi-line text
     Display,      // shown only: a field of this or of another table
+    Control,      // a control the form builds itself (a button); disabled in view mode
 };
 
 // A field of some table of the session's dictionary.
@@ -125,7 +126,7 @@ public:
     bool hasLookup() const { return m_lookup.key >= 0; }
     const FieldLookup &lookupSpec() const { return m_lookup; }
     QVariant defaultValueOf() const { return m_default; }
-    bool keepsHistory() const { return !m_noHistory && m_kind != FieldKind::Display; }
+    bool keepsHistory() const { return !m_noHistory && m_kind != FieldKind::Display && m_kind != FieldKind::Control; }
 
     // ---- values ----
     QVariant storedValue() const { return m_stored; }
@@ -149,6 +150,11 @@ public:
     void setViewMode(bool view);
     bool isReadOnly() const { return m_readOnly || m_viewMode; }
     void setFocus();
+    // Shows or hides the field with its prompt (controls that depend on the data).
+    void setVisible(bool visible);
+    bool isVisible() const;
+    // Enables or disables the field and its buttons (on top of view mode).
+    void setEnabled(bool enabled);
 
     // The text the widget shows now (tests and messages).
     QString displayText() const;
@@ -195,6 +201,7 @@ private:
     QVariant m_edit;
     QPointer<QWidget> m_widget;
     QPointer<QWidget> m_row;
+    QPointer<QWidget> m_promptLabel;
     QPointer<QAbstractButton> m_lookupButton;
     QPointer<QAbstractButton> m_calendarButton;
     QList<QAbstractButton *> m_optionButtons;

@@ -121,7 +121,7 @@ int FormWindow::addTab(const QString &text)
 
 FormField &FormWindow::add(FieldKind kind, const QString &prompt, FieldRef ref, const QString &picture)
 {
-    if (!ref.isValid())
+    if (!ref.isValid() && kind != FieldKind::Control)
         qWarning("FormWindow %s: field %s names no field of a table", qPrintable(procedureName()), qPrintable(prompt));
     auto *f = new FormField(this, kind, prompt, ref, picture);
     if (d->tabTitles.isEmpty())
@@ -169,6 +169,13 @@ FormField &FormWindow::memo(const QString &prompt, int field)
 FormField &FormWindow::display(const QString &prompt, FieldRef ref, const QString &picture)
 {
     return add(FieldKind::Display, prompt, ref, picture);
+}
+
+FormField &FormWindow::addControl(QWidget *control, const QString &prompt)
+{
+    FormField &f = add(FieldKind::Control, prompt, {}, QString());
+    f.m_widget = control;
+    return f;
 }
 
 // ---- access to the session ----
@@ -344,7 +351,7 @@ int FormWindow::startup()
 void FormWindow::afterOpen()
 {
     for (FormField *f : m_fields) {
-        if (f->kind() != FieldKind::Display && f->widget() && !f->isReadOnly()) {
+        if (f->ref().isValid() && f->kind() != FieldKind::Display && f->widget() && !f->isReadOnly()) {
             f->setFocus();
             break;
         }
@@ -393,15 +400,17 @@ QWidget *FormWindow::buildWindow()
         f->build();
         QGridLayout *grid = grids[d->tabOf.value(f)];
         const int row = grid->rowCount();
-        if (f->kind() == FieldKind::CheckBox || f->kind() == FieldKind::OptionGroup) {
+        if (f->kind() == FieldKind::CheckBox || f->kind() == FieldKind::OptionGroup
+            || (f->kind() == FieldKind::Control && f->prompt().isEmpty())) {
             grid->addWidget(f->row(), row, 0, 1, 2);
         } else {
             auto *prompt = new QLabel(f->prompt());
             prompt->setBuddy(f->widget());
+            f->m_promptLabel = prompt;
             grid->addWidget(prompt, row, 0, Qt::AlignLeft | Qt::AlignTop);
             grid->addWidget(f->row(), row, 1);
         }
-        if (f->kind() != FieldKind::Display)
+        if (f->kind() != FieldKind::Display && f->kind() != FieldKind::Control)
             f->widget()->installEventFilter(this);
         for (QAbstractButton *b : f->m_optionButtons)
             b->installEventFilter(this);
@@ -601,6 +610,8 @@ bool FormWindow::pressOk()
         finish(ResponseCode::Completed);
         return true;
     }
+    takeScreen();
+    okPressed();
     if (m_request == RequestCode::View) {
         finish(ResponseCode::Completed);
         return true;

@@ -91,6 +91,9 @@ public:
     FormField &spin(const QString &prompt, int field, int minimum, int maximum);
     FormField &memo(const QString &prompt, int field);
     FormField &display(const QString &prompt, FieldRef ref, const QString &picture = QString());
+    // A control of the form's own (a button, a note) in its place among the
+    // fields; the window takes it over. Disabled in view mode.
+    FormField &addControl(QWidget *control, const QString &prompt = QString());
 
     // ---- the running form ----
     const data::TableDef *table() const { return m_table; }
@@ -136,7 +139,10 @@ protected:
     virtual bool validate() { return true; }
     // After a refresh: show or hide tabs and controls by the data.
     virtual void onRefresh() {}
-    // Just before the row is written (computed fields).
+    // OK pressed, with the screen taken into the record, before the fields
+    // are checked (in view mode too, where nothing is saved afterwards).
+    virtual void okPressed() {}
+    // After every check passed, just before the row is written (computed fields).
     virtual void beforeSave() {}
 
     int startup() override;

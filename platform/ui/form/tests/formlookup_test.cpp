@@ -196,6 +196,11 @@ struct RightsCase
     bool opens;
 };
 
+void PrintTo(const RightsCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class FormRightsCases : public FormRightsTest, public ::testing::WithParamInterface<RightsCase>
 {
 };

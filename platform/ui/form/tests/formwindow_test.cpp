@@ -125,6 +125,9 @@ TEST_F(FormWindowTest, CancelSavesNothingAndPutsTheBufferBack)
     const ResponseCode response = runForm(u"UpdateMesta"_s, RequestCode::Change, [&](FormWindow &form) {
         EXPECT_TRUE(enter(form, u"Naziv mesta"_s, u"Drugo"_s));
         EXPECT_EQ(session->record<MESTA>().NAZIV, u"Drugo"_s);
+        form.widget()->findChild<QPushButton *>(u"IZBRIŠI NAZIV"_s)->click();
+        EXPECT_EQ(fieldOf(form, u"Naziv mesta"_s).displayText(), QString());
+        EXPECT_TRUE(fieldOf(form, u"Naziv mesta"_s).isChanged());
         form.cancelButton()->click();
     });
     EXPECT_EQ(response, ResponseCode::Cancelled);
@@ -254,6 +257,7 @@ TEST_F(FormWindowTest, ViewModeIsReadOnlyAndOkOnlyCloses)
         EXPECT_FALSE(fieldOf(form, u"Okrug"_s).lookupButton()->isEnabled());
         EXPECT_FALSE(fieldOf(form, u"Smotra"_s).calendarButton()->isEnabled());
         EXPECT_FALSE(fieldOf(form, u"Aktivno"_s).widget()->isEnabled());
+        EXPECT_FALSE(form.widget()->findChild<QPushButton *>(u"IZBRIŠI NAZIV"_s)->isEnabled());
         fieldOf(form, u"Naziv mesta"_s).typeText(u"Promenjeno"_s);
         fieldOf(form, u"Okrug"_s).lookupButton()->click();
         EXPECT_TRUE(form.pressOk());

@@ -5,6 +5,8 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtWidgets/QPushButton>
+
 using namespace Qt::StringLiterals;
 using formtest::GRLA;
 using formtest::MESTA;
@@ -68,6 +70,14 @@ protected:
         optionGroup(u"Tip"_s, MESTA::Field::TIP, {{u"Prvi"_s, 1}, {u"Drugi"_s, 2}}).defaultValue(2);
         dropList(u"Kategorija"_s, MESTA::Field::KATEGORIJA, {{u"Selo"_s, {}}, {u"Grad"_s, {}}});
         spin(u"Broj"_s, MESTA::Field::BROJ, 0, 99);
+        // A control of the form's own: empties the name.
+        auto *clear = new QPushButton(u"IZBRIŠI NAZIV"_s);
+        clear->setObjectName(u"IZBRIŠI NAZIV"_s);
+        QObject::connect(clear, &QPushButton::clicked, this, [this] {
+            field(MESTA::Field::NAZIV)->setEditValue(QString());
+            field(MESTA::Field::NAZIV)->commit();
+        });
+        addControl(clear);
         entry(u"Cena"_s, MESTA::Field::CENA, u"@n10.2"_s);
         addTab(u"&2) Aktivno"_s);
         memo(u"Napomena"_s, MESTA::Field::NAPOMENA);
