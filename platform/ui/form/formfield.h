@@ -75,6 +75,8 @@ struct FieldLookup
     QString picker;       // the other table's list, opened with select
     // Further fields copied from the chosen row into the form's record: other -> this.
     QList<QPair<int, int>> alsoCopy;
+    // A blank code (0) is looked up too, and opens the picker when no row has it.
+    bool blankIsLookedUp = false;
 };
 
 class FormField : public QObject

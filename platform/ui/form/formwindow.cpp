@@ -427,7 +427,6 @@ QWidget *FormWindow::buildWindow()
     m_cancel = new QPushButton(QStringLiteral("&Cancel"));
     m_cancel->setToolTip(QStringLiteral("Cancel operation"));
     m_help = new QPushButton(QStringLiteral("&Help"));
-    m_help->setToolTip(QStringLiteral("See Help Window"));
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_help);
@@ -523,7 +522,7 @@ bool FormWindow::runLookup(FormField &field)
 {
     const FieldLookup &l = field.lookupSpec();
     const QVariant code = field.editValue();
-    if (!isBlankValue(code) || field.isRequired()) {
+    if (!isBlankValue(code) || field.isRequired() || l.blankIsLookedUp) {
         data::TableAccess &other = session()->access(*l.code.table);
         Internal::writeField(*l.code.table, buffer(*l.code.table), l.code.field, code);
         if (other.fetch(l.key)) {
