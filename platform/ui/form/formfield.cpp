@@ -320,6 +320,14 @@ void FormField::load()
     showValue();
 }
 
+void FormField::reload()
+{
+    if (!m_ref.isValid() || m_kind == FieldKind::Display)
+        return;
+    m_edit = Internal::readField(*m_ref.table, m_form->buffer(*m_ref.table), m_ref.field);
+    showValue();
+}
+
 QString FormField::format(FieldRef ref, const core::Picture &picture, const QVariant &value) const
 {
     if (!picture.isValid())

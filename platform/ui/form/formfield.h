@@ -139,6 +139,8 @@ public:
     void setEditValue(const QVariant &value);
     // Record -> stored value and edit buffer -> widget.
     void load();
+    // Record -> edit buffer -> widget; the stored value stays.
+    void reload();
     // Widget -> edit buffer. False when the text cannot be read through the picture.
     bool take();
     // Edit buffer -> record buffer.

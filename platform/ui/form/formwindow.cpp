@@ -464,8 +464,9 @@ void FormWindow::refresh()
 {
     if (d->allPass)
         return;
-    takeScreen();
     readLookups();
+    for (FormField *f : m_fields)
+        f->reload();
     onRefresh();
 }
 
@@ -690,6 +691,13 @@ FormField *FormWindow::focusedField() const
 
 bool FormWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // A multi-line text has no "editing finished": it is written into the record when left.
+    if (event->type() == QEvent::FocusOut && !d->released && isOpen()) {
+        for (FormField *f : m_fields) {
+            if (f->kind() == FieldKind::Memo && f->widget() == watched && f->take())
+                f->commit();
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_H && (key->modifiers() & Qt::ControlModifier)) {

@@ -118,8 +118,10 @@ public:
     QPushButton *cancelButton() const { return m_cancel; }
     QPushButton *helpButton() const { return m_help; }
 
-    // Takes the screen into the record, reads the looked-up rows again by
-    // their codes and shows them, then onRefresh().
+    // Reads the looked-up rows again by their codes and shows the record:
+    // every field shows its value in the record buffer (so a form that writes
+    // fields of the record itself calls refresh() after), then onRefresh().
+    // Every field is written into the record when it is left.
     void refresh();
     // Screen -> record buffer (every field's edit buffer).
     void takeScreen();

@@ -8,7 +8,9 @@
 #include "platform/ui/form/formaccess.h"
 #include "platform/ui/toolbardispatcher.h"
 
+#include <QtGui/QFocusEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -293,7 +295,7 @@ TEST_F(FormWindowTest, CtrlHPutsBackTheLastSavedRowsValue)
                           form.toolbar().dispatch(ui::ToolbarAction::History);
                           day = fieldOf(form, u"Smotra"_s).displayText();
                           code = fieldOf(form, u"Šifra"_s).displayText();
-                          EXPECT_TRUE(enter(form, u"Šifra"_s, u"11000"_s));
+                          EXPECT_TRUE(enter(form, u"Šifra"_s, u"24000"_s));
                           EXPECT_TRUE(form.pressOk());
                       }),
               ResponseCode::Completed);
@@ -301,7 +303,7 @@ TEST_F(FormWindowTest, CtrlHPutsBackTheLastSavedRowsValue)
     EXPECT_EQ(day, u"01/02/2024"_s);
     EXPECT_EQ(code, QString());   // only the fields asked for are put back
     MESTA row;
-    ASSERT_TRUE(readMesto(u"11000"_s, &row));
+    ASSERT_TRUE(readMesto(u"24000"_s, &row));
     EXPECT_EQ(row.NAZIV, u"Novi Sad"_s);
 }
 
@@ -323,6 +325,22 @@ TEST_F(FormWindowTest, RefusesRequestsItDoesNotServe)
         EXPECT_EQ(messages->messages().last().caption, u"Invalid Request"_s);
         EXPECT_EQ(messages->messages().last().text, c.text);
     }
+}
+
+TEST_F(FormWindowTest, ValuesTheFormWritesIntoTheRecordAreShown)
+{
+    runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        EXPECT_TRUE(enter(form, u"Šifra"_s, u"11000"_s));
+        EXPECT_EQ(fieldOf(form, u"Naziv mesta"_s).displayText(), u"Beograd"_s);
+        // A text typed into the memo is in the record once the memo is left.
+        ui::FormField &memo = fieldOf(form, u"Napomena"_s);
+        form.tabs()->setCurrentIndex(1);
+        memo.widget()->setFocus();
+        memo.typeText(u"napomena"_s);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(memo.widget(), &out);
+        EXPECT_EQ(form.record<MESTA>().NAPOMENA, u"napomena"_s);
+    });
 }
 
 TEST_F(FormWindowTest, TabsFollowTheData)

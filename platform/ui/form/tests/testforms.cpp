@@ -58,7 +58,12 @@ protected:
     {
         setTable<MESTA>(u"Form MESTA"_s);
         addTab(u"&1) General"_s);
-        entry(u"Šifra"_s, MESTA::Field::SH_MESTA, u"@s5"_s).required();
+        // A known postcode fills in the place's name, written straight into the record.
+        entry(u"Šifra"_s, MESTA::Field::SH_MESTA, u"@s5"_s).required().onAccepted([this](ui::FormField &) {
+            if (formRequest() == ui::RequestCode::Insert && record<MESTA>().SH_MESTA == u"11000"_s)
+                record<MESTA>().NAZIV = u"Beograd"_s;
+            return true;
+        });
         entry(u"Naziv mesta"_s, MESTA::Field::NAZIV, u"@s25"_s);
         entry(u"Okrug"_s, MESTA::Field::SHTREZORA, u"@n03"_s)
             .lookup(ui::fieldOf<TREZOR>(TREZOR::Field::SHTREZORA), TREZOR::Key::Po_ShTrezora, u"BrowseTrezor"_s)
