@@ -129,6 +129,7 @@ TEST(PdfReportWriter, ScanCopyHoldsOnlyImagesAt200Dpi)
         const QStringList f = line.simplified().split(QLatin1Char(' '));
         EXPECT_EQ(f.at(3), QStringLiteral("1165")) << line.toStdString(); // 148 mm at 200 dpi
         EXPECT_EQ(f.at(12), QStringLiteral("200")) << line.toStdString();  // x-ppi
+        EXPECT_EQ(f.at(8), QStringLiteral("image")) << line.toStdString(); // lossless, not jpeg
     }
 }
 

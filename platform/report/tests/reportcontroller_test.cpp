@@ -109,7 +109,7 @@ TEST(ReportController, CyrillicFormWithRotatedTitlesAndBoxes)
     controller.setFixedOutput(&text);
     ReportRequest request;
     EXPECT_EQ(controller.run(request), ReportOutcome::Completed);
-    expectMatchesGolden(text.text(), QStringLiteral("culled_cows.txt"));
+    expectMatchesData(text.text(), QStringLiteral("culled_cows.txt"));
     EXPECT_EQ(controller.calls, QStringList({QStringLiteral("Startup"), QStringLiteral("StartReport"), QStringLiteral("Shutdown")}));
     EXPECT_TRUE(text.text().contains(QStringLiteral("↺90 Ред. бр")));
     EXPECT_TRUE(text.text().contains(QStringLiteral("123 | RS0001027214")));

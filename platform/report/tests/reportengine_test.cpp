@@ -29,7 +29,7 @@ QString render(const ReportDefinition &def, const QList<Row> &rows, BreakTracker
 TEST(ReportEngine, GroupedListWithTotalsAndPageBreaks)
 {
     const QString text = render(placesList(), placesRows());
-    expectMatchesGolden(text, QStringLiteral("places_list.txt"));
+    expectMatchesData(text, QStringLiteral("places_list.txt"));
     EXPECT_TRUE(text.contains(QStringLiteral("=== page 2, number 2 ===")));
     EXPECT_TRUE(text.contains(QStringLiteral("UKUPNO MESTA: | 45")));
 }
@@ -72,7 +72,7 @@ TEST(ReportEngine, GroupRestartsPageNumbersAndHeldHeaderShowsFirstRow)
                         {QStringLiteral("ROW"), i + 1}});
     OwnerTracker tracker;
     const QString text = render(def, rows, &tracker);
-    expectMatchesGolden(text, QStringLiteral("owner_groups.txt"));
+    expectMatchesData(text, QStringLiteral("owner_groups.txt"));
     EXPECT_EQ(tracker.starts, QStringList({QStringLiteral("owner=Marković"), QStringLiteral("owner=Šekularac")}));
 }
 
