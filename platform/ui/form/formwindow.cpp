@@ -682,7 +682,8 @@ void FormWindow::restoreHistory(FormField *field)
 
 FormField *FormWindow::focusedField() const
 {
-    const QWidget *focus = QApplication::focusWidget();
+    // The window's own focus, which stays when the frame's toolbar is pressed.
+    const QWidget *focus = widget() ? widget()->focusWidget() : QApplication::focusWidget();
     for (FormField *f : m_fields)
         if (f->widget() && (f->widget() == focus || f->widget()->isAncestorOf(focus)))
             return f;
