@@ -407,7 +407,8 @@ QWidget *FormWindow::buildWindow()
             auto *prompt = new QLabel(f->prompt());
             prompt->setBuddy(f->widget());
             f->m_promptLabel = prompt;
-            grid->addWidget(prompt, row, 0, Qt::AlignLeft | Qt::AlignTop);
+            grid->addWidget(prompt, row, 0,
+                            Qt::AlignLeft | (f->kind() == FieldKind::Memo ? Qt::AlignTop : Qt::AlignVCenter));
             grid->addWidget(f->row(), row, 1);
         }
         if (f->kind() != FieldKind::Display && f->kind() != FieldKind::Control)
