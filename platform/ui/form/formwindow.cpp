@@ -301,7 +301,10 @@ int FormWindow::startup()
 
     setWidget(buildWindow());
     loadFields();
+    // The display reads come before the rights hook, which may look at them
+    // (the owner of the record, read beside its code, or by onRefresh()).
     readLookups();
+    onRefresh();
 
     if (const FormAccessCheck &check = formAccessCheck()) {
         FormAccessQuery query;
@@ -335,7 +338,6 @@ int FormWindow::startup()
     setWindowTitle(captionOf(m_request));
     for (FormField *f : m_fields)
         f->setViewMode(isViewMode());
-    onRefresh();
 
     connect(m_ok, &QPushButton::clicked, this, [this] { pressOk(); });
     finishOn(m_cancel, ResponseCode::Cancelled);
@@ -530,8 +532,10 @@ bool FormWindow::runLookup(FormField &field)
         if (other.fetch(l.key)) {
             copyFromLookup(field);
         } else if (!l.picker.isEmpty()) {
-            if (callProcedure(l.picker, RequestCode::Select) != ResponseCode::Completed)
+            if (callProcedure(l.picker, RequestCode::Select) != ResponseCode::Completed) {
+                onLookupCancelled(field);
                 return false;
+            }
             copyFromLookup(field);
         }
     }

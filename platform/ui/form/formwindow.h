@@ -139,8 +139,12 @@ protected:
     // The form's own checks after every field has been accepted on OK (the
     // record holds the screen); false keeps the form open.
     virtual bool validate() { return true; }
-    // After a refresh: show or hide tabs and controls by the data.
+    // After a refresh, and once before the rights hook is asked: read what
+    // else the form shows, show or hide tabs and controls by the data.
     virtual void onRefresh() {}
+    // A code was not found and its picker was cancelled (the cursor goes back
+    // into the field): empty what belonged to the code.
+    virtual void onLookupCancelled(FormField &field) { Q_UNUSED(field); }
     // OK pressed, with the screen taken into the record, before the fields
     // are checked (in view mode too, where nothing is saved afterwards).
     virtual void okPressed() {}
