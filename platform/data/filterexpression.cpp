@@ -406,7 +406,10 @@ struct Renderer
             return dialect.concat({value(*n.kids[0]), value(*n.kids[1])});
         case Node::Sub: {
             // A start below 1 or a length below 1 gives a blank text, as in memory.
-            const QString s = value(*n.kids[0]), start = value(*n.kids[1]), length = value(*n.kids[2]);
+            // Typed, or PostgreSQL reads SUBSTRING(text FROM $1 FOR $2) as a pattern match.
+            const QString s = value(*n.kids[0]);
+            const QString start = dialect.cast(value(*n.kids[1]), QStringLiteral("integer"));
+            const QString length = dialect.cast(value(*n.kids[2]), QStringLiteral("integer"));
             return QStringLiteral("(CASE WHEN %2 < 1 OR %3 < 1 THEN '' ELSE COALESCE(%1, '') END)")
                 .arg(dialect.substring(s, start, length), start, length);
         }
