@@ -1054,14 +1054,6 @@ FilterExpression FilterExpression::parse(const QString &text, const FilterScope 
         e.m_error = parser.error();
         return e;
     }
-    if (root->type != Node::Bool) {
-        auto n = std::make_shared<Node>();
-        n->kind = Node::Truth;
-        n->type = Node::Bool;
-        n->hasColumns = root->hasColumns;
-        n->kids = {root};
-        root = n;
-    }
     e.m_root = root;
     return e;
 }
@@ -1076,7 +1068,17 @@ Condition FilterExpression::condition(const Dialect &dialect) const
     if (!m_root)
         return Condition();
     Renderer r{dialect, Evaluator{m_scope.impl(), nullptr}, {}};
-    const QString sql = r.condition(*m_root);
+    NodePtr root = m_root;
+    if (root->type != Node::Bool) {
+        // A value where a condition is needed: true when not 0 or blank.
+        auto n = std::make_shared<Node>();
+        n->kind = Node::Truth;
+        n->type = Node::Bool;
+        n->hasColumns = root->hasColumns;
+        n->kids = {root};
+        root = n;
+    }
+    const QString sql = r.condition(*root);
     return Condition::sql(sql, r.params);
 }
 
@@ -1090,7 +1092,9 @@ QVariant FilterExpression::evaluate(const RowValues &row) const
 
 bool FilterExpression::matches(const RowValues &row) const
 {
-    return evaluate(row).toBool();
+    if (!m_root)
+        return true;
+    return truth(evaluate(row), m_root->type);
 }
 
 bool FilterExpression::matches(const View &view, const ViewRow &row) const

@@ -97,7 +97,7 @@ public:
     // The stored value of (view table, field) of the row being tested, as the
     // database gives it (NULL, a date, a text, a number).
     using RowValues = std::function<QVariant(int table, int field)>;
-    // The expression's value on one row (a number, a text or a bool).
+    // The expression's value on one row (a number, a text or a bool); true when empty.
     QVariant evaluate(const RowValues &row) const;
     bool matches(const RowValues &row) const;
     bool matches(const View &view, const ViewRow &row) const;

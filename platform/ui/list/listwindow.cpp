@@ -284,7 +284,7 @@ void ListWindow::updateButtons()
     for (int i = 0; i < d->decl.actions.size(); ++i)
         enable(QStringLiteral("action%1").arg(i), !d->decl.actions[i].needsRows || rows);
     ToolbarDispatcher &tb = toolbar();
-    if (tb.handles(ToolbarAction::Change)) {
+    if (!viewOnly && (!d->decl.form.isEmpty() || d->decl.editInPlace)) {
         tb.setEnabled(ToolbarAction::Change, hasCurrent);
         tb.setEnabled(ToolbarAction::Delete, hasCurrent);
     }

@@ -423,6 +423,9 @@ void RecordListView::refreshOrder()
     data::Condition filter = d->fixedFilter.condition(d->session->dialect()) && d->query.condition(d->session->dialect())
                              && d->locatorFilter;
     v->setFilter(filter);
+    // Opened at once: row values are read through the view that reads them.
+    if (data::Result r = v->open(); !r)
+        qWarning("RecordListView: %s", qPrintable(r.text()));
     d->view = std::move(v);
 }
 
