@@ -102,10 +102,10 @@ protected:
         if (!session() || !session()->relations<Asist>().open())
             return false;
         m_opened = true;
-        if (request() == ui::RequestCode::Insert)
+        if (formRequest() == ui::RequestCode::Insert)
             session()->access<Asist>().clearBuffer();
         const Asist &row = session()->record<Asist>();
-        const bool insert = request() == ui::RequestCode::Insert;
+        const bool insert = formRequest() == ui::RequestCode::Insert;
         m_code = new QLineEdit(insert ? QString() : QStringLiteral("%1").arg(row.SHASIST, 3, 10, QLatin1Char('0')), page);
         m_code->setObjectName(QStringLiteral("ASI_SHASIST"));
         m_code->setValidator(new QIntValidator(0, 999, m_code));
@@ -151,12 +151,12 @@ protected:
             const QString typed = m_password->text();
             if (!typed.isEmpty())
                 row.LOZINKA = hashPassword(typed);
-            else if (request() == ui::RequestCode::Insert)
+            else if (formRequest() == ui::RequestCode::Insert)
                 row.LOZINKA.clear();
             row.ADMIN = m_administrator->isChecked() ? 1 : 0;
             row.READONLY = m_readOnly->isChecked() ? 1 : 0;
         }
-        const data::Result written = request() == ui::RequestCode::Insert ? relations.insert() : relations.update();
+        const data::Result written = formRequest() == ui::RequestCode::Insert ? relations.insert() : relations.update();
         return written ? true : refused(written);
     }
 

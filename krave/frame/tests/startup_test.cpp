@@ -1,6 +1,7 @@
 #include "kravefixture.h"
 
 #include "krave/frame/connectionwindow.h"
+#include "krave/frame/framerights.h"
 #include "krave/frame/kravemain.h"
 #include "krave/frame/kravemenu.h"
 #include "krave/frame/lockedperiods.h"
@@ -21,6 +22,7 @@
 #include "platform/data/connection.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/ui/form/formaccess.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/windowcontroller.h"
 
@@ -389,32 +391,26 @@ TEST_F(StartTest, ReadOnlyUserSeesEveryFormInViewMode)
         EXPECT_TRUE(krave::passwordMatches(session->record<krave::Asist>().LOZINKA, QStringLiteral("stara")));
     }
 
-    ui::RequestCode seen = ui::RequestCode::None;
-    class AnyForm : public ui::WindowController
-    {
-    public:
-        AnyForm(const ui::ProcedureCall &call, ui::RequestCode *seen)
-            : WindowController(call, ui::ProcedureKind::Form), m_seen(seen)
-        {
-        }
-
-    protected:
-        int startup() override
-        {
-            *m_seen = request();
-            return 1;
-        }
-
-    private:
-        ui::RequestCode *m_seen;
-    };
-    registry.add(QStringLiteral("UpdateBilo"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [&seen](const ui::ProcedureCall &call) { return (new AnyForm(call, &seen))->execute(); });
-    for (ui::RequestCode asked : {ui::RequestCode::Insert, ui::RequestCode::Change, ui::RequestCode::Delete}) {
-        ui::ProcedureCall caller;
-        registry.call(QStringLiteral("UpdateBilo"), asked, caller, main->frame());
-        EXPECT_EQ(seen, ui::RequestCode::View) << int(asked);
-    }
+    // The form window's rights hook answers view-only; his own forms open to view.
+    ASSERT_TRUE(ui::formAccessCheck());
+    ui::FormAccessQuery query;
+    query.request = ui::RequestCode::Change;
+    EXPECT_EQ(ui::formAccessCheck()(query), ui::FormAccess::ViewOnly);
+    QString title;
+    onWindow(QStringLiteral("UpdateAsist"), [&title](QWidget *w) {
+        title = w->windowTitle();
+        EXPECT_TRUE(w->findChild<QLineEdit *>(QStringLiteral("ASI_NAZIV"))->isReadOnly());
+        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    });
+    main->frame()->action(QStringLiteral("BrowseAsist"))->trigger();
+    QWidget *codes = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseAsist"));
+    ASSERT_TRUE(codes);
+    codes->findChild<QPushButton *>(QStringLiteral("change"))->click();
+    EXPECT_EQ(title, QStringLiteral("View Record"));
+    const qsizetype before = messages.messages().size();
+    codes->findChild<QPushButton *>(QStringLiteral("insert"))->click();
+    ASSERT_EQ(messages.messages().size(), before + 1);
+    EXPECT_EQ(messages.messages().last().text, u8("Nemate pravo pristupa podacima!"));
 }
 
 // A lock date set in the locked-periods form applies at once: the calving
@@ -604,6 +600,39 @@ TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
     EXPECT_TRUE(state->login().confirmed);
     EXPECT_FALSE(state->login().administrator);
     EXPECT_FALSE(enabled("Ostalo"));
+}
+
+// Records that belong to an owner open for a user who is no administrator
+// only when the form's looked-up assistant is his own; adding is free.
+TEST_F(StartTest, OwnerBoundFormsOpenOnlyForTheRecordsAssistant)
+{
+    auto session = localSession();
+    session->record<krave::Asist>().SHASIST = 5;
+    ui::FormAccessQuery query;
+    query.ownerBound = true;
+    query.session = session.get();
+    query.request = ui::RequestCode::Change;
+    auto as = [this](const char *user, bool administrator) {
+        ui::Login login;
+        login.user = QLatin1String(user);
+        login.confirmed = true;
+        login.administrator = administrator;
+        state->setLogin(login);
+    };
+    as("5", false);
+    EXPECT_EQ(krave::formAccess(query), ui::FormAccess::Full);
+    as("6", false);
+    EXPECT_EQ(krave::formAccess(query), ui::FormAccess::Refused);
+    query.request = ui::RequestCode::Insert;
+    EXPECT_EQ(krave::formAccess(query), ui::FormAccess::Full);
+    query.request = ui::RequestCode::View;
+    EXPECT_EQ(krave::formAccess(query), ui::FormAccess::Refused);
+    as("6", true);
+    EXPECT_EQ(krave::formAccess(query), ui::FormAccess::Full);
+    state->setLogin(ui::Login{});
+    EXPECT_EQ(krave::formAccess(query), ui::FormAccess::Refused) << "nobody logged in";
+    query.ownerBound = false;
+    EXPECT_EQ(krave::formAccess(query), ui::FormAccess::Full);
 }
 
 // The same program on a PostgreSQL server named in the connection window:
