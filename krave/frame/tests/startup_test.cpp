@@ -670,9 +670,25 @@ TEST_F(StartTest, PostgresServerWrongPasswordThenConnected)
     ASSERT_FALSE(messages.messages().isEmpty());
     EXPECT_EQ(messages.messages().last().icon, ui::MessageIcon::Error);
 
+    // A login of its own whose password holds a comma and quotes.
+    const QString role = base + QStringLiteral("_user");
+    const QString awkward = QStringLiteral("p,a\"s's;w");
+    {
+        data::ConnectionSettings admin = data::ConnectionSettings::fromPostgresUrl(url);
+        admin.dataFolder = krave::dataFolder();
+        data::Session session(krave::dictionary(), admin);
+        ASSERT_TRUE(session.connect());
+        QString literal = awkward;
+        literal.replace(u'\'', QStringLiteral("''"));
+        ASSERT_TRUE(session.connection().exec(
+            QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(role, literal)));
+        ASSERT_TRUE(session.connection().exec(
+            QStringLiteral("GRANT CREATE ON DATABASE %1 TO %2").arg(address.path().mid(1), role)));
+    }
+
     Answer right;
-    right.login = user;
-    right.password = password;
+    right.login = role;
+    right.password = awkward;
     ASSERT_EQ(start(right), krave::Main::Outcome::Opened);
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("KRAVE-%1 3.1.29 - ").arg(organisation));
 
@@ -687,11 +703,14 @@ TEST_F(StartTest, PostgresServerWrongPasswordThenConnected)
         ASSERT_TRUE(log.open());
         session.record<krave::DRVLOG>().IDOOO = qint16(organisation);
         ASSERT_TRUE(log.first(krave::DRVLOG::Key::PO_ID, 1));
-        EXPECT_EQ(session.record<krave::DRVLOG>().USERNAME, user);
+        EXPECT_EQ(session.record<krave::DRVLOG>().USERNAME, role);
         log.close();
         main.reset();
         for (const QString &schema : settings.databases)
             session.connection().exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(schema.toLower()));
+        session.connection().exec(QStringLiteral("REVOKE CREATE ON DATABASE %1 FROM %2").arg(address.path().mid(1), role));
+        session.connection().exec(QStringLiteral("DROP OWNED BY %1").arg(role));
+        session.connection().exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
     }
 }
 
