@@ -618,8 +618,9 @@ int RecordListView::fetchBefore()
     return int(rows.size());
 }
 
-// Keeps at most kMaxRows: after reading forward the first rows go, after
-// reading backward the last ones, once the grid has finished with the event.
+// Keeps about kMaxRows: after reading forward the first rows go, after
+// reading backward the last ones, once the grid has finished with the event;
+// never the current row nor the rows between it and the rows just read.
 void RecordListView::scheduleTrim(bool dropFront)
 {
     if (int(d->rows.size()) <= kMaxRows || d->trimPending)
@@ -627,12 +628,15 @@ void RecordListView::scheduleTrim(bool dropFront)
     d->trimPending = true;
     QTimer::singleShot(0, this, [this, dropFront] {
         d->trimPending = false;
-        const int extra = int(d->rows.size()) - kMaxRows;
+        int extra = int(d->rows.size()) - kMaxRows;
         if (extra <= 0 || d->editRow >= 0)
             return;
+        // The current row and what lies between it and the rows read stay.
         const int current = currentIndex();
         if (dropFront) {
-            if (current >= 0 && current < extra)
+            if (current >= 0)
+                extra = qMin(extra, current);
+            if (extra <= 0)
                 return;
             const int scroll = d->table ? d->table->verticalScrollBar()->value() : 0;
             d->model->beginRemove(0, extra - 1);
@@ -642,10 +646,11 @@ void RecordListView::scheduleTrim(bool dropFront)
             if (d->table)
                 d->table->verticalScrollBar()->setValue(qMax(0, scroll - extra));
         } else {
-            if (current >= kMaxRows)
+            const int keep = qMax(kMaxRows, current + 1);
+            if (keep >= int(d->rows.size()))
                 return;
-            d->model->beginRemove(kMaxRows, int(d->rows.size()) - 1);
-            d->rows.erase(d->rows.begin() + kMaxRows, d->rows.end());
+            d->model->beginRemove(keep, int(d->rows.size()) - 1);
+            d->rows.erase(d->rows.begin() + keep, d->rows.end());
             d->model->endRemove();
             d->atEnd = false;
         }
@@ -819,6 +824,26 @@ void RecordListView::onNewSelection()
 
 // ---- edit in place ----
 
+namespace {
+
+// Ends a cell editor still open in the grid: its text is taken over first
+// (commit) or dropped, so that it cannot write into a row read again later.
+void endCellEditor(QTableView *table, bool commit)
+{
+    if (!table)
+        return;
+    for (QWidget *editor : table->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!editor->isVisible())
+            continue;
+        if (commit)
+            QMetaObject::invokeMethod(table, "commitData", Q_ARG(QWidget *, editor));
+        QMetaObject::invokeMethod(table, "closeEditor", Q_ARG(QWidget *, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    }
+}
+
+} // namespace
+
 void RecordListView::setReadOnly(bool readOnly) { d->readOnly = readOnly; }
 bool RecordListView::isReadOnly() const { return d->readOnly; }
 bool RecordListView::isEditing() const { return d->editRow >= 0; }
@@ -873,6 +898,7 @@ bool RecordListView::commitEdit()
 {
     if (d->editRow < 0)
         return true;
+    endCellEditor(d->table, true);
     data::TableAccess &a = d->primaryAccess();
     data::TableRelations &relations = d->session->relations(*d->decl.primary);
     const ListRow &row = d->rows[size_t(d->editRow)];
@@ -918,6 +944,7 @@ void RecordListView::cancelEdit()
 {
     if (d->editRow < 0)
         return;
+    endCellEditor(d->table, false);
     const int at = d->editRow;
     d->editRow = -1;
     d->pending.clear();
