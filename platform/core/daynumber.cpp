@@ -3,8 +3,9 @@
 namespace core {
 
 namespace {
-// Julian day of day number 0 (28 December 1800).
-const qint64 kEpochJulian = QDate(1801, 1, 1).toJulianDay() - 4;
+// Julian day of day number 0 (28 December 1800): 1 January 1801 is Julian
+// day 2,378,862. A constant, so that static initialisers elsewhere may convert dates.
+constexpr qint64 kEpochJulian = 2378862 - 4;
 } // namespace
 
 qint32 dayNumber(const QDate &date)

@@ -319,6 +319,12 @@ QSqlQuery *Connection::prepared(const QString &sql, Error *error)
     auto it = d->cache.constFind(sql);
     if (it != d->cache.constEnd())
         return it.value();
+    // Statements differ by filter and by the NULLs of a row's image: keep the
+    // cache bounded. No caller holds a statement across two calls.
+    if (d->cache.size() >= 512) {
+        qDeleteAll(d->cache);
+        d->cache.clear();
+    }
     auto *q = new QSqlQuery(d->db);
     q->setForwardOnly(true);
     if (!q->prepare(sql)) {

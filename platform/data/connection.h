@@ -49,8 +49,9 @@ public:
     // Runs SQL that takes no parameters and returns no rows (DDL).
     Result exec(const QString &sql);
 
-    // A prepared statement kept for the connection's life (generated SQL only).
-    // nullptr when it cannot be prepared; `error` tells why.
+    // A prepared statement kept by the connection (generated SQL only), valid
+    // until the next call; finish() it once read. nullptr when it cannot be
+    // prepared; `error` tells why.
     QSqlQuery *prepared(const QString &sql, Error *error);
     // A fresh query object on this connection.
     QSqlQuery query() const;

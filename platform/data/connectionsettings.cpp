@@ -1,5 +1,7 @@
 #include "connectionsettings.h"
 
+#include "platform/core/installationsettings.h"
+
 #include <QtCore/QUrl>
 
 namespace data {
@@ -48,6 +50,22 @@ void ConnectionSettings::setOrganisation(int number)
     for (const auto &[connection, database] : defaults)
         if (!databases.contains(QLatin1String(connection)))
             databases.insert(QLatin1String(connection), QLatin1String(database));
+}
+
+void ConnectionSettings::applyInstallation(const core::InstallationSettings &installation)
+{
+    using D = core::InstallationSettings::Database;
+    const std::pair<const char *, D> connections[] = {
+        {"VezaCentralna", D::Central}, {"VezaGOO", D::Registry}, {"VezaGOOTranzit", D::Transit}, {"VezaVerzije", D::Version}};
+    for (const auto &[connection, which] : connections) {
+        const core::DatabaseAddress a = installation.database(which);
+        if (a.database.isEmpty())
+            continue;
+        databases.insert(QLatin1String(connection), a.database);
+        if (engine == Engine::SqlServer && !a.isLocal() && !a.server.isEmpty()
+            && a.server.compare(host, Qt::CaseInsensitive) != 0)
+            linkedServers.insert(a.database, a.server);
+    }
 }
 
 QString ConnectionSettings::databaseOf(const QString &connectionName) const

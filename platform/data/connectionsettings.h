@@ -7,6 +7,10 @@
 #include <QtCore/QHash>
 #include <QtCore/QString>
 
+namespace core {
+class InstallationSettings;
+}
+
 namespace data {
 
 enum class Engine { Sqlite, Postgres, SqlServer };
@@ -39,6 +43,13 @@ struct ConnectionSettings
     // and the central, registry, transit and version databases to their defaults
     // where they are not set yet.
     void setOrganisation(int number);
+    // Takes the central, registry, transit and version databases' names from
+    // the installation. On SQL Server a database on another server than the
+    // organisation's is reached through a linked server of that name (four-part
+    // names); the embedded engine and PostgreSQL keep every database in reach of
+    // the one connection (attached files, schemas).
+    void applyInstallation(const core::InstallationSettings &installation);
+
     // The logical database of a dictionary connection; VezaSQL's for an unknown one.
     QString databaseOf(const QString &connectionName) const;
     QString organisationDatabase() const { return databaseOf(QStringLiteral("VezaSQL")); }

@@ -20,7 +20,8 @@ public:
     QString today() const override;
     QString now() const override { return QStringLiteral("LOCALTIMESTAMP"); }
     QString selectLimited(const QString &body, int rows) const override;
-    QString fold(const QString &e) const override { return QStringLiteral("public.hb_fold(%1)").arg(e); }
+    // In the binary collation, so that LIKE works on columns of case-insensitive keys too.
+    QString fold(const QString &e) const override { return QStringLiteral("(public.hb_fold(%1) COLLATE \"C\")").arg(e); }
     QString substring(const QString &e, const QString &start, const QString &length) const override;
     QString length(const QString &e) const override { return QStringLiteral("LENGTH(%1)").arg(e); }
     QString concat(const QStringList &parts) const override;

@@ -149,6 +149,8 @@ void Session::setChangeListener(ChangeListener listener) { d->listener = std::mo
 
 void Session::changed(const Change &change)
 {
+    if (!d->listener)
+        return;
     if (inTransaction())
         d->pending.push_back(change);
     else if (d->listener)

@@ -6,7 +6,12 @@
 #include "keyset.h"
 #include "session.h"
 
+#include "platform/core/codepage.h"
 #include "platform/core/serbiantext.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QDir>
 
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
@@ -70,6 +75,7 @@ struct TableAccess::Private
     QString name;        // quoted and qualified
     QString selectList;
     QString insertSql;
+    std::unique_ptr<QSqlQuery> insertQuery;   // the hot path of bulk inserts, kept while open
 
     QVariantList image;  // the current row as read or written (raw values)
     bool hasRow = false;
@@ -85,7 +91,54 @@ struct TableAccess::Private
     bool pageEnd = false;            // the last page read was short: nothing more this way
     QVariantList seekValues;         // pending seek (key values), when set
     bool seekPending = false;
-    bool atStart = false, atEnd = false;
+
+    // Text and comma-separated files: read whole when first read, written a line at a time.
+    bool textFile = false;
+    QString textPath;
+    QList<QByteArray> lines;
+    bool linesRead = false;
+    qsizetype lineIndex = 0;
+
+    Result readLines()
+    {
+        QFile f(textPath);
+        if (!f.open(QIODevice::ReadOnly))
+            return Error(BackEndError, f.errorString());
+        lines = f.readAll().split('\n');
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        for (QByteArray &l : lines)
+            if (l.endsWith('\r'))
+                l.chop(1);
+        linesRead = true;
+        lineIndex = 0;
+        return {};
+    }
+
+    Result textNext()
+    {
+        if (!linesRead)
+            if (Result r = readLines(); !r)
+                return r;
+        if (lineIndex >= lines.size())
+            return Error(RecordNotFound, QStringLiteral("End of %1.").arg(QString::fromUtf8(def->label)));
+        Internal::fromSql(def->fields[0], ptrs[0], core::decodeText(lines[lineIndex++], core::CodePage::Cp1250));
+        hasRow = true;
+        return {};
+    }
+
+    Result textAppend()
+    {
+        QFile f(textPath);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+            return Error(BackEndError, f.errorString());
+        QByteArray line = core::encodeText(Internal::toSql(def->fields[0], ptrs[0]).toString(), core::CodePage::Cp1250);
+        line += "\r\n";
+        if (f.write(line) != line.size())
+            return Error(BackEndError, f.errorString());
+        linesRead = false;
+        return {};
+    }
 
     QString column(int field) const
     {
@@ -93,6 +146,15 @@ struct TableAccess::Private
     }
 
     Error error(const QSqlQuery &q) const { return conn->errorOf(q.lastError()); }
+
+    // PostgreSQL aborts the whole transaction on a failed statement; a write
+    // inside a caller's transaction therefore runs under a savepoint, so that a
+    // refused row (a duplicate key) leaves the caller's transaction usable, as
+    // on the other engines.
+    bool needsSavepoint() const
+    {
+        return conn && conn->engine() == Engine::Postgres && conn->transactionDepth() > 0;
+    }
 
     void loadBuffer(const QVariantList &values)
     {
@@ -358,8 +420,27 @@ Result TableAccess::open()
     raw = core::rightTrimmed(raw);
     if (raw.isEmpty())
         return Error(TableMissing, QStringLiteral("No name is set for %1.").arg(label()));
-    if (t.kind == TableKind::TextFile || t.kind == TableKind::CsvFile)
-        return Error(BackEndError, QStringLiteral("%1 is a text file: read it through the exchange layer.").arg(label()));
+    if (t.kind == TableKind::TextFile || t.kind == TableKind::CsvFile) {
+        // A text file: each record is one line, in code page 1250, lines ended by CR LF.
+        QString path = raw;
+        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (QFileInfo(path).isRelative() && !d->session->settings().dataFolder.isEmpty())
+            path = QDir(d->session->settings().dataFolder).filePath(path);
+        QFile f(path);
+        if (!f.exists() && !f.open(QIODevice::WriteOnly)) {
+            Error e(FileCreationError, f.errorString());
+            e.setMessage(messages::fileCreation(f.errorString(), raw));
+            return e;
+        }
+        d->textFile = true;
+        d->textPath = path;
+        d->linesRead = false;
+        d->lines.clear();
+        d->lineIndex = 0;
+        d->opens = 1;
+        d->hasRow = false;
+        return {};
+    }
 
     Connection *conn = nullptr;
     QString connection = QString::fromUtf8(t.connection);
@@ -396,7 +477,7 @@ Result TableAccess::open()
                 conn->rollback();
             if (!r) {
                 Error e(FileCreationError, r.text(), r.error().sqlState());
-                e.setMessage(messages::fileCreation(r.text(), label()));
+                e.setMessage(messages::fileCreation(r.text(), raw));
                 return e;
             }
         } else if (!t.workTable) {
@@ -460,7 +541,10 @@ void TableAccess::close()
     d->page.clear();
     d->hasRow = false;
     d->key = -1;
+    d->insertQuery.reset();
     d->conn = nullptr;
+    d->textFile = false;
+    d->lines.clear();
 }
 
 void TableAccess::clearBuffer()
@@ -521,6 +605,10 @@ Result TableAccess::first(int key, int fixedLeading)
 {
     if (d->opens == 0)
         return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
+    if (d->textFile) {
+        d->linesRead = false;
+        return d->textNext();
+    }
     if (key < 0 || key >= d->def->keyCount)
         return Error(RecordNotFound, QStringLiteral("%1 has no key %2.").arg(label()).arg(key));
     d->resetRead(key, fixedLeading, true);
@@ -539,6 +627,8 @@ Result TableAccess::last(int key, int fixedLeading)
 
 Result TableAccess::next()
 {
+    if (d->textFile && d->opens > 0)
+        return d->textNext();
     return d->step(true);
 }
 
@@ -597,6 +687,8 @@ Result TableAccess::insert()
 {
     if (d->opens == 0)
         return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
+    if (d->textFile)
+        return d->textAppend();
     const TableDef &t = *d->def;
     // Auto-numbered keys: a blank last component gets the highest value of the
     // rows with the same leading components, plus one, inside one transaction.
@@ -605,10 +697,12 @@ Result TableAccess::insert()
         if (t.keys[k].has(KeyAutoNumber) && isBlank(t.keys[k].components[t.keys[k].componentCount - 1].field))
             autoNumber = true;
     std::optional<Transaction> tx;
-    if (autoNumber) {
+    if (autoNumber || d->needsSavepoint()) {
         tx.emplace(*d->session);
         if (!tx->started())
             return tx->started();
+    }
+    if (autoNumber) {
         for (int k = 0; k < t.keyCount; ++k) {
             const KeyDef &kd = t.keys[k];
             const int lastField = kd.components[kd.componentCount - 1].field;
@@ -641,9 +735,19 @@ Result TableAccess::insert()
         }
     }
     const QVariantList values = d->bufferValues();
-    QSqlQuery *q = nullptr;
-    Result r = d->prepareAndRun(d->insertSql, values, &q);
+    if (!d->insertQuery) {
+        d->insertQuery = std::make_unique<QSqlQuery>(d->conn->query());
+        if (!d->insertQuery->prepare(d->insertSql)) {
+            Result e = d->error(*d->insertQuery);
+            d->insertQuery.reset();
+            return e;
+        }
+    }
+    QSqlQuery *q = d->insertQuery.get();
+    Result r = d->run(q, values);
     if (!r) {
+        if (tx)
+            tx->rollback();
         if (r.code() == DuplicateKey) {
             // Name the key that refused the row.
             QString keyLabel;
@@ -666,7 +770,8 @@ Result TableAccess::insert()
         }
         return r;
     }
-    if (autoNumber)
+    q->finish();
+    if (tx)
         if (Result c = tx->commit(); !c)
             return c;
     d->image = values;
@@ -688,8 +793,13 @@ Result TableAccess::update()
     QVariantList params = values;
     const QString where = d->imageCondition(&params);
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(d->name, sets.join(QLatin1String(", ")), where);
+    std::optional<Transaction> tx;
+    if (d->needsSavepoint())
+        tx.emplace(*d->session);
     QSqlQuery *q = nullptr;
     Result r = d->prepareAndRun(sql, params, &q);
+    if (tx)
+        r ? (void)tx->commit() : (void)tx->rollback();
     if (!r) {
         if (r.code() == DuplicateKey) {
             Error e(DuplicateKey, r.text(), QStringLiteral("23000"));
@@ -698,7 +808,9 @@ Result TableAccess::update()
         }
         return r;
     }
-    if (q->numRowsAffected() == 0) {
+    const int changed = q->numRowsAffected();
+    q->finish();
+    if (changed == 0) {
         Error e(ChangedByOther, QStringLiteral("The row of %1 was changed by another workstation.").arg(label()));
         e.setMessage(messages::changedByOther(label()));
         return e;
@@ -717,11 +829,18 @@ Result TableAccess::remove()
         return Error(RecordNotAvailable, QStringLiteral("No row of %1 was read before the deletion.").arg(label()));
     QVariantList params;
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(d->name, d->imageCondition(&params));
+    std::optional<Transaction> tx;
+    if (d->needsSavepoint())
+        tx.emplace(*d->session);
     QSqlQuery *q = nullptr;
     Result r = d->prepareAndRun(sql, params, &q);
+    if (tx)
+        r ? (void)tx->commit() : (void)tx->rollback();
     if (!r)
         return r;
-    if (q->numRowsAffected() == 0) {
+    const int deleted = q->numRowsAffected();
+    q->finish();
+    if (deleted == 0) {
         Error e(ChangedByOther, QStringLiteral("The row of %1 was changed by another workstation.").arg(label()));
         e.setMessage(messages::changedByOther(label()));
         return e;
@@ -737,6 +856,11 @@ Result TableAccess::removeAll()
         return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
     d->hasRow = false;
     d->page.clear();
+    if (d->textFile) {
+        QFile f(d->textPath);
+        d->linesRead = false;
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) ? Result() : Result(Error(BackEndError, f.errorString()));
+    }
     return d->conn->exec(QStringLiteral("DELETE FROM ") + d->name);
 }
 
@@ -798,6 +922,7 @@ Result TableAccess::updateRows(const QList<int> &fields, const QVariantList &whe
     if (!r)
         return r;
     const int n = q->numRowsAffected();
+    q->finish();
     if (affected)
         *affected = n;
     if (n != 0)

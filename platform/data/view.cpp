@@ -252,16 +252,21 @@ Result View::open()
         for (int c = 0; c < k.componentCount; ++c)
             order << OrderColumn{0, k.components[c].field, k.components[c].descending};
     }
+    // Without a unique key every plain field of the row breaks ties.
     const int pk = p.primaryKey();
+    QList<int> tieBreak;
     if (pk >= 0) {
-        for (int c = 0; c < p.keys[pk].componentCount; ++c) {
-            const int f = p.keys[pk].components[c].field;
-            bool present = false;
-            for (const auto &o : order)
-                present = present || (o.table == 0 && o.field == f);
-            if (!present)
-                order << OrderColumn{0, f, false};
-        }
+        for (int c = 0; c < p.keys[pk].componentCount; ++c)
+            tieBreak << p.keys[pk].components[c].field;
+    } else {
+        tieBreak = d->tables[0].fields;
+    }
+    for (int f : tieBreak) {
+        bool present = false;
+        for (const auto &o : order)
+            present = present || (o.table == 0 && o.field == f);
+        if (!present)
+            order << OrderColumn{0, f, false};
     }
     d->orderColumns.clear();
     d->orderIndex.clear();

@@ -99,6 +99,14 @@ Item Item::qrCode(double x, double y, double size, const QString &field)
     return i;
 }
 
+Item Item::checkBox(double x, double y, double size, const QString &field)
+{
+    Item i = Item::field(x, y, field);
+    i.kind = ItemKind::CheckBox;
+    i.rect.setSize(QSizeF(size, size));
+    return i;
+}
+
 Item Item::richText(double x, double y, double w, double h, DocumentFunction document)
 {
     Item i;

@@ -2,7 +2,7 @@
 // One thing a band prints: a fixed text, a field with its picture, a computed
 // value, a total, the page number, a line, a box, an image, a vector drawing
 // (official blank forms are drawn, never scanned), a Code 39 bar code, a QR
-// code or a piece of rich text. Positions and sizes are millimetres from the
+// code or a block of rich text. Positions and sizes are millimetres from the
 // top-left corner of the band; a size of 0 means the natural size of the text.
 //
 //     Item::field(13, 1, "IDG", "@s13").points(8).bold()
@@ -17,6 +17,7 @@
 #include <QtGui/QImage>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 class QPainter;
@@ -26,7 +27,7 @@ namespace report {
 
 class ValueScope;
 
-enum class ItemKind { Text, Field, Computed, Total, PageNumber, Line, Box, Image, Drawing, Code39, QrCode, RichText };
+enum class ItemKind { Text, Field, Computed, Total, PageNumber, Line, Box, Image, Drawing, Code39, QrCode, RichText, CheckBox };
 enum class Align { Left, Center, Right };
 enum class TotalKind { Sum, Count, Average };
 // Where a total starts again from zero: after its group's footer, after each
@@ -65,6 +66,8 @@ struct Item
     // A Code 39 symbol of the field's text (or of `value` when given), as bars.
     static Item code39(double x, double y, double w, double h, const QString &field);
     static Item qrCode(double x, double y, double size, const QString &field);
+    // A square box, ticked when the field's value is true (non-zero).
+    static Item checkBox(double x, double y, double size, const QString &field);
     // Rich text from a document the function builds; see also richTextField.
     static Item richText(double x, double y, double w, double h, DocumentFunction document);
     // Rich text from a field holding HTML or plain text.
@@ -104,7 +107,9 @@ struct Item
     DrawFunction draw;
     DocumentFunction document;
     TotalKind totalKind = TotalKind::Sum;
-    TotalScope totalScope = TotalScope::Report;
+    // Unset: the group of a group header or footer, the page in a page header or
+    // footer, else the whole report.
+    std::optional<TotalScope> totalScope;
     QString totalGroup;
     QString tallyBand;
 };

@@ -21,7 +21,7 @@ struct BitMatrix
 
 struct PlacedItem
 {
-    enum class Kind { Text, Line, Box, Image, Drawing, Code39, QrCode, RichText };
+    enum class Kind { Text, Line, Box, Image, Drawing, Code39, QrCode, RichText, CheckBox };
     Kind kind = Kind::Text;
     QRectF rect;          // sheet mm; width or height 0 = natural size of the text
     QLineF line;          // lines
@@ -31,6 +31,7 @@ struct PlacedItem
     int rotation = 0;
     double penMm = 0.2;
     QColor fill;
+    bool checked = false; // check boxes
     QImage image;
     DrawFunction draw;
     QString modules;      // Code 39: '1' bar module, '0' space module

@@ -64,7 +64,9 @@ void paintText(QPainter &p, const PlacedItem &item, double k, TextState &state)
     state.apply(p, item.font);
     const double big = 100000;
     const QRectF r = item.rect;
-    const int flags = alignmentOf(item.align) | Qt::AlignTop | Qt::TextDontClip;
+    // A text given a box wraps at word ends inside it; one without grows freely.
+    const bool boxed = r.width() > 0 && r.height() > 0;
+    const int flags = alignmentOf(item.align) | Qt::AlignTop | Qt::TextDontClip | (boxed ? Qt::TextWordWrap : 0);
     if (item.rotation == 0) {
         QRectF box(r.x() * k, r.y() * k, r.width() * k, r.height() > 0 ? r.height() * k : big);
         if (r.width() <= 0) {
@@ -179,6 +181,24 @@ void paintPage(QPainter &p, const Page &page, double k)
                 p.drawLine(item.line);
             else
                 p.drawRect(item.rect);
+            p.restore();
+            break;
+        }
+        case PlacedItem::Kind::CheckBox: {
+            p.save();
+            p.scale(k, k);
+            const QRectF &r = item.rect;
+            p.setPen(QPen(Qt::black, qMax(0.15, r.width() / 15)));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r);
+            if (item.checked) {
+                // A tick: down from the left third, then up to the top-right corner.
+                p.setPen(QPen(Qt::black, qMax(0.25, r.width() / 8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                const QPointF a(r.left() + r.width() * 0.2, r.top() + r.height() * 0.55);
+                const QPointF b(r.left() + r.width() * 0.42, r.top() + r.height() * 0.8);
+                const QPointF c(r.left() + r.width() * 0.82, r.top() + r.height() * 0.2);
+                p.drawPolyline(QList<QPointF>{a, b, c});
+            }
             p.restore();
             break;
         }

@@ -90,6 +90,8 @@ bool PdfReportWriter::addPage(const Page &page)
     }
     const double k = d->resolution / 25.4;
     if (d->scanCopy) {
+        // Lossless (Flate) like a PNG: the page's text stays sharp in the copy.
+        d->painter->setRenderHint(QPainter::LosslessImageRendering, true);
         const QImage image = pageImage(page, d->scanDpi);
         d->painter->drawImage(QRectF(0, 0, page.sheetMm.width() * k, page.sheetMm.height() * k), image);
     } else {

@@ -68,6 +68,7 @@ void ReportController::setOutputChooser(OutputChooser *chooser) { d->chooser = c
 void ReportController::setProgress(ProgressSink *progress) { d->progress = progress; }
 void ReportController::setPreview(PreviewPresenter *preview) { d->preview = preview; }
 void ReportController::setPrinter(QPrinter *printer) { d->printer = printer; }
+QPrinter *ReportController::printer() const { return d->printer; }
 void ReportController::setPdfWriter(PdfReportWriter *writer) { d->pdf = writer ? writer : &d->ownPdf; }
 void ReportController::setFixedOutput(PageSink *output) { d->fixed = output; }
 void ReportController::setBreakTracker(BreakTracker *tracker) { d->tracker = tracker; }

@@ -54,6 +54,7 @@ public:
     void setProgress(ProgressSink *progress);
     void setPreview(PreviewPresenter *preview);
     void setPrinter(QPrinter *printer);
+    QPrinter *printer() const;
     // The PDF writer the chooser's PDF choice writes with (its ConfigureOutput
     // names the file's document); by default one of the controller's own.
     void setPdfWriter(PdfReportWriter *writer);

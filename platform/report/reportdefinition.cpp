@@ -30,8 +30,8 @@ Band Band::detail(double height, const QString &name)
 
 Band &ReportDefinition::addBand(Band band)
 {
-    bands.append(std::move(band));
-    return bands.last();
+    bands.push_back(std::move(band));
+    return bands.back();
 }
 
 int ReportDefinition::groupIndex(const QString &group) const

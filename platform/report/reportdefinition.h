@@ -17,6 +17,8 @@
 #include <QtCore/QList>
 #include <QtCore/QStringList>
 
+#include <deque>
+
 namespace report {
 
 enum class BandKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
@@ -51,12 +53,15 @@ struct Band
     // Page header only: printed once the first other band of the page is known,
     // with that band's row, in the space kept free for it at the top.
     bool holdUntilFirstBand = false;
+    // Group headers: start a new page rather than stand alone at the foot of
+    // one (the header moves when the first detail band would not fit under it).
+    bool keepWithNext = true;
 };
 
 struct Group
 {
-    QString name;
-    QStringList fields;              // a change in any of them starts a new group
+    QString name = QString();
+    QStringList fields = QStringList(); // a change in any of them starts a new group
     bool pageBreakAfter = false;     // after the footer, the next group starts a new page
     bool restartPageNumbers = false; // every group is numbered from page 1 (implies a new page)
 };
@@ -66,6 +71,7 @@ class ReportDefinition
 public:
     explicit ReportDefinition(const QString &name = QString()) : name(name) {}
 
+    // The band as stored; the reference stays valid while the definition lives.
     Band &addBand(Band band);
     void addGroup(Group group) { groups.append(std::move(group)); }
     int groupIndex(const QString &group) const;
@@ -76,7 +82,9 @@ public:
     QString name;   // the procedure's name; the PDF's title unless told otherwise
     PageSetup page;
     QList<Group> groups; // outermost first
-    QList<Band> bands;   // in declaration order; detail bands print in this order
+    // In declaration order; detail bands print in this order. A deque, so the
+    // reference addBand returns stays valid while more bands are added.
+    std::deque<Band> bands;
     // When no row is read, a report prints no page unless this is set.
     bool printWhenEmpty = false;
 };

@@ -1,5 +1,7 @@
 #include "platform/report/reportengine.h"
 
+#include "platform/core/decimal.h"
+
 #include "platform/report/barcodes.h"
 #include "platform/report/breaktracker.h"
 #include "platform/report/valueformat.h"
@@ -16,8 +18,11 @@ struct Accumulator
 {
     const Item *item = nullptr;
     const Band *tally = nullptr; // the detail band whose printing counts
+    TotalScope scope = TotalScope::Report;
     QString group;               // for TotalScope::Group
     double sum = 0;
+    core::Decimal exact;  // the sum of amounts given as decimals
+    bool decimal = false;
     qint64 count = 0;
 
     QVariant result() const
@@ -27,11 +32,13 @@ struct Accumulator
         case TotalKind::Average: return count ? sum / double(count) : 0.0;
         case TotalKind::Sum: break;
         }
-        return sum;
+        return decimal ? QVariant::fromValue(exact) : QVariant(sum);
     }
     void clear()
     {
         sum = 0;
+        exact = core::Decimal();
+        decimal = false;
         count = 0;
     }
 };
@@ -146,6 +153,11 @@ struct ReportEngine::Private
                 p.matrix = qrMatrix(value.typeId() == QMetaType::QByteArray ? value.toByteArray()
                                                                             : p.text.toUtf8());
                 break;
+            case ItemKind::CheckBox:
+                p.kind = PlacedItem::Kind::CheckBox;
+                value = item.value ? item.value(scope) : scope.value(item.textOrField);
+                p.checked = value.toDouble() != 0 || value.toString().trimmed().compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
+                break;
             case ItemKind::RichText: {
                 p.kind = PlacedItem::Kind::RichText;
                 std::shared_ptr<QTextDocument> doc;
@@ -198,20 +210,26 @@ struct ReportEngine::Private
         }
     }
 
+    // The held page header, with the row of the page's first band.
+    void placeHeldHeader(const Row &row)
+    {
+        headerPending = false;
+        if (!pageHeader->visibleWhen || pageHeader->visibleWhen(ValueScope(row, variables, page.number)))
+            emitItems(*pageHeader, headerY, row);
+    }
+
     bool endPage()
     {
         if (!pageOpen)
             return true;
-        if (headerPending) {
-            emitItems(*pageHeader, headerY, lastPlaced);
-            headerPending = false;
-        }
+        if (headerPending)
+            placeHeldHeader(lastPlaced);
         if (pageFooter
             && (!pageFooter->visibleWhen
                 || pageFooter->visibleWhen(ValueScope(lastPlaced, variables, page.number))))
             emitItems(*pageFooter, content.bottom() - pageFooter->height, lastPlaced);
         for (Accumulator &a : accumulators) {
-            if (a.item->totalScope == TotalScope::Page)
+            if (a.scope == TotalScope::Page)
                 a.clear();
         }
         pageOpen = false;
@@ -231,7 +249,15 @@ struct ReportEngine::Private
             ++a.count;
             if (a.item->totalKind != TotalKind::Count) {
                 const QVariant v = a.item->value ? a.item->value(scope) : scope.value(a.item->textOrField);
-                a.sum += v.toDouble();
+                if (v.typeId() == qMetaTypeId<core::Decimal>()) {
+                    const core::Decimal amount = v.value<core::Decimal>();
+                    a.exact += amount;
+                    a.decimal = true;
+                    a.sum += amount.toDouble();
+                } else {
+                    a.sum += v.toDouble();
+                    a.exact += core::Decimal::fromDouble(v.toDouble(), 6);
+                }
             }
         }
     }
@@ -251,10 +277,8 @@ struct ReportEngine::Private
                 return false;
             startPage(row);
         }
-        if (headerPending) {
-            emitItems(*pageHeader, headerY, row);
-            headerPending = false;
-        }
+        if (headerPending)
+            placeHeldHeader(row);
         emitItems(band, y, row);
         y += band.height;
         pageHasBands = true;
@@ -280,9 +304,20 @@ struct ReportEngine::Private
     {
         const Group &g = def.groups.at(level);
         tracker->onBreakStart(g, row);
-        if (const Band *b = def.find(BandKind::GroupHeader, g.name))
-            return place(*b, row);
-        return true;
+        const Band *b = def.find(BandKind::GroupHeader, g.name);
+        if (!b)
+            return true;
+        if (b->keepWithNext && pageOpen && pageHasBands) {
+            const Band *next = nullptr;
+            for (int i = level + 1; i < def.groups.size() && !next; ++i)
+                next = def.find(BandKind::GroupHeader, def.groups.at(i).name);
+            if (!next)
+                next = def.find(BandKind::Detail);
+            const double needed = b->height + (next ? next->height : 0);
+            if (y + needed > bottom() + kEpsilon && !endPage())
+                return false;
+        }
+        return place(*b, row);
     }
 
     bool closeGroup(int level, const Row &row)
@@ -293,7 +328,7 @@ struct ReportEngine::Private
                 return false;
         }
         for (Accumulator &a : accumulators) {
-            if (a.item->totalScope == TotalScope::Group
+            if (a.scope == TotalScope::Group
                 && a.group.compare(g.name, Qt::CaseInsensitive) == 0)
                 a.clear();
         }
@@ -316,6 +351,12 @@ ReportEngine::ReportEngine(const ReportDefinition &definition, PageSink &sink)
             a.item = &item;
             a.tally = item.tallyBand.isEmpty() ? firstDetail : definition.findNamed(item.tallyBand);
             a.group = item.totalGroup;
+            if (item.totalScope)
+                a.scope = *item.totalScope;
+            else if (band.kind == BandKind::GroupHeader || band.kind == BandKind::GroupFooter)
+                a.scope = TotalScope::Group;
+            else if (band.kind == BandKind::PageHeader || band.kind == BandKind::PageFooter)
+                a.scope = TotalScope::Page;
             if (a.group.isEmpty() && !band.group.isEmpty())
                 a.group = band.group;
             if (a.group.isEmpty() && !definition.groups.isEmpty())

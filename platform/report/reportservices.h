@@ -48,16 +48,19 @@ public:
 };
 
 // The number of report and process windows running in the program, and the
-// flag a refused close-down leaves behind. One per process.
+// flag a refused close-down leaves behind. The program's own counter lives in
+// its application state (platform/ui); reportui connects it to the controllers.
+// instance() is a plain counter for programs and tests without one.
 class RunningReports
 {
 public:
+    virtual ~RunningReports() = default;
     static RunningReports &instance();
-    int count() const { return m_count; }
-    void started() { ++m_count; }
-    void finished() { m_count = m_count > 0 ? m_count - 1 : 0; }
-    bool closeRequested() const { return m_closeRequested; }
-    void setCloseRequested(bool on) { m_closeRequested = on; }
+    virtual int count() const { return m_count; }
+    virtual void started() { ++m_count; }
+    virtual void finished() { m_count = m_count > 0 ? m_count - 1 : 0; }
+    virtual bool closeRequested() const { return m_closeRequested; }
+    virtual void setCloseRequested(bool on) { m_closeRequested = on; }
 
 private:
     int m_count = 0;

@@ -38,6 +38,8 @@ QString describe(const PlacedItem &item, const TextRenderer::Options &options)
             .arg(mm(item.line.x1()), mm(item.line.y1()), mm(item.line.x2()), mm(item.line.y2()));
     case PlacedItem::Kind::Box:
         return QStringLiteral("[box %1 %2]").arg(at, size);
+    case PlacedItem::Kind::CheckBox:
+        return item.checked ? QStringLiteral("[x]") : QStringLiteral("[ ]");
     case PlacedItem::Kind::Image:
         return QStringLiteral("[image %1 %2]").arg(at, size);
     case PlacedItem::Kind::Drawing:

@@ -1,6 +1,7 @@
 #include "platform/report/valueformat.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/core/decimal.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QLocale>
@@ -81,17 +82,29 @@ QString formatNumber(const QVariant &value, const QString &spec)
     const bool blankWhenZero = peek().toUpper() == QLatin1Char('B');
     const bool group = explicitGrouping || !explicitFill;
 
-    bool ok = false;
-    double number = value.toDouble(&ok);
-    if (!ok)
-        number = 0;
-    const double scale = std::pow(10.0, places);
-    const double rounded = std::round(std::fabs(number) * scale + 1e-9) / scale;
-    if (rounded == 0 && blankWhenZero)
-        return QString(size, QLatin1Char(' '));
-    const bool negative = number < 0 && rounded != 0;
-
-    QString digits = QString::number(rounded, 'f', places);
+    // Money and other exact amounts round as decimals; everything else as a double.
+    QString digits;
+    bool negative = false;
+    if (value.typeId() == qMetaTypeId<core::Decimal>()) {
+        const core::Decimal amount = value.value<core::Decimal>().rounded(places);
+        if (amount.isZero() || !amount.isValid()) {
+            if (blankWhenZero)
+                return QString(size, QLatin1Char(' '));
+        }
+        negative = amount.isNegative();
+        digits = amount.abs().toString(places);
+    } else {
+        bool ok = false;
+        double number = value.toDouble(&ok);
+        if (!ok)
+            number = 0;
+        const double scale = std::pow(10.0, places);
+        const double rounded = std::round(std::fabs(number) * scale + 1e-9) / scale;
+        if (rounded == 0 && blankWhenZero)
+            return QString(size, QLatin1Char(' '));
+        negative = number < 0 && rounded != 0;
+        digits = QString::number(rounded, 'f', places);
+    }
     QString whole = digits.section(QLatin1Char('.'), 0, 0);
     const QString fraction = places > 0 ? digits.section(QLatin1Char('.'), 1, 1) : QString();
     if (group) {

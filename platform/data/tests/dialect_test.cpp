@@ -2,10 +2,13 @@
 // DDL with the Serbian collation and optional keys, day numbers, limits,
 // string functions and upsert. SQL Server is tested only at this level.
 
+#include "platform/core/installationsettings.h"
 #include "platform/data/dialect.h"
 #include "platform/data/tabledef.h"
 #include "testdict_dict/dictionary.h"
 #include "testdict_dict/testdict.h"
+
+#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -96,7 +99,7 @@ TEST(PostgresDialect, KeepsNamesInLowerCaseAndUsesTheSerbianCollation)
     EXPECT_EQ(d->quote(QStringLiteral("Ovl.lice")), QStringLiteral("\"ovl.lice\""));
     EXPECT_EQ(d->dayToDate(QStringLiteral("n")), QStringLiteral("(DATE '1801-01-01' + ((n) - 4))"));
     EXPECT_EQ(d->selectLimited(QStringLiteral("a FROM t"), 1), QStringLiteral("SELECT a FROM t LIMIT 1"));
-    EXPECT_EQ(d->fold(QStringLiteral("x")), QStringLiteral("public.hb_fold(x)"));
+    EXPECT_EQ(d->fold(QStringLiteral("x")), QStringLiteral("(public.hb_fold(x) COLLATE \"C\")"));
     EXPECT_TRUE(d->createTable(testdict::PLACES::def(), QStringLiteral("PLACES"), QStringLiteral("DRVC_001"), true)[0]
                     .contains(QStringLiteral("\"sifra\" varchar(5) COLLATE public.hb_sr")));
 }
@@ -120,6 +123,26 @@ TEST(ConnectionSettings, TheServerEntryChoosesTheEngine)
     EXPECT_EQ(org.organisationDatabase(), QStringLiteral("DRVC_007"));
     EXPECT_EQ(org.databaseOf(QStringLiteral("VezaCentralna")), QStringLiteral("DRVC_000"));
     EXPECT_EQ(org.databaseOf(QStringLiteral("VezaGOOTranzit")), QStringLiteral("GOO_Tranzit"));
+}
+
+TEST(ConnectionSettings, CentralDatabasesOnAnotherSqlServerAreReachedThroughALinkedServer)
+{
+    QTemporaryDir dir;
+    core::InstallationSettings inst(dir.filePath(QStringLiteral("install.ini")));
+    inst.setDatabase(core::InstallationSettings::Database::Central,
+                     {QStringLiteral("CENTRAL\\SQL"), QStringLiteral("DRVC_000"), QStringLiteral("u"), QStringLiteral("p")});
+    inst.setDatabase(core::InstallationSettings::Database::Version,
+                     {QStringLiteral("orgsrv"), QStringLiteral("VERZIJE"), QStringLiteral("u"), QStringLiteral("p")});
+    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("ORGSRV"));
+    s.setOrganisation(12);
+    s.applyInstallation(inst);
+    EXPECT_EQ(s.linkedServers.value(QStringLiteral("DRVC_000")), QStringLiteral("CENTRAL\\SQL"));
+    EXPECT_FALSE(s.linkedServers.contains(QStringLiteral("VERZIJE")));   // the same server
+    auto d = Dialect::create(s.engine, s);
+    EXPECT_EQ(d->tableName(s.databaseOf(QStringLiteral("VezaCentralna")), QStringLiteral("DRVLOG"), false),
+              QStringLiteral("[CENTRAL\\SQL].[DRVC_000].[dbo].[DRVLOG]"));
+    EXPECT_EQ(d->tableName(s.databaseOf(QStringLiteral("VezaVerzije")), QStringLiteral("LVER"), false),
+              QStringLiteral("[VERZIJE].[dbo].[LVER]"));
 }
 
 TEST(GeneratedDictionary, DescribesEveryTableAsDeclared)

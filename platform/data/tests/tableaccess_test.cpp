@@ -14,6 +14,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlQuery>
 
 using namespace testdict;
@@ -393,6 +394,77 @@ TEST_P(TableAccessTest, LocalFilesAreSmallSqliteFilesOfTheDataFolder)
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("TEMP/lettmp0001.TPS"))));
 }
 
+TEST_P(TableAccessTest, ARefusedRowLeavesTheCallersTransactionUsable)
+{
+    data::TableAccess &a = animals();
+    ASSERT_TRUE(a.open());
+    data::Transaction tx(*session);
+    ASSERT_TRUE(tx.started());
+    addAnimal(QStringLiteral("T1"), 1, 1);
+    a.clearBuffer();
+    ani().IDG = QStringLiteral("t1");
+    EXPECT_EQ(a.insert().code(), data::DuplicateKey);
+    addAnimal(QStringLiteral("T2"), 1, 1);
+    ASSERT_TRUE(tx.commit());
+    EXPECT_EQ(readAll(a, ANIMALS::Key::Po_IDG), (QStringList{QStringLiteral("T1"), QStringLiteral("T2")}));
+}
+
+TEST_P(TableAccessTest, OpeningIsCountedSoAListAndItsFormShareTheTable)
+{
+    data::TableAccess &a = animals();
+    ASSERT_TRUE(a.open());   // the list
+    ASSERT_TRUE(a.open());   // its form
+    EXPECT_EQ(a.openCount(), 2);
+    a.close();
+    EXPECT_TRUE(a.isOpen());
+    addAnimal(QStringLiteral("S1"), 1, 1);
+    a.close();
+    EXPECT_FALSE(a.isOpen());
+    EXPECT_EQ(a.insert().code(), data::TableNotOpen);
+}
+
+TEST_P(TableAccessTest, ATableThatCannotBeCreatedGivesMessage12)
+{
+    // The name of an index of another table: no table of that name, yet none can be made.
+    ASSERT_TRUE(session->access<PLACES>().open());
+    session->setName(names::WorkName, QStringLiteral("PLACES_Po_Nazivu"));
+    Result r = session->access<WORK>().open();
+    EXPECT_EQ(r.code(), data::FileCreationError);
+    EXPECT_EQ(r.error().message().title, QStringLiteral("File Creation Error"));
+    EXPECT_TRUE(r.error().message().text.startsWith(QStringLiteral("Error: ("))) << r.error().message().text.toStdString();
+    EXPECT_TRUE(r.error().message().text.endsWith(QStringLiteral(" creating %1.").arg(session->name(names::WorkName))));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TableAccessTest, HB_ENGINES);
+
+} // namespace
+
+namespace {
+
+// Text files: each record one line in code page 1250, read line by line and appended.
+TEST(TextFileAccess, AppendsAndReadsLinesInCodePage1250)
+{
+    QTemporaryDir dir;
+    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+    s.dataFolder = dir.path();
+    data::Session session(testdict::dictionary(), s);
+    session.setName(names::TxtName, QStringLiteral("export.txt"));
+    data::TableAccess &t = session.access<TXT>();
+    ASSERT_TRUE(t.open());
+    session.record<TXT>().RED = QStringLiteral("Šifra;Ime");
+    ASSERT_TRUE(t.insert());
+    session.record<TXT>().RED = QStringLiteral("1;Đura   ");
+    ASSERT_TRUE(t.insert());
+    QFile f(dir.filePath(QStringLiteral("export.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\x8a" "ifra;Ime\r\n1;\xd0" "ura\r\n"));
+    ASSERT_TRUE(t.first(0));
+    EXPECT_EQ(session.record<TXT>().RED, QStringLiteral("Šifra;Ime"));
+    ASSERT_TRUE(t.next());
+    EXPECT_EQ(session.record<TXT>().RED, QStringLiteral("1;Đura"));
+    EXPECT_EQ(t.next().code(), data::RecordNotFound);
+    ASSERT_TRUE(t.removeAll());
+    EXPECT_EQ(t.first(0).code(), data::RecordNotFound);
+}
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "datatestsupport.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/data/dialect.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
@@ -132,6 +133,19 @@ TEST_P(ViewTest, JoinsFiltersAndCounts)
     EXPECT_EQ(inner.value(inner.page()[0], owners, OWNERS::Field::IME).toString(), QStringLiteral("Owner 3"));
 }
 
+TEST_P(ViewTest, LikeComparesWithSerbianLettersFolded)
+{
+    data::View v(*session, ANIMALS::def());
+    v.orderByKey(ANIMALS::Key::Po_IDG);
+    v.setFilter(Condition::compare(0, ANIMALS::Field::IDG, Condition::Op::Like, QStringLiteral("rs012%")));
+    qint64 n = 0;
+    ASSERT_TRUE(v.count(&n));
+    EXPECT_EQ(n, 10);
+    v.setFilter(Condition::compare(0, ANIMALS::Field::IME, Condition::Op::IsBlank));
+    ASSERT_TRUE(v.count(&n));
+    EXPECT_EQ(n, 250);
+}
+
 TEST_P(ViewTest, LoadPutsARowIntoTheRecordBuffers)
 {
     data::View v(*session, ANIMALS::def());
@@ -185,6 +199,75 @@ TEST_P(ViewTest, StatementsTakeNamedParametersAndDictionaryTableNames)
     read.readInto(buffer);
     EXPECT_EQ(buffer.IDG, QStringLiteral("RS0007"));
     EXPECT_EQ(buffer.DATUM, 1000);
+}
+
+TEST_P(ViewTest, OrdersByChosenColumnsOfJoinedTables)
+{
+    data::View v(*session, ANIMALS::def());
+    const int owners = v.join(OWNERS::def(), data::View::Join::Inner, {{ANIMALS::Field::VLASNIK, OWNERS::Field::SIFRA}});
+    v.orderBy({{owners, OWNERS::Field::IME, true}, {0, ANIMALS::Field::DATUM, false}});
+    QStringList all;
+    ASSERT_TRUE(v.first(40));
+    all += ids(v);
+    while (v.next(40))
+        all += ids(v);
+    ASSERT_EQ(all.size(), 187);
+    EXPECT_EQ(all.removeDuplicates(), 0);
+    EXPECT_EQ(all.first(), QStringLiteral("RS0003"));   // Owner 3 first, earliest date, lowest IDG
+    EXPECT_EQ(all.last(), QStringLiteral("RS0249"));
+}
+
+TEST_P(ViewTest, EngineErrorsComeBackWithTheirCodeAndText)
+{
+    data::Statement missing(*session, QStringLiteral("SELECT * FROM no_such_table WHERE a = :a"));
+    missing.bind(QStringLiteral("a"), 1);
+    Result r = missing.exec();
+    EXPECT_EQ(r.code(), data::TableMissing);
+    data::Statement bad(*session, QStringLiteral("SELEKT 1"));
+    r = bad.exec();
+    EXPECT_EQ(r.code(), data::BackEndError);
+    EXPECT_FALSE(r.text().isEmpty());
+    EXPECT_TRUE(r.error().message().text.contains(r.text()));
+}
+
+TEST_P(ViewTest, DialectFunctionsRunOnTheEngine)
+{
+    const data::Dialect &d = session->dialect();
+    data::Statement days(*session, QStringLiteral("SELECT %1, %2, %3, %4")
+                                       .arg(d.dateToDay(d.dayToDate(QStringLiteral(":day"))), d.dayToDate(QStringLiteral(":first")),
+                                            d.fold(QStringLiteral(":text")),
+                                            d.concat({d.substring(QStringLiteral(":text"), QStringLiteral("1"), QStringLiteral("3")),
+                                                      QStringLiteral(":sep")})));
+    days.bind(QStringLiteral("day"), core::dayNumber(2024, 2, 29));
+    days.bind(QStringLiteral("first"), 4);
+    days.bind(QStringLiteral("text"), QStringLiteral("čačak  "));
+    days.bind(QStringLiteral("sep"), QStringLiteral("|"));
+    Result r = days.exec();
+    ASSERT_TRUE(r) << r.text().toStdString();
+    ASSERT_TRUE(days.next());
+    EXPECT_EQ(days.value(0).toInt(), core::dayNumber(2024, 2, 29));
+    EXPECT_EQ(days.value(1).toDate(), QDate(1801, 1, 1));
+    EXPECT_EQ(days.value(2).toString(), QStringLiteral("ČAČAK"));
+    EXPECT_EQ(days.value(3).toString(), QStringLiteral("čač|"));
+
+    data::Statement today(*session, QStringLiteral("SELECT ") + d.today());
+    ASSERT_TRUE(today.exec());
+    ASSERT_TRUE(today.next());
+    EXPECT_NEAR(today.value(0).toInt(), core::dayNumber(QDate::currentDate()), 1);
+
+    // Upsert: a new row, then the same key with a new name.
+    auto &places = session->access<PLACES>();
+    ASSERT_TRUE(places.open());
+    for (const char *name : {"Novi Sad", "Nови Сад"}) {
+        data::Statement up(*session, d.upsert(places.sqlName(), {QStringLiteral("SIFRA"), QStringLiteral("NAZIV")}, {QStringLiteral("SIFRA")}));
+        up.bind(QStringLiteral("SIFRA"), QStringLiteral("NS"));
+        up.bind(QStringLiteral("NAZIV"), QString::fromUtf8(name));
+        Result u = up.exec();
+        ASSERT_TRUE(u) << u.text().toStdString();
+    }
+    session->record<PLACES>().SIFRA = QStringLiteral("ns");
+    ASSERT_TRUE(places.fetch(PLACES::Key::Po_Sifri));
+    EXPECT_EQ(session->record<PLACES>().NAZIV, QStringLiteral("Nови Сад"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ViewTest, HB_ENGINES);

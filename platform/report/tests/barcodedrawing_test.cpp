@@ -7,6 +7,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QPainter>
 #include <QtGui/QTextDocument>
 
 #include <gtest/gtest.h>
@@ -147,6 +148,42 @@ TEST(RichTextItem, PrintsInsideItsBand)
     const QString pdfText = runTool(QStringLiteral("pdftotext"), {writer.fileName(), QStringLiteral("-")}).simplified();
     EXPECT_TRUE(pdfText.contains(QStringLiteral("Član 1. Ugovorne strane su saglasne."))) << pdfText.toStdString();
     EXPECT_TRUE(pdfText.contains(QStringLiteral("Жарко Ђурић"))) << pdfText.toStdString();
+}
+
+// Images and vector drawings (official forms are drawn, not scanned) land
+// where the band puts them.
+TEST(FormDrawing, ImagesAndDrawingsArePainted)
+{
+    QImage logo(20, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ReportDefinition def(QStringLiteral("Obrazac"));
+    def.page.size = QPageSize::A6;
+    def.page.margins = QMarginsF(0, 0, 0, 0);
+    Band &form = def.addBand(Band::detail(100));
+    form.add(Item::image(10, 10, 20, 20, logo));
+    form.add(Item::drawing(40, 10, 30, 30, [](QPainter &p, const QRectF &area) {
+        p.setBrush(Qt::blue);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(area);
+    }, QStringLiteral("pečat")));
+    form.add(Item::box(10, 50, 60, 20, 0.5).filled(QColor(0, 128, 0)));
+    form.add(Item::checkBox(10, 80, 10, QStringLiteral("HROMOST")));
+    form.add(Item::checkBox(30, 80, 10, QStringLiteral("PASISE")));
+    PageCollector pages;
+    ReportEngine engine(def, pages);
+    ASSERT_TRUE(engine.addRecord(Row{{QStringLiteral("HROMOST"), 1}, {QStringLiteral("PASISE"), 0}}) && engine.finish());
+    EXPECT_EQ(TextRenderer::renderPage(pages.pages.first(), {}),
+              QStringLiteral("  10.0 | [image 10.0,10.0 20.0x20.0] | [drawing pečat 40.0,10.0 30.0x30.0]\n"
+                             "  50.0 | [box 10.0,50.0 60.0x20.0]\n"
+                             "  80.0 | [x] | [ ]\n"));
+    const QImage image = pageImage(pages.pages.first(), 254); // 10 pixels per mm
+    EXPECT_EQ(image.pixelColor(200, 200), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(550, 250), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(405, 105), QColor(Qt::white)); // the corner of its square, outside the circle
+    EXPECT_EQ(image.pixelColor(400, 600), QColor(0, 128, 0));
+    // The tick's lowest point, inside the ticked box only.
+    EXPECT_LT(qGray(image.pixel(142, 880)), 100);
+    EXPECT_EQ(image.pixelColor(342, 880), QColor(Qt::white));
 }
 
 } // namespace

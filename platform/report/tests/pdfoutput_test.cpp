@@ -94,6 +94,23 @@ TEST(PdfReportWriter, CyrillicFormAndDocumentInformation)
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12].* x 595")))) << info.toStdString();
 }
 
+TEST(PdfReportWriter, DocumentInformationInAnyScript)
+{
+    REQUIRE_TOOL("pdfinfo");
+    REQUIRE_TOOL("qpdf");
+    QTemporaryDir dir;
+    PdfReportWriter writer;
+    writer.setFileName(dir.filePath(QStringLiteral("info.pdf")));
+    writer.setDocumentInfo({QStringLiteral("Spisak izlučenih (Ћирић) \\ kraj"), QStringLiteral("Đorđe"), QString(),
+                            QStringLiteral("krave; izlučenje"), QString(), QString()});
+    ASSERT_TRUE(writePdf(placesList(), placesRows(), writer));
+    expectValidPdf(writer.fileName());
+    const QString info = runTool(QStringLiteral("pdfinfo"), {writer.fileName()});
+    EXPECT_TRUE(info.contains(QStringLiteral("Title:           Spisak izlučenih (Ћирић) \\ kraj\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Author:          Đorđe\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Keywords:        krave; izlučenje\n"))) << info.toStdString();
+}
+
 TEST(PdfReportWriter, ScanCopyHoldsOnlyImagesAt200Dpi)
 {
     REQUIRE_TOOL("qpdf");
@@ -112,6 +129,7 @@ TEST(PdfReportWriter, ScanCopyHoldsOnlyImagesAt200Dpi)
         const QStringList f = line.simplified().split(QLatin1Char(' '));
         EXPECT_EQ(f.at(3), QStringLiteral("1165")) << line.toStdString(); // 148 mm at 200 dpi
         EXPECT_EQ(f.at(12), QStringLiteral("200")) << line.toStdString();  // x-ppi
+        EXPECT_EQ(f.at(8), QStringLiteral("image")) << line.toStdString(); // lossless, not jpeg
     }
 }
 

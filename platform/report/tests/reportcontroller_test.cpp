@@ -8,6 +8,7 @@
 #include "reporttestsupport.h"
 
 #include <QtPrintSupport/QPrinter>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -108,7 +109,7 @@ TEST(ReportController, CyrillicFormWithRotatedTitlesAndBoxes)
     controller.setFixedOutput(&text);
     ReportRequest request;
     EXPECT_EQ(controller.run(request), ReportOutcome::Completed);
-    expectMatchesGolden(text.text(), QStringLiteral("culled_cows.txt"));
+    expectMatchesData(text.text(), QStringLiteral("culled_cows.txt"));
     EXPECT_EQ(controller.calls, QStringList({QStringLiteral("Startup"), QStringLiteral("StartReport"), QStringLiteral("Shutdown")}));
     EXPECT_TRUE(text.text().contains(QStringLiteral("↺90 Ред. бр")));
     EXPECT_TRUE(text.text().contains(QStringLiteral("123 | RS0001027214")));
@@ -132,6 +133,21 @@ TEST(ReportController, ListFilterIsAppliedOnceAfterTheViewOpens)
     EXPECT_EQ(progress.total, 6);
     EXPECT_EQ(progress.value, 6);
     EXPECT_EQ(text.text().count(QStringLiteral("Đorđević Žarko")), 6);
+}
+
+TEST(ReportController, RefusedFilterFailsTheReport)
+{
+    const ReportDefinition def = culledCowsForm();
+    MemoryRowSource source(culledCowsRows()); // no filter language: every filter is refused
+    CulledProcessor processor(source);
+    CulledReport controller(def, processor);
+    TextRenderer text;
+    controller.setFixedOutput(&text);
+    ReportRequest request{QStringLiteral("MESTO_VLASNIKA=Šabac"), 1};
+    EXPECT_EQ(controller.run(request), ReportOutcome::Failed);
+    EXPECT_EQ(controller.errorString(), QStringLiteral("These rows cannot be filtered."));
+    EXPECT_EQ(text.pageCount(), 0);
+    EXPECT_EQ(controller.calls.last(), QStringLiteral("Shutdown"));
 }
 
 TEST(ReportController, CancelledOutputChoiceReadsAndPrintsNothing)
@@ -234,6 +250,33 @@ TEST(ReportController, PrinterCopiesThroughPreviewAndCounterOfRunningReports)
     EXPECT_EQ(RunningReports::instance().count(), before);
     EXPECT_TRUE(controller.onWindowEvent(WindowEvent::CloseDown));
     RunningReports::instance().setCloseRequested(false);
+}
+
+// The PDF choice writes the file the user named; its document is named after
+// the report. A cancelled run leaves no half-written file behind.
+TEST(ReportController, PdfChoiceWritesTheNamedFile)
+{
+    QTemporaryDir dir;
+    const ReportDefinition def = culledCowsForm();
+    for (const bool cancel : {false, true}) {
+        MemoryRowSource source = culledSource();
+        CulledProcessor processor(source);
+        CulledReport controller(def, processor);
+        FixedChooser chooser;
+        chooser.choice = OutputChoice{OutputChoice::Target::Pdf, dir.filePath(QStringLiteral("spisak.pdf"))};
+        Progress progress;
+        progress.cancelAt = cancel ? 3 : 0;
+        controller.setOutputChooser(&chooser);
+        controller.setProgress(&progress);
+        ReportRequest request;
+        EXPECT_EQ(controller.run(request), cancel ? ReportOutcome::Cancelled : ReportOutcome::Completed);
+        EXPECT_EQ(controller.chosenTarget(), OutputChoice::Target::Pdf);
+        EXPECT_EQ(QFileInfo::exists(chooser.choice->fileName), !cancel);
+        if (!cancel && toolAvailable(QStringLiteral("pdfinfo"))) {
+            const QString info = runTool(QStringLiteral("pdfinfo"), {chooser.choice->fileName});
+            EXPECT_TRUE(info.contains(QStringLiteral("IspisIzlucenih"))) << info.toStdString();
+        }
+    }
 }
 
 } // namespace

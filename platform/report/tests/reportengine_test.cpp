@@ -1,6 +1,10 @@
 #include "platform/report/reportengine.h"
 
+#include "platform/core/daynumber.h"
+#include "platform/core/decimal.h"
+
 #include "platform/report/breaktracker.h"
+#include "platform/report/columns.h"
 #include "platform/report/textrenderer.h"
 #include "reporttestsupport.h"
 
@@ -25,7 +29,7 @@ QString render(const ReportDefinition &def, const QList<Row> &rows, BreakTracker
 TEST(ReportEngine, GroupedListWithTotalsAndPageBreaks)
 {
     const QString text = render(placesList(), placesRows());
-    expectMatchesGolden(text, QStringLiteral("places_list.txt"));
+    expectMatchesData(text, QStringLiteral("places_list.txt"));
     EXPECT_TRUE(text.contains(QStringLiteral("=== page 2, number 2 ===")));
     EXPECT_TRUE(text.contains(QStringLiteral("UKUPNO MESTA: | 45")));
 }
@@ -47,7 +51,7 @@ TEST(ReportEngine, GroupRestartsPageNumbersAndHeldHeaderShowsFirstRow)
     ReportDefinition def(QStringLiteral("Zapisnik"));
     def.page.size = QPageSize::A6;
     def.page.margins = QMarginsF(5, 5, 5, 5);
-    def.addGroup({QStringLiteral("owner"), {QStringLiteral("OWNER")}, false, true});
+    def.addGroup({.name = QStringLiteral("owner"), .fields = {QStringLiteral("OWNER")}, .restartPageNumbers = true});
     Band &header = def.addBand(Band::pageHeader(8));
     header.holdUntilFirstBand = true;
     header.add(Item::field(0, 0, QStringLiteral("OWNER"), QStringLiteral("@s20")));
@@ -68,7 +72,7 @@ TEST(ReportEngine, GroupRestartsPageNumbersAndHeldHeaderShowsFirstRow)
                         {QStringLiteral("ROW"), i + 1}});
     OwnerTracker tracker;
     const QString text = render(def, rows, &tracker);
-    expectMatchesGolden(text, QStringLiteral("owner_groups.txt"));
+    expectMatchesData(text, QStringLiteral("owner_groups.txt"));
     EXPECT_EQ(tracker.starts, QStringList({QStringLiteral("owner=Marković"), QStringLiteral("owner=Šekularac")}));
 }
 
@@ -125,6 +129,77 @@ TEST(ReportEngine, PrintBandByNameWithPageBreakBefore)
                                           "=== page 2, number 2 ===\n"
                                           " 187.0 | Datum izlučenja:15/03/16 - Klanje\n"));
     EXPECT_FALSE(engine.printBand(QStringLiteral("NOSUCHBAND")));
+}
+
+} // namespace
+
+namespace {
+
+// Money arrives as decimals: totals and pictures keep it exact.
+TEST(ReportEngine, DecimalAmountsSumExactly)
+{
+    ReportDefinition def(QStringLiteral("Fakture"));
+    Band &detail = def.addBand(Band::detail(5));
+    detail.add(Item::field(0, 0, QStringLiteral("IZNOS"), QStringLiteral("@n-20`2")));
+    Band &closing = def.addBand(Band::reportFooter(5));
+    closing.add(Item::total(0, 0, TotalKind::Sum, QStringLiteral("IZNOS"), QStringLiteral("@n-20`2")));
+    TextRenderer text(TextRenderer::Options{.graphics = false});
+    ReportEngine engine(def, text);
+    for (const qint64 units : {qint64(10), qint64(20), qint64(1000000000005), qint64(-5)})
+        engine.addRecord(Row{{QStringLiteral("IZNOS"), QVariant::fromValue(core::Decimal::fromUnits(units, 3))}});
+    ASSERT_TRUE(engine.finish());
+    EXPECT_TRUE(text.text().endsWith(QStringLiteral("  10.0 | 0,01\n"
+                                                    "  15.0 | 0,02\n"
+                                                    "  20.0 | 1.000.000.000,01\n"
+                                                    "  25.0 | -0,01\n"
+                                                    "  30.0 | 1.000.000.000,03\n")))
+        << text.text().toStdString();
+}
+
+// A group header that would stand alone at the foot of a page moves to the next.
+TEST(ReportEngine, GroupHeaderKeepsWithItsFirstRow)
+{
+    ReportDefinition def(QStringLiteral("Grupe"));
+    def.page.size = QPageSize::A6; // 128 mm inside the margins
+    def.addGroup({.name = QStringLiteral("g"), .fields = {QStringLiteral("G")}});
+    def.addBand(Band::groupHeader(QStringLiteral("g"), 5)).add(Item::field(0, 0, QStringLiteral("G")));
+    def.addBand(Band::detail(10)).add(Item::field(10, 0, QStringLiteral("N")));
+    QList<Row> rows;
+    for (int i = 0; i < 13; ++i)
+        rows.append(Row{{QStringLiteral("G"), i < 11 ? QStringLiteral("A") : QStringLiteral("B")}, {QStringLiteral("N"), i}});
+    for (const bool keep : {true, false}) {
+        def.bands[0].keepWithNext = keep;
+        const QString text = render(def, rows);
+        const QString second = text.section(QStringLiteral("=== page 2, number 2 ===\n"), 1);
+        EXPECT_EQ(second.startsWith(QStringLiteral("  10.0 | B\n  15.0 | 11\n")), keep) << text.toStdString();
+    }
+}
+
+} // namespace
+
+
+namespace {
+
+TEST(Columns, TitlesAndFieldsFromOneTable)
+{
+    ReportDefinition def(QStringLiteral("Laktacije"));
+    Band &header = def.addBand(Band::pageHeader(10));
+    Band &detail = def.addBand(Band::detail(5));
+    addColumns(header, 2, detail, 0,
+               {{.title = QStringLiteral("DATUM"), .field = QStringLiteral("DATUM_L"), .picture = QStringLiteral("@d5"), .x = 0, .width = 16},
+                {.title = QStringLiteral("UKUPNO"), .field = QStringLiteral("UKUPNO"), .picture = QStringLiteral("@n8.2"), .x = 20, .width = 18},
+                {.title = QStringLiteral("S"), .field = QStringLiteral("STATUS_L"), .picture = QStringLiteral("@s1"), .x = 40, .width = 4, .align = Align::Center}});
+    ASSERT_EQ(header.items.size(), 3);
+    ASSERT_EQ(detail.items.size(), 3);
+    EXPECT_EQ(header.items.at(1).align_, Align::Right);
+    EXPECT_TRUE(header.items.at(1).font_.bold);
+    EXPECT_EQ(detail.items.at(0).align_, Align::Left);
+    EXPECT_EQ(detail.items.at(2).align_, Align::Center);
+    TextRenderer text(TextRenderer::Options{.graphics = false});
+    ReportEngine engine(def, text);
+    engine.addRecord(Row{{QStringLiteral("DATUM_L"), core::dayNumber(2024, 3, 5)}, {QStringLiteral("UKUPNO"), 24.0}, {QStringLiteral("STATUS_L"), QStringLiteral("A")}});
+    ASSERT_TRUE(engine.finish());
+    EXPECT_TRUE(text.text().endsWith(QStringLiteral("  12.0 | DATUM | UKUPNO | S\n  20.0 | 05/03/24 | 24.00 | A\n"))) << text.text().toStdString();
 }
 
 } // namespace

@@ -2,57 +2,11 @@
 
 #include "platform/core/daynumber.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QProcess>
-#include <QtCore/QStandardPaths>
-#include <QtCore/QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 namespace report::testing {
 
-void expectMatchesGolden(const QString &actual, const QString &name)
+void expectMatchesData(const QString &actual, const QString &name)
 {
-    const QString path = QStringLiteral(HERDBOOK_TEST_DATA) + QLatin1Char('/') + name;
-    if (qEnvironmentVariableIntValue("HERDBOOK_UPDATE_GOLDEN") == 1) {
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-        out.write(actual.toUtf8());
-        return;
-    }
-    QFile in(path);
-    const QString expected = in.open(QIODevice::ReadOnly) ? QString::fromUtf8(in.readAll()) : QString();
-    if (expected == actual)
-        return;
-    QTemporaryDir dir;
-    QFile a(dir.filePath(QStringLiteral("actual.txt")));
-    (void)a.open(QIODevice::WriteOnly);
-    a.write(actual.toUtf8());
-    a.close();
-    QProcess diff;
-    diff.start(QStringLiteral("diff"), {QStringLiteral("-u"), path, a.fileName()});
-    diff.waitForFinished();
-    ADD_FAILURE() << "The rendering differs from " << path.toStdString() << ":\n"
-                  << diff.readAllStandardOutput().toStdString()
-                  << "\nIf the change is intended, regenerate the reference with:\n"
-                  << "  HERDBOOK_UPDATE_GOLDEN=1 ctest --test-dir build/debug -R "
-                  << ::testing::UnitTest::GetInstance()->current_test_info()->name() << "\n";
-}
-
-bool toolAvailable(const QString &program)
-{
-    return !QStandardPaths::findExecutable(program).isEmpty();
-}
-
-QString runTool(const QString &program, const QStringList &arguments, int *exitCode)
-{
-    QProcess p;
-    p.start(program, arguments);
-    p.waitForFinished(60000);
-    if (exitCode)
-        *exitCode = p.exitCode();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    expectMatchesGolden(actual, QStringLiteral(HERDBOOK_TEST_DATA) + QLatin1Char('/') + name);
 }
 
 ReportDefinition placesList()
@@ -60,7 +14,7 @@ ReportDefinition placesList()
     ReportDefinition r(QStringLiteral("IspisMesta"));
     r.page.size = QPageSize::A5;
     r.page.margins = QMarginsF(10, 10, 10, 10);
-    r.addGroup({QStringLiteral("sluzba"), {QStringLiteral("SH_SLUZBE")}, false, false});
+    r.addGroup({.name = QStringLiteral("sluzba"), .fields = {QStringLiteral("SH_SLUZBE")}});
 
     Band &header = r.addBand(Band::pageHeader(20));
     header.add(Item::computed(0, 0, [](const ValueScope &) { return QStringLiteral("Poljoprivredna stručna služba Šabac"); }).bold());
@@ -93,13 +47,13 @@ ReportDefinition placesList()
     groupFooter.add(Item::text(15, 2, QStringLiteral("Ukupno mesta:")));
     groupFooter.add(Item::total(45, 2, TotalKind::Count, QString(), QStringLiteral("@n4")).over(TotalScope::Group));
     groupFooter.add(Item::text(65, 2, QStringLiteral("prosek grla:")));
-    groupFooter.add(Item::total(90, 2, TotalKind::Average, QStringLiteral("GRLA"), QStringLiteral("@n8.1")).over(TotalScope::Group));
+    groupFooter.add(Item::total(90, 2, TotalKind::Average, QStringLiteral("GRLA"), QStringLiteral("@n8.1")));
     groupFooter.add(Item::total(113, 2, TotalKind::Sum, QStringLiteral("GRLA"), QStringLiteral("@n6")).over(TotalScope::Group).width(15).align(Align::Right));
 
     Band &footer = r.addBand(Band::pageFooter(10));
     footer.add(Item::line(0, 1, 128, 1));
     footer.add(Item::text(0, 3, QStringLiteral("Mesta na strani:")));
-    footer.add(Item::total(25, 3, TotalKind::Count, QString(), QStringLiteral("@n3")).over(TotalScope::Page));
+    footer.add(Item::total(25, 3, TotalKind::Count, QString(), QStringLiteral("@n3")));
     footer.add(Item::text(100, 3, QStringLiteral("Strana")));
     footer.add(Item::pageNumber(112, 3, QStringLiteral("@n3")));
 

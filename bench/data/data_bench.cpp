@@ -1,0 +1,250 @@
+// The data layer against the raw engine on the same SQLite file:
+// - a view over 1,000,000 animals in key order: open and read the first page
+//   of 50 rows, and jump to a locator value (target: within 1.5 times the raw
+//   keyset query);
+// - 100,000 inserts through the table manager in one transaction (target:
+//   within 2 times the raw prepared insert).
+// The million-row file is built once in the build folder (bench-data/).
+
+#include "benchdict_dict/benchdict.h"
+#include "benchdict_dict/dictionary.h"
+#include "platform/data/connection.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlQuery>
+
+#include <benchmark/benchmark.h>
+
+using benchdict::ANIMAL;
+
+namespace {
+
+constexpr int kRows = 1000000;
+
+QString benchFolder()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data"));
+}
+
+data::ConnectionSettings settingsFor(const QString &folder)
+{
+    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+    s.setOrganisation(1);
+    s.dataFolder = folder;
+    return s;
+}
+
+void fillRow(ANIMAL &a, int i)
+{
+    a.IDG = QStringLiteral("RS%1").arg(i * 7 % kRows, 10, 10, QLatin1Char('0'));
+    a.MATBR = i;
+    a.SH_VLASNIKA = QString::number(i % 5000);
+    a.IME = QStringLiteral("Krava %1").arg(i);
+    a.TETOVIR_GR = QString::number(i);
+    a.RASA = QStringLiteral("HF");
+    a.POL = QStringLiteral("Ž");
+    a.DATUM = 70000 + i % 9000;
+    a.TEZINA = 500 + i % 100;
+    a.LAKT = qint16(i % 9);
+}
+
+std::unique_ptr<data::Session> session;   // released before the application
+
+// The session over the million-row file, built on first use.
+data::Session &bigSession()
+{
+    if (session)
+        return *session;
+    const QString folder = benchFolder();
+    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
+    session = std::make_unique<data::Session>(benchdict::dictionary(), settingsFor(folder));
+    data::TableAccess &t = session->access<ANIMAL>();
+    if (!t.open())
+        qFatal("cannot open the benchmark table");
+    if (!exists) {
+        ANIMAL &a = session->record<ANIMAL>();
+        session->begin();
+        for (int i = 0; i < kRows; ++i) {
+            t.clearBuffer();
+            fillRow(a, i);
+            t.insert();
+        }
+        session->commit();
+    }
+    return *session;
+}
+
+QStringList columns()
+{
+    QStringList c;
+    for (int i = 0; i < ANIMAL::def().fieldCount; ++i)
+        c << QLatin1Char('"') + QString::fromUtf8(ANIMAL::def().fields[i].column) + QLatin1Char('"');
+    return c;
+}
+
+void readAll(QSqlQuery &q, int columnCount, std::vector<QVariantList> &rows)
+{
+    rows.clear();
+    while (q.next()) {
+        QVariantList r;
+        r.reserve(columnCount);
+        for (int i = 0; i < columnCount; ++i)
+            r << q.value(i);
+        rows.push_back(std::move(r));
+    }
+    q.finish();
+}
+
+void BM_ViewFirstPage(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    for (auto _ : state) {
+        data::View v(s, ANIMAL::def());
+        v.orderByKey(ANIMAL::Key::Po_IDG);
+        if (!v.first(50) || v.page().size() != 50)
+            state.SkipWithError("first page failed");
+        benchmark::DoNotOptimize(v.page().data());
+    }
+}
+
+void BM_RawFirstPage(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    QSqlQuery q = s.connection().query();
+    q.prepare(QStringLiteral("SELECT %1 FROM \"ANIMAL\" ORDER BY \"IDG\" ASC LIMIT 50").arg(columns().join(QLatin1String(", "))));
+    std::vector<QVariantList> rows;
+    for (auto _ : state) {
+        q.exec();
+        readAll(q, ANIMAL::def().fieldCount, rows);
+        if (rows.size() != 50)
+            state.SkipWithError("raw page failed");
+    }
+}
+
+void BM_ViewLocate(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    data::View v(s, ANIMAL::def());
+    v.orderByKey(ANIMAL::Key::Po_IDG);
+    int i = 0;
+    for (auto _ : state) {
+        const QString target = QStringLiteral("rs%1").arg((i++ * 7919) % kRows, 10, 10, QLatin1Char('0'));
+        if (!v.locate({target}, 50))
+            state.SkipWithError("locate failed");
+        benchmark::DoNotOptimize(v.page().data());
+    }
+}
+
+void BM_RawLocate(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    QSqlQuery q = s.connection().query();
+    q.prepare(QStringLiteral("SELECT %1 FROM \"ANIMAL\" WHERE \"IDG\" >= ? ORDER BY \"IDG\" ASC LIMIT 50")
+                  .arg(columns().join(QLatin1String(", "))));
+    std::vector<QVariantList> rows;
+    int i = 0;
+    for (auto _ : state) {
+        q.bindValue(0, QStringLiteral("rs%1").arg((i++ * 7919) % kRows, 10, 10, QLatin1Char('0')));
+        q.exec();
+        readAll(q, ANIMAL::def().fieldCount, rows);
+    }
+}
+
+constexpr int kInserts = 100000;
+
+void BM_TableAccessInsert(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        auto session = std::make_unique<data::Session>(benchdict::dictionary(), settingsFor(dir.path()));
+        data::TableAccess &t = session->access<ANIMAL>();
+        t.open();
+        ANIMAL &a = session->record<ANIMAL>();
+        state.ResumeTiming();
+        session->begin();
+        for (int i = 0; i < kInserts; ++i) {
+            fillRow(a, i);
+            if (!t.insert())
+                state.SkipWithError("insert failed");
+        }
+        session->commit();
+        state.PauseTiming();
+        session.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kInserts);
+}
+
+void BM_RawInsert(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        auto session = std::make_unique<data::Session>(benchdict::dictionary(), settingsFor(dir.path()));
+        session->access<ANIMAL>().open();   // the same table and indexes
+        ANIMAL a;
+        QSqlQuery q = session->connection().query();
+        QStringList marks;
+        for (int i = 0; i < ANIMAL::def().fieldCount; ++i)
+            marks << QStringLiteral("?");
+        q.prepare(QStringLiteral("INSERT INTO \"ANIMAL\" (%1) VALUES (%2)").arg(columns().join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
+        state.ResumeTiming();
+        session->connection().exec(QStringLiteral("BEGIN IMMEDIATE"));
+        for (int i = 0; i < kInserts; ++i) {
+            fillRow(a, i);
+            int c = 0;
+            q.bindValue(c++, a.IDG);
+            q.bindValue(c++, a.MATBR);
+            q.bindValue(c++, a.SH_VLASNIKA);
+            q.bindValue(c++, a.IME);
+            q.bindValue(c++, a.TETOVIR_GR);
+            q.bindValue(c++, a.HB);
+            q.bindValue(c++, a.RASA);
+            q.bindValue(c++, a.POL);
+            q.bindValue(c++, a.DATUM);
+            q.bindValue(c++, a.OTAC);
+            q.bindValue(c++, a.MAJKA);
+            q.bindValue(c++, a.STATUS);
+            q.bindValue(c++, a.DATUM_IZL);
+            q.bindValue(c++, a.TEZINA);
+            q.bindValue(c++, a.MLEKO);
+            q.bindValue(c++, int(a.LAKT));
+            q.bindValue(c++, a.NAPOMENA);
+            for (int o = 0; o < 8; ++o)
+                q.bindValue(c++, int(a.OCENE[o]));
+            if (!q.exec())
+                state.SkipWithError("raw insert failed");
+        }
+        session->connection().exec(QStringLiteral("COMMIT"));
+        state.PauseTiming();
+        q = QSqlQuery();
+        session.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kInserts);
+}
+
+BENCHMARK(BM_RawFirstPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViewFirstPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawLocate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViewLocate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TableAccessInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    session.reset();
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Ordinary lists in one table: each column's title, field, picture and place,
+// turned into the title items of a header band and the field items of a detail
+// band. Numbers (pictures @N) are right-aligned in their width unless told
+// otherwise.
+//
+//     addColumns(header, 14, detail, 0, {
+//         {.title = "Šifra", .field = "SH_MESTA", .picture = "@s5", .x = 0, .width = 12},
+//         {.title = "Grla", .field = "GRLA", .picture = "@n6", .x = 113, .width = 15},
+//     });
+
+#include "platform/report/reportdefinition.h"
+
+#include <optional>
+
+namespace report {
+
+struct Column
+{
+    QString title = QString(); // may hold "\n" for a title of two lines
+    QString field = QString();
+    QString picture = QString();
+    double x = 0;
+    double width = 0;
+    std::optional<Align> align = std::nullopt; // default: right for numbers, else left
+    FontSpec font = FontSpec();
+};
+
+void addColumns(Band &titles, double titleY, Band &detail, double detailY, const QList<Column> &columns);
+
+} // namespace report

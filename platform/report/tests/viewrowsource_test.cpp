@@ -1,0 +1,115 @@
+#include "platform/report/viewrowsource.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "reporttestsupport.h"
+#include "reporttest_dict/dictionary.h"
+#include "reporttest_dict/reportdict.h"
+
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace reporttest;
+using namespace report;
+
+namespace {
+
+// A places list read from the embedded database through a view joined to the
+// regional offices, in pages smaller than the list.
+class ViewRowSourceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+        settings.setOrganisation(1);
+        settings.dataFolder = folder.path();
+        session = std::make_unique<data::Session>(reporttest::dictionary(), settings);
+        ASSERT_TRUE(session->connect());
+        auto &s = session->access<SLUZBE>();
+        ASSERT_TRUE(s.open());
+        for (int i = 1; i <= 2; ++i) {
+            session->record<SLUZBE>().SH_SLUZBE = qint16(i);
+            session->record<SLUZBE>().NAZIV1 = i == 1 ? QStringLiteral("PSS Šabac") : QStringLiteral("ПСС Лозница");
+            ASSERT_TRUE(s.insert());
+        }
+        auto &m = session->access<MESTA>();
+        ASSERT_TRUE(m.open());
+        const QStringList names = {QStringLiteral("Bogatić"), QStringLiteral("Глушци"), QStringLiteral("Žabar"),
+                                   QStringLiteral("Čokešina"), QStringLiteral("Đurići")};
+        for (int i = 0; i < 25; ++i) {
+            m.clearBuffer();
+            session->record<MESTA>().SH_MESTA = QStringLiteral("%1").arg(i + 1, 5, 10, QLatin1Char('0'));
+            session->record<MESTA>().NAZIV = names.at(i % 5) + QStringLiteral(" %1").arg(i / 5 + 1);
+            session->record<MESTA>().SH_SLUZBE = qint16(i % 2 + 1);
+            ASSERT_TRUE(m.insert());
+        }
+    }
+
+    data::ConnectionSettings settings;
+    QTemporaryDir folder;
+    std::unique_ptr<data::Session> session;
+};
+
+TEST_F(ViewRowSourceTest, ReadsJoinedRowsInPagesWithTheListFilterNarrowingTheReportsOwn)
+{
+    data::View view(*session, MESTA::def());
+    view.join(SLUZBE::def(), data::View::Join::LeftOuter, {{MESTA::Field::SH_SLUZBE, SLUZBE::Field::SH_SLUZBE}});
+    view.orderByKey(MESTA::Key::Po_Sluzbi);
+    ViewRowSource source(view, {&MESTA::def(), &SLUZBE::def()}, 4);
+    // The report's own range: the first twenty places.
+    source.setBaseFilter(data::Condition::compare(0, MESTA::Field::SH_MESTA, data::Condition::Op::LessOrEqual, QStringLiteral("00020")));
+    // A stand-in for the filter language: "SLUZBA n".
+    source.setFilterTranslator([](const QString &text, QString *error) -> std::optional<data::Condition> {
+        if (!text.startsWith(QStringLiteral("SLUZBA "))) {
+            *error = QStringLiteral("Unknown filter");
+            return std::nullopt;
+        }
+        return data::Condition::compare(0, MESTA::Field::SH_SLUZBE, data::Condition::Op::Equal, text.mid(7).toInt());
+    });
+
+    ReportDefinition def(QStringLiteral("IspisMesta"));
+    def.page.size = QPageSize::A6;
+    def.addGroup({.name = QStringLiteral("sluzba"), .fields = {QStringLiteral("SH_SLUZBE")}});
+    def.addBand(Band::groupHeader(QStringLiteral("sluzba"), 6)).add(Item::field(0, 0, QStringLiteral("SLU:NAZIV1"))).add(Item::field(60, 0, QStringLiteral("MES:SH_SLUZBE"), QStringLiteral("@n02")));
+    def.addBand(Band::detail(5)).add(Item::field(0, 0, QStringLiteral("SH_MESTA"))).add(Item::field(15, 0, QStringLiteral("NAZIV")));
+    def.addBand(Band::groupFooter(QStringLiteral("sluzba"), 6)).add(Item::total(0, 0, TotalKind::Count, {}, QStringLiteral("@n3")));
+
+    RecordProcessor processor(source);
+    ReportController controller(def, processor);
+    TextRenderer text;
+    controller.setFixedOutput(&text);
+    ReportRequest request{QStringLiteral("SLUZBA 2"), 1};
+    ASSERT_EQ(controller.run(request), ReportOutcome::Completed) << controller.errorString().toStdString();
+    EXPECT_TRUE(request.pendingFilter.isEmpty());
+    EXPECT_EQ(controller.rowsRead(), 10);
+    EXPECT_EQ(text.text(), QStringLiteral("report IspisMesta, sheet 105.0 x 148.0 mm\n"
+                                          "=== page 1, number 1 ===\n"
+                                          "  10.0 | ПСС Лозница | 02\n"
+                                          "  16.0 | 00002 | Глушци 1\n"
+                                          "  21.0 | 00004 | Čokešina 1\n"
+                                          "  26.0 | 00006 | Bogatić 2\n"
+                                          "  31.0 | 00008 | Žabar 2\n"
+                                          "  36.0 | 00010 | Đurići 2\n"
+                                          "  41.0 | 00012 | Глушци 3\n"
+                                          "  46.0 | 00014 | Čokešina 3\n"
+                                          "  51.0 | 00016 | Bogatić 4\n"
+                                          "  56.0 | 00018 | Žabar 4\n"
+                                          "  61.0 | 00020 | Đurići 4\n"
+                                          "  66.0 | 10\n"));
+
+    // Another filter narrows the same range; a text the translator refuses is reported.
+    QString error;
+    ASSERT_TRUE(source.open(&error));
+    ASSERT_TRUE(source.applyFilter(QStringLiteral("SLUZBA 1"), &error));
+    EXPECT_EQ(source.count(), 10);
+    EXPECT_FALSE(source.applyFilter(QStringLiteral("nonsense"), &error));
+    EXPECT_EQ(error, QStringLiteral("Unknown filter"));
+}
+
+} // namespace

@@ -1,0 +1,240 @@
+#include "platform/report/painterrenderer.h"
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/rowsource.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/reportui/barcodeencoders.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/pdfbatchquestion.h"
+#include "platform/ui/reportui/printpreviewdialog.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
+#include "platform/ui/reportui/reportrunner.h"
+#include "platform/ui/reportui/rtfitem.h"
+
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpinBox>
+
+#include <gtest/gtest.h>
+
+using namespace report;
+
+namespace {
+
+ReportDefinition labels()
+{
+    ReportDefinition def(QStringLiteral("RListM"));
+    def.page.size = QPageSize::A5;
+    Band &detail = def.addBand(Band::detail(60));
+    detail.add(Item::field(0, 0, QStringLiteral("IDG"), QStringLiteral("@s14")));
+    detail.add(Item::code39(0, 6, 90, 15, QStringLiteral("IDG")));
+    detail.add(Item::qrCode(0, 25, 30, QStringLiteral("IDG")));
+    return def;
+}
+
+QList<Row> animals(int n)
+{
+    QList<Row> rows;
+    for (int i = 0; i < n; ++i)
+        rows.append(Row{{QStringLiteral("IDG"), QStringLiteral("RS%1").arg(4100000 + i)}});
+    return rows;
+}
+
+// The report draws what platform/exchange encodes: both symbols decode.
+TEST(ReportUi, BarcodesFromExchangeDecode)
+{
+    reportui::installBarcodeEncoders();
+    PageCollector pages;
+    const ReportDefinition def = labels();
+    ReportEngine engine(def, pages);
+    ASSERT_TRUE(engine.addRecord(animals(1).first()) && engine.finish());
+    if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+        GTEST_SKIP() << "zbarimg is not installed (zbar-tools); the symbols were not decoded";
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("codes.png"));
+    ASSERT_TRUE(pageImage(pages.pages.first(), 300).save(file));
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), file});
+    zbar.waitForFinished(60000);
+    const QString out = QString::fromUtf8(zbar.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("CODE-39:RS4100000"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("QR-Code:RS4100000"))) << out.toStdString();
+}
+
+TEST(ReportUi, ProgressWindowRunsTheReport)
+{
+    const ReportDefinition def = labels();
+    MemoryRowSource source(animals(700));
+    RecordProcessor processor(source);
+    TextRenderer text;
+    // Counts itself among the program's running reports, which refuse close-down.
+    class Counting : public ReportController
+    {
+    public:
+        using ReportController::ReportController;
+        bool startReport(ReportEngine &) override
+        {
+            running = ui::AppState::instance().runningReports();
+            closeAccepted = onWindowEvent(WindowEvent::CloseDown);
+            return true;
+        }
+        int running = -1;
+        bool closeAccepted = true;
+    };
+    Counting counting(def, processor);
+    counting.setProgressTitle(QStringLiteral("Report GRLA"));
+    counting.setFixedOutput(&text);
+    reportui::ReportProgressWindow window;
+    ReportRequest request;
+    const int before = ui::AppState::instance().runningReports();
+    EXPECT_EQ(window.run(counting, request), ReportOutcome::Completed);
+    EXPECT_EQ(counting.running, before + 1);
+    EXPECT_FALSE(counting.closeAccepted);
+    EXPECT_TRUE(ui::AppState::instance().closeRequested());
+    EXPECT_EQ(ui::AppState::instance().runningReports(), before);
+    ui::AppState::instance().setCloseRequested(false);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Report GRLA"));
+    EXPECT_EQ(counting.rowsRead(), 700);
+    EXPECT_EQ(window.progressBar()->value(), 100);
+    EXPECT_EQ(text.pageCount(), 234);
+}
+
+TEST(ReportUi, CancelInTheProgressWindowStops)
+{
+    const ReportDefinition def = labels();
+    MemoryRowSource source(animals(5000));
+    RecordProcessor processor(source);
+    ReportController controller(def, processor);
+    TextRenderer text;
+    controller.setFixedOutput(&text);
+    reportui::ReportProgressWindow window;
+    QTimer::singleShot(0, &window, &reportui::ReportProgressWindow::pressCancel);
+    ReportRequest request;
+    EXPECT_EQ(window.run(controller, request), ReportOutcome::Cancelled);
+    EXPECT_LT(controller.rowsRead(), 5000);
+}
+
+TEST(ReportUi, PreviewNavigatesAndKeepsItsPlacement)
+{
+    PageCollector pages;
+    const ReportDefinition def = labels();
+    ReportEngine engine(def, pages);
+    for (const Row &row : animals(7))
+        engine.addRecord(row);
+    ASSERT_TRUE(engine.finish());
+    ui::IniManager ini;
+    {
+        reportui::PrintPreviewDialog preview(QStringLiteral("RListM"), &ini);
+        preview.setPages(pages.pages);
+        EXPECT_EQ(preview.pageBox()->value(), 1);
+        preview.nextPage();
+        preview.lastPage();
+        EXPECT_EQ(preview.model().currentIndex(), 2);
+        preview.pageBox()->setValue(2);
+        EXPECT_EQ(preview.model().currentIndex(), 1);
+        preview.zoomIn();
+        EXPECT_EQ(preview.model().zoom(), 125);
+        EXPECT_FALSE(preview.pageView()->pixmap().isNull());
+        QTimer::singleShot(0, &preview, &QDialog::accept);
+        EXPECT_TRUE(preview.present(pages));
+    }
+    EXPECT_EQ(ini.fetchInt(QStringLiteral("RListM"), QStringLiteral("PreviewZoom")), 125);
+    reportui::PrintPreviewDialog again(QStringLiteral("RListM"), &ini);
+    EXPECT_EQ(again.model().zoom(), 125);
+}
+
+TEST(ReportUi, OutputChooserAsksForThePdfFileName)
+{
+    reportui::OutputTargetDialog dialog(nullptr);
+    QString asked;
+    dialog.setPdfFileAsker([&](const QString &name) {
+        asked = name;
+        return QStringLiteral("/tmp/izlucena");
+    });
+    dialog.pdfButton()->setChecked(true);
+    QTimer::singleShot(0, &dialog, &QDialog::accept);
+    const std::optional<OutputChoice> choice = dialog.chooseOutput(QStringLiteral("IspisIzlucenih"));
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->target, OutputChoice::Target::Pdf);
+    EXPECT_EQ(choice->fileName, QStringLiteral("/tmp/izlucena.pdf"));
+    EXPECT_EQ(asked, QStringLiteral("IspisIzlucenih"));
+
+    QTimer::singleShot(0, &dialog, &QDialog::reject);
+    EXPECT_FALSE(dialog.chooseOutput(QStringLiteral("IspisIzlucenih")).has_value());
+}
+
+// A contract text stored as RTF prints inside its band.
+TEST(ReportUi, RtfTextPrintsInABand)
+{
+    ReportDefinition def(QStringLiteral("IspisUgovora"));
+    def.addBand(Band::detail(80)).add(reportui::rtfItem(0, 0, 150, 80, QStringLiteral("TEKST")));
+    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fcharset238 Arial;}}"
+                           "\\f0\\fs20 {\\b \\'c8lan 1.} Ugovorne strane su saglasne.\\par Cena po grlu: 1.200,00\\par}";
+    TextRenderer text;
+    ReportEngine engine(def, text);
+    ASSERT_TRUE(engine.addRecord(Row{{QStringLiteral("TEKST"), rtf}}) && engine.finish());
+    EXPECT_TRUE(text.text().contains(QStringLiteral("[rich Član 1. Ugovorne strane su saglasne. / Cena po grlu: 1.200,00]")))
+        << text.text().toStdString();
+}
+
+// The whole procedure: choice, report window, preview, printer.
+TEST(ReportUi, RunReportChoosesPreviewsAndPrints)
+{
+    QTemporaryDir dir;
+    const ReportDefinition def = labels();
+    MemoryRowSource source(animals(4));
+    RecordProcessor processor(source);
+    ReportController controller(def, processor);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
+    controller.setPrinter(&printer);
+    QStringList seen;
+    // Answer each modal window as a user would: OK in the chooser (printer),
+    // OK in the print dialog, Print in the preview.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            if (seen.isEmpty() || seen.last() != w->windowTitle())
+                seen.append(w->windowTitle());
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->accept();
+        }
+    });
+    answer.start(20);
+    ReportRequest request{QString(), 2};
+    EXPECT_EQ(reportui::runReport(controller, request), ui::ResponseCode::Completed);
+    answer.stop();
+    EXPECT_TRUE(seen.contains(QStringLiteral("Select Output"))) << seen.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(seen.contains(QStringLiteral("Print Preview"))) << seen.join(QLatin1Char(',')).toStdString();
+    EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 1000);
+    EXPECT_EQ(printer.copyCount(), 1);
+}
+
+TEST(ReportUi, StopQuestionOfPdfRuns)
+{
+    for (const int answer : {1, 2}) {
+        ui::MessageRecorder recorder(answer);
+        EXPECT_EQ(reportui::askStopPdfRun(), answer == 1);
+        ASSERT_EQ(recorder.messages().size(), 1);
+        const ui::MessageRequest &m = recorder.messages().first();
+        EXPECT_EQ(m.text, QStringLiteral("Zaustavi kreiranje PDFa?"));
+        EXPECT_EQ(m.caption, QStringLiteral("PREKINI ISPIS"));
+        EXPECT_EQ(m.icon, ui::MessageIcon::Question);
+        EXPECT_EQ(m.buttons, QStringList({QStringLiteral("Da"), QStringLiteral("Ne")}));
+    }
+}
+
+} // namespace
