@@ -5,6 +5,7 @@
 #include "listfixture.h"
 
 #include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtCore/QAbstractItemModel>
 
 using namespace listtest_support;
@@ -85,6 +86,17 @@ TEST_F(EditInPlaceTest, InsertsAndChangesRowsInTheGridWithComputedColumnsAfterwa
     EXPECT_FALSE(list.isEditing());
     EXPECT_EQ(stored(QStringLiteral("M01")).BROJ, 10);
     EXPECT_EQ(list.row(0)->texts[Dvostruko], QStringLiteral("20"));
+
+    // Enter in the grid writes the row, Esc drops it.
+    EXPECT_TRUE(model->setData(model->index(1, Broj), QStringLiteral("11"), Qt::EditRole));
+    QTest::keyClick(list.table(), Qt::Key_Return);
+    EXPECT_FALSE(list.isEditing());
+    EXPECT_EQ(stored(QStringLiteral("M02")).BROJ, 11);
+    EXPECT_TRUE(model->setData(model->index(1, Broj), QStringLiteral("12"), Qt::EditRole));
+    QTest::keyClick(list.table(), Qt::Key_Escape);
+    EXPECT_FALSE(list.isEditing());
+    EXPECT_EQ(stored(QStringLiteral("M02")).BROJ, 11);
+    EXPECT_EQ(list.row(1)->texts[Broj], QStringLiteral("11"));
     EXPECT_EQ(messages.messages().size(), 0);
 }
 
