@@ -14,6 +14,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QTabBar>
 
 using namespace listtest_support;
@@ -357,6 +358,32 @@ TEST_F(ListWindowTest, ToolbarNavigationActsOnTheList)
     EXPECT_TRUE(tb.dispatch(ui::ToolbarAction::Change));
     EXPECT_EQ(formCalls, 1);
     EXPECT_EQ(currentText(list, 1), QStringLiteral("Promenjeno"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ListWindowTest, AListStartedFromTheFrameWorksInASessionOfItsOwn)
+{
+    registry.setSessionFactory([this](const QString &) {
+        return std::make_shared<data::Session>(listtest::dictionary(), settings);
+    });
+    registry.add(QStringLiteral("BrowseMestaMenu"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &call) { return (new BrowseMesta(call))->execute(); });
+    frame->startProcedure(QStringLiteral("BrowseMestaMenu"));
+    QApplication::processEvents();
+    auto *w = qobject_cast<ui::ListWindow *>(frame->activeController());
+    ASSERT_TRUE(w);
+    EXPECT_NE(w->session(), session.get());
+    EXPECT_EQ(w->list()->rowCount(), 30);
+    edit = [](MESTA &m) { m.NAZIV = QStringLiteral("Iz menija"); };
+    click(w, "change");
+    EXPECT_EQ(currentText(*w->list(), 1), QStringLiteral("Iz menija"));
+    // Closing releases the list before the session that only the call held.
+    w->window()->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->mdiArea()->subWindowList().isEmpty());
 }
 
 } // namespace
