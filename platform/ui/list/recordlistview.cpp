@@ -294,7 +294,8 @@ QTableView *RecordListView::table() const
     }
     t->horizontalHeader()->setSectionsMovable(true);
     t->horizontalHeader()->setHighlightSections(false);
-    const int charWidth = t->fontMetrics().averageCharWidth();
+    // Digits are wider than the average character: pictures mostly show them.
+    const int charWidth = qMax(t->fontMetrics().averageCharWidth(), t->fontMetrics().horizontalAdvance(u'0'));
     for (int c = 0; c < d->decl.columns.size(); ++c) {
         const ListColumn &col = d->decl.columns[c];
         const int chars = col.width > 0 ? col.width : qMax(d->pictures[c].width(), 2);
