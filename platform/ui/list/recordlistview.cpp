@@ -556,9 +556,11 @@ void RecordListView::refreshFromView()
 {
     d->total = -1;
     if (d->decl.countRows) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);   // while the database counts
         qint64 n = 0;
         if (d->view->count(&n))
             d->total = n;
+        QApplication::restoreOverrideCursor();
     }
 }
 

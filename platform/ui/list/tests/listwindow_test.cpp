@@ -11,6 +11,7 @@
 #include "platform/ui/toolbardispatcher.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QPixmap>
 #include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
@@ -386,6 +387,81 @@ TEST_F(ListWindowTest, AListStartedFromTheFrameWorksInASessionOfItsOwn)
     w->window()->close();
     QApplication::processEvents();
     EXPECT_TRUE(frame->mdiArea()->subWindowList().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// A procedure's own list object: its operations run where the list needs them.
+class CountingList : public ui::RecordListView
+{
+public:
+    using RecordListView::RecordListView;
+    int refills = 0;
+    int selections = 0;
+    void refreshFromView() override
+    {
+        RecordListView::refreshFromView();
+        ++refills;
+    }
+    void fillRow(ui::ListRow &row) override
+    {
+        RecordListView::fillRow(row);
+        row.texts[1] = row.texts[1].toUpper();
+    }
+    void onNewSelection() override { ++selections; }
+};
+
+class BrowseCounted : public BrowseMesta
+{
+public:
+    using BrowseMesta::BrowseMesta;
+    CountingList *counting = nullptr;
+
+protected:
+    ui::RecordListView *createList(data::Session &s, const ui::ListDeclaration &d) override
+    {
+        counting = new CountingList(s, d, this);
+        return counting;
+    }
+};
+
+TEST_F(ListWindowTest, AProceduresOwnListOperationsAreUsed)
+{
+    auto *w = static_cast<BrowseCounted *>(open(new BrowseCounted(call(QStringLiteral("BrowseMesta")))));
+    CountingList &list = *w->counting;
+    EXPECT_EQ(list.refills, 1);
+    EXPECT_EQ(list.row(2)->texts[1], QStringLiteral("ČAČAK"));
+    const int selections = list.selections;
+    list.nextRecord();
+    EXPECT_GT(list.selections, selections);
+    ASSERT_TRUE(w->setQuery(QStringLiteral("MES:OKRUG = 1")));
+    EXPECT_EQ(list.refills, 2);
+    EXPECT_EQ(list.totalRows(), 9);
+    w->tabs()->setCurrentIndex(1);
+    EXPECT_EQ(list.refills, 3);
+    // Locating moves within the rows: nothing is counted again.
+    type(list.table(), QStringLiteral("Z"));
+    EXPECT_EQ(list.refills, 3);
+}
+
+TEST_F(ListWindowTest, IconColumnsShowTheIconOfTheirValue)
+{
+    ui::ListDeclaration d;
+    d.table<MESTA>();
+    d.order(QStringLiteral("&1) Šifra"), MESTA::Key::Po_Sifri);
+    d.column(QStringLiteral("Sifra"), MESTA::Field::SIFRA, QStringLiteral("@s5"));
+    QPixmap red(8, 8);
+    red.fill(Qt::red);
+    const QIcon mark(red);
+    d.column(QString(), MESTA::Field::BROJ, QStringLiteral("@n2")).icon = [mark](const QVariant &v) {
+        return v.toInt() % 2 ? mark : QIcon();
+    };
+    ui::ListWindow *w = open(new ui::ListWindow(call(QStringLiteral("BrowseIkone")), d));
+    QAbstractItemModel *m = w->list()->model();
+    EXPECT_FALSE(m->data(m->index(0, 1), Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_TRUE(m->data(m->index(1, 1), Qt::DecorationRole).value<QIcon>().isNull());
 }
 
 } // namespace
