@@ -1100,6 +1100,15 @@ Condition FilterExpression::condition(const Dialect &dialect) const
     return Condition::sql(sql, r.params);
 }
 
+FilterExpression::SqlValue FilterExpression::valueSql(const Dialect &dialect) const
+{
+    if (!m_root)
+        return {QStringLiteral("1"), {}};
+    Renderer r{dialect, Evaluator{m_scope.impl(), nullptr}, {}};
+    const QString sql = r.value(*m_root);
+    return {sql, r.params};
+}
+
 QVariant FilterExpression::evaluate(const RowValues &row) const
 {
     if (!m_root)

@@ -97,6 +97,15 @@ public:
     // values read now. Empty for an empty or invalid expression.
     Condition condition(const Dialect &dialect) const;
 
+    // The expression's value as SQL for such a view ({t0}, {t1} ... stand for
+    // its tables, :names for the bound values), for totals the database computes.
+    struct SqlValue
+    {
+        QString sql;
+        QVariantMap parameters;
+    };
+    SqlValue valueSql(const Dialect &dialect) const;
+
     // The stored value of (view table, field) of the row being tested, as the
     // database gives it (NULL, a date, a text, a number).
     using RowValues = std::function<QVariant(int table, int field)>;

@@ -4,6 +4,8 @@
 #include "listvalues.h"
 
 #include "platform/core/picture.h"
+#include "platform/data/connection.h"
+#include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
@@ -14,6 +16,8 @@
 #include <QtCore/QMap>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
@@ -102,7 +106,8 @@ struct RecordListView::Private
 
     data::FilterExpression fixedFilter;
     data::FilterExpression query;
-    data::Condition locatorFilter;
+    data::FilterExpression locatorFilter;
+    QHash<QString, QVariant> totals;
 
     QList<core::Picture> pictures;
     QList<data::FilterExpression> computed;   // per column; empty when not an expression
@@ -353,7 +358,7 @@ void RecordListView::switchOrder(int index)
     const bool changed = index != d->order || !d->headerOrder.isEmpty();
     d->order = index;
     d->headerOrder.clear();
-    d->locatorFilter = data::Condition();
+    d->locatorFilter = data::FilterExpression();
     if (changed || !d->view) {
         if (d->opened)
             reorder();
@@ -421,8 +426,9 @@ void RecordListView::refreshOrder()
                 d->orderColumns << column;
         }
     }
-    data::Condition filter = d->fixedFilter.condition(d->session->dialect()) && d->query.condition(d->session->dialect())
-                             && d->locatorFilter;
+    const data::Dialect &dialect = d->session->dialect();
+    const data::Condition filter = d->fixedFilter.condition(dialect) && d->query.condition(dialect)
+                                   && d->locatorFilter.condition(dialect);
     v->setFilter(filter);
     // Opened at once: row values are read through the view that reads them.
     if (data::Result r = v->open(); !r)
@@ -444,9 +450,18 @@ void RecordListView::setQuery(const data::FilterExpression &query)
 
 data::FilterExpression RecordListView::query() const { return d->query; }
 
-void RecordListView::setLocatorFilter(const data::Condition &condition)
+data::FilterExpression RecordListView::filter() const
 {
-    d->locatorFilter = condition;
+    QStringList parts;
+    for (const data::FilterExpression *e : {&d->fixedFilter, &d->query, &d->locatorFilter})
+        if (!e->isEmpty())
+            parts << QLatin1Char('(') + e->text() + QLatin1Char(')');
+    return data::FilterExpression::parse(parts.join(QLatin1String(" AND ")), d->scope);
+}
+
+void RecordListView::setLocatorFilter(const data::FilterExpression &filter)
+{
+    d->locatorFilter = filter;
     if (!d->opened)
         return;
     refreshOrder();
@@ -552,16 +567,100 @@ void RecordListView::reloadRows(const QVariantList &positionValues)
     emit rowsReloaded();
 }
 
+QVariant RecordListView::total(const QString &name) const
+{
+    return d->totals.value(name);
+}
+
 void RecordListView::refreshFromView()
 {
     d->total = -1;
-    if (d->decl.countRows) {
+    d->totals.clear();
+    if (!d->decl.totals.isEmpty()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);   // while the database adds up
+        computeTotals();
+        QApplication::restoreOverrideCursor();
+    } else if (d->decl.countRows) {
         QApplication::setOverrideCursor(Qt::WaitCursor);   // while the database counts
         qint64 n = 0;
         if (d->view->count(&n))
             d->total = n;
         QApplication::restoreOverrideCursor();
     }
+}
+
+// One statement over the view's tables and filter: the row count and each
+// declared sum, every value bound. Averages are sums divided by the count.
+void RecordListView::computeTotals()
+{
+    const data::Dialect &dialect = d->session->dialect();
+    QStringList select{QStringLiteral("COUNT(*)")};
+    QVariantList params;
+    QString missing;
+    QList<int> sumColumn;   // per total, its column in the result (0 = the count)
+    for (const ListTotal &t : d->decl.totals) {
+        if (t.kind == ListTotal::Count) {
+            sumColumn << 0;
+            continue;
+        }
+        const data::FilterExpression e = data::FilterExpression::parse(t.expression, d->scope);
+        if (!e.isValid()) {
+            qWarning("RecordListView: total %s: %s", qPrintable(t.name), qPrintable(e.errorText()));
+            sumColumn << -1;
+            continue;
+        }
+        const data::FilterExpression::SqlValue v = e.valueSql(dialect);
+        select << QStringLiteral("SUM(%1)").arg(data::Internal::namedToPositional(v.sql, v.parameters, &params, &missing));
+        sumColumn << int(select.size()) - 1;
+    }
+    auto column = [&](int t, int f) {
+        return QStringLiteral("t%1.").arg(t) + dialect.quote(QString::fromUtf8(d->tableDef(t).fields[f].column));
+    };
+    QString from = d->session->access(*d->decl.primary).sqlName() + QLatin1String(" t0");
+    for (size_t j = 0; j < d->decl.joins.size(); ++j) {
+        const ListDeclaration::Join &join = d->decl.joins[j];
+        const int t = int(j) + 1;
+        QStringList on;
+        for (const auto &p : join.on)
+            on << column(join.from, p.first) + QLatin1String(" = ") + column(t, p.second);
+        from += (join.kind == data::View::Join::Inner ? QLatin1String(" JOIN ") : QLatin1String(" LEFT JOIN "))
+                + d->session->access(*join.table).sqlName() + QStringLiteral(" t%1 ON ").arg(t)
+                + on.join(QLatin1String(" AND "));
+    }
+    QString sql = QLatin1String("SELECT ") + select.join(QLatin1String(", ")) + QLatin1String(" FROM ") + from;
+    const data::Condition where = filter().condition(dialect);
+    if (const data::Condition::Node *n = where.node())
+        sql += QLatin1String(" WHERE ") + data::Internal::namedToPositional(n->fragment, n->parameters, &params, &missing);
+    for (size_t t = 0; t <= d->decl.joins.size(); ++t)
+        sql.replace(QStringLiteral("{t%1}").arg(t), QStringLiteral("t%1").arg(t));
+    data::Error error;
+    QSqlQuery *q = d->session->connection().prepared(sql, &error);
+    if (!q) {
+        qWarning("RecordListView: totals: %s", qPrintable(error.text()));
+        return;
+    }
+    for (int i = 0; i < params.size(); ++i)
+        q->bindValue(i, params[i]);
+    if (!q->exec() || !q->next()) {
+        qWarning("RecordListView: totals: %s", qPrintable(d->session->connection().errorOf(q->lastError()).text()));
+        q->finish();
+        return;
+    }
+    const qint64 count = q->value(0).toLongLong();
+    d->total = count;
+    for (int i = 0; i < d->decl.totals.size(); ++i) {
+        const ListTotal &t = d->decl.totals[i];
+        if (sumColumn[i] < 0)
+            continue;
+        if (t.kind == ListTotal::Count) {
+            d->totals.insert(t.name, count);
+            continue;
+        }
+        const QVariant sum = q->value(sumColumn[i]);
+        const double value = sum.isNull() ? 0.0 : sum.toDouble();
+        d->totals.insert(t.name, t.kind == ListTotal::Sum ? QVariant(value) : QVariant(count ? value / double(count) : 0.0));
+    }
+    q->finish();
 }
 
 int RecordListView::fetchAfter()
@@ -765,10 +864,16 @@ bool RecordListView::locate(const QString &text)
     if (kind == LocatorKind::None)
         return false;
     if (kind == LocatorKind::Contains) {
+        // The field contains the text, Serbian letters folded.
         const auto [t, f] = d->orderColumns.first();
-        setLocatorFilter(text.isEmpty() ? data::Condition()
-                                        : data::Condition::compare(t, f, data::Condition::Op::Like,
-                                                                   QLatin1Char('%') + text + QLatin1Char('%')));
+        const data::TableDef &def = d->tableDef(t);
+        QString quoted = text;
+        quoted.replace(QLatin1Char('\''), QLatin1String("''"));
+        const QString label = QString::fromUtf8(def.prefix) + QLatin1Char(':') + QString::fromUtf8(def.fields[f].name);
+        setLocatorFilter(text.isEmpty() ? data::FilterExpression()
+                                        : data::FilterExpression::parse(
+                                              QStringLiteral("INSTRING(UPPER('%1'), UPPER(%2), 1, 1)").arg(quoted, label),
+                                              d->scope));
         return !isEmpty();
     }
     if (text.isEmpty()) {

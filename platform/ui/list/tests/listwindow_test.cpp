@@ -465,3 +465,44 @@ TEST_F(ListWindowTest, IconColumnsShowTheIconOfTheirValue)
 }
 
 } // namespace
+
+namespace {
+
+class BrowseTotals : public BrowseMesta
+{
+public:
+    using BrowseMesta::BrowseMesta;
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        BrowseMesta::declare(d);
+        d.expression(QStringLiteral("dvaput"), QStringLiteral("MES:BROJ * 2"));
+        d.total(QStringLiteral("UKUPNO"), ui::ListTotal::Count);
+        d.total(QStringLiteral("ZBIR"), ui::ListTotal::Sum, QStringLiteral("MES:BROJ"));
+        d.total(QStringLiteral("PROSEK"), ui::ListTotal::Average, QStringLiteral("dvaput"));
+    }
+};
+
+TEST_F(ListWindowTest, TotalsAreComputedByTheDatabaseOverTheFilteredView)
+{
+    auto *w = open(new BrowseTotals(call(QStringLiteral("BrowseMesta"))));
+    ui::RecordListView &list = *w->list();
+    EXPECT_EQ(list.total(QStringLiteral("UKUPNO")).toLongLong(), 30);
+    EXPECT_EQ(list.total(QStringLiteral("ZBIR")).toDouble(), 465.0);
+    EXPECT_EQ(list.total(QStringLiteral("PROSEK")).toDouble(), 31.0);
+    // The query and a contains locator narrow the totals as they narrow the rows.
+    ASSERT_TRUE(w->setQuery(QStringLiteral("MES:OKRUG = 1")));   // 3, 6, ..., 27
+    EXPECT_EQ(list.total(QStringLiteral("UKUPNO")).toLongLong(), 9);
+    EXPECT_EQ(list.total(QStringLiteral("ZBIR")).toDouble(), 135.0);
+    list.setLocatorFilter(data::FilterExpression::parse(QStringLiteral("MES:BROJ > 20"), list.scope()));
+    EXPECT_EQ(list.rowCount(), 3);
+    EXPECT_EQ(list.total(QStringLiteral("UKUPNO")).toLongLong(), 3);
+    EXPECT_EQ(list.total(QStringLiteral("PROSEK")).toDouble(), 48.0);
+    ASSERT_TRUE(w->setQuery(QStringLiteral("MES:BROJ > 100")));
+    EXPECT_EQ(list.total(QStringLiteral("UKUPNO")).toLongLong(), 0);
+    EXPECT_EQ(list.total(QStringLiteral("PROSEK")).toDouble(), 0.0);
+    EXPECT_EQ(list.filter().text(), QStringLiteral("(MES:BROJ > 100) AND (MES:BROJ > 20)"));
+}
+
+} // namespace
