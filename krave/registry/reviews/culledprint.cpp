@@ -2,6 +2,7 @@
 
 #include "krave_dict/register.h"
 #include "krave_dict/worktables.h"
+#include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
 #include "platform/report/item.h"
@@ -172,6 +173,11 @@ CulledPrint::~CulledPrint() = default;
 ReportController &CulledPrint::controller()
 {
     return d->controller;
+}
+
+void CulledPrint::setQuery(const data::Condition &query)
+{
+    d->source.setBaseFilter(query);
 }
 
 ReportOutcome CulledPrint::runTo(PageSink &output, ReportRequest &request)

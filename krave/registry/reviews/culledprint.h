@@ -7,7 +7,10 @@
 
 #include <memory>
 
-namespace data { class Session; }
+namespace data {
+class Condition;
+class Session;
+}
 namespace report {
 class PageSink;
 class ReportController;
@@ -44,6 +47,8 @@ public:
     CulledPrint(data::Session &session, const CulledPrintValues &values);
     ~CulledPrint();
     report::ReportController &controller();
+    // Narrows the rows to the list's query (the view's tables: SPERIOD 0, GRLA 1).
+    void setQuery(const data::Condition &query);
     // Runs the report onto `output` without asking (tests, PDF batches).
     report::ReportOutcome runTo(report::PageSink &output, report::ReportRequest &request);
 
