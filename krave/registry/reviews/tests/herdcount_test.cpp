@@ -1,6 +1,10 @@
 #include "reviewsfixture.h"
 
+#include "golden.h"
 #include "krave/registry/reviews/herdcount.h"
+#include "krave/registry/reviews/herdcountprint.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 
@@ -122,4 +126,26 @@ TEST_F(HerdCountTest, EditedBullsChangeTheTotal)
     ASSERT_TRUE(st.next());
     EXPECT_EQ(st.value(0).toInt(), 5);
     EXPECT_EQ(herdTotal(2, 1, 0, 0, 0, 0, 0, 2, 0), 5u);
+}
+
+TEST_F(HerdCountTest, PrintedFormsPerOfficeAndPerHolding)
+{
+    HerdCount count(*session);
+    ASSERT_TRUE(count.countByOffice(controlYear(QStringLiteral("2025"), R)));
+    HerdCountPrintValues values{QStringLiteral("OOO Mačva"), QStringLiteral("Glavna 1"), QStringLiteral("Bogatić"), 2025, R};
+    {
+        HerdCountPrint print(*session, values, false);
+        report::TextRenderer text;
+        report::ReportRequest request;
+        ASSERT_EQ(print.runTo(text, request), report::ReportOutcome::Completed) << print.controller().errorString().toStdString();
+        reviewstest::expectGolden(text.text(), QStringLiteral("herd_count_print.txt"));
+    }
+    ASSERT_TRUE(count.countByHolding(R));
+    {
+        HerdCountPrint print(*session, values, true);
+        report::TextRenderer text;
+        report::ReportRequest request;
+        ASSERT_EQ(print.runTo(text, request), report::ReportOutcome::Completed) << print.controller().errorString().toStdString();
+        reviewstest::expectGolden(text.text(), QStringLiteral("herd_count_holding_print.txt"));
+    }
 }
