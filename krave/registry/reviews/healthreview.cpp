@@ -182,6 +182,11 @@ ReportController &HealthPrint::controller()
     return d->controller;
 }
 
+void HealthPrint::setQuery(const data::Condition &query)
+{
+    d->source.setBaseFilter(query.isEmpty() ? d->filter : (d->filter && query));
+}
+
 ReportOutcome HealthPrint::runTo(PageSink &output, ReportRequest &request)
 {
     d->controller.setFixedOutput(&output);

@@ -55,6 +55,8 @@ public:
     HealthPrint(data::Session &session, const HealthPrintValues &values);
     ~HealthPrint();
     report::ReportController &controller();
+    // Narrows the rows further to the list's query (same tables as the list).
+    void setQuery(const data::Condition &query);
     report::ReportOutcome runTo(report::PageSink &output, report::ReportRequest &request);
 
 private:
