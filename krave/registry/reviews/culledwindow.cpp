@@ -64,7 +64,8 @@ protected:
         d.column(QStringLiteral("IDG"), SPERIOD::Field::IDG, QStringLiteral("@s13"));
         d.column(QStringLiteral("DATUM R"), SPERIOD::Field::DATUM, QStringLiteral("@d5"));
         d.column(QStringLiteral("DATUM I"), SPERIOD::Field::DATUMI, QStringLiteral("@d5"));
-        d.computed(QStringLiteral("DANA"), QStringLiteral("ukdana"), QStringLiteral("@n4b"));
+        // Ages pass 999 days: shown without a thousands separator, which would not fit four places.
+        d.computed(QStringLiteral("DANA"), QStringLiteral("ukdana"), QStringLiteral("@n_4b"));
         d.column(QStringLiteral("DATUM"), SPERIOD::Field::DATUMT, QStringLiteral("@d5b")).group = QStringLiteral("POSLEDNJE TELENJE");
         d.column(QStringLiteral("RBR"), SPERIOD::Field::TEL, QStringLiteral("@n2b")).group = QStringLiteral("POSLEDNJE TELENJE");
         d.column(QStringLiteral("UBZL"), SPERIOD::Field::UBZL, QStringLiteral("@n2")).group = QStringLiteral("LAKTACIJE");
@@ -172,7 +173,7 @@ private:
         m_current = culledTotals(ages);
         m_totals->setText(QStringLiteral("Ukupno grla: %1     Prosek dana: %2")
                               .arg(core::Picture::cached(QStringLiteral("@n6")).format(QVariant(m_current.animals)),
-                                   core::Picture::cached(QStringLiteral("@n4b")).format(QVariant(m_current.averageDays))));
+                                   core::Picture::cached(QStringLiteral("@n_4b")).format(QVariant(m_current.averageDays))));
     }
 
     // IspisIzlucenih: copies, the question whether to send, the send, then the

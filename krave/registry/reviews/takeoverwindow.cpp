@@ -12,6 +12,7 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
@@ -83,6 +84,10 @@ public:
 
 private:
     data::Session &session() const { return *m_call.session; }
+    ui::ProcedureRegistry &registry() const
+    {
+        return m_call.frame ? m_call.frame->procedures() : ui::ProcedureRegistry::program();
+    }
 
     bool ownerExists(const QString &code, QString *name)
     {
@@ -114,7 +119,7 @@ private:
             return;
         }
         session().record<VLASNICI>().SH_VLASNIKA = code;
-        if (ui::ProcedureRegistry::program().call(QStringLiteral("BrowseVLASNICI"), ui::RequestCode::Select, m_call, this)
+        if (registry().call(QStringLiteral("BrowseVLASNICI"), ui::RequestCode::Select, m_call, this)
             == ui::ResponseCode::Completed)
             m_owner->setText(session().record<VLASNICI>().SH_VLASNIKA);
         else if (!pick)
@@ -139,7 +144,7 @@ private:
         const QString hid = m_holding->text().trimmed();
         if (!pick && (hid.isEmpty() || holdingExists(hid)))
             return;
-        if (ui::ProcedureRegistry::program().call(QStringLiteral("BrowseHIDovi"), ui::RequestCode::Select, m_call, this)
+        if (registry().call(QStringLiteral("BrowseHIDovi"), ui::RequestCode::Select, m_call, this)
             == ui::ResponseCode::Completed)
             m_holding->setText(session().record<HIDOVI>().HID);
         else if (!pick)
