@@ -117,6 +117,10 @@ data::Result sendCulledToCentral(data::Session &session, const CentralSend &send
         return r;
     session.access<EIIZLUCEN_KOD>().close();
     const data::Dialect &dialect = session.dialect();
+    // Values in a SELECT list get their type from a cast (PostgreSQL does not
+    // infer it from the target column there).
+    auto text = [&](const QString &e) { return dialect.cast(e, QStringLiteral("VARCHAR(100)")); };
+    auto number = [&](const QString &e) { return dialect.cast(e, QStringLiteral("INTEGER")); };
     auto date = [&](const QString &day) {
         return QStringLiteral("CASE WHEN %1 > 0 THEN %2 END").arg(day, dialect.dayToDate(day));
     };
@@ -128,11 +132,15 @@ data::Result sendCulledToCentral(data::Session &session, const CentralSend &send
         "INSERT INTO {EIIZLUCEN_KOD} (NAZIVOOO, IDOOO, IDVLASNIKA, IDROO, SH_SLUZBE, GODINA, ODDO, ID, HB, DEO,"
         " DATUM_R, DATUM_RX, DATUM_I, DATUM_IX, DATUM_T, DATUM_TX, PARITET, NACIN, RAZLOG, UBZL, UZPM, MM, MP,"
         " UZPT, BZT, BMRT, RASA, NAZIVVLASNIKA, DATUMSLANJA, ODDATUMA, DODATUMA, KOD_OZNAKA)"
-        " SELECT :name, :id, v.BPG, l.MATBROJ, l.SH_SLUZBE, :year, :oddo, s.IDG, s.HB, g.DEOGME,"
+        " SELECT %5, %6, v.BPG, l.MATBROJ, l.SH_SLUZBE, %7, %8, s.IDG, s.HB, g.DEOGME,"
         " s.DATUM, %1, s.DATUMI, %2, s.DATUMT, %3, s.TEL, s.NACINIZLUCENJA, s.RAZLOG_IZL,"
-        " s.UBZL, s.UKML, s.UKMM, s.UKPROT, s.UKTEL, s.UKZIV, s.UKMRT, s.RASA, v.IME, %4, :from, :to, :code")
+        " s.UBZL, s.UKML, s.UKMM, s.UKPROT, s.UKTEL, s.UKZIV, s.UKMRT, s.RASA, v.IME, %4, %9, %10, %11")
                             .arg(date(QStringLiteral("s.DATUM")), date(QStringLiteral("s.DATUMI")),
-                                 date(QStringLiteral("s.DATUMT")), dialect.dayToDate(dialect.today()))
+                                 date(QStringLiteral("s.DATUMT")), dialect.dayToDate(dialect.today()),
+                                 text(QStringLiteral(":name")), text(QStringLiteral(":id")),
+                                 number(QStringLiteral(":year")), text(QStringLiteral(":oddo")),
+                                 number(QStringLiteral(":from")))
+                            .arg(number(QStringLiteral(":to")), text(QStringLiteral(":code")))
                         + joins;
     const core::Picture &d6 = core::Picture::cached(QStringLiteral("@d6."));
     const QVariantMap values = {

@@ -8,6 +8,7 @@
 #include "culledlist.h"
 #include "culledprint.h"
 #include "herdcount.h"
+#include "sqlhelpers.h"
 
 #include "krave_dict/owners.h"
 #include "krave_dict/register.h"
@@ -142,12 +143,8 @@ protected:
     void shutdown() override
     {
         ListWindow::shutdown();
-        if (session()) {
-            data::TableAccess &work = session()->access<SPERIOD>();
-            while (work.isOpen())
-                work.close();
-            data::Statement(*session(), QStringLiteral("DROP TABLE IF EXISTS {SPERIOD}")).exec();
-        }
+        if (session())
+            Internal::dropWorkTable(*session(), SPERIOD::def());
     }
 
 private:

@@ -23,6 +23,8 @@ QVariant scalar(data::Session &session, const QString &sql, const QVariantMap &v
 QStringList columns(const data::TableDef &table);
 // Opens a work table under `name` (creating it) and leaves it open.
 data::Result openWorkTable(data::Session &session, const data::TableDef &table, const QString &name);
+// Drops a table (its name in force) on the session's connection.
+data::Result dropTable(data::Session &session, const data::TableDef &table);
 // Closes and drops a work table of the session.
 void dropWorkTable(data::Session &session, const data::TableDef &table);
 

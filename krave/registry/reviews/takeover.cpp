@@ -8,6 +8,7 @@
 #include "krave_dict/register.h"
 #include "krave_dict/reproduction.h"
 #include "krave_dict/transfer.h"
+#include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
@@ -155,7 +156,9 @@ TakeOverResult takeOver(data::Session &s, const TakeOverRequest &request)
     // handed-over animals comes in under "IN" + code + its row identifier.
     const QString prefix = QStringLiteral("IN") + code;
     if (!animals.empty()) {
-        if (out.result = run(s, QStringLiteral("DELETE FROM {Promene} WHERE RECID LIKE :p"),
+        const data::Dialect &dialect = s.dialect();
+        if (out.result = run(s, QStringLiteral("DELETE FROM {Promene} WHERE %1 LIKE %2")
+                                    .arg(dialect.fold(QStringLiteral("RECID")), dialect.fold(QStringLiteral(":p"))),
                              {{QStringLiteral("p"), prefix + QLatin1Char('%')}});
             !out.result)
             return out;

@@ -20,6 +20,8 @@ protected:
     void SetUp() override
     {
         ReviewsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         addHerd();
     }
     CulledQuery query(const QString &merge = QStringLiteral("NE"), const QString &breed = QStringLiteral("HF"))
@@ -55,6 +57,8 @@ protected:
 
 } // namespace
 
+REVIEWS_ENGINES(CulledListTest);
+
 TEST(CulledBreeds, RhfJoinsHfOnlyWhenTheSettingSaysSo)
 {
     EXPECT_EQ(secondBreed(QStringLiteral("HF"), QStringLiteral("DA")), QStringLiteral("RHF"));
@@ -75,7 +79,7 @@ TEST(CulledTotals, CountAndTruncatedAverage)
 // C2 (culled on R, one calving, one lactation, reason 3) and C7 (culled R-300,
 // one dead calf, no lactation, reason without a row); C3 is culled after the
 // period, C9 is RHF, C10 of office 2, C11 of an unknown owner.
-TEST_F(CulledListTest, RowsOfThePeriodBreedAndOrganisation)
+TEST_P(CulledListTest, RowsOfThePeriodBreedAndOrganisation)
 {
     int rows = 0;
     ASSERT_TRUE(fillCulledList(*session, query(), &rows));
@@ -88,7 +92,7 @@ TEST_F(CulledListTest, RowsOfThePeriodBreedAndOrganisation)
     EXPECT_EQ(t.averageDays, (2000 + 1201) / 2);
 }
 
-TEST_F(CulledListTest, MergedBreedListsRhfToo)
+TEST_P(CulledListTest, MergedBreedListsRhfToo)
 {
     int rows = 0;
     ASSERT_TRUE(fillCulledList(*session, query(QStringLiteral("DA")), &rows));
@@ -96,7 +100,7 @@ TEST_F(CulledListTest, MergedBreedListsRhfToo)
     EXPECT_EQ(culledTotals(*session).averageDays, 1400);
 }
 
-TEST_F(CulledListTest, SendPutsTheListIntoTheCentralTable)
+TEST_P(CulledListTest, SendPutsTheListIntoTheCentralTable)
 {
     ASSERT_TRUE(fillCulledList(*session, query()));
     int sent = 0;
@@ -121,7 +125,7 @@ TEST_F(CulledListTest, SendPutsTheListIntoTheCentralTable)
     EXPECT_EQ(centralRows(), 4);
 }
 
-TEST_F(CulledListTest, OrganisationsMarkedBgAreNotSent)
+TEST_P(CulledListTest, OrganisationsMarkedBgAreNotSent)
 {
     ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {Sluzbe} SET NS_BG = 'BG' WHERE SH_SLUZBE = 1")).exec());
     ASSERT_TRUE(fillCulledList(*session, query()));
@@ -131,7 +135,7 @@ TEST_F(CulledListTest, OrganisationsMarkedBgAreNotSent)
     EXPECT_EQ(centralRows(), 0);
 }
 
-TEST_F(CulledListTest, FailedSendLeavesNoRows)
+TEST_P(CulledListTest, FailedSendLeavesNoRows)
 {
     ASSERT_TRUE(fillCulledList(*session, query()));
     // A row already there under the same code and key as the second cow makes
@@ -150,7 +154,7 @@ TEST_F(CulledListTest, FailedSendLeavesNoRows)
     EXPECT_EQ(centralRows(), 1);
 }
 
-TEST_F(CulledListTest, ReportYearNeedsTheCentralPeriod)
+TEST_P(CulledListTest, ReportYearNeedsTheCentralPeriod)
 {
     int year = 0;
     EXPECT_EQ(culledReportYear(*session, &year).code(), data::RecordNotFound);
@@ -167,7 +171,7 @@ TEST(CulledSendCode, DateAndTime)
     EXPECT_EQ(sendCode(core::dayNumber(2025, 10, 15), core::clockValue(15, 30, 12)), QStringLiteral("2025-10-15-153012"));
 }
 
-TEST_F(CulledListTest, ExportFileByteForByte)
+TEST_P(CulledListTest, ExportFileByteForByte)
 {
     ASSERT_TRUE(fillCulledList(*session, query()));
     EXPECT_EQ(culledExportFileName(QStringLiteral("HF "), 3), QStringLiteral("IZLUCENO_HF_03.txt"));
@@ -221,7 +225,7 @@ TEST_F(CulledListTest, ExportFileByteForByte)
     }
 }
 
-TEST_F(CulledListTest, ExportReportsAFileThatCannotBeWritten)
+TEST_P(CulledListTest, ExportReportsAFileThatCannotBeWritten)
 {
     ASSERT_TRUE(fillCulledList(*session, query()));
     const CulledExportResult r = writeCulledExport(*session, folder.filePath(QStringLiteral("missing/IZLUCENO_HF_01.txt")));

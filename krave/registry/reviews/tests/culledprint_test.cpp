@@ -17,6 +17,8 @@ protected:
     void SetUp() override
     {
         ReviewsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         addHerd();
         ASSERT_TRUE(fillCulledList(*session, {core::dayNumber(2024, 10, 1), R, QStringLiteral("HF"), QStringLiteral("DA"), 1}));
     }
@@ -39,9 +41,11 @@ protected:
 
 } // namespace
 
+REVIEWS_ENGINES(CulledPrintTest);
+
 // The three culled cows of the merged HF list, numbered 41 to 43, with the
 // send code in the footer.
-TEST_F(CulledPrintTest, CyrillicFormOfTheList)
+TEST_P(CulledPrintTest, CyrillicFormOfTheList)
 {
     CulledPrint print(*session, values(QStringLiteral("2025-10-15-153012")));
     report::TextRenderer text;
@@ -51,7 +55,7 @@ TEST_F(CulledPrintTest, CyrillicFormOfTheList)
 }
 
 // A failed send prints "." where the send code stands.
-TEST_F(CulledPrintTest, FailedSendShowsItsMark)
+TEST_P(CulledPrintTest, FailedSendShowsItsMark)
 {
     CulledPrint print(*session, values(QStringLiteral(".")));
     report::TextRenderer text;

@@ -6,6 +6,7 @@
 #include "krave_dict/milk.h"
 #include "krave_dict/reproduction.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/connection.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
@@ -22,6 +23,8 @@ protected:
     void SetUp() override
     {
         ReviewsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         addHerd();
     }
     void addTreatment(const QString &id, int number, qint32 day, const QString &finding)
@@ -52,9 +55,11 @@ protected:
 
 } // namespace
 
+REVIEWS_ENGINES(ReviewsWithHerd);
+
 // C1 has three treatments in the period and two outside it; C9 (RHF) one in
 // it; C5 (office 2) one in it.
-TEST_F(ReviewsWithHerd, HealthReviewListsAndPrintsThePeriodsTreatments)
+TEST_P(ReviewsWithHerd, HealthReviewListsAndPrintsThePeriodsTreatments)
 {
     const qint32 from = core::dayNumber(2025, 1, 1), to = core::dayNumber(2025, 6, 30);
     const QString c1 = QStringLiteral("RS0000000001");
@@ -86,7 +91,7 @@ TEST_F(ReviewsWithHerd, HealthReviewListsAndPrintsThePeriodsTreatments)
 // O1 moves to place P2. C1's event recorded under O2 gets P2 too; an event
 // recorded under an unknown owner keeps its place; C11 (unknown owner) keeps
 // its place; lactations follow the animal's current owner.
-TEST_F(ReviewsWithHerd, PlaceCorrectionFollowsTheOwners)
+TEST_P(ReviewsWithHerd, PlaceCorrectionFollowsTheOwners)
 {
     ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {VLASNICI} SET SH_MESTA = 'P2' WHERE SH_VLASNIKA = 'O1'")).exec());
     ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {GRLA} SET SH_MESTA = 'OLD', TETOVIR_GR = 'T' || IDG")).exec());
@@ -103,9 +108,12 @@ TEST_F(ReviewsWithHerd, PlaceCorrectionFollowsTheOwners)
               QStringList({"RS0000000002|O1|P2|TRS0000000002"}));
 }
 
-TEST_F(ReviewsWithHerd, PlaceCorrectionReportsEachFailedStep)
+TEST_P(ReviewsWithHerd, PlaceCorrectionReportsEachFailedStep)
 {
-    ASSERT_TRUE(data::Statement(*session, QStringLiteral("DROP TABLE {ZLaktac}")).exec());
+    {
+        const data::Result dropped = session->connection().exec(QStringLiteral("DROP TABLE ") + session->access<krave::ZLaktac>().sqlName());
+        ASSERT_TRUE(dropped) << dropped.text().toStdString();
+    }
     const QStringList failures = correctPlaces(*session);
     ASSERT_EQ(failures.size(), 1);
     EXPECT_TRUE(failures.first().contains(QStringLiteral("#C "))) << failures.first().toStdString();

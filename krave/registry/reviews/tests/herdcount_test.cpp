@@ -35,11 +35,15 @@ protected:
     void SetUp() override
     {
         ReviewsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         addHerd();
     }
 };
 
 } // namespace
+
+REVIEWS_ENGINES(HerdCountTest);
 
 TEST(ControlYear, FromTheSettingOrTheCurrentYear)
 {
@@ -53,7 +57,7 @@ TEST(ControlYear, FromTheSettingOrTheCurrentYear)
 
 // Columns: breed, office, bulls, cows, heifers before insemination, pregnant
 // heifers, young M, young F, calves M, calves F, fattening, total, feeding days.
-TEST_F(HerdCountTest, CategoriesAndFeedingDaysPerBreedAndOffice)
+TEST_P(HerdCountTest, CategoriesAndFeedingDaysPerBreedAndOffice)
 {
     HerdCount count(*session);
     ASSERT_TRUE(count.countByOffice(controlYear(QStringLiteral("2025"), R))) << count.errors().join(QLatin1Char('\n')).toStdString();
@@ -70,7 +74,7 @@ TEST_F(HerdCountTest, CategoriesAndFeedingDaysPerBreedAndOffice)
                            QStringLiteral("SIM 1 0 1 0 0 1 0 0 0 0 2 365")}));
 }
 
-TEST_F(HerdCountTest, TurnoverDayByDay)
+TEST_P(HerdCountTest, TurnoverDayByDay)
 {
     HerdCount count(*session);
     const ControlYear y = controlYear(QStringLiteral("2025"), R);
@@ -105,7 +109,7 @@ TEST_F(HerdCountTest, TurnoverDayByDay)
     EXPECT_EQ(days.value(0).toInt(), 365);
 }
 
-TEST_F(HerdCountTest, CountsPerHoldingLeaveOutMarkNineNotP)
+TEST_P(HerdCountTest, CountsPerHoldingLeaveOutMarkNineNotP)
 {
     HerdCount count(*session);
     ASSERT_TRUE(count.countByHolding(R)) << count.errors().join(QLatin1Char('\n')).toStdString();
@@ -115,7 +119,7 @@ TEST_F(HerdCountTest, CountsPerHoldingLeaveOutMarkNineNotP)
                            QStringLiteral("SIM O1 0 1 0 0 1 0 0 0 0 2 0")}));
 }
 
-TEST_F(HerdCountTest, EditedBullsChangeTheTotal)
+TEST_P(HerdCountTest, EditedBullsChangeTheTotal)
 {
     HerdCount count(*session);
     ASSERT_TRUE(count.countByHolding(R));
@@ -128,7 +132,7 @@ TEST_F(HerdCountTest, EditedBullsChangeTheTotal)
     EXPECT_EQ(herdTotal(2, 1, 0, 0, 0, 0, 0, 2, 0), 5u);
 }
 
-TEST_F(HerdCountTest, PrintedFormsPerOfficeAndPerHolding)
+TEST_P(HerdCountTest, PrintedFormsPerOfficeAndPerHolding)
 {
     HerdCount count(*session);
     ASSERT_TRUE(count.countByOffice(controlYear(QStringLiteral("2025"), R)));

@@ -30,6 +30,8 @@ protected:
 
 } // namespace
 
+REVIEWS_ENGINES(KinshipMarkTest);
+
 // D1 is a registered dam (sire B1). Cows: K1 (dam D1, sire B2) calved by B1 (her
 // dam's sire) -> 2; K2 (dam D1) calved by her own sire B2 -> 2; K3 (dam not
 // registered, sire B3) calved by B3 -> 1; K4 (dam not registered) calved by the
@@ -37,7 +39,7 @@ protected:
 // calving date) keeps 0; K6 was marked 1 before but no longer matches -> 0;
 // K7 has no sire and a calving without a bull: never a match; K8 holds 5, an
 // unrelated value that stays.
-TEST_F(KinshipMarkTest, RecomputesEveryMarkAndCountsThem)
+TEST_P(KinshipMarkTest, RecomputesEveryMarkAndCountsThem)
 {
     addAnimal(QStringLiteral("D1"), QStringLiteral("O1"), QStringLiteral("HF"), R - 4000, false, 0, QStringLiteral("B1"));
     addAnimal(QStringLiteral("K1"), QStringLiteral("O1"), QStringLiteral("HF"), R - 2000, false, 0, QStringLiteral("B2"), QStringLiteral("D1"));
@@ -69,7 +71,7 @@ TEST_F(KinshipMarkTest, RecomputesEveryMarkAndCountsThem)
     }
 }
 
-TEST_F(KinshipMarkTest, EmptyRegisterMarksNothing)
+TEST_P(KinshipMarkTest, EmptyRegisterMarksNothing)
 {
     const KinshipMarkResult r = recomputeKinshipMarks(*session);
     EXPECT_TRUE(r.result);

@@ -15,7 +15,9 @@
 
 namespace reviewstest {
 
-class ReviewsTest : public ::testing::Test
+// Parameter: "sqlite" (files of a temporary folder) or "postgres" (schemas of
+// the server HERDBOOK_PG_URL names, dropped afterwards; skipped without it).
+class ReviewsTest : public ::testing::TestWithParam<const char *>
 {
 protected:
     void SetUp() override;
@@ -49,6 +51,12 @@ protected:
     std::unique_ptr<data::Session> session;
     QTemporaryDir folder;
     int m_recid = 0;
+    QString m_schemaBase;
 };
 
+std::string engineName(const ::testing::TestParamInfo<const char *> &info);
+
 } // namespace reviewstest
+
+#define REVIEWS_ENGINES(Suite) \
+    INSTANTIATE_TEST_SUITE_P(Engines, Suite, ::testing::Values("sqlite", "postgres"), reviewstest::engineName)

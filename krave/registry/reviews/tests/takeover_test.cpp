@@ -20,6 +20,8 @@ protected:
     void SetUp() override
     {
         ReviewsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         session = newSession(5);
         openTables(*session);
         addOffice(1, QStringLiteral("ПСС Шабац"));
@@ -113,6 +115,8 @@ protected:
 
 } // namespace
 
+REVIEWS_ENGINES(TakeOverTest);
+
 TEST(TransferCode, ShownCodeGivesTheTransferCodeBack)
 {
     for (const char *code : {"005000123", "001999999", "123456789"}) {
@@ -131,7 +135,7 @@ TEST(TransferCode, RegisterReferenceOfImportedEvents)
     EXPECT_EQ(importedRegisterReference(QString(), 7, 2023), QString());
 }
 
-TEST_F(TakeOverTest, ImportIntoAnotherOrganisation)
+TEST_P(TakeOverTest, ImportIntoAnotherOrganisation)
 {
     const TakeOverResult r = takeOverAnimals(*session, request(false));
     ASSERT_TRUE(r.result) << r.result.text().toStdString();
@@ -160,7 +164,7 @@ TEST_F(TakeOverTest, ImportIntoAnotherOrganisation)
     EXPECT_EQ(rows(*org5, QStringLiteral("SELECT COUNT(*) FROM {GRLA} WHERE SH_VLASNIKA = 'O5'")), QStringList({"4"}));
 }
 
-TEST_F(TakeOverTest, SecondTakeOverReplacesEventsAndAsksForEveryAnimal)
+TEST_P(TakeOverTest, SecondTakeOverReplacesEventsAndAsksForEveryAnimal)
 {
     ASSERT_TRUE(takeOverAnimals(*session, request(false)).result);
     ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {GRLA} SET HB = 'LOCAL'")).exec());
@@ -182,7 +186,7 @@ TEST_F(TakeOverTest, SecondTakeOverReplacesEventsAndAsksForEveryAnimal)
     EXPECT_EQ(rows(*session, QStringLiteral("SELECT HB FROM {GRLA} ORDER BY IDG")), QStringList({"H501", "H502", "H503"}));
 }
 
-TEST_F(TakeOverTest, OwnCodeMovesTheAnimalsInPlace)
+TEST_P(TakeOverTest, OwnCodeMovesTheAnimalsInPlace)
 {
     TakeOverRequest r = request(false);
     r.owner = QStringLiteral("O6");
@@ -198,7 +202,7 @@ TEST_F(TakeOverTest, OwnCodeMovesTheAnimalsInPlace)
               QStringList({"O6|P5"}));
 }
 
-TEST_F(TakeOverTest, FailureLeavesNothingWritten)
+TEST_P(TakeOverTest, FailureLeavesNothingWritten)
 {
     TakeOverRequest r = request(false);
     r.owner = QStringLiteral("ZZ");   // no such owner
@@ -206,12 +210,14 @@ TEST_F(TakeOverTest, FailureLeavesNothingWritten)
     EXPECT_FALSE(failed.result);
     EXPECT_EQ(failed.takenOver, 0);
 
-    // A write refused in the middle (the lactations' table is gone when the
-    // first animal's lactation is added) undoes the events and animals too.
+    // A write refused in the middle (the animal to be replaced changed after
+    // it was read) undoes the events and everything else too.
     addAnimal(QStringLiteral("RS0000000501"), QStringLiteral("O7"), QStringLiteral("HF"), R - 2000, false);
     r = request(true);
-    r.replaceExisting = [this](const QString &) {
-        EXPECT_TRUE(data::Statement(*session, QStringLiteral("DROP TABLE {ZLaktac}")).exec());
+    r.replaceExisting = [this](const QString &id) {
+        data::Statement change(*session, QStringLiteral("UPDATE {GRLA} SET HB = 'CHANGED' WHERE IDG = :id"));
+        change.bind(QStringLiteral("id"), id);
+        EXPECT_TRUE(change.exec());
         return true;
     };
     failed = takeOverAnimals(*session, r);

@@ -34,6 +34,8 @@ protected:
     void SetUp() override
     {
         ReviewsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         addHerd();
         errors = std::make_unique<ui::ErrorManager>();
         state = std::make_unique<ui::AppState>();
@@ -97,14 +99,16 @@ protected:
 
 } // namespace
 
-TEST_F(ReviewWindowsTest, EveryMenuNameIsRegistered)
+REVIEWS_ENGINES(ReviewWindowsTest);
+
+TEST_P(ReviewWindowsTest, EveryMenuNameIsRegistered)
 {
     for (const char *name : {"PregledBrojnoStanje", "PregledBrojnoStanjeGaz", "SpisakIzlucenih", "PregledZdrStanja",
                              "SvePromene", "KorekcijaMesta", "ProveraIncesta", "UvozGrlaizOOO"})
         EXPECT_TRUE(registry.contains(QString::fromLatin1(name))) << name;
 }
 
-TEST_F(ReviewWindowsTest, CulledListShowsItsRowsAndTotals)
+TEST_P(ReviewWindowsTest, CulledListShowsItsRowsAndTotals)
 {
     ui::ListWindow *w = start(&culledList, QStringLiteral("SpisakIzlucenih"));
     ASSERT_TRUE(w);
@@ -123,7 +127,7 @@ TEST_F(ReviewWindowsTest, CulledListShowsItsRowsAndTotals)
     EXPECT_TRUE(w->button(QStringLiteral("action0"))->isEnabled());
 }
 
-TEST_F(ReviewWindowsTest, EmptyCulledListDisablesPrintAndExport)
+TEST_P(ReviewWindowsTest, EmptyCulledListDisablesPrintAndExport)
 {
     ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {GRLA} SET RASA = 'SIM'")).exec());
     ui::ListWindow *w = start(&culledList, QStringLiteral("SpisakIzlucenih"));
@@ -135,7 +139,7 @@ TEST_F(ReviewWindowsTest, EmptyCulledListDisablesPrintAndExport)
               QStringLiteral("Ukupno grla: 0 Prosek dana:"));
 }
 
-TEST_F(ReviewWindowsTest, AllEventsListsEveryEventRow)
+TEST_P(ReviewWindowsTest, AllEventsListsEveryEventRow)
 {
     ui::ListWindow *w = start(&allEvents, QStringLiteral("SvePromene"));
     ASSERT_TRUE(w);
@@ -144,7 +148,7 @@ TEST_F(ReviewWindowsTest, AllEventsListsEveryEventRow)
     EXPECT_EQ(w->list()->row(0)->texts.value(0), QStringLiteral("RS0000000001"));
 }
 
-TEST_F(ReviewWindowsTest, HerdCountListRecomputesTheTotalAfterAnEdit)
+TEST_P(ReviewWindowsTest, HerdCountListRecomputesTheTotalAfterAnEdit)
 {
     ui::ListWindow *w = start(&herdCountByOffice, QStringLiteral("PregledBrojnoStanje"));
     ASSERT_TRUE(w);
@@ -157,7 +161,7 @@ TEST_F(ReviewWindowsTest, HerdCountListRecomputesTheTotalAfterAnEdit)
     EXPECT_EQ(w->list()->row(0)->texts.value(11).trimmed(), QStringLiteral("9"));
 }
 
-TEST_F(ReviewWindowsTest, KinshipCheckSaysHowManyItMarked)
+TEST_P(ReviewWindowsTest, KinshipCheckSaysHowManyItMarked)
 {
     EXPECT_EQ(kinshipCheck({QStringLiteral("ProveraIncesta"), ui::RequestCode::None, shared, frame.get(), nullptr}),
               ui::ResponseCode::Completed);
