@@ -18,6 +18,7 @@ public:
     QString dayToDate(const QString &e) const override;
     QString dateToDay(const QString &e) const override;
     QString today() const override;
+    QString lockTableForWrite(const QString &qualifiedTable) const override;
     QString now() const override { return QStringLiteral("LOCALTIMESTAMP"); }
     QString selectLimited(const QString &body, int rows) const override;
     // In the binary collation, so that LIKE works on columns of case-insensitive keys too.
