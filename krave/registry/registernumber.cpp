@@ -1,6 +1,7 @@
 #include "registernumber.h"
 
 #include "krave_dict/register.h"
+#include "platform/data/connection.h"
 #include "platform/data/dialect.h"
 #include "platform/data/error.h"
 #include "platform/data/session.h"
@@ -42,10 +43,12 @@ data::Result RegisterNumber::insertAnimal(data::Session &session)
         return tx.started();
     // Other writers of GRLA wait here until this transaction ends (SQLite's
     // write transactions exclude each other already: no statement there).
-    const QString lock = session.dialect().lockTableForWrite(QStringLiteral("{GRLA}"));
+    // (A lock statement takes no parameters and cannot be prepared everywhere.)
+    data::Connection &connection = session.connection();
+    const QString lock = session.dialect().lockTableForWrite(connection.tableName(
+        QString::fromLatin1(GRLA::def().connection), QString::fromLatin1(GRLA::def().sqlName)));
     if (!lock.isEmpty()) {
-        data::Statement st(session, lock);
-        if (data::Result r = st.exec(); !r)
+        if (data::Result r = connection.exec(lock); !r)
             return r;
     }
     int number = 0;
