@@ -142,8 +142,12 @@ data::Result AnimalListQuery::locate(const QString &text, int rows)
 
 data::Result AnimalListQuery::totals(AnimalTotals *totals)
 {
+    return animalTotals(view(), totals);
+}
+
+data::Result animalTotals(data::View &v, AnimalTotals *totals)
+{
     *totals = AnimalTotals();
-    data::View &v = view();
     const QString status = v.column(AnimalView::Animal, GRLA::Field::STATUS);
     const QString heifer = v.column(AnimalView::Animal, GRLA::Field::JUNICA);
     const QString owner = v.column(AnimalView::Animal, GRLA::Field::SH_VLASNIKA);

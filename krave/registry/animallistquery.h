@@ -48,6 +48,9 @@ AnimalRowColour animalRowColour(const GRLA &animal);
 // The text colour of a rule as 0xRRGGBB (the default colours: -1).
 int animalRowRgb(AnimalRowColour colour);
 
+// Counts the totals of a view over the animal view's tables (by the database).
+data::Result animalTotals(data::View &view, AnimalTotals *totals);
+
 // Joins the animal view's tables (see AnimalView) to a view over GRLA.
 void joinAnimalViewTables(data::View &view);
 
