@@ -1,6 +1,7 @@
 #include "browsegrla.h"
 
 #include "animallistquery.h"
+#include "penlistprint.h"
 #include "registryprocedures_p.h"
 #include "worktablenames.h"
 
@@ -10,7 +11,9 @@
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
+#include "platform/report/reportcontroller.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
@@ -164,7 +167,11 @@ void BrowseGrla::declare(ui::ListDeclaration &d)
     d.action(QStringLiteral("PROIZVODNJA &TELADI"), start("Telenja")).needsRows = false;
     d.action(QStringLiteral("&OSEMENJAVANJE"), start("BrowseOsemen"));
     d.action(QStringLiteral("LEČENJE"), start("BrowseLecenje"));
-    d.action(QStringLiteral("&ISPIS"), start("IspisGrla")).needsRows = false;
+    d.action(QStringLiteral("&ISPIS"), [this](ui::ListWindow &, const data::FilterExpression &query) {
+        PenListPrint print(*session(), query.text());
+        reportui::runReport(print.controller(), print.request(), window());
+        list()->refresh();
+    }).needsRows = false;
     d.action(QStringLiteral("ZAKLJUČENE LAKTACIJE"), start("BrowseZakLakG"));
     d.action(QStringLiteral("LINEARNE OCENE"), start("LOPoRasi"));
     d.action(QStringLiteral("M. LISTOVI"), start("IspisSvihML_PDF"));

@@ -6,6 +6,9 @@
 
 #include "platform/ui/list/listwindow.h"
 
+// windowcontroller.h's inline accessors need QWidget complete.
+#include <QtWidgets/QWidget>
+
 class QCheckBox;
 class QLabel;
 

@@ -2,6 +2,7 @@
 
 #include "animalexport.h"
 #include "browsegrla.h"
+#include "penlistprint.h"
 #include "registryprocedures_p.h"
 #include "registrywindows.h"
 #include "smalllists.h"
@@ -12,7 +13,9 @@
 #include "krave_dict/register.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
+#include "platform/report/reportcontroller.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/procedureregistry.h"
 
 namespace krave {
@@ -110,6 +113,10 @@ void registerRegistryProcedures(ui::ProcedureRegistry &r)
             return ui::ResponseCode::Cancelled;
         exportFileName() = dialog.fileName();
         return ui::ResponseCode::Completed;
+    });
+    add(r, "IspisGrla", K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        PenListPrint print(*call.session, QString());
+        return reportui::runReport(print.controller(), print.request(), call.caller);
     });
     add(r, "VidiSliku", K::PlainWindow, S::CallersSession, &open<AnimalPhotoWindow>);
     add(r, "PromenaCS", K::PlainWindow, S::OwnSession, &open<AnimalIdChangeWindow>);
