@@ -324,6 +324,8 @@ TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)
     setSetting(2, u8("PSS Čačak"));
     setSetting(30, QStringLiteral("da"));
     setSetting(32, QStringLiteral("31/12/24"));
+    setSetting(3, QStringLiteral("Kralja Petra 1"));
+    setSetting(26, QStringLiteral("da"));
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("KRAVE-001 3.1.29 - ")) << "changed at once";
     addAssistant(5, "Jovanović Ana", krave::hashPassword(u8("ta,jna\"'")), false);
     addAssistant(7, "Petrović Đorđe", QString(), true);
@@ -335,6 +337,9 @@ TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)
     EXPECT_EQ(main->frame()->windowTitle(), u8("KRAVE-001 3.1.29 - PSS Čačak"));
     EXPECT_EQ(state->setting(QStringLiteral("Prijavljivanje")), QStringLiteral("DA"));
     EXPECT_EQ(state->lockDate(QStringLiteral("DatumFin")), core::dayNumber(2024, 12, 31));
+    // Settings are found by name whatever its case; values marked so are in capitals.
+    EXPECT_EQ(state->setting(QStringLiteral("ADRESA")), QStringLiteral("Kralja Petra 1"));
+    EXPECT_EQ(state->setting(QStringLiteral("IspisOcena")), QStringLiteral("DA"));
     EXPECT_FALSE(state->login().confirmed);
     EXPECT_TRUE(state->login().user.isEmpty());
     EXPECT_FALSE(enabled("Matični podaci"));
