@@ -42,6 +42,7 @@ protected:
         Internal::SimpleList *list = makeList(QStringLiteral("ASISTENTI"), QString::fromUtf8("&1) Šifra"),
                                               {{QString::fromUtf8("Šifra"), Qt::AlignHCenter},
                                                {QStringLiteral("Naziv")}});
+        list->addTab(QStringLiteral("&2) Naziv"));
         QPushButton *select = list->addButton(QStringLiteral("&Select"), QStringLiteral("select"));
         select->setEnabled(request() == ui::RequestCode::Select);
         finishOn(select, ui::ResponseCode::Completed);
@@ -66,7 +67,8 @@ protected:
         QList<Internal::SimpleList::Row> rows;
         data::TableAccess &table = session()->access<Asist>();
         const Asist &row = session()->record<Asist>();
-        for (data::Result r = table.first(Asist::Key::Po_ShAsist); r; r = table.next())
+        const int order = list()->currentTab() == 1 ? Asist::Key::Po_Nazivu : Asist::Key::Po_ShAsist;
+        for (data::Result r = table.first(order); r; r = table.next())
             rows << Internal::SimpleList::Row{int(row.SHASIST),
                                               {QStringLiteral("%1").arg(row.SHASIST, 3, 10, QLatin1Char('0')), row.NAZIV}};
         return rows;

@@ -33,6 +33,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QPushButton>
 
@@ -583,6 +584,11 @@ TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
     EXPECT_TRUE(shownPassword.isEmpty());
     EXPECT_EQ(table->item(1, 1)->text(), u8("Šošić Živko"));
     EXPECT_EQ(storedPassword(9), hashed);
+
+    // The second tab lists by name.
+    rights->findChild<QTabBar *>(QStringLiteral("tabs"))->setCurrentIndex(1);
+    EXPECT_EQ(table->item(0, 1)->text(), u8("Petrović Đorđe"));
+    EXPECT_EQ(table->item(1, 1)->text(), u8("Šošić Živko"));
 
     // The print button shows the placeholder message.
     rights->findChild<QPushButton *>(QStringLiteral("ispis"))->click();
