@@ -1,17 +1,15 @@
 #include "procedures.h"
 
-#include "platform/ui/procedureregistry.h"
+#include "codelistprocedures.h"
 
 namespace krave {
 
 void registerCodeListProcedures(ui::ProcedureRegistry &registry)
 {
-    // The district print has no layout of its own: it answers with the
-    // platform's "procedure not defined" message.
-    registry.add(QStringLiteral("IspisTrezor"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &) {
-                     return ui::ProcedureRegistry::notDefined(QStringLiteral("IspisTrezor"));
-                 });
+    Internal::registerRegionalOrganisations(registry);
+    Internal::registerBreeds(registry);
+    Internal::registerPlaces(registry);
+    Internal::registerOwnerCodeLists(registry);
 }
 
 } // namespace krave
