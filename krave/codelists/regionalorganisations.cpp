@@ -57,6 +57,7 @@ protected:
         v.firstSerialSIM = 0;
         v.allRegisterBooks = false;
 
+        nameWorkTables(*session());
         d.title = u"REGIONALNE ODGAJIVAČKE ORGANIZACIJE"_s;
         d.table<Sluzbe>();
         d.form = u"UpdateSluzbe"_s;
@@ -105,6 +106,7 @@ public:
 protected:
     void declare() override
     {
+        nameWorkTables(*session());
         setTable<Sluzbe>(u"Form Sluzbe"_s);
         entry(u"Šifra"_s, Sluzbe::Field::SH_SLUZBE, u"@n02"_s);
         entry(u"ID ROO:"_s, Sluzbe::Field::IDROO_G, u"@n02"_s);
