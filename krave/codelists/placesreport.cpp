@@ -80,6 +80,7 @@ struct PlacesRows
         case PlacesOrder::ByOrganisation: view.orderByKey(MESTA::Key::Po_Sluzbi); break;
         }
     }
+    report::ReportDefinition definition = placesReportDefinition();   // the controller keeps a reference
     data::View view;
     report::ViewRowSource rows{view, {&MESTA::def(), &Sluzbe::def()}};
     report::RecordProcessor processor{rows};
@@ -113,7 +114,7 @@ std::optional<PlacesOrder> chooseOrder(QWidget *parent)
 bool printPlaces(data::Session &session, PlacesOrder order, report::PageSink &output)
 {
     PlacesRows rows(session, order);
-    PlacesReport controller(placesReportDefinition(), rows.processor);
+    PlacesReport controller(rows.definition, rows.processor);
     controller.setFixedOutput(&output);
     controller.setCountsAsRunning(false);
     report::ReportRequest request;
@@ -128,7 +129,7 @@ ui::ResponseCode ispisMesta(const ui::ProcedureCall &call)
     if (!order || !call.session)
         return ui::ResponseCode::Cancelled;
     PlacesRows rows(*call.session, *order);
-    PlacesReport controller(placesReportDefinition(), rows.processor);
+    PlacesReport controller(rows.definition, rows.processor);
     controller.setProgressTitle(u"Report MESTA"_s);
     // This report is not counted among the running ones.
     controller.setCountsAsRunning(false);
