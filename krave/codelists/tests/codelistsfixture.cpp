@@ -255,8 +255,12 @@ QString CodeListFixture::grid(const ui::ListWindow &list)
 
 qint64 CodeListFixture::count(const data::TableDef &table)
 {
-    qint64 n = 0;
-    session->access(table).count({}, {}, &n);
+    qint64 n = -1;
+    data::TableAccess &access = session->access(table);
+    if (!access.open())
+        return -1;
+    access.count({}, {}, &n);
+    access.close();
     return n;
 }
 
