@@ -1,7 +1,13 @@
 #include "placecorrection.h"
 
+#include "krave_dict/milk.h"
+#include "krave_dict/owners.h"
+#include "krave_dict/register.h"
+#include "krave_dict/reproduction.h"
+
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
 
 namespace krave {
 
@@ -45,6 +51,14 @@ data::Result run(data::Session &session, const char *sql, const QString &step, i
 
 data::Result correctPlaces(data::Session &session, PlaceCorrectionCounts *counts)
 {
+    // The tables are opened first, so that missing ones are created (and a
+    // table that cannot be opened is reported as such).
+    for (const data::TableDef *table : {&GRLA::def(), &VLASNICI::def(), &Promene::def(), &ZLaktac::def()}) {
+        data::TableAccess &access = session.access(*table);
+        if (data::Result r = access.open(); !r)
+            return r;
+        access.close();
+    }
     PlaceCorrectionCounts done;
     data::Transaction tx(session);
     if (!tx.started())

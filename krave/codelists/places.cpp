@@ -211,7 +211,8 @@ private:
         ui::Period period = ui::AppState::instance().period();
         period.breed = breed;
         ui::AppState::instance().setPeriod(period);
-        if (ui::MessageBox::ask(u"Uskladiti mesta grla, njihovih promena i zaključenih laktacija sa mestima "
+        if (!breed.trimmed().isEmpty()
+            && ui::MessageBox::ask(u"Uskladiti mesta grla, njihovih promena i zaključenih laktacija sa mestima "
                                 u"vlasnika?\nVlasnik upisan u zaključenoj laktaciji se ne menja."_s,
                                 u"KOREKCIJA MESTA..."_s, u"DA|NE"_s, 2, widget())) {
             if (data::Result r = correctPlaces(*session()); !r)

@@ -19,6 +19,7 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -244,6 +245,14 @@ TEST_F(PlacesTest, ChoosingABreedShowsItsControlsAndCorrectsPlacesOnlyWhenConfir
     EXPECT_EQ(scalar(lactation, {{u"k"_s, u"RS01"_s}, {u"n"_s, 1}}).toString(), u"25000/0002/T-101"_s);
     EXPECT_EQ(scalar(lactation, {{u"k"_s, u"RS01"_s}, {u"n"_s, 2}}).toString(), u"21000/0001/T-101"_s);
     EXPECT_EQ(scalar(lactation, {{u"k"_s, u"RS03"_s}, {u"n"_s, 1}}).toString(), u"22000/0404/"_s);
+
+    // The report date is the program's, shown and changed in the list.
+    auto *date = list->widget()->findChild<QLineEdit *>(u"danas"_s);
+    ASSERT_TRUE(date);
+    date->setText(u"15/10/25"_s);
+    emit date->editingFinished();
+    EXPECT_EQ(state->period().reportDate, core::dayNumber(2025, 10, 15));
+    EXPECT_EQ(date->text(), u"15/10/25"_s);
 
     // The check box keeps its value for the blank records.
     scores(list)->setChecked(true);
