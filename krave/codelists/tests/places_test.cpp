@@ -187,6 +187,17 @@ TEST_F(PlacesTest, FieldPrintsNeedRowsAndWorkOnTheHighlightedPlace)
     for (int i : needRows)
         EXPECT_TRUE(list->button(u"action%1"_s.arg(i))->isEnabled()) << i;
     EXPECT_EQ(list->button(u"action0"_s)->text(), u"EXPORT FARM LISTA"_s);
+    // The pop-up menu repeats nine of the prints in an order of its own.
+    QStringList menu;
+    for (const ui::ListAction &a : list->declaration().actions)
+        if (a.inMenu)
+            menu << a.text;
+    EXPECT_EQ(menu, (QStringList{u"EXPORT FARM LISTA"_s, u"&ISPIS"_s, u"BLANKO ZAPISNIK"_s, u"Raspored uzorkovanja"_s,
+                                 u"BLANKO L.O."_s, u"Evidencija predatih uzoraka"_s, u"K"_s, u"J"_s,
+                                 u"RADNI LISTOVI (&junice)"_s}));
+    list->runAction(11);   // the menu's "EXPORT FARM LISTA" presses the button
+    EXPECT_EQ(called.value(0), u"ExportFarmLista 24000"_s);
+    called.clear();
     click(list, u"action0"_s);
     click(list, u"action1"_s);
     EXPECT_EQ(called, (QStringList{u"ExportFarmLista 24000"_s, u"BrowseVLASNICIByVLA:Po_ShMesta 24000"_s}));

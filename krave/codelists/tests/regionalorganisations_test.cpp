@@ -116,6 +116,13 @@ TEST_F(RegionalOrganisationsTest, WorkButtonsRunOnTheHighlightedOrganisationAndN
     EXPECT_EQ(called, (QStringList{u"IspisLO_HF"_s, u"BrowseHBizGrla"_s}));
     EXPECT_EQ(session->record<krave::Sluzbe>().SH_SLUZBE, 2);
     EXPECT_EQ(list->button(u"action6"_s)->text(), u"e L.O."_s);
+    EXPECT_EQ(list->button(u"action6"_s)->toolTip(), u"Slanje elektronskog izvestaja u GOO"_s);
+    // All but the herd-book request are repeated in the pop-up menu.
+    int inMenu = 0;
+    for (const ui::ListAction &a : list->declaration().actions)
+        inMenu += a.inMenu ? 1 : 0;
+    EXPECT_FALSE(list->declaration().actions[0].inMenu);
+    EXPECT_EQ(inMenu, 6);
 
     ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {MESTA}"_s).exec());
     ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {Sluzbe}"_s).exec());
