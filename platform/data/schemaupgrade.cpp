@@ -9,6 +9,7 @@
 #include "platform/core/clock.h"
 
 #include <QtCore/QLoggingCategory>
+#include <QtCore/QSet>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 
@@ -103,8 +104,66 @@ bool UpgradeContext::lacksColumns(const TableDef &table, const QStringList &colu
                        [&](const QString &c) { return !have.contains(c.toLower()); });
 }
 
-Result UpgradeContext::addMissingColumns(const TableDef &table)
+namespace {
+
+enum class Kind { Number, Text, Date, Time, Blob, Other };
+
+Kind declaredKind(const FieldDef &f)
 {
+    switch (f.type) {
+    case FieldType::Date: return Kind::Date;
+    case FieldType::Time: return Kind::Time;
+    case FieldType::Blob: return Kind::Blob;
+    default: return isText(f) ? Kind::Text : Kind::Number;
+    }
+}
+
+// The kind of a catalogue type name of any of the engines.
+Kind catalogueKind(const QString &type)
+{
+    const QString t = type.toLower();
+    if (t.contains(QLatin1String("char")) || t.contains(QLatin1String("text")) || t.contains(QLatin1String("clob")))
+        return Kind::Text;
+    if (t.contains(QLatin1String("timestamp")) || t.startsWith(QLatin1String("date")))
+        return Kind::Date;
+    if (t.startsWith(QLatin1String("time")))
+        return Kind::Time;
+    if (t.contains(QLatin1String("blob")) || t.contains(QLatin1String("bytea")) || t.contains(QLatin1String("binary")))
+        return Kind::Blob;
+    static const char *const numbers[] = {"int", "real", "float", "double", "numeric", "decimal", "bit", "money"};
+    for (const char *n : numbers)
+        if (t.contains(QLatin1String(n)))
+            return Kind::Number;
+    return Kind::Other;
+}
+
+} // namespace
+
+bool UpgradeContext::differsInKind(const TableDef &table)
+{
+    Connection &conn = d->session->connection();
+    const QHash<QString, QString> have = conn.columns(connectionOf(table), rawName(table));
+    for (int i = 0; i < table.fieldCount; ++i) {
+        auto it = have.constFind(QString::fromUtf8(table.fields[i].column).toLower());
+        if (it == have.constEnd())
+            continue;
+        const Kind want = declaredKind(table.fields[i]);
+        const Kind is = catalogueKind(it.value());
+        if (want == is || is == Kind::Other)
+            continue;
+        // The embedded engine keeps dates and times as texts.
+        if (conn.engine() == Engine::Sqlite && is == Kind::Text && (want == Kind::Date || want == Kind::Time))
+            continue;
+        return true;
+    }
+    return false;
+}
+
+Result UpgradeContext::addMissingColumns(const TableDef &table, const QStringList &columns)
+{
+    QSet<QString> only;
+    for (const QString &c : columns)
+        only.insert(c.toLower());
     Connection &conn = d->session->connection();
     const QString connection = connectionOf(table);
     const QString raw = rawName(table);
@@ -112,7 +171,8 @@ Result UpgradeContext::addMissingColumns(const TableDef &table)
     const QString qualified = conn.tableName(connection, raw);
     for (int i = 0; i < table.fieldCount; ++i) {
         const FieldDef &f = table.fields[i];
-        if (have.contains(QString::fromUtf8(f.column).toLower()))
+        const QString column = QString::fromUtf8(f.column).toLower();
+        if (have.contains(column) || (!only.isEmpty() && !only.contains(column)))
             continue;
         if (Result r = conn.exec(conn.dialect().addColumn(qualified, f, isNoCaseColumn(table, i))); !r)
             return r;

@@ -41,9 +41,13 @@ public:
     // compared without case). A table that does not exist lacks nothing: it is
     // made whole from its declaration when first opened.
     bool lacksColumns(const TableDef &table, const QStringList &columns);
-    // Adds to the table every declared column it lacks (nullable, typed from
-    // the declaration).
-    Result addMissingColumns(const TableDef &table);
+    // True when the table exists and one of its columns holds another kind of
+    // value than the declaration says (a number where a text is declared, ...):
+    // the table manager refuses to open such a table (BadDeclaration).
+    bool differsInKind(const TableDef &table);
+    // Adds to the table the declared columns it lacks (nullable, typed from the
+    // declaration): those named in `columns`, or every one when none is named.
+    Result addMissingColumns(const TableDef &table, const QStringList &columns = {});
     // Rebuilds a table from its declaration: the rows are kept under
     // `keptName` (an old copy nothing drops), the table is made anew and every
     // column the two have in common is copied back.

@@ -135,6 +135,22 @@ TEST_P(SchemaUpgradeTest, FailedStepIsRolledBackAndStopsTheRun)
     EXPECT_EQ(names().first(), QStringLiteral("11000=Beograd"));
 }
 
+TEST_P(SchemaUpgradeTest, AddsOnlyTheColumnsAStepNames)
+{
+    makeOldPlaces();
+    data::UpgradeContext context(*session, QStringLiteral("VezaSQL"));
+    const data::TableDef &owners = testdict::OWNERS::def();
+    data::Connection &conn = session->connection();
+    ASSERT_TRUE(conn.exec(QStringLiteral("CREATE TABLE %1 (SIFRA INTEGER)")
+                              .arg(conn.tableName(QStringLiteral("VezaSQL"), QStringLiteral("OWNERS")))));
+    ASSERT_TRUE(context.addMissingColumns(owners, {QStringLiteral("ime")}));
+    EXPECT_FALSE(context.lacksColumns(owners, {QStringLiteral("IME")}));
+    EXPECT_TRUE(context.lacksColumns(owners, {QStringLiteral("IME"), QStringLiteral("MESTO")}));
+    EXPECT_FALSE(context.differsInKind(owners));
+    ASSERT_TRUE(context.addMissingColumns(owners));
+    EXPECT_FALSE(context.lacksColumns(owners, {QStringLiteral("MESTO"), QStringLiteral("NAPOMENA")}));
+}
+
 TEST_P(SchemaUpgradeTest, NewDatabaseRecordsStepsThatFindNothingToDo)
 {
     // A database made by this program: the table is whole from the start.
@@ -156,6 +172,8 @@ TEST_P(SchemaUpgradeTest, RebuildKeepsTheRowsAndTheOldTable)
     {
         auto other = newSession();
         EXPECT_EQ(other->access<testdict::PLACES>().open().code(), data::BadDeclaration);
+        data::UpgradeContext context(*other, QStringLiteral("VezaSQL"));
+        EXPECT_TRUE(context.differsInKind(testdict::PLACES::def()));
     }
 
     data::SchemaUpgrade upgrade;
@@ -173,6 +191,8 @@ TEST_P(SchemaUpgradeTest, RebuildKeepsTheRowsAndTheOldTable)
     ASSERT_TRUE(places.fetch(testdict::PLACES::Key::Po_Sifri));
     EXPECT_EQ(row.NAZIV, QStringLiteral("7"));
     EXPECT_TRUE(fresh->connection().tableExists(QStringLiteral("VezaSQL"), QStringLiteral("ZZZPLACES")));
+    data::UpgradeContext context(*fresh, QStringLiteral("VezaSQL"));
+    EXPECT_FALSE(context.differsInKind(testdict::PLACES::def()));
 
     // Rebuilding again is refused while the kept copy exists; nothing changes.
     data::SchemaUpgrade again;
