@@ -209,16 +209,30 @@ Result UpgradeContext::rebuild(const TableDef &table, const QString &keptName)
             return r;
     conn.setChecked(qualified, false);
 
-    QStringList common;
+    // Columns whose kind changed are converted by the server on the way.
+    QStringList targets;
+    QStringList sources;
     for (int i = 0; i < table.fieldCount; ++i) {
-        const QString c = QString::fromUtf8(table.fields[i].column);
-        if (old.contains(c.toLower()))
-            common << conn.dialect().quote(c);
+        const FieldDef &f = table.fields[i];
+        const QString c = QString::fromUtf8(f.column);
+        auto it = old.constFind(c.toLower());
+        if (it == old.constEnd())
+            continue;
+        const QString quoted = conn.dialect().quote(c);
+        targets << quoted;
+        if (catalogueKind(it.value()) == declaredKind(f) || catalogueKind(it.value()) == Kind::Other) {
+            sources << quoted;
+        } else {
+            QString type = conn.dialect().columnType(f);
+            if (const int collate = type.indexOf(QLatin1String(" COLLATE"), 0, Qt::CaseInsensitive); collate > 0)
+                type.truncate(collate);
+            sources << conn.dialect().cast(quoted, type);
+        }
     }
-    if (common.isEmpty())
+    if (targets.isEmpty())
         return {};
-    const QString list = common.join(QLatin1String(", "));
-    return conn.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(qualified, list, kept));
+    return conn.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                         .arg(qualified, targets.join(QLatin1String(", ")), sources.join(QLatin1String(", ")), kept));
 }
 
 Result UpgradeContext::exec(const QString &sql, const QVariantMap &parameters)
