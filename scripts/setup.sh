@@ -49,5 +49,8 @@ herdbook_build() {
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
     fi
+    # Let the meta-object compiler look again at every source: a class that
+    # became a QObject in a file it had already seen is otherwise missed.
+    find "$dir" -path '*_autogen/timestamp' -delete 2>/dev/null || true
     cmake --build "$dir" --parallel "$(nproc)"
 }

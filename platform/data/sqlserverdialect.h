@@ -14,7 +14,6 @@ public:
     Engine engine() const override { return Engine::SqlServer; }
     QString quote(const QString &identifier) const override;
     QString tableName(const QString &database, const QString &table, bool organisation) const override;
-    QString columnType(const FieldDef &field) const override;
     QString noCaseCollation() const override { return QStringLiteral("COLLATE Serbian_Latin_100_CI_AS"); }
     QString createTemporaryPrefix() const override { return QStringLiteral("CREATE TABLE "); }
     QString dayToDate(const QString &e) const override;
@@ -33,6 +32,16 @@ public:
     QString rollbackToSavepoint(const QString &name) const override
     {
         return QStringLiteral("ROLLBACK TRANSACTION ") + name;
+    }
+
+protected:
+    TypeNames typeNames() const override
+    {
+        TypeNames n;
+        n.integer = "int";
+        n.memo = "varchar(max)";
+        n.blob = "varbinary(max)";
+        return n;
     }
 
 private:

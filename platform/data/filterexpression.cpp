@@ -1,0 +1,1118 @@
+#include "filterexpression.h"
+
+#include "dialect.h"
+#include "fieldvalue.h"
+#include "session.h"
+#include "tabledef.h"
+#include "view.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/core/serbiantext.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QDateTime>
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+#include <QtCore/QTime>
+
+#include <cmath>
+#include <vector>
+
+namespace data {
+
+// ---- scope ------------------------------------------------------------------
+
+struct FilterScope::Private
+{
+    struct Table
+    {
+        int viewTable = 0;
+        const TableDef *def = nullptr;
+    };
+    std::vector<Table> tables;
+    QHash<QString, std::function<QVariant()>> values;   // upper-case names
+    QHash<QString, QString> expressions;
+    std::function<qint32()> today;
+
+    const TableDef *tableAt(int viewTable) const
+    {
+        for (const Table &t : tables)
+            if (t.viewTable == viewTable)
+                return t.def;
+        return nullptr;
+    }
+};
+
+FilterScope::FilterScope() : d(std::make_shared<Private>()) {}
+FilterScope::~FilterScope() = default;
+FilterScope::FilterScope(const FilterScope &) = default;
+FilterScope &FilterScope::operator=(const FilterScope &) = default;
+
+void FilterScope::addTable(int viewTable, const TableDef &table)
+{
+    d->tables.push_back({viewTable, &table});
+}
+
+void FilterScope::addValue(const QString &name, std::function<QVariant()> value)
+{
+    d->values.insert(name.toUpper(), std::move(value));
+}
+
+void FilterScope::addExpression(const QString &name, const QString &text)
+{
+    d->expressions.insert(name.toUpper(), text);
+}
+
+void FilterScope::setToday(std::function<qint32()> today)
+{
+    d->today = std::move(today);
+}
+
+// ---- the tree -----------------------------------------------------------------
+
+struct FilterExpression::Node
+{
+    enum Kind { Const, Column, Value, Today, Neg, Arith, Concat, Sub, Upper, InString, Compare, Truth, Not, And, Or };
+    enum Type { Number, Text, Bool };
+    enum Cmp { Eq, Ne, Lt, Le, Gt, Ge };
+
+    Kind kind = Const;
+    Type type = Number;
+    QVariant constant;
+    // Column.
+    int table = 0;
+    int field = 0;
+    const FieldDef *def = nullptr;
+    bool noCase = false;
+    // Value.
+    std::function<QVariant()> supplier;
+    // Arith: '+', '-', '*', '/', '%'; Compare: a Cmp.
+    QChar arith;
+    Cmp cmp = Eq;
+    std::vector<std::shared_ptr<const Node>> kids;
+    bool hasColumns = false;
+};
+
+using Node = FilterExpression::Node;
+using NodePtr = std::shared_ptr<const Node>;
+
+namespace {
+
+bool isTextField(const FieldDef &f)
+{
+    return f.type == FieldType::String || f.type == FieldType::CString || f.type == FieldType::PString
+           || f.type == FieldType::Memo;
+}
+
+bool isIntegral(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A stored value as the language sees it: texts without trailing blanks,
+// dates and times as day numbers and clock values, NULL as 0 or blank.
+QVariant normalise(const FieldDef &f, const QVariant &v)
+{
+    if (isTextField(f))
+        return v.isNull() ? QString() : core::rightTrimmed(v.toString());
+    if (v.isNull())
+        return qint64(0);
+    switch (f.type) {
+    case FieldType::Date: {
+        QDate d;
+        if (v.typeId() == QMetaType::QDate)
+            d = v.toDate();
+        else if (v.typeId() == QMetaType::QDateTime)
+            d = v.toDateTime().date();
+        else if (v.typeId() == QMetaType::QString)
+            d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+        else
+            return v.toLongLong();   // already a day number (a record buffer)
+        return qint64(d.isValid() ? core::dayNumber(d) : 0);
+    }
+    case FieldType::Time: {
+        QTime t;
+        if (v.typeId() == QMetaType::QTime)
+            t = v.toTime();
+        else if (v.typeId() == QMetaType::QString)
+            t = QTime::fromString(v.toString(), Qt::ISODateWithMs);
+        else
+            return v.toLongLong();
+        return qint64(t.isValid() ? core::clockValue(t) : 0);
+    }
+    case FieldType::Real:
+    case FieldType::Decimal:
+        return v.toDouble();
+    default:
+        return v.toLongLong();
+    }
+}
+
+QVariant asNumber(const QVariant &v)
+{
+    if (v.isNull())
+        return qint64(0);
+    if (isIntegral(v))
+        return v.toLongLong();
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        bool ok = false;
+        const qint64 i = s.toLongLong(&ok);
+        if (ok)
+            return i;
+        const double x = s.toDouble(&ok);
+        return ok ? QVariant(x) : QVariant(qint64(0));
+    }
+    return v.toDouble();
+}
+
+QString asText(const QVariant &v)
+{
+    if (v.isNull())
+        return QString();
+    if (v.typeId() == QMetaType::Double) {
+        const double x = v.toDouble();
+        if (x == std::floor(x) && std::fabs(x) < 1e15)
+            return QString::number(qint64(x));
+    }
+    return v.toString();
+}
+
+bool truth(const QVariant &v, Node::Type type)
+{
+    if (type == Node::Bool)
+        return v.toBool();
+    if (type == Node::Text)
+        return !core::rightTrimmed(v.toString()).isEmpty();
+    return asNumber(v).toDouble() != 0.0;
+}
+
+bool compareResult(int c, Node::Cmp op)
+{
+    switch (op) {
+    case Node::Eq: return c == 0;
+    case Node::Ne: return c != 0;
+    case Node::Lt: return c < 0;
+    case Node::Le: return c <= 0;
+    case Node::Gt: return c > 0;
+    case Node::Ge: return c >= 0;
+    }
+    return false;
+}
+
+int compareValues(const QVariant &a, const QVariant &b, Node::Type type, bool noCase)
+{
+    if (type == Node::Text) {
+        if (noCase)
+            return core::serbianCompare(a.toString(), b.toString(), true);
+        const QString x = core::rightTrimmed(asText(a));
+        const QString y = core::rightTrimmed(asText(b));
+        const int c = QString::compare(x, y, Qt::CaseSensitive);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    const QVariant x = asNumber(a), y = asNumber(b);
+    if (isIntegral(x) && isIntegral(y)) {
+        const qint64 i = x.toLongLong(), j = y.toLongLong();
+        return i < j ? -1 : (i > j ? 1 : 0);
+    }
+    const double i = x.toDouble(), j = y.toDouble();
+    return i < j ? -1 : (i > j ? 1 : 0);
+}
+
+Node::Cmp swapped(Node::Cmp op)
+{
+    switch (op) {
+    case Node::Lt: return Node::Gt;
+    case Node::Le: return Node::Ge;
+    case Node::Gt: return Node::Lt;
+    case Node::Ge: return Node::Le;
+    default: return op;
+    }
+}
+
+const char *sqlOp(Node::Cmp op)
+{
+    static const char *ops[] = {"=", "<>", "<", "<=", ">", ">="};
+    return ops[int(op)];
+}
+
+bool bareNoCase(const Node &n)
+{
+    return n.kind == Node::Column && n.noCase;
+}
+
+// ---- evaluation -----------------------------------------------------------------
+
+struct Evaluator
+{
+    const FilterScope::Private &scope;
+    const FilterExpression::RowValues *row;
+
+    qint32 today() const { return scope.today ? scope.today() : core::Clock::current().today(); }
+
+    QVariant eval(const Node &n) const
+    {
+        switch (n.kind) {
+        case Node::Const:
+            return n.constant;
+        case Node::Column:
+            return normalise(*n.def, row && *row ? (*row)(n.table, n.field) : QVariant());
+        case Node::Value: {
+            const QVariant v = n.supplier ? n.supplier() : QVariant();
+            return n.type == Node::Text ? QVariant(asText(v)) : asNumber(v);
+        }
+        case Node::Today:
+            return qint64(today());
+        case Node::Neg: {
+            const QVariant v = asNumber(eval(*n.kids[0]));
+            return isIntegral(v) ? QVariant(-v.toLongLong()) : QVariant(-v.toDouble());
+        }
+        case Node::Arith: {
+            const QVariant a = asNumber(eval(*n.kids[0])), b = asNumber(eval(*n.kids[1]));
+            const bool ints = isIntegral(a) && isIntegral(b);
+            const char op = n.arith.toLatin1();
+            if (op == '/') {
+                const double y = b.toDouble();
+                return y == 0.0 ? 0.0 : a.toDouble() / y;
+            }
+            if (op == '%') {
+                const qint64 y = b.toLongLong();
+                return y == 0 ? qint64(0) : a.toLongLong() % y;
+            }
+            if (ints) {
+                const qint64 x = a.toLongLong(), y = b.toLongLong();
+                return op == '+' ? x + y : (op == '-' ? x - y : x * y);
+            }
+            const double x = a.toDouble(), y = b.toDouble();
+            return op == '+' ? x + y : (op == '-' ? x - y : x * y);
+        }
+        case Node::Concat:
+            return asText(eval(*n.kids[0])) + asText(eval(*n.kids[1]));
+        case Node::Sub: {
+            const QString s = asText(eval(*n.kids[0]));
+            const qint64 start = asNumber(eval(*n.kids[1])).toLongLong();
+            const qint64 length = asNumber(eval(*n.kids[2])).toLongLong();
+            if (start < 1 || length <= 0)
+                return QString();
+            return s.mid(start - 1, length);
+        }
+        case Node::Upper:
+            return core::serbianFold(asText(eval(*n.kids[0])));
+        case Node::InString: {
+            const QString sub = asText(eval(*n.kids[0]));
+            const QString s = asText(eval(*n.kids[1]));
+            const qint64 step = n.kids.size() > 2 ? qMax<qint64>(1, asNumber(eval(*n.kids[2])).toLongLong()) : 1;
+            const qint64 start = n.kids.size() > 3 ? qMax<qint64>(1, asNumber(eval(*n.kids[3])).toLongLong()) : 1;
+            if (sub.isEmpty())
+                return qint64(0);
+            for (qint64 pos = start - 1; pos + sub.size() <= s.size(); pos += step)
+                if (QStringView(s).mid(pos, sub.size()) == sub)
+                    return pos / step + 1;
+            return qint64(0);
+        }
+        case Node::Compare: {
+            const Node &a = *n.kids[0], &b = *n.kids[1];
+            const bool noCase = bareNoCase(a) || bareNoCase(b);
+            return compareResult(compareValues(eval(a), eval(b), a.type, noCase), n.cmp);
+        }
+        case Node::Truth:
+            return truth(eval(*n.kids[0]), n.kids[0]->type);
+        case Node::Not:
+            return !eval(*n.kids[0]).toBool();
+        case Node::And:
+            return eval(*n.kids[0]).toBool() && eval(*n.kids[1]).toBool();
+        case Node::Or:
+            return eval(*n.kids[0]).toBool() || eval(*n.kids[1]).toBool();
+        }
+        return QVariant();
+    }
+};
+
+// ---- SQL ------------------------------------------------------------------------------
+
+struct Renderer
+{
+    const Dialect &dialect;
+    Evaluator constants;
+    QVariantMap params;
+
+    QString param(const QVariant &v)
+    {
+        const QString name = QStringLiteral("f%1").arg(params.size());
+        // A blank text is bound as '' and never as NULL.
+        if (v.typeId() == QMetaType::QString && v.toString().isNull())
+            params.insert(name, QString(QLatin1String("")));
+        else
+            params.insert(name, v);
+        return QLatin1Char(':') + name;
+    }
+
+    QString column(const Node &n) const
+    {
+        return QStringLiteral("{t%1}.").arg(n.table) + dialect.quote(QString::fromUtf8(n.def->column));
+    }
+
+    QString constant(const Node &n)
+    {
+        QVariant v = constants.eval(n);
+        if (n.type == Node::Text)
+            v = asText(v);
+        else if (n.type == Node::Number)
+            v = asNumber(v);
+        return param(v);
+    }
+
+    // A value: columns with NULL read as 0 or blank, dates as day numbers.
+    QString value(const Node &n)
+    {
+        if (!n.hasColumns)
+            return constant(n);
+        switch (n.kind) {
+        case Node::Column: {
+            const QString c = column(n);
+            if (n.def->type == FieldType::Date)
+                return QStringLiteral("COALESCE(%1, 0)").arg(dialect.dateToDay(c));
+            if (n.type == Node::Text)
+                return QStringLiteral("COALESCE(%1, '')").arg(c);
+            return QStringLiteral("COALESCE(%1, 0)").arg(c);
+        }
+        case Node::Neg:
+            return QStringLiteral("(-%1)").arg(value(*n.kids[0]));
+        case Node::Arith: {
+            const QString a = value(*n.kids[0]), b = value(*n.kids[1]);
+            const char op = n.arith.toLatin1();
+            if (op == '/')
+                return QStringLiteral("COALESCE((%1) * 1.0 / NULLIF(%2, 0), 0)").arg(a, b);
+            if (op == '%')
+                return QStringLiteral("COALESCE((%1) % NULLIF(%2, 0), 0)").arg(a, b);
+            return QStringLiteral("(%1 %2 %3)").arg(a, QString(n.arith), b);
+        }
+        case Node::Concat:
+            return dialect.concat({value(*n.kids[0]), value(*n.kids[1])});
+        case Node::Sub: {
+            // A start below 1 or a length below 1 gives a blank text, as in memory.
+            // Typed, or PostgreSQL reads SUBSTRING(text FROM $1 FOR $2) as a pattern match.
+            const QString s = value(*n.kids[0]);
+            const QString start = dialect.cast(value(*n.kids[1]), QStringLiteral("integer"));
+            const QString length = dialect.cast(value(*n.kids[2]), QStringLiteral("integer"));
+            return QStringLiteral("(CASE WHEN %2 < 1 OR %3 < 1 THEN '' ELSE COALESCE(%1, '') END)")
+                .arg(dialect.substring(s, start, length), start, length);
+        }
+        case Node::Upper:
+            return QStringLiteral("COALESCE(%1, '')").arg(dialect.fold(value(*n.kids[0])));
+        case Node::InString: {
+            const QString sub = value(*n.kids[0]), s = value(*n.kids[1]);
+            return QStringLiteral("(CASE WHEN %1 <> '' AND %2 < %3 THEN 1 ELSE 0 END)")
+                .arg(sub, dialect.length(QStringLiteral("REPLACE(%1, %2, '')").arg(s, sub)), dialect.length(s));
+        }
+        default:
+            return QStringLiteral("(CASE WHEN %1 THEN 1 ELSE 0 END)").arg(condition(n));
+        }
+    }
+
+    // A bare column against a value without columns: the column as it is, so
+    // that its index and its collation serve, and NULL handled explicitly.
+    QString columnAgainstConstant(const Node &col, Node::Cmp op, const Node &other)
+    {
+        const QVariant raw = constants.eval(other);
+        const QString c = column(col);
+        if (col.type == Node::Text) {
+            const QString v = core::rightTrimmed(asText(raw));
+            const bool nullResult = compareResult(compareValues(QString(), v, Node::Text, col.noCase), op);
+            const QString test = QStringLiteral("%1 %2 %3").arg(c, QLatin1String(sqlOp(op)), param(v));
+            return nullResult ? QStringLiteral("(%1 IS NULL OR %2)").arg(c, test) : QLatin1Char('(') + test + QLatin1Char(')');
+        }
+        const QVariant v = asNumber(raw);
+        const bool nullResult = compareResult(compareValues(qint64(0), v, Node::Number, false), op);
+        QVariant bound = v;
+        if (col.def->type == FieldType::Date || col.def->type == FieldType::Time) {
+            // Stored dates are SQL dates: every stored one is a day number above 0.
+            const double day = v.toDouble();
+            if (day <= 0 || std::floor(day) != day) {
+                const bool storedResult = col.def->type == FieldType::Date && day <= 0
+                                              ? (op == Node::Ne || op == Node::Gt || op == Node::Ge)
+                                              : false;
+                if (col.def->type == FieldType::Date && day <= 0) {
+                    if (storedResult && nullResult)
+                        return QStringLiteral("(1 = 1)");
+                    if (storedResult)
+                        return QStringLiteral("(%1 IS NOT NULL)").arg(c);
+                    return nullResult ? QStringLiteral("(%1 IS NULL)").arg(c) : QStringLiteral("(1 = 0)");
+                }
+                return QStringLiteral("(%1 %2 %3)").arg(value(col), QLatin1String(sqlOp(op)), param(v));
+            }
+            bound = col.def->type == FieldType::Date ? QVariant(core::dateOf(qint32(day)))
+                                                     : QVariant(core::timeOf(qint32(day)));
+        }
+        const QString test = QStringLiteral("%1 %2 %3").arg(c, QLatin1String(sqlOp(op)), param(bound));
+        return nullResult ? QStringLiteral("(%1 IS NULL OR %2)").arg(c, test) : QLatin1Char('(') + test + QLatin1Char(')');
+    }
+
+    QString compareOperand(const Node &n)
+    {
+        // A bare column of a case-insensitive key keeps its collation.
+        if (n.kind == Node::Column && n.type == Node::Text && n.noCase)
+            return column(n);
+        if (!n.hasColumns && n.type == Node::Text)
+            return param(core::rightTrimmed(asText(constants.eval(n))));
+        const QString v = value(n);
+        if (n.type == Node::Text && n.hasColumns && n.kind != Node::Column && n.kind != Node::Upper)
+            return dialect.rightTrim(v);
+        return v;
+    }
+
+    QString condition(const Node &n)
+    {
+        if (!n.hasColumns) {
+            const QVariant v = constants.eval(n);
+            return (n.type == Node::Bool ? v.toBool() : truth(v, n.type)) ? QStringLiteral("(1 = 1)")
+                                                                           : QStringLiteral("(1 = 0)");
+        }
+        switch (n.kind) {
+        case Node::And:
+        case Node::Or:
+            return QStringLiteral("(%1 %2 %3)")
+                .arg(condition(*n.kids[0]), n.kind == Node::And ? QLatin1String("AND") : QLatin1String("OR"),
+                     condition(*n.kids[1]));
+        case Node::Not:
+            return QStringLiteral("(NOT %1)").arg(condition(*n.kids[0]));
+        case Node::Truth: {
+            const Node &v = *n.kids[0];
+            if (v.kind == Node::Column) {
+                Node zero;
+                zero.kind = Node::Const;
+                zero.type = v.type;
+                zero.constant = v.type == Node::Text ? QVariant(QString()) : QVariant(qint64(0));
+                return columnAgainstConstant(v, Node::Ne, zero);
+            }
+            if (v.type == Node::Text)
+                return QStringLiteral("(%1 <> '')").arg(dialect.rightTrim(value(v)));
+            return QStringLiteral("(%1 <> 0)").arg(value(v));
+        }
+        case Node::Compare: {
+            const Node &a = *n.kids[0], &b = *n.kids[1];
+            if (a.kind == Node::Column && !b.hasColumns)
+                return columnAgainstConstant(a, n.cmp, b);
+            if (b.kind == Node::Column && !a.hasColumns)
+                return columnAgainstConstant(b, swapped(n.cmp), a);
+            return QStringLiteral("(%1 %2 %3)").arg(compareOperand(a), QLatin1String(sqlOp(n.cmp)), compareOperand(b));
+        }
+        default:
+            return QStringLiteral("(%1 <> 0)").arg(value(n));
+        }
+    }
+};
+
+// ---- parsing ----------------------------------------------------------------------------
+
+struct Token
+{
+    enum Kind { End, Number, Text, Name, Op, Open, Close, Comma } kind = End;
+    QString text;
+    QVariant value;
+    qsizetype at = 0;
+};
+
+class Parser
+{
+public:
+    Parser(const QString &text, const FilterScope::Private &scope, QSet<QString> *inProgress)
+        : m_text(text), m_scope(scope), m_inProgress(inProgress)
+    {
+    }
+
+    NodePtr parseAll()
+    {
+        if (!tokenize())
+            return nullptr;
+        NodePtr n = orExpr();
+        if (n && peek().kind != Token::End)
+            return fail(QStringLiteral("unexpected \"%1\"").arg(peek().text));
+        return n;
+    }
+
+    QString error() const { return m_error; }
+
+private:
+    bool tokenize()
+    {
+        qsizetype i = 0;
+        const qsizetype n = m_text.size();
+        while (i < n) {
+            const QChar c = m_text.at(i);
+            if (c.isSpace()) {
+                ++i;
+                continue;
+            }
+            Token t;
+            t.at = i;
+            if (c.isDigit() || (c == u'.' && i + 1 < n && m_text.at(i + 1).isDigit())) {
+                qsizetype j = i;
+                while (j < n && (m_text.at(j).isDigit() || m_text.at(j) == u'.'))
+                    ++j;
+                t.kind = Token::Number;
+                t.text = m_text.mid(i, j - i);
+                bool ok = false;
+                if (t.text.contains(u'.'))
+                    t.value = t.text.toDouble(&ok);
+                else
+                    t.value = t.text.toLongLong(&ok);
+                if (!ok)
+                    return failed(i, QStringLiteral("bad number \"%1\"").arg(t.text));
+                i = j;
+            } else if (c == u'\'') {
+                QString s;
+                qsizetype j = i + 1;
+                bool closed = false;
+                while (j < n) {
+                    if (m_text.at(j) == u'\'') {
+                        if (j + 1 < n && m_text.at(j + 1) == u'\'') {
+                            s += u'\'';
+                            j += 2;
+                            continue;
+                        }
+                        closed = true;
+                        ++j;
+                        break;
+                    }
+                    s += m_text.at(j++);
+                }
+                if (!closed)
+                    return failed(i, QStringLiteral("a text is not closed"));
+                t.kind = Token::Text;
+                t.text = s;
+                t.value = s;
+                i = j;
+            } else if (c.isLetter() || c == u'_') {
+                qsizetype j = i;
+                while (j < n && (m_text.at(j).isLetterOrNumber() || m_text.at(j) == u'_' || m_text.at(j) == u':'))
+                    ++j;
+                t.kind = Token::Name;
+                t.text = m_text.mid(i, j - i);
+                i = j;
+            } else if (c == u'(' || c == u')' || c == u',') {
+                t.kind = c == u'(' ? Token::Open : (c == u')' ? Token::Close : Token::Comma);
+                t.text = c;
+                ++i;
+            } else {
+                static const char *twoChar[] = {"<>", "~=", "!=", "<=", "=<", ">=", "=>", "=="};
+                QString op;
+                if (i + 1 < n) {
+                    const QString two = m_text.mid(i, 2);
+                    for (const char *o : twoChar)
+                        if (two == QLatin1String(o))
+                            op = two;
+                }
+                if (op.isEmpty() && QStringLiteral("=<>~+-*/%&").contains(c))
+                    op = c;
+                if (op.isEmpty())
+                    return failed(i, QStringLiteral("unexpected character \"%1\"").arg(c));
+                t.kind = Token::Op;
+                t.text = op;
+                i += op.size();
+            }
+            m_tokens.push_back(t);
+        }
+        Token end;
+        end.at = n;
+        m_tokens.push_back(end);
+        return true;
+    }
+
+    bool failed(qsizetype at, const QString &why)
+    {
+        if (m_error.isEmpty())
+            m_error = QStringLiteral("%1 at %2").arg(why).arg(at + 1);
+        return false;
+    }
+
+    NodePtr fail(const QString &why)
+    {
+        failed(peek().at, why);
+        return nullptr;
+    }
+
+    const Token &peek() const { return m_tokens[m_pos]; }
+    Token take() { return m_tokens[m_pos < m_tokens.size() - 1 ? m_pos++ : m_pos]; }
+    bool isWord(const char *word) const
+    {
+        return peek().kind == Token::Name && peek().text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    }
+    bool isOp(const char *op) const { return peek().kind == Token::Op && peek().text == QLatin1String(op); }
+
+    static std::shared_ptr<Node> make(Node::Kind kind, Node::Type type, std::vector<NodePtr> kids = {})
+    {
+        auto n = std::make_shared<Node>();
+        n->kind = kind;
+        n->type = type;
+        for (const NodePtr &k : kids)
+            n->hasColumns = n->hasColumns || k->hasColumns;
+        n->kids = std::move(kids);
+        return n;
+    }
+
+    // A value where a truth is needed.
+    static NodePtr asCondition(const NodePtr &n)
+    {
+        if (n->type == Node::Bool)
+            return n;
+        return make(Node::Truth, Node::Bool, {n});
+    }
+
+    NodePtr orExpr()
+    {
+        NodePtr left = andExpr();
+        while (left && isWord("OR")) {
+            take();
+            NodePtr right = andExpr();
+            if (!right)
+                return nullptr;
+            left = make(Node::Or, Node::Bool, {asCondition(left), asCondition(right)});
+        }
+        return left;
+    }
+
+    NodePtr andExpr()
+    {
+        NodePtr left = notExpr();
+        while (left && isWord("AND")) {
+            take();
+            NodePtr right = notExpr();
+            if (!right)
+                return nullptr;
+            left = make(Node::And, Node::Bool, {asCondition(left), asCondition(right)});
+        }
+        return left;
+    }
+
+    NodePtr notExpr()
+    {
+        if (isWord("NOT") || isOp("~")) {
+            take();
+            NodePtr inner = notExpr();
+            if (!inner)
+                return nullptr;
+            return make(Node::Not, Node::Bool, {asCondition(inner)});
+        }
+        return comparison();
+    }
+
+    NodePtr comparison()
+    {
+        NodePtr left = additive();
+        if (!left || peek().kind != Token::Op)
+            return left;
+        const QString op = peek().text;
+        Node::Cmp cmp;
+        if (op == QLatin1String("=") || op == QLatin1String("=="))
+            cmp = Node::Eq;
+        else if (op == QLatin1String("<>") || op == QLatin1String("~=") || op == QLatin1String("!="))
+            cmp = Node::Ne;
+        else if (op == QLatin1String("<"))
+            cmp = Node::Lt;
+        else if (op == QLatin1String("<=") || op == QLatin1String("=<"))
+            cmp = Node::Le;
+        else if (op == QLatin1String(">"))
+            cmp = Node::Gt;
+        else if (op == QLatin1String(">=") || op == QLatin1String("=>"))
+            cmp = Node::Ge;
+        else
+            return left;
+        take();
+        NodePtr right = additive();
+        if (!right)
+            return nullptr;
+        return makeCompare(left, cmp, right);
+    }
+
+    // Compares two values of one type; a constant takes the type of the other side.
+    NodePtr makeCompare(NodePtr left, Node::Cmp cmp, NodePtr right)
+    {
+        if (left->type == Node::Bool || right->type == Node::Bool)
+            return fail(QStringLiteral("a condition cannot be compared"));
+        if (left->type != right->type) {
+            if (!right->hasColumns)
+                right = retype(right, left->type);
+            else if (!left->hasColumns)
+                left = retype(left, right->type);
+            else
+                return fail(QStringLiteral("a text cannot be compared with a number"));
+        }
+        auto n = make(Node::Compare, Node::Bool, {left, right});
+        n->cmp = cmp;
+        return n;
+    }
+
+    static NodePtr retype(const NodePtr &n, Node::Type type)
+    {
+        if (n->kind == Node::Const) {
+            auto c = std::make_shared<Node>(*n);
+            c->type = type;
+            c->constant = type == Node::Text ? QVariant(asText(n->constant)) : asNumber(n->constant);
+            return c;
+        }
+        if (n->kind == Node::Value) {
+            auto c = std::make_shared<Node>(*n);
+            c->type = type;
+            return c;
+        }
+        if (type == Node::Text) {
+            auto empty = make(Node::Const, Node::Text);
+            empty->constant = QString();
+            return make(Node::Concat, Node::Text, {empty, n});
+        }
+        return make(Node::Arith, Node::Number, {n, zero()});   // n + 0
+    }
+
+    static NodePtr zero()
+    {
+        auto z = make(Node::Const, Node::Number);
+        z->constant = qint64(0);
+        return z;
+    }
+
+    NodePtr additive()
+    {
+        NodePtr left = multiplicative();
+        while (left && (isOp("+") || isOp("-") || isOp("&"))) {
+            const QString op = take().text;
+            NodePtr right = multiplicative();
+            if (!right)
+                return nullptr;
+            if (left->type == Node::Bool || right->type == Node::Bool)
+                return fail(QStringLiteral("a condition cannot be an operand"));
+            if (op == QLatin1String("&")) {
+                left = make(Node::Concat, Node::Text, {left, right});
+                continue;
+            }
+            if (left->type == Node::Text || right->type == Node::Text)
+                return fail(QStringLiteral("\"%1\" needs numbers").arg(op));
+            auto n = make(Node::Arith, Node::Number, {left, right});
+            n->arith = op.at(0);
+            left = n;
+        }
+        return left;
+    }
+
+    NodePtr multiplicative()
+    {
+        NodePtr left = unary();
+        while (left && (isOp("*") || isOp("/") || isOp("%"))) {
+            const QString op = take().text;
+            NodePtr right = unary();
+            if (!right)
+                return nullptr;
+            if (left->type != Node::Number || right->type != Node::Number)
+                return fail(QStringLiteral("\"%1\" needs numbers").arg(op));
+            auto n = make(Node::Arith, Node::Number, {left, right});
+            n->arith = op.at(0);
+            left = n;
+        }
+        return left;
+    }
+
+    NodePtr unary()
+    {
+        if (isOp("-")) {
+            take();
+            NodePtr inner = unary();
+            if (!inner)
+                return nullptr;
+            if (inner->type != Node::Number)
+                return fail(QStringLiteral("\"-\" needs a number"));
+            return make(Node::Neg, Node::Number, {inner});
+        }
+        if (isOp("+")) {
+            take();
+            return unary();
+        }
+        return primary();
+    }
+
+    bool arguments(std::vector<NodePtr> *out)
+    {
+        if (peek().kind != Token::Open)
+            return failed(peek().at, QStringLiteral("\"(\" expected"));
+        take();
+        if (peek().kind == Token::Close) {
+            take();
+            return true;
+        }
+        for (;;) {
+            NodePtr a = orExpr();
+            if (!a)
+                return false;
+            out->push_back(a);
+            if (peek().kind == Token::Comma) {
+                take();
+                continue;
+            }
+            if (peek().kind != Token::Close)
+                return failed(peek().at, QStringLiteral("\")\" expected"));
+            take();
+            return true;
+        }
+    }
+
+    NodePtr function(const QString &name)
+    {
+        const QString upper = name.toUpper();
+        const qsizetype at = peek().at;
+        std::vector<NodePtr> args;
+        if (!arguments(&args))
+            return nullptr;
+        auto count = [&](size_t low, size_t high) {
+            if (args.size() < low || args.size() > high) {
+                failed(at, QStringLiteral("%1 takes %2 arguments").arg(upper).arg(low == high ? QString::number(low)
+                                                                                               : QStringLiteral("%1 to %2").arg(low).arg(high)));
+                return false;
+            }
+            for (const NodePtr &a : args)
+                if (a->type == Node::Bool) {
+                    failed(at, QStringLiteral("%1 takes values, not conditions").arg(upper));
+                    return false;
+                }
+            return true;
+        };
+        auto number = [&](size_t i) { args[i] = args[i]->type == Node::Number ? args[i] : retype(args[i], Node::Number); };
+        auto text = [&](size_t i) { args[i] = args[i]->type == Node::Text ? args[i] : retype(args[i], Node::Text); };
+        if (upper == QLatin1String("TODAY")) {
+            if (!count(0, 0))
+                return nullptr;
+            return make(Node::Today, Node::Number);
+        }
+        if (upper == QLatin1String("UPPER")) {
+            if (!count(1, 1))
+                return nullptr;
+            text(0);
+            return make(Node::Upper, Node::Text, args);
+        }
+        if (upper == QLatin1String("SUB")) {
+            if (!count(3, 3))
+                return nullptr;
+            text(0);
+            number(1);
+            number(2);
+            return make(Node::Sub, Node::Text, args);
+        }
+        if (upper == QLatin1String("INSTRING")) {
+            if (!count(2, 4))
+                return nullptr;
+            text(0);
+            text(1);
+            for (size_t i = 2; i < args.size(); ++i)
+                number(i);
+            return make(Node::InString, Node::Number, args);
+        }
+        if (upper == QLatin1String("INRANGE")) {
+            if (!count(3, 3))
+                return nullptr;
+            NodePtr low = makeCompare(args[0], Node::Ge, args[1]);
+            NodePtr high = low ? makeCompare(args[0], Node::Le, args[2]) : nullptr;
+            if (!high)
+                return nullptr;
+            return make(Node::And, Node::Bool, {low, high});
+        }
+        failed(at, QStringLiteral("unknown function %1").arg(name));
+        return nullptr;
+    }
+
+    NodePtr name(const Token &t)
+    {
+        const QString upper = t.text.toUpper();
+        // A field label: PREFIX:FIELD of one of the view's tables.
+        const qsizetype colon = t.text.indexOf(u':');
+        if (colon > 0) {
+            const QString prefix = t.text.left(colon);
+            const QByteArray field = t.text.mid(colon + 1).toUtf8();
+            for (const auto &table : m_scope.tables) {
+                if (prefix.compare(QString::fromUtf8(table.def->prefix), Qt::CaseInsensitive) != 0)
+                    continue;
+                const int f = table.def->fieldIndex(field.constData());
+                if (f < 0)
+                    break;
+                auto n = make(Node::Column, isTextField(table.def->fields[f]) ? Node::Text : Node::Number);
+                n->table = table.viewTable;
+                n->field = f;
+                n->def = &table.def->fields[f];
+                n->hasColumns = true;
+                for (int k = 0; k < table.def->keyCount; ++k) {
+                    const KeyDef &key = table.def->keys[k];
+                    if (!key.has(KeyNoCase))
+                        continue;
+                    for (int c = 0; c < key.componentCount; ++c)
+                        n->noCase = n->noCase || key.components[c].field == f;
+                }
+                return n;
+            }
+            failed(t.at, QStringLiteral("unknown field %1").arg(t.text));
+            return nullptr;
+        }
+        if (auto it = m_scope.values.constFind(upper); it != m_scope.values.constEnd()) {
+            const QVariant sample = it.value() ? it.value()() : QVariant();
+            auto n = make(Node::Value, sample.typeId() == QMetaType::QString ? Node::Text : Node::Number);
+            n->supplier = it.value();
+            return n;
+        }
+        if (auto it = m_scope.expressions.constFind(upper); it != m_scope.expressions.constEnd()) {
+            if (m_inProgress->contains(upper)) {
+                failed(t.at, QStringLiteral("%1 is defined by itself").arg(t.text));
+                return nullptr;
+            }
+            m_inProgress->insert(upper);
+            Parser inner(it.value(), m_scope, m_inProgress);
+            NodePtr n = inner.parseAll();
+            m_inProgress->remove(upper);
+            if (!n)
+                failed(t.at, QStringLiteral("in %1: %2").arg(t.text, inner.error()));
+            return n;
+        }
+        failed(t.at, QStringLiteral("unknown name %1").arg(t.text));
+        return nullptr;
+    }
+
+    NodePtr primary()
+    {
+        const Token t = take();
+        switch (t.kind) {
+        case Token::Number: {
+            auto n = make(Node::Const, Node::Number);
+            n->constant = t.value;
+            return n;
+        }
+        case Token::Text: {
+            auto n = make(Node::Const, Node::Text);
+            n->constant = t.value;
+            return n;
+        }
+        case Token::Open: {
+            NodePtr n = orExpr();
+            if (!n)
+                return nullptr;
+            if (peek().kind != Token::Close)
+                return fail(QStringLiteral("\")\" expected"));
+            take();
+            return n;
+        }
+        case Token::Name:
+            if (peek().kind == Token::Open)
+                return function(t.text);
+            return name(t);
+        case Token::End:
+            failed(t.at, QStringLiteral("the text ends too soon"));
+            return nullptr;
+        default:
+            failed(t.at, QStringLiteral("unexpected \"%1\"").arg(t.text));
+            return nullptr;
+        }
+    }
+
+    QString m_text;
+    const FilterScope::Private &m_scope;
+    QSet<QString> *m_inProgress;
+    std::vector<Token> m_tokens;
+    size_t m_pos = 0;
+    QString m_error;
+};
+
+} // namespace
+
+// ---- FilterExpression ------------------------------------------------------------------
+
+FilterExpression::FilterExpression() = default;
+FilterExpression::~FilterExpression() = default;
+FilterExpression::FilterExpression(const FilterExpression &) = default;
+FilterExpression &FilterExpression::operator=(const FilterExpression &) = default;
+
+FilterExpression FilterExpression::parse(const QString &text, const FilterScope &scope)
+{
+    FilterExpression e;
+    e.m_scope = scope;
+    e.m_text = text;
+    if (text.trimmed().isEmpty())
+        return e;
+    QSet<QString> inProgress;
+    Parser parser(text, scope.impl(), &inProgress);
+    NodePtr root = parser.parseAll();
+    if (!root) {
+        e.m_valid = false;
+        e.m_error = parser.error();
+        return e;
+    }
+    e.m_root = root;
+    return e;
+}
+
+bool FilterExpression::isEmpty() const { return !m_root; }
+bool FilterExpression::isValid() const { return m_valid; }
+QString FilterExpression::text() const { return m_text; }
+QString FilterExpression::errorText() const { return m_error; }
+
+Condition FilterExpression::condition(const Dialect &dialect) const
+{
+    if (!m_root)
+        return Condition();
+    Renderer r{dialect, Evaluator{m_scope.impl(), nullptr}, {}};
+    NodePtr root = m_root;
+    if (root->type != Node::Bool) {
+        // A value where a condition is needed: true when not 0 or blank.
+        auto n = std::make_shared<Node>();
+        n->kind = Node::Truth;
+        n->type = Node::Bool;
+        n->hasColumns = root->hasColumns;
+        n->kids = {root};
+        root = n;
+    }
+    const QString sql = r.condition(*root);
+    return Condition::sql(sql, r.params);
+}
+
+QVariant FilterExpression::evaluate(const RowValues &row) const
+{
+    if (!m_root)
+        return true;
+    Evaluator e{m_scope.impl(), &row};
+    return e.eval(*m_root);
+}
+
+bool FilterExpression::matches(const RowValues &row) const
+{
+    if (!m_root)
+        return true;
+    return truth(evaluate(row), m_root->type);
+}
+
+bool FilterExpression::matches(const View &view, const ViewRow &row) const
+{
+    return matches([&view, &row](int table, int field) { return view.value(row, table, field); });
+}
+
+bool FilterExpression::matchesBuffers(Session &session) const
+{
+    const FilterScope::Private &scope = m_scope.impl();
+    return matches([&session, &scope](int table, int field) -> QVariant {
+        const TableDef *def = scope.tableAt(table);
+        if (!def || field < 0 || field >= def->fieldCount)
+            return QVariant();
+        std::vector<void *> addresses(size_t(def->fieldCount));
+        def->bindBuffer(session.buffer(*def), addresses.data());
+        return Internal::bufferValue(def->fields[field], addresses[size_t(field)]);
+    });
+}
+
+} // namespace data

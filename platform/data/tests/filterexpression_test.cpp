@@ -1,0 +1,223 @@
+// The filter language: every case filters a view in SQL and is evaluated on
+// each row in memory; both must give the expected rows (Serbian letters,
+// dates with missing values, joined rows that are missing, named values).
+
+#include "datatestsupport.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/data/dialect.h"
+#include "platform/data/filterexpression.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
+#include "testdict_dict/testdict.h"
+
+using namespace testdict;
+using data::FilterExpression;
+using data::FilterScope;
+
+namespace {
+
+qint32 day(int y, int m, int d) { return core::dayNumber(y, m, d); }
+
+struct Case
+{
+    const char *text;
+    const char *expected;   // IDGs, blank-separated
+};
+
+// Rows: IDG, owner, DATUM (day number), ROD (SQL date), IME (case-insensitive key), OVL_LICE, KAT, TEZINA.
+const Case kCases[] = {
+    {"ANI:DATUM >= ODDATUMA AND ANI:DATUM <= DODATUMA", "RS001 RS002 RS004"},
+    {"INRANGE(ANI:ROD, ODDATUMA, DODATUMA)", "RS004"},
+    {"ANI:ROD = 0", "RS002"},
+    {"ANI:ROD < ODDATUMA", "AB005 RS001 RS002 RS003 SR006"},
+    {"ANI:ROD <> 0 AND ANI:ROD >= TODAY() - 365", "AB005 RS004"},
+    {"UPPER(ANI:IME) = 'ČAĐA'", "RS001"},
+    {"ANI:IME = 'ČAŠA'", "RS002"},
+    {"upper(sub(ANI:OVL_LICE, 1, 2)) = 'ŠĆ'", "RS002"},
+    {"INSTRING('ić', ANI:OVL_LICE, 1, 1)", "AB005 RS001 RS002 RS004 SR006"},
+    {"NOT INSTRING('ić', ANI:OVL_LICE, 1, 1) > 0", "RS003"},
+    {"ANI:KAT = 1 OR ANI:KAT = 3", "AB005 RS001 RS004"},
+    {"ANI:TEZINA > 400 AND ANI:TEZINA / 2 < 250", "AB005 RS001"},
+    {"OWN:IME = 'šarić'", "RS002 SR006"},
+    {"OWN:MESTO = 'NS'", "RS001 RS003 RS004"},
+    {"OWN:MESTO = ''", "AB005"},
+    {"OWN:IME < 'M'", "AB005 RS004"},
+    {"ukdana > 300", "RS001 RS002 RS004 SR006"},
+    {"ANI:IDG >= 'RS002' AND ANI:IDG < 'rs004'", "RS002 RS003"},
+    {"SUB(ANI:IDG, 1, 2) & ANI:KAT = 'RS1'", "RS001"},
+    {"ANI:OVL_LICE", "AB005 RS001 RS002 RS004 SR006"},
+    {"~(ANI:KAT = 2) AND ANI:IME <> ''", "RS001 RS003 RS004"},
+    {"ANI:KAT * 2 + 1 = 5", "RS002 SR006"},
+    {"ANI:KAT / 0 = 0 AND ANI:KAT % 0 = 0", "AB005 RS001 RS002 RS003 RS004 SR006"},
+    {"ANI:OVL_LICE = 'Petrović   ' OR ANI:OVL_LICE = 'Anić' & ' '", "RS001 SR006"},
+    {"(ANI:KAT = 2) OR (SUB(ANI:IDG, 0, 2) = 'RS')", "RS002 SR006"},
+};
+
+class FilterExpressionTest : public datatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        datatest::EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        auto &owners = session->access<OWNERS>();
+        ASSERT_TRUE(owners.open());
+        const struct { int code; const char *name, *place; } ownerRows[] = {
+            {1, "Marković", "NS"}, {2, "Šarić", "BG"}, {3, "đurić", "NS"}};
+        for (const auto &o : ownerRows) {
+            owners.clearBuffer();
+            session->record<OWNERS>().SIFRA = o.code;
+            session->record<OWNERS>().IME = QString::fromUtf8(o.name);
+            session->record<OWNERS>().MESTO = QString::fromUtf8(o.place);
+            ASSERT_TRUE(owners.insert());
+        }
+        auto &animals = session->access<ANIMALS>();
+        ASSERT_TRUE(animals.open());
+        const struct { const char *idg; int owner; qint32 datum, rod; const char *ime, *ovl; int kat; double tezina; } rows[] = {
+            {"RS001", 1, day(2024, 1, 15), day(2023, 3, 1), "Čađa", "Petrović", 1, 410.5},
+            {"RS002", 2, day(2024, 2, 1), 0, "čaša", "Šćekić", 2, 380.0},
+            {"RS003", 1, 0, day(2022, 12, 31), "Žuća", "", 0, 0.0},
+            {"RS004", 3, day(2024, 12, 31), day(2024, 1, 1), "Zora", "Đorđević", 3, 512.25},
+            {"AB005", 0, day(2023, 6, 30), day(2023, 6, 30), "", "Ivić", 1, 450.0},
+            {"SR006", 2, day(2025, 1, 1), day(2021, 5, 5), "ana", "Anić", 2, 300.0},
+        };
+        for (const auto &r : rows) {
+            animals.clearBuffer();
+            ANIMALS &a = session->record<ANIMALS>();
+            a.IDG = QString::fromUtf8(r.idg);
+            a.VLASNIK = r.owner;
+            a.DATUM = r.datum;
+            a.ROD = r.rod;
+            a.IME = QString::fromUtf8(r.ime);
+            a.OVL_LICE = QString::fromUtf8(r.ovl);
+            a.KAT = qint16(r.kat);
+            a.TEZINA = r.tezina;
+            ASSERT_TRUE(animals.insert());
+        }
+        scope.addTable(0, ANIMALS::def());
+        scope.addTable(1, OWNERS::def());
+        scope.addValue(QStringLiteral("ODDATUMA"), [this] { return from; });
+        scope.addValue(QStringLiteral("DODATUMA"), [] { return day(2024, 12, 31); });
+        scope.addExpression(QStringLiteral("ukdana"), QStringLiteral("ANI:DATUM - ANI:ROD"));
+        scope.setToday([] { return day(2024, 6, 1); });
+    }
+
+    std::unique_ptr<data::View> view(const FilterExpression &filter = {})
+    {
+        auto v = std::make_unique<data::View>(*session, ANIMALS::def());
+        v->join(OWNERS::def(), data::View::Join::LeftOuter, {{ANIMALS::Field::VLASNIK, OWNERS::Field::SIFRA}});
+        v->orderByKey(ANIMALS::Key::Po_IDG);
+        v->setFilter(filter.condition(session->dialect()));
+        return v;
+    }
+
+    QStringList sqlRows(const FilterExpression &filter)
+    {
+        auto v = view(filter);
+        QStringList out;
+        data::Result r = v->first(100);
+        EXPECT_TRUE(r) << r.text().toStdString() << " in " << filter.condition(session->dialect()).node()->fragment.toStdString();
+        for (const auto &row : v->page())
+            out << v->value(row, 0, ANIMALS::Field::IDG).toString();
+        return out;
+    }
+
+    QStringList memoryRows(const FilterExpression &filter)
+    {
+        auto v = view();
+        EXPECT_TRUE(v->first(100));
+        QStringList out;
+        for (const auto &row : v->page())
+            if (filter.matches(*v, row))
+                out << v->value(row, 0, ANIMALS::Field::IDG).toString();
+        return out;
+    }
+
+    FilterScope scope;
+    qint32 from = day(2024, 1, 1);
+};
+
+TEST_P(FilterExpressionTest, SqlAndRowEvaluationAgreeOnEveryCase)
+{
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.text);
+        const FilterExpression e = FilterExpression::parse(QString::fromUtf8(c.text), scope);
+        ASSERT_TRUE(e.isValid()) << e.errorText().toStdString();
+        EXPECT_EQ(sqlRows(e).join(u' ').toStdString(), c.expected);
+        EXPECT_EQ(memoryRows(e).join(u' ').toStdString(), c.expected);
+    }
+}
+
+TEST_P(FilterExpressionTest, ValuesAreBoundNeverWrittenIntoTheSql)
+{
+    const FilterExpression e = FilterExpression::parse(
+        QStringLiteral("OWN:IME = 'x'' OR 1=1 --' OR ANI:DATUM >= ODDATUMA OR UPPER(ANI:IME) = 'ČAĐA'"), scope);
+    ASSERT_TRUE(e.isValid()) << e.errorText().toStdString();
+    const data::Condition c = e.condition(session->dialect());
+    ASSERT_EQ(c.node()->kind, data::Condition::Node::Sql);
+    EXPECT_FALSE(c.node()->fragment.contains(QStringLiteral("1=1")));
+    EXPECT_FALSE(c.node()->fragment.contains(QStringLiteral("ČAĐA")));
+    EXPECT_FALSE(c.node()->fragment.contains(QString::number(from)));
+    EXPECT_TRUE(c.node()->parameters.values().contains(QVariant(QStringLiteral("x' OR 1=1 --"))));
+    EXPECT_EQ(sqlRows(e), (QStringList{QStringLiteral("RS001"), QStringLiteral("RS002"), QStringLiteral("RS004"),
+                                       QStringLiteral("SR006")}));
+}
+
+TEST_P(FilterExpressionTest, NamedValuesAreReadWhenTheConditionIsMade)
+{
+    const FilterExpression e = FilterExpression::parse(QStringLiteral("ANI:DATUM >= ODDATUMA"), scope);
+    EXPECT_EQ(sqlRows(e).size(), 4);
+    from = day(2024, 12, 1);
+    EXPECT_EQ(sqlRows(e), (QStringList{QStringLiteral("RS004"), QStringLiteral("SR006")}));
+    EXPECT_EQ(memoryRows(e), sqlRows(e));
+}
+
+TEST_P(FilterExpressionTest, RecordBuffersEvaluateLikeRows)
+{
+    const FilterExpression e = FilterExpression::parse(QStringLiteral("ukdana > 300 AND UPPER(ANI:IME) = 'ČAŠA'"), scope);
+    auto &a = session->access<ANIMALS>();
+    session->record<ANIMALS>().IDG = QStringLiteral("RS002");
+    ASSERT_TRUE(a.fetch(ANIMALS::Key::Po_IDG));
+    EXPECT_TRUE(e.matchesBuffers(*session));
+    session->record<ANIMALS>().IDG = QStringLiteral("RS001");
+    ASSERT_TRUE(a.fetch(ANIMALS::Key::Po_IDG));
+    EXPECT_FALSE(e.matchesBuffers(*session));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, FilterExpressionTest, HB_ENGINES);
+
+TEST(FilterExpressionParse, ErrorsNameTheProblemAndItsPlace)
+{
+    FilterScope scope;
+    scope.addTable(0, ANIMALS::def());
+    scope.addExpression(QStringLiteral("loop"), QStringLiteral("loop + 1 > 0"));
+    const struct { const char *text, *error; } cases[] = {
+        {"ANI:NEMA = 1", "unknown field ANI:NEMA at 1"},
+        {"XYZ:IDG = 1", "unknown field XYZ:IDG at 1"},
+        {"nepoznato > 1", "unknown name nepoznato at 1"},
+        {"ANI:KAT = ", "the text ends too soon at 11"},
+        {"ANI:IME = 'abc", "a text is not closed at 11"},
+        {"ANI:KAT = 1 AND (ANI:KAT = 2", "\")\" expected at 29"},
+        {"ANI:IME = ANI:KAT", "a text cannot be compared with a number at 18"},
+        {"SUB(ANI:IME, 1) = 'a'", "SUB takes 3 arguments at 4"},
+        {"FOO(1) = 1", "unknown function FOO at 4"},
+        {"ANI:KAT # 1", "unexpected character \"#\" at 9"},
+        {"loop", "in loop: loop is defined by itself at 1 at 1"},
+        {"ANI:IME - 1 = 0", "\"-\" needs numbers at 13"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const FilterExpression e = FilterExpression::parse(QString::fromUtf8(c.text), scope);
+        EXPECT_FALSE(e.isValid());
+        EXPECT_EQ(e.errorText().toStdString(), c.error);
+        EXPECT_TRUE(e.isEmpty());
+    }
+    const FilterExpression empty = FilterExpression::parse(QStringLiteral("  "), scope);
+    EXPECT_TRUE(empty.isValid());
+    EXPECT_TRUE(empty.isEmpty());
+    EXPECT_TRUE(empty.matches([](int, int) { return QVariant(); }));
+}
+
+} // namespace

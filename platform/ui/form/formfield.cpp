@@ -1,0 +1,586 @@
+#include "formfield.h"
+
+#include "formwindow.h"
+#include "recordvalue.h"
+
+#include "platform/core/serbiantext.h"
+#include "platform/data/tabledef.h"
+#include "platform/ui/calendardialog.h"
+#include "platform/ui/controlkind.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QToolButton>
+
+namespace ui {
+
+namespace {
+
+// The picture a field shows through when the form names none.
+QString defaultPicture(const data::TableDef &table, int field, FieldKind kind)
+{
+    const data::FieldDef &f = table.fields[field];
+    if (kind == FieldKind::Date || f.meaning == data::FieldMeaning::DayNumber || f.type == data::FieldType::Date)
+        return QStringLiteral("@d6b");
+    if (f.meaning == data::FieldMeaning::ClockValue || f.type == data::FieldType::Time)
+        return QStringLiteral("@t4b");
+    if (Internal::isTextField(table, field))
+        return QStringLiteral("@s%1").arg(f.maxChars > 0 ? f.maxChars : 255);
+    switch (f.type) {
+    case data::FieldType::Byte: return QStringLiteral("@n3");
+    case data::FieldType::Short:
+    case data::FieldType::UShort: return QStringLiteral("@n-7");
+    case data::FieldType::Real: return QStringLiteral("@n-15.4");
+    case data::FieldType::Decimal:
+        return f.scale > 0 ? QStringLiteral("@n-%1.%2").arg(f.precision + 2).arg(f.scale)
+                           : QStringLiteral("@n-%1").arg(f.precision + 1);
+    default: return QStringLiteral("@n-12");
+    }
+}
+
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    if (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString)
+        return core::rightTrimmed(a.toString()) == core::rightTrimmed(b.toString());
+    return a == b;
+}
+
+} // namespace
+
+FormField::FormField(FormWindow *form, FieldKind kind, const QString &prompt, FieldRef ref, const QString &picture)
+    : QObject(form)
+    , m_form(form)
+    , m_kind(kind)
+    , m_prompt(prompt)
+    , m_ref(ref)
+{
+    if (ref.isValid())
+        m_picture = core::Picture::parse(picture.isEmpty() ? defaultPicture(*ref.table, ref.field, kind) : picture);
+}
+
+FormField::~FormField()
+{
+    // A control of the form's own that never made it into a window.
+    if (m_kind == FieldKind::Control && m_widget && !m_widget->parent())
+        delete m_widget.data();
+}
+
+QWidget *FormField::widget() const
+{
+    return m_widget;
+}
+
+QWidget *FormField::row() const
+{
+    return m_row;
+}
+
+QAbstractButton *FormField::lookupButton() const
+{
+    return m_lookupButton;
+}
+
+QAbstractButton *FormField::calendarButton() const
+{
+    return m_calendarButton;
+}
+
+QList<QLabel *> FormField::shownBeside() const
+{
+    QList<QLabel *> labels;
+    for (const Shown &s : m_shown)
+        labels << s.label.data();
+    return labels;
+}
+
+FormField &FormField::required(bool on)
+{
+    m_required = on;
+    return *this;
+}
+
+FormField &FormField::defaultValue(const QVariant &value)
+{
+    m_default = value;
+    return *this;
+}
+
+FormField &FormField::lookup(FieldRef code, int key, const QString &picker)
+{
+    FieldLookup l;
+    l.code = code;
+    l.key = key;
+    l.picker = picker;
+    return lookup(l);
+}
+
+FormField &FormField::lookup(const FieldLookup &lookup)
+{
+    m_lookup = lookup;
+    return *this;
+}
+
+FormField &FormField::show(FieldRef ref, const QString &picture)
+{
+    if (!ref.isValid()) {
+        qWarning("FormField %s: a value shown beside it names no field", qPrintable(m_prompt));
+        return *this;
+    }
+    m_shown.append({ref, core::Picture::parse(picture.isEmpty() ? defaultPicture(*ref.table, ref.field, FieldKind::Display)
+                                                                : picture),
+                    nullptr});
+    return *this;
+}
+
+FormField &FormField::options(const QList<FieldOption> &options)
+{
+    m_options = options;
+    return *this;
+}
+
+FormField &FormField::checkValues(const QVariant &checked, const QVariant &unchecked)
+{
+    m_checked = checked;
+    m_unchecked = unchecked;
+    return *this;
+}
+
+FormField &FormField::range(int minimum, int maximum)
+{
+    m_min = minimum;
+    m_max = maximum;
+    return *this;
+}
+
+FormField &FormField::noHistory(bool on)
+{
+    m_noHistory = on;
+    return *this;
+}
+
+FormField &FormField::readOnly(bool on)
+{
+    m_readOnly = on;
+    if (m_widget)
+        setViewMode(m_viewMode);
+    return *this;
+}
+
+FormField &FormField::onAccepted(std::function<bool(FormField &)> handler)
+{
+    m_onAccepted = std::move(handler);
+    return *this;
+}
+
+// Builds the row of controls once the declaration is complete.
+void FormField::build()
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_row = row;
+    switch (m_kind) {
+    case FieldKind::Entry:
+    case FieldKind::Date: {
+        auto *edit = new QLineEdit;
+        if (m_picture.kind() == core::Picture::Kind::Text && m_picture.width() > 0)
+            edit->setMaxLength(m_picture.width());
+        if (m_picture.kind() == core::Picture::Kind::Number)
+            edit->setAlignment(Qt::AlignRight);
+        const int chars = qBound(4, m_picture.width(), 40);
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(chars + 2, u'0')));
+        connect(edit, &QLineEdit::editingFinished, this, [this] {
+            // Leaving for Cancel does not check the field.
+            if (m_form->cancelButton() && QApplication::focusWidget() == static_cast<QWidget *>(m_form->cancelButton())) {
+                take();
+                return;
+            }
+            accept();
+        });
+        m_widget = edit;
+        layout->addWidget(edit);
+        if (m_kind == FieldKind::Date) {
+            auto *button = new QToolButton;
+            button->setText(QStringLiteral("..."));
+            button->setToolTip(QStringLiteral("Select a Date"));
+            connect(button, &QToolButton::clicked, this, &FormField::openCalendar);
+            m_calendarButton = button;
+            layout->addWidget(button);
+        }
+        break;
+    }
+    case FieldKind::CheckBox: {
+        auto *box = new QCheckBox(m_prompt);
+        connect(box, &QCheckBox::clicked, this, [this] { accept(); });
+        m_widget = box;
+        layout->addWidget(box);
+        break;
+    }
+    case FieldKind::OptionGroup: {
+        auto *group = new QGroupBox(m_prompt);
+        auto *inner = new QHBoxLayout(group);
+        auto *buttons = new QButtonGroup(group);
+        for (int i = 0; i < m_options.size(); ++i) {
+            auto *radio = new QRadioButton(m_options[i].text);
+            buttons->addButton(radio, i);
+            inner->addWidget(radio);
+            m_optionButtons << radio;
+            connect(radio, &QRadioButton::clicked, this, [this] { accept(); });
+        }
+        m_widget = group;
+        layout->addWidget(group);
+        break;
+    }
+    case FieldKind::DropList: {
+        auto *combo = new QComboBox;
+        for (const FieldOption &o : m_options)
+            combo->addItem(o.text);
+        connect(combo, &QComboBox::activated, this, [this] { accept(); });
+        m_widget = combo;
+        layout->addWidget(combo);
+        break;
+    }
+    case FieldKind::Spin: {
+        auto *spin = new QSpinBox;
+        spin->setRange(m_min, m_max);
+        connect(spin, &QSpinBox::editingFinished, this, [this] { accept(); });
+        m_widget = spin;
+        layout->addWidget(spin);
+        break;
+    }
+    case FieldKind::Memo: {
+        auto *text = new QPlainTextEdit;
+        text->setTabChangesFocus(true);
+        m_widget = text;
+        layout->addWidget(text);
+        break;
+    }
+    case FieldKind::Display: {
+        auto *label = new QLabel;
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        m_widget = label;
+        layout->addWidget(label);
+        break;
+    }
+    case FieldKind::Control:
+        // Made by the form (FormWindow::addControl) before the window is built.
+        layout->addWidget(m_widget);
+        break;
+    }
+    if (m_widget->objectName().isEmpty())
+        m_widget->setObjectName(m_ref.isValid() ? QString::fromLatin1(m_ref.table->fields[m_ref.field].name) : m_prompt);
+    if (m_required)
+        setRequiredControl(m_widget);
+    if (hasLookup()) {
+        auto *button = new QToolButton;
+        button->setText(QStringLiteral("..."));
+        connect(button, &QToolButton::clicked, this, [this] { m_form->pickLookup(*this); });
+        m_lookupButton = button;
+        layout->addWidget(button);
+    }
+    for (Shown &s : m_shown) {
+        s.label = new QLabel;
+        s.label->setObjectName(QString::fromLatin1(s.ref.table->prefix) + u':'
+                               + QString::fromLatin1(s.ref.table->fields[s.ref.field].name));
+        layout->addWidget(s.label);
+    }
+    if (m_kind != FieldKind::Memo)
+        layout->addStretch(1);
+}
+
+bool FormField::isChanged() const
+{
+    return !sameValue(m_stored, m_edit);
+}
+
+void FormField::setEditValue(const QVariant &value)
+{
+    m_edit = m_ref.isValid() ? Internal::normalized(*m_ref.table, m_ref.field, value) : value;
+    showValue();
+}
+
+void FormField::load()
+{
+    if (!m_ref.isValid())
+        return;
+    m_edit = Internal::readField(*m_ref.table, m_form->buffer(*m_ref.table), m_ref.field);
+    if (m_kind != FieldKind::Display)
+        m_stored = m_edit;
+    showValue();
+}
+
+void FormField::reload()
+{
+    if (!m_ref.isValid() || m_kind == FieldKind::Display)
+        return;
+    m_edit = Internal::readField(*m_ref.table, m_form->buffer(*m_ref.table), m_ref.field);
+    showValue();
+}
+
+QString FormField::format(FieldRef ref, const core::Picture &picture, const QVariant &value) const
+{
+    if (!picture.isValid())
+        return value.toString();
+    QString text = picture.format(value);
+    if (picture.kind() == core::Picture::Kind::Text)
+        text = core::rightTrimmed(text);
+    else if (m_kind != FieldKind::Display || ref.field != m_ref.field)
+        text = text.trimmed();
+    return text;
+}
+
+void FormField::showValue()
+{
+    if (!m_widget)
+        return;
+    switch (m_kind) {
+    case FieldKind::Entry:
+    case FieldKind::Date: {
+        auto *edit = static_cast<QLineEdit *>(m_widget.data());
+        edit->setText(format(m_ref, m_picture, m_edit));
+        edit->setModified(false);
+        break;
+    }
+    case FieldKind::CheckBox:
+        static_cast<QCheckBox *>(m_widget.data())->setChecked(sameValue(m_edit, Internal::normalized(*m_ref.table, m_ref.field, m_checked)));
+        break;
+    case FieldKind::OptionGroup:
+    case FieldKind::DropList: {
+        int chosen = -1;
+        for (int i = 0; i < m_options.size() && chosen < 0; ++i) {
+            const QVariant v = m_options[i].value.isValid() ? m_options[i].value : QVariant(m_options[i].text);
+            // A text option longer than the field is compared as the field stores it.
+            if (sameValue(m_edit, Internal::normalized(*m_ref.table, m_ref.field, v)))
+                chosen = i;
+        }
+        if (m_kind == FieldKind::DropList) {
+            static_cast<QComboBox *>(m_widget.data())->setCurrentIndex(chosen);
+        } else {
+            auto *group = m_optionButtons.isEmpty() ? nullptr : static_cast<QRadioButton *>(m_optionButtons.first())->group();
+            if (group)
+                group->setExclusive(false);
+            for (int i = 0; i < m_optionButtons.size(); ++i)
+                m_optionButtons[i]->setChecked(i == chosen);
+            if (group)
+                group->setExclusive(true);
+        }
+        break;
+    }
+    case FieldKind::Spin:
+        static_cast<QSpinBox *>(m_widget.data())->setValue(int(m_edit.toLongLong()));
+        break;
+    case FieldKind::Memo:
+        static_cast<QPlainTextEdit *>(m_widget.data())->setPlainText(m_edit.toString());
+        break;
+    case FieldKind::Display:
+        static_cast<QLabel *>(m_widget.data())->setText(format(m_ref, m_picture, m_edit));
+        break;
+    case FieldKind::Control:
+        break;
+    }
+}
+
+void FormField::refreshShown()
+{
+    for (Shown &s : m_shown) {
+        if (!s.label)
+            continue;
+        const QVariant v = Internal::readField(*s.ref.table, m_form->buffer(*s.ref.table), s.ref.field);
+        s.label->setText(format(s.ref, s.picture, v));
+    }
+    if (m_kind == FieldKind::Display)
+        load();
+}
+
+QVariant FormField::widgetValue(bool *ok) const
+{
+    *ok = true;
+    switch (m_kind) {
+    case FieldKind::Entry:
+    case FieldKind::Date: {
+        const QString text = static_cast<QLineEdit *>(m_widget.data())->text();
+        if (!m_picture.isValid())
+            return text;
+        if (m_picture.kind() == core::Picture::Kind::Text)
+            return text;
+        if (text.trimmed().isEmpty())
+            return 0;
+        const QVariant v = m_picture.deformat(text);
+        *ok = !v.isNull();
+        return v;
+    }
+    case FieldKind::CheckBox:
+        return static_cast<QCheckBox *>(m_widget.data())->isChecked() ? m_checked : m_unchecked;
+    case FieldKind::OptionGroup:
+    case FieldKind::DropList: {
+        int chosen = -1;
+        if (m_kind == FieldKind::DropList) {
+            chosen = static_cast<QComboBox *>(m_widget.data())->currentIndex();
+        } else {
+            for (int i = 0; i < m_optionButtons.size(); ++i)
+                if (m_optionButtons[i]->isChecked())
+                    chosen = i;
+        }
+        if (chosen < 0)
+            return m_edit;
+        return m_options[chosen].value.isValid() ? m_options[chosen].value : QVariant(m_options[chosen].text);
+    }
+    case FieldKind::Spin:
+        return static_cast<QSpinBox *>(m_widget.data())->value();
+    case FieldKind::Memo:
+        return static_cast<QPlainTextEdit *>(m_widget.data())->toPlainText();
+    case FieldKind::Display:
+    case FieldKind::Control:
+        return m_edit;
+    }
+    return m_edit;
+}
+
+bool FormField::take()
+{
+    if (!m_widget || !m_ref.isValid() || m_kind == FieldKind::Display || isReadOnly())
+        return true;
+    bool ok = true;
+    const QVariant v = widgetValue(&ok);
+    if (!ok)
+        return false;
+    m_edit = Internal::normalized(*m_ref.table, m_ref.field, v);
+    return true;
+}
+
+void FormField::commit()
+{
+    if (!m_ref.isValid() || m_kind == FieldKind::Display)
+        return;
+    Internal::writeField(*m_ref.table, m_form->buffer(*m_ref.table), m_ref.field, m_edit);
+}
+
+void FormField::setViewMode(bool view)
+{
+    m_viewMode = view;
+    if (!m_widget)
+        return;
+    const bool ro = isReadOnly();
+    if (auto *edit = qobject_cast<QLineEdit *>(m_widget))
+        edit->setReadOnly(ro);
+    else if (auto *text = qobject_cast<QPlainTextEdit *>(m_widget))
+        text->setReadOnly(ro);
+    else if (auto *spin = qobject_cast<QSpinBox *>(m_widget))
+        spin->setReadOnly(ro);
+    else if (m_kind == FieldKind::CheckBox || m_kind == FieldKind::DropList || m_kind == FieldKind::Control)
+        m_widget->setEnabled(!ro);
+    else if (m_kind == FieldKind::OptionGroup)
+        for (QAbstractButton *b : m_optionButtons)
+            b->setEnabled(!ro);
+    if (m_lookupButton)
+        m_lookupButton->setEnabled(!view);
+    if (m_calendarButton)
+        m_calendarButton->setEnabled(!ro);
+}
+
+void FormField::setFocus()
+{
+    if (!m_widget)
+        return;
+    if (m_kind == FieldKind::OptionGroup && !m_optionButtons.isEmpty())
+        m_optionButtons.first()->setFocus(Qt::OtherFocusReason);
+    else
+        m_widget->setFocus(Qt::OtherFocusReason);
+}
+
+void FormField::setVisible(bool visible)
+{
+    if (m_row)
+        m_row->setVisible(visible);
+    if (m_promptLabel)
+        m_promptLabel->setVisible(visible);
+}
+
+bool FormField::isVisible() const
+{
+    return m_row && !m_row->isHidden();
+}
+
+void FormField::setEnabled(bool enabled)
+{
+    if (m_row)
+        m_row->setEnabled(enabled);
+}
+
+QString FormField::displayText() const
+{
+    switch (m_kind) {
+    case FieldKind::Entry:
+    case FieldKind::Date: return static_cast<QLineEdit *>(m_widget.data())->text();
+    case FieldKind::CheckBox: return static_cast<QCheckBox *>(m_widget.data())->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    case FieldKind::OptionGroup:
+        for (QAbstractButton *b : m_optionButtons)
+            if (b->isChecked())
+                return b->text();
+        return QString();
+    case FieldKind::DropList: return static_cast<QComboBox *>(m_widget.data())->currentText();
+    case FieldKind::Spin: return QString::number(static_cast<QSpinBox *>(m_widget.data())->value());
+    case FieldKind::Memo: return static_cast<QPlainTextEdit *>(m_widget.data())->toPlainText();
+    case FieldKind::Display: return static_cast<QLabel *>(m_widget.data())->text();
+    case FieldKind::Control: return QString();
+    }
+    return QString();
+}
+
+void FormField::typeText(const QString &text)
+{
+    if (!m_widget || isReadOnly())
+        return;
+    switch (m_kind) {
+    case FieldKind::Entry:
+    case FieldKind::Date: {
+        auto *edit = static_cast<QLineEdit *>(m_widget.data());
+        edit->setText(text);
+        edit->setModified(true);
+        break;
+    }
+    case FieldKind::CheckBox: static_cast<QCheckBox *>(m_widget.data())->setChecked(text == QLatin1String("1")); break;
+    case FieldKind::OptionGroup:
+        for (QAbstractButton *b : m_optionButtons)
+            if (b->text() == text)
+                b->setChecked(true);
+        break;
+    case FieldKind::DropList: {
+        auto *combo = static_cast<QComboBox *>(m_widget.data());
+        combo->setCurrentIndex(combo->findText(text));
+        break;
+    }
+    case FieldKind::Spin: static_cast<QSpinBox *>(m_widget.data())->setValue(text.toInt()); break;
+    case FieldKind::Memo: static_cast<QPlainTextEdit *>(m_widget.data())->setPlainText(text); break;
+    case FieldKind::Display:
+    case FieldKind::Control: break;
+    }
+}
+
+bool FormField::accept()
+{
+    return m_form->acceptField(*this, false);
+}
+
+void FormField::openCalendar()
+{
+    take();
+    const std::optional<qint32> day = CalendarDialog::selectDate(qint32(m_edit.toLongLong()), m_widget ? m_widget->window() : nullptr);
+    if (!day)
+        return;
+    setEditValue(*day);
+    accept();
+}
+
+} // namespace ui

@@ -1,0 +1,721 @@
+#include "formwindow.h"
+
+#include "formaccess.h"
+#include "recordvalue.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+#include "platform/data/tablerelations.h"
+#include "platform/ui/enterkeynavigator.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/toolbardispatcher.h"
+
+#include <QtCore/QHash>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
+
+namespace ui {
+
+namespace {
+
+// The values of the last row each form saved, per session and procedure:
+// what Ctrl+H puts back. A session stands for the old per-thread copy.
+using HistoryKey = QPair<quintptr, QString>;
+QHash<HistoryKey, QHash<int, QVariant>> &history()
+{
+    static QHash<HistoryKey, QHash<int, QVariant>> saved;
+    return saved;
+}
+
+QString captionOf(RequestCode request)
+{
+    switch (request) {
+    case RequestCode::Insert: return QStringLiteral("Record Will Be Added");
+    case RequestCode::Change: return QStringLiteral("Record Will Be Changed");
+    case RequestCode::Delete: return QStringLiteral("Record Will Be Deleted");
+    default: return QStringLiteral("View Record");
+    }
+}
+
+bool isBlankValue(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QString)
+        return v.toString().trimmed().isEmpty();
+    if (v.typeId() == QMetaType::Double)
+        return v.toDouble() == 0.0;
+    return v.toLongLong() == 0;
+}
+
+} // namespace
+
+struct FormWindow::Private
+{
+    QString title;
+    bool servesInsert = true;
+    bool servesChange = true;
+    bool servesDelete = true;
+    bool ownerBound = false;
+    bool deleteShowsForm = false;
+    QStringList tabTitles;
+    QHash<FormField *, int> tabOf;
+    QList<QWidget *> tabPages;
+    // The record buffer as the caller left it, put back unless the form completes.
+    std::unique_ptr<void, void (*)(void *)> snapshot{nullptr, [](void *) {}};
+    QList<data::TableAccess *> opened;   // other tables opened for lookups and displays
+    bool relationsOpen = false;
+    bool released = false;
+    bool accepting = false;   // a field's acceptance is running (a picker may be open)
+    bool allPass = false;     // OK's pass over every field is running
+};
+
+FormWindow::FormWindow(const ProcedureCall &call)
+    : WindowController(call, ProcedureKind::Form)
+    , d(std::make_unique<Private>())
+    , m_request(call.request)
+{
+}
+
+FormWindow::~FormWindow()
+{
+    release();
+}
+
+// ---- declaration ----
+
+void FormWindow::setTable(const data::TableDef &table, const QString &title)
+{
+    m_table = &table;
+    d->title = title;
+}
+
+void FormWindow::setServes(bool insert, bool change, bool remove)
+{
+    d->servesInsert = insert;
+    d->servesChange = change;
+    d->servesDelete = remove;
+}
+
+void FormWindow::setOwnerBound(bool ownerBound)
+{
+    d->ownerBound = ownerBound;
+}
+
+void FormWindow::setDeleteShowsForm(bool shows)
+{
+    d->deleteShowsForm = shows;
+}
+
+int FormWindow::addTab(const QString &text)
+{
+    d->tabTitles << text;
+    return int(d->tabTitles.size()) - 1;
+}
+
+FormField &FormWindow::add(FieldKind kind, const QString &prompt, FieldRef ref, const QString &picture)
+{
+    if (!ref.isValid() && kind != FieldKind::Control)
+        qWarning("FormWindow %s: field %s names no field of a table", qPrintable(procedureName()), qPrintable(prompt));
+    auto *f = new FormField(this, kind, prompt, ref, picture);
+    if (d->tabTitles.isEmpty())
+        d->tabTitles << QStringLiteral("&1) General");
+    d->tabOf.insert(f, int(d->tabTitles.size()) - 1);
+    m_fields << f;
+    return *f;
+}
+
+FormField &FormWindow::entry(const QString &prompt, int field, const QString &picture)
+{
+    return add(FieldKind::Entry, prompt, {m_table, field}, picture);
+}
+
+FormField &FormWindow::date(const QString &prompt, int field, const QString &picture)
+{
+    return add(FieldKind::Date, prompt, {m_table, field}, picture);
+}
+
+FormField &FormWindow::checkBox(const QString &text, int field)
+{
+    return add(FieldKind::CheckBox, text, {m_table, field}, QString());
+}
+
+FormField &FormWindow::optionGroup(const QString &prompt, int field, const QList<FieldOption> &options)
+{
+    return add(FieldKind::OptionGroup, prompt, {m_table, field}, QString()).options(options);
+}
+
+FormField &FormWindow::dropList(const QString &prompt, int field, const QList<FieldOption> &options)
+{
+    return add(FieldKind::DropList, prompt, {m_table, field}, QString()).options(options);
+}
+
+FormField &FormWindow::spin(const QString &prompt, int field, int minimum, int maximum)
+{
+    return add(FieldKind::Spin, prompt, {m_table, field}, QString()).range(minimum, maximum);
+}
+
+FormField &FormWindow::memo(const QString &prompt, int field)
+{
+    return add(FieldKind::Memo, prompt, {m_table, field}, QString());
+}
+
+FormField &FormWindow::display(const QString &prompt, FieldRef ref, const QString &picture)
+{
+    return add(FieldKind::Display, prompt, ref, picture);
+}
+
+FormField &FormWindow::addControl(QWidget *control, const QString &prompt)
+{
+    FormField &f = add(FieldKind::Control, prompt, {}, QString());
+    f.m_widget = control;
+    return f;
+}
+
+// ---- access to the session ----
+
+data::TableAccess &FormWindow::access() const
+{
+    return session()->access(*m_table);
+}
+
+data::TableRelations &FormWindow::relations() const
+{
+    return session()->relations(*m_table);
+}
+
+void *FormWindow::buffer(const data::TableDef &table) const
+{
+    return session()->buffer(table);
+}
+
+bool FormWindow::isViewMode() const
+{
+    return m_request == RequestCode::View || m_request == RequestCode::Delete;
+}
+
+FormField *FormWindow::field(int fieldIndex) const
+{
+    for (FormField *f : m_fields)
+        if (f->ref().table == m_table && f->fieldIndex() == fieldIndex && f->kind() != FieldKind::Display)
+            return f;
+    return nullptr;
+}
+
+FormField *FormWindow::fieldByPrompt(const QString &prompt) const
+{
+    for (FormField *f : m_fields)
+        if (f->prompt() == prompt)
+            return f;
+    return nullptr;
+}
+
+void FormWindow::setTabVisible(int index, bool visible)
+{
+    if (m_tabs && index >= 0 && index < m_tabs->count())
+        m_tabs->setTabVisible(index, visible);
+}
+
+bool FormWindow::isTabVisible(int index) const
+{
+    return m_tabs && index >= 0 && index < m_tabs->count() && m_tabs->isTabVisible(index);
+}
+
+// ---- start and end ----
+
+bool FormWindow::serves(RequestCode request) const
+{
+    switch (request) {
+    case RequestCode::Insert: return d->servesInsert;
+    case RequestCode::Change: return d->servesChange;
+    case RequestCode::Delete: return d->servesDelete;
+    default: return true;
+    }
+}
+
+// Opening, in this order: the form's declaration; the refusal of a request it
+// does not serve; the tables; the record (primed for an insert, made current
+// for the others); the window with the fields and the looked-up names; the
+// rights hook; then either the delete (asked, no window) or the window with
+// its caption. A level other than 0 ends the form, cancelled unless a delete
+// completed.
+int FormWindow::startup()
+{
+    declare();
+    if (!m_table || !session()) {
+        qWarning("FormWindow %s: no table or no session", qPrintable(procedureName()));
+        return 1;
+    }
+    if (m_request == RequestCode::None || m_request == RequestCode::Select)
+        m_request = RequestCode::View;
+    if (!serves(m_request)) {
+        ErrorManager::instance().throwMessage(m_request == RequestCode::Insert   ? PlatformMessage::InvalidInsertRequest
+                                              : m_request == RequestCode::Change ? PlatformMessage::InvalidChangeRequest
+                                                                                 : PlatformMessage::InvalidDeleteRequest);
+        return 1;
+    }
+    if (data::Result r = relations().open(); !r) {
+        showError(r.error().message().title, r.error().message().text);
+        return 1;
+    }
+    d->relationsOpen = true;
+    QList<const data::TableDef *> others;
+    for (FormField *f : m_fields) {
+        if (f->hasLookup())
+            others << f->lookupSpec().code.table;
+        if (f->kind() == FieldKind::Display)
+            others << f->ref().table;
+        for (const auto &s : f->m_shown)
+            others << s.ref.table;
+    }
+    for (const data::TableDef *t : others) {
+        if (t == m_table)
+            continue;
+        data::TableAccess &a = session()->access(*t);
+        if (a.open())
+            d->opened << &a;
+    }
+
+    d->snapshot = {m_table->createBuffer(), m_table->destroyBuffer};
+    m_table->copyBuffer(d->snapshot.get(), buffer(*m_table));
+    if (m_request == RequestCode::Insert) {
+        access().clearBuffer();
+        for (FormField *f : m_fields)
+            if (f->defaultValueOf().isValid() && f->kind() != FieldKind::Display)
+                Internal::writeField(*m_table, buffer(*m_table), f->fieldIndex(), f->defaultValueOf());
+        primeRecord();
+    } else if (!access().hasCurrentRow()) {
+        // The caller filled the buffer without reading through the table: read the row by its key.
+        const int key = m_table->primaryKey();
+        if (data::Result r = key >= 0 ? access().fetch(key) : data::Result(data::Error(data::RecordNotAvailable, QString())); !r) {
+            showError(r.error().message().title, r.error().message().text);
+            return 1;
+        }
+    }
+
+    setWidget(buildWindow());
+    loadFields();
+    // The display reads come before the rights hook, which may look at them
+    // (the owner of the record, read beside its code, or by onRefresh()).
+    readLookups();
+    onRefresh();
+
+    if (const FormAccessCheck &check = formAccessCheck()) {
+        FormAccessQuery query;
+        query.form = this;
+        query.procedure = procedureName();
+        query.request = m_request;
+        query.ownerBound = d->ownerBound;
+        query.session = session();
+        query.table = m_table;
+        const FormAccess answer = check(query);
+        const bool refused = answer == FormAccess::Refused
+                             || (answer == FormAccess::ViewOnly && m_request != RequestCode::View
+                                 && m_request != RequestCode::Change);
+        if (refused) {
+            MessageBox::show(formAccessRefusedText(), QString(), MessageIcon::Exclamation);
+            return 1;
+        }
+        if (answer == FormAccess::ViewOnly)
+            m_request = RequestCode::View;
+    }
+
+    if (m_request == RequestCode::Delete && !d->deleteShowsForm) {
+        if (!MessageBox::ask(QStringLiteral("Are you sure you want to delete the highlighted record?"),
+                             QStringLiteral("Confirm Delete"), QStringLiteral("&Yes|&No"), 2))
+            return 1;
+        if (deleteRow())
+            setResponse(ResponseCode::Completed);
+        return 1;
+    }
+
+    setWindowTitle(captionOf(m_request));
+    for (FormField *f : m_fields)
+        f->setViewMode(isViewMode());
+
+    connect(m_ok, &QPushButton::clicked, this, [this] { pressOk(); });
+    finishOn(m_cancel, ResponseCode::Cancelled);
+    if (navigator()) {
+        navigator()->excludeControl(m_ok);
+        navigator()->excludeControl(m_help);
+    }
+    toolbar().setHandler(ToolbarAction::History, [this] { restoreHistory(focusedField()); });
+    toolbar().setEnabled(ToolbarAction::History, !isViewMode());
+    return 0;
+}
+
+void FormWindow::afterOpen()
+{
+    for (FormField *f : m_fields) {
+        if (f->ref().isValid() && f->kind() != FieldKind::Display && f->widget() && !f->isReadOnly()) {
+            f->setFocus();
+            break;
+        }
+    }
+}
+
+void FormWindow::shutdown()
+{
+    release();
+}
+
+// Gives back what the start took: the caller's record buffer unless the form
+// completed, and the tables.
+void FormWindow::release()
+{
+    if (d->released || !m_table || !session())
+        return;
+    d->released = true;
+    if (d->snapshot && response() != ResponseCode::Completed)
+        m_table->copyBuffer(buffer(*m_table), d->snapshot.get());
+    for (data::TableAccess *a : d->opened)
+        a->close();
+    d->opened.clear();
+    if (d->relationsOpen)
+        relations().close();
+    d->relationsOpen = false;
+}
+
+QWidget *FormWindow::buildWindow()
+{
+    auto *content = new QWidget;
+    content->setWindowTitle(d->title.isEmpty() ? QStringLiteral("Form %1").arg(QString::fromLatin1(m_table->label))
+                                               : d->title);
+    auto *layout = new QVBoxLayout(content);
+    m_tabs = new QTabWidget;
+    QList<QGridLayout *> grids;
+    for (const QString &title : d->tabTitles) {
+        auto *page = new QWidget;
+        auto *grid = new QGridLayout(page);
+        grid->setColumnStretch(1, 1);
+        grids << grid;
+        d->tabPages << page;
+        m_tabs->addTab(page, title);
+    }
+    for (FormField *f : m_fields) {
+        f->build();
+        QGridLayout *grid = grids[d->tabOf.value(f)];
+        const int row = grid->rowCount();
+        if (f->kind() == FieldKind::CheckBox || f->kind() == FieldKind::OptionGroup
+            || (f->kind() == FieldKind::Control && f->prompt().isEmpty())) {
+            grid->addWidget(f->row(), row, 0, 1, 2);
+        } else {
+            auto *prompt = new QLabel(f->prompt());
+            prompt->setBuddy(f->widget());
+            f->m_promptLabel = prompt;
+            grid->addWidget(prompt, row, 0,
+                            Qt::AlignLeft | (f->kind() == FieldKind::Memo ? Qt::AlignTop : Qt::AlignVCenter));
+            grid->addWidget(f->row(), row, 1);
+        }
+        if (f->kind() != FieldKind::Display && f->kind() != FieldKind::Control)
+            f->widget()->installEventFilter(this);
+        for (QAbstractButton *b : f->m_optionButtons)
+            b->installEventFilter(this);
+    }
+    for (QGridLayout *grid : grids)
+        grid->setRowStretch(grid->rowCount(), 1);
+    layout->addWidget(m_tabs, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    m_ok = new QPushButton(QStringLiteral("&OK"));
+    m_ok->setToolTip(QStringLiteral("Accept data and close the window"));
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(QStringLiteral("&Cancel"));
+    m_cancel->setToolTip(QStringLiteral("Cancel operation"));
+    m_help = new QPushButton(QStringLiteral("&Help"));
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_help);
+    layout->addLayout(buttons);
+    return content;
+}
+
+void FormWindow::loadFields()
+{
+    for (FormField *f : m_fields)
+        f->load();
+}
+
+// ---- refresh and lookups ----
+
+// Reads every looked-up row again by the code in the record; a code with no
+// row clears that table's buffer, so the names shown beside it go blank.
+void FormWindow::readLookups()
+{
+    for (FormField *f : m_fields) {
+        if (!f->hasLookup())
+            continue;
+        const FieldLookup &l = f->lookupSpec();
+        const QVariant code = Internal::readField(*m_table, buffer(*m_table), f->fieldIndex());
+        data::TableAccess &other = session()->access(*l.code.table);
+        Internal::writeField(*l.code.table, buffer(*l.code.table), l.code.field, code);
+        if (isBlankValue(code) || !other.fetch(l.key))
+            other.clearBuffer();
+    }
+    for (FormField *f : m_fields)
+        f->refreshShown();
+}
+
+void FormWindow::refresh()
+{
+    if (d->allPass)
+        return;
+    readLookups();
+    for (FormField *f : m_fields)
+        f->reload();
+    onRefresh();
+}
+
+void FormWindow::takeScreen()
+{
+    for (FormField *f : m_fields) {
+        if (f->kind() == FieldKind::Display || f->isReadOnly())
+            continue;
+        if (f->take())
+            f->commit();
+    }
+}
+
+// A field accepted (left, chosen, or taken by OK's pass): its picture, its
+// lookup (with the picker when the code is missing), the dictionary's check
+// and the field's own handler; false puts the cursor back into the field.
+bool FormWindow::acceptField(FormField &field, bool allPass)
+{
+    // A closing window loses its focus: nothing is taken once the record was given back.
+    if (d->released || !isOpen())
+        return true;
+    if (field.kind() == FieldKind::Display || field.isReadOnly() || isViewMode())
+        return true;
+    if (d->accepting)
+        return true;
+    d->accepting = true;
+    bool ok = true;
+    if (!field.take()) {
+        MessageBox::beep();
+        field.showValue();
+        ok = false;
+    } else {
+        field.commit();
+        if (field.hasLookup())
+            ok = runLookup(field);
+        else
+            ok = checkField(field);
+        if (ok && allPass && field.isRequired() && isBlankValue(field.editValue())) {
+            MessageBox::beep();
+            ok = false;
+        }
+        if (ok && field.m_onAccepted)
+            ok = field.m_onAccepted(field);
+    }
+    d->accepting = false;
+    if (!ok)
+        field.setFocus();
+    else if (!allPass)
+        refresh();
+    return ok;
+}
+
+bool FormWindow::runLookup(FormField &field)
+{
+    const FieldLookup &l = field.lookupSpec();
+    const QVariant code = field.editValue();
+    if (!isBlankValue(code) || field.isRequired() || l.blankIsLookedUp) {
+        data::TableAccess &other = session()->access(*l.code.table);
+        Internal::writeField(*l.code.table, buffer(*l.code.table), l.code.field, code);
+        if (other.fetch(l.key)) {
+            copyFromLookup(field);
+        } else if (!l.picker.isEmpty()) {
+            if (callProcedure(l.picker, RequestCode::Select) != ResponseCode::Completed) {
+                onLookupCancelled(field);
+                return false;
+            }
+            copyFromLookup(field);
+        }
+    }
+    if (!d->allPass)
+        readLookups();
+    return checkField(field);
+}
+
+// The chosen (or found) row's code, and the further fields, into the form.
+void FormWindow::copyFromLookup(FormField &field)
+{
+    const FieldLookup &l = field.lookupSpec();
+    const void *other = buffer(*l.code.table);
+    field.setEditValue(Internal::readField(*l.code.table, other, l.code.field));
+    field.commit();
+    for (const auto &[from, to] : l.alsoCopy) {
+        const QVariant v = Internal::readField(*l.code.table, other, from);
+        if (FormField *target = this->field(to)) {
+            target->setEditValue(v);
+            target->commit();
+        } else {
+            Internal::writeField(*m_table, buffer(*m_table), to, v);
+        }
+    }
+}
+
+// The lookup button: the screen into the record, the picker opened on the
+// current code; a pick is copied back and the form refreshed.
+bool FormWindow::pickLookup(FormField &field)
+{
+    if (isViewMode() || !field.hasLookup() || d->accepting)
+        return false;
+    d->accepting = true;
+    takeScreen();
+    const FieldLookup &l = field.lookupSpec();
+    Internal::writeField(*l.code.table, buffer(*l.code.table), l.code.field, field.editValue());
+    const bool picked = callProcedure(l.picker, RequestCode::Select) == ResponseCode::Completed;
+    if (picked)
+        copyFromLookup(field);
+    d->accepting = false;
+    refresh();
+    field.setFocus();
+    return picked;
+}
+
+// The dictionary's check of the field (its lookups): message 18 on failure.
+bool FormWindow::checkField(FormField &field)
+{
+    if (data::Result r = access().checkField(field.fieldIndex()); !r) {
+        showError(r.error().message().title, r.error().message().text);
+        return false;
+    }
+    return true;
+}
+
+// ---- OK, Cancel, Ctrl+H ----
+
+bool FormWindow::acceptAll()
+{
+    d->allPass = true;
+    bool ok = true;
+    for (FormField *f : m_fields) {
+        if (!acceptField(*f, true)) {
+            ok = false;
+            break;
+        }
+    }
+    d->allPass = false;
+    return ok;
+}
+
+bool FormWindow::pressOk()
+{
+    if (m_request == RequestCode::Delete) {
+        if (!deleteRow())
+            return false;
+        finish(ResponseCode::Completed);
+        return true;
+    }
+    takeScreen();
+    okPressed();
+    if (m_request == RequestCode::View) {
+        finish(ResponseCode::Completed);
+        return true;
+    }
+    if (!acceptAll())
+        return false;
+    takeScreen();
+    if (!validate())
+        return false;
+    beforeSave();
+    if (!save())
+        return false;
+    rememberSaved();
+    for (FormField *f : m_fields)
+        f->markStored();
+    finish(ResponseCode::Completed);
+    return true;
+}
+
+void FormWindow::pressCancel()
+{
+    finish(ResponseCode::Cancelled);
+}
+
+bool FormWindow::save()
+{
+    const data::Result r = m_request == RequestCode::Insert ? relations().insert() : relations().update();
+    if (!r) {
+        showError(r.error().message().title, r.error().message().text);
+        return false;
+    }
+    return true;
+}
+
+bool FormWindow::deleteRow()
+{
+    if (data::Result r = relations().remove(); !r) {
+        showError(r.error().message().title, r.error().message().text);
+        return false;
+    }
+    return true;
+}
+
+void FormWindow::showError(const QString &title, const QString &text)
+{
+    MessageBox::show(text, title, MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, window());
+}
+
+void FormWindow::rememberSaved()
+{
+    QHash<int, QVariant> &saved = history()[{quintptr(session()), procedureName()}];
+    saved.clear();
+    for (FormField *f : m_fields)
+        if (f->keepsHistory() && f->ref().table == m_table)
+            saved.insert(f->fieldIndex(), Internal::readField(*m_table, buffer(*m_table), f->fieldIndex()));
+}
+
+void FormWindow::restoreHistory(FormField *field)
+{
+    if (!field || !field->keepsHistory() || field->isReadOnly())
+        return;
+    const auto it = history().constFind({quintptr(session()), procedureName()});
+    if (it == history().cend() || !it->contains(field->fieldIndex()))
+        return;
+    field->setEditValue(it->value(field->fieldIndex()));
+    field->commit();
+}
+
+FormField *FormWindow::focusedField() const
+{
+    // The window's own focus, which stays when the frame's toolbar is pressed.
+    const QWidget *focus = widget() ? widget()->focusWidget() : QApplication::focusWidget();
+    for (FormField *f : m_fields)
+        if (f->widget() && (f->widget() == focus || f->widget()->isAncestorOf(focus)))
+            return f;
+    return nullptr;
+}
+
+bool FormWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A multi-line text has no "editing finished": it is written into the record when left.
+    if (event->type() == QEvent::FocusOut && !d->released && isOpen()) {
+        for (FormField *f : m_fields) {
+            if (f->kind() == FieldKind::Memo && f->widget() == watched && f->take())
+                f->commit();
+        }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_H && (key->modifiers() & Qt::ControlModifier)) {
+            for (FormField *f : m_fields) {
+                if (f->widget() == watched || f->m_optionButtons.contains(watched)) {
+                    restoreHistory(f);
+                    return true;
+                }
+            }
+        }
+    }
+    return WindowController::eventFilter(watched, event);
+}
+
+} // namespace ui

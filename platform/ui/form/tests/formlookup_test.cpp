@@ -1,0 +1,257 @@
+// Lookups of code fields (found, picked, cancelled, the button, blank codes,
+// names read again) and the rights hook.
+
+#include "formtestsupport.h"
+
+#include "platform/data/tableaccess.h"
+#include "platform/ui/form/formaccess.h"
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
+
+using namespace Qt::StringLiterals;
+using formtest::GRLA;
+using formtest::MESTA;
+using formtest::TREZOR;
+using formtest::VLASNICI;
+using ui::FormWindow;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace {
+
+class FormLookupTest : public formtest_support::FormFixture
+{
+protected:
+    void SetUp() override
+    {
+        FormFixture::SetUp();
+        addTrezor(7, u"Južnobački"_s);
+        addTrezor(8, u"Sremski"_s);
+    }
+
+    static ui::FormField &okrug(FormWindow &form) { return *form.fieldByPrompt(u"Okrug"_s); }
+    static QString shownName(FormWindow &form) { return okrug(form).shownBeside().value(0)->text(); }
+};
+
+} // namespace
+
+TEST_F(FormLookupTest, CodeFoundOpensNoPicker)
+{
+    runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        okrug(form).typeText(u"8"_s);
+        EXPECT_TRUE(okrug(form).accept());
+        EXPECT_EQ(shownName(form), u"Sremski"_s);
+    });
+    EXPECT_EQ(trezorPicks, 0);
+}
+
+TEST_F(FormLookupTest, MissingCodeOpensThePickerAndCopiesTheChoice)
+{
+    trezorPickAnswer = 7;
+    const ResponseCode response = runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        form.fieldByPrompt(u"Šifra"_s)->typeText(u"21000"_s);
+        form.fieldByPrompt(u"Šifra"_s)->accept();
+        okrug(form).typeText(u"9"_s);
+        EXPECT_TRUE(okrug(form).accept());
+        EXPECT_EQ(okrug(form).displayText(), u"007"_s);
+        EXPECT_EQ(shownName(form), u"Južnobački"_s);
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(response, ResponseCode::Completed);
+    EXPECT_EQ(trezorPicks, 1);
+    EXPECT_EQ(trezorPickRequest, RequestCode::Select);
+    MESTA row;
+    ASSERT_TRUE(readMesto(u"21000"_s, &row));
+    EXPECT_EQ(row.SHTREZORA, 7);
+}
+
+TEST_F(FormLookupTest, CancelledPickerKeepsTheCursorInTheFieldAndStopsOk)
+{
+    trezorPickAnswer = 0;
+    bool stayedOpen = false;
+    const ResponseCode response = runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        form.fieldByPrompt(u"Šifra"_s)->typeText(u"21000"_s);
+        okrug(form).typeText(u"9"_s);
+        EXPECT_FALSE(okrug(form).accept());
+        EXPECT_EQ(okrug(form).displayText(), u"9"_s);
+        EXPECT_EQ(okrug(form).widget()->window()->focusWidget(), okrug(form).widget());
+        // OK takes every field again: the picker opens once more and the save stops there.
+        EXPECT_FALSE(form.pressOk());
+        stayedOpen = form.isOpen();
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(response, ResponseCode::Cancelled);
+    EXPECT_EQ(trezorPicks, 2);
+    MESTA row;
+    EXPECT_FALSE(readMesto(u"21000"_s, &row));
+}
+
+TEST_F(FormLookupTest, LookupButtonOpensThePicker)
+{
+    trezorPickAnswer = 8;
+    runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        okrug(form).lookupButton()->click();
+        EXPECT_EQ(okrug(form).displayText(), u"008"_s);
+        EXPECT_EQ(shownName(form), u"Sremski"_s);
+        EXPECT_EQ(form.record<MESTA>().SHTREZORA, 8);
+    });
+    EXPECT_EQ(trezorPicks, 1);
+}
+
+TEST_F(FormLookupTest, BlankCodePassesAndClearsTheName)
+{
+    runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        okrug(form).typeText(u"7"_s);
+        EXPECT_TRUE(okrug(form).accept());
+        EXPECT_EQ(shownName(form), u"Južnobački"_s);
+        okrug(form).typeText(QString());
+        EXPECT_TRUE(okrug(form).accept());
+        EXPECT_EQ(shownName(form), QString());
+    });
+    EXPECT_EQ(trezorPicks, 0);
+}
+
+TEST_F(FormLookupTest, NamesAreReadAgainOnRefresh)
+{
+    addMesto(u"21000"_s, u"Novi Sad"_s, 7);
+    positionMesto(u"21000"_s);
+    runForm(u"UpdateMesta"_s, RequestCode::Change, [&](FormWindow &form) {
+        EXPECT_EQ(shownName(form), u"Južnobački"_s);
+        auto other = newSession();
+        auto &a = other->access<TREZOR>();
+        ASSERT_TRUE(a.open());
+        other->record<TREZOR>().SHTREZORA = 7;
+        ASSERT_TRUE(a.fetch(TREZOR::Key::Po_ShTrezora));
+        other->record<TREZOR>().NAZIV = u"Južnobački okrug"_s;
+        ASSERT_TRUE(a.update());
+        a.close();
+        form.refresh();
+        EXPECT_EQ(shownName(form), u"Južnobački okrug"_s);
+    });
+}
+
+TEST_F(FormLookupTest, DictionaryCheckRefusesAMissingCode)
+{
+    runForm(u"UpdateMestaPlain"_s, RequestCode::Insert, [&](FormWindow &form) {
+        okrug(form).typeText(u"9"_s);
+        EXPECT_FALSE(okrug(form).accept());
+        okrug(form).typeText(u"8"_s);
+        EXPECT_TRUE(okrug(form).accept());
+    });
+    ASSERT_EQ(messages->messages().size(), 1);
+    EXPECT_EQ(messages->messages().first().caption, u"Field contents error"_s);
+}
+
+namespace {
+
+class FormRightsTest : public formtest_support::FormFixture
+{
+protected:
+    void SetUp() override
+    {
+        FormFixture::SetUp();
+        addVlasnik(u"0001"_s, u"Petrović Marko"_s, u"A1"_s);
+        addGrlo(u"RS1"_s, u"0001"_s);
+        // The program's rule: a user who is no administrator opens only the
+        // records of owners in his charge; the form has read the owner.
+        ui::setFormAccessCheck([this](const ui::FormAccessQuery &q) {
+            if (viewOnly)
+                return ui::FormAccess::ViewOnly;
+            const ui::Login login = ui::AppState::instance().login();
+            if (!q.ownerBound || login.administrator || login.user.isEmpty())
+                return ui::FormAccess::Full;
+            return q.session->record<VLASNICI>().SHASIST == login.user ? ui::FormAccess::Full
+                                                                       : ui::FormAccess::Refused;
+        });
+    }
+
+    void positionGrlo()
+    {
+        auto &a = session->access<GRLA>();
+        ASSERT_TRUE(a.open());
+        session->record<GRLA>().IDG = u"RS1"_s;
+        ASSERT_TRUE(a.fetch(GRLA::Key::Po_IDG));
+        a.close();
+    }
+
+    void login(const QString &user, bool administrator)
+    {
+        ui::Login l;
+        l.user = user;
+        l.administrator = administrator;
+        l.confirmed = true;
+        state->setLogin(l);
+    }
+
+    bool viewOnly = false;
+};
+
+struct RightsCase
+{
+    const char *name;
+    const char *user;
+    bool administrator;
+    RequestCode request;
+    bool opens;
+};
+
+void PrintTo(const RightsCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class FormRightsCases : public FormRightsTest, public ::testing::WithParamInterface<RightsCase>
+{
+};
+
+} // namespace
+
+TEST_P(FormRightsCases, OwnerBoundFormsAskTheProgram)
+{
+    const RightsCase &c = GetParam();
+    login(QString::fromLatin1(c.user), c.administrator);
+    positionGrlo();
+    messages->setAnswer(2);   // a delete's question is answered "No"
+    bool opened = false;
+    runForm(u"UpdateGRLA"_s, c.request, [&](FormWindow &) { opened = true; });
+    const bool refused = !messages->messages().isEmpty()
+                         && messages->messages().first().text == u"Nemate pravo pristupa podacima!"_s;
+    EXPECT_EQ(refused, !c.opens);
+    if (c.request != RequestCode::Delete) {
+        EXPECT_EQ(opened, c.opens);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rights, FormRightsCases,
+    ::testing::Values(RightsCase{"OtherAssistantView", "A2", false, RequestCode::View, false},
+                      RightsCase{"OtherAssistantChange", "A2", false, RequestCode::Change, false},
+                      RightsCase{"OtherAssistantDelete", "A2", false, RequestCode::Delete, false},
+                      RightsCase{"OwnAssistantChange", "A1", false, RequestCode::Change, true},
+                      RightsCase{"AdministratorChange", "A2", true, RequestCode::Change, true},
+                      RightsCase{"NoLoginView", "", false, RequestCode::View, true}),
+    [](const ::testing::TestParamInfo<RightsCase> &info) { return std::string(info.param.name); });
+
+TEST_F(FormRightsTest, ReadOnlyUserGetsViewMode)
+{
+    viewOnly = true;
+    positionGrlo();
+    QString caption;
+    bool readOnly = false;
+    EXPECT_EQ(runForm(u"UpdateGRLA"_s, RequestCode::Change,
+                      [&](FormWindow &form) {
+                          caption = form.window()->windowTitle();
+                          readOnly = form.fieldByPrompt(u"IDG:"_s)->isReadOnly();
+                          EXPECT_FALSE(form.fieldByPrompt(u"Šifra vlasnika"_s)->lookupButton()->isEnabled());
+                      }),
+              ResponseCode::Cancelled);
+    EXPECT_EQ(caption, u"View Record"_s);
+    EXPECT_TRUE(readOnly);
+    // An insert is refused outright.
+    bool opened = false;
+    EXPECT_EQ(runForm(u"UpdateGRLA"_s, RequestCode::Insert, [&](FormWindow &) { opened = true; }),
+              ResponseCode::Cancelled);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(messages->messages().last().text, u"Nemate pravo pristupa podacima!"_s);
+}

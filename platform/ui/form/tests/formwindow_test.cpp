@@ -1,0 +1,358 @@
+// The form window driven as a list drives it: insert, change, delete and view
+// through the forms, with the rows checked in the database.
+
+#include "formtestsupport.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/data/tablerelations.h"
+#include "platform/ui/form/formaccess.h"
+#include "platform/ui/toolbardispatcher.h"
+
+#include <QtGui/QFocusEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+
+using namespace Qt::StringLiterals;
+using formtest::MESTA;
+using formtest::TREZOR;
+using ui::FormWindow;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace {
+
+class FormWindowTest : public formtest_support::FormFixture
+{
+};
+
+ui::FormField &fieldOf(FormWindow &form, const QString &prompt)
+{
+    ui::FormField *f = form.fieldByPrompt(prompt);
+    EXPECT_NE(f, nullptr) << prompt.toStdString();
+    return *f;
+}
+
+// Types `text` into the field and leaves it, as the user does.
+bool enter(FormWindow &form, const QString &prompt, const QString &text)
+{
+    ui::FormField &f = fieldOf(form, prompt);
+    f.typeText(text);
+    return f.accept();
+}
+
+} // namespace
+
+TEST_F(FormWindowTest, InsertSavesEveryKindOfFieldWithDefaults)
+{
+    addTrezor(7, u"Južnobački"_s);
+    QString caption;
+    const ResponseCode response = runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        caption = form.window()->windowTitle();
+        // Defaults: the field's (Tip 2) and the form's own (Broj 5).
+        EXPECT_EQ(fieldOf(form, u"Tip"_s).displayText(), u"Drugi"_s);
+        EXPECT_EQ(fieldOf(form, u"Broj"_s).displayText(), u"5"_s);
+        EXPECT_TRUE(enter(form, u"Šifra"_s, u"21000"_s));
+        EXPECT_TRUE(enter(form, u"Naziv mesta"_s, u"Novi Sad"_s));
+        EXPECT_TRUE(enter(form, u"Okrug"_s, u"7"_s));
+        EXPECT_EQ(fieldOf(form, u"Okrug"_s).displayText(), u"007"_s);
+        EXPECT_EQ(fieldOf(form, u"Okrug"_s).shownBeside().value(0)->text(), u"Južnobački"_s);
+        EXPECT_TRUE(enter(form, u"Smotra"_s, u"15.03.2024"_s));
+        EXPECT_TRUE(enter(form, u"Aktivno"_s, u"1"_s));
+        EXPECT_TRUE(enter(form, u"Način"_s, u"Prodaja za priplod"_s));
+        EXPECT_TRUE(enter(form, u"Kategorija"_s, u"Grad"_s));
+        EXPECT_TRUE(enter(form, u"Cena"_s, u"12.5"_s));
+        fieldOf(form, u"Napomena"_s).typeText(u"čćžšđ"_s);
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(caption, u"Record Will Be Added"_s);
+    EXPECT_EQ(response, ResponseCode::Completed);
+    MESTA row;
+    ASSERT_TRUE(readMesto(u"21000"_s, &row));
+    EXPECT_EQ(row.NAZIV, u"Novi Sad"_s);
+    EXPECT_EQ(row.SHTREZORA, 7);
+    EXPECT_EQ(row.DATUMSMOTRE, core::dayNumber(2024, 3, 15));
+    EXPECT_EQ(row.AKTIVNO, 1);
+    // An option's text longer than the field is stored cut to it.
+    EXPECT_EQ(row.NACIN, u"Prodaja za prip"_s);
+    EXPECT_EQ(row.TIP, 2);
+    EXPECT_EQ(row.KATEGORIJA, u"Grad"_s);
+    EXPECT_EQ(row.BROJ, 5);
+    EXPECT_EQ(row.CENA.toString(), u"12.50"_s);
+    EXPECT_EQ(row.NAPOMENA, u"čćžšđ"_s);
+}
+
+TEST_F(FormWindowTest, ChangeShowsTheRowAndWritesItBack)
+{
+    addTrezor(7, u"Južnobački"_s);
+    addMesto(u"21000"_s, u"Novi Sad"_s, 7);
+    {
+        auto &a = session->access<MESTA>();
+        ASSERT_TRUE(a.open());
+        session->record<MESTA>().SH_MESTA = u"21000"_s;
+        ASSERT_TRUE(a.fetch(MESTA::Key::PO_SIFRI));
+        session->record<MESTA>().NACIN = u"Prodaja za prip"_s;
+        ASSERT_TRUE(a.update());
+        a.close();
+    }
+    positionMesto(u"21000"_s);
+    QString caption;
+    const ResponseCode response = runForm(u"UpdateMesta"_s, RequestCode::Change, [&](FormWindow &form) {
+        caption = form.window()->windowTitle();
+        EXPECT_EQ(fieldOf(form, u"Naziv mesta"_s).displayText(), u"Novi Sad"_s);
+        // The stored, cut text still chooses its option; the district's name is read by its code.
+        EXPECT_EQ(fieldOf(form, u"Način"_s).displayText(), u"Prodaja za priplod"_s);
+        EXPECT_EQ(fieldOf(form, u"Okrug"_s).shownBeside().value(0)->text(), u"Južnobački"_s);
+        EXPECT_FALSE(fieldOf(form, u"Naziv mesta"_s).isChanged());
+        fieldOf(form, u"Naziv mesta"_s).typeText(u"Petrovaradin"_s);
+        fieldOf(form, u"Naziv mesta"_s).accept();
+        EXPECT_TRUE(fieldOf(form, u"Naziv mesta"_s).isChanged());
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(caption, u"Record Will Be Changed"_s);
+    EXPECT_EQ(response, ResponseCode::Completed);
+    MESTA row;
+    ASSERT_TRUE(readMesto(u"21000"_s, &row));
+    EXPECT_EQ(row.NAZIV, u"Petrovaradin"_s);
+}
+
+TEST_F(FormWindowTest, CancelSavesNothingAndPutsTheBufferBack)
+{
+    addMesto(u"21000"_s, u"Novi Sad"_s, 0);
+    positionMesto(u"21000"_s);
+    const ResponseCode response = runForm(u"UpdateMesta"_s, RequestCode::Change, [&](FormWindow &form) {
+        EXPECT_TRUE(enter(form, u"Naziv mesta"_s, u"Drugo"_s));
+        EXPECT_EQ(session->record<MESTA>().NAZIV, u"Drugo"_s);
+        form.widget()->findChild<QPushButton *>(u"IZBRIŠI NAZIV"_s)->click();
+        EXPECT_EQ(fieldOf(form, u"Naziv mesta"_s).displayText(), QString());
+        EXPECT_TRUE(fieldOf(form, u"Naziv mesta"_s).isChanged());
+        form.cancelButton()->click();
+    });
+    EXPECT_EQ(response, ResponseCode::Cancelled);
+    EXPECT_EQ(session->record<MESTA>().NAZIV, u"Novi Sad"_s);
+    MESTA row;
+    ASSERT_TRUE(readMesto(u"21000"_s, &row));
+    EXPECT_EQ(row.NAZIV, u"Novi Sad"_s);
+}
+
+TEST_F(FormWindowTest, DuplicateKeyIsRefusedAndTheFormStaysOpen)
+{
+    addTrezor(7, u"Južnobački"_s);
+    bool stillOpen = false;
+    const ResponseCode response = runForm(u"UpdateTrezor"_s, RequestCode::Insert, [&](FormWindow &form) {
+        EXPECT_TRUE(enter(form, u"Šifra"_s, u"7"_s));
+        EXPECT_TRUE(enter(form, u"Naziv"_s, u"Drugi"_s));
+        EXPECT_FALSE(form.pressOk());
+        stillOpen = form.isOpen();
+        // The user corrects the code and saves.
+        EXPECT_TRUE(enter(form, u"Šifra"_s, u"8"_s));
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(response, ResponseCode::Completed);
+    ASSERT_FALSE(shown().isEmpty());
+    EXPECT_TRUE(shown().first().startsWith(u"Duplicate Key Error: "_s)) << shown().first().toStdString();
+    EXPECT_TRUE(trezorExists(8));
+}
+
+TEST_F(FormWindowTest, RowChangedByAnotherWorkstationIsRefused)
+{
+    addMesto(u"21000"_s, u"Novi Sad"_s, 0);
+    positionMesto(u"21000"_s);
+    bool stillOpen = false;
+    const ResponseCode response = runForm(u"UpdateMesta"_s, RequestCode::Change, [&](FormWindow &form) {
+        // Another workstation changes the row while the form is open.
+        auto other = newSession();
+        auto &a = other->access<MESTA>();
+        ASSERT_TRUE(a.open());
+        other->record<MESTA>().SH_MESTA = u"21000"_s;
+        ASSERT_TRUE(a.fetch(MESTA::Key::PO_SIFRI));
+        other->record<MESTA>().NAZIV = u"Tuđa izmena"_s;
+        ASSERT_TRUE(a.update());
+        a.close();
+        EXPECT_TRUE(enter(form, u"Naziv mesta"_s, u"Moja izmena"_s));
+        EXPECT_FALSE(form.pressOk());
+        stillOpen = form.isOpen();
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(response, ResponseCode::Cancelled);
+    ASSERT_FALSE(shown().isEmpty());
+    EXPECT_TRUE(shown().last().startsWith(u"Record Changed: "_s)) << shown().last().toStdString();
+    MESTA row;
+    ASSERT_TRUE(readMesto(u"21000"_s, &row));
+    EXPECT_EQ(row.NAZIV, u"Tuđa izmena"_s);
+}
+
+TEST_F(FormWindowTest, DeleteAsksAndDeletesThroughTheRelations)
+{
+    addTrezor(7, u"Južnobački"_s);
+    addTrezor(8, u"Sremski"_s);
+    addMesto(u"21000"_s, u"Novi Sad"_s, 7);
+    auto position = [&](int code) {
+        auto &a = session->access<TREZOR>();
+        ASSERT_TRUE(a.open());
+        session->record<TREZOR>().SHTREZORA = qint16(code);
+        ASSERT_TRUE(a.fetch(TREZOR::Key::Po_ShTrezora));
+        a.close();
+    };
+
+    // Answered "No": nothing happens and no window opened.
+    position(8);
+    messages->setAnswer(2);
+    EXPECT_EQ(runForm(u"UpdateTrezor"_s, RequestCode::Delete), ResponseCode::Cancelled);
+    EXPECT_TRUE(trezorExists(8));
+    ASSERT_EQ(messages->messages().size(), 1);
+    EXPECT_EQ(messages->messages().first().caption, u"Confirm Delete"_s);
+    EXPECT_EQ(messages->messages().first().text, u"Are you sure you want to delete the highlighted record?"_s);
+
+    messages->setAnswer(1);
+    EXPECT_EQ(runForm(u"UpdateTrezor"_s, RequestCode::Delete), ResponseCode::Completed);
+    EXPECT_FALSE(trezorExists(8));
+
+    // A district that places use is refused by its restrict relation.
+    position(7);
+    EXPECT_EQ(runForm(u"UpdateTrezor"_s, RequestCode::Delete), ResponseCode::Cancelled);
+    EXPECT_TRUE(trezorExists(7));
+    EXPECT_TRUE(shown().last().startsWith(u"Referential Integrity Delete Error: "_s)) << shown().last().toStdString();
+}
+
+TEST_F(FormWindowTest, DeleteShowingTheRowDeletesOnOk)
+{
+    addTrezor(8, u"Sremski"_s);
+    auto &a = session->access<TREZOR>();
+    ASSERT_TRUE(a.open());
+    session->record<TREZOR>().SHTREZORA = 8;
+    ASSERT_TRUE(a.fetch(TREZOR::Key::Po_ShTrezora));
+    a.close();
+    QString caption;
+    bool readOnly = false;
+    const ResponseCode response = runForm(u"UpdateTrezorShown"_s, RequestCode::Delete, [&](FormWindow &form) {
+        caption = form.window()->windowTitle();
+        readOnly = static_cast<QLineEdit *>(fieldOf(form, u"Naziv"_s).widget())->isReadOnly();
+        EXPECT_EQ(fieldOf(form, u"Naziv"_s).displayText(), u"Sremski"_s);
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(caption, u"Record Will Be Deleted"_s);
+    EXPECT_TRUE(readOnly);
+    EXPECT_EQ(response, ResponseCode::Completed);
+    EXPECT_FALSE(trezorExists(8));
+}
+
+TEST_F(FormWindowTest, ViewModeIsReadOnlyAndOkOnlyCloses)
+{
+    addTrezor(7, u"Južnobački"_s);
+    addMesto(u"21000"_s, u"Novi Sad"_s, 7);
+    positionMesto(u"21000"_s);
+    QString caption;
+    const ResponseCode response = runForm(u"UpdateMesta"_s, RequestCode::View, [&](FormWindow &form) {
+        caption = form.window()->windowTitle();
+        for (ui::FormField *f : form.fields()) {
+            if (auto *edit = qobject_cast<QLineEdit *>(f->widget())) {
+                EXPECT_TRUE(edit->isReadOnly()) << f->prompt().toStdString();
+            }
+            EXPECT_TRUE(f->isReadOnly()) << f->prompt().toStdString();
+        }
+        EXPECT_FALSE(fieldOf(form, u"Okrug"_s).lookupButton()->isEnabled());
+        EXPECT_FALSE(fieldOf(form, u"Smotra"_s).calendarButton()->isEnabled());
+        EXPECT_FALSE(fieldOf(form, u"Aktivno"_s).widget()->isEnabled());
+        EXPECT_FALSE(form.widget()->findChild<QPushButton *>(u"IZBRIŠI NAZIV"_s)->isEnabled());
+        fieldOf(form, u"Naziv mesta"_s).typeText(u"Promenjeno"_s);
+        fieldOf(form, u"Okrug"_s).lookupButton()->click();
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(caption, u"View Record"_s);
+    EXPECT_EQ(response, ResponseCode::Completed);
+    EXPECT_EQ(trezorPicks, 0);
+    MESTA row;
+    ASSERT_TRUE(readMesto(u"21000"_s, &row));
+    EXPECT_EQ(row.NAZIV, u"Novi Sad"_s);
+}
+
+TEST_F(FormWindowTest, CtrlHPutsBackTheLastSavedRowsValue)
+{
+    ASSERT_EQ(runForm(u"UpdateMesta"_s, RequestCode::Insert,
+                      [&](FormWindow &form) {
+                          EXPECT_TRUE(enter(form, u"Šifra"_s, u"21000"_s));
+                          EXPECT_TRUE(enter(form, u"Naziv mesta"_s, u"Novi Sad"_s));
+                          EXPECT_TRUE(enter(form, u"Smotra"_s, u"01.02.2024"_s));
+                          EXPECT_TRUE(form.pressOk());
+                      }),
+              ResponseCode::Completed);
+    QString name, day, code;
+    ASSERT_EQ(runForm(u"UpdateMesta"_s, RequestCode::Insert,
+                      [&](FormWindow &form) {
+                          QWidget *nameEdit = fieldOf(form, u"Naziv mesta"_s).widget();
+                          nameEdit->setFocus();
+                          QTest::keyClick(nameEdit, Qt::Key_H, Qt::ControlModifier);
+                          name = fieldOf(form, u"Naziv mesta"_s).displayText();
+                          // The toolbar's "Previous value" acts on the focused field.
+                          QWidget *dateEdit = fieldOf(form, u"Smotra"_s).widget();
+                          dateEdit->setFocus();
+                          form.toolbar().dispatch(ui::ToolbarAction::History);
+                          day = fieldOf(form, u"Smotra"_s).displayText();
+                          code = fieldOf(form, u"Šifra"_s).displayText();
+                          EXPECT_TRUE(enter(form, u"Šifra"_s, u"24000"_s));
+                          EXPECT_TRUE(form.pressOk());
+                      }),
+              ResponseCode::Completed);
+    EXPECT_EQ(name, u"Novi Sad"_s);
+    EXPECT_EQ(day, u"01/02/2024"_s);
+    EXPECT_EQ(code, QString());   // only the fields asked for are put back
+    MESTA row;
+    ASSERT_TRUE(readMesto(u"24000"_s, &row));
+    EXPECT_EQ(row.NAZIV, u"Novi Sad"_s);
+}
+
+TEST_F(FormWindowTest, RefusesRequestsItDoesNotServe)
+{
+    struct Case
+    {
+        RequestCode request;
+        QString text;
+    };
+    const Case cases[] = {{RequestCode::Insert, u"This form cannot be used to insert a record"_s},
+                          {RequestCode::Delete, u"This form cannot be used to delete a record"_s}};
+    for (const Case &c : cases) {
+        const int before = int(messages->messages().size());
+        bool opened = false;
+        EXPECT_EQ(runForm(u"UpdateZPER"_s, c.request, [&](FormWindow &) { opened = true; }), ResponseCode::Cancelled);
+        EXPECT_FALSE(opened);
+        ASSERT_EQ(messages->messages().size(), before + 1);
+        EXPECT_EQ(messages->messages().last().caption, u"Invalid Request"_s);
+        EXPECT_EQ(messages->messages().last().text, c.text);
+    }
+}
+
+TEST_F(FormWindowTest, ValuesTheFormWritesIntoTheRecordAreShown)
+{
+    runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        EXPECT_TRUE(enter(form, u"Šifra"_s, u"11000"_s));
+        EXPECT_EQ(fieldOf(form, u"Naziv mesta"_s).displayText(), u"Beograd"_s);
+        // A text typed into the memo is in the record once the memo is left.
+        ui::FormField &memo = fieldOf(form, u"Napomena"_s);
+        form.tabs()->setCurrentIndex(1);
+        memo.widget()->setFocus();
+        memo.typeText(u"napomena"_s);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(memo.widget(), &out);
+        EXPECT_EQ(form.record<MESTA>().NAPOMENA, u"napomena"_s);
+    });
+}
+
+TEST_F(FormWindowTest, TabsFollowTheData)
+{
+    addMesto(u"21000"_s, u"Novi Sad"_s, 0);
+    positionMesto(u"21000"_s);
+    runForm(u"UpdateMesta"_s, RequestCode::Change, [&](FormWindow &form) {
+        EXPECT_EQ(form.tabs()->count(), 2);
+        EXPECT_FALSE(form.isTabVisible(1));
+        EXPECT_TRUE(enter(form, u"Aktivno"_s, u"1"_s));
+        EXPECT_TRUE(form.isTabVisible(1));
+        EXPECT_TRUE(enter(form, u"Aktivno"_s, u"0"_s));
+        EXPECT_FALSE(form.isTabVisible(1));
+    });
+}

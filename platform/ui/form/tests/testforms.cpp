@@ -1,0 +1,158 @@
+#include "testforms.h"
+
+#include "formtest_dict/formtest.h"
+
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+using formtest::GRLA;
+using formtest::MESTA;
+using formtest::TREZOR;
+using formtest::VLASNICI;
+using formtest::ZPER;
+
+namespace testforms {
+
+namespace {
+
+// A typical code-list form: its table, its tab and its fields.
+class UpdateTrezor : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override
+    {
+        setTable<TREZOR>(u"Form Trezor"_s);
+        addTab(u"&1) General"_s);
+        entry(u"Šifra"_s, TREZOR::Field::SHTREZORA, u"@n03"_s).required();
+        entry(u"Naziv"_s, TREZOR::Field::NAZIV, u"@s30"_s);
+    }
+};
+
+class UpdateTrezorShown : public UpdateTrezor
+{
+public:
+    using UpdateTrezor::UpdateTrezor;
+
+protected:
+    void declare() override
+    {
+        UpdateTrezor::declare();
+        setDeleteShowsForm();
+    }
+};
+
+// A form with a lookup, every kind of field, defaults and a tab shown by the data.
+class UpdateMesta : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override
+    {
+        setTable<MESTA>(u"Form MESTA"_s);
+        addTab(u"&1) General"_s);
+        // A known postcode fills in the place's name, written straight into the record.
+        entry(u"Šifra"_s, MESTA::Field::SH_MESTA, u"@s5"_s).required().onAccepted([this](ui::FormField &) {
+            if (formRequest() == ui::RequestCode::Insert && record<MESTA>().SH_MESTA == u"11000"_s)
+                record<MESTA>().NAZIV = u"Beograd"_s;
+            return true;
+        });
+        entry(u"Naziv mesta"_s, MESTA::Field::NAZIV, u"@s25"_s);
+        entry(u"Okrug"_s, MESTA::Field::SHTREZORA, u"@n03"_s)
+            .lookup(ui::fieldOf<TREZOR>(TREZOR::Field::SHTREZORA), TREZOR::Key::Po_ShTrezora, u"BrowseTrezor"_s)
+            .show(ui::fieldOf<TREZOR>(TREZOR::Field::NAZIV));
+        date(u"Smotra"_s, MESTA::Field::DATUMSMOTRE, u"@d6b"_s);
+        checkBox(u"Aktivno"_s, MESTA::Field::AKTIVNO);
+        optionGroup(u"Način"_s, MESTA::Field::NACIN,
+                    {{u"Prodaja za priplod"_s, {}}, {u"Uginula"_s, {}}, {u"Prekid kontrole"_s, {}}});
+        optionGroup(u"Tip"_s, MESTA::Field::TIP, {{u"Prvi"_s, 1}, {u"Drugi"_s, 2}}).defaultValue(2);
+        dropList(u"Kategorija"_s, MESTA::Field::KATEGORIJA, {{u"Selo"_s, {}}, {u"Grad"_s, {}}});
+        spin(u"Broj"_s, MESTA::Field::BROJ, 0, 99);
+        // A control of the form's own: empties the name.
+        auto *clear = new QPushButton(u"IZBRIŠI NAZIV"_s);
+        clear->setObjectName(u"IZBRIŠI NAZIV"_s);
+        QObject::connect(clear, &QPushButton::clicked, this, [this] {
+            field(MESTA::Field::NAZIV)->setEditValue(QString());
+            field(MESTA::Field::NAZIV)->commit();
+        });
+        addControl(clear);
+        entry(u"Cena"_s, MESTA::Field::CENA, u"@n10.2"_s);
+        addTab(u"&2) Aktivno"_s);
+        memo(u"Napomena"_s, MESTA::Field::NAPOMENA);
+    }
+    void primeRecord() override { record<MESTA>().BROJ = 5; }
+    void onRefresh() override { setTabVisible(1, record<MESTA>().AKTIVNO == 1); }
+};
+
+// The district code with only the dictionary's check behind it.
+class UpdateMestaPlain : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override
+    {
+        setTable<MESTA>();
+        entry(u"Šifra"_s, MESTA::Field::SH_MESTA, u"@s5"_s).required();
+        entry(u"Okrug"_s, MESTA::Field::SHTREZORA, u"@n03"_s);
+    }
+};
+
+// A form that serves only view and change.
+class UpdateZPER : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override
+    {
+        setTable<ZPER>(u"Form ZPER"_s);
+        setServes(false, true, false);
+        entry(u"RB:"_s, ZPER::Field::RB, u"@n3"_s);
+        entry(u"OPIS:"_s, ZPER::Field::OPIS, u"@s39"_s);
+        date(u"DATUM:"_s, ZPER::Field::DATUM, u"@d5"_s);
+    }
+};
+
+// Records that belong to an owner.
+class UpdateGRLA : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override
+    {
+        setTable<GRLA>();
+        setOwnerBound();
+        entry(u"IDG:"_s, GRLA::Field::IDG, u"@s13"_s).required();
+        entry(u"Šifra vlasnika"_s, GRLA::Field::SH_VLASNIKA, u"@s5"_s)
+            .lookup(ui::fieldOf<VLASNICI>(VLASNICI::Field::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika,
+                    u"BrowseVLASNICI"_s)
+            .show(ui::fieldOf<VLASNICI>(VLASNICI::Field::IME));
+        optionGroup(u"STATUS"_s, GRLA::Field::STATUS, {{u"Ž"_s, {}}, {u"I"_s, {}}}).defaultValue(u"Ž"_s);
+    }
+};
+
+} // namespace
+
+void registerForms(ui::ProcedureRegistry &registry)
+{
+    registry.add(ui::FormWindow::procedure<UpdateTrezor>(u"UpdateTrezor"_s));
+    registry.add(ui::FormWindow::procedure<UpdateTrezorShown>(u"UpdateTrezorShown"_s));
+    registry.add(ui::FormWindow::procedure<UpdateMesta>(u"UpdateMesta"_s));
+    registry.add(ui::FormWindow::procedure<UpdateMestaPlain>(u"UpdateMestaPlain"_s));
+    registry.add(ui::FormWindow::procedure<UpdateZPER>(u"UpdateZPER"_s));
+    registry.add(ui::FormWindow::procedure<UpdateGRLA>(u"UpdateGRLA"_s));
+}
+
+} // namespace testforms

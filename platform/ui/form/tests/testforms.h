@@ -1,0 +1,12 @@
+#pragma once
+// The forms of the form tests, declared as a program declares its forms.
+
+namespace ui { class ProcedureRegistry; }
+
+namespace testforms {
+
+// UpdateTrezor, UpdateTrezorShown (delete shows the row), UpdateMesta,
+// UpdateZPER (view and change only) and UpdateGRLA (owner-bound).
+void registerForms(ui::ProcedureRegistry &registry);
+
+} // namespace testforms

@@ -1,0 +1,21 @@
+#pragma once
+// Values between the database, the grid and the keyboard: what a stored value
+// shows as, what a locator text stands for, and what an edited cell stores.
+
+#include <QtCore/QVariant>
+
+namespace core { class Picture; }
+namespace data { struct FieldDef; }
+
+namespace ui::Internal {
+
+// A view's value as pictures take it: dates as QDate, decimals exact, texts
+// without trailing blanks.
+QVariant displayValue(const data::FieldDef &field, const QVariant &stored);
+// A locator's text as a value of the field (through the column's picture for
+// numbers and dates); invalid when it cannot be read.
+QVariant locatorValue(const data::FieldDef &field, const core::Picture &picture, const QString &text);
+// An edited cell's text as the value to store in the field (as bound to SQL).
+QVariant editedValue(const data::FieldDef &field, const core::Picture &picture, const QString &text, bool *ok);
+
+} // namespace ui::Internal

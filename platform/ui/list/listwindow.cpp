@@ -1,0 +1,544 @@
+#include "listwindow.h"
+
+#include "listformatmanager.h"
+#include "listsortheader.h"
+#include "querybyexample.h"
+#include "recorddelete.h"
+#include "recordlistview.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tablerelations.h"
+#include "platform/data/tabledef.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/toolbardispatcher.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QVBoxLayout>
+
+namespace ui {
+
+namespace {
+
+// Hands the grid's keys to the list window first (the locator, Ctrl+Home, Enter).
+class KeyTap : public QObject
+{
+public:
+    KeyTap(std::function<bool(QKeyEvent *)> take, QObject *parent) : QObject(parent), m_take(std::move(take)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && m_take(static_cast<QKeyEvent *>(event)))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool(QKeyEvent *)> m_take;
+};
+
+} // namespace
+
+struct ListWindow::Private
+{
+    ListDeclaration decl;
+    RecordListView *list = nullptr;
+    ListSortHeader *sortHeader = nullptr;
+    std::unique_ptr<ListFormatManager> formats;
+    std::unique_ptr<QueryByExample> query;
+    QTabBar *tabs = nullptr;
+    QLineEdit *locator = nullptr;
+    QVBoxLayout *top = nullptr;
+    QVBoxLayout *bottom = nullptr;
+    QHash<QString, QPushButton *> buttons;
+    QString locatorText;
+    int shownOrder = -1;     // the order whose layout the grid shows
+    bool tablesOpen = false;
+};
+
+ListWindow::ListWindow(const ProcedureCall &call, ListDeclaration declaration)
+    : WindowController(call, ProcedureKind::ListWindow), d(std::make_unique<Private>())
+{
+    d->decl = std::move(declaration);
+}
+
+ListWindow::~ListWindow() = default;
+
+ResponseCode ListWindow::run(const ProcedureCall &call, ListDeclaration declaration)
+{
+    return (new ListWindow(call, std::move(declaration)))->execute();
+}
+
+const ListDeclaration &ListWindow::declaration() const { return d->decl; }
+RecordListView *ListWindow::list() const { return d->list; }
+ListSortHeader *ListWindow::sortHeader() const { return d->sortHeader; }
+ListFormatManager *ListWindow::formats() const { return d->formats.get(); }
+QueryByExample *ListWindow::queryByExample() const { return d->query.get(); }
+QTabBar *ListWindow::tabs() const { return d->tabs; }
+QLineEdit *ListWindow::locator() const { return d->locator; }
+QVBoxLayout *ListWindow::topArea() const { return d->top; }
+QVBoxLayout *ListWindow::bottomArea() const { return d->bottom; }
+QPushButton *ListWindow::button(const QString &name) const { return d->buttons.value(name); }
+
+void ListWindow::declare(ListDeclaration &) {}
+
+RecordListView *ListWindow::createList(data::Session &session, const ListDeclaration &declaration)
+{
+    return new RecordListView(session, declaration, this);
+}
+
+void ListWindow::registerKeys() {}
+
+void ListWindow::primeRecord() {}
+
+void ListWindow::help() {}
+
+int ListWindow::startup()
+{
+    declare(d->decl);
+    if (!d->decl.primary || !session()) {
+        qWarning("ListWindow %s: no table or no session", qPrintable(procedureName()));
+        return 1;
+    }
+    data::TableRelations &relations = session()->relations(*d->decl.primary);
+    if (data::Result r = relations.open(); !r) {
+        const data::PlatformMessage m = r.error().message();
+        MessageBox::show(m.text, m.title, MessageIcon::Exclamation);
+        return 1;
+    }
+    d->tablesOpen = true;
+    build();
+    if (d->decl.storeSortOrder)
+        d->list->setOrder(IniManager::instance().fetchInt(procedureName(), QStringLiteral("SortOrder"), 1) - 1);
+    if (data::Result r = d->list->open(); !r) {
+        const data::PlatformMessage m = r.error().message();
+        MessageBox::show(m.text, m.title, MessageIcon::Exclamation);
+        return 1;
+    }
+    d->tabs->setCurrentIndex(d->list->order());
+    d->shownOrder = d->list->order();
+    // The layout the user left (of this order, or the list's own).
+    const int orders = int(d->decl.orders.size());
+    QString layout = d->decl.formatPerOrder
+                         ? d->formats->layout(ListFormatManager::orderLayout(d->list->order() + 1, orders))
+                         : QString();
+    if (layout.isEmpty())
+        layout = d->formats->layout(ListFormatManager::kOwnLayout);
+    ListFormatManager::apply(*d->list->table()->horizontalHeader(), layout);
+    registerKeys();
+    updateButtons();
+    return 0;
+}
+
+void ListWindow::build()
+{
+    const bool select = request() == RequestCode::Select;
+    const bool viewOnly = request() == RequestCode::View;
+    const bool canEdit = !d->decl.form.isEmpty() || d->decl.editInPlace;
+
+    auto *content = new QWidget;
+    content->setWindowTitle(d->decl.title);
+    auto *layout = new QVBoxLayout(content);
+    d->top = new QVBoxLayout;
+    layout->addLayout(d->top);
+
+    d->list = createList(*session(), d->decl);
+    d->list->setReadOnly(viewOnly || !d->decl.editInPlace);
+    d->list->setRecordPrimer([this] { primeRecord(); });
+
+    d->tabs = new QTabBar(content);
+    d->tabs->setObjectName(QStringLiteral("orders"));
+    for (const ListSortOrder &o : d->decl.orders)
+        d->tabs->addTab(o.tab);
+    d->tabs->setVisible(!d->decl.orders.isEmpty());
+    layout->addWidget(d->tabs);
+
+    d->locator = new QLineEdit(content);
+    d->locator->setObjectName(QStringLiteral("locator"));
+    d->locator->setPlaceholderText(QStringLiteral("Locator"));
+    layout->addWidget(d->locator);
+
+    QTableView *table = d->list->table();
+    table->setParent(content);
+    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    layout->addWidget(table, 1);
+    d->bottom = new QVBoxLayout;
+    layout->addLayout(d->bottom);
+
+    auto *buttons = new QHBoxLayout;
+    auto add = [&](const QString &name, const QString &text) {
+        auto *b = new QPushButton(text, content);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        d->buttons.insert(name, b);
+        return b;
+    };
+    QPushButton *selectButton = add(QStringLiteral("select"), QStringLiteral("&Select"));
+    selectButton->setVisible(select);
+    QPushButton *viewButton = add(QStringLiteral("view"), QStringLiteral("&View"));
+    QPushButton *insert = add(QStringLiteral("insert"), QStringLiteral("&Insert"));
+    QPushButton *change = add(QStringLiteral("change"), QStringLiteral("&Change"));
+    QPushButton *remove = add(QStringLiteral("delete"), QStringLiteral("&Delete"));
+    viewButton->setVisible(!d->decl.form.isEmpty());
+    for (QPushButton *b : {insert, change, remove})
+        b->setVisible(canEdit);
+    for (int i = 0; i < d->decl.actions.size(); ++i) {
+        QPushButton *b = add(QStringLiteral("action%1").arg(i), d->decl.actions[i].text);
+        connect(b, &QPushButton::clicked, this, [this, i] { runAction(i); });
+    }
+    if (!d->decl.queryFields.isEmpty()) {
+        d->query = std::make_unique<QueryByExample>(d->decl.queryFamily.isEmpty() ? procedureName() : d->decl.queryFamily,
+                                                    d->decl.queryFields, d->list->scope());
+        connect(add(QStringLiteral("query"), d->decl.queryButton), &QPushButton::clicked, this, [this] { runQuery(); });
+    }
+    buttons->addStretch();
+    QPushButton *close = add(QStringLiteral("close"), QStringLiteral("&Close"));
+    QPushButton *helpButton = add(QStringLiteral("help"), QStringLiteral("&Help"));
+    layout->addLayout(buttons);
+
+    connect(selectButton, &QPushButton::clicked, this, [this] { selectCurrent(); });
+    connect(viewButton, &QPushButton::clicked, this, [this] { callUpdate(RequestCode::View); });
+    connect(insert, &QPushButton::clicked, this, [this] { callUpdate(RequestCode::Insert); });
+    connect(change, &QPushButton::clicked, this, [this] { callUpdate(RequestCode::Change); });
+    connect(remove, &QPushButton::clicked, this, [this] { deleteCurrent(); });
+    connect(helpButton, &QPushButton::clicked, this, [this] { help(); });
+    finishOn(close, select ? ResponseCode::Cancelled : ResponseCode::Completed);
+
+    // The grid.
+    connect(table, &QTableView::doubleClicked, this, [this] {
+        if (request() == RequestCode::Select)
+            selectCurrent();
+        else if (!d->decl.form.isEmpty())
+            callUpdate(request() == RequestCode::View ? RequestCode::View : RequestCode::Change);
+    });
+    connect(table, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) { showMenu(at); });
+    table->installEventFilter(new KeyTap([this](QKeyEvent *e) { return takeKey(e); }, table));
+    connect(d->list, &RecordListView::rowsReloaded, this, [this] { updateButtons(); });
+    connect(d->list, &RecordListView::currentChanged, this, [this] { updateButtons(); });
+    connect(d->list, &RecordListView::orderChanged, this, [this](int index) { orderSwitched(index); });
+    connect(d->tabs, &QTabBar::currentChanged, this, [this](int index) {
+        if (index >= 0 && index != d->list->order())
+            d->list->setOrder(index);
+    });
+    connect(d->locator, &QLineEdit::textEdited, this, [this](const QString &text) {
+        d->locatorText = text;
+        d->list->locate(text);
+    });
+
+    if (d->decl.headerSorting)
+        d->sortHeader = new ListSortHeader(*d->list, this);
+    d->formats = std::make_unique<ListFormatManager>(session(), AppState::instance().programName(), procedureName());
+
+    // The frame's navigation buttons act on this list.
+    ToolbarDispatcher &tb = toolbar();
+    tb.setHandler(ToolbarAction::First, [this] { d->list->first(); });
+    tb.setHandler(ToolbarAction::PriorPage, [this] { d->list->pageUp(); });
+    tb.setHandler(ToolbarAction::PriorRecord, [this] { d->list->previousRecord(); });
+    tb.setHandler(ToolbarAction::Locate, [this] { d->locator->setFocus(); });
+    tb.setHandler(ToolbarAction::NextRecord, [this] { d->list->nextRecord(); });
+    tb.setHandler(ToolbarAction::NextPage, [this] { d->list->pageDown(); });
+    tb.setHandler(ToolbarAction::LastPage, [this] { d->list->last(); });
+    if (select)
+        tb.setHandler(ToolbarAction::Select, [this] { selectCurrent(); });
+    if (canEdit && !viewOnly) {
+        tb.setHandler(ToolbarAction::Insert, [this] { callUpdate(RequestCode::Insert); });
+        tb.setHandler(ToolbarAction::Change, [this] { callUpdate(RequestCode::Change); });
+        tb.setHandler(ToolbarAction::Delete, [this] { deleteCurrent(); });
+    }
+    tb.setHandler(ToolbarAction::Help, [this] { help(); });
+
+    setWidget(content);
+    table->setFocus();
+}
+
+void ListWindow::updateButtons()
+{
+    if (!d->list)
+        return;
+    const bool rows = !d->list->isEmpty();
+    const bool viewOnly = request() == RequestCode::View;
+    const bool hasCurrent = d->list->current() != nullptr;
+    auto enable = [this](const QString &name, bool on) {
+        if (QPushButton *b = d->buttons.value(name))
+            b->setEnabled(on);
+    };
+    enable(QStringLiteral("select"), hasCurrent);
+    enable(QStringLiteral("view"), hasCurrent);
+    enable(QStringLiteral("insert"), !viewOnly);
+    enable(QStringLiteral("change"), !viewOnly && hasCurrent);
+    enable(QStringLiteral("delete"), !viewOnly && hasCurrent);
+    for (int i = 0; i < d->decl.actions.size(); ++i)
+        enable(QStringLiteral("action%1").arg(i), !d->decl.actions[i].needsRows || rows);
+    ToolbarDispatcher &tb = toolbar();
+    if (!viewOnly && (!d->decl.form.isEmpty() || d->decl.editInPlace)) {
+        tb.setEnabled(ToolbarAction::Change, hasCurrent);
+        tb.setEnabled(ToolbarAction::Delete, hasCurrent);
+    }
+}
+
+ResponseCode ListWindow::callUpdate(RequestCode request)
+{
+    // A list opened to view changes nothing and runs no form.
+    if (this->request() == RequestCode::View || !d->list)
+        return ResponseCode::Cancelled;
+    if (d->decl.form.isEmpty()) {
+        if (!d->decl.editInPlace)
+            return ResponseCode::Cancelled;
+        if (request == RequestCode::Insert)
+            d->list->insertInPlace();
+        else if (request == RequestCode::Delete)
+            deleteCurrent();
+        else if (request == RequestCode::Change && d->list->current()) {
+            QTableView *t = d->list->table();
+            for (int c = 0; c < t->model()->columnCount(); ++c) {
+                const QModelIndex i = t->model()->index(d->list->currentIndex(), c);
+                if (t->model()->flags(i) & Qt::ItemIsEditable) {
+                    t->setCurrentIndex(i);
+                    t->edit(i);
+                    break;
+                }
+            }
+        }
+        return ResponseCode::None;
+    }
+    if (!d->list->commitEdit())
+        return ResponseCode::Cancelled;
+    if (request == RequestCode::Insert) {
+        session()->access(*d->decl.primary).clearBuffer();
+        primeRecord();
+    } else if (!d->list->loadCurrent()) {
+        return ResponseCode::Cancelled;
+    }
+    const ResponseCode response = callProcedure(d->decl.form, request);
+    if (response == ResponseCode::Completed && request != RequestCode::Delete)
+        d->list->refreshToBuffers();   // stay on the row just saved
+    else
+        d->list->refresh();
+    d->list->table()->setFocus();
+    return response;
+}
+
+void ListWindow::selectCurrent()
+{
+    if (!d->list || !d->list->commitEdit() || !d->list->loadCurrent())
+        return;
+    finish(ResponseCode::Completed);
+}
+
+void ListWindow::deleteCurrent()
+{
+    if (request() == RequestCode::View || !d->list || !d->list->current())
+        return;
+    if (!d->decl.form.isEmpty() && d->decl.deleteThroughForm) {
+        callUpdate(RequestCode::Delete);
+        return;
+    }
+    if (d->list->isEditing()) {
+        d->list->cancelEdit();
+        if (!d->list->current())
+            return;
+    }
+    if (!d->list->loadCurrent())
+        return;
+    if (deleteRecord(session()->relations(*d->decl.primary), window()) == DeleteOutcome::Deleted)
+        d->list->refresh();
+    d->list->table()->setFocus();
+}
+
+void ListWindow::runQuery()
+{
+    if (!d->query || !d->query->ask(window()))
+        return;
+    setQuery(d->query->text());
+    d->list->table()->setFocus();
+}
+
+bool ListWindow::setQuery(const QString &text)
+{
+    const data::FilterExpression e = data::FilterExpression::parse(text, d->list->scope());
+    if (!e.isValid()) {
+        MessageBox::show(e.errorText(), QStringLiteral("Query"), MessageIcon::Exclamation);
+        return false;
+    }
+    if (d->query && d->query->text() != text)
+        d->query->setText(text);
+    d->list->setQuery(e);
+    return true;
+}
+
+data::FilterExpression ListWindow::currentQuery() const
+{
+    return d->list ? d->list->query() : data::FilterExpression();
+}
+
+void ListWindow::runAction(int index)
+{
+    if (index < 0 || index >= d->decl.actions.size() || !d->decl.actions[index].run)
+        return;
+    const ListAction &action = d->decl.actions[index];
+    if (action.needsRows && d->list->isEmpty())
+        return;
+    action.run(*this, d->list->query());
+    d->list->refresh();
+    d->list->table()->setFocus();
+}
+
+int ListWindow::saveFormat(const QString &name)
+{
+    return d->formats->saveUserFormat(name, ListFormatManager::layoutOf(*d->list->table()->horizontalHeader()));
+}
+
+bool ListWindow::applyFormat(int id)
+{
+    return ListFormatManager::apply(*d->list->table()->horizontalHeader(), d->formats->layout(id));
+}
+
+// Each order keeps its layout: the one left is stored, the one chosen is
+// shown (made from the current one the first time).
+void ListWindow::orderSwitched(int index)
+{
+    d->locatorText.clear();
+    if (d->locator)
+        d->locator->clear();
+    if (d->tabs && d->tabs->currentIndex() != index)
+        d->tabs->setCurrentIndex(index);
+    if (d->decl.storeSortOrder)
+        IniManager::instance().update(procedureName(), QStringLiteral("SortOrder"), index + 1);
+    if (d->decl.formatPerOrder && d->shownOrder >= 0 && d->shownOrder != index) {
+        const int orders = int(d->decl.orders.size());
+        QHeaderView &header = *d->list->table()->horizontalHeader();
+        d->formats->store(ListFormatManager::orderLayout(d->shownOrder + 1, orders),
+                          ListFormatManager::orderLayoutName(d->shownOrder + 1), ListFormatManager::layoutOf(header));
+        const int next = ListFormatManager::orderLayout(index + 1, orders);
+        const QString layout = d->formats->layout(next);
+        if (layout.isEmpty())
+            d->formats->store(next, ListFormatManager::orderLayoutName(index + 1), ListFormatManager::layoutOf(header));
+        else
+            ListFormatManager::apply(header, layout);
+    }
+    d->shownOrder = index;
+    updateButtons();
+}
+
+void ListWindow::storeLayout()
+{
+    if (!d->list || !d->formats)
+        return;
+    const QString layout = ListFormatManager::layoutOf(*d->list->table()->horizontalHeader());
+    if (d->decl.formatPerOrder) {
+        const int order = d->list->order() + 1;
+        d->formats->store(ListFormatManager::orderLayout(order, int(d->decl.orders.size())),
+                          ListFormatManager::orderLayoutName(order), layout);
+    }
+    d->formats->store(ListFormatManager::kOwnLayout, QString(), layout);
+}
+
+void ListWindow::shutdown()
+{
+    if (d->list && d->list->isEditing())
+        d->list->commitEdit();
+    storeLayout();
+    if (d->tablesOpen) {
+        session()->relations(*d->decl.primary).close();
+        d->tablesOpen = false;
+    }
+}
+
+void ListWindow::showMenu(const QPoint &at)
+{
+    QMenu menu(d->list->table());
+    for (int i = 0; i < d->decl.actions.size(); ++i) {
+        const ListAction &a = d->decl.actions[i];
+        if (!a.inMenu)
+            continue;
+        QAction *item = menu.addAction(a.text, this, [this, i] { runAction(i); });
+        item->setEnabled(!a.needsRows || !d->list->isEmpty());
+    }
+    if (d->query)
+        menu.addAction(d->decl.queryButton, this, [this] { runQuery(); });
+    if (!menu.isEmpty())
+        menu.addSeparator();
+    menu.addAction(QStringLiteral("Save Format..."), this, [this] {
+        bool ok = false;
+        const QString name = QInputDialog::getText(window(), QStringLiteral("Save Format"), QStringLiteral("Name:"),
+                                                   QLineEdit::Normal, QString(), &ok);
+        if (ok && !name.trimmed().isEmpty())
+            saveFormat(name.trimmed());
+    });
+    const QList<ListFormatManager::Format> formats = d->formats->userFormats();
+    if (!formats.isEmpty()) {
+        QMenu *remove = menu.addMenu(QStringLiteral("Delete Format"));
+        for (const auto &f : formats) {
+            menu.addAction(f.name, this, [this, id = f.id] { applyFormat(id); });
+            remove->addAction(f.name, this, [this, id = f.id] { d->formats->remove(id); });
+        }
+    }
+    if (d->sortHeader && !d->list->headerOrder().isEmpty())
+        menu.addAction(QStringLiteral("Clear Header Sort"), this, [this] { d->sortHeader->clear(); });
+    menu.exec(d->list->table()->viewport()->mapToGlobal(at));
+}
+
+bool ListWindow::takeKey(QKeyEvent *event)
+{
+    if (!d->list || d->list->isEditing())
+        return false;
+    // A cell editor gets its keys itself: what reaches the grid is the list's.
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Home:
+        if (mods & Qt::ControlModifier) {
+            d->list->first();
+            return true;
+        }
+        return false;
+    case Qt::Key_End:
+        if (mods & Qt::ControlModifier) {
+            d->list->last();
+            return true;
+        }
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (request() == RequestCode::Select) {
+            selectCurrent();
+            return true;
+        }
+        return false;
+    case Qt::Key_Backspace:
+        if (d->locatorText.isEmpty())
+            return false;
+        d->locatorText.chop(1);
+        d->locator->setText(d->locatorText);
+        d->list->locate(d->locatorText);
+        return true;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (text.isEmpty() || !text.at(0).isPrint() || (mods & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const ListSortOrder &order = d->decl.orders.value(d->list->order());
+    const LocatorKind kind = d->list->headerOrder().isEmpty() ? order.locator : LocatorKind::Incremental;
+    if (kind == LocatorKind::None)
+        return false;
+    d->locatorText = kind == LocatorKind::Step ? text : d->locatorText + text;
+    d->locator->setText(d->locatorText);
+    d->list->locate(d->locatorText);
+    return true;
+}
+
+} // namespace ui

@@ -1,0 +1,111 @@
+#pragma once
+// The list window: the procedure kind that shows a table's rows. It builds
+// from a ListDeclaration the tabs of the sort orders, the locator, the grid
+// (a RecordListView), the buttons "&Select", "&View", "&Insert", "&Change",
+// "&Delete", the list's own actions, the query button, "&Close" and "&Help",
+// the pop-up menu with the list formats, header sorting and the toolbar's
+// navigation; a procedure states what is special about it:
+//
+//   class BrowseTrezor : public ui::ListWindow {
+//   public:
+//       using ListWindow::ListWindow;
+//   protected:
+//       void declare(ui::ListDeclaration &d) override { ... columns, orders, form ... }
+//   };
+//   ui::ResponseCode browseTrezor(const ui::ProcedureCall &call)
+//   { return (new BrowseTrezor(call))->execute(); }
+//
+// Requests: called with Select, "&Select" (or a double click) ends the list
+// completed with the chosen row in the record buffers, "&Close" cancelled;
+// called with View, nothing is changed and no form runs. Otherwise Insert,
+// Change, View and Delete call the form by name with that request; after it
+// returns the list reads its rows again and stays on the row just saved. A
+// list without a form that edits in place inserts and changes in the grid;
+// its Delete is confirmed and done through the relation manager.
+
+#include "listdeclaration.h"
+
+#include "platform/data/filterexpression.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <memory>
+
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+class QTabBar;
+class QVBoxLayout;
+
+namespace ui {
+
+class ListFormatManager;
+class ListSortHeader;
+class QueryByExample;
+class RecordListView;
+
+class ListWindow : public WindowController
+{
+    Q_OBJECT
+public:
+    explicit ListWindow(const ProcedureCall &call, ListDeclaration declaration = {});
+    ~ListWindow() override;
+
+    // Runs a list that is all declaration.
+    static ResponseCode run(const ProcedureCall &call, ListDeclaration declaration);
+
+    const ListDeclaration &declaration() const;
+    // Null until startup() built them.
+    RecordListView *list() const;
+    ListSortHeader *sortHeader() const;
+    ListFormatManager *formats() const;
+    QueryByExample *queryByExample() const;
+    QTabBar *tabs() const;
+    QLineEdit *locator() const;
+    // Areas above the tabs and below the grid for a procedure's own controls.
+    QVBoxLayout *topArea() const;
+    QVBoxLayout *bottomArea() const;
+    // A button by its object name ("select", "view", "insert", "change",
+    // "delete", "close", "help", "query", "action<n>").
+    QPushButton *button(const QString &name) const;
+
+    // What the buttons do.
+    ResponseCode callUpdate(RequestCode request);
+    void selectCurrent();
+    void deleteCurrent();
+    void runQuery();
+    // Applies a filter text as the list's query; false (and a message) when it cannot be read.
+    bool setQuery(const QString &text);
+    data::FilterExpression currentQuery() const;
+    void runAction(int index);
+
+    // List formats: stores the current layout under a name of the user's; applies one.
+    int saveFormat(const QString &name);
+    bool applyFormat(int id);
+
+protected:
+    // States what is special about the list (called once, before the window is built).
+    virtual void declare(ListDeclaration &declaration);
+    // The list object; a procedure returns its own RecordListView to override its operations.
+    virtual RecordListView *createList(data::Session &session, const ListDeclaration &declaration);
+    // The keys of the window (Ctrl+Home, Ctrl+End and the locator's keys are the list's own).
+    virtual void registerKeys();
+    // Primes the record buffer for an insert (after it was cleared).
+    virtual void primeRecord();
+    virtual void help();
+
+    int startup() override;
+    void shutdown() override;
+
+private:
+    void build();
+    void updateButtons();
+    void orderSwitched(int index);
+    void showMenu(const QPoint &at);
+    bool takeKey(QKeyEvent *event);
+    void storeLayout();
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace ui

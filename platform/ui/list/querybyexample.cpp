@@ -1,0 +1,281 @@
+#include "querybyexample.h"
+
+#include "platform/core/decimal.h"
+#include "platform/core/picture.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace ui {
+
+namespace {
+
+QString quoted(const QString &text)
+{
+    QString s = text;
+    s.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + s + QLatin1Char('\'');
+}
+
+const char *symbol(QueryByExample::Operator op)
+{
+    switch (op) {
+    case QueryByExample::Operator::NotEqual: return "<>";
+    case QueryByExample::Operator::Greater: return ">";
+    case QueryByExample::Operator::GreaterOrEqual: return ">=";
+    case QueryByExample::Operator::Less: return "<";
+    case QueryByExample::Operator::LessOrEqual: return "<=";
+    default: return "=";
+    }
+}
+
+} // namespace
+
+QueryByExample::QueryByExample(const QString &family, const QList<QueryField> &fields, const data::FilterScope &scope)
+    : m_family(family), m_fields(fields), m_scope(scope)
+{
+}
+
+QStringList QueryByExample::operatorTexts()
+{
+    return {QStringLiteral("="), QStringLiteral("<>"), QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<"),
+            QStringLiteral("<="), QStringLiteral("Contains"), QStringLiteral("Begins with")};
+}
+
+QString QueryByExample::textOf(const QList<Entry> &entries, QString *error) const
+{
+    QStringList parts;
+    for (const Entry &e : entries) {
+        if (e.field < 0 || e.field >= m_fields.size() || e.value.trimmed().isEmpty())
+            continue;
+        const QueryField &f = m_fields[e.field];
+        const core::Picture picture = core::Picture::parse(f.picture);
+        const core::Picture::Kind kind = picture.isValid() ? picture.kind() : core::Picture::Kind::Text;
+        QString literal;
+        if (kind == core::Picture::Kind::Text || kind == core::Picture::Kind::Pattern) {
+            literal = quoted(core::Picture::Kind::Text == kind ? e.value.trimmed() : e.value);
+            if (e.op == Operator::Contains) {
+                parts << QStringLiteral("INSTRING(UPPER(%1), UPPER(%2), 1, 1)").arg(literal, f.field);
+                continue;
+            }
+            if (e.op == Operator::BeginsWith) {
+                parts << QStringLiteral("UPPER(SUB(%1, 1, %2)) = UPPER(%3)").arg(f.field).arg(e.value.trimmed().size()).arg(literal);
+                continue;
+            }
+        } else {
+            const QVariant v = picture.deformat(e.value);
+            if (!v.isValid()) {
+                if (error)
+                    *error = QStringLiteral("%1: \"%2\" is not a valid value.").arg(f.title, e.value.trimmed());
+                return QString();
+            }
+            literal = v.canConvert<core::Decimal>() && v.typeId() == qMetaTypeId<core::Decimal>()
+                          ? v.value<core::Decimal>().toString()
+                          : v.toString();
+        }
+        parts << QStringLiteral("%1 %2 %3").arg(f.field, QLatin1String(symbol(e.op)), literal);
+    }
+    return parts.join(QLatin1String(" AND "));
+}
+
+data::FilterExpression QueryByExample::filterOf(const QString &text) const
+{
+    return data::FilterExpression::parse(text, m_scope);
+}
+
+void QueryByExample::setEntries(const QList<Entry> &entries)
+{
+    m_entries = entries;
+    m_text = textOf(entries);
+}
+
+void QueryByExample::setText(const QString &text)
+{
+    m_text = text;
+    m_entries.clear();
+}
+
+QStringList QueryByExample::savedNames() const
+{
+    QStringList names;
+    const int count = IniManager::instance().fetchInt(section(), QStringLiteral("Count"));
+    for (int i = 1; i <= count; ++i) {
+        const QString name = IniManager::instance().fetch(section(), QStringLiteral("Name%1").arg(i));
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names;
+}
+
+QString QueryByExample::saved(const QString &name) const
+{
+    const int count = IniManager::instance().fetchInt(section(), QStringLiteral("Count"));
+    for (int i = 1; i <= count; ++i)
+        if (IniManager::instance().fetch(section(), QStringLiteral("Name%1").arg(i)).compare(name, Qt::CaseInsensitive) == 0)
+            return IniManager::instance().fetch(section(), QStringLiteral("Query%1").arg(i));
+    return QString();
+}
+
+void QueryByExample::save(const QString &name, const QString &text)
+{
+    IniManager &ini = IniManager::instance();
+    const int count = ini.fetchInt(section(), QStringLiteral("Count"));
+    int slot = count + 1;
+    for (int i = 1; i <= count; ++i)
+        if (ini.fetch(section(), QStringLiteral("Name%1").arg(i)).compare(name, Qt::CaseInsensitive) == 0)
+            slot = i;
+    ini.update(section(), QStringLiteral("Name%1").arg(slot), name);
+    ini.update(section(), QStringLiteral("Query%1").arg(slot), text);
+    if (slot > count)
+        ini.update(section(), QStringLiteral("Count"), slot);
+}
+
+void QueryByExample::remove(const QString &name)
+{
+    IniManager &ini = IniManager::instance();
+    QList<QPair<QString, QString>> kept;
+    for (const QString &n : savedNames())
+        if (n.compare(name, Qt::CaseInsensitive) != 0)
+            kept.append({n, saved(n)});
+    const int count = ini.fetchInt(section(), QStringLiteral("Count"));
+    for (int i = 1; i <= count; ++i) {
+        ini.update(section(), QStringLiteral("Name%1").arg(i), i <= kept.size() ? kept[i - 1].first : QString());
+        ini.update(section(), QStringLiteral("Query%1").arg(i), i <= kept.size() ? kept[i - 1].second : QString());
+    }
+    ini.update(section(), QStringLiteral("Count"), int(kept.size()));
+}
+
+bool QueryByExample::ask(QWidget *parent)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("QueryByExample"));
+    dialog.setWindowTitle(QStringLiteral("Query by Example"));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *grid = new QGridLayout;
+    QList<QComboBox *> ops;
+    QList<QLineEdit *> values;
+    for (int i = 0; i < m_fields.size(); ++i) {
+        grid->addWidget(new QLabel(m_fields[i].title, &dialog), i, 0);
+        auto *op = new QComboBox(&dialog);
+        op->setObjectName(QStringLiteral("op%1").arg(i));
+        op->addItems(operatorTexts());
+        auto *value = new QLineEdit(&dialog);
+        value->setObjectName(QStringLiteral("value%1").arg(i));
+        const core::Picture p = core::Picture::parse(m_fields[i].picture);
+        if (p.isValid() && p.width() > 0)
+            value->setMaxLength(qMax(p.width(), 1) + (p.kind() == core::Picture::Kind::Text ? 0 : 4));
+        for (const Entry &e : m_entries)
+            if (e.field == i) {
+                op->setCurrentIndex(int(e.op));
+                value->setText(e.value);
+            }
+        grid->addWidget(op, i, 1);
+        grid->addWidget(value, i, 2);
+        ops << op;
+        values << value;
+    }
+    layout->addLayout(grid);
+
+    auto *savedRow = new QHBoxLayout;
+    savedRow->addWidget(new QLabel(QStringLiteral("Saved queries:"), &dialog));
+    auto *saved = new QComboBox(&dialog);
+    saved->setObjectName(QStringLiteral("saved"));
+    saved->setEditable(true);
+    saved->addItem(QString());
+    saved->addItems(savedNames());
+    savedRow->addWidget(saved, 1);
+    auto *save = new QPushButton(QStringLiteral("&Save"), &dialog);
+    save->setObjectName(QStringLiteral("saveQuery"));
+    auto *remove = new QPushButton(QStringLiteral("&Delete"), &dialog);
+    remove->setObjectName(QStringLiteral("deleteQuery"));
+    savedRow->addWidget(save);
+    savedRow->addWidget(remove);
+    layout->addLayout(savedRow);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto *ok = new QPushButton(QStringLiteral("&OK"), &dialog);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setDefault(true);
+    auto *clear = new QPushButton(QStringLiteral("C&lear"), &dialog);
+    clear->setObjectName(QStringLiteral("clear"));
+    auto *cancel = new QPushButton(QStringLiteral("&Cancel"), &dialog);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    buttons->addWidget(ok);
+    buttons->addWidget(clear);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+
+    auto entriesOf = [&] {
+        QList<Entry> out;
+        for (int i = 0; i < values.size(); ++i)
+            if (!values[i]->text().trimmed().isEmpty())
+                out.append({i, Operator(ops[i]->currentIndex()), values[i]->text()});
+        return out;
+    };
+    QString chosenText;
+    QList<Entry> chosenEntries;
+    // OK: the entries' query; with no entries, the saved query named in the box.
+    QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
+        const QList<Entry> entries = entriesOf();
+        QString error;
+        QString text = textOf(entries, &error);
+        if (!error.isEmpty()) {
+            MessageBox::show(error, QStringLiteral("Query by Example"), MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, &dialog);
+            return;
+        }
+        if (entries.isEmpty() && !saved->currentText().isEmpty())
+            text = this->saved(saved->currentText());
+        const data::FilterExpression e = filterOf(text);
+        if (!e.isValid()) {
+            MessageBox::show(e.errorText(), QStringLiteral("Query by Example"), MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, &dialog);
+            return;
+        }
+        chosenText = text;
+        chosenEntries = entries;
+        dialog.accept();
+    });
+    QObject::connect(clear, &QPushButton::clicked, &dialog, [&] {
+        for (QLineEdit *v : values)
+            v->clear();
+        for (QComboBox *o : ops)
+            o->setCurrentIndex(0);
+        saved->setCurrentIndex(0);
+    });
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    QObject::connect(save, &QPushButton::clicked, &dialog, [&] {
+        const QString name = saved->currentText().trimmed();
+        QString error;
+        const QString text = textOf(entriesOf(), &error);
+        if (name.isEmpty() || text.isEmpty() || !error.isEmpty())
+            return;
+        this->save(name, text);
+        if (saved->findText(name) < 0)
+            saved->addItem(name);
+    });
+    QObject::connect(remove, &QPushButton::clicked, &dialog, [&] {
+        const QString name = saved->currentText().trimmed();
+        if (name.isEmpty())
+            return;
+        this->remove(name);
+        const int i = saved->findText(name);
+        if (i > 0)
+            saved->removeItem(i);
+        saved->setCurrentIndex(0);
+    });
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    m_text = chosenText;
+    m_entries = chosenEntries;
+    return true;
+}
+
+} // namespace ui

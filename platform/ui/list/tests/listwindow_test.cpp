@@ -1,0 +1,362 @@
+// The list window over a code list: columns with pictures and groups, tabs
+// per sort order, locators, the buttons and their requests through a stub
+// form, select and view modes, delete through the relation manager, header
+// sorting, the sort order kept in the INI file, actions and the toolbar.
+
+#include "listfixture.h"
+
+#include "platform/data/filterexpression.h"
+#include "platform/ui/list/columngroupheader.h"
+#include "platform/ui/list/listsortheader.h"
+#include "platform/ui/toolbardispatcher.h"
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTabBar>
+
+using namespace listtest_support;
+
+namespace {
+
+// The places list as a procedure declares it: only what is special about it.
+class BrowseMesta : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+    ui::LocatorKind nameLocator = ui::LocatorKind::Step;
+    data::FilterExpression printed;
+    int prints = 0;
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        d.title = QStringLiteral("MESTA");
+        d.table<MESTA>();
+        const int okr = d.join(OKRUZI::def(), data::View::Join::LeftOuter, {{MESTA::Field::OKRUG, OKRUZI::Field::SIFRA}});
+        d.form = QStringLiteral("UpdateMesta");
+        d.headerSorting = true;
+        d.storeSortOrder = true;
+        d.countRows = true;
+        d.order(QStringLiteral("&1) Šifra"), MESTA::Key::Po_Sifri);
+        d.order(QStringLiteral("&2) Naziv"), MESTA::Key::Po_Nazivu, nameLocator);
+        d.column(QStringLiteral("Sifra"), MESTA::Field::SIFRA, QStringLiteral("@s5"));
+        d.column(QStringLiteral("NAZIV"), MESTA::Field::NAZIV, QStringLiteral("@s25"));
+        d.column(QStringLiteral("Šifra"), MESTA::Field::OKRUG, QStringLiteral("@n03")).group = QStringLiteral("OKRUG");
+        d.column(QStringLiteral("Naziv"), OKRUZI::Field::NAZIV, QStringLiteral("@s30"), okr).group = QStringLiteral("OKRUG");
+        d.column(QStringLiteral("SMOTRA"), MESTA::Field::SMOTRA, QStringLiteral("@d6."));
+        d.computed(QStringLiteral("DVOSTRUKO"), QStringLiteral("MES:BROJ * 2"), QStringLiteral("@n4"));
+        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+            ui::RowColours c;
+            if (list.view().value(row, 0, MESTA::Field::BROJ).toInt() > 25)
+                c.text = c.selectedBackground = QColor(255, 0, 0);
+            return c;
+        };
+        d.query(QStringLiteral("Mesta"), {{QStringLiteral("NAZIV"), QStringLiteral("MES:NAZIV"), QStringLiteral("@s25")},
+                                          {QStringLiteral("OKRUG"), QStringLiteral("MES:OKRUG"), QStringLiteral("@n3")},
+                                          {QStringLiteral("SMOTRA"), QStringLiteral("MES:SMOTRA"), QStringLiteral("@d6.")}});
+        d.action(QStringLiteral("&ISPIS"), [this](ui::ListWindow &, const data::FilterExpression &query) {
+            printed = query;
+            ++prints;
+        });
+    }
+};
+
+class ListWindowTest : public ListFixture
+{
+protected:
+    BrowseMesta *openPlaces(ui::RequestCode request = ui::RequestCode::None)
+    {
+        auto *w = new BrowseMesta(call(QStringLiteral("BrowseMesta"), request));
+        return static_cast<BrowseMesta *>(open(w));
+    }
+};
+
+TEST_F(ListWindowTest, ShowsColumnsThroughPicturesInTheFirstTabsOrder)
+{
+    BrowseMesta *w = openPlaces();
+    ui::RecordListView &list = *w->list();
+    ASSERT_EQ(list.rowCount(), 30);
+    EXPECT_EQ(w->window()->windowTitle(), QStringLiteral("MESTA"));
+    EXPECT_EQ(w->tabs()->count(), 2);
+    EXPECT_EQ(w->tabs()->tabText(1), QStringLiteral("&2) Naziv"));
+    EXPECT_EQ(column(list, 0).first(), QStringLiteral("M01"));
+    const ui::ListRow *third = list.row(2);
+    EXPECT_EQ(third->texts, (QStringList{QStringLiteral("M03"), QStringLiteral("Čačak"), QStringLiteral("001"),
+                                         QStringLiteral("Okrug 1"), QStringLiteral("03.01.2024"), QStringLiteral("6")}));
+    // A place whose district is missing is still listed (outer join), its name blank.
+    EXPECT_EQ(list.row(29)->texts.value(3), QString());
+    // Colours by rule; the grouped header.
+    EXPECT_FALSE(list.row(24)->colours.text.isValid());
+    EXPECT_EQ(list.row(25)->colours.text, QColor(255, 0, 0));
+    auto *header = dynamic_cast<ui::Internal::ColumnGroupHeader *>(list.table()->horizontalHeader());
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->groupOf(3), QStringLiteral("OKRUG"));
+    EXPECT_EQ(list.model()->data(list.model()->index(0, 2), Qt::TextAlignmentRole).toInt() & Qt::AlignRight, Qt::AlignRight);
+    EXPECT_EQ(list.totalRows(), 30);
+    // The first row is the current one; Select is hidden outside select mode.
+    EXPECT_EQ(currentText(list), QStringLiteral("M01"));
+    EXPECT_FALSE(w->button(QStringLiteral("select"))->isVisibleTo(w->widget()));
+}
+
+TEST_F(ListWindowTest, InsertChangeAndDeleteGoThroughTheFormAndStayOnTheSavedRow)
+{
+    BrowseMesta *w = openPlaces();
+    ui::RecordListView &list = *w->list();
+    w->tabs()->setCurrentIndex(1);   // by name
+    edit = [](MESTA &m) {
+        m.SIFRA = QStringLiteral("M77");
+        m.NAZIV = QStringLiteral("Despotovac");
+        m.OKRUG = 2;
+    };
+    click(w, "insert");
+    EXPECT_EQ(lastRequest, ui::RequestCode::Insert);
+    EXPECT_EQ(count(MESTA::def()), 31);
+    EXPECT_EQ(currentText(list, 1), QStringLiteral("Despotovac"));
+    EXPECT_EQ(currentText(list, 3), QStringLiteral("Okrug 2"));   // joined row read again
+
+    edit = [](MESTA &m) { m.NAZIV = QStringLiteral("Aleksinac"); };
+    click(w, "change");
+    EXPECT_EQ(lastRequest, ui::RequestCode::Change);
+    EXPECT_EQ(seenSifra, QStringLiteral("M77"));   // the form got the current row
+    EXPECT_EQ(currentText(list, 1), QStringLiteral("Aleksinac"));
+    EXPECT_EQ(list.currentIndex(), 0);             // moved to its new place in the order
+
+    list.setCurrentIndex(5);
+    const QString next = list.row(6)->texts[0];
+    const QString gone = currentText(list);
+    click(w, "delete");
+    EXPECT_EQ(lastRequest, ui::RequestCode::Delete);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].caption, QStringLiteral("Confirm Delete"));
+    EXPECT_EQ(count(MESTA::def()), 30);
+    EXPECT_FALSE(column(list, 0).contains(gone));
+    EXPECT_EQ(currentText(list), next);
+
+    // A cancelled form changes nothing and the list stays where it was.
+    edit = [](MESTA &m) { m.SIFRA = QStringLiteral("M02"); };   // a duplicate key: refused
+    list.setCurrentIndex(3);
+    const QString before = currentText(list);
+    click(w, "insert");
+    EXPECT_EQ(count(MESTA::def()), 30);
+    EXPECT_EQ(currentText(list), before);
+}
+
+TEST_F(ListWindowTest, DeleteInTheListIsRefusedByARestrictingRelationAndCascadesOtherwise)
+{
+    ui::ListDeclaration districts;
+    districts.title = QStringLiteral("OKRUZI");
+    districts.table<OKRUZI>();
+    districts.order(QStringLiteral("&1) Šifra"), OKRUZI::Key::Po_Sifri);
+    districts.column(QStringLiteral("Sifra"), OKRUZI::Field::SIFRA, QStringLiteral("@n03"));
+    districts.column(QStringLiteral("Naziv"), OKRUZI::Field::NAZIV, QStringLiteral("@s30"));
+    districts.editInPlace = true;   // no form: the list deletes itself
+    auto *w = open(new ui::ListWindow(call(QStringLiteral("BrowseTrezor")), districts));
+    click(w, "delete");
+    ASSERT_EQ(messages.messages().size(), 2);
+    EXPECT_EQ(messages.messages()[1].caption, QStringLiteral("Referential Integrity Delete Error"));
+    EXPECT_EQ(count(OKRUZI::def()), 3);
+    EXPECT_EQ(w->list()->rowCount(), 3);
+
+    // Places delete their notes with them (cascade), confirmed first; a "no" keeps the row.
+    BrowseMesta *places = static_cast<BrowseMesta *>(open(new BrowseMesta(call(QStringLiteral("BrowseMesta")))));
+    places->list()->setCurrentIndex(0);
+    messages.setAnswer(2);
+    places->deleteCurrent();
+    EXPECT_EQ(count(MESTA::def()), 30);
+    messages.setAnswer(1);
+    places->deleteCurrent();
+    EXPECT_EQ(count(MESTA::def()), 29);
+    EXPECT_EQ(count(BELESKE::def()), 0);
+    EXPECT_EQ(currentText(*places->list()), QStringLiteral("M02"));
+}
+
+TEST_F(ListWindowTest, SelectModeReturnsTheChosenRowInTheRecordBuffer)
+{
+    // The picker is modal: it is driven once it is up.
+    QTimer::singleShot(0, [] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *table = top->findChild<QTableView *>(QStringLiteral("list"));
+            if (!table || !top->isModal() || !top->isVisible())
+                continue;
+            EXPECT_TRUE(top->findChild<QPushButton *>(QStringLiteral("select"))->isVisible());
+            type(table, QStringLiteral("m1"));
+            QTest::keyClick(table, Qt::Key_Down);
+            top->findChild<QPushButton *>(QStringLiteral("select"))->click();
+        }
+    });
+    session->access<MESTA>().clearBuffer();
+    EXPECT_EQ((new BrowseMesta(call(QStringLiteral("BrowseMesta"), ui::RequestCode::Select)))->execute(),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(session->record<MESTA>().SIFRA, QStringLiteral("M11"));
+    EXPECT_EQ(session->record<MESTA>().NAZIV, QStringLiteral("Mesto 11"));
+
+    // Close answers cancelled to a picker.
+    QTimer::singleShot(0, [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *close = top->findChild<QPushButton *>(QStringLiteral("close")); close && top->isModal() && top->isVisible())
+                close->click();
+    });
+    EXPECT_EQ((new BrowseMesta(call(QStringLiteral("BrowseMesta"), ui::RequestCode::Select)))->execute(),
+              ui::ResponseCode::Cancelled);
+}
+
+TEST_F(ListWindowTest, ViewModeOffersNoChangesAndRunsNoForm)
+{
+    ui::ResponseCode update = ui::ResponseCode::None;
+    QTimer::singleShot(0, [this, &update] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (!top->isModal() || !top->isVisible() || !top->findChild<QTableView *>(QStringLiteral("list")))
+                continue;
+            auto *w = qobject_cast<ui::ListWindow *>(ui::WindowController::of(top->findChild<QTableView *>(QStringLiteral("list"))));
+            EXPECT_FALSE(top->findChild<QPushButton *>(QStringLiteral("insert"))->isEnabled());
+            EXPECT_FALSE(top->findChild<QPushButton *>(QStringLiteral("change"))->isEnabled());
+            EXPECT_FALSE(top->findChild<QPushButton *>(QStringLiteral("delete"))->isEnabled());
+            EXPECT_TRUE(top->findChild<QPushButton *>(QStringLiteral("view"))->isEnabled());
+            if (w) {
+                update = w->callUpdate(ui::RequestCode::View);
+                w->deleteCurrent();
+            }
+            top->findChild<QPushButton *>(QStringLiteral("close"))->click();
+        }
+    });
+    EXPECT_EQ((new BrowseMesta(call(QStringLiteral("BrowseMesta"), ui::RequestCode::View)))->execute(),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(update, ui::ResponseCode::Cancelled);
+    EXPECT_EQ(formCalls, 0);
+    EXPECT_EQ(count(MESTA::def()), 30);
+}
+
+TEST_F(ListWindowTest, LocatorsPositionTheList)
+{
+    BrowseMesta *w = openPlaces();
+    ui::RecordListView &list = *w->list();
+    QTableView *table = list.table();
+    // Incremental on the code: typed characters accumulate.
+    type(table, QStringLiteral("M2"));
+    EXPECT_EQ(w->locator()->text(), QStringLiteral("M2"));
+    EXPECT_EQ(currentText(list), QStringLiteral("M20"));
+    type(table, QStringLiteral("5"));
+    EXPECT_EQ(currentText(list), QStringLiteral("M25"));
+    QTest::keyClick(table, Qt::Key_Backspace);
+    EXPECT_EQ(currentText(list), QStringLiteral("M20"));
+    type(table, QStringLiteral("99"));   // past the end: the last row
+    EXPECT_EQ(currentText(list), QStringLiteral("M30"));
+
+    // Step on the name: each character on its own, Serbian order and letters.
+    w->tabs()->setCurrentIndex(1);
+    EXPECT_TRUE(w->locator()->text().isEmpty());
+    type(table, QStringLiteral("š"));
+    EXPECT_EQ(currentText(list, 1), QStringLiteral("Šabac"));
+    type(table, QStringLiteral("Ć"));
+    EXPECT_EQ(currentText(list, 1), QStringLiteral("Ćuprija"));
+    type(table, QStringLiteral("c"));
+    EXPECT_EQ(currentText(list, 1), QStringLiteral("Cerovac"));
+}
+
+TEST_F(ListWindowTest, AContainsLocatorFiltersTheList)
+{
+    auto *w = new BrowseMesta(call(QStringLiteral("BrowseMesta")));
+    w->nameLocator = ui::LocatorKind::Contains;
+    open(w);
+    w->tabs()->setCurrentIndex(1);
+    type(w->list()->table(), QStringLiteral("AC"));
+    // Letters fold with their case only: Čačak holds no "ac".
+    EXPECT_EQ(column(*w->list(), 1), (QStringList{QStringLiteral("Cerovac"), QStringLiteral("Šabac")}));
+    QTest::keyClick(w->list()->table(), Qt::Key_Backspace);
+    QTest::keyClick(w->list()->table(), Qt::Key_Backspace);
+    EXPECT_EQ(w->list()->rowCount(), 30);
+}
+
+TEST_F(ListWindowTest, TabsSwitchOrdersAndTheChosenOrderIsKept)
+{
+    {
+        BrowseMesta *w = openPlaces();
+        ui::RecordListView &list = *w->list();
+        list.setCurrentIndex(3);   // M04 Šabac
+        w->tabs()->setCurrentIndex(1);
+        EXPECT_EQ(column(list, 1).mid(0, 5), (QStringList{QStringLiteral("Cerovac"), QStringLiteral("Čačak"),
+                                                          QStringLiteral("Ćuprija"), QStringLiteral("Đala"),
+                                                          QStringLiteral("Mesto 01")}));
+        EXPECT_EQ(column(list, 1).last(), QStringLiteral("Žabalj"));
+        EXPECT_EQ(currentText(list, 1), QStringLiteral("Šabac"));   // the same row stays current
+        EXPECT_EQ(ini->fetchInt(QStringLiteral("BrowseMesta"), QStringLiteral("SortOrder")), 2);
+        w->window()->close();
+    }
+    BrowseMesta *again = openPlaces();
+    EXPECT_EQ(again->tabs()->currentIndex(), 1);
+    EXPECT_EQ(currentText(*again->list(), 1), QStringLiteral("Cerovac"));
+}
+
+TEST_F(ListWindowTest, HeaderSortingOrdersWithinTheTabUntilCleared)
+{
+    BrowseMesta *w = openPlaces();
+    ui::RecordListView &list = *w->list();
+    ui::ListSortHeader &header = *w->sortHeader();
+    header.columnClicked(2, Qt::NoModifier);   // district code, ascending, then by the primary key
+    EXPECT_EQ(column(list, 0).mid(0, 4), (QStringList{QStringLiteral("M03"), QStringLiteral("M06"),
+                                                      QStringLiteral("M09"), QStringLiteral("M12")}));
+    EXPECT_EQ(currentText(list), QStringLiteral("M01"));   // the current row stays current
+    header.columnClicked(2, Qt::NoModifier);   // descending
+    EXPECT_EQ(column(list, 0).first(), QStringLiteral("M30"));
+    header.columnClicked(2, Qt::NoModifier);
+    header.columnClicked(1, Qt::ShiftModifier);
+    ASSERT_EQ(header.columns(), QList<int>{1});
+    EXPECT_EQ(column(list, 1).first(), QStringLiteral("Cerovac"));
+    // The locator follows the header column.
+    type(list.table(), QStringLiteral("Z"));
+    EXPECT_EQ(currentText(list, 1), QStringLiteral("Zrenjanin"));
+    // Computed columns do not sort.
+    header.columnClicked(5, Qt::ShiftModifier);
+    EXPECT_EQ(header.columns(), QList<int>{1});
+    header.clear();
+    EXPECT_TRUE(list.headerOrder().isEmpty());
+    EXPECT_EQ(column(list, 0).first(), QStringLiteral("M01"));
+    // Another tab ends the header sort.
+    header.columnClicked(2, Qt::NoModifier);
+    w->tabs()->setCurrentIndex(1);
+    EXPECT_TRUE(list.headerOrder().isEmpty());
+}
+
+TEST_F(ListWindowTest, ActionsGetTheQueryAndAreDisabledOnAnEmptyList)
+{
+    BrowseMesta *w = openPlaces();
+    ASSERT_TRUE(w->setQuery(QStringLiteral("MES:OKRUG = 2 AND MES:BROJ > 10")));
+    EXPECT_EQ(w->list()->totalRows(), 6);
+    click(w, "action0");
+    EXPECT_EQ(w->prints, 1);
+    EXPECT_EQ(w->printed.text(), QStringLiteral("MES:OKRUG = 2 AND MES:BROJ > 10"));
+
+    ASSERT_TRUE(w->setQuery(QStringLiteral("MES:BROJ > 100")));
+    EXPECT_TRUE(w->list()->isEmpty());
+    EXPECT_EQ(w->list()->totalRows(), 0);
+    EXPECT_FALSE(w->button(QStringLiteral("action0"))->isEnabled());
+    EXPECT_FALSE(w->button(QStringLiteral("change"))->isEnabled());
+    ASSERT_TRUE(w->setQuery(QString()));
+    EXPECT_TRUE(w->button(QStringLiteral("action0"))->isEnabled());
+    EXPECT_FALSE(w->setQuery(QStringLiteral("MES:NEMA = 1")));
+    EXPECT_EQ(w->list()->rowCount(), 30);
+}
+
+TEST_F(ListWindowTest, ToolbarNavigationActsOnTheList)
+{
+    BrowseMesta *w = openPlaces();
+    ui::RecordListView &list = *w->list();
+    ui::ToolbarDispatcher &tb = w->toolbar();
+    EXPECT_TRUE(tb.dispatch(ui::ToolbarAction::LastPage));
+    EXPECT_EQ(currentText(list), QStringLiteral("M30"));
+    EXPECT_TRUE(tb.dispatch(ui::ToolbarAction::PriorRecord));
+    EXPECT_EQ(currentText(list), QStringLiteral("M29"));
+    EXPECT_TRUE(tb.dispatch(ui::ToolbarAction::First));
+    EXPECT_EQ(currentText(list), QStringLiteral("M01"));
+    EXPECT_TRUE(tb.dispatch(ui::ToolbarAction::NextRecord));
+    EXPECT_EQ(currentText(list), QStringLiteral("M02"));
+    EXPECT_FALSE(tb.handles(ui::ToolbarAction::Select));
+    edit = [](MESTA &m) { m.NAZIV = QStringLiteral("Promenjeno"); };
+    EXPECT_TRUE(tb.dispatch(ui::ToolbarAction::Change));
+    EXPECT_EQ(formCalls, 1);
+    EXPECT_EQ(currentText(list, 1), QStringLiteral("Promenjeno"));
+}
+
+} // namespace
