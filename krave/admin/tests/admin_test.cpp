@@ -13,6 +13,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtSql/QSqlDatabase>
@@ -205,9 +206,10 @@ protected:
         return ok;
     }
 
-    // A name that needs quoting: a quote, a bracket, a blank and capitals.
-    const QString kRole = QStringLiteral("Krave Test]\"Login");
-    const QString kRoleQuoted = QStringLiteral("Krave Test]\"\"Login");
+    // A name that needs quoting (a quote, a bracket, a blank, a capital), within the
+    // 20 characters of a login name; one per test process, as tests run side by side.
+    const QString kRole = QStringLiteral("Kt ]\"L%1").arg(QCoreApplication::applicationPid());
+    const QString kRoleQuoted = QString(kRole).replace(QLatin1Char('"'), QLatin1String("\"\""));
     data::ConnectionSettings settings;
     std::unique_ptr<data::Connection> admin;
 };
