@@ -1,0 +1,12 @@
+#pragma once
+// Registration of each code list's procedures (each defined wholly in its .cpp).
+
+namespace ui { class ProcedureRegistry; }
+
+namespace krave::Internal {
+
+void registerBreeds(ui::ProcedureRegistry &registry);
+void registerCullingReasons(ui::ProcedureRegistry &registry);
+void registerRegionalOrganisations(ui::ProcedureRegistry &registry);
+
+} // namespace krave::Internal

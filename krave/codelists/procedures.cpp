@@ -1,0 +1,14 @@
+#include "procedures.h"
+
+#include "codelistentries.h"
+
+namespace krave {
+
+void registerCodeListProcedures(ui::ProcedureRegistry &registry)
+{
+    Internal::registerBreeds(registry);
+    Internal::registerCullingReasons(registry);
+    Internal::registerRegionalOrganisations(registry);
+}
+
+} // namespace krave

@@ -1,0 +1,13 @@
+#pragma once
+// Krave's code-list windows, by the names the menu and the lookups of other
+// windows call them: BrowseRase, UpdateRase, BrowseRaseGOO (breeds and the
+// central breed list), BrowseRIZL, UpdateRIZL (culling reasons), BrowseSluzbe,
+// UpdateSluzbe, BrowseROO (regional organisations and the central list).
+
+namespace ui { class ProcedureRegistry; }
+
+namespace krave {
+
+void registerCodeListProcedures(ui::ProcedureRegistry &registry);
+
+} // namespace krave
