@@ -8,5 +8,7 @@ namespace krave::Internal {
 void registerBreeds(ui::ProcedureRegistry &registry);
 void registerCullingReasons(ui::ProcedureRegistry &registry);
 void registerRegionalOrganisations(ui::ProcedureRegistry &registry);
+void registerPlaces(ui::ProcedureRegistry &registry);
+void registerPlacesReport(ui::ProcedureRegistry &registry);
 
 } // namespace krave::Internal

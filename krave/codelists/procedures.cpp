@@ -9,6 +9,8 @@ void registerCodeListProcedures(ui::ProcedureRegistry &registry)
     Internal::registerBreeds(registry);
     Internal::registerCullingReasons(registry);
     Internal::registerRegionalOrganisations(registry);
+    Internal::registerPlaces(registry);
+    Internal::registerPlacesReport(registry);
 }
 
 } // namespace krave
