@@ -10,5 +10,6 @@ void registerCullingReasons(ui::ProcedureRegistry &registry);
 void registerRegionalOrganisations(ui::ProcedureRegistry &registry);
 void registerPlaces(ui::ProcedureRegistry &registry);
 void registerPlacesReport(ui::ProcedureRegistry &registry);
+void registerContracts(ui::ProcedureRegistry &registry);
 
 } // namespace krave::Internal

@@ -11,6 +11,7 @@ void registerCodeListProcedures(ui::ProcedureRegistry &registry)
     Internal::registerRegionalOrganisations(registry);
     Internal::registerPlaces(registry);
     Internal::registerPlacesReport(registry);
+    Internal::registerContracts(registry);
 }
 
 } // namespace krave

@@ -4,7 +4,9 @@
 // central breed list), BrowseRIZL, UpdateRIZL (culling reasons), BrowseSluzbe,
 // UpdateSluzbe, BrowseROO (regional organisations and the central list),
 // BrowseMesta, UpdateMesta, IspisMesta, BrowseTrezor, UpdateTrezor, IspisTrezor
-// (places and districts).
+// (places and districts), BrowseUgovori, UpdateUgovori, BrowseNaciniDrzanja,
+// UpdateNACINDRZ, BrowseMetode, UpdateMETODE (contract types, housing methods,
+// breeding-programme methods).
 
 namespace ui { class ProcedureRegistry; }
 
