@@ -1,7 +1,7 @@
 #include "migration.h"
 
 #include "oldfiles.h"
-#include "passwordhash.h"
+#include "krave/frame/passwordhash.h"
 #include "schemasteps.h"
 
 #include "krave_dict/dictionary.h"

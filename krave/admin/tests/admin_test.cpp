@@ -4,7 +4,6 @@
 
 #include "krave/admin/extractmark.h"
 #include "krave/admin/passwordchange.h"
-#include "krave/admin/passwordhash.h"
 #include "krave/admin/procedures.h"
 #include "krave/admin/schemasteps.h"
 
@@ -149,20 +148,6 @@ TEST(PasswordLoginName, TakesThePartBeforeAnAtSign)
     };
     for (const auto &[login, name] : cases)
         EXPECT_EQ(krave::passwordLoginName(QString::fromLatin1(login)), QString::fromLatin1(name)) << login;
-}
-
-TEST(PasswordHash, SaltedAndVerifiable)
-{
-    const QString a = krave::hashPassword(QStringLiteral("tajna"));
-    const QString b = krave::hashPassword(QStringLiteral("tajna"));
-    EXPECT_NE(a, b);
-    EXPECT_LE(a.size(), 128);
-    EXPECT_TRUE(krave::verifyPassword(QStringLiteral("tajna"), a));
-    EXPECT_FALSE(krave::verifyPassword(QStringLiteral("Tajna"), a));
-    EXPECT_TRUE(krave::hashPassword(QString()).isEmpty());
-    EXPECT_TRUE(krave::verifyPassword(QString(), QString()));
-    EXPECT_FALSE(krave::verifyPassword(QStringLiteral("x"), QString()));
-    EXPECT_FALSE(krave::verifyPassword(QStringLiteral("tajna"), QStringLiteral("tajna")));
 }
 
 // A throwaway login on the test server, dropped afterwards.

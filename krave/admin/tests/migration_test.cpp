@@ -5,7 +5,7 @@
 
 #include "krave/admin/migration.h"
 #include "krave/admin/oldfiles.h"
-#include "krave/admin/passwordhash.h"
+#include "krave/frame/passwordhash.h"
 
 #include "platform/core/daynumber.h"
 
@@ -198,7 +198,8 @@ TEST_P(OldDataMigrationTest, ConvertsEveryRuleAndSummarisesPerFile)
     ASSERT_EQ(passwords.size(), 2);
     const QString stored = passwords[0].section(QLatin1Char('|'), 1);
     EXPECT_NE(stored, QStringLiteral("tajna"));
-    EXPECT_TRUE(krave::verifyPassword(QStringLiteral("tajna"), stored));
+    EXPECT_TRUE(krave::isHashedPassword(stored));
+    EXPECT_TRUE(krave::passwordMatches(stored, QStringLiteral("tajna")));
     EXPECT_EQ(passwords[1], QStringLiteral("2|"));
 
     // The old settings replace the seeded ones.
