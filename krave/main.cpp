@@ -3,6 +3,8 @@
 #include "krave/frame/kraveprocedures.h"
 #include "krave/frame/kraveprogram.h"
 #include "krave/frame/kravemain.h"
+#include "krave/registry/procedures.h"
+#include "krave/registry/reviews/procedures.h"
 
 #include "platform/core/dataroot.h"
 #include "platform/ui/application.h"
@@ -19,7 +21,10 @@ int main(int argc, char **argv)
                              QStringLiteral("Krave.INI"), QString()},
                             core::DataRoot::userFolder(QString::fromLatin1(krave::kProgramName)));
     program.start();
-    krave::registerProcedures(ui::ProcedureRegistry::program());
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    krave::registerProcedures(registry);
+    krave::registerRegistryProcedures(registry);
+    krave::registerReviewProcedures(registry);
 
     krave::Main frame(ui::ProcedureRegistry::program());
     switch (frame.start()) {
