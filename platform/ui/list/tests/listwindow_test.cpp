@@ -373,7 +373,7 @@ TEST_F(ListWindowTest, AListStartedFromTheFrameWorksInASessionOfItsOwn)
         return std::make_shared<data::Session>(listtest::dictionary(), settings);
     });
     registry.add(QStringLiteral("BrowseMestaMenu"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [](const ui::ProcedureCall &call) { return (new BrowseMesta(call))->execute(); });
+                 &ui::ListWindow::run<BrowseMesta>);
     frame->startProcedure(QStringLiteral("BrowseMestaMenu"));
     QApplication::processEvents();
     auto *w = qobject_cast<ui::ListWindow *>(frame->activeController());
