@@ -86,6 +86,16 @@ public:
     virtual QString upsert(const QString &qualifiedTable, const QStringList &columns,
                            const QStringList &keyColumns) const;
 
+    // A statement that keeps other writers of a table waiting until the current
+    // transaction ends (a number allocated from the table's own rows, read and
+    // written under it, is then never taken twice). Empty when the engine's write
+    // transaction already excludes other writers (SQLite begins them IMMEDIATE).
+    virtual QString lockTableForWrite(const QString &qualifiedTable) const
+    {
+        Q_UNUSED(qualifiedTable);
+        return QString();
+    }
+
     // Savepoints for nested transactions.
     virtual QString savepoint(const QString &name) const { return QStringLiteral("SAVEPOINT ") + name; }
     virtual QString releaseSavepoint(const QString &name) const { return QStringLiteral("RELEASE SAVEPOINT ") + name; }

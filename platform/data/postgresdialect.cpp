@@ -19,6 +19,11 @@ QString PostgresDialect::dateToDay(const QString &e) const
     return QStringLiteral("(((%1)::date - DATE '1801-01-01') + 4)").arg(e);
 }
 
+QString PostgresDialect::lockTableForWrite(const QString &qualifiedTable) const
+{
+    return QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(qualifiedTable);
+}
+
 QString PostgresDialect::today() const
 {
     return dateToDay(QStringLiteral("CURRENT_DATE"));

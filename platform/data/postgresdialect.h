@@ -18,6 +18,7 @@ public:
     QString dayToDate(const QString &e) const override;
     QString dateToDay(const QString &e) const override;
     QString today() const override;
+    QString lockTableForWrite(const QString &qualifiedTable) const override;
     QString now() const override { return QStringLiteral("LOCALTIMESTAMP"); }
     // In the binary collation, so that LIKE works on columns of case-insensitive keys too.
     QString fold(const QString &e) const override { return QStringLiteral("(public.hb_fold(%1) COLLATE \"C\")").arg(e); }

@@ -32,6 +32,11 @@ QString SqlServerDialect::dateToDay(const QString &e) const
     return QStringLiteral("(DATEDIFF(day, '1801-01-01', %1) + 4)").arg(e);
 }
 
+QString SqlServerDialect::lockTableForWrite(const QString &qualifiedTable) const
+{
+    return QStringLiteral("SELECT COUNT(*) FROM %1 WITH (TABLOCKX, HOLDLOCK) WHERE 1 = 0").arg(qualifiedTable);
+}
+
 QString SqlServerDialect::today() const
 {
     return dateToDay(QStringLiteral("CAST(GETDATE() AS date)"));

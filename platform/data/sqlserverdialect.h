@@ -19,6 +19,7 @@ public:
     QString dayToDate(const QString &e) const override;
     QString dateToDay(const QString &e) const override;
     QString today() const override;
+    QString lockTableForWrite(const QString &qualifiedTable) const override;
     QString now() const override { return QStringLiteral("GETDATE()"); }
     QString selectLimited(const QString &body, int rows) const override;
     QString fold(const QString &e) const override;

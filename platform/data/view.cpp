@@ -392,6 +392,36 @@ Result View::count(qint64 *rows)
     return {};
 }
 
+Result View::aggregate(const QStringList &expressions, QVariantList *values)
+{
+    values->clear();
+    if (Result r = open(); !r)
+        return r;
+    QVariantList params;
+    Error error;
+    QString sql = QStringLiteral("SELECT ") + d->aliases(expressions.join(QLatin1String(", "))) +
+                  QStringLiteral(" FROM ") + d->from;
+    const QString f = d->render(d->filter, &params, &error);
+    if (error.isError())
+        return error;
+    if (!f.isEmpty())
+        sql += QLatin1String(" WHERE ") + f;
+    Connection &c = d->session->connection();
+    QSqlQuery *q = c.prepared(sql, &error);
+    if (!q)
+        return error;
+    for (int i = 0; i < params.size(); ++i)
+        q->bindValue(i, params[i]);
+    if (!q->exec())
+        return c.errorOf(q->lastError());
+    if (q->next()) {
+        for (int i = 0; i < expressions.size(); ++i)
+            values->append(q->value(i));
+    }
+    q->finish();
+    return {};
+}
+
 void View::load(const ViewRow &row) const
 {
     for (const auto &t : d->tables) {
