@@ -100,8 +100,6 @@ TEST_F(ListWindowTest, ShowsColumnsThroughPicturesInTheFirstTabsOrder)
     // The first row is the current one; Select is hidden outside select mode.
     EXPECT_EQ(currentText(list), QStringLiteral("M01"));
     EXPECT_FALSE(w->button(QStringLiteral("select"))->isVisibleTo(w->widget()));
-    if (!qEnvironmentVariableIsEmpty("HERDBOOK_LIST_SHOT"))
-        w->window()->grab().save(qEnvironmentVariable("HERDBOOK_LIST_SHOT"));
 }
 
 TEST_F(ListWindowTest, InsertChangeAndDeleteGoThroughTheFormAndStayOnTheSavedRow)
