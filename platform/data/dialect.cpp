@@ -7,50 +7,44 @@
 
 namespace data {
 
-namespace {
-
-// Fields that are components of a case-insensitive key get the Serbian collation.
-QList<bool> noCaseFields(const TableDef &t)
+bool Dialect::isNoCaseColumn(const TableDef &t, int field)
 {
-    QList<bool> result(t.fieldCount, false);
+    const FieldDef &f = t.fields[field];
+    if (f.type != FieldType::String && f.type != FieldType::CString && f.type != FieldType::PString)
+        return false;
     for (int k = 0; k < t.keyCount; ++k) {
         const KeyDef &key = t.keys[k];
         if (!key.has(KeyNoCase))
             continue;
-        for (int c = 0; c < key.componentCount; ++c) {
-            const FieldDef &f = t.fields[key.components[c].field];
-            if (f.type == FieldType::String || f.type == FieldType::CString || f.type == FieldType::PString)
-                result[key.components[c].field] = true;
-        }
+        for (int c = 0; c < key.componentCount; ++c)
+            if (key.components[c].field == field)
+                return true;
     }
-    return result;
+    return false;
 }
 
-QString blankCondition(const Dialect &d, const TableDef &t, const KeyDef &key)
+QString Dialect::keyNotBlank(const TableDef &t, const KeyDef &key) const
 {
     QStringList parts;
     for (int c = 0; c < key.componentCount; ++c) {
         const FieldDef &f = t.fields[key.components[c].field];
-        const QString col = d.quote(QString::fromUtf8(f.column));
+        const QString col = quote(QString::fromUtf8(f.column));
         const bool text = f.maxChars > 0;
         parts << QStringLiteral("(%1 IS NOT NULL AND %1 <> %2)").arg(col, text ? QStringLiteral("''") : QStringLiteral("0"));
     }
     return parts.join(QLatin1String(" OR "));
 }
 
-} // namespace
-
 QStringList Dialect::createTable(const TableDef &t, const QString &sqlName, const QString &database,
                                  bool organisation) const
 {
     const QString name = tableName(database, sqlName, organisation);
     const bool temporary = isTemporary(sqlName);
-    const QList<bool> noCase = noCaseFields(t);
     QStringList columns;
     for (int i = 0; i < t.fieldCount; ++i) {
         const FieldDef &f = t.fields[i];
         QString col = quote(QString::fromUtf8(f.column)) + QLatin1Char(' ') + columnType(f);
-        if (noCase[i])
+        if (isNoCaseColumn(t, i))
             col += QLatin1Char(' ') + noCaseCollation();
         columns << col;
     }
@@ -81,7 +75,7 @@ QStringList Dialect::createTable(const TableDef &t, const QString &sqlName, cons
         const QString indexName = base + QLatin1Char('_') + QString::fromUtf8(key.name);
         QString where;
         if (key.has(KeyOptional))
-            where = QStringLiteral(" WHERE ") + blankCondition(*this, t, key);
+            where = QStringLiteral(" WHERE ") + keyNotBlank(t, key);
         out << createIndex(indexName, name, database, organisation, temporary, key.isUnique(),
                            comps.join(QLatin1String(", ")), where);
     }
@@ -93,11 +87,72 @@ QString Dialect::createTemporaryPrefix() const
     return QStringLiteral("CREATE TEMPORARY TABLE ");
 }
 
+QString Dialect::indexStatement(bool unique, const QString &index, const QString &table, const QString &columns,
+                               const QString &where)
+{
+    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)%5")
+        .arg(unique ? QStringLiteral("UNIQUE ") : QString(), index, table, columns, where);
+}
+
 QString Dialect::createIndex(const QString &indexName, const QString &qualifiedTable, const QString &,
                              bool, bool, bool unique, const QString &columns, const QString &where) const
 {
-    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)%5")
-        .arg(unique ? QStringLiteral("UNIQUE ") : QString(), quote(indexName), qualifiedTable, columns, where);
+    return indexStatement(unique, quote(indexName), qualifiedTable, columns, where);
+}
+
+QString Dialect::quote(const QString &identifier) const
+{
+    QString s = identifier;
+    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+QString Dialect::columnType(const FieldDef &f) const
+{
+    const TypeNames names = typeNames();
+    switch (f.type) {
+    case FieldType::Byte: return QString::fromLatin1(names.byte);
+    case FieldType::Short: return QStringLiteral("smallint");
+    case FieldType::UShort:
+    case FieldType::Long: return QString::fromLatin1(names.integer);
+    case FieldType::ULong: return QStringLiteral("bigint");
+    case FieldType::Real: return QString::fromLatin1(names.real);
+    case FieldType::Decimal: return QStringLiteral("%1(%2,%3)").arg(QLatin1String(names.decimal)).arg(f.precision).arg(f.scale);
+    case FieldType::Date: return QStringLiteral("date");
+    case FieldType::Time: return QStringLiteral("time");
+    case FieldType::String:
+    case FieldType::CString:
+    case FieldType::PString: return QStringLiteral("varchar(%1)").arg(qMax(1, f.maxChars));
+    case FieldType::Memo: return QString::fromLatin1(names.memo);
+    case FieldType::Blob: return QString::fromLatin1(names.blob);
+    }
+    return QString::fromLatin1(names.memo);
+}
+
+QString Dialect::selectLimited(const QString &body, int rows) const
+{
+    return QStringLiteral("SELECT %1 LIMIT %2").arg(body).arg(rows);
+}
+
+QString Dialect::concat(const QStringList &parts) const
+{
+    return QLatin1Char('(') + parts.join(QLatin1String(" || ")) + QLatin1Char(')');
+}
+
+QString Dialect::upsert(const QString &table, const QStringList &columns, const QStringList &keys) const
+{
+    QStringList cols, params, sets, k;
+    for (const QString &c : columns) {
+        cols << quote(c);
+        params << QLatin1Char(':') + parameterName(c);
+        if (!keys.contains(c))
+            sets << quote(c) + QLatin1String(" = EXCLUDED.") + quote(c);
+    }
+    for (const QString &c : keys)
+        k << quote(c);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO %5")
+        .arg(table, cols.join(QLatin1String(", ")), params.join(QLatin1String(", ")), k.join(QLatin1String(", ")),
+             sets.isEmpty() ? QStringLiteral("NOTHING") : QLatin1String("UPDATE SET ") + sets.join(QLatin1String(", ")));
 }
 
 QString Dialect::addColumn(const QString &qualifiedTable, const FieldDef &field, bool noCase) const

@@ -23,17 +23,19 @@ public:
     virtual ~Dialect() = default;
     virtual Engine engine() const = 0;
 
-    // A quoted identifier (a column named `Ovl.lice` exists). PostgreSQL names are
-    // kept in lower case so that hand-written unquoted SQL finds them too.
-    virtual QString quote(const QString &identifier) const = 0;
+    // A quoted identifier (a column named `Ovl.lice` exists): in double quotes
+    // unless the engine says otherwise. PostgreSQL names are kept in lower case
+    // so that hand-written unquoted SQL finds them too.
+    virtual QString quote(const QString &identifier) const;
     // The SQL name of a table of a logical database (DRVC_000, ...). The
     // organisation's own database is the connection's default one. A name that
     // begins with '#' is a temporary table of the connection, whatever the database.
     virtual QString tableName(const QString &database, const QString &table, bool organisation) const = 0;
     static bool isTemporary(const QString &table) { return table.startsWith(QLatin1Char('#')); }
 
-    // Column type of a field in CREATE TABLE and ALTER TABLE ADD.
-    virtual QString columnType(const FieldDef &field) const = 0;
+    // Column type of a field in CREATE TABLE and ALTER TABLE ADD, from the
+    // engine's type names (typeNames()).
+    virtual QString columnType(const FieldDef &field) const;
     // The collation clause for columns of case-insensitive keys (Serbian letters folded).
     virtual QString noCaseCollation() const = 0;
     // CREATE TABLE with every field as a nullable column and the primary key;
@@ -41,6 +43,13 @@ public:
     QStringList createTable(const TableDef &table, const QString &sqlName, const QString &database,
                             bool organisation) const;
     virtual QString addColumn(const QString &qualifiedTable, const FieldDef &field, bool noCase) const;
+    // Whether a field's column takes the Serbian collation: a text component
+    // of a case-insensitive key.
+    static bool isNoCaseColumn(const TableDef &table, int field);
+    // The rows an optional key holds: some component not blank (NULL, '' and 0
+    // are blank), as OR-ed terms without enclosing parentheses. Its index and
+    // the reads by it leave the others out alike.
+    QString keyNotBlank(const TableDef &table, const KeyDef &key) const;
     virtual QString createTemporaryPrefix() const;
     virtual QString createIndex(const QString &indexName, const QString &qualifiedTable, const QString &database,
                                 bool organisation, bool temporary, bool unique, const QString &columns,
@@ -54,7 +63,8 @@ public:
     virtual QString now() const = 0;
 
     // A SELECT limited to the first n rows: `body` is everything after SELECT.
-    virtual QString selectLimited(const QString &body, int rows) const = 0;
+    // LIMIT unless the engine says otherwise.
+    virtual QString selectLimited(const QString &body, int rows) const;
 
     // String functions.
     virtual QString upper(const QString &e) const { return QStringLiteral("UPPER(%1)").arg(e); }
@@ -62,17 +72,29 @@ public:
     virtual QString fold(const QString &e) const = 0;
     virtual QString substring(const QString &e, const QString &start, const QString &length) const = 0;
     virtual QString rightTrim(const QString &e) const { return QStringLiteral("RTRIM(%1)").arg(e); }
-    virtual QString length(const QString &e) const = 0;
-    virtual QString concat(const QStringList &parts) const = 0;
+    virtual QString length(const QString &e) const { return QStringLiteral("LENGTH(%1)").arg(e); }
+    // `||` unless the engine says otherwise.
+    virtual QString concat(const QStringList &parts) const;
     virtual QString cast(const QString &e, const QString &sqlType) const
     {
         return QStringLiteral("CAST(%1 AS %2)").arg(e, sqlType);
     }
 
-    // INSERT that updates the row when one with the same key columns exists.
+    // INSERT that updates the row when one with the same key columns exists
+    // (INSERT ... ON CONFLICT unless the engine says otherwise).
     // Parameters are named :<column> in the order of `columns`.
     virtual QString upsert(const QString &qualifiedTable, const QStringList &columns,
-                           const QStringList &keyColumns) const = 0;
+                           const QStringList &keyColumns) const;
+
+    // A statement that keeps other writers of a table waiting until the current
+    // transaction ends (a number allocated from the table's own rows, read and
+    // written under it, is then never taken twice). Empty when the engine's write
+    // transaction already excludes other writers (SQLite begins them IMMEDIATE).
+    virtual QString lockTableForWrite(const QString &qualifiedTable) const
+    {
+        Q_UNUSED(qualifiedTable);
+        return QString();
+    }
 
     // Savepoints for nested transactions.
     virtual QString savepoint(const QString &name) const { return QStringLiteral("SAVEPOINT ") + name; }
@@ -82,11 +104,35 @@ public:
         return QStringLiteral("ROLLBACK TO SAVEPOINT ") + name;
     }
 
+    // Whether a failed statement aborts the whole transaction (PostgreSQL), so
+    // that a write that may be refused runs under a savepoint.
+    virtual bool failedStatementEndsTransaction() const { return false; }
+    // Whether a DATE or TIME column may be declared as text (SQLite keeps
+    // dates as text whatever the declared type).
+    virtual bool datesMayBeText() const { return false; }
+
     // The name of the parameter that carries a column's value (`Ovl.lice` -> Ovl_lice).
     static QString parameterName(const QString &column);
 
     // The dialect of an engine.
     static std::unique_ptr<Dialect> create(Engine engine, const ConnectionSettings &settings = {});
+
+protected:
+    // The engine's names of the column types that differ between engines;
+    // the others are smallint, bigint, date, time and varchar(n) everywhere.
+    struct TypeNames
+    {
+        const char *byte = "tinyint";
+        const char *integer = "integer";     // USHORT and LONG
+        const char *real = "float";
+        const char *decimal = "decimal";     // (precision, scale) follow
+        const char *memo = "text";
+        const char *blob = "blob";
+    };
+    virtual TypeNames typeNames() const { return {}; }
+    // CREATE [UNIQUE] INDEX index ON table (columns) where, names as given.
+    static QString indexStatement(bool unique, const QString &index, const QString &table, const QString &columns,
+                                  const QString &where);
 };
 
 } // namespace data

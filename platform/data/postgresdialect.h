@@ -2,6 +2,7 @@
 // PostgreSQL: one database, one schema per logical database (drvc_001,
 // drvc_000, ...), names in lower case, Serbian folding through the
 // case-insensitive ICU collation `hb_sr` and the function `hb_fold`.
+// LIMIT, `||`, LENGTH and ON CONFLICT are the base dialect's.
 
 #include "dialect.h"
 
@@ -11,25 +12,32 @@ class PostgresDialect : public Dialect
 {
 public:
     Engine engine() const override { return Engine::Postgres; }
-    QString quote(const QString &identifier) const override;
+    QString quote(const QString &identifier) const override { return Dialect::quote(identifier.toLower()); }
     QString tableName(const QString &database, const QString &table, bool organisation) const override;
-    QString columnType(const FieldDef &field) const override;
     QString noCaseCollation() const override { return QStringLiteral("COLLATE public.hb_sr"); }
     QString dayToDate(const QString &e) const override;
     QString dateToDay(const QString &e) const override;
     QString today() const override;
+    QString lockTableForWrite(const QString &qualifiedTable) const override;
     QString now() const override { return QStringLiteral("LOCALTIMESTAMP"); }
-    QString selectLimited(const QString &body, int rows) const override;
     // In the binary collation, so that LIKE works on columns of case-insensitive keys too.
     QString fold(const QString &e) const override { return QStringLiteral("(public.hb_fold(%1) COLLATE \"C\")").arg(e); }
     QString substring(const QString &e, const QString &start, const QString &length) const override;
-    QString length(const QString &e) const override { return QStringLiteral("LENGTH(%1)").arg(e); }
-    QString concat(const QStringList &parts) const override;
-    QString upsert(const QString &qualifiedTable, const QStringList &columns,
-                   const QStringList &keyColumns) const override;
+    bool failedStatementEndsTransaction() const override { return true; }
 
     // The schema of a logical database.
     static QString schemaOf(const QString &database) { return database.toLower(); }
+
+protected:
+    TypeNames typeNames() const override
+    {
+        TypeNames n;
+        n.byte = "smallint";
+        n.real = "double precision";
+        n.decimal = "numeric";
+        n.blob = "bytea";
+        return n;
+    }
 };
 
 } // namespace data

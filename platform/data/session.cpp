@@ -5,6 +5,8 @@
 #include "tableaccess.h"
 #include "tablerelations.h"
 
+#include "platform/core/serbiantext.h"
+
 #include <QtCore/QAtomicInt>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -113,6 +115,13 @@ QString Session::name(NameVar variable) const
 void Session::setName(const char *variable, const QString &name)
 {
     setName(NameVar{std::int16_t(d->dictionary->nameVariable(variable))}, name);
+}
+
+QString Session::nameOf(const TableDef &t) const
+{
+    if (t.sqlName)
+        return QString::fromUtf8(t.sqlName);
+    return core::rightTrimmed(name(NameVar{t.nameVariable}));
 }
 
 Result Session::begin()

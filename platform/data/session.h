@@ -61,6 +61,9 @@ public:
     void setName(NameVar variable, const QString &name);
     QString name(NameVar variable) const;
     void setName(const char *variable, const QString &name);
+    // The name a table opens under: its fixed SQL or file name, or the run-time
+    // name in force (right-trimmed). Empty while a run-time name is not set.
+    QString nameOf(const TableDef &table) const;
 
     // Transactions of the session (nested ones are savepoints).
     Result begin();

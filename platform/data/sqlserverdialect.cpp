@@ -1,7 +1,5 @@
 #include "sqlserverdialect.h"
 
-#include "tabledef.h"
-
 namespace data {
 
 QString SqlServerDialect::quote(const QString &identifier) const
@@ -24,27 +22,6 @@ QString SqlServerDialect::tableName(const QString &database, const QString &tabl
     return name;
 }
 
-QString SqlServerDialect::columnType(const FieldDef &f) const
-{
-    switch (f.type) {
-    case FieldType::Byte: return QStringLiteral("tinyint");
-    case FieldType::Short: return QStringLiteral("smallint");
-    case FieldType::UShort: return QStringLiteral("int");
-    case FieldType::Long: return QStringLiteral("int");
-    case FieldType::ULong: return QStringLiteral("bigint");
-    case FieldType::Real: return QStringLiteral("float");
-    case FieldType::Decimal: return QStringLiteral("decimal(%1,%2)").arg(f.precision).arg(f.scale);
-    case FieldType::Date: return QStringLiteral("date");
-    case FieldType::Time: return QStringLiteral("time");
-    case FieldType::String:
-    case FieldType::CString:
-    case FieldType::PString: return QStringLiteral("varchar(%1)").arg(qMax(1, f.maxChars));
-    case FieldType::Memo: return QStringLiteral("varchar(max)");
-    case FieldType::Blob: return QStringLiteral("varbinary(max)");
-    }
-    return QStringLiteral("varchar(max)");
-}
-
 QString SqlServerDialect::dayToDate(const QString &e) const
 {
     return QStringLiteral("DATEADD(day, (%1) - 4, '1801-01-01')").arg(e);
@@ -53,6 +30,11 @@ QString SqlServerDialect::dayToDate(const QString &e) const
 QString SqlServerDialect::dateToDay(const QString &e) const
 {
     return QStringLiteral("(DATEDIFF(day, '1801-01-01', %1) + 4)").arg(e);
+}
+
+QString SqlServerDialect::lockTableForWrite(const QString &qualifiedTable) const
+{
+    return QStringLiteral("SELECT COUNT(*) FROM %1 WITH (TABLOCKX, HOLDLOCK) WHERE 1 = 0").arg(qualifiedTable);
 }
 
 QString SqlServerDialect::today() const

@@ -14,12 +14,12 @@ public:
     Engine engine() const override { return Engine::SqlServer; }
     QString quote(const QString &identifier) const override;
     QString tableName(const QString &database, const QString &table, bool organisation) const override;
-    QString columnType(const FieldDef &field) const override;
     QString noCaseCollation() const override { return QStringLiteral("COLLATE Serbian_Latin_100_CI_AS"); }
     QString createTemporaryPrefix() const override { return QStringLiteral("CREATE TABLE "); }
     QString dayToDate(const QString &e) const override;
     QString dateToDay(const QString &e) const override;
     QString today() const override;
+    QString lockTableForWrite(const QString &qualifiedTable) const override;
     QString now() const override { return QStringLiteral("GETDATE()"); }
     QString selectLimited(const QString &body, int rows) const override;
     QString fold(const QString &e) const override;
@@ -33,6 +33,16 @@ public:
     QString rollbackToSavepoint(const QString &name) const override
     {
         return QStringLiteral("ROLLBACK TRANSACTION ") + name;
+    }
+
+protected:
+    TypeNames typeNames() const override
+    {
+        TypeNames n;
+        n.integer = "int";
+        n.memo = "varchar(max)";
+        n.blob = "varbinary(max)";
+        return n;
     }
 
 private:

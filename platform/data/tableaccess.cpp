@@ -7,7 +7,6 @@
 #include "session.h"
 
 #include "platform/core/codepage.h"
-#include "platform/core/serbiantext.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -147,13 +146,80 @@ struct TableAccess::Private
 
     Error error(const QSqlQuery &q) const { return conn->errorOf(q.lastError()); }
 
+    QString label() const { return QString::fromUtf8(def->label); }
+    Error notOpen() const { return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label())); }
+    // Whether the table is open and `k` one of its keys.
+    Result canRead(int k) const
+    {
+        if (opens == 0)
+            return notOpen();
+        if (k < 0 || k >= def->keyCount)
+            return Error(RecordNotFound, QStringLiteral("%1 has no key %2.").arg(label()).arg(k));
+        return {};
+    }
+    // Whether the current row can be changed or deleted (`what`: "change", "deletion").
+    Result canWrite(const char *what) const
+    {
+        if (opens == 0)
+            return notOpen();
+        if (!hasRow)
+            return Error(RecordNotAvailable,
+                         QStringLiteral("No row of %1 was read before the %2.").arg(label(), QLatin1String(what)));
+        return {};
+    }
+    Error changedByOther() const
+    {
+        Error e(ChangedByOther, QStringLiteral("The row of %1 was changed by another workstation.").arg(label()));
+        e.setMessage(messages::changedByOther(label()));
+        return e;
+    }
+    Error duplicateKey(const Result &refused, const QString &keyLabel) const
+    {
+        Error e(DuplicateKey, refused.text(), QStringLiteral("23000"));
+        e.setMessage(messages::duplicateKey(label(), keyLabel));
+        return e;
+    }
+
+    // "c1 = ? AND c2 = ? ..." over the fields.
+    QString equalTo(const QList<int> &fields) const
+    {
+        QStringList parts;
+        for (int f : fields)
+            parts << column(f) + QLatin1String(" = ?");
+        return parts.join(QLatin1String(" AND "));
+    }
+    // SELECT `what` FROM the table, of the rows whose fields equal bound values.
+    QString selectWhere(const QString &what, const QList<int> &fields) const
+    {
+        QString sql = QStringLiteral("SELECT %1 FROM %2").arg(what, name);
+        if (!fields.isEmpty())
+            sql += QLatin1String(" WHERE ") + equalTo(fields);
+        return sql;
+    }
+    // The first `count` components of a key (all when -1).
+    QList<int> keyFields(int k, int count = -1) const
+    {
+        const KeyDef &kd = def->keys[k];
+        QList<int> fields;
+        for (int c = 0; c < (count < 0 ? kd.componentCount : count); ++c)
+            fields << kd.components[c].field;
+        return fields;
+    }
+    QVariantList bufferValues(const QList<int> &fields) const
+    {
+        QVariantList values;
+        for (int f : fields)
+            values << Internal::toSql(def->fields[f], ptrs[size_t(f)]);
+        return values;
+    }
+
     // PostgreSQL aborts the whole transaction on a failed statement; a write
     // inside a caller's transaction therefore runs under a savepoint, so that a
     // refused row (a duplicate key) leaves the caller's transaction usable, as
     // on the other engines.
     bool needsSavepoint() const
     {
-        return conn && conn->engine() == Engine::Postgres && conn->transactionDepth() > 0;
+        return conn && conn->dialect().failedStatementEndsTransaction() && conn->transactionDepth() > 0;
     }
 
     void loadBuffer(const QVariantList &values)
@@ -209,17 +275,6 @@ struct TableAccess::Private
         for (int i = 0; i < n; ++i)
             cols << Internal::OrderColumn{column(orderFields[i]), orderDesc[i]};
         return cols;
-    }
-
-    QString blankKeyFilter(const KeyDef &kd) const
-    {
-        QStringList parts;
-        for (int c = 0; c < kd.componentCount; ++c) {
-            const FieldDef &f = def->fields[kd.components[c].field];
-            parts << QStringLiteral("(%1 IS NOT NULL AND %1 <> %2)")
-                         .arg(column(kd.components[c].field), isText(f) ? QStringLiteral("''") : QStringLiteral("0"));
-        }
-        return QLatin1Char('(') + parts.join(QLatin1String(" OR ")) + QLatin1Char(')');
     }
 
     // WHERE for rows equal to the image on every plain column (the optimistic check).
@@ -279,6 +334,42 @@ struct TableAccess::Private
         return run(q, params);
     }
 
+    // Reads the first row of `body` (a SELECT without its keyword) as the
+    // current row; RecordNotFound with `notFound` when there is none.
+    Result readOne(const QString &body, const QVariantList &params, const QString &notFound)
+    {
+        QSqlQuery *q = nullptr;
+        if (Result r = prepareAndRun(conn->dialect().selectLimited(body, 1), params, &q); !r)
+            return r;
+        const bool found = q->next();
+        if (found)
+            loadBuffer(readRow(*q));
+        else
+            hasRow = false;
+        q->finish();
+        if (!found)
+            return Error(RecordNotFound, notFound);
+        return {};
+    }
+
+    // Runs a change of rows, under a savepoint inside a caller's transaction
+    // where the engine needs one; `affected` is the number of rows it changed.
+    Result write(const QString &sql, const QVariantList &params, int *affected)
+    {
+        std::optional<Transaction> tx;
+        if (needsSavepoint())
+            tx.emplace(*session);
+        QSqlQuery *q = nullptr;
+        Result r = prepareAndRun(sql, params, &q);
+        if (tx)
+            r ? (void)tx->commit() : (void)tx->rollback();
+        if (!r)
+            return r;
+        *affected = q->numRowsAffected();
+        q->finish();
+        return {};
+    }
+
     // Reads the next page in the current direction after `after` (empty: from
     // the start, or from the pending seek values).
     Result loadPage(const QVariantList &after)
@@ -287,12 +378,12 @@ struct TableAccess::Private
         QStringList where;
         QVariantList params;
         const KeyDef &kd = def->keys[key];
-        for (int i = 0; i < fixed; ++i) {
-            where << column(kd.components[i].field) + QLatin1String(" = ?");
-            params << fixedValues.value(i);
+        if (fixed > 0) {
+            where << equalTo(keyFields(key, fixed));
+            params << fixedValues;
         }
         if (kd.has(KeyOptional))
-            where << blankKeyFilter(kd);
+            where << QLatin1Char('(') + conn->dialect().keyNotBlank(*def, kd) + QLatin1Char(')');
         if (!after.isEmpty()) {
             where << Internal::keysetCondition(orderColumns(), after, forward, false, &params);
         } else if (seekPending) {
@@ -316,7 +407,7 @@ struct TableAccess::Private
     Result step(bool fwd)
     {
         if (opens == 0)
-            return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(QString::fromUtf8(def->label)));
+            return notOpen();
         if (key < 0)
             return Error(RecordNotFound, QStringLiteral("No key order is set."));
         if (fwd != forward) {
@@ -369,10 +460,7 @@ struct TableAccess::Private
     {
         key = k;
         fixed = qBound(0, fixedLeading, int(def->keys[k].componentCount));
-        fixedValues.clear();
-        for (int i = 0; i < fixed; ++i)
-            fixedValues << Internal::toSql(def->fields[def->keys[k].components[i].field],
-                                           ptrs[size_t(def->keys[k].components[i].field)]);
+        fixedValues = bufferValues(keyFields(k, fixed));
         setOrder(k);
         forward = fwd;
         page.clear();
@@ -416,8 +504,7 @@ Result TableAccess::open()
         return {};
     }
     const TableDef &t = *d->def;
-    QString raw = t.sqlName ? QString::fromUtf8(t.sqlName) : d->session->name(NameVar{t.nameVariable});
-    raw = core::rightTrimmed(raw);
+    QString raw = d->session->nameOf(t);
     if (raw.isEmpty())
         return Error(TableMissing, QStringLiteral("No name is set for %1.").arg(label()));
     if (t.kind == TableKind::TextFile || t.kind == TableKind::CsvFile) {
@@ -490,19 +577,14 @@ Result TableAccess::open()
                 const QString c = QString::fromUtf8(f.column).toLower();
                 auto it = cols.constFind(c);
                 if (it == cols.constEnd()) {
-                    bool noCase = false;
-                    for (int k = 0; k < t.keyCount; ++k)
-                        for (int m = 0; m < t.keys[k].componentCount; ++m)
-                            if (t.keys[k].components[m].field == i && t.keys[k].has(KeyNoCase) && isText(f))
-                                noCase = true;
-                    missing << conn->dialect().addColumn(d->name, f, noCase);
+                    missing << conn->dialect().addColumn(d->name, f, Dialect::isNoCaseColumn(t, i));
                     continue;
                 }
                 const TypeClass have = classOf(it.value());
                 const TypeClass want = classOf(f);
                 const bool compatible = have == want || have == TypeClass::Unknown
                                         || (want == TypeClass::Text && have == TypeClass::Text)
-                                        || (conn->engine() == Engine::Sqlite
+                                        || (conn->dialect().datesMayBeText()
                                             && (want == TypeClass::Date || want == TypeClass::Time)
                                             && have == TypeClass::Text);
                 if (!compatible)
@@ -555,46 +637,23 @@ void TableAccess::clearBuffer()
 
 Result TableAccess::fetch(int key)
 {
-    if (d->opens == 0)
-        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
-    if (key < 0 || key >= d->def->keyCount)
-        return Error(RecordNotFound, QStringLiteral("%1 has no key %2.").arg(label()).arg(key));
-    const KeyDef &kd = d->def->keys[key];
-    QStringList where;
-    QVariantList params;
-    for (int c = 0; c < kd.componentCount; ++c) {
-        where << d->column(kd.components[c].field) + QLatin1String(" = ?");
-        params << Internal::toSql(d->def->fields[kd.components[c].field], d->ptrs[size_t(kd.components[c].field)]);
-    }
-    d->resetRead(key, 0, true);
-    QString body = d->selectList + QLatin1String(" FROM ") + d->name + QLatin1String(" WHERE ")
-                   + where.join(QLatin1String(" AND "));
-    if (!kd.isUnique())
-        body += QLatin1String(" ORDER BY ") + Internal::orderBy(d->orderColumns(), true);
-    QSqlQuery *q = nullptr;
-    Result r = d->prepareAndRun(d->conn->dialect().selectLimited(body, 1), params, &q);
-    if (!r)
+    if (Result r = d->canRead(key); !r)
         return r;
-    if (!q->next()) {
-        q->finish();
-        return Error(RecordNotFound, QStringLiteral("No row of %1 has this key value.").arg(label()));
-    }
-    d->loadBuffer(d->readRow(*q));
-    q->finish();
-    return {};
+    const QList<int> fields = d->keyFields(key);
+    const QVariantList params = d->bufferValues(fields);
+    d->resetRead(key, 0, true);
+    QString body = d->selectList + QLatin1String(" FROM ") + d->name + QLatin1String(" WHERE ") + d->equalTo(fields);
+    if (!d->def->keys[key].isUnique())
+        body += QLatin1String(" ORDER BY ") + Internal::orderBy(d->orderColumns(), true);
+    return d->readOne(body, params, QStringLiteral("No row of %1 has this key value.").arg(label()));
 }
 
 Result TableAccess::seek(int key, int fixedLeading)
 {
-    if (d->opens == 0)
-        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
-    if (key < 0 || key >= d->def->keyCount)
-        return Error(RecordNotFound, QStringLiteral("%1 has no key %2.").arg(label()).arg(key));
+    if (Result r = d->canRead(key); !r)
+        return r;
     d->resetRead(key, fixedLeading, true);
-    const KeyDef &kd = d->def->keys[key];
-    d->seekValues.clear();
-    for (int c = 0; c < kd.componentCount; ++c)
-        d->seekValues << Internal::toSql(d->def->fields[kd.components[c].field], d->ptrs[size_t(kd.components[c].field)]);
+    d->seekValues = d->bufferValues(d->keyFields(key));
     d->seekPending = true;
     // next() reads forwards from here; previous() backwards (both inclusive).
     d->forward = true;
@@ -604,23 +663,21 @@ Result TableAccess::seek(int key, int fixedLeading)
 Result TableAccess::first(int key, int fixedLeading)
 {
     if (d->opens == 0)
-        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
+        return d->notOpen();
     if (d->textFile) {
         d->linesRead = false;
         return d->textNext();
     }
-    if (key < 0 || key >= d->def->keyCount)
-        return Error(RecordNotFound, QStringLiteral("%1 has no key %2.").arg(label()).arg(key));
+    if (Result r = d->canRead(key); !r)
+        return r;
     d->resetRead(key, fixedLeading, true);
     return d->step(true);
 }
 
 Result TableAccess::last(int key, int fixedLeading)
 {
-    if (d->opens == 0)
-        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
-    if (key < 0 || key >= d->def->keyCount)
-        return Error(RecordNotFound, QStringLiteral("%1 has no key %2.").arg(label()).arg(key));
+    if (Result r = d->canRead(key); !r)
+        return r;
     d->resetRead(key, fixedLeading, false);
     return d->step(false);
 }
@@ -652,33 +709,19 @@ Position TableAccess::position() const
 Result TableAccess::fetch(const Position &position)
 {
     if (d->opens == 0)
-        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
+        return d->notOpen();
     const int pk = d->def->primaryKey();
-    QStringList where;
+    QString where;
     QVariantList params = position.values;
     if (pk >= 0) {
-        for (int c = 0; c < d->def->keys[pk].componentCount; ++c)
-            where << d->column(d->def->keys[pk].components[c].field) + QLatin1String(" = ?");
+        where = d->equalTo(d->keyFields(pk));
     } else {
         d->image = position.values;
         params.clear();
-        where << d->imageCondition(&params);
+        where = d->imageCondition(&params);
     }
-    QSqlQuery *q = nullptr;
-    Result r = d->prepareAndRun(d->conn->dialect().selectLimited(d->selectList + QLatin1String(" FROM ") + d->name
-                                                                     + QLatin1String(" WHERE ") + where.join(QLatin1String(" AND ")),
-                                                                 1),
-                                params, &q);
-    if (!r)
-        return r;
-    if (!q->next()) {
-        q->finish();
-        d->hasRow = false;
-        return Error(RecordNotFound, QStringLiteral("The row of %1 is no longer there.").arg(label()));
-    }
-    d->loadBuffer(d->readRow(*q));
-    q->finish();
-    return {};
+    return d->readOne(d->selectList + QLatin1String(" FROM ") + d->name + QLatin1String(" WHERE ") + where, params,
+                      QStringLiteral("The row of %1 is no longer there.").arg(label()));
 }
 
 bool TableAccess::hasCurrentRow() const { return d->hasRow; }
@@ -686,7 +729,7 @@ bool TableAccess::hasCurrentRow() const { return d->hasRow; }
 Result TableAccess::insert()
 {
     if (d->opens == 0)
-        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
+        return d->notOpen();
     if (d->textFile)
         return d->textAppend();
     const TableDef &t = *d->def;
@@ -708,23 +751,14 @@ Result TableAccess::insert()
             const int lastField = kd.components[kd.componentCount - 1].field;
             if (!kd.has(KeyAutoNumber) || !isBlank(lastField))
                 continue;
-            QStringList where;
-            QVariantList params;
-            for (int c = 0; c + 1 < kd.componentCount; ++c) {
-                where << d->column(kd.components[c].field) + QLatin1String(" = ?");
-                params << sqlValue(kd.components[c].field);
-            }
+            const QList<int> leading = d->keyFields(k, kd.componentCount - 1);
+            const QVariantList params = d->bufferValues(leading);
             const FieldDef &lf = t.fields[lastField];
             QString expr = d->column(lastField);
-            if (isText(lf))
-                expr = d->conn->dialect().cast(expr, d->conn->engine() == Engine::Postgres ? QStringLiteral("bigint")
-                                                    : d->conn->engine() == Engine::SqlServer ? QStringLiteral("bigint")
-                                                                                              : QStringLiteral("integer"));
-            QString sql = QStringLiteral("SELECT MAX(%1) FROM %2").arg(expr, d->name);
-            if (!where.isEmpty())
-                sql += QLatin1String(" WHERE ") + where.join(QLatin1String(" AND "));
+            if (isText(lf))   // bigint: an integer on every engine (SQLite by its affinity rules)
+                expr = d->conn->dialect().cast(expr, QStringLiteral("bigint"));
             QSqlQuery *q = nullptr;
-            Result r = d->prepareAndRun(sql, params, &q);
+            Result r = d->prepareAndRun(d->selectWhere(QStringLiteral("MAX(%1)").arg(expr), leading), params, &q);
             if (!r)
                 return r;
             qlonglong next = 1;
@@ -754,19 +788,12 @@ Result TableAccess::insert()
             for (int k = 0; k < t.keyCount && keyLabel.isEmpty(); ++k) {
                 if (!t.keys[k].isUnique())
                     continue;
-                QList<int> fields;
-                QVariantList kv;
-                for (int c = 0; c < t.keys[k].componentCount; ++c) {
-                    fields << t.keys[k].components[c].field;
-                    kv << values[t.keys[k].components[c].field];
-                }
+                const QList<int> fields = d->keyFields(k);
                 qint64 n = 0;
-                if (count(fields, kv, &n) && n > 0)
+                if (count(fields, d->bufferValues(fields), &n) && n > 0)
                     keyLabel = QString::fromUtf8(t.keys[k].label);
             }
-            Error e(DuplicateKey, r.text(), QStringLiteral("23000"));
-            e.setMessage(messages::duplicateKey(label(), keyLabel));
-            return e;
+            return d->duplicateKey(r, keyLabel);
         }
         return r;
     }
@@ -782,10 +809,8 @@ Result TableAccess::insert()
 
 Result TableAccess::update()
 {
-    if (d->opens == 0)
-        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
-    if (!d->hasRow)
-        return Error(RecordNotAvailable, QStringLiteral("No row of %1 was read before the change.").arg(label()));
+    if (Result r = d->canWrite("change"); !r)
+        return r;
     const QVariantList values = d->bufferValues();
     QStringList sets;
     for (int i = 0; i < d->def->fieldCount; ++i)
@@ -793,28 +818,11 @@ Result TableAccess::update()
     QVariantList params = values;
     const QString where = d->imageCondition(&params);
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(d->name, sets.join(QLatin1String(", ")), where);
-    std::optional<Transaction> tx;
-    if (d->needsSavepoint())
-        tx.emplace(*d->session);
-    QSqlQuery *q = nullptr;
-    Result r = d->prepareAndRun(sql, params, &q);
-    if (tx)
-        r ? (void)tx->commit() : (void)tx->rollback();
-    if (!r) {
-        if (r.code() == DuplicateKey) {
-            Error e(DuplicateKey, r.text(), QStringLiteral("23000"));
-            e.setMessage(messages::duplicateKey(label(), QString()));
-            return e;
-        }
-        return r;
-    }
-    const int changed = q->numRowsAffected();
-    q->finish();
-    if (changed == 0) {
-        Error e(ChangedByOther, QStringLiteral("The row of %1 was changed by another workstation.").arg(label()));
-        e.setMessage(messages::changedByOther(label()));
-        return e;
-    }
+    int changed = 0;
+    if (Result r = d->write(sql, params, &changed); !r)
+        return r.code() == DuplicateKey ? Result(d->duplicateKey(r, QString())) : r;
+    if (changed == 0)
+        return d->changedByOther();
     const QVariantList oldKey = d->primaryValues(d->image);
     d->image = values;
     d->session->changed(Change{d->def, Change::Changed, oldKey});
@@ -823,28 +831,15 @@ Result TableAccess::update()
 
 Result TableAccess::remove()
 {
-    if (d->opens == 0)
-        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
-    if (!d->hasRow)
-        return Error(RecordNotAvailable, QStringLiteral("No row of %1 was read before the deletion.").arg(label()));
+    if (Result r = d->canWrite("deletion"); !r)
+        return r;
     QVariantList params;
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(d->name, d->imageCondition(&params));
-    std::optional<Transaction> tx;
-    if (d->needsSavepoint())
-        tx.emplace(*d->session);
-    QSqlQuery *q = nullptr;
-    Result r = d->prepareAndRun(sql, params, &q);
-    if (tx)
-        r ? (void)tx->commit() : (void)tx->rollback();
-    if (!r)
+    int deleted = 0;
+    if (Result r = d->write(sql, params, &deleted); !r)
         return r;
-    const int deleted = q->numRowsAffected();
-    q->finish();
-    if (deleted == 0) {
-        Error e(ChangedByOther, QStringLiteral("The row of %1 was changed by another workstation.").arg(label()));
-        e.setMessage(messages::changedByOther(label()));
-        return e;
-    }
+    if (deleted == 0)
+        return d->changedByOther();
     d->hasRow = false;
     d->session->changed(Change{d->def, Change::Deleted, d->primaryValues(d->image)});
     return {};
@@ -853,7 +848,7 @@ Result TableAccess::remove()
 Result TableAccess::removeAll()
 {
     if (d->opens == 0)
-        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
+        return d->notOpen();
     d->hasRow = false;
     d->page.clear();
     if (d->textFile) {
@@ -867,15 +862,9 @@ Result TableAccess::removeAll()
 Result TableAccess::count(const QList<int> &fields, const QVariantList &values, qint64 *count)
 {
     if (d->opens == 0)
-        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
-    QStringList where;
-    for (int f : fields)
-        where << d->column(f) + QLatin1String(" = ?");
-    QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + d->name;
-    if (!where.isEmpty())
-        sql += QLatin1String(" WHERE ") + where.join(QLatin1String(" AND "));
+        return d->notOpen();
     QSqlQuery *q = nullptr;
-    Result r = d->prepareAndRun(sql, values, &q);
+    Result r = d->prepareAndRun(d->selectWhere(QStringLiteral("COUNT(*)"), fields), values, &q);
     if (!r)
         return r;
     *count = q->next() ? q->value(0).toLongLong() : 0;
@@ -886,15 +875,9 @@ Result TableAccess::count(const QList<int> &fields, const QVariantList &values, 
 Result TableAccess::selectRows(const QList<int> &fields, const QVariantList &values, std::vector<QVariantList> *rows)
 {
     if (d->opens == 0)
-        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
-    QStringList where;
-    for (int f : fields)
-        where << d->column(f) + QLatin1String(" = ?");
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(d->selectList, d->name);
-    if (!where.isEmpty())
-        sql += QLatin1String(" WHERE ") + where.join(QLatin1String(" AND "));
+        return d->notOpen();
     QSqlQuery *q = nullptr;
-    Result r = d->prepareAndRun(sql, values, &q);
+    Result r = d->prepareAndRun(d->selectWhere(d->selectList, fields), values, &q);
     if (!r)
         return r;
     while (q->next())
@@ -907,16 +890,13 @@ Result TableAccess::updateRows(const QList<int> &fields, const QVariantList &whe
                                const QVariantList &newValues, int *affected)
 {
     if (d->opens == 0)
-        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
-    QStringList sets, where;
+        return d->notOpen();
+    QStringList sets;
     for (int f : setFields)
         sets << d->column(f) + QLatin1String(" = ?");
-    for (int f : fields)
-        where << d->column(f) + QLatin1String(" = ?");
     QVariantList params = newValues;
     params += whereValues;
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                            .arg(d->name, sets.join(QLatin1String(", ")), where.join(QLatin1String(" AND ")));
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(d->name, sets.join(QLatin1String(", ")), d->equalTo(fields));
     QSqlQuery *q = nullptr;
     Result r = d->prepareAndRun(sql, params, &q);
     if (!r)
@@ -988,7 +968,7 @@ Result TableAccess::checkLookups()
 Result TableAccess::execute(const QString &sql)
 {
     if (d->opens == 0)
-        return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label()));
+        return d->notOpen();
     return d->conn->exec(sql);
 }
 

@@ -4,6 +4,7 @@
 #include "tableaccess.h"
 #include "tabledef.h"
 
+#include <functional>
 #include <vector>
 
 namespace data {
@@ -36,6 +37,13 @@ std::vector<const RelationDef *> relationsOf(Session &s, const TableDef &t)
     for (int i = 0; i < t.relationCount; ++i)
         out.push_back(&t.relations[i]);
     return out;
+}
+
+// A run-time-named table (a work table) whose name is not set cannot hold
+// related rows: opening passes it over and the relation actions leave it alone.
+bool canHoldRows(const Session &s, const TableDef &t)
+{
+    return !s.nameOf(t).isEmpty();
 }
 
 QVariant blankFor(const FieldDef &f)
@@ -103,7 +111,75 @@ Links linksOf(const RelationDef &rel)
     return l;
 }
 
-Result removeRow(Session &s, TableAccess &a);
+QVariantList valuesOf(const QVariantList &row, const QList<int> &fields)
+{
+    QVariantList values;
+    for (int f : fields)
+        values << row.value(f);
+    return values;
+}
+
+// The related table a relation acts on for these linking values; nullptr when
+// there is nothing to do (blank values, or a work table without a name).
+const TableDef *actsOn(Session &s, const RelationDef &rel, const QVariantList &values)
+{
+    if (allBlank(values))
+        return nullptr;
+    const TableDef &rt = s.table(rel.relatedTable);
+    return canHoldRows(s, rt) ? &rt : nullptr;
+}
+
+// Whether rows of `rt` hold the linking values (the restrict check).
+Result hasRelatedRows(Session &s, const TableDef &rt, const Links &l, const QVariantList &values, bool *found)
+{
+    Opened o(s.access(rt));
+    if (!o.result)
+        return o.result;
+    qint64 n = 0;
+    if (Result r = o.access.count(l.related, values, &n); !r)
+        return r;
+    *found = n > 0;
+    return {};
+}
+
+// Message 37 (RelationUpdateRefused) or 36 (RelationDeleteRefused).
+Error refused(ErrorCode code, const TableDef &t, const TableDef &rt)
+{
+    const QString related = QString::fromUtf8(rt.label);
+    Error e(code, QStringLiteral("Related rows of %1 exist in %2.").arg(QString::fromUtf8(t.label), related));
+    e.setMessage(code == RelationUpdateRefused ? messages::referentialUpdate(related) : messages::referentialDelete(related));
+    return e;
+}
+
+// Blanks the linking fields of the related rows, set-based.
+Result clearRelated(Session &s, const TableDef &rt, const Links &l, const QVariantList &values)
+{
+    QVariantList blanks;
+    for (int f : l.related)
+        blanks << blankFor(rt.fields[f]);
+    Opened o(s.access(rt));
+    if (!o.result)
+        return o.result;
+    return o.access.updateRows(l.related, values, l.related, blanks);
+}
+
+// Applies `action` to the related rows one by one, each read into a buffer of
+// its own, so that the related table's own relations apply in turn.
+Result cascadeTo(Session &s, const TableDef &rt, const Links &l, const QVariantList &values,
+                 const std::function<Result(TableAccess &)> &action)
+{
+    Scratch sc(s, rt);
+    if (Result r = sc.access->open(); !r)
+        return r;
+    std::vector<QVariantList> rows;
+    Result r = sc.access->selectRows(l.related, values, &rows);
+    for (size_t i = 0; r && i < rows.size(); ++i) {
+        sc.access->loadRow(rows[i]);
+        r = action(*sc.access);
+    }
+    sc.access->close();
+    return r;
+}
 
 // Changes the current row of `a` (its buffer holds the new values) and carries
 // changed linking values to the related rows.
@@ -113,79 +189,55 @@ Result updateRow(Session &s, TableAccess &a)
     const QVariantList oldRow = a.currentRow();
     if (!a.hasCurrentRow())
         return a.update();   // reports the missing read
-    const auto relations = relationsOf(s, t);
     struct Action
     {
         const RelationDef *rel;
+        const TableDef *related;
         QVariantList oldValues, newValues;
     };
     std::vector<Action> actions;
-    for (const RelationDef *rel : relations) {
+    for (const RelationDef *rel : relationsOf(s, t)) {
         if (rel->isOtherEnd() || rel->onUpdate == RelationMode::None)
             continue;
         const Links l = linksOf(*rel);
-        QVariantList oldValues, newValues;
+        QVariantList newValues;
         bool changed = false;
         for (int f : l.fields) {
-            oldValues << oldRow.value(f);
             newValues << a.sqlValue(f);
             if (oldRow.value(f).isNull() ? !a.isBlank(f) : oldRow.value(f) != a.sqlValue(f))
                 changed = true;
         }
-        if (!changed || allBlank(oldValues))
+        const QVariantList oldValues = valuesOf(oldRow, l.fields);
+        const TableDef *rt = changed ? actsOn(s, *rel, oldValues) : nullptr;
+        if (!rt)
             continue;
-        const TableDef &rt = s.table(rel->relatedTable);
         if (rel->onUpdate == RelationMode::Restrict) {
-            Opened o(s.access(rt));
-            if (!o.result)
-                return o.result;
-            qint64 n = 0;
-            if (Result r = o.access.count(l.related, oldValues, &n); !r)
+            bool found = false;
+            if (Result r = hasRelatedRows(s, *rt, l, oldValues, &found); !r)
                 return r;
-            if (n > 0) {
+            if (found) {
                 for (int i = 0; i < l.fields.size(); ++i)
                     a.setSqlValue(l.fields[i], oldValues[i]);
-                Error e(RelationUpdateRefused, QStringLiteral("Related rows of %1 exist in %2.")
-                                                   .arg(QString::fromUtf8(t.label), QString::fromUtf8(rt.label)));
-                e.setMessage(messages::referentialUpdate(QString::fromUtf8(rt.label)));
-                return e;
+                return refused(RelationUpdateRefused, t, *rt);
             }
             continue;
         }
-        actions.push_back({rel, oldValues, newValues});
+        actions.push_back({rel, rt, oldValues, newValues});
     }
     if (Result r = a.update(); !r)
         return r;
     step();
     for (const Action &act : actions) {
-        const TableDef &rt = s.table(act.rel->relatedTable);
         const Links l = linksOf(*act.rel);
-        if (act.rel->onUpdate == RelationMode::Clear) {
-            QVariantList blanks;
-            for (int f : l.related)
-                blanks << blankFor(rt.fields[f]);
-            Opened o(s.access(rt));
-            if (!o.result)
-                return o.result;
-            if (Result r = o.access.updateRows(l.related, act.oldValues, l.related, blanks); !r)
-                return r;
-        } else {
-            // Cascade row by row, so that the related table's own relations apply in turn.
-            Scratch sc(s, rt);
-            if (Result r = sc.access->open(); !r)
-                return r;
-            std::vector<QVariantList> rows;
-            Result r = sc.access->selectRows(l.related, act.oldValues, &rows);
-            for (size_t i = 0; r && i < rows.size(); ++i) {
-                sc.access->loadRow(rows[i]);
-                for (int k = 0; k < l.related.size(); ++k)
-                    sc.access->setSqlValue(l.related[k], act.newValues[k]);
-                r = updateRow(s, *sc.access);
-            }
-            sc.access->close();
-            if (!r)
-                return r;
-        }
+        const Result r = act.rel->onUpdate == RelationMode::Clear
+                             ? clearRelated(s, *act.related, l, act.oldValues)
+                             : cascadeTo(s, *act.related, l, act.oldValues, [&](TableAccess &row) {
+                                   for (int k = 0; k < l.related.size(); ++k)
+                                       row.setSqlValue(l.related[k], act.newValues[k]);
+                                   return updateRow(s, row);
+                               });
+        if (!r)
+            return r;
         step();
     }
     return {};
@@ -203,24 +255,15 @@ Result removeRow(Session &s, TableAccess &a)
         if (rel->isOtherEnd() || rel->onDelete != RelationMode::Restrict)
             continue;
         const Links l = linksOf(*rel);
-        QVariantList values;
-        for (int f : l.fields)
-            values << row.value(f);
-        if (allBlank(values))
+        const QVariantList values = valuesOf(row, l.fields);
+        const TableDef *rt = actsOn(s, *rel, values);
+        if (!rt)
             continue;
-        const TableDef &rt = s.table(rel->relatedTable);
-        Opened o(s.access(rt));
-        if (!o.result)
-            return o.result;
-        qint64 n = 0;
-        if (Result r = o.access.count(l.related, values, &n); !r)
+        bool found = false;
+        if (Result r = hasRelatedRows(s, *rt, l, values, &found); !r)
             return r;
-        if (n > 0) {
-            Error e(RelationDeleteRefused, QStringLiteral("Related rows of %1 exist in %2.")
-                                               .arg(QString::fromUtf8(t.label), QString::fromUtf8(rt.label)));
-            e.setMessage(messages::referentialDelete(QString::fromUtf8(rt.label)));
-            return e;
-        }
+        if (found)
+            return refused(RelationDeleteRefused, t, *rt);
     }
     if (Result r = a.remove(); !r)
         return r;
@@ -229,35 +272,15 @@ Result removeRow(Session &s, TableAccess &a)
         if (rel->isOtherEnd() || rel->onDelete == RelationMode::None || rel->onDelete == RelationMode::Restrict)
             continue;
         const Links l = linksOf(*rel);
-        QVariantList values;
-        for (int f : l.fields)
-            values << row.value(f);
-        if (allBlank(values))
+        const QVariantList values = valuesOf(row, l.fields);
+        const TableDef *rt = actsOn(s, *rel, values);
+        if (!rt)
             continue;
-        const TableDef &rt = s.table(rel->relatedTable);
-        if (rel->onDelete == RelationMode::Clear) {
-            QVariantList blanks;
-            for (int f : l.related)
-                blanks << blankFor(rt.fields[f]);
-            Opened o(s.access(rt));
-            if (!o.result)
-                return o.result;
-            if (Result r = o.access.updateRows(l.related, values, l.related, blanks); !r)
-                return r;
-        } else {
-            Scratch sc(s, rt);
-            if (Result r = sc.access->open(); !r)
-                return r;
-            std::vector<QVariantList> rows;
-            Result r = sc.access->selectRows(l.related, values, &rows);
-            for (size_t i = 0; r && i < rows.size(); ++i) {
-                sc.access->loadRow(rows[i]);
-                r = removeRow(s, *sc.access);
-            }
-            sc.access->close();
-            if (!r)
-                return r;
-        }
+        const Result r = rel->onDelete == RelationMode::Clear
+                             ? clearRelated(s, *rt, l, values)
+                             : cascadeTo(s, *rt, l, values, [&](TableAccess &related) { return removeRow(s, related); });
+        if (!r)
+            return r;
         step();
     }
     return {};
@@ -295,8 +318,9 @@ Result TableRelations::open()
         return {};
     d->related.clear();
     for (const RelationDef *rel : relationsOf(*d->session, d->access->def())) {
-        TableAccess &ra = d->session->access(d->session->table(rel->relatedTable));
-        if (&ra == d->access)
+        const TableDef &rt = d->session->table(rel->relatedTable);
+        TableAccess &ra = d->session->access(rt);
+        if (&ra == d->access || !canHoldRows(*d->session, rt))
             continue;
         if (Result r = ra.open(); !r) {
             close();

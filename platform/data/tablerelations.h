@@ -24,7 +24,9 @@ public:
 
     TableAccess &access() const;
 
-    // Opens (counted) the table and every related table.
+    // Opens (counted) the table and every related table, but for a work table
+    // whose run-time name is not set: it holds no related rows then, and a
+    // relation action opens it for its step once the name is set.
     Result open();
     void close();
 

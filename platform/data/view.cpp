@@ -118,6 +118,23 @@ struct View::Private
         return QString();
     }
 
+    // Prepares (once per connection), binds and runs a statement; nullptr
+    // with the error when that fails.
+    QSqlQuery *run(const QString &sql, const QVariantList &params, Error *error)
+    {
+        Connection &c = session->connection();
+        QSqlQuery *q = c.prepared(sql, error);
+        if (!q)
+            return nullptr;
+        for (int i = 0; i < params.size(); ++i)
+            q->bindValue(i, params[i]);
+        if (!q->exec()) {
+            *error = c.errorOf(q->lastError());
+            return nullptr;
+        }
+        return q;
+    }
+
     Result query(const QString &extraWhere, const QVariantList &extraParams, bool forward, int rows)
     {
         QVariantList params;
@@ -136,14 +153,9 @@ struct View::Private
         if (!where.isEmpty())
             body += QLatin1String(" WHERE ") + where.join(QLatin1String(" AND "));
         body += QLatin1String(" ORDER BY ") + Internal::orderBy(orderColumns, forward);
-        Connection &c = session->connection();
-        QSqlQuery *q = c.prepared(c.dialect().selectLimited(body, rows), &error);
+        QSqlQuery *q = run(session->connection().dialect().selectLimited(body, rows), params, &error);
         if (!q)
             return error;
-        for (int i = 0; i < params.size(); ++i)
-            q->bindValue(i, params[i]);
-        if (!q->exec())
-            return c.errorOf(q->lastError());
         std::vector<ViewRow> out;
         out.reserve(size_t(rows));
         const int columns = tables.back().offset + int(tables.back().fields.size());
@@ -168,6 +180,34 @@ struct View::Private
         for (int i = 0; i < n; ++i)
             v << row.values.value(orderIndex[i]);
         return v;
+    }
+
+    // The first page (forward) or the last.
+    Result readEnd(bool forward, int rows)
+    {
+        Result r = query(QString(), {}, forward, rows);
+        (forward ? atStart : atEnd) = true;
+        (forward ? atEnd : atStart) = int(page.size()) < rows;
+        return r;
+    }
+
+    // The page after the current one (forward) or before it. At the end the
+    // current page stays and RecordNotFound comes back.
+    Result turnPage(bool forward, int rows)
+    {
+        QVariantList params;
+        const QString where = Internal::keysetCondition(orderColumns, orderValues(forward ? page.back() : page.front()),
+                                                        forward, false, &params);
+        std::vector<ViewRow> keep = page;
+        if (Result r = query(where, params, forward, rows); !r)
+            return r;
+        (forward ? atEnd : atStart) = int(page.size()) < rows;
+        (forward ? atStart : atEnd) = false;
+        if (page.empty()) {
+            page = std::move(keep);
+            return Error(RecordNotFound, forward ? QStringLiteral("No more rows.") : QStringLiteral("No earlier rows."));
+        }
+        return {};
     }
 };
 
@@ -291,58 +331,28 @@ Result View::first(int rows)
 {
     if (Result r = open(); !r)
         return r;
-    Result r = d->query(QString(), {}, true, rows);
-    d->atStart = true;
-    d->atEnd = int(d->page.size()) < rows;
-    return r;
+    return d->readEnd(true, rows);
 }
 
 Result View::last(int rows)
 {
     if (Result r = open(); !r)
         return r;
-    Result r = d->query(QString(), {}, false, rows);
-    d->atEnd = true;
-    d->atStart = int(d->page.size()) < rows;
-    return r;
+    return d->readEnd(false, rows);
 }
 
 Result View::next(int rows)
 {
     if (d->page.empty())
         return first(rows);
-    QVariantList params;
-    const QString where = Internal::keysetCondition(d->orderColumns, d->orderValues(d->page.back()), true, false, &params);
-    std::vector<ViewRow> keep = d->page;
-    Result r = d->query(where, params, true, rows);
-    if (!r)
-        return r;
-    d->atEnd = int(d->page.size()) < rows;
-    d->atStart = false;
-    if (d->page.empty()) {
-        d->page = std::move(keep);
-        return Error(RecordNotFound, QStringLiteral("No more rows."));
-    }
-    return {};
+    return d->turnPage(true, rows);
 }
 
 Result View::previous(int rows)
 {
     if (d->page.empty())
         return last(rows);
-    QVariantList params;
-    const QString where = Internal::keysetCondition(d->orderColumns, d->orderValues(d->page.front()), false, false, &params);
-    std::vector<ViewRow> keep = d->page;
-    Result r = d->query(where, params, false, rows);
-    if (!r)
-        return r;
-    d->atStart = int(d->page.size()) < rows;
-    d->atEnd = false;
-    if (d->page.empty()) {
-        d->page = std::move(keep);
-        return Error(RecordNotFound, QStringLiteral("No earlier rows."));
-    }
-    return {};
+    return d->turnPage(false, rows);
 }
 
 Result View::locate(const QVariantList &values, int rows)
@@ -374,6 +384,28 @@ Result View::count(qint64 *rows)
         return error;
     if (!f.isEmpty())
         sql += QLatin1String(" WHERE ") + f;
+    QSqlQuery *q = d->run(sql, params, &error);
+    if (!q)
+        return error;
+    *rows = q->next() ? q->value(0).toLongLong() : 0;
+    q->finish();
+    return {};
+}
+
+Result View::aggregate(const QStringList &expressions, QVariantList *values)
+{
+    values->clear();
+    if (Result r = open(); !r)
+        return r;
+    QVariantList params;
+    Error error;
+    QString sql = QStringLiteral("SELECT ") + d->aliases(expressions.join(QLatin1String(", "))) +
+                  QStringLiteral(" FROM ") + d->from;
+    const QString f = d->render(d->filter, &params, &error);
+    if (error.isError())
+        return error;
+    if (!f.isEmpty())
+        sql += QLatin1String(" WHERE ") + f;
     Connection &c = d->session->connection();
     QSqlQuery *q = c.prepared(sql, &error);
     if (!q)
@@ -382,7 +414,10 @@ Result View::count(qint64 *rows)
         q->bindValue(i, params[i]);
     if (!q->exec())
         return c.errorOf(q->lastError());
-    *rows = q->next() ? q->value(0).toLongLong() : 0;
+    if (q->next()) {
+        for (int i = 0; i < expressions.size(); ++i)
+            values->append(q->value(i));
+    }
     q->finish();
     return {};
 }

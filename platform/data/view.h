@@ -69,6 +69,10 @@ public:
     bool atStart() const;   // the last previous() or last() reached the start
 
     Result count(qint64 *rows);
+    // Aggregates over the filtered rows, computed by the database in one
+    // statement: `expressions` are SQL of the view's columns ({t0}.x, or
+    // column(t, f)), e.g. "COUNT(DISTINCT {t0}.SH_VLASNIKA)"; one value each.
+    Result aggregate(const QStringList &expressions, QVariantList *values);
 
     // Loads a row into the session's record buffers of the view's tables.
     void load(const ViewRow &row) const;

@@ -226,6 +226,49 @@ TEST_P(TableRelationsTest, ListenersHearOfChangesOnlyAfterCommit)
     EXPECT_EQ(rows(a), 0);
 }
 
+// MARKS is a work table: ANIMALS cascades into it, PLACES is only linked to by
+// it. While its name is not set it holds nothing and opening passes it over;
+// once named, the relation actions open it for their step.
+TEST_P(TableRelationsTest, AWorkTableWithoutANameIsPassedOverUntilItIsNamed)
+{
+    auto &marks = session->access<MARKS>();
+    EXPECT_EQ(marks.open().code(), data::TableMissing);   // "No name is set for MARKS."
+    ASSERT_TRUE(session->relations<PLACES>().open());
+    EXPECT_FALSE(marks.isOpen());
+    session->relations<PLACES>().close();
+
+    fill();
+    auto &a = animals();
+    session->record<ANIMALS>().IDG = QStringLiteral("K1");
+    ASSERT_TRUE(a.fetch(ANIMALS::Key::Po_IDG));
+    session->record<ANIMALS>().IDG = QStringLiteral("K2");
+    Result r = session->relations<ANIMALS>().update();
+    ASSERT_TRUE(r) << r.text().toStdString();
+    EXPECT_FALSE(marks.isOpen());
+
+    session->setName(names::MarksName, QStringLiteral("#marks"));
+    ASSERT_TRUE(marks.open());
+    marks.clearBuffer();
+    session->record<MARKS>().IDG = QStringLiteral("K2");
+    session->record<MARKS>().OZNAKA = QStringLiteral("mark");
+    add(marks);
+    marks.close();
+
+    session->record<ANIMALS>().IDG = QStringLiteral("K3");
+    r = session->relations<ANIMALS>().update();
+    ASSERT_TRUE(r) << r.text().toStdString();
+    EXPECT_FALSE(marks.isOpen());   // opened for the step only
+    ASSERT_TRUE(marks.open());
+    EXPECT_EQ(rows(marks, {MARKS::Field::IDG}, {QStringLiteral("K3")}), 1);
+    marks.close();
+
+    r = session->relations<ANIMALS>().remove();
+    ASSERT_TRUE(r) << r.text().toStdString();
+    ASSERT_TRUE(marks.open());
+    EXPECT_EQ(rows(marks), 0);
+    marks.close();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TableRelationsTest, HB_ENGINES);
 
 // A process killed half-way through a cascade leaves the files as they were.

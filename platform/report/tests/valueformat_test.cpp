@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{"@d5", kDay, "15/10/25"}, PictureCase{"@d5b", 0, "        "},
                       PictureCase{"@t5", 5581201, "153012"}, PictureCase{"@s4", QStringLiteral("Šabac"), "Šaba"},
                       PictureCase{"@s6", QStringLiteral("Ћирић"), "Ћирић "},
-                      PictureCase{"@pStrana <<#p", 7, "Strana   7"}, PictureCase{"", 2.5, "2.5"}),
+                      PictureCase{"@pStrana <<#p", 7, "Strana   7"}, PictureCase{"", 2.5, "2.5"},
+                      PictureCase{"@q5", 2.5, "2.5"}, PictureCase{"@t1", 0, "     "}),
     [](const ::testing::TestParamInfo<PictureCase> &info) {
         return "case" + std::to_string(info.index);
     });

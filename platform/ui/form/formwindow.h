@@ -150,6 +150,11 @@ protected:
     virtual void okPressed() {}
     // After every check passed, just before the row is written (computed fields).
     virtual void beforeSave() {}
+    // Writes the row (insert or change through the relation manager) and
+    // shows what the data layer refused; true when it was written. A form
+    // whose insert must take a number in the same transaction overrides it.
+    virtual bool save();
+    void showError(const QString &title, const QString &text);
 
     int startup() override;
     void afterOpen() override;
@@ -169,9 +174,7 @@ private:
     void copyFromLookup(FormField &field);
     bool pickLookup(FormField &field);
     bool checkField(FormField &field);
-    bool save();
     bool deleteRow();
-    void showError(const QString &title, const QString &text);
     FormField *focusedField() const;
     void rememberSaved();
     void release();

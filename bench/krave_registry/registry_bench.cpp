@@ -1,0 +1,194 @@
+// The animal list over 1,000,000 animals against the raw engine on the same
+// SQLite file: the list (the animal list's own declaration: eight tables
+// joined, its columns through their pictures, its row colours) opens, changes
+// tab and jumps to a locator value; each is compared with the raw keyset query
+// that reads the same page (same joins, same columns, same order).
+// Target: within 1.5 times the raw query.
+// The million-animal file is built once in the build folder (bench-data-registry/).
+
+#include "krave/registry/browsegrla.h"
+#include "krave_dict/dictionary.h"
+#include "krave_dict/owners.h"
+#include "krave_dict/register.h"
+#include "krave_dict/reproduction.h"
+#include "platform/data/connection.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtCore/QDir>
+#include <QtSql/QSqlQuery>
+#include <QtWidgets/QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kAnimals = 1000000;
+constexpr int kPage = 100;   // what the list reads at a time
+
+std::unique_ptr<data::Session> session;
+
+data::Session &bigSession()
+{
+    if (session)
+        return *session;
+    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-registry"));
+    QDir().mkpath(folder);
+    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
+    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+    s.setOrganisation(1);
+    s.dataFolder = folder;
+    session = std::make_unique<data::Session>(krave::dictionary(), s);
+    for (const data::TableDef *t : {&krave::GRLA::def(), &krave::VLASNICI::def(), &krave::MESTA::def(), &krave::BIKOVI::def(),
+                                    &krave::Asist::def(), &krave::Trezor::def(), &krave::Sluzbe::def()})
+        if (!session->access(*t).open())
+            qFatal("cannot open the benchmark tables");
+    if (!exists) {
+        data::Connection &c = session->connection();
+        c.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        c.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 4999) "
+                              "INSERT INTO VLASNICI (SH_VLASNIKA, IME, SH_MESTA) "
+                              "SELECT printf('%04d', i), 'Vlasnik ' || i, printf('%05d', i % 300) FROM n"));
+        c.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) "
+                              "INSERT INTO MESTA (SH_MESTA, NAZIV) SELECT printf('%05d', i), 'Mesto ' || i FROM n"));
+        c.exec(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999999) "
+            "INSERT INTO GRLA (IDG, TETOVIR_GR, SH_VLASNIKA, MATBR, STATUS, JUNICA, RBR, ZADNJALAKT, DATUMLO, RASA, "
+            "IME_GRLA, DATUM, KNJIGA, GODREG, REGBR, OTAC, IDM, TELE, GPR1, GPR2) "
+            "SELECT printf('RS%010d', (i * 7) % 1000000), printf('%09d', (i * 13) % 1000000), printf('%04d', i % 5000), "
+            "i + 1, CASE WHEN i % 10 = 0 THEN 'I' ELSE 'Ž' END, i % 3 = 0, i % 5, i % 4, 0, 'HF', 'Krava ' || i, "
+            "70000 + i % 9000, 'K' || (i % 3), 2000 + i % 20, i, 'B' || (i % 400), printf('RS%010d', (i * 11) % 1000000), "
+            "0, 0, 0 FROM n"));
+        c.exec(QStringLiteral("COMMIT"));
+    }
+    return *session;
+}
+
+// The raw keyset query of one page: the same joins and columns as the list's view.
+QString rawSql(const QString &order, const QString &where)
+{
+    static QString select;
+    if (select.isEmpty()) {
+        QStringList columns;
+        const data::TableDef *tables[] = {&krave::GRLA::def(), &krave::BIKOVI::def(), &krave::Majke::def(),
+                                          &krave::VLASNICI::def(), &krave::Asist::def(), &krave::MESTA::def(),
+                                          &krave::Trezor::def(), &krave::Sluzbe::def()};
+        for (int t = 0; t < 8; ++t)
+            for (int f = 0; f < tables[t]->fieldCount; ++f)
+                if (tables[t]->fields[f].type != data::FieldType::Memo && tables[t]->fields[f].type != data::FieldType::Blob)
+                    columns << QStringLiteral("t%1.\"%2\"").arg(t).arg(QString::fromLatin1(tables[t]->fields[f].column));
+        select = QStringLiteral("SELECT ") + columns.join(QLatin1String(", ")) +
+                 QStringLiteral(" FROM GRLA t0 LEFT JOIN BIKOVI t1 ON t1.HB = t0.OTAC LEFT JOIN GRLA t2 ON t2.IDG = t0.IDM "
+                                "LEFT JOIN VLASNICI t3 ON t3.SH_VLASNIKA = t0.SH_VLASNIKA "
+                                "LEFT JOIN ASIST t4 ON t4.SHASIST = t3.SHASIST LEFT JOIN MESTA t5 ON t5.SH_MESTA = t3.SH_MESTA "
+                                "LEFT JOIN TREZOR t6 ON t6.SHTREZORA = t5.SHTREZORA "
+                                "LEFT JOIN SLUZBE t7 ON t7.SH_SLUZBE = t5.SH_SLUZBE ");
+    }
+    return select + where + QStringLiteral(" ORDER BY ") + order + QStringLiteral(" LIMIT %1").arg(kPage);
+}
+
+void rawPage(benchmark::State &state, const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery q = bigSession().connection().query();
+    q.prepare(sql);
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values[i]);
+    if (!q.exec())
+        state.SkipWithError("raw query failed");
+    int rows = 0;
+    while (q.next()) {
+        for (int c = 0; c < 20; ++c)   // the values a page's rows are built from
+            benchmark::DoNotOptimize(q.value(c));
+        ++rows;
+    }
+    q.finish();
+    benchmark::DoNotOptimize(rows);
+}
+
+std::unique_ptr<ui::RecordListView> newList()
+{
+    static const ui::ListDeclaration declaration = krave::BrowseGrla::animalDeclaration();
+    return std::make_unique<ui::RecordListView>(bigSession(), declaration);
+}
+
+void BM_ListOpen(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto list = newList();
+        if (!list->open() || list->rowCount() == 0)
+            state.SkipWithError("open failed");
+    }
+}
+
+void BM_RawOpen(benchmark::State &state)
+{
+    const QString sql = rawSql(QStringLiteral("t0.IDG COLLATE HB_SR"), QString());
+    for (auto _ : state)
+        rawPage(state, sql);
+}
+
+void BM_ListChangeTab(benchmark::State &state)
+{
+    auto list = newList();
+    list->open();
+    int tab = 0;
+    for (auto _ : state) {
+        tab = tab == 1 ? 2 : 1;   // tattoo, owner
+        list->setOrder(tab);
+        if (list->rowCount() == 0)
+            state.SkipWithError("tab failed");
+    }
+}
+
+void BM_RawChangeTab(benchmark::State &state)
+{
+    const QString tattoo = rawSql(QStringLiteral("t0.TETOVIR_GR COLLATE HB_SR, t0.IDG COLLATE HB_SR"), QString());
+    const QString owner = rawSql(QStringLiteral("t0.SH_VLASNIKA COLLATE HB_SR, t0.TETOVIR_GR COLLATE HB_SR, t0.IDG COLLATE HB_SR"), QString());
+    int tab = 0;
+    for (auto _ : state) {
+        tab = tab == 1 ? 2 : 1;
+        rawPage(state, tab == 1 ? tattoo : owner);
+    }
+}
+
+void BM_ListLocate(benchmark::State &state)
+{
+    auto list = newList();
+    list->open();
+    int i = 0;
+    for (auto _ : state) {
+        const QString target = QStringLiteral("rs%1").arg((i++ * 7919) % kAnimals, 10, 10, QLatin1Char('0'));
+        if (!list->locate(target))
+            state.SkipWithError("locate failed");
+    }
+}
+
+void BM_RawLocate(benchmark::State &state)
+{
+    const QString sql = rawSql(QStringLiteral("t0.IDG COLLATE HB_SR"), QStringLiteral("WHERE t0.IDG >= ? COLLATE HB_SR"));
+    int i = 0;
+    for (auto _ : state)
+        rawPage(state, sql, {QStringLiteral("rs%1").arg((i++ * 7919) % kAnimals, 10, 10, QLatin1Char('0'))});
+}
+
+BENCHMARK(BM_ListOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListChangeTab)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawChangeTab)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListLocate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawLocate)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    session.reset();
+    return 0;
+}

@@ -1,0 +1,281 @@
+#include "browsegrla.h"
+
+#include "animallistquery.h"
+#include "penlistprint.h"
+#include "registryprocedures_p.h"
+#include "worktablenames.h"
+
+#include "krave_dict/owners.h"
+#include "krave_dict/register.h"
+#include "krave_dict/reproduction.h"
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
+#include "platform/data/view.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QVBoxLayout>
+
+namespace krave {
+
+namespace {
+
+using F = GRLA::Field;
+
+QVariant cell(const ui::RecordListView &list, const data::ViewRow &row, int table, int field)
+{
+    return list.view().value(row, table, field);
+}
+
+QColor rgb(int value)
+{
+    return value < 0 ? QColor() : QColor::fromRgb(QRgb(value));
+}
+
+} // namespace
+
+ui::ListDeclaration BrowseGrla::animalDeclaration()
+{
+    using J = data::View::Join;
+    ui::ListDeclaration d;
+    d.title = QStringLiteral("EVIDENCIJA GRLA");
+    d.table<GRLA>();
+    // The same tables, in the same places, as joinAnimalViewTables: the list's
+    // query then applies unchanged to the export and prints it starts.
+    d.join(BIKOVI::def(), J::LeftOuter, {{F::OTAC, BIKOVI::Field::HB}});
+    d.join(Majke::def(), J::LeftOuter, {{F::IDM, F::IDG}});
+    d.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
+    d.join(Asist::def(), J::LeftOuter, {{VLASNICI::Field::SHASIST, Asist::Field::SHASIST}}, AnimalView::Owner);
+    d.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, AnimalView::Owner);
+    d.join(Trezor::def(), J::LeftOuter, {{MESTA::Field::SHTREZORA, Trezor::Field::SHTREZORA}}, AnimalView::Place);
+    d.join(Sluzbe::def(), J::LeftOuter, {{MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, AnimalView::Place);
+    d.form = QStringLiteral("UpdateGRLA");
+    d.headerSorting = true;
+
+    d.column(QStringLiteral("IDG"), F::IDG, QStringLiteral("@s13"));
+    d.column(QStringLiteral("TETOVIR"), F::TETOVIR_GR, QStringLiteral("@s13"));
+    d.column(QStringLiteral("VLASNIK"), VLASNICI::Field::IME, QStringLiteral("@s25"), AnimalView::Owner);
+    d.column(QStringLiteral("HB"), F::HB, QStringLiteral("@s10"));
+    d.column(QStringLiteral("RB"), F::RB, QStringLiteral("@s10"));
+    d.column(QStringLiteral("IME GRLA"), F::IME_GRLA, QStringLiteral("@s20"));
+    d.column(QStringLiteral("DATUM"), F::DATUM, QStringLiteral("@D5"));
+    d.column(QStringLiteral("RASA"), F::RASA, QStringLiteral("@s25"));
+    d.column(QStringLiteral("K"), F::KLASA, QStringLiteral("@s3"));
+    d.column(QStringLiteral("Datum"), F::DATUMOCENE, QStringLiteral("@d5b")).group = QStringLiteral("SMOTRA");
+    d.column(QStringLiteral("Red.br."), F::RBNASMOTRI, QStringLiteral("@n6b")).group = QStringLiteral("SMOTRA");
+    d.column(QStringLiteral("Knjiga"), F::KNJIGA, QStringLiteral("@s3"));
+    d.column(QStringLiteral("GOD."), F::GODREG, QStringLiteral("@n04B"));
+    d.column(QStringLiteral("R.BR."), F::REGBR, QStringLiteral("@n_5b"));
+    d.column(QStringLiteral("OTAC"), F::OTAC, QStringLiteral("@s15"));
+    {
+        ui::ListColumn &in = d.column(QStringLiteral("In."), F::TELE, QStringLiteral("@s1"));
+        in.editable = false;
+        in.icon = [](const QVariant &v) {
+            return v.toInt() != 0 ? QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton) : QIcon();
+        };
+        // The value itself is not shown: only the mark.
+        in.value = [](const ui::RecordListView &, const data::ViewRow &) { return QVariant(); };
+    }
+    {
+        ui::ListColumn &sire = d.computed(QString(), QString(), QStringLiteral("@s1"));
+        sire.value = [](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+            const QString breed = cell(list, row, AnimalView::Sire, BIKOVI::Field::RASA).toString().trimmed();
+            if (breed.isEmpty())
+                return 1;   // sire not found, or without a breed
+            if (cell(list, row, AnimalView::Sire, BIKOVI::Field::GR1).toString().trimmed() !=
+                cell(list, row, AnimalView::Animal, F::RASA).toString().trimmed())
+                return 2;   // the sire's first breed is not the animal's
+            return 0;
+        };
+        sire.icon = [](const QVariant &v) {
+            if (v.toInt() == 1)
+                return QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
+            if (v.toInt() == 2)
+                return QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton);
+            return QIcon();
+        };
+    }
+    d.column(QStringLiteral("TM"), F::TM, QStringLiteral("@s13"));
+    d.column(QStringLiteral("IDM"), F::IDM, QStringLiteral("@s12"));
+    const QString genes = QStringLiteral("UDEO GENA");
+    d.column(QStringLiteral("RASA"), F::GR1, QStringLiteral("@s3")).group = genes;
+    d.column(QStringLiteral("%"), F::GPR1, QStringLiteral("@n6.2B")).group = genes;
+    d.column(QStringLiteral("RASA"), F::GR2, QStringLiteral("@s3")).group = genes;
+    d.column(QStringLiteral("%"), F::GPR2, QStringLiteral("@n6.2B")).group = genes;
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+
+    d.order(QStringLiteral("&1) ID"), GRLA::Key::Po_IDG);
+    d.order(QStringLiteral("&2) TETOVIR"), GRLA::Key::PO_TG);
+    d.order(QStringLiteral("&3) Šifra vlasnika"), GRLA::Key::Po_Vlasniku);
+    d.order(QStringLiteral("4) Matični broj"), GRLA::Key::Po_MatBr);
+    d.order(QStringLiteral("&5) Knjiga"), GRLA::Key::Po_BrRegistra, ui::LocatorKind::None);
+
+    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        const AnimalRowColour c = animalRowColour(
+            cell(list, row, 0, F::STATUS).toString().trimmed(), cell(list, row, 0, F::JUNICA).toInt(),
+            cell(list, row, 0, F::RBR).toInt(), cell(list, row, 0, F::DATUMLO).toInt(),
+            cell(list, row, 0, F::ZADNJALAKT).toInt());
+        ui::RowColours colours;
+        colours.text = rgb(animalRowRgb(c));
+        colours.selectedBackground = colours.text;
+        return colours;
+    };
+
+    d.query(QStringLiteral("BrowseGrla"), animalQueryFields());
+    return d;
+}
+
+BrowseGrla::BrowseGrla(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
+
+BrowseGrla::~BrowseGrla() = default;
+
+void BrowseGrla::declare(ui::ListDeclaration &d)
+{
+    d = animalDeclaration();
+    // The book tab is a range of the register key: the chosen book's animals.
+    d.value(QStringLiteral("KNJIGATAB"), [this] { return list() && list()->order() == 4 ? 1 : 0; });
+    d.value(QStringLiteral("IZABRANAKNJIGA"), [this] { return m_book; });
+    d.filter = QStringLiteral("KNJIGATAB = 0 OR GRL:KNJIGA = IZABRANAKNJIGA");
+
+    auto export_ = [this](ui::ListWindow &, const data::FilterExpression &query) {
+        runAnimalExport(*this, query.condition(session()->dialect()));
+        list()->refresh();
+    };
+    auto start = [this](const char *name) {
+        return [this, name](ui::ListWindow &, const data::FilterExpression &) {
+            callProcedure(QString::fromLatin1(name));
+            list()->refresh();
+        };
+    };
+    d.action(QStringLiteral("L.O. HF"), start("ExportLOHF"));
+    d.action(QStringLiteral("L.O. SIM"), start("ExportLOSIM"));
+    d.action(QStringLiteral("EKSPORT -> GRLA"), export_);
+    d.action(QStringLiteral("KARTON (O)"), start("KartonOsemen"));
+    d.action(QStringLiteral("MATIČNI LIST"), start("MListPoRasi"));
+    d.action(QStringLiteral("BLANKO KARTON (O)"), start("BlankoKartonO"));
+    d.action(QStringLiteral("MAJKA (proizvodnja mleka)"), start("LaktacijeMajke"));
+    d.action(QStringLiteral("PROIZVODNJA &MLEKA"), start("Laktacija")).needsRows = false;
+    d.action(QStringLiteral("PROIZVODNJA &TELADI"), start("Telenja")).needsRows = false;
+    d.action(QStringLiteral("&OSEMENJAVANJE"), start("BrowseOsemen"));
+    d.action(QStringLiteral("LEČENJE"), start("BrowseLecenje"));
+    d.action(QStringLiteral("&ISPIS"), [this](ui::ListWindow &, const data::FilterExpression &query) {
+        PenListPrint print(*session(), query.text());
+        reportui::runReport(print.controller(), print.request(), window());
+        list()->refresh();
+    }).needsRows = false;
+    d.action(QStringLiteral("ZAKLJUČENE LAKTACIJE"), start("BrowseZakLakG"));
+    d.action(QStringLiteral("LINEARNE OCENE"), start("LOPoRasi"));
+    d.action(QStringLiteral("M. LISTOVI"), start("IspisSvihML_PDF"));
+    d.action(QStringLiteral("T1"), start("IspisTabele1OOO"));
+    ui::ListAction &book = d.action(QStringLiteral("IZABERI KNJIGU"), [this](ui::ListWindow &, const data::FilterExpression &) {
+        if (callProcedure(QStringLiteral("BrowseKnjige"), ui::RequestCode::Select) == ui::ResponseCode::Completed)
+            setBook(session()->record<Knjige>().KNJIGA);
+    });
+    book.needsRows = false;
+    book.inMenu = false;
+}
+
+void BrowseGrla::setBook(const QString &book)
+{
+    m_book = book;
+    if (list())
+        list()->setQuery(list()->query());   // the range is read again with the view
+}
+
+int BrowseGrla::startup()
+{
+    nameUnsetWorkTables(*session());
+    if (const int level = ListWindow::startup(); level != 0)
+        return level;
+    auto *below = new QGridLayout;
+    m_place = new QLabel;
+    m_name = new QLabel;
+    m_lactations = new QLabel;
+    m_parity = new QLabel;
+    m_photo = new QLabel;
+    m_photo->setFixedSize(160, 120);
+    m_photo->setScaledContents(true);
+    below->addWidget(new QLabel(QStringLiteral("Mesto:")), 0, 0);
+    below->addWidget(m_place, 0, 1);
+    below->addWidget(new QLabel(QStringLiteral("Ime:")), 0, 2);
+    below->addWidget(m_name, 0, 3);
+    below->addWidget(new QLabel(QStringLiteral("Z.L.:")), 1, 0);
+    below->addWidget(m_lactations, 1, 1);
+    below->addWidget(new QLabel(QStringLiteral("Paritet:")), 1, 2);
+    below->addWidget(m_parity, 1, 3);
+    below->addWidget(m_photo, 0, 4, 3, 1);
+    const struct { const char *text; int rgb; } legend[] = {
+        {"Neocenjene prvotelke", 0xFF0000}, {"Izlučena grla", 0xC0C0C0}, {"Junice", 0x0000FF}, {"Zasusene", 0x008000}};
+    for (int i = 0; i < 4; ++i) {
+        auto *l = new QLabel(QString::fromUtf8(legend[i].text));
+        l->setStyleSheet(QStringLiteral("color: %1").arg(QColor::fromRgb(QRgb(legend[i].rgb)).name()));
+        below->addWidget(l, 2, i);
+    }
+    m_total = new QCheckBox(QStringLiteral("TOTAL"));
+    m_total->setToolTip(QStringLiteral("Obeleži ako želiš da vidiš TOTAL"));
+    below->addWidget(m_total, 3, 0);
+    const char *totals[] = {"Ukupno:", "Živih", "Izlučenih", "Krave", "Junice", "Gazdinstava:"};
+    auto *totalRow = new QHBoxLayout;
+    for (const char *t : totals) {
+        auto *caption = new QLabel(QString::fromUtf8(t));
+        auto *value = new QLabel;
+        caption->setVisible(false);
+        value->setVisible(false);
+        totalRow->addWidget(caption);
+        totalRow->addWidget(value);
+        m_totalLabels << caption << value;
+    }
+    below->addLayout(totalRow, 3, 1, 1, 4);
+    bottomArea()->addLayout(below);
+    connect(m_total, &QCheckBox::toggled, this, [this](bool on) {
+        for (QLabel *l : std::as_const(m_totalLabels))
+            l->setVisible(on);
+        updateTotals();
+    });
+    connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateBelow(); });
+    connect(list(), &ui::RecordListView::rowsReloaded, this, [this] {
+        updateBelow();
+        updateTotals();
+    });
+    updateBelow();
+    return 0;
+}
+
+void BrowseGrla::updateBelow()
+{
+    const ui::ListRow *row = list() ? list()->current() : nullptr;
+    auto value = [&](int table, int field) {
+        return row ? list()->view().value(row->values, table, field) : QVariant();
+    };
+    m_place->setText(value(AnimalView::Place, MESTA::Field::NAZIV).toString());
+    m_name->setText(value(AnimalView::Animal, F::IME_GRLA).toString());
+    m_lactations->setText(core::Picture::cached(QStringLiteral("@n2b")).format(value(0, F::ZADNJALAKT)));
+    m_parity->setText(core::Picture::cached(QStringLiteral("@n2b")).format(value(0, F::RBR)));
+    const QString picture = value(AnimalView::Animal, F::PICTUREFILE).toString().trimmed();
+    m_photo->setVisible(!picture.isEmpty());
+    m_photo->setPixmap(picture.isEmpty() ? QPixmap() : QPixmap(picture));
+}
+
+void BrowseGrla::updateTotals()
+{
+    m_totals.clear();
+    if (!m_total || !m_total->isChecked())
+        return;
+    // Counted by the database over the rows the list's view holds now.
+    AnimalTotals t;
+    animalTotals(list()->view(), &t);
+    m_totals = {t.all, t.living, t.culled, t.cows, t.heifers, t.holdings};
+    for (int i = 0; i < m_totals.size(); ++i)
+        m_totalLabels[2 * i + 1]->setText(QString::number(m_totals[i]));
+}
+
+} // namespace krave

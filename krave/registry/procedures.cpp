@@ -1,0 +1,162 @@
+#include "procedures.h"
+
+#include "animalexport.h"
+#include "browsegrla.h"
+#include "penlistprint.h"
+#include "registryprocedures_p.h"
+#include "registrywindows.h"
+#include "smalllists.h"
+#include "updategrla.h"
+#include "worktablenames.h"
+
+#include "krave_dict/owners.h"
+#include "krave_dict/register.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/reportui/reportrunner.h"
+#include "platform/ui/procedureregistry.h"
+
+namespace krave {
+
+QList<ui::QueryField> animalQueryFields()
+{
+    const struct { const char *title, *field, *picture; } fields[] = {
+        {"ID Grla", "GRL:IDG", "@s12"},
+        {"TETOVIR Grla", "GRL:TETOVIR_GR", "@s12"},
+        {"Ime vlasnika", "VLA:IME", "@s25"},
+        {"HB", "GRL:HB", "@s10"},
+        {"RB", "GRL:RB", "@s10"},
+        {"IME Grla", "GRL:IME_GRLA", "@s20"},
+        {"DATUM", "GRL:DATUM", "@D5"},
+        {"RASA", "GRL:RASA", "@s25"},
+        {"KLASA", "GRL:KLASA", "@s3"},
+        {"STATUS", "GRL:STATUS", "@s1"},
+        {"OTAC", "GRL:OTAC", "@s15"},
+        {"ID Majke", "GRL:IDM", "@s12"},
+        {"TETOVIR Majke", "GRL:TM", "@s12"},
+        {"Knjiga", "GRL:KNJIGA", "@s3"},
+        {"GODINA REGISTRA", "GRL:GODREG", "@n04"},
+        {"REG. BR.", "GRL:REGBR", "@n_5b"},
+        {"DATUM ZADNJEG TELENJA", "GRL:DATUM_T", "@d5"},
+        {"HB Majke", "GRL:HBMAJKE", "@s10"},
+        {"SIFRA SLUZBE", "SLU:SH_SLUZBE", "@n02"},
+        {"PARITET", "GRL:RBR", "@n2"},
+        {"ZAKLJUCENIH LAKTACIJA", "GRL:ZADNJALAKT", "@n2"},
+        {"Sifra trezora", "TRE:SHTREZORA", "@n03"},
+        {"Naziv trezora", "TRE:NAZIV", "@s30"},
+        {"Sifra asistenta", "ASI:SHASIST", "@n03"},
+        {"Ime asistenta", "ASI:NAZIV", "@s30"},
+        {"Junica (1/0)", "GRL:JUNICA", "@n3"},
+        {"Datum izlucenja", "GRL:DATIM_IZLUCENJA", "@d5"},
+        {"CS4", "GRL:CS4", "@N04B"},
+        {"SIFRA MESTA", "GRL:SH_MESTA", "@s5"},
+        {"Neaktivan vlasnik", "VLA:NEAKTIVAN", "@n3"},
+        {"NOS (1/0)", "GRL:NOS", "@n3"},
+        {"REG. BR. 2", "GRL:REGISTAR2", "@s14"},
+        {"Red. br. na smotri", "GRL:RBNASMOTRI", "@n6"},
+        {"Red. br. na lin. smotri", "GRL:DATUMUNOSA", "@n6"},
+        {"Datum lin. ocene", "GRL:DATUMLO", "@d5b"},
+        {"Datum smotre", "GRL:DATUMOCENE", "@d5b"},
+        {"PROMENA VLASNIKA (1/0)", "GRL:FLAG_PROMENA", "@n3"},
+        {"IZBACI SA IZVODA (1/0)", "GRL:FLAG2", "@n3"},
+        {"DEO GME", "GRL:DEOGME", "@s1"},
+        {"HID", "GRL:HID", "@s12"},
+    };
+    QList<ui::QueryField> out;
+    for (const auto &f : fields)
+        out.append({QString::fromUtf8(f.title), QString::fromLatin1(f.field), QString::fromLatin1(f.picture)});
+    return out;
+}
+
+namespace {
+
+template<class Window>
+ui::ResponseCode open(const ui::ProcedureCall &call)
+{
+    return (new Window(call))->execute();
+}
+
+ui::ResponseCode listOf(const ui::ProcedureCall &call, ui::ListDeclaration d)
+{
+    return ui::ListWindow::run(call, std::move(d));
+}
+
+void add(ui::ProcedureRegistry &r, const char *name, ui::ProcedureKind kind, ui::SessionUse use, ui::ProcedureEntry entry)
+{
+    r.add(QString::fromLatin1(name), kind, use, std::move(entry));
+}
+
+// A placeholder the lists name but no part builds: the error manager's message.
+ui::ResponseCode notDefined(const ui::ProcedureCall &call)
+{
+    return ui::ProcedureRegistry::notDefined(call.name);
+}
+
+} // namespace
+
+void registerRegistryProcedures(ui::ProcedureRegistry &r)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    add(r, "BrowseGrla", K::ListWindow, S::OwnSession, &open<BrowseGrla>);
+    r.add(ui::FormWindow::procedure<UpdateGRLA>(QStringLiteral("UpdateGRLA")));
+    add(r, "EksportGrla", K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
+        // Started by name (no list's query at hand): every animal.
+        ui::WindowController caller(call);
+        return runAnimalExport(caller, data::Condition());
+    });
+    add(r, "IzaberiDatoteku2", K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        ExportFileDialog dialog(call.caller);
+        if (dialog.exec() != QDialog::Accepted)
+            return ui::ResponseCode::Cancelled;
+        exportFileName() = dialog.fileName();
+        return ui::ResponseCode::Completed;
+    });
+    add(r, "IspisGrla", K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        PenListPrint print(*call.session, QString());
+        return reportui::runReport(print.controller(), print.request(), call.caller);
+    });
+    add(r, "VidiSliku", K::PlainWindow, S::CallersSession, &open<AnimalPhotoWindow>);
+    add(r, "PromenaCS", K::PlainWindow, S::OwnSession, &open<AnimalIdChangeWindow>);
+    add(r, "VratiIzlucenaGrla", K::PlainWindow, S::OwnSession, &open<ReturnCulledWindow>);
+    add(r, "OdrediPeriodKop", K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        PeriodCopiesDialog dialog(call.caller);
+        return dialog.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+    });
+    add(r, "BrowseRemark", K::ListWindow, S::OwnSession,
+        [](const ui::ProcedureCall &call) { return listOf(call, remarkListDeclaration()); });
+    add(r, "BrowseBoksovi", K::ListWindow, S::OwnSession,
+        [](const ui::ProcedureCall &call) { return listOf(call, penListDeclaration(false)); });
+    add(r, "IzborBoksova", K::ListWindow, S::OwnSession,
+        [](const ui::ProcedureCall &call) { return listOf(call, penListDeclaration(true)); });
+    r.add(ui::FormWindow::procedure<UpdateBOKSOVI>(QStringLiteral("UpdateBOKSOVI")));
+    add(r, "VidiGrlaBoks", K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        ui::ListDeclaration d = penAnimalsDeclaration();
+        std::shared_ptr<data::Session> s = call.session;
+        if (s)
+            nameUnsetWorkTables(*s);
+        d.value(QStringLiteral("BOKS"), [s] { return s ? s->record<BOKSOVI>().SIFRABOKSA : QString(); });
+        return listOf(call, std::move(d));
+    });
+    add(r, "BrowseHIDovi", K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        ui::ListDeclaration d = ownerHoldingsDeclaration();
+        std::shared_ptr<data::Session> s = call.session;
+        d.value(QStringLiteral("VLASNIK"), [s] { return s ? s->record<VLASNICI>().SH_VLASNIKA : QString(); });
+        return listOf(call, std::move(d));
+    });
+    r.add(ui::FormWindow::procedure<UpdateHIDOVI>(QStringLiteral("UpdateHIDOVI")));
+    add(r, "BrowseHIDBrojeva", K::ListWindow, S::OwnSession,
+        [](const ui::ProcedureCall &call) { return listOf(call, allHoldingsDeclaration()); });
+    // One step behind both names the menus use.
+    add(r, "UpisHIDova", K::Process, S::OwnSession, &fillHoldingIdentifiers);
+    add(r, "UpisHIDBrojeva", K::Process, S::OwnSession, &fillHoldingIdentifiers);
+    add(r, "BrowseSabloniMera", K::ListWindow, S::OwnSession,
+        [](const ui::ProcedureCall &call) { return listOf(call, measureTemplatesDeclaration()); });
+    r.add(ui::FormWindow::procedure<UpdateMERESH>(QStringLiteral("UpdateMERESH")));
+    add(r, "KojeTelenje", K::PlainWindow, S::CallersSession, &notDefined);
+    add(r, "Izaberi_Pripust", K::PlainWindow, S::CallersSession, &notDefined);
+}
+
+} // namespace krave

@@ -1,0 +1,406 @@
+// The registry's small windows: the export file and its file-name dialog, the
+// identifier change, the return of animals culled in error, the period and
+// copies dialog, the animal photo and the filling of holding identifiers.
+
+#include "registrywindows.h"
+
+#include "animalexport.h"
+#include "animalidchange.h"
+#include "registerbatch.h"
+#include "registryprocedures_p.h"
+
+#include "krave_dict/owners.h"
+#include "krave_dict/register.h"
+#include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
+#include "platform/data/condition.h"
+#include "platform/data/error.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/calendardialog.h"
+#include "platform/ui/filedialogs.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+
+#include <QtCore/QDir>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QVBoxLayout>
+
+namespace krave {
+
+namespace {
+
+QPushButton *button(const QString &text, const char *name, QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QString dateText(qint32 day)
+{
+    return core::Picture::cached(QStringLiteral("@d6.b")).format(day);
+}
+
+qint32 readDate(const QString &text)
+{
+    bool ok = false;
+    const qint32 day = core::Picture::cached(QStringLiteral("@d6.b")).deformatDate(text, &ok);
+    return ok ? day : 0;
+}
+
+} // namespace
+
+QString &exportFileName()
+{
+    static QString name;
+    return name;
+}
+
+// ---- IzaberiDatoteku2 ----
+
+ExportFileDialog::ExportFileDialog(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Odredi naziv datoteke za eksport u excel"));
+    setObjectName(QStringLiteral("IzaberiDatoteku2"));
+    m_name = new QLineEdit(AnimalExport::defaultFileName(ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME"))));
+    m_name->setMaxLength(79);
+    m_name->setObjectName(QStringLiteral("name"));
+    auto *browse = button(QStringLiteral("..."), "browse", this);
+    auto *ok = button(QStringLiteral("&OK"), "ok", this);
+    auto *cancel = button(QStringLiteral("&Cancel"), "cancel", this);
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_name);
+    row->addWidget(browse);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addLayout(buttons);
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString current = QDir::currentPath();
+        m_name->setText(ui::FileDialogs::openFile(QStringLiteral("All Files"), QString(),
+                                                  QStringLiteral("All Files (*.txt)"), this));
+        QDir::setCurrent(current);
+    });
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString ExportFileDialog::fileName() const { return m_name->text(); }
+
+ui::ResponseCode runAnimalExport(ui::WindowController &caller, const data::Condition &filter)
+{
+    ExportFileDialog dialog(caller.window());
+    if (dialog.exec() != QDialog::Accepted)
+        return ui::ResponseCode::Cancelled;
+    exportFileName() = dialog.fileName().trimmed();
+    if (exportFileName().isEmpty())
+        return ui::ResponseCode::Cancelled;
+    ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, caller.window());
+    progress.setProcedureName(QStringLiteral("EksportGrla"));
+    progress.setRange(100);
+    progress.show();
+    bool cancelled = false;
+    const data::Result r = AnimalExport::write(
+        *caller.session(), exportFileName(), filter,
+        [&](int percent) {
+            progress.setProgress(percent);
+            QApplication::processEvents();
+            return !progress.cancelRequested();
+        },
+        &cancelled);
+    progress.close();
+    if (!r)
+        ui::MessageBox::show(r.text(), QString(), ui::MessageIcon::Exclamation);
+    return r && !cancelled ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+}
+
+// ---- PromenaCS ----
+
+namespace {
+QString &rememberedOldId()
+{
+    static QString id;
+    return id;
+}
+QString &rememberedNewId()
+{
+    static QString id;
+    return id;
+}
+} // namespace
+
+AnimalIdChangeWindow::AnimalIdChangeWindow(const ui::ProcedureCall &call)
+    : ui::WindowController(call, ui::ProcedureKind::PlainWindow)
+{
+}
+
+int AnimalIdChangeWindow::startup()
+{
+    setWindowTitle(QStringLiteral("PROMENA ID BROJA"));
+    auto *w = new QWidget;
+    m_old = new QLineEdit(rememberedOldId(), w);
+    m_old->setObjectName(QStringLiteral("old"));
+    m_old->setMaxLength(13);
+    m_new = new QLineEdit(rememberedNewId(), w);
+    m_new->setObjectName(QStringLiteral("new"));
+    m_new->setMaxLength(13);
+    auto *pick = button(QStringLiteral("..."), "pick", w);
+    m_ok = button(QStringLiteral("&OK"), "ok", w);
+    auto *cancel = button(QStringLiteral("&Cancel"), "cancel", w);
+    auto *form = new QFormLayout;
+    auto *oldRow = new QHBoxLayout;
+    oldRow->addWidget(m_old);
+    oldRow->addWidget(pick);
+    form->addRow(QStringLiteral("STARI ID"), oldRow);
+    form->addRow(QStringLiteral("NOVI ID"), m_new);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(cancel);
+    auto *layout = new QVBoxLayout(w);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    setWidget(w);
+    connect(pick, &QPushButton::clicked, this, [this] { pickOld(); });
+    connect(m_old, &QLineEdit::editingFinished, this, [this] { checkOld(); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { rename(); });
+    finishOn(cancel, ui::ResponseCode::Cancelled);
+    return 0;
+}
+
+void AnimalIdChangeWindow::pickOld()
+{
+    if (callProcedure(QStringLiteral("BrowseGrla"), ui::RequestCode::Select) == ui::ResponseCode::Completed)
+        m_old->setText(session()->record<GRLA>().IDG);
+}
+
+void AnimalIdChangeWindow::checkOld()
+{
+    const QString id = m_old->text().trimmed();
+    if (id.isEmpty())
+        return;
+    GRLA &g = session()->record<GRLA>();
+    g.IDG = id;
+    data::TableAccess &a = session()->access<GRLA>();
+    if (a.open() && a.fetch(GRLA::Key::Po_IDG))
+        return;
+    pickOld();
+}
+
+ui::ResponseCode AnimalIdChangeWindow::rename()
+{
+    rememberedOldId() = m_old->text();
+    rememberedNewId() = m_new->text();
+    m_ok->setEnabled(false);
+    ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, window());
+    progress.setWindowTitle(QStringLiteral("PROMENA CSa U TOKU..."));
+    progress.show();
+    QApplication::processEvents();
+    const AnimalIdChange::Result r =
+        AnimalIdChange::rename(*session(), m_old->text(), m_new->text(), ui::AppState::instance().today());
+    progress.close();
+    m_lastOutcome = int(r.outcome);
+    if (!r.message.isEmpty())
+        ui::MessageBox::show(r.message, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, window());
+    if (r.outcome == AnimalIdChange::Outcome::Blank) {
+        m_ok->setEnabled(true);
+        return ui::ResponseCode::None;
+    }
+    finish(r.outcome == AnimalIdChange::Outcome::Renamed ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
+    return response();
+}
+
+// ---- VratiIzlucenaGrla ----
+
+ReturnCulledWindow::ReturnCulledWindow(const ui::ProcedureCall &call)
+    : ui::WindowController(call, ui::ProcedureKind::PlainWindow)
+{
+}
+
+int ReturnCulledWindow::startup()
+{
+    setWindowTitle(QStringLiteral("Vrati greškom izlučena grla"));
+    auto *w = new QWidget;
+    m_day = new QLineEdit(dateText(ui::AppState::instance().today()), w);
+    m_day->setObjectName(QStringLiteral("day"));
+    m_bar = new QProgressBar(w);
+    m_bar->setRange(0, 2);
+    m_bar->setValue(0);
+    auto *ok = button(QStringLiteral("&OK"), "ok", w);
+    auto *cancel = button(QStringLiteral("&Cancel"), "cancel", w);
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Datum izlučenja:"), m_day);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+    auto *layout = new QVBoxLayout(w);
+    layout->addLayout(form);
+    layout->addWidget(m_bar);
+    layout->addLayout(buttons);
+    setWidget(w);
+    connect(ok, &QPushButton::clicked, this, [this] { run(); });
+    finishOn(cancel, ui::ResponseCode::Cancelled);
+    return 0;
+}
+
+void ReturnCulledWindow::run()
+{
+    m_bar->setValue(1);
+    const data::Result r = RegisterBatch::returnCulled(*session(), readDate(m_day->text()));
+    if (!r)
+        ui::MessageBox::show(QStringLiteral("%1# %2").arg(r.code()).arg(r.text()), QString(), ui::MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, window());
+    finish(r ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
+}
+
+// ---- OdrediPeriodKop ----
+
+int &copiesToPrint()
+{
+    static int copies = 0;
+    return copies;
+}
+
+PeriodCopiesDialog::PeriodCopiesDialog(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("ODREDI PERIOD ZA PREGLED"));
+    setObjectName(QStringLiteral("OdrediPeriodKop"));
+    ui::AppState &state = ui::AppState::instance();
+    ui::Period period = state.period();
+    // On opening: today's date on the report; one copy unless a number was chosen.
+    period.reportDate = state.today();
+    state.setPeriod(period);
+    if (copiesToPrint() == 0)
+        copiesToPrint() = 1;
+    m_from = new QLineEdit(dateText(period.from), this);
+    m_from->setObjectName(QStringLiteral("from"));
+    m_to = new QLineEdit(dateText(period.to), this);
+    m_to->setObjectName(QStringLiteral("to"));
+    m_date = new QLineEdit(dateText(period.reportDate), this);
+    m_date->setObjectName(QStringLiteral("date"));
+    m_copies = new QSpinBox(this);
+    m_copies->setObjectName(QStringLiteral("copies"));
+    m_copies->setRange(0, 9);
+    m_copies->setValue(copiesToPrint());
+    auto withCalendar = [this](QLineEdit *edit) {
+        auto *row = new QHBoxLayout;
+        auto *b = new QPushButton(QStringLiteral("..."), this);
+        row->addWidget(edit);
+        row->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, edit] {
+            ui::CalendarDialog calendar(readDate(edit->text()), this);
+            calendar.setWindowTitle(QStringLiteral("Select a Date"));
+            if (calendar.exec() == QDialog::Accepted)
+                edit->setText(dateText(calendar.selectedDay()));
+        });
+        return row;
+    };
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Od datuma:"), withCalendar(m_from));
+    form->addRow(QStringLiteral("Do datuma:"), withCalendar(m_to));
+    form->addRow(QStringLiteral("Datum izveštaja:"), m_date);
+    form->addRow(QStringLiteral("Broj kopija:"), m_copies);
+    auto *ok = button(QStringLiteral("&OK"), "ok", this);
+    auto *cancel = button(QStringLiteral("&Cancel"), "cancel", this);
+    auto *help = button(QStringLiteral("&Help"), "help", this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addWidget(help);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, [this] { pressOk(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void PeriodCopiesDialog::takeValues()
+{
+    ui::AppState &state = ui::AppState::instance();
+    ui::Period period = state.period();
+    period.from = readDate(m_from->text());
+    period.to = readDate(m_to->text());
+    period.reportDate = readDate(m_date->text());
+    state.setPeriod(period);
+    copiesToPrint() = m_copies->value();
+}
+
+bool PeriodCopiesDialog::pressOk()
+{
+    takeValues();
+    const ui::Period period = ui::AppState::instance().period();
+    if (period.to < period.from)
+        return false;   // stays open, nothing said
+    accept();
+    return true;
+}
+
+void PeriodCopiesDialog::reject()
+{
+    takeValues();   // what was entered stays, as after OK
+    QDialog::reject();
+}
+
+// ---- VidiSliku ----
+
+AnimalPhotoWindow::AnimalPhotoWindow(const ui::ProcedureCall &call)
+    : ui::WindowController(call, ui::ProcedureKind::PlainWindow)
+{
+}
+
+int AnimalPhotoWindow::startup()
+{
+    data::Session &s = *session();
+    const GRLA &g = s.record<GRLA>();
+    setWindowTitle(g.IME_GRLA.trimmed());
+    auto *w = new QWidget;
+    m_image = new QLabel(w);
+    m_image->setObjectName(QStringLiteral("image"));
+    m_image->setPixmap(QPixmap(g.PICTUREFILE.trimmed()));
+    m_image->setScaledContents(true);
+    m_owner = new QLabel(core::Picture::cached(QStringLiteral("@s25")).format(s.record<VLASNICI>().IME), w);
+    m_owner->setObjectName(QStringLiteral("owner"));
+    auto *layout = new QVBoxLayout(w);
+    layout->addWidget(m_image, 1);
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("VLASNIK:"), w));
+    row->addWidget(m_owner, 1);
+    layout->addLayout(row);
+    setWidget(w);
+    return 0;
+}
+
+// ---- UpisHIDova ----
+
+ui::ResponseCode fillHoldingIdentifiers(const ui::ProcedureCall &call)
+{
+    if (ui::MessageBox::show(QStringLiteral("Upis HID broja za grla kojima nije unet HID?"), QStringLiteral("UPIS HIDova"),
+                             ui::MessageIcon::Exclamation, QStringLiteral("Da|Ne"), 1) != 1)
+        return ui::ResponseCode::Cancelled;
+    data::Result update, insert;
+    RegisterBatch::fillMissingHoldings(*call.session, &update, &insert);
+    if (!update)
+        ui::MessageBox::show(QStringLiteral("%1#A %2").arg(update.code()).arg(update.text()));
+    if (!insert)
+        ui::MessageBox::show(QStringLiteral("%1#B %2").arg(insert.code()).arg(insert.text()));
+    ui::MessageBox::show(QStringLiteral("Upisani su HID brojevi kod grla za koje nije unet HID."));
+    return ui::ResponseCode::Completed;
+}
+
+} // namespace krave

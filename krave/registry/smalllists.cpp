@@ -1,0 +1,262 @@
+#include "smalllists.h"
+
+#include "animallistquery.h"
+#include "browsegrla.h"
+#include "registerbatch.h"
+#include "registryprocedures_p.h"
+
+#include "krave_dict/owners.h"
+#include "krave_dict/register.h"
+#include "platform/data/error.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtWidgets/QCheckBox>
+
+#include <cmath>
+
+namespace krave {
+
+int ageInMonths(qint32 today, qint32 birth)
+{
+    return int(std::lround(double(today - birth) / 30.0));
+}
+
+ui::ListDeclaration remarkListDeclaration()
+{
+    ui::ListDeclaration d;
+    d.title = QStringLiteral("REMARKIRANA GRLA");
+    d.table<REMARK>();
+    d.editInPlace = true;
+    d.column(QStringLiteral("STARI ID"), REMARK::Field::ID1, QStringLiteral("@s13"));
+    d.column(QStringLiteral("NOVI ID"), REMARK::Field::ID2, QStringLiteral("@s13"));
+    d.column(QStringLiteral("DATUM"), REMARK::Field::DATUM, QStringLiteral("@D5")).alignment = Qt::AlignCenter;
+    d.order(QStringLiteral("&1) STARI"), REMARK::Key::PO_PRVOM);
+    d.order(QStringLiteral("&2) NOVI"), REMARK::Key::PO_DRUGOM);
+    d.order(QStringLiteral("&3) DATUM"), REMARK::Key::PO_DATUMU);
+    d.action(QStringLiteral("ISPIS"), [](ui::ListWindow &list, const data::FilterExpression &) {
+        list.callProcedure(QStringLiteral("IspisRemarkiranih"));
+    });
+    return d;
+}
+
+ui::ListDeclaration penListDeclaration(bool choose)
+{
+    ui::ListDeclaration d;
+    d.title = QStringLiteral("BOKSOVI");
+    d.table<BOKSOVI>();
+    d.column(QStringLiteral("ŠIFRA"), BOKSOVI::Field::SIFRABOKSA, QStringLiteral("@s5"));
+    d.column(QStringLiteral("NAZIV"), BOKSOVI::Field::NAZIV, QStringLiteral("@s30"));
+    d.order(QStringLiteral("&1) ŠIFRA"), BOKSOVI::Key::PO_SIFRI, ui::LocatorKind::Contains);
+    if (choose) {
+        d.action(QStringLiteral("PREGLED BOKSOVA"), [](ui::ListWindow &list, const data::FilterExpression &) {
+            list.callProcedure(QStringLiteral("VidiGrlaBoks"));
+        });
+    } else {
+        d.form = QStringLiteral("UpdateBOKSOVI");
+        d.action(QStringLiteral("ISPIS"), [](ui::ListWindow &list, const data::FilterExpression &) {
+            list.callProcedure(QStringLiteral("IspisBoksova"));
+        });
+    }
+    return d;
+}
+
+ui::ListDeclaration penAnimalsDeclaration()
+{
+    using F = GRLA::Field;
+    ui::ListDeclaration all = BrowseGrla::animalDeclaration();
+    ui::ListDeclaration d;
+    d.title = QStringLiteral("EVIDENCIJA GRLA PO BOKSU");
+    d.primary = all.primary;
+    d.joins = all.joins;
+    d.form = QStringLiteral("UpdateGRLA");
+    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        if (list.view().value(row, 0, F::JUNICA).toInt() != 0)
+            c.text = c.selectedBackground = QColor(0, 0, 255);
+        return c;
+    };
+    const qint32 today = ui::AppState::instance().today();
+    d.column(QStringLiteral("IDG"), F::IDG, QStringLiteral("@s14"));
+    d.column(QStringLiteral("TETOVIR"), F::TETOVIR_GR, QStringLiteral("@s13"));
+    d.column(QStringLiteral("IME GRLA"), F::IME_GRLA, QStringLiteral("@s20"));
+    d.column(QStringLiteral("DATUM"), F::DATUM, QStringLiteral("@D5"));
+    d.computed(QStringLiteral("STAROST"), QString(), QStringLiteral("@n3")).value =
+        [today](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+        return ageInMonths(today, list.view().value(row, 0, F::DATUM).toInt());
+    };
+    d.column(QStringLiteral("RASA"), F::RASA, QStringLiteral("@s25"));
+    d.column(QStringLiteral("NAPOM."), F::NAPOMRASA, QStringLiteral("@s3"));
+    d.column(QStringLiteral("K"), F::KLASA, QStringLiteral("@s3"));
+    d.column(QStringLiteral("GOD."), F::GODREG, QStringLiteral("@n04B"));
+    d.column(QStringLiteral("R.BR."), F::REGBR, QStringLiteral("@n_5b"));
+    d.column(QStringLiteral("IDM"), F::IDM, QStringLiteral("@s12"));
+    d.column(QStringLiteral("Ime"), VLASNICI::Field::IME, QStringLiteral("@s25"), AnimalView::Owner);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(QStringLiteral("&1) ID"), GRLA::Key::Po_IDG, ui::LocatorKind::Contains);
+    d.order(QStringLiteral("&2) TETOVIR"), GRLA::Key::PO_TG, ui::LocatorKind::Contains);
+    // The pen in the session's BOKSOVI buffer (BOKS: a named value of the procedure); culled animals never.
+    d.filter = QStringLiteral("GRL:SIFRABOKSA = BOKS AND UPPER(GRL:STATUS) <> 'I'");
+    QList<ui::QueryField> fields = animalQueryFields();
+    fields[20].field.clear();
+    fields.last() = {QStringLiteral("BOKS"), QStringLiteral("GRL:SIFRABOKSA"), QStringLiteral("@s5")};
+    d.query(QStringLiteral("BrowseGrla"), fields);
+    return d;
+}
+
+ui::ListDeclaration ownerHoldingsDeclaration()
+{
+    ui::ListDeclaration d;
+    d.title = QStringLiteral("HID brojevi");
+    d.table<HIDOVI>();
+    d.form = QStringLiteral("UpdateHIDOVI");
+    d.column(QStringLiteral("HID"), HIDOVI::Field::HID, QStringLiteral("@s12"));
+    d.column(QStringLiteral("HIDADRESA"), HIDOVI::Field::HIDADRESA, QStringLiteral("@s50"));
+    d.column(QStringLiteral("HIDMESTO"), HIDOVI::Field::HIDMESTO, QStringLiteral("@s50"));
+    d.order(QStringLiteral("&1) PO HIDU"), HIDOVI::Key::PO_HIDU, ui::LocatorKind::Contains);
+    // The owner in the caller's VLASNICI buffer.
+    d.filter = QStringLiteral("HID:SH_VLASNIKA = VLASNIK");   // VLASNIK: a named value of the procedure
+    return d;
+}
+
+ui::ListDeclaration allHoldingsDeclaration()
+{
+    using J = data::View::Join;
+    ui::ListDeclaration d;
+    d.title = QStringLiteral("Spisak HID brojeva");
+    d.table<HIDOVI>();
+    d.join(VLASNICI::def(), J::LeftOuter, {{HIDOVI::Field::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
+    d.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, 1);
+    const QString bpg = QStringLiteral("PODACI O BPG");
+    const QString hid = QStringLiteral("PODACI O HIDU");
+    d.column(QStringLiteral("ŠIFRA"), HIDOVI::Field::SH_VLASNIKA, QStringLiteral("@s4")).group = bpg;
+    d.column(QStringLiteral("BPG"), VLASNICI::Field::BPG, QStringLiteral("@s12"), 1).group = bpg;
+    d.column(QStringLiteral("NAZIV VLASNIKA"), VLASNICI::Field::IME, QStringLiteral("@s25"), 1).group = bpg;
+    d.column(QStringLiteral("ADRESA"), VLASNICI::Field::ADRESA, QStringLiteral("@s25"), 1).group = bpg;
+    d.column(QStringLiteral("MESTO"), MESTA::Field::NAZIV, QStringLiteral("@s25"), 2).group = bpg;
+    d.column(QStringLiteral("HID"), HIDOVI::Field::HID, QStringLiteral("@s12")).group = hid;
+    d.column(QStringLiteral("HID ADRESA"), HIDOVI::Field::HIDADRESA, QStringLiteral("@s50")).group = hid;
+    d.column(QStringLiteral("HID MESTO"), HIDOVI::Field::HIDMESTO, QStringLiteral("@s50")).group = hid;
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(QStringLiteral("&1) HID"), HIDOVI::Key::PO_HIDU, ui::LocatorKind::Contains);
+    d.query(QStringLiteral("BrowseHIDBrojeva"),
+            {{QStringLiteral("ŠIFRA"), QStringLiteral("HID:SH_VLASNIKA"), QStringLiteral("@s4")},
+             {QStringLiteral("BPG"), QStringLiteral("VLA:BPG"), QStringLiteral("@s12")},
+             {QStringLiteral("NAZIV VLASNIKA"), QStringLiteral("VLA:IME"), QStringLiteral("@s25")},
+             {QStringLiteral("ADRESA"), QStringLiteral("VLA:ADRESA"), QStringLiteral("@s25")},
+             {QStringLiteral("MESTO"), QStringLiteral("MES:NAZIV"), QStringLiteral("@s25")},
+             {QStringLiteral("HID"), QStringLiteral("HID:HID"), QStringLiteral("@s12")},
+             {QStringLiteral("HID ADRESA"), QStringLiteral("HID:HIDADRESA"), QStringLiteral("@s50")},
+             {QStringLiteral("HID MESTO"), QStringLiteral("HID:HIDMESTO"), QStringLiteral("@s50")}});
+    d.action(QStringLiteral("&ISPIS"), [](ui::ListWindow &list, const data::FilterExpression &) {
+        list.callProcedure(QStringLiteral("IspisSpiskaHidova"));
+    });
+    return d;
+}
+
+ui::ListDeclaration measureTemplatesDeclaration()
+{
+    ui::ListDeclaration d;
+    d.title = QStringLiteral("MERE");
+    d.table<MERESH>();
+    d.form = QStringLiteral("UpdateMERESH");
+    d.column(QStringLiteral("RASA"), MERESH::Field::RASA, QStringLiteral("@s19"));
+    d.column(QStringLiteral("POL"), MERESH::Field::POL, QStringLiteral("@s1"));
+    d.column(QStringLiteral("DAN"), MERESH::Field::DAN, QStringLiteral("@n5"));
+    d.column(QStringLiteral("OPIS"), MERESH::Field::OPIS, QStringLiteral("@s50"));
+    // One tab, captioned by the breed but in the order of the day.
+    d.order(QStringLiteral("&1) RASA"), MERESH::Key::PO_DANU, ui::LocatorKind::Contains);
+    return d;
+}
+
+void UpdateBOKSOVI::declare()
+{
+    setTable<BOKSOVI>(QStringLiteral("Form BOKSOVI"));
+    addTab(QStringLiteral("&1) General"));
+    entry(QStringLiteral("ŠIFRA BOKSA:"), BOKSOVI::Field::SIFRABOKSA, QStringLiteral("@s5"));
+    entry(QStringLiteral("NAZIV:"), BOKSOVI::Field::NAZIV, QStringLiteral("@s30"));
+}
+
+void UpdateMERESH::declare()
+{
+    setTable<MERESH>(QStringLiteral("Form MERESH"));
+    addTab(QStringLiteral("&1) General"));
+    optionGroup(QStringLiteral("POL:"), MERESH::Field::POL, {{QStringLiteral("M"), {}}, {QStringLiteral("Ž"), {}}});
+    // The breed's first three characters name the breed; the text stays as typed.
+    entry(QStringLiteral("RASA:"), MERESH::Field::RASA, QStringLiteral("@s19"))
+        .onAccepted([this](ui::FormField &) {
+            MERESH &m = record<MERESH>();
+            const QString code = m.RASA.trimmed().left(3);
+            if (code.isEmpty())
+                return true;
+            data::Session &s = *session();
+            Rase &breed = s.record<Rase>();
+            breed = Rase();
+            breed.RASA = code;
+            if (s.access<Rase>().open() && s.access<Rase>().fetch(Rase::Key::Po_Rasi))
+                return true;
+            if (callProcedure(QStringLiteral("BrowseRase"), ui::RequestCode::Select) != ui::ResponseCode::Completed)
+                return false;
+            m.RASA = breed.RASA;
+            refresh();
+            return true;
+        });
+    entry(QStringLiteral("DAN:"), MERESH::Field::DAN, QStringLiteral("@n5"));
+    entry(QStringLiteral("OPIS:"), MERESH::Field::OPIS, QStringLiteral("@s50"));
+}
+
+void UpdateMERESH::primeRecord()
+{
+    record<MERESH>().POL = QStringLiteral("M");
+}
+
+void UpdateHIDOVI::declare()
+{
+    setTable<HIDOVI>(QStringLiteral("Form HIDOVI"));
+    addTab(QStringLiteral("&1) General"));
+    entry(QStringLiteral("HID:"), HIDOVI::Field::HID, QStringLiteral("@s12"));
+    entry(QStringLiteral("ADRESA:"), HIDOVI::Field::HIDADRESA, QStringLiteral("@s50"));
+    entry(QStringLiteral("MESTO:"), HIDOVI::Field::HIDMESTO, QStringLiteral("@s50"));
+    m_write = new QCheckBox(QStringLiteral("UPIS HIDa za sva grla"));
+    m_write->setObjectName(QStringLiteral("upisihid"));
+    addControl(m_write).setVisible(call().request == ui::RequestCode::Change);
+}
+
+void UpdateHIDOVI::primeRecord()
+{
+    // A holding added from the owners' list belongs to the owner highlighted there.
+    record<HIDOVI>().SH_VLASNIKA = session()->record<VLASNICI>().SH_VLASNIKA;
+}
+
+bool UpdateHIDOVI::save()
+{
+    if (!FormWindow::save())
+        return false;
+    if (formRequest() != ui::RequestCode::Change || !m_write->isChecked())
+        return true;
+    const int answer = ui::MessageBox::show(QStringLiteral("Upis HID brojeva?"), QStringLiteral("UPIS HIDOVA"),
+                                            ui::MessageIcon::Exclamation,
+                                            QStringLiteral("Za sva grla|Za grla koja nemaju HID|Odustani"), 3, false, window());
+    if (answer != 1 && answer != 2)
+        return true;
+    const HIDOVI &h = record<HIDOVI>();
+    const data::Result r = RegisterBatch::writeHolding(
+        *session(), h.SH_VLASNIKA, h.HID,
+        answer == 1 ? RegisterBatch::HoldingTarget::AllAnimals : RegisterBatch::HoldingTarget::AnimalsWithoutOne);
+    if (r)
+        ui::MessageBox::show(QStringLiteral("Uspesno su upisani HID brojevi."), QString(), ui::MessageIcon::Information,
+                             QStringLiteral("&OK"), 1, false, window());
+    else
+        ui::MessageBox::show(QStringLiteral("%1%2%3").arg(r.code()).arg(answer == 1 ? QStringLiteral("#A ") : QStringLiteral("#B "), r.text()),
+                             QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, window());
+    return true;
+}
+
+} // namespace krave

@@ -1,0 +1,61 @@
+#pragma once
+// The registry's code lists and their forms: re-tagged animals, pens, holding
+// identifiers and body-measure templates, and the animals of one pen.
+
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listdeclaration.h"
+
+class QCheckBox;
+
+namespace krave {
+
+ui::ListDeclaration remarkListDeclaration();          // BrowseRemark
+ui::ListDeclaration penListDeclaration(bool choose);  // BrowseBoksovi; IzborBoksova when `choose`
+ui::ListDeclaration penAnimalsDeclaration();          // VidiGrlaBoks
+ui::ListDeclaration ownerHoldingsDeclaration();       // BrowseHIDovi
+ui::ListDeclaration allHoldingsDeclaration();         // BrowseHIDBrojeva
+ui::ListDeclaration measureTemplatesDeclaration();    // BrowseSabloniMera
+
+// Age in months: days since birth divided by 30, halves away from zero.
+int ageInMonths(qint32 today, qint32 birth);
+
+class UpdateBOKSOVI : public ui::FormWindow
+{
+    Q_OBJECT
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override;
+};
+
+class UpdateMERESH : public ui::FormWindow
+{
+    Q_OBJECT
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override;
+    void primeRecord() override;
+};
+
+// The form of one holding identifier; after a change it offers to write the
+// identifier into the owner's animals.
+class UpdateHIDOVI : public ui::FormWindow
+{
+    Q_OBJECT
+public:
+    using FormWindow::FormWindow;
+    QCheckBox *writeIntoAnimals() const { return m_write; }
+
+protected:
+    void declare() override;
+    void primeRecord() override;
+    bool save() override;
+
+private:
+    QCheckBox *m_write = nullptr;
+};
+
+} // namespace krave

@@ -1,0 +1,128 @@
+#include "registrytestsupport.h"
+
+#include "krave_dict/owners.h"
+#include "krave_dict/register.h"
+#include "platform/data/connection.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+
+#include <QtCore/QAtomicInt>
+#include <QtCore/QCoreApplication>
+
+namespace registrytest {
+
+namespace {
+QAtomicInt counter;
+}
+
+std::string engineName(const ::testing::TestParamInfo<const char *> &info)
+{
+    return info.param;
+}
+
+void EngineTest::SetUp()
+{
+    const std::string engine = GetParam();
+    if (engine == "postgres") {
+        const QString url = qEnvironmentVariable("HERDBOOK_PG_URL");
+        if (url.isEmpty())
+            GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
+        settings = data::ConnectionSettings::fromPostgresUrl(url);
+        const QString base = QStringLiteral("kr%1_%2").arg(QCoreApplication::applicationPid()).arg(counter.fetchAndAddRelaxed(1));
+        settings.databases.insert(QStringLiteral("VezaSQL"), base + QLatin1String("_org"));
+        settings.databases.insert(QStringLiteral("VezaCentralna"), base + QLatin1String("_cen"));
+        settings.databases.insert(QStringLiteral("VezaGOO"), base + QLatin1String("_goo"));
+        settings.databases.insert(QStringLiteral("VezaGOOTranzit"), base + QLatin1String("_tr"));
+        settings.databases.insert(QStringLiteral("VezaVerzije"), base + QLatin1String("_ver"));
+    } else {
+        settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+        settings.setOrganisation(1);
+    }
+    ASSERT_TRUE(folder.isValid());
+    settings.dataFolder = folder.path();
+    settings.busyTimeoutMs = 10000;
+    session = newSession();
+    const data::Result connected = session->connect();
+    ASSERT_TRUE(connected) << connected.text().toStdString();
+}
+
+void EngineTest::TearDown()
+{
+    if (settings.engine == data::Engine::Postgres && session) {
+        for (const QString &db : std::as_const(settings.databases))
+            session->connection().exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(db.toLower()));
+    }
+    session.reset();
+}
+
+std::unique_ptr<data::Session> EngineTest::newSession()
+{
+    return std::make_unique<data::Session>(krave::dictionary(), settings);
+}
+
+void EngineTest::addAnimal(const QString &id, const std::function<void(krave::GRLA &)> &fill)
+{
+    data::TableAccess &a = session->access<krave::GRLA>();
+    ASSERT_TRUE(a.open());
+    krave::GRLA &g = session->record<krave::GRLA>();
+    g = krave::GRLA();
+    g.IDG = id;
+    g.STATUS = QStringLiteral("Ž");
+    if (fill)
+        fill(g);
+    const data::Result r = a.insert();
+    ASSERT_TRUE(r) << r.text().toStdString();
+}
+
+void EngineTest::addOwner(const QString &code, const QString &name, const QString &place, const QString &hid,
+                          int labCode, const QString &hidAddress)
+{
+    data::TableAccess &a = session->access<krave::VLASNICI>();
+    ASSERT_TRUE(a.open());
+    krave::VLASNICI &v = session->record<krave::VLASNICI>();
+    v = krave::VLASNICI();
+    v.SH_VLASNIKA = code;
+    v.IME = name;
+    v.SH_MESTA = place;
+    v.HID = hid;
+    v.SHKVIRN = labCode;
+    v.HIDADRESA = hidAddress;
+    const data::Result r = a.insert();
+    ASSERT_TRUE(r) << r.text().toStdString();
+}
+
+void EngineTest::addPlace(const QString &code, const QString &name)
+{
+    data::TableAccess &a = session->access<krave::MESTA>();
+    ASSERT_TRUE(a.open());
+    krave::MESTA &m = session->record<krave::MESTA>();
+    m = krave::MESTA();
+    m.SH_MESTA = code;
+    m.NAZIV = name;
+    const data::Result r = a.insert();
+    ASSERT_TRUE(r) << r.text().toStdString();
+}
+
+QVariant EngineTest::animalValue(const QString &id, const QString &column)
+{
+    data::Statement st(*session, QStringLiteral("SELECT %1 FROM {GRLA} WHERE IDG = :id").arg(column));
+    st.bind(QStringLiteral("id"), id);
+    if (!st.exec() || !st.next())
+        return QVariant();
+    return st.value(0);
+}
+
+qint64 EngineTest::countRows(const QString &tableLabel, const QString &where, const QVariantMap &params)
+{
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM {%1}").arg(tableLabel);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    data::Statement st(*session, sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        st.bind(it.key(), it.value());
+    const data::Result r = st.exec();
+    EXPECT_TRUE(r) << r.text().toStdString();
+    return st.next() ? st.value(0).toLongLong() : -1;
+}
+
+} // namespace registrytest

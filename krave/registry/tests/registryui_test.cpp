@@ -1,0 +1,459 @@
+// The registry's windows offscreen: the animal form inserting, changing,
+// viewing and refusing an animal with its lookups and messages; the animal
+// list's tabs, locators, query, colours and totals; the identifier change, the
+// holding form writing into the owner's animals and the period dialog.
+
+#include "krave/registry/browsegrla.h"
+#include "krave/registry/procedures.h"
+#include "krave/registry/registrywindows.h"
+#include "krave/registry/smalllists.h"
+#include "krave/registry/updategrla.h"
+#include "krave_dict/dictionary.h"
+#include "krave_dict/milk.h"
+#include "krave_dict/owners.h"
+#include "krave_dict/register.h"
+#include "krave_dict/reproduction.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace krave;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+class RegistryUiTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+        settings.setOrganisation(1);
+        settings.dataFolder = folder.path();
+        session = std::make_shared<data::Session>(krave::dictionary(), settings);
+        ASSERT_TRUE(session->connect());
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(QStringLiteral("Krave"));
+        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Krave.INI")));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+
+        ui::ProcedureRegistry mine;
+        registerRegistryProcedures(mine);
+        names = mine.names();
+        names << QStringLiteral("BrowseVLASNICI") << QStringLiteral("BrowseBikovi") << QStringLiteral("VidiMajke")
+              << QStringLiteral("BrowseRase");
+        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+        for (const QString &n : names)
+            program.remove(n);
+        registerRegistryProcedures(program);
+        // Pickers of other parts: each picks `pick[name]` when set, else cancels.
+        for (const char *name : {"BrowseVLASNICI", "BrowseBikovi", "VidiMajke", "BrowseRase"}) {
+            program.add(QString::fromLatin1(name), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                        [this](const ui::ProcedureCall &call) {
+                            picked << call.name;
+                            const QString value = pick.value(call.name);
+                            if (value.isEmpty())
+                                return ResponseCode::Cancelled;
+                            data::Session &s = *call.session;
+                            if (call.name == QLatin1String("BrowseVLASNICI")) {
+                                s.record<VLASNICI>().SH_VLASNIKA = value;
+                                s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika);
+                            } else if (call.name == QLatin1String("BrowseBikovi")) {
+                                s.record<BIKOVI>().HB = value;
+                                s.access<BIKOVI>().fetch(BIKOVI::Key::PO_HB);
+                            } else if (call.name == QLatin1String("VidiMajke")) {
+                                s.record<Majke>().IDG = value;
+                                s.access<Majke>().fetch(Majke::Key::Po_IDG);
+                            } else {
+                                s.record<Rase>().RASA = value;
+                            }
+                            return ResponseCode::Completed;
+                        });
+        }
+        fill();
+    }
+
+    void TearDown() override
+    {
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        session.reset();
+    }
+
+    template<class R>
+    void insert(const std::function<void(R &)> &fill)
+    {
+        data::TableAccess &a = session->access<R>();
+        ASSERT_TRUE(a.open());
+        R &r = session->record<R>();
+        r = R();
+        fill(r);
+        const data::Result res = a.insert();
+        ASSERT_TRUE(res) << res.text().toStdString();
+    }
+
+    void fill()
+    {
+        insert<MESTA>([](MESTA &m) { m.SH_MESTA = QStringLiteral("00001"); m.NAZIV = QStringLiteral("Čačak"); });
+        insert<Asist>([](Asist &a) { a.SHASIST = 1; a.NAZIV = QStringLiteral("Prvi"); });
+        insert<Asist>([](Asist &a) { a.SHASIST = 2; a.NAZIV = QStringLiteral("Drugi"); });
+        insert<VLASNICI>([](VLASNICI &v) {
+            v.SH_VLASNIKA = QStringLiteral("0001"); v.IME = QStringLiteral("Ana"); v.SH_MESTA = QStringLiteral("00001");
+            v.SHASIST = 1;
+        });
+        insert<VLASNICI>([](VLASNICI &v) {
+            v.SH_VLASNIKA = QStringLiteral("0002"); v.IME = QStringLiteral("Bora"); v.SH_MESTA = QStringLiteral("00001");
+            v.SHASIST = 2;
+        });
+        insert<Rase>([](Rase &r) { r.RASA = QStringLiteral("HF"); });
+        insert<Rase>([](Rase &r) { r.RASA = QStringLiteral("SIM"); });
+        insert<BIKOVI>([](BIKOVI &b) { b.HB = QStringLiteral("B1"); b.RASA = QStringLiteral("HF"); b.GR1 = QStringLiteral("HF"); b.KLJUC = 7; });
+        insert<BIKOVI>([](BIKOVI &b) { b.HB = QStringLiteral("B0"); b.RASA = QStringLiteral("HF"); });
+        insert<BOKSOVI>([](BOKSOVI &b) { b.SIFRABOKSA = QStringLiteral("."); });
+        auto animal = [this](const char *id, const char *owner, int heifer, int parity, int closed, const char *status) {
+            insert<GRLA>([&](GRLA &g) {
+                g.IDG = QString::fromLatin1(id);
+                g.TETOVIR_GR = QStringLiteral("T") + QString::fromLatin1(id);
+                g.SH_VLASNIKA = QString::fromLatin1(owner);
+                g.JUNICA = quint8(heifer);
+                g.RBR = qint16(parity);
+                g.ZADNJALAKT = qint16(closed);
+                g.STATUS = QString::fromUtf8(status);
+                g.RASA = QStringLiteral("HF");
+                g.OTAC = QStringLiteral("B1");
+                g.MATBR = 100 + int(g.IDG.back().unicode());
+                g.SIFRABOKSA = QStringLiteral(".");
+            });
+        };
+        animal("DAM1", "0001", 0, 3, 2, "Ž");      // default colours
+        animal("HEIF2", "0001", 1, 0, 0, "Ž");     // blue
+        animal("CULL3", "0002", 1, 0, 0, "I");     // grey, though a heifer
+        animal("FIRST4", "0002", 0, 1, 0, "Ž");    // red
+        animal("DRY5", "0002", 0, 2, 2, "Ž");      // green
+    }
+
+    // Calls a procedure as a list does and acts on its open window.
+    template<class W>
+    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
+    {
+        QTimer poll;
+        poll.setInterval(5);
+        bool acted = false;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (acted)
+                return;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (!top->isVisible())
+                    continue;
+                for (W *w : top->findChildren<W *>()) {
+                    if (w->procedureName() != name || !w->isOpen())
+                        continue;
+                    acted = true;
+                    poll.stop();
+                    QPointer<W> guard(w);
+                    if (act)
+                        act(*w);
+                    if (guard && guard->isOpen())
+                        guard->finish(ResponseCode::Cancelled);
+                    return;
+                }
+            }
+        });
+        poll.start();
+        ui::ProcedureCall caller;
+        caller.name = QStringLiteral("Test");
+        caller.session = session;
+        const ResponseCode r = ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
+        poll.stop();
+        QApplication::processEvents();
+        return r;
+    }
+
+    void position(const QString &id)
+    {
+        session->record<GRLA>().IDG = id;
+        ASSERT_TRUE(session->access<GRLA>().fetch(GRLA::Key::Po_IDG));
+    }
+
+    static void type(ui::FormField *f, const QString &text)
+    {
+        ASSERT_TRUE(f);
+        f->typeText(text);
+        f->accept();
+    }
+
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.text;
+        return out;
+    }
+
+    QVariant value(const QString &id, const QString &column)
+    {
+        data::Statement st(*session, QStringLiteral("SELECT %1 FROM {GRLA} WHERE IDG = :id").arg(column));
+        st.bind(QStringLiteral("id"), id);
+        return st.exec() && st.next() ? st.value(0) : QVariant();
+    }
+
+    QTemporaryDir folder;
+    data::ConnectionSettings settings;
+    std::shared_ptr<data::Session> session;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    QStringList names;
+    QHash<QString, QString> pick;
+    QStringList picked;
+};
+
+TEST_F(RegistryUiTest, InsertThroughTheFormWithLookupsChecksAndTheNextRegisterNumber)
+{
+    pick[QStringLiteral("BrowseVLASNICI")] = QStringLiteral("0002");
+    pick[QStringLiteral("VidiMajke")] = QStringLiteral("DAM1");
+    const ResponseCode r = run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::Insert, [&](UpdateGRLA &form) {
+        EXPECT_EQ(form.record<GRLA>().STATUS, QStringLiteral("Ž"));
+        EXPECT_EQ(form.record<GRLA>().SIFRABOKSA, QStringLiteral("."));
+        EXPECT_FALSE(form.isTabVisible(UpdateGRLA::LinearHolstein));
+        type(form.field(GRLA::Field::IDG), QStringLiteral("NEW123456"));
+        type(form.field(GRLA::Field::SH_VLASNIKA), QStringLiteral("9999"));   // unknown: the owners' list picks
+        EXPECT_EQ(form.record<GRLA>().SH_VLASNIKA, QStringLiteral("0002"));
+        type(form.field(GRLA::Field::RASA), QStringLiteral("SIM"));
+        EXPECT_TRUE(form.isTabVisible(UpdateGRLA::LinearSimmental));
+        EXPECT_FALSE(form.isTabVisible(UpdateGRLA::LinearHolstein));
+        type(form.field(GRLA::Field::IDM), QStringLiteral("nobody"));   // unknown dam: picked, her numbers copied
+        EXPECT_EQ(form.record<GRLA>().IDM, QStringLiteral("DAM1"));
+        EXPECT_EQ(form.record<GRLA>().TM, QStringLiteral("TDAM1"));
+        // A sire whose bull has no central key is told, and the animal is still saved.
+        type(form.field(GRLA::Field::OTAC), QStringLiteral("B0"));
+        EXPECT_TRUE(texts().contains(QStringLiteral("Bik nije povezan sa GOO, nije mu dodeljen kljuc!")));
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(r, ResponseCode::Completed) << texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(value(QStringLiteral("NEW123456"), QStringLiteral("SH_VLASNIKA")).toString(), QStringLiteral("0002"));
+    EXPECT_EQ(value(QStringLiteral("NEW123456"), QStringLiteral("CS4")).toString(), QStringLiteral("3456"));
+    EXPECT_EQ(value(QStringLiteral("NEW123456"), QStringLiteral("SH_MESTA")).toString(), QStringLiteral("00001"));
+    EXPECT_EQ(value(QStringLiteral("NEW123456"), QStringLiteral("MATBR")).toInt(), 100 + int(u'5') + 1);
+    EXPECT_TRUE(texts().contains(QStringLiteral("Biku nije unet kljuc. Povezite bika sa kljucem u GOO!")));
+
+    // An animal without a sire is saved too; a duplicate identifier is refused and the form stays.
+    const ResponseCode again = run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::Insert, [&](UpdateGRLA &form) {
+        type(form.field(GRLA::Field::IDG), QStringLiteral("NEW123456"));
+        EXPECT_FALSE(form.pressOk());
+        type(form.field(GRLA::Field::IDG), QStringLiteral("NOSIRE"));
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(again, ResponseCode::Completed);
+    EXPECT_EQ(value(QStringLiteral("NOSIRE"), QStringLiteral("OTAC")).toString(), QString());
+}
+
+TEST_F(RegistryUiTest, CalvingPrefillsANewAnimalAndAMaleCalfIsTold)
+{
+    insert<Promene>([](Promene &p) {
+        p.RECID = QStringLiteral("1");
+        p.IDG = QStringLiteral("DAM1");
+        p.ID_TELETA = QStringLiteral("CALF77");
+        p.TBRT = QStringLiteral("TT77");
+        p.DATUM_T = core::dayNumber(2024, 5, 6);
+        p.RASA = QStringLiteral("HF");
+        p.BIK_OS = QStringLiteral("B1");
+        p.POL = QStringLiteral("M");
+    });
+    run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::Insert, [&](UpdateGRLA &form) {
+        type(form.field(GRLA::Field::IDG), QStringLiteral("CALF77"));
+        const GRLA &g = form.record<GRLA>();
+        EXPECT_EQ(g.TETOVIR_GR, QStringLiteral("TT77"));
+        EXPECT_EQ(g.IDM, QStringLiteral("DAM1"));
+        EXPECT_EQ(g.DATUM, core::dayNumber(2024, 5, 6));
+        EXPECT_EQ(g.JUNICA, 1);
+        EXPECT_TRUE(g.KNJIGA.isEmpty());
+        EXPECT_TRUE(texts().contains(QStringLiteral("Muško grlo!")));
+    });
+}
+
+TEST_F(RegistryUiTest, ChangeViewAndRightsOfAnAssistant)
+{
+    position(QStringLiteral("DAM1"));
+    EXPECT_EQ(run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::Change, [&](UpdateGRLA &form) {
+                  type(form.field(GRLA::Field::IME_GRLA), QStringLiteral("Milka"));
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(value(QStringLiteral("DAM1"), QStringLiteral("IME_GRLA")).toString(), QStringLiteral("Milka"));
+
+    position(QStringLiteral("DAM1"));
+    run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::View, [&](UpdateGRLA &form) {
+        EXPECT_TRUE(form.isViewMode());
+        EXPECT_TRUE(form.field(GRLA::Field::IME_GRLA)->isReadOnly());
+        EXPECT_TRUE(form.isTabVisible(UpdateGRLA::LinearHolstein));
+        EXPECT_FALSE(form.isTabVisible(UpdateGRLA::Culled));
+    });
+
+    // Assistant 1 may open the animals of owner 0001, not those of 0002.
+    state->setLogin({QStringLiteral("1"), QStringLiteral("Prvi"), false, true});
+    position(QStringLiteral("DRY5"));
+    bool opened = false;
+    for (RequestCode request : {RequestCode::View, RequestCode::Change, RequestCode::Delete}) {
+        EXPECT_EQ(run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), request, [&](UpdateGRLA &) { opened = true; }),
+                  ResponseCode::Cancelled);
+    }
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(texts().count(QStringLiteral("Nemate pravo pristupa podacima!")), 3);
+    EXPECT_FALSE(value(QStringLiteral("DRY5"), QStringLiteral("IDG")).isNull());
+    position(QStringLiteral("DAM1"));
+    run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::View, [&](UpdateGRLA &) { opened = true; });
+    EXPECT_TRUE(opened);
+    // An administrator opens any.
+    state->setLogin({QStringLiteral("1"), QStringLiteral("Prvi"), true, true});
+    opened = false;
+    position(QStringLiteral("DRY5"));
+    run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::View, [&](UpdateGRLA &) { opened = true; });
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(RegistryUiTest, AnimalListTabsLocatorsQueryColoursAndTotals)
+{
+    bool opened = false;
+    run<BrowseGrla>(QStringLiteral("BrowseGrla"), RequestCode::None, [&](BrowseGrla &window) {
+    opened = true;
+    BrowseGrla *w = &window;
+    ui::RecordListView &list = *w->list();
+    auto ids = [&] {
+        QStringList out;
+        for (int i = 0; i < list.rowCount(); ++i)
+            out << list.row(i)->texts.value(0).trimmed();
+        return out.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(ids(), QStringLiteral("CULL3 DAM1 DRY5 FIRST4 HEIF2"));
+    EXPECT_EQ(w->tabs()->count(), 5);
+
+    // Row colours by rule.
+    const QHash<QString, QColor> colours = {{QStringLiteral("CULL3"), QColor(0xC0, 0xC0, 0xC0)},
+                                            {QStringLiteral("HEIF2"), QColor(0, 0, 255)},
+                                            {QStringLiteral("FIRST4"), QColor(255, 0, 0)},
+                                            {QStringLiteral("DRY5"), QColor(0, 128, 0)},
+                                            {QStringLiteral("DAM1"), QColor()}};
+    for (int i = 0; i < list.rowCount(); ++i) {
+        const QString id = list.row(i)->texts.value(0).trimmed();
+        EXPECT_EQ(list.row(i)->colours.text, colours.value(id)) << id.toStdString();
+    }
+
+    // Each tab's order and its locator.
+    list.setOrder(2);   // owner
+    EXPECT_EQ(ids(), QStringLiteral("DAM1 HEIF2 CULL3 DRY5 FIRST4"));
+    ASSERT_TRUE(list.locate(QStringLiteral("0002")));
+    EXPECT_EQ(list.current()->texts.value(0).trimmed(), QStringLiteral("CULL3"));
+    list.setOrder(3);   // register serial number
+    EXPECT_EQ(ids(), QStringLiteral("DAM1 HEIF2 CULL3 FIRST4 DRY5"));
+    list.setOrder(1);   // tattoo
+    ASSERT_TRUE(list.locate(QStringLiteral("TF")));
+    EXPECT_EQ(list.current()->texts.value(0).trimmed(), QStringLiteral("FIRST4"));
+    list.setOrder(4);   // book: no book chosen, the animals without one
+    EXPECT_EQ(list.rowCount(), 5);
+    w->setBook(QStringLiteral("K9"));
+    EXPECT_TRUE(list.isEmpty());
+    w->setBook(QString());
+    list.setOrder(0);
+
+    // The query narrows the list; totals come from the database.
+    ASSERT_TRUE(w->setQuery(QStringLiteral("VLA:IME = 'Bora' AND GRL:STATUS <> 'I'")));
+    EXPECT_EQ(ids(), QStringLiteral("DRY5 FIRST4"));
+    w->totalBox()->setChecked(true);
+    EXPECT_EQ(w->shownTotals(), (QList<qint64>{2, 2, 0, 2, 0, 1}));
+    ASSERT_TRUE(w->setQuery(QString()));
+    EXPECT_EQ(w->shownTotals(), (QList<qint64>{5, 4, 1, 3, 1, 2}));
+    });
+    EXPECT_TRUE(opened) << texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(RegistryUiTest, IdentifierChangeWindowRefusesAnExistingIdentifier)
+{
+    run<AnimalIdChangeWindow>(QStringLiteral("PromenaCS"), RequestCode::None, [&](AnimalIdChangeWindow &w) {
+        w.oldId()->setText(QStringLiteral("DAM1"));
+        w.newId()->setText(QStringLiteral("DRY5"));
+        w.rename();
+    });
+    EXPECT_TRUE(texts().contains(QStringLiteral("DRY5 CS vec postoji u bazi")));
+    EXPECT_FALSE(value(QStringLiteral("DAM1"), QStringLiteral("IDG")).isNull());
+    EXPECT_EQ(run<AnimalIdChangeWindow>(QStringLiteral("PromenaCS"), RequestCode::None, [&](AnimalIdChangeWindow &w) {
+                  EXPECT_EQ(w.oldId()->text(), QStringLiteral("DAM1"));   // kept from the last opening
+                  w.newId()->setText(QStringLiteral("DAM9"));
+                  w.rename();
+              }),
+              ResponseCode::Completed);
+    EXPECT_FALSE(value(QStringLiteral("DAM9"), QStringLiteral("IDG")).isNull());
+}
+
+TEST_F(RegistryUiTest, HoldingFormWritesTheIdentifierIntoTheOwnersAnimals)
+{
+    insert<HIDOVI>([](HIDOVI &h) { h.SH_VLASNIKA = QStringLiteral("0001"); h.HID = QStringLiteral("H1"); });
+    ASSERT_TRUE(session->access<HIDOVI>().fetch(HIDOVI::Key::PO_HIDU));
+    messages->setAnswer(1);   // "Za sva grla"
+    EXPECT_EQ(run<UpdateHIDOVI>(QStringLiteral("UpdateHIDOVI"), RequestCode::Change, [&](UpdateHIDOVI &form) {
+                  EXPECT_TRUE(form.writeIntoAnimals()->isVisibleTo(form.widget()));
+                  type(form.field(HIDOVI::Field::HID), QStringLiteral("H2"));
+                  form.writeIntoAnimals()->setChecked(true);
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_TRUE(texts().contains(QStringLiteral("Uspesno su upisani HID brojevi.")));
+    EXPECT_EQ(value(QStringLiteral("DAM1"), QStringLiteral("HID")).toString(), QStringLiteral("H2"));
+    EXPECT_EQ(value(QStringLiteral("HEIF2"), QStringLiteral("HID")).toString(), QStringLiteral("H2"));
+    EXPECT_EQ(value(QStringLiteral("DRY5"), QStringLiteral("HID")).toString(), QString());
+}
+
+TEST_F(RegistryUiTest, PeriodDialogKeepsThePeriodAndRefusesAnEndBeforeTheStart)
+{
+    ui::Period p;
+    p.from = core::dayNumber(2024, 1, 1);
+    p.to = core::dayNumber(2024, 1, 31);
+    state->setPeriod(p);
+    PeriodCopiesDialog dialog;
+    EXPECT_EQ(dialog.copies()->value(), 1);
+    EXPECT_EQ(dialog.from()->text(), QStringLiteral("01.01.2024"));
+    dialog.to()->setText(QStringLiteral("31.12.2023"));
+    EXPECT_FALSE(dialog.pressOk());
+    dialog.to()->setText(QStringLiteral("01.01.2024"));
+    dialog.copies()->setValue(3);
+    EXPECT_TRUE(dialog.pressOk());
+    EXPECT_EQ(state->period().to, core::dayNumber(2024, 1, 1));
+    EXPECT_EQ(copiesToPrint(), 3);
+}
+
+TEST(PenAge, MonthsRoundHalvesAway)
+{
+    EXPECT_EQ(ageInMonths(1000, 1000 - 45), 2);
+    EXPECT_EQ(ageInMonths(1000, 1000 - 44), 1);
+}
+
+} // namespace

@@ -1,0 +1,444 @@
+#include "updategrla.h"
+
+#include "linearscores.h"
+#include "registernumber.h"
+#include "worktablenames.h"
+
+#include "krave_dict/milk.h"
+#include "krave_dict/owners.h"
+#include "krave_dict/register.h"
+#include "krave_dict/reproduction.h"
+#include "platform/data/error.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/form/formaccess.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtWidgets/QPushButton>
+
+namespace krave {
+
+namespace {
+
+using F = GRLA::Field;
+
+QString clipped(const QString &s)
+{
+    QString t = s;
+    while (!t.isEmpty() && t.back().isSpace())
+        t.chop(1);
+    return t;
+}
+
+void warn(const QString &text, QWidget *parent, const QString &caption = QString(),
+          ui::MessageIcon icon = ui::MessageIcon::Exclamation)
+{
+    ui::MessageBox::show(text, caption, icon, QStringLiteral("&OK"), 1, true, parent);
+}
+
+} // namespace
+
+void UpdateGRLA::declare()
+{
+    setTable<GRLA>(QStringLiteral("Form GRLA"));
+    setOwnerBound();
+
+    addTab(QStringLiteral("&1) General"));
+    entry(QStringLiteral("Šifra vlasnika"), F::SH_VLASNIKA, QStringLiteral("@s4"))
+        .lookup(ui::fieldOf<VLASNICI>(VLASNICI::Field::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika,
+                QStringLiteral("BrowseVLASNICI"))
+        .show(ui::fieldOf<VLASNICI>(VLASNICI::Field::IME), QStringLiteral("@s25"))
+        .show(ui::fieldOf<MESTA>(MESTA::Field::NAZIV), QStringLiteral("@s25"));
+    checkBox(QStringLiteral("IZBACI SA SPISKA ZA UZORKE"), F::NEAKTIVAN);
+    entry(QStringLiteral("TETOVIR GRLA"), F::TETOVIR_GR, QStringLiteral("@s13"));
+    entry(QStringLiteral("IDG:"), F::IDG, QStringLiteral("@s13")).required().onAccepted([this](ui::FormField &) {
+        return idAccepted();
+    });
+    date(QStringLiteral("Datum smotre:"), F::DATUMSMOTRE);
+    entry(QStringLiteral("DEO:"), F::DEOGME, QStringLiteral("@s1"));
+    entry(QStringLiteral("HB:"), F::HB, QStringLiteral("@s10"));
+    entry(QStringLiteral("RB:"), F::RB, QStringLiteral("@s10"));
+    entry(QStringLiteral("RB na lin. smotri"), F::DATUMUNOSA, QStringLiteral("@n4b"));
+    entry(QStringLiteral("IME GRLA:"), F::IME_GRLA, QStringLiteral("@s20"));
+    entry(QStringLiteral("RB na smotri"), F::RBNASMOTRI, QStringLiteral("@n6b"));
+    date(QStringLiteral("DATUM:"), F::DATUM);
+    entry(QStringLiteral("GODINA"), F::GODREG, QStringLiteral("@n04b"));
+    entry(QStringLiteral("BROJ REGISTRA"), F::REGBR, QStringLiteral("@n_6b"));
+    entry(QStringLiteral("KNJIGA"), F::KNJIGA, QStringLiteral("@s3"))
+        .lookup(ui::fieldOf<Knjige>(Knjige::Field::KNJIGA), Knjige::Key::Po_Knjizi, QStringLiteral("BrowseKnjige"))
+        .show(ui::fieldOf<Knjige>(Knjige::Field::NAZIV1));
+    entry(QStringLiteral("REGISTAR"), F::REGISTAR2, QStringLiteral("@s14"));
+    entry(QStringLiteral("RASA:"), F::RASA, QStringLiteral("@s3"))
+        .lookup(ui::fieldOf<Rase>(Rase::Field::RASA), Rase::Key::Po_Rasi, QStringLiteral("BrowseRase"))
+        .onAccepted([this](ui::FormField &) {
+            m_breedChosen = true;
+            showBreedTabs(record<GRLA>().RASA, true);
+            return true;
+        });
+    entry(QStringLiteral("Napomena rase"), F::NAPOMRASA, QStringLiteral("@s3"));
+    const int breeds[] = {F::GR1, F::GR2, F::GR3, F::GR4};
+    const int shares[] = {F::GPR1, F::GPR2, F::GPR3, F::GPR4};
+    for (int i = 0; i < 4; ++i) {
+        entry(QStringLiteral("Rasa %1").arg(i + 1), breeds[i], QStringLiteral("@s3"));
+        entry(QStringLiteral("%"), shares[i], QStringLiteral("@n6.2b"));
+    }
+    entry(QStringLiteral("OTAC:"), F::OTAC, QStringLiteral("@s15"))
+        .lookup(ui::fieldOf<BIKOVI>(BIKOVI::Field::HB), BIKOVI::Key::PO_HB, QStringLiteral("BrowseBikovi"))
+        .show(ui::fieldOf<BIKOVI>(BIKOVI::Field::IME_BIKA))
+        .onAccepted([this](ui::FormField &) { return sireAccepted(); });
+    entry(QStringLiteral("TETOVIR MAJKE"), F::TM, QStringLiteral("@s13"));
+    {
+        ui::FieldLookup dam;
+        dam.code = ui::fieldOf<Majke>(F::IDG);
+        dam.key = Majke::Key::Po_IDG;
+        dam.picker = QStringLiteral("VidiMajke");
+        dam.alsoCopy = {{F::HB, F::HBMAJKE}, {F::TETOVIR_GR, F::TM}, {F::DEOGME, F::MDEOGME}};
+        entry(QStringLiteral("ID MAJKE"), F::IDM, QStringLiteral("@s12"))
+            .lookup(dam)
+            .show(ui::fieldOf<Majke>(F::IME_GRLA));
+    }
+    entry(QStringLiteral("ID MAJKE 2"), F::IDM2, QStringLiteral("@s12"));
+    entry(QStringLiteral("ID MM"), F::MM_ID, QStringLiteral("@s13"));
+    entry(QStringLiteral("MO HB"), F::MO_HB, QStringLiteral("@s15"))
+        .lookup(ui::fieldOf<ABIKOVI>(BIKOVI::Field::HB), ABIKOVI::Key::PO_HB, QStringLiteral("IzaberiABIKOVI"));
+    entry(QStringLiteral("DEO MAJKE"), F::MDEOGME, QStringLiteral("@s1"));
+    entry(QStringLiteral("HB MAJKE"), F::HBMAJKE, QStringLiteral("@s10")).show(ui::fieldOf<Majke>(F::HB));
+    entry(QStringLiteral("RB MAJKE"), F::RBMAJKE, QStringLiteral("@s10")).show(ui::fieldOf<Majke>(F::RB));
+    entry(QStringLiteral("PARITET:"), F::RBR, QStringLiteral("@n2"));
+    checkBox(QStringLiteral("JUNICA"), F::JUNICA);
+    date(QStringLiteral("Datum telenja"), F::DATUM_T);
+    entry(QStringLiteral("Z.L.:"), F::ZADNJALAKT, QStringLiteral("@n2"));
+    date(QStringLiteral("Datum kontrole"), F::ZADNJAKONTROLA);
+    entry(QStringLiteral("Jutro"), F::JUTRO, QStringLiteral("@n5.1b"));
+    entry(QStringLiteral("Veče"), F::VECE, QStringLiteral("@n5.1b"));
+    date(QStringLiteral("Datum osem."), F::DATUM_O);
+    entry(QStringLiteral("M.br."), F::MATBR, QStringLiteral("@n06b")).readOnly().noHistory();
+    entry(QStringLiteral("M.br. 2"), F::MATBR2, QStringLiteral("@s10"));
+    optionGroup(QStringLiteral("KLASA"), F::KLASA,
+                {{QStringLiteral("E"), {}}, {QStringLiteral("IA"), {}}, {QStringLiteral("I"), {}},
+                 {QStringLiteral("II"), {}}, {QStringLiteral("III"), {}}});
+    auto *clearClass = new QPushButton(QStringLiteral("IZBRISI UNETU KLASU"));
+    addControl(clearClass);
+    connect(clearClass, &QPushButton::clicked, this, [this] {
+        takeScreen();
+        record<GRLA>().KLASA.clear();
+        refresh();
+    });
+    optionGroup(QStringLiteral("STATUS"), F::STATUS, {{QStringLiteral("Ž"), {}}, {QStringLiteral("I"), {}}})
+        .onAccepted([this](ui::FormField &) { return statusAccepted(); });
+    date(QStringLiteral("Datum I:"), F::DATIM_IZLUCENJA);
+    // The stored value is the option's text, cut to the field ("Prekid kontrole" fits whole).
+    optionGroup(QStringLiteral("Način izlučenja"), F::NACINIZLUCENJA,
+                {{QStringLiteral("Prodaja za priplod"), {}}, {QStringLiteral("Prodaja škart grla"), {}},
+                 {QStringLiteral("Prinudno klanje"), {}}, {QStringLiteral("Ekonomsko klanje"), {}},
+                 {QStringLiteral("Uginula"), {}}, {QStringLiteral("Prekid kontrole"), {}}});
+    entry(QStringLiteral("Razlog izlučenja:"), F::SIFRA_RIZL, QStringLiteral("@n3b"))
+        .lookup(ui::fieldOf<RIZL>(RIZL::Field::SIFRA), RIZL::Key::PO_SIFRI, QStringLiteral("BrowseRIZL"))
+        .show(ui::fieldOf<RIZL>(RIZL::Field::RAZLOG));
+    entry(QStringLiteral("HID:"), F::HID, QStringLiteral("@s12"));
+    entry(QStringLiteral("Pedigre"), F::PEDIGREFILE, QStringLiteral("@s64"));
+    entry(QStringLiteral("ŠIFRA BOKSA:"), F::SIFRABOKSA, QStringLiteral("@s5"))
+        .lookup(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::SIFRABOKSA), BOKSOVI::Key::PO_SIFRI, QStringLiteral("BrowseBoksovi"))
+        .show(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::NAZIV));
+    entry(QStringLiteral("Slika"), F::PICTUREFILE, QStringLiteral("@s64"));
+    entry(QStringLiteral("NAPOMENA:"), F::NAPOMENA, QStringLiteral("@s50"));
+
+    addTab(QStringLiteral("Ocene"));
+    checkBox(QStringLiteral("TRAJNO OCENJENO"), F::OCENJENO);
+    checkBox(QStringLiteral("NOS"), F::NOS).onAccepted([this](ui::FormField &) {
+        const bool on = record<GRLA>().NOS != 0;
+        field(F::O1)->setEnabled(!on);
+        field(F::O2)->setEnabled(!on);
+        return true;
+    });
+    date(QStringLiteral("Datum ocene"), F::DATUMOCENE);
+    for (const auto &[label, f] : {std::pair{"Okvir", F::OKVIR}, {"Forma", F::FORMA}, {"Muskuloz", F::MUSKULOZ},
+                                   {"Vime", F::VIME}, {"O1", F::O1}, {"O2", F::O2}})
+        entry(QString::fromUtf8(label), f, QStringLiteral("@n4.1b"));
+    const struct { const char *label; int one, two; const char *picture; } measures[] = {
+        {"Visina grebena", F::VGREBENA1, F::VGREBENA2, "@n6.1b"}, {"Visina krsta", F::VKRSTA1, F::VKRSTA2, "@n6.1b"},
+        {"Dužina tela", F::DTELA1, F::DTELA2, "@n6.1b"}, {"Dubina grudi", F::DGRUDI1, F::DGRUDI2, "@n6.1b"},
+        {"Obim grudi", F::OGRUDI1, F::OGRUDI2, "@n6.1b"}, {"Širina karlice", F::SKARLICE1, F::SKARLICE2, "@n6.1b"},
+        {"Telesna masa", F::TMASA1, F::TMASA2, "@n6.1b"}, {"L.br.", F::LAKTM1, F::LAKTM2, "@n2b"},
+        {"Trajanje min", F::TMIN1, F::TMIN2, "@n4b"}, {"sec", F::TSEC1, F::TSEC2, "@n4b"},
+        {"Mleka, kg", F::MLEKA1, F::MLEKA2, "@n6.2b"}, {"Min. protok", F::MINPROTOK1, F::MINPROTOK2, "@n6.2b"},
+        {"Prvih 3 min %", F::PRVIH1, F::PRVIH2, "@n6.2b"}, {"Max. min prot", F::MAXPROTOK1, F::MAXPROTOK2, "@n6.2b"},
+        {"Izmuženo", F::IZMUZENO1, F::IZMUZENO2, "@n6.2b"}, {"Pred. četv. %", F::PRED1, F::PRED2, "@n6.2b"},
+    };
+    date(QStringLiteral("Datum (mere 1)"), F::DATUM1);
+    date(QStringLiteral("Datum (mere 2)"), F::DATUM2);
+    date(QStringLiteral("Datum (muznost 1)"), F::DATUMM1);
+    date(QStringLiteral("Datum (muznost 2)"), F::DATUMM2);
+    for (const auto &m : measures) {
+        entry(QString::fromUtf8(m.label) + QStringLiteral(" 1"), m.one, QString::fromLatin1(m.picture));
+        entry(QString::fromUtf8(m.label) + QStringLiteral(" 2"), m.two, QString::fromLatin1(m.picture));
+    }
+
+    addTab(QStringLiteral("Izl."));
+    for (const auto &[label, f] : {std::pair{"Ukupno laktacija", F::UKLAKT}, {"Mleka, kg", F::UKMLEKA},
+                                   {"Mlečne masti, kg", F::UKMM}, {"Ukupno telenja", F::UKTELENJA},
+                                   {"Ukupno teladi", F::UKTELADI}, {"Ukupno potomstva za priplod", F::UKPRIPLOD},
+                                   {"Ukupno potomstva za tov", F::UKTOV}})
+        entry(QString::fromUtf8(label), f, QStringLiteral("@n7b"));
+
+    addTab(QStringLiteral("Ostalo"));
+    checkBox(QStringLiteral("IZBACI SA SPISKA ZA HB BROJ I IZVODA"), F::FLAG2);
+    checkBox(QStringLiteral("DOPUNA IZVODA"), F::FLAG3);
+    checkBox(QStringLiteral("IZBACI SA SPISKA ZA PROMENU VLASNIKA"), F::FLAG_PROMENA);
+
+    // The breed tabs. The Brown Swiss traits live in Simmental fields: one
+    // field is bound to one control, so the Brown Swiss tab shows its own
+    // labels beside the Simmental tab's controls' values (read-only there).
+    const LinearFamily families[] = {LinearFamily::Holstein, LinearFamily::Simmental};
+    const char *tabNames[] = {"Lin. ocene HF", "Lin. ocene SIM"};
+    for (int t = 0; t < 2; ++t) {
+        addTab(QString::fromLatin1(tabNames[t]));
+        if (t == 0) {
+            date(QStringLiteral("Datum ocenjivanja"), F::DATUMLO);
+            entry(QStringLiteral("OTK"), F::OTK, QStringLiteral("@n1b"));
+            entry(QStringLiteral("Ime ocenjivaca:"), F::IMEOCENJIVACA, QStringLiteral("@s30"));
+        }
+        for (const LinearItem &item : linearTraits(families[t]))
+            entry(QString::fromUtf8(item.label), item.field, QStringLiteral("@n1b"));
+        for (const LinearItem &item : linearDefects(families[t]))
+            checkBox(QString::fromUtf8(item.label), item.field);
+        if (t == 1)
+            optionGroup(QStringLiteral("Polimastija"), F::POLIMASTIJA,
+                        {{QStringLiteral("Čisto"), 0}, {QStringLiteral("Sa pasisama"), 1}});
+    }
+    addTab(QStringLiteral("Lin. ocene BS"));
+    for (const LinearItem &item : linearTraits(LinearFamily::BrownSwiss))
+        display(QString::fromUtf8(item.label), ui::fieldOf<GRLA>(item.field), QStringLiteral("@n1b"));
+    addTab(QStringLiteral("Lin. UO"));
+    const char *suffixes[] = {"", "_M", "_MM"};
+    const int rows[3][7] = {
+        {F::UOO, F::UOMK, F::UOM, F::UON, F::UOV, F::OCENA, F::LINKLASA},
+        {F::UOO_M, F::UOMK_M, F::UOM_M, F::UON_M, F::UOV_M, F::OCENA_M, F::LINKLASA_M},
+        {F::UOO_MM, F::UOMK_MM, F::UOM_MM, F::UON_MM, F::UOV_MM, F::OCENA_MM, F::LINKLASA_MM},
+    };
+    const char *labels[] = {"UOO:", "UOMK:", "UOM:", "UON:", "UOV:", "OCENA:", "KLASA:"};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 7; ++c) {
+            const QString prompt = QString::fromLatin1(labels[c]) + QString::fromLatin1(suffixes[r]);
+            entry(prompt, rows[r][c], c == 6 ? QStringLiteral("@s10") : QStringLiteral("@n3b"));
+        }
+    }
+    entry(QStringLiteral("ZAHTEV ID:"), F::IDAUTOLO, QStringLiteral("@n14b")).readOnly();
+}
+
+int UpdateGRLA::startup()
+{
+    nameUnsetWorkTables(*session());
+    // Rights: a user who is not an administrator sees, changes and deletes
+    // only the animals of owners in his own charge.
+    const ui::Login login = ui::AppState::instance().login();
+    if (formRequest() != ui::RequestCode::Insert && !login.administrator && !login.user.isEmpty()) {
+        data::Session &s = *session();
+        VLASNICI &owner = s.record<VLASNICI>();
+        owner = VLASNICI();
+        owner.SH_VLASNIKA = record<GRLA>().SH_VLASNIKA;
+        bool mine = false;
+        if (s.access<VLASNICI>().open() && s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika)) {
+            Asist &assistant = s.record<Asist>();
+            assistant = Asist();
+            assistant.SHASIST = owner.SHASIST;
+            mine = s.access<Asist>().open() && s.access<Asist>().fetch(Asist::Key::Po_ShAsist) &&
+                   QString::number(owner.SHASIST) == login.user.trimmed();
+        }
+        if (!mine) {
+            ui::MessageBox::show(ui::formAccessRefusedText(), QString(), ui::MessageIcon::Exclamation);
+            return 1;
+        }
+    }
+    return FormWindow::startup();
+}
+
+void UpdateGRLA::primeRecord()
+{
+    GRLA &g = record<GRLA>();
+    g.STATUS = QStringLiteral("Ž");
+    g.SIFRABOKSA = QStringLiteral(".");
+}
+
+void UpdateGRLA::showBreedTabs(const QString &breed, bool insert)
+{
+    const QString upper = breed.left(1).toUpper();
+    if (insert) {
+        // A breed accepted on the form: SIM for S, HF for any other.
+        const bool sim = upper == QLatin1String("S");
+        setTabVisible(LinearSimmental, sim);
+        setTabVisible(LinearHolstein, !sim);
+        setTabVisible(LinearBrownSwiss, false);
+        return;
+    }
+    if (upper == QLatin1String("S")) {
+        setTabVisible(LinearSimmental, true);
+        setTabVisible(LinearHolstein, false);
+        setTabVisible(LinearBrownSwiss, false);
+    } else if (upper == QLatin1String("B")) {
+        setTabVisible(LinearBrownSwiss, true);
+        setTabVisible(LinearHolstein, false);
+        setTabVisible(LinearSimmental, false);
+    } else if (upper == QLatin1String("H") || upper == QLatin1String("R")) {
+        setTabVisible(LinearHolstein, true);
+        setTabVisible(LinearSimmental, false);
+        setTabVisible(LinearBrownSwiss, false);
+    }
+}
+
+void UpdateGRLA::onRefresh()
+{
+    const GRLA &g = record<GRLA>();
+    const bool insert = formRequest() == ui::RequestCode::Insert;
+    if (insert && !m_breedChosen) {
+        setTabVisible(LinearHolstein, false);
+        setTabVisible(LinearSimmental, false);
+        setTabVisible(LinearBrownSwiss, false);
+    } else if (!insert) {
+        showBreedTabs(g.RASA, false);
+    }
+    const bool culled = g.STATUS == QLatin1String("I");
+    const bool living = g.STATUS == QStringLiteral("Ž");
+    if (ui::FormField *f = field(F::NACINIZLUCENJA))
+        f->setEnabled(culled);
+    if (ui::FormField *f = field(F::DATIM_IZLUCENJA))
+        f->setVisible(culled);
+    if (ui::FormField *f = field(F::SIFRA_RIZL))
+        f->setVisible(!living);
+    setTabVisible(Culled, culled);
+    if (ui::FormField *f = field(F::IDAUTOLO))
+        f->setVisible(g.IDAUTOLO != 0);
+    if (ui::FormField *f = field(F::O1))
+        f->setEnabled(g.NOS == 0);
+    if (ui::FormField *f = field(F::O2))
+        f->setEnabled(g.NOS == 0);
+}
+
+bool UpdateGRLA::idAccepted()
+{
+    if (formRequest() != ui::RequestCode::Insert)
+        return true;
+    data::Session &s = *session();
+    GRLA &g = record<GRLA>();
+    Promene &calving = s.record<Promene>();
+    calving = Promene();
+    calving.ID_TELETA = g.IDG;
+    if (!s.access<Promene>().open() || !s.access<Promene>().fetch(Promene::Key::Po_IDTeleta))
+        return true;
+    // The animal was born in a recorded calving: take what the calving knows.
+    g.TETOVIR_GR = calving.TBRT;
+    g.IDG = calving.ID_TELETA;
+    g.CS4 = clipped(g.IDG).right(4);
+    g.IME_GRLA = calving.IME_GRLA;
+    g.DATUM = calving.DATUM_T;
+    g.RASA = calving.RASA;
+    g.STATUS = QStringLiteral("Ž");
+    g.OTAC = calving.BIK_OS;
+    g.IDM = calving.IDG;
+    g.RBR = 0;
+    g.JUNICA = 1;
+    g.GODREG = calving.GODREG;
+    g.REGBR = calving.REGBR;
+    g.KNJIGA = (calving.GODREG == 0 && calving.REGBR == 0) ? QString() : calving.KNJIGA;
+    g.REGISTAR2 = calving.REGISTAR2;
+    refresh();
+    if (calving.POL == QLatin1String("M"))
+        warn(QStringLiteral("Muško grlo!"), window(), QStringLiteral("POL GRLA"));
+    return true;
+}
+
+bool UpdateGRLA::sireAccepted()
+{
+    data::Session &s = *session();
+    const GRLA &g = record<GRLA>();
+    const QString sire = clipped(g.OTAC);
+    // The dam's sire: the dam row as the lookup of IDM read it.
+    Majke &dam = s.record<Majke>();
+    if (!sire.isEmpty() && !clipped(g.IDM).isEmpty() && clipped(dam.IDG).compare(clipped(g.IDM), Qt::CaseInsensitive) == 0 &&
+        sire.compare(clipped(dam.OTAC), Qt::CaseInsensitive) == 0)
+        warn(QStringLiteral("Bik je isti kao kod majke!"), window());
+    // A sire without a central key (or unknown) is told, not refused: an
+    // animal whose sire is not known is still recorded.
+    BIKOVI &bull = s.record<BIKOVI>();
+    const bool found = !sire.isEmpty() && sire.compare(clipped(bull.HB), Qt::CaseInsensitive) == 0;
+    if (!found || bull.KLJUC == 0)
+        warn(QStringLiteral("Bik nije povezan sa GOO, nije mu dodeljen kljuc!"), window());
+    return true;
+}
+
+bool UpdateGRLA::statusAccepted()
+{
+    GRLA &g = record<GRLA>();
+    if (g.STATUS != QLatin1String("I"))
+        g.NACINIZLUCENJA.clear();
+    refresh();
+    return true;
+}
+
+void UpdateGRLA::recomputeLifetime()
+{
+    data::Session &s = *session();
+    GRLA &g = record<GRLA>();
+    g.UKLAKT = 0;
+    g.UKMLEKA = 0;
+    g.UKMM = 0;
+    g.UKTELENJA = 0;
+    g.UKTELADI = 0;
+    data::Statement lact(s, QStringLiteral("SELECT COUNT(*), SUM(LIT), SUM(KGMM) FROM {ZLaktac} WHERE IDG = :id"));
+    lact.bind(QStringLiteral("id"), g.IDG);
+    if (s.access<ZLaktac>().open() && lact.exec() && lact.next()) {
+        g.UKLAKT = quint8(lact.value(0).toInt());
+        g.UKMLEKA = lact.value(1).toUInt();
+        g.UKMM = quint16(lact.value(2).toUInt());
+    }
+    // Calvings in the order of the cow's events: the parity of the last one.
+    data::Statement calv(s, QStringLiteral("SELECT PARITET FROM {Promene} WHERE IDG = :id AND DATUM_T IS NOT NULL "
+                                           "ORDER BY DATUM_T"));
+    calv.bind(QStringLiteral("id"), g.IDG);
+    if (s.access<Promene>().open() && calv.exec()) {
+        while (calv.next()) {
+            ++g.UKTELADI;
+            g.UKTELENJA = quint8(calv.value(0).toInt());
+        }
+    }
+}
+
+void UpdateGRLA::okPressed()
+{
+    data::Session &s = *session();
+    GRLA &g = record<GRLA>();
+    g.CS4 = clipped(g.IDG).right(4);
+    VLASNICI &owner = s.record<VLASNICI>();
+    if (clipped(owner.SH_VLASNIKA).compare(clipped(g.SH_VLASNIKA), Qt::CaseInsensitive) == 0 &&
+        !clipped(g.SH_VLASNIKA).isEmpty())
+        g.SH_MESTA = owner.SH_MESTA;
+    if (g.DATIM_IZLUCENJA != 0)
+        recomputeLifetime();
+    if (g.STATUS == QStringLiteral("Ž"))
+        g.DATIM_IZLUCENJA = 0;
+    if (!clipped(g.MO_HB).isEmpty() && clipped(g.MO_HB).compare(clipped(g.OTAC), Qt::CaseInsensitive) == 0)
+        warn(QStringLiteral("Bik je isti kao i kod majke! (MO_HB)"), window());
+    if (!linearScoresComplete(g))
+        warn(QStringLiteral("Podaci za linearne ocene nisu kompletni !"), window());
+    BIKOVI &bull = s.record<BIKOVI>();
+    if (!clipped(g.OTAC).isEmpty() && (clipped(bull.HB).compare(clipped(g.OTAC), Qt::CaseInsensitive) != 0 || bull.KLJUC == 0))
+        warn(QStringLiteral("Biku nije unet kljuc. Povezite bika sa kljucem u GOO!"), window());
+    refresh();
+}
+
+bool UpdateGRLA::save()
+{
+    if (formRequest() != ui::RequestCode::Insert)
+        return FormWindow::save();
+    const data::Result r = RegisterNumber::insertAnimal(*session());
+    if (!r) {
+        showError(r.error().message().title, r.error().message().text);
+        return false;
+    }
+    return true;
+}
+
+} // namespace krave

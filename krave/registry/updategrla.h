@@ -1,0 +1,38 @@
+#pragma once
+// The animal form: one row of GRLA viewed, added, changed or deleted at a
+// list's request, with its lookups (owner, book, breed, sire, dam, dam's sire,
+// culling reason, pen), the checks and warnings of its OK button and the
+// linear-score tabs of the breed. A new animal takes the next register serial
+// number in the transaction that adds it.
+
+#include "platform/ui/form/formwindow.h"
+
+namespace krave {
+
+class UpdateGRLA : public ui::FormWindow
+{
+    Q_OBJECT
+public:
+    using FormWindow::FormWindow;
+
+    // Tabs by index.
+    enum Tab { General = 0, Scores, Culled, Other, LinearHolstein, LinearSimmental, LinearBrownSwiss, LinearSummary };
+
+protected:
+    void declare() override;
+    void primeRecord() override;
+    void onRefresh() override;
+    void okPressed() override;
+    bool save() override;
+    int startup() override;
+
+private:
+    bool idAccepted();
+    bool sireAccepted();
+    bool statusAccepted();
+    void showBreedTabs(const QString &breed, bool insert);
+    void recomputeLifetime();
+    bool m_breedChosen = false;
+};
+
+} // namespace krave
