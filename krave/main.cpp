@@ -2,6 +2,8 @@
 
 #include "krave/frame/kraveprocedures.h"
 #include "krave/frame/kraveprogram.h"
+#include "krave/admin/procedures.h"
+#include "krave/codelists/procedures.h"
 #include "krave/frame/kravemain.h"
 #include "krave/registry/procedures.h"
 #include "krave/registry/reviews/procedures.h"
@@ -23,6 +25,8 @@ int main(int argc, char **argv)
     program.start();
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
     krave::registerProcedures(registry);
+    krave::registerAdminProcedures(registry);
+    krave::registerCodeListProcedures(registry);
     krave::registerRegistryProcedures(registry);
     krave::registerReviewProcedures(registry);
 

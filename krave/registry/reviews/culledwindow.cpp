@@ -57,7 +57,7 @@ protected:
     {
         d.title = QStringLiteral("SPISAK IZLUČENIH KRAVA");
         d.table<SPERIOD>();
-        const int grla = d.join(GRLA::def(), data::View::Join::Inner, {{SPERIOD::Field::IDG, GRLA::Field::IDG}});
+        d.join(GRLA::def(), data::View::Join::Inner, {{SPERIOD::Field::IDG, GRLA::Field::IDG}});
         d.headerSorting = true;
         d.order(QStringLiteral("&1) ID"), SPERIOD::Key::PO_ID4);
         d.expression(QStringLiteral("ukdana"), QStringLiteral("SPE:DATUMI - SPE:DATUM"));
@@ -95,7 +95,6 @@ protected:
                  {QStringLiteral("SIFRA RAZLOGA IZL."), QStringLiteral("SPE:SIFRA_RIZL"), QStringLiteral("@n02")},
                  {QStringLiteral("RAZLOG IZL."), QStringLiteral("SPE:RAZLOG_IZL"), QStringLiteral("@s60")},
                  {QStringLiteral("DEO GME"), QStringLiteral("GRL:DEOGME"), QStringLiteral("@s1")}});
-        Q_UNUSED(grla);
         d.action(QStringLiteral("&ISPIS"), [this](ui::ListWindow &, const data::FilterExpression &q) { print(q); });
         d.action(QStringLiteral("IZVOZ .txt"), [this](ui::ListWindow &, const data::FilterExpression &) { exportFile(); });
     }

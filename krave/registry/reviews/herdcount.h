@@ -44,7 +44,7 @@ public:
     // owner on `reference` (no turnover).
     bool countByHolding(qint32 reference);
 
-    // UKUPNO of one row again after an in-place edit, and of all rows.
+    // UKUPNO of every row again as the sum of its categories (after in-place edits).
     data::Result recomputeTotals(bool holding);
 
     // The steps' failures, as the driver told them.

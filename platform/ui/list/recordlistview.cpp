@@ -474,9 +474,18 @@ void RecordListView::setLocatorFilter(const data::FilterExpression &filter)
 int RecordListView::rowCount() const { return int(d->rows.size()); }
 bool RecordListView::isEmpty() const { return d->rows.empty(); }
 
+// Rows are filled (texts, colours) when first shown or asked for: a page
+// read costs the query, and only the rows on screen are formatted.
 const ListRow *RecordListView::row(int index) const
 {
-    return index >= 0 && index < int(d->rows.size()) ? &d->rows[size_t(index)] : nullptr;
+    if (index < 0 || index >= int(d->rows.size()))
+        return nullptr;
+    ListRow &r = d->rows[size_t(index)];
+    if (!r.filled) {
+        r.filled = true;
+        const_cast<RecordListView *>(this)->fillRow(r);
+    }
+    return &r;
 }
 
 int RecordListView::currentIndex() const
@@ -554,7 +563,6 @@ void RecordListView::reloadRows(const QVariantList &positionValues)
         qWarning("RecordListView: %s", qPrintable(r.text()));
     for (const auto &row : d->view->page()) {
         d->rows.push_back(makeRow(row));
-        fillRow(d->rows.back());
     }
     d->model->endReset();
     if (!positionValues.isEmpty() && !d->atStart && !d->rows.empty()) {
@@ -678,7 +686,6 @@ int RecordListView::fetchAfter()
     d->model->beginInsert(first, first + int(page.size()) - 1);
     for (const auto &row : page) {
         d->rows.push_back(makeRow(row));
-        fillRow(d->rows.back());
     }
     d->model->endInsert();
     d->atEnd = d->view->atEnd();
@@ -712,7 +719,6 @@ int RecordListView::fetchBefore()
     d->model->beginInsert(0, int(rows.size()) - 1);
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         d->rows.push_front(makeRow(*it));
-        fillRow(d->rows.front());
     }
     d->model->endInsert();
     d->atStart = d->view->atStart();
@@ -797,7 +803,6 @@ void RecordListView::last()
     d->atStart = d->view->atStart();
     for (const auto &row : d->view->page()) {
         d->rows.push_back(makeRow(row));
-        fillRow(d->rows.back());
     }
     d->model->endReset();
     if (!d->rows.empty())
@@ -966,6 +971,7 @@ void RecordListView::insertInPlace()
     const int at = qMax(0, currentIndex());
     ListRow r;
     r.isNew = true;
+    r.filled = true;
     fillRow(r);
     d->model->beginInsert(at, at);
     d->rows.insert(d->rows.begin() + at, r);
@@ -997,6 +1003,7 @@ bool RecordListView::setCellText(int rowIndex, int column, const QString &text)
         d->pending.clear();
     }
     d->pending.insert(column, text);
+    row(rowIndex);   // filled before its text is replaced
     d->rows[size_t(rowIndex)].texts[column] = text;
     d->model->rowChanged(rowIndex);
     return true;

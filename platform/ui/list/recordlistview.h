@@ -38,6 +38,7 @@ struct ListRow
     QStringList texts;          // per column, as shown
     RowColours colours;
     bool isNew = false;         // a row being inserted in place
+    bool filled = false;        // fillRow() has run (it runs when the row is first shown)
 };
 
 class RecordListView : public QObject
@@ -77,6 +78,7 @@ public:
     // ---- rows and position ----
     int rowCount() const;                // rows held now (not the whole view)
     bool isEmpty() const;
+    // A row held now, filled (fillRow) on first use.
     const ListRow *row(int index) const;
     int currentIndex() const;            // -1 when none
     const ListRow *current() const;

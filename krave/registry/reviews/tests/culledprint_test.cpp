@@ -3,7 +3,9 @@
 
 #include "krave/registry/reviews/culledlist.h"
 #include "krave/registry/reviews/culledprint.h"
+#include "krave_dict/worktables.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/condition.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 
@@ -62,4 +64,17 @@ TEST_P(CulledPrintTest, FailedSendShowsItsMark)
     report::ReportRequest request;
     ASSERT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
     EXPECT_TRUE(text.text().contains(QStringLiteral("Strana | 1 | .")));
+}
+
+// The list's query narrows the print (the send takes the whole list).
+TEST_P(CulledPrintTest, QueryNarrowsThePrint)
+{
+    CulledPrint print(*session, values(QString()));
+    print.setQuery(data::Condition::compare(0, krave::SPERIOD::Field::IDG, data::Condition::Op::Equal,
+                                            QStringLiteral("RS0000000007")));
+    report::TextRenderer text;
+    report::ReportRequest request;
+    ASSERT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.text().contains(QStringLiteral("41 | RS0000000007")));
+    EXPECT_FALSE(text.text().contains(QStringLiteral("RS0000000002")));
 }

@@ -1,10 +1,19 @@
 #include "reviewsfixture.h"
 
 #include "krave/registry/reviews/takeover.h"
+#include "krave/registry/reviews/reviewwindows.h"
 #include "krave/registry/reviews/transfercode.h"
 #include "krave_dict/register.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 using namespace krave::reviews;
 
@@ -227,4 +236,43 @@ TEST_P(TakeOverTest, FailureLeavesNothingWritten)
     EXPECT_EQ(rows(*session, QStringLiteral("SELECT IDG, SH_VLASNIKA, HB FROM {GRLA}")), QStringList({"RS0000000501|O7|H501"}));
     EXPECT_EQ(rows(*session, QStringLiteral("SELECT COUNT(*) FROM {Promene}")), QStringList({"0"}));
     EXPECT_EQ(rows(*session, QStringLiteral("SELECT COUNT(*) FROM {ZLaktac}")), QStringList({"0"}));
+}
+
+// The window: the code as the user got it, owner and holding; the closing
+// message tells what was taken over. An empty holding is refused first.
+TEST_P(TakeOverTest, WindowTakesOverWhatTheUserTyped)
+{
+    ui::AppState state;
+    state.setOrganisationNumber(7);
+    QStringList messages;
+    ui::MessageBox::setResponder([&messages](const ui::MessageRequest &r) {
+        messages << r.text;
+        return 1;
+    });
+    std::shared_ptr<data::Session> shared(newSession(7).release());
+    int attempts = 0;
+    std::function<void()> fill = [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, fill);
+            return;
+        }
+        dialog->findChild<QLineEdit *>(QStringLiteral("code"))->setText(issuedCode(kCode));
+        dialog->findChild<QLineEdit *>(QStringLiteral("owner"))->setText(QStringLiteral("O7"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("holding"))->setText(++attempts == 1 ? QString() : QStringLiteral("RS77"));
+        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("&OK"))
+                b->click();
+        if (attempts == 1)
+            QTimer::singleShot(0, fill);
+    };
+    QTimer::singleShot(0, fill);
+    ui::ProcedureCall call;
+    call.name = QStringLiteral("UvozGrlaizOOO");
+    call.session = shared;
+    EXPECT_EQ(takeOverWindow(call), ui::ResponseCode::Completed);
+    ui::MessageBox::setResponder({});
+    EXPECT_EQ(messages, QStringList({QStringLiteral("Morate uneti podatke o novom vlasniku i HIDu!"),
+                                     QStringLiteral("Preuzeto je 3 grla.  Postoje u bazi od pre 0 !")}));
+    EXPECT_EQ(rows(*session, QStringLiteral("SELECT COUNT(*) FROM {GRLA} WHERE HID = 'RS77'")), QStringList({"3"}));
 }

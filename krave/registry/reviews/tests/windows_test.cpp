@@ -3,6 +3,7 @@
 #include "krave/registry/reviews/procedures.h"
 #include "krave/registry/reviews/reviewwindows.h"
 #include "krave_dict/reproduction.h"
+#include "platform/data/tableaccess.h"
 #include "krave_dict/worktables.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
@@ -166,4 +167,27 @@ TEST_P(ReviewWindowsTest, KinshipCheckSaysHowManyItMarked)
     EXPECT_EQ(kinshipCheck({QStringLiteral("ProveraIncesta"), ui::RequestCode::None, shared, frame.get(), nullptr}),
               ui::ResponseCode::Completed);
     EXPECT_EQ(messages.value(0), QStringLiteral("Provera je završena. Označeno je 0 grla."));
+}
+
+TEST_P(ReviewWindowsTest, HealthReviewListsThePeriodsTreatmentsOfTheBreedAndOrganisation)
+{
+    auto &t = session->record<krave::LECENJE>();
+    const struct { const char *id; int rb; qint32 day; } treatments[] = {
+        {"RS0000000001", 1, R - 400}, {"RS0000000001", 2, R - 100}, {"RS0000000009", 1, R - 100}, {"RS0000000005", 1, R - 100}};
+    for (const auto &x : treatments) {
+        t = krave::LECENJE();
+        t.IDG = QString::fromLatin1(x.id);
+        t.RB = quint16(x.rb);
+        t.DATUM = x.day;
+        ASSERT_TRUE(session->access<krave::LECENJE>().insert());
+    }
+    ui::Period p = state->period();
+    p.from = R - 200;
+    p.to = R;
+    state->setPeriod(p);
+    ui::ListWindow *w = start(&healthReview, QStringLiteral("PregledZdrStanja"));
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->list()->rowCount(), 1);   // C1's second treatment; C9 is RHF, C5 of office 2
+    EXPECT_EQ(w->list()->row(0)->texts.value(0), QStringLiteral("RS0000000001"));
+    EXPECT_EQ(w->list()->row(0)->texts.value(1).trimmed(), QStringLiteral("2"));
 }

@@ -100,8 +100,6 @@ TEST_F(ListWindowTest, ShowsColumnsThroughPicturesInTheFirstTabsOrder)
     // The first row is the current one; Select is hidden outside select mode.
     EXPECT_EQ(currentText(list), QStringLiteral("M01"));
     EXPECT_FALSE(w->button(QStringLiteral("select"))->isVisibleTo(w->widget()));
-    if (!qEnvironmentVariableIsEmpty("HERDBOOK_LIST_SHOT"))
-        w->window()->grab().save(qEnvironmentVariable("HERDBOOK_LIST_SHOT"));
 }
 
 TEST_F(ListWindowTest, InsertChangeAndDeleteGoThroughTheFormAndStayOnTheSavedRow)
@@ -373,7 +371,7 @@ TEST_F(ListWindowTest, AListStartedFromTheFrameWorksInASessionOfItsOwn)
         return std::make_shared<data::Session>(listtest::dictionary(), settings);
     });
     registry.add(QStringLiteral("BrowseMestaMenu"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [](const ui::ProcedureCall &call) { return (new BrowseMesta(call))->execute(); });
+                 &ui::ListWindow::run<BrowseMesta>);
     frame->startProcedure(QStringLiteral("BrowseMestaMenu"));
     QApplication::processEvents();
     auto *w = qobject_cast<ui::ListWindow *>(frame->activeController());
