@@ -35,6 +35,16 @@ QVariant cell(const ui::RecordListView &list, const data::ViewRow &row, int tabl
     return list.view().value(row, table, field);
 }
 
+// The marks of the icon columns, made once (a style's icon is not cheap to make per row).
+const QIcon &mark(QStyle::StandardPixmap which)
+{
+    static QHash<int, QIcon> icons;
+    auto it = icons.find(int(which));
+    if (it == icons.end())
+        it = icons.insert(int(which), QApplication::style()->standardIcon(which));
+    return *it;
+}
+
 QColor rgb(int value)
 {
     return value < 0 ? QColor() : QColor::fromRgb(QRgb(value));
@@ -79,7 +89,7 @@ ui::ListDeclaration BrowseGrla::animalDeclaration()
         ui::ListColumn &in = d.column(QStringLiteral("In."), F::TELE, QStringLiteral("@s1"));
         in.editable = false;
         in.icon = [](const QVariant &v) {
-            return v.toInt() != 0 ? QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton) : QIcon();
+            return v.toInt() != 0 ? mark(QStyle::SP_DialogCancelButton) : QIcon();
         };
         // The value itself is not shown: only the mark.
         in.value = [](const ui::RecordListView &, const data::ViewRow &) { return QVariant(); };
@@ -97,9 +107,9 @@ ui::ListDeclaration BrowseGrla::animalDeclaration()
         };
         sire.icon = [](const QVariant &v) {
             if (v.toInt() == 1)
-                return QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
+                return mark(QStyle::SP_MessageBoxQuestion);
             if (v.toInt() == 2)
-                return QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton);
+                return mark(QStyle::SP_DialogApplyButton);
             return QIcon();
         };
     }
