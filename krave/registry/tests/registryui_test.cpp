@@ -21,6 +21,7 @@
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -448,6 +449,38 @@ TEST_F(RegistryUiTest, PeriodDialogKeepsThePeriodAndRefusesAnEndBeforeTheStart)
     EXPECT_TRUE(dialog.pressOk());
     EXPECT_EQ(state->period().to, core::dayNumber(2024, 1, 1));
     EXPECT_EQ(copiesToPrint(), 3);
+}
+
+TEST_F(RegistryUiTest, PensOfTheFormAndTheAnimalsOfAPen)
+{
+    insert<BOKSOVI>([](BOKSOVI &b) { b.SIFRABOKSA = QStringLiteral("P1"); b.NAZIV = QStringLiteral("Prvi boks"); });
+    // The pen field checks the code against the pens; an unknown one opens the pens' list.
+    position(QStringLiteral("DAM1"));
+    EXPECT_EQ(run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::Change, [&](UpdateGRLA &form) {
+                  type(form.field(GRLA::Field::SIFRABOKSA), QStringLiteral("P1"));
+                  EXPECT_EQ(form.field(GRLA::Field::SIFRABOKSA)->shownBeside().value(0)->text().trimmed(),
+                            QStringLiteral("Prvi boks"));
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    position(QStringLiteral("CULL3"));
+    ASSERT_EQ(run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::Change, [&](UpdateGRLA &form) {
+                  type(form.field(GRLA::Field::SIFRABOKSA), QStringLiteral("P1"));
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(value(QStringLiteral("DAM1"), QStringLiteral("SIFRABOKSA")).toString(), QStringLiteral("P1"));
+
+    // The animals of the pen: the culled one is not listed.
+    session->record<BOKSOVI>().SIFRABOKSA = QStringLiteral("P1");
+    bool opened = false;
+    run<ui::ListWindow>(QStringLiteral("VidiGrlaBoks"), RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), QStringLiteral("DAM1"));
+        EXPECT_EQ(w.tabs()->count(), 2);
+    });
+    EXPECT_TRUE(opened);
 }
 
 TEST(PenAge, MonthsRoundHalvesAway)
