@@ -2,6 +2,7 @@
 
 #include "animallistquery.h"
 #include "browsegrla.h"
+#include "listprints.h"
 #include "registerbatch.h"
 #include "registryprocedures_p.h"
 
@@ -11,6 +12,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
+#include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formfield.h"
@@ -107,6 +109,10 @@ ui::ListDeclaration penAnimalsDeclaration()
     fields[20].field.clear();
     fields.last() = {QStringLiteral("BOKS"), QStringLiteral("GRL:SIFRABOKSA"), QStringLiteral("@s5")};
     d.query(QStringLiteral("BrowseGrla"), fields);
+    d.action(QStringLiteral("&ISPIS"), [](ui::ListWindow &list, const data::FilterExpression &query) {
+        runListPrint(*list.session(), int(ListPrint::Kind::PenAnimals), query.text(), list.window());
+        list.list()->refresh();
+    }).needsRows = false;
     return d;
 }
 
@@ -155,8 +161,9 @@ ui::ListDeclaration allHoldingsDeclaration()
              {QStringLiteral("HID"), QStringLiteral("HID:HID"), QStringLiteral("@s12")},
              {QStringLiteral("HID ADRESA"), QStringLiteral("HID:HIDADRESA"), QStringLiteral("@s50")},
              {QStringLiteral("HID MESTO"), QStringLiteral("HID:HIDMESTO"), QStringLiteral("@s50")}});
-    d.action(QStringLiteral("&ISPIS"), [](ui::ListWindow &list, const data::FilterExpression &) {
-        list.callProcedure(QStringLiteral("IspisSpiskaHidova"));
+    d.action(QStringLiteral("&ISPIS"), [](ui::ListWindow &list, const data::FilterExpression &query) {
+        runListPrint(*list.session(), int(ListPrint::Kind::Holdings), query.text(), list.window());
+        list.list()->refresh();
     });
     return d;
 }
