@@ -21,6 +21,7 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
@@ -223,6 +224,17 @@ int BrowseGrla::startup()
     below->addWidget(new QLabel(QStringLiteral("Paritet:")), 1, 2);
     below->addWidget(m_parity, 1, 3);
     below->addWidget(m_photo, 0, 4, 3, 1);
+    // The photo button: no text, shown only for an animal with a picture file.
+    m_photoButton = new QPushButton;
+    m_photoButton->setObjectName(QStringLiteral("photo"));
+    m_photoButton->setIcon(mark(QStyle::SP_FileDialogContentsView));
+    below->addWidget(m_photoButton, 0, 5);
+    connect(m_photoButton, &QPushButton::clicked, this, [this] {
+        if (!list()->loadCurrent())
+            return;
+        callProcedure(QStringLiteral("VidiSliku"));
+        list()->refresh();
+    });
     const struct { const char *text; int rgb; } legend[] = {
         {"Neocenjene prvotelke", 0xFF0000}, {"Izlučena grla", 0xC0C0C0}, {"Junice", 0x0000FF}, {"Zasusene", 0x008000}};
     for (int i = 0; i < 4; ++i) {
@@ -272,6 +284,7 @@ void BrowseGrla::updateBelow()
     m_parity->setText(core::Picture::cached(QStringLiteral("@n2b")).format(value(0, F::RBR)));
     const QString picture = value(AnimalView::Animal, F::PICTUREFILE).toString().trimmed();
     m_photo->setVisible(!picture.isEmpty());
+    m_photoButton->setVisible(!picture.isEmpty());
     m_photo->setPixmap(picture.isEmpty() ? QPixmap() : QPixmap(picture));
 }
 

@@ -138,7 +138,11 @@ void UpdateGRLA::declare()
     entry(QStringLiteral("Razlog izlučenja:"), F::SIFRA_RIZL, QStringLiteral("@n3b"))
         .lookup(ui::fieldOf<RIZL>(RIZL::Field::SIFRA), RIZL::Key::PO_SIFRI, QStringLiteral("BrowseRIZL"))
         .show(ui::fieldOf<RIZL>(RIZL::Field::RAZLOG));
-    entry(QStringLiteral("HID:"), F::HID, QStringLiteral("@s12"));
+    // The holding is looked up by owner and identifier (a two-part key): the
+    // owner's holdings are the picker when the pair is not found.
+    entry(QStringLiteral("HID:"), F::HID, QStringLiteral("@s12")).onAccepted([this](ui::FormField &) {
+        return holdingAccepted();
+    });
     entry(QStringLiteral("Pedigre"), F::PEDIGREFILE, QStringLiteral("@s64"));
     entry(QStringLiteral("ŠIFRA BOKSA:"), F::SIFRABOKSA, QStringLiteral("@s5"))
         .lookup(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::SIFRABOKSA), BOKSOVI::Key::PO_SIFRI, QStringLiteral("BrowseBoksovi"))
@@ -366,6 +370,30 @@ bool UpdateGRLA::sireAccepted()
     const bool found = !sire.isEmpty() && sire.compare(clipped(bull.HB), Qt::CaseInsensitive) == 0;
     if (!found || bull.KLJUC == 0)
         warn(QStringLiteral("Bik nije povezan sa GOO, nije mu dodeljen kljuc!"), window());
+    return true;
+}
+
+bool UpdateGRLA::holdingAccepted()
+{
+    data::Session &s = *session();
+    GRLA &g = record<GRLA>();
+    if (clipped(g.HID).isEmpty())
+        return true;
+    HIDOVI &h = s.record<HIDOVI>();
+    h = HIDOVI();
+    h.SH_VLASNIKA = g.SH_VLASNIKA;
+    h.HID = g.HID;
+    if (s.access<HIDOVI>().open() && s.access<HIDOVI>().fetch(HIDOVI::Key::PO_HIDU))
+        return true;
+    // The picker lists the holdings of the owner in the VLASNICI buffer: the animal's.
+    VLASNICI &owner = s.record<VLASNICI>();
+    owner.SH_VLASNIKA = g.SH_VLASNIKA;
+    s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika);
+    if (callProcedure(QStringLiteral("BrowseHIDovi"), ui::RequestCode::Select) != ui::ResponseCode::Completed)
+        return false;
+    g.SH_VLASNIKA = h.SH_VLASNIKA;
+    g.HID = h.HID;
+    refresh();
     return true;
 }
 

@@ -30,6 +30,7 @@ private:
     bool idAccepted();
     bool sireAccepted();
     bool statusAccepted();
+    bool holdingAccepted();
     void showBreedTabs(const QString &breed, bool insert);
     void recomputeLifetime();
     bool m_breedChosen = false;

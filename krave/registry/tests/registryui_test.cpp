@@ -33,6 +33,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabBar>
 
@@ -479,6 +480,49 @@ TEST_F(RegistryUiTest, PensOfTheFormAndTheAnimalsOfAPen)
         ASSERT_EQ(w.list()->rowCount(), 1);
         EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), QStringLiteral("DAM1"));
         EXPECT_EQ(w.tabs()->count(), 2);
+    });
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(RegistryUiTest, HoldingOfTheFormIsLookedUpByOwnerAndIdentifier)
+{
+    insert<HIDOVI>([](HIDOVI &h) { h.SH_VLASNIKA = QStringLiteral("0001"); h.HID = QStringLiteral("H1"); });
+    insert<HIDOVI>([](HIDOVI &h) { h.SH_VLASNIKA = QStringLiteral("0002"); h.HID = QStringLiteral("H7"); });
+    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+    program.remove(QStringLiteral("BrowseHIDovi"));
+    QString listedOwner;
+    program.add(QStringLiteral("BrowseHIDovi"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                [&](const ui::ProcedureCall &call) {
+                    listedOwner = call.session->record<VLASNICI>().SH_VLASNIKA;
+                    call.session->record<HIDOVI>().SH_VLASNIKA = QStringLiteral("0002");
+                    call.session->record<HIDOVI>().HID = QStringLiteral("H7");
+                    return ResponseCode::Completed;
+                });
+    position(QStringLiteral("DAM1"));
+    run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::Change, [&](UpdateGRLA &form) {
+        type(form.field(GRLA::Field::HID), QStringLiteral("H1"));   // the owner's own: no picker
+        EXPECT_TRUE(listedOwner.isEmpty());
+        type(form.field(GRLA::Field::HID), QStringLiteral("H7"));   // not the owner's: the owner's holdings
+        EXPECT_EQ(listedOwner, QStringLiteral("0001"));
+        EXPECT_EQ(form.record<GRLA>().SH_VLASNIKA, QStringLiteral("0002"));
+        EXPECT_EQ(form.record<GRLA>().HID, QStringLiteral("H7"));
+    });
+}
+
+TEST_F(RegistryUiTest, PhotoButtonOnlyForAnAnimalWithAPicture)
+{
+    data::Statement st(*session, QStringLiteral("UPDATE {GRLA} SET PICTUREFILE = :p WHERE IDG = :id"));
+    st.bind(QStringLiteral("p"), folder.filePath(QStringLiteral("krava.png")));
+    st.bind(QStringLiteral("id"), QStringLiteral("DAM1"));
+    ASSERT_TRUE(st.exec());
+    bool opened = false;
+    run<BrowseGrla>(QStringLiteral("BrowseGrla"), RequestCode::None, [&](BrowseGrla &w) {
+        opened = true;
+        w.list()->setCurrentIndex(0);   // CULL3
+        EXPECT_FALSE(w.photoButton()->isVisibleTo(w.widget()));
+        w.list()->setCurrentIndex(1);   // DAM1
+        EXPECT_TRUE(w.photoButton()->isVisibleTo(w.widget()));
+        EXPECT_TRUE(w.photo()->isVisibleTo(w.widget()));
     });
     EXPECT_TRUE(opened);
 }
