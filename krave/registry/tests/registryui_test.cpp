@@ -527,6 +527,29 @@ TEST_F(RegistryUiTest, PhotoButtonOnlyForAnAnimalWithAPicture)
     EXPECT_TRUE(opened);
 }
 
+TEST_F(RegistryUiTest, MeasureTemplatesCheckTheBreedByItsCodeAndRefuseASecondDay)
+{
+    EXPECT_EQ(run<UpdateMERESH>(QStringLiteral("UpdateMERESH"), RequestCode::Insert, [&](UpdateMERESH &form) {
+                  EXPECT_EQ(form.record<MERESH>().POL, QStringLiteral("M"));
+                  type(form.field(MERESH::Field::RASA), QStringLiteral("HFX crno-bela"));   // "HFX": HF is no breed of 3
+                  EXPECT_TRUE(picked.contains(QStringLiteral("BrowseRase")));
+                  picked.clear();
+                  type(form.field(MERESH::Field::RASA), QStringLiteral("SIM simentalac"));
+                  EXPECT_TRUE(picked.isEmpty());
+                  EXPECT_EQ(form.record<MERESH>().RASA, QStringLiteral("SIM simentalac"));   // kept as typed
+                  type(form.field(MERESH::Field::DAN), QStringLiteral("30"));
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    // Another breed and sex on the same day: refused by the day's key, the form stays.
+    EXPECT_EQ(run<UpdateMERESH>(QStringLiteral("UpdateMERESH"), RequestCode::Insert, [&](UpdateMERESH &form) {
+                  type(form.field(MERESH::Field::RASA), QStringLiteral("HF"));
+                  type(form.field(MERESH::Field::DAN), QStringLiteral("30"));
+                  EXPECT_FALSE(form.pressOk());
+              }),
+              ResponseCode::Cancelled);
+}
+
 TEST(PenAge, MonthsRoundHalvesAway)
 {
     EXPECT_EQ(ageInMonths(1000, 1000 - 45), 2);
