@@ -84,7 +84,8 @@ struct FilterExpression::Node
     int table = 0;
     int field = 0;
     const FieldDef *def = nullptr;
-    bool noCase = false;
+    bool noCase = false;       // a column of a case-insensitive key
+    bool noCaseText = false;   // a text made from such a column (SUB, &): compared folded
     // Value.
     std::function<QVariant()> supplier;
     // Arith: '+', '-', '*', '/', '%'; Compare: a Cmp.
@@ -314,8 +315,10 @@ struct Evaluator
         case Node::Upper:
             return core::serbianFold(asText(eval(*n.kids[0])));
         case Node::InString: {
-            const QString sub = asText(eval(*n.kids[0]));
-            const QString s = asText(eval(*n.kids[1]));
+            // In a text of a case-insensitive field the search ignores case, as the field does.
+            const bool fold = n.kids[0]->noCaseText || n.kids[1]->noCaseText;
+            const QString sub = fold ? core::serbianFold(asText(eval(*n.kids[0]))) : asText(eval(*n.kids[0]));
+            const QString s = fold ? core::serbianFold(asText(eval(*n.kids[1]))) : asText(eval(*n.kids[1]));
             const qint64 step = n.kids.size() > 2 ? qMax<qint64>(1, asNumber(eval(*n.kids[2])).toLongLong()) : 1;
             const qint64 start = n.kids.size() > 3 ? qMax<qint64>(1, asNumber(eval(*n.kids[3])).toLongLong()) : 1;
             if (sub.isEmpty())
@@ -328,6 +331,10 @@ struct Evaluator
         case Node::Compare: {
             const Node &a = *n.kids[0], &b = *n.kids[1];
             const bool noCase = bareNoCase(a) || bareNoCase(b);
+            if (!noCase && (a.noCaseText || b.noCaseText))
+                return compareResult(compareValues(core::serbianFold(asText(eval(a))), core::serbianFold(asText(eval(b))),
+                                                   Node::Text, false),
+                                     n.cmp);
             return compareResult(compareValues(eval(a), eval(b), a.type, noCase), n.cmp);
         }
         case Node::Truth:
@@ -416,7 +423,9 @@ struct Renderer
         case Node::Upper:
             return QStringLiteral("COALESCE(%1, '')").arg(dialect.fold(value(*n.kids[0])));
         case Node::InString: {
-            const QString sub = value(*n.kids[0]), s = value(*n.kids[1]);
+            const bool fold = n.kids[0]->noCaseText || n.kids[1]->noCaseText;
+            const QString sub = fold ? dialect.fold(value(*n.kids[0])) : value(*n.kids[0]);
+            const QString s = fold ? dialect.fold(value(*n.kids[1])) : value(*n.kids[1]);
             return QStringLiteral("(CASE WHEN %1 <> '' AND %2 < %3 THEN 1 ELSE 0 END)")
                 .arg(sub, dialect.length(QStringLiteral("REPLACE(%1, %2, '')").arg(s, sub)), dialect.length(s));
         }
@@ -510,6 +519,9 @@ struct Renderer
                 return columnAgainstConstant(a, n.cmp, b);
             if (b.kind == Node::Column && !a.hasColumns)
                 return columnAgainstConstant(b, swapped(n.cmp), a);
+            if (!bareNoCase(a) && !bareNoCase(b) && (a.noCaseText || b.noCaseText))
+                return QStringLiteral("(COALESCE(%1, '') %2 COALESCE(%3, ''))")
+                    .arg(dialect.fold(value(a)), QLatin1String(sqlOp(n.cmp)), dialect.fold(value(b)));
             return QStringLiteral("(%1 %2 %3)").arg(compareOperand(a), QLatin1String(sqlOp(n.cmp)), compareOperand(b));
         }
         default:
@@ -797,7 +809,10 @@ private:
             if (left->type == Node::Bool || right->type == Node::Bool)
                 return fail(QStringLiteral("a condition cannot be an operand"));
             if (op == QLatin1String("&")) {
-                left = make(Node::Concat, Node::Text, {left, right});
+                const bool noCase = left->noCaseText || right->noCaseText;
+                auto n = make(Node::Concat, Node::Text, {left, right});
+                n->noCaseText = noCase;
+                left = n;
                 continue;
             }
             if (left->type == Node::Text || right->type == Node::Text)
@@ -908,7 +923,9 @@ private:
             text(0);
             number(1);
             number(2);
-            return make(Node::Sub, Node::Text, args);
+            auto n = make(Node::Sub, Node::Text, args);
+            n->noCaseText = args[0]->noCaseText;
+            return n;
         }
         if (upper == QLatin1String("INSTRING")) {
             if (!count(2, 4))
@@ -958,6 +975,7 @@ private:
                     for (int c = 0; c < key.componentCount; ++c)
                         n->noCase = n->noCase || key.components[c].field == f;
                 }
+                n->noCaseText = n->noCase && n->type == Node::Text;
                 return n;
             }
             failed(t.at, QStringLiteral("unknown field %1").arg(t.text));
@@ -1080,6 +1098,15 @@ Condition FilterExpression::condition(const Dialect &dialect) const
     }
     const QString sql = r.condition(*root);
     return Condition::sql(sql, r.params);
+}
+
+FilterExpression::SqlValue FilterExpression::valueSql(const Dialect &dialect) const
+{
+    if (!m_root)
+        return {QStringLiteral("1"), {}};
+    Renderer r{dialect, Evaluator{m_scope.impl(), nullptr}, {}};
+    const QString sql = r.value(*m_root);
+    return {sql, r.params};
 }
 
 QVariant FilterExpression::evaluate(const RowValues &row) const

@@ -21,7 +21,10 @@
 // - Dates are day numbers: a DATE column compares with a day number, and a
 //   missing date (SQL NULL) counts as 0. Any NULL counts as 0 or blank.
 // - Texts compare without their trailing blanks; a field of a case-insensitive
-//   key compares with Serbian letters folded (the column's own order in SQL).
+//   key compares with Serbian letters folded (the column's own order in SQL),
+//   and so do texts made from it (SUB, &) and INSTRING searches in them. The
+//   order (<, >) of such made texts is the folded text's own in SQLite and the
+//   Serbian one in PostgreSQL: compare them for equality only.
 // - A number or text where a truth is needed is true when not 0 or blank.
 // - Division by 0 gives 0. INSTRING gives the step number where `sub` occurs
 //   (0 when it does not); in SQL it gives 1 or 0, so test it for 0 only.
@@ -93,6 +96,15 @@ public:
     // The condition for a view whose tables are the scope's, with the named
     // values read now. Empty for an empty or invalid expression.
     Condition condition(const Dialect &dialect) const;
+
+    // The expression's value as SQL for such a view ({t0}, {t1} ... stand for
+    // its tables, :names for the bound values), for totals the database computes.
+    struct SqlValue
+    {
+        QString sql;
+        QVariantMap parameters;
+    };
+    SqlValue valueSql(const Dialect &dialect) const;
 
     // The stored value of (view table, field) of the row being tested, as the
     // database gives it (NULL, a date, a text, a number).

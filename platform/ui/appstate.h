@@ -25,6 +25,7 @@ struct Login
     QString name;
     bool administrator = false;
     bool confirmed = false;   // the login succeeded
+    bool readOnly = false;    // may only look: every form of his opens in view mode
 };
 
 // The working period kept by the period dialogs; dates are day numbers.

@@ -138,6 +138,11 @@ WindowController *WindowController::of(const QWidget *widget)
 
 ResponseCode WindowController::execute()
 {
+    // A view-only user's forms only show their record, whatever the caller asked.
+    if (m_kind == ProcedureKind::Form && AppState::instance().login().readOnly
+        && (m_call.request == RequestCode::Insert || m_call.request == RequestCode::Change
+            || m_call.request == RequestCode::Delete))
+        m_call.request = RequestCode::View;
     ErrorManager::instance().setProcedureName(m_call.name);
     m_named = true;
     const int level = startup();
@@ -180,9 +185,14 @@ void WindowController::openWindow()
         m_call.frame->mdiArea()->addSubWindow(child);
         m_window = child;
     } else {
+        // Without a caller or frame the active window owns the dialog, unless it
+        // is one that has just closed: that one is deleted soon and would take
+        // the new dialog with it.
+        QWidget *active = QApplication::activeWindow();
+        if (active && !active->isVisible())
+            active = nullptr;
         QWidget *owner = m_call.caller ? m_call.caller->window()
-                                       : (m_call.frame ? static_cast<QWidget *>(m_call.frame)
-                                                       : QApplication::activeWindow());
+                                       : (m_call.frame ? static_cast<QWidget *>(m_call.frame) : active);
         auto *dialog = new Internal::ProcedureDialog(owner);
         auto *layout = new QVBoxLayout(dialog);
         layout->setContentsMargins(0, 0, 0, 0);

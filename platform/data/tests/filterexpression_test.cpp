@@ -52,6 +52,11 @@ const Case kCases[] = {
     {"ANI:KAT / 0 = 0 AND ANI:KAT % 0 = 0", "AB005 RS001 RS002 RS003 RS004 SR006"},
     {"ANI:OVL_LICE = 'Petrović   ' OR ANI:OVL_LICE = 'Anić' & ' '", "RS001 SR006"},
     {"(ANI:KAT = 2) OR (SUB(ANI:IDG, 0, 2) = 'RS')", "RS002 SR006"},
+    {"INSTRING(UPPER('ša'), UPPER(OWN:IME), 1, 1)", "RS002 SR006"},
+    {"UPPER(SUB(OWN:IME, 1, 2)) = UPPER('đu')", "RS004"},
+    {"INSTRING('ša', OWN:IME)", "RS002 SR006"},
+    {"SUB(OWN:IME, 1, 2) = 'ĐU' OR OWN:IME & '!' = 'marković!'", "RS001 RS003 RS004"},
+    {"INSTRING('Ć', ANI:OVL_LICE) = 0 AND ANI:OVL_LICE <> ''", "AB005 RS001 RS002 RS004 SR006"},
 };
 
 class FilterExpressionTest : public datatest::EngineTest

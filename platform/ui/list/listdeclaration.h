@@ -87,6 +87,16 @@ struct QueryField
     QString picture;           // "@d5b"
 };
 
+// A total over the rows of the filtered view, computed by the database each
+// time the list refills (read with RecordListView::total(name)).
+struct ListTotal
+{
+    enum Kind { Count, Sum, Average };
+    QString name;              // "UKGRLA"
+    Kind kind = Count;
+    QString expression;        // in the filter language ("ukdana"); none for Count
+};
+
 // The colours of one row (invalid colours keep the list's own).
 struct RowColours
 {
@@ -126,6 +136,7 @@ public:
     QList<QueryField> queryFields;
     QString queryButton = QStringLiteral("&UPIT");
     QList<ListAction> actions;
+    QList<ListTotal> totals;
 
     std::function<RowColours(const RecordListView &list, const data::ViewRow &row)> rowColours;
 
@@ -170,6 +181,11 @@ public:
     {
         actions.append({text, std::move(run), true, true});
         return actions.last();
+    }
+    ListTotal &total(const QString &name, ListTotal::Kind kind, const QString &expression = QString())
+    {
+        totals.append({name, kind, expression});
+        return totals.last();
     }
     void value(const QString &name, std::function<QVariant()> read) { values.append({name, std::move(read)}); }
     void expression(const QString &name, const QString &text) { expressions.append({name, text}); }

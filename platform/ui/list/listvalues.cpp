@@ -97,6 +97,8 @@ QVariant editedValue(const data::FieldDef &field, const core::Picture &picture, 
                                     ? picture
                                     : core::Picture::parse(u"@d6.");
         const qint32 day = p.deformatDate(text, ok);
+        if (day <= 0)
+            *ok = false;   // the text is not blank (above), so it had to be a date
         if (!*ok)
             return QVariant();
         return field.type == data::FieldType::Date ? QVariant(core::dateOf(day)) : QVariant(day);

@@ -15,12 +15,12 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/toolbardispatcher.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QInputDialog>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -64,6 +64,7 @@ struct ListWindow::Private
     QVBoxLayout *top = nullptr;
     QVBoxLayout *bottom = nullptr;
     QHash<QString, QPushButton *> buttons;
+    QPointer<QObject> keyTap;
     QString locatorText;
     int shownOrder = -1;     // the order whose layout the grid shows
     bool tablesOpen = false;
@@ -75,7 +76,14 @@ ListWindow::ListWindow(const ProcedureCall &call, ListDeclaration declaration)
     d->decl = std::move(declaration);
 }
 
-ListWindow::~ListWindow() = default;
+ListWindow::~ListWindow()
+{
+    // The list's views close their tables in the session, which the call
+    // (a member of the base) may be the last to hold: they go first.
+    delete d->keyTap.data();
+    delete d->list;
+    d->list = nullptr;
+}
 
 ResponseCode ListWindow::run(const ProcedureCall &call, ListDeclaration declaration)
 {
@@ -226,7 +234,8 @@ void ListWindow::build()
             callUpdate(request() == RequestCode::View ? RequestCode::View : RequestCode::Change);
     });
     connect(table, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) { showMenu(at); });
-    table->installEventFilter(new KeyTap([this](QKeyEvent *e) { return takeKey(e); }, table));
+    d->keyTap = new KeyTap([this](QKeyEvent *e) { return takeKey(e); }, table);
+    table->installEventFilter(d->keyTap);
     connect(d->list, &RecordListView::rowsReloaded, this, [this] { updateButtons(); });
     connect(d->list, &RecordListView::currentChanged, this, [this] { updateButtons(); });
     connect(d->list, &RecordListView::orderChanged, this, [this](int index) { orderSwitched(index); });
@@ -494,8 +503,20 @@ void ListWindow::showMenu(const QPoint &at)
 
 bool ListWindow::takeKey(QKeyEvent *event)
 {
-    if (!d->list || d->list->isEditing())
+    if (!d->list)
         return false;
+    if (d->list->isEditing()) {
+        // A row edited in place: Enter writes it, Esc drops it.
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            d->list->commitEdit();
+            return true;
+        }
+        if (event->key() == Qt::Key_Escape) {
+            d->list->cancelEdit();
+            return true;
+        }
+        return false;
+    }
     // A cell editor gets its keys itself: what reaches the grid is the list's.
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     switch (event->key()) {

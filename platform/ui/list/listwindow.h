@@ -12,8 +12,8 @@
 //   protected:
 //       void declare(ui::ListDeclaration &d) override { ... columns, orders, form ... }
 //   };
-//   ui::ResponseCode browseTrezor(const ui::ProcedureCall &call)
-//   { return (new BrowseTrezor(call))->execute(); }
+//   static const ui::ProcedureRegistration registration{{"BrowseTrezor", ui::ProcedureKind::ListWindow,
+//       ui::SessionUse::OwnSession, &ui::ListWindow::run<BrowseTrezor>}};
 //
 // Requests: called with Select, "&Select" (or a double click) ends the list
 // completed with the chosen row in the record buffers, "&Close" cancelled;
@@ -52,6 +52,13 @@ public:
 
     // Runs a list that is all declaration.
     static ResponseCode run(const ProcedureCall &call, ListDeclaration declaration);
+    // The entry operation of a list procedure class, for its registration:
+    //   {"BrowseTrezor", ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession, &ui::ListWindow::run<BrowseTrezor>}
+    template<class Window>
+    static ResponseCode run(const ProcedureCall &call)
+    {
+        return (new Window(call))->execute();
+    }
 
     const ListDeclaration &declaration() const;
     // Null until startup() built them.

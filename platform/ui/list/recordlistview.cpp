@@ -4,6 +4,8 @@
 #include "listvalues.h"
 
 #include "platform/core/picture.h"
+#include "platform/data/connection.h"
+#include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
@@ -14,6 +16,8 @@
 #include <QtCore/QMap>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
@@ -102,7 +106,8 @@ struct RecordListView::Private
 
     data::FilterExpression fixedFilter;
     data::FilterExpression query;
-    data::Condition locatorFilter;
+    data::FilterExpression locatorFilter;
+    QHash<QString, QVariant> totals;
 
     QList<core::Picture> pictures;
     QList<data::FilterExpression> computed;   // per column; empty when not an expression
@@ -294,7 +299,8 @@ QTableView *RecordListView::table() const
     }
     t->horizontalHeader()->setSectionsMovable(true);
     t->horizontalHeader()->setHighlightSections(false);
-    const int charWidth = t->fontMetrics().averageCharWidth();
+    // Digits are wider than the average character: pictures mostly show them.
+    const int charWidth = qMax(t->fontMetrics().averageCharWidth(), t->fontMetrics().horizontalAdvance(u'0'));
     for (int c = 0; c < d->decl.columns.size(); ++c) {
         const ListColumn &col = d->decl.columns[c];
         const int chars = col.width > 0 ? col.width : qMax(d->pictures[c].width(), 2);
@@ -352,7 +358,7 @@ void RecordListView::switchOrder(int index)
     const bool changed = index != d->order || !d->headerOrder.isEmpty();
     d->order = index;
     d->headerOrder.clear();
-    d->locatorFilter = data::Condition();
+    d->locatorFilter = data::FilterExpression();
     if (changed || !d->view) {
         if (d->opened)
             reorder();
@@ -420,8 +426,9 @@ void RecordListView::refreshOrder()
                 d->orderColumns << column;
         }
     }
-    data::Condition filter = d->fixedFilter.condition(d->session->dialect()) && d->query.condition(d->session->dialect())
-                             && d->locatorFilter;
+    const data::Dialect &dialect = d->session->dialect();
+    const data::Condition filter = d->fixedFilter.condition(dialect) && d->query.condition(dialect)
+                                   && d->locatorFilter.condition(dialect);
     v->setFilter(filter);
     // Opened at once: row values are read through the view that reads them.
     if (data::Result r = v->open(); !r)
@@ -443,9 +450,18 @@ void RecordListView::setQuery(const data::FilterExpression &query)
 
 data::FilterExpression RecordListView::query() const { return d->query; }
 
-void RecordListView::setLocatorFilter(const data::Condition &condition)
+data::FilterExpression RecordListView::filter() const
 {
-    d->locatorFilter = condition;
+    QStringList parts;
+    for (const data::FilterExpression *e : {&d->fixedFilter, &d->query, &d->locatorFilter})
+        if (!e->isEmpty())
+            parts << QLatin1Char('(') + e->text() + QLatin1Char(')');
+    return data::FilterExpression::parse(parts.join(QLatin1String(" AND ")), d->scope);
+}
+
+void RecordListView::setLocatorFilter(const data::FilterExpression &filter)
+{
+    d->locatorFilter = filter;
     if (!d->opened)
         return;
     refreshOrder();
@@ -458,9 +474,18 @@ void RecordListView::setLocatorFilter(const data::Condition &condition)
 int RecordListView::rowCount() const { return int(d->rows.size()); }
 bool RecordListView::isEmpty() const { return d->rows.empty(); }
 
+// Rows are filled (texts, colours) when first shown or asked for: a page
+// read costs the query, and only the rows on screen are formatted.
 const ListRow *RecordListView::row(int index) const
 {
-    return index >= 0 && index < int(d->rows.size()) ? &d->rows[size_t(index)] : nullptr;
+    if (index < 0 || index >= int(d->rows.size()))
+        return nullptr;
+    ListRow &r = d->rows[size_t(index)];
+    if (!r.filled) {
+        r.filled = true;
+        const_cast<RecordListView *>(this)->fillRow(r);
+    }
+    return &r;
 }
 
 int RecordListView::currentIndex() const
@@ -538,7 +563,6 @@ void RecordListView::reloadRows(const QVariantList &positionValues)
         qWarning("RecordListView: %s", qPrintable(r.text()));
     for (const auto &row : d->view->page()) {
         d->rows.push_back(makeRow(row));
-        fillRow(d->rows.back());
     }
     d->model->endReset();
     if (!positionValues.isEmpty() && !d->atStart && !d->rows.empty()) {
@@ -551,14 +575,100 @@ void RecordListView::reloadRows(const QVariantList &positionValues)
     emit rowsReloaded();
 }
 
+QVariant RecordListView::total(const QString &name) const
+{
+    return d->totals.value(name);
+}
+
 void RecordListView::refreshFromView()
 {
     d->total = -1;
-    if (d->decl.countRows) {
+    d->totals.clear();
+    if (!d->decl.totals.isEmpty()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);   // while the database adds up
+        computeTotals();
+        QApplication::restoreOverrideCursor();
+    } else if (d->decl.countRows) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);   // while the database counts
         qint64 n = 0;
         if (d->view->count(&n))
             d->total = n;
+        QApplication::restoreOverrideCursor();
     }
+}
+
+// One statement over the view's tables and filter: the row count and each
+// declared sum, every value bound. Averages are sums divided by the count.
+void RecordListView::computeTotals()
+{
+    const data::Dialect &dialect = d->session->dialect();
+    QStringList select{QStringLiteral("COUNT(*)")};
+    QVariantList params;
+    QString missing;
+    QList<int> sumColumn;   // per total, its column in the result (0 = the count)
+    for (const ListTotal &t : d->decl.totals) {
+        if (t.kind == ListTotal::Count) {
+            sumColumn << 0;
+            continue;
+        }
+        const data::FilterExpression e = data::FilterExpression::parse(t.expression, d->scope);
+        if (!e.isValid()) {
+            qWarning("RecordListView: total %s: %s", qPrintable(t.name), qPrintable(e.errorText()));
+            sumColumn << -1;
+            continue;
+        }
+        const data::FilterExpression::SqlValue v = e.valueSql(dialect);
+        select << QStringLiteral("SUM(%1)").arg(data::Internal::namedToPositional(v.sql, v.parameters, &params, &missing));
+        sumColumn << int(select.size()) - 1;
+    }
+    auto column = [&](int t, int f) {
+        return QStringLiteral("t%1.").arg(t) + dialect.quote(QString::fromUtf8(d->tableDef(t).fields[f].column));
+    };
+    QString from = d->session->access(*d->decl.primary).sqlName() + QLatin1String(" t0");
+    for (size_t j = 0; j < d->decl.joins.size(); ++j) {
+        const ListDeclaration::Join &join = d->decl.joins[j];
+        const int t = int(j) + 1;
+        QStringList on;
+        for (const auto &p : join.on)
+            on << column(join.from, p.first) + QLatin1String(" = ") + column(t, p.second);
+        from += (join.kind == data::View::Join::Inner ? QLatin1String(" JOIN ") : QLatin1String(" LEFT JOIN "))
+                + d->session->access(*join.table).sqlName() + QStringLiteral(" t%1 ON ").arg(t)
+                + on.join(QLatin1String(" AND "));
+    }
+    QString sql = QLatin1String("SELECT ") + select.join(QLatin1String(", ")) + QLatin1String(" FROM ") + from;
+    const data::Condition where = filter().condition(dialect);
+    if (const data::Condition::Node *n = where.node())
+        sql += QLatin1String(" WHERE ") + data::Internal::namedToPositional(n->fragment, n->parameters, &params, &missing);
+    for (size_t t = 0; t <= d->decl.joins.size(); ++t)
+        sql.replace(QStringLiteral("{t%1}").arg(t), QStringLiteral("t%1").arg(t));
+    data::Error error;
+    QSqlQuery *q = d->session->connection().prepared(sql, &error);
+    if (!q) {
+        qWarning("RecordListView: totals: %s", qPrintable(error.text()));
+        return;
+    }
+    for (int i = 0; i < params.size(); ++i)
+        q->bindValue(i, params[i]);
+    if (!q->exec() || !q->next()) {
+        qWarning("RecordListView: totals: %s", qPrintable(d->session->connection().errorOf(q->lastError()).text()));
+        q->finish();
+        return;
+    }
+    const qint64 count = q->value(0).toLongLong();
+    d->total = count;
+    for (int i = 0; i < d->decl.totals.size(); ++i) {
+        const ListTotal &t = d->decl.totals[i];
+        if (sumColumn[i] < 0)
+            continue;
+        if (t.kind == ListTotal::Count) {
+            d->totals.insert(t.name, count);
+            continue;
+        }
+        const QVariant sum = q->value(sumColumn[i]);
+        const double value = sum.isNull() ? 0.0 : sum.toDouble();
+        d->totals.insert(t.name, t.kind == ListTotal::Sum ? QVariant(value) : QVariant(count ? value / double(count) : 0.0));
+    }
+    q->finish();
 }
 
 int RecordListView::fetchAfter()
@@ -576,7 +686,6 @@ int RecordListView::fetchAfter()
     d->model->beginInsert(first, first + int(page.size()) - 1);
     for (const auto &row : page) {
         d->rows.push_back(makeRow(row));
-        fillRow(d->rows.back());
     }
     d->model->endInsert();
     d->atEnd = d->view->atEnd();
@@ -610,7 +719,6 @@ int RecordListView::fetchBefore()
     d->model->beginInsert(0, int(rows.size()) - 1);
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         d->rows.push_front(makeRow(*it));
-        fillRow(d->rows.front());
     }
     d->model->endInsert();
     d->atStart = d->view->atStart();
@@ -618,8 +726,9 @@ int RecordListView::fetchBefore()
     return int(rows.size());
 }
 
-// Keeps at most kMaxRows: after reading forward the first rows go, after
-// reading backward the last ones, once the grid has finished with the event.
+// Keeps about kMaxRows: after reading forward the first rows go, after
+// reading backward the last ones, once the grid has finished with the event;
+// never the current row nor the rows between it and the rows just read.
 void RecordListView::scheduleTrim(bool dropFront)
 {
     if (int(d->rows.size()) <= kMaxRows || d->trimPending)
@@ -627,12 +736,15 @@ void RecordListView::scheduleTrim(bool dropFront)
     d->trimPending = true;
     QTimer::singleShot(0, this, [this, dropFront] {
         d->trimPending = false;
-        const int extra = int(d->rows.size()) - kMaxRows;
+        int extra = int(d->rows.size()) - kMaxRows;
         if (extra <= 0 || d->editRow >= 0)
             return;
+        // The current row and what lies between it and the rows read stay.
         const int current = currentIndex();
         if (dropFront) {
-            if (current >= 0 && current < extra)
+            if (current >= 0)
+                extra = qMin(extra, current);
+            if (extra <= 0)
                 return;
             const int scroll = d->table ? d->table->verticalScrollBar()->value() : 0;
             d->model->beginRemove(0, extra - 1);
@@ -642,10 +754,11 @@ void RecordListView::scheduleTrim(bool dropFront)
             if (d->table)
                 d->table->verticalScrollBar()->setValue(qMax(0, scroll - extra));
         } else {
-            if (current >= kMaxRows)
+            const int keep = qMax(kMaxRows, current + 1);
+            if (keep >= int(d->rows.size()))
                 return;
-            d->model->beginRemove(kMaxRows, int(d->rows.size()) - 1);
-            d->rows.erase(d->rows.begin() + kMaxRows, d->rows.end());
+            d->model->beginRemove(keep, int(d->rows.size()) - 1);
+            d->rows.erase(d->rows.begin() + keep, d->rows.end());
             d->model->endRemove();
             d->atEnd = false;
         }
@@ -690,7 +803,6 @@ void RecordListView::last()
     d->atStart = d->view->atStart();
     for (const auto &row : d->view->page()) {
         d->rows.push_back(makeRow(row));
-        fillRow(d->rows.back());
     }
     d->model->endReset();
     if (!d->rows.empty())
@@ -757,10 +869,16 @@ bool RecordListView::locate(const QString &text)
     if (kind == LocatorKind::None)
         return false;
     if (kind == LocatorKind::Contains) {
+        // The field contains the text, Serbian letters folded.
         const auto [t, f] = d->orderColumns.first();
-        setLocatorFilter(text.isEmpty() ? data::Condition()
-                                        : data::Condition::compare(t, f, data::Condition::Op::Like,
-                                                                   QLatin1Char('%') + text + QLatin1Char('%')));
+        const data::TableDef &def = d->tableDef(t);
+        QString quoted = text;
+        quoted.replace(QLatin1Char('\''), QLatin1String("''"));
+        const QString label = QString::fromUtf8(def.prefix) + QLatin1Char(':') + QString::fromUtf8(def.fields[f].name);
+        setLocatorFilter(text.isEmpty() ? data::FilterExpression()
+                                        : data::FilterExpression::parse(
+                                              QStringLiteral("INSTRING(UPPER('%1'), UPPER(%2), 1, 1)").arg(quoted, label),
+                                              d->scope));
         return !isEmpty();
     }
     if (text.isEmpty()) {
@@ -819,6 +937,26 @@ void RecordListView::onNewSelection()
 
 // ---- edit in place ----
 
+namespace {
+
+// Ends a cell editor still open in the grid: its text is taken over first
+// (commit) or dropped, so that it cannot write into a row read again later.
+void endCellEditor(QTableView *table, bool commit)
+{
+    if (!table)
+        return;
+    for (QWidget *editor : table->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!editor->isVisible())
+            continue;
+        if (commit)
+            QMetaObject::invokeMethod(table, "commitData", Q_ARG(QWidget *, editor));
+        QMetaObject::invokeMethod(table, "closeEditor", Q_ARG(QWidget *, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    }
+}
+
+} // namespace
+
 void RecordListView::setReadOnly(bool readOnly) { d->readOnly = readOnly; }
 bool RecordListView::isReadOnly() const { return d->readOnly; }
 bool RecordListView::isEditing() const { return d->editRow >= 0; }
@@ -833,6 +971,7 @@ void RecordListView::insertInPlace()
     const int at = qMax(0, currentIndex());
     ListRow r;
     r.isNew = true;
+    r.filled = true;
     fillRow(r);
     d->model->beginInsert(at, at);
     d->rows.insert(d->rows.begin() + at, r);
@@ -864,6 +1003,7 @@ bool RecordListView::setCellText(int rowIndex, int column, const QString &text)
         d->pending.clear();
     }
     d->pending.insert(column, text);
+    row(rowIndex);   // filled before its text is replaced
     d->rows[size_t(rowIndex)].texts[column] = text;
     d->model->rowChanged(rowIndex);
     return true;
@@ -873,6 +1013,7 @@ bool RecordListView::commitEdit()
 {
     if (d->editRow < 0)
         return true;
+    endCellEditor(d->table, true);
     data::TableAccess &a = d->primaryAccess();
     data::TableRelations &relations = d->session->relations(*d->decl.primary);
     const ListRow &row = d->rows[size_t(d->editRow)];
@@ -918,6 +1059,7 @@ void RecordListView::cancelEdit()
 {
     if (d->editRow < 0)
         return;
+    endCellEditor(d->table, false);
     const int at = d->editRow;
     d->editRow = -1;
     d->pending.clear();

@@ -38,6 +38,7 @@ struct ListRow
     QStringList texts;          // per column, as shown
     RowColours colours;
     bool isNew = false;         // a row being inserted in place
+    bool filled = false;        // fillRow() has run (it runs when the row is first shown)
 };
 
 class RecordListView : public QObject
@@ -70,11 +71,14 @@ public:
     void setQuery(const data::FilterExpression &query);
     data::FilterExpression query() const;
     // A "contains" locator's filter (set by the locator).
-    void setLocatorFilter(const data::Condition &condition);
+    void setLocatorFilter(const data::FilterExpression &filter);
+    // Everything that filters the rows now: the fixed filter, the query, the locator's.
+    data::FilterExpression filter() const;
 
     // ---- rows and position ----
     int rowCount() const;                // rows held now (not the whole view)
     bool isEmpty() const;
+    // A row held now, filled (fillRow) on first use.
     const ListRow *row(int index) const;
     int currentIndex() const;            // -1 when none
     const ListRow *current() const;
@@ -84,6 +88,8 @@ public:
     // The row count of the filtered view, counted by the database at the last refill
     // (declaration().countRows), else -1.
     qint64 totalRows() const;
+    // A declared total at the last refill (ListDeclaration::total); invalid when unknown.
+    QVariant total(const QString &name) const;
 
     // Reads the rows again and stays on the current row (or the next one).
     void refresh();
@@ -153,6 +159,7 @@ signals:
 private:
     void reorder();
     void scheduleTrim(bool dropFront);
+    void computeTotals();
     friend class RecordListModel;
     std::unique_ptr<Private> d;
 };

@@ -11,9 +11,11 @@
 #include "platform/ui/toolbardispatcher.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QPixmap>
 #include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QTabBar>
 
 using namespace listtest_support;
@@ -357,6 +359,148 @@ TEST_F(ListWindowTest, ToolbarNavigationActsOnTheList)
     EXPECT_TRUE(tb.dispatch(ui::ToolbarAction::Change));
     EXPECT_EQ(formCalls, 1);
     EXPECT_EQ(currentText(list, 1), QStringLiteral("Promenjeno"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ListWindowTest, AListStartedFromTheFrameWorksInASessionOfItsOwn)
+{
+    registry.setSessionFactory([this](const QString &) {
+        return std::make_shared<data::Session>(listtest::dictionary(), settings);
+    });
+    registry.add(QStringLiteral("BrowseMestaMenu"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                 &ui::ListWindow::run<BrowseMesta>);
+    frame->startProcedure(QStringLiteral("BrowseMestaMenu"));
+    QApplication::processEvents();
+    auto *w = qobject_cast<ui::ListWindow *>(frame->activeController());
+    ASSERT_TRUE(w);
+    EXPECT_NE(w->session(), session.get());
+    EXPECT_EQ(w->list()->rowCount(), 30);
+    edit = [](MESTA &m) { m.NAZIV = QStringLiteral("Iz menija"); };
+    click(w, "change");
+    EXPECT_EQ(currentText(*w->list(), 1), QStringLiteral("Iz menija"));
+    // Closing releases the list before the session that only the call held.
+    w->window()->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->mdiArea()->subWindowList().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// A procedure's own list object: its operations run where the list needs them.
+class CountingList : public ui::RecordListView
+{
+public:
+    using RecordListView::RecordListView;
+    int refills = 0;
+    int selections = 0;
+    void refreshFromView() override
+    {
+        RecordListView::refreshFromView();
+        ++refills;
+    }
+    void fillRow(ui::ListRow &row) override
+    {
+        RecordListView::fillRow(row);
+        row.texts[1] = row.texts[1].toUpper();
+    }
+    void onNewSelection() override { ++selections; }
+};
+
+class BrowseCounted : public BrowseMesta
+{
+public:
+    using BrowseMesta::BrowseMesta;
+    CountingList *counting = nullptr;
+
+protected:
+    ui::RecordListView *createList(data::Session &s, const ui::ListDeclaration &d) override
+    {
+        counting = new CountingList(s, d, this);
+        return counting;
+    }
+};
+
+TEST_F(ListWindowTest, AProceduresOwnListOperationsAreUsed)
+{
+    auto *w = static_cast<BrowseCounted *>(open(new BrowseCounted(call(QStringLiteral("BrowseMesta")))));
+    CountingList &list = *w->counting;
+    EXPECT_EQ(list.refills, 1);
+    EXPECT_EQ(list.row(2)->texts[1], QStringLiteral("ČAČAK"));
+    const int selections = list.selections;
+    list.nextRecord();
+    EXPECT_GT(list.selections, selections);
+    ASSERT_TRUE(w->setQuery(QStringLiteral("MES:OKRUG = 1")));
+    EXPECT_EQ(list.refills, 2);
+    EXPECT_EQ(list.totalRows(), 9);
+    w->tabs()->setCurrentIndex(1);
+    EXPECT_EQ(list.refills, 3);
+    // Locating moves within the rows: nothing is counted again.
+    type(list.table(), QStringLiteral("Z"));
+    EXPECT_EQ(list.refills, 3);
+}
+
+TEST_F(ListWindowTest, IconColumnsShowTheIconOfTheirValue)
+{
+    ui::ListDeclaration d;
+    d.table<MESTA>();
+    d.order(QStringLiteral("&1) Šifra"), MESTA::Key::Po_Sifri);
+    d.column(QStringLiteral("Sifra"), MESTA::Field::SIFRA, QStringLiteral("@s5"));
+    QPixmap red(8, 8);
+    red.fill(Qt::red);
+    const QIcon mark(red);
+    d.column(QString(), MESTA::Field::BROJ, QStringLiteral("@n2")).icon = [mark](const QVariant &v) {
+        return v.toInt() % 2 ? mark : QIcon();
+    };
+    ui::ListWindow *w = open(new ui::ListWindow(call(QStringLiteral("BrowseIkone")), d));
+    QAbstractItemModel *m = w->list()->model();
+    EXPECT_FALSE(m->data(m->index(0, 1), Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_TRUE(m->data(m->index(1, 1), Qt::DecorationRole).value<QIcon>().isNull());
+}
+
+} // namespace
+
+namespace {
+
+class BrowseTotals : public BrowseMesta
+{
+public:
+    using BrowseMesta::BrowseMesta;
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        BrowseMesta::declare(d);
+        d.expression(QStringLiteral("dvaput"), QStringLiteral("MES:BROJ * 2"));
+        d.total(QStringLiteral("UKUPNO"), ui::ListTotal::Count);
+        d.total(QStringLiteral("ZBIR"), ui::ListTotal::Sum, QStringLiteral("MES:BROJ"));
+        d.total(QStringLiteral("PROSEK"), ui::ListTotal::Average, QStringLiteral("dvaput"));
+    }
+};
+
+TEST_F(ListWindowTest, TotalsAreComputedByTheDatabaseOverTheFilteredView)
+{
+    auto *w = open(new BrowseTotals(call(QStringLiteral("BrowseMesta"))));
+    ui::RecordListView &list = *w->list();
+    EXPECT_EQ(list.total(QStringLiteral("UKUPNO")).toLongLong(), 30);
+    EXPECT_EQ(list.total(QStringLiteral("ZBIR")).toDouble(), 465.0);
+    EXPECT_EQ(list.total(QStringLiteral("PROSEK")).toDouble(), 31.0);
+    // The query and a contains locator narrow the totals as they narrow the rows.
+    ASSERT_TRUE(w->setQuery(QStringLiteral("MES:OKRUG = 1")));   // 3, 6, ..., 27
+    EXPECT_EQ(list.total(QStringLiteral("UKUPNO")).toLongLong(), 9);
+    EXPECT_EQ(list.total(QStringLiteral("ZBIR")).toDouble(), 135.0);
+    list.setLocatorFilter(data::FilterExpression::parse(QStringLiteral("MES:BROJ > 20"), list.scope()));
+    EXPECT_EQ(list.rowCount(), 3);
+    EXPECT_EQ(list.total(QStringLiteral("UKUPNO")).toLongLong(), 3);
+    EXPECT_EQ(list.total(QStringLiteral("PROSEK")).toDouble(), 48.0);
+    ASSERT_TRUE(w->setQuery(QStringLiteral("MES:BROJ > 100")));
+    EXPECT_EQ(list.total(QStringLiteral("UKUPNO")).toLongLong(), 0);
+    EXPECT_EQ(list.total(QStringLiteral("PROSEK")).toDouble(), 0.0);
+    EXPECT_EQ(list.filter().text(), QStringLiteral("(MES:BROJ > 100) AND (MES:BROJ > 20)"));
 }
 
 } // namespace

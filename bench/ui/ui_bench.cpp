@@ -1,0 +1,251 @@
+// A list over 1,000,000 animals against the raw engine on the same SQLite file:
+// - open: the list reads and formats its first page (100 rows), against the
+//   raw first-page query;
+// - change tab: the other order, staying on the current row (the page at it
+//   and the page before it), against the same two raw keyset queries;
+// - locate: a locator value in the middle (the page at it and the one before),
+//   against the same two raw queries;
+// - page down: the next page by key, against the raw next-page query.
+// The million-row file is built once in the build folder (bench-ui-data/).
+// Run: build/bench/bench/ui/bench_ui
+
+#include "uibench_dict/dictionary.h"
+#include "uibench_dict/uibench.h"
+
+#include "platform/data/connection.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtCore/QDir>
+#include <QtSql/QSqlQuery>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTableView>
+
+#include <benchmark/benchmark.h>
+
+using uibench::ANIMAL;
+
+namespace {
+
+constexpr int kRows = 1000000;
+constexpr int kPage = 100;
+
+std::unique_ptr<data::Session> session;   // released before the application
+
+data::Session &bigSession()
+{
+    if (session)
+        return *session;
+    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-ui-data"));
+    QDir().mkpath(folder);
+    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
+    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+    s.setOrganisation(1);
+    s.dataFolder = folder;
+    session = std::make_unique<data::Session>(uibench::dictionary(), s);
+    if (!session->access<ANIMAL>().open())
+        qFatal("cannot open the benchmark table");
+    if (!exists) {
+        // One set-based statement: a million rows in a few seconds.
+        data::Statement fill(*session, QStringLiteral(
+            "INSERT INTO {ANIMAL} (IDG, IME, SH_VLASNIKA, RASA, DATUM, LAKT, MLEKO) "
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < :last) "
+            "SELECT printf('RS%010d', (i * 7) % :rows), 'Krava ' || (i % 99991), (i % 5000), 'HF', "
+            "70000 + i % 9000, i % 9, 5000 + i % 3000 FROM n"));
+        fill.bind(QStringLiteral("last"), kRows - 1);
+        fill.bind(QStringLiteral("rows"), kRows);
+        if (!fill.execInTransaction())
+            qFatal("cannot fill the benchmark table");
+    }
+    return *session;
+}
+
+ui::ListDeclaration animals()
+{
+    ui::ListDeclaration d;
+    d.table<ANIMAL>();
+    d.order(QStringLiteral("&1) ID"), ANIMAL::Key::Po_IDG);
+    d.order(QStringLiteral("&2) Ime"), ANIMAL::Key::Po_Imenu);
+    d.column(QStringLiteral("IDG"), ANIMAL::Field::IDG, QStringLiteral("@s13"));
+    d.column(QStringLiteral("IME"), ANIMAL::Field::IME, QStringLiteral("@s20"));
+    d.column(QStringLiteral("VLASNIK"), ANIMAL::Field::SH_VLASNIKA, QStringLiteral("@s5"));
+    d.column(QStringLiteral("RASA"), ANIMAL::Field::RASA, QStringLiteral("@s4"));
+    d.column(QStringLiteral("DATUM"), ANIMAL::Field::DATUM, QStringLiteral("@d6."));
+    d.column(QStringLiteral("LAKT"), ANIMAL::Field::LAKT, QStringLiteral("@n2"));
+    d.column(QStringLiteral("MLEKO"), ANIMAL::Field::MLEKO, QStringLiteral("@n7.1"));
+    return d;
+}
+
+// The raw engine: one prepared keyset query, every column read.
+struct Raw
+{
+    QSqlQuery query;
+    explicit Raw(const QString &sql) : query(bigSession().connection().query())
+    {
+        query.setForwardOnly(true);
+        if (!query.prepare(sql))
+            qFatal("raw query: %s", qPrintable(sql));
+    }
+    int run(const QVariantList &values)
+    {
+        for (int i = 0; i < values.size(); ++i)
+            query.bindValue(i, values[i]);
+        query.exec();
+        int n = 0;
+        while (query.next()) {
+            for (int c = 0; c < 7; ++c)
+                benchmark::DoNotOptimize(query.value(c));
+            ++n;
+        }
+        query.finish();
+        return n;
+    }
+};
+
+const char *kColumns = "SELECT IDG, IME, SH_VLASNIKA, RASA, DATUM, LAKT, MLEKO FROM ANIMAL ";
+
+QString idg(int i) { return QStringLiteral("RS%1").arg(i, 10, 10, QLatin1Char('0')); }
+
+void BM_ListOpen(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    const ui::ListDeclaration d = animals();
+    for (auto _ : state) {
+        ui::RecordListView list(s, d);
+        list.table();
+        list.open();
+        benchmark::DoNotOptimize(list.rowCount());
+    }
+}
+
+void BM_ListOpenShown(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    const ui::ListDeclaration d = animals();
+    for (auto _ : state) {
+        ui::RecordListView list(s, d);
+        QTableView *table = list.table();
+        table->resize(900, 600);
+        list.open();
+        table->show();
+        QApplication::processEvents();   // laid out and painted
+        table->hide();
+    }
+}
+
+void BM_RawFirstPage(benchmark::State &state)
+{
+    bigSession();
+    Raw raw(QLatin1String(kColumns) + QStringLiteral("ORDER BY IDG LIMIT %1").arg(kPage));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(raw.run({}));
+}
+
+void BM_ListChangeTab(benchmark::State &state)
+{
+    ui::RecordListView list(bigSession(), animals());
+    list.table();
+    list.open();
+    list.locate(idg(500000));
+    int tab = 0;
+    for (auto _ : state) {
+        tab = 1 - tab;
+        list.setOrder(tab);
+        benchmark::DoNotOptimize(list.currentIndex());
+    }
+}
+
+void BM_RawChangeTab(benchmark::State &state)
+{
+    bigSession();
+    // The page at the row in the other order and the page before it.
+    Raw at(QLatin1String(kColumns) + QStringLiteral("WHERE IME >= ? AND (IME > ? OR (IME = ? AND IDG >= ?)) "
+                                                     "ORDER BY IME, IDG LIMIT %1").arg(kPage));
+    Raw before(QLatin1String(kColumns) + QStringLiteral("WHERE IME <= ? AND (IME < ? OR (IME = ? AND IDG < ?)) "
+                                                         "ORDER BY IME DESC, IDG DESC LIMIT %1").arg(kPage));
+    const QString ime = QStringLiteral("Krava 45678");
+    const QString id = idg(500000);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(at.run({ime, ime, ime, id}));
+        benchmark::DoNotOptimize(before.run({ime, ime, ime, id}));
+    }
+}
+
+void BM_ListLocate(benchmark::State &state)
+{
+    ui::RecordListView list(bigSession(), animals());
+    list.table();
+    list.open();
+    int i = 0;
+    for (auto _ : state) {
+        i = (i + 104729) % kRows;
+        list.locate(idg(i));
+        benchmark::DoNotOptimize(list.currentIndex());
+    }
+}
+
+void BM_RawLocate(benchmark::State &state)
+{
+    bigSession();
+    Raw at(QLatin1String(kColumns) + QStringLiteral("WHERE IDG >= ? ORDER BY IDG LIMIT %1").arg(kPage));
+    Raw before(QLatin1String(kColumns) + QStringLiteral("WHERE IDG < ? ORDER BY IDG DESC LIMIT %1").arg(kPage));
+    int i = 0;
+    for (auto _ : state) {
+        i = (i + 104729) % kRows;
+        benchmark::DoNotOptimize(at.run({idg(i)}));
+        benchmark::DoNotOptimize(before.run({idg(i)}));
+    }
+}
+
+void BM_ListPageDown(benchmark::State &state)
+{
+    ui::RecordListView list(bigSession(), animals());
+    list.table();
+    list.open();
+    list.locate(idg(100000));
+    for (auto _ : state) {
+        if (list.fetchAfter() == 0)
+            list.locate(idg(100000));
+        state.PauseTiming();
+        list.setCurrentIndex(list.rowCount() - 1);
+        QApplication::processEvents();   // rows let go at the far end
+        state.ResumeTiming();
+    }
+}
+
+void BM_RawPageDown(benchmark::State &state)
+{
+    bigSession();
+    Raw next(QLatin1String(kColumns) + QStringLiteral("WHERE IDG > ? ORDER BY IDG LIMIT %1").arg(kPage));
+    int i = 100000;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(next.run({idg(i)}));
+        i = (i + kPage) % (kRows - kPage);
+    }
+}
+
+BENCHMARK(BM_ListOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListOpenShown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawFirstPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListChangeTab)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawChangeTab)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListLocate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawLocate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListPageDown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawPageDown)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    session.reset();
+    return 0;
+}

@@ -1,0 +1,46 @@
+// UkloniOznakuIzvoda: after the user's confirmation, clears the
+// exclude-from-extract mark of every animal that is not culled, under the
+// "Executing query..." window. Administrators only.
+#include "adminentries.h"
+#include "extractmark.h"
+
+#include "platform/data/session.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+
+namespace krave::Internal {
+
+ui::ResponseCode clearExtractMarkProcedure(const ui::ProcedureCall &call)
+{
+    const QString caption = QStringLiteral("IZBACI SA IZVODA");
+    if (!ui::AppState::instance().login().administrator) {
+        ui::MessageBox::show(QStringLiteral("Oznaku može da ukloni samo administrator."), caption,
+                             ui::MessageIcon::Exclamation);
+        return ui::ResponseCode::Cancelled;
+    }
+    if (ui::MessageBox::show(QStringLiteral("Ukloni oznaku izbaci sa izvoda za sva grla?"), caption,
+                             ui::MessageIcon::Exclamation, QStringLiteral("Da|Ne"), 2)
+        != 1)
+        return ui::ResponseCode::Cancelled;
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+
+    ui::ProcessWindow window(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
+    window.setProcedureName(call.name);
+    window.setCancellable(false);
+    window.setRange(2);
+    window.setProgress(0);
+    window.show();
+    window.setProgress(1);
+    const data::Result r = clearExtractMark(*call.session);
+    if (!r) {
+        const QString code = r.error().sqlState().isEmpty() ? QString::number(r.code()) : r.error().sqlState();
+        ui::MessageBox::show(code + QStringLiteral("#A ") + r.text(), caption, ui::MessageIcon::Exclamation);
+    }
+    window.setProgress(2);
+    window.close();
+    return r ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+}
+
+} // namespace krave::Internal

@@ -1,0 +1,130 @@
+// PreuzmiStariProgram: the folder of the old program, chosen or typed; OK
+// takes its files over into the organisation's database under the
+// "Converting File" progress window and shows the summary per file.
+#include "adminentries.h"
+#include "migration.h"
+
+#include "platform/data/session.h"
+#include "platform/ui/enterkeynavigator.h"
+#include "platform/ui/filedialogs.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace krave::Internal {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Preuzimanje podataka iz starog programa");
+
+// The folder last used: the window shows it when opened again in the same run.
+QString &backupPath()
+{
+    static QString path;
+    return path;
+}
+
+class MigrationWindow : public ui::WindowController
+{
+public:
+    using WindowController::WindowController;
+
+protected:
+    int startup() override
+    {
+        if (!session())
+            return 1;
+        auto *content = new QWidget;
+        auto *layout = new QVBoxLayout(content);
+        layout->addWidget(new QLabel(QStringLiteral("Folder starog programa:")));
+        auto *line = new QHBoxLayout;
+        m_folder = new QLineEdit(backupPath());
+        m_folder->setObjectName(QStringLiteral("BACKUPPATH"));
+        m_folder->setMaxLength(255);
+        line->addWidget(m_folder, 1);
+        auto *pick = new QPushButton(QStringLiteral("..."));
+        pick->setObjectName(QStringLiteral("Folder"));
+        line->addWidget(pick);
+        layout->addLayout(line);
+        auto *hint = new QLabel(QStringLiteral("Izaberite folder u kom se nalazi stari program i podaci iz starog "
+                                               "programa biće preuzeti. (na primer D:\\Dravena\\Grla)"));
+        hint->setWordWrap(true);
+        layout->addWidget(hint);
+        auto *ok = new QPushButton(QStringLiteral("OK"));
+        ok->setObjectName(QStringLiteral("OK"));
+        ok->setToolTip(QStringLiteral("Accept operation"));
+        auto *cancel = new QPushButton(QStringLiteral("&Cancel"));
+        cancel->setObjectName(QStringLiteral("Cancel"));
+        auto *buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        layout->addLayout(buttons);
+        setWidget(content);
+        setWindowTitle(kTitle);
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        connect(pick, &QPushButton::clicked, this, [this] {
+            backupPath() = m_folder->text();
+            backupPath() = ui::FileDialogs::selectFolder(QStringLiteral("Select A File"), backupPath(), window());
+            m_folder->setText(backupPath());
+        });
+        connect(ok, &QPushButton::clicked, this, &MigrationWindow::migrate);
+        return 0;
+    }
+
+private:
+    void migrate()
+    {
+        backupPath() = m_folder->text();
+        ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, window());
+        progress.setWindowTitle(QStringLiteral("Converting File"));
+        progress.setProcedureName(procedureName());
+        progress.setCancellable(false);
+        progress.show();
+        OldDataMigration migration(*session());
+        QElapsedTimer shown;
+        shown.start();
+        migration.setProgress([&](const QString &file, qint64 done, qint64 total) {
+            if (done != total && shown.elapsed() < 100)
+                return;
+            shown.restart();
+            progress.setRange(total);
+            progress.setProgress(done);
+            progress.setText(QStringLiteral("Converting Record #: %1 of %2  %3")
+                                 .arg(done, 8)
+                                 .arg(total, 8)
+                                 .arg(file.left(10)));
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+        const MigrationResult result = migration.run(backupPath());
+        progress.close();
+        QStringList text;
+        if (!result.result)
+            text << result.result.text();
+        else
+            text = OldDataMigration::summaryLines(result);
+        ui::MessageBox::show(text.join(QLatin1Char('\n')), kTitle,
+                             result.result ? ui::MessageIcon::Information : ui::MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, window());
+        finish(result.result ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
+    }
+
+    QLineEdit *m_folder = nullptr;
+};
+
+} // namespace
+
+ui::ResponseCode oldDataMigration(const ui::ProcedureCall &call)
+{
+    return (new MigrationWindow(call, ui::ProcedureKind::PlainWindow))->execute();
+}
+
+} // namespace krave::Internal

@@ -1,0 +1,114 @@
+// ZZZErrorcode47: the schema upgrade steps of the organisation's database,
+// each with the date it was applied or "čeka" (pending), and what each step
+// reported. OK applies the pending steps (the program does so itself when it
+// opens an older database) and shows what they did, table by table.
+#include "adminentries.h"
+#include "schemasteps.h"
+
+#include "platform/data/schemaupgrade.h"
+#include "platform/data/session.h"
+#include "platform/ui/enterkeynavigator.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace krave::Internal {
+
+namespace {
+
+const QString kTitle = QStringLiteral("ERRORCODE 47");
+
+class SchemaConversionWindow : public ui::WindowController
+{
+public:
+    using WindowController::WindowController;
+
+protected:
+    int startup() override
+    {
+        if (!session())
+            return 1;
+        auto *content = new QWidget;
+        auto *layout = new QVBoxLayout(content);
+        layout->addWidget(new QLabel(QStringLiteral("Koraci konverzije baze:")));
+        m_steps = new QPlainTextEdit;
+        m_steps->setObjectName(QStringLiteral("KORACI"));
+        m_steps->setReadOnly(true);
+        m_steps->setMinimumSize(460, 260);
+        layout->addWidget(m_steps);
+        auto *ok = new QPushButton(QStringLiteral("&OK"));
+        ok->setObjectName(QStringLiteral("OK"));
+        auto *cancel = new QPushButton(QStringLiteral("&Cancel"));
+        cancel->setObjectName(QStringLiteral("Cancel"));
+        auto *buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        layout->addLayout(buttons);
+        setWidget(content);
+        setWindowTitle(kTitle);
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        connect(ok, &QPushButton::clicked, this, &SchemaConversionWindow::convert);
+        showSteps();
+        return 0;
+    }
+
+private:
+    // One line per step: its name and when it was applied, then what it reported.
+    void showSteps()
+    {
+        QList<data::AppliedStep> history;
+        const data::SchemaUpgrade upgrade = schemaUpgrade();
+        const data::Result r = upgrade.history(*session(), &history);
+        QStringList lines;
+        if (!r)
+            lines << r.text();
+        for (const data::UpgradeStep *step : upgrade.steps()) {
+            const data::AppliedStep *applied = nullptr;
+            for (const data::AppliedStep &a : std::as_const(history))
+                if (a.number == step->number)
+                    applied = &a;
+            lines << QStringLiteral("%1  %2").arg(step->name, applied ? applied->appliedAt : QStringLiteral("čeka"));
+            if (applied)
+                for (const QString &l : applied->lines)
+                    lines << QStringLiteral("      ") + l;
+        }
+        m_steps->setPlainText(lines.join(QLatin1Char('\n')));
+    }
+
+    void convert()
+    {
+        const data::SchemaUpgrade::Outcome out = upgradeSchema(*session());
+        QStringList shown;
+        for (const data::AppliedStep &s : out.applied)
+            shown += s.lines;
+        for (const QString &line : std::as_const(shown))
+            ui::MessageBox::show(line, kTitle, ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, window());
+        if (!out.result) {
+            QStringList text = out.failedLines;
+            text << out.result.text();
+            ui::MessageBox::show(text.join(QLatin1Char('\n')), kTitle, ui::MessageIcon::Error, QStringLiteral("&OK"), 1,
+                                 true, window());
+        } else if (out.applied.isEmpty()) {
+            ui::MessageBox::show(QStringLiteral("Proverite da li koristite poslednju verziju programa"), kTitle,
+                                 ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, window());
+        }
+        finish(ui::ResponseCode::Completed);
+    }
+
+    QPlainTextEdit *m_steps = nullptr;
+};
+
+} // namespace
+
+ui::ResponseCode schemaConversion(const ui::ProcedureCall &call)
+{
+    return (new SchemaConversionWindow(call, ui::ProcedureKind::PlainWindow))->execute();
+}
+
+} // namespace krave::Internal

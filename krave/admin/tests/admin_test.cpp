@@ -1,0 +1,282 @@
+// The exclude-from-extract mark, the password of the database login and the
+// administrative windows as the menu starts them.
+#include "admintestsupport.h"
+
+#include "krave/admin/extractmark.h"
+#include "krave/admin/passwordchange.h"
+#include "krave/admin/procedures.h"
+#include "krave/admin/schemasteps.h"
+
+#include "platform/data/connection.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <QtCore/QUrl>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlError>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+using admintest::EngineTest;
+
+class AdminTest : public EngineTest
+{
+protected:
+    void animals()
+    {
+        createTable("GRLA");
+        const QString sql = QStringLiteral("INSERT INTO {GRLA} (IDG, SH_VLASNIKA, STATUS, FLAG2) VALUES (:i, :v, :s, :f)");
+        exec(sql, {{"i", "A1"}, {"v", "0001"}, {"s", "I"}, {"f", 1}});   // culled: keeps the mark
+        exec(sql, {{"i", "A2"}, {"v", "0001"}, {"s", ""}, {"f", 1}});
+        exec(sql, {{"i", "A3"}, {"v", "0001"}, {"s", QStringLiteral("Ž")}, {"f", 1}});
+        exec(sql, {{"i", "A4"}, {"v", "0001"}, {"s", "I"}, {"f", 0}});
+    }
+    QStringList marks() { return rows(QStringLiteral("SELECT IDG, FLAG2 FROM {GRLA} ORDER BY IDG")); }
+
+    // Starts a registered procedure as another window calls it, with `drive`
+    // run once its window is up.
+    ui::ResponseCode call(const QString &name, std::function<void(QWidget *)> drive = {})
+    {
+        ui::ProcedureRegistry registry;
+        krave::registerAdminProcedures(registry);
+        QWidget caller;
+        caller.show();
+        ui::ProcedureCall c;
+        c.name = name;
+        c.session = std::shared_ptr<data::Session>(newSession());
+        c.caller = &caller;
+        if (drive)
+            QTimer::singleShot(0, [drive] { drive(QApplication::activeModalWidget()); });
+        return registry.find(name)->entry(c);
+    }
+};
+
+TEST_P(AdminTest, ClearsTheMarkOfAnimalsNotCulled)
+{
+    animals();
+    int cleared = -1;
+    ASSERT_TRUE(krave::clearExtractMark(*session, &cleared));
+    EXPECT_EQ(cleared, 2);
+    EXPECT_EQ(marks(), (QStringList{QStringLiteral("A1|1"), QStringLiteral("A2|0"), QStringLiteral("A3|0"),
+                                    QStringLiteral("A4|0")}));
+}
+
+TEST_P(AdminTest, ClearMarkProcedureAsksFirstAndIsForAdministrators)
+{
+    animals();
+    ui::AppState state;
+    ui::MessageRecorder recorder(2);   // "Ne"
+    ui::Login admin;
+    admin.administrator = true;
+    state.setLogin(admin);
+    EXPECT_EQ(call(QStringLiteral("UkloniOznakuIzvoda")), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(recorder.messages().size(), 1);
+    EXPECT_EQ(recorder.messages()[0].text, QStringLiteral("Ukloni oznaku izbaci sa izvoda za sva grla?"));
+    EXPECT_EQ(recorder.messages()[0].caption, QStringLiteral("IZBACI SA IZVODA"));
+    EXPECT_EQ(recorder.messages()[0].defaultButton, 2);
+    EXPECT_EQ(marks()[1], QStringLiteral("A2|1"));
+
+    recorder.setAnswer(1);   // "Da"
+    EXPECT_EQ(call(QStringLiteral("UkloniOznakuIzvoda")), ui::ResponseCode::Completed);
+    EXPECT_EQ(marks()[1], QStringLiteral("A2|0"));
+    EXPECT_EQ(marks()[0], QStringLiteral("A1|1"));
+
+    state.setLogin(ui::Login{});
+    exec(QStringLiteral("UPDATE {GRLA} SET FLAG2 = 1"));
+    EXPECT_EQ(call(QStringLiteral("UkloniOznakuIzvoda")), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(marks()[1], QStringLiteral("A2|1"));
+}
+
+TEST_P(AdminTest, SchemaConversionWindowShowsAndAppliesTheSteps)
+{
+    createOldTable("GRLA", {"OTK"});
+    ui::MessageRecorder recorder;
+    QString before;
+    EXPECT_EQ(call(QStringLiteral("ZZZErrorcode47"),
+                   [&before](QWidget *w) {
+                       ASSERT_TRUE(w);
+                       EXPECT_EQ(w->windowTitle(), QStringLiteral("ERRORCODE 47"));
+                       before = w->findChild<QPlainTextEdit *>(QStringLiteral("KORACI"))->toPlainText();
+                       w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+                   }),
+              ui::ResponseCode::Completed);
+    EXPECT_TRUE(before.contains(QStringLiteral("3.1.23 OSEMEN, GRLA  čeka")));
+    ASSERT_EQ(recorder.messages().size(), 1);
+    EXPECT_EQ(recorder.messages()[0].text, krave::conversionMessage(QStringLiteral("GRLA"), 2, 2));
+
+    // Run again: nothing pending; the window lists the steps as applied.
+    QString after;
+    EXPECT_EQ(call(QStringLiteral("ZZZErrorcode47"),
+                   [&after](QWidget *w) {
+                       after = w->findChild<QPlainTextEdit *>(QStringLiteral("KORACI"))->toPlainText();
+                       w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+                   }),
+              ui::ResponseCode::Completed);
+    EXPECT_FALSE(after.contains(QStringLiteral("čeka")));
+    EXPECT_TRUE(after.contains(krave::conversionMessage(QStringLiteral("GRLA"), 2, 2)));
+    ASSERT_EQ(recorder.messages().size(), 2);
+    EXPECT_EQ(recorder.messages()[1].text, QStringLiteral("Proverite da li koristite poslednju verziju programa"));
+}
+
+TEST_P(AdminTest, PasswordWindowOnTheEmbeddedDatabaseHasNothingToChange)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "the embedded database only";
+    ui::MessageRecorder recorder;
+    EXPECT_EQ(call(QStringLiteral("PromenaLozinke")), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(recorder.messages().size(), 1);
+    EXPECT_TRUE(recorder.messages()[0].text.contains(QStringLiteral("nema lozinke baze za promenu")));
+}
+
+TEST(PasswordLoginName, TakesThePartBeforeAnAtSign)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"marko@farma", "marko"},
+        {"@marko", "@marko"},
+        {"m@x", "m"},
+        {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrst"},
+        {"abcdefghijklmnopqrstu@x", "abcdefghijklmnopqrst"},
+        {"abcdefghijklmnopqrs@x", "abcdefghijklmnopqrs"},
+        {"petar   ", "petar"},
+    };
+    for (const auto &[login, name] : cases)
+        EXPECT_EQ(krave::passwordLoginName(QString::fromLatin1(login)), QString::fromLatin1(name)) << login;
+}
+
+// A throwaway login on the test server, dropped afterwards.
+class LoginPasswordTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString url = qEnvironmentVariable("HERDBOOK_PG_URL");
+        if (url.isEmpty())
+            GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
+        settings = data::ConnectionSettings::fromPostgresUrl(url);
+        admin = std::make_unique<data::Connection>(settings, QStringLiteral("krave_admin_pw_test"));
+        ASSERT_TRUE(admin->open());
+        exec(QStringLiteral("DROP ROLE IF EXISTS \"%1\"").arg(kRoleQuoted));
+        exec(QStringLiteral("CREATE ROLE \"%1\" LOGIN PASSWORD 'staro''1'").arg(kRoleQuoted));
+    }
+    void TearDown() override
+    {
+        if (admin)
+            exec(QStringLiteral("DROP ROLE IF EXISTS \"%1\"").arg(kRoleQuoted));
+        admin.reset();
+    }
+    void exec(const QString &sql) { ASSERT_TRUE(admin->exec(sql)) << sql.toStdString(); }
+
+    bool canLogIn(const QString &password)
+    {
+        const QString name = QStringLiteral("krave_admin_pw_probe");
+        bool ok = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+            db.setHostName(settings.host);
+            db.setPort(settings.port);
+            db.setDatabaseName(settings.serverDatabase);
+            db.setUserName(kRole);
+            db.setPassword(password);
+            ok = db.open();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return ok;
+    }
+
+    // A name that needs quoting (a quote, a bracket, a blank, a capital), within the
+    // 20 characters of a login name; one per test process, as tests run side by side.
+    const QString kRole = QStringLiteral("Kt ]\"L%1").arg(QCoreApplication::applicationPid());
+    const QString kRoleQuoted = QString(kRole).replace(QLatin1Char('"'), QLatin1String("\"\""));
+    data::ConnectionSettings settings;
+    std::unique_ptr<data::Connection> admin;
+};
+
+TEST_F(LoginPasswordTest, ChangesThePasswordAfterCheckingTheOldOne)
+{
+    ASSERT_TRUE(canLogIn(QStringLiteral("staro'1")));
+    const QString fresh = QStringLiteral("novo'; DROP ROLE x; --\\");
+
+    // A wrong old password changes nothing and tells the server's reason.
+    const data::Result wrong = krave::changeLoginPassword(settings, kRole, QStringLiteral("pogrešno"), fresh);
+    ASSERT_FALSE(wrong);
+    EXPECT_FALSE(wrong.text().isEmpty());
+    EXPECT_TRUE(krave::passwordErrorMessage(wrong.error()).startsWith(QStringLiteral("90#")));
+    EXPECT_TRUE(canLogIn(QStringLiteral("staro'1")));
+
+    const data::Result r = krave::changeLoginPassword(settings, kRole, QStringLiteral("staro'1"), fresh);
+    ASSERT_TRUE(r) << r.text().toStdString();
+    EXPECT_TRUE(canLogIn(fresh));
+    EXPECT_FALSE(canLogIn(QStringLiteral("staro'1")));
+}
+
+TEST_F(LoginPasswordTest, WindowConfirmsTheNewPasswordThenChangesIt)
+{
+    ui::ProcedureRegistry registry;
+    krave::registerAdminProcedures(registry);
+    ui::MessageRecorder recorder;
+    data::ConnectionSettings login = settings;
+    login.user = kRole + QStringLiteral("@server");
+    login.password = QStringLiteral("staro'1");
+    auto start = [&](std::function<void(QWidget *)> drive) {
+        QWidget caller;
+        caller.show();
+        ui::ProcedureCall c;
+        c.name = QStringLiteral("PromenaLozinke");
+        c.session = std::make_shared<data::Session>(krave::dictionary(), login);
+        c.caller = &caller;
+        QTimer::singleShot(0, [drive] { drive(QApplication::activeModalWidget()); });
+        return registry.find(c.name)->entry(c);
+    };
+    auto type = [](QWidget *w, const char *entry, const QString &text) {
+        auto *e = w->findChild<QLineEdit *>(QString::fromLatin1(entry));
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->echoMode(), QLineEdit::Password);
+        e->setText(text);
+    };
+
+    // Differing repetitions empty both entries and keep the window; blanks at the end do not count.
+    EXPECT_EQ(start([&](QWidget *w) {
+                  ASSERT_TRUE(w);
+                  EXPECT_EQ(w->windowTitle(), QStringLiteral("PROMENA LOZINKE"));
+                  type(w, "STARALOZINKA", QStringLiteral("staro'1"));
+                  type(w, "NOVALOZINKA", QStringLiteral("novo1"));
+                  type(w, "POTVRDALOZINKE", QStringLiteral("novo2"));
+                  w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+                  EXPECT_TRUE(w->findChild<QLineEdit *>(QStringLiteral("NOVALOZINKA"))->text().isEmpty());
+                  EXPECT_TRUE(w->isVisible());
+                  type(w, "NOVALOZINKA", QStringLiteral("novo1"));
+                  type(w, "POTVRDALOZINKE", QStringLiteral("novo1  "));
+                  w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+              }),
+              ui::ResponseCode::Completed);
+    ASSERT_EQ(recorder.messages().size(), 2);
+    EXPECT_EQ(recorder.messages()[0].text, QStringLiteral("Niste uspešno potvrdili lozinku"));
+    EXPECT_EQ(recorder.messages()[1].text, QStringLiteral("Lozinka je promenjena."));
+    EXPECT_TRUE(canLogIn(QStringLiteral("novo1")));
+
+    // All three empty: nothing is sent.
+    EXPECT_EQ(start([&](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("OK"))->click(); }),
+              ui::ResponseCode::Completed);
+    ASSERT_EQ(recorder.messages().size(), 3);
+    EXPECT_EQ(recorder.messages()[2].text, QStringLiteral("Lozinka nije promenjena, niste uneli novu lozinku!"));
+    EXPECT_TRUE(canLogIn(QStringLiteral("novo1")));
+}
+
+TEST(LoginPassword, EmbeddedDatabaseHasNoLogin)
+{
+    const data::ConnectionSettings local = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+    EXPECT_FALSE(krave::hasDatabaseLogin(local));
+    EXPECT_FALSE(krave::changeLoginPassword(local, QStringLiteral("x"), QStringLiteral("a"), QStringLiteral("b")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, AdminTest, ADMIN_ENGINES);
+
+} // namespace

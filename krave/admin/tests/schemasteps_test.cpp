@@ -1,0 +1,141 @@
+// Krave's schema upgrade steps on a database an older program made.
+#include "admintestsupport.h"
+
+#include "krave/admin/schemasteps.h"
+
+#include "platform/data/connection.h"
+#include "platform/data/tableaccess.h"
+
+namespace {
+
+using admintest::EngineTest;
+
+QString done(const char *label, int number, int count)
+{
+    return krave::conversionMessage(QString::fromLatin1(label), number, count);
+}
+
+TEST(KraveSchemaSteps, NameOnlyDeclaredColumns)
+{
+    EXPECT_EQ(krave::Internal::undeclaredStepColumns(), QStringList());
+    EXPECT_EQ(krave::schemaUpgrade().programVersion(), 16);
+    EXPECT_EQ(done("GRLA", 1, 2), QStringLiteral("GRLA 1 od 2# Konverzija uspešno izvršena"));
+}
+
+class KraveSchemaConversion : public EngineTest
+{
+protected:
+    // The tables as the program of version 2.1.24 left them.
+    void makeOldDatabase()
+    {
+        createOldTable("GRLA", {"OCENJENO", "DEOGME", "MDEOGME", "SIFRABOKSA", "MM_ID", "MO_HB", "HID", "UOO", "UOMK",
+                                "UOM", "UON", "UOV", "OCENA", "LINKLASA", "UOO_M", "UOMK_M", "UOM_M", "UON_M", "UOV_M",
+                                "OCENA_M", "LINKLASA_M", "UOO_MM", "UOMK_MM", "UOM_MM", "UON_MM", "UOV_MM", "OCENA_MM",
+                                "LINKLASA_MM", "IDAUTOLO", "OTK"});
+        createOldTable("SMOTRAS", {"PRAVARASA", "ID_BIKA", "DATUM_O", "OCENJENO", "NAPOMENA", "DEOGME", "MDEOGME", "HID",
+                                   "HIDADRESA", "HIDMESTO"});
+        createOldTable("VLASNICI", {"MATBROJ", "DIREKTOR", "HIDADRESA", "EMAIL", "HID2", "HIDADRESA2", "HID3",
+                                    "HIDADRESA3", "DATUMRASKIDA", "RAZLOGRASKIDA"});
+        // Converted once by 2.5.25 already: only the period's end is missing.
+        createOldTable("IZVNAL", {"DODATUMA"});
+        for (const char *t : {"BIKOVI", "Osemen", "Promene", "HIDOVI", "PEDS", "Sluzbe"})
+            createTable(t);
+
+        const QString grla = QStringLiteral("INSERT INTO {GRLA} (IDG, SH_VLASNIKA, HB, RB, HBMAJKE, RBMAJKE, STATUS) "
+                                            "VALUES (:idg, :v, :hb, :rb, :hbm, :rbm, :s)");
+        auto animal = [&](const char *idg, const char *owner, const char *hb, const char *rb, const char *hbm,
+                          const char *rbm) {
+            exec(grla, {{"idg", idg}, {"v", owner}, {"hb", hb}, {"rb", rb}, {"hbm", hbm}, {"rbm", rbm}, {"s", ""}});
+        };
+        animal("A1", "0001", "1234", "", "RB9", "");
+        animal("A2", "0001", "RB55", "", "", "");
+        animal("A3", "0002", "999", "77", "", "88");
+        animal("A4", "0003", "", "", "5", "");
+        exec(QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, HID) VALUES (:v, :i, :h)"),
+             {{"v", "0001"}, {"i", "Prvi"}, {"h", "RS111"}});
+        exec(QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, HID) VALUES (:v, :i, :h)"),
+             {{"v", "0002"}, {"i", "Drugi"}, {"h", "RS222"}});
+
+        exec(QStringLiteral("INSERT INTO {BIKOVI} (HB, ID, IME_BIKA) VALUES (:hb, :id, :i)"),
+             {{"hb", "HB-7"}, {"id", "DE123"}, {"i", "Bik"}});
+        const QString show = QStringLiteral("INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, RASA, OTAC, "
+                                            "DATUMSMOTRE, DATUM_T) VALUES (2005, 1, :v, :idg, :r, :o, :d, 0)");
+        exec(show, {{"v", "0001"}, {"idg", "A1"}, {"r", "RHF"}, {"o", "HB-7"}, {"d", 75000}});
+        exec(show, {{"v", "0001"}, {"idg", "A2"}, {"r", "SIM"}, {"o", "HB-0"}, {"d", 75000}});
+        const QString insemination = QStringLiteral("INSERT INTO {Osemen} (IDG, DATUM_O, BIK_OS) VALUES (:idg, :d, :b)");
+        exec(insemination, {{"idg", "A1"}, {"d", 74000}, {"b", "x"}});
+        exec(insemination, {{"idg", "A1"}, {"d", 74500}, {"b", "x"}});
+        exec(insemination, {{"idg", "A1"}, {"d", 75100}, {"b", "x"}});   // after the show
+        exec(QStringLiteral("INSERT INTO {Promene} (RECID, IDG, DATUM_T) VALUES (:id, :idg, :d)"),
+             {{"id", "r1"}, {"idg", "A1"}, {"d", 74200}});
+    }
+};
+
+TEST_P(KraveSchemaConversion, BringsAnOlderDatabaseUpToDate)
+{
+    makeOldDatabase();
+    const data::SchemaUpgrade::Outcome out = krave::upgradeSchema(*session);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    ASSERT_EQ(out.applied.size(), 16);
+
+    QStringList shown;
+    for (const data::AppliedStep &s : out.applied)
+        shown += s.lines;
+    EXPECT_EQ(shown, (QStringList{done("SMOTRE", 1, 2), done("GRLA", 2, 2), done("SMOTRAS", 1, 1), done("GRLA", 1, 1),
+                                  done("GRLA", 1, 5), done("SMOTRAS", 2, 5), done("VLASNICI", 4, 5),
+                                  done("GRLA", 1, 2), done("VLASNICI", 2, 2), done("VLASNICI", 1, 2),
+                                  done("GRLA", 2, 2),
+                                  QStringLiteral("GRLA 1 od 1# Konverzija uspešno izvršena i upisan HID1 kod svih grla"),
+                                  done("IZVNAL", 1, 1), done("SMOTRAS", 2, 2), done("GRLA", 2, 2),
+                                  done("GRLA", 2, 2)}));
+
+    // Herd-book sections from the animal's and the dam's numbers, the pen, the holding.
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, DEOGME, MDEOGME, SIFRABOKSA, HID FROM {GRLA} ORDER BY IDG")),
+              (QStringList{QStringLiteral("A1|B|C|.|RS111"), QStringLiteral("A2|C||.|RS111"),
+                           QStringLiteral("A3|C|C|.|RS222"), QStringLiteral("A4||B|.|")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, HID, HIDMESTO FROM {HIDOVI} ORDER BY SH_VLASNIKA")),
+              (QStringList{QStringLiteral("0001|RS111|"), QStringLiteral("0002|RS222|")}));
+    // Shows: RHF joined into HF, the sire's identifier, last insemination and calving up to the show.
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, RASA, PRAVARASA, ID_BIKA, DATUM_O, DATUM_T FROM {SMOTRAS} ORDER BY IDG")),
+              (QStringList{QStringLiteral("A1|HF|RHF|DE123|74500|74200"), QStringLiteral("A2|SIM|||0|0")}));
+
+    int version = 0;
+    ASSERT_TRUE(krave::schemaUpgrade().recordedVersion(*session, &version));
+    EXPECT_EQ(version, 16);
+    // Every changed table now opens as declared.
+    auto fresh = newSession();
+    for (const char *t : {"GRLA", "SMOTRAS", "VLASNICI", "IZVNAL"})
+        EXPECT_TRUE(fresh->access(*krave::dictionary().table(t)).open()) << t;
+    EXPECT_TRUE(krave::upgradeSchema(*fresh).applied.isEmpty());
+}
+
+TEST_P(KraveSchemaConversion, NewDatabaseNeedsNoConversion)
+{
+    for (const char *t : {"GRLA", "SMOTRAS", "VLASNICI", "IZVNAL", "BIKOVI"})
+        createTable(t);
+    const data::SchemaUpgrade::Outcome out = krave::upgradeSchema(*session);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    for (const data::AppliedStep &s : out.applied)
+        EXPECT_TRUE(s.lines.isEmpty()) << s.name.toStdString();
+}
+
+TEST_P(KraveSchemaConversion, RebuildsATableWhoseColumnsDifferInKind)
+{
+    // An old LECENJE kept the treatment's number as text.
+    data::Connection &conn = session->connection();
+    const QString name = conn.tableName(QStringLiteral("VezaSQL"), QStringLiteral("LECENJE"));
+    ASSERT_TRUE(conn.exec(QStringLiteral("CREATE TABLE %1 (IDG VARCHAR(13), RB VARCHAR(5), NALAZ VARCHAR(50))").arg(name)));
+    exec(QStringLiteral("INSERT INTO {LECENJE} (IDG, RB, NALAZ) VALUES (:i, :r, :n)"),
+         {{"i", "A1"}, {"r", "2"}, {"n", "zdrava"}});
+    const data::SchemaUpgrade::Outcome out = krave::upgradeSchema(*session);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    EXPECT_EQ(out.applied[2].lines, QStringList{done("LECENJE", 3, 16)});
+    auto fresh = newSession();
+    EXPECT_TRUE(fresh->access(*krave::dictionary().table("LECENJE")).open());
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, RB, NALAZ FROM {LECENJE}")), QStringList{QStringLiteral("A1|2|zdrava")});
+    EXPECT_TRUE(conn.tableExists(QStringLiteral("VezaSQL"), QStringLiteral("ZZZLECENJE")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KraveSchemaConversion, ADMIN_ENGINES);
+
+} // namespace

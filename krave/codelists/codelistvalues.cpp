@@ -1,0 +1,11 @@
+#include "codelistvalues.h"
+
+namespace krave {
+
+CodeListValues &codeListValues()
+{
+    static CodeListValues values;
+    return values;
+}
+
+} // namespace krave

@@ -1,0 +1,92 @@
+#pragma once
+// A code-list test's world: a Krave session on a fresh SQLite database with a
+// few rows in every code list, the process-wide managers, a frame whose MDI
+// area holds lists started from the menu, the code-list procedures and stubs
+// of the procedures other parts own (recorded when called), and every message
+// answered and recorded.
+
+#include "krave_dict/dictionary.h"
+#include "krave_dict/herdbook.h"
+#include "krave_dict/milk.h"
+#include "krave_dict/owners.h"
+#include "krave_dict/register.h"
+#include "krave_dict/reproduction.h"
+#include "krave_dict/transfer.h"
+
+#include "platform/data/session.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace codelists_test {
+
+class CodeListFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts a list from the menu (in the MDI area); the list window.
+    ui::ListWindow *startList(const QString &name);
+    // Calls a procedure with a request as another window does, runs `act` on
+    // its window once it is open (a list or a form) and closes it (Cancel,
+    // Close) if `act` left it open. The procedure's response.
+    ui::ResponseCode callWindow(const QString &name, ui::RequestCode request,
+                                const std::function<void(ui::WindowController &)> &act = {});
+    // Arranges that the next window `name` opened modally (a picker, a form
+    // called from a list) is handed to `act` once open, then closed if still open.
+    void whenOpen(const QString &name, std::function<void(ui::WindowController &)> act);
+    // Clicks a list's button by object name (asserting it is there and enabled).
+    static void click(ui::ListWindow *list, const QString &button);
+    // Enters a text into a form's field and leaves it.
+    static bool enter(ui::FormWindow &form, const QString &prompt, const QString &text);
+    // Positions a list at the row whose first column shows `text`.
+    static bool moveTo(ui::ListWindow *list, const QString &text, int column = 0);
+
+    // Column texts of a list, and the whole grid as text (headers, then rows).
+    static QStringList column(const ui::RecordListView &list, int column);
+    static QString grid(const ui::ListWindow &list);
+
+    qint64 count(const data::TableDef &table);
+    // A value read back through a fresh statement.
+    QVariant scalar(const QString &sql, const QVariantMap &values = {});
+
+    // Rows written straight through the table managers.
+    void addOrganisation(int code, const QString &name, int centralId);
+    void addPlace(const QString &code, const QString &name, int organisation, int district);
+    void addOwner(const QString &code, const QString &name, const QString &place, const QString &contract = QString());
+    void addAnimal(const QString &idg, const QString &owner, const QString &place, const QString &breed,
+                   const QString &tattoo = QString());
+    void addChange(const QString &id, const QString &idg, const QString &owner, const QString &place);
+    void addClosedLactation(const QString &idg, int number, const QString &owner, const QString &place);
+
+    QStringList shown() const;   // "caption: text" of every message so far
+    QStringList called;          // procedures of other parts called, with their request
+
+    QTemporaryDir folder;
+    data::ConnectionSettings settings;
+    std::shared_ptr<data::Session> session;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    ui::ProcedureRegistry registry;
+    std::unique_ptr<ui::Frame> frame;
+};
+
+} // namespace codelists_test

@@ -1,0 +1,142 @@
+#include "databaseopening.h"
+
+#include "kraveprogram.h"
+
+#include "krave_dict/dictionary.h"
+#include "krave_dict/owners.h"
+#include "krave_dict/versions.h"
+#include "krave_dict/worktables.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/core/installationsettings.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+namespace krave {
+
+namespace {
+
+// "Initializing Database", shown while the connection opens.
+class InitializingWindow : public QDialog
+{
+public:
+    InitializingWindow(const QString &where, QWidget *parent)
+        : QDialog(parent)
+    {
+        setObjectName(QStringLiteral("OtvaranjeBaze"));
+        setWindowTitle(QStringLiteral("Initializing Database"));
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(new QLabel(QStringLiteral("This process could take several seconds."), this));
+        layout->addWidget(
+            new QLabel(QStringLiteral("Please wait while the program connects to the database."), this));
+        auto *shown = new QLabel(where, this);
+        shown->setObjectName(QStringLiteral("PRIKAZI"));
+        layout->addWidget(shown);
+        show();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+};
+
+} // namespace
+
+QString connectionFailureText(int code, const QString &text, const QString &driverCode)
+{
+    if (code == 90)
+        return text.trimmed() + QStringLiteral(" # ") + (driverCode.isEmpty() ? QString::number(code) : driverCode);
+    return QStringLiteral("Error:") + QString::number(code) + QStringLiteral(" # ") + text.trimmed();
+}
+
+DatabaseOpening::DatabaseOpening(const core::InstallationSettings &installation, const QString &dataFolder)
+    : m_installation(installation)
+    , m_dataFolder(dataFolder)
+{
+}
+
+DatabaseOpening::~DatabaseOpening() = default;
+
+DatabaseOpening::Outcome DatabaseOpening::run(QWidget *parent)
+{
+    const std::optional<ConnectionEntry> chosen =
+        runConnectionWindow(initialConnectionEntry(m_installation, m_dataFolder), parent);
+    if (!chosen)
+        return Outcome::Cancelled;
+    m_entry = *chosen;
+    m_settings = connectionSettings(m_entry, m_installation, m_dataFolder);
+
+    ui::AppState &state = ui::AppState::instance();
+    state.setServer(m_entry.server);
+    state.setLoginName(m_entry.login);
+    state.setServerPort(m_entry.port);
+    state.setDatabaseName(m_entry.database);
+    state.setOrganisationNumber(m_entry.organisation);
+
+    data::Result opened;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        InitializingWindow window(m_entry.server.trimmed() + u',' + m_entry.database.trimmed(), parent);
+        m_session = std::make_shared<data::Session>(dictionary(), m_settings);
+        // The one-byte table of the organisation's database, created when missing.
+        data::TableAccess &aaa = m_session->access<AAA>();
+        opened = aaa.open();
+        if (opened)
+            aaa.close();
+        QApplication::restoreOverrideCursor();
+    }
+    if (!opened) {
+        m_session.reset();
+        ui::MessageBox::beep();
+        ui::MessageBox::beep();
+        ui::MessageBox::show(connectionFailureText(opened.code(), opened.text(), opened.error().sqlState()),
+                             QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, parent);
+        return Outcome::Failed;
+    }
+    if (m_entry.organisation != 0)
+        writeStartLog();
+    return Outcome::Connected;
+}
+
+// One row per start in the central start log; a second start in the same
+// second adds nothing, and the user is told only when the log cannot be reached.
+void DatabaseOpening::writeStartLog()
+{
+    data::TableAccess &log = m_session->access<DRVLOG>();
+    if (!log.open()) {
+        ui::MessageBox::show(
+            QString::fromUtf8("Proverite internet konekciju! Trenutno su šifarnici GOO nedostupni."));
+        return;
+    }
+    QString name;
+    data::TableAccess &settings = m_session->access<Paramet>();
+    if (settings.open()) {
+        Paramet &row = m_session->record<Paramet>();
+        row.RB = 2;
+        if (settings.fetch(Paramet::Key::Po_RB))
+            name = row.PODACI.trimmed();
+        settings.close();
+    }
+    const ui::AppState &state = ui::AppState::instance();
+    const QDateTime now = state.clock().now();
+    DRVLOG &row = m_session->record<DRVLOG>();
+    log.clearBuffer();
+    row.IDOOO = qint16(m_entry.organisation);
+    row.NAZIVFIRME = name.left(50);
+    row.VREME = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    row.SERVERNAME = m_entry.server.trimmed().left(49);
+    row.USERNAME = m_entry.login.trimmed().left(29);
+    row.COMPUSER = state.userName().trimmed().left(49);
+    row.COMPUTERNAME = state.workstationName().trimmed().left(99);
+    row.APLIKACIJA = QString::fromLatin1(kProgramCode);
+    row.VERZIJA = QString::fromLatin1(kVersion);
+    log.insert();
+    log.close();
+}
+
+} // namespace krave

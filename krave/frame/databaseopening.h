@@ -1,0 +1,51 @@
+#pragma once
+// OtvaranjeBaze: runs the connection window, connects to the organisation's
+// database (creating what is missing in the embedded one), and writes the
+// start's row into the central start log. A database that cannot be reached
+// is reported with the driver's message; the program then ends.
+
+#include "connectionwindow.h"
+
+#include "platform/data/connectionsettings.h"
+
+#include <QtCore/QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace core { class InstallationSettings; }
+namespace data { class Session; }
+
+namespace krave {
+
+class DatabaseOpening
+{
+public:
+    enum class Outcome { Connected, Cancelled, Failed };
+
+    DatabaseOpening(const core::InstallationSettings &installation, const QString &dataFolder);
+    ~DatabaseOpening();
+
+    Outcome run(QWidget *parent = nullptr);
+
+    const ConnectionEntry &entry() const { return m_entry; }
+    // What every session of the program connects with (the password in memory only).
+    const data::ConnectionSettings &settings() const { return m_settings; }
+    // The connected session of the frame.
+    std::shared_ptr<data::Session> session() const { return m_session; }
+
+private:
+    void writeStartLog();
+
+    const core::InstallationSettings &m_installation;
+    QString m_dataFolder;
+    ConnectionEntry m_entry;
+    data::ConnectionSettings m_settings;
+    std::shared_ptr<data::Session> m_session;
+};
+
+// The message shown when the organisation's database cannot be opened.
+QString connectionFailureText(int code, const QString &text, const QString &driverCode);
+
+} // namespace krave

@@ -1,0 +1,58 @@
+#include "framerights.h"
+
+#include "kravemenu.h"
+
+#include "platform/ui/appstate.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtGui/QAction>
+
+namespace krave {
+
+namespace {
+
+QString s(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+void applyFrameRights(ui::Frame &frame, const FrameRights &rights)
+{
+    const bool open = rights.loggedIn;
+    for (const char *menu : {menus::kMaticniPodaci, menus::kPregledi, menus::kOstalo, menus::kHelp})
+        frame.setItemEnabled(s(menu), open);
+    frame.setItemEnabled(s(kAnimalsButton), open);
+    frame.setItemEnabled(s(kOwnersButton), open);
+
+    const bool administrator = open && rights.administrator;
+    frame.setItemVisible(s(menus::kFinansije), administrator);
+    if (!administrator)
+        frame.setItemEnabled(s(menus::kOstalo), false);
+    // The administrator's procedures are reached through no other door.
+    for (const QString &procedure : administratorProcedures()) {
+        if (frame.action(procedure))
+            frame.setItemEnabled(procedure, administrator);
+    }
+}
+
+void unlockHiddenItems(ui::Frame &frame)
+{
+    if (!ui::AppState::instance().login().administrator)
+        return;
+    frame.setItemEnabled(s(menus::kOstalo), true);
+    frame.setItemVisible(s(kHiddenHelpItem), true);
+}
+
+bool administratorMayProceed()
+{
+    if (ui::AppState::instance().login().administrator)
+        return true;
+    ui::MessageBox::show(QString::fromUtf8("Nemate pravo pristupa podacima!"), QString(),
+                         ui::MessageIcon::Exclamation);
+    return false;
+}
+
+} // namespace krave

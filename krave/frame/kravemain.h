@@ -1,0 +1,53 @@
+#pragma once
+// Main: the Krave frame and the start-up that leads to it. start() names the
+// program's version and period, creates the working folders, checks the
+// version, connects to the organisation's database, reads the settings and
+// lock dates, logs the user in and opens the frame with its menus set for
+// him. The program ends when start() answers other than Opened.
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+#include <memory>
+
+namespace ui {
+class Frame;
+class ProcedureRegistry;
+} // namespace ui
+
+namespace krave {
+
+struct FrameRights;
+
+class Main : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Outcome {
+        Opened,     // the frame is open; the program runs until it closes
+        Cancelled,  // the connection window was cancelled: end without a word
+        Halted      // a start-up check ended the program (updater started, no database)
+    };
+
+    explicit Main(ui::ProcedureRegistry &registry, QObject *parent = nullptr);
+    ~Main() override;
+
+    // The splash window over the opened frame (on by default; tests switch it off).
+    void setShowSplash(bool show);
+
+    Outcome start();
+    ui::Frame *frame() const;
+
+    // "KRAVE-007 3.1.29 - name", with " ***" when the organisation lets the
+    // regional and main organisation view its herd-book sheets.
+    static QString frameTitle(int organisation, const QString &version, const QString &name,
+                              bool viewAllowed);
+
+private:
+    void openFrame(const FrameRights &rights);
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace krave

@@ -1,0 +1,255 @@
+#include "kravefixture.h"
+
+#include "krave/frame/framerights.h"
+#include "krave/frame/kravemain.h"
+#include "krave/frame/kravemenu.h"
+
+#include "platform/ui/frame.h"
+#include "platform/ui/menudeclaration.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QToolBar>
+
+#include <QtCore/QSet>
+
+#include <functional>
+
+namespace {
+
+QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QStringList texts(const QList<QAction *> &actions)
+{
+    QStringList list;
+    for (QAction *action : actions)
+        list << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return list;
+}
+
+// Every item of the declaration, depth first, with the path of menus above it.
+void walk(const QList<ui::MenuEntry> &entries, const QStringList &path,
+          const std::function<void(const ui::MenuEntry &, const QStringList &)> &visit)
+{
+    for (const ui::MenuEntry &entry : entries) {
+        visit(entry, path);
+        if (entry.kind == ui::MenuEntry::Kind::Submenu)
+            walk(entry.children, path + QStringList{entry.text}, visit);
+    }
+}
+
+class KraveMenuTest : public KraveFixture
+{
+protected:
+    ui::Frame &openFrame()
+    {
+        main = std::make_unique<krave::Main>(registry);
+        main->setShowSplash(false);
+        EXPECT_EQ(main->start(), krave::Main::Outcome::Opened);
+        ui::Frame *frame = main->frame();
+        activate(frame);
+        return *frame;
+    }
+
+    void TearDown() override
+    {
+        main.reset();
+        KraveFixture::TearDown();
+    }
+
+    std::unique_ptr<krave::Main> main;
+};
+
+TEST_F(KraveMenuTest, MenuBarAndSubmenusInTheirOrder)
+{
+    ui::Frame &frame = openFrame();
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("KRAVE-000 3.1.29 - "));
+    EXPECT_EQ(texts(frame.menuBar()->actions()),
+              (QStringList{u8("&File"), u8("&Edit"), u8("&Matični podaci"), u8("Kontrole mlečnosti"),
+                           u8("Pedigrei"), u8("Izvodi"), u8("Zahtevi GME"), u8("Linearne ocene"),
+                           u8("Registri telenja"), u8("Laktacije"), u8("Smotre"), u8("Finansije"),
+                           u8("Pregledi"), u8("e-Izveštaji"), u8("&Window"), u8("Ostalo"),
+                           u8("&Help")}));
+
+    // A table of menus with every item and separator in order.
+    const QList<std::pair<QString, QStringList>> expected{
+        {u8("File"),
+         {u8("&Print Setup ..."), u8("Update (ažuriranje poslednje verzije programa)"),
+          u8("Promena lozinke"), u8("Preuzmi podatke iz stare verzije"), u8("-"),
+          u8("Postavke programa"), u8("Uvid ROO i GOO u matične listove"), u8("Zaključani periodi"),
+          u8("Podesavanje (vlasnika)"), u8("Errorcode 47"), u8("E&xit")}},
+        {u8("Edit"), {u8("Cu&t"), u8("&Copy"), u8("&Paste")}},
+        {u8("Kontrole mlečnosti"),
+         {u8("1.) Unos kontrola"), u8("2.) Pošalji uparene kodove Kvirnu"),
+          u8("3.) Preuzmi rezultate iz Kvirna"), u8("-"), u8("Pregled svih unetih kontrola"),
+          u8("Evidencija predatih uzoraka po vlasnicima")}},
+        {u8("Zaključivanje registara telenja"),
+         {u8("1.) Odredi knjige registra za telenja"), u8("2.) Zaključi registar teljena"),
+          u8("3.) Dodeli tetovir brojeve u registru telenja"), u8("-"),
+          u8("Obrisi brojeve registra iz knjige registra teljenja"),
+          u8("Obrisi tetovir brojeve iz registra teladi")}},
+        {u8("Laktacije"),
+         {u8("Zaključene  laktacije"), u8("Zaključene laktacije po gazdinstvima"),
+          u8("Laktacije u toku"), u8("Proizvodnja mleka po odgajivačima"), u8("-"),
+          u8("Zaključene laktacije za grla koja nisu u bazi")}},
+        {u8("Finansije"),
+         {u8("Finansijsko knjiženje"), u8("Fakture"), u8("Izrada uplatnica i zaduženje"), u8("-"),
+          u8("Stanja komitenata"), u8("Finansijske kartice"), u8("-"),
+          u8("Formiraj početno stanje finansijskih kartica")}},
+        {u8("Pregledi"),
+         {u8("Izvod iz matične evidencije"), u8("-"), u8("Spisak prvotelki"),
+          u8("Izvod iz GME za prvotelke"), u8("-"), u8("Servis period kod steonih krava"),
+          u8("Servis period kod nesteonih krava"), u8("Podaci o poreklu"), u8("-"),
+          u8("Osemenjavanja"), u8("Spisak osemenjenih grla"), u8("Spisak pripuštenih grla"), u8("-"),
+          u8("Spisak krava pred telenje"), u8("Spisak krava pred zasušenje"),
+          u8("Proizvodnja i ocena kvaliteta teladi (podmladak)"), u8("-"),
+          u8("Spisak HID brojeva"), u8("Obrasci")}},
+        {u8("Window"), {u8("T&ile"), u8("&Cascade"), u8("&Arrange Icons")}},
+        {u8("Ostalo"),
+         {u8("Promeni termin muže na radnim listovima"),
+          u8("Kreiraj junice u maticnoj evidenciji iz registra telenja"),
+          u8("Dodeli klasu grla u matičnoj evidenciji"), u8("Upis kontrola osemenjavanja"),
+          u8("Upis lečenja (mastitis)"), u8("-"), u8("Kontrole-provere")}},
+        {u8("Help"),
+         {u8("Korisnička podrška"), u8("Instaliraj MS SQL Client"), u8("&Contents"),
+          u8("&Search for Help On..."), u8("&How to Use Help"), u8("-"), u8("Spoj HF i RHF"),
+          u8("Otvori naloge"), u8("Ispravi laktacije"), u8("D-registar"),
+          u8("Vrati greškom izlučena grla"), u8("-"), u8("Proveri incest"), u8("-"),
+          u8("Dopisi osemenjavanja"), u8("Dopisi ocenjvača")}},
+    };
+    for (const auto &[menu, items] : expected) {
+        QMenu *found = frame.menu(menu);
+        ASSERT_TRUE(found) << menu.toStdString();
+        EXPECT_EQ(texts(found->actions()), items) << menu.toStdString();
+    }
+
+    // Counted over the whole tree: 129 items and 20 separators under 19 submenus, numbered -2 to -169.
+    int items = 0, separators = 0, submenus = 0;
+    walk(krave::frameDeclaration().menu, {}, [&](const ui::MenuEntry &entry, const QStringList &) {
+        items += entry.kind == ui::MenuEntry::Kind::Item;
+        separators += entry.kind == ui::MenuEntry::Kind::Separator;
+        submenus += entry.kind == ui::MenuEntry::Kind::Submenu;
+    });
+    EXPECT_EQ(submenus, 19);
+    EXPECT_EQ(separators, 20);
+    EXPECT_EQ(items + separators + submenus, 168);
+
+    // Tips, hidden and disabled items as declared.
+    EXPECT_EQ(frame.action(u8("&Print Setup ..."))->statusTip(), u8("Setup printer"));
+    EXPECT_EQ(frame.action(u8("E&xit"))->statusTip(), u8("Exit this application"));
+    EXPECT_FALSE(frame.action(u8("DopisiOsemen"))->isVisible());
+    EXPECT_TRUE(frame.action(u8("PreuzmiStariProgram"))->isVisible());
+    EXPECT_FALSE(frame.action(u8("HelpContents"))->isEnabled());
+}
+
+TEST_F(KraveMenuTest, EveryItemStartsItsProcedureByName)
+{
+    ui::Frame &frame = openFrame();
+    QStringList procedures;
+    walk(krave::frameDeclaration().menu, {}, [&](const ui::MenuEntry &entry, const QStringList &) {
+        if (entry.kind == ui::MenuEntry::Kind::Item && !entry.procedure.isEmpty())
+            procedures << entry.procedure;
+    });
+    EXPECT_EQ(procedures.size(), QSet<QString>(procedures.cbegin(), procedures.cend()).size()) << "a procedure is named twice";
+    for (const QString &procedure : procedures) {
+        if (registry.contains(procedure))
+            continue;
+        const qsizetype before = messages.messages().size();
+        QAction *action = frame.action(procedure);
+        ASSERT_TRUE(action) << procedure.toStdString();
+        action->trigger();
+        ASSERT_EQ(messages.messages().size(), before + 1) << procedure.toStdString();
+        EXPECT_EQ(messages.messages().last().text,
+                  QStringLiteral("The Procedure %1 has not been defined.").arg(procedure));
+    }
+}
+
+TEST_F(KraveMenuTest, ToolbarNavigationAndLargeButtons)
+{
+    ui::Frame &frame = openFrame();
+    QStringList tips;
+    for (QAction *action : frame.toolBar()->actions()) {
+        if (!action->isSeparator())
+            tips << action->toolTip();
+    }
+    EXPECT_EQ(tips, (QStringList{u8("Go to the First Page"), u8("Go to the Prior Page"),
+                                 u8("Go to the Prior Record"), u8("Locate record"),
+                                 u8("Go to the Next Record"), u8("Go to the Next Page"),
+                                 u8("Go to the Last Page"), u8("Select This Record"),
+                                 u8("Insert a New Record"), u8("Edit This Record"),
+                                 u8("Delete This Record"), u8("Previous value"), u8("Get Help"),
+                                 u8("EVIDENCIJA GRLA - MATIČNI PODACI"),
+                                 u8("EVIDENCIJA VLASNIKA GRLA"), u8("KONTROLE MLECNOSTI"),
+                                 u8("PREGLED GRLA PO BOKSOVIMA!")}));
+    for (const char *procedure : {"BrowseGrla", "BrowseVLASNICI", "BrowseUpareno", "IzborBoksova"}) {
+        frame.action(QStringLiteral("toolbar:") + u8(procedure))->trigger();
+        EXPECT_EQ(messages.messages().last().text,
+                  QStringLiteral("The Procedure %1 has not been defined.").arg(u8(procedure)));
+    }
+}
+
+TEST(KraveFrameTitle, OrganisationNumberVersionNameAndViewMark)
+{
+    EXPECT_EQ(krave::Main::frameTitle(7, QStringLiteral("3.1.29 "), u8("OOO Sombor  "), false),
+              u8("KRAVE-007 3.1.29 - OOO Sombor"));
+    EXPECT_EQ(krave::Main::frameTitle(123, QStringLiteral("3.1.29"), u8("Čačak"), true),
+              u8("KRAVE-123 3.1.29 - Čačak ***"));
+}
+
+// What each kind of user reaches in the frame.
+TEST_F(KraveMenuTest, RightsDecideMenusAndHiddenKeyWorksForAdministratorsOnly)
+{
+    ui::Frame &frame = openFrame();
+    auto enabled = [&frame](const char *key) { return frame.action(u8(key))->isEnabled(); };
+    auto visible = [&frame](const char *key) { return frame.action(u8(key))->isVisible(); };
+
+    // Nobody logged in: the restricted frame.
+    krave::applyFrameRights(frame, {false, false});
+    EXPECT_FALSE(enabled("Matični podaci"));
+    EXPECT_FALSE(enabled("Pregledi"));
+    EXPECT_FALSE(enabled("Ostalo"));
+    EXPECT_FALSE(enabled("Help"));
+    EXPECT_FALSE(visible("Finansije"));
+    EXPECT_FALSE(enabled(krave::kAnimalsButton));
+    EXPECT_FALSE(enabled(krave::kOwnersButton));
+    EXPECT_TRUE(enabled("toolbar:BrowseUpareno"));
+    for (const char *open : {"File", "Edit", "Kontrole mlečnosti", "Linearne ocene", "Registri telenja",
+                             "Laktacije", "Smotre", "e-Izveštaji", "Window", "PedigreNalozi",
+                             "IzvodiNalozi", "BrowseZahtevHB", "ProveraVerzije"})
+        EXPECT_TRUE(enabled(open)) << open;
+    for (const char *administrators : {"BrowseParamet", "BrowseZPER", "ZZZErrorcode47", "PravaAsistenata"})
+        EXPECT_FALSE(enabled(administrators)) << administrators;
+
+    // Logged in, not an administrator: Ctrl+O opens nothing.
+    ui::Login user;
+    user.user = QStringLiteral("5");
+    user.confirmed = true;
+    state->setLogin(user);
+    krave::applyFrameRights(frame, {true, false});
+    EXPECT_TRUE(enabled("Matični podaci"));
+    EXPECT_TRUE(enabled("Help"));
+    EXPECT_FALSE(enabled("Ostalo"));
+    EXPECT_FALSE(visible("Finansije"));
+    EXPECT_FALSE(enabled("BrowseParamet"));
+    QTest::keyClick(&frame, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_FALSE(enabled("Ostalo"));
+    EXPECT_FALSE(visible(krave::kHiddenHelpItem));
+
+    // An administrator: everything, and Ctrl+O shows the hidden help item.
+    user.administrator = true;
+    state->setLogin(user);
+    krave::applyFrameRights(frame, {true, true});
+    EXPECT_TRUE(enabled("Ostalo"));
+    EXPECT_TRUE(visible("Finansije"));
+    EXPECT_TRUE(enabled("BrowseParamet"));
+    EXPECT_TRUE(enabled("PravaAsistenata"));
+    EXPECT_FALSE(visible(krave::kHiddenHelpItem));
+    QTest::keyClick(&frame, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(visible(krave::kHiddenHelpItem));
+}
+
+} // namespace

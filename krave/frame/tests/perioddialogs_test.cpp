@@ -1,0 +1,310 @@
+#include "kravefixture.h"
+
+#include "krave/frame/dateentry.h"
+#include "krave/frame/perioddialogs.h"
+
+#include "krave_dict/dictionary.h"
+#include "krave_dict/owners.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/data/connectionsettings.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/calendardialog.h"
+#include "platform/ui/procedure.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QCalendarWidget>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include <functional>
+
+namespace {
+
+qint32 day(int y, int m, int d)
+{
+    return core::dayNumber(y, m, d);
+}
+
+class PeriodDialogTest : public KraveFixture
+{
+protected:
+    void TearDown() override
+    {
+        krave::setPeriodLookups({});
+        krave::setLastSerialNumber(0);
+        KraveFixture::TearDown();
+    }
+
+    // Runs the dialog `name`; `interact` works in it once it is open.
+    ui::ResponseCode run(const QString &name, const std::function<void(QWidget *)> &interact)
+    {
+        QTimer::singleShot(0, [name, interact] {
+            QWidget *window = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (w->isVisible() && w->objectName() == name + QStringLiteral("Window"))
+                    window = w;
+            }
+            ASSERT_TRUE(window) << name.toStdString();
+            interact(window);
+        });
+        // A window without a caller is owned by the active window: the last
+        // dialog must be gone, or it would take the new one with it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ui::ProcedureCall caller;
+        caller.name = QStringLiteral("Caller");
+        return registry.call(name, ui::RequestCode::None, caller, nullptr);
+    }
+
+    static krave::DateEntry *date(QWidget *window, const char *name)
+    {
+        return window->findChild<krave::DateEntry *>(QLatin1String(name));
+    }
+    static QLineEdit *entry(QWidget *window, const char *name)
+    {
+        return window->findChild<QLineEdit *>(QLatin1String(name));
+    }
+    static void click(QWidget *window, const char *button)
+    {
+        window->findChild<QPushButton *>(QLatin1String(button))->click();
+    }
+};
+
+struct DialogCase
+{
+    const char *name;
+    const char *title;
+};
+
+class EveryPeriodDialog : public PeriodDialogTest, public ::testing::WithParamInterface<DialogCase>
+{
+};
+
+// Start values, Cancel writing nothing, a start after the end refused, OK writing.
+TEST_P(EveryPeriodDialog, WritesOnlyOnOkAndRefusesStartAfterEnd)
+{
+    const QString name = QLatin1String(GetParam().name);
+    state->resetPeriod();
+    const ui::Period atStart = state->period();
+    EXPECT_EQ(atStart.from, day(2026, 1, 1));
+    EXPECT_EQ(atStart.to, day(2026, 12, 17));
+
+    QString title, shownFrom, shownTo;
+    EXPECT_EQ(run(name,
+                  [&](QWidget *w) {
+                      title = w->windowTitle();
+                      shownFrom = date(w, "ODDATUMA")->text();
+                      shownTo = date(w, "DODATUMA")->text();
+                      date(w, "ODDATUMA")->setText(QStringLiteral("01/03/26"));
+                      click(w, "cancel");
+                  }),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(title, QString::fromUtf8(GetParam().title));
+    EXPECT_EQ(shownFrom, QStringLiteral("01/01/26"));
+    EXPECT_EQ(shownTo, QStringLiteral("17/12/26"));
+    EXPECT_EQ(state->period().from, atStart.from) << "Cancel wrote the period";
+
+    bool stayedOpen = false;
+    EXPECT_EQ(run(name,
+                  [&](QWidget *w) {
+                      date(w, "ODDATUMA")->setText(QStringLiteral("01/12/26"));
+                      date(w, "DODATUMA")->setText(QStringLiteral("30/11/26"));
+                      click(w, "ok");
+                      stayedOpen = w->isVisible();
+                      EXPECT_EQ(state->period().from, atStart.from);
+                      date(w, "DODATUMA")->setText(QStringLiteral("31.12.2026"));
+                      date(w, "DANAS")->setText(QStringLiteral("15/12/26"));
+                      click(w, "ok");
+                  }),
+              ui::ResponseCode::Completed);
+    EXPECT_TRUE(stayedOpen);
+    const ui::Period written = state->period();
+    EXPECT_EQ(written.from, day(2026, 12, 1));
+    EXPECT_EQ(written.to, day(2026, 12, 31));
+    EXPECT_EQ(written.reportDate, day(2026, 12, 15));
+
+    // A text that is no date keeps the dialog open as well.
+    EXPECT_EQ(run(name,
+                  [&](QWidget *w) {
+                      date(w, "DODATUMA")->setText(QStringLiteral("45/13/26"));
+                      click(w, "ok");
+                      stayedOpen = w->isVisible();
+                      click(w, "cancel");
+                  }),
+              ui::ResponseCode::Cancelled);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(state->period().to, day(2026, 12, 31));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, EveryPeriodDialog,
+    ::testing::Values(DialogCase{"UnosPerioda", "UNESI PERIOD ZA PREGLED"},
+                      DialogCase{"OdrediPeriod", "ODREDI PERIOD ZA PREGLED"},
+                      DialogCase{"UnosPeriodaIns", "UNESI PERIOD ZA PREGLED"},
+                      DialogCase{"OdrediPeriodRas", "UNESI PERIOD ZA PREGLED"}),
+    [](const ::testing::TestParamInfo<DialogCase> &info) { return std::string(info.param.name); });
+
+TEST_F(PeriodDialogTest, OdrediPeriodOffersTodayAndPicksDatesFromTheCalendar)
+{
+    ui::Period period = state->period();
+    period.from = day(2026, 1, 1);
+    period.to = day(2026, 6, 30);
+    period.reportDate = day(2025, 5, 5);
+    state->setPeriod(period);
+
+    QString report;
+    EXPECT_EQ(run(QStringLiteral("OdrediPeriod"),
+                  [&](QWidget *w) {
+                      report = date(w, "DANAS")->text();
+                      // The calendar opens on the field's date; the day chosen goes into the field.
+                      QTimer::singleShot(0, [] {
+                          auto *calendar = qobject_cast<ui::CalendarDialog *>(
+                              QApplication::activeModalWidget());
+                          ASSERT_TRUE(calendar);
+                          EXPECT_EQ(calendar->windowTitle(), QStringLiteral("Select a Date"));
+                          EXPECT_EQ(calendar->selectedDay(), day(2026, 6, 30));
+                          calendar->setSelectedDay(day(2026, 7, 31));
+                          calendar->accept();
+                      });
+                      click(w, "DODATUMACalendar");
+                      EXPECT_EQ(date(w, "DODATUMA")->text(), QStringLiteral("31/07/26"));
+                      click(w, "ok");
+                  }),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(report, QStringLiteral("17/12/26"));
+    EXPECT_EQ(state->period().to, day(2026, 7, 31));
+    EXPECT_EQ(state->period().reportDate, day(2026, 12, 17));
+}
+
+TEST_F(PeriodDialogTest, BreedAndOrganisationLookupsAndSerialNumber)
+{
+    QStringList choosers;
+    bool cancelChooser = true;
+    krave::PeriodLookups lookups;
+    lookups.breedExists = [](const QString &breed) { return breed == u"HF" || breed == u"SIM"; };
+    lookups.organisationName = [](int code) -> std::optional<QString> {
+        if (code == 3)
+            return QString::fromUtf8("RC Šabac");
+        return std::nullopt;
+    };
+    lookups.chooseBreed = [&](const QString &current, const ui::ProcedureCall &, QWidget *)
+        -> std::optional<QString> {
+        choosers << QStringLiteral("breed:") + current;
+        if (cancelChooser)
+            return std::nullopt;
+        return QStringLiteral("SIM");
+    };
+    lookups.chooseOrganisation = [&](int current, const ui::ProcedureCall &, QWidget *)
+        -> std::optional<int> {
+        choosers << QStringLiteral("roo:%1").arg(current);
+        return 3;
+    };
+    krave::setPeriodLookups(lookups);
+    krave::setLastSerialNumber(41);
+
+    QString breedShown, serialShown, nameShown;
+    bool stayedOpen = false;
+    EXPECT_EQ(run(QStringLiteral("UnosPeriodaIns"),
+                  [&](QWidget *w) {
+                      breedShown = entry(w, "IzabranaRasa")->text();
+                      serialShown = entry(w, "RB_BS")->text();
+                      // An unknown breed opens the list; cancelling it keeps the dialog open.
+                      entry(w, "IzabranaRasa")->setText(QStringLiteral("XY"));
+                      click(w, "ok");
+                      stayedOpen = w->isVisible();
+                      // Chosen in the list, it replaces what was typed.
+                      cancelChooser = false;
+                      click(w, "IzabranaRasaLookup");
+                      entry(w, "SH_SLUZBE")->setText(QStringLiteral("9"));
+                      entry(w, "RB_BS")->setText(QStringLiteral("120"));
+                      click(w, "ok");
+                      nameShown = w->findChild<QLabel *>(QStringLiteral("SLU_NAZIV1"))->text();
+                  }),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(breedShown, QStringLiteral("HF"));
+    EXPECT_EQ(serialShown, QStringLiteral("0"));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(choosers, (QStringList{QStringLiteral("breed:XY"), QStringLiteral("breed:XY"),
+                                     QStringLiteral("roo:9")}));
+    EXPECT_EQ(nameShown, QString::fromUtf8("RC Šabac"));
+    EXPECT_EQ(state->period().breed, QStringLiteral("SIM"));
+    EXPECT_EQ(state->period().regionalOffice, QStringLiteral("3"));
+    EXPECT_EQ(krave::lastSerialNumber(), 120);
+
+    // The breed chosen before is offered again; a blank breed and code 0 need no lookup.
+    choosers.clear();
+    EXPECT_EQ(run(QStringLiteral("OdrediPeriodRas"),
+                  [&](QWidget *w) {
+                      breedShown = entry(w, "IzabranaRasa")->text();
+                      entry(w, "IzabranaRasa")->clear();
+                      click(w, "ok");
+                  }),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(breedShown, QStringLiteral("SIM"));
+    EXPECT_TRUE(choosers.isEmpty());
+    EXPECT_EQ(state->period().breed, QString());
+}
+
+// Called in a session, the breed is looked up in the breed table and chosen
+// in the breed list, which leaves its choice in the session's buffer.
+TEST_F(PeriodDialogTest, BreedLookedUpInTheSessionsBreedTable)
+{
+    data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+    settings.dataFolder = scratch.path();
+    settings.setOrganisation(1);
+    auto session = std::make_shared<data::Session>(krave::dictionary(), settings);
+    data::TableAccess &breeds = session->access<krave::Rase>();
+    ASSERT_TRUE(breeds.open());
+    for (const char *breed : {"HF", "SIM"}) {
+        breeds.clearBuffer();
+        session->record<krave::Rase>().RASA = QLatin1String(breed);
+        ASSERT_TRUE(breeds.insert());
+    }
+    breeds.close();
+    // Without a frame, called procedures are found in the program's registry.
+    int listCalls = 0;
+    struct Unregister
+    {
+        ~Unregister() { ui::ProcedureRegistry::program().remove(QStringLiteral("BrowseRase")); }
+    } unregister;
+    ui::ProcedureRegistry::program().add(QStringLiteral("BrowseRase"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                 [&listCalls, session](const ui::ProcedureCall &call) {
+                     ++listCalls;
+                     EXPECT_EQ(call.request, ui::RequestCode::Select);
+                     EXPECT_EQ(call.session, session);
+                     session->record<krave::Rase>().RASA = QStringLiteral("SIM");
+                     return ui::ResponseCode::Completed;
+                 });
+
+    QTimer::singleShot(0, [] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->objectName() == u"OdrediPeriodRasWindow") {
+                entry(w, "IzabranaRasa")->setText(QStringLiteral("hf"));
+                click(w, "ok");
+            }
+        }
+    });
+    ui::ProcedureCall caller;
+    caller.session = session;
+    EXPECT_EQ(registry.call(QStringLiteral("OdrediPeriodRas"), ui::RequestCode::None, caller, nullptr),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(listCalls, 0) << "a known breed (any case) needs no list";
+
+    closeWindows();
+    QTimer::singleShot(0, [] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->objectName() == u"OdrediPeriodRasWindow") {
+                entry(w, "IzabranaRasa")->setText(QStringLiteral("XY"));
+                click(w, "ok");
+            }
+        }
+    });
+    EXPECT_EQ(registry.call(QStringLiteral("OdrediPeriodRas"), ui::RequestCode::None, caller, nullptr),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(listCalls, 1);
+    EXPECT_EQ(state->period().breed, QStringLiteral("SIM"));
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+// Opens the Krave frame on a scratch data root, drops the File menu and saves a
+// picture of the screen: the whole menu bar, the toolbar and the open menu.
+//   krave_frame_screenshot <output.png>
+
+#include "krave/frame/kravemain.h"
+#include "krave/frame/kraveprocedures.h"
+#include "krave/frame/kraveprogram.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/ui/application.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QScreen>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+
+int main(int argc, char **argv)
+{
+    QApplication qt(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    const QString output = QApplication::arguments().value(1, QStringLiteral("krave-frame.png"));
+
+    QTemporaryDir scratch;
+    qputenv("HERDBOOK_DATA_ROOT", scratch.path().toUtf8());
+    ui::Application program({QString::fromLatin1(krave::kProgramName), QString::fromLatin1(krave::kVersion),
+                             ui::DataFolderBase::RoamingAppData, QString(), QStringLiteral("Krave.INI"),
+                             QString()},
+                            core::DataRoot::userFolder(QString::fromLatin1(krave::kProgramName)));
+    program.start();
+    krave::registerProcedures(ui::ProcedureRegistry::program());
+
+    krave::Main main(ui::ProcedureRegistry::program());
+    main.setShowSplash(false);
+    if (main.start() != krave::Main::Outcome::Opened)
+        return 1;
+    ui::Frame *frame = main.frame();
+    frame->setGeometry(10, 10, 1260, 600);
+    frame->activateWindow();
+
+    QTimer::singleShot(800, frame, [frame] {
+        QMenu *file = frame->menu(QStringLiteral("File"));
+        QAction *fileAction = file->menuAction();
+        frame->menuBar()->setActiveAction(fileAction);
+    });
+    QTimer::singleShot(2000, frame, [frame, output] {
+        const QPixmap screen = frame->screen()->grabWindow(0);
+        const bool saved = screen.copy(0, 0, 1280, 640).save(output);
+        QApplication::exit(saved ? 0 : 1);
+    });
+    return QApplication::exec();
+}

@@ -1,0 +1,669 @@
+#include "kravefixture.h"
+
+#include "krave/frame/connectionwindow.h"
+#include "krave/frame/kravemain.h"
+#include "krave/frame/kravemenu.h"
+#include "krave/frame/lockedperiods.h"
+#include "krave/frame/kraveservices.h"
+#include "krave/frame/organisationsettings.h"
+#include "krave/frame/passwordhash.h"
+
+#include "krave_dict/dictionary.h"
+#include "krave_dict/owners.h"
+#include "krave_dict/register.h"
+#include "krave_dict/versions.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/core/daynumber.h"
+#include "platform/core/inifile.h"
+#include "platform/core/installationsettings.h"
+#include "platform/data/connectionsettings.h"
+#include "platform/data/connection.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QUrl>
+#include <QtGui/QAction>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+class StartTest : public KraveFixture
+{
+protected:
+    void SetUp() override
+    {
+        KraveFixture::SetUp();
+        krave::resetServices();
+        krave::services().startUpdater = [] { return false; };
+        state->setUserName(QStringLiteral("marko"));
+        state->setWorkstationName(QStringLiteral("PC7"));
+    }
+
+    void TearDown() override
+    {
+        main.reset();
+        KraveFixture::TearDown();
+    }
+
+    // Answers the connection window: fills what is given, then Connect (or Cancel).
+    struct Answer
+    {
+        QString server;       // empty: as offered
+        QString login;
+        QString password;
+        bool cancel = false;
+    };
+    void answerConnection(const Answer &answer)
+    {
+        onWindow(QStringLiteral("LoginSQL"), [this, answer](QWidget *w) {
+            offeredServer = w->findChild<QLineEdit *>(QStringLiteral("GLO_SERVER"))->text();
+            offeredDatabase = w->findChild<QLineEdit *>(QStringLiteral("MSBASE"))->text();
+            if (!answer.server.isEmpty())
+                w->findChild<QLineEdit *>(QStringLiteral("GLO_SERVER"))->setText(answer.server);
+            if (!answer.login.isEmpty())
+                w->findChild<QLineEdit *>(QStringLiteral("GLO_NAME"))->setText(answer.login);
+            w->findChild<QLineEdit *>(QStringLiteral("GLO_PASSWORD"))->setText(answer.password);
+            w->findChild<QPushButton *>(answer.cancel ? QStringLiteral("cancel") : QStringLiteral("connect"))
+                ->click();
+        });
+    }
+
+    // Answers the login window with a code and a password (or Cancel).
+    void answerLogin(const QString &code, const QString &password, bool cancel = false)
+    {
+        onWindow(QStringLiteral("Prijava"), [code, password, cancel](QWidget *w) {
+            w->findChild<QLineEdit *>(QStringLiteral("ASISTENT"))->setText(code);
+            w->findChild<QLineEdit *>(QStringLiteral("LOZINKA"))->setText(password);
+            w->findChild<QPushButton *>(cancel ? QStringLiteral("cancel") : QStringLiteral("ok"))->click();
+        });
+    }
+
+    krave::Main::Outcome start() { return start(Answer()); }
+    krave::Main::Outcome start(const Answer &answer)
+    {
+        closeWindows();
+        main.reset();
+        answerConnection(answer);
+        main = std::make_unique<krave::Main>(registry);
+        main->setShowSplash(false);
+        return main->start();
+    }
+
+    // A session on the embedded databases of organisation 1, to lay out and check data.
+    std::unique_ptr<data::Session> localSession()
+    {
+        data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+        settings.dataFolder = krave::dataFolder();
+        settings.setOrganisation(1);
+        return std::make_unique<data::Session>(krave::dictionary(), settings);
+    }
+
+    void setSetting(int number, const QString &value)
+    {
+        auto session = localSession();
+        data::TableAccess &table = session->access<krave::Paramet>();
+        ASSERT_TRUE(table.open());
+        session->record<krave::Paramet>().RB = qint16(number);
+        ASSERT_TRUE(table.fetch(krave::Paramet::Key::Po_RB));
+        session->record<krave::Paramet>().PODACI = value;
+        ASSERT_TRUE(table.update());
+        table.close();
+    }
+
+    void addAssistant(int code, const char *name, const QString &password, bool admin, bool readOnly = false)
+    {
+        auto session = localSession();
+        data::TableAccess &table = session->access<krave::Asist>();
+        ASSERT_TRUE(table.open());
+        krave::Asist &row = session->record<krave::Asist>();
+        table.clearBuffer();
+        row.SHASIST = qint16(code);
+        row.NAZIV = u8(name);
+        row.LOZINKA = password;
+        row.ADMIN = admin ? 1 : 0;
+        row.READONLY = readOnly ? 1 : 0;
+        ASSERT_TRUE(table.insert());
+        table.close();
+    }
+
+    bool enabled(const char *key) const { return main->frame()->action(u8(key))->isEnabled(); }
+    bool visible(const char *key) const { return main->frame()->action(u8(key))->isVisible(); }
+
+    std::unique_ptr<krave::Main> main;
+    QString offeredServer, offeredDatabase;
+};
+
+// A first start on an empty data folder: the embedded default is set up, the
+// window offers it, Connect creates the databases and opens the frame.
+TEST_F(StartTest, FirstStartOnEmptyDataFolderCreatesWhatIsMissing)
+{
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    EXPECT_EQ(offeredServer, QStringLiteral("local"));
+    EXPECT_EQ(offeredDatabase, QStringLiteral("DRVC_001"));
+    ASSERT_TRUE(main->frame());
+    EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("KRAVE-001 3.1.29 - "));
+    EXPECT_TRUE(messages.messages().isEmpty()) << messageTexts().join(u'|').toStdString();
+
+    const QDir folder(krave::dataFolder());
+    for (const char *file : {"REGOOO.db", "CHKVER.db", "DRVC_001.db", "DRVC_000.db", "VERZIJE.db", "GOO.db"})
+        EXPECT_TRUE(folder.exists(QLatin1String(file))) << file;
+    EXPECT_TRUE(QFile::exists(core::DataRoot::installationSettingsPath()));
+
+    // Server, login name and port are kept for the next start; no password anywhere.
+    core::IniFile login(core::DataRoot::loginIniPath());
+    ASSERT_TRUE(login.load());
+    EXPECT_EQ(login.value(QStringLiteral("Server"), QStringLiteral("Server")), QStringLiteral("local"));
+    EXPECT_EQ(login.intValue(QStringLiteral("ServerPort"), QStringLiteral("ServerPort"), -1), 0);
+
+    // The start log row, the settings rows with their captions, the pen ".".
+    auto session = localSession();
+    data::TableAccess &log = session->access<krave::DRVLOG>();
+    ASSERT_TRUE(log.open());
+    krave::DRVLOG &entry = session->record<krave::DRVLOG>();
+    ASSERT_TRUE(log.first(krave::DRVLOG::Key::PO_ID));
+    EXPECT_EQ(entry.IDOOO, 1);
+    EXPECT_EQ(entry.VREME, QStringLiteral("2026-12-17 09:05:31"));
+    EXPECT_EQ(entry.SERVERNAME, QStringLiteral("local"));
+    EXPECT_EQ(entry.COMPUSER, QStringLiteral("marko"));
+    EXPECT_EQ(entry.COMPUTERNAME, QStringLiteral("PC7"));
+    EXPECT_EQ(entry.APLIKACIJA, QStringLiteral("krave"));
+    EXPECT_EQ(entry.VERZIJA, QStringLiteral("3.1.29"));
+    EXPECT_FALSE(log.next());
+
+    data::TableAccess &settings = session->access<krave::Paramet>();
+    ASSERT_TRUE(settings.open());
+    QList<int> numbers;
+    for (data::Result r = settings.first(krave::Paramet::Key::Po_RB); r; r = settings.next())
+        numbers << session->record<krave::Paramet>().RB;
+    EXPECT_EQ(numbers.size(), 33);
+    EXPECT_EQ(numbers.last(), 77);
+    session->record<krave::Paramet>().RB = 27;
+    ASSERT_TRUE(settings.fetch(krave::Paramet::Key::Po_RB));
+    EXPECT_EQ(session->record<krave::Paramet>().OPIS, QStringLiteral("Smotra br.")); // texts are stored right-trimmed
+
+    data::TableAccess &pens = session->access<krave::BOKSOVI>();
+    ASSERT_TRUE(pens.open());
+    session->record<krave::BOKSOVI>().SIFRABOKSA = QStringLiteral(".");
+    EXPECT_TRUE(pens.fetch(krave::BOKSOVI::Key::PO_SIFRI));
+
+    // Without the login setting everybody is administrator 99.
+    EXPECT_EQ(state->login().user, QStringLiteral("99"));
+    EXPECT_TRUE(state->login().administrator);
+    EXPECT_TRUE(enabled("Ostalo"));
+    EXPECT_TRUE(visible("Finansije"));
+}
+
+TEST_F(StartTest, CancelledConnectionEndsWithoutFrameOrMessage)
+{
+    Answer cancel;
+    cancel.cancel = true;
+    EXPECT_EQ(start(cancel), krave::Main::Outcome::Cancelled);
+    EXPECT_FALSE(main->frame());
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_FALSE(QFile::exists(core::DataRoot::loginIniPath())) << "Cancel wrote the connection file";
+}
+
+// An unreachable PostgreSQL server: the driver's message, two beeps, the end.
+TEST_F(StartTest, UnreachablePostgresShowsTheMessageAndEnds)
+{
+    Answer unreachable;
+    unreachable.server = QStringLiteral("postgres://127.0.0.1:1/herdbook");
+    unreachable.login = QStringLiteral("krave");
+    unreachable.password = QStringLiteral("sec,ret\"'");
+    const int beeps = ui::MessageBox::beepCount();
+    EXPECT_EQ(start(unreachable), krave::Main::Outcome::Halted);
+    EXPECT_FALSE(main->frame());
+    EXPECT_EQ(ui::MessageBox::beepCount() - beeps, 2);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages().first().text.contains(QStringLiteral(" # ")))
+        << messages.messages().first().text.toStdString();
+    EXPECT_FALSE(messages.messages().first().text.contains(QStringLiteral("sec,ret")));
+
+    core::IniFile login(core::DataRoot::loginIniPath());
+    ASSERT_TRUE(login.load());
+    EXPECT_EQ(login.value(QStringLiteral("Server"), QStringLiteral("Server")),
+              QStringLiteral("postgres://127.0.0.1:1/herdbook"));
+    EXPECT_EQ(login.value(QStringLiteral("Name"), QStringLiteral("Name")), QStringLiteral("krave"));
+    QFile file(core::DataRoot::loginIniPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("sec,ret"));
+}
+
+TEST_F(StartTest, ConnectNeedsServerAndForAServerALoginName)
+{
+    int beeps = ui::MessageBox::beepCount();
+    bool stayedOpen = false;
+    onWindow(QStringLiteral("LoginSQL"), [&](QWidget *w) {
+        w->findChild<QLineEdit *>(QStringLiteral("GLO_SERVER"))->clear();
+        w->findChild<QPushButton *>(QStringLiteral("connect"))->click();
+        w->findChild<QLineEdit *>(QStringLiteral("GLO_SERVER"))->setText(QStringLiteral("postgres://db.example"));
+        w->findChild<QLineEdit *>(QStringLiteral("GLO_NAME"))->clear();
+        w->findChild<QPushButton *>(QStringLiteral("connect"))->click();
+        stayedOpen = w->isVisible();
+        w->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    });
+    const std::optional<krave::ConnectionEntry> entry =
+        krave::runConnectionWindow(krave::ConnectionEntry{QStringLiteral("local"), 0, QStringLiteral("DRVC_001"),
+                                                          QString(), QString(), 1});
+    EXPECT_FALSE(entry);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(ui::MessageBox::beepCount() - beeps, 2);
+}
+
+TEST_F(StartTest, NewerVersionInTheVersionDatabaseIsOfferedBeforeTheConnection)
+{
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    {
+        auto session = localSession();
+        data::TableAccess &versions = session->access<krave::LVER>();
+        ASSERT_TRUE(versions.open());
+        versions.clearBuffer();
+        session->record<krave::LVER>().SH_PROG = QStringLiteral("krave");
+        session->record<krave::LVER>().VERZIJA = QStringLiteral("3.1.29");
+        ASSERT_TRUE(versions.fetch(krave::LVER::Key::PO_PROGRAMU));
+        ASSERT_TRUE(versions.remove());
+        versions.clearBuffer();
+        session->record<krave::LVER>().SH_PROG = QStringLiteral("krave");
+        session->record<krave::LVER>().VERZIJA = QStringLiteral("3.1.100");
+        session->record<krave::LVER>().OPIS = QStringLiteral("Izvodi u PDF-u");
+        ASSERT_TRUE(versions.insert());
+    }
+    QString notes;
+    onWindow(QStringLiteral("PokaziVer"), [&notes](QWidget *w) {
+        notes = w->windowTitle();
+        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    });
+    messages.setAnswer(2); // No
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    EXPECT_EQ(notes, QStringLiteral("AKTUELNE PROMENE"));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().text, u8("Želite li preuzeti poslednju verziju programa ?"));
+
+    // Accepted, with an updater that starts: the request is recorded and the program ends.
+    auto session = localSession();
+    data::TableAccess &check = session->access<krave::LVERX>();
+    ASSERT_TRUE(check.open());
+    EXPECT_FALSE(check.first(krave::LVERX::Key::PO_COMP));
+    check.close();
+    QFile::remove(krave::dataFolder() + QStringLiteral("/CHKVER.db"));
+    krave::services().startUpdater = [] { return true; };
+    onWindow(QStringLiteral("PokaziVer"), [](QWidget *w) { w->close(); });
+    messages.setAnswer(1);
+    closeWindows();
+    main.reset();
+    main = std::make_unique<krave::Main>(registry);
+    main->setShowSplash(false);
+    EXPECT_EQ(main->start(), krave::Main::Outcome::Halted);
+    ASSERT_TRUE(check.open());
+    ASSERT_TRUE(check.first(krave::LVERX::Key::PO_COMP));
+    EXPECT_EQ(session->record<krave::LVERX>().COMP_NAME, QStringLiteral("marko-PC7-"));
+    EXPECT_EQ(session->record<krave::LVERX>().STARA, QStringLiteral("3.1.29"));
+}
+
+// The organisation's name in the title and the login, as settings changed
+// between starts make them; a change takes effect at the next start.
+TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)
+{
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    setSetting(2, u8("PSS Čačak"));
+    setSetting(30, QStringLiteral("da"));
+    setSetting(32, QStringLiteral("31/12/24"));
+    EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("KRAVE-001 3.1.29 - ")) << "changed at once";
+    addAssistant(5, "Jovanović Ana", krave::hashPassword(u8("ta,jna\"'")), false);
+    addAssistant(7, "Petrović Đorđe", QString(), true);
+    addAssistant(8, "Nikolić Mara", QStringLiteral("stara"), false, true);
+
+    // Wrong password: restricted, nobody logged in, no message.
+    answerLogin(QStringLiteral("5"), QStringLiteral("pogresna"));
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    EXPECT_EQ(main->frame()->windowTitle(), u8("KRAVE-001 3.1.29 - PSS Čačak"));
+    EXPECT_EQ(state->setting(QStringLiteral("Prijavljivanje")), QStringLiteral("DA"));
+    EXPECT_EQ(state->lockDate(QStringLiteral("DatumFin")), core::dayNumber(2024, 12, 31));
+    EXPECT_FALSE(state->login().confirmed);
+    EXPECT_TRUE(state->login().user.isEmpty());
+    EXPECT_FALSE(enabled("Matični podaci"));
+    EXPECT_FALSE(enabled("Ostalo"));
+    EXPECT_FALSE(visible("Finansije"));
+    EXPECT_FALSE(enabled("BrowseParamet"));
+    EXPECT_FALSE(enabled("BrowseZPER"));
+    EXPECT_TRUE(messages.messages().isEmpty());
+
+    // Cancelled: the same.
+    answerLogin(QString(), QString(), true);
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    EXPECT_FALSE(state->login().confirmed);
+    EXPECT_FALSE(enabled("Help"));
+
+    // The right password of an assistant who is no administrator.
+    answerLogin(QStringLiteral("5"), u8("ta,jna\"'"));
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    EXPECT_TRUE(state->login().confirmed);
+    EXPECT_EQ(state->login().user, QStringLiteral("5"));
+    EXPECT_FALSE(state->login().administrator);
+    EXPECT_TRUE(enabled("Matični podaci"));
+    EXPECT_FALSE(enabled("Ostalo"));
+    EXPECT_FALSE(visible("Finansije"));
+    EXPECT_FALSE(enabled("BrowseParamet"));
+
+    // An administrator without a password.
+    answerLogin(QStringLiteral("7"), QString());
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    EXPECT_TRUE(state->login().administrator);
+    EXPECT_TRUE(enabled("Ostalo"));
+    EXPECT_TRUE(visible("Finansije"));
+    EXPECT_TRUE(enabled("BrowseParamet"));
+}
+
+// A view-only user: his password of older data is stored hashed at his first
+// login, and every form opens in view mode whatever it was asked.
+TEST_F(StartTest, ReadOnlyUserSeesEveryFormInViewMode)
+{
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    setSetting(30, QStringLiteral("DA"));
+    addAssistant(8, "Nikolić Mara", QStringLiteral("stara"), false, true);
+    answerLogin(QStringLiteral("8"), QStringLiteral("stara"));
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    EXPECT_TRUE(state->login().confirmed);
+    EXPECT_TRUE(state->login().readOnly);
+    {
+        auto session = localSession();
+        data::TableAccess &table = session->access<krave::Asist>();
+        ASSERT_TRUE(table.open());
+        session->record<krave::Asist>().SHASIST = 8;
+        ASSERT_TRUE(table.fetch(krave::Asist::Key::Po_ShAsist));
+        EXPECT_TRUE(krave::isHashedPassword(session->record<krave::Asist>().LOZINKA));
+        EXPECT_TRUE(krave::passwordMatches(session->record<krave::Asist>().LOZINKA, QStringLiteral("stara")));
+    }
+
+    ui::RequestCode seen = ui::RequestCode::None;
+    class AnyForm : public ui::WindowController
+    {
+    public:
+        AnyForm(const ui::ProcedureCall &call, ui::RequestCode *seen)
+            : WindowController(call, ui::ProcedureKind::Form), m_seen(seen)
+        {
+        }
+
+    protected:
+        int startup() override
+        {
+            *m_seen = request();
+            return 1;
+        }
+
+    private:
+        ui::RequestCode *m_seen;
+    };
+    registry.add(QStringLiteral("UpdateBilo"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [&seen](const ui::ProcedureCall &call) { return (new AnyForm(call, &seen))->execute(); });
+    for (ui::RequestCode asked : {ui::RequestCode::Insert, ui::RequestCode::Change, ui::RequestCode::Delete}) {
+        ui::ProcedureCall caller;
+        registry.call(QStringLiteral("UpdateBilo"), asked, caller, main->frame());
+        EXPECT_EQ(seen, ui::RequestCode::View) << int(asked);
+    }
+}
+
+// A lock date set in the locked-periods form applies at once: the calving
+// register refuses a change dated on or before it without a restart.
+TEST_F(StartTest, LockDateRefusesChangeAtOnce)
+{
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    EXPECT_TRUE(krave::lockedPeriodRefusal(krave::LockedPeriod::CalvingRegister, core::dayNumber(2020, 1, 1))
+                    .isEmpty());
+    main->frame()->action(QStringLiteral("BrowseZPER"))->trigger();
+    QWidget *list = main->frame()->findChild<QWidget *>(QString::fromUtf8("BrowseZPER"));
+    ASSERT_TRUE(list);
+    auto *table = list->findChild<QTableWidget *>(QStringLiteral("list"));
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("LAKTACIJE"));
+    EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("TELENJA"));
+    EXPECT_EQ(table->item(1, 2)->text(), QString());
+
+    // Insert and delete are refused by the form; the table keeps its rows.
+    list->findChild<QPushButton *>(QStringLiteral("insert"))->click();
+    EXPECT_EQ(messages.messages().last().text, QStringLiteral("This form cannot be used to insert a record"));
+    list->findChild<QPushButton *>(QStringLiteral("delete"))->click();
+    EXPECT_EQ(messages.messages().last().text, QStringLiteral("This form cannot be used to delete a record"));
+    EXPECT_EQ(table->rowCount(), 2);
+
+    QString title;
+    onWindow(QStringLiteral("UpdateZPER"), [&title](QWidget *w) {
+        title = w->windowTitle();
+        w->findChild<QLineEdit *>(QStringLiteral("ZPE_DATUM"))->setText(QStringLiteral("31/12/26"));
+        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    });
+    table->selectRow(1);
+    list->findChild<QPushButton *>(QStringLiteral("change"))->click();
+    EXPECT_EQ(title, QStringLiteral("Record Will Be Changed"));
+    EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("31/12/26"));
+    EXPECT_EQ(state->lockDate(QStringLiteral("RegistarZakljucanDo")), core::dayNumber(2026, 12, 31));
+    EXPECT_EQ(krave::lockedPeriodRefusal(krave::LockedPeriod::CalvingRegister, core::dayNumber(2026, 12, 31)),
+              u8("Registar telenja je zaključan do 31/12/26"));
+    EXPECT_TRUE(krave::lockedPeriodRefusal(krave::LockedPeriod::CalvingRegister, core::dayNumber(2027, 1, 1))
+                    .isEmpty());
+    EXPECT_TRUE(krave::lockedPeriodRefusal(krave::LockedPeriod::Lactations, core::dayNumber(2020, 1, 1))
+                    .isEmpty());
+
+    // Viewing shows the row read-only.
+    bool readOnly = false;
+    onWindow(QStringLiteral("UpdateZPER"), [&](QWidget *w) {
+        title = w->windowTitle();
+        readOnly = w->findChild<QLineEdit *>(QStringLiteral("ZPE_DATUM"))->isReadOnly();
+        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    });
+    list->findChild<QPushButton *>(QStringLiteral("view"))->click();
+    EXPECT_EQ(title, QStringLiteral("View Record"));
+    EXPECT_TRUE(readOnly);
+
+    // The next start reads the date from the table.
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    EXPECT_EQ(state->lockDate(QStringLiteral("RegistarZakljucanDo")), core::dayNumber(2026, 12, 31));
+}
+
+TEST_F(StartTest, AdministratorsProceduresRefuseOtherUsers)
+{
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    ui::Login user;
+    user.user = QStringLiteral("5");
+    user.confirmed = true;
+    state->setLogin(user);
+    for (const char *procedure : {"BrowseZPER", "BrowseParamet", "PravaAsistenata"}) {
+        const qsizetype before = messages.messages().size();
+        main->frame()->startProcedure(QLatin1String(procedure));
+        ASSERT_EQ(messages.messages().size(), before + 1) << procedure;
+        EXPECT_EQ(messages.messages().last().text, u8("Nemate pravo pristupa podacima!")) << procedure;
+    }
+    EXPECT_TRUE(main->frame()->findChildren<QMdiSubWindow *>().isEmpty());
+}
+
+// A setting changed in the settings window is written at once and read at the next start.
+TEST_F(StartTest, SettingsWindowChangeTakesEffectAtTheNextStart)
+{
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    main->frame()->action(QStringLiteral("BrowseParamet"))->trigger();
+    QWidget *list = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseParamet"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->windowTitle(), u8("PODEŠAVANJE"));
+    auto *table = list->findChild<QTableWidget *>(QStringLiteral("list"));
+    ASSERT_EQ(table->rowCount(), 33);
+    EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("Naziv firme"));
+
+    QString title;
+    onWindow(QStringLiteral("UpdateParamet"), [&title](QWidget *w) {
+        title = w->windowTitle();
+        w->findChild<QLineEdit *>(QStringLiteral("PAR_PODACI"))->setText(u8("PSS Sombor"));
+        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    });
+    table->selectRow(1);
+    list->findChild<QPushButton *>(QStringLiteral("change"))->click();
+    EXPECT_EQ(title, QStringLiteral("Record Will Be Changed"));
+    EXPECT_EQ(table->item(1, 2)->text(), u8("PSS Sombor"));
+    EXPECT_EQ(state->organisationName(), QString());
+    EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("KRAVE-001 3.1.29 - "));
+
+    // A second row with the same number is refused by the table.
+    onWindow(QStringLiteral("UpdateParamet"), [](QWidget *w) {
+        w->findChild<QLineEdit *>(QStringLiteral("PAR_RB"))->setText(QStringLiteral("2"));
+        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+        w->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    });
+    const qsizetype before = messages.messages().size();
+    list->findChild<QPushButton *>(QStringLiteral("insert"))->click();
+    EXPECT_EQ(messages.messages().size(), before + 1);
+    EXPECT_EQ(table->rowCount(), 33);
+
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    EXPECT_EQ(main->frame()->windowTitle(), u8("KRAVE-001 3.1.29 - PSS Sombor"));
+    EXPECT_FALSE(visible("PreuzmiStariProgram"));
+}
+
+// Users' rights: an administrator adds a user with a password and rights; a
+// change without a password keeps it; an assistant added in the code list has
+// no password and no rights, and logs in with an empty password.
+TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
+{
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    setSetting(30, QStringLiteral("DA"));
+    addAssistant(7, "Petrović Đorđe", QString(), true);
+    answerLogin(QStringLiteral("7"), QString());
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    ASSERT_TRUE(state->login().administrator);
+
+    main->frame()->action(QStringLiteral("PravaAsistenata"))->trigger();
+    QWidget *rights = main->frame()->findChild<QWidget *>(QStringLiteral("PravaAsistenata"));
+    ASSERT_TRUE(rights);
+    onWindow(QStringLiteral("UpdatePrava"), [](QWidget *w) {
+        w->findChild<QLineEdit *>(QStringLiteral("ASI_SHASIST"))->setText(QStringLiteral("9"));
+        w->findChild<QLineEdit *>(QStringLiteral("ASI_NAZIV"))->setText(u8("Šošić Žika"));
+        w->findChild<QLineEdit *>(QStringLiteral("ASI_LOZINKA"))->setText(u8("a,b\"c'"));
+        w->findChild<QCheckBox *>(QStringLiteral("ASI_ADMIN"))->setChecked(true);
+        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    });
+    rights->findChild<QPushButton *>(QStringLiteral("insert"))->click();
+    auto *table = rights->findChild<QTableWidget *>(QStringLiteral("list"));
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("009"));
+
+    auto storedPassword = [this](int code) {
+        auto session = localSession();
+        data::TableAccess &asist = session->access<krave::Asist>();
+        EXPECT_TRUE(asist.open());
+        session->record<krave::Asist>().SHASIST = qint16(code);
+        EXPECT_TRUE(asist.fetch(krave::Asist::Key::Po_ShAsist));
+        return session->record<krave::Asist>().LOZINKA;
+    };
+    const QString hashed = storedPassword(9);
+    EXPECT_TRUE(krave::isHashedPassword(hashed));
+    EXPECT_TRUE(krave::passwordMatches(hashed, u8("a,b\"c'")));
+
+    // Changed without typing a password: the name changes, the password stays.
+    QString shownPassword = QStringLiteral("?");
+    onWindow(QStringLiteral("UpdatePrava"), [&shownPassword](QWidget *w) {
+        shownPassword = w->findChild<QLineEdit *>(QStringLiteral("ASI_LOZINKA"))->text();
+        w->findChild<QLineEdit *>(QStringLiteral("ASI_NAZIV"))->setText(u8("Šošić Živko"));
+        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    });
+    table->selectRow(1);
+    rights->findChild<QPushButton *>(QStringLiteral("change"))->click();
+    EXPECT_TRUE(shownPassword.isEmpty());
+    EXPECT_EQ(table->item(1, 1)->text(), u8("Šošić Živko"));
+    EXPECT_EQ(storedPassword(9), hashed);
+
+    // The print button shows the placeholder message.
+    rights->findChild<QPushButton *>(QStringLiteral("ispis"))->click();
+    EXPECT_EQ(messages.messages().last().text, QStringLiteral("The Procedure IspisAsist has not been defined."));
+
+    // An assistant added in the code list: no password, no rights.
+    main->frame()->action(QStringLiteral("BrowseAsist"))->trigger();
+    QWidget *codes = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseAsist"));
+    ASSERT_TRUE(codes);
+    onWindow(QStringLiteral("UpdateAsist"), [](QWidget *w) {
+        EXPECT_FALSE(w->findChild<QLineEdit *>(QStringLiteral("ASI_LOZINKA")));
+        w->findChild<QLineEdit *>(QStringLiteral("ASI_SHASIST"))->setText(QStringLiteral("10"));
+        w->findChild<QLineEdit *>(QStringLiteral("ASI_NAZIV"))->setText(u8("Ilić Ana"));
+        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    });
+    codes->findChild<QPushButton *>(QStringLiteral("insert"))->click();
+    EXPECT_TRUE(storedPassword(10).isEmpty());
+    answerLogin(QStringLiteral("10"), QString());
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    EXPECT_TRUE(state->login().confirmed);
+    EXPECT_FALSE(state->login().administrator);
+    EXPECT_FALSE(enabled("Ostalo"));
+}
+
+// The same program on a PostgreSQL server named in the connection window:
+// credentials go separately, a wrong password ends the start with the
+// driver's message, the right one opens the frame and writes the start log.
+TEST_F(StartTest, PostgresServerWrongPasswordThenConnected)
+{
+    const QString url = qEnvironmentVariable("HERDBOOK_PG_URL");
+    if (url.isEmpty())
+        GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
+    const QUrl address(url);
+    const QString server =
+        QStringLiteral("postgres://%1:%2%3").arg(address.host()).arg(address.port()).arg(address.path());
+    const QString user = address.userName(QUrl::FullyDecoded);
+    const QString password = address.password(QUrl::FullyDecoded);
+    const qint64 pid = QCoreApplication::applicationPid();
+    const int organisation = 100 + int(pid % 800);
+    const QString base = QStringLiteral("k%1").arg(pid);
+
+    core::InstallationSettings installation;
+    installation.setDefaultServer(server);
+    using D = core::InstallationSettings::Database;
+    for (const auto &[which, suffix] : {std::pair{D::Central, "_cen"}, std::pair{D::Registry, "_goo"},
+                                        std::pair{D::Transit, "_tr"}, std::pair{D::Version, "_ver"}})
+        installation.setDatabase(which, {server, base + QLatin1String(suffix), user, password});
+    ASSERT_TRUE(installation.save());
+    ASSERT_TRUE(krave::writeOrganisationNumber(krave::dataFolder(), organisation));
+    messages.setAnswer(2); // no update from the (empty) version database
+
+    Answer wrong;
+    wrong.login = user;
+    wrong.password = QStringLiteral("wrong,\"password'");
+    EXPECT_EQ(start(wrong), krave::Main::Outcome::Halted);
+    EXPECT_EQ(offeredServer, server);
+    ASSERT_FALSE(messages.messages().isEmpty());
+    EXPECT_EQ(messages.messages().last().icon, ui::MessageIcon::Error);
+
+    Answer right;
+    right.login = user;
+    right.password = password;
+    ASSERT_EQ(start(right), krave::Main::Outcome::Opened);
+    EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("KRAVE-%1 3.1.29 - ").arg(organisation));
+
+    data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(server);
+    settings.user = user;
+    settings.password = password;
+    settings.setOrganisation(organisation);
+    settings.applyInstallation(installation);
+    {
+        data::Session session(krave::dictionary(), settings);
+        data::TableAccess &log = session.access<krave::DRVLOG>();
+        ASSERT_TRUE(log.open());
+        session.record<krave::DRVLOG>().IDOOO = qint16(organisation);
+        ASSERT_TRUE(log.first(krave::DRVLOG::Key::PO_ID, 1));
+        EXPECT_EQ(session.record<krave::DRVLOG>().USERNAME, user);
+        log.close();
+        main.reset();
+        for (const QString &schema : settings.databases)
+            session.connection().exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(schema.toLower()));
+    }
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+#include "culledexport.h"
+
+#include "platform/core/codepage.h"
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+
+#include <QtCore/QSaveFile>
+
+#include <array>
+
+namespace krave::reviews {
+
+namespace {
+
+constexpr int kSlots = 15;
+
+struct Lactation
+{
+    QVariant days, milk, fatKg, fat, proteinKg, protein, milk305, fatKg305, fat305, proteinKg305, protein305;
+};
+
+QString date(const QVariant &day)
+{
+    const qint32 d = day.toInt();
+    return d > 0 ? core::Picture::cached(QStringLiteral("@d6.")).format(QVariant(d)) : QString();
+}
+
+QString number(const QVariant &value, const char *picture)
+{
+    const core::Picture &p = core::Picture::cached(QString::fromLatin1(picture));
+    if (p.places() > 0)
+        return p.format(value.toDouble());
+    return p.format(qint64(value.toLongLong()));
+}
+
+} // namespace
+
+QString culledExportFileName(const QString &breed, int office)
+{
+    return QStringLiteral("IZLUCENO_%1_%2.txt").arg(breed.trimmed()).arg(office, 2, 10, QLatin1Char('0'));
+}
+
+QStringList culledExportHeader()
+{
+    QStringList h = {QStringLiteral("ID"), QStringLiteral("DATUMR"), QStringLiteral("DATUM1T")};
+    for (int n = 1; n <= kSlots; ++n) {
+        const QString s = QString::number(n);
+        h << QStringLiteral("DANA%1L").arg(s) << QStringLiteral("MLEKA%1L").arg(s) << QStringLiteral("MM%1L").arg(s)
+          << QStringLiteral("MM%1L%").arg(s) << QStringLiteral("PROT%1L").arg(s) << QStringLiteral("PROT%1L%").arg(s)
+          << QStringLiteral("MLEKA305_%1L").arg(s) << QStringLiteral("MM305_%1L").arg(s)
+          << QStringLiteral("MM305_%1L%").arg(s) << QStringLiteral("PROT305_%1L").arg(s)
+          << QStringLiteral("PROT305_%1L%").arg(s);
+    }
+    h << QStringLiteral("DATIZL");
+    for (int n = 2; n <= kSlots; ++n)
+        h << QStringLiteral("DATUM%1T").arg(n);
+    h << QStringLiteral("RAZLOGIZL") << QStringLiteral("VLASNIK") << QStringLiteral("MESTO");
+    return h;
+}
+
+CulledExportResult writeCulledExport(data::Session &session, const QString &path,
+                                     const std::function<bool(int, int)> &progress)
+{
+    CulledExportResult out;
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly)) {
+        out.result = data::Error(data::AccessDenied, file.errorString());
+        return out;
+    }
+    auto writeLine = [&](const QStringList &values) {
+        const QByteArray bytes = core::encodeText(values.join(QLatin1Char('\t')), core::CodePage::Cp1250) + "\r\n";
+        return file.write(bytes) == bytes.size();
+    };
+    if (!writeLine(culledExportHeader())) {
+        out.result = data::Error(data::AccessDenied, file.errorString());
+        file.cancelWriting();
+        return out;
+    }
+
+    struct Cow { QString id; QVariant born, culled; QString manner, owner, place; };
+    std::vector<Cow> cows;
+    {
+        data::Statement s(session, QStringLiteral(
+            "SELECT s.IDG, g.DATUM, s.DATUMI, g.NACINIZLUCENJA, v.IME, m.NAZIV FROM {SPERIOD} s"
+            " JOIN {GRLA} g ON g.IDG = s.IDG LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
+            " LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA ORDER BY s.ID4, s.IDG"));
+        if (out.result = s.exec(); !out.result) {
+            file.cancelWriting();
+            return out;
+        }
+        while (s.next())
+            cows.push_back({s.value(0).toString(), s.value(1), s.value(2), s.value(3).toString(),
+                            s.value(4).toString(), s.value(5).toString()});
+    }
+
+    const int total = int(cows.size());
+    for (const Cow &cow : cows) {
+        std::array<QVariant, kSlots + 1> calving{};
+        std::array<Lactation, kSlots + 1> lact{};
+        {
+            // In calving-date order: rows without a date come first and a later
+            // row of the same parity overwrites an earlier one.
+            data::Statement s(session, QStringLiteral(
+                "SELECT PARITET, DATUM_T FROM {Promene} WHERE IDG = :id ORDER BY DATUM_T, RECID"));
+            s.bind(QStringLiteral("id"), cow.id);
+            if (out.result = s.exec(); !out.result)
+                break;
+            while (s.next()) {
+                const int parity = s.value(0).toInt();
+                if (parity >= 1 && parity <= kSlots)
+                    calving[parity] = s.value(1);
+            }
+        }
+        {
+            data::Statement s(session, QStringLiteral(
+                "SELECT RBR, BRDANA, LIT, KGMM, MM, KGPRO, PRO_PROC, LIT_S, KGMM_S, MM_S, KGPRO_S, PRO_PROC_S"
+                " FROM {ZLaktac} WHERE IDG = :id ORDER BY RBR"));
+            s.bind(QStringLiteral("id"), cow.id);
+            if (out.result = s.exec(); !out.result)
+                break;
+            while (s.next()) {
+                const int n = s.value(0).toInt();
+                if (n < 1 || n > kSlots)
+                    continue;
+                lact[n] = {s.value(1), s.value(2), s.value(3), s.value(4), s.value(5), s.value(6),
+                           s.value(7), s.value(8), s.value(9), s.value(10), s.value(11)};
+            }
+        }
+        QStringList line = {cow.id, date(cow.born), date(calving[1])};
+        for (int n = 1; n <= kSlots; ++n) {
+            const Lactation &l = lact[n];
+            line << number(l.days, "@n_4") << number(l.milk, "@n_6") << number(l.fatKg, "@n_8.2")
+                 << number(l.fat, "@n_6.2") << number(l.proteinKg, "@n_8.2") << number(l.protein, "@n_6.2")
+                 << number(l.milk305, "@n_6") << number(l.fatKg305, "@n_8.2") << number(l.fat305, "@n_6.2")
+                 << number(l.proteinKg305, "@n_8.2") << number(l.protein305, "@n_6.2");
+        }
+        line << date(cow.culled);
+        for (int n = 2; n <= kSlots; ++n)
+            line << date(calving[n]);
+        line << cow.manner << cow.owner << cow.place;
+        if (!writeLine(line)) {
+            out.result = data::Error(data::AccessDenied, file.errorString());
+            break;
+        }
+        ++out.lines;
+        if (progress && !progress(out.lines, total)) {
+            out.cancelled = true;
+            break;
+        }
+    }
+    if (!out.result) {
+        file.cancelWriting();
+        return out;
+    }
+    if (!file.commit())
+        out.result = data::Error(data::AccessDenied, file.errorString());
+    return out;
+}
+
+} // namespace krave::reviews

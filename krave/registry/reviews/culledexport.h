@@ -1,0 +1,37 @@
+#pragma once
+// The culled cows' text export: one tab-separated line per cow of the culled
+// list (SPERIOD) with her birth date, culling date, up to fifteen calving dates
+// and up to fifteen closed lactations, in code page 1250 with CR LF line ends.
+
+#include "platform/data/error.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+
+namespace data { class Session; }
+
+namespace krave::reviews {
+
+// "IZLUCENO_<breed>_<office in two digits>.txt".
+QString culledExportFileName(const QString &breed, int office);
+
+// The 186 names of the header line.
+QStringList culledExportHeader();
+
+struct CulledExportResult
+{
+    data::Result result;   // a failed read or write, with its text
+    int lines = 0;         // cows written
+    bool cancelled = false;
+};
+
+// Writes the file at `path` (replacing it) from the rows of SPERIOD in the order
+// of ID4. `progress` (may be empty) is told (done, total) after each cow and
+// stops the export by returning false: the lines written so far stay.
+// Zero dates are written empty; numbers keep their width.
+CulledExportResult writeCulledExport(data::Session &session, const QString &path,
+                                     const std::function<bool(int, int)> &progress = {});
+
+} // namespace krave::reviews

@@ -1,0 +1,175 @@
+#include "culledlist.h"
+
+#include "sqlhelpers.h"
+
+#include "krave_dict/reports.h"
+#include "krave_dict/worktables.h"
+#include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
+#include "platform/data/dialect.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+
+namespace krave::reviews {
+
+using Internal::run;
+
+QString secondBreed(const QString &breed, const QString &mergeSetting)
+{
+    const QString b = breed.trimmed();
+    if (mergeSetting.trimmed().compare(QStringLiteral("DA"), Qt::CaseInsensitive) == 0
+        && b.compare(QStringLiteral("HF"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("RHF");
+    return b;
+}
+
+// One statement: per culled cow of the period, breed(s) and organisation, her
+// last calving date and highest parity over the calving rows with a date, the
+// number and sums of her closed lactations, her calvings and the calves born
+// alive and dead. A cow without such rows gets 0 there.
+data::Result fillCulledList(data::Session &session, const CulledQuery &query, int *rows)
+{
+    if (rows)
+        *rows = 0;
+    if (data::Result r = Internal::openWorkTable(session, SPERIOD::def(), QString::fromLatin1(kCulledTable)); !r)
+        return r;
+    const QString calvings = QStringLiteral("FROM {Promene} p WHERE p.IDG = g.IDG AND p.DATUM_T > 0");
+    const QString lactations = QStringLiteral("FROM {ZLaktac} z WHERE z.IDG = g.IDG");
+    const QString sql = QStringLiteral(
+        "INSERT INTO {SPERIOD} (IDG, IDM, DATUM, HBOTAC, DATUMT, TEL, DATUMO, OSEM, DATUMSP, DANASP, HBOSEM,"
+        " SH_VLASNIKA, VLASNIK, SH_MESTA, MESTO, RASA, ID4, SH_SLUZBE, HB, DATUMI, NACINIZLUCENJA, SIFRA_RIZL,"
+        " RAZLOG_IZL, PARITET, UBZL, UKML, UKMM, UKPROT, UKTEL, UKZIV, UKMRT)"
+        " SELECT g.IDG, g.IDM, g.DATUM, g.OTAC,"
+        " COALESCE((SELECT MAX(p.DATUM_T) %1), 0), COALESCE((SELECT MAX(p.PARITET) %1), 0),"
+        " 0, 0, 0, 0, '', v.SH_VLASNIKA, v.IME, v.SH_MESTA, m.NAZIV, g.RASA, g.CS4, m.SH_SLUZBE, g.HB,"
+        " g.DATIM_IZLUCENJA, g.NACINIZLUCENJA, g.SIFRA_RIZL, COALESCE(r.RAZLOG, ''), 0,"
+        " (SELECT COUNT(*) %2), COALESCE((SELECT SUM(z.LIT) %2), 0), COALESCE((SELECT SUM(z.KGMM) %2), 0),"
+        " COALESCE((SELECT SUM(z.KGPRO) %2), 0), (SELECT COUNT(*) %1),"
+        " (SELECT COUNT(*) %1 AND COALESCE(p.STATUS_T, '') <> 'M'),"
+        " (SELECT COUNT(*) %1 AND p.STATUS_T = 'M')"
+        " FROM {GRLA} g JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
+        " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA"
+        " LEFT JOIN {RIZL} r ON r.SIFRA = g.SIFRA_RIZL"
+        " WHERE g.STATUS = 'I' AND (g.RASA = :breed OR g.RASA = :second) AND m.SH_SLUZBE = :office"
+        " AND g.DATIM_IZLUCENJA >= :from AND g.DATIM_IZLUCENJA <= :to").arg(calvings, lactations);
+    const QString breed = query.breed.trimmed();
+    return run(session, sql,
+               {{QStringLiteral("breed"), breed},
+                {QStringLiteral("second"), secondBreed(breed, query.mergeSetting)},
+                {QStringLiteral("office"), query.office},
+                {QStringLiteral("from"), query.from},
+                {QStringLiteral("to"), query.to}},
+               rows);
+}
+
+CulledTotals culledTotals(const QList<qint32> &agesInDays)
+{
+    CulledTotals t;
+    t.animals = int(agesInDays.size());
+    qint64 sum = 0;
+    for (qint32 days : agesInDays)
+        sum += days;
+    t.averageDays = t.animals ? int(sum / t.animals) : 0;   // integer division truncates toward zero
+    return t;
+}
+
+CulledTotals culledTotals(data::Session &session, data::Result *result)
+{
+    QList<qint32> ages;
+    data::Statement s(session, QStringLiteral("SELECT DATUMI - DATUM FROM {SPERIOD}"));
+    data::Result r = s.exec();
+    while (r && s.next())
+        ages << s.value(0).toInt();
+    if (result)
+        *result = r;
+    return culledTotals(ages);
+}
+
+QString sendCode(qint32 today, qint32 clock)
+{
+    return core::Picture::cached(QStringLiteral("@d10-")).format(QVariant(today)) + QLatin1Char('-')
+           + core::Picture::cached(QStringLiteral("@t5")).format(QVariant(clock));
+}
+
+data::Result culledReportYear(data::Session &session, int *year)
+{
+    data::TableAccess &periods = session.access<EIPERIODI>();
+    if (data::Result r = periods.open(); !r)
+        return r;
+    EIPERIODI &row = session.record<EIPERIODI>();
+    row.IZVESTAJ = QStringLiteral("Izlucena");
+    data::Result r = periods.fetch(EIPERIODI::Key::PO_IZVESTAJU);
+    if (r && year)
+        *year = row.GODINA;
+    periods.close();
+    return r;
+}
+
+// The rows go in with one INSERT ... SELECT inside a transaction. Before it
+// commits, the number inserted is checked against the rows that qualify, so a
+// partial insert can never be committed.
+data::Result sendCulledToCentral(data::Session &session, const CentralSend &send, int *rows)
+{
+    if (rows)
+        *rows = 0;
+    if (data::Result r = session.access<EIIZLUCEN_KOD>().open(); !r)
+        return r;
+    session.access<EIIZLUCEN_KOD>().close();
+    const data::Dialect &dialect = session.dialect();
+    // Values in a SELECT list get their type from a cast (PostgreSQL does not
+    // infer it from the target column there).
+    auto text = [&](const QString &e) { return dialect.cast(e, QStringLiteral("VARCHAR(100)")); };
+    auto number = [&](const QString &e) { return dialect.cast(e, QStringLiteral("INTEGER")); };
+    auto date = [&](const QString &day) {
+        return QStringLiteral("CASE WHEN %1 > 0 THEN %2 END").arg(day, dialect.dayToDate(day));
+    };
+    const QString joins = QStringLiteral(
+        " FROM {SPERIOD} s JOIN {GRLA} g ON g.IDG = s.IDG JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
+        " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA JOIN {Sluzbe} l ON l.SH_SLUZBE = m.SH_SLUZBE"
+        " WHERE COALESCE(l.NS_BG, '') <> 'BG'");
+    const QString sql = QStringLiteral(
+        "INSERT INTO {EIIZLUCEN_KOD} (NAZIVOOO, IDOOO, IDVLASNIKA, IDROO, SH_SLUZBE, GODINA, ODDO, ID, HB, DEO,"
+        " DATUM_R, DATUM_RX, DATUM_I, DATUM_IX, DATUM_T, DATUM_TX, PARITET, NACIN, RAZLOG, UBZL, UZPM, MM, MP,"
+        " UZPT, BZT, BMRT, RASA, NAZIVVLASNIKA, DATUMSLANJA, ODDATUMA, DODATUMA, KOD_OZNAKA)"
+        " SELECT %5, %6, v.BPG, l.MATBROJ, l.SH_SLUZBE, %7, %8, s.IDG, s.HB, g.DEOGME,"
+        " s.DATUM, %1, s.DATUMI, %2, s.DATUMT, %3, s.TEL, s.NACINIZLUCENJA, s.RAZLOG_IZL,"
+        " s.UBZL, s.UKML, s.UKMM, s.UKPROT, s.UKTEL, s.UKZIV, s.UKMRT, s.RASA, v.IME, %4, %9, %10, %11")
+                            .arg(date(QStringLiteral("s.DATUM")), date(QStringLiteral("s.DATUMI")),
+                                 date(QStringLiteral("s.DATUMT")), dialect.dayToDate(dialect.today()),
+                                 text(QStringLiteral(":name")), text(QStringLiteral(":id")),
+                                 number(QStringLiteral(":year")), text(QStringLiteral(":oddo")),
+                                 number(QStringLiteral(":from")))
+                            .arg(number(QStringLiteral(":to")), text(QStringLiteral(":code")))
+                        + joins;
+    const core::Picture &d6 = core::Picture::cached(QStringLiteral("@d6."));
+    const QVariantMap values = {
+        {QStringLiteral("name"), send.organisationName.left(49)},
+        {QStringLiteral("id"), send.organisationId.trimmed()},
+        {QStringLiteral("year"), send.year},
+        {QStringLiteral("oddo"), d6.format(QVariant(send.from)) + QLatin1Char('-') + d6.format(QVariant(send.to))},
+        {QStringLiteral("from"), send.from},
+        {QStringLiteral("to"), send.to},
+        {QStringLiteral("code"), send.code},
+    };
+    data::Transaction tx(session);
+    if (!tx.started())
+        return tx.started();
+    data::Result r;
+    const int expected = Internal::scalar(session, QStringLiteral("SELECT COUNT(*)") + joins, {}, &r).toInt();
+    if (!r)
+        return r;
+    int inserted = 0;
+    if (r = run(session, sql, values, &inserted); !r)
+        return r;
+    if (inserted != expected)
+        return data::Error(data::BackEndError,
+                           QStringLiteral("%1 of %2 rows were sent; the send was undone.").arg(inserted).arg(expected));
+    if (r = tx.commit(); !r)
+        return r;
+    if (rows)
+        *rows = inserted;
+    return r;
+}
+
+} // namespace krave::reviews

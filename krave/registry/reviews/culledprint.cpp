@@ -1,0 +1,190 @@
+#include "culledprint.h"
+
+#include "krave_dict/register.h"
+#include "krave_dict/worktables.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/data/view.h"
+#include "platform/report/item.h"
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportdefinition.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/row.h"
+#include "platform/report/viewrowsource.h"
+
+namespace krave::reviews {
+
+using namespace report;
+
+namespace {
+
+// A column title in a box; rotated when the column is narrow.
+void titleBox(Band &band, double x, double width, const QString &title, bool rotated)
+{
+    band.add(Item::box(x, 30, width, 24));
+    if (rotated)
+        band.add(Item::text(x + 1, 30, title).rotated(90).size(width - 2, 23).points(7));
+    else
+        band.add(Item::text(x + 1, 31, title).size(width - 2, 22).points(7));
+}
+
+class Processor : public RecordProcessor
+{
+public:
+    using RecordProcessor::RecordProcessor;
+    Action onRecord(ReportEngine *engine, const Row &row) override
+    {
+        engine->setValue(QStringLiteral("JEDINICA"), engine->value(QStringLiteral("JEDINICA")).toInt() + 1);
+        return RecordProcessor::onRecord(engine, row);
+    }
+};
+
+class Controller : public ReportController
+{
+public:
+    Controller(const ReportDefinition &def, RecordProcessor &p, const CulledPrintValues &v)
+        : ReportController(def, p), m_values(v)
+    {
+        setProgressTitle(QStringLiteral("Report SPERIOD"));
+    }
+    bool startReport(ReportEngine &e) override
+    {
+        e.setValue(QStringLiteral("JEDINICA"), m_values.lastNumber);
+        e.setValue(QStringLiteral("OZNAKA"), m_values.sendCode);
+        e.setValue(QStringLiteral("NAZIVFIRME"), m_values.organisationName);
+        e.setValue(QStringLiteral("MESTOFIRME"), m_values.organisationPlace);
+        e.setValue(QStringLiteral("SLU:NAZIV1"), m_values.officeName);
+        e.setValue(QStringLiteral("SLU:OLICE"), m_values.officeManager);
+        e.setValue(QStringLiteral("IZABRANARASA"), m_values.breed);
+        e.setValue(QStringLiteral("ODDATUMA"), m_values.from);
+        e.setValue(QStringLiteral("DODATUMA"), m_values.to);
+        e.setValue(QStringLiteral("KADAR"), m_values.staff);
+        return true;
+    }
+
+private:
+    CulledPrintValues m_values;
+};
+
+} // namespace
+
+ReportDefinition culledPrintDefinition()
+{
+    ReportDefinition r(QStringLiteral("IspisIzlucenih"));
+    r.page.orientation = QPageLayout::Landscape;
+    r.page.margins = QMarginsF(6, 6, 6, 6);
+
+    Band &header = r.addBand(Band::pageHeader(56));
+    header.add(Item::field(0, 0, QStringLiteral("NAZIVFIRME"), QStringLiteral("@s50")).bold());
+    header.add(Item::field(0, 5, QStringLiteral("SLU:NAZIV1"), QStringLiteral("@s30")));
+    header.add(Item::field(0, 10, QStringLiteral("MESTOFIRME"), QStringLiteral("@s30")));
+    header.add(Item::text(90, 4, QStringLiteral("СПИСАК ИЗЛУЧЕНИХ ГРЛА РАСЕ")).points(12).bold());
+    header.add(Item::field(175, 4, QStringLiteral("IZABRANARASA"), QStringLiteral("@s10")).points(12).bold());
+    header.add(Item::field(90, 11, QStringLiteral("SLU:OLICE"), QStringLiteral("@s30")));
+    header.add(Item::text(90, 17, QStringLiteral("ЗА ПЕРИОД ОД")));
+    header.add(Item::field(112, 17, QStringLiteral("ODDATUMA"), QStringLiteral("@d6.")));
+    header.add(Item::text(132, 17, QStringLiteral("ДО")));
+    header.add(Item::field(138, 17, QStringLiteral("DODATUMA"), QStringLiteral("@d6.")));
+    titleBox(header, 0, 10, QStringLiteral("Ред. бр"), true);
+    titleBox(header, 10, 22, QStringLiteral("ИД број грла"), false);
+    titleBox(header, 32, 16, QStringLiteral("Број/део у ГМЕ"), false);
+    titleBox(header, 48, 14, QStringLiteral("Датум рођења"), false);
+    titleBox(header, 62, 14, QStringLiteral("Датум излучења"), false);
+    titleBox(header, 76, 14, QStringLiteral("Датум посл. Т"), false);
+    titleBox(header, 90, 7, QStringLiteral("Т по реду"), true);
+    titleBox(header, 97, 24, QStringLiteral("Начин излучења"), false);
+    titleBox(header, 121, 46, QStringLiteral("Разлог излучења"), false);
+    titleBox(header, 167, 7, QStringLiteral("УБЗЛ"), true);
+    titleBox(header, 174, 12, QStringLiteral("УЖПМ"), false);
+    titleBox(header, 186, 11, QStringLiteral("MM"), false);
+    titleBox(header, 197, 11, QStringLiteral("MП"), false);
+    titleBox(header, 208, 7, QStringLiteral("УЖПТ"), true);
+    titleBox(header, 215, 7, QStringLiteral("БЖТ"), true);
+    titleBox(header, 222, 7, QStringLiteral("БМРТ"), true);
+    titleBox(header, 229, 56, QStringLiteral("Презиме и име,\nместо власника"), false);
+
+    Band &detail = r.addBand(Band::detail(9));
+    detail.add(Item::field(0, 1, QStringLiteral("JEDINICA"), QStringLiteral("@n8")).width(9).align(Align::Right));
+    detail.add(Item::field(11, 1, QStringLiteral("IDG"), QStringLiteral("@s13")));
+    detail.add(Item::field(33, 1, QStringLiteral("HB"), QStringLiteral("@s10")));
+    detail.add(Item::field(45, 1, QStringLiteral("GRL:DEOGME"), QStringLiteral("@s1")));
+    detail.add(Item::field(49, 1, QStringLiteral("DATUM"), QStringLiteral("@d5")));
+    detail.add(Item::field(63, 1, QStringLiteral("DATUMI"), QStringLiteral("@d5")));
+    detail.add(Item::field(77, 1, QStringLiteral("DATUMT"), QStringLiteral("@d5b")));
+    detail.add(Item::field(90, 1, QStringLiteral("TEL"), QStringLiteral("@n2b")).width(6).align(Align::Right));
+    detail.add(Item::field(98, 1, QStringLiteral("NACINIZLUCENJA"), QStringLiteral("@s15")));
+    detail.add(Item::field(122, 1, QStringLiteral("SIFRA_RIZL"), QStringLiteral("@n02b")));
+    detail.add(Item::field(127, 1, QStringLiteral("RAZLOG_IZL"), QStringLiteral("@s60")).width(39));
+    detail.add(Item::field(167, 1, QStringLiteral("UBZL"), QStringLiteral("@n2")).width(6).align(Align::Right));
+    detail.add(Item::field(174, 1, QStringLiteral("UKML"), QStringLiteral("@n7")).width(11).align(Align::Right));
+    detail.add(Item::field(186, 1, QStringLiteral("UKMM"), QStringLiteral("@n7")).width(10).align(Align::Right));
+    detail.add(Item::field(197, 1, QStringLiteral("UKPROT"), QStringLiteral("@n7")).width(10).align(Align::Right));
+    detail.add(Item::field(208, 1, QStringLiteral("UKTEL"), QStringLiteral("@n2")).width(6).align(Align::Right));
+    detail.add(Item::field(215, 1, QStringLiteral("UKZIV"), QStringLiteral("@n2")).width(6).align(Align::Right));
+    detail.add(Item::field(222, 1, QStringLiteral("UKMRT"), QStringLiteral("@n2")).width(6).align(Align::Right));
+    detail.add(Item::field(230, 1, QStringLiteral("VLASNIK"), QStringLiteral("@s25")));
+    detail.add(Item::field(230, 5, QStringLiteral("MESTO"), QStringLiteral("@s25")));
+    detail.add(Item::line(0, 9, 285, 9, 0.1));
+
+    Band &footer = r.addBand(Band::pageFooter(8));
+    footer.add(Item::text(0, 2, QStringLiteral("Strana")));
+    footer.add(Item::pageNumber(12, 2, QStringLiteral("@n3")));
+    footer.add(Item::field(240, 2, QStringLiteral("OZNAKA"), QStringLiteral("@s19")));
+
+    Band &closing = r.addBand(Band::reportFooter(30));
+    closing.add(Item::text(10, 6, QStringLiteral("Основна одгајивачка организација")));
+    closing.add(Item::text(120, 12, QStringLiteral("M.П.")));
+    closing.add(Item::line(180, 20, 250, 20));
+    closing.add(Item::field(180, 22, QStringLiteral("KADAR"), QStringLiteral("@s30")));
+    return r;
+}
+
+// The list's rows joined to their animals, in the order of ID4.
+data::View &prepared(data::View &view)
+{
+    view.join(GRLA::def(), data::View::Join::Inner, {{SPERIOD::Field::IDG, GRLA::Field::IDG}});
+    view.orderByKey(SPERIOD::Key::PO_ID4);
+    return view;
+}
+
+struct CulledPrint::Private
+{
+    Private(data::Session &s, const CulledPrintValues &v)
+        : definition(culledPrintDefinition()), view(s, SPERIOD::def()),
+          source(prepared(view), {&SPERIOD::def(), &GRLA::def()}),
+          processor(source), controller(definition, processor, v)
+    {
+    }
+    ReportDefinition definition;
+    data::View view;
+    ViewRowSource source;
+    Processor processor;
+    Controller controller;
+};
+
+CulledPrint::CulledPrint(data::Session &session, const CulledPrintValues &values)
+    : d(std::make_unique<Private>(session, values))
+{
+}
+
+CulledPrint::~CulledPrint() = default;
+
+ReportController &CulledPrint::controller()
+{
+    return d->controller;
+}
+
+void CulledPrint::setQuery(const data::Condition &query)
+{
+    d->source.setBaseFilter(query);
+}
+
+ReportOutcome CulledPrint::runTo(PageSink &output, ReportRequest &request)
+{
+    d->controller.setFixedOutput(&output);
+    d->controller.setCountsAsRunning(false);
+    return d->controller.run(request);
+}
+
+} // namespace krave::reviews

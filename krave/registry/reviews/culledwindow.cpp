@@ -1,0 +1,270 @@
+// SpisakIzlucenih: the culled cows of a period in a list over its work table,
+// with their totals, the print (and the send to the central table) and the
+// text export.
+
+#include "reviewwindows.h"
+
+#include "culledexport.h"
+#include "culledlist.h"
+#include "culledprint.h"
+#include "herdcount.h"
+#include "sqlhelpers.h"
+
+#include "krave_dict/owners.h"
+#include "krave_dict/register.h"
+#include "krave_dict/worktables.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
+#include "platform/data/condition.h"
+#include "platform/data/filterexpression.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtCore/QDir>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace krave::reviews {
+
+namespace {
+
+QString d6(qint32 day)
+{
+    return core::Picture::cached(QStringLiteral("@d6.")).format(QVariant(day));
+}
+
+class CulledListWindow : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        d.title = QStringLiteral("SPISAK IZLUČENIH KRAVA");
+        d.table<SPERIOD>();
+        d.join(GRLA::def(), data::View::Join::Inner, {{SPERIOD::Field::IDG, GRLA::Field::IDG}});
+        d.headerSorting = true;
+        d.order(QStringLiteral("&1) ID"), SPERIOD::Key::PO_ID4);
+        d.expression(QStringLiteral("ukdana"), QStringLiteral("SPE:DATUMI - SPE:DATUM"));
+        d.column(QStringLiteral("ID 4"), SPERIOD::Field::ID4, QStringLiteral("@s4"));
+        d.column(QStringLiteral("IDG"), SPERIOD::Field::IDG, QStringLiteral("@s13"));
+        d.column(QStringLiteral("DATUM R"), SPERIOD::Field::DATUM, QStringLiteral("@d5"));
+        d.column(QStringLiteral("DATUM I"), SPERIOD::Field::DATUMI, QStringLiteral("@d5"));
+        // Ages pass 999 days: shown without a thousands separator, which would not fit four places.
+        d.computed(QStringLiteral("DANA"), QStringLiteral("ukdana"), QStringLiteral("@n_4b"));
+        d.column(QStringLiteral("DATUM"), SPERIOD::Field::DATUMT, QStringLiteral("@d5b")).group = QStringLiteral("POSLEDNJE TELENJE");
+        d.column(QStringLiteral("RBR"), SPERIOD::Field::TEL, QStringLiteral("@n2b")).group = QStringLiteral("POSLEDNJE TELENJE");
+        d.column(QStringLiteral("UBZL"), SPERIOD::Field::UBZL, QStringLiteral("@n2")).group = QStringLiteral("LAKTACIJE");
+        d.column(QStringLiteral("UZPM"), SPERIOD::Field::UKML, QStringLiteral("@n7")).group = QStringLiteral("LAKTACIJE");
+        d.column(QStringLiteral("MM"), SPERIOD::Field::UKMM, QStringLiteral("@n7")).group = QStringLiteral("LAKTACIJE");
+        d.column(QStringLiteral("MP"), SPERIOD::Field::UKPROT, QStringLiteral("@n7")).group = QStringLiteral("LAKTACIJE");
+        d.column(QStringLiteral("UZPT"), SPERIOD::Field::UKTEL, QStringLiteral("@n2")).group = QStringLiteral("TELENJA");
+        d.column(QStringLiteral("BZT"), SPERIOD::Field::UKZIV, QStringLiteral("@n2")).group = QStringLiteral("TELENJA");
+        d.column(QStringLiteral("BMRT"), SPERIOD::Field::UKMRT, QStringLiteral("@n2")).group = QStringLiteral("TELENJA");
+        d.column(QStringLiteral("VLASNIK"), SPERIOD::Field::VLASNIK, QStringLiteral("@s25"));
+        d.column(QStringLiteral("MESTO"), SPERIOD::Field::MESTO, QStringLiteral("@s25"));
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.query(QStringLiteral("BrowseGrla"),
+                {{QStringLiteral("DATUM T"), QStringLiteral("SPE:DATUMT"), QStringLiteral("@d5b")},
+                 {QStringLiteral("DATUM R"), QStringLiteral("SPE:DATUM"), QStringLiteral("@d5")},
+                 {QStringLiteral("IDG"), QStringLiteral("SPE:IDG"), QStringLiteral("@s12")},
+                 {QStringLiteral("IDM"), QStringLiteral("SPE:IDM"), QStringLiteral("@s12")},
+                 {QStringLiteral("HB OTAC"), QStringLiteral("SPE:HBOTAC"), QStringLiteral("@s15")},
+                 {QStringLiteral("SH VLASNIKA"), QStringLiteral("SPE:SH_VLASNIKA"), QStringLiteral("@s4")},
+                 {QStringLiteral("SH MESTA"), QStringLiteral("SPE:SH_MESTA"), QStringLiteral("@s5")},
+                 {QStringLiteral("RASA"), QStringLiteral("SPE:RASA"), QStringLiteral("@s25")},
+                 {QStringLiteral("SIFRA ROO"), QStringLiteral("SPE:SH_SLUZBE"), QStringLiteral("@n02")},
+                 {QStringLiteral("DATUM I"), QStringLiteral("SPE:DATUMI"), QStringLiteral("@d5")},
+                 {QStringLiteral("NACIN IZL."), QStringLiteral("SPE:NACINIZLUCENJA"), QStringLiteral("@s15")},
+                 {QStringLiteral("SIFRA RAZLOGA IZL."), QStringLiteral("SPE:SIFRA_RIZL"), QStringLiteral("@n02")},
+                 {QStringLiteral("RAZLOG IZL."), QStringLiteral("SPE:RAZLOG_IZL"), QStringLiteral("@s60")},
+                 {QStringLiteral("DEO GME"), QStringLiteral("GRL:DEOGME"), QStringLiteral("@s1")}});
+        d.action(QStringLiteral("&ISPIS"), [this](ui::ListWindow &, const data::FilterExpression &q) { print(q); });
+        d.action(QStringLiteral("IZVOZ .txt"), [this](ui::ListWindow &, const data::FilterExpression &) { exportFile(); });
+    }
+
+    int startup() override
+    {
+        ui::AppState &state = ui::AppState::instance();
+        ui::Period period = state.period();
+        const ControlYear year = controlYear(Internal::setting("Godina"), state.today());
+        period.from = year.from;
+        period.to = year.to;
+        state.setPeriod(period);
+        if (callProcedure(QStringLiteral("UnosPeriodaIns")) != ui::ResponseCode::Completed)
+            return 1;
+        period = state.period();
+        m_query = {period.from, period.to, period.breed.trimmed(), Internal::setting("SpojHFiRHF"), Internal::chosenOffice()};
+
+        ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call().caller);
+        progress.setProcedureName(QStringLiteral("SpisakIzlucenih"));
+        progress.setCancellable(false);
+        progress.setRange(2);
+        progress.setText(QStringLiteral("Obrada u toku..."));
+        data::Result filled;
+        progress.run([&](ui::ProcessWindow &w) {
+            w.step();
+            filled = fillCulledList(*session(), m_query);
+            w.step();
+            return false;
+        });
+        if (!filled)
+            ui::MessageBox::show(QString::number(filled.code()) + QStringLiteral("#A ") + filled.text());
+        if (const int r = ListWindow::startup(); r != 0)
+            return r;
+
+        auto *top = new QLabel(QStringLiteral("ZA PERIOD OD %1 DO %2     RASE %3").arg(d6(m_query.from), d6(m_query.to), m_query.breed));
+        topArea()->addWidget(top);
+        m_totals = new QLabel;
+        m_totals->setObjectName(QStringLiteral("totals"));
+        bottomArea()->addWidget(m_totals);
+        connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { updateTotals(); });
+        updateTotals();
+        return 0;
+    }
+
+    void shutdown() override
+    {
+        ListWindow::shutdown();
+        if (session())
+            Internal::dropWorkTable(*session(), SPERIOD::def());
+    }
+
+private:
+    // "Ukupno grla:" and "Prosek dana:" over every row the query lets through.
+    void updateTotals()
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        data::View view(*session(), SPERIOD::def());
+        view.join(GRLA::def(), data::View::Join::Inner, {{SPERIOD::Field::IDG, GRLA::Field::IDG}});
+        view.setFilter(list()->query().condition(session()->dialect()));
+        view.orderByKey(SPERIOD::Key::PO_IDG);
+        QList<qint32> ages;
+        if (view.open()) {
+            for (data::Result r = view.first(500); r; r = view.next(500)) {
+                for (const data::ViewRow &row : view.page())
+                    ages << view.value(row, 0, SPERIOD::Field::DATUMI).toInt() - view.value(row, 0, SPERIOD::Field::DATUM).toInt();
+                if (view.atEnd())
+                    break;
+            }
+            view.close();
+        }
+        QGuiApplication::restoreOverrideCursor();
+        m_current = culledTotals(ages);
+        m_totals->setText(QStringLiteral("Ukupno grla: %1     Prosek dana: %2")
+                              .arg(core::Picture::cached(QStringLiteral("@n6")).format(QVariant(m_current.animals)),
+                                   core::Picture::cached(QStringLiteral("@n_4b")).format(QVariant(m_current.averageDays))));
+    }
+
+    // IspisIzlucenih: copies, the question whether to send, the send, then the
+    // print (its output chosen by the user). The print shows the list's query;
+    // the send takes every row of the list.
+    void print(const data::FilterExpression &query)
+    {
+        bool ok = false;
+        const int copies = QInputDialog::getInt(widget(), QStringLiteral("Broj kopija"), QStringLiteral("Broj kopija:"), 1, 1, 99, 1, &ok);
+        if (!ok)
+            return;
+        ui::AppState &state = ui::AppState::instance();
+        QString code;
+        if (ui::MessageBox::show(QStringLiteral("Konacna vrezija spiska izlucenih, zelite li je automatski poslati i u GOO?"),
+                                 QStringLiteral("eIzlucena"), ui::MessageIcon::Exclamation, QStringLiteral("Da|Ne"), 2,
+                                 false, widget()) == 1) {
+            int year = 0;
+            if (!culledReportYear(*session(), &year)) {
+                ui::MessageBox::show(QStringLiteral("U GOO nije definisan period za e-izvestaj!"));
+            } else {
+                CentralSend send;
+                send.code = sendCode(state.today(), state.clock().clockNow());
+                send.year = year;
+                send.from = m_query.from;
+                send.to = m_query.to;
+                send.organisationName = Internal::setting("NAZIVFIRME");
+                send.organisationId = Internal::setting("MaticniBrojOOO");
+                int sent = 0;
+                if (const data::Result r = sendCulledToCentral(*session(), send, &sent); !r) {
+                    ui::MessageBox::show(QStringLiteral("Slanje u GOO nije uspelo, ništa nije poslato: ") + r.text(),
+                                         QStringLiteral("eIzlucena"), ui::MessageIcon::Error);
+                    code = QStringLiteral(".");
+                } else {
+                    code = send.code;
+                }
+            }
+        }
+        CulledPrintValues values;
+        values.organisationName = Internal::setting("NAZIVFIRME");
+        values.organisationPlace = Internal::setting("Mesto");
+        values.breed = m_query.breed;
+        values.from = m_query.from;
+        values.to = m_query.to;
+        values.staff = Internal::setting("Kadar2");
+        values.sendCode = code;
+        Sluzbe &office = session()->record<Sluzbe>();
+        office.SH_SLUZBE = qint16(m_query.office);
+        if (session()->access<Sluzbe>().open()) {
+            if (session()->access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe)) {
+                values.officeName = office.NAZIV1;
+                values.officeManager = office.OLICE;
+            }
+            session()->access<Sluzbe>().close();
+        }
+        CulledPrint culledPrint(*session(), values);
+        culledPrint.setQuery(query.condition(session()->dialect()));
+        report::ReportRequest request{QString(), copies};
+        reportui::runReport(culledPrint.controller(), request, widget());
+        list()->refresh();
+    }
+
+    // IzvozIzlucenih: the file in the current folder; the outcome is told.
+    void exportFile()
+    {
+        const QString name = culledExportFileName(m_query.breed, m_query.office);
+        const QString path = QDir::current().filePath(name);
+        ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, widget());
+        progress.setProcedureName(QStringLiteral("IzvozIzlucenih"));
+        CulledExportResult result;
+        progress.run([&](ui::ProcessWindow &w) {
+            result = writeCulledExport(*session(), path, [&w](int done, int total) {
+                w.setRange(total);
+                w.setProgress(done);
+                return !w.cancelRequested();
+            });
+            return false;
+        });
+        if (result.result)
+            ui::MessageBox::show(QStringLiteral("Kreirana je datoteka ") + name);
+        else
+            ui::MessageBox::show(QStringLiteral("Datoteka %1 nije kreirana: %2").arg(name, result.result.text()),
+                                 QString(), ui::MessageIcon::Error);
+        list()->refresh();
+    }
+
+    CulledQuery m_query;
+    CulledTotals m_current;
+    QLabel *m_totals = nullptr;
+};
+
+} // namespace
+
+ui::ResponseCode culledList(const ui::ProcedureCall &call)
+{
+    return (new CulledListWindow(call))->execute();
+}
+
+} // namespace krave::reviews

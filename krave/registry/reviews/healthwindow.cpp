@@ -1,0 +1,107 @@
+// PregledZdrStanja: the treatments of the period, breed and regional
+// organisation chosen in the period dialog, with the printed review.
+
+#include "reviewwindows.h"
+
+#include "healthreview.h"
+
+#include "krave_dict/owners.h"
+#include "krave_dict/register.h"
+#include "krave_dict/reproduction.h"
+#include "platform/data/condition.h"
+#include "platform/data/filterexpression.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtWidgets/QWidget>
+
+namespace krave::reviews {
+
+namespace {
+
+class HealthWindow : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        d.title = QStringLiteral("PREGLED ZDRAVSTVENOG STANJA");
+        d.table<LECENJE>();
+        const int grla = d.join(GRLA::def(), data::View::Join::Inner, {{LECENJE::Field::IDG, GRLA::Field::IDG}});
+        const int owner = d.join(VLASNICI::def(), data::View::Join::Inner,
+                                 {{GRLA::Field::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, grla);
+        d.join(MESTA::def(), data::View::Join::Inner, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
+        d.headerSorting = true;
+        d.order(QStringLiteral("&1) RB"), LECENJE::Key::PO_DATUMU);
+        d.column(QStringLiteral("IDG"), LECENJE::Field::IDG, QStringLiteral("@s13"));
+        d.column(QStringLiteral("RB"), LECENJE::Field::RB, QStringLiteral("@n_4"));
+        d.column(QStringLiteral("DATUM"), LECENJE::Field::DATUM, QStringLiteral("@d5"));
+        d.column(QStringLiteral("NALAZ"), LECENJE::Field::NALAZ, QStringLiteral("@s50"));
+        d.column(QStringLiteral("LECENJE"), LECENJE::Field::LECENJE, QStringLiteral("@s50"));
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.value(QStringLiteral("ODDATUMA"), [this] { return QVariant(m_query.from); });
+        d.value(QStringLiteral("DODATUMA"), [this] { return QVariant(m_query.to); });
+        d.value(QStringLiteral("RASA"), [this] { return QVariant(m_query.breed); });
+        d.value(QStringLiteral("SH_SLUZBE"), [this] { return QVariant(m_query.office); });
+        d.filter = QStringLiteral("LEC:DATUM >= ODDATUMA AND LEC:DATUM <= DODATUMA AND GRL:RASA = RASA"
+                                  " AND MES:SH_SLUZBE = SH_SLUZBE");
+        d.queryFamily = QStringLiteral("PregledZdrStanja");
+        d.queryFields = {{QStringLiteral("IDG"), QStringLiteral("LEC:IDG"), QStringLiteral("@s13")},
+                         {QStringLiteral("RB"), QStringLiteral("LEC:RB"), QStringLiteral("@n_4")},
+                         {QStringLiteral("DATUM"), QStringLiteral("LEC:DATUM"), QStringLiteral("@d5")},
+                         {QStringLiteral("NALAZ"), QStringLiteral("LEC:NALAZ"), QStringLiteral("@s50")},
+                         {QStringLiteral("LECENJE"), QStringLiteral("LEC:LECENJE"), QStringLiteral("@s50")}};
+        d.action(QStringLiteral("&ISPIS"), [this](ui::ListWindow &, const data::FilterExpression &query) {
+            HealthPrintValues values{ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")),
+                                     Internal::setting("Mesto"), officeName(), m_query};
+            HealthPrint print(*session(), values);
+            report::ReportRequest request;
+            // The list's query narrows the print; the count per animal stays the period's.
+            print.setQuery(query.condition(session()->dialect()));
+            reportui::runReport(print.controller(), request, widget());
+            list()->refresh();
+        });
+    }
+    int startup() override
+    {
+        if (callProcedure(QStringLiteral("UnosPeriodaIns")) != ui::ResponseCode::Completed)
+            return 1;
+        const ui::Period p = ui::AppState::instance().period();
+        m_query = {p.from, p.to, p.breed.trimmed(), Internal::chosenOffice()};
+        return ListWindow::startup();
+    }
+
+private:
+    QString officeName()
+    {
+        Sluzbe &office = session()->record<Sluzbe>();
+        office.SH_SLUZBE = qint16(m_query.office);
+        QString name;
+        if (session()->access<Sluzbe>().open()) {
+            if (session()->access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe))
+                name = office.NAZIV1;
+            session()->access<Sluzbe>().close();
+        }
+        return name;
+    }
+
+    HealthQuery m_query;
+};
+
+} // namespace
+
+ui::ResponseCode healthReview(const ui::ProcedureCall &call)
+{
+    return (new HealthWindow(call))->execute();
+}
+
+} // namespace krave::reviews

@@ -1,0 +1,233 @@
+#include "herdcount.h"
+
+#include "sqlhelpers.h"
+
+#include "krave_dict/dictionary.h"
+#include "krave_dict/worktables.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+
+#include <QtCore/QSet>
+
+namespace krave::reviews {
+
+using Internal::run;
+
+ControlYear controlYear(const QString &yearSetting, qint32 today)
+{
+    int year = yearSetting.trimmed().toInt();
+    if (year <= 0)
+        year = core::yearOf(today);
+    ControlYear y;
+    y.year = year;
+    y.from = core::dayNumber(year - 1, 10, 1);
+    y.to = core::dayNumber(year, 9, 30);
+    return y;
+}
+
+quint32 herdTotal(quint32 bulls, qint32 cows, quint32 pregnantHeifers, quint32 openHeifers, quint32 youngMale,
+                  quint32 youngFemale, quint32 calvesMale, quint32 calvesFemale, quint32 fattening)
+{
+    return bulls + quint32(qMax(cows, 0)) + pregnantHeifers + openHeifers + youngMale + youngFemale + calvesMale
+           + calvesFemale + fattening;
+}
+
+bool HerdCount::step(const data::Result &result)
+{
+    if (!result)
+        m_errors << result.text();
+    return bool(result);
+}
+
+bool HerdCount::countByOffice(const ControlYear &year)
+{
+    m_errors.clear();
+    bool ok = step(Internal::openWorkTable(m_session, GODOBR::def(), QString::fromLatin1(kOfficeCountTable)));
+    ok = step(Internal::openWorkTable(m_session, OBRTD::def(), QString::fromLatin1(kTurnoverTable))) && ok;
+    if (!ok)
+        return false;
+    ok = step(ensureCalendar(year.from, year.to)) && ok;
+    ok = step(fillCategories(year.to, false)) && ok;
+    ok = step(fillTurnover(year.from, year.to)) && ok;
+    ok = step(applyFeedingDays()) && ok;
+    ok = step(recomputeTotals(false)) && ok;
+    return ok;
+}
+
+bool HerdCount::countByHolding(qint32 reference)
+{
+    m_errors.clear();
+    if (!step(Internal::openWorkTable(m_session, GODOBRG::def(), QString::fromLatin1(kHoldingCountTable))))
+        return false;
+    bool ok = step(fillCategories(reference, true));
+    ok = step(recomputeTotals(true)) && ok;
+    return ok;
+}
+
+void HerdCount::dropWorkTables(bool holding)
+{
+    if (holding) {
+        Internal::dropWorkTable(m_session, GODOBRG::def());
+    } else {
+        Internal::dropWorkTable(m_session, GODOBR::def());
+        Internal::dropWorkTable(m_session, OBRTD::def());
+    }
+}
+
+// The calendar table holds one row per day; the turnover joins it. Only the
+// days missing from it are added, in one transaction.
+data::Result HerdCount::ensureCalendar(qint32 from, qint32 to)
+{
+    data::TableAccess &days = m_session.access<DANI>();
+    if (data::Result r = days.open(); !r)
+        return r;
+    data::Result r;
+    const QVariant present = Internal::scalar(m_session, QStringLiteral("SELECT COUNT(*) FROM {DANI} WHERE DAN = :d"),
+                                              {{QStringLiteral("d"), to}}, &r);
+    if (!r || present.toLongLong() > 0) {
+        days.close();
+        return r;
+    }
+    QSet<qint32> have;
+    {
+        data::Statement s(m_session, QStringLiteral("SELECT DAN FROM {DANI} WHERE DAN BETWEEN :a AND :b"));
+        s.bind(QStringLiteral("a"), from);
+        s.bind(QStringLiteral("b"), to);
+        if (r = s.exec(); !r) {
+            days.close();
+            return r;
+        }
+        while (s.next())
+            have.insert(s.value(0).toInt());
+    }
+    data::Transaction tx(m_session);
+    if (!tx.started()) {
+        days.close();
+        return tx.started();
+    }
+    for (qint32 d = from; d <= to; ++d) {
+        if (have.contains(d))
+            continue;
+        if (r = run(m_session, QStringLiteral("INSERT INTO {DANI} (DAN) VALUES (:d)"), {{QStringLiteral("d"), d}}); !r) {
+            days.close();
+            return r;
+        }
+    }
+    r = tx.commit();
+    days.close();
+    return r;
+}
+
+// One statement: seven counting selects (cows, pregnant heifers, heifers not
+// inseminated, calves and young cattle by sex), summed per breed and office
+// (or owner). Only animals of active owners whose place exists are counted.
+// A calf or young animal is a calving of a living cow in the register, counted
+// under the dam's breed; its age on the reference day decides the category
+// (calf: 1 to 183 days, young cattle: 184 to 364 days).
+data::Result HerdCount::fillCategories(qint32 reference, bool holding)
+{
+    const data::TableDef &target = holding ? GODOBRG::def() : GODOBR::def();
+    const QString label = QString::fromUtf8(target.label);
+    const QString group = holding ? QStringLiteral("g.SH_VLASNIKA") : QStringLiteral("m.SH_SLUZBE");
+    // The calf marks left out differ between the two counts.
+    const QString lastMark = holding ? QStringLiteral("9") : QStringLiteral("P");
+    const QString from = QStringLiteral(
+        " FROM {GRLA} g JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
+        " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA WHERE v.NEAKTIVAN = 0 AND ");
+    auto select = [&](const QString &tables, const QString &where, int category) {
+        QStringList values(7, QStringLiteral("0"));
+        values[category] = QStringLiteral("1");
+        return QStringLiteral("SELECT g.RASA AS RASA, %1 AS GRP, %2 AS K, %3 AS JS, %4 AS JO, %5 AS JM, %6 AS JZ,"
+                              " %7 AS TM, %8 AS TZ")
+                   .arg(group, values[0], values[1], values[2], values[3], values[4], values[5])
+                   .arg(values[6])
+               + tables + where;
+    };
+    const QString calves = QStringLiteral(
+        " FROM {Promene} p JOIN {GRLA} g ON g.IDG = p.IDG JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
+        " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA WHERE v.NEAKTIVAN = 0 AND g.STATUS <> 'I'"
+        " AND COALESCE(p.STATUS_T, '') <> 'M' AND COALESCE(p.TOK, '') <> 'P'"
+        " AND COALESCE(p.OZNAKA, '') NOT IN ('U', 'I', '%1') AND ").arg(lastMark);
+    const QString male = QStringLiteral("COALESCE(p.POL, '') = 'M'");
+    const QString female = QStringLiteral("COALESCE(p.POL, '') <> 'M'");
+    const QString calfAge = QStringLiteral(":r - p.DATUM_T > 0 AND :r - p.DATUM_T <= 183");
+    const QString youngAge = QStringLiteral(":r - p.DATUM_T > 183 AND :r - p.DATUM_T < 365");
+    const QStringList parts = {
+        select(from, QStringLiteral("g.JUNICA = 0 AND (g.STATUS <> 'I' OR g.DATIM_IZLUCENJA > :r)"), 0),
+        select(from, QStringLiteral("g.JUNICA = 1 AND :r - g.DATUM > 365 AND g.STATUS <> 'I' AND EXISTS "
+                                    "(SELECT 1 FROM {Osemen} o WHERE o.IDG = g.IDG AND o.NALAZ = '+' AND o.DATUM_O <> 0)"),
+               1),
+        select(from, QStringLiteral("g.JUNICA = 1 AND :r - g.DATUM > 365 AND g.STATUS <> 'I' AND NOT EXISTS "
+                                    "(SELECT 1 FROM {Osemen} o WHERE o.IDG = g.IDG AND o.DATUM_O <> 0)"),
+               2),
+        select(calves, youngAge + QStringLiteral(" AND ") + male, 3),
+        select(calves, youngAge + QStringLiteral(" AND ") + female, 4),
+        select(calves, calfAge + QStringLiteral(" AND ") + male, 5),
+        select(calves, calfAge + QStringLiteral(" AND ") + female, 6),
+    };
+    // Every column of the work table in its order: the counts where they
+    // belong, 0 in the rest.
+    QHash<QString, QString> value = {
+        {QStringLiteral("RASA"), QStringLiteral("c.RASA")},
+        {QStringLiteral("KRAVAPOSLE"), QStringLiteral("SUM(c.K)")},
+        {QStringLiteral("JUNICES"), QStringLiteral("SUM(c.JS)")},
+        {QStringLiteral("JUNICEO"), QStringLiteral("SUM(c.JO)")},
+        {QStringLiteral("JUNADM"), QStringLiteral("SUM(c.JM)")},
+        {QStringLiteral("JUNADZ"), QStringLiteral("SUM(c.JZ)")},
+        {QStringLiteral("TELADM"), QStringLiteral("SUM(c.TM)")},
+        {QStringLiteral("TELADZ"), QStringLiteral("SUM(c.TZ)")},
+    };
+    if (holding)
+        value.insert(QStringLiteral("SH_VLASNIKA"), QStringLiteral("c.GRP"));
+    else
+        value.insert(QStringLiteral("SH_SLUZBE"), QStringLiteral("c.GRP"));
+    const QStringList columns = Internal::columns(target);
+    QStringList values;
+    for (const QString &column : columns)
+        values << value.value(column.toUpper(), QStringLiteral("0"));
+    const QString sql = QStringLiteral("INSERT INTO {%1} (%2) SELECT %3 FROM (%4) c GROUP BY c.RASA, c.GRP")
+                            .arg(label, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
+                                 parts.join(QStringLiteral(" UNION ALL ")));
+    return run(m_session, sql, {{QStringLiteral("r"), reference}});
+}
+
+// The cows followed over the control year: cows (not heifers) alive now or
+// culled within the year, whatever the owner's state, each with her office,
+// breed, first calving and culling date. For every day of the year (from the
+// calendar table) and every office and breed, the number of those cows that had
+// calved by that day and were not culled before it.
+data::Result HerdCount::fillTurnover(qint32 from, qint32 to)
+{
+    const QString sql = QStringLiteral(
+        "INSERT INTO {OBRTD} (SH_VLASNIKA, SH_SLUZBE, DAN, RASA, STANJE)"
+        " SELECT '', c.SH_SLUZBE, d.DAN, c.RASA,"
+        " SUM(CASE WHEN c.PRVO <= d.DAN AND (c.STATUS <> 'I' OR c.DATIM_IZLUCENJA >= d.DAN) THEN 1 ELSE 0 END)"
+        " FROM (SELECT g.RASA AS RASA, m.SH_SLUZBE AS SH_SLUZBE, g.STATUS AS STATUS,"
+        " g.DATIM_IZLUCENJA AS DATIM_IZLUCENJA,"
+        " (SELECT MIN(p.DATUM_T) FROM {Promene} p WHERE p.IDG = g.IDG AND p.PARITET >= 1 AND p.DATUM_T > 0) AS PRVO"
+        " FROM {GRLA} g JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
+        " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA"
+        " WHERE g.JUNICA = 0 AND (g.STATUS <> 'I' OR (g.DATIM_IZLUCENJA >= :a AND g.DATIM_IZLUCENJA <= :b))) c"
+        " CROSS JOIN {DANI} d WHERE d.DAN >= :a AND d.DAN <= :b"
+        " GROUP BY c.SH_SLUZBE, c.RASA, d.DAN");
+    return run(m_session, sql, {{QStringLiteral("a"), from}, {QStringLiteral("b"), to}});
+}
+
+data::Result HerdCount::applyFeedingDays()
+{
+    return run(m_session, QStringLiteral(
+        "UPDATE {GODOBR} SET HRDANI = COALESCE((SELECT SUM(o.STANJE) FROM {OBRTD} o"
+        " WHERE o.SH_SLUZBE = {GODOBR}.SH_SLUZBE AND o.RASA = {GODOBR}.RASA), 0)"));
+}
+
+data::Result HerdCount::recomputeTotals(bool holding)
+{
+    return run(m_session, QStringLiteral("UPDATE {%1} SET UKUPNO = BIKOVA + KRAVAPOSLE + JUNICES + JUNICEO + JUNADM"
+                                         " + JUNADZ + TELADM + TELADZ + TOV")
+                              .arg(holding ? QStringLiteral("GODOBRG") : QStringLiteral("GODOBR")));
+}
+
+} // namespace krave::reviews

@@ -1,0 +1,262 @@
+// PregledBrojnoStanje (counts per breed and office, with the turnover behind
+// the feeding days and the printed form) and PregledBrojnoStanjeGaz (counts per
+// breed and holding on a chosen day).
+
+#include "reviewwindows.h"
+
+#include "herdcount.h"
+#include "herdcountprint.h"
+
+#include "krave_dict/owners.h"
+#include "krave_dict/worktables.h"
+#include "platform/core/picture.h"
+#include "platform/data/condition.h"
+#include "platform/data/filterexpression.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/calendardialog.h"
+#include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+namespace krave::reviews {
+
+namespace {
+
+// The count columns, shared by both lists (table 0 is the work table).
+template<class Work>
+void countColumns(ui::ListDeclaration &d)
+{
+    d.column(QStringLiteral("Bikova"), Work::Field::BIKOVA, QStringLiteral("@n7"));
+    d.column(QStringLiteral("Krava"), Work::Field::KRAVAPOSLE, QStringLiteral("@n7"));
+    d.column(QStringLiteral("Pred vo"), Work::Field::JUNICEO, QStringLiteral("@n7")).group = QStringLiteral("Junica");
+    d.column(QStringLiteral("Steonih"), Work::Field::JUNICES, QStringLiteral("@n7")).group = QStringLiteral("Junica");
+    d.column(QStringLiteral("M"), Work::Field::JUNADM, QStringLiteral("@n7")).group = QStringLiteral("Junad 6-12");
+    d.column(QStringLiteral("Z"), Work::Field::JUNADZ, QStringLiteral("@n7")).group = QStringLiteral("Junad 6-12");
+    d.column(QStringLiteral("M"), Work::Field::TELADM, QStringLiteral("@n7")).group = QStringLiteral("Telad do 6");
+    d.column(QStringLiteral("Z"), Work::Field::TELADZ, QStringLiteral("@n7")).group = QStringLiteral("Telad do 6");
+    d.column(QStringLiteral("Tov"), Work::Field::TOV, QStringLiteral("@n7"));
+    d.column(QStringLiteral("Ukupno"), Work::Field::UKUPNO, QStringLiteral("@n7")).editable = false;
+}
+
+// Runs the count in the "Executing query..." window; each failed step is told.
+void runCount(const ui::ProcedureCall &call, const QString &name, const std::function<bool(HerdCount &)> &count)
+{
+    HerdCount counter(*call.session);
+    ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
+    progress.setProcedureName(name);
+    progress.setCancellable(false);
+    progress.setRange(8);
+    progress.setText(QStringLiteral("Obrada u toku..."));
+    progress.run([&](ui::ProcessWindow &w) {
+        count(counter);
+        w.setProgress(8);
+        return false;
+    });
+    for (const QString &error : counter.errors())
+        ui::MessageBox::show(error);
+}
+
+HerdCountPrintValues printValues(int year, qint32 reference)
+{
+    return {Internal::setting("NAZIVFIRME"), Internal::setting("Adresa"), Internal::setting("Mesto"), year, reference};
+}
+
+// VidiObrtStadaGO: the turnover of one office and breed, day by day.
+class TurnoverWindow : public ui::ListWindow
+{
+public:
+    TurnoverWindow(const ui::ProcedureCall &call, int office, const QString &breed)
+        : ListWindow(call), m_office(office), m_breed(breed)
+    {
+    }
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        d.title = QStringLiteral("OBRT STADA");
+        d.table<OBRTD>();
+        d.order(QStringLiteral("&1) DAN"), OBRTD::Key::PO_SLUZBI);
+        d.column(QStringLiteral("DAN"), OBRTD::Field::DAN, QStringLiteral("@d6.")).editable = false;
+        d.column(QStringLiteral("BROJ KRAVA"), OBRTD::Field::STANJE, QStringLiteral("@n7")).editable = false;
+        d.value(QStringLiteral("SLUZBA"), [this] { return QVariant(m_office); });
+        d.value(QStringLiteral("RASAGO"), [this] { return QVariant(m_breed); });
+        d.filter = QStringLiteral("OBRD:SH_SLUZBE = SLUZBA AND OBRD:RASA = RASAGO");
+    }
+    int startup() override
+    {
+        if (const int r = ListWindow::startup(); r != 0)
+            return r;
+        topArea()->addWidget(new QLabel(QStringLiteral("Služba: %1   Rasa: %2").arg(m_office).arg(m_breed)));
+        auto *total = new QLabel;
+        bottomArea()->addWidget(total);
+        auto count = [this, total] {
+            data::Statement s(*session(), QStringLiteral("SELECT SUM(STANJE) FROM {OBRTD} WHERE SH_SLUZBE = :o AND RASA = :r"));
+            s.bind(QStringLiteral("o"), m_office);
+            s.bind(QStringLiteral("r"), m_breed);
+            const qint64 sum = s.exec() && s.next() ? s.value(0).toLongLong() : 0;
+            total->setText(QStringLiteral("Ukupno: %1").arg(sum));
+        };
+        connect(list(), &ui::RecordListView::rowsReloaded, this, count);
+        count();
+        return 0;
+    }
+
+private:
+    int m_office;
+    QString m_breed;
+};
+
+class OfficeCountWindow : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        d.title = QStringLiteral("BROJNO STANJE GOVEDA");
+        d.table<GODOBR>();
+        d.editInPlace = true;
+        d.storeSortOrder = true;
+        d.order(QStringLiteral("&1) Rasa"), GODOBR::Key::po_rasi);
+        d.order(QStringLiteral("&2) Služba"), GODOBR::Key::po_sluzbi);
+        d.column(QStringLiteral("RASA"), GODOBR::Field::RASA, QStringLiteral("@s3")).editable = false;
+        d.column(QStringLiteral("Sluzba"), GODOBR::Field::SH_SLUZBE, QStringLiteral("@n2")).editable = false;
+        countColumns<GODOBR>(d);
+        d.column(QStringLiteral("hr. dana"), GODOBR::Field::HRDANI, QStringLiteral("@n9"));
+        d.action(QStringLiteral("&OBRT STADA"), [this](ui::ListWindow &, const data::FilterExpression &) {
+            if (!list()->loadCurrent())
+                return;
+            const GODOBR &row = session()->record<GODOBR>();
+            (new TurnoverWindow(callFor(QStringLiteral("VidiObrtStadaGO")), row.SH_SLUZBE, row.RASA))->execute();
+            list()->refresh();
+        });
+        d.action(QStringLiteral("&ISPIS"), [this](ui::ListWindow &, const data::FilterExpression &) {
+            HerdCountPrint print(*session(), printValues(m_year.year, m_year.to), false);
+            report::ReportRequest request;
+            reportui::runReport(print.controller(), request, widget());
+        }).needsRows = false;
+    }
+    int startup() override
+    {
+        m_year = controlYear(Internal::setting("Godina"), ui::AppState::instance().today());
+        runCount(call(), procedureName(), [this](HerdCount &c) { return c.countByOffice(m_year); });
+        if (const int r = ListWindow::startup(); r != 0)
+            return r;
+        // An edited count changes the row's total at once.
+        connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { keepTotals(false); });
+        return 0;
+    }
+    void shutdown() override
+    {
+        ListWindow::shutdown();
+        if (session())
+            HerdCount(*session()).dropWorkTables(false);
+    }
+
+public:
+    // Sets UKUPNO again where an edit made it stale, then shows the rows anew.
+    void keepTotals(bool holding)
+    {
+        data::Statement s(*session(), QStringLiteral("UPDATE {%1} SET UKUPNO = BIKOVA + KRAVAPOSLE + JUNICES + JUNICEO"
+                                                     " + JUNADM + JUNADZ + TELADM + TELADZ + TOV WHERE UKUPNO <> BIKOVA"
+                                                     " + KRAVAPOSLE + JUNICES + JUNICEO + JUNADM + JUNADZ + TELADM + TELADZ + TOV")
+                                          .arg(holding ? QStringLiteral("GODOBRG") : QStringLiteral("GODOBR")));
+        if (s.exec() && s.rowsAffected() > 0)
+            list()->refresh();
+    }
+
+protected:
+    ui::ProcedureCall callFor(const QString &name) const
+    {
+        ui::ProcedureCall c = call();
+        c.name = name;
+        c.request = ui::RequestCode::None;
+        c.caller = widget();
+        return c;
+    }
+
+    ControlYear m_year;
+};
+
+class HoldingCountWindow : public OfficeCountWindow
+{
+public:
+    HoldingCountWindow(const ui::ProcedureCall &call, qint32 day) : OfficeCountWindow(call), m_day(day) {}
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        d.title = QStringLiteral("BROJNO STANJE GOVEDA PO GAZDINSTVIMA");
+        d.table<GODOBRG>();
+        const int owner = d.join(VLASNICI::def(), data::View::Join::LeftOuter,
+                                 {{GODOBRG::Field::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
+        d.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
+        d.editInPlace = true;
+        d.order(QStringLiteral("&1) Rasa"), GODOBRG::Key::po_rasi);
+        d.order(QStringLiteral("&2) Služba"), GODOBRG::Key::po_sluzbi);
+        d.column(QStringLiteral("RASA"), GODOBRG::Field::RASA, QStringLiteral("@s25")).editable = false;
+        d.column(QStringLiteral("SIFRA"), GODOBRG::Field::SH_VLASNIKA, QStringLiteral("@s4")).editable = false;
+        d.column(QStringLiteral("VLASNIK"), VLASNICI::Field::IME, QStringLiteral("@s25"), owner).editable = false;
+        countColumns<GODOBRG>(d);
+        d.query(QStringLiteral("PregledBrojnoStanjeGaz"),
+                {{QStringLiteral("RASA"), QStringLiteral("GODG:RASA"), QStringLiteral("@s3")},
+                 {QStringLiteral("SIFRA MESTA"), QStringLiteral("VLA:SH_MESTA"), QStringLiteral("@s5")},
+                 {QStringLiteral("SIFRA ROO"), QStringLiteral("MES:SH_SLUZBE"), QStringLiteral("@n02")}});
+        d.action(QStringLiteral("&ISPIS"), [this](ui::ListWindow &, const data::FilterExpression &query) {
+            HerdCountPrint print(*session(), printValues(0, m_day), true);
+            print.setQuery(query.condition(session()->dialect()));
+            report::ReportRequest request;
+            reportui::runReport(print.controller(), request, widget());
+        }).needsRows = false;
+    }
+    int startup() override
+    {
+        runCount(call(), procedureName(), [this](HerdCount &c) { return c.countByHolding(m_day); });
+        if (const int r = ListWindow::startup(); r != 0)
+            return r;
+        connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { keepTotals(true); });
+        return 0;
+    }
+    void shutdown() override
+    {
+        ListWindow::shutdown();
+        if (session())
+            HerdCount(*session()).dropWorkTables(true);
+    }
+
+private:
+    qint32 m_day;
+};
+
+} // namespace
+
+ui::ResponseCode herdCountByOffice(const ui::ProcedureCall &call)
+{
+    return (new OfficeCountWindow(call))->execute();
+}
+
+// The day is asked first ("ODREDI DATUM", "Stanje na dan:"); cancelled, no window opens.
+ui::ResponseCode herdCountByHolding(const ui::ProcedureCall &call)
+{
+    ui::AppState &state = ui::AppState::instance();
+    ui::CalendarDialog dialog(state.period().to, call.caller);
+    dialog.setWindowTitle(QStringLiteral("ODREDI DATUM - Stanje na dan:"));
+    if (dialog.exec() != QDialog::Accepted)
+        return ui::ResponseCode::Cancelled;
+    ui::Period period = state.period();
+    period.to = dialog.selectedDay();
+    state.setPeriod(period);
+    return (new HoldingCountWindow(call, period.to))->execute();
+}
+
+} // namespace krave::reviews

@@ -1,0 +1,31 @@
+#pragma once
+// Small helpers of the reviews' hand-written SQL (not part of the module's API).
+
+#include "platform/data/error.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVariantMap>
+
+namespace data {
+class Session;
+struct TableDef;
+}
+
+namespace krave::reviews::Internal {
+
+// Runs `sql` with the named values bound; `rows` (when given) gets the number
+// of rows it changed.
+data::Result run(data::Session &session, const QString &sql, const QVariantMap &values = {}, int *rows = nullptr);
+// The first column of the first row of a SELECT, or an invalid value.
+QVariant scalar(data::Session &session, const QString &sql, const QVariantMap &values = {}, data::Result *result = nullptr);
+// The SQL column names of a table's fields, in declaration order.
+QStringList columns(const data::TableDef &table);
+// Opens a work table under `name` (creating it) and leaves it open.
+data::Result openWorkTable(data::Session &session, const data::TableDef &table, const QString &name);
+// Drops a table (its name in force) on the session's connection.
+data::Result dropTable(data::Session &session, const data::TableDef &table);
+// Closes and drops a work table of the session.
+void dropWorkTable(data::Session &session, const data::TableDef &table);
+
+} // namespace krave::reviews::Internal

@@ -1,0 +1,234 @@
+#include "reviewsfixture.h"
+
+#include "krave/registry/reviews/culledexport.h"
+#include "krave/registry/reviews/culledlist.h"
+#include "krave_dict/reports.h"
+#include "platform/core/codepage.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+
+#include <QtCore/QFile>
+
+using namespace krave::reviews;
+
+namespace {
+
+class CulledListTest : public reviewstest::ReviewsTest
+{
+protected:
+    void SetUp() override
+    {
+        ReviewsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        addHerd();
+    }
+    CulledQuery query(const QString &merge = QStringLiteral("NE"), const QString &breed = QStringLiteral("HF"))
+    {
+        return {core::dayNumber(2024, 10, 1), R, breed, merge, 1};
+    }
+    QStringList listed()
+    {
+        data::Statement st(*session, QStringLiteral(
+            "SELECT IDG, DATUMT, TEL, UBZL, UKML, UKMM, UKPROT, UKTEL, UKZIV, UKMRT, SIFRA_RIZL, RAZLOG_IZL,"
+            " VLASNIK, MESTO, SH_SLUZBE, ID4 FROM {SPERIOD} ORDER BY ID4"));
+        EXPECT_TRUE(st.exec());
+        QStringList out;
+        while (st.next()) {
+            QStringList r;
+            for (int i = 0; i < 16; ++i)
+                r << st.value(i).toString();
+            out << r.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    int centralRows()
+    {
+        data::Statement st(*session, QStringLiteral("SELECT COUNT(*) FROM {EIIZLUCEN_KOD}"));
+        EXPECT_TRUE(st.exec());
+        return st.next() ? st.value(0).toInt() : -1;
+    }
+    CentralSend send(const QString &code)
+    {
+        return {code, 2025, core::dayNumber(2024, 10, 1), R, QStringLiteral("ООО Мачва"), QStringLiteral(" 0812345 ")};
+    }
+};
+
+} // namespace
+
+REVIEWS_ENGINES(CulledListTest);
+
+TEST(CulledBreeds, RhfJoinsHfOnlyWhenTheSettingSaysSo)
+{
+    EXPECT_EQ(secondBreed(QStringLiteral("HF"), QStringLiteral("DA")), QStringLiteral("RHF"));
+    EXPECT_EQ(secondBreed(QStringLiteral("HF"), QStringLiteral("da")), QStringLiteral("RHF"));
+    EXPECT_EQ(secondBreed(QStringLiteral("HF"), QStringLiteral("NE")), QStringLiteral("HF"));
+    EXPECT_EQ(secondBreed(QStringLiteral("SIM"), QStringLiteral("DA")), QStringLiteral("SIM"));
+}
+
+TEST(CulledTotals, CountAndTruncatedAverage)
+{
+    EXPECT_EQ(culledTotals(QList<qint32>{}).animals, 0);
+    EXPECT_EQ(culledTotals(QList<qint32>{}).averageDays, 0);
+    const CulledTotals t = culledTotals(QList<qint32>{2000, 1201, 1000});
+    EXPECT_EQ(t.animals, 3);
+    EXPECT_EQ(t.averageDays, 1400);
+}
+
+// C2 (culled on R, one calving, one lactation, reason 3) and C7 (culled R-300,
+// one dead calf, no lactation, reason without a row); C3 is culled after the
+// period, C9 is RHF, C10 of office 2, C11 of an unknown owner.
+TEST_P(CulledListTest, RowsOfThePeriodBreedAndOrganisation)
+{
+    int rows = 0;
+    ASSERT_TRUE(fillCulledList(*session, query(), &rows));
+    EXPECT_EQ(rows, 2);
+    const QString c2 = QStringLiteral("RS0000000002|%1|1|1|6000|240|200|1|1|0|3|Стерилитет|Петровић Марко|Богатић|1|0002").arg(R - 400);
+    const QString c7 = QStringLiteral("RS0000000007|%1|1|0|0|0|0|1|0|1|0||Петровић Марко|Богатић|1|0007").arg(R - 500);
+    EXPECT_EQ(listed(), QStringList({c2, c7}));
+    const CulledTotals t = culledTotals(*session);
+    EXPECT_EQ(t.animals, 2);
+    EXPECT_EQ(t.averageDays, (2000 + 1201) / 2);
+}
+
+TEST_P(CulledListTest, MergedBreedListsRhfToo)
+{
+    int rows = 0;
+    ASSERT_TRUE(fillCulledList(*session, query(QStringLiteral("DA")), &rows));
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(culledTotals(*session).averageDays, 1400);
+}
+
+TEST_P(CulledListTest, SendPutsTheListIntoTheCentralTable)
+{
+    ASSERT_TRUE(fillCulledList(*session, query()));
+    int sent = 0;
+    const data::Result r = sendCulledToCentral(*session, send(QStringLiteral("2025-10-15-153012")), &sent);
+    ASSERT_TRUE(r) << r.text().toStdString();
+    EXPECT_EQ(sent, 2);
+    data::Statement st(*session, QStringLiteral(
+        "SELECT NAZIVOOO, IDOOO, IDVLASNIKA, IDROO, SH_SLUZBE, GODINA, ODDO, ID, HB, DEO, DATUM_R, DATUM_I, DATUM_T,"
+        " PARITET, RAZLOG, UZPM, BMRT, RASA, NAZIVVLASNIKA, ODDATUMA, DODATUMA, KOD_OZNAKA, DATUM_IX, DATUM_TX"
+        " FROM {EIIZLUCEN_KOD} ORDER BY ID"));
+    ASSERT_TRUE(st.exec());
+    ASSERT_TRUE(st.next());
+    QStringList first;
+    for (int i = 0; i < 24; ++i)
+        first << st.value(i).toString();
+    EXPECT_EQ(first.join(QLatin1Char('|')),
+              QStringLiteral("ООО Мачва|0812345|BPGO1|ROO1|1|2025|01.10.2024-30.09.2025|RS0000000002|H002|A|%1|%2|%3"
+                             "|1|Стерилитет|6000|0|HF|Петровић Марко|%4|%2|2025-10-15-153012|2025-09-30|2024-08-26")
+                  .arg(R - 2000).arg(R).arg(R - 400).arg(core::dayNumber(2024, 10, 1)));
+    // A second send of the same list adds a second version under its own code.
+    ASSERT_TRUE(sendCulledToCentral(*session, send(QStringLiteral("2025-10-16-080000")), &sent));
+    EXPECT_EQ(centralRows(), 4);
+}
+
+TEST_P(CulledListTest, OrganisationsMarkedBgAreNotSent)
+{
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {Sluzbe} SET NS_BG = 'BG' WHERE SH_SLUZBE = 1")).exec());
+    ASSERT_TRUE(fillCulledList(*session, query()));
+    int sent = -1;
+    ASSERT_TRUE(sendCulledToCentral(*session, send(QStringLiteral("K1")), &sent));
+    EXPECT_EQ(sent, 0);
+    EXPECT_EQ(centralRows(), 0);
+}
+
+TEST_P(CulledListTest, FailedSendLeavesNoRows)
+{
+    ASSERT_TRUE(fillCulledList(*session, query()));
+    // A row already there under the same code and key as the second cow makes
+    // the insert fail part way.
+    auto &row = session->record<krave::EIIZLUCEN_KOD>();
+    row = krave::EIIZLUCEN_KOD();
+    row.KOD_OZNAKA = QStringLiteral("K1");
+    row.IDOOO = QStringLiteral("0812345");
+    row.IDVLASNIKA = QStringLiteral("BPGO1");
+    row.ID = QStringLiteral("RS0000000007");
+    ASSERT_TRUE(session->access<krave::EIIZLUCEN_KOD>().insert());
+    int sent = -1;
+    const data::Result r = sendCulledToCentral(*session, send(QStringLiteral("K1")), &sent);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(sent, 0);
+    EXPECT_EQ(centralRows(), 1);
+}
+
+TEST_P(CulledListTest, ReportYearNeedsTheCentralPeriod)
+{
+    int year = 0;
+    EXPECT_EQ(culledReportYear(*session, &year).code(), data::RecordNotFound);
+    auto &p = session->record<krave::EIPERIODI>();
+    p.IZVESTAJ = QStringLiteral("Izlucena");
+    p.GODINA = 2025;
+    ASSERT_TRUE(session->access<krave::EIPERIODI>().insert());
+    ASSERT_TRUE(culledReportYear(*session, &year));
+    EXPECT_EQ(year, 2025);
+}
+
+TEST(CulledSendCode, DateAndTime)
+{
+    EXPECT_EQ(sendCode(core::dayNumber(2025, 10, 15), core::clockValue(15, 30, 12)), QStringLiteral("2025-10-15-153012"));
+}
+
+TEST_P(CulledListTest, ExportFileByteForByte)
+{
+    ASSERT_TRUE(fillCulledList(*session, query()));
+    EXPECT_EQ(culledExportFileName(QStringLiteral("HF "), 3), QStringLiteral("IZLUCENO_HF_03.txt"));
+    // C2 gets a second lactation numbered 16 (not written) and a row of parity 0.
+    addLactation(QStringLiteral("RS0000000002"), 16, 5000, 200, 170);
+    addCalving(QStringLiteral("RS0000000002"), R - 30, 0);
+    // Names in Latin letters of the code page.
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {VLASNICI} SET IME = 'Petrović Šćepan Đuro' WHERE SH_VLASNIKA = 'O1'")).exec());
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {MESTA} SET NAZIV = 'Bogatić' WHERE SH_MESTA = 'P1'")).exec());
+    const QString path = folder.filePath(culledExportFileName(QStringLiteral("HF"), 1));
+    {
+        QFile old(path);   // an older file of the same name is replaced
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents that are longer than nothing\r\n");
+    }
+    const CulledExportResult r = writeCulledExport(*session, path);
+    ASSERT_TRUE(r.result) << r.result.text().toStdString();
+    EXPECT_EQ(r.lines, 2);
+
+    const QStringList header = culledExportHeader();
+    ASSERT_EQ(header.size(), 186);
+    EXPECT_EQ(header.mid(0, 5), QStringList({"ID", "DATUMR", "DATUM1T", "DANA1L", "MLEKA1L"}));
+    EXPECT_EQ(header.mid(13, 3), QStringList({"PROT305_1L%", "DANA2L", "MLEKA2L"}));
+    EXPECT_EQ(header.mid(168, 3), QStringList({"DATIZL", "DATUM2T", "DATUM3T"}));
+    EXPECT_EQ(header.mid(183), QStringList({"RAZLOGIZL", "VLASNIK", "MESTO"}));
+
+    const QString emptyLactation = QStringLiteral("   0\t     0\t    0.00\t  0.00\t    0.00\t  0.00\t     0\t    0.00\t  0.00\t    0.00\t  0.00");
+    QStringList empties;
+    for (int i = 0; i < 14; ++i)
+        empties << emptyLactation;
+    const QString noDates = QString(13, QLatin1Char('\t'));   // DATUM2T .. DATUM15T, all empty
+    const QString c2 = QStringLiteral("RS0000000002\t") + core::dateOf(R - 2000).toString(QStringLiteral("dd.MM.yyyy"))
+                       + QStringLiteral("\t26.08.2024\t")
+                       + QStringLiteral(" 305\t  6000\t  240.00\t  4.00\t  200.00\t  3.35\t  5900\t  236.00\t  3.96\t  197.00\t  3.30\t")
+                       + empties.join(QLatin1Char('\t')) + QStringLiteral("\t30.09.2025\t") + noDates
+                       + QStringLiteral("\tKlanje\tPetrović Šćepan Đuro\tBogatić");
+    const QString c7 = QStringLiteral("RS0000000007\t") + core::dateOf(R - 1501).toString(QStringLiteral("dd.MM.yyyy"))
+                       + QStringLiteral("\t18.05.2024\t") + emptyLactation + QLatin1Char('\t') + empties.join(QLatin1Char('\t'))
+                       + QStringLiteral("\t04.12.2024\t") + noDates + QStringLiteral("\tKlanje\tPetrović Šćepan Đuro\tBogatić");
+    const QByteArray expected = core::encodeText(header.join(QLatin1Char('\t')) + QStringLiteral("\r\n") + c2
+                                                     + QStringLiteral("\r\n") + c7 + QStringLiteral("\r\n"),
+                                                 core::CodePage::Cp1250);
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_EQ(bytes, expected);
+    for (const QByteArray &line : bytes.split('\n')) {
+        if (!line.isEmpty()) {
+            EXPECT_EQ(line.count('\t'), 185);
+        }
+    }
+}
+
+TEST_P(CulledListTest, ExportReportsAFileThatCannotBeWritten)
+{
+    ASSERT_TRUE(fillCulledList(*session, query()));
+    const CulledExportResult r = writeCulledExport(*session, folder.filePath(QStringLiteral("missing/IZLUCENO_HF_01.txt")));
+    EXPECT_FALSE(r.result);
+    EXPECT_EQ(r.lines, 0);
+}

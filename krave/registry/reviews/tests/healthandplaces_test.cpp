@@ -1,0 +1,121 @@
+#include "golden.h"
+#include "reviewsfixture.h"
+
+#include "krave/registry/reviews/healthreview.h"
+#include "krave/registry/reviews/placecorrection.h"
+#include "krave_dict/milk.h"
+#include "krave_dict/reproduction.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/connection.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+
+using namespace krave::reviews;
+
+namespace {
+
+class ReviewsWithHerd : public reviewstest::ReviewsTest
+{
+protected:
+    void SetUp() override
+    {
+        ReviewsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        addHerd();
+    }
+    void addTreatment(const QString &id, int number, qint32 day, const QString &finding)
+    {
+        auto &t = session->record<krave::LECENJE>();
+        t = krave::LECENJE();
+        t.IDG = id;
+        t.RB = quint16(number);
+        t.DATUM = day;
+        t.NALAZ = finding;
+        t.LECENJE = QStringLiteral("Antibiotik");
+        ASSERT_TRUE(session->access<krave::LECENJE>().insert());
+    }
+    QStringList rows(const QString &sql)
+    {
+        data::Statement st(*session, sql);
+        EXPECT_TRUE(st.exec());
+        QStringList out;
+        while (st.next()) {
+            QStringList r;
+            for (int i = 0; st.value(i).isValid(); ++i)
+                r << st.value(i).toString();
+            out << r.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+};
+
+} // namespace
+
+REVIEWS_ENGINES(ReviewsWithHerd);
+
+// C1 has three treatments in the period and two outside it; C9 (RHF) one in
+// it; C5 (office 2) one in it.
+TEST_P(ReviewsWithHerd, HealthReviewListsAndPrintsThePeriodsTreatments)
+{
+    const qint32 from = core::dayNumber(2025, 1, 1), to = core::dayNumber(2025, 6, 30);
+    const QString c1 = QStringLiteral("RS0000000001");
+    addTreatment(c1, 1, from - 1, QStringLiteral("Mastitis (before)"));
+    addTreatment(c1, 2, from, QStringLiteral("Mastitis"));
+    addTreatment(c1, 3, from + 40, QStringLiteral("Hromost"));
+    addTreatment(c1, 4, to, QStringLiteral("Metritis"));
+    addTreatment(c1, 5, to + 1, QStringLiteral("After"));
+    addTreatment(QStringLiteral("RS0000000009"), 1, from + 5, QStringLiteral("RHF"));
+    addTreatment(QStringLiteral("RS0000000005"), 1, from + 5, QStringLiteral("Office 2"));
+    const HealthQuery query{from, to, QStringLiteral("HF"), 1};
+
+    data::View view(*session, krave::LECENJE::def());
+    prepareHealthView(view, query);
+    view.orderByKey(krave::LECENJE::Key::PO_DATUMU);
+    ASSERT_TRUE(view.open());
+    qint64 count = 0;
+    ASSERT_TRUE(view.count(&count));
+    EXPECT_EQ(count, 3);
+
+    HealthPrint print(*session, {QStringLiteral("OOO Mačva"), QStringLiteral("Bogatić"), QStringLiteral("PSS Šabac"), query});
+    report::TextRenderer text;
+    report::ReportRequest request;
+    ASSERT_EQ(print.runTo(text, request), report::ReportOutcome::Completed) << print.controller().errorString().toStdString();
+    reviewstest::expectGolden(text.text(), QStringLiteral("health_print.txt"));
+    EXPECT_EQ(text.text().count(QStringLiteral("| / | 3 |")), 3);
+}
+
+// O1 moves to place P2. C1's event recorded under O2 gets P2 too; an event
+// recorded under an unknown owner keeps its place; C11 (unknown owner) keeps
+// its place; lactations follow the animal's current owner.
+TEST_P(ReviewsWithHerd, PlaceCorrectionFollowsTheOwners)
+{
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {VLASNICI} SET SH_MESTA = 'P2' WHERE SH_VLASNIKA = 'O1'")).exec());
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {GRLA} SET SH_MESTA = 'OLD', TETOVIR_GR = 'T' || IDG")).exec());
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {Promene} SET SH_VLASNIKA = 'O1', SH_MESTA = 'OLD'")).exec());
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {Promene} SET SH_VLASNIKA = 'O2' WHERE IDG = 'RS0000000001' AND PARITET = 1")).exec());
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {Promene} SET SH_VLASNIKA = 'ZZ' WHERE IDG = 'RS0000000001' AND PARITET = 2")).exec());
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {ZLaktac} SET SH_VLASNIKA = 'O9', SH_MESTA = 'OLD'")).exec());
+    EXPECT_TRUE(correctPlaces(*session).isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, SH_MESTA FROM {GRLA} WHERE IDG IN ('RS0000000001', 'RS0000000005', 'RS0000000011') ORDER BY IDG")),
+              QStringList({"RS0000000001|P2", "RS0000000005|P2", "RS0000000011|OLD"}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT PARITET, SH_VLASNIKA, SH_MESTA, TETOVIR_GR FROM {Promene} WHERE IDG = 'RS0000000001' ORDER BY PARITET")),
+              QStringList({"1|O2|P2|TRS0000000001", "2|ZZ|OLD|", "3|O1|P2|TRS0000000001"}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, SH_VLASNIKA, SH_MESTA, TETOVIR_GR FROM {ZLaktac}")),
+              QStringList({"RS0000000002|O1|P2|TRS0000000002"}));
+}
+
+TEST_P(ReviewsWithHerd, PlaceCorrectionReportsEachFailedStep)
+{
+    {
+        const data::Result dropped = session->connection().exec(QStringLiteral("DROP TABLE ") + session->access<krave::ZLaktac>().sqlName());
+        ASSERT_TRUE(dropped) << dropped.text().toStdString();
+    }
+    const QStringList failures = correctPlaces(*session);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures.first().contains(QStringLiteral("#C "))) << failures.first().toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {GRLA} WHERE SH_MESTA = 'P1'")).value(0).toInt() > 0, true);
+}

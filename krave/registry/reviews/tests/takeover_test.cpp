@@ -1,0 +1,278 @@
+#include "reviewsfixture.h"
+
+#include "krave/registry/reviews/takeover.h"
+#include "krave/registry/reviews/reviewwindows.h"
+#include "krave/registry/reviews/transfercode.h"
+#include "krave_dict/register.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+using namespace krave::reviews;
+
+namespace {
+
+const QString kCode = QStringLiteral("005000123");
+
+// Organisation 5 hands three cows over to organisation 7; both databases are
+// files of one data folder and share its central file.
+class TakeOverTest : public reviewstest::ReviewsTest
+{
+protected:
+    void SetUp() override
+    {
+        ReviewsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        session = newSession(5);
+        openTables(*session);
+        addOffice(1, QStringLiteral("ПСС Шабац"));
+        addPlace(QStringLiteral("P5"), 1, QStringLiteral("Šabac"));
+        addOwner(QStringLiteral("O5"), QStringLiteral("P5"), QStringLiteral("Seller"));
+        addOwner(QStringLiteral("O6"), QStringLiteral("P5"), QStringLiteral("Second"));
+        addAnimal(QStringLiteral("RS0000000501"), QStringLiteral("O5"), QStringLiteral("HF"), R - 2000, false, 0,
+                  QStringLiteral("B1"), QStringLiteral("RS0000000900"));
+        addAnimal(QStringLiteral("RS0000000502"), QStringLiteral("O5"), QStringLiteral("HF"), R - 2000, false, R - 5);
+        addAnimal(QStringLiteral("RS0000000503"), QStringLiteral("O5"), QStringLiteral("HF"), R - 2000, false, R - 5);
+        addAnimal(QStringLiteral("RS0000000504"), QStringLiteral("O5"), QStringLiteral("HF"), R - 2000, false);
+        setCulling(QStringLiteral("RS0000000502"), QStringLiteral("Prodaja za priplod"));
+        setCulling(QStringLiteral("RS0000000503"), QStringLiteral("Uginula"));
+        addCalving(QStringLiteral("RS0000000501"), R - 400, 1);
+        addCalving(QStringLiteral("RS0000000501"), R - 100, 2);
+        addCalving(QStringLiteral("RS0000000504"), R - 100, 1);   // an animal not handed over
+        addInsemination(QStringLiteral("RS0000000501"), R - 380, QStringLiteral("+"));
+        addLactation(QStringLiteral("RS0000000501"), 1, 6000, 240, 200);
+        ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {Promene} SET KNJIGA = 'H12', REGBR = 7, GODREG = 2023"
+                                                             " WHERE IDG = 'RS0000000501' AND PARITET = 1")).exec());
+        issue(kCode, {QStringLiteral("RS0000000501"), QStringLiteral("RS0000000502"), QStringLiteral("RS0000000503")});
+        // A row of another code, and an event of the code for an animal not handed over.
+        issue(QStringLiteral("005000999"), {QStringLiteral("RS0000000504")});
+        ASSERT_TRUE(run(QStringLiteral("INSERT INTO {YYPROMENE} SELECT p.*, :kod FROM {Promene} p WHERE p.IDG = 'RS0000000504'"), kCode));
+        org5 = std::move(session);
+
+        session = newSession(7);
+        openTables(*session);
+        addOffice(3, QStringLiteral("ПСС Ваљево"));
+        addPlace(QStringLiteral("P7"), 3, QStringLiteral("Valjevo"));
+        addOwner(QStringLiteral("O7"), QStringLiteral("P7"), QStringLiteral("Buyer"));
+    }
+
+    data::Result run(const QString &sql, const QString &kod)
+    {
+        data::Statement st(*session, sql);
+        st.bind(QStringLiteral("kod"), kod);
+        return st.exec();
+    }
+    // What the issuing side does: the rows of the animals copied column for
+    // column under the code.
+    void issue(const QString &code, const QStringList &ids)
+    {
+        for (const QString &id : ids) {
+            const QString where = QStringLiteral(" WHERE x.IDG = '%1'").arg(id);
+            ASSERT_TRUE(run(QStringLiteral("INSERT INTO {YYGRLA} SELECT x.*, :kod FROM {GRLA} x") + where, code));
+            ASSERT_TRUE(run(QStringLiteral("INSERT INTO {YYPROMENE} SELECT x.*, :kod FROM {Promene} x") + where, code));
+            ASSERT_TRUE(run(QStringLiteral("INSERT INTO {YYOSEM} SELECT x.*, :kod FROM {Osemen} x") + where, code));
+            ASSERT_TRUE(run(QStringLiteral("INSERT INTO {YYZL} SELECT x.*, :kod FROM {ZLaktac} x") + where, code));
+        }
+    }
+    void setCulling(const QString &id, const QString &manner)
+    {
+        auto &g = session->record<krave::GRLA>();
+        g.IDG = id;
+        ASSERT_TRUE(session->access<krave::GRLA>().fetch(krave::GRLA::Key::Po_IDG));
+        g.NACINIZLUCENJA = manner;
+        g.SIFRA_RIZL = 4;
+        ASSERT_TRUE(session->access<krave::GRLA>().update());
+    }
+    QStringList rows(data::Session &s, const QString &sql)
+    {
+        data::Statement st(s, sql);
+        EXPECT_TRUE(st.exec()) << st.sql().toStdString();
+        QStringList out;
+        while (st.next()) {
+            QStringList r;
+            for (int i = 0; st.value(i).isValid(); ++i)
+                r << st.value(i).toString();
+            out << r.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    TakeOverRequest request(bool answer)
+    {
+        TakeOverRequest r;
+        r.transferCode = transferCodeOf(issuedCode(kCode));
+        r.owner = QStringLiteral("O7");
+        r.holding = QStringLiteral("RS77");
+        r.organisation = 7;
+        r.replaceExisting = [this, answer](const QString &id) {
+            asked << id;
+            return answer;
+        };
+        return r;
+    }
+
+    std::unique_ptr<data::Session> org5;
+    QStringList asked;
+};
+
+} // namespace
+
+REVIEWS_ENGINES(TakeOverTest);
+
+TEST(TransferCode, ShownCodeGivesTheTransferCodeBack)
+{
+    for (const char *code : {"005000123", "001999999", "123456789"}) {
+        const QString shown = issuedCode(QString::fromLatin1(code));
+        EXPECT_EQ(shown.size(), 11);
+        EXPECT_EQ(transferCodeOf(QStringLiteral(" ") + shown + QStringLiteral(" ")), QString::fromLatin1(code));
+        EXPECT_TRUE(issuedCodeChecks(shown));
+    }
+    EXPECT_EQ(issuingOrganisation(QStringLiteral("005000123")), 5);
+    EXPECT_TRUE(transferCodeOf(QStringLiteral("12345")).isEmpty());
+}
+
+TEST(TransferCode, RegisterReferenceOfImportedEvents)
+{
+    EXPECT_EQ(importedRegisterReference(QStringLiteral(" H12"), 7, 2023), QStringLiteral("H12-7    /2023"));
+    EXPECT_EQ(importedRegisterReference(QString(), 7, 2023), QString());
+}
+
+TEST_P(TakeOverTest, ImportIntoAnotherOrganisation)
+{
+    const TakeOverResult r = takeOverAnimals(*session, request(false));
+    ASSERT_TRUE(r.result) << r.result.text().toStdString();
+    EXPECT_FALSE(r.ownerMove);
+    EXPECT_EQ(r.underCode, 3);
+    EXPECT_EQ(r.takenOver, 3);
+    EXPECT_EQ(r.alreadyPresent, 0);
+    EXPECT_EQ(r.events, 2);
+    EXPECT_EQ(r.inseminations, 1);
+    EXPECT_EQ(r.lactations, 1);
+    EXPECT_EQ(takeOverMessage(r), QStringLiteral("Preuzeto je 3 grla.  Postoje u bazi od pre 0 !"));
+    EXPECT_TRUE(asked.isEmpty());
+    // Owner, place, office and holding are the new ones; the dam moves to IDM2;
+    // the cow sold for breeding lives again, the dead one stays culled.
+    EXPECT_EQ(rows(*session, QStringLiteral("SELECT IDG, SH_VLASNIKA, SH_MESTA, SH_SLUZBE, HID, IDM, IDM2, STATUS,"
+                                            " DATIM_IZLUCENJA, SIFRA_RIZL FROM {GRLA} ORDER BY IDG")),
+              QStringList({QStringLiteral("RS0000000501|O7|P7|3|RS77||RS0000000900|Ž|0|0"),
+                           QStringLiteral("RS0000000502|O7|P7|3|RS77|||Ž|0|0"),
+                           QStringLiteral("RS0000000503|O7|P7|3|RS77|||I|%1|4").arg(R - 5)}));
+    EXPECT_EQ(rows(*session, QStringLiteral("SELECT RECID, SH_VLASNIKA, SH_MESTA, KNJIGA, REGBR, REGISTAR2 FROM {Promene} ORDER BY RECID")),
+              QStringList({QStringLiteral("IN005000123R000001|O7|P7||0|H12-7    /2023"),
+                           QStringLiteral("IN005000123R000002|O7|P7||0|")}));
+    EXPECT_EQ(rows(*session, QStringLiteral("SELECT IDG, RBR, SH_VLASNIKA, SH_MESTA, LIT FROM {ZLaktac}")),
+              QStringList({QStringLiteral("RS0000000501|1|O7|P7|6000")}));
+    // The issuing organisation's database is untouched.
+    EXPECT_EQ(rows(*org5, QStringLiteral("SELECT COUNT(*) FROM {GRLA} WHERE SH_VLASNIKA = 'O5'")), QStringList({"4"}));
+}
+
+TEST_P(TakeOverTest, SecondTakeOverReplacesEventsAndAsksForEveryAnimal)
+{
+    ASSERT_TRUE(takeOverAnimals(*session, request(false)).result);
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {GRLA} SET HB = 'LOCAL'")).exec());
+    TakeOverResult again = takeOverAnimals(*session, request(false));
+    ASSERT_TRUE(again.result);
+    EXPECT_EQ(asked.size(), 3);
+    EXPECT_EQ(again.takenOver, 0);
+    EXPECT_EQ(again.alreadyPresent, 3);
+    EXPECT_EQ(again.inseminations, 0);
+    EXPECT_EQ(again.lactations, 0);
+    EXPECT_EQ(rows(*session, QStringLiteral("SELECT COUNT(*) FROM {Promene}")), QStringList({"2"}));
+    EXPECT_EQ(rows(*session, QStringLiteral("SELECT COUNT(*) FROM {Osemen}")), QStringList({"1"}));
+    EXPECT_EQ(rows(*session, QStringLiteral("SELECT DISTINCT HB FROM {GRLA}")), QStringList({"LOCAL"}));
+    // Answered yes: the rows are replaced by the handed-over ones.
+    again = takeOverAnimals(*session, request(true));
+    ASSERT_TRUE(again.result);
+    EXPECT_EQ(again.takenOver, 3);
+    EXPECT_EQ(again.alreadyPresent, 3);
+    EXPECT_EQ(rows(*session, QStringLiteral("SELECT HB FROM {GRLA} ORDER BY IDG")), QStringList({"H501", "H502", "H503"}));
+}
+
+TEST_P(TakeOverTest, OwnCodeMovesTheAnimalsInPlace)
+{
+    TakeOverRequest r = request(false);
+    r.owner = QStringLiteral("O6");
+    r.organisation = 5;
+    const TakeOverResult moved = takeOverAnimals(*org5, r);
+    ASSERT_TRUE(moved.result) << moved.result.text().toStdString();
+    EXPECT_TRUE(moved.ownerMove);
+    EXPECT_EQ(moved.takenOver, 3);
+    EXPECT_EQ(moved.alreadyPresent, 0);
+    EXPECT_EQ(rows(*org5, QStringLiteral("SELECT IDG, SH_VLASNIKA FROM {GRLA} ORDER BY IDG")),
+              QStringList({"RS0000000501|O6", "RS0000000502|O6", "RS0000000503|O6", "RS0000000504|O5"}));
+    EXPECT_EQ(rows(*org5, QStringLiteral("SELECT DISTINCT SH_VLASNIKA, SH_MESTA FROM {Promene} WHERE IDG = 'RS0000000501'")),
+              QStringList({"O6|P5"}));
+}
+
+TEST_P(TakeOverTest, FailureLeavesNothingWritten)
+{
+    TakeOverRequest r = request(false);
+    r.owner = QStringLiteral("ZZ");   // no such owner
+    TakeOverResult failed = takeOverAnimals(*session, r);
+    EXPECT_FALSE(failed.result);
+    EXPECT_EQ(failed.takenOver, 0);
+
+    // A write refused in the middle (the animal to be replaced changed after
+    // it was read) undoes the events and everything else too.
+    addAnimal(QStringLiteral("RS0000000501"), QStringLiteral("O7"), QStringLiteral("HF"), R - 2000, false);
+    r = request(true);
+    r.replaceExisting = [this](const QString &id) {
+        data::Statement change(*session, QStringLiteral("UPDATE {GRLA} SET HB = 'CHANGED' WHERE IDG = :id"));
+        change.bind(QStringLiteral("id"), id);
+        EXPECT_TRUE(change.exec());
+        return true;
+    };
+    failed = takeOverAnimals(*session, r);
+    EXPECT_FALSE(failed.result);
+    EXPECT_EQ(failed.takenOver, 0);
+    EXPECT_EQ(failed.events, 0);
+    EXPECT_EQ(rows(*session, QStringLiteral("SELECT IDG, SH_VLASNIKA, HB FROM {GRLA}")), QStringList({"RS0000000501|O7|H501"}));
+    EXPECT_EQ(rows(*session, QStringLiteral("SELECT COUNT(*) FROM {Promene}")), QStringList({"0"}));
+    EXPECT_EQ(rows(*session, QStringLiteral("SELECT COUNT(*) FROM {ZLaktac}")), QStringList({"0"}));
+}
+
+// The window: the code as the user got it, owner and holding; the closing
+// message tells what was taken over. An empty holding is refused first.
+TEST_P(TakeOverTest, WindowTakesOverWhatTheUserTyped)
+{
+    ui::AppState state;
+    state.setOrganisationNumber(7);
+    QStringList messages;
+    ui::MessageBox::setResponder([&messages](const ui::MessageRequest &r) {
+        messages << r.text;
+        return 1;
+    });
+    std::shared_ptr<data::Session> shared(newSession(7).release());
+    int attempts = 0;
+    std::function<void()> fill = [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, fill);
+            return;
+        }
+        dialog->findChild<QLineEdit *>(QStringLiteral("code"))->setText(issuedCode(kCode));
+        dialog->findChild<QLineEdit *>(QStringLiteral("owner"))->setText(QStringLiteral("O7"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("holding"))->setText(++attempts == 1 ? QString() : QStringLiteral("RS77"));
+        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("&OK"))
+                b->click();
+        if (attempts == 1)
+            QTimer::singleShot(0, fill);
+    };
+    QTimer::singleShot(0, fill);
+    ui::ProcedureCall call;
+    call.name = QStringLiteral("UvozGrlaizOOO");
+    call.session = shared;
+    EXPECT_EQ(takeOverWindow(call), ui::ResponseCode::Completed);
+    ui::MessageBox::setResponder({});
+    EXPECT_EQ(messages, QStringList({QStringLiteral("Morate uneti podatke o novom vlasniku i HIDu!"),
+                                     QStringLiteral("Preuzeto je 3 grla.  Postoje u bazi od pre 0 !")}));
+    EXPECT_EQ(rows(*session, QStringLiteral("SELECT COUNT(*) FROM {GRLA} WHERE HID = 'RS77'")), QStringList({"3"}));
+}

@@ -1,0 +1,193 @@
+#include "reviewsfixture.h"
+
+#include "krave/registry/reviews/procedures.h"
+#include "krave/registry/reviews/reviewwindows.h"
+#include "krave_dict/reproduction.h"
+#include "platform/data/tableaccess.h"
+#include "krave_dict/worktables.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
+
+using namespace krave::reviews;
+
+namespace {
+
+// The reviews' windows in a frame of their own, over the standard herd; every
+// message box is answered "1" and recorded; the period dialog is a stub that
+// chooses HF of organisation 1.
+class ReviewWindowsTest : public reviewstest::ReviewsTest
+{
+protected:
+    void SetUp() override
+    {
+        ReviewsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        addHerd();
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(QStringLiteral("Krave"));
+        state->setSetting(QStringLiteral("Godina"), QStringLiteral("2025"));
+        state->setSetting(QStringLiteral("SpojHFiRHF"), QStringLiteral("NE"));
+        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Krave.INI")));
+        shared = std::shared_ptr<data::Session>(newSession(1).release());
+        ui::MessageBox::setResponder([this](const ui::MessageRequest &r) {
+            messages << r.text;
+            return 1;
+        });
+        registry.add(QStringLiteral("UnosPeriodaIns"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                     [this](const ui::ProcedureCall &) {
+                         ui::Period p = state->period();
+                         periodOffered = {p.from, p.to};
+                         p.breed = QStringLiteral("HF");
+                         p.regionalOffice = QStringLiteral("1");
+                         state->setPeriod(p);
+                         return ui::ResponseCode::Completed;
+                     });
+        krave::registerReviewProcedures(registry);
+        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
+        frame->resize(1000, 700);
+        frame->open();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        QApplication::processEvents();
+        ui::MessageBox::setResponder({});
+        shared.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        ReviewsTest::TearDown();
+    }
+    ui::ListWindow *start(ui::ResponseCode (*procedure)(const ui::ProcedureCall &), const QString &name)
+    {
+        ui::ProcedureCall c;
+        c.name = name;
+        c.session = shared;
+        c.frame = frame.get();
+        procedure(c);
+        QApplication::processEvents();
+        QMdiSubWindow *sub = frame->mdiArea()->activeSubWindow();
+        if (!sub && !frame->mdiArea()->subWindowList().isEmpty())
+            sub = frame->mdiArea()->subWindowList().last();
+        return sub ? dynamic_cast<ui::ListWindow *>(ui::WindowController::of(sub->widget())) : nullptr;
+    }
+
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::shared_ptr<data::Session> shared;
+    ui::ProcedureRegistry registry;
+    std::unique_ptr<ui::Frame> frame;
+    QStringList messages;
+    QPair<qint32, qint32> periodOffered;
+};
+
+} // namespace
+
+REVIEWS_ENGINES(ReviewWindowsTest);
+
+TEST_P(ReviewWindowsTest, EveryMenuNameIsRegistered)
+{
+    for (const char *name : {"PregledBrojnoStanje", "PregledBrojnoStanjeGaz", "SpisakIzlucenih", "PregledZdrStanja",
+                             "SvePromene", "KorekcijaMesta", "ProveraIncesta", "UvozGrlaizOOO"})
+        EXPECT_TRUE(registry.contains(QString::fromLatin1(name))) << name;
+}
+
+TEST_P(ReviewWindowsTest, CulledListShowsItsRowsAndTotals)
+{
+    ui::ListWindow *w = start(&culledList, QStringLiteral("SpisakIzlucenih"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(periodOffered, qMakePair(core::dayNumber(2024, 10, 1), R));
+    ASSERT_EQ(w->list()->rowCount(), 2);
+    EXPECT_EQ(w->list()->row(0)->texts.value(1), QStringLiteral("RS0000000002"));
+    EXPECT_EQ(w->list()->row(0)->texts.value(4).trimmed(), QStringLiteral("2000"));
+    QLabel *totals = w->widget()->findChild<QLabel *>(QStringLiteral("totals"));
+    ASSERT_TRUE(totals);
+    EXPECT_EQ(totals->text().simplified(), QStringLiteral("Ukupno grla: 2 Prosek dana: 1600"));
+    // A query leaves one cow; the totals follow it.
+    ASSERT_TRUE(w->setQuery(QStringLiteral("SPE:IDG = 'RS0000000007'")));
+    QApplication::processEvents();
+    EXPECT_EQ(w->list()->rowCount(), 1);
+    EXPECT_EQ(totals->text().simplified(), QStringLiteral("Ukupno grla: 1 Prosek dana: 1201"));
+    EXPECT_TRUE(w->button(QStringLiteral("action0"))->isEnabled());
+}
+
+TEST_P(ReviewWindowsTest, EmptyCulledListDisablesPrintAndExport)
+{
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {GRLA} SET RASA = 'SIM'")).exec());
+    ui::ListWindow *w = start(&culledList, QStringLiteral("SpisakIzlucenih"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->list()->rowCount(), 0);
+    EXPECT_FALSE(w->button(QStringLiteral("action0"))->isEnabled());
+    EXPECT_FALSE(w->button(QStringLiteral("action1"))->isEnabled());
+    EXPECT_EQ(w->widget()->findChild<QLabel *>(QStringLiteral("totals"))->text().simplified(),
+              QStringLiteral("Ukupno grla: 0 Prosek dana:"));
+}
+
+TEST_P(ReviewWindowsTest, AllEventsListsEveryEventRow)
+{
+    ui::ListWindow *w = start(&allEvents, QStringLiteral("SvePromene"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->window()->windowTitle(), QStringLiteral("PROMENE"));
+    EXPECT_EQ(w->list()->rowCount(), 12);
+    EXPECT_EQ(w->list()->row(0)->texts.value(0), QStringLiteral("RS0000000001"));
+}
+
+TEST_P(ReviewWindowsTest, HerdCountListRecomputesTheTotalAfterAnEdit)
+{
+    ui::ListWindow *w = start(&herdCountByOffice, QStringLiteral("PregledBrojnoStanje"));
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->list()->rowCount(), 3);
+    EXPECT_EQ(w->list()->row(0)->texts.value(11).trimmed(), QStringLiteral("7"));
+    w->list()->setCurrentIndex(0);
+    ASSERT_TRUE(w->list()->setCellText(0, 2, QStringLiteral("2")));
+    ASSERT_TRUE(w->list()->commitEdit());
+    QApplication::processEvents();
+    EXPECT_EQ(w->list()->row(0)->texts.value(11).trimmed(), QStringLiteral("9"));
+}
+
+TEST_P(ReviewWindowsTest, KinshipCheckSaysHowManyItMarked)
+{
+    EXPECT_EQ(kinshipCheck({QStringLiteral("ProveraIncesta"), ui::RequestCode::None, shared, frame.get(), nullptr}),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(messages.value(0), QStringLiteral("Provera je završena. Označeno je 0 grla."));
+}
+
+TEST_P(ReviewWindowsTest, HealthReviewListsThePeriodsTreatmentsOfTheBreedAndOrganisation)
+{
+    auto &t = session->record<krave::LECENJE>();
+    const struct { const char *id; int rb; qint32 day; } treatments[] = {
+        {"RS0000000001", 1, R - 400}, {"RS0000000001", 2, R - 100}, {"RS0000000009", 1, R - 100}, {"RS0000000005", 1, R - 100}};
+    for (const auto &x : treatments) {
+        t = krave::LECENJE();
+        t.IDG = QString::fromLatin1(x.id);
+        t.RB = quint16(x.rb);
+        t.DATUM = x.day;
+        ASSERT_TRUE(session->access<krave::LECENJE>().insert());
+    }
+    ui::Period p = state->period();
+    p.from = R - 200;
+    p.to = R;
+    state->setPeriod(p);
+    ui::ListWindow *w = start(&healthReview, QStringLiteral("PregledZdrStanja"));
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->list()->rowCount(), 1);   // C1's second treatment; C9 is RHF, C5 of office 2
+    EXPECT_EQ(w->list()->row(0)->texts.value(0), QStringLiteral("RS0000000001"));
+    EXPECT_EQ(w->list()->row(0)->texts.value(1).trimmed(), QStringLiteral("2"));
+}

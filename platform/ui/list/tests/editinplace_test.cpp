@@ -1,0 +1,158 @@
+// Editing in place, for lists without a form: a new row typed into the grid is
+// inserted through the relation manager, a changed cell is written back, the
+// computed columns show the row as saved, and refusals keep the edit open.
+
+#include "listfixture.h"
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtCore/QAbstractItemModel>
+
+using namespace listtest_support;
+
+namespace {
+
+enum Column { Sifra, Naziv, Broj, Smotra, Dvostruko };
+
+class SvePromene : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        d.title = QStringLiteral("MESTA");
+        d.table<MESTA>();
+        d.editInPlace = true;
+        d.order(QStringLiteral("&1) Šifra"), MESTA::Key::Po_Sifri);
+        d.column(QStringLiteral("Sifra"), MESTA::Field::SIFRA, QStringLiteral("@s5"));
+        d.column(QStringLiteral("NAZIV"), MESTA::Field::NAZIV, QStringLiteral("@s25"));
+        d.column(QStringLiteral("BROJ"), MESTA::Field::BROJ, QStringLiteral("@n5"));
+        d.column(QStringLiteral("SMOTRA"), MESTA::Field::SMOTRA, QStringLiteral("@d6.b"));
+        d.computed(QStringLiteral("DVOSTRUKO"), QStringLiteral("MES:BROJ * 2"), QStringLiteral("@n6"));
+    }
+    void primeRecord() override { session()->record<MESTA>().OKRUG = 1; }
+};
+
+class EditInPlaceTest : public ListFixture
+{
+protected:
+    ui::ListWindow *openList(ui::RequestCode request = ui::RequestCode::None)
+    {
+        auto *w = new SvePromene(call(QStringLiteral("SvePromene"), request));
+        return open(w);
+    }
+    MESTA stored(const QString &sifra)
+    {
+        session->access<MESTA>().clearBuffer();
+        session->record<MESTA>().SIFRA = sifra;
+        EXPECT_TRUE(session->access<MESTA>().fetch(MESTA::Key::Po_Sifri)) << sifra.toStdString();
+        return session->record<MESTA>();
+    }
+};
+
+TEST_F(EditInPlaceTest, InsertsAndChangesRowsInTheGridWithComputedColumnsAfterwards)
+{
+    ui::ListWindow *w = openList();
+    ui::RecordListView &list = *w->list();
+    EXPECT_FALSE(w->button(QStringLiteral("view"))->isVisibleTo(w->widget()));
+    list.setCurrentIndex(4);
+    click(w, "insert");
+    ASSERT_TRUE(list.isEditing());
+    ASSERT_EQ(list.rowCount(), 31);
+    const int row = list.currentIndex();
+    EXPECT_EQ(row, 4);
+    QAbstractItemModel *model = list.model();
+    EXPECT_TRUE(model->setData(model->index(row, Sifra), QStringLiteral("M50"), Qt::EditRole));
+    EXPECT_TRUE(model->setData(model->index(row, Naziv), QStringLiteral("Novi Bečej"), Qt::EditRole));
+    EXPECT_TRUE(model->setData(model->index(row, Broj), QStringLiteral("7"), Qt::EditRole));
+    EXPECT_TRUE(model->setData(model->index(row, Smotra), QStringLiteral("05.02.2024"), Qt::EditRole));
+    EXPECT_FALSE(model->setData(model->index(row, Dvostruko), QStringLiteral("1"), Qt::EditRole));
+    ASSERT_TRUE(list.commitEdit());
+    MESTA m = stored(QStringLiteral("M50"));
+    EXPECT_EQ(m.NAZIV, QStringLiteral("Novi Bečej"));
+    EXPECT_EQ(m.BROJ, 7);
+    EXPECT_EQ(m.OKRUG, 1);   // primed
+    EXPECT_EQ(m.SMOTRA, core::dayNumber(2024, 2, 5));
+    EXPECT_EQ(currentText(list), QStringLiteral("M50"));
+    EXPECT_EQ(currentText(list, Dvostruko), QStringLiteral("14"));
+
+    // A change is written when the row is left.
+    list.setCurrentIndex(0);
+    EXPECT_TRUE(model->setData(model->index(0, Broj), QStringLiteral("10"), Qt::EditRole));
+    list.setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_FALSE(list.isEditing());
+    EXPECT_EQ(stored(QStringLiteral("M01")).BROJ, 10);
+    EXPECT_EQ(list.row(0)->texts[Dvostruko], QStringLiteral("20"));
+
+    // Enter in the grid writes the row, Esc drops it.
+    EXPECT_TRUE(model->setData(model->index(1, Broj), QStringLiteral("11"), Qt::EditRole));
+    QTest::keyClick(list.table(), Qt::Key_Return);
+    EXPECT_FALSE(list.isEditing());
+    EXPECT_EQ(stored(QStringLiteral("M02")).BROJ, 11);
+    EXPECT_TRUE(model->setData(model->index(1, Broj), QStringLiteral("12"), Qt::EditRole));
+    QTest::keyClick(list.table(), Qt::Key_Escape);
+    EXPECT_FALSE(list.isEditing());
+    EXPECT_EQ(stored(QStringLiteral("M02")).BROJ, 11);
+    EXPECT_EQ(list.row(1)->texts[Broj], QStringLiteral("11"));
+    EXPECT_EQ(messages.messages().size(), 0);
+}
+
+TEST_F(EditInPlaceTest, RefusedValuesKeepTheEditUntilCancelled)
+{
+    ui::ListWindow *w = openList();
+    ui::RecordListView &list = *w->list();
+    list.insertInPlace();
+    const int row = list.currentIndex();
+    list.setCellText(row, Sifra, QStringLiteral("M02"));   // a duplicate key
+    EXPECT_FALSE(list.commitEdit());
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].caption, QStringLiteral("Duplicate Key Error"));
+    EXPECT_TRUE(list.isEditing());
+    list.setCellText(row, Sifra, QStringLiteral("M60"));
+    list.setCellText(row, Smotra, QStringLiteral("xx.yy"));
+    EXPECT_FALSE(list.commitEdit());
+    EXPECT_EQ(messages.messages().last().caption, QStringLiteral("Invalid Entry"));
+    list.cancelEdit();
+    EXPECT_FALSE(list.isEditing());
+    EXPECT_EQ(list.rowCount(), 30);
+    EXPECT_EQ(count(MESTA::def()), 30);
+
+    // A change cancelled shows the stored values again.
+    list.setCellText(1, Naziv, QStringLiteral("Drugo"));
+    list.cancelEdit();
+    EXPECT_EQ(list.row(1)->texts[Naziv], QStringLiteral("Mesto 02"));
+}
+
+TEST_F(EditInPlaceTest, DeleteIsConfirmedAndAListOpenedToViewEditsNothing)
+{
+    ui::ListWindow *w = openList();
+    w->list()->setCurrentIndex(1);
+    click(w, "delete");
+    EXPECT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(count(MESTA::def()), 29);
+    EXPECT_EQ(currentText(*w->list()), QStringLiteral("M03"));
+    w->window()->close();
+
+    QTimer::singleShot(0, [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *close = top->findChild<QPushButton *>(QStringLiteral("close")); close && top->isModal() && top->isVisible()) {
+                auto *list = ui::WindowController::of(close);
+                auto *lw = qobject_cast<ui::ListWindow *>(list);
+                ASSERT_TRUE(lw);
+                QAbstractItemModel *model = lw->list()->model();
+                EXPECT_FALSE(model->flags(model->index(0, Naziv)) & Qt::ItemIsEditable);
+                EXPECT_FALSE(model->setData(model->index(0, Naziv), QStringLiteral("x"), Qt::EditRole));
+                lw->list()->insertInPlace();
+                EXPECT_EQ(lw->list()->rowCount(), 29);
+                close->click();
+            }
+    });
+    EXPECT_EQ((new SvePromene(call(QStringLiteral("SvePromene"), ui::RequestCode::View)))->execute(),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(stored(QStringLiteral("M01")).NAZIV, QStringLiteral("Mesto 01"));
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+// Query-by-example: the form's entries become a filter text of the filter
+// language; the list shows exactly the rows that the same condition passes in
+// memory; saved queries live in the INI file under a family that lists share.
+
+#include "listfixture.h"
+
+#include "platform/ui/list/querybyexample.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
+
+using namespace listtest_support;
+using Entry = ui::QueryByExample::Entry;
+using Op = ui::QueryByExample::Operator;
+
+namespace {
+
+ui::ListDeclaration places(const QString &family)
+{
+    ui::ListDeclaration d;
+    d.title = QStringLiteral("MESTA");
+    d.table<MESTA>();
+    d.join(OKRUZI::def(), data::View::Join::LeftOuter, {{MESTA::Field::OKRUG, OKRUZI::Field::SIFRA}});
+    d.order(QStringLiteral("&1) Šifra"), MESTA::Key::Po_Sifri);
+    d.column(QStringLiteral("Sifra"), MESTA::Field::SIFRA, QStringLiteral("@s5"));
+    d.column(QStringLiteral("NAZIV"), MESTA::Field::NAZIV, QStringLiteral("@s25"));
+    d.query(family, {{QStringLiteral("NAZIV"), QStringLiteral("MES:NAZIV"), QStringLiteral("@s25")},
+                     {QStringLiteral("OKRUG"), QStringLiteral("MES:OKRUG"), QStringLiteral("@n3")},
+                     {QStringLiteral("SMOTRA"), QStringLiteral("MES:SMOTRA"), QStringLiteral("@d6.")},
+                     {QStringLiteral("NAZIV OKRUGA"), QStringLiteral("OKR:NAZIV"), QStringLiteral("@s30")}});
+    return d;
+}
+
+class QueryByExampleTest : public ListFixture
+{
+protected:
+    // Every row of the table that the list's query passes, evaluated in memory.
+    QStringList passedInMemory(ui::ListWindow *w)
+    {
+        data::View all(*session, MESTA::def());
+        all.join(OKRUZI::def(), data::View::Join::LeftOuter, {{MESTA::Field::OKRUG, OKRUZI::Field::SIFRA}});
+        all.orderByKey(MESTA::Key::Po_Sifri);
+        EXPECT_TRUE(all.first(1000));
+        QStringList out;
+        for (const auto &row : all.page())
+            if (w->currentQuery().matches(all, row))
+                out << all.value(row, 0, MESTA::Field::SIFRA).toString();
+        return out;
+    }
+};
+
+TEST_F(QueryByExampleTest, EntriesBecomeAFilterTextForEachKindOfField)
+{
+    ui::ListWindow *w = open(new ui::ListWindow(call(QStringLiteral("BrowseMesta")), places(QStringLiteral("Mesta"))));
+    ui::QueryByExample &q = *w->queryByExample();
+    const struct { QList<Entry> entries; const char *text; const char *rows; } cases[] = {
+        {{{0, Op::Contains, QStringLiteral("ča")}}, "INSTRING(UPPER('ča'), UPPER(MES:NAZIV), 1, 1)", "M03"},
+        {{{0, Op::BeginsWith, QStringLiteral("mesto 1")}}, "UPPER(SUB(MES:NAZIV, 1, 7)) = UPPER('mesto 1')",
+         "M10 M11 M12 M13 M14 M15 M16 M17 M18 M19"},
+        {{{1, Op::Equal, QStringLiteral("3")}, {2, Op::GreaterOrEqual, QStringLiteral("20.01.2024")}},
+         "MES:OKRUG = 3 AND MES:SMOTRA >= 81472", "M20 M23 M26 M29"},
+        {{{3, Op::Equal, QStringLiteral("Okrug 1")}, {0, Op::Less, QStringLiteral("D")}},
+         "OKR:NAZIV = 'Okrug 1' AND MES:NAZIV < 'D'", "M03 M09"},
+        {{{0, Op::Equal, QStringLiteral("O'Neil")}}, "MES:NAZIV = 'O''Neil'", ""},
+        {{}, "", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(q.textOf(c.entries).toStdString(), c.text);
+        ASSERT_TRUE(w->setQuery(q.textOf(c.entries)));
+        const QStringList shown = column(*w->list(), 0);
+        EXPECT_EQ(shown, passedInMemory(w));
+        if (c.rows)
+            EXPECT_EQ(shown.join(u' ').toStdString(), c.rows);
+        else
+            EXPECT_EQ(shown.size(), 30);
+    }
+    QString error;
+    EXPECT_TRUE(q.textOf({{2, Op::Equal, QStringLiteral("31.02.2024x")}}, &error).isEmpty());
+    EXPECT_EQ(error, QStringLiteral("SMOTRA: \"31.02.2024x\" is not a valid value."));
+}
+
+TEST_F(QueryByExampleTest, TheQueryFormFiltersTheListAndSavesQueriesForItsFamily)
+{
+    ui::ListWindow *w = open(new ui::ListWindow(call(QStringLiteral("BrowseMesta")), places(QStringLiteral("Mesta"))));
+    // Fill the form, save the query under a name, then OK.
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->findChild<QComboBox *>(QStringLiteral("op1"))->setCurrentIndex(int(Op::Equal));
+        dialog->findChild<QLineEdit *>(QStringLiteral("value1"))->setText(QStringLiteral("2"));
+        dialog->findChild<QComboBox *>(QStringLiteral("op0"))->setCurrentIndex(int(Op::BeginsWith));
+        dialog->findChild<QLineEdit *>(QStringLiteral("value0"))->setText(QStringLiteral("Mesto"));
+        dialog->findChild<QComboBox *>(QStringLiteral("saved"))->setEditText(QStringLiteral("Drugi okrug"));
+        dialog->findChild<QPushButton *>(QStringLiteral("saveQuery"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    });
+    w->button(QStringLiteral("query"))->click();
+    EXPECT_EQ(w->currentQuery().text(), QStringLiteral("UPPER(SUB(MES:NAZIV, 1, 5)) = UPPER('Mesto') AND MES:OKRUG = 2"));
+    EXPECT_EQ(column(*w->list(), 0), passedInMemory(w));
+    EXPECT_EQ(w->list()->rowCount(), 8);
+    EXPECT_EQ(ini->fetch(QStringLiteral("QBE_Mesta"), QStringLiteral("Name1")), QStringLiteral("Drugi okrug"));
+
+    // Another list of the family finds the saved query; choosing it with empty entries applies it.
+    ui::ListWindow *other = open(new ui::ListWindow(call(QStringLiteral("BrowseMesta2")), places(QStringLiteral("Mesta"))));
+    EXPECT_EQ(other->queryByExample()->savedNames(), QStringList{QStringLiteral("Drugi okrug")});
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        auto *saved = dialog->findChild<QComboBox *>(QStringLiteral("saved"));
+        saved->setCurrentIndex(saved->findText(QStringLiteral("Drugi okrug")));
+        dialog->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    });
+    other->runQuery();
+    EXPECT_EQ(other->list()->rowCount(), 8);
+
+    // Clear and OK: no query; a wrong value keeps the form open with a message.
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->findChild<QLineEdit *>(QStringLiteral("value1"))->setText(QStringLiteral("x"));
+        dialog->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->findChild<QPushButton *>(QStringLiteral("clear"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    });
+    w->runQuery();
+    EXPECT_TRUE(w->currentQuery().isEmpty());
+    EXPECT_EQ(w->list()->rowCount(), 30);
+    ASSERT_FALSE(messages.messages().isEmpty());
+    EXPECT_EQ(messages.messages().last().text, QStringLiteral("OKRUG: \"x\" is not a valid value."));
+
+    w->queryByExample()->remove(QStringLiteral("Drugi okrug"));
+    EXPECT_TRUE(other->queryByExample()->savedNames().isEmpty());
+}
+
+} // namespace
