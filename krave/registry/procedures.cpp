@@ -161,14 +161,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &r)
     add(r, "IzborBoksova", K::ListWindow, S::OwnSession,
         [](const ui::ProcedureCall &call) { return listOf(call, penListDeclaration(true)); });
     r.add(ui::FormWindow::procedure<UpdateBOKSOVI>(QStringLiteral("UpdateBOKSOVI")));
-    add(r, "VidiGrlaBoks", K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        ui::ListDeclaration d = penAnimalsDeclaration();
-        std::shared_ptr<data::Session> s = call.session;
-        if (s)
-            nameUnsetWorkTables(*s);
-        d.value(QStringLiteral("BOKS"), [s] { return s ? s->record<BOKSOVI>().SIFRABOKSA : QString(); });
-        return listOf(call, std::move(d));
-    });
+    add(r, "VidiGrlaBoks", K::ListWindow, S::CallersSession, &open<PenAnimalsWindow>);
     add(r, "BrowseHIDovi", K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         ui::ListDeclaration d = ownerHoldingsDeclaration();
         std::shared_ptr<data::Session> s = call.session;

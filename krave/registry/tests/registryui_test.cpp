@@ -475,11 +475,14 @@ TEST_F(RegistryUiTest, PensOfTheFormAndTheAnimalsOfAPen)
     // The animals of the pen: the culled one is not listed.
     session->record<BOKSOVI>().SIFRABOKSA = QStringLiteral("P1");
     bool opened = false;
-    run<ui::ListWindow>(QStringLiteral("VidiGrlaBoks"), RequestCode::None, [&](ui::ListWindow &w) {
+    run<PenAnimalsWindow>(QStringLiteral("VidiGrlaBoks"), RequestCode::None, [&](PenAnimalsWindow &w) {
         opened = true;
         ASSERT_EQ(w.list()->rowCount(), 1);
         EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), QStringLiteral("DAM1"));
         EXPECT_EQ(w.tabs()->count(), 2);
+        EXPECT_TRUE(w.shownTotals().isEmpty());   // nothing counted while TOTAL is off
+        w.totalBox()->setChecked(true);
+        EXPECT_EQ(w.shownTotals(), (QList<qint64>{1, 1, 1, 0}));
     });
     EXPECT_TRUE(opened);
 }
