@@ -230,7 +230,35 @@ void UpdateGRLA::declare()
             entry(prompt, rows[r][c], c == 6 ? QStringLiteral("@s10") : QStringLiteral("@n3b"));
         }
     }
+    m_request = new QPushButton(QStringLiteral("STAVI NA ZATEV LO"));
+    m_request->setObjectName(QStringLiteral("zahtevlo"));
+    addControl(m_request);
+    connect(m_request, &QPushButton::clicked, this, [this] { requestLinearScoring(); });
     entry(QStringLiteral("ZAHTEV ID:"), F::IDAUTOLO, QStringLiteral("@n14b")).readOnly();
+}
+
+// The request for linear scoring is another part's procedure, called by name:
+// it reads the animal in the GRLA buffer and, when it puts the animal on the
+// request, leaves the request's number in GRL:IDAUTOLO and answers completed.
+void UpdateGRLA::requestLinearScoring()
+{
+    takeScreen();
+    if (!ui::MessageBox::ask(QStringLiteral("Stavi na zahtev za linearno ocenjivanje?"),
+                             QStringLiteral("ZAHTEV ZA LINEARNO OCENJIVANJE"), QStringLiteral("DA|NE"), 1, window()))
+        return;
+    GRLA &g = record<GRLA>();
+    const qint32 before = g.IDAUTOLO;
+    g.IDAUTOLO = 0;
+    if (callProcedure(QStringLiteral("StaviNaZahtevLO")) != ui::ResponseCode::Completed || g.IDAUTOLO == 0) {
+        g.IDAUTOLO = before;
+        return;
+    }
+    m_requested = true;
+    ui::MessageBox::show(QStringLiteral("Grlo je stavljeno na zahtev za linearno ocenjivanje. Zavedeno je pod rednim brojem: ") +
+                             QString::number(g.IDAUTOLO),
+                         QString(), ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, window());
+    refresh();
+    pressOk();
 }
 
 int UpdateGRLA::startup()
@@ -315,6 +343,9 @@ void UpdateGRLA::onRefresh()
     setTabVisible(Culled, culled);
     if (ui::FormField *f = field(F::IDAUTOLO))
         f->setVisible(g.IDAUTOLO != 0);
+    // Only a first-calver that calved and has no linear score yet can be put on the request.
+    if (m_request)
+        m_request->setVisible(g.DATUM_T != 0 && g.RBR == 1 && g.DATUMLO == 0 && !m_requested);
     if (ui::FormField *f = field(F::O1))
         f->setEnabled(g.NOS == 0);
     if (ui::FormField *f = field(F::O2))

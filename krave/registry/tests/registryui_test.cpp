@@ -66,7 +66,7 @@ protected:
         registerRegistryProcedures(mine);
         names = mine.names();
         names << QStringLiteral("BrowseVLASNICI") << QStringLiteral("BrowseBikovi") << QStringLiteral("VidiMajke")
-              << QStringLiteral("BrowseRase");
+              << QStringLiteral("BrowseRase") << QStringLiteral("StaviNaZahtevLO");
         ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
         for (const QString &n : names)
             program.remove(n);
@@ -551,6 +551,34 @@ TEST_F(RegistryUiTest, MeasureTemplatesCheckTheBreedByItsCodeAndRefuseASecondDay
                   EXPECT_FALSE(form.pressOk());
               }),
               ResponseCode::Cancelled);
+}
+
+TEST_F(RegistryUiTest, FirstCalverPutOnTheLinearScoringRequestIsSavedWithItsNumber)
+{
+    data::Statement st(*session, QStringLiteral("UPDATE {GRLA} SET DATUM_T = :d WHERE IDG = :id"));
+    st.bind(QStringLiteral("d"), core::dayNumber(2024, 3, 1));
+    st.bind(QStringLiteral("id"), QStringLiteral("FIRST4"));
+    ASSERT_TRUE(st.exec());
+    QString asked;
+    ui::ProcedureRegistry::program().add(QStringLiteral("StaviNaZahtevLO"), ui::ProcedureKind::Process,
+                                         ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &call) {
+                                             asked = call.session->record<GRLA>().IDG;
+                                             call.session->record<GRLA>().IDAUTOLO = 42;
+                                             return ResponseCode::Completed;
+                                         });
+    position(QStringLiteral("DRY5"));   // parity 2: no button
+    run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::Change,
+                    [&](UpdateGRLA &form) { EXPECT_TRUE(form.requestButton()->isHidden()); });
+    position(QStringLiteral("FIRST4"));
+    EXPECT_EQ(run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::Change, [&](UpdateGRLA &form) {
+                  ASSERT_FALSE(form.requestButton()->isHidden());
+                  form.requestLinearScoring();
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(asked, QStringLiteral("FIRST4"));
+    EXPECT_TRUE(texts().contains(
+        QStringLiteral("Grlo je stavljeno na zahtev za linearno ocenjivanje. Zavedeno je pod rednim brojem: 42")));
+    EXPECT_EQ(value(QStringLiteral("FIRST4"), QStringLiteral("IDAUTOLO")).toInt(), 42);
 }
 
 TEST(PenAge, MonthsRoundHalvesAway)
