@@ -163,6 +163,7 @@ void BrowseGrla::declare(ui::ListDeclaration &d)
     };
     auto start = [this](const char *name) {
         return [this, name](ui::ListWindow &, const data::FilterExpression &) {
+            list()->loadCurrent();   // the started procedure sees the highlighted animal
             callProcedure(QString::fromLatin1(name));
             list()->refresh();
         };

@@ -62,6 +62,7 @@ ui::ListDeclaration penListDeclaration(bool choose)
     d.order(QStringLiteral("&1) ŠIFRA"), BOKSOVI::Key::PO_SIFRI, ui::LocatorKind::Contains);
     if (choose) {
         d.action(QStringLiteral("PREGLED BOKSOVA"), [](ui::ListWindow &list, const data::FilterExpression &) {
+            list.list()->loadCurrent();   // the highlighted pen in the BOKSOVI buffer
             list.callProcedure(QStringLiteral("VidiGrlaBoks"));
         });
     } else {

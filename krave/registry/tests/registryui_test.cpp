@@ -581,6 +581,34 @@ TEST_F(RegistryUiTest, FirstCalverPutOnTheLinearScoringRequestIsSavedWithItsNumb
     EXPECT_EQ(value(QStringLiteral("FIRST4"), QStringLiteral("IDAUTOLO")).toInt(), 42);
 }
 
+TEST_F(RegistryUiTest, CulledInErrorReturnedAndHoldingsFilledFromTheMenu)
+{
+    data::Statement st(*session, QStringLiteral("UPDATE {GRLA} SET DATIM_IZLUCENJA = :d WHERE IDG = :id"));
+    st.bind(QStringLiteral("d"), core::dayNumber(2024, 2, 29));
+    st.bind(QStringLiteral("id"), QStringLiteral("CULL3"));
+    ASSERT_TRUE(st.exec());
+    EXPECT_EQ(run<ReturnCulledWindow>(QStringLiteral("VratiIzlucenaGrla"), RequestCode::None, [&](ReturnCulledWindow &w) {
+                  w.day()->setText(QStringLiteral("29.02.2024"));
+                  w.run();
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(value(QStringLiteral("CULL3"), QStringLiteral("STATUS")).toString(), QStringLiteral("Ž"));
+
+    data::Statement owner(*session, QStringLiteral("UPDATE {VLASNICI} SET HID = :h WHERE SH_VLASNIKA = :o"));
+    owner.bind(QStringLiteral("h"), QStringLiteral("HX"));
+    owner.bind(QStringLiteral("o"), QStringLiteral("0002"));
+    ASSERT_TRUE(owner.exec());
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = session;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(QStringLiteral("UpisHIDBrojeva"), RequestCode::None, caller, nullptr),
+              ResponseCode::Completed);
+    EXPECT_EQ(messages->messages().first().text, QStringLiteral("Upis HID broja za grla kojima nije unet HID?"));
+    EXPECT_EQ(messages->messages().last().text, QStringLiteral("Upisani su HID brojevi kod grla za koje nije unet HID."));
+    EXPECT_EQ(value(QStringLiteral("DRY5"), QStringLiteral("HID")).toString(), QStringLiteral("HX"));
+    EXPECT_EQ(value(QStringLiteral("DAM1"), QStringLiteral("HID")).toString(), QString());
+}
+
 TEST(PenAge, MonthsRoundHalvesAway)
 {
     EXPECT_EQ(ageInMonths(1000, 1000 - 45), 2);
