@@ -2,7 +2,12 @@
 
 #include "kravemenu.h"
 
+#include "krave_dict/owners.h"
+
+#include "platform/data/session.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/form/formaccess.h"
+#include "platform/ui/procedure.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/messagebox.h"
 
@@ -44,6 +49,18 @@ void unlockHiddenItems(ui::Frame &frame)
         return;
     frame.setItemEnabled(s(menus::kOstalo), true);
     frame.setItemVisible(s(kHiddenHelpItem), true);
+}
+
+ui::FormAccess formAccess(const ui::FormAccessQuery &query)
+{
+    const ui::Login login = ui::AppState::instance().login();
+    if (query.ownerBound && !login.administrator && query.request != ui::RequestCode::Insert
+        && query.session) {
+        const Asist &assistant = query.session->record<Asist>();
+        if (!login.confirmed || QString::number(assistant.SHASIST) != login.user.trimmed())
+            return ui::FormAccess::Refused;
+    }
+    return login.readOnly ? ui::FormAccess::ViewOnly : ui::FormAccess::Full;
 }
 
 bool administratorMayProceed()

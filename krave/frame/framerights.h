@@ -5,7 +5,11 @@
 // disabled, Finansije hidden and none of the administrator's procedures
 // (settings, locked periods, users' rights, schema conversion).
 
-namespace ui { class Frame; }
+namespace ui {
+class Frame;
+enum class FormAccess;
+struct FormAccessQuery;
+} // namespace ui
 
 namespace krave {
 
@@ -21,6 +25,12 @@ void applyFrameRights(ui::Frame &frame, const FrameRights &rights);
 // The frame's hidden key (Ctrl+O): for an administrator it enables Ostalo and
 // shows "Dopisi osemenjavanja"; for anybody else it does nothing.
 void unlockHiddenItems(ui::Frame &frame);
+
+// What a user may do with a form (the form window's rights hook, installed at
+// start): a view-only user only views; a user who is no administrator opens
+// an existing record that belongs to an owner only when the record's
+// assistant, as the form looked it up, is his own (adding is not restricted).
+ui::FormAccess formAccess(const ui::FormAccessQuery &query);
 
 // The administrator's procedures start with this: for anybody else it shows
 // "Nemate pravo pristupa podacima!" and answers false.

@@ -23,6 +23,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
+#include "platform/ui/form/formaccess.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/menudeclaration.h"
 #include "platform/ui/procedureregistry.h"
@@ -130,6 +131,7 @@ Main::~Main()
     d->frame.reset();
     d->session.reset();
     d->registry->setSessionFactory({});
+    ui::setFormAccessCheck({});
     ui::ErrorManager::instance().removeProcedureName(QStringLiteral("Main"));
 }
 
@@ -208,6 +210,8 @@ Main::Outcome Main::start()
         state.setLogin(login);
     }
 
+    // Forms ask the login what the user may do with them.
+    ui::setFormAccessCheck(&formAccess);
     openFrame(rights);
     if (d->session)
         applyFrameRights(*d->frame, logIn(*d->session, state, d->frame.get()));

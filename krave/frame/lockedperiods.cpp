@@ -149,7 +149,7 @@ protected:
             return 1;
         m_opened = true;
         const ZPER &row = session()->record<ZPER>();
-        const bool view = request() == ui::RequestCode::View;
+        const bool view = request() == ui::RequestCode::View || ui::AppState::instance().login().readOnly;
 
         auto *page = new QWidget;
         page->setWindowTitle(view ? QStringLiteral("View Record") : QStringLiteral("Record Will Be Changed"));

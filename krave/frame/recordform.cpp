@@ -1,7 +1,9 @@
 #include "recordform.h"
 
 #include "platform/data/error.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/enterkeynavigator.h"
+#include "platform/ui/form/formaccess.h"
 #include "platform/ui/messagebox.h"
 
 #include <QtWidgets/QFormLayout>
@@ -14,13 +16,21 @@ namespace krave::Internal {
 
 RecordForm::RecordForm(const ui::ProcedureCall &call)
     : WindowController(call, ui::ProcedureKind::Form)
+    , m_request(call.request)
 {
 }
 
 int RecordForm::startup()
 {
+    if (ui::AppState::instance().login().readOnly && m_request != ui::RequestCode::View) {
+        if (m_request != ui::RequestCode::Change) {
+            ui::MessageBox::show(ui::formAccessRefusedText(), QString(), ui::MessageIcon::Exclamation);
+            return 1;
+        }
+        m_request = ui::RequestCode::View;
+    }
     auto *page = new QWidget;
-    switch (request()) {
+    switch (m_request) {
     case ui::RequestCode::Insert: page->setWindowTitle(QStringLiteral("Record Will Be Added")); break;
     case ui::RequestCode::Change: page->setWindowTitle(QStringLiteral("Record Will Be Changed")); break;
     case ui::RequestCode::Delete: page->setWindowTitle(QStringLiteral("Record Will Be Deleted")); break;

@@ -42,6 +42,7 @@ protected:
         Internal::SimpleList *list = makeList(QStringLiteral("ASISTENTI"), QString::fromUtf8("&1) Šifra"),
                                               {{QString::fromUtf8("Šifra"), Qt::AlignHCenter},
                                                {QStringLiteral("Naziv")}});
+        list->addTab(QStringLiteral("&2) Naziv"));
         QPushButton *select = list->addButton(QStringLiteral("&Select"), QStringLiteral("select"));
         select->setEnabled(request() == ui::RequestCode::Select);
         finishOn(select, ui::ResponseCode::Completed);
@@ -66,7 +67,8 @@ protected:
         QList<Internal::SimpleList::Row> rows;
         data::TableAccess &table = session()->access<Asist>();
         const Asist &row = session()->record<Asist>();
-        for (data::Result r = table.first(Asist::Key::Po_ShAsist); r; r = table.next())
+        const int order = list()->currentTab() == 1 ? Asist::Key::Po_Nazivu : Asist::Key::Po_ShAsist;
+        for (data::Result r = table.first(order); r; r = table.next())
             rows << Internal::SimpleList::Row{int(row.SHASIST),
                                               {QStringLiteral("%1").arg(row.SHASIST, 3, 10, QLatin1Char('0')), row.NAZIV}};
         return rows;
@@ -102,10 +104,10 @@ protected:
         if (!session() || !session()->relations<Asist>().open())
             return false;
         m_opened = true;
-        if (request() == ui::RequestCode::Insert)
+        if (formRequest() == ui::RequestCode::Insert)
             session()->access<Asist>().clearBuffer();
         const Asist &row = session()->record<Asist>();
-        const bool insert = request() == ui::RequestCode::Insert;
+        const bool insert = formRequest() == ui::RequestCode::Insert;
         m_code = new QLineEdit(insert ? QString() : QStringLiteral("%1").arg(row.SHASIST, 3, 10, QLatin1Char('0')), page);
         m_code->setObjectName(QStringLiteral("ASI_SHASIST"));
         m_code->setValidator(new QIntValidator(0, 999, m_code));
@@ -151,12 +153,12 @@ protected:
             const QString typed = m_password->text();
             if (!typed.isEmpty())
                 row.LOZINKA = hashPassword(typed);
-            else if (request() == ui::RequestCode::Insert)
+            else if (formRequest() == ui::RequestCode::Insert)
                 row.LOZINKA.clear();
             row.ADMIN = m_administrator->isChecked() ? 1 : 0;
             row.READONLY = m_readOnly->isChecked() ? 1 : 0;
         }
-        const data::Result written = request() == ui::RequestCode::Insert ? relations.insert() : relations.update();
+        const data::Result written = formRequest() == ui::RequestCode::Insert ? relations.insert() : relations.update();
         return written ? true : refused(written);
     }
 

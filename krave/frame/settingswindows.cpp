@@ -78,9 +78,9 @@ protected:
             return false;
         m_opened = true;
         Paramet &row = session()->record<Paramet>();
-        if (request() == ui::RequestCode::Insert)
+        if (formRequest() == ui::RequestCode::Insert)
             session()->access<Paramet>().clearBuffer();
-        m_number = new QLineEdit(request() == ui::RequestCode::Insert ? QString() : QString::number(row.RB), page);
+        m_number = new QLineEdit(formRequest() == ui::RequestCode::Insert ? QString() : QString::number(row.RB), page);
         m_number->setObjectName(QStringLiteral("PAR_RB"));
         m_number->setValidator(new QIntValidator(-32768, 32767, m_number));
         m_caption = new QLineEdit(row.OPIS, page);
@@ -108,7 +108,7 @@ protected:
         row.RB = qint16(m_number->text().toInt());
         row.OPIS = m_caption->text().trimmed();
         row.PODACI = m_value->text().trimmed();
-        const data::Result written = request() == ui::RequestCode::Insert ? table.insert() : table.update();
+        const data::Result written = formRequest() == ui::RequestCode::Insert ? table.insert() : table.update();
         return written ? true : refused(written);
     }
 

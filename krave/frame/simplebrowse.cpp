@@ -38,6 +38,7 @@ SimpleList *SimpleBrowse::makeList(const QString &title, const QString &tab,
     m_list = new SimpleList(tab, columns);
     m_list->setWindowTitle(title);
     QObject::connect(m_list, &SimpleList::activated, this, [this] { runForm(ui::RequestCode::Change); });
+    QObject::connect(m_list, &SimpleList::tabChanged, this, [this] { reload(m_list->currentKey()); });
     return m_list;
 }
 

@@ -5,7 +5,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -38,11 +38,14 @@ SimpleList::SimpleList(const QString &tab, const QList<Column> &columns, QWidget
     m_table->installEventFilter(this);
     connect(m_table, &QTableWidget::cellDoubleClicked, this, [this] { emit activated(); });
 
-    auto *tabs = new QTabWidget(this);
-    tabs->addTab(m_table, tab);
+    m_tabs = new QTabBar(this);
+    m_tabs->setObjectName(QStringLiteral("tabs"));
+    m_tabs->addTab(tab);
+    connect(m_tabs, &QTabBar::currentChanged, this, &SimpleList::tabChanged);
     new QHBoxLayout(m_buttons);
     m_buttons->layout()->setContentsMargins(0, 0, 0, 0);
-    m_layout->addWidget(tabs, 1);
+    m_layout->addWidget(m_tabs);
+    m_layout->addWidget(m_table, 1);
     m_layout->addWidget(m_buttons);
     resize(560, 380);
 }
@@ -76,6 +79,16 @@ QVariant SimpleList::currentKey() const
 int SimpleList::rowCount() const
 {
     return m_table->rowCount();
+}
+
+void SimpleList::addTab(const QString &tab)
+{
+    m_tabs->addTab(tab);
+}
+
+int SimpleList::currentTab() const
+{
+    return m_tabs->currentIndex();
 }
 
 QPushButton *SimpleList::addButton(const QString &text, const QString &objectName)

@@ -9,6 +9,7 @@
 #include <QtWidgets/QWidget>
 
 class QPushButton;
+class QTabBar;
 class QTableWidget;
 class QVBoxLayout;
 
@@ -37,6 +38,10 @@ public:
     QVariant currentKey() const;
     int rowCount() const;
 
+    // A further tab: the rows in another key order.
+    void addTab(const QString &tab);
+    int currentTab() const;
+
     QPushButton *addButton(const QString &text, const QString &objectName);
     // A line under the buttons.
     void addNotice(const QString &text);
@@ -44,12 +49,15 @@ public:
 signals:
     // A double click or Enter on a row.
     void activated();
+    // The user chose another tab.
+    void tabChanged(int tab);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QTableWidget *m_table;
+    QTabBar *m_tabs;
     QList<QVariant> m_keys;
     QWidget *m_buttons;
     QVBoxLayout *m_layout;

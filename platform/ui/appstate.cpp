@@ -114,25 +114,25 @@ void AppState::setOrganisationNumber(int number)
 QString AppState::setting(const QString &name) const
 {
     QMutexLocker lock(&d->mutex);
-    return d->settings.value(name);
+    return d->settings.value(name.trimmed().toCaseFolded());
 }
 
 void AppState::setSetting(const QString &name, const QString &value)
 {
     QMutexLocker lock(&d->mutex);
-    d->settings.insert(name, value);
+    d->settings.insert(name.trimmed().toCaseFolded(), value);
 }
 
 qint32 AppState::lockDate(const QString &name) const
 {
     QMutexLocker lock(&d->mutex);
-    return d->lockDates.value(name, 0);
+    return d->lockDates.value(name.trimmed().toCaseFolded(), 0);
 }
 
 void AppState::setLockDate(const QString &name, qint32 day)
 {
     QMutexLocker lock(&d->mutex);
-    d->lockDates.insert(name, day);
+    d->lockDates.insert(name.trimmed().toCaseFolded(), day);
 }
 
 void AppState::resetPeriod()

@@ -72,11 +72,12 @@ public:
     QString organisationName() const;
     void setOrganisationName(const QString &name);
 
-    // The organisation's settings texts by name, read once per start.
+    // The organisation's settings texts by name (without regard to case), read once per start.
     QString setting(const QString &name) const;
     void setSetting(const QString &name, const QString &value);
 
-    // Lock dates by name (day numbers, 0 = nothing locked); they take effect at once.
+    // Lock dates by name (without regard to case; day numbers, 0 = nothing locked);
+    // they take effect at once.
     qint32 lockDate(const QString &name) const;
     void setLockDate(const QString &name, qint32 day);
 

@@ -138,11 +138,6 @@ WindowController *WindowController::of(const QWidget *widget)
 
 ResponseCode WindowController::execute()
 {
-    // A view-only user's forms only show their record, whatever the caller asked.
-    if (m_kind == ProcedureKind::Form && AppState::instance().login().readOnly
-        && (m_call.request == RequestCode::Insert || m_call.request == RequestCode::Change
-            || m_call.request == RequestCode::Delete))
-        m_call.request = RequestCode::View;
     ErrorManager::instance().setProcedureName(m_call.name);
     m_named = true;
     const int level = startup();

@@ -3,11 +3,14 @@
 #include "krave/frame/framerights.h"
 #include "krave/frame/kravemain.h"
 #include "krave/frame/kravemenu.h"
+#include "krave/frame/splashwindow.h"
 
 #include "platform/ui/frame.h"
 #include "platform/ui/menudeclaration.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolBar>
@@ -250,6 +253,32 @@ TEST_F(KraveMenuTest, RightsDecideMenusAndHiddenKeyWorksForAdministratorsOnly)
     EXPECT_FALSE(visible(krave::kHiddenHelpItem));
     QTest::keyClick(&frame, Qt::Key_O, Qt::ControlModifier);
     EXPECT_TRUE(visible(krave::kHiddenHelpItem));
+}
+
+} // namespace
+
+namespace {
+
+// The splash window names the program and the organisation and closes itself
+// on a click (or after three seconds, or when it loses the focus).
+TEST_F(KraveFixture, SplashNamesProgramAndOrganisationAndClosesOnClick)
+{
+    QWidget frame;
+    frame.resize(600, 400);
+    frame.show();
+    QPointer<krave::SplashWindow> splash = new krave::SplashWindow(QString::fromUtf8("PSS Čačak "), &frame);
+    splash->show();
+    EXPECT_EQ(splash->findChild<QLabel *>(QStringLiteral("title"))->text(),
+              QString::fromUtf8("MATIČNA EVIDENCIJA GRLA"));
+    EXPECT_EQ(splash->findChild<QLabel *>(QStringLiteral("organisation"))->text(), QString::fromUtf8("PSS Čačak"));
+    QTest::mouseClick(splash, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(splash.isNull());
+
+    splash = new krave::SplashWindow(QString(), &frame);
+    splash->show();
+    EXPECT_TRUE(QTest::qWaitFor([&splash] { return splash.isNull() || !splash->isVisible(); },
+                                krave::SplashWindow::kShowMilliseconds + 2000));
 }
 
 } // namespace

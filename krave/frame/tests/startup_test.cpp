@@ -1,6 +1,7 @@
 #include "kravefixture.h"
 
 #include "krave/frame/connectionwindow.h"
+#include "krave/frame/framerights.h"
 #include "krave/frame/kravemain.h"
 #include "krave/frame/kravemenu.h"
 #include "krave/frame/lockedperiods.h"
@@ -21,6 +22,7 @@
 #include "platform/data/connection.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/ui/form/formaccess.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/windowcontroller.h"
 
@@ -31,6 +33,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QPushButton>
 
@@ -322,6 +325,8 @@ TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)
     setSetting(2, u8("PSS Čačak"));
     setSetting(30, QStringLiteral("da"));
     setSetting(32, QStringLiteral("31/12/24"));
+    setSetting(3, QStringLiteral("Kralja Petra 1"));
+    setSetting(26, QStringLiteral("da"));
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("KRAVE-001 3.1.29 - ")) << "changed at once";
     addAssistant(5, "Jovanović Ana", krave::hashPassword(u8("ta,jna\"'")), false);
     addAssistant(7, "Petrović Đorđe", QString(), true);
@@ -333,6 +338,9 @@ TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)
     EXPECT_EQ(main->frame()->windowTitle(), u8("KRAVE-001 3.1.29 - PSS Čačak"));
     EXPECT_EQ(state->setting(QStringLiteral("Prijavljivanje")), QStringLiteral("DA"));
     EXPECT_EQ(state->lockDate(QStringLiteral("DatumFin")), core::dayNumber(2024, 12, 31));
+    // Settings are found by name whatever its case; values marked so are in capitals.
+    EXPECT_EQ(state->setting(QStringLiteral("ADRESA")), QStringLiteral("Kralja Petra 1"));
+    EXPECT_EQ(state->setting(QStringLiteral("IspisOcena")), QStringLiteral("DA"));
     EXPECT_FALSE(state->login().confirmed);
     EXPECT_TRUE(state->login().user.isEmpty());
     EXPECT_FALSE(enabled("Matični podaci"));
@@ -389,32 +397,26 @@ TEST_F(StartTest, ReadOnlyUserSeesEveryFormInViewMode)
         EXPECT_TRUE(krave::passwordMatches(session->record<krave::Asist>().LOZINKA, QStringLiteral("stara")));
     }
 
-    ui::RequestCode seen = ui::RequestCode::None;
-    class AnyForm : public ui::WindowController
-    {
-    public:
-        AnyForm(const ui::ProcedureCall &call, ui::RequestCode *seen)
-            : WindowController(call, ui::ProcedureKind::Form), m_seen(seen)
-        {
-        }
-
-    protected:
-        int startup() override
-        {
-            *m_seen = request();
-            return 1;
-        }
-
-    private:
-        ui::RequestCode *m_seen;
-    };
-    registry.add(QStringLiteral("UpdateBilo"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [&seen](const ui::ProcedureCall &call) { return (new AnyForm(call, &seen))->execute(); });
-    for (ui::RequestCode asked : {ui::RequestCode::Insert, ui::RequestCode::Change, ui::RequestCode::Delete}) {
-        ui::ProcedureCall caller;
-        registry.call(QStringLiteral("UpdateBilo"), asked, caller, main->frame());
-        EXPECT_EQ(seen, ui::RequestCode::View) << int(asked);
-    }
+    // The form window's rights hook answers view-only; his own forms open to view.
+    ASSERT_TRUE(ui::formAccessCheck());
+    ui::FormAccessQuery query;
+    query.request = ui::RequestCode::Change;
+    EXPECT_EQ(ui::formAccessCheck()(query), ui::FormAccess::ViewOnly);
+    QString title;
+    onWindow(QStringLiteral("UpdateAsist"), [&title](QWidget *w) {
+        title = w->windowTitle();
+        EXPECT_TRUE(w->findChild<QLineEdit *>(QStringLiteral("ASI_NAZIV"))->isReadOnly());
+        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    });
+    main->frame()->action(QStringLiteral("BrowseAsist"))->trigger();
+    QWidget *codes = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseAsist"));
+    ASSERT_TRUE(codes);
+    codes->findChild<QPushButton *>(QStringLiteral("change"))->click();
+    EXPECT_EQ(title, QStringLiteral("View Record"));
+    const qsizetype before = messages.messages().size();
+    codes->findChild<QPushButton *>(QStringLiteral("insert"))->click();
+    ASSERT_EQ(messages.messages().size(), before + 1);
+    EXPECT_EQ(messages.messages().last().text, u8("Nemate pravo pristupa podacima!"));
 }
 
 // A lock date set in the locked-periods form applies at once: the calving
@@ -583,6 +585,11 @@ TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
     EXPECT_EQ(table->item(1, 1)->text(), u8("Šošić Živko"));
     EXPECT_EQ(storedPassword(9), hashed);
 
+    // The second tab lists by name.
+    rights->findChild<QTabBar *>(QStringLiteral("tabs"))->setCurrentIndex(1);
+    EXPECT_EQ(table->item(0, 1)->text(), u8("Petrović Đorđe"));
+    EXPECT_EQ(table->item(1, 1)->text(), u8("Šošić Živko"));
+
     // The print button shows the placeholder message.
     rights->findChild<QPushButton *>(QStringLiteral("ispis"))->click();
     EXPECT_EQ(messages.messages().last().text, QStringLiteral("The Procedure IspisAsist has not been defined."));
@@ -604,6 +611,39 @@ TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
     EXPECT_TRUE(state->login().confirmed);
     EXPECT_FALSE(state->login().administrator);
     EXPECT_FALSE(enabled("Ostalo"));
+}
+
+// Records that belong to an owner open for a user who is no administrator
+// only when the form's looked-up assistant is his own; adding is free.
+TEST_F(StartTest, OwnerBoundFormsOpenOnlyForTheRecordsAssistant)
+{
+    auto session = localSession();
+    session->record<krave::Asist>().SHASIST = 5;
+    ui::FormAccessQuery query;
+    query.ownerBound = true;
+    query.session = session.get();
+    query.request = ui::RequestCode::Change;
+    auto as = [this](const char *user, bool administrator) {
+        ui::Login login;
+        login.user = QLatin1String(user);
+        login.confirmed = true;
+        login.administrator = administrator;
+        state->setLogin(login);
+    };
+    as("5", false);
+    EXPECT_EQ(krave::formAccess(query), ui::FormAccess::Full);
+    as("6", false);
+    EXPECT_EQ(krave::formAccess(query), ui::FormAccess::Refused);
+    query.request = ui::RequestCode::Insert;
+    EXPECT_EQ(krave::formAccess(query), ui::FormAccess::Full);
+    query.request = ui::RequestCode::View;
+    EXPECT_EQ(krave::formAccess(query), ui::FormAccess::Refused);
+    as("6", true);
+    EXPECT_EQ(krave::formAccess(query), ui::FormAccess::Full);
+    state->setLogin(ui::Login{});
+    EXPECT_EQ(krave::formAccess(query), ui::FormAccess::Refused) << "nobody logged in";
+    query.ownerBound = false;
+    EXPECT_EQ(krave::formAccess(query), ui::FormAccess::Full);
 }
 
 // The same program on a PostgreSQL server named in the connection window:
@@ -641,9 +681,25 @@ TEST_F(StartTest, PostgresServerWrongPasswordThenConnected)
     ASSERT_FALSE(messages.messages().isEmpty());
     EXPECT_EQ(messages.messages().last().icon, ui::MessageIcon::Error);
 
+    // A login of its own whose password holds a comma and quotes.
+    const QString role = base + QStringLiteral("_user");
+    const QString awkward = QStringLiteral("p,a\"s's;w");
+    {
+        data::ConnectionSettings admin = data::ConnectionSettings::fromPostgresUrl(url);
+        admin.dataFolder = krave::dataFolder();
+        data::Session session(krave::dictionary(), admin);
+        ASSERT_TRUE(session.connect());
+        QString literal = awkward;
+        literal.replace(u'\'', QStringLiteral("''"));
+        ASSERT_TRUE(session.connection().exec(
+            QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(role, literal)));
+        ASSERT_TRUE(session.connection().exec(
+            QStringLiteral("GRANT CREATE ON DATABASE %1 TO %2").arg(address.path().mid(1), role)));
+    }
+
     Answer right;
-    right.login = user;
-    right.password = password;
+    right.login = role;
+    right.password = awkward;
     ASSERT_EQ(start(right), krave::Main::Outcome::Opened);
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("KRAVE-%1 3.1.29 - ").arg(organisation));
 
@@ -658,11 +714,14 @@ TEST_F(StartTest, PostgresServerWrongPasswordThenConnected)
         ASSERT_TRUE(log.open());
         session.record<krave::DRVLOG>().IDOOO = qint16(organisation);
         ASSERT_TRUE(log.first(krave::DRVLOG::Key::PO_ID, 1));
-        EXPECT_EQ(session.record<krave::DRVLOG>().USERNAME, user);
+        EXPECT_EQ(session.record<krave::DRVLOG>().USERNAME, role);
         log.close();
         main.reset();
         for (const QString &schema : settings.databases)
             session.connection().exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(schema.toLower()));
+        session.connection().exec(QStringLiteral("REVOKE CREATE ON DATABASE %1 FROM %2").arg(address.path().mid(1), role));
+        session.connection().exec(QStringLiteral("DROP OWNED BY %1").arg(role));
+        session.connection().exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
     }
 }
 

@@ -4,8 +4,8 @@
 #include "reviewwindows.h"
 
 #include "kinshipmark.h"
-#include "placecorrection.h"
 
+#include "krave/codelists/placecorrection.h"
 #include "krave_dict/reproduction.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
@@ -38,8 +38,9 @@ ui::ResponseCode allEvents(const ui::ProcedureCall &call)
     return ui::ListWindow::run(call, d);
 }
 
-// The three statements in a small progress window; each failure is told as the
-// driver's code, the step's mark and its text, and the next step still runs.
+// The correction the places list runs too, in a small progress window; a
+// failure is told as the driver's code, the step's mark and its text, and
+// leaves every row as it was.
 ui::ResponseCode placeCorrection(const ui::ProcedureCall &call)
 {
     if (!call.session)
@@ -50,14 +51,14 @@ ui::ResponseCode placeCorrection(const ui::ProcedureCall &call)
     window.setCancellable(false);
     window.setRange(5);
     window.setProgress(2);
-    QStringList failures;
+    data::Result result;
     window.run([&](ui::ProcessWindow &w) {
-        failures = correctPlaces(*call.session);
+        result = krave::correctPlaces(*call.session);
         w.setProgress(5);
         return false;
     });
-    for (const QString &failure : failures)
-        ui::MessageBox::show(failure);
+    if (!result)
+        ui::MessageBox::show(QString::number(result.code()) + result.text());
     return ui::ResponseCode::Completed;
 }
 

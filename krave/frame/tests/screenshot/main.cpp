@@ -1,5 +1,6 @@
-// Opens the Krave frame on a scratch data root, drops the File menu and saves a
-// picture of the screen: the whole menu bar, the toolbar and the open menu.
+// Starts Krave on a scratch data root (the embedded database, connected as
+// offered), drops the File menu and saves a picture of the screen: the whole
+// menu bar, the toolbar and the open menu.
 //   krave_frame_screenshot <output.png>
 
 #include "krave/frame/kravemain.h"
@@ -18,6 +19,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
 
 int main(int argc, char **argv)
 {
@@ -33,6 +35,22 @@ int main(int argc, char **argv)
                             core::DataRoot::userFolder(QString::fromLatin1(krave::kProgramName)));
     program.start();
     krave::registerProcedures(ui::ProcedureRegistry::program());
+
+    // The connection window offers the embedded database: Connect as a user would.
+    auto *connect = new QTimer;
+    connect->setInterval(20);
+    QObject::connect(connect, &QTimer::timeout, [connect] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->objectName() == u"LoginSQLWindow") {
+                connect->stop();
+                connect->deleteLater();
+                if (auto *button = w->findChild<QPushButton *>(QStringLiteral("connect")))
+                    button->click();
+                return;
+            }
+        }
+    });
+    connect->start();
 
     krave::Main main(ui::ProcedureRegistry::program());
     main.setShowSplash(false);

@@ -2,7 +2,7 @@
 #include "reviewsfixture.h"
 
 #include "krave/registry/reviews/healthreview.h"
-#include "krave/registry/reviews/placecorrection.h"
+#include "krave/codelists/placecorrection.h"
 #include "krave_dict/milk.h"
 #include "krave_dict/reproduction.h"
 #include "platform/core/daynumber.h"
@@ -90,7 +90,8 @@ TEST_P(ReviewsWithHerd, HealthReviewListsAndPrintsThePeriodsTreatments)
 
 // O1 moves to place P2. C1's event recorded under O2 gets P2 too; an event
 // recorded under an unknown owner keeps its place; C11 (unknown owner) keeps
-// its place; lactations follow the animal's current owner.
+// its place; a closed lactation keeps the owner recorded on it and takes that
+// owner's place and the animal's tattoo.
 TEST_P(ReviewsWithHerd, PlaceCorrectionFollowsTheOwners)
 {
     ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {VLASNICI} SET SH_MESTA = 'P2' WHERE SH_VLASNIKA = 'O1'")).exec());
@@ -98,8 +99,8 @@ TEST_P(ReviewsWithHerd, PlaceCorrectionFollowsTheOwners)
     ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {Promene} SET SH_VLASNIKA = 'O1', SH_MESTA = 'OLD'")).exec());
     ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {Promene} SET SH_VLASNIKA = 'O2' WHERE IDG = 'RS0000000001' AND PARITET = 1")).exec());
     ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {Promene} SET SH_VLASNIKA = 'ZZ' WHERE IDG = 'RS0000000001' AND PARITET = 2")).exec());
-    ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {ZLaktac} SET SH_VLASNIKA = 'O9', SH_MESTA = 'OLD'")).exec());
-    EXPECT_TRUE(correctPlaces(*session).isEmpty());
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {ZLaktac} SET SH_VLASNIKA = 'O1', SH_MESTA = 'OLD'")).exec());
+    EXPECT_TRUE(krave::correctPlaces(*session));
     EXPECT_EQ(rows(QStringLiteral("SELECT IDG, SH_MESTA FROM {GRLA} WHERE IDG IN ('RS0000000001', 'RS0000000005', 'RS0000000011') ORDER BY IDG")),
               QStringList({"RS0000000001|P2", "RS0000000005|P2", "RS0000000011|OLD"}));
     EXPECT_EQ(rows(QStringLiteral("SELECT PARITET, SH_VLASNIKA, SH_MESTA, TETOVIR_GR FROM {Promene} WHERE IDG = 'RS0000000001' ORDER BY PARITET")),
@@ -108,14 +109,21 @@ TEST_P(ReviewsWithHerd, PlaceCorrectionFollowsTheOwners)
               QStringList({"RS0000000002|O1|P2|TRS0000000002"}));
 }
 
-TEST_P(ReviewsWithHerd, PlaceCorrectionReportsEachFailedStep)
+// A step that fails names itself and leaves the earlier steps undone.
+TEST_P(ReviewsWithHerd, PlaceCorrectionFailureChangesNothing)
 {
+    if (std::string(GetParam()) != "sqlite")
+        GTEST_SKIP() << "the failing step is made with an SQLite trigger";
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {GRLA} SET SH_MESTA = 'OLD'")).exec());
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {ZLaktac} SET SH_VLASNIKA = 'O1', SH_MESTA = 'OLD'")).exec());
     {
-        const data::Result dropped = session->connection().exec(QStringLiteral("DROP TABLE ") + session->access<krave::ZLaktac>().sqlName());
-        ASSERT_TRUE(dropped) << dropped.text().toStdString();
+        const data::Result trigger = session->connection().exec(
+            QStringLiteral("CREATE TRIGGER zlaktac_refuses BEFORE UPDATE ON ") + session->access<krave::ZLaktac>().sqlName()
+            + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        ASSERT_TRUE(trigger) << trigger.text().toStdString();
     }
-    const QStringList failures = correctPlaces(*session);
-    ASSERT_EQ(failures.size(), 1);
-    EXPECT_TRUE(failures.first().contains(QStringLiteral("#C "))) << failures.first().toStdString();
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {GRLA} WHERE SH_MESTA = 'P1'")).value(0).toInt() > 0, true);
+    const data::Result r = krave::correctPlaces(*session);
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.text().contains(QStringLiteral("#C "))) << r.text().toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {GRLA} WHERE SH_MESTA <> 'OLD'")).value(0).toInt(), 0);
 }
