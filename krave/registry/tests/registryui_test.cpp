@@ -26,6 +26,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -607,6 +608,39 @@ TEST_F(RegistryUiTest, CulledInErrorReturnedAndHoldingsFilledFromTheMenu)
     EXPECT_EQ(messages->messages().last().text, QStringLiteral("Upisani su HID brojevi kod grla za koje nije unet HID."));
     EXPECT_EQ(value(QStringLiteral("DRY5"), QStringLiteral("HID")).toString(), QStringLiteral("HX"));
     EXPECT_EQ(value(QStringLiteral("DAM1"), QStringLiteral("HID")).toString(), QString());
+}
+
+TEST_F(RegistryUiTest, ExportFromTheListWritesTheAnimalsItsQueryShows)
+{
+    const QString path = folder.filePath(QStringLiteral("izvoz.txt"));
+    bool opened = false;
+    run<BrowseGrla>(QStringLiteral("BrowseGrla"), RequestCode::None, [&](BrowseGrla &w) {
+        opened = true;
+        ASSERT_TRUE(w.setQuery(QStringLiteral("GRL:JUNICA = 1")));
+        // The file-name dialog: the name typed, then OK.
+        QTimer answer;
+        answer.setInterval(5);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *dialog = qobject_cast<ExportFileDialog *>(top); dialog && dialog->isVisible()) {
+                    answer.stop();
+                    dialog->findChild<QLineEdit *>(QStringLiteral("name"))->setText(path);
+                    dialog->accept();
+                }
+            }
+        });
+        answer.start();
+        for (int i = 0; i < w.declaration().actions.size(); ++i)
+            if (w.declaration().actions[i].text == QLatin1String("EKSPORT -> GRLA"))
+                w.runAction(i);
+    });
+    ASSERT_TRUE(opened);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 4);   // header, the two heifers, the rest after the last line end
+    EXPECT_TRUE(lines[1].startsWith("HEIF2;") || lines[1].startsWith("CULL3;"));
+    EXPECT_TRUE(lines[2].startsWith("HEIF2;") || lines[2].startsWith("CULL3;"));
 }
 
 TEST(PenAge, MonthsRoundHalvesAway)
