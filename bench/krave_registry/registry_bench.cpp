@@ -6,6 +6,7 @@
 // Target: within 1.5 times the raw query.
 // The million-animal file is built once in the build folder (bench-data-registry/).
 
+#include "krave/registry/animallistquery.h"
 #include "krave/registry/browsegrla.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/owners.h"
@@ -19,6 +20,7 @@
 
 #include <QtCore/QDir>
 #include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
@@ -97,10 +99,16 @@ void rawPage(benchmark::State &state, const QString &sql, const QVariantList &va
         q.bindValue(i, values[i]);
     if (!q.exec())
         state.SkipWithError("raw query failed");
+    // Every value of the page is read, as the list's view reads them.
+    const int columns = q.record().count();
     int rows = 0;
+    std::vector<QVariantList> page;
     while (q.next()) {
-        for (int c = 0; c < 20; ++c)   // the values a page's rows are built from
-            benchmark::DoNotOptimize(q.value(c));
+        QVariantList values;
+        values.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            values << q.value(c);
+        page.push_back(std::move(values));
         ++rows;
     }
     q.finish();
@@ -165,14 +173,43 @@ void BM_ListLocate(benchmark::State &state)
     }
 }
 
+// A located list shows the rows before the located one too: the raw side
+// reads the same two pages (from the value on, and the page before it).
 void BM_RawLocate(benchmark::State &state)
 {
-    const QString sql = rawSql(QStringLiteral("t0.IDG COLLATE HB_SR"), QStringLiteral("WHERE t0.IDG >= ? COLLATE HB_SR"));
+    const QString after = rawSql(QStringLiteral("t0.IDG COLLATE HB_SR"), QStringLiteral("WHERE t0.IDG >= ? COLLATE HB_SR"));
+    const QString before = rawSql(QStringLiteral("t0.IDG COLLATE HB_SR DESC"), QStringLiteral("WHERE t0.IDG < ? COLLATE HB_SR"));
     int i = 0;
-    for (auto _ : state)
-        rawPage(state, sql, {QStringLiteral("rs%1").arg((i++ * 7919) % kAnimals, 10, 10, QLatin1Char('0'))});
+    for (auto _ : state) {
+        const QString target = QStringLiteral("rs%1").arg((i++ * 7919) % kAnimals, 10, 10, QLatin1Char('0'));
+        rawPage(state, after, {target});
+        rawPage(state, before, {target});
+    }
 }
 
+// The list's rows without the grid: the view the list reads through.
+void BM_ViewLocate(benchmark::State &state)
+{
+    krave::AnimalListQuery q(bigSession());
+    int i = 0;
+    for (auto _ : state) {
+        if (!q.locate(QStringLiteral("rs%1").arg((i++ * 7919) % kAnimals, 10, 10, QLatin1Char('0')), kPage))
+            state.SkipWithError("locate failed");
+    }
+}
+
+void BM_ViewTattoo(benchmark::State &state)
+{
+    krave::AnimalListQuery q(bigSession());
+    q.setTab(krave::AnimalListTab::Tattoo);
+    for (auto _ : state) {
+        if (!q.first(kPage))
+            state.SkipWithError("first failed");
+    }
+}
+
+BENCHMARK(BM_ViewLocate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewTattoo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListChangeTab)->Unit(benchmark::kMillisecond);

@@ -21,6 +21,7 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
@@ -33,6 +34,16 @@ using F = GRLA::Field;
 QVariant cell(const ui::RecordListView &list, const data::ViewRow &row, int table, int field)
 {
     return list.view().value(row, table, field);
+}
+
+// The marks of the icon columns, made once (a style's icon is not cheap to make per row).
+const QIcon &mark(QStyle::StandardPixmap which)
+{
+    static QHash<int, QIcon> icons;
+    auto it = icons.find(int(which));
+    if (it == icons.end())
+        it = icons.insert(int(which), QApplication::style()->standardIcon(which));
+    return *it;
 }
 
 QColor rgb(int value)
@@ -79,7 +90,7 @@ ui::ListDeclaration BrowseGrla::animalDeclaration()
         ui::ListColumn &in = d.column(QStringLiteral("In."), F::TELE, QStringLiteral("@s1"));
         in.editable = false;
         in.icon = [](const QVariant &v) {
-            return v.toInt() != 0 ? QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton) : QIcon();
+            return v.toInt() != 0 ? mark(QStyle::SP_DialogCancelButton) : QIcon();
         };
         // The value itself is not shown: only the mark.
         in.value = [](const ui::RecordListView &, const data::ViewRow &) { return QVariant(); };
@@ -97,9 +108,9 @@ ui::ListDeclaration BrowseGrla::animalDeclaration()
         };
         sire.icon = [](const QVariant &v) {
             if (v.toInt() == 1)
-                return QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
+                return mark(QStyle::SP_MessageBoxQuestion);
             if (v.toInt() == 2)
-                return QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton);
+                return mark(QStyle::SP_DialogApplyButton);
             return QIcon();
         };
     }
@@ -152,6 +163,7 @@ void BrowseGrla::declare(ui::ListDeclaration &d)
     };
     auto start = [this](const char *name) {
         return [this, name](ui::ListWindow &, const data::FilterExpression &) {
+            list()->loadCurrent();   // the started procedure sees the highlighted animal
             callProcedure(QString::fromLatin1(name));
             list()->refresh();
         };
@@ -213,6 +225,17 @@ int BrowseGrla::startup()
     below->addWidget(new QLabel(QStringLiteral("Paritet:")), 1, 2);
     below->addWidget(m_parity, 1, 3);
     below->addWidget(m_photo, 0, 4, 3, 1);
+    // The photo button: no text, shown only for an animal with a picture file.
+    m_photoButton = new QPushButton;
+    m_photoButton->setObjectName(QStringLiteral("photo"));
+    m_photoButton->setIcon(mark(QStyle::SP_FileDialogContentsView));
+    below->addWidget(m_photoButton, 0, 5);
+    connect(m_photoButton, &QPushButton::clicked, this, [this] {
+        if (!list()->loadCurrent())
+            return;
+        callProcedure(QStringLiteral("VidiSliku"));
+        list()->refresh();
+    });
     const struct { const char *text; int rgb; } legend[] = {
         {"Neocenjene prvotelke", 0xFF0000}, {"Izlučena grla", 0xC0C0C0}, {"Junice", 0x0000FF}, {"Zasusene", 0x008000}};
     for (int i = 0; i < 4; ++i) {
@@ -262,6 +285,7 @@ void BrowseGrla::updateBelow()
     m_parity->setText(core::Picture::cached(QStringLiteral("@n2b")).format(value(0, F::RBR)));
     const QString picture = value(AnimalView::Animal, F::PICTUREFILE).toString().trimmed();
     m_photo->setVisible(!picture.isEmpty());
+    m_photoButton->setVisible(!picture.isEmpty());
     m_photo->setPixmap(picture.isEmpty() ? QPixmap() : QPixmap(picture));
 }
 

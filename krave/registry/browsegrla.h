@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPushButton;
 
 namespace krave {
 
@@ -28,6 +29,7 @@ public:
     // The totals as shown ("Ukupno:" ... "Gazdinstava:"), in that order.
     QList<qint64> shownTotals() const { return m_totals; }
     QLabel *photo() const { return m_photo; }
+    QPushButton *photoButton() const { return m_photoButton; }
     QString book() const { return m_book; }
     void setBook(const QString &book);
 
@@ -47,6 +49,7 @@ private:
     QLabel *m_lactations = nullptr;
     QLabel *m_parity = nullptr;
     QLabel *m_photo = nullptr;
+    QPushButton *m_photoButton = nullptr;
     QString m_book;
 };
 

@@ -2,6 +2,7 @@
 
 #include "animalexport.h"
 #include "browsegrla.h"
+#include "listprints.h"
 #include "penlistprint.h"
 #include "registryprocedures_p.h"
 #include "registrywindows.h"
@@ -14,6 +15,7 @@
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/procedureregistry.h"
@@ -70,6 +72,21 @@ QList<ui::QueryField> animalQueryFields()
     return out;
 }
 
+ui::ResponseCode runListPrint(data::Session &session, int kindValue, const QString &query, QWidget *parent)
+{
+    const auto kind = ListPrint::Kind(kindValue);
+    QString order;
+    const QStringList orders = ListPrint::orders(kind);
+    if (!orders.isEmpty()) {
+        const std::optional<QString> chosen = chooseOrder(orders, parent);
+        if (!chosen)
+            return ui::ResponseCode::Cancelled;
+        order = *chosen;
+    }
+    ListPrint print(session, kind, order, query, ui::AppState::instance().today());
+    return reportui::runReport(print.controller(), print.request(), parent);
+}
+
 namespace {
 
 template<class Window>
@@ -118,6 +135,18 @@ void registerRegistryProcedures(ui::ProcedureRegistry &r)
         PenListPrint print(*call.session, QString());
         return reportui::runReport(print.controller(), print.request(), call.caller);
     });
+    const struct { const char *name; ListPrint::Kind kind; } prints[] = {
+        {"IspisRemarkiranih", ListPrint::Kind::Retagged},
+        {"IspisBoksova", ListPrint::Kind::Pens},
+        {"IspisGrlaBoks", ListPrint::Kind::PenAnimals},
+        {"IspisSpiskaHidova", ListPrint::Kind::Holdings},
+    };
+    for (const auto &p : prints) {
+        const ListPrint::Kind kind = p.kind;
+        add(r, p.name, K::Report, S::CallersSession, [kind](const ui::ProcedureCall &call) {
+            return runListPrint(*call.session, int(kind), QString(), call.caller);
+        });
+    }
     add(r, "VidiSliku", K::PlainWindow, S::CallersSession, &open<AnimalPhotoWindow>);
     add(r, "PromenaCS", K::PlainWindow, S::OwnSession, &open<AnimalIdChangeWindow>);
     add(r, "VratiIzlucenaGrla", K::PlainWindow, S::OwnSession, &open<ReturnCulledWindow>);
@@ -132,14 +161,7 @@ void registerRegistryProcedures(ui::ProcedureRegistry &r)
     add(r, "IzborBoksova", K::ListWindow, S::OwnSession,
         [](const ui::ProcedureCall &call) { return listOf(call, penListDeclaration(true)); });
     r.add(ui::FormWindow::procedure<UpdateBOKSOVI>(QStringLiteral("UpdateBOKSOVI")));
-    add(r, "VidiGrlaBoks", K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        ui::ListDeclaration d = penAnimalsDeclaration();
-        std::shared_ptr<data::Session> s = call.session;
-        if (s)
-            nameUnsetWorkTables(*s);
-        d.value(QStringLiteral("BOKS"), [s] { return s ? s->record<BOKSOVI>().SIFRABOKSA : QString(); });
-        return listOf(call, std::move(d));
-    });
+    add(r, "VidiGrlaBoks", K::ListWindow, S::CallersSession, &open<PenAnimalsWindow>);
     add(r, "BrowseHIDovi", K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         ui::ListDeclaration d = ownerHoldingsDeclaration();
         std::shared_ptr<data::Session> s = call.session;

@@ -2,21 +2,28 @@
 
 #include "animallistquery.h"
 #include "browsegrla.h"
+#include "listprints.h"
 #include "registerbatch.h"
+#include "worktablenames.h"
 #include "registryprocedures_p.h"
 
 #include "krave_dict/owners.h"
 #include "krave_dict/register.h"
+#include "platform/core/picture.h"
 #include "platform/data/error.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
+#include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/messagebox.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
 
@@ -55,6 +62,7 @@ ui::ListDeclaration penListDeclaration(bool choose)
     d.order(QStringLiteral("&1) ŠIFRA"), BOKSOVI::Key::PO_SIFRI, ui::LocatorKind::Contains);
     if (choose) {
         d.action(QStringLiteral("PREGLED BOKSOVA"), [](ui::ListWindow &list, const data::FilterExpression &) {
+            list.list()->loadCurrent();   // the highlighted pen in the BOKSOVI buffer
             list.callProcedure(QStringLiteral("VidiGrlaBoks"));
         });
     } else {
@@ -107,6 +115,10 @@ ui::ListDeclaration penAnimalsDeclaration()
     fields[20].field.clear();
     fields.last() = {QStringLiteral("BOKS"), QStringLiteral("GRL:SIFRABOKSA"), QStringLiteral("@s5")};
     d.query(QStringLiteral("BrowseGrla"), fields);
+    d.action(QStringLiteral("&ISPIS"), [](ui::ListWindow &list, const data::FilterExpression &query) {
+        runListPrint(*list.session(), int(ListPrint::Kind::PenAnimals), query.text(), list.window());
+        list.list()->refresh();
+    }).needsRows = false;
     return d;
 }
 
@@ -155,8 +167,9 @@ ui::ListDeclaration allHoldingsDeclaration()
              {QStringLiteral("HID"), QStringLiteral("HID:HID"), QStringLiteral("@s12")},
              {QStringLiteral("HID ADRESA"), QStringLiteral("HID:HIDADRESA"), QStringLiteral("@s50")},
              {QStringLiteral("HID MESTO"), QStringLiteral("HID:HIDMESTO"), QStringLiteral("@s50")}});
-    d.action(QStringLiteral("&ISPIS"), [](ui::ListWindow &list, const data::FilterExpression &) {
-        list.callProcedure(QStringLiteral("IspisSpiskaHidova"));
+    d.action(QStringLiteral("&ISPIS"), [](ui::ListWindow &list, const data::FilterExpression &query) {
+        runListPrint(*list.session(), int(ListPrint::Kind::Holdings), query.text(), list.window());
+        list.list()->refresh();
     });
     return d;
 }
@@ -174,6 +187,73 @@ ui::ListDeclaration measureTemplatesDeclaration()
     // One tab, captioned by the breed but in the order of the day.
     d.order(QStringLiteral("&1) RASA"), MERESH::Key::PO_DANU, ui::LocatorKind::Contains);
     return d;
+}
+
+PenAnimalsWindow::PenAnimalsWindow(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
+
+void PenAnimalsWindow::declare(ui::ListDeclaration &d)
+{
+    d = penAnimalsDeclaration();
+    data::Session *s = session();
+    d.value(QStringLiteral("BOKS"), [s] { return s->record<BOKSOVI>().SIFRABOKSA; });
+}
+
+int PenAnimalsWindow::startup()
+{
+    nameUnsetWorkTables(*session());
+    if (const int level = ListWindow::startup(); level != 0)
+        return level;
+    const BOKSOVI &pen = session()->record<BOKSOVI>();
+    auto *below = new QHBoxLayout;
+    m_parity = new QLabel;
+    below->addWidget(new QLabel(QStringLiteral("Paritet:")));
+    below->addWidget(m_parity);
+    below->addWidget(new QLabel(core::Picture::cached(QStringLiteral("@s5")).format(pen.SIFRABOKSA)));
+    below->addWidget(new QLabel(core::Picture::cached(QStringLiteral("@s30")).format(pen.NAZIV)));
+    m_total = new QCheckBox(QStringLiteral("TOTAL"));
+    m_total->setToolTip(QStringLiteral("Obeleži ako želiš da vidiš TOTAL"));
+    below->addWidget(m_total);
+    for (const char *t : {"Ukupno:", "Živih:", "Krave:", "Junice:"}) {
+        auto *caption = new QLabel(QString::fromUtf8(t));
+        auto *value = new QLabel;
+        caption->setVisible(false);
+        value->setVisible(false);
+        below->addWidget(caption);
+        below->addWidget(value);
+        m_totalLabels << caption << value;
+    }
+    bottomArea()->addLayout(below);
+    connect(m_total, &QCheckBox::toggled, this, [this](bool on) {
+        for (QLabel *l : std::as_const(m_totalLabels))
+            l->setVisible(on);
+        updateTotals();
+    });
+    connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateBelow(); });
+    connect(list(), &ui::RecordListView::rowsReloaded, this, [this] {
+        updateBelow();
+        updateTotals();
+    });
+    updateBelow();
+    return 0;
+}
+
+void PenAnimalsWindow::updateBelow()
+{
+    const ui::ListRow *row = list() ? list()->current() : nullptr;
+    m_parity->setText(core::Picture::cached(QStringLiteral("@n2b"))
+                          .format(row ? list()->view().value(row->values, 0, GRLA::Field::RBR) : QVariant()));
+}
+
+void PenAnimalsWindow::updateTotals()
+{
+    m_totals.clear();
+    if (!m_total || !m_total->isChecked())
+        return;
+    AnimalTotals t;
+    animalTotals(list()->view(), &t);
+    m_totals = {t.all, t.living, t.cows, t.heifers};
+    for (int i = 0; i < m_totals.size(); ++i)
+        m_totalLabels[2 * i + 1]->setText(core::Picture::cached(QStringLiteral("@n7")).format(m_totals[i]));
 }
 
 void UpdateBOKSOVI::declare()

@@ -4,8 +4,10 @@
 
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/list/listwindow.h"
 
 class QCheckBox;
+class QLabel;
 
 namespace krave {
 
@@ -18,6 +20,30 @@ ui::ListDeclaration measureTemplatesDeclaration();    // BrowseSabloniMera
 
 // Age in months: days since birth divided by 30, halves away from zero.
 int ageInMonths(qint32 today, qint32 birth);
+
+// "EVIDENCIJA GRLA PO BOKSU" (VidiGrlaBoks): the living animals of the pen in
+// the session's BOKSOVI buffer, with the parity and the pen below the list
+// and the TOTAL box (all, living, cows, heifers) counted by the database.
+class PenAnimalsWindow : public ui::ListWindow
+{
+    Q_OBJECT
+public:
+    explicit PenAnimalsWindow(const ui::ProcedureCall &call);
+    QCheckBox *totalBox() const { return m_total; }
+    QList<qint64> shownTotals() const { return m_totals; }
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override;
+    int startup() override;
+
+private:
+    void updateBelow();
+    void updateTotals();
+    QCheckBox *m_total = nullptr;
+    QList<QLabel *> m_totalLabels;
+    QList<qint64> m_totals;
+    QLabel *m_parity = nullptr;
+};
 
 class UpdateBOKSOVI : public ui::FormWindow
 {

@@ -138,7 +138,11 @@ void UpdateGRLA::declare()
     entry(QStringLiteral("Razlog izlučenja:"), F::SIFRA_RIZL, QStringLiteral("@n3b"))
         .lookup(ui::fieldOf<RIZL>(RIZL::Field::SIFRA), RIZL::Key::PO_SIFRI, QStringLiteral("BrowseRIZL"))
         .show(ui::fieldOf<RIZL>(RIZL::Field::RAZLOG));
-    entry(QStringLiteral("HID:"), F::HID, QStringLiteral("@s12"));
+    // The holding is looked up by owner and identifier (a two-part key): the
+    // owner's holdings are the picker when the pair is not found.
+    entry(QStringLiteral("HID:"), F::HID, QStringLiteral("@s12")).onAccepted([this](ui::FormField &) {
+        return holdingAccepted();
+    });
     entry(QStringLiteral("Pedigre"), F::PEDIGREFILE, QStringLiteral("@s64"));
     entry(QStringLiteral("ŠIFRA BOKSA:"), F::SIFRABOKSA, QStringLiteral("@s5"))
         .lookup(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::SIFRABOKSA), BOKSOVI::Key::PO_SIFRI, QStringLiteral("BrowseBoksovi"))
@@ -226,7 +230,35 @@ void UpdateGRLA::declare()
             entry(prompt, rows[r][c], c == 6 ? QStringLiteral("@s10") : QStringLiteral("@n3b"));
         }
     }
+    m_request = new QPushButton(QStringLiteral("STAVI NA ZATEV LO"));
+    m_request->setObjectName(QStringLiteral("zahtevlo"));
+    addControl(m_request);
+    connect(m_request, &QPushButton::clicked, this, [this] { requestLinearScoring(); });
     entry(QStringLiteral("ZAHTEV ID:"), F::IDAUTOLO, QStringLiteral("@n14b")).readOnly();
+}
+
+// The request for linear scoring is another part's procedure, called by name:
+// it reads the animal in the GRLA buffer and, when it puts the animal on the
+// request, leaves the request's number in GRL:IDAUTOLO and answers completed.
+void UpdateGRLA::requestLinearScoring()
+{
+    takeScreen();
+    if (!ui::MessageBox::ask(QStringLiteral("Stavi na zahtev za linearno ocenjivanje?"),
+                             QStringLiteral("ZAHTEV ZA LINEARNO OCENJIVANJE"), QStringLiteral("DA|NE"), 1, window()))
+        return;
+    GRLA &g = record<GRLA>();
+    const qint32 before = g.IDAUTOLO;
+    g.IDAUTOLO = 0;
+    if (callProcedure(QStringLiteral("StaviNaZahtevLO")) != ui::ResponseCode::Completed || g.IDAUTOLO == 0) {
+        g.IDAUTOLO = before;
+        return;
+    }
+    m_requested = true;
+    ui::MessageBox::show(QStringLiteral("Grlo je stavljeno na zahtev za linearno ocenjivanje. Zavedeno je pod rednim brojem: ") +
+                             QString::number(g.IDAUTOLO),
+                         QString(), ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, window());
+    refresh();
+    pressOk();
 }
 
 int UpdateGRLA::startup()
@@ -311,6 +343,9 @@ void UpdateGRLA::onRefresh()
     setTabVisible(Culled, culled);
     if (ui::FormField *f = field(F::IDAUTOLO))
         f->setVisible(g.IDAUTOLO != 0);
+    // Only a first-calver that calved and has no linear score yet can be put on the request.
+    if (m_request)
+        m_request->setVisible(g.DATUM_T != 0 && g.RBR == 1 && g.DATUMLO == 0 && !m_requested);
     if (ui::FormField *f = field(F::O1))
         f->setEnabled(g.NOS == 0);
     if (ui::FormField *f = field(F::O2))
@@ -366,6 +401,30 @@ bool UpdateGRLA::sireAccepted()
     const bool found = !sire.isEmpty() && sire.compare(clipped(bull.HB), Qt::CaseInsensitive) == 0;
     if (!found || bull.KLJUC == 0)
         warn(QStringLiteral("Bik nije povezan sa GOO, nije mu dodeljen kljuc!"), window());
+    return true;
+}
+
+bool UpdateGRLA::holdingAccepted()
+{
+    data::Session &s = *session();
+    GRLA &g = record<GRLA>();
+    if (clipped(g.HID).isEmpty())
+        return true;
+    HIDOVI &h = s.record<HIDOVI>();
+    h = HIDOVI();
+    h.SH_VLASNIKA = g.SH_VLASNIKA;
+    h.HID = g.HID;
+    if (s.access<HIDOVI>().open() && s.access<HIDOVI>().fetch(HIDOVI::Key::PO_HIDU))
+        return true;
+    // The picker lists the holdings of the owner in the VLASNICI buffer: the animal's.
+    VLASNICI &owner = s.record<VLASNICI>();
+    owner.SH_VLASNIKA = g.SH_VLASNIKA;
+    s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika);
+    if (callProcedure(QStringLiteral("BrowseHIDovi"), ui::RequestCode::Select) != ui::ResponseCode::Completed)
+        return false;
+    g.SH_VLASNIKA = h.SH_VLASNIKA;
+    g.HID = h.HID;
+    refresh();
     return true;
 }
 

@@ -7,6 +7,8 @@
 
 #include "platform/ui/form/formwindow.h"
 
+class QPushButton;
+
 namespace krave {
 
 class UpdateGRLA : public ui::FormWindow
@@ -17,6 +19,10 @@ public:
 
     // Tabs by index.
     enum Tab { General = 0, Scores, Culled, Other, LinearHolstein, LinearSimmental, LinearBrownSwiss, LinearSummary };
+
+    QPushButton *requestButton() const { return m_request; }
+    // "STAVI NA ZATEV LO" as the button does it.
+    void requestLinearScoring();
 
 protected:
     void declare() override;
@@ -30,9 +36,12 @@ private:
     bool idAccepted();
     bool sireAccepted();
     bool statusAccepted();
+    bool holdingAccepted();
     void showBreedTabs(const QString &breed, bool insert);
     void recomputeLifetime();
     bool m_breedChosen = false;
+    QPushButton *m_request = nullptr;
+    bool m_requested = false;
 };
 
 } // namespace krave

@@ -276,8 +276,11 @@ Result View::open()
     for (size_t t = 1; t < d->tables.size(); ++t) {
         const auto &tb = d->tables[t];
         QStringList on;
+        // The joined table's column first: SQLite compares with the left
+        // operand's collation, so the joined table's (case-insensitive) key
+        // index is used instead of a scan of that table for every row.
         for (const auto &p : tb.on)
-            on << d->column(tb.from, p.first) + QLatin1String(" = ") + d->column(int(t), p.second);
+            on << d->column(int(t), p.second) + QLatin1String(" = ") + d->column(tb.from, p.first);
         d->from += (tb.kind == Join::Inner ? QLatin1String(" JOIN ") : QLatin1String(" LEFT JOIN "))
                    + d->session->access(*tb.def).sqlName() + QStringLiteral(" t%1 ON ").arg(t)
                    + on.join(QLatin1String(" AND "));

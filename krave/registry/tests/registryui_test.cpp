@@ -21,10 +21,12 @@
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -32,6 +34,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabBar>
 
@@ -64,7 +67,7 @@ protected:
         registerRegistryProcedures(mine);
         names = mine.names();
         names << QStringLiteral("BrowseVLASNICI") << QStringLiteral("BrowseBikovi") << QStringLiteral("VidiMajke")
-              << QStringLiteral("BrowseRase");
+              << QStringLiteral("BrowseRase") << QStringLiteral("StaviNaZahtevLO");
         ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
         for (const QString &n : names)
             program.remove(n);
@@ -448,6 +451,196 @@ TEST_F(RegistryUiTest, PeriodDialogKeepsThePeriodAndRefusesAnEndBeforeTheStart)
     EXPECT_TRUE(dialog.pressOk());
     EXPECT_EQ(state->period().to, core::dayNumber(2024, 1, 1));
     EXPECT_EQ(copiesToPrint(), 3);
+}
+
+TEST_F(RegistryUiTest, PensOfTheFormAndTheAnimalsOfAPen)
+{
+    insert<BOKSOVI>([](BOKSOVI &b) { b.SIFRABOKSA = QStringLiteral("P1"); b.NAZIV = QStringLiteral("Prvi boks"); });
+    // The pen field checks the code against the pens; an unknown one opens the pens' list.
+    position(QStringLiteral("DAM1"));
+    EXPECT_EQ(run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::Change, [&](UpdateGRLA &form) {
+                  type(form.field(GRLA::Field::SIFRABOKSA), QStringLiteral("P1"));
+                  EXPECT_EQ(form.field(GRLA::Field::SIFRABOKSA)->shownBeside().value(0)->text().trimmed(),
+                            QStringLiteral("Prvi boks"));
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    position(QStringLiteral("CULL3"));
+    ASSERT_EQ(run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::Change, [&](UpdateGRLA &form) {
+                  type(form.field(GRLA::Field::SIFRABOKSA), QStringLiteral("P1"));
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(value(QStringLiteral("DAM1"), QStringLiteral("SIFRABOKSA")).toString(), QStringLiteral("P1"));
+
+    // The animals of the pen: the culled one is not listed.
+    session->record<BOKSOVI>().SIFRABOKSA = QStringLiteral("P1");
+    bool opened = false;
+    run<PenAnimalsWindow>(QStringLiteral("VidiGrlaBoks"), RequestCode::None, [&](PenAnimalsWindow &w) {
+        opened = true;
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), QStringLiteral("DAM1"));
+        EXPECT_EQ(w.tabs()->count(), 2);
+        EXPECT_TRUE(w.shownTotals().isEmpty());   // nothing counted while TOTAL is off
+        w.totalBox()->setChecked(true);
+        EXPECT_EQ(w.shownTotals(), (QList<qint64>{1, 1, 1, 0}));
+    });
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(RegistryUiTest, HoldingOfTheFormIsLookedUpByOwnerAndIdentifier)
+{
+    insert<HIDOVI>([](HIDOVI &h) { h.SH_VLASNIKA = QStringLiteral("0001"); h.HID = QStringLiteral("H1"); });
+    insert<HIDOVI>([](HIDOVI &h) { h.SH_VLASNIKA = QStringLiteral("0002"); h.HID = QStringLiteral("H7"); });
+    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+    program.remove(QStringLiteral("BrowseHIDovi"));
+    QString listedOwner;
+    program.add(QStringLiteral("BrowseHIDovi"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                [&](const ui::ProcedureCall &call) {
+                    listedOwner = call.session->record<VLASNICI>().SH_VLASNIKA;
+                    call.session->record<HIDOVI>().SH_VLASNIKA = QStringLiteral("0002");
+                    call.session->record<HIDOVI>().HID = QStringLiteral("H7");
+                    return ResponseCode::Completed;
+                });
+    position(QStringLiteral("DAM1"));
+    run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::Change, [&](UpdateGRLA &form) {
+        type(form.field(GRLA::Field::HID), QStringLiteral("H1"));   // the owner's own: no picker
+        EXPECT_TRUE(listedOwner.isEmpty());
+        type(form.field(GRLA::Field::HID), QStringLiteral("H7"));   // not the owner's: the owner's holdings
+        EXPECT_EQ(listedOwner, QStringLiteral("0001"));
+        EXPECT_EQ(form.record<GRLA>().SH_VLASNIKA, QStringLiteral("0002"));
+        EXPECT_EQ(form.record<GRLA>().HID, QStringLiteral("H7"));
+    });
+}
+
+TEST_F(RegistryUiTest, PhotoButtonOnlyForAnAnimalWithAPicture)
+{
+    data::Statement st(*session, QStringLiteral("UPDATE {GRLA} SET PICTUREFILE = :p WHERE IDG = :id"));
+    st.bind(QStringLiteral("p"), folder.filePath(QStringLiteral("krava.png")));
+    st.bind(QStringLiteral("id"), QStringLiteral("DAM1"));
+    ASSERT_TRUE(st.exec());
+    bool opened = false;
+    run<BrowseGrla>(QStringLiteral("BrowseGrla"), RequestCode::None, [&](BrowseGrla &w) {
+        opened = true;
+        w.list()->setCurrentIndex(0);   // CULL3
+        EXPECT_FALSE(w.photoButton()->isVisibleTo(w.widget()));
+        w.list()->setCurrentIndex(1);   // DAM1
+        EXPECT_TRUE(w.photoButton()->isVisibleTo(w.widget()));
+        EXPECT_TRUE(w.photo()->isVisibleTo(w.widget()));
+    });
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(RegistryUiTest, MeasureTemplatesCheckTheBreedByItsCodeAndRefuseASecondDay)
+{
+    EXPECT_EQ(run<UpdateMERESH>(QStringLiteral("UpdateMERESH"), RequestCode::Insert, [&](UpdateMERESH &form) {
+                  EXPECT_EQ(form.record<MERESH>().POL, QStringLiteral("M"));
+                  type(form.field(MERESH::Field::RASA), QStringLiteral("HFX crno-bela"));   // "HFX": HF is no breed of 3
+                  EXPECT_TRUE(picked.contains(QStringLiteral("BrowseRase")));
+                  picked.clear();
+                  type(form.field(MERESH::Field::RASA), QStringLiteral("SIM simentalac"));
+                  EXPECT_TRUE(picked.isEmpty());
+                  EXPECT_EQ(form.record<MERESH>().RASA, QStringLiteral("SIM simentalac"));   // kept as typed
+                  type(form.field(MERESH::Field::DAN), QStringLiteral("30"));
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    // Another breed and sex on the same day: refused by the day's key, the form stays.
+    EXPECT_EQ(run<UpdateMERESH>(QStringLiteral("UpdateMERESH"), RequestCode::Insert, [&](UpdateMERESH &form) {
+                  type(form.field(MERESH::Field::RASA), QStringLiteral("HF"));
+                  type(form.field(MERESH::Field::DAN), QStringLiteral("30"));
+                  EXPECT_FALSE(form.pressOk());
+              }),
+              ResponseCode::Cancelled);
+}
+
+TEST_F(RegistryUiTest, FirstCalverPutOnTheLinearScoringRequestIsSavedWithItsNumber)
+{
+    data::Statement st(*session, QStringLiteral("UPDATE {GRLA} SET DATUM_T = :d WHERE IDG = :id"));
+    st.bind(QStringLiteral("d"), core::dayNumber(2024, 3, 1));
+    st.bind(QStringLiteral("id"), QStringLiteral("FIRST4"));
+    ASSERT_TRUE(st.exec());
+    QString asked;
+    ui::ProcedureRegistry::program().add(QStringLiteral("StaviNaZahtevLO"), ui::ProcedureKind::Process,
+                                         ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &call) {
+                                             asked = call.session->record<GRLA>().IDG;
+                                             call.session->record<GRLA>().IDAUTOLO = 42;
+                                             return ResponseCode::Completed;
+                                         });
+    position(QStringLiteral("DRY5"));   // parity 2: no button
+    run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::Change,
+                    [&](UpdateGRLA &form) { EXPECT_TRUE(form.requestButton()->isHidden()); });
+    position(QStringLiteral("FIRST4"));
+    EXPECT_EQ(run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::Change, [&](UpdateGRLA &form) {
+                  ASSERT_FALSE(form.requestButton()->isHidden());
+                  form.requestLinearScoring();
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(asked, QStringLiteral("FIRST4"));
+    EXPECT_TRUE(texts().contains(
+        QStringLiteral("Grlo je stavljeno na zahtev za linearno ocenjivanje. Zavedeno je pod rednim brojem: 42")));
+    EXPECT_EQ(value(QStringLiteral("FIRST4"), QStringLiteral("IDAUTOLO")).toInt(), 42);
+}
+
+TEST_F(RegistryUiTest, CulledInErrorReturnedAndHoldingsFilledFromTheMenu)
+{
+    data::Statement st(*session, QStringLiteral("UPDATE {GRLA} SET DATIM_IZLUCENJA = :d WHERE IDG = :id"));
+    st.bind(QStringLiteral("d"), core::dayNumber(2024, 2, 29));
+    st.bind(QStringLiteral("id"), QStringLiteral("CULL3"));
+    ASSERT_TRUE(st.exec());
+    EXPECT_EQ(run<ReturnCulledWindow>(QStringLiteral("VratiIzlucenaGrla"), RequestCode::None, [&](ReturnCulledWindow &w) {
+                  w.day()->setText(QStringLiteral("29.02.2024"));
+                  w.run();
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(value(QStringLiteral("CULL3"), QStringLiteral("STATUS")).toString(), QStringLiteral("Ž"));
+
+    data::Statement owner(*session, QStringLiteral("UPDATE {VLASNICI} SET HID = :h WHERE SH_VLASNIKA = :o"));
+    owner.bind(QStringLiteral("h"), QStringLiteral("HX"));
+    owner.bind(QStringLiteral("o"), QStringLiteral("0002"));
+    ASSERT_TRUE(owner.exec());
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = session;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(QStringLiteral("UpisHIDBrojeva"), RequestCode::None, caller, nullptr),
+              ResponseCode::Completed);
+    EXPECT_EQ(messages->messages().first().text, QStringLiteral("Upis HID broja za grla kojima nije unet HID?"));
+    EXPECT_EQ(messages->messages().last().text, QStringLiteral("Upisani su HID brojevi kod grla za koje nije unet HID."));
+    EXPECT_EQ(value(QStringLiteral("DRY5"), QStringLiteral("HID")).toString(), QStringLiteral("HX"));
+    EXPECT_EQ(value(QStringLiteral("DAM1"), QStringLiteral("HID")).toString(), QString());
+}
+
+TEST_F(RegistryUiTest, ExportFromTheListWritesTheAnimalsItsQueryShows)
+{
+    const QString path = folder.filePath(QStringLiteral("izvoz.txt"));
+    bool opened = false;
+    run<BrowseGrla>(QStringLiteral("BrowseGrla"), RequestCode::None, [&](BrowseGrla &w) {
+        opened = true;
+        ASSERT_TRUE(w.setQuery(QStringLiteral("GRL:JUNICA = 1")));
+        // The file-name dialog: the name typed, then OK.
+        QTimer answer;
+        answer.setInterval(5);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *dialog = qobject_cast<ExportFileDialog *>(top); dialog && dialog->isVisible()) {
+                    answer.stop();
+                    dialog->findChild<QLineEdit *>(QStringLiteral("name"))->setText(path);
+                    dialog->accept();
+                }
+            }
+        });
+        answer.start();
+        for (int i = 0; i < w.declaration().actions.size(); ++i)
+            if (w.declaration().actions[i].text == QLatin1String("EKSPORT -> GRLA"))
+                w.runAction(i);
+    });
+    ASSERT_TRUE(opened);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 4);   // header, the two heifers, the rest after the last line end
+    EXPECT_TRUE(lines[1].startsWith("HEIF2;") || lines[1].startsWith("CULL3;"));
+    EXPECT_TRUE(lines[2].startsWith("HEIF2;") || lines[2].startsWith("CULL3;"));
 }
 
 TEST(PenAge, MonthsRoundHalvesAway)

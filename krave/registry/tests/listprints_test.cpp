@@ -1,0 +1,134 @@
+// The registry's list prints in each order they offer: re-tagged animals, the
+// animals of a pen (ages, the culled left out, the count) and holdings.
+
+#include "registrytestsupport.h"
+
+#include "krave/registry/listprints.h"
+#include "krave_dict/owners.h"
+#include "krave_dict/register.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
+
+namespace {
+
+using registrytest::EngineTest;
+using krave::ListPrint;
+
+class ListPrintTest : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        state = std::make_unique<ui::AppState>();
+    }
+
+    QString print(ListPrint::Kind kind, const QString &order, const QString &query = QString(), qint32 today = 0)
+    {
+        ListPrint p(*session, kind, order, query, today);
+        report::TextRenderer text;
+        p.controller().setFixedOutput(&text);
+        EXPECT_EQ(p.controller().run(p.request()), report::ReportOutcome::Completed);
+        return text.text();
+    }
+
+    // The order in which the texts stand in a rendering.
+    static QStringList order(const QString &text, const QStringList &items)
+    {
+        QList<QPair<qsizetype, QString>> at;
+        for (const QString &i : items)
+            at.append({text.indexOf(i), i});
+        std::sort(at.begin(), at.end());
+        QStringList out;
+        for (const auto &p : at)
+            out << (p.first < 0 ? QStringLiteral("(missing %1)").arg(p.second) : p.second);
+        return out;
+    }
+
+    std::unique_ptr<ui::AppState> state;
+};
+
+TEST_P(ListPrintTest, RetaggedAnimalsInTheChosenOrder)
+{
+    data::TableAccess &a = session->access<krave::REMARK>();
+    ASSERT_TRUE(a.open());
+    const struct { const char *a, *b; int day; } rows[] = {{"A2", "Z1", 3}, {"A1", "Z3", 1}, {"A3", "Z2", 2}};
+    for (const auto &r : rows) {
+        krave::REMARK &m = session->record<krave::REMARK>();
+        m.ID1 = QString::fromLatin1(r.a);
+        m.ID2 = QString::fromLatin1(r.b);
+        m.DATUM = core::dayNumber(2024, 1, r.day);
+        ASSERT_TRUE(a.insert());
+    }
+    const QStringList ids = {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")};
+    EXPECT_EQ(order(print(ListPrint::Kind::Retagged, QStringLiteral("PO PRVOM CSu")), ids), ids);
+    EXPECT_EQ(order(print(ListPrint::Kind::Retagged, QStringLiteral("po drugom csu")), ids),
+              (QStringList{QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A1")}));
+    const QString byDay = print(ListPrint::Kind::Retagged, QStringLiteral("PO DATUMU"));
+    EXPECT_EQ(order(byDay, ids), (QStringList{QStringLiteral("A1"), QStringLiteral("A3"), QStringLiteral("A2")}));
+    EXPECT_TRUE(byDay.contains(QStringLiteral("SPISAK REMARKIRANIH GRLA")));
+    EXPECT_TRUE(byDay.contains(QStringLiteral("Strana")));
+}
+
+TEST_P(ListPrintTest, AnimalsOfAPenByAgeWithoutTheCulled)
+{
+    const qint32 today = core::dayNumber(2024, 6, 30);
+    auto animal = [&](const char *id, const char *cs4, int daysOld, const char *status) {
+        addAnimal(QString::fromLatin1(id), [&](krave::GRLA &g) {
+            g.CS4 = QString::fromLatin1(cs4);
+            g.DATUM = today - daysOld;
+            g.SIFRABOKSA = QStringLiteral("P1");
+            g.STATUS = QString::fromUtf8(status);
+        });
+    };
+    animal("RSB", "0009", 45, "Ž");
+    animal("RSA", "0002", 45, "Ž");
+    animal("RSC", "0001", 44, "Ž");
+    animal("RSX", "0000", 400, "i");   // culled (any case): left out
+    session->record<krave::BOKSOVI>().SIFRABOKSA = QStringLiteral("P1");
+    const QString byAge = print(ListPrint::Kind::PenAnimals, QStringLiteral("Po Starosti"), QString(), today);
+    const QStringList ids = {QStringLiteral("RSA"), QStringLiteral("RSB"), QStringLiteral("RSC")};
+    EXPECT_EQ(order(byAge, ids), ids);   // the oldest first, the same day by ID4
+    EXPECT_FALSE(byAge.contains(QStringLiteral("RSX")));
+    EXPECT_TRUE(byAge.contains(QStringLiteral("RSA | 0002 | 2 |"))) << byAge.toStdString();
+    EXPECT_TRUE(byAge.contains(QStringLiteral("RSC | 0001 | 1 |")));
+    EXPECT_TRUE(byAge.contains(QStringLiteral("Ukupno grla na spisku: | 3")));
+    EXPECT_EQ(order(print(ListPrint::Kind::PenAnimals, QStringLiteral("Po ID4"), QString(), today), ids),
+              (QStringList{QStringLiteral("RSC"), QStringLiteral("RSA"), QStringLiteral("RSB")}));
+}
+
+TEST_P(ListPrintTest, HoldingsByPlaceOfTheHoldingOrOfTheOwnerAndNarrowedByTheQuery)
+{
+    addPlace(QStringLiteral("00001"), QStringLiteral("Beograd"));
+    addPlace(QStringLiteral("00002"), QStringLiteral("Adaševci"));
+    addOwner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"));
+    addOwner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00002"));
+    data::TableAccess &h = session->access<krave::HIDOVI>();
+    ASSERT_TRUE(h.open());
+    const struct { const char *owner, *hid, *place; } rows[] = {{"0001", "H1", "Zemun"}, {"0002", "H2", "Apatin"}};
+    for (const auto &r : rows) {
+        krave::HIDOVI &x = session->record<krave::HIDOVI>();
+        x.SH_VLASNIKA = QString::fromLatin1(r.owner);
+        x.HID = QString::fromLatin1(r.hid);
+        x.HIDMESTO = QString::fromLatin1(r.place);
+        ASSERT_TRUE(h.insert());
+    }
+    const QStringList hids = {QStringLiteral("| H1 |"), QStringLiteral("| H2 |")};
+    EXPECT_EQ(order(print(ListPrint::Kind::Holdings, QStringLiteral("PO MESTU HIDa")), hids),
+              (QStringList{QStringLiteral("| H2 |"), QStringLiteral("| H1 |")}));
+    EXPECT_EQ(order(print(ListPrint::Kind::Holdings, QStringLiteral("PO MESTU BPGa")), hids),
+              (QStringList{QStringLiteral("| H2 |"), QStringLiteral("| H1 |")}));
+    EXPECT_EQ(order(print(ListPrint::Kind::Holdings, QStringLiteral("PO VLASNIKU")), hids), hids);
+    const QString narrowed = print(ListPrint::Kind::Holdings, QStringLiteral("PO HIDu"), QStringLiteral("VLA:IME = 'Bora'"));
+    EXPECT_TRUE(narrowed.contains(QStringLiteral("| H2 |")));
+    EXPECT_FALSE(narrowed.contains(QStringLiteral("| H1 |")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ListPrintTest, REGISTRY_ENGINES);
+
+} // namespace
