@@ -3,7 +3,6 @@
 #include "animallistquery.h"
 #include "penlistprint.h"
 #include "registryprocedures_p.h"
-#include "worktablenames.h"
 
 #include "krave_dict/owners.h"
 #include "krave_dict/register.h"
@@ -205,7 +204,6 @@ void BrowseGrla::setBook(const QString &book)
 
 int BrowseGrla::startup()
 {
-    nameUnsetWorkTables(*session());
     if (const int level = ListWindow::startup(); level != 0)
         return level;
     auto *below = new QGridLayout;

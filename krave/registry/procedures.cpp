@@ -8,7 +8,6 @@
 #include "registrywindows.h"
 #include "smalllists.h"
 #include "updategrla.h"
-#include "worktablenames.h"
 
 #include "krave_dict/owners.h"
 #include "krave_dict/register.h"

@@ -4,7 +4,6 @@
 #include "browsegrla.h"
 #include "listprints.h"
 #include "registerbatch.h"
-#include "worktablenames.h"
 #include "registryprocedures_p.h"
 
 #include "krave_dict/owners.h"
@@ -200,7 +199,6 @@ void PenAnimalsWindow::declare(ui::ListDeclaration &d)
 
 int PenAnimalsWindow::startup()
 {
-    nameUnsetWorkTables(*session());
     if (const int level = ListWindow::startup(); level != 0)
         return level;
     const BOKSOVI &pen = session()->record<BOKSOVI>();

@@ -2,7 +2,6 @@
 
 #include "linearscores.h"
 #include "registernumber.h"
-#include "worktablenames.h"
 
 #include "krave_dict/milk.h"
 #include "krave_dict/owners.h"
@@ -263,7 +262,6 @@ void UpdateGRLA::requestLinearScoring()
 
 int UpdateGRLA::startup()
 {
-    nameUnsetWorkTables(*session());
     // Rights: a user who is not an administrator sees, changes and deletes
     // only the animals of owners in his own charge.
     const ui::Login login = ui::AppState::instance().login();
