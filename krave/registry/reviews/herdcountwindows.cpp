@@ -51,15 +51,9 @@ void countColumns(ui::ListDeclaration &d)
 void runCount(const ui::ProcedureCall &call, const QString &name, const std::function<bool(HerdCount &)> &count)
 {
     HerdCount counter(*call.session);
-    ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
-    progress.setProcedureName(name);
-    progress.setCancellable(false);
-    progress.setRange(8);
-    progress.setText(QStringLiteral("Obrada u toku..."));
-    progress.run([&](ui::ProcessWindow &w) {
+    Internal::runQuery(call.caller, name, 8, [&](ui::ProcessWindow &w) {
         count(counter);
         w.setProgress(8);
-        return false;
     });
     for (const QString &error : counter.errors())
         ui::MessageBox::show(error);
