@@ -1,6 +1,7 @@
 // Breeds (Rase), linked to the central cattle-breed list, and culling reasons (RIZL).
 
 #include "codelistprocedures.h"
+#include "listsupport.h"
 
 #include "krave_dict/owners.h"
 #include "krave_dict/transfer.h"
@@ -10,9 +11,6 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
-
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -44,17 +42,10 @@ protected:
         entry(u"RASA:"_s, Rase::Field::RASA, u"@s3"_s);
         entry(u"ID RASE:"_s, Rase::Field::IDRASE, u"@n4"_s);
         // Links the breed to one of the central list.
-        auto *link = new QPushButton;
-        link->setObjectName(u"chooseBreed"_s);
-        link->setMaximumWidth(24);
-        QObject::connect(link, &QPushButton::clicked, this, [this] {
-            takeScreen();
-            if (callProcedure(u"BrowseRaseGOO"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed
-                && record<RASE_GOVEDA>().IDRASE != 0)
+        addCentralLink(*this, u"chooseBreed"_s, u"BrowseRaseGOO"_s, [this] {
+            if (record<RASE_GOVEDA>().IDRASE != 0)
                 record<Rase>().IDRASE = record<RASE_GOVEDA>().IDRASE;
-            refresh();
         });
-        addControl(link);
     }
 };
 

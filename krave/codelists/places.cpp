@@ -4,6 +4,7 @@
 
 #include "codelistprocedures.h"
 #include "codelistvalues.h"
+#include "listsupport.h"
 #include "placecorrection.h"
 
 #include "krave_dict/dictionary.h"
@@ -98,13 +99,9 @@ protected:
         d.column(u"SMOTRA"_s, MESTA::Field::DATUMSMOTRE, u"@d5b"_s).editable = false;
         const bool picker = request() == ui::RequestCode::Select;
         for (const FieldPrint &p : kPrints) {
+            // The print reads the place from the record buffer.
             ui::ListAction &a = d.action(p.text, [p](ui::ListWindow &list, const data::FilterExpression &) {
-                // The print reads the place from the record buffer.
-                list.list()->loadCurrent();
-                list.callProcedure(p.procedure);
-                if (p.rereadsList)
-                    list.list()->refresh();
-                list.list()->table()->setFocus();
+                callOnCurrent(list, p.procedure, p.rereadsList);
             });
             a.needsRows = p.needsRows;
             a.inMenu = false;
@@ -291,10 +288,7 @@ ui::ResponseCode browseTrezor(const ui::ProcedureCall &call)
     d.column(u"Naziv"_s, Trezor::Field::NAZIV, u"@s30"_s).editable = false;
     d.column(u"Mesto"_s, Trezor::Field::MESTO, u"@s25"_s).editable = false;
     d.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
-        list.list()->loadCurrent();
-        list.callProcedure(u"IspisTrezor"_s);
-        list.list()->refresh();
-        list.list()->table()->setFocus();
+        callOnCurrent(list, u"IspisTrezor"_s, true);
     });
     return ui::ListWindow::run(call, std::move(d));
 }

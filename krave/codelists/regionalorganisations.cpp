@@ -4,6 +4,7 @@
 
 #include "codelistprocedures.h"
 #include "codelistvalues.h"
+#include "listsupport.h"
 
 #include "krave_dict/owners.h"
 
@@ -16,7 +17,6 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -76,13 +76,9 @@ protected:
             return c;
         };
         for (const WorkButton &b : kWorkButtons) {
+            // The procedure works on the highlighted organisation, in the record buffer.
             ui::ListAction &a = d.action(b.text, [b](ui::ListWindow &list, const data::FilterExpression &) {
-                // The procedure works on the highlighted organisation, in the record buffer.
-                list.list()->loadCurrent();
-                list.callProcedure(b.procedure);
-                if (b.rereadsList)
-                    list.list()->refresh();
-                list.list()->table()->setFocus();
+                callOnCurrent(list, b.procedure, b.rereadsList);
             });
             a.inMenu = b.inMenu;
         }
@@ -110,12 +106,12 @@ protected:
         setTable<Sluzbe>(u"Form Sluzbe"_s);
         entry(u"Šifra"_s, Sluzbe::Field::SH_SLUZBE, u"@n02"_s);
         entry(u"ID ROO:"_s, Sluzbe::Field::IDROO_G, u"@n02"_s);
-        // Links the organisation to one of the central list.
-        auto *link = new QPushButton;
-        link->setObjectName(u"chooseRoo"_s);
-        link->setMaximumWidth(24);
-        QObject::connect(link, &QPushButton::clicked, this, [this] { chooseCentral(); });
-        addControl(link);
+        // Links the organisation to one of the central list; closed without
+        // a choice, the link stays as it was.
+        addCentralLink(*this, u"chooseRoo"_s, u"BrowseROO"_s, [this] {
+            if (record<ROO>().IDROO != 0)
+                record<Sluzbe>().IDROO_G = record<ROO>().IDROO;
+        });
         optionGroup(u"G.O.O."_s, Sluzbe::Field::NS_BG, {{u"NS"_s, {}}, {u"BG"_s, {}}}).defaultValue(u"NS"_s);
         entry(u"Naziv"_s, Sluzbe::Field::NAZIV1, u"@s30"_s);
         entry(u"Naziv "_s, Sluzbe::Field::NAZIV2, u"@s30"_s);
@@ -127,18 +123,6 @@ protected:
         entry(u"Matični broj:"_s, Sluzbe::Field::MATBROJ, u"@s10"_s);
         entry(u"Godina (smotra)"_s, Sluzbe::Field::GODINA, u"@n04b"_s);
         checkBox(u"GOTOV ZAPISNIK"_s, Sluzbe::Field::GOTOVO);
-    }
-
-private:
-    // The central list leaves the chosen organisation in its record buffer and
-    // answers completed; closed without a choice, the link stays as it was.
-    void chooseCentral()
-    {
-        takeScreen();
-        const ui::ResponseCode response = callProcedure(u"BrowseROO"_s, ui::RequestCode::Select);
-        if (response == ui::ResponseCode::Completed && record<ROO>().IDROO != 0)
-            record<Sluzbe>().IDROO_G = record<ROO>().IDROO;
-        refresh();
     }
 };
 

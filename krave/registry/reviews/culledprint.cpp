@@ -1,5 +1,7 @@
 #include "culledprint.h"
 
+#include "printsupport.h"
+
 #include "krave_dict/register.h"
 #include "krave_dict/worktables.h"
 #include "platform/data/condition.h"
@@ -40,32 +42,20 @@ public:
     }
 };
 
-class Controller : public ReportController
+// What the page header and the closing lines print, set when the report starts.
+Internal::StartValues startValues(const CulledPrintValues &v)
 {
-public:
-    Controller(const ReportDefinition &def, RecordProcessor &p, const CulledPrintValues &v)
-        : ReportController(def, p), m_values(v)
-    {
-        setProgressTitle(QStringLiteral("Report SPERIOD"));
-    }
-    bool startReport(ReportEngine &e) override
-    {
-        e.setValue(QStringLiteral("JEDINICA"), m_values.lastNumber);
-        e.setValue(QStringLiteral("OZNAKA"), m_values.sendCode);
-        e.setValue(QStringLiteral("NAZIVFIRME"), m_values.organisationName);
-        e.setValue(QStringLiteral("MESTOFIRME"), m_values.organisationPlace);
-        e.setValue(QStringLiteral("SLU:NAZIV1"), m_values.officeName);
-        e.setValue(QStringLiteral("SLU:OLICE"), m_values.officeManager);
-        e.setValue(QStringLiteral("IZABRANARASA"), m_values.breed);
-        e.setValue(QStringLiteral("ODDATUMA"), m_values.from);
-        e.setValue(QStringLiteral("DODATUMA"), m_values.to);
-        e.setValue(QStringLiteral("KADAR"), m_values.staff);
-        return true;
-    }
-
-private:
-    CulledPrintValues m_values;
-};
+    return {{QStringLiteral("JEDINICA"), v.lastNumber},
+            {QStringLiteral("OZNAKA"), v.sendCode},
+            {QStringLiteral("NAZIVFIRME"), v.organisationName},
+            {QStringLiteral("MESTOFIRME"), v.organisationPlace},
+            {QStringLiteral("SLU:NAZIV1"), v.officeName},
+            {QStringLiteral("SLU:OLICE"), v.officeManager},
+            {QStringLiteral("IZABRANARASA"), v.breed},
+            {QStringLiteral("ODDATUMA"), v.from},
+            {QStringLiteral("DODATUMA"), v.to},
+            {QStringLiteral("KADAR"), v.staff}};
+}
 
 } // namespace
 
@@ -127,9 +117,7 @@ ReportDefinition culledPrintDefinition()
     detail.add(Item::field(230, 5, QStringLiteral("MESTO"), QStringLiteral("@s25")));
     detail.add(Item::line(0, 9, 285, 9, 0.1));
 
-    Band &footer = r.addBand(Band::pageFooter(8));
-    footer.add(Item::text(0, 2, QStringLiteral("Strana")));
-    footer.add(Item::pageNumber(12, 2, QStringLiteral("@n3")));
+    Band &footer = Internal::addPageNumberFooter(r);
     footer.add(Item::field(240, 2, QStringLiteral("OZNAKA"), QStringLiteral("@s19")));
 
     Band &closing = r.addBand(Band::reportFooter(30));
@@ -153,14 +141,15 @@ struct CulledPrint::Private
     Private(data::Session &s, const CulledPrintValues &v)
         : definition(culledPrintDefinition()), view(s, SPERIOD::def()),
           source(prepared(view), {&SPERIOD::def(), &GRLA::def()}),
-          processor(source), controller(definition, processor, v)
+          processor(source),
+          controller(Internal::valuesController(definition, processor, QStringLiteral("Report SPERIOD"), startValues(v)))
     {
     }
     ReportDefinition definition;
     data::View view;
     ViewRowSource source;
     Processor processor;
-    Controller controller;
+    std::unique_ptr<ReportController> controller;
 };
 
 CulledPrint::CulledPrint(data::Session &session, const CulledPrintValues &values)
@@ -172,7 +161,7 @@ CulledPrint::~CulledPrint() = default;
 
 ReportController &CulledPrint::controller()
 {
-    return d->controller;
+    return *d->controller;
 }
 
 void CulledPrint::setQuery(const data::Condition &query)
@@ -182,9 +171,7 @@ void CulledPrint::setQuery(const data::Condition &query)
 
 ReportOutcome CulledPrint::runTo(PageSink &output, ReportRequest &request)
 {
-    d->controller.setFixedOutput(&output);
-    d->controller.setCountsAsRunning(false);
-    return d->controller.run(request);
+    return Internal::runToOutput(*d->controller, output, request);
 }
 
 } // namespace krave::reviews

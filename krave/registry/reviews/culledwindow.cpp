@@ -20,7 +20,6 @@
 #include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/ui/appstate.h"
@@ -112,17 +111,11 @@ protected:
         period = state.period();
         m_query = {period.from, period.to, period.breed.trimmed(), Internal::setting("SpojHFiRHF"), Internal::chosenOffice()};
 
-        ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call().caller);
-        progress.setProcedureName(QStringLiteral("SpisakIzlucenih"));
-        progress.setCancellable(false);
-        progress.setRange(2);
-        progress.setText(QStringLiteral("Obrada u toku..."));
         data::Result filled;
-        progress.run([&](ui::ProcessWindow &w) {
+        Internal::runQuery(call().caller, QStringLiteral("SpisakIzlucenih"), 2, [&](ui::ProcessWindow &w) {
             w.step();
             filled = fillCulledList(*session(), m_query);
             w.step();
-            return false;
         });
         if (!filled)
             ui::MessageBox::show(QString::number(filled.code()) + QStringLiteral("#A ") + filled.text());
@@ -215,15 +208,9 @@ private:
         values.to = m_query.to;
         values.staff = Internal::setting("Kadar2");
         values.sendCode = code;
-        Sluzbe &office = session()->record<Sluzbe>();
-        office.SH_SLUZBE = qint16(m_query.office);
-        if (session()->access<Sluzbe>().open()) {
-            if (session()->access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe)) {
-                values.officeName = office.NAZIV1;
-                values.officeManager = office.OLICE;
-            }
-            session()->access<Sluzbe>().close();
-        }
+        const Internal::OfficeNames office = Internal::officeNames(*session(), m_query.office);
+        values.officeName = office.name;
+        values.officeManager = office.manager;
         CulledPrint culledPrint(*session(), values);
         culledPrint.setQuery(query.condition(session()->dialect()));
         report::ReportRequest request{QString(), copies};

@@ -1,5 +1,6 @@
 #include "healthreview.h"
 
+#include "printsupport.h"
 #include "sqlhelpers.h"
 
 #include "krave_dict/owners.h"
@@ -67,29 +68,17 @@ private:
     int m_count = 0;
 };
 
-class Controller : public ReportController
+// What the page header prints, set when the report starts (the line number from 0).
+Internal::StartValues startValues(const HealthPrintValues &v)
 {
-public:
-    Controller(const ReportDefinition &def, RecordProcessor &p, const HealthPrintValues &v)
-        : ReportController(def, p), m_values(v)
-    {
-        setProgressTitle(QStringLiteral("Report SPERIOD"));
-    }
-    bool startReport(ReportEngine &e) override
-    {
-        e.setValue(QStringLiteral("REDBR"), 0);
-        e.setValue(QStringLiteral("NAZIVFIRME"), m_values.organisationName);
-        e.setValue(QStringLiteral("MESTOFIRME"), m_values.organisationPlace);
-        e.setValue(QStringLiteral("SLU:NAZIV1"), m_values.officeName);
-        e.setValue(QStringLiteral("IZABRANARASA"), m_values.query.breed);
-        e.setValue(QStringLiteral("ODDATUMA"), m_values.query.from);
-        e.setValue(QStringLiteral("DODATUMA"), m_values.query.to);
-        return true;
-    }
-
-private:
-    HealthPrintValues m_values;
-};
+    return {{QStringLiteral("REDBR"), 0},
+            {QStringLiteral("NAZIVFIRME"), v.organisationName},
+            {QStringLiteral("MESTOFIRME"), v.organisationPlace},
+            {QStringLiteral("SLU:NAZIV1"), v.officeName},
+            {QStringLiteral("IZABRANARASA"), v.query.breed},
+            {QStringLiteral("ODDATUMA"), v.query.from},
+            {QStringLiteral("DODATUMA"), v.query.to}};
+}
 
 data::View &prepared(data::View &view, const HealthQuery &query, data::Condition *filter)
 {
@@ -142,9 +131,7 @@ ReportDefinition healthPrintDefinition()
     detail.add(Item::field(230, 1, QStringLiteral("VLA:IME"), QStringLiteral("@s25")));
     detail.add(Item::field(230, 5, QStringLiteral("MES:NAZIV"), QStringLiteral("@s25")));
 
-    Band &footer = r.addBand(Band::pageFooter(8));
-    footer.add(Item::text(0, 2, QStringLiteral("Strana")));
-    footer.add(Item::pageNumber(12, 2, QStringLiteral("@n3")));
+    Internal::addPageNumberFooter(r);
 
     Band &closing = r.addBand(Band::reportFooter(30));
     closing.add(Item::text(10, 6, QStringLiteral("Osnovna odgajivačka organizacija")));
@@ -158,7 +145,8 @@ struct HealthPrint::Private
     Private(data::Session &s, const HealthPrintValues &v)
         : definition(healthPrintDefinition()), view(s, LECENJE::def()),
           source(prepared(view, v.query, &filter), {&LECENJE::def(), &GRLA::def(), &VLASNICI::def(), &MESTA::def()}),
-          processor(source, s, v.query), controller(definition, processor, v)
+          processor(source, s, v.query),
+          controller(Internal::valuesController(definition, processor, QStringLiteral("Report SPERIOD"), startValues(v)))
     {
         source.setBaseFilter(filter);
     }
@@ -167,7 +155,7 @@ struct HealthPrint::Private
     data::Condition filter;   // before the source, which is made with it
     ViewRowSource source;
     Processor processor;
-    Controller controller;
+    std::unique_ptr<ReportController> controller;
 };
 
 HealthPrint::HealthPrint(data::Session &session, const HealthPrintValues &values)
@@ -179,7 +167,7 @@ HealthPrint::~HealthPrint() = default;
 
 ReportController &HealthPrint::controller()
 {
-    return d->controller;
+    return *d->controller;
 }
 
 void HealthPrint::setQuery(const data::Condition &query)
@@ -189,9 +177,7 @@ void HealthPrint::setQuery(const data::Condition &query)
 
 ReportOutcome HealthPrint::runTo(PageSink &output, ReportRequest &request)
 {
-    d->controller.setFixedOutput(&output);
-    d->controller.setCountsAsRunning(false);
-    return d->controller.run(request);
+    return Internal::runToOutput(*d->controller, output, request);
 }
 
 } // namespace krave::reviews

@@ -11,7 +11,6 @@
 #include "platform/data/condition.h"
 #include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
-#include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listdeclaration.h"
@@ -62,7 +61,8 @@ protected:
                          {QStringLiteral("LECENJE"), QStringLiteral("LEC:LECENJE"), QStringLiteral("@s50")}};
         d.action(QStringLiteral("&ISPIS"), [this](ui::ListWindow &, const data::FilterExpression &query) {
             HealthPrintValues values{ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")),
-                                     Internal::setting("Mesto"), officeName(), m_query};
+                                     Internal::setting("Mesto"), Internal::officeNames(*session(), m_query.office).name,
+                                     m_query};
             HealthPrint print(*session(), values);
             report::ReportRequest request;
             // The list's query narrows the print; the count per animal stays the period's.
@@ -81,19 +81,6 @@ protected:
     }
 
 private:
-    QString officeName()
-    {
-        Sluzbe &office = session()->record<Sluzbe>();
-        office.SH_SLUZBE = qint16(m_query.office);
-        QString name;
-        if (session()->access<Sluzbe>().open()) {
-            if (session()->access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe))
-                name = office.NAZIV1;
-            session()->access<Sluzbe>().close();
-        }
-        return name;
-    }
-
     HealthQuery m_query;
 };
 

@@ -1,5 +1,7 @@
 #include "herdcountprint.h"
 
+#include "printsupport.h"
+
 #include "krave_dict/owners.h"
 #include "krave_dict/worktables.h"
 #include "platform/data/condition.h"
@@ -19,27 +21,15 @@ using namespace report;
 
 namespace {
 
-class Controller : public ReportController
+// What the page header prints, set when the report starts.
+Internal::StartValues startValues(const HerdCountPrintValues &v)
 {
-public:
-    Controller(const ReportDefinition &def, RecordProcessor &p, const HerdCountPrintValues &v, bool holding)
-        : ReportController(def, p), m_values(v)
-    {
-        setProgressTitle(holding ? QStringLiteral("Report GODOBRG") : QStringLiteral("Report GODOBR"));
-    }
-    bool startReport(ReportEngine &e) override
-    {
-        e.setValue(QStringLiteral("NAZIVFIRME"), m_values.organisationName);
-        e.setValue(QStringLiteral("ADRESAFIRME"), m_values.organisationAddress);
-        e.setValue(QStringLiteral("MESTOFIRME"), m_values.organisationPlace);
-        e.setValue(QStringLiteral("GODINA"), m_values.year);
-        e.setValue(QStringLiteral("NADAN"), m_values.reference);
-        return true;
-    }
-
-private:
-    HerdCountPrintValues m_values;
-};
+    return {{QStringLiteral("NAZIVFIRME"), v.organisationName},
+            {QStringLiteral("ADRESAFIRME"), v.organisationAddress},
+            {QStringLiteral("MESTOFIRME"), v.organisationPlace},
+            {QStringLiteral("GODINA"), v.year},
+            {QStringLiteral("NADAN"), v.reference}};
+}
 
 } // namespace
 
@@ -116,9 +106,7 @@ ReportDefinition herdCountPrintDefinition(bool holding)
     if (holding)
         r.addBand(Band::groupFooter(QStringLiteral("office"), 4));
 
-    Band &footer = r.addBand(Band::pageFooter(8));
-    footer.add(Item::text(0, 2, QStringLiteral("Strana")));
-    footer.add(Item::pageNumber(12, 2, QStringLiteral("@n3")));
+    Internal::addPageNumberFooter(r);
     return r;
 }
 
@@ -126,7 +114,10 @@ struct HerdCountPrint::Private
 {
     Private(data::Session &s, const HerdCountPrintValues &v, bool holding)
         : definition(herdCountPrintDefinition(holding)), view(s, holding ? GODOBRG::def() : GODOBR::def()),
-          source(prepared(view, holding), tables(holding)), processor(source), controller(definition, processor, v, holding)
+          source(prepared(view, holding), tables(holding)), processor(source),
+          controller(Internal::valuesController(definition, processor,
+                                                holding ? QStringLiteral("Report GODOBRG") : QStringLiteral("Report GODOBR"),
+                                                startValues(v)))
     {
     }
     static data::View &prepared(data::View &view, bool holding)
@@ -152,7 +143,7 @@ struct HerdCountPrint::Private
     data::View view;
     ViewRowSource source;
     RecordProcessor processor;
-    Controller controller;
+    std::unique_ptr<ReportController> controller;
 };
 
 HerdCountPrint::HerdCountPrint(data::Session &session, const HerdCountPrintValues &values, bool holding)
@@ -169,14 +160,12 @@ void HerdCountPrint::setQuery(const data::Condition &query)
 
 ReportController &HerdCountPrint::controller()
 {
-    return d->controller;
+    return *d->controller;
 }
 
 ReportOutcome HerdCountPrint::runTo(PageSink &output, ReportRequest &request)
 {
-    d->controller.setFixedOutput(&output);
-    d->controller.setCountsAsRunning(false);
-    return d->controller.run(request);
+    return Internal::runToOutput(*d->controller, output, request);
 }
 
 } // namespace krave::reviews

@@ -51,15 +51,9 @@ void countColumns(ui::ListDeclaration &d)
 void runCount(const ui::ProcedureCall &call, const QString &name, const std::function<bool(HerdCount &)> &count)
 {
     HerdCount counter(*call.session);
-    ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
-    progress.setProcedureName(name);
-    progress.setCancellable(false);
-    progress.setRange(8);
-    progress.setText(QStringLiteral("Obrada u toku..."));
-    progress.run([&](ui::ProcessWindow &w) {
+    Internal::runQuery(call.caller, name, 8, [&](ui::ProcessWindow &w) {
         count(counter);
         w.setProgress(8);
-        return false;
     });
     for (const QString &error : counter.errors())
         ui::MessageBox::show(error);
@@ -115,10 +109,14 @@ private:
     QString m_breed;
 };
 
+// The count per office; the count per holding is its variant (`holding`).
 class OfficeCountWindow : public ui::ListWindow
 {
 public:
-    using ListWindow::ListWindow;
+    explicit OfficeCountWindow(const ui::ProcedureCall &call, bool holding = false)
+        : ListWindow(call), m_holding(holding)
+    {
+    }
 
 protected:
     void declare(ui::ListDeclaration &d) override
@@ -146,36 +144,39 @@ protected:
             reportui::runReport(print.controller(), request, widget());
         }).needsRows = false;
     }
-    int startup() override
+    // Fills the work table (in the query window).
+    virtual bool count(HerdCount &counter)
     {
         m_year = controlYear(Internal::setting("Godina"), ui::AppState::instance().today());
-        runCount(call(), procedureName(), [this](HerdCount &c) { return c.countByOffice(m_year); });
+        return counter.countByOffice(m_year);
+    }
+    int startup() override
+    {
+        runCount(call(), procedureName(), [this](HerdCount &c) { return count(c); });
         if (const int r = ListWindow::startup(); r != 0)
             return r;
         // An edited count changes the row's total at once.
-        connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { keepTotals(false); });
+        connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { keepTotals(); });
         return 0;
     }
     void shutdown() override
     {
         ListWindow::shutdown();
         if (session())
-            HerdCount(*session()).dropWorkTables(false);
+            HerdCount(*session()).dropWorkTables(m_holding);
     }
 
-public:
     // Sets UKUPNO again where an edit made it stale, then shows the rows anew.
-    void keepTotals(bool holding)
+    void keepTotals()
     {
         data::Statement s(*session(), QStringLiteral("UPDATE {%1} SET UKUPNO = BIKOVA + KRAVAPOSLE + JUNICES + JUNICEO"
                                                      " + JUNADM + JUNADZ + TELADM + TELADZ + TOV WHERE UKUPNO <> BIKOVA"
                                                      " + KRAVAPOSLE + JUNICES + JUNICEO + JUNADM + JUNADZ + TELADM + TELADZ + TOV")
-                                          .arg(holding ? QStringLiteral("GODOBRG") : QStringLiteral("GODOBR")));
+                                          .arg(m_holding ? QStringLiteral("GODOBRG") : QStringLiteral("GODOBR")));
         if (s.exec() && s.rowsAffected() > 0)
             list()->refresh();
     }
 
-protected:
     ui::ProcedureCall callFor(const QString &name) const
     {
         ui::ProcedureCall c = call();
@@ -185,13 +186,14 @@ protected:
         return c;
     }
 
+    const bool m_holding;
     ControlYear m_year;
 };
 
 class HoldingCountWindow : public OfficeCountWindow
 {
 public:
-    HoldingCountWindow(const ui::ProcedureCall &call, qint32 day) : OfficeCountWindow(call), m_day(day) {}
+    HoldingCountWindow(const ui::ProcedureCall &call, qint32 day) : OfficeCountWindow(call, true), m_day(day) {}
 
 protected:
     void declare(ui::ListDeclaration &d) override
@@ -219,20 +221,7 @@ protected:
             reportui::runReport(print.controller(), request, widget());
         }).needsRows = false;
     }
-    int startup() override
-    {
-        runCount(call(), procedureName(), [this](HerdCount &c) { return c.countByHolding(m_day); });
-        if (const int r = ListWindow::startup(); r != 0)
-            return r;
-        connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { keepTotals(true); });
-        return 0;
-    }
-    void shutdown() override
-    {
-        ListWindow::shutdown();
-        if (session())
-            HerdCount(*session()).dropWorkTables(true);
-    }
+    bool count(HerdCount &counter) override { return counter.countByHolding(m_day); }
 
 private:
     qint32 m_day;

@@ -6,6 +6,16 @@
 
 #include <QtCore/QString>
 
+#include <functional>
+
+class QWidget;
+namespace data {
+class Session;
+}
+namespace ui {
+class ProcessWindow;
+}
+
 namespace krave::reviews {
 
 ui::ResponseCode herdCountByOffice(const ui::ProcedureCall &call);      // PregledBrojnoStanje
@@ -22,6 +32,19 @@ namespace Internal {
 int chosenOffice();
 // A setting of the organisation, trimmed.
 QString setting(const char *name);
+
+// A regional organisation's name (SLU:NAZIV1) and responsible person
+// (SLU:OLICE); blank when there is no such organisation.
+struct OfficeNames
+{
+    QString name;
+    QString manager;
+};
+OfficeNames officeNames(data::Session &session, int office);
+
+// Runs `work` once in the "Executing query..." window of procedure `name`:
+// not cancellable, "Obrada u toku...", `steps` steps of progress.
+void runQuery(QWidget *caller, const QString &name, int steps, const std::function<void(ui::ProcessWindow &)> &work);
 } // namespace Internal
 
 } // namespace krave::reviews

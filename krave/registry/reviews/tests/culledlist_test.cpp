@@ -14,16 +14,9 @@ using namespace krave::reviews;
 
 namespace {
 
-class CulledListTest : public reviewstest::ReviewsTest
+class CulledListTest : public reviewstest::HerdTest
 {
 protected:
-    void SetUp() override
-    {
-        ReviewsTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        addHerd();
-    }
     CulledQuery query(const QString &merge = QStringLiteral("NE"), const QString &breed = QStringLiteral("HF"))
     {
         return {core::dayNumber(2024, 10, 1), R, breed, merge, 1};

@@ -13,15 +13,14 @@ using namespace krave::reviews;
 
 namespace {
 
-class CulledPrintTest : public reviewstest::ReviewsTest
+class CulledPrintTest : public reviewstest::HerdTest
 {
 protected:
     void SetUp() override
     {
-        ReviewsTest::SetUp();
+        HerdTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        addHerd();
         ASSERT_TRUE(fillCulledList(*session, {core::dayNumber(2024, 10, 1), R, QStringLiteral("HF"), QStringLiteral("DA"), 1}));
     }
     CulledPrintValues values(const QString &code)

@@ -17,16 +17,9 @@ using namespace krave::reviews;
 
 namespace {
 
-class ReviewsWithHerd : public reviewstest::ReviewsTest
+class ReviewsWithHerd : public reviewstest::HerdTest
 {
 protected:
-    void SetUp() override
-    {
-        ReviewsTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        addHerd();
-    }
     void addTreatment(const QString &id, int number, qint32 day, const QString &finding)
     {
         auto &t = session->record<krave::LECENJE>();

@@ -29,16 +29,8 @@ QStringList countRows(data::Session &s, const QString &table, const QString &gro
     return out;
 }
 
-class HerdCountTest : public reviewstest::ReviewsTest
+class HerdCountTest : public reviewstest::HerdTest
 {
-protected:
-    void SetUp() override
-    {
-        ReviewsTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        addHerd();
-    }
 };
 
 } // namespace

@@ -37,6 +37,14 @@ void ReviewsTest::SetUp()
     openTables(*session);
 }
 
+void HerdTest::SetUp()
+{
+    ReviewsTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    addHerd();
+}
+
 void ReviewsTest::TearDown()
 {
     if (!m_schemaBase.isEmpty()) {

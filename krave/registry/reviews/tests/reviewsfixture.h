@@ -54,6 +54,13 @@ protected:
     QString m_schemaBase;
 };
 
+// The same over the standard herd (addHerd).
+class HerdTest : public ReviewsTest
+{
+protected:
+    void SetUp() override;
+};
+
 std::string engineName(const ::testing::TestParamInfo<const char *> &info);
 
 } // namespace reviewstest

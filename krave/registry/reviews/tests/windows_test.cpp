@@ -29,15 +29,14 @@ namespace {
 // The reviews' windows in a frame of their own, over the standard herd; every
 // message box is answered "1" and recorded; the period dialog is a stub that
 // chooses HF of organisation 1.
-class ReviewWindowsTest : public reviewstest::ReviewsTest
+class ReviewWindowsTest : public reviewstest::HerdTest
 {
 protected:
     void SetUp() override
     {
-        ReviewsTest::SetUp();
+        HerdTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        addHerd();
         errors = std::make_unique<ui::ErrorManager>();
         state = std::make_unique<ui::AppState>();
         state->setProgramName(QStringLiteral("Krave"));

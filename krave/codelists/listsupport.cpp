@@ -1,0 +1,36 @@
+#include "listsupport.h"
+
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+
+namespace krave::Internal {
+
+void callOnCurrent(ui::ListWindow &list, const QString &procedure, bool rereadsList)
+{
+    list.list()->loadCurrent();
+    list.callProcedure(procedure);
+    if (rereadsList)
+        list.list()->refresh();
+    list.list()->table()->setFocus();
+}
+
+void addCentralLink(ui::FormWindow &form, const QString &objectName, const QString &picker,
+                    const std::function<void()> &take)
+{
+    auto *link = new QPushButton;
+    link->setObjectName(objectName);
+    link->setMaximumWidth(24);
+    QObject::connect(link, &QPushButton::clicked, &form, [&form, picker, take] {
+        form.takeScreen();
+        if (form.callProcedure(picker, ui::RequestCode::Select) == ui::ResponseCode::Completed)
+            take();
+        form.refresh();
+    });
+    form.addControl(link);
+}
+
+} // namespace krave::Internal

@@ -1,0 +1,56 @@
+#include "printsupport.h"
+
+#include "platform/report/item.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportdefinition.h"
+#include "platform/report/reportengine.h"
+
+namespace krave::reviews::Internal {
+
+using namespace report;
+
+namespace {
+
+class ValuesController : public ReportController
+{
+public:
+    ValuesController(const ReportDefinition &def, RecordProcessor &p, const QString &title, const StartValues &values)
+        : ReportController(def, p), m_values(values)
+    {
+        setProgressTitle(title);
+    }
+    bool startReport(ReportEngine &e) override
+    {
+        for (const auto &[name, value] : m_values)
+            e.setValue(name, value);
+        return true;
+    }
+
+private:
+    StartValues m_values;
+};
+
+} // namespace
+
+std::unique_ptr<ReportController> valuesController(const ReportDefinition &definition, RecordProcessor &processor,
+                                                   const QString &title, const StartValues &values)
+{
+    return std::make_unique<ValuesController>(definition, processor, title, values);
+}
+
+Band &addPageNumberFooter(ReportDefinition &definition)
+{
+    Band &footer = definition.addBand(Band::pageFooter(8));
+    footer.add(Item::text(0, 2, QStringLiteral("Strana")));
+    footer.add(Item::pageNumber(12, 2, QStringLiteral("@n3")));
+    return footer;
+}
+
+ReportOutcome runToOutput(ReportController &controller, PageSink &output, ReportRequest &request)
+{
+    controller.setFixedOutput(&output);
+    controller.setCountsAsRunning(false);
+    return controller.run(request);
+}
+
+} // namespace krave::reviews::Internal
