@@ -113,6 +113,14 @@ Result Statement::exec()
         return Error(BackEndError, QStringLiteral("No value is bound for :%1.").arg(missing));
     Connection &c = d->session->connection();
     d->query = std::make_unique<QSqlQuery>(c.query());
+    // A statement without values runs as it stands: PostgreSQL prepares only
+    // queries and data changes, so schema statements (CREATE, DROP, ALTER)
+    // would fail there if prepared.
+    if (params.isEmpty()) {
+        if (!d->query->exec(positional))
+            return c.errorOf(d->query->lastError());
+        return {};
+    }
     if (!d->query->prepare(positional))
         return c.errorOf(d->query->lastError());
     for (int i = 0; i < params.size(); ++i)

@@ -9,6 +9,7 @@
 #include "platform/core/decimal.h"
 #include "platform/data/connection.h"
 #include "platform/data/dialect.h"
+#include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "testdict_dict/testdict.h"
 
@@ -364,6 +365,25 @@ TEST_P(TableAccessTest, CentralTablesLiveInTheirOwnDatabaseAndJoinInOneStatement
     ASSERT_TRUE(q->next());
     EXPECT_EQ(q->value(0).toInt(), 1);
     q->finish();
+}
+
+TEST_P(TableAccessTest, StatementsCreateAndDropTablesOnEveryEngine)
+{
+    ASSERT_TRUE(animals().open());
+    data::Statement create(*session, QStringLiteral("CREATE TABLE zzz_statement_ddl (a INTEGER)"));
+    const data::Result created = create.exec();
+    ASSERT_TRUE(created) << created.text().toStdString();
+    data::Statement insert(*session, QStringLiteral("INSERT INTO zzz_statement_ddl (a) VALUES (:a)"));
+    insert.bind(QStringLiteral("a"), 7);
+    ASSERT_TRUE(insert.exec());
+    data::Statement read(*session, QStringLiteral("SELECT a FROM zzz_statement_ddl"));
+    ASSERT_TRUE(read.exec());
+    ASSERT_TRUE(read.next());
+    EXPECT_EQ(read.value(0).toInt(), 7);
+    EXPECT_FALSE(read.next());
+    data::Statement drop(*session, QStringLiteral("DROP TABLE zzz_statement_ddl"));
+    const data::Result dropped = drop.exec();
+    EXPECT_TRUE(dropped) << dropped.text().toStdString();
 }
 
 TEST_P(TableAccessTest, LocalFilesAreSmallSqliteFilesOfTheDataFolder)
