@@ -1,5 +1,6 @@
 #include "kravefixture.h"
 
+#include "krave/admin/schemasteps.h"
 #include "krave/frame/connectionwindow.h"
 #include "krave/frame/framerights.h"
 #include "krave/frame/kravemain.h"
@@ -21,7 +22,9 @@
 #include "platform/data/connectionsettings.h"
 #include "platform/data/connection.h"
 #include "platform/data/session.h"
+#include "platform/data/dialect.h"
 #include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
 #include "platform/ui/form/formaccess.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/windowcontroller.h"
@@ -244,6 +247,77 @@ TEST_F(StartTest, UnreachablePostgresShowsTheMessageAndEnds)
     QFile file(core::DataRoot::loginIniPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains("sec,ret"));
+}
+
+// An organisation database an older program made: the start brings it up to
+// date before anything else opens a table, so the step fills its new column.
+TEST_F(StartTest, OlderDatabaseIsUpgradedAtTheStart)
+{
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);   // no upgrade set: the database is taken as it is
+    {
+        // GRLA as a program before 3.1.23 made it, without OTK.
+        auto session = localSession();
+        ASSERT_TRUE(session->connect());
+        data::Connection &conn = session->connection();
+        const data::TableDef &grla = *krave::dictionary().table("GRLA");
+        QStringList columns;
+        for (int i = 0; i < grla.fieldCount; ++i) {
+            const QString c = QString::fromUtf8(grla.fields[i].column);
+            if (c.compare(QLatin1String("OTK"), Qt::CaseInsensitive) != 0)
+                columns << conn.dialect().quote(c) + u' ' + conn.dialect().columnType(grla.fields[i]);
+        }
+        const QString name = conn.tableName(QString::fromUtf8(grla.connection), QString::fromUtf8(grla.sqlName));
+        ASSERT_TRUE(conn.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(name)));
+        ASSERT_TRUE(conn.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, columns.join(QLatin1String(", ")))));
+        int version = -1;
+        ASSERT_TRUE(krave::schemaUpgrade().recordedVersion(*session, &version));
+        EXPECT_EQ(version, 0);
+    }
+
+    closeWindows();
+    main.reset();
+    answerConnection(Answer());
+    main = std::make_unique<krave::Main>(registry);
+    main->setShowSplash(false);
+    main->setSchemaUpgrade(&krave::upgradeSchema);
+    ASSERT_EQ(main->start(), krave::Main::Outcome::Opened);
+    EXPECT_TRUE(messages.messages().isEmpty()) << messageTexts().join(u'|').toStdString();
+
+    auto session = localSession();
+    const data::SchemaUpgrade upgrade = krave::schemaUpgrade();
+    int version = -1;
+    ASSERT_TRUE(upgrade.recordedVersion(*session, &version));
+    EXPECT_EQ(version, upgrade.programVersion());
+    QList<data::AppliedStep> history;
+    ASSERT_TRUE(upgrade.history(*session, &history));
+    QStringList lines;
+    for (const data::AppliedStep &step : std::as_const(history))
+        lines += step.lines;
+    EXPECT_EQ(lines, QStringList{krave::conversionMessage(QStringLiteral("GRLA"), 2, 2)});
+}
+
+// A failed upgrade is shown and ends the start like a database that cannot be opened.
+TEST_F(StartTest, FailedUpgradeEndsTheStart)
+{
+    bool ran = false;
+    closeWindows();
+    answerConnection(Answer());
+    main = std::make_unique<krave::Main>(registry);
+    main->setShowSplash(false);
+    main->setSchemaUpgrade([&ran](data::Session &) {
+        ran = true;
+        data::SchemaUpgrade::Outcome out;
+        out.failedStep = 3;
+        out.failedLines = QStringList{QStringLiteral("GRLA 1 od 1# ...")};
+        out.result = data::Error(1, QStringLiteral("disk full"));
+        return out;
+    });
+    EXPECT_EQ(main->start(), krave::Main::Outcome::Halted);
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(main->frame());
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().text, QStringLiteral("GRLA 1 od 1# ...\ndisk full"));
+    EXPECT_EQ(state->login().user, QString());
 }
 
 TEST_F(StartTest, ConnectNeedsServerAndForAServerALoginName)
