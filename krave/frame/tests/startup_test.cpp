@@ -34,10 +34,11 @@
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QTabBar>
-#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QPushButton>
 
 namespace {
@@ -45,6 +46,32 @@ namespace {
 QString u8(const char *text)
 {
     return QString::fromUtf8(text);
+}
+
+// A list window's grid: the rows held, a cell as shown, choosing a row.
+int rows(const QTableView *table)
+{
+    return table->model()->rowCount();
+}
+
+QString cell(const QTableView *table, int row, int column)
+{
+    return table->model()->index(row, column).data().toString();
+}
+
+void choose(QTableView *table, int row)
+{
+    table->setCurrentIndex(table->model()->index(row, 0));
+}
+
+// A form window's button by its text ("&OK", "&Cancel").
+QPushButton *formButton(QWidget *window, const char *text)
+{
+    for (QPushButton *b : window->findChildren<QPushButton *>())
+        if (b->text() == QLatin1String(text))
+            return b;
+    ADD_FAILURE() << "no button " << text;
+    return nullptr;
 }
 
 class StartTest : public KraveFixture
@@ -479,8 +506,8 @@ TEST_F(StartTest, ReadOnlyUserSeesEveryFormInViewMode)
     QString title;
     onWindow(QStringLiteral("UpdateAsist"), [&title](QWidget *w) {
         title = w->windowTitle();
-        EXPECT_TRUE(w->findChild<QLineEdit *>(QStringLiteral("ASI_NAZIV"))->isReadOnly());
-        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+        EXPECT_TRUE(w->findChild<QLineEdit *>(QStringLiteral("NAZIV"))->isReadOnly());
+        formButton(w, "&OK")->click();
     });
     main->frame()->action(QStringLiteral("BrowseAsist"))->trigger();
     QWidget *codes = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseAsist"));
@@ -503,29 +530,29 @@ TEST_F(StartTest, LockDateRefusesChangeAtOnce)
     main->frame()->action(QStringLiteral("BrowseZPER"))->trigger();
     QWidget *list = main->frame()->findChild<QWidget *>(QString::fromUtf8("BrowseZPER"));
     ASSERT_TRUE(list);
-    auto *table = list->findChild<QTableWidget *>(QStringLiteral("list"));
-    ASSERT_EQ(table->rowCount(), 2);
-    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("LAKTACIJE"));
-    EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("TELENJA"));
-    EXPECT_EQ(table->item(1, 2)->text(), QString());
+    auto *table = list->findChild<QTableView *>(QStringLiteral("list"));
+    ASSERT_EQ(rows(table), 2);
+    EXPECT_EQ(cell(table, 0, 1), QStringLiteral("LAKTACIJE"));
+    EXPECT_EQ(cell(table, 1, 1), QStringLiteral("TELENJA"));
+    EXPECT_EQ(cell(table, 1, 2), QString());
 
     // Insert and delete are refused by the form; the table keeps its rows.
     list->findChild<QPushButton *>(QStringLiteral("insert"))->click();
     EXPECT_EQ(messages.messages().last().text, QStringLiteral("This form cannot be used to insert a record"));
     list->findChild<QPushButton *>(QStringLiteral("delete"))->click();
     EXPECT_EQ(messages.messages().last().text, QStringLiteral("This form cannot be used to delete a record"));
-    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(rows(table), 2);
 
     QString title;
     onWindow(QStringLiteral("UpdateZPER"), [&title](QWidget *w) {
         title = w->windowTitle();
-        w->findChild<QLineEdit *>(QStringLiteral("ZPE_DATUM"))->setText(QStringLiteral("31/12/26"));
-        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+        w->findChild<QLineEdit *>(QStringLiteral("DATUM"))->setText(QStringLiteral("31/12/26"));
+        formButton(w, "&OK")->click();
     });
-    table->selectRow(1);
+    choose(table, 1);
     list->findChild<QPushButton *>(QStringLiteral("change"))->click();
     EXPECT_EQ(title, QStringLiteral("Record Will Be Changed"));
-    EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("31/12/26"));
+    EXPECT_EQ(cell(table, 1, 2), QStringLiteral("31/12/26"));
     EXPECT_EQ(state->lockDate(QStringLiteral("RegistarZakljucanDo")), core::dayNumber(2026, 12, 31));
     EXPECT_EQ(krave::lockedPeriodRefusal(krave::LockedPeriod::CalvingRegister, core::dayNumber(2026, 12, 31)),
               u8("Registar telenja je zaključan do 31/12/26"));
@@ -538,8 +565,8 @@ TEST_F(StartTest, LockDateRefusesChangeAtOnce)
     bool readOnly = false;
     onWindow(QStringLiteral("UpdateZPER"), [&](QWidget *w) {
         title = w->windowTitle();
-        readOnly = w->findChild<QLineEdit *>(QStringLiteral("ZPE_DATUM"))->isReadOnly();
-        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+        readOnly = w->findChild<QLineEdit *>(QStringLiteral("DATUM"))->isReadOnly();
+        formButton(w, "&OK")->click();
     });
     list->findChild<QPushButton *>(QStringLiteral("view"))->click();
     EXPECT_EQ(title, QStringLiteral("View Record"));
@@ -574,33 +601,37 @@ TEST_F(StartTest, SettingsWindowChangeTakesEffectAtTheNextStart)
     QWidget *list = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseParamet"));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->windowTitle(), u8("PODEŠAVANJE"));
-    auto *table = list->findChild<QTableWidget *>(QStringLiteral("list"));
-    ASSERT_EQ(table->rowCount(), 33);
-    EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("Naziv firme"));
+    auto *table = list->findChild<QTableView *>(QStringLiteral("list"));
+    ASSERT_EQ(rows(table), 33);
+    EXPECT_EQ(cell(table, 1, 1), QStringLiteral("Naziv firme"));
+    EXPECT_EQ(cell(table, 0, 0), QStringLiteral("1"));
+    auto *notice = list->findChild<QLabel *>(QStringLiteral("notice"));
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->text(), u8("IZMENE KOJE STE UNELI BIĆE AKTIVIRANE TEK PRI SLEDEĆEM ULASKU U PROGRAM!"));
 
     QString title;
     onWindow(QStringLiteral("UpdateParamet"), [&title](QWidget *w) {
         title = w->windowTitle();
-        w->findChild<QLineEdit *>(QStringLiteral("PAR_PODACI"))->setText(u8("PSS Sombor"));
-        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+        w->findChild<QLineEdit *>(QStringLiteral("PODACI"))->setText(u8("PSS Sombor"));
+        formButton(w, "&OK")->click();
     });
-    table->selectRow(1);
+    choose(table, 1);
     list->findChild<QPushButton *>(QStringLiteral("change"))->click();
     EXPECT_EQ(title, QStringLiteral("Record Will Be Changed"));
-    EXPECT_EQ(table->item(1, 2)->text(), u8("PSS Sombor"));
+    EXPECT_EQ(cell(table, 1, 2), u8("PSS Sombor"));
     EXPECT_EQ(state->organisationName(), QString());
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("KRAVE-001 3.1.29 - "));
 
     // A second row with the same number is refused by the table.
     onWindow(QStringLiteral("UpdateParamet"), [](QWidget *w) {
-        w->findChild<QLineEdit *>(QStringLiteral("PAR_RB"))->setText(QStringLiteral("2"));
-        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
-        w->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+        w->findChild<QLineEdit *>(QStringLiteral("RB"))->setText(QStringLiteral("2"));
+        formButton(w, "&OK")->click();
+        formButton(w, "&Cancel")->click();
     });
     const qsizetype before = messages.messages().size();
     list->findChild<QPushButton *>(QStringLiteral("insert"))->click();
     EXPECT_EQ(messages.messages().size(), before + 1);
-    EXPECT_EQ(table->rowCount(), 33);
+    EXPECT_EQ(rows(table), 33);
 
     ASSERT_EQ(start(), krave::Main::Outcome::Opened);
     EXPECT_EQ(main->frame()->windowTitle(), u8("KRAVE-001 3.1.29 - PSS Sombor"));
@@ -623,16 +654,16 @@ TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
     QWidget *rights = main->frame()->findChild<QWidget *>(QStringLiteral("PravaAsistenata"));
     ASSERT_TRUE(rights);
     onWindow(QStringLiteral("UpdatePrava"), [](QWidget *w) {
-        w->findChild<QLineEdit *>(QStringLiteral("ASI_SHASIST"))->setText(QStringLiteral("9"));
-        w->findChild<QLineEdit *>(QStringLiteral("ASI_NAZIV"))->setText(u8("Šošić Žika"));
-        w->findChild<QLineEdit *>(QStringLiteral("ASI_LOZINKA"))->setText(u8("a,b\"c'"));
-        w->findChild<QCheckBox *>(QStringLiteral("ASI_ADMIN"))->setChecked(true);
-        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+        w->findChild<QLineEdit *>(QStringLiteral("SHASIST"))->setText(QStringLiteral("9"));
+        w->findChild<QLineEdit *>(QStringLiteral("NAZIV"))->setText(u8("Šošić Žika"));
+        w->findChild<QLineEdit *>(QStringLiteral("LOZINKA"))->setText(u8("a,b\"c'"));
+        w->findChild<QCheckBox *>(QStringLiteral("ADMIN"))->setChecked(true);
+        formButton(w, "&OK")->click();
     });
     rights->findChild<QPushButton *>(QStringLiteral("insert"))->click();
-    auto *table = rights->findChild<QTableWidget *>(QStringLiteral("list"));
-    ASSERT_EQ(table->rowCount(), 2);
-    EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("009"));
+    auto *table = rights->findChild<QTableView *>(QStringLiteral("list"));
+    ASSERT_EQ(rows(table), 2);
+    EXPECT_EQ(cell(table, 1, 0), QStringLiteral("009"));
 
     auto storedPassword = [this](int code) {
         auto session = localSession();
@@ -649,23 +680,28 @@ TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
     // Changed without typing a password: the name changes, the password stays.
     QString shownPassword = QStringLiteral("?");
     onWindow(QStringLiteral("UpdatePrava"), [&shownPassword](QWidget *w) {
-        shownPassword = w->findChild<QLineEdit *>(QStringLiteral("ASI_LOZINKA"))->text();
-        w->findChild<QLineEdit *>(QStringLiteral("ASI_NAZIV"))->setText(u8("Šošić Živko"));
-        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+        shownPassword = w->findChild<QLineEdit *>(QStringLiteral("LOZINKA"))->text();
+        w->findChild<QLineEdit *>(QStringLiteral("NAZIV"))->setText(u8("Šošić Živko"));
+        formButton(w, "&OK")->click();
     });
-    table->selectRow(1);
+    choose(table, 1);
     rights->findChild<QPushButton *>(QStringLiteral("change"))->click();
     EXPECT_TRUE(shownPassword.isEmpty());
-    EXPECT_EQ(table->item(1, 1)->text(), u8("Šošić Živko"));
+    EXPECT_EQ(cell(table, 1, 1), u8("Šošić Živko"));
     EXPECT_EQ(storedPassword(9), hashed);
 
     // The second tab lists by name.
-    rights->findChild<QTabBar *>(QStringLiteral("tabs"))->setCurrentIndex(1);
-    EXPECT_EQ(table->item(0, 1)->text(), u8("Petrović Đorđe"));
-    EXPECT_EQ(table->item(1, 1)->text(), u8("Šošić Živko"));
+    rights->findChild<QTabBar *>(QStringLiteral("orders"))->setCurrentIndex(1);
+    EXPECT_EQ(cell(table, 0, 1), u8("Petrović Đorđe"));
+    EXPECT_EQ(cell(table, 1, 1), u8("Šošić Živko"));
 
-    // The print button shows the placeholder message.
-    rights->findChild<QPushButton *>(QStringLiteral("ispis"))->click();
+    // The print button stands between View and Insert and shows the placeholder message.
+    QApplication::processEvents();
+    auto *print = rights->findChild<QPushButton *>(QStringLiteral("action0"));
+    EXPECT_EQ(print->text(), QStringLiteral("&ISPIS"));
+    EXPECT_LT(rights->findChild<QPushButton *>(QStringLiteral("view"))->x(), print->x());
+    EXPECT_LT(print->x(), rights->findChild<QPushButton *>(QStringLiteral("insert"))->x());
+    rights->findChild<QPushButton *>(QStringLiteral("action0"))->click();
     EXPECT_EQ(messages.messages().last().text, QStringLiteral("The Procedure IspisAsist has not been defined."));
 
     // An assistant added in the code list: no password, no rights.
@@ -673,10 +709,10 @@ TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
     QWidget *codes = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseAsist"));
     ASSERT_TRUE(codes);
     onWindow(QStringLiteral("UpdateAsist"), [](QWidget *w) {
-        EXPECT_FALSE(w->findChild<QLineEdit *>(QStringLiteral("ASI_LOZINKA")));
-        w->findChild<QLineEdit *>(QStringLiteral("ASI_SHASIST"))->setText(QStringLiteral("10"));
-        w->findChild<QLineEdit *>(QStringLiteral("ASI_NAZIV"))->setText(u8("Ilić Ana"));
-        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+        EXPECT_FALSE(w->findChild<QLineEdit *>(QStringLiteral("LOZINKA")));
+        w->findChild<QLineEdit *>(QStringLiteral("SHASIST"))->setText(QStringLiteral("10"));
+        w->findChild<QLineEdit *>(QStringLiteral("NAZIV"))->setText(u8("Ilić Ana"));
+        formButton(w, "&OK")->click();
     });
     codes->findChild<QPushButton *>(QStringLiteral("insert"))->click();
     EXPECT_TRUE(storedPassword(10).isEmpty());
