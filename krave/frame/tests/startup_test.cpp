@@ -723,6 +723,33 @@ TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
     EXPECT_FALSE(enabled("Ostalo"));
 }
 
+// The assistants' list is also the picker of other forms' assistant field:
+// called to select, it leaves the chosen row in the caller's record buffer.
+TEST_F(StartTest, AssistantsListPicksAnAssistant)
+{
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    addAssistant(4, "Jovanović Mara", QString(), false);
+    addAssistant(7, "Petrović Đorđe", QString(), false);
+    ui::ProcedureCall caller;
+    caller.session = std::shared_ptr<data::Session>(localSession());
+    caller.frame = main->frame();
+    QWidget callerWindow;
+    callerWindow.show();
+    bool selectShown = false;
+    onWindow(QStringLiteral("BrowseAsist"), [&selectShown](QWidget *w) {
+        auto *table = w->findChild<QTableView *>(QStringLiteral("list"));
+        choose(table, 1);
+        QPushButton *select = w->findChild<QPushButton *>(QStringLiteral("select"));
+        selectShown = select->isVisible();
+        select->click();
+    });
+    EXPECT_EQ(registry.call(QStringLiteral("BrowseAsist"), ui::RequestCode::Select, caller, &callerWindow),
+              ui::ResponseCode::Completed);
+    EXPECT_TRUE(selectShown);
+    EXPECT_EQ(caller.session->record<krave::Asist>().SHASIST, 7);
+    EXPECT_EQ(caller.session->record<krave::Asist>().NAZIV, u8("Petrović Đorđe"));
+}
+
 // Records that belong to an owner open for a user who is no administrator
 // only when the form's looked-up assistant is his own; adding is free.
 TEST_F(StartTest, OwnerBoundFormsOpenOnlyForTheRecordsAssistant)
