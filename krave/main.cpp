@@ -3,6 +3,7 @@
 #include "krave/frame/kraveprocedures.h"
 #include "krave/frame/kraveprogram.h"
 #include "krave/admin/procedures.h"
+#include "krave/admin/schemasteps.h"
 #include "krave/codelists/procedures.h"
 #include "krave/frame/kravemain.h"
 #include "krave/registry/procedures.h"
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
     krave::registerReviewProcedures(registry);
 
     krave::Main frame(ui::ProcedureRegistry::program());
+    frame.setSchemaUpgrade(&krave::upgradeSchema);
     switch (frame.start()) {
     case krave::Main::Outcome::Opened:
         return QApplication::exec();

@@ -5,6 +5,8 @@
 #include "adminentries.h"
 #include "schemasteps.h"
 
+#include "krave/frame/framerights.h"
+
 #include "platform/data/schemaupgrade.h"
 #include "platform/data/session.h"
 #include "platform/ui/enterkeynavigator.h"
@@ -108,6 +110,9 @@ private:
 
 ui::ResponseCode schemaConversion(const ui::ProcedureCall &call)
 {
+    // The menu item is disabled for others; the procedure refuses them itself too.
+    if (!administratorMayProceed())
+        return ui::ResponseCode::Cancelled;
     return (new SchemaConversionWindow(call, ui::ProcedureKind::PlainWindow))->execute();
 }
 

@@ -79,6 +79,7 @@ DatabaseOpening::Outcome DatabaseOpening::run(QWidget *parent)
     state.setOrganisationNumber(m_entry.organisation);
 
     data::Result opened;
+    data::SchemaUpgrade::Outcome upgraded;
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         InitializingWindow window(m_entry.server.trimmed() + u',' + m_entry.database.trimmed(), parent);
@@ -88,7 +89,21 @@ DatabaseOpening::Outcome DatabaseOpening::run(QWidget *parent)
         opened = aaa.open();
         if (opened)
             aaa.close();
+        // The upgrade goes first: opening a table adds its missing columns,
+        // which would leave an upgrade step nothing to fill.
+        if (opened && m_upgrade)
+            upgraded = m_upgrade(*m_session);
         QApplication::restoreOverrideCursor();
+    }
+    if (!upgraded.result) {
+        // The failed step was rolled back: what it reported, then why it failed.
+        m_session.reset();
+        QStringList text = upgraded.failedLines;
+        text << upgraded.result.text();
+        ui::MessageBox::beep();
+        ui::MessageBox::show(text.join(u'\n'), QStringLiteral("ERRORCODE 47"), ui::MessageIcon::Error,
+                             QStringLiteral("&OK"), 1, false, parent);
+        return Outcome::Failed;
     }
     if (!opened) {
         m_session.reset();

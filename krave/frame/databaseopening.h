@@ -7,9 +7,11 @@
 #include "connectionwindow.h"
 
 #include "platform/data/connectionsettings.h"
+#include "platform/data/schemaupgrade.h"
 
 #include <QtCore/QString>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -19,6 +21,10 @@ namespace data { class Session; }
 
 namespace krave {
 
+// Brings the organisation's database up to the program's schema. Runs on the
+// opened session before any table but the one-byte probe is opened.
+using SchemaUpgradeHook = std::function<data::SchemaUpgrade::Outcome(data::Session &)>;
+
 class DatabaseOpening
 {
 public:
@@ -26,6 +32,9 @@ public:
 
     DatabaseOpening(const core::InstallationSettings &installation, const QString &dataFolder);
     ~DatabaseOpening();
+
+    // Set before run(); none: the database is taken as it is.
+    void setSchemaUpgrade(SchemaUpgradeHook upgrade) { m_upgrade = std::move(upgrade); }
 
     Outcome run(QWidget *parent = nullptr);
 
@@ -43,6 +52,7 @@ private:
     ConnectionEntry m_entry;
     data::ConnectionSettings m_settings;
     std::shared_ptr<data::Session> m_session;
+    SchemaUpgradeHook m_upgrade;
 };
 
 // The message shown when the organisation's database cannot be opened.

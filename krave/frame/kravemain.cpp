@@ -117,6 +117,7 @@ struct Main::Private
     std::unique_ptr<ui::Frame> frame;
     std::shared_ptr<data::Session> session;
     bool showSplash = true;
+    SchemaUpgradeHook upgrade;
 };
 
 Main::Main(ui::ProcedureRegistry &registry, QObject *parent)
@@ -138,6 +139,11 @@ Main::~Main()
 void Main::setShowSplash(bool show)
 {
     d->showSplash = show;
+}
+
+void Main::setSchemaUpgrade(std::function<data::SchemaUpgrade::Outcome(data::Session &)> upgrade)
+{
+    d->upgrade = std::move(upgrade);
 }
 
 ui::Frame *Main::frame() const
@@ -177,6 +183,7 @@ Main::Outcome Main::start()
     FrameRights rights{true, true};
     if (services().useDatabase) {
         DatabaseOpening opening(installation, folder);
+        opening.setSchemaUpgrade(d->upgrade);
         switch (opening.run()) {
         case DatabaseOpening::Outcome::Cancelled:
             return Outcome::Cancelled;

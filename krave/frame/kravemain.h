@@ -5,9 +5,12 @@
 // lock dates, logs the user in and opens the frame with its menus set for
 // him. The program ends when start() answers other than Opened.
 
+#include "platform/data/schemaupgrade.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
+#include <functional>
 #include <memory>
 
 namespace ui {
@@ -34,6 +37,11 @@ public:
 
     // The splash window over the opened frame (on by default; tests switch it off).
     void setShowSplash(bool show);
+
+    // What brings an older organisation database up to this program's schema,
+    // run as soon as the database is open (the program's main sets it: the
+    // steps live above the frame). A failure is shown and ends the start.
+    void setSchemaUpgrade(std::function<data::SchemaUpgrade::Outcome(data::Session &)> upgrade);
 
     Outcome start();
     ui::Frame *frame() const;

@@ -2,202 +2,183 @@
 
 #include "framerights.h"
 #include "passwordhash.h"
-#include "recordform.h"
-#include "simplebrowse.h"
 
 #include "krave_dict/owners.h"
 
-#include "platform/data/session.h"
-#include "platform/data/tableaccess.h"
-#include "platform/data/tablerelations.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtGui/QIntValidator>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTableView>
+
+using namespace Qt::StringLiterals;
 
 namespace krave {
 
 namespace {
 
-class AssistantList : public Internal::SimpleBrowse
+// BrowseAsist and PravaAsistenata: alike but for their form (and the rights
+// check of the second).
+class AssistantList : public ui::ListWindow
 {
 public:
     AssistantList(const ui::ProcedureCall &call, const QString &form, bool administratorsOnly)
-        : SimpleBrowse(call, form)
+        : ListWindow(call)
+        , m_form(form)
         , m_administratorsOnly(administratorsOnly)
     {
     }
 
 protected:
-    bool open() override
+    void declare(ui::ListDeclaration &d) override
+    {
+        d.title = u"ASISTENTI"_s;
+        d.table<Asist>();
+        d.form = m_form;
+        d.order(u"&1) Šifra"_s, Asist::Key::Po_ShAsist, ui::LocatorKind::Step);
+        d.order(u"&2) Naziv"_s, Asist::Key::Po_Nazivu, ui::LocatorKind::Step);
+        d.column(u"Šifra"_s, Asist::Field::SHASIST, u"@n03"_s).alignment = Qt::AlignHCenter;
+        d.column(u"Naziv"_s, Asist::Field::NAZIV, u"@s30"_s);
+        ui::ListAction &print = d.action(u"&ISPIS"_s, [](ui::ListWindow &w, const data::FilterExpression &) {
+            w.callProcedure(u"IspisAsist"_s);
+            w.list()->table()->setFocus(Qt::OtherFocusReason);
+        });
+        print.needsRows = false;
+    }
+
+    int startup() override
     {
         if (m_administratorsOnly && !administratorMayProceed())
-            return false;
-        if (!session()->relations<Asist>().open())
-            return false;
-        Internal::SimpleList *list = makeList(QStringLiteral("ASISTENTI"), QString::fromUtf8("&1) Šifra"),
-                                              {{QString::fromUtf8("Šifra"), Qt::AlignHCenter},
-                                               {QStringLiteral("Naziv")}});
-        list->addTab(QStringLiteral("&2) Naziv"));
-        QPushButton *select = list->addButton(QStringLiteral("&Select"), QStringLiteral("select"));
-        select->setEnabled(request() == ui::RequestCode::Select);
-        finishOn(select, ui::ResponseCode::Completed);
-        QObject::connect(select, &QPushButton::clicked, this, [this] { fetch(this->list()->currentKey()); });
-        addRequestButton(QStringLiteral("&View"), ui::RequestCode::View);
-        QPushButton *print = list->addButton(QStringLiteral("&ISPIS"), QStringLiteral("ispis"));
-        QObject::connect(print, &QPushButton::clicked, this, [this] {
-            ui::ProcedureRegistry::notDefined(QStringLiteral("IspisAsist"));
-            this->list()->table()->setFocus(Qt::OtherFocusReason);
-        });
-        addRequestButton(QStringLiteral("&Insert"), ui::RequestCode::Insert);
-        addRequestButton(QStringLiteral("&Change"), ui::RequestCode::Change);
-        addRequestButton(QStringLiteral("&Delete"), ui::RequestCode::Delete);
-        addCloseAndHelp();
-        return true;
-    }
-
-    void close() override { session()->access<Asist>().close(); }
-
-    QList<Internal::SimpleList::Row> rows() override
-    {
-        QList<Internal::SimpleList::Row> rows;
-        data::TableAccess &table = session()->access<Asist>();
-        const Asist &row = session()->record<Asist>();
-        const int order = list()->currentTab() == 1 ? Asist::Key::Po_Nazivu : Asist::Key::Po_ShAsist;
-        for (data::Result r = table.first(order); r; r = table.next())
-            rows << Internal::SimpleList::Row{int(row.SHASIST),
-                                              {QStringLiteral("%1").arg(row.SHASIST, 3, 10, QLatin1Char('0')), row.NAZIV}};
-        return rows;
-    }
-
-    bool fetch(const QVariant &key) override
-    {
-        if (!key.isValid())
-            return false;
-        session()->record<Asist>().SHASIST = qint16(key.toInt());
-        return bool(session()->access<Asist>().fetch(Asist::Key::Po_ShAsist));
+            return 1;
+        if (const int level = ListWindow::startup())
+            return level;
+        // The print stands between "&View" and "&Insert".
+        QPushButton *print = button(u"action0"_s);
+        QPushButton *insert = button(u"insert"_s);
+        if (auto *row = qobject_cast<QBoxLayout *>(findLayoutOf(print->parentWidget()->layout(), print))) {
+            row->removeWidget(print);
+            row->insertWidget(row->indexOf(insert), print);
+        }
+        button(u"help"_s)->setEnabled(false);
+        return 0;
     }
 
 private:
+    // The layout (nested in `layout`) that holds `widget`.
+    static QLayout *findLayoutOf(QLayout *layout, QWidget *widget)
+    {
+        if (!layout)
+            return nullptr;
+        if (layout->indexOf(widget) >= 0)
+            return layout;
+        for (int i = 0; i < layout->count(); ++i) {
+            if (QLayout *inner = layout->itemAt(i)->layout()) {
+                if (QLayout *found = findLayoutOf(inner, widget))
+                    return found;
+            }
+        }
+        return nullptr;
+    }
+
+    QString m_form;
     bool m_administratorsOnly;
 };
 
-// UpdateAsist (code and name) and UpdatePrava (also password and rights).
-class AssistantForm : public Internal::RecordForm
+// UpdateAsist: code and name only; password and flags stay as they are.
+class UpdateAsist : public ui::FormWindow
 {
 public:
-    AssistantForm(const ui::ProcedureCall &call, bool rights)
-        : RecordForm(call)
-        , m_rights(rights)
-    {
-    }
+    using FormWindow::FormWindow;
 
 protected:
-    bool buildFields(QWidget *page, QFormLayout *form) override
+    void declare() override
     {
-        if (m_rights && !administratorMayProceed())
-            return false;
-        if (!session() || !session()->relations<Asist>().open())
-            return false;
-        m_opened = true;
-        if (formRequest() == ui::RequestCode::Insert)
-            session()->access<Asist>().clearBuffer();
-        const Asist &row = session()->record<Asist>();
-        const bool insert = formRequest() == ui::RequestCode::Insert;
-        m_code = new QLineEdit(insert ? QString() : QStringLiteral("%1").arg(row.SHASIST, 3, 10, QLatin1Char('0')), page);
-        m_code->setObjectName(QStringLiteral("ASI_SHASIST"));
-        m_code->setValidator(new QIntValidator(0, 999, m_code));
-        m_name = new QLineEdit(row.NAZIV, page);
-        m_name->setObjectName(QStringLiteral("ASI_NAZIV"));
-        m_name->setMaxLength(30);
-        m_code->setReadOnly(!isEditable());
-        m_name->setReadOnly(!isEditable());
-        form->addRow(QString::fromUtf8("Šifra"), m_code);
-        form->addRow(QStringLiteral("Prezime i ime"), m_name);
-        if (m_rights) {
-            m_password = new QLineEdit(page);
-            m_password->setObjectName(QStringLiteral("ASI_LOZINKA"));
-            m_password->setEchoMode(QLineEdit::Password);
-            m_password->setMaxLength(20);
-            m_password->setReadOnly(!isEditable());
-            m_administrator = new QCheckBox(QStringLiteral("Administrator"), page);
-            m_administrator->setObjectName(QStringLiteral("ASI_ADMIN"));
-            m_administrator->setChecked(row.ADMIN == 1);
-            m_administrator->setEnabled(isEditable());
-            m_readOnly = new QCheckBox(QStringLiteral("Samo pregled"), page);
-            m_readOnly->setObjectName(QStringLiteral("ASI_READONLY"));
-            m_readOnly->setChecked(row.READONLY == 1);
-            m_readOnly->setEnabled(isEditable());
-            form->addRow(QStringLiteral("Lozinka"), m_password);
-            form->addRow(QString(), m_administrator);
-            form->addRow(QString(), m_readOnly);
-        }
-        return true;
+        setTable<Asist>(u"Form Asist"_s);
+        addTab(u"&1) General"_s);
+        entry(u"Šifra"_s, Asist::Field::SHASIST, u"@n03"_s);
+        entry(u"Prezime i ime"_s, Asist::Field::NAZIV, u"@s30"_s);
     }
 
-    bool save() override
+    int startup() override
     {
-        data::TableRelations &relations = session()->relations<Asist>();
-        if (isDelete()) {
-            const data::Result removed = relations.remove();
-            return removed ? true : refused(removed);
-        }
-        Asist &row = session()->record<Asist>();
-        row.SHASIST = qint16(m_code->text().toInt());
-        row.NAZIV = m_name->text().trimmed();
-        if (m_rights) {
-            const QString typed = m_password->text();
-            if (!typed.isEmpty())
-                row.LOZINKA = hashPassword(typed);
-            else if (formRequest() == ui::RequestCode::Insert)
-                row.LOZINKA.clear();
-            row.ADMIN = m_administrator->isChecked() ? 1 : 0;
-            row.READONLY = m_readOnly->isChecked() ? 1 : 0;
-        }
-        const data::Result written = formRequest() == ui::RequestCode::Insert ? relations.insert() : relations.update();
-        return written ? true : refused(written);
+        if (const int level = FormWindow::startup())
+            return level;
+        helpButton()->setEnabled(false);
+        return 0;
+    }
+};
+
+// UpdatePrava: also the password and the two rights. The password field never
+// shows the stored password: a typed one is stored hashed, an empty one keeps
+// the stored password on a change (and gives none on an insert).
+class UpdatePrava : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override
+    {
+        setTable<Asist>(u"Form Asist"_s);
+        addTab(u"&1) General"_s);
+        entry(u"Šifra"_s, Asist::Field::SHASIST, u"@n03"_s);
+        entry(u"Prezime i ime"_s, Asist::Field::NAZIV, u"@s30"_s);
+        m_password = new QLineEdit;
+        m_password->setObjectName(u"LOZINKA"_s);
+        m_password->setEchoMode(QLineEdit::Password);
+        m_password->setMaxLength(20);
+        addControl(m_password, u"Lozinka"_s);
+        checkBox(u"Administrator"_s, Asist::Field::ADMIN);
+        checkBox(u"Samo pregled"_s, Asist::Field::READONLY);
+    }
+
+    int startup() override
+    {
+        if (!administratorMayProceed())
+            return 1;
+        if (const int level = FormWindow::startup())
+            return level;
+        helpButton()->setEnabled(false);
+        return 0;
+    }
+
+    void beforeSave() override
+    {
+        if (!m_password->text().isEmpty())
+            record<Asist>().LOZINKA = hashPassword(m_password->text());
     }
 
     void shutdown() override
     {
         if (m_password)
             m_password->clear();
-        if (m_opened)
-            session()->access<Asist>().close();
+        FormWindow::shutdown();
     }
 
 private:
-    bool m_rights;
-    bool m_opened = false;
-    QLineEdit *m_code = nullptr;
-    QLineEdit *m_name = nullptr;
     QLineEdit *m_password = nullptr;
-    QCheckBox *m_administrator = nullptr;
-    QCheckBox *m_readOnly = nullptr;
 };
 
 } // namespace
 
 void registerRightsWindows(ui::ProcedureRegistry &registry)
 {
-    registry.add(QStringLiteral("BrowseAsist"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+    registry.add(u"BrowseAsist"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
-                     return (new AssistantList(call, QStringLiteral("UpdateAsist"), false))->execute();
+                     return (new AssistantList(call, u"UpdateAsist"_s, false))->execute();
                  });
-    registry.add(QStringLiteral("PravaAsistenata"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+    registry.add(u"PravaAsistenata"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
-                     return (new AssistantList(call, QStringLiteral("UpdatePrava"), true))->execute();
+                     return (new AssistantList(call, u"UpdatePrava"_s, true))->execute();
                  });
-    registry.add(QStringLiteral("UpdateAsist"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new AssistantForm(call, false))->execute(); });
-    registry.add(QStringLiteral("UpdatePrava"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new AssistantForm(call, true))->execute(); });
-    registry.add(QStringLiteral("IspisAsist"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(QStringLiteral("IspisAsist")); });
+    registry.add(ui::FormWindow::procedure<UpdateAsist>(u"UpdateAsist"_s));
+    registry.add(ui::FormWindow::procedure<UpdatePrava>(u"UpdatePrava"_s));
+    registry.add(u"IspisAsist"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisAsist"_s); });
 }
 
 } // namespace krave

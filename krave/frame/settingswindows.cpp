@@ -1,138 +1,91 @@
 #include "settingswindows.h"
 
 #include "framerights.h"
-#include "recordform.h"
-#include "simplebrowse.h"
 
 #include "krave_dict/owners.h"
 
-#include "platform/data/session.h"
-#include "platform/data/tableaccess.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtGui/QIntValidator>
-#include <QtWidgets/QFormLayout>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 namespace krave {
 
 namespace {
 
-class BrowseParamet : public Internal::SimpleBrowse
+class BrowseParamet : public ui::ListWindow
 {
 public:
-    explicit BrowseParamet(const ui::ProcedureCall &call)
-        : SimpleBrowse(call, QStringLiteral("UpdateParamet"))
-    {
-    }
+    using ListWindow::ListWindow;
 
 protected:
-    bool open() override
+    void declare(ui::ListDeclaration &d) override
     {
-        if (!administratorMayProceed() || !session()->access<Paramet>().open())
-            return false;
-        Internal::SimpleList *list = makeList(QString::fromUtf8("PODEŠAVANJE"), QStringLiteral("&1) RB"),
-                                              {{QStringLiteral("RB"), Qt::AlignRight},
-                                               {QStringLiteral("Opis")},
-                                               {QStringLiteral("Parametar")}});
-        list->table()->setToolTip(QStringLiteral("Browsing the Paramet file"));
-        addRequestButton(QStringLiteral("&View"), ui::RequestCode::View);
-        addRequestButton(QStringLiteral("&Insert"), ui::RequestCode::Insert);
-        addRequestButton(QStringLiteral("&Change"), ui::RequestCode::Change);
-        addRequestButton(QStringLiteral("&Delete"), ui::RequestCode::Delete);
-        addCloseAndHelp();
-        list->addNotice(
-            QString::fromUtf8("IZMENE KOJE STE UNELI BIĆE AKTIVIRANE TEK PRI SLEDEĆEM ULASKU U PROGRAM!"));
-        return true;
+        d.title = u"PODEŠAVANJE"_s;
+        d.table<Paramet>();
+        d.form = u"UpdateParamet"_s;
+        d.storeSortOrder = true;
+        d.order(u"&1) RB"_s, Paramet::Key::Po_RB);
+        d.column(u"RB"_s, Paramet::Field::RB, u"@n2"_s).alignment = Qt::AlignRight;
+        d.column(u"Opis"_s, Paramet::Field::OPIS, u"@s20"_s);
+        d.column(u"Parametar"_s, Paramet::Field::PODACI, u"@s64"_s);
     }
 
-    void close() override { session()->access<Paramet>().close(); }
-
-    QList<Internal::SimpleList::Row> rows() override
+    int startup() override
     {
-        QList<Internal::SimpleList::Row> rows;
-        data::TableAccess &table = session()->access<Paramet>();
-        const Paramet &row = session()->record<Paramet>();
-        for (data::Result r = table.first(Paramet::Key::Po_RB); r; r = table.next())
-            rows << Internal::SimpleList::Row{int(row.RB), {QStringLiteral("%1").arg(row.RB, 2), row.OPIS, row.PODACI}};
-        return rows;
-    }
-
-    bool fetch(const QVariant &key) override
-    {
-        session()->record<Paramet>().RB = qint16(key.toInt());
-        return bool(session()->access<Paramet>().fetch(Paramet::Key::Po_RB));
+        if (!administratorMayProceed())
+            return 1;
+        if (const int level = ListWindow::startup())
+            return level;
+        list()->table()->setToolTip(u"Browsing the Paramet file"_s);
+        auto *notice = new QLabel(u"IZMENE KOJE STE UNELI BIĆE AKTIVIRANE TEK PRI SLEDEĆEM ULASKU U PROGRAM!"_s);
+        notice->setObjectName(u"notice"_s);
+        bottomArea()->addWidget(notice);
+        button(u"help"_s)->setEnabled(false);
+        return 0;
     }
 };
 
-class UpdateParamet : public Internal::RecordForm
+class UpdateParamet : public ui::FormWindow
 {
 public:
-    using RecordForm::RecordForm;
+    using FormWindow::FormWindow;
 
 protected:
-    bool buildFields(QWidget *page, QFormLayout *form) override
+    void declare() override
     {
-        if (!administratorMayProceed() || !session() || !session()->access<Paramet>().open())
-            return false;
-        m_opened = true;
-        Paramet &row = session()->record<Paramet>();
-        if (formRequest() == ui::RequestCode::Insert)
-            session()->access<Paramet>().clearBuffer();
-        m_number = new QLineEdit(formRequest() == ui::RequestCode::Insert ? QString() : QString::number(row.RB), page);
-        m_number->setObjectName(QStringLiteral("PAR_RB"));
-        m_number->setValidator(new QIntValidator(-32768, 32767, m_number));
-        m_caption = new QLineEdit(row.OPIS, page);
-        m_caption->setObjectName(QStringLiteral("PAR_OPIS"));
-        m_caption->setMaxLength(20);
-        m_value = new QLineEdit(row.PODACI, page);
-        m_value->setObjectName(QStringLiteral("PAR_PODACI"));
-        m_value->setMaxLength(64);
-        for (QLineEdit *entry : {m_number, m_caption, m_value})
-            entry->setReadOnly(!isEditable());
-        form->addRow(QStringLiteral("RB:"), m_number);
-        form->addRow(QStringLiteral("Opis:"), m_caption);
-        form->addRow(QStringLiteral("Parametar"), m_value);
-        return true;
+        setTable<Paramet>(u"Form Paramet"_s);
+        addTab(u"&1) General"_s);
+        entry(u"RB:"_s, Paramet::Field::RB, u"@n-6"_s);
+        entry(u"Opis:"_s, Paramet::Field::OPIS, u"@s20"_s);
+        entry(u"Parametar"_s, Paramet::Field::PODACI, u"@s64"_s);
     }
 
-    bool save() override
+    int startup() override
     {
-        data::TableAccess &table = session()->access<Paramet>();
-        if (isDelete()) {
-            const data::Result removed = table.remove();
-            return removed ? true : refused(removed);
-        }
-        Paramet &row = session()->record<Paramet>();
-        row.RB = qint16(m_number->text().toInt());
-        row.OPIS = m_caption->text().trimmed();
-        row.PODACI = m_value->text().trimmed();
-        const data::Result written = formRequest() == ui::RequestCode::Insert ? table.insert() : table.update();
-        return written ? true : refused(written);
+        if (!administratorMayProceed())
+            return 1;
+        if (const int level = FormWindow::startup())
+            return level;
+        helpButton()->setEnabled(false);
+        return 0;
     }
-
-    void shutdown() override
-    {
-        if (m_opened)
-            session()->access<Paramet>().close();
-    }
-
-private:
-    QLineEdit *m_number = nullptr;
-    QLineEdit *m_caption = nullptr;
-    QLineEdit *m_value = nullptr;
-    bool m_opened = false;
 };
 
 } // namespace
 
 void registerSettingsWindows(ui::ProcedureRegistry &registry)
 {
-    registry.add(QStringLiteral("BrowseParamet"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [](const ui::ProcedureCall &call) { return (new BrowseParamet(call))->execute(); });
-    registry.add(QStringLiteral("UpdateParamet"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new UpdateParamet(call))->execute(); });
+    registry.add(u"BrowseParamet"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                 &ui::ListWindow::run<BrowseParamet>);
+    registry.add(ui::FormWindow::procedure<UpdateParamet>(u"UpdateParamet"_s));
 }
 
 } // namespace krave

@@ -97,6 +97,10 @@ TEST_P(AdminTest, ClearMarkProcedureAsksFirstAndIsForAdministrators)
 TEST_P(AdminTest, SchemaConversionWindowShowsAndAppliesTheSteps)
 {
     createOldTable("GRLA", {"OTK"});
+    ui::AppState state;
+    ui::Login admin;
+    admin.administrator = true;
+    state.setLogin(admin);
     ui::MessageRecorder recorder;
     QString before;
     EXPECT_EQ(call(QStringLiteral("ZZZErrorcode47"),
@@ -123,6 +127,38 @@ TEST_P(AdminTest, SchemaConversionWindowShowsAndAppliesTheSteps)
     EXPECT_TRUE(after.contains(krave::conversionMessage(QStringLiteral("GRLA"), 2, 2)));
     ASSERT_EQ(recorder.messages().size(), 2);
     EXPECT_EQ(recorder.messages()[1].text, QStringLiteral("Proverite da li koristite poslednju verziju programa"));
+}
+
+// Started by anybody but an administrator (the menu item aside), the window
+// refuses to open and applies nothing.
+TEST_P(AdminTest, SchemaConversionRefusesOtherUsers)
+{
+    createOldTable("GRLA", {"OTK"});
+    ui::AppState state;
+    ui::MessageRecorder recorder;
+    for (const bool loggedIn : {false, true}) {
+        ui::Login user;
+        if (loggedIn) {
+            user.user = QStringLiteral("7");
+            user.confirmed = true;
+        }
+        state.setLogin(user);
+        bool opened = false;
+        EXPECT_EQ(call(QStringLiteral("ZZZErrorcode47"),
+                       [&opened](QWidget *w) {
+                           if (w && w->windowTitle() == QStringLiteral("ERRORCODE 47")) {
+                               opened = true;
+                               w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+                           }
+                       }),
+                  ui::ResponseCode::Cancelled);
+        EXPECT_FALSE(opened);
+    }
+    ASSERT_EQ(recorder.messages().size(), 2);
+    EXPECT_EQ(recorder.messages()[0].text, QStringLiteral("Nemate pravo pristupa podacima!"));
+    int version = -1;
+    ASSERT_TRUE(krave::schemaUpgrade().recordedVersion(*session, &version));
+    EXPECT_EQ(version, 0);
 }
 
 TEST_P(AdminTest, PasswordWindowOnTheEmbeddedDatabaseHasNothingToChange)

@@ -1,5 +1,6 @@
 #include "kravefixture.h"
 
+#include "krave/admin/schemasteps.h"
 #include "krave/frame/connectionwindow.h"
 #include "krave/frame/framerights.h"
 #include "krave/frame/kravemain.h"
@@ -21,7 +22,9 @@
 #include "platform/data/connectionsettings.h"
 #include "platform/data/connection.h"
 #include "platform/data/session.h"
+#include "platform/data/dialect.h"
 #include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
 #include "platform/ui/form/formaccess.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/windowcontroller.h"
@@ -31,10 +34,11 @@
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QTabBar>
-#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QPushButton>
 
 namespace {
@@ -42,6 +46,32 @@ namespace {
 QString u8(const char *text)
 {
     return QString::fromUtf8(text);
+}
+
+// A list window's grid: the rows held, a cell as shown, choosing a row.
+int rows(const QTableView *table)
+{
+    return table->model()->rowCount();
+}
+
+QString cell(const QTableView *table, int row, int column)
+{
+    return table->model()->index(row, column).data().toString();
+}
+
+void choose(QTableView *table, int row)
+{
+    table->setCurrentIndex(table->model()->index(row, 0));
+}
+
+// A form window's button by its text ("&OK", "&Cancel").
+QPushButton *formButton(QWidget *window, const char *text)
+{
+    for (QPushButton *b : window->findChildren<QPushButton *>())
+        if (b->text() == QLatin1String(text))
+            return b;
+    ADD_FAILURE() << "no button " << text;
+    return nullptr;
 }
 
 class StartTest : public KraveFixture
@@ -246,6 +276,77 @@ TEST_F(StartTest, UnreachablePostgresShowsTheMessageAndEnds)
     EXPECT_FALSE(file.readAll().contains("sec,ret"));
 }
 
+// An organisation database an older program made: the start brings it up to
+// date before anything else opens a table, so the step fills its new column.
+TEST_F(StartTest, OlderDatabaseIsUpgradedAtTheStart)
+{
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);   // no upgrade set: the database is taken as it is
+    {
+        // GRLA as a program before 3.1.23 made it, without OTK.
+        auto session = localSession();
+        ASSERT_TRUE(session->connect());
+        data::Connection &conn = session->connection();
+        const data::TableDef &grla = *krave::dictionary().table("GRLA");
+        QStringList columns;
+        for (int i = 0; i < grla.fieldCount; ++i) {
+            const QString c = QString::fromUtf8(grla.fields[i].column);
+            if (c.compare(QLatin1String("OTK"), Qt::CaseInsensitive) != 0)
+                columns << conn.dialect().quote(c) + u' ' + conn.dialect().columnType(grla.fields[i]);
+        }
+        const QString name = conn.tableName(QString::fromUtf8(grla.connection), QString::fromUtf8(grla.sqlName));
+        ASSERT_TRUE(conn.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(name)));
+        ASSERT_TRUE(conn.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, columns.join(QLatin1String(", ")))));
+        int version = -1;
+        ASSERT_TRUE(krave::schemaUpgrade().recordedVersion(*session, &version));
+        EXPECT_EQ(version, 0);
+    }
+
+    closeWindows();
+    main.reset();
+    answerConnection(Answer());
+    main = std::make_unique<krave::Main>(registry);
+    main->setShowSplash(false);
+    main->setSchemaUpgrade(&krave::upgradeSchema);
+    ASSERT_EQ(main->start(), krave::Main::Outcome::Opened);
+    EXPECT_TRUE(messages.messages().isEmpty()) << messageTexts().join(u'|').toStdString();
+
+    auto session = localSession();
+    const data::SchemaUpgrade upgrade = krave::schemaUpgrade();
+    int version = -1;
+    ASSERT_TRUE(upgrade.recordedVersion(*session, &version));
+    EXPECT_EQ(version, upgrade.programVersion());
+    QList<data::AppliedStep> history;
+    ASSERT_TRUE(upgrade.history(*session, &history));
+    QStringList lines;
+    for (const data::AppliedStep &step : std::as_const(history))
+        lines += step.lines;
+    EXPECT_EQ(lines, QStringList{krave::conversionMessage(QStringLiteral("GRLA"), 2, 2)});
+}
+
+// A failed upgrade is shown and ends the start like a database that cannot be opened.
+TEST_F(StartTest, FailedUpgradeEndsTheStart)
+{
+    bool ran = false;
+    closeWindows();
+    answerConnection(Answer());
+    main = std::make_unique<krave::Main>(registry);
+    main->setShowSplash(false);
+    main->setSchemaUpgrade([&ran](data::Session &) {
+        ran = true;
+        data::SchemaUpgrade::Outcome out;
+        out.failedStep = 3;
+        out.failedLines = QStringList{QStringLiteral("GRLA 1 od 1# ...")};
+        out.result = data::Error(1, QStringLiteral("disk full"));
+        return out;
+    });
+    EXPECT_EQ(main->start(), krave::Main::Outcome::Halted);
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(main->frame());
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().text, QStringLiteral("GRLA 1 od 1# ...\ndisk full"));
+    EXPECT_EQ(state->login().user, QString());
+}
+
 TEST_F(StartTest, ConnectNeedsServerAndForAServerALoginName)
 {
     int beeps = ui::MessageBox::beepCount();
@@ -405,8 +506,8 @@ TEST_F(StartTest, ReadOnlyUserSeesEveryFormInViewMode)
     QString title;
     onWindow(QStringLiteral("UpdateAsist"), [&title](QWidget *w) {
         title = w->windowTitle();
-        EXPECT_TRUE(w->findChild<QLineEdit *>(QStringLiteral("ASI_NAZIV"))->isReadOnly());
-        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+        EXPECT_TRUE(w->findChild<QLineEdit *>(QStringLiteral("NAZIV"))->isReadOnly());
+        formButton(w, "&OK")->click();
     });
     main->frame()->action(QStringLiteral("BrowseAsist"))->trigger();
     QWidget *codes = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseAsist"));
@@ -429,29 +530,29 @@ TEST_F(StartTest, LockDateRefusesChangeAtOnce)
     main->frame()->action(QStringLiteral("BrowseZPER"))->trigger();
     QWidget *list = main->frame()->findChild<QWidget *>(QString::fromUtf8("BrowseZPER"));
     ASSERT_TRUE(list);
-    auto *table = list->findChild<QTableWidget *>(QStringLiteral("list"));
-    ASSERT_EQ(table->rowCount(), 2);
-    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("LAKTACIJE"));
-    EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("TELENJA"));
-    EXPECT_EQ(table->item(1, 2)->text(), QString());
+    auto *table = list->findChild<QTableView *>(QStringLiteral("list"));
+    ASSERT_EQ(rows(table), 2);
+    EXPECT_EQ(cell(table, 0, 1), QStringLiteral("LAKTACIJE"));
+    EXPECT_EQ(cell(table, 1, 1), QStringLiteral("TELENJA"));
+    EXPECT_EQ(cell(table, 1, 2), QString());
 
     // Insert and delete are refused by the form; the table keeps its rows.
     list->findChild<QPushButton *>(QStringLiteral("insert"))->click();
     EXPECT_EQ(messages.messages().last().text, QStringLiteral("This form cannot be used to insert a record"));
     list->findChild<QPushButton *>(QStringLiteral("delete"))->click();
     EXPECT_EQ(messages.messages().last().text, QStringLiteral("This form cannot be used to delete a record"));
-    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(rows(table), 2);
 
     QString title;
     onWindow(QStringLiteral("UpdateZPER"), [&title](QWidget *w) {
         title = w->windowTitle();
-        w->findChild<QLineEdit *>(QStringLiteral("ZPE_DATUM"))->setText(QStringLiteral("31/12/26"));
-        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+        w->findChild<QLineEdit *>(QStringLiteral("DATUM"))->setText(QStringLiteral("31/12/26"));
+        formButton(w, "&OK")->click();
     });
-    table->selectRow(1);
+    choose(table, 1);
     list->findChild<QPushButton *>(QStringLiteral("change"))->click();
     EXPECT_EQ(title, QStringLiteral("Record Will Be Changed"));
-    EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("31/12/26"));
+    EXPECT_EQ(cell(table, 1, 2), QStringLiteral("31/12/26"));
     EXPECT_EQ(state->lockDate(QStringLiteral("RegistarZakljucanDo")), core::dayNumber(2026, 12, 31));
     EXPECT_EQ(krave::lockedPeriodRefusal(krave::LockedPeriod::CalvingRegister, core::dayNumber(2026, 12, 31)),
               u8("Registar telenja je zaključan do 31/12/26"));
@@ -464,8 +565,8 @@ TEST_F(StartTest, LockDateRefusesChangeAtOnce)
     bool readOnly = false;
     onWindow(QStringLiteral("UpdateZPER"), [&](QWidget *w) {
         title = w->windowTitle();
-        readOnly = w->findChild<QLineEdit *>(QStringLiteral("ZPE_DATUM"))->isReadOnly();
-        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+        readOnly = w->findChild<QLineEdit *>(QStringLiteral("DATUM"))->isReadOnly();
+        formButton(w, "&OK")->click();
     });
     list->findChild<QPushButton *>(QStringLiteral("view"))->click();
     EXPECT_EQ(title, QStringLiteral("View Record"));
@@ -500,33 +601,37 @@ TEST_F(StartTest, SettingsWindowChangeTakesEffectAtTheNextStart)
     QWidget *list = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseParamet"));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->windowTitle(), u8("PODEŠAVANJE"));
-    auto *table = list->findChild<QTableWidget *>(QStringLiteral("list"));
-    ASSERT_EQ(table->rowCount(), 33);
-    EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("Naziv firme"));
+    auto *table = list->findChild<QTableView *>(QStringLiteral("list"));
+    ASSERT_EQ(rows(table), 33);
+    EXPECT_EQ(cell(table, 1, 1), QStringLiteral("Naziv firme"));
+    EXPECT_EQ(cell(table, 0, 0), QStringLiteral("1"));
+    auto *notice = list->findChild<QLabel *>(QStringLiteral("notice"));
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->text(), u8("IZMENE KOJE STE UNELI BIĆE AKTIVIRANE TEK PRI SLEDEĆEM ULASKU U PROGRAM!"));
 
     QString title;
     onWindow(QStringLiteral("UpdateParamet"), [&title](QWidget *w) {
         title = w->windowTitle();
-        w->findChild<QLineEdit *>(QStringLiteral("PAR_PODACI"))->setText(u8("PSS Sombor"));
-        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+        w->findChild<QLineEdit *>(QStringLiteral("PODACI"))->setText(u8("PSS Sombor"));
+        formButton(w, "&OK")->click();
     });
-    table->selectRow(1);
+    choose(table, 1);
     list->findChild<QPushButton *>(QStringLiteral("change"))->click();
     EXPECT_EQ(title, QStringLiteral("Record Will Be Changed"));
-    EXPECT_EQ(table->item(1, 2)->text(), u8("PSS Sombor"));
+    EXPECT_EQ(cell(table, 1, 2), u8("PSS Sombor"));
     EXPECT_EQ(state->organisationName(), QString());
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("KRAVE-001 3.1.29 - "));
 
     // A second row with the same number is refused by the table.
     onWindow(QStringLiteral("UpdateParamet"), [](QWidget *w) {
-        w->findChild<QLineEdit *>(QStringLiteral("PAR_RB"))->setText(QStringLiteral("2"));
-        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
-        w->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+        w->findChild<QLineEdit *>(QStringLiteral("RB"))->setText(QStringLiteral("2"));
+        formButton(w, "&OK")->click();
+        formButton(w, "&Cancel")->click();
     });
     const qsizetype before = messages.messages().size();
     list->findChild<QPushButton *>(QStringLiteral("insert"))->click();
     EXPECT_EQ(messages.messages().size(), before + 1);
-    EXPECT_EQ(table->rowCount(), 33);
+    EXPECT_EQ(rows(table), 33);
 
     ASSERT_EQ(start(), krave::Main::Outcome::Opened);
     EXPECT_EQ(main->frame()->windowTitle(), u8("KRAVE-001 3.1.29 - PSS Sombor"));
@@ -549,16 +654,16 @@ TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
     QWidget *rights = main->frame()->findChild<QWidget *>(QStringLiteral("PravaAsistenata"));
     ASSERT_TRUE(rights);
     onWindow(QStringLiteral("UpdatePrava"), [](QWidget *w) {
-        w->findChild<QLineEdit *>(QStringLiteral("ASI_SHASIST"))->setText(QStringLiteral("9"));
-        w->findChild<QLineEdit *>(QStringLiteral("ASI_NAZIV"))->setText(u8("Šošić Žika"));
-        w->findChild<QLineEdit *>(QStringLiteral("ASI_LOZINKA"))->setText(u8("a,b\"c'"));
-        w->findChild<QCheckBox *>(QStringLiteral("ASI_ADMIN"))->setChecked(true);
-        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+        w->findChild<QLineEdit *>(QStringLiteral("SHASIST"))->setText(QStringLiteral("9"));
+        w->findChild<QLineEdit *>(QStringLiteral("NAZIV"))->setText(u8("Šošić Žika"));
+        w->findChild<QLineEdit *>(QStringLiteral("LOZINKA"))->setText(u8("a,b\"c'"));
+        w->findChild<QCheckBox *>(QStringLiteral("ADMIN"))->setChecked(true);
+        formButton(w, "&OK")->click();
     });
     rights->findChild<QPushButton *>(QStringLiteral("insert"))->click();
-    auto *table = rights->findChild<QTableWidget *>(QStringLiteral("list"));
-    ASSERT_EQ(table->rowCount(), 2);
-    EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("009"));
+    auto *table = rights->findChild<QTableView *>(QStringLiteral("list"));
+    ASSERT_EQ(rows(table), 2);
+    EXPECT_EQ(cell(table, 1, 0), QStringLiteral("009"));
 
     auto storedPassword = [this](int code) {
         auto session = localSession();
@@ -575,23 +680,28 @@ TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
     // Changed without typing a password: the name changes, the password stays.
     QString shownPassword = QStringLiteral("?");
     onWindow(QStringLiteral("UpdatePrava"), [&shownPassword](QWidget *w) {
-        shownPassword = w->findChild<QLineEdit *>(QStringLiteral("ASI_LOZINKA"))->text();
-        w->findChild<QLineEdit *>(QStringLiteral("ASI_NAZIV"))->setText(u8("Šošić Živko"));
-        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+        shownPassword = w->findChild<QLineEdit *>(QStringLiteral("LOZINKA"))->text();
+        w->findChild<QLineEdit *>(QStringLiteral("NAZIV"))->setText(u8("Šošić Živko"));
+        formButton(w, "&OK")->click();
     });
-    table->selectRow(1);
+    choose(table, 1);
     rights->findChild<QPushButton *>(QStringLiteral("change"))->click();
     EXPECT_TRUE(shownPassword.isEmpty());
-    EXPECT_EQ(table->item(1, 1)->text(), u8("Šošić Živko"));
+    EXPECT_EQ(cell(table, 1, 1), u8("Šošić Živko"));
     EXPECT_EQ(storedPassword(9), hashed);
 
     // The second tab lists by name.
-    rights->findChild<QTabBar *>(QStringLiteral("tabs"))->setCurrentIndex(1);
-    EXPECT_EQ(table->item(0, 1)->text(), u8("Petrović Đorđe"));
-    EXPECT_EQ(table->item(1, 1)->text(), u8("Šošić Živko"));
+    rights->findChild<QTabBar *>(QStringLiteral("orders"))->setCurrentIndex(1);
+    EXPECT_EQ(cell(table, 0, 1), u8("Petrović Đorđe"));
+    EXPECT_EQ(cell(table, 1, 1), u8("Šošić Živko"));
 
-    // The print button shows the placeholder message.
-    rights->findChild<QPushButton *>(QStringLiteral("ispis"))->click();
+    // The print button stands between View and Insert and shows the placeholder message.
+    QApplication::processEvents();
+    auto *print = rights->findChild<QPushButton *>(QStringLiteral("action0"));
+    EXPECT_EQ(print->text(), QStringLiteral("&ISPIS"));
+    EXPECT_LT(rights->findChild<QPushButton *>(QStringLiteral("view"))->x(), print->x());
+    EXPECT_LT(print->x(), rights->findChild<QPushButton *>(QStringLiteral("insert"))->x());
+    rights->findChild<QPushButton *>(QStringLiteral("action0"))->click();
     EXPECT_EQ(messages.messages().last().text, QStringLiteral("The Procedure IspisAsist has not been defined."));
 
     // An assistant added in the code list: no password, no rights.
@@ -599,10 +709,10 @@ TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
     QWidget *codes = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseAsist"));
     ASSERT_TRUE(codes);
     onWindow(QStringLiteral("UpdateAsist"), [](QWidget *w) {
-        EXPECT_FALSE(w->findChild<QLineEdit *>(QStringLiteral("ASI_LOZINKA")));
-        w->findChild<QLineEdit *>(QStringLiteral("ASI_SHASIST"))->setText(QStringLiteral("10"));
-        w->findChild<QLineEdit *>(QStringLiteral("ASI_NAZIV"))->setText(u8("Ilić Ana"));
-        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+        EXPECT_FALSE(w->findChild<QLineEdit *>(QStringLiteral("LOZINKA")));
+        w->findChild<QLineEdit *>(QStringLiteral("SHASIST"))->setText(QStringLiteral("10"));
+        w->findChild<QLineEdit *>(QStringLiteral("NAZIV"))->setText(u8("Ilić Ana"));
+        formButton(w, "&OK")->click();
     });
     codes->findChild<QPushButton *>(QStringLiteral("insert"))->click();
     EXPECT_TRUE(storedPassword(10).isEmpty());
@@ -611,6 +721,33 @@ TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
     EXPECT_TRUE(state->login().confirmed);
     EXPECT_FALSE(state->login().administrator);
     EXPECT_FALSE(enabled("Ostalo"));
+}
+
+// The assistants' list is also the picker of other forms' assistant field:
+// called to select, it leaves the chosen row in the caller's record buffer.
+TEST_F(StartTest, AssistantsListPicksAnAssistant)
+{
+    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    addAssistant(4, "Jovanović Mara", QString(), false);
+    addAssistant(7, "Petrović Đorđe", QString(), false);
+    ui::ProcedureCall caller;
+    caller.session = std::shared_ptr<data::Session>(localSession());
+    caller.frame = main->frame();
+    QWidget callerWindow;
+    callerWindow.show();
+    bool selectShown = false;
+    onWindow(QStringLiteral("BrowseAsist"), [&selectShown](QWidget *w) {
+        auto *table = w->findChild<QTableView *>(QStringLiteral("list"));
+        choose(table, 1);
+        QPushButton *select = w->findChild<QPushButton *>(QStringLiteral("select"));
+        selectShown = select->isVisible();
+        select->click();
+    });
+    EXPECT_EQ(registry.call(QStringLiteral("BrowseAsist"), ui::RequestCode::Select, caller, &callerWindow),
+              ui::ResponseCode::Completed);
+    EXPECT_TRUE(selectShown);
+    EXPECT_EQ(caller.session->record<krave::Asist>().SHASIST, 7);
+    EXPECT_EQ(caller.session->record<krave::Asist>().NAZIV, u8("Petrović Đorđe"));
 }
 
 // Records that belong to an owner open for a user who is no administrator
