@@ -4,6 +4,7 @@
 
 #include "krave/codelists/placecorrection.h"
 
+#include "enginetest.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/milk.h"
 #include "krave_dict/owners.h"
@@ -11,13 +12,9 @@
 #include "krave_dict/reproduction.h"
 
 #include "platform/data/connection.h"
-#include "platform/data/connectionsettings.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
-
-#include <QtCore/QCoreApplication>
-#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -25,36 +22,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class PlaceCorrectionTest : public ::testing::TestWithParam<const char *>
+class PlaceCorrectionTest : public datatest::DatabaseTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        if (std::string(GetParam()) == "postgres") {
-            const QString url = qEnvironmentVariable("HERDBOOK_PG_URL");
-            if (url.isEmpty())
-                GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
-            settings = data::ConnectionSettings::fromPostgresUrl(url);
-            const QString base = u"kcl%1"_s.arg(QCoreApplication::applicationPid());
-            for (const char *db : {"VezaSQL", "VezaCentralna", "VezaGOO", "VezaGOOTranzit", "VezaVerzije"})
-                settings.databases.insert(QString::fromLatin1(db), base + u"_"_s + QString::fromLatin1(db).toLower());
-        } else {
-            settings = data::ConnectionSettings::fromServerEntry(u"local"_s);
-            settings.setOrganisation(1);
-        }
-        settings.dataFolder = folder.path();
-        session = std::make_unique<data::Session>(krave::dictionary(), settings);
-        ASSERT_TRUE(session->connect());
-        postgres = settings.engine == data::Engine::Postgres;
-    }
-    void TearDown() override
-    {
-        if (postgres && session)
-            for (const QString &db : std::as_const(settings.databases))
-                session->connection().exec(u"DROP SCHEMA IF EXISTS %1 CASCADE"_s.arg(db.toLower()));
-        session.reset();
-    }
+    PlaceCorrectionTest() : DatabaseTest(krave::dictionary()) {}
+
     template<class Record>
     void insert(const std::function<void(Record &)> &fill)
     {
@@ -74,11 +46,6 @@ protected:
                 values << s.value(i).toString().trimmed();
         return values.join(u'/');
     }
-
-    QTemporaryDir folder;
-    data::ConnectionSettings settings;
-    std::unique_ptr<data::Session> session;
-    bool postgres = false;
 };
 
 TEST_P(PlaceCorrectionTest, PlacesFollowOwnersAndRecordedOwnersStay)
@@ -133,7 +100,6 @@ TEST_P(PlaceCorrectionTest, PlacesFollowOwnersAndRecordedOwnersStay)
     EXPECT_EQ(counts.animals + counts.changes + counts.closedLactations, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, PlaceCorrectionTest, ::testing::Values("sqlite", "postgres"),
-                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Engines, PlaceCorrectionTest, HB_ENGINES);
 
 } // namespace

@@ -1,18 +1,11 @@
 #pragma once
-// Sessions over the Krave dictionary for the registry's tests: SQLite in a
-// temporary data folder always, PostgreSQL when HERDBOOK_PG_URL names a server
-// (schemas of the test's own, dropped afterwards); and small record builders.
+// Sessions over the Krave dictionary for the registry's tests on each engine,
+// and small record builders.
 
+#include "enginetest.h"
 #include "krave_dict/dictionary.h"
-#include "platform/data/connectionsettings.h"
-#include "platform/data/session.h"
 
-#include <QtCore/QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
+#include <functional>
 
 namespace krave {
 struct GRLA;
@@ -20,13 +13,11 @@ struct GRLA;
 
 namespace registrytest {
 
-class EngineTest : public ::testing::TestWithParam<const char *>
+class EngineTest : public datatest::DatabaseTest
 {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    EngineTest() : DatabaseTest(krave::dictionary()) {}
 
-    std::unique_ptr<data::Session> newSession();
     // Adds an animal (blank fields unless set by `fill`).
     void addAnimal(const QString &id, const std::function<void(krave::GRLA &)> &fill = {});
     void addOwner(const QString &code, const QString &name, const QString &place, const QString &hid = {},
@@ -35,14 +26,8 @@ protected:
     // One value of the animal with identifier `id` read back with SQL.
     QVariant animalValue(const QString &id, const QString &column);
     qint64 countRows(const QString &tableLabel, const QString &where = {}, const QVariantMap &params = {});
-
-    data::ConnectionSettings settings;
-    std::unique_ptr<data::Session> session;
-    QTemporaryDir folder;
 };
-
-std::string engineName(const ::testing::TestParamInfo<const char *> &info);
 
 } // namespace registrytest
 
-#define REGISTRY_ENGINES ::testing::Values("sqlite", "postgres"), registrytest::engineName
+#define REGISTRY_ENGINES HB_ENGINES

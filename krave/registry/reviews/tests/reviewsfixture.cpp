@@ -19,21 +19,13 @@ namespace reviewstest {
 
 qint32 ReviewsTest::R = core::dayNumber(2025, 9, 30);
 
-std::string engineName(const ::testing::TestParamInfo<const char *> &info)
-{
-    return info.param;
-}
+ReviewsTest::ReviewsTest() : DatabaseTest(krave::dictionary()) {}
 
 void ReviewsTest::SetUp()
 {
-    ASSERT_TRUE(folder.isValid());
-    if (std::string(GetParam()) == "postgres") {
-        if (qEnvironmentVariable("HERDBOOK_PG_URL").isEmpty())
-            GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
-        static int counter = 0;
-        m_schemaBase = QStringLiteral("rv%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
-    }
-    session = newSession(1);
+    DatabaseTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
     openTables(*session);
 }
 
@@ -45,39 +37,9 @@ void HerdTest::SetUp()
     addHerd();
 }
 
-void ReviewsTest::TearDown()
-{
-    if (!m_schemaBase.isEmpty()) {
-        auto cleaner = newSession(0);
-        data::Statement list(*cleaner, QStringLiteral("SELECT schema_name FROM information_schema.schemata WHERE schema_name LIKE :p"));
-        list.bind(QStringLiteral("p"), m_schemaBase + QLatin1Char('%'));
-        QStringList schemas;
-        if (list.exec())
-            while (list.next())
-                schemas << list.value(0).toString();
-        for (const QString &schema : schemas)
-            cleaner->connection().exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(schema));
-    }
-    session.reset();
-}
-
 std::unique_ptr<data::Session> ReviewsTest::newSession(int number)
 {
-    data::ConnectionSettings s;
-    if (m_schemaBase.isEmpty()) {
-        s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-        s.setOrganisation(number);
-    } else {
-        s = data::ConnectionSettings::fromPostgresUrl(qEnvironmentVariable("HERDBOOK_PG_URL"));
-        s.databases.insert(QStringLiteral("VezaSQL"), m_schemaBase + QStringLiteral("_org%1").arg(number));
-        s.databases.insert(QStringLiteral("VezaCentralna"), m_schemaBase + QStringLiteral("_cen"));
-        s.databases.insert(QStringLiteral("VezaGOO"), m_schemaBase + QStringLiteral("_goo"));
-        s.databases.insert(QStringLiteral("VezaGOOTranzit"), m_schemaBase + QStringLiteral("_tr"));
-        s.databases.insert(QStringLiteral("VezaVerzije"), m_schemaBase + QStringLiteral("_ver"));
-    }
-    s.dataFolder = folder.path();
-    s.busyTimeoutMs = 2000;
-    auto out = std::make_unique<data::Session>(krave::dictionary(), s);
+    auto out = std::make_unique<data::Session>(krave::dictionary(), databases.settings(number));
     EXPECT_TRUE(out->connect());
     return out;
 }

@@ -3,27 +3,20 @@
 // regional organisations, cows and heifers with calvings, inseminations,
 // closed lactations and culling, dated around a reference day R.
 
+#include "enginetest.h"
 #include "krave_dict/fwd.h"
-#include "platform/data/connectionsettings.h"
-#include "platform/data/session.h"
-
-#include <QtCore/QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace reviewstest {
 
-// Parameter: "sqlite" (files of a temporary folder) or "postgres" (schemas of
-// the server HERDBOOK_PG_URL names, dropped afterwards; skipped without it).
-class ReviewsTest : public ::testing::TestWithParam<const char *>
+// On each engine; `session` is organisation 1's with the tables made.
+class ReviewsTest : public datatest::DatabaseTest
 {
 protected:
+    ReviewsTest();
     void SetUp() override;
-    void TearDown() override;
 
-    // A session of organisation `number` on the test's data folder (the central
+    using DatabaseTest::newSession;
+    // A connected session of organisation `number` on the test's data folder (the central
     // file is shared by every organisation there).
     std::unique_ptr<data::Session> newSession(int number);
     // Creates the tables the reviews read and write.
@@ -47,11 +40,7 @@ protected:
 
     static qint32 R;   // 30 September 2025
 
-    data::ConnectionSettings settings;
-    std::unique_ptr<data::Session> session;
-    QTemporaryDir folder;
     int m_recid = 0;
-    QString m_schemaBase;
 };
 
 // The same over the standard herd (addHerd).
@@ -61,9 +50,7 @@ protected:
     void SetUp() override;
 };
 
-std::string engineName(const ::testing::TestParamInfo<const char *> &info);
-
 } // namespace reviewstest
 
 #define REVIEWS_ENGINES(Suite) \
-    INSTANTIATE_TEST_SUITE_P(Engines, Suite, ::testing::Values("sqlite", "postgres"), reviewstest::engineName)
+    INSTANTIATE_TEST_SUITE_P(Engines, Suite, HB_ENGINES)

@@ -1,0 +1,129 @@
+#include "enginetest.h"
+
+#include "platform/data/connection.h"
+#include "platform/data/statement.h"
+#include "platform/data/tabledef.h"
+
+#include <QtCore/QAtomicInt>
+#include <QtCore/QCoreApplication>
+#include <QtSql/QSqlQuery>
+
+namespace datatest {
+
+namespace {
+QAtomicInt counter;
+const QString organisationConnection = QStringLiteral("VezaSQL");
+}
+
+std::string engineName(const ::testing::TestParamInfo<const char *> &info)
+{
+    return info.param;
+}
+
+bool TestDatabases::prepare(const std::string &engine, const data::Dictionary &dictionary, const QString &folder)
+{
+    m_folder = folder;
+    m_connections.clear();
+    m_schemaBase.clear();
+    for (int i = 0; i < dictionary.tableCount; ++i) {
+        const QString connection = QString::fromUtf8(dictionary.tables[i]->connection);
+        if (!connection.isEmpty() && !m_connections.contains(connection))
+            m_connections << connection;
+    }
+    if (engine != "postgres")
+        return true;
+    if (qEnvironmentVariable("HERDBOOK_PG_URL").isEmpty())
+        return false;
+    m_schemaBase = QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(counter.fetchAndAddRelaxed(1));
+    return true;
+}
+
+data::ConnectionSettings TestDatabases::settings(int organisation) const
+{
+    data::ConnectionSettings s;
+    if (isPostgres()) {
+        s = data::ConnectionSettings::fromPostgresUrl(qEnvironmentVariable("HERDBOOK_PG_URL"));
+        for (const QString &connection : m_connections)
+            s.databases.insert(connection, m_schemaBase + QLatin1Char('_') + connection.toLower());
+        s.databases.insert(organisationConnection, m_schemaBase + QStringLiteral("_org%1").arg(organisation));
+    } else {
+        s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+        s.setOrganisation(organisation);
+    }
+    s.dataFolder = m_folder;
+    s.busyTimeoutMs = 10000;
+    return s;
+}
+
+void TestDatabases::drop() const
+{
+    if (!isPostgres())
+        return;
+    data::Connection connection(settings(0), QStringLiteral("drop_") + m_schemaBase);
+    if (!connection.open())
+        return;
+    QStringList schemas;
+    {
+        QSqlQuery list = connection.query();
+        if (list.exec(QStringLiteral("SELECT schema_name FROM information_schema.schemata WHERE schema_name LIKE '%1\\_%'")
+                          .arg(m_schemaBase)))
+            while (list.next())
+                schemas << list.value(0).toString();
+    }
+    for (const QString &schema : std::as_const(schemas))
+        connection.exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(schema));
+}
+
+void DatabaseTest::SetUp()
+{
+    ASSERT_TRUE(folder.isValid());
+    if (!databases.prepare(GetParam(), m_dictionary, folder.path()))
+        GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
+    settings = databases.settings(1);
+    session = newSession();
+    const data::Result connected = session->connect();
+    ASSERT_TRUE(connected) << connected.text().toStdString();
+}
+
+void DatabaseTest::TearDown()
+{
+    session.reset();
+    databases.drop();
+}
+
+std::unique_ptr<data::Session> DatabaseTest::newSession()
+{
+    return std::make_unique<data::Session>(m_dictionary, settings);
+}
+
+void DatabaseTest::exec(const QString &sql, const QVariantMap &values)
+{
+    data::Statement s(*session, sql);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        s.bind(it.key(), it.value());
+    const data::Result r = s.exec();
+    ASSERT_TRUE(r) << sql.toStdString() << ": " << r.text().toStdString();
+}
+
+QStringList DatabaseTest::rows(const QString &sql, const QVariantMap &values)
+{
+    data::Statement s(*session, sql);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        s.bind(it.key(), it.value());
+    const data::Result r = s.exec();
+    EXPECT_TRUE(r) << sql.toStdString() << ": " << r.text().toStdString();
+    QStringList out;
+    while (s.next()) {
+        QStringList row;
+        for (int i = 0;; ++i) {
+            const QVariant v = s.value(i);
+            if (!v.isValid())
+                break;
+            row << v.toString();
+        }
+        out << row.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+} // namespace datatest

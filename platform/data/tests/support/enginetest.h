@@ -1,0 +1,77 @@
+#pragma once
+// Tests that run once on each engine: SQLite files in a temporary data folder
+// always, PostgreSQL when HERDBOOK_PG_URL names a server, in schemas of the
+// test's own that are dropped afterwards (skipped, and said so, without one).
+
+#include "platform/data/connectionsettings.h"
+#include "platform/data/session.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QVariantMap>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace data {
+struct Dictionary;
+}
+
+namespace datatest {
+
+// The databases of one test on one engine.
+class TestDatabases
+{
+public:
+    // Prepares `engine` ("sqlite" or "postgres") for the connections of
+    // `dictionary` over the data folder `folder`. False when PostgreSQL was
+    // asked for and no server is named.
+    bool prepare(const std::string &engine, const data::Dictionary &dictionary, const QString &folder);
+    bool isPostgres() const { return !m_schemaBase.isEmpty(); }
+    // The settings of organisation `number`: its own organisation database,
+    // every other connection shared by all organisations of the test.
+    data::ConnectionSettings settings(int organisation = 1) const;
+    // Drops every schema the test's organisations had on the server.
+    void drop() const;
+
+private:
+    QStringList m_connections;
+    QString m_folder;
+    QString m_schemaBase;
+};
+
+// Parameter: "sqlite" or "postgres". `session` is connected to organisation 1.
+class DatabaseTest : public ::testing::TestWithParam<const char *>
+{
+protected:
+    explicit DatabaseTest(const data::Dictionary &dictionary) : m_dictionary(dictionary) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    bool isPostgres() const { return databases.isPostgres(); }
+    // A new, unconnected session on the test's databases (a second workstation, say).
+    virtual std::unique_ptr<data::Session> newSession();
+
+    // Runs a statement with named values; fails the test when it fails.
+    void exec(const QString &sql, const QVariantMap &values = {});
+    // The rows of a query, each as its values joined with '|'.
+    QStringList rows(const QString &sql, const QVariantMap &values = {});
+
+    const data::Dictionary &dictionary() const { return m_dictionary; }
+
+    TestDatabases databases;
+    data::ConnectionSettings settings;
+    std::unique_ptr<data::Session> session;
+    QTemporaryDir folder;
+
+private:
+    const data::Dictionary &m_dictionary;
+};
+
+std::string engineName(const ::testing::TestParamInfo<const char *> &info);
+
+} // namespace datatest
+
+// INSTANTIATE_TEST_SUITE_P(Engines, Suite, HB_ENGINES);
+#define HB_ENGINES ::testing::Values("sqlite", "postgres"), datatest::engineName
