@@ -3,6 +3,7 @@
 #include "animallistquery.h"
 #include "penlistprint.h"
 #include "registryprocedures_p.h"
+#include "totalsbar.h"
 
 #include "krave_dict/owners.h"
 #include "krave_dict/register.h"
@@ -241,34 +242,27 @@ int BrowseGrla::startup()
         l->setStyleSheet(QStringLiteral("color: %1").arg(QColor::fromRgb(QRgb(legend[i].rgb)).name()));
         below->addWidget(l, 2, i);
     }
-    m_total = new QCheckBox(QStringLiteral("TOTAL"));
-    m_total->setToolTip(QStringLiteral("Obeleži ako želiš da vidiš TOTAL"));
-    below->addWidget(m_total, 3, 0);
-    const char *totals[] = {"Ukupno:", "Živih", "Izlučenih", "Krave", "Junice", "Gazdinstava:"};
-    auto *totalRow = new QHBoxLayout;
-    for (const char *t : totals) {
-        auto *caption = new QLabel(QString::fromUtf8(t));
-        auto *value = new QLabel;
-        caption->setVisible(false);
-        value->setVisible(false);
-        totalRow->addWidget(caption);
-        totalRow->addWidget(value);
-        m_totalLabels << caption << value;
-    }
-    below->addLayout(totalRow, 3, 1, 1, 4);
+    m_totals = new TotalsBar(this, {"Ukupno:", "Živih", "Izlučenih", "Krave", "Junice", "Gazdinstava:"},
+                             [](const AnimalTotals &t) {
+                                 return QList<qint64>{t.all, t.living, t.culled, t.cows, t.heifers, t.holdings};
+                             });
+    below->addWidget(m_totals->box(), 3, 0);
+    below->addLayout(m_totals->values(), 3, 1, 1, 4);
     bottomArea()->addLayout(below);
-    connect(m_total, &QCheckBox::toggled, this, [this](bool on) {
-        for (QLabel *l : std::as_const(m_totalLabels))
-            l->setVisible(on);
-        updateTotals();
-    });
     connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateBelow(); });
-    connect(list(), &ui::RecordListView::rowsReloaded, this, [this] {
-        updateBelow();
-        updateTotals();
-    });
+    connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { updateBelow(); });
     updateBelow();
     return 0;
+}
+
+QCheckBox *BrowseGrla::totalBox() const
+{
+    return m_totals ? m_totals->box() : nullptr;
+}
+
+QList<qint64> BrowseGrla::shownTotals() const
+{
+    return m_totals ? m_totals->shown() : QList<qint64>();
 }
 
 void BrowseGrla::updateBelow()
@@ -285,19 +279,6 @@ void BrowseGrla::updateBelow()
     m_photo->setVisible(!picture.isEmpty());
     m_photoButton->setVisible(!picture.isEmpty());
     m_photo->setPixmap(picture.isEmpty() ? QPixmap() : QPixmap(picture));
-}
-
-void BrowseGrla::updateTotals()
-{
-    m_totals.clear();
-    if (!m_total || !m_total->isChecked())
-        return;
-    // Counted by the database over the rows the list's view holds now.
-    AnimalTotals t;
-    animalTotals(list()->view(), &t);
-    m_totals = {t.all, t.living, t.culled, t.cows, t.heifers, t.holdings};
-    for (int i = 0; i < m_totals.size(); ++i)
-        m_totalLabels[2 * i + 1]->setText(QString::number(m_totals[i]));
 }
 
 } // namespace krave

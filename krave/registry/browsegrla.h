@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace krave {
 
+class TotalsBar;
+
 class BrowseGrla : public ui::ListWindow
 {
     Q_OBJECT
@@ -25,9 +27,9 @@ public:
     // The list's declaration (also what VidiGrlaBoks starts from).
     static ui::ListDeclaration animalDeclaration();
 
-    QCheckBox *totalBox() const { return m_total; }
+    QCheckBox *totalBox() const;
     // The totals as shown ("Ukupno:" ... "Gazdinstava:"), in that order.
-    QList<qint64> shownTotals() const { return m_totals; }
+    QList<qint64> shownTotals() const;
     QLabel *photo() const { return m_photo; }
     QPushButton *photoButton() const { return m_photoButton; }
     QString book() const { return m_book; }
@@ -39,11 +41,8 @@ protected:
 
 private:
     void updateBelow();
-    void updateTotals();
 
-    QCheckBox *m_total = nullptr;
-    QList<QLabel *> m_totalLabels;
-    QList<qint64> m_totals;
+    TotalsBar *m_totals = nullptr;
     QLabel *m_place = nullptr;
     QLabel *m_name = nullptr;
     QLabel *m_lactations = nullptr;

@@ -5,6 +5,7 @@
 #include "listprints.h"
 #include "registerbatch.h"
 #include "registryprocedures_p.h"
+#include "totalsbar.h"
 
 #include "krave_dict/owners.h"
 #include "krave_dict/register.h"
@@ -208,31 +209,26 @@ int PenAnimalsWindow::startup()
     below->addWidget(m_parity);
     below->addWidget(new QLabel(core::Picture::cached(QStringLiteral("@s5")).format(pen.SIFRABOKSA)));
     below->addWidget(new QLabel(core::Picture::cached(QStringLiteral("@s30")).format(pen.NAZIV)));
-    m_total = new QCheckBox(QStringLiteral("TOTAL"));
-    m_total->setToolTip(QStringLiteral("Obeleži ako želiš da vidiš TOTAL"));
-    below->addWidget(m_total);
-    for (const char *t : {"Ukupno:", "Živih:", "Krave:", "Junice:"}) {
-        auto *caption = new QLabel(QString::fromUtf8(t));
-        auto *value = new QLabel;
-        caption->setVisible(false);
-        value->setVisible(false);
-        below->addWidget(caption);
-        below->addWidget(value);
-        m_totalLabels << caption << value;
-    }
+    m_totals = new TotalsBar(this, {"Ukupno:", "Živih:", "Krave:", "Junice:"},
+                             [](const AnimalTotals &t) { return QList<qint64>{t.all, t.living, t.cows, t.heifers}; },
+                             QStringLiteral("@n7"));
+    below->addWidget(m_totals->box());
+    below->addLayout(m_totals->values());
     bottomArea()->addLayout(below);
-    connect(m_total, &QCheckBox::toggled, this, [this](bool on) {
-        for (QLabel *l : std::as_const(m_totalLabels))
-            l->setVisible(on);
-        updateTotals();
-    });
     connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateBelow(); });
-    connect(list(), &ui::RecordListView::rowsReloaded, this, [this] {
-        updateBelow();
-        updateTotals();
-    });
+    connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { updateBelow(); });
     updateBelow();
     return 0;
+}
+
+QCheckBox *PenAnimalsWindow::totalBox() const
+{
+    return m_totals ? m_totals->box() : nullptr;
+}
+
+QList<qint64> PenAnimalsWindow::shownTotals() const
+{
+    return m_totals ? m_totals->shown() : QList<qint64>();
 }
 
 void PenAnimalsWindow::updateBelow()
@@ -240,18 +236,6 @@ void PenAnimalsWindow::updateBelow()
     const ui::ListRow *row = list() ? list()->current() : nullptr;
     m_parity->setText(core::Picture::cached(QStringLiteral("@n2b"))
                           .format(row ? list()->view().value(row->values, 0, GRLA::Field::RBR) : QVariant()));
-}
-
-void PenAnimalsWindow::updateTotals()
-{
-    m_totals.clear();
-    if (!m_total || !m_total->isChecked())
-        return;
-    AnimalTotals t;
-    animalTotals(list()->view(), &t);
-    m_totals = {t.all, t.living, t.cows, t.heifers};
-    for (int i = 0; i < m_totals.size(); ++i)
-        m_totalLabels[2 * i + 1]->setText(core::Picture::cached(QStringLiteral("@n7")).format(m_totals[i]));
 }
 
 void UpdateBOKSOVI::declare()

@@ -11,6 +11,8 @@ class QLabel;
 
 namespace krave {
 
+class TotalsBar;
+
 ui::ListDeclaration remarkListDeclaration();          // BrowseRemark
 ui::ListDeclaration penListDeclaration(bool choose);  // BrowseBoksovi; IzborBoksova when `choose`
 ui::ListDeclaration penAnimalsDeclaration();          // VidiGrlaBoks
@@ -29,8 +31,8 @@ class PenAnimalsWindow : public ui::ListWindow
     Q_OBJECT
 public:
     explicit PenAnimalsWindow(const ui::ProcedureCall &call);
-    QCheckBox *totalBox() const { return m_total; }
-    QList<qint64> shownTotals() const { return m_totals; }
+    QCheckBox *totalBox() const;
+    QList<qint64> shownTotals() const;
 
 protected:
     void declare(ui::ListDeclaration &declaration) override;
@@ -38,10 +40,7 @@ protected:
 
 private:
     void updateBelow();
-    void updateTotals();
-    QCheckBox *m_total = nullptr;
-    QList<QLabel *> m_totalLabels;
-    QList<qint64> m_totals;
+    TotalsBar *m_totals = nullptr;
     QLabel *m_parity = nullptr;
 };
 
