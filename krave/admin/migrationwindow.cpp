@@ -5,6 +5,7 @@
 #include "migration.h"
 
 #include "platform/data/session.h"
+#include "platform/ui/buttonrow.h"
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/filedialogs.h"
 #include "platform/ui/messagebox.h"
@@ -50,23 +51,17 @@ protected:
         m_folder->setObjectName(QStringLiteral("BACKUPPATH"));
         m_folder->setMaxLength(255);
         line->addWidget(m_folder, 1);
-        auto *pick = new QPushButton(QStringLiteral("..."));
-        pick->setObjectName(QStringLiteral("Folder"));
+        auto *pick = ui::namedButton(QStringLiteral("..."), QStringLiteral("Folder"));
         line->addWidget(pick);
         layout->addLayout(line);
         auto *hint = new QLabel(QStringLiteral("Izaberite folder u kom se nalazi stari program i podaci iz starog "
                                                "programa biće preuzeti. (na primer D:\\Dravena\\Grla)"));
         hint->setWordWrap(true);
         layout->addWidget(hint);
-        auto *ok = new QPushButton(QStringLiteral("OK"));
-        ok->setObjectName(QStringLiteral("OK"));
+        auto *ok = ui::namedButton(QStringLiteral("OK"), QStringLiteral("OK"));
         ok->setToolTip(QStringLiteral("Accept operation"));
-        auto *cancel = new QPushButton(QStringLiteral("&Cancel"));
-        cancel->setObjectName(QStringLiteral("Cancel"));
-        auto *buttons = new QHBoxLayout;
-        buttons->addStretch();
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
+        auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("Cancel"));
+        auto *buttons = ui::buttonRow({ok, cancel});
         layout->addLayout(buttons);
         setWidget(content);
         setWindowTitle(kTitle);

@@ -6,6 +6,7 @@
 
 #include "platform/core/serbiantext.h"
 #include "platform/data/session.h"
+#include "platform/ui/buttonrow.h"
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/windowcontroller.h"
@@ -49,15 +50,10 @@ protected:
         m_old = entry("STARALOZINKA", QStringLiteral("Stara lozinka:"));
         m_new = entry("NOVALOZINKA", QStringLiteral("Nova lozinka:"));
         m_repeat = entry("POTVRDALOZINKE", QStringLiteral("Potvrdite lozinku:"));
-        auto *ok = new QPushButton(QStringLiteral("&OK"));
-        ok->setObjectName(QStringLiteral("OK"));
+        auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("OK"));
         ok->setDefault(true);
-        auto *cancel = new QPushButton(QStringLiteral("&Cancel"));
-        cancel->setObjectName(QStringLiteral("Cancel"));
-        auto *buttons = new QHBoxLayout;
-        buttons->addStretch();
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
+        auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("Cancel"));
+        auto *buttons = ui::buttonRow({ok, cancel});
         auto *layout = new QVBoxLayout(content);
         layout->addLayout(form);
         layout->addLayout(buttons);

@@ -9,6 +9,7 @@
 
 #include "platform/data/schemaupgrade.h"
 #include "platform/data/session.h"
+#include "platform/ui/buttonrow.h"
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/windowcontroller.h"
@@ -43,14 +44,9 @@ protected:
         m_steps->setReadOnly(true);
         m_steps->setMinimumSize(460, 260);
         layout->addWidget(m_steps);
-        auto *ok = new QPushButton(QStringLiteral("&OK"));
-        ok->setObjectName(QStringLiteral("OK"));
-        auto *cancel = new QPushButton(QStringLiteral("&Cancel"));
-        cancel->setObjectName(QStringLiteral("Cancel"));
-        auto *buttons = new QHBoxLayout;
-        buttons->addStretch();
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
+        auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("OK"));
+        auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("Cancel"));
+        auto *buttons = ui::buttonRow({ok, cancel});
         layout->addLayout(buttons);
         setWidget(content);
         setWindowTitle(kTitle);

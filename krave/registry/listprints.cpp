@@ -18,6 +18,7 @@
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewrowsource.h"
+#include "platform/ui/buttonrow.h"
 #include "platform/ui/appstate.h"
 
 #include <QtWidgets/QDialog>
@@ -41,10 +42,7 @@ std::optional<QString> chooseOrder(const QStringList &choices, QWidget *parent)
     auto *layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel(QStringLiteral("Select the order to process the data."), &dialog));
     layout->addWidget(list);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto *buttons = ui::buttonRow({ok, cancel});
     layout->addLayout(buttons);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);

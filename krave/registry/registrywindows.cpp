@@ -17,6 +17,7 @@
 #include "platform/data/error.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/ui/buttonrow.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/calendardialog.h"
 #include "platform/ui/filedialogs.h"
@@ -39,13 +40,6 @@
 namespace krave {
 
 namespace {
-
-QPushButton *button(const QString &text, const char *name, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 QString dateText(qint32 day)
 {
@@ -76,16 +70,13 @@ ExportFileDialog::ExportFileDialog(QWidget *parent) : QDialog(parent)
     m_name = new QLineEdit(AnimalExport::defaultFileName(ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME"))));
     m_name->setMaxLength(79);
     m_name->setObjectName(QStringLiteral("name"));
-    auto *browse = button(QStringLiteral("..."), "browse", this);
-    auto *ok = button(QStringLiteral("&OK"), "ok", this);
-    auto *cancel = button(QStringLiteral("&Cancel"), "cancel", this);
+    auto *browse = ui::namedButton(QStringLiteral("..."), QStringLiteral("browse"), this);
+    auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), this);
+    auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), this);
     auto *row = new QHBoxLayout;
     row->addWidget(m_name);
     row->addWidget(browse);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto *buttons = ui::buttonRow({ok, cancel});
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addLayout(buttons);
@@ -158,19 +149,16 @@ int AnimalIdChangeWindow::startup()
     m_new = new QLineEdit(rememberedNewId(), w);
     m_new->setObjectName(QStringLiteral("new"));
     m_new->setMaxLength(13);
-    auto *pick = button(QStringLiteral("..."), "pick", w);
-    m_ok = button(QStringLiteral("&OK"), "ok", w);
-    auto *cancel = button(QStringLiteral("&Cancel"), "cancel", w);
+    auto *pick = ui::namedButton(QStringLiteral("..."), QStringLiteral("pick"), w);
+    m_ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), w);
+    auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), w);
     auto *form = new QFormLayout;
     auto *oldRow = new QHBoxLayout;
     oldRow->addWidget(m_old);
     oldRow->addWidget(pick);
     form->addRow(QStringLiteral("STARI ID"), oldRow);
     form->addRow(QStringLiteral("NOVI ID"), m_new);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(cancel);
+    auto *buttons = ui::buttonRow({m_ok, cancel});
     auto *layout = new QVBoxLayout(w);
     layout->addLayout(form);
     layout->addLayout(buttons);
@@ -240,14 +228,11 @@ int ReturnCulledWindow::startup()
     m_bar = new QProgressBar(w);
     m_bar->setRange(0, 2);
     m_bar->setValue(0);
-    auto *ok = button(QStringLiteral("&OK"), "ok", w);
-    auto *cancel = button(QStringLiteral("&Cancel"), "cancel", w);
+    auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), w);
+    auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), w);
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Datum izlučenja:"), m_day);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
+    auto *buttons = ui::buttonRow({cancel, ok});
     auto *layout = new QVBoxLayout(w);
     layout->addLayout(form);
     layout->addWidget(m_bar);
@@ -315,14 +300,10 @@ PeriodCopiesDialog::PeriodCopiesDialog(QWidget *parent) : QDialog(parent)
     form->addRow(QStringLiteral("Do datuma:"), withCalendar(m_to));
     form->addRow(QStringLiteral("Datum izveštaja:"), m_date);
     form->addRow(QStringLiteral("Broj kopija:"), m_copies);
-    auto *ok = button(QStringLiteral("&OK"), "ok", this);
-    auto *cancel = button(QStringLiteral("&Cancel"), "cancel", this);
-    auto *help = button(QStringLiteral("&Help"), "help", this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), this);
+    auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), this);
+    auto *help = ui::namedButton(QStringLiteral("&Help"), QStringLiteral("help"), this);
+    auto *buttons = ui::buttonRow({ok, cancel, help});
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
