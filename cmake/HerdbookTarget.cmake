@@ -10,6 +10,12 @@
 # sub-folders other than tests/ and bench/; the tests are tests/*.cpp, built into
 # <target>_tests, and <sub>/tests/*.cpp of a sub-folder into <target>_<sub>_tests,
 # registered with CTest test by test.
+#
+#   herdbook_test_support(<target> <library> <folder>)
+#
+# A static library of what the tests of several layers share: the *.cpp and *.h
+# of <folder>, headers included by name, linked with <library> and GoogleTest.
+# Built only with the tests; name it in a library's TEST_DEPENDS.
 
 set(HERDBOOK_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 
@@ -18,6 +24,17 @@ function(herdbook_warnings target)
     if(HERDBOOK_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
+endfunction()
+
+function(herdbook_test_support target library folder)
+    if(NOT HERDBOOK_TESTS)
+        return()
+    endif()
+    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${folder})
+    target_link_libraries(${target} PUBLIC ${library} GTest::gtest)
+    herdbook_warnings(${target})
 endfunction()
 
 function(herdbook_pch target)
