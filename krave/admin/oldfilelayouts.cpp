@@ -296,6 +296,7 @@ const OldField kKnjFields[] = {
     {"REGBR", OldType::Long, 4},
     {"DATUM", OldType::Long, 4}};
 
+// KZJUNE and KZKRAVE have one layout.
 const OldField kKzjFields[] = {
     {"REDBR", OldType::Short, 2},
     {"SH_MESTA", OldType::String, 5},
@@ -326,35 +327,6 @@ const OldField kKzjFields[] = {
     {"HBSPISAK", OldType::Byte, 1},
     {"SMOTRANO", OldType::Short, 2}};
 
-const OldField kKzkFields[] = {
-    {"REDBR", OldType::Short, 2},
-    {"SH_MESTA", OldType::String, 5},
-    {"DATUMSMOTRE", OldType::Long, 4},
-    {"SH_VLASNIKA", OldType::String, 4},
-    {"IME_GRLA", OldType::String, 20},
-    {"TETOVIR_GR", OldType::String, 13},
-    {"HB", OldType::String, 10},
-    {"IDG", OldType::String, 12},
-    {"DATUM", OldType::Long, 4},
-    {"KNJIGA", OldType::String, 3},
-    {"GODREG", OldType::Short, 2},
-    {"REGBR", OldType::Long, 4},
-    {"OTAC", OldType::String, 20},
-    {"TM", OldType::String, 13},
-    {"HBMAJKE", OldType::String, 10},
-    {"IDM", OldType::String, 12},
-    {"OKVIR", OldType::Real, 8},
-    {"FORMA", OldType::Real, 8},
-    {"MUSKULOZ", OldType::Real, 8},
-    {"VIME", OldType::Real, 8},
-    {"KLASA", OldType::String, 3},
-    {"RASA", OldType::String, 25},
-    {"DATUM_T", OldType::Date, 4},
-    {"MATBR", OldType::Long, 4},
-    {"IME", OldType::String, 25},
-    {"NAZIV", OldType::String, 30},
-    {"HBSPISAK", OldType::Byte, 1},
-    {"SMOTRANO", OldType::Short, 2}};
 
 const OldField kLecFields[] = {
     {"IDG", OldType::String, 12},
@@ -389,6 +361,7 @@ const OldField kNalFields[] = {
     {"DATUM", OldType::Long, 4},
     {"OPIS", OldType::String, 30}};
 
+// NKZJ and NKZK have one layout.
 const OldField kNkzjFields[] = {
     {"SH_MESTA", OldType::String, 5},
     {"DATUMSMOTRE", OldType::Long, 4},
@@ -396,12 +369,6 @@ const OldField kNkzjFields[] = {
     {"CLAN2", OldType::String, 25},
     {"SMOTRANO", OldType::Short, 2}};
 
-const OldField kNkzkFields[] = {
-    {"SH_MESTA", OldType::String, 5},
-    {"DATUMSMOTRE", OldType::Long, 4},
-    {"CLAN1", OldType::String, 25},
-    {"CLAN2", OldType::String, 25},
-    {"SMOTRANO", OldType::Short, 2}};
 
 const OldField kNupFields[] = {
     {"BROJ", OldType::Long, 4},
@@ -778,13 +745,13 @@ const OldFileLayout kLayouts[] = {
     {"INGRL", "grla", 1060, "GRLA", kGrlFields, int(std::size(kGrlFields)), ""},
     {"INKNJ", "knjige", 43, "Knjige", kKnjFields, int(std::size(kKnjFields)), ""},
     {"INKZJ", "kzjune", 264, "KZJUNE", kKzjFields, int(std::size(kKzjFields)), ""},
-    {"INKZK", "kzkrave", 264, "KZKRAVE", kKzkFields, int(std::size(kKzkFields)), ""},
+    {"INKZK", "kzkrave", 264, "KZKRAVE", kKzjFields, int(std::size(kKzjFields)), ""},
     {"INLEC", "lecenje", 118, "LECENJE", kLecFields, int(std::size(kLecFields)), ""},
     {"INMES", "mesta", 72, "MESTA", kMesFields, int(std::size(kMesFields)), ""},
     {"INMET", "metode", 32, "METODE", kMetFields, int(std::size(kMetFields)), ""},
     {"INNAL", "nalozi", 49, "Nalozi", kNalFields, int(std::size(kNalFields)), ""},
     {"INNKZJ", "nkzj", 61, "NKZJ", kNkzjFields, int(std::size(kNkzjFields)), ""},
-    {"INNKZK", "nkzk", 61, "NKZK", kNkzkFields, int(std::size(kNkzkFields)), ""},
+    {"INNKZK", "nkzk", 61, "NKZK", kNkzjFields, int(std::size(kNkzjFields)), ""},
     {"INNUP", "nuplat", 169, "NUPLAT", kNupFields, int(std::size(kNupFields)), ""},
     {"INOSE", "osemen", 130, "Osemen", kOseFields, int(std::size(kOseFields)), ""},
     {"INPAR", "paramet", 86, "Paramet", kParFields, int(std::size(kParFields)), ""},
