@@ -40,6 +40,10 @@ struct FieldDef
     std::uint8_t scale;
     // Text fields: the longest text the field holds (n or n-1); 0 for others.
     std::int32_t maxChars;
+    // Display properties declared with the field; nullptr when not declared.
+    const char *picture;     // display picture (`@n5`, `@d6.`)
+    const char *prompt;      // label of the field's entry on forms
+    const char *header;      // column title in lists and query fields
 };
 
 enum KeyFlag : std::uint8_t {

@@ -768,7 +768,7 @@ struct Generator
                     else bytes = f.size;
                     o << "    {" << cstr(name) << ", " << cstr(column) << ", data::FieldType::" << enumName(f.type)
                       << ", data::FieldMeaning::" << f.meaning << ", " << bytes << ", " << f.precision << ", "
-                      << f.scale << ", " << maxChars << "},\n";
+                      << f.scale << ", " << maxChars << ", nullptr, nullptr, nullptr},\n";
                 }
             }
             o << "};\n";
