@@ -71,17 +71,41 @@ Condition Condition::operator!() const
 
 namespace Internal {
 
+qsizetype skipCommentOrQuote(const QString &sql, qsizetype i)
+{
+    const QChar c = sql.at(i);
+    const QChar next = i + 1 < sql.size() ? sql.at(i + 1) : QChar();
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+        // A doubled quote inside a text is part of it: the scan simply
+        // continues with the next quoted stretch.
+        const qsizetype end = sql.indexOf(c, i + 1);
+        return end < 0 ? sql.size() : end + 1;
+    }
+    if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
+        const qsizetype end = sql.indexOf(QLatin1Char('\n'), i + 2);
+        return end < 0 ? sql.size() : end;
+    }
+    if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+        const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+        return end < 0 ? sql.size() : end + 2;
+    }
+    return i;
+}
+
 QString namedToPositional(const QString &sql, const QVariantMap &values, QVariantList *params, QString *missing)
 {
     QString out;
     out.reserve(sql.size());
     for (qsizetype i = 0; i < sql.size(); ++i) {
         const QChar c = sql.at(i);
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            const qsizetype end = sql.indexOf(c, i + 1);
-            const qsizetype stop = end < 0 ? sql.size() - 1 : end;
-            out += sql.mid(i, stop - i + 1);
-            i = stop;
+        if (const qsizetype end = skipCommentOrQuote(sql, i); end != i) {
+            // Comments are left out: a driver that rewrites '?' markers need
+            // not know about them.
+            if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
+                out += sql.mid(i, end - i);
+            else
+                out += QLatin1Char(' ');
+            i = end - 1;
             continue;
         }
         if (c == QLatin1Char(':') && i + 1 < sql.size() && sql.at(i + 1) == QLatin1Char(':')) {

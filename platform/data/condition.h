@@ -51,9 +51,12 @@ struct Condition::Node
 };
 
 namespace Internal {
+// The index just past the quoted text or comment (`--`, `/* */`) starting at
+// `i`, or `i` when none starts there.
+qsizetype skipCommentOrQuote(const QString &sql, qsizetype i);
 // Replaces :name parameters by positional ones, appending the values in the
-// order they occur; quoted texts and :: casts are left alone. An unknown name
-// is reported in `missing`.
+// order they occur; quoted texts and :: casts are left alone, comments are
+// left out. An unknown name is reported in `missing`.
 QString namedToPositional(const QString &sql, const QVariantMap &values, QVariantList *params, QString *missing);
 } // namespace Internal
 

@@ -55,5 +55,11 @@ PlatformMessage changedByOther(const QString &tableLabel)
                            "Your changes were not saved.").arg(tableLabel)};
 }
 
+PlatformMessage valueOutOfRange(const QString &fieldLabel, const QString &range)
+{
+    return {QStringLiteral("Field Range Error"),
+            QStringLiteral("The value of %1 is out of range: the field takes %2.").arg(fieldLabel, range)};
+}
+
 } // namespace messages
 } // namespace data

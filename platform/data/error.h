@@ -24,6 +24,7 @@ enum ErrorCode : int {
     BadDeclaration = 47,       // the table's columns differ from the declaration
     ChangedByOther = 89,       // the row changed since it was read
     BackEndError = 90,         // any other error of the database; text is the driver's
+    ValueOutOfRange = 91,      // a value its field cannot hold (a number past its range, a date past 9999)
 };
 
 // A message of the platform as a user sees it (title and text).
@@ -85,6 +86,8 @@ PlatformMessage referentialUpdate(const QString &tableLabel);
 PlatformMessage fileCreation(const QString &errorText, const QString &file);
 PlatformMessage duplicateKey(const QString &tableLabel, const QString &keyLabel);
 PlatformMessage changedByOther(const QString &tableLabel);
+// A value its field cannot hold; `range` says what the field takes.
+PlatformMessage valueOutOfRange(const QString &fieldLabel, const QString &range);
 } // namespace messages
 
 } // namespace data

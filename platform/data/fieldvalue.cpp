@@ -9,6 +9,9 @@
 #include <QtCore/QDate>
 #include <QtCore/QTime>
 
+#include <cmath>
+#include <limits>
+
 namespace data::Internal {
 
 namespace {
@@ -23,7 +26,149 @@ bool isTextType(FieldType t)
     return t == FieldType::String || t == FieldType::CString || t == FieldType::PString || t == FieldType::Memo;
 }
 
+constexpr int kLastYear = 9999;
+
+QString fieldLabel(const FieldDef &f)
+{
+    return QString::fromUtf8(f.prompt && *f.prompt ? f.prompt : f.name);
+}
+
+Result outOfRange(const FieldDef &f, const QString &range)
+{
+    Error e(ValueOutOfRange, QStringLiteral("The value of %1 is out of range (%2).").arg(QString::fromUtf8(f.name), range));
+    e.setMessage(messages::valueOutOfRange(fieldLabel(f), range));
+    return e;
+}
+
+bool integerRange(FieldType t, qint64 *low, qint64 *high)
+{
+    switch (t) {
+    case FieldType::Byte: *low = 0; *high = 255; return true;
+    case FieldType::Short: *low = -32768; *high = 32767; return true;
+    case FieldType::UShort: *low = 0; *high = 65535; return true;
+    case FieldType::Long: *low = -2147483647LL - 1; *high = 2147483647; return true;
+    case FieldType::ULong: *low = 0; *high = 4294967295LL; return true;
+    default: return false;
+    }
+}
+
+// The value as a decimal number; invalid when it is not one.
+core::Decimal decimalOf(const QVariant &v)
+{
+    if (v.metaType() == QMetaType::fromType<core::Decimal>())
+        return v.value<core::Decimal>();
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::SChar:
+    case QMetaType::Long: return core::Decimal(v.toLongLong());
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::ULong: {
+        const qulonglong u = v.toULongLong();
+        return u > qulonglong(std::numeric_limits<qint64>::max()) ? core::Decimal::fromString(QString::number(u))
+                                                                : core::Decimal(qint64(u));
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (!std::isfinite(d))
+            return core::Decimal::invalid();
+        return core::Decimal::fromString(QString::number(d, 'f', 6));
+    }
+    case QMetaType::Bool: return core::Decimal(v.toBool() ? 1 : 0);
+    default: break;
+    }
+    const QString text = v.toString().trimmed();
+    return text.isEmpty() ? core::Decimal(0) : core::Decimal::fromString(text);
+}
+
+// Digits before the decimal point of |d|.
+int integerDigits(const core::Decimal &d)
+{
+    QString text = d.rounded(0).toString(0);
+    if (text.startsWith(QLatin1Char('-')))
+        text.remove(0, 1);
+    return text == QLatin1String("0") ? 0 : int(text.size());
+}
+
+QString dateRange() { return QStringLiteral("dates from 1.1.0001 to 31.12.%1").arg(kLastYear); }
+
+Result checkDecimal(const FieldDef &f, const core::Decimal &d)
+{
+    const int digits = int(f.precision) - int(f.scale);
+    const QString range = QStringLiteral("at most %1 digits before the decimal point").arg(digits);
+    if (!d.isValid())
+        return outOfRange(f, range);
+    if (integerDigits(d.rounded(f.scale)) > digits)
+        return outOfRange(f, range);
+    return {};
+}
+
+Result checkDay(const FieldDef &f, qint64 day)
+{
+    static const qint32 lastDay = core::dayNumber(kLastYear, 12, 31);
+    if (day > lastDay)
+        return outOfRange(f, dateRange());
+    return {};
+}
+
 } // namespace
+
+Result checkValue(const FieldDef &f, const QVariant &v)
+{
+    if (v.isNull())
+        return {};
+    qint64 low = 0, high = 0;
+    if (integerRange(f.type, &low, &high)) {
+        const QString range = QStringLiteral("whole numbers from %1 to %2").arg(low).arg(high);
+        const core::Decimal d = decimalOf(v);
+        if (!d.isValid() || integerDigits(d) > 18)
+            return outOfRange(f, range);
+        const qint64 n = d.toInteger();
+        if (n < low || n > high)
+            return outOfRange(f, range);
+        return {};
+    }
+    switch (f.type) {
+    case FieldType::Real: {
+        if (v.typeId() == QMetaType::Double && !std::isfinite(v.toDouble()))
+            return outOfRange(f, QStringLiteral("finite numbers"));
+        return {};
+    }
+    case FieldType::Decimal: return checkDecimal(f, decimalOf(v));
+    case FieldType::Date: {
+        if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) {
+            const QDate d = v.toDate();
+            if (!d.isValid() || d.year() < 1 || d.year() > kLastYear)
+                return outOfRange(f, dateRange());
+            return {};
+        }
+        const core::Decimal d = decimalOf(v);
+        if (!d.isValid() || integerDigits(d) > 18)
+            return outOfRange(f, dateRange());
+        return checkDay(f, d.toInteger());
+    }
+    default: return {};
+    }
+}
+
+Result checkBuffer(const FieldDef &f, const void *a)
+{
+    switch (f.type) {
+    case FieldType::Decimal: {
+        const core::Decimal &d = as<core::Decimal>(a);
+        return d.isValid() ? checkDecimal(f, d) : Result();
+    }
+    case FieldType::Date: return checkDay(f, as<qint32>(a));
+    case FieldType::Real:
+        return std::isfinite(as<double>(a)) ? Result() : outOfRange(f, QStringLiteral("finite numbers"));
+    default: return {};
+    }
+}
 
 QVariant toSql(const FieldDef &f, const void *a)
 {

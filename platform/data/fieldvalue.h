@@ -3,6 +3,8 @@
 // right-trimmed and cut to their declared length, day numbers to SQL dates,
 // clock values to SQL times, NULL read as 0 or blank.
 
+#include "error.h"
+
 #include <QtCore/QVariant>
 
 namespace data {
@@ -13,6 +15,14 @@ namespace Internal {
 
 // The value to bind for the field at `address`.
 QVariant toSql(const FieldDef &field, const void *address);
+// Whether `value` fits the field: integers within the type's range, DECIMAL
+// within its precision, dates from 1.1.0001 to 31.12.9999. A NULL value and
+// texts (cut to their length when stored) always fit. Refused with
+// ValueOutOfRange and a message naming the field.
+Result checkValue(const FieldDef &field, const QVariant &value);
+// Whether the buffer's value at `address` can be stored in the field's column
+// (DECIMAL precision, dates up to 31.12.9999).
+Result checkBuffer(const FieldDef &field, const void *address);
 // Stores a value read from the database into the field at `address`.
 void fromSql(const FieldDef &field, void *address, const QVariant &value);
 // True when the field at `address` is blank (0 or an empty text).

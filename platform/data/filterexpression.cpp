@@ -16,7 +16,9 @@
 #include <QtCore/QSet>
 #include <QtCore/QTime>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace data {
@@ -93,6 +95,12 @@ struct FilterExpression::Node
     Cmp cmp = Eq;
     std::vector<std::shared_ptr<const Node>> kids;
     bool hasColumns = false;
+    // Levels of the tree below and including this node.
+    int depth = 1;
+    // Numbers: the least and greatest value the node can take (for integer
+    // results, which must stay within 64 bits on every engine).
+    bool integral = false;
+    long double low = 0, high = 0;
 };
 
 using Node = FilterExpression::Node;
@@ -263,6 +271,14 @@ struct Evaluator
 {
     const FilterScope::Private &scope;
     const FilterExpression::RowValues *row;
+    // Set when an integer result left 64 bits; the value is then 0.
+    mutable bool overflow = false;
+
+    QVariant overflowed() const
+    {
+        overflow = true;
+        return qint64(0);
+    }
 
     qint32 today() const { return scope.today ? scope.today() : core::Clock::current().today(); }
 
@@ -275,13 +291,24 @@ struct Evaluator
             return normalise(*n.def, row && *row ? (*row)(n.table, n.field) : QVariant());
         case Node::Value: {
             const QVariant v = n.supplier ? n.supplier() : QVariant();
-            return n.type == Node::Text ? QVariant(asText(v)) : asNumber(v);
+            if (n.type == Node::Text)
+                return asText(v);
+            const QVariant number = asNumber(v);
+            // Larger than when the text was parsed: the checks made then would not hold.
+            if (n.integral && isIntegral(number) && (number.toLongLong() < n.low || number.toLongLong() > n.high))
+                return overflowed();
+            return number;
         }
         case Node::Today:
             return qint64(today());
         case Node::Neg: {
             const QVariant v = asNumber(eval(*n.kids[0]));
-            return isIntegral(v) ? QVariant(-v.toLongLong()) : QVariant(-v.toDouble());
+            if (!isIntegral(v))
+                return -v.toDouble();
+            qint64 r = 0;
+            if (__builtin_sub_overflow(qint64(0), v.toLongLong(), &r))
+                return overflowed();
+            return r;
         }
         case Node::Arith: {
             const QVariant a = asNumber(eval(*n.kids[0])), b = asNumber(eval(*n.kids[1]));
@@ -292,12 +319,18 @@ struct Evaluator
                 return y == 0.0 ? 0.0 : a.toDouble() / y;
             }
             if (op == '%') {
+                // x % -1 is 0 for every x (the smallest integer included).
                 const qint64 y = b.toLongLong();
-                return y == 0 ? qint64(0) : a.toLongLong() % y;
+                return y == 0 || y == -1 ? qint64(0) : a.toLongLong() % y;
             }
             if (ints) {
                 const qint64 x = a.toLongLong(), y = b.toLongLong();
-                return op == '+' ? x + y : (op == '-' ? x - y : x * y);
+                qint64 r = 0;
+                const bool over = op == '+' ? __builtin_add_overflow(x, y, &r)
+                                            : (op == '-' ? __builtin_sub_overflow(x, y, &r) : __builtin_mul_overflow(x, y, &r));
+                if (over)
+                    return overflowed();
+                return r;
             }
             const double x = a.toDouble(), y = b.toDouble();
             return op == '+' ? x + y : (op == '-' ? x - y : x * y);
@@ -321,11 +354,16 @@ struct Evaluator
             const QString s = fold ? core::serbianFold(asText(eval(*n.kids[1]))) : asText(eval(*n.kids[1]));
             const qint64 step = n.kids.size() > 2 ? qMax<qint64>(1, asNumber(eval(*n.kids[2])).toLongLong()) : 1;
             const qint64 start = n.kids.size() > 3 ? qMax<qint64>(1, asNumber(eval(*n.kids[3])).toLongLong()) : 1;
-            if (sub.isEmpty())
+            if (sub.isEmpty() || sub.size() > s.size())
                 return qint64(0);
-            for (qint64 pos = start - 1; pos + sub.size() <= s.size(); pos += step)
+            // Positions past the text end the search, whatever the step and start.
+            const qint64 last = s.size() - sub.size();
+            for (qint64 pos = start - 1; pos <= last; pos += step) {
                 if (QStringView(s).mid(pos, sub.size()) == sub)
                     return pos / step + 1;
+                if (step > last - pos)
+                    break;
+            }
             return qint64(0);
         }
         case Node::Compare: {
@@ -384,6 +422,15 @@ struct Renderer
         return param(v);
     }
 
+    // An operand of arithmetic: whole numbers as 64-bit integers, so that the
+    // engine computes in the width the parser checked (PostgreSQL would take a
+    // smallint column and a parameter beside it as smallint).
+    QString wide(const Node &n)
+    {
+        const QString v = value(n);
+        return n.type == Node::Number && n.integral ? dialect.cast(v, QStringLiteral("bigint")) : v;
+    }
+
     // A value: columns with NULL read as 0 or blank, dates as day numbers.
     QString value(const Node &n)
     {
@@ -399,9 +446,9 @@ struct Renderer
             return QStringLiteral("COALESCE(%1, 0)").arg(c);
         }
         case Node::Neg:
-            return QStringLiteral("(-%1)").arg(value(*n.kids[0]));
+            return QStringLiteral("(-%1)").arg(wide(*n.kids[0]));
         case Node::Arith: {
-            const QString a = value(*n.kids[0]), b = value(*n.kids[1]);
+            const QString a = wide(*n.kids[0]), b = wide(*n.kids[1]);
             const char op = n.arith.toLatin1();
             if (op == '/')
                 return QStringLiteral("COALESCE((%1) * 1.0 / NULLIF(%2, 0), 0)").arg(a, b);
@@ -532,6 +579,89 @@ struct Renderer
 
 // ---- parsing ----------------------------------------------------------------------------
 
+// How deep a text may nest (parentheses, NOT, signs, named expressions) and
+// how deep its tree may grow: enough for any filter a person writes, and far
+// from the stack's limit here and from the engines' own limits on SQL depth.
+constexpr int kMaxDepth = 200;
+
+constexpr long double kInt64Max = 9223372036854775807.0L;
+constexpr long double kInt64Min = -9223372036854775807.0L - 1.0L;
+constexpr long double kInt32Max = 2147483647.0L;
+constexpr long double kInt32Min = -2147483648.0L;
+constexpr long double kHuge = 1e308L;
+
+void setBounds(Node &n, bool integral, long double low, long double high)
+{
+    n.integral = integral;
+    n.low = low;
+    n.high = high;
+}
+
+// The range of a number node from its kind and its operands.
+void bound(Node &n)
+{
+    if (n.type != Node::Number)
+        return;
+    switch (n.kind) {
+    case Node::Const:
+        if (isIntegral(n.constant))
+            setBounds(n, true, n.constant.toLongLong(), n.constant.toLongLong());
+        else
+            setBounds(n, false, n.constant.toDouble(), n.constant.toDouble());
+        return;
+    case Node::Column:
+        switch (n.def->type) {
+        case FieldType::Byte: setBounds(n, true, 0, 255); return;
+        case FieldType::Short: setBounds(n, true, -32768, 32767); return;
+        case FieldType::UShort: setBounds(n, true, 0, 65535); return;
+        case FieldType::ULong: setBounds(n, true, 0, 4294967295.0L); return;
+        case FieldType::Real:
+        case FieldType::Decimal: setBounds(n, false, -kHuge, kHuge); return;
+        default: setBounds(n, true, kInt32Min, kInt32Max); return;
+        }
+    case Node::Today:
+    case Node::InString: setBounds(n, true, 0, kInt32Max); return;
+    case Node::Neg: {
+        const Node &k = *n.kids[0];
+        setBounds(n, k.integral, -k.high, -k.low);
+        return;
+    }
+    case Node::Arith: {
+        const Node &a = *n.kids[0], &b = *n.kids[1];
+        // A text taken as a number may be any integer.
+        auto lo = [](const Node &k) { return k.type == Node::Number ? k.low : kInt64Min; };
+        auto hi = [](const Node &k) { return k.type == Node::Number ? k.high : kInt64Max; };
+        auto whole = [](const Node &k) { return k.type != Node::Number || k.integral; };
+        const char op = n.arith.toLatin1();
+        if (op == '/') {
+            setBounds(n, false, -kHuge, kHuge);
+            return;
+        }
+        if (op == '%') {
+            const long double m = std::min(std::max(std::fabs(lo(a)), std::fabs(hi(a))),
+                                           std::max(std::fabs(lo(b)), std::fabs(hi(b))));
+            setBounds(n, true, -m, m);
+            return;
+        }
+        long double l = 0, h = 0;
+        if (op == '+') {
+            l = lo(a) + lo(b);
+            h = hi(a) + hi(b);
+        } else if (op == '-') {
+            l = lo(a) - hi(b);
+            h = hi(a) - lo(b);
+        } else {
+            const long double p[] = {lo(a) * lo(b), lo(a) * hi(b), hi(a) * lo(b), hi(a) * hi(b)};
+            l = *std::min_element(std::begin(p), std::end(p));
+            h = *std::max_element(std::begin(p), std::end(p));
+        }
+        setBounds(n, whole(a) && whole(b), l, h);
+        return;
+    }
+    default: setBounds(n, true, kInt64Min, kInt64Max); return;
+    }
+}
+
 struct Token
 {
     enum Kind { End, Number, Text, Name, Op, Open, Close, Comma } kind = End;
@@ -543,8 +673,8 @@ struct Token
 class Parser
 {
 public:
-    Parser(const QString &text, const FilterScope::Private &scope, QSet<QString> *inProgress)
-        : m_text(text), m_scope(scope), m_inProgress(inProgress)
+    Parser(const QString &text, const FilterScope::Private &scope, QSet<QString> *inProgress, int *nesting)
+        : m_text(text), m_scope(scope), m_inProgress(inProgress), m_nesting(nesting)
     {
     }
 
@@ -672,10 +802,58 @@ private:
         auto n = std::make_shared<Node>();
         n->kind = kind;
         n->type = type;
-        for (const NodePtr &k : kids)
+        for (const NodePtr &k : kids) {
             n->hasColumns = n->hasColumns || k->hasColumns;
+            n->depth = std::max(n->depth, k->depth + 1);
+        }
         n->kids = std::move(kids);
         return n;
+    }
+
+    // One level deeper into the text; false (and the error) past the limit.
+    class Nested
+    {
+    public:
+        explicit Nested(Parser &p) : m_parser(p) { ++*p.m_nesting; }
+        ~Nested() { --*m_parser.m_nesting; }
+        Nested(const Nested &) = delete;
+        Nested &operator=(const Nested &) = delete;
+        bool ok() const
+        {
+            if (*m_parser.m_nesting <= kMaxDepth)
+                return true;
+            m_parser.failed(m_parser.peek().at, QStringLiteral("the expression is nested too deeply (more than %1 levels)").arg(kMaxDepth));
+            return false;
+        }
+
+    private:
+        Parser &m_parser;
+    };
+
+    // A number node made: its range found, refused when its tree is too deep
+    // or when an integer result could leave 64 bits (the engines would then
+    // differ: a wrapped, a floating or a refused value).
+    NodePtr checked(std::shared_ptr<Node> n, qsizetype at)
+    {
+        bound(*n);
+        if (n->depth > kMaxDepth) {
+            failed(at, QStringLiteral("the expression is nested too deeply (more than %1 levels)").arg(kMaxDepth));
+            return nullptr;
+        }
+        if (n->type == Node::Number && n->integral && (n->low < kInt64Min || n->high > kInt64Max)) {
+            failed(at, QStringLiteral("the result can be too large for a whole number"));
+            return nullptr;
+        }
+        return n;
+    }
+
+    // Operands joined by AND or OR, as a balanced tree (a long chain stays shallow).
+    static NodePtr joined(Node::Kind kind, const std::vector<NodePtr> &parts, size_t from, size_t to)
+    {
+        if (to - from == 1)
+            return parts[from];
+        const size_t mid = from + (to - from) / 2;
+        return make(kind, Node::Bool, {joined(kind, parts, from, mid), joined(kind, parts, mid, to)});
     }
 
     // A value where a truth is needed.
@@ -688,33 +866,47 @@ private:
 
     NodePtr orExpr()
     {
-        NodePtr left = andExpr();
-        while (left && isWord("OR")) {
+        const Nested nested(*this);
+        if (!nested.ok())
+            return nullptr;
+        const qsizetype at = peek().at;
+        NodePtr first = andExpr();
+        if (!first || !isWord("OR"))
+            return first;
+        std::vector<NodePtr> parts{asCondition(first)};
+        while (isWord("OR")) {
             take();
             NodePtr right = andExpr();
             if (!right)
                 return nullptr;
-            left = make(Node::Or, Node::Bool, {asCondition(left), asCondition(right)});
+            parts.push_back(asCondition(right));
         }
-        return left;
+        return checked(std::const_pointer_cast<Node>(joined(Node::Or, parts, 0, parts.size())), at);
     }
 
     NodePtr andExpr()
     {
-        NodePtr left = notExpr();
-        while (left && isWord("AND")) {
+        const qsizetype at = peek().at;
+        NodePtr first = notExpr();
+        if (!first || !isWord("AND"))
+            return first;
+        std::vector<NodePtr> parts{asCondition(first)};
+        while (isWord("AND")) {
             take();
             NodePtr right = notExpr();
             if (!right)
                 return nullptr;
-            left = make(Node::And, Node::Bool, {asCondition(left), asCondition(right)});
+            parts.push_back(asCondition(right));
         }
-        return left;
+        return checked(std::const_pointer_cast<Node>(joined(Node::And, parts, 0, parts.size())), at);
     }
 
     NodePtr notExpr()
     {
         if (isWord("NOT") || isOp("~")) {
+            const Nested nested(*this);
+            if (!nested.ok())
+                return nullptr;
             take();
             NodePtr inner = notExpr();
             if (!inner)
@@ -776,11 +968,14 @@ private:
             auto c = std::make_shared<Node>(*n);
             c->type = type;
             c->constant = type == Node::Text ? QVariant(asText(n->constant)) : asNumber(n->constant);
+            bound(*c);
             return c;
         }
         if (n->kind == Node::Value) {
             auto c = std::make_shared<Node>(*n);
             c->type = type;
+            if (type == Node::Number)
+                setBounds(*c, true, kInt64Min, kInt64Max);
             return c;
         }
         if (type == Node::Text) {
@@ -788,13 +983,17 @@ private:
             empty->constant = QString();
             return make(Node::Concat, Node::Text, {empty, n});
         }
-        return make(Node::Arith, Node::Number, {n, zero()});   // n + 0
+        auto sum = make(Node::Arith, Node::Number, {n, zero()});   // n + 0
+        sum->arith = u'+';
+        bound(*sum);
+        return sum;
     }
 
     static NodePtr zero()
     {
         auto z = make(Node::Const, Node::Number);
         z->constant = qint64(0);
+        bound(*z);
         return z;
     }
 
@@ -802,6 +1001,7 @@ private:
     {
         NodePtr left = multiplicative();
         while (left && (isOp("+") || isOp("-") || isOp("&"))) {
+            const qsizetype opAt = peek().at;
             const QString op = take().text;
             NodePtr right = multiplicative();
             if (!right)
@@ -812,14 +1012,14 @@ private:
                 const bool noCase = left->noCaseText || right->noCaseText;
                 auto n = make(Node::Concat, Node::Text, {left, right});
                 n->noCaseText = noCase;
-                left = n;
+                left = checked(n, opAt);
                 continue;
             }
             if (left->type == Node::Text || right->type == Node::Text)
                 return fail(QStringLiteral("\"%1\" needs numbers").arg(op));
             auto n = make(Node::Arith, Node::Number, {left, right});
             n->arith = op.at(0);
-            left = n;
+            left = checked(n, opAt);
         }
         return left;
     }
@@ -828,6 +1028,7 @@ private:
     {
         NodePtr left = unary();
         while (left && (isOp("*") || isOp("/") || isOp("%"))) {
+            const qsizetype opAt = peek().at;
             const QString op = take().text;
             NodePtr right = unary();
             if (!right)
@@ -836,25 +1037,25 @@ private:
                 return fail(QStringLiteral("\"%1\" needs numbers").arg(op));
             auto n = make(Node::Arith, Node::Number, {left, right});
             n->arith = op.at(0);
-            left = n;
+            left = checked(n, opAt);
         }
         return left;
     }
 
     NodePtr unary()
     {
-        if (isOp("-")) {
-            take();
-            NodePtr inner = unary();
-            if (!inner)
+        if (isOp("-") || isOp("+")) {
+            const Nested nested(*this);
+            if (!nested.ok())
                 return nullptr;
+            const qsizetype opAt = peek().at;
+            const bool minus = take().text == QLatin1String("-");
+            NodePtr inner = unary();
+            if (!inner || !minus)
+                return inner;
             if (inner->type != Node::Number)
                 return fail(QStringLiteral("\"-\" needs a number"));
-            return make(Node::Neg, Node::Number, {inner});
-        }
-        if (isOp("+")) {
-            take();
-            return unary();
+            return checked(make(Node::Neg, Node::Number, {inner}), opAt);
         }
         return primary();
     }
@@ -909,7 +1110,7 @@ private:
         if (upper == QLatin1String("TODAY")) {
             if (!count(0, 0))
                 return nullptr;
-            return make(Node::Today, Node::Number);
+            return checked(make(Node::Today, Node::Number), at);
         }
         if (upper == QLatin1String("UPPER")) {
             if (!count(1, 1))
@@ -934,7 +1135,7 @@ private:
             text(1);
             for (size_t i = 2; i < args.size(); ++i)
                 number(i);
-            return make(Node::InString, Node::Number, args);
+            return checked(make(Node::InString, Node::Number, args), at);
         }
         if (upper == QLatin1String("INRANGE")) {
             if (!count(3, 3))
@@ -976,6 +1177,7 @@ private:
                         n->noCase = n->noCase || key.components[c].field == f;
                 }
                 n->noCaseText = n->noCase && n->type == Node::Text;
+                bound(*n);
                 return n;
             }
             failed(t.at, QStringLiteral("unknown field %1").arg(t.text));
@@ -985,6 +1187,14 @@ private:
             const QVariant sample = it.value() ? it.value()() : QVariant();
             auto n = make(Node::Value, sample.typeId() == QMetaType::QString ? Node::Text : Node::Number);
             n->supplier = it.value();
+            // A named value is taken to be of the size of a field (a day, a
+            // code, a count), or of its present value when that is larger.
+            const QVariant number = asNumber(sample);
+            if (isIntegral(number))
+                setBounds(*n, true, std::min<long double>(kInt32Min, number.toLongLong()),
+                          std::max<long double>(kInt32Max, number.toLongLong()));
+            else
+                setBounds(*n, false, -kHuge, kHuge);
             return n;
         }
         if (auto it = m_scope.expressions.constFind(upper); it != m_scope.expressions.constEnd()) {
@@ -993,7 +1203,10 @@ private:
                 return nullptr;
             }
             m_inProgress->insert(upper);
-            Parser inner(it.value(), m_scope, m_inProgress);
+            const Nested nested(*this);
+            if (!nested.ok())
+                return nullptr;
+            Parser inner(it.value(), m_scope, m_inProgress, m_nesting);
             NodePtr n = inner.parseAll();
             m_inProgress->remove(upper);
             if (!n)
@@ -1011,7 +1224,7 @@ private:
         case Token::Number: {
             auto n = make(Node::Const, Node::Number);
             n->constant = t.value;
-            return n;
+            return checked(n, t.at);
         }
         case Token::Text: {
             auto n = make(Node::Const, Node::Text);
@@ -1043,6 +1256,7 @@ private:
     QString m_text;
     const FilterScope::Private &m_scope;
     QSet<QString> *m_inProgress;
+    int *m_nesting;
     std::vector<Token> m_tokens;
     size_t m_pos = 0;
     QString m_error;
@@ -1065,7 +1279,8 @@ FilterExpression FilterExpression::parse(const QString &text, const FilterScope 
     if (text.trimmed().isEmpty())
         return e;
     QSet<QString> inProgress;
-    Parser parser(text, scope.impl(), &inProgress);
+    int nesting = 0;
+    Parser parser(text, scope.impl(), &inProgress, &nesting);
     NodePtr root = parser.parseAll();
     if (!root) {
         e.m_valid = false;
@@ -1097,6 +1312,10 @@ Condition FilterExpression::condition(const Dialect &dialect) const
         root = n;
     }
     const QString sql = r.condition(*root);
+    // A named value that took a whole number out of its range: no row passes,
+    // as none does in memory.
+    if (r.constants.overflow)
+        return Condition::sql(QStringLiteral("(1 = 0)"), {});
     return Condition::sql(sql, r.params);
 }
 
@@ -1111,17 +1330,29 @@ FilterExpression::SqlValue FilterExpression::valueSql(const Dialect &dialect) co
 
 QVariant FilterExpression::evaluate(const RowValues &row) const
 {
+    return evaluate(row, nullptr);
+}
+
+QVariant FilterExpression::evaluate(const RowValues &row, QString *error) const
+{
     if (!m_root)
         return true;
     Evaluator e{m_scope.impl(), &row};
-    return e.eval(*m_root);
+    const QVariant v = e.eval(*m_root);
+    if (e.overflow) {
+        if (error)
+            *error = QStringLiteral("a whole number left its range");
+        return QVariant();
+    }
+    return v;
 }
 
 bool FilterExpression::matches(const RowValues &row) const
 {
     if (!m_root)
         return true;
-    return truth(evaluate(row), m_root->type);
+    const QVariant v = evaluate(row, nullptr);
+    return v.isValid() && truth(v, m_root->type);
 }
 
 bool FilterExpression::matches(const View &view, const ViewRow &row) const

@@ -26,6 +26,10 @@
 //   order (<, >) of such made texts is the folded text's own in SQLite and the
 //   Serbian one in PostgreSQL: compare them for equality only.
 // - A number or text where a truth is needed is true when not 0 or blank.
+// - Whole numbers stay within 64 bits: a text whose integer result could
+//   leave them (past what its fields and numbers can reach) is refused when
+//   parsed, never wrapped, turned floating or left to the engine's error.
+//   x % -1 is 0. Nesting is limited to 200 levels.
 // - Division by 0 gives 0. INSTRING gives the step number where `sub` occurs
 //   (0 when it does not); in SQL it gives 1 or 0, so test it for 0 only.
 // - A part without fields (TODAY() - 30, ODDATUMA) is computed when the
@@ -111,6 +115,9 @@ public:
     using RowValues = std::function<QVariant(int table, int field)>;
     // The expression's value on one row (a number, a text or a bool); true when empty.
     QVariant evaluate(const RowValues &row) const;
+    // The same; an integer result that leaves 64 bits (possible only through a
+    // named value larger than a field) gives an invalid value and `error`.
+    QVariant evaluate(const RowValues &row, QString *error) const;
     bool matches(const RowValues &row) const;
     bool matches(const View &view, const ViewRow &row) const;
     // On the session's record buffers of the scope's tables.

@@ -56,19 +56,17 @@ struct Statement::Private
 
 namespace {
 
-// Whether the SQL holds a '?' outside quoted texts and names.
+// Whether the SQL holds a '?' outside quoted texts, names and comments.
 bool hasPositional(const QString &sql)
 {
-    QChar quote;
-    for (QChar c : sql) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        if (const qsizetype end = Internal::skipCommentOrQuote(sql, i); end != i) {
+            i = end - 1;
             continue;
         }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('['))
-            quote = c == QLatin1Char('[') ? QLatin1Char(']') : c;
-        else if (c == QLatin1Char('?'))
+        if (sql.at(i) == QLatin1Char('['))
+            i = sql.indexOf(QLatin1Char(']'), i) < 0 ? sql.size() : sql.indexOf(QLatin1Char(']'), i);
+        else if (sql.at(i) == QLatin1Char('?'))
             return true;
     }
     return false;

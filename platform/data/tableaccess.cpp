@@ -295,6 +295,16 @@ struct TableAccess::Private
         return parts.join(QLatin1String(" AND "));
     }
 
+    // Every value of the buffer can be stored in its column: nothing is cut
+    // or wrapped on the way to the table.
+    Result checkBuffers() const
+    {
+        for (int i = 0; i < def->fieldCount; ++i)
+            if (Result r = Internal::checkBuffer(def->fields[i], ptrs[size_t(i)]); !r)
+                return r;
+        return {};
+    }
+
     QVariantList bufferValues() const
     {
         QVariantList values;
@@ -550,7 +560,8 @@ Result TableAccess::open()
     const bool temporary = Dialect::isTemporary(raw);
 
     if (temporary || !conn->isChecked(d->name)) {
-        if (!conn->tableExists(connection, raw)) {
+        bool exists = conn->tableExists(connection, raw);
+        if (!exists) {
             // Create when missing, in one transaction with its indexes.
             const QStringList ddl = conn->dialect().createTable(t, raw, conn->settings().databaseOf(connection),
                                                                 conn->isOrganisation(connection));
@@ -562,12 +573,17 @@ Result TableAccess::open()
                 r = conn->commit();
             else if (conn->transactionDepth() > 0)
                 conn->rollback();
-            if (!r) {
+            // Another workstation opening the missing table at the same time
+            // may have created it first: its table is then opened as it stands.
+            if (!r && !temporary && conn->tableExists(connection, raw))
+                exists = true;
+            else if (!r) {
                 Error e(FileCreationError, r.text(), r.error().sqlState());
                 e.setMessage(messages::fileCreation(r.text(), raw));
                 return e;
             }
-        } else if (!t.workTable) {
+        }
+        if (exists && !t.workTable) {
             // Compare the catalogue with the declaration: add what is missing,
             // refuse columns of another kind.
             const QHash<QString, QString> cols = conn->columns(connection, raw);
@@ -732,6 +748,8 @@ Result TableAccess::insert()
         return d->notOpen();
     if (d->textFile)
         return d->textAppend();
+    if (Result r = d->checkBuffers(); !r)
+        return r;
     const TableDef &t = *d->def;
     // Auto-numbered keys: a blank last component gets the highest value of the
     // rows with the same leading components, plus one, inside one transaction.
@@ -746,6 +764,11 @@ Result TableAccess::insert()
             return tx->started();
     }
     if (autoNumber) {
+        // Another workstation numbering the same table waits until this
+        // transaction ends, so no number is taken twice.
+        if (const QString lock = d->conn->dialect().lockTableForWrite(d->name); !lock.isEmpty())
+            if (Result r = d->conn->exec(lock); !r)
+                return r;
         for (int k = 0; k < t.keyCount; ++k) {
             const KeyDef &kd = t.keys[k];
             const int lastField = kd.components[kd.componentCount - 1].field;
@@ -765,7 +788,8 @@ Result TableAccess::insert()
             if (q->next())
                 next = q->value(0).toLongLong() + 1;
             q->finish();
-            setSqlValue(lastField, isText(lf) ? QVariant(QString::number(next)) : QVariant(next));
+            if (Result r = setSqlValue(lastField, isText(lf) ? QVariant(QString::number(next)) : QVariant(next)); !r)
+                return r;
         }
     }
     const QVariantList values = d->bufferValues();
@@ -810,6 +834,8 @@ Result TableAccess::insert()
 Result TableAccess::update()
 {
     if (Result r = d->canWrite("change"); !r)
+        return r;
+    if (Result r = d->checkBuffers(); !r)
         return r;
     const QVariantList values = d->bufferValues();
     QStringList sets;
@@ -891,6 +917,9 @@ Result TableAccess::updateRows(const QList<int> &fields, const QVariantList &whe
 {
     if (d->opens == 0)
         return d->notOpen();
+    for (int i = 0; i < setFields.size(); ++i)
+        if (Result r = Internal::checkValue(d->def->fields[setFields[i]], newValues.value(i)); !r)
+            return r;
     QStringList sets;
     for (int f : setFields)
         sets << d->column(f) + QLatin1String(" = ?");
@@ -918,9 +947,13 @@ QVariant TableAccess::sqlValue(int field) const
     return Internal::toSql(d->def->fields[field], d->ptrs[size_t(field)]);
 }
 
-void TableAccess::setSqlValue(int field, const QVariant &value)
+Result TableAccess::setSqlValue(int field, const QVariant &value)
 {
-    Internal::fromSql(d->def->fields[field], d->ptrs[size_t(field)], value);
+    const FieldDef &f = d->def->fields[field];
+    if (Result r = Internal::checkValue(f, value); !r)
+        return r;
+    Internal::fromSql(f, d->ptrs[size_t(field)], value);
+    return {};
 }
 
 bool TableAccess::isBlank(int field) const

@@ -99,7 +99,10 @@ public:
                       const QVariantList &newValues, int *affected = nullptr);
     // The buffer's value of a field as bound to SQL.
     QVariant sqlValue(int field) const;
-    void setSqlValue(int field, const QVariant &value);
+    // Stores a value into the buffer; a value the field cannot hold (a number
+    // past its type's range, a DECIMAL past its precision, a date past
+    // 31.12.9999) is refused with ValueOutOfRange and the buffer left as it was.
+    Result setSqlValue(int field, const QVariant &value);
     bool isBlank(int field) const;
     class Connection *connection() const;
 

@@ -11,6 +11,8 @@
 #include "platform/data/view.h"
 #include "testdict_dict/testdict.h"
 
+#include <limits>
+
 using namespace testdict;
 using data::FilterExpression;
 using data::FilterScope;
@@ -57,6 +59,14 @@ const Case kCases[] = {
     {"INSTRING('ša', OWN:IME)", "RS002 SR006"},
     {"SUB(OWN:IME, 1, 2) = 'ĐU' OR OWN:IME & '!' = 'marković!'", "RS001 RS003 RS004"},
     {"INSTRING('Ć', ANI:OVL_LICE) = 0 AND ANI:OVL_LICE <> ''", "AB005 RS001 RS002 RS004 SR006"},
+    // Whole numbers at the edge of 64 bits: the smallest one % -1 is 0, and
+    // results that stay within range are exact on every engine.
+    {"(-9223372036854775807 - 1) % -1 = 0", "AB005 RS001 RS002 RS003 RS004 SR006"},
+    {"ANI:KAT % -1 = 0 AND ANI:KAT % (0 - 1) = 0", "AB005 RS001 RS002 RS003 RS004 SR006"},
+    {"ANI:KAT * 100000000000000 > 200000000000000", "RS004"},
+    {"ANI:KAT + 9223372036854700000 > 9223372036854700002", "RS004"},
+    {"-(-9223372036854775807) = 9223372036854775807 AND ANI:KAT = 3", "RS004"},
+    {"BIG - ANI:KAT > 2147483645", "AB005 RS001 RS003"},
 };
 
 class FilterExpressionTest : public datatest::EngineTest
@@ -106,6 +116,7 @@ protected:
         scope.addValue(QStringLiteral("ODDATUMA"), [this] { return from; });
         scope.addValue(QStringLiteral("DODATUMA"), [] { return day(2024, 12, 31); });
         scope.addExpression(QStringLiteral("ukdana"), QStringLiteral("ANI:DATUM - ANI:ROD"));
+        scope.addValue(QStringLiteral("BIG"), [this] { return big; });
         scope.setToday([] { return day(2024, 6, 1); });
     }
 
@@ -142,6 +153,7 @@ protected:
 
     FilterScope scope;
     qint32 from = day(2024, 1, 1);
+    qint64 big = 2147483647;
 };
 
 TEST_P(FilterExpressionTest, SqlAndRowEvaluationAgreeOnEveryCase)
@@ -191,6 +203,35 @@ TEST_P(FilterExpressionTest, RecordBuffersEvaluateLikeRows)
     EXPECT_FALSE(e.matchesBuffers(*session));
 }
 
+TEST_P(FilterExpressionTest, ANamedValuePastItsParsedRangeMatchesNoRowAnywhere)
+{
+    // Parsed while BIG held a field-sized number; a value that could now take
+    // ANI:KAT + BIG past 64 bits lets no row pass, in SQL and in memory alike
+    // (SQLite would compute a floating value, PostgreSQL refuse the query).
+    const FilterExpression e = FilterExpression::parse(QStringLiteral("ANI:KAT + BIG > 0"), scope);
+    ASSERT_TRUE(e.isValid()) << e.errorText().toStdString();
+    EXPECT_EQ(sqlRows(e).size(), 6);
+    big = std::numeric_limits<qint64>::max();
+    EXPECT_EQ(sqlRows(e), QStringList());
+    EXPECT_EQ(memoryRows(e), QStringList());
+    QString error;
+    EXPECT_FALSE(e.evaluate([](int, int) { return QVariant(3); }, &error).isValid());
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_P(FilterExpressionTest, LongChainsOfConditionsRunOnEveryEngine)
+{
+    // A generated query by example may join many conditions: the tree stays
+    // shallow enough for the engines' own limits on expression depth.
+    QStringList parts;
+    for (int i = 0; i < 2000; ++i)
+        parts << QStringLiteral("ANI:KAT <> %1").arg(100 + i);
+    const FilterExpression e = FilterExpression::parse(parts.join(QStringLiteral(" AND ")) + QStringLiteral(" AND ANI:KAT = 2"), scope);
+    ASSERT_TRUE(e.isValid()) << e.errorText().toStdString();
+    EXPECT_EQ(sqlRows(e), (QStringList{QStringLiteral("RS002"), QStringLiteral("SR006")}));
+    EXPECT_EQ(memoryRows(e), sqlRows(e));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, FilterExpressionTest, HB_ENGINES);
 
 TEST(FilterExpressionParse, ErrorsNameTheProblemAndItsPlace)
@@ -211,6 +252,13 @@ TEST(FilterExpressionParse, ErrorsNameTheProblemAndItsPlace)
         {"ANI:KAT # 1", "unexpected character \"#\" at 9"},
         {"loop", "in loop: loop is defined by itself at 1 at 1"},
         {"ANI:IME - 1 = 0", "\"-\" needs numbers at 13"},
+        // Integer results that could leave 64 bits are refused where they arise.
+        {"9223372036854775807 + 1 > 0", "the result can be too large for a whole number at 21"},
+        {"-(-9223372036854775807 - 1) > 0", "the result can be too large for a whole number at 1"},
+        {"ANI:UL * ANI:UL > 0", "the result can be too large for a whole number at 8"},
+        {"ANI:VLASNIK * 4294967296 * 2 = 0", "the result can be too large for a whole number at 26"},
+        {"ANI:KAT - 9223372036854775807 < 0", "the result can be too large for a whole number at 9"},
+        {"99999999999999999999 > 0", "bad number \"99999999999999999999\" at 1"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -223,6 +271,54 @@ TEST(FilterExpressionParse, ErrorsNameTheProblemAndItsPlace)
     EXPECT_TRUE(empty.isValid());
     EXPECT_TRUE(empty.isEmpty());
     EXPECT_TRUE(empty.matches([](int, int) { return QVariant(); }));
+}
+
+TEST(FilterExpressionParse, DeepNestingIsRefusedWithoutExhaustingTheStack)
+{
+    FilterScope scope;
+    scope.addTable(0, ANIMALS::def());
+    const QString tooDeep = QStringLiteral("the expression is nested too deeply (more than 200 levels)");
+    const struct { QString text; bool valid; } cases[] = {
+        {QString(3000, u'(') + QStringLiteral("ANI:KAT = 1") + QString(3000, u')'), false},
+        {QStringLiteral("NOT ").repeated(100000) + QStringLiteral("ANI:KAT = 1"), false},
+        {QStringLiteral("~").repeated(100000) + QStringLiteral("ANI:KAT"), false},
+        {QStringLiteral("-").repeated(100000) + QStringLiteral("ANI:KAT = 1"), false},
+        {QStringLiteral("ANI:IME") + QStringLiteral(" & 'a'").repeated(5000) + QStringLiteral(" = ''"), false},
+        {QStringLiteral("UPPER(").repeated(3000) + QStringLiteral("ANI:IME") + QString(3000, u')') + QStringLiteral(" = ''"), false},
+        {QString(150, u'(') + QStringLiteral("ANI:KAT = 1") + QString(150, u')'), true},
+        {QStringLiteral("NOT ").repeated(150) + QStringLiteral("ANI:KAT = 1"), true},
+        {QStringLiteral("ANI:KAT = 1") + QStringLiteral(" OR ANI:KAT = 1").repeated(100000), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.left(40).toStdString());
+        const FilterExpression e = FilterExpression::parse(c.text, scope);
+        EXPECT_EQ(e.isValid(), c.valid) << e.errorText().toStdString();
+        if (!c.valid)
+            EXPECT_TRUE(e.errorText().startsWith(tooDeep)) << e.errorText().toStdString();
+        else
+            EXPECT_FALSE(e.matches([](int, int) { return QVariant(7); }));
+    }
+}
+
+TEST(FilterExpressionParse, InstringEndsWhateverItsStepAndStart)
+{
+    FilterScope scope;
+    scope.addTable(0, ANIMALS::def());
+    const struct { const char *text; qint64 expected; } cases[] = {
+        {"INSTRING('b', ANI:OVL_LICE, 9223372036854775807)", 0},
+        {"INSTRING('a', ANI:OVL_LICE, 9223372036854775807)", 1},
+        {"INSTRING('b', ANI:OVL_LICE, 1, 9223372036854775807)", 0},
+        {"INSTRING('b', ANI:OVL_LICE, 9223372036854775807, 9223372036854775807)", 0},
+        {"INSTRING('b', ANI:OVL_LICE, -9223372036854775807, -9223372036854775807)", 2},
+        {"INSTRING('ab', ANI:OVL_LICE, 2, 2)", 0},
+        {"INSTRING('abab', ANI:OVL_LICE)", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const FilterExpression e = FilterExpression::parse(QString::fromUtf8(c.text), scope);
+        ASSERT_TRUE(e.isValid()) << e.errorText().toStdString();
+        EXPECT_EQ(e.evaluate([](int, int) { return QVariant(QStringLiteral("abc")); }).toLongLong(), c.expected);
+    }
 }
 
 } // namespace
