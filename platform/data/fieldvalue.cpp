@@ -89,9 +89,12 @@ core::Decimal decimalOf(const QVariant &v)
 // Digits before the decimal point of |d|.
 int integerDigits(const core::Decimal &d)
 {
-    QString text = d.rounded(0).toString(0);
+    QString text = d.toString();
     if (text.startsWith(QLatin1Char('-')))
         text.remove(0, 1);
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point >= 0)
+        text.truncate(point);
     return text == QLatin1String("0") ? 0 : int(text.size());
 }
 

@@ -173,6 +173,27 @@ TEST_P(ViewTest, StatementsTakeNamedParametersAndDictionaryTableNames)
     EXPECT_EQ(s.value(0).toInt(), 13);
     EXPECT_FALSE(s.sql().contains(QStringLiteral("1005")));
 
+    // Comments and quoted texts hold no parameters, whatever apostrophes,
+    // colons or question marks they carry.
+    const char *commented[] = {
+        "SELECT COUNT(*) FROM {ANIMALS} -- the owner's animals\nWHERE VLASNIK = :owner AND DATUM < :day",
+        "SELECT COUNT(*) FROM {ANIMALS} /* isn't :day here */ WHERE VLASNIK = :owner AND DATUM < :day",
+        "SELECT COUNT(*) FROM {ANIMALS} WHERE VLASNIK = :owner /* ? */ AND DATUM < :day -- why?",
+        "SELECT COUNT(*) FROM {ANIMALS} WHERE IDG <> ':owner -- /*' AND VLASNIK = :owner AND DATUM < :day",
+        "SELECT COUNT(*) FROM {ANIMALS} WHERE VLASNIK = :owner AND DATUM < :day -- it's the end",
+        "SELECT COUNT(*) FROM {ANIMALS} WHERE VLASNIK = :owner AND DATUM < :day /* an open comment's end",
+    };
+    for (const char *sql : commented) {
+        SCOPED_TRACE(sql);
+        data::Statement c(*session, QString::fromUtf8(sql));
+        c.bind(QStringLiteral("owner"), 1);
+        c.bind(QStringLiteral("day"), 1005);
+        const Result r = c.exec();
+        ASSERT_TRUE(r) << r.text().toStdString();
+        ASSERT_TRUE(c.next());
+        EXPECT_EQ(c.value(0).toInt(), 13);
+    }
+
     data::Statement positional(*session, QStringLiteral("SELECT 1 FROM {ANIMALS} WHERE VLASNIK = ?"));
     EXPECT_FALSE(positional.exec());
     data::Statement unbound(*session, QStringLiteral("SELECT 1 FROM {ANIMALS} WHERE VLASNIK = :x"));

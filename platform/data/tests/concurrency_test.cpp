@@ -1,0 +1,103 @@
+// Workstations at the same moment: several sessions, each on a thread and a
+// connection of its own, open missing tables together and number rows of one
+// auto-numbered key together, on every engine.
+
+#include "datatestsupport.h"
+
+#include "platform/data/tableaccess.h"
+#include "testdict_dict/testdict.h"
+
+#include <QtCore/QSet>
+
+#include <latch>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using namespace testdict;
+using data::Result;
+
+namespace {
+
+class ConcurrencyTest : public datatest::EngineTest
+{
+protected:
+    // Runs `work` on `count` threads at once, each with a session of its own
+    // (made, used and destroyed on its thread); the failures come back as texts.
+    QStringList together(int count, const std::function<QStringList(data::Session &, int)> &work)
+    {
+        std::latch start(count);
+        std::mutex lock;
+        QStringList failures;
+        std::vector<std::thread> threads;
+        for (int t = 0; t < count; ++t)
+            threads.emplace_back([&, t] {
+                std::unique_ptr<data::Session> own = newSession();
+                start.arrive_and_wait();
+                const QStringList f = work(*own, t);
+                own.reset();
+                const std::lock_guard<std::mutex> guard(lock);
+                failures += f;
+            });
+        for (std::thread &t : threads)
+            t.join();
+        return failures;
+    }
+};
+
+TEST_P(ConcurrencyTest, MissingTablesOpenedTogetherAreCreatedOnce)
+{
+    const QStringList failures = together(4, [](data::Session &s, int) {
+        QStringList f;
+        const data::TableDef *tables[] = {&PLACES::def(), &OWNERS::def(), &ANIMALS::def(), &EVENTS::def(),
+                                          &EVDETAIL::def(), &NOTES::def()};
+        for (const data::TableDef *t : tables) {
+            const Result r = s.access(*t).open();
+            if (!r)
+                f << QStringLiteral("%1: %2").arg(QString::fromUtf8(t->label), r.text());
+        }
+        return f;
+    });
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+    auto &places = session->access<PLACES>();
+    ASSERT_TRUE(places.open());
+    session->record<PLACES>().SIFRA = QStringLiteral("NS");
+    EXPECT_TRUE(places.insert());
+}
+
+TEST_P(ConcurrencyTest, AutoNumbersAreNeverTakenTwice)
+{
+    ASSERT_TRUE(session->access<EVENTS>().open());
+    constexpr int kSessions = 8, kInserts = 25;
+    std::mutex lock;
+    QList<int> taken;
+    const QStringList failures = together(kSessions, [&](data::Session &s, int t) {
+        QStringList f;
+        auto &events = s.access<EVENTS>();
+        if (Result r = events.open(); !r)
+            return QStringList{r.text()};
+        for (int i = 0; i < kInserts; ++i) {
+            events.clearBuffer();
+            s.record<EVENTS>().IDG = QStringLiteral("RS1");
+            s.record<EVENTS>().OPIS = QStringLiteral("session %1, row %2").arg(t).arg(i);
+            if (Result r = events.insert(); !r) {
+                f << QStringLiteral("%1 (%2)").arg(r.text()).arg(r.code());
+                continue;
+            }
+            const std::lock_guard<std::mutex> guard(lock);
+            taken << s.record<EVENTS>().RBR;
+        }
+        return f;
+    });
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+    std::sort(taken.begin(), taken.end());
+    QList<int> expected;
+    for (int i = 1; i <= kSessions * kInserts; ++i)
+        expected << i;
+    EXPECT_EQ(taken, expected);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(DISTINCT RBR) FROM {EVENTS}")), QStringList{QString::number(kSessions * kInserts)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ConcurrencyTest, HB_ENGINES);
+
+} // namespace
