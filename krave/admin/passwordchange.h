@@ -1,10 +1,10 @@
 #pragma once
 // Changing the password of the database login the program is connected
-// under. On PostgreSQL the old password is first verified by a connection of
-// its own under the login, and that connection then changes its own password
-// with the server's statement; the login's name and the passwords reach the
-// server only as quoted by the server itself, and are never logged. The
-// embedded database has no login: there is nothing to change.
+// under, through the data layer: a connection under the login verifies the
+// old password and changes its own; PostgreSQL receives only the SCRAM
+// verifier made here, never the password, and no password is written into a
+// statement's text. The embedded database has no login: there is nothing to
+// change.
 #include "platform/data/error.h"
 
 namespace data { struct ConnectionSettings; }

@@ -6,6 +6,8 @@
 #include "platform/core/serbiantext.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtSql/QSqlDatabase>
@@ -101,6 +103,21 @@ Engine Connection::engine() const { return d->settings.engine; }
 bool Connection::isOpen() const { return d->open; }
 int Connection::transactionDepth() const { return d->depth; }
 
+namespace {
+
+// A database file made here is readable by its owner only: it holds the
+// users' password hashes. An existing file keeps its permissions.
+void createPrivately(const QString &path)
+{
+    if (path.isEmpty() || path.startsWith(QLatin1Char(':')) || QFileInfo::exists(path))
+        return;
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+        f.close();
+}
+
+} // namespace
+
 Result Connection::open()
 {
     if (d->open)
@@ -111,8 +128,10 @@ Result Connection::open()
         if (!QDir().mkpath(s.dataFolder))
             return Error(BackEndError, QStringLiteral("The data folder %1 cannot be created.").arg(s.dataFolder));
         d->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->name);
-        d->db.setDatabaseName(!s.mainFile.isEmpty() ? s.mainFile
-                                                    : QDir(s.dataFolder).filePath(s.organisationDatabase() + QLatin1String(".db")));
+        const QString file = !s.mainFile.isEmpty() ? s.mainFile
+                                                   : QDir(s.dataFolder).filePath(s.organisationDatabase() + QLatin1String(".db"));
+        createPrivately(file);
+        d->db.setDatabaseName(file);
         d->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(s.busyTimeoutMs));
         break;
     }
@@ -165,7 +184,9 @@ Result Connection::open()
             attached.insert(it.value());
             QSqlQuery q(d->db);
             q.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + d->dialect->quote(it.value()));
-            q.addBindValue(QDir(s.dataFolder).filePath(it.value() + QLatin1String(".db")));
+            const QString file = QDir(s.dataFolder).filePath(it.value() + QLatin1String(".db"));
+            createPrivately(file);
+            q.addBindValue(file);
             if (!q.exec())
                 r = errorOf(q.lastError());
             else

@@ -8,6 +8,7 @@
 #include "connectionsettings.h"
 
 #include <QtCore/QStringList>
+#include <QtCore/QVariant>
 
 #include <memory>
 
@@ -94,6 +95,23 @@ public:
     {
         Q_UNUSED(qualifiedTable);
         return QString();
+    }
+
+    // The statement that sets a database login's password, run on a connection
+    // under that login, with its values to bind (in order). No password is ever
+    // part of the text. Empty for an engine without logins.
+    struct PasswordStatement
+    {
+        QString sql;
+        QList<QVariant> values;
+    };
+    virtual PasswordStatement passwordChange(const QString &login, const QString &newPassword,
+                                             const QString &oldPassword) const
+    {
+        Q_UNUSED(login);
+        Q_UNUSED(newPassword);
+        Q_UNUSED(oldPassword);
+        return {};
     }
 
     // Savepoints for nested transactions.

@@ -1,5 +1,7 @@
 #include "postgresdialect.h"
 
+#include "loginpassword.h"
+
 namespace data {
 
 QString PostgresDialect::tableName(const QString &database, const QString &table, bool) const
@@ -22,6 +24,15 @@ QString PostgresDialect::dateToDay(const QString &e) const
 QString PostgresDialect::lockTableForWrite(const QString &qualifiedTable) const
 {
     return QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(qualifiedTable);
+}
+
+Dialect::PasswordStatement PostgresDialect::passwordChange(const QString &login, const QString &newPassword,
+                                                          const QString &) const
+{
+    // The login's name as written, capitals included (quote() would lower it).
+    QString name = login;
+    name.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return {QStringLiteral("ALTER ROLE \"%1\" PASSWORD '%2'").arg(name, Internal::scramVerifier(newPassword)), {}};
 }
 
 QString PostgresDialect::today() const

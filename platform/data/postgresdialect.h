@@ -24,6 +24,10 @@ public:
     QString fold(const QString &e) const override { return QStringLiteral("(public.hb_fold(%1) COLLATE \"C\")").arg(e); }
     QString substring(const QString &e, const QString &start, const QString &length) const override;
     bool failedStatementEndsTransaction() const override { return true; }
+    // ALTER ROLE with the SCRAM-SHA-256 verifier made here: the server, and
+    // its log, never see the password itself.
+    PasswordStatement passwordChange(const QString &login, const QString &newPassword,
+                                     const QString &oldPassword) const override;
 
     // The schema of a logical database.
     static QString schemaOf(const QString &database) { return database.toLower(); }

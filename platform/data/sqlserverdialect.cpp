@@ -37,6 +37,17 @@ QString SqlServerDialect::lockTableForWrite(const QString &qualifiedTable) const
     return QStringLiteral("SELECT COUNT(*) FROM %1 WITH (TABLOCKX, HOLDLOCK) WHERE 1 = 0").arg(qualifiedTable);
 }
 
+Dialect::PasswordStatement SqlServerDialect::passwordChange(const QString &login, const QString &newPassword,
+                                                           const QString &oldPassword) const
+{
+    // ALTER LOGIN takes no parameters: the server quotes the bound values
+    // into a statement of its own and runs it.
+    return {QStringLiteral("DECLARE @s nvarchar(max) = N'ALTER LOGIN ' + QUOTENAME(CAST(? AS nvarchar(128))) "
+                           "+ N' WITH PASSWORD = ' + QUOTENAME(CAST(? AS nvarchar(128)), N'''') "
+                           "+ N' OLD_PASSWORD = ' + QUOTENAME(CAST(? AS nvarchar(128)), N''''); EXEC (@s)"),
+            {login, newPassword, oldPassword}};
+}
+
 QString SqlServerDialect::today() const
 {
     return dateToDay(QStringLiteral("CAST(GETDATE() AS date)"));

@@ -20,6 +20,9 @@ public:
     QString dateToDay(const QString &e) const override;
     QString today() const override;
     QString lockTableForWrite(const QString &qualifiedTable) const override;
+    // ALTER LOGIN built by the server from bound values.
+    PasswordStatement passwordChange(const QString &login, const QString &newPassword,
+                                     const QString &oldPassword) const override;
     QString now() const override { return QStringLiteral("GETDATE()"); }
     QString selectLimited(const QString &body, int rows) const override;
     QString fold(const QString &e) const override;

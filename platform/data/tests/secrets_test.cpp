@@ -1,0 +1,126 @@
+// Secrets the data layer handles: the SCRAM verifier sent in place of a new
+// PostgreSQL password (checked against RFC 7677's example and a real login),
+// password statements that never carry a password, and SQLite files (which
+// hold password hashes) readable by their owner only.
+
+#include "platform/data/connection.h"
+#include "platform/data/dialect.h"
+#include "platform/data/loginpassword.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "testdict_dict/dictionary.h"
+#include "testdict_dict/testdict.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QMessageAuthenticationCode>
+#include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlDatabase>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ScramVerifier, MatchesTheExampleOfRfc7677)
+{
+    const QByteArray salt = QByteArray::fromBase64("W22ZaJ0SNY7soEsUEjb6gQ==");
+    const QString v = data::Internal::scramVerifier(QStringLiteral("pencil"), salt, 4096);
+    EXPECT_EQ(v, QStringLiteral("SCRAM-SHA-256$4096:W22ZaJ0SNY7soEsUEjb6gQ==$"
+                                "WG5d8oPm3OtcPnkdi4Uo7BkeZkBFzpcXkuLmtbsT4qY=:"
+                                "wfPLwcE6nTWhTAmQ7tl2KeoiWGPlZqQxSrmfPwDl2dU="));
+    // The server key signs the example's exchange as the RFC shows.
+    const QByteArray serverKey = QByteArray::fromBase64(v.section(u':', 2).toLatin1());
+    const QByteArray authMessage =
+        "n=user,r=rOprNGfwEbeRWgbNEkqO,r=rOprNGfwEbeRWgbNEkqO%hvYDpWUa2RaTCAfuxFIlj)hNlF$k0,"
+        "s=W22ZaJ0SNY7soEsUEjb6gQ==,i=4096,c=biws,r=rOprNGfwEbeRWgbNEkqO%hvYDpWUa2RaTCAfuxFIlj)hNlF$k0";
+    EXPECT_EQ(QMessageAuthenticationCode::hash(authMessage, serverKey, QCryptographicHash::Sha256).toBase64(),
+              QByteArray("6rriTRBi23WpRR/wtup+mMhUZUn/dB5nLTJRsjl95G4="));
+
+    // A fresh salt each time: the same password never gives the same verifier.
+    const QString a = data::Internal::scramVerifier(QStringLiteral("pencil"));
+    const QString b = data::Internal::scramVerifier(QStringLiteral("pencil"));
+    EXPECT_NE(a, b);
+    EXPECT_EQ(QByteArray::fromBase64(a.section(u'$', 1, 1).section(u':', 1, 1).toLatin1()).size(), 16);
+}
+
+TEST(PasswordStatements, NeverHoldThePassword)
+{
+    const QString fresh = QStringLiteral("tajna'; --Š");
+    const QString old = QStringLiteral("staraLozinka");
+    for (data::Engine engine : {data::Engine::Postgres, data::Engine::SqlServer}) {
+        const auto dialect = data::Dialect::create(engine);
+        const data::Dialect::PasswordStatement s = dialect->passwordChange(QStringLiteral("Ana\"]"), fresh, old);
+        ASSERT_FALSE(s.sql.isEmpty());
+        EXPECT_FALSE(s.sql.contains(QStringLiteral("tajna"))) << s.sql.toStdString();
+        EXPECT_FALSE(s.sql.contains(old)) << s.sql.toStdString();
+    }
+    const auto postgres = data::Dialect::create(data::Engine::Postgres);
+    const QString sql = postgres->passwordChange(QStringLiteral("Ana\"]"), fresh, old).sql;
+    EXPECT_TRUE(sql.startsWith(QStringLiteral("ALTER ROLE \"Ana\"\"]\" PASSWORD 'SCRAM-SHA-256$4096:"))) << sql.toStdString();
+    EXPECT_TRUE(data::Dialect::create(data::Engine::Sqlite)->passwordChange(QStringLiteral("a"), fresh, old).sql.isEmpty());
+}
+
+TEST(LoginPassword, ThePostgresLoginTakesTheVerifierAndLogsInWithTheNewPassword)
+{
+    const QString url = qEnvironmentVariable("HERDBOOK_PG_URL");
+    if (url.isEmpty())
+        GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
+    const data::ConnectionSettings settings = data::ConnectionSettings::fromPostgresUrl(url);
+    data::Connection admin(settings, QStringLiteral("hb_secrets_admin"));
+    ASSERT_TRUE(admin.open());
+    const QString role = QStringLiteral("Hb Secret\"%1").arg(QCoreApplication::applicationPid());
+    const QString quoted = QLatin1Char('"') + QString(role).replace(u'"', QStringLiteral("\"\"")) + QLatin1Char('"');
+    admin.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(quoted));
+    ASSERT_TRUE(admin.exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'old pass'").arg(quoted)));
+
+    auto canLogIn = [&](const QString &password) {
+        data::ConnectionSettings s = settings;
+        s.user = role;
+        s.password = password;
+        s.databases.clear();
+        data::Connection c(s, QStringLiteral("hb_secrets_probe"));
+        return bool(c.open());
+    };
+    const struct { const char *old, *fresh; bool changes; } cases[] = {
+        {"wrong", "never", false},
+        {"old pass", "nova lozinka ščž 'x' \"y\" @#?", true},
+        {"nova lozinka ščž 'x' \"y\" @#?", "", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fresh);
+        const data::Result r = data::changeLoginPassword(settings, role, QString::fromUtf8(c.old), QString::fromUtf8(c.fresh));
+        EXPECT_EQ(bool(r), c.changes) << r.text().toStdString();
+        if (c.changes) {
+            EXPECT_FALSE(canLogIn(QString::fromUtf8(c.old)));
+            if (c.fresh[0] != '\0') {   // an empty password is never accepted for a login
+                EXPECT_TRUE(canLogIn(QString::fromUtf8(c.fresh)));
+            }
+        }
+    }
+    admin.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(quoted));
+}
+
+TEST(SqliteFiles, AreCreatedReadableByTheirOwnerOnly)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    data::ConnectionSettings settings;
+    settings.engine = data::Engine::Sqlite;
+    settings.dataFolder = folder.path();
+    settings.setOrganisation(1);
+    {
+        data::Session session(testdict::dictionary(), settings);
+        ASSERT_TRUE(session.access<testdict::OWNERS>().open());
+        ASSERT_TRUE(session.access<testdict::PLACES>().open());
+    }
+    const QFileInfoList files = QDir(folder.path()).entryInfoList({QStringLiteral("*.db")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QFileInfo &f : files) {
+        SCOPED_TRACE(f.fileName().toStdString());
+        const QFile::Permissions p = QFile::permissions(f.filePath());
+        EXPECT_TRUE(p & QFile::ReadOwner);
+        EXPECT_FALSE(p & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+    }
+}
+
+} // namespace
