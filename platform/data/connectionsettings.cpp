@@ -23,6 +23,24 @@ ConnectionSettings ConnectionSettings::fromServerEntry(const QString &entry)
     return s;
 }
 
+QString ConnectionSettings::withoutCredentials(const QString &entry, QString *user, QString *password)
+{
+    const qsizetype slashes = entry.indexOf(QLatin1String("//"));
+    if (slashes < 0)
+        return entry;
+    const qsizetype at = entry.lastIndexOf(QLatin1Char('@'));
+    if (at < slashes + 2)
+        return entry;
+    const QString userInfo = entry.mid(slashes + 2, at - slashes - 2);
+    const qsizetype colon = userInfo.indexOf(QLatin1Char(':'));
+    auto decoded = [](const QString &s) { return QUrl::fromPercentEncoding(s.toUtf8()); };
+    if (user)
+        *user = decoded(colon < 0 ? userInfo : userInfo.left(colon));
+    if (password)
+        *password = colon < 0 ? QString() : decoded(userInfo.mid(colon + 1));
+    return entry.left(slashes + 2) + entry.mid(at + 1);
+}
+
 ConnectionSettings ConnectionSettings::fromPostgresUrl(const QString &url)
 {
     ConnectionSettings s;

@@ -134,7 +134,7 @@ Result checkValue(const FieldDef &f, const QVariant &v)
         const qint64 n = d.toInteger();
         if (n < low || n > high)
             return outOfRange(f, range);
-        return {};
+        return f.meaning == FieldMeaning::DayNumber ? checkDay(f, n) : Result();
     }
     switch (f.type) {
     case FieldType::Real: {
@@ -167,6 +167,7 @@ Result checkBuffer(const FieldDef &f, const void *a)
         return d.isValid() ? checkDecimal(f, d) : Result();
     }
     case FieldType::Date: return checkDay(f, as<qint32>(a));
+    case FieldType::Long: return f.meaning == FieldMeaning::DayNumber ? checkDay(f, as<qint32>(a)) : Result();
     case FieldType::Real:
         return std::isfinite(as<double>(a)) ? Result() : outOfRange(f, QStringLiteral("finite numbers"));
     default: return {};

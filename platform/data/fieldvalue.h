@@ -16,7 +16,7 @@ namespace Internal {
 // The value to bind for the field at `address`.
 QVariant toSql(const FieldDef &field, const void *address);
 // Whether `value` fits the field: integers within the type's range, DECIMAL
-// within its precision, dates from 1.1.0001 to 31.12.9999. A NULL value and
+// within its precision, dates (and day numbers) up to 31.12.9999. A NULL value and
 // texts (cut to their length when stored) always fit. Refused with
 // ValueOutOfRange and a message naming the field.
 Result checkValue(const FieldDef &field, const QVariant &value);

@@ -100,6 +100,30 @@ TEST(LoginPassword, ThePostgresLoginTakesTheVerifierAndLogsInWithTheNewPassword)
     admin.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(quoted));
 }
 
+TEST(ServerEntries, LoseTheirCredentialsWhetherOrNotTheyAreValidAddresses)
+{
+    const struct { const char *entry, *stored, *user, *password; } cases[] = {
+        {"postgres://ana:tajna@db.local:5433/herdbook", "postgres://db.local:5433/herdbook", "ana", "tajna"},
+        {"postgres://ana:ta#j?na@db.local", "postgres://db.local", "ana", "ta#j?na"},
+        {"postgres://ana:ta@jna@db.local", "postgres://db.local", "ana", "ta@jna"},
+        {"postgres://ana:tajna@db.local:99999", "postgres://db.local:99999", "ana", "tajna"},
+        {"postgres://ana:tajna@[::1", "postgres://[::1", "ana", "tajna"},
+        {"postgres://ana:ta%23jna%40@host", "postgres://host", "ana", "ta#jna@"},
+        {"postgresql://ana@host", "postgresql://host", "ana", ""},
+        {"postgres://host:5432", "postgres://host:5432", "", ""},
+        {"local", "local", "", ""},
+        {"SERVER\\SQL2019", "SERVER\\SQL2019", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        QString user, password;
+        EXPECT_EQ(data::ConnectionSettings::withoutCredentials(QString::fromUtf8(c.entry), &user, &password),
+                  QString::fromUtf8(c.stored));
+        EXPECT_EQ(user, QString::fromUtf8(c.user));
+        EXPECT_EQ(password, QString::fromUtf8(c.password));
+    }
+}
+
 TEST(SqliteFiles, AreCreatedReadableByTheirOwnerOnly)
 {
     QTemporaryDir folder;
