@@ -15,7 +15,6 @@
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QFileInfo>
-#include <QtCore/QUrl>
 #include <QtGui/QFont>
 #include <QtGui/QIntValidator>
 #include <QtWidgets/QFormLayout>
@@ -158,19 +157,18 @@ void LoginSQL::connectPressed()
     typed.login = m_login->text().trimmed();
     typed.password = m_password->text();
     // Credentials written into a server address go to their own fields, so
-    // that the address stored for the next start holds none.
-    if (typed.server.startsWith(QLatin1String("postgres"), Qt::CaseInsensitive)) {
-        QUrl url(typed.server);
-        if (url.isValid() && (!url.userName().isEmpty() || !url.password().isEmpty())) {
-            if (typed.login.isEmpty())
-                typed.login = url.userName(QUrl::FullyDecoded);
-            if (typed.password.isEmpty())
-                typed.password = url.password(QUrl::FullyDecoded);
-            url.setUserInfo(QString());
-            typed.server = url.toString();
-            m_server->setText(typed.server);
-            m_login->setText(typed.login);
-        }
+    // that the address stored for the next start holds none, whether or not
+    // the rest of it is a valid address.
+    QString urlUser, urlPassword;
+    const QString bare = data::ConnectionSettings::withoutCredentials(typed.server, &urlUser, &urlPassword);
+    if (bare != typed.server) {
+        if (typed.login.isEmpty())
+            typed.login = urlUser;
+        if (typed.password.isEmpty())
+            typed.password = urlPassword;
+        typed.server = bare.trimmed();
+        m_server->setText(typed.server);
+        m_login->setText(typed.login);
     }
     if (typed.server.isEmpty()) {
         ui::MessageBox::beep();
@@ -261,7 +259,7 @@ void storeConnectionEntry(const ConnectionEntry &entry)
 {
     core::IniFile ini(core::DataRoot::loginIniPath());
     ini.load();
-    ini.setValue(kServer, kServer, entry.server);
+    ini.setValue(kServer, kServer, data::ConnectionSettings::withoutCredentials(entry.server));
     ini.setValue(kName, kName, entry.login);
     ini.setValue(kServerPort, kServerPort, entry.port);
     ini.save();

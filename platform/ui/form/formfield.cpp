@@ -203,7 +203,7 @@ void FormField::build()
         connect(edit, &QLineEdit::editingFinished, this, [this] {
             // Leaving for Cancel does not check the field.
             if (m_form->cancelButton() && QApplication::focusWidget() == static_cast<QWidget *>(m_form->cancelButton())) {
-                take();
+                take(true);
                 return;
             }
             accept();
@@ -447,7 +447,7 @@ QVariant FormField::widgetValue(bool *ok) const
     return m_edit;
 }
 
-bool FormField::take()
+bool FormField::take(bool quiet)
 {
     if (!m_widget || !m_ref.isValid() || m_kind == FieldKind::Display || isReadOnly())
         return true;
@@ -455,6 +455,15 @@ bool FormField::take()
     const QVariant v = widgetValue(&ok);
     if (!ok)
         return false;
+    // A value the field cannot hold is refused, never wrapped or cut.
+    if (const data::Result r = Internal::checkValue(*m_ref.table, m_ref.field, v); !r) {
+        if (!quiet) {
+            const data::PlatformMessage m = r.error().message();
+            MessageBox::show(m.text, m.title, MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false,
+                             m_widget->window());
+        }
+        return false;
+    }
     m_edit = Internal::normalized(*m_ref.table, m_ref.field, v);
     return true;
 }

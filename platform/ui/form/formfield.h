@@ -142,7 +142,10 @@ public:
     // Record -> edit buffer -> widget; the stored value stays.
     void reload();
     // Widget -> edit buffer. False when the text cannot be read through the picture.
-    bool take();
+    // The widget's value into the edit buffer; false when it is not a value
+    // of the field (a refused picture, or past the field's range, which is
+    // told unless `quiet`).
+    bool take(bool quiet = false);
     // Edit buffer -> record buffer.
     void commit();
     // The value now saved becomes the stored value.

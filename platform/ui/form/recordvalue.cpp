@@ -120,6 +120,16 @@ void writeField(const data::TableDef &table, void *buffer, int field, const QVar
     data::Internal::fromSql(f, a, v);
 }
 
+data::Result checkValue(const data::TableDef &table, int field, const QVariant &value)
+{
+    const data::FieldDef &f = table.fields[field];
+    if (f.type == data::FieldType::Time || f.meaning == data::FieldMeaning::ClockValue)
+        return {};
+    if (f.type == data::FieldType::Date && value.typeId() != QMetaType::QDate && toInteger(value) <= 0)
+        return {};
+    return data::Internal::checkValue(f, value);
+}
+
 QVariant normalized(const data::TableDef &table, int field, const QVariant &value)
 {
     std::unique_ptr<void, void (*)(void *)> scratch(table.createBuffer(), table.destroyBuffer);

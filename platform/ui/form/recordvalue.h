@@ -3,6 +3,8 @@
 // qlonglong, REAL as double, DECIMAL as text, dates and times as day numbers
 // and clock values (whatever the column type), texts right-trimmed.
 
+#include "platform/data/error.h"
+
 #include <QtCore/QVariant>
 
 namespace data { struct TableDef; }
@@ -15,6 +17,10 @@ QVariant readField(const data::TableDef &table, const void *buffer, int field);
 void writeField(const data::TableDef &table, void *buffer, int field, const QVariant &value);
 // `value` as the field would hold it (cut, trimmed, rounded, converted).
 QVariant normalized(const data::TableDef &table, int field, const QVariant &value);
+// Whether the field can hold `value` (a number within its type's range, a
+// DECIMAL within its precision, a date up to 31.12.9999): refused with the
+// platform's message naming the field, before anything is written.
+data::Result checkValue(const data::TableDef &table, int field, const QVariant &value);
 bool isTextField(const data::TableDef &table, int field);
 bool isNumberField(const data::TableDef &table, int field);
 

@@ -1,0 +1,62 @@
+// Values typed past their field's range are refused by the form with the
+// platform's message naming the field, and the record keeps what it held:
+// nothing is wrapped into another number or cut to fewer digits.
+
+#include "formtestsupport.h"
+
+#include "platform/core/decimal.h"
+
+#include <QtWidgets/QLineEdit>
+
+using namespace Qt::StringLiterals;
+using formtest::MESTA;
+using ui::FormWindow;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace {
+
+class FormRangeTest : public formtest_support::FormFixture
+{
+};
+
+TEST_F(FormRangeTest, ValuesTheFieldCannotHoldAreRefusedNamingTheField)
+{
+    addTrezor(7, u"Južnobački"_s);
+    const struct { const char *prompt, *typed; bool accepted; } cases[] = {
+        {"Cena", "99999999", false},          // DECIMAL(9,2): 7 digits before the point
+        {"Cena", "-10000000.00", false},
+        {"Cena", "12345.67", true},
+        {"Okrug", "40000", false},            // SHORT
+        {"Okrug", "7", true},
+    };
+    const ResponseCode response = runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        ui::FormField *code = form.fieldByPrompt(u"Šifra"_s);
+        ASSERT_NE(code, nullptr);
+        code->typeText(u"21000"_s);
+        ASSERT_TRUE(code->accept());
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.prompt) + " = " + c.typed);
+            ui::FormField *f = form.fieldByPrompt(QString::fromUtf8(c.prompt));
+            ASSERT_NE(f, nullptr);
+            const qsizetype before = shown().size();
+            const MESTA held = form.record<MESTA>();
+            f->typeText(QString::fromUtf8(c.typed));
+            EXPECT_EQ(f->accept(), c.accepted);
+            if (c.accepted)
+                continue;
+            ASSERT_EQ(shown().size(), before + 1);
+            EXPECT_TRUE(shown().last().startsWith(u"Field Range Error: The value of "_s)) << shown().last().toStdString();
+            EXPECT_EQ(form.record<MESTA>().CENA, held.CENA);
+            EXPECT_EQ(form.record<MESTA>().SHTREZORA, held.SHTREZORA);
+        }
+        EXPECT_TRUE(form.pressOk()) << shown().join(u'\n').toStdString();
+    });
+    EXPECT_EQ(response, ResponseCode::Completed);
+    MESTA row;
+    ASSERT_TRUE(readMesto(u"21000"_s, &row));
+    EXPECT_EQ(row.CENA, core::Decimal::fromString(u"12345.67"));
+    EXPECT_EQ(row.SHTREZORA, 7);
+}
+
+} // namespace
