@@ -162,7 +162,7 @@ Line parseLine(const QString &text)
         QString escaped;
         const qsizetype end = readEscaped(t, 1, &escaped);
         if (end > 0 && t.mid(end).trimmed().startsWith(u']')) {
-            line.name = escaped;
+            line.name = escaped.trimmed();   // names never hold edge blanks
             return line;
         }
         const qsizetype close = t.indexOf(u']');
@@ -175,7 +175,7 @@ Line parseLine(const QString &text)
         const QStringView rest = t.mid(keyEnd).trimmed();
         if (rest.startsWith(u'=')) {
             line.kind = Line::Entry;
-            line.name = escaped;
+            line.name = escaped.trimmed();
             line.rawName = t.left(keyEnd).toString();
             line.value = readValue(rest.mid(1));
             return line;

@@ -123,20 +123,30 @@ QString commentText(const QString &text, const Output &output)
     return out;
 }
 
-bool isNameStart(char32_t c)
+// Name characters as XML 1.0 (fifth edition) allows them, narrowed to
+// letters, digits and marks, which parsers that follow the older, stricter
+// rules also take (a symbol such as U+1F404 is a name character only in the
+// newer ones).
+bool inNameStartRanges(char32_t c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':'
-           || (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF)
-           || (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || c == 0x200C || c == 0x200D
-           || (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF)
-           || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF)
-           || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+        || (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF)
+        || (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || c == 0x200C || c == 0x200D
+        || (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF)
+        || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF)
+        || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool isNameStart(char32_t c)
+{
+    return inNameStartRanges(c) && (c == '_' || c == ':' || QChar::isLetter(c));
 }
 
 bool isNameChar(char32_t c)
 {
-    return isNameStart(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7
-           || (c >= 0x300 && c <= 0x36F) || c == 0x203F || c == 0x2040;
+    if (isNameStart(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7)
+        return true;
+    return (inNameStartRanges(c) || (c >= 0x300 && c <= 0x36F)) && (QChar::isDigit(c) || QChar::isMark(c));
 }
 
 // An XML name whose every character the code page holds (a name cannot use

@@ -46,8 +46,9 @@ public:
     bool setEncoding(const QString &encoding);
 
     // Names of the root, elements and attributes are made valid (validName());
-    // a name that still is not an XML name (empty, a control character, a
-    // leading '-' ...) is refused: false, errorMessage() says why, and nothing
+    // a name that still is not an XML name of letters, digits, marks, '_',
+    // '-', '.' and '·' (empty, a control or symbol character, a leading '-'
+    // or digit mark ...) is refused: false, errorMessage() says why, and nothing
     // is added.
     bool setRoot(const QString &name);
 
