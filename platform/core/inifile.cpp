@@ -35,8 +35,9 @@ bool sameName(const QString &a, const QString &b)
 
 // A name or value that an INI line cannot hold as it is (a line break or any
 // other control character, a character the file's code page lacks, a text
-// that the reader would take for something else) is written escaped:
-// \"...\" with \\, \", \r, \n, \t and \uXXXX (one per UTF-16 unit) inside.
+// that the reader would take for something else) is written escaped: a
+// backslash and a quote, the text with \\, \", \r, \n, \t and \uXXXX (one per
+// UTF-16 unit) inside, and a closing quote (Name1=\"Krave\r\nmuzne").
 // Other programs' files hardly ever hold a value that begins with a backslash
 // and a quote and ends in a quote; one that is not a valid escape is read as
 // Windows reads it.

@@ -40,12 +40,18 @@ struct DelimitedReader::Private
         bytes->clear();
         if (!device || device->atEnd())
             return false;
-        ++lineNumber;
         char block[64 * 1024];
+        bool any = false;
         for (;;) {
             const qint64 n = device->readLine(block, sizeof block);
-            if (n <= 0)
+            if (n <= 0) {
+                if (!any)
+                    return false;   // nothing more to read now
                 break;
+            }
+            if (!any)
+                ++lineNumber;
+            any = true;
             const bool ended = block[n - 1] == '\n';
             if (!*tooLong) {
                 bytes->append(block, n);
