@@ -8,19 +8,26 @@
 #include <QtCore/QFile>
 #include <QtCore/QtEndian>
 
+#include <cmath>
 #include <cstring>
 
 namespace krave {
 
-qint32 oldDateToDay(const char *bytes)
+qint32 oldDateToDay(const char *bytes, bool *ok)
 {
     const int day = quint8(bytes[0]);
     const int month = quint8(bytes[1]);
     const int year = qFromLittleEndian<quint16>(bytes + 2);
+    if (ok)
+        *ok = true;
     if (day == 0 && month == 0 && year == 0)
         return 0;
+    // Day numbers start in the last days of 1800; years go to 9999.
     const QDate date(year, month, day);
-    return date.isValid() ? core::dayNumber(date) : 0;
+    const qint32 number = date.isValid() && year <= 9999 ? core::dayNumber(date) : 0;
+    if (number <= 0 && ok)
+        *ok = false;
+    return number > 0 ? number : 0;
 }
 
 QByteArray oldDateBytes(qint32 day)
@@ -37,8 +44,21 @@ QByteArray oldDateBytes(qint32 day)
 
 QVariantList decodeOldRecord(const OldFileLayout &layout, const QByteArray &record, const QStringList &memos)
 {
+    return decodeOldRecord(layout, record, memos, nullptr);
+}
+
+QVariantList decodeOldRecord(const OldFileLayout &layout, const QByteArray &record, const QStringList &memos,
+                             QString *refusal)
+{
+    const auto refuse = [&](const QString &reason) {
+        if (refusal)
+            *refusal = reason;
+        return QVariantList();
+    };
+    if (refusal)
+        refusal->clear();
     if (record.size() < layout.recordSize)
-        return {};
+        return refuse(QStringLiteral("The record has %1 bytes instead of %2.").arg(record.size()).arg(layout.recordSize));
     QVariantList out;
     out.reserve(layout.fieldCount);
     const char *p = record.constData();
@@ -54,10 +74,23 @@ QVariantList decodeOldRecord(const OldFileLayout &layout, const QByteArray &reco
         case OldType::Real: {
             double v;
             std::memcpy(&v, p, sizeof v);   // IEEE double, little-endian as the x86 wrote it
-            out << qFromLittleEndian(v);
+            v = qFromLittleEndian(v);
+            if (!std::isfinite(v))
+                return refuse(QStringLiteral("%1: the bytes are not a number.").arg(QLatin1String(f.name)));
+            out << v;
             break;
         }
-        case OldType::Date: out << oldDateToDay(p); break;
+        case OldType::Date: {
+            bool ok = true;
+            out << oldDateToDay(p, &ok);
+            if (!ok)
+                return refuse(QStringLiteral("%1: %2.%3.%4 is not a date.")
+                                  .arg(QLatin1String(f.name))
+                                  .arg(int(quint8(p[0])), 2, 10, QLatin1Char('0'))
+                                  .arg(int(quint8(p[1])), 2, 10, QLatin1Char('0'))
+                                  .arg(qFromLittleEndian<quint16>(p + 2)));
+            break;
+        }
         case OldType::String:
             out << core::rightTrimmed(core::decodeText(QByteArray(p, f.size), core::CodePage::Cp1250));
             break;

@@ -42,17 +42,23 @@ QList<const OldFileLayout *> oldFileLayouts();
 // The layout of a short file name (case ignored), or nullptr.
 const OldFileLayout *oldFileLayout(const QString &file);
 
-// The day number of a packed DATE (0 for an empty or impossible date).
-qint32 oldDateToDay(const char *bytes);
+// The day number of a packed DATE: 0 for an empty date, and 0 with *ok
+// cleared for one that is no date (31.02, month 13, a year past 9999 or
+// before the first day number).
+qint32 oldDateToDay(const char *bytes, bool *ok = nullptr);
 // Encodes a day number as a packed DATE (for tests and fixtures).
 QByteArray oldDateBytes(qint32 day);
 
 // The values of one record, one per field of the layout: integers and reals as
 // numbers, DATE fields as day numbers, texts decoded from code page 1250 with
 // trailing blanks removed (CSTRING up to its zero byte), memos from `memos`
-// in the order of the layout's memo fields. A record shorter than the layout
-// gives an empty list.
+// in the order of the layout's memo fields. A record that cannot be taken
+// over gives an empty list: one shorter than the layout, one with a DATE that
+// is no date (31.02, month 13) or a REAL that is no number; `refusal` then
+// says why ("DATUM_T: 31.02.2019 is not a date.").
 QVariantList decodeOldRecord(const OldFileLayout &layout, const QByteArray &record, const QStringList &memos = {});
+QVariantList decodeOldRecord(const OldFileLayout &layout, const QByteArray &record, const QStringList &memos,
+                             QString *refusal);
 
 // Builds a record from values in the layout's order (the inverse of decoding;
 // for tests and fixtures). Memo values are left out of the bytes.

@@ -23,7 +23,8 @@ struct Line
     enum Kind { Other, Section, Entry };
     Kind kind = Other;
     QString text;     // the line as it stands in the file
-    QString name;     // section name or key, trimmed
+    QString name;     // section name or key as a program reads it
+    QString rawName;  // for an entry: the key as it is spelled in the file
     QString value;    // for an entry: the value as a program reads it
 };
 
@@ -32,11 +33,119 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// A name or value that an INI line cannot hold as it is (a line break or any
+// other control character, a character the file's code page lacks, a text
+// that the reader would take for something else) is written escaped: a
+// backslash and a quote, the text with \\, \", \r, \n, \t and \uXXXX (one per
+// UTF-16 unit) inside, and a closing quote (Name1=\"Krave\r\nmuzne").
+// Other programs' files hardly ever hold a value that begins with a backslash
+// and a quote and ends in a quote; one that is not a valid escape is read as
+// Windows reads it.
+constexpr QStringView kEscapeStart = u"\\\"";
+
+bool isControl(char16_t c)
+{
+    return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);
+}
+
+QString escapedText(QStringView text, CodePage codePage, bool unicodeFile)
+{
+    QString out = kEscapeStart.toString();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        switch (c.unicode()) {
+        case u'\\': out += u"\\\\"; continue;
+        case u'"': out += u"\\\""; continue;
+        case u'\r': out += u"\\r"; continue;
+        case u'\n': out += u"\\n"; continue;
+        case u'\t': out += u"\\t"; continue;
+        default: break;
+        }
+        bool plain = !isControl(c.unicode()) && !c.isSurrogate();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            // A character outside the Basic Multilingual Plane: both halves
+            // plain in a Unicode file, both escaped otherwise.
+            if (unicodeFile) {
+                out += c;
+                out += text[++i];
+                continue;
+            }
+        }
+        if (plain && !unicodeFile)
+            plain = canEncode(QString(c), codePage);
+        if (plain)
+            out += c;
+        else
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    out += u'"';
+    return out;
+}
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+// Reads an escaped text starting at `from` (at its opening \"); returns the
+// index one past its closing quote, or -1 when the text there is not one.
+qsizetype readEscaped(QStringView text, qsizetype from, QString *out)
+{
+    if (!text.mid(from).startsWith(kEscapeStart))
+        return -1;
+    out->clear();
+    for (qsizetype i = from + kEscapeStart.size(); i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'"')
+            return i + 1;
+        if (c != u'\\') {
+            out->append(c);
+            continue;
+        }
+        if (++i >= text.size())
+            return -1;
+        switch (text[i].unicode()) {
+        case u'\\': out->append(u'\\'); break;
+        case u'"': out->append(u'"'); break;
+        case u'r': out->append(u'\r'); break;
+        case u'n': out->append(u'\n'); break;
+        case u't': out->append(u'\t'); break;
+        case u'u': {
+            char16_t unit = 0;
+            for (int k = 1; k <= 4; ++k) {
+                const qsizetype at = i + k;
+                const int digit = at < text.size() ? hexDigit(text[at]) : -1;
+                if (digit < 0)
+                    return -1;
+                unit = char16_t(unit * 16 + digit);
+            }
+            out->append(QChar(unit));
+            i += 4;
+            break;
+        }
+        default:
+            return -1;
+        }
+    }
+    return -1;
+}
+
 // What GetPrivateProfileString-style readers return: the text after '=',
-// blanks removed on both sides, one pair of enclosing quotes removed.
+// blanks removed on both sides, one pair of enclosing quotes removed; an
+// escaped value is read back as it was set.
 QString readValue(QStringView raw)
 {
     QStringView v = raw.trimmed();
+    QString escaped;
+    if (readEscaped(v, 0, &escaped) == v.size())
+        return escaped;
     if (v.size() >= 2 && ((v.front() == u'"' && v.back() == u'"') || (v.front() == u'\'' && v.back() == u'\'')))
         v = v.mid(1, v.size() - 2);
     return v.toString();
@@ -50,16 +159,35 @@ Line parseLine(const QString &text)
     if (t.isEmpty() || t.front() == u';')
         return line;
     if (t.front() == u'[') {
-        const qsizetype close = t.indexOf(u']');
         line.kind = Line::Section;
+        QString escaped;
+        const qsizetype end = readEscaped(t, 1, &escaped);
+        if (end > 0 && t.mid(end).trimmed().startsWith(u']')) {
+            line.name = escaped.trimmed();   // names never hold edge blanks
+            return line;
+        }
+        const qsizetype close = t.indexOf(u']');
         line.name = (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed().toString();
         return line;
+    }
+    QString escaped;
+    const qsizetype keyEnd = readEscaped(t, 0, &escaped);
+    if (keyEnd > 0) {
+        const QStringView rest = t.mid(keyEnd).trimmed();
+        if (rest.startsWith(u'=')) {
+            line.kind = Line::Entry;
+            line.name = escaped.trimmed();
+            line.rawName = t.left(keyEnd).toString();
+            line.value = readValue(rest.mid(1));
+            return line;
+        }
     }
     const qsizetype eq = t.indexOf(u'=');
     if (eq <= 0)
         return line;
     line.kind = Line::Entry;
     line.name = t.left(eq).trimmed().toString();
+    line.rawName = line.name;
     line.value = readValue(t.mid(eq + 1));
     return line;
 }
@@ -73,12 +201,64 @@ struct IniFile::Private
     Bom bom = Bom::None;
     std::vector<Line> lines;
 
+    bool unicodeFile() const { return bom != Bom::None || codePage == CodePage::Utf8; }
+
+    bool plainFits(QStringView text) const
+    {
+        if (text.startsWith(kEscapeStart))
+            return false;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (isControl(c.unicode()))
+                return false;
+            if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                ++i;
+                continue;
+            }
+            if (c.isSurrogate())
+                return false;
+        }
+        return unicodeFile() || canEncode(text.toString(), codePage);
+    }
+
+    QString escaped(QStringView text) const { return escapedText(text, codePage, unicodeFile()); }
+
+    // A value as it is written after '=': as it is when it reads back the
+    // same, in quotes when only its edge blanks or its own enclosing quotes
+    // would be lost (as Windows reads them too), escaped otherwise.
+    QString writtenValue(const QString &value) const
+    {
+        if (!plainFits(value))
+            return escaped(value);
+        if (readValue(value) != value)
+            return u'"' + value + u'"';
+        return value;
+    }
+
+    // A key (already trimmed) that a reader would take for a comment, a
+    // section or a shorter key is escaped.
+    QString writtenKey(const QString &key) const
+    {
+        if (!plainFits(key) || key.isEmpty() || key.contains(u'=') || key.startsWith(u'[')
+            || key.startsWith(u';'))
+            return escaped(key);
+        return key;
+    }
+
+    QString writtenSection(const QString &section) const
+    {
+        if (!plainFits(section) || section.contains(u']'))
+            return u'[' + escaped(section) + u']';
+        return u'[' + section + u']';
+    }
+
     // Index of the header of `section`, -1 when missing. Keys before the
     // first header belong to no section and are never found.
     qsizetype findSection(const QString &section) const
     {
+        const QString name = section.trimmed();
         for (size_t i = 0; i < lines.size(); ++i) {
-            if (lines[i].kind == Line::Section && sameName(lines[i].name, section))
+            if (lines[i].kind == Line::Section && sameName(lines[i].name, name))
                 return qsizetype(i);
         }
         return -1;
@@ -98,9 +278,10 @@ struct IniFile::Private
         const qsizetype header = findSection(section);
         if (header < 0)
             return -1;
+        const QString name = key.trimmed();
         const qsizetype end = sectionEnd(header);
         for (qsizetype i = header + 1; i < end; ++i) {
-            if (lines[i].kind == Line::Entry && sameName(lines[i].name, key))
+            if (lines[i].kind == Line::Entry && sameName(lines[i].name, name))
                 return i;
         }
         return -1;
@@ -147,6 +328,15 @@ bool IniFile::save() const
     const QFileInfo info(d->path);
     if (!QDir().mkpath(info.absolutePath()))
         return false;
+    // A new file is made readable by its owner alone before anything is
+    // written to it (INI files may name servers and logins); QSaveFile then
+    // gives the file it writes the permissions of the file it replaces.
+    if (!info.exists()) {
+        QFile created(d->path);
+        if (created.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                         QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            created.close();
+    }
     QSaveFile file(d->path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -190,14 +380,14 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
     const qsizetype i = d->findEntry(section, k);
     if (i >= 0) {
         Line &line = d->lines[i];
-        line.text = line.name + u'=' + value;
-        line.value = readValue(value);
+        line.text = line.rawName + u'=' + d->writtenValue(value);
+        line.value = value;
         return;
     }
-    const Line entry = parseLine(k + u'=' + value);
+    const Line entry = parseLine(d->writtenKey(k) + u'=' + d->writtenValue(value));
     qsizetype header = d->findSection(section);
     if (header < 0) {
-        d->lines.push_back(parseLine(u'[' + section.trimmed() + u']'));
+        d->lines.push_back(parseLine(d->writtenSection(section.trimmed())));
         d->lines.push_back(entry);
         return;
     }

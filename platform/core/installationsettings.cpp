@@ -3,7 +3,6 @@
 #include "platform/core/dataroot.h"
 #include "platform/core/inifile.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
@@ -36,16 +35,6 @@ const char *defaultDatabaseOf(InstallationSettings::Database which)
 }
 
 const QString kLocal = QStringLiteral("local");
-
-// Values are written in quotes, which the reader removes, so that blanks and
-// quotes at either end of a password survive; a line break cannot be kept in
-// an INI line and is dropped.
-QString quoted(QString value)
-{
-    value.remove(u'\r');
-    value.remove(u'\n');
-    return u'"' + value + u'"';
-}
 
 } // namespace
 
@@ -83,19 +72,11 @@ bool InstallationSettings::load()
 
 bool InstallationSettings::save() const
 {
-    // The file is made, empty and owner-only, before anything is written to
-    // it; the INI writer then keeps the permissions of the file it replaces,
-    // so no moment exists in which another user could read the credentials.
-    const QFileInfo info(path());
-    if (!info.exists()) {
-        if (!QDir().mkpath(info.absolutePath()))
-            return false;
-        QFile empty(path());
-        if (!empty.open(QIODevice::WriteOnly))
-            return false;
-        empty.close();
-    }
-    if (!QFile::setPermissions(path(), kOwnerOnly))
+    // The INI writer makes a new file owner-only before writing to it and
+    // keeps the permissions of a file it replaces; one that others could
+    // read is closed to them first, so no moment exists in which another
+    // user could read the credentials.
+    if (QFileInfo::exists(path()) && !QFile::setPermissions(path(), kOwnerOnly))
         return false;
     if (!d->ini.save())
         return false;
@@ -110,7 +91,7 @@ QString InstallationSettings::defaultServer() const
 
 void InstallationSettings::setDefaultServer(const QString &server)
 {
-    d->ini.setValue(QStringLiteral("Server"), QStringLiteral("Default"), quoted(server));
+    d->ini.setValue(QStringLiteral("Server"), QStringLiteral("Default"), server);
 }
 
 DatabaseAddress InstallationSettings::database(Database which) const
@@ -131,10 +112,10 @@ DatabaseAddress InstallationSettings::database(Database which) const
 void InstallationSettings::setDatabase(Database which, const DatabaseAddress &address)
 {
     const QString section = QLatin1String(sectionOf(which));
-    d->ini.setValue(section, QStringLiteral("Server"), quoted(address.server));
-    d->ini.setValue(section, QStringLiteral("Database"), quoted(address.database));
-    d->ini.setValue(section, QStringLiteral("Login"), quoted(address.login));
-    d->ini.setValue(section, QStringLiteral("Password"), quoted(address.password));
+    d->ini.setValue(section, QStringLiteral("Server"), address.server);
+    d->ini.setValue(section, QStringLiteral("Database"), address.database);
+    d->ini.setValue(section, QStringLiteral("Login"), address.login);
+    d->ini.setValue(section, QStringLiteral("Password"), address.password);
 }
 
 QString InstallationSettings::updaterCommand(const QString &program) const
@@ -149,7 +130,7 @@ QString InstallationSettings::updaterCommand(const QString &program) const
 
 void InstallationSettings::setUpdaterCommand(const QString &command, const QString &program)
 {
-    d->ini.setValue(QStringLiteral("Updater"), program.isEmpty() ? QStringLiteral("Command") : program, quoted(command));
+    d->ini.setValue(QStringLiteral("Updater"), program.isEmpty() ? QStringLiteral("Command") : program, command);
 }
 
 QString InstallationSettings::dataRoot() const
@@ -159,7 +140,7 @@ QString InstallationSettings::dataRoot() const
 
 void InstallationSettings::setDataRoot(const QString &root)
 {
-    d->ini.setValue(QStringLiteral("Data"), QStringLiteral("Root"), quoted(root));
+    d->ini.setValue(QStringLiteral("Data"), QStringLiteral("Root"), root);
 }
 
 } // namespace core

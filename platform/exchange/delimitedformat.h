@@ -26,7 +26,9 @@ struct DelimitedFormat
     // quotes. Values themselves are never quoted, so a value holding the
     // separator shifts the columns of its line.
     bool commaDriverQuoting = false;
-    // A line read with more characters than this is refused; 0 sets no limit.
+    // A line read with more characters than this is refused; 0 leaves the
+    // reader's own limit of 1,048,576 characters. A longer line is refused
+    // while it is read, without being held in memory.
     int maxLineLength = 0;
 
     static DelimitedFormat tabSeparated(core::CodePage codePage = core::CodePage::Cp1250)

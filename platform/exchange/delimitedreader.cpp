@@ -3,7 +3,18 @@
 #include <QtCore/QFile>
 #include <QtCore/QStringConverter>
 
+#include <algorithm>
+
 namespace exchange {
+
+namespace {
+
+// The longest line read when the format sets no limit of its own.
+constexpr int kLongestLine = 1 << 20;
+// What is kept of a line refused for its length.
+constexpr qsizetype kKeptBytes = 1024;
+
+} // namespace
 
 struct DelimitedReader::Private
 {
@@ -19,18 +30,61 @@ struct DelimitedReader::Private
     QList<RefusedLine> refused;
     QString error;
 
-    // Next physical line without its CR LF (or LF); false at the end.
-    bool nextBytes(QByteArray *bytes)
+    // Next physical line without its CR LF (or LF); false at the end. A line
+    // of more than `limit` bytes is kept no further than its first
+    // kKeptBytes: the rest is passed over block by block and *tooLong set,
+    // so that a file of any size is read in bounded memory.
+    bool nextBytes(QByteArray *bytes, qint64 limit, bool *tooLong)
     {
+        *tooLong = false;
+        bytes->clear();
         if (!device || device->atEnd())
             return false;
-        *bytes = device->readLine();
-        ++lineNumber;
+        char block[64 * 1024];
+        bool any = false;
+        for (;;) {
+            const qint64 n = device->readLine(block, sizeof block);
+            if (n <= 0) {
+                if (!any)
+                    return false;   // nothing more to read now
+                break;
+            }
+            if (!any)
+                ++lineNumber;
+            any = true;
+            const bool ended = block[n - 1] == '\n';
+            if (!*tooLong) {
+                bytes->append(block, n);
+                if (bytes->size() - (ended ? 1 : 0) > limit) {
+                    *tooLong = true;
+                    bytes->truncate(kKeptBytes);
+                }
+            }
+            if (ended || device->atEnd())
+                break;
+        }
+        if (*tooLong)
+            return true;
         if (bytes->endsWith('\n'))
             bytes->chop(1);
         if (bytes->endsWith('\r'))
             bytes->chop(1);
         return true;
+    }
+
+    // The most characters a line may hold, and the most bytes they can take.
+    int longestLine() const
+    {
+        return format.maxLineLength > 0 ? format.maxLineLength : kLongestLine;
+    }
+    qint64 byteLimit() const
+    {
+        // A character is up to three bytes of UTF-8 (four for two UTF-16
+        // units); the comma driver's quotes may double every character.
+        qint64 limit = qint64(longestLine()) * (format.codePage == core::CodePage::Utf8 ? 3 : 1);
+        if (format.commaDriverQuoting)
+            limit = 2 * limit + 2;
+        return limit + 1;   // the CR of CR LF
     }
 
     void refuse(const QByteArray &bytes, const QString &reason)
@@ -86,27 +140,67 @@ void DelimitedReader::setDevice(QIODevice *device)
     d->error.clear();
 }
 
-// The text of a line read in the file's code page; *ok is cleared when the
-// bytes are not text there: a broken UTF-8 sequence, or a byte that the
-// single-byte code page leaves unassigned (it reads as the C1 control of the
-// same number, which no assigned byte gives).
-static QString decodeLine(const QByteArray &bytes, core::CodePage codePage, bool *ok)
+// True when `bytes` are UTF-8 text with at least one character outside
+// ASCII: such a line in a file read as 1250 or 1251 is a UTF-8 file read in
+// the wrong code page. Text really written in those code pages is hardly ever
+// valid UTF-8 as well: its upper-case letters are UTF-8 lead bytes that its
+// next letter would have to continue, its lower-case ones need two or three.
+static bool isUtf8Text(const QByteArray &bytes)
 {
+    const bool beyondAscii = std::any_of(bytes.cbegin(), bytes.cend(), [](char b) { return quint8(b) >= 0x80; });
+    if (!beyondAscii)
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    Q_UNUSED(text);
+    return !decoder.hasError();
+}
+
+// The text of a line read in the file's code page, or the reason it is not
+// text: a broken UTF-8 sequence, a byte that the single-byte code page leaves
+// unassigned (it reads as the C1 control of the same number, which no
+// assigned byte gives), UTF-8 in a file read in a code page, or a control
+// character (tabs aside) such as NUL, which no field of ours holds.
+static QString decodeLine(const QByteArray &bytes, core::CodePage codePage, QString *reason)
+{
+    QString text;
     if (codePage == core::CodePage::Utf8) {
         QStringDecoder decoder(QStringDecoder::Utf8);
-        QString text = decoder.decode(bytes);
-        *ok = !decoder.hasError();
-        return text;
-    }
-    QString text = core::decodeText(bytes, codePage);
-    *ok = true;
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80 && c.unicode() <= 0x9f) {
-            *ok = false;
-            break;
+        text = decoder.decode(bytes);
+        if (decoder.hasError()) {
+            *reason = QStringLiteral("The line holds bytes that are not text in %1.").arg(core::codePageName(codePage));
+            return text;
+        }
+    } else {
+        text = core::decodeText(bytes, codePage);
+        for (const QChar c : text) {
+            if (c.unicode() >= 0x80 && c.unicode() <= 0x9f) {
+                *reason = QStringLiteral("The line holds bytes that are not text in %1.").arg(core::codePageName(codePage));
+                return text;
+            }
+        }
+        if (isUtf8Text(bytes)) {
+            *reason = QStringLiteral("The line is UTF-8 text, not %1.").arg(core::codePageName(codePage));
+            return text;
         }
     }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if ((c < 0x20 && c != u'\t') || (c >= 0x7f && c <= 0x9f)) {
+            *reason = QStringLiteral("The line holds the control character 0x%1 at position %2.")
+                          .arg(uint(c), 2, 16, QLatin1Char('0'))
+                          .arg(i + 1);
+            return text;
+        }
+    }
+    reason->clear();
     return text;
+}
+
+// An old DOS end-of-file mark (Ctrl+Z) on a line of its own is no line.
+static bool isEndOfFileMark(const QByteArray &bytes)
+{
+    return !bytes.isEmpty() && std::all_of(bytes.cbegin(), bytes.cend(), [](char b) { return b == '\x1a'; });
 }
 
 // The comma-separated driver reads a one-column record: a quoted record is
@@ -177,12 +271,21 @@ bool DelimitedReader::readHeader()
     if (!d->format.headerLine)
         return true;
     QByteArray bytes;
-    if (!d->nextBytes(&bytes))
+    bool tooLong = false;
+    if (!d->nextBytes(&bytes, d->byteLimit(), &tooLong))
         return false;
+    if (tooLong) {
+        d->refuse(bytes, QStringLiteral("The line is longer than %1 characters.").arg(d->longestLine()));
+        return true;
+    }
     if (d->format.codePage == core::CodePage::Utf8 && bytes.startsWith("\xef\xbb\xbf"))
         bytes.remove(0, 3);
-    bool ok = true;
-    QString text = decodeLine(bytes, d->format.codePage, &ok);
+    QString reason;
+    QString text = decodeLine(bytes, d->format.codePage, &reason);
+    if (!reason.isEmpty()) {
+        d->refuse(bytes, reason);
+        return true;
+    }
     if (d->format.commaDriverQuoting)
         text = driverField(text);
     d->header = splitFields(text, d->format);
@@ -202,25 +305,29 @@ bool DelimitedReader::readLine(DelimitedLine *line)
     if (!d->headerDone && !readHeader())
         return false;
     QByteArray bytes;
-    while (d->nextBytes(&bytes)) {
+    bool tooLong = false;
+    const QString tooLongReason = QStringLiteral("The line is longer than %1 characters.").arg(d->longestLine());
+    while (d->nextBytes(&bytes, d->byteLimit(), &tooLong)) {
+        if (tooLong) {
+            d->refuse(bytes, tooLongReason);
+            continue;
+        }
         // A byte-order mark that some editors put before UTF-8 text.
         if (d->lineNumber == 1 && d->format.codePage == core::CodePage::Utf8
             && bytes.startsWith("\xef\xbb\xbf"))
             bytes.remove(0, 3);
-        if (bytes.isEmpty())
+        if (bytes.isEmpty() || isEndOfFileMark(bytes))
             continue;
-        bool ok = true;
-        QString text = decodeLine(bytes, d->format.codePage, &ok);
-        if (!ok) {
-            d->refuse(bytes, QStringLiteral("The line holds bytes that are not text in %1.")
-                                 .arg(core::codePageName(d->format.codePage)));
+        QString reason;
+        QString text = decodeLine(bytes, d->format.codePage, &reason);
+        if (!reason.isEmpty()) {
+            d->refuse(bytes, reason);
             continue;
         }
         if (d->format.commaDriverQuoting)
             text = driverField(text);
-        if (d->format.maxLineLength > 0 && text.size() > d->format.maxLineLength) {
-            d->refuse(bytes, QStringLiteral("The line is longer than %1 characters.")
-                                 .arg(d->format.maxLineLength));
+        if (text.size() > d->longestLine()) {
+            d->refuse(bytes, tooLongReason);
             continue;
         }
         DelimitedLine candidate{d->lineNumber, text, splitFields(text, d->format)};

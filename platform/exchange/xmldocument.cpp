@@ -26,21 +26,142 @@ QString trimmedRight(const QString &text)
     return text.left(end);
 }
 
-QString escaped(const QString &text)
+// A character that XML 1.0 cannot hold at all, not even as a reference: the
+// controls below a blank other than tab, line feed and carriage return,
+// U+FFFE, U+FFFF and half of a surrogate pair.
+bool forbiddenInXml(char32_t c)
+{
+    return (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || c == 0xFFFE || c == 0xFFFF
+           || (c >= 0xD800 && c <= 0xDFFF);
+}
+
+// The code point at `i` (a surrogate pair read as one), advancing `i` past it.
+char32_t nextCodePoint(QStringView text, qsizetype &i)
+{
+    const QChar c = text[i++];
+    if (c.isHighSurrogate() && i < text.size() && text[i].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text[i++]);
+    return c.unicode();
+}
+
+// How the text goes out: in the declared code page, or, when the declaration
+// names no encoding, in ASCII with every other character as a reference
+// (a parser would take the undeclared bytes for UTF-8).
+struct Output
+{
+    core::CodePage codePage = core::CodePage::Cp1250;
+    bool asciiOnly = false;
+};
+
+bool encodable(char32_t c, const Output &output)
+{
+    if (output.asciiOnly)
+        return c < 0x7F;
+    if (output.codePage == core::CodePage::Utf8)
+        return true;
+    // C1 controls go out as references: a decoder of the code page may not
+    // know the unassigned bytes that carry them.
+    if (c >= 0x7F && c <= 0x9F)
+        return false;
+    return c < 0x80 || (c < 0x10000 && core::canEncode(QString(QChar(char16_t(c))), output.codePage));
+}
+
+QString codePointText(char32_t c)
+{
+    return QString::fromUcs4(&c, 1);
+}
+
+// Element text and attribute values: the five markup characters as entities,
+// characters the code page lacks as numeric references, characters XML
+// cannot hold as '?' (as the code pages do). In attributes tab and line
+// breaks are references too, since a parser would read them as blanks; in
+// text a carriage return is, since a parser would drop it.
+QString escaped(const QString &text, const Output &output, bool attribute)
 {
     QString out;
     out.reserve(text.size());
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case '&': out += QStringLiteral("&amp;"); break;
-        case '<': out += QStringLiteral("&lt;"); break;
-        case '>': out += QStringLiteral("&gt;"); break;
-        case '\'': out += QStringLiteral("&apos;"); break;
-        case '"': out += QStringLiteral("&quot;"); break;
-        default: out += c;
+    for (qsizetype i = 0; i < text.size();) {
+        const char32_t c = nextCodePoint(text, i);
+        switch (c) {
+        case '&': out += QStringLiteral("&amp;"); continue;
+        case '<': out += QStringLiteral("&lt;"); continue;
+        case '>': out += QStringLiteral("&gt;"); continue;
+        case '\'': out += QStringLiteral("&apos;"); continue;
+        case '"': out += QStringLiteral("&quot;"); continue;
+        default: break;
         }
+        if (forbiddenInXml(c))
+            out += u'?';
+        else if (c == '\r' || (attribute && (c == '\t' || c == '\n')) || !encodable(c, output))
+            out += QStringLiteral("&#%1;").arg(uint(c));
+        else
+            out += codePointText(c);
     }
     return out;
+}
+
+// A comment's text: on one line, never holding "--" (which would end it),
+// characters XML cannot hold as '?'. References are not read inside a
+// comment, but one is still the best a reader of the file can get for a
+// character that the code page lacks.
+QString commentText(const QString &text, const Output &output)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size();) {
+        char32_t c = nextCodePoint(text, i);
+        if (c == '\r' || c == '\n' || c == '\t')
+            c = ' ';
+        if (c == '-' && out.endsWith(u'-'))
+            out += u' ';
+        if (forbiddenInXml(c))
+            out += u'?';
+        else if (!encodable(c, output))
+            out += QStringLiteral("&#%1;").arg(uint(c));
+        else
+            out += codePointText(c);
+    }
+    return out;
+}
+
+// Name characters as XML 1.0 (fifth edition) allows them, narrowed to
+// letters, digits and marks, which parsers that follow the older, stricter
+// rules also take (a symbol such as U+1F404 is a name character only in the
+// newer ones).
+bool inNameStartRanges(char32_t c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':'
+        || (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF)
+        || (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || c == 0x200C || c == 0x200D
+        || (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF)
+        || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF)
+        || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool isNameStart(char32_t c)
+{
+    return inNameStartRanges(c) && (c == '_' || c == ':' || QChar::isLetter(c));
+}
+
+bool isNameChar(char32_t c)
+{
+    if (isNameStart(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7)
+        return true;
+    return (inNameStartRanges(c) || (c >= 0x300 && c <= 0x36F)) && (QChar::isDigit(c) || QChar::isMark(c));
+}
+
+// An XML name whose every character the code page holds (a name cannot use
+// references).
+bool isWritableName(const QString &name, const Output &output)
+{
+    if (name.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < name.size();) {
+        const bool first = i == 0;
+        const char32_t c = nextCodePoint(name, i);
+        if (!(first ? isNameStart(c) : isNameChar(c)) || !encodable(c, output))
+            return false;
+    }
+    return true;
 }
 
 // The most recently added element named `name`: the top-level items from the
@@ -60,16 +181,16 @@ Element *findLatest(QList<Element> &items, const QString &name)
     return nullptr;
 }
 
-void writeElement(const Element &e, int level, QString &out)
+void writeElement(const Element &e, int level, const Output &output, QString &out)
 {
     const QString indent(level, u' ');
     if (e.comment) {
-        out += QStringLiteral("<!-- ") + trimmedRight(e.name) + QStringLiteral(" -->\r\n");
+        out += QStringLiteral("<!-- ") + commentText(trimmedRight(e.name), output) + QStringLiteral(" -->\r\n");
         return;
     }
     QString start = indent + u'<' + e.name;
     for (const auto &[name, value] : e.attributes)
-        start += u' ' + name + QStringLiteral("=\"") + trimmedRight(value) + u'"';
+        start += u' ' + name + QStringLiteral("=\"") + escaped(trimmedRight(value), output, true) + u'"';
     const QString value = trimmedRight(e.value);
     if (value.isEmpty() && e.children.isEmpty()) {
         out += start + QStringLiteral("/>\r\n");
@@ -77,10 +198,30 @@ void writeElement(const Element &e, int level, QString &out)
     }
     out += start + QStringLiteral(">\r\n");
     if (!value.isEmpty())
-        out += escaped(value) + QStringLiteral("\r\n");
+        out += escaped(value, output, false) + QStringLiteral("\r\n");
     for (const Element &child : e.children)
-        writeElement(child, level + 1, out);
+        writeElement(child, level + 1, output, out);
     out += indent + QStringLiteral("</") + e.name + QStringLiteral(">\r\n");
+}
+
+// The first element or attribute name below `items` that the code page
+// cannot hold, or an empty text.
+QString unwritableName(const QList<Element> &items, const Output &output)
+{
+    for (const Element &e : items) {
+        if (e.comment)
+            continue;
+        if (!isWritableName(e.name, output))
+            return e.name;
+        for (const auto &attribute : e.attributes) {
+            if (!isWritableName(attribute.first, output))
+                return attribute.first;
+        }
+        const QString inner = unwritableName(e.children, output);
+        if (!inner.isEmpty())
+            return inner;
+    }
+    return QString();
 }
 
 } // namespace
@@ -91,6 +232,7 @@ struct XmlDocument::Private
     bool created = false;
     QString version = QStringLiteral("1.0");
     QString encoding;
+    Output output{core::CodePage::Cp1250, true};
     QString root;
     QList<Element> items;
     QString error;
@@ -100,6 +242,29 @@ struct XmlDocument::Private
         error = QStringLiteral("ERROR:(%1) %2\n%3 %4")
                     .arg(int(file.error()))
                     .arg(file.errorString(), what, path);
+    }
+
+    // Takes `name` made valid, or refuses it (false, with the reason).
+    bool acceptName(const QString &given, const char *what, QString *name)
+    {
+        *name = validName(given);
+        if (isWritableName(*name, Output{core::CodePage::Utf8, false}))
+            return true;
+        error = QStringLiteral("\"%1\" is not a valid XML %2 name.").arg(given, QLatin1String(what));
+        return false;
+    }
+
+    // Why the document cannot be written as it stands, or an empty text.
+    QString unwritable() const
+    {
+        if (root.isEmpty())
+            return QStringLiteral("The XML document has no root element.");
+        const QString name = isWritableName(root, output) ? unwritableName(items, output) : root;
+        if (!name.isEmpty())
+            return QStringLiteral("The XML name \"%1\" cannot be written in %2.")
+                .arg(name, output.asciiOnly ? QStringLiteral("a file without an encoding")
+                                            : core::codePageName(output.codePage));
+        return QString();
     }
 };
 
@@ -126,14 +291,25 @@ void XmlDocument::setVersion(const QString &version)
     d->version = version;
 }
 
-void XmlDocument::setEncoding(const QString &encoding)
+bool XmlDocument::setEncoding(const QString &encoding)
 {
-    d->encoding = encoding;
+    core::CodePage codePage = core::CodePage::Cp1250;
+    if (!core::codePageFromName(encoding, &codePage)) {
+        d->error = QStringLiteral("\"%1\" is not an encoding XML files are written in.").arg(encoding);
+        return false;
+    }
+    d->output = Output{codePage, false};
+    d->encoding = core::codePageName(codePage);
+    return true;
 }
 
-void XmlDocument::setRoot(const QString &name)
+bool XmlDocument::setRoot(const QString &name)
 {
-    d->root = validName(name);
+    QString valid;
+    if (!d->acceptName(name, "element", &valid))
+        return false;
+    d->root = valid;
+    return true;
 }
 
 void XmlDocument::addComment(const QString &text)
@@ -144,21 +320,24 @@ void XmlDocument::addComment(const QString &text)
     d->items.append(e);
 }
 
-void XmlDocument::addRecord(const QString &name, const QString &value)
+bool XmlDocument::addRecord(const QString &name, const QString &value)
 {
     Element e;
-    e.name = validName(name);
+    if (!d->acceptName(name, "element", &e.name))
+        return false;
     e.value = value;
     d->items.append(e);
+    return true;
 }
 
 bool XmlDocument::addField(const QString &parent, const QString &name, const QString &value)
 {
+    Element e;
+    if (!d->acceptName(name, "element", &e.name))
+        return false;
     Element *p = findLatest(d->items, validName(parent));
     if (!p)
         return false;
-    Element e;
-    e.name = validName(name);
     e.value = value;
     p->children.append(e);
     return true;
@@ -166,10 +345,20 @@ bool XmlDocument::addField(const QString &parent, const QString &name, const QSt
 
 bool XmlDocument::addAttribute(const QString &element, const QString &name, const QString &value)
 {
+    QString valid;
+    if (!d->acceptName(name, "attribute", &valid))
+        return false;
     Element *p = findLatest(d->items, validName(element));
     if (!p)
         return false;
-    p->attributes.append({validName(name), value});
+    // An element holds each attribute once: a name given again takes the new value.
+    for (auto &attribute : p->attributes) {
+        if (attribute.first == valid) {
+            attribute.second = value;
+            return true;
+        }
+    }
+    p->attributes.append({valid, value});
     return true;
 }
 
@@ -180,7 +369,7 @@ bool XmlDocument::isEmpty() const
 
 QByteArray XmlDocument::toBytes() const
 {
-    if (d->items.isEmpty())
+    if (d->items.isEmpty() || !d->unwritable().isEmpty())
         return QByteArray();
     QString out = QStringLiteral("<?xml version=\"") + d->version + u'"';
     if (!d->encoding.isEmpty())
@@ -188,21 +377,23 @@ QByteArray XmlDocument::toBytes() const
     out += QStringLiteral(" ?>\r\n");
     out += u'<' + d->root + QStringLiteral(">\r\n");
     for (const Element &item : d->items)
-        writeElement(item, 1, out);
+        writeElement(item, 1, d->output, out);
     out += QStringLiteral("</") + d->root + QStringLiteral(">\r\n");
-
-    core::CodePage codePage = core::CodePage::Cp1250;
-    core::codePageFromName(d->encoding, &codePage);
-    return core::encodeText(out, codePage);
+    return core::encodeText(out, d->output.codePage);
 }
 
 bool XmlDocument::close()
 {
+    const QString unwritable = d->items.isEmpty() ? QString() : d->unwritable();
     const QByteArray bytes = toBytes();
     d->items.clear();
     if (!d->created)
         return false;
     d->created = false;
+    if (!unwritable.isEmpty()) {
+        d->error = unwritable;
+        return false;
+    }
     if (bytes.isEmpty())
         return true;
     QFile file(d->path);

@@ -3,7 +3,9 @@
 // system uses: declaration with " ?>", the root on its own line, comments and
 // elements each on their own line indented one blank per level, an element's
 // text alone on the line after its start tag, empty elements as "<name/>", CR LF
-// line ends, the text in the document's code page (windows-1250 by default).
+// line ends, the text in the document's code page. Every value is escaped, and
+// a character the code page lacks is written as a character reference (&#1046;),
+// so that every file written is well-formed XML.
 //
 // The document is built in memory and written when it is closed:
 //
@@ -36,34 +38,47 @@ public:
     bool open(const QString &path);
 
     // The declaration's version ("1.0") and encoding ("windows-1250",
-    // "windows-1251" or "UTF-8"); without an encoding the declaration names
-    // none and the text is written in code page 1250.
+    // "windows-1251" or "UTF-8", declared under that name also when given as
+    // "cp1250" or "1250"); without an encoding the declaration names none and
+    // every character outside ASCII is written as a reference. False, with
+    // errorMessage(), for an encoding the document cannot write.
     void setVersion(const QString &version);
-    void setEncoding(const QString &encoding);
-    void setRoot(const QString &name);
+    bool setEncoding(const QString &encoding);
 
-    // A comment at the top level, below the root.
+    // Names of the root, elements and attributes are made valid (validName());
+    // a name that still is not an XML name of letters, digits, marks, '_',
+    // '-', '.' and '·' (empty, a control or symbol character, a leading '-'
+    // or digit mark ...) is refused: false, errorMessage() says why, and nothing
+    // is added.
+    bool setRoot(const QString &name);
+
+    // A comment at the top level, below the root, on one line; "--" is
+    // written as "- -", which a comment cannot hold.
     void addComment(const QString &text);
     // A record element at the top level, with an empty value.
-    void addRecord(const QString &name, const QString &value = QString());
+    bool addRecord(const QString &name, const QString &value = QString());
     // A child element of the most recently added element named `parent`
     // (names compared without regard to case). False, and nothing added, when
     // no such element exists.
     bool addField(const QString &parent, const QString &name, const QString &value);
-    // An attribute of the most recently added element named `element`.
+    // An attribute of the most recently added element named `element`; an
+    // attribute named again takes the new value.
     bool addAttribute(const QString &element, const QString &name, const QString &value);
 
     // True when nothing has been added yet.
     bool isEmpty() const;
-    // The file's bytes as close() writes them (empty when nothing was added).
+    // The file's bytes as close() writes them (empty when nothing was added,
+    // or when the document cannot be written: no root, or a name the code
+    // page lacks).
     QByteArray toBytes() const;
     // Writes the file and forgets the document. Nothing is written when no item
     // was added (the file stays empty). False, with errorMessage(), when the
-    // file cannot be opened for writing.
+    // file cannot be opened for writing or the document cannot be written.
     bool close();
 
     // The message for the caption "Target OpenFile":
-    // "ERROR:(<code>) <system text>\nCan't create target file <path>".
+    // "ERROR:(<code>) <system text>\nCan't create target file <path>";
+    // or why a name, an encoding or the document was refused.
     QString errorMessage() const;
     // The caption of the box that shows errorMessage(): "Target OpenFile".
     static QString errorCaption();

@@ -133,3 +133,128 @@ TEST(IniFile, KeepsAByteOrderMark)
     EXPECT_EQ(ini.value("S", "K"), QString::fromUtf8("č"));
     EXPECT_EQ(ini.toBytes(), withBom);
 }
+
+namespace {
+
+QString withChar(const char *before, char16_t c, const char *after)
+{
+    return QString::fromUtf8(before) + QChar(c) + QString::fromUtf8(after);
+}
+
+} // namespace
+
+// Every value comes back as it was set, and no value, key or section name
+// changes the file's structure: a pasted line break once added a section and
+// lost the saved query after it.
+TEST(IniFile, EveryValueRoundTripsThroughTheFile)
+{
+    struct Case { const char *what; QString section; QString key; QString value; };
+    const QList<Case> cases = {
+        {"CR LF", "Upiti", "Name1", "Krave\r\nmuzne"},
+        {"LF alone", "Upiti", "Name1", "a\nb"},
+        {"CR alone", "Upiti", "Name1", "a\rb"},
+        {"a section pasted in", "Upiti", "Name1", "x\r\n[Upiti]\r\nQuery2=lost"},
+        {"edge blanks", "Upiti", "Name1", "  both ends  "},
+        {"enclosing quotes", "Upiti", "Name1", "\"quoted\""},
+        {"enclosing apostrophes", "Upiti", "Name1", "'quoted'"},
+        {"one quote", "Upiti", "Name1", "\""},
+        {"quote and blank", "Upiti", "Name1", "\" "},
+        {"quotes inside", "Upiti", "Name1", "IME = \"Ana\" AND 'x'"},
+        {"= ; [ ] in the value", "Upiti", "Name1", "a=b;c[d]"},
+        {"starts like a comment", "Upiti", "Name1", ";not a comment"},
+        {"starts like a section", "Upiti", "Name1", "[Nije]"},
+        {"Cyrillic outside 1250", "Upiti", "Name1", QString::fromUtf8("Ђурђевић Љиљана")},
+        {"outside the BMP", "Upiti", "Name1", QString::fromUtf8("krava 🐄")},
+        {"lone surrogate", "Upiti", "Name1", withChar("a", 0xD800, "b")},
+        {"tab", "Upiti", "Name1", "a\tb\t"},
+        {"NUL", "Upiti", "Name1", withChar("a", 0, "b")},
+        {"other controls", "Upiti", "Name1", withChar("\x01", 0x7F, "\x1B")},
+        {"C1 control", "Upiti", "Name1", withChar("a", 0x81, "b")},
+        {"backslash path", "Upiti", "Name1", "C:\\Tolvenk\\new\\"},
+        {"looks escaped", "Upiti", "Name1", "\\\"x\\n\""},
+        {"looks half escaped", "Upiti", "Name1", "\\\"x"},
+        {"empty", "Upiti", "Name1", ""},
+        {"key with =", "Upiti", "A=B", "v"},
+        {"key like a section", "Upiti", "[Nije", "v"},
+        {"key like a comment", "Upiti", ";Nije", "v"},
+        {"key with a line break", "Upiti", "Name\r\n[X]", "v"},
+        {"key outside 1250", "Upiti", QString::fromUtf8("Кључ"), "v"},
+        {"key looks escaped", "Upiti", "\\\"k\"", "v"},
+        {"section with ]", "Up]iti", "Name1", "v"},
+        {"section with a line break", "Up\r\niti", "Name1", "v"},
+        {"section outside 1250", QString::fromUtf8("Упити"), "Name1", "v"},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (CodePage codePage : {CodePage::Cp1250, CodePage::Utf8}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.what);
+            const QString path = dir.filePath("q.ini");
+            QFile::remove(path);
+            {
+                IniFile ini(path, codePage);
+                ini.setValue(c.section, c.key, c.value);
+                ini.setValue(c.section, "Query1", "GODINA = 2024");
+                ini.setValue("Zadnja", "Count", 1);
+                ASSERT_TRUE(ini.save());
+            }
+            IniFile again(path, codePage);
+            ASSERT_TRUE(again.load());
+            EXPECT_EQ(again.sections(), QStringList({c.section, "Zadnja"}));
+            EXPECT_EQ(again.keys(c.section), QStringList({c.key, "Query1"}));
+            EXPECT_EQ(again.value(c.section, c.key), c.value);
+            EXPECT_EQ(again.value(c.section, "Query1"), "GODINA = 2024");
+            EXPECT_EQ(again.intValue("Zadnja", "Count"), 1);
+
+            // Changing the value where it stands keeps the structure too.
+            again.setValue(c.section, c.key, c.value + "\r\n2");
+            IniFile third(path, codePage);
+            third.fromBytes(again.toBytes());
+            EXPECT_EQ(third.value(c.section, c.key), c.value + "\r\n2");
+            EXPECT_EQ(third.toBytes().count("\r\n"), 5);
+        }
+    }
+}
+
+// Values that Windows could read are written so that Windows reads them;
+// only what it cannot hold is escaped, and old files read as before.
+TEST(IniFile, EscapesOnlyWhatALineCannotHold)
+{
+    IniFile ini;
+    ini.setValue("S", "Path", "C:\\Tolvenk\\XML");
+    ini.setValue("S", "Ime", QString::fromUtf8("Šapić"));
+    ini.setValue("S", "Blanks", " x ");
+    ini.setValue("S", "Name1", "a\r\nb\\c\"d");
+    ini.setValue("S", "Cyr", QString::fromUtf8("Ж") + "a");
+    EXPECT_EQ(ini.toBytes(), "[S]\r\n"
+                             "Path=C:\\Tolvenk\\XML\r\n"
+                             "Ime=\x8A" "api\xE6\r\n"
+                             "Blanks=\" x \"\r\n"
+                             "Name1=\\\"a\\r\\nb\\\\c\\\"d\"\r\n"
+                             "Cyr=\\\"\\u0416a\"\r\n");
+
+    ini.fromBytes("[S]\r\n"
+                  "A=\"C:\\new folder\\\"\r\n"    // quoted path: quotes removed
+                  "B=\\\"C:\\x\"\r\n"             // not an escape: read as it stands
+                  "C=\\\"open\r\n");
+    EXPECT_EQ(ini.value("S", "A"), "C:\\new folder\\");
+    EXPECT_EQ(ini.value("S", "B"), "\\\"C:\\x\"");
+    EXPECT_EQ(ini.value("S", "C"), "\\\"open");
+}
+
+TEST(IniFile, NewFilesAreReadableByTheOwnerOnly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("LOGIN_DRVK.INI");
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                        | QFileDevice::WriteOther;
+    IniFile ini(path);
+    ini.setValue("Server", "Server", "db1");
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(QFile(path).permissions() & (ownerOnly | others), ownerOnly);
+    ini.setValue("Name", "Name", "drvk");
+    ASSERT_TRUE(ini.save());   // replacing the file keeps it owner-only
+    EXPECT_EQ(QFile(path).permissions() & (ownerOnly | others), ownerOnly);
+}

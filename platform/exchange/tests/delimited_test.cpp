@@ -2,8 +2,14 @@
 #include "platform/exchange/delimitedwriter.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -298,6 +304,186 @@ TEST(DelimitedReader, MissingFileIsAnError)
     DelimitedReader reader(DelimitedFormat::rawLines());
     EXPECT_FALSE(reader.open(QStringLiteral("/nonexistent/folder/DREG.TXT")));
     EXPECT_FALSE(reader.errorString().isEmpty());
+}
+
+// A device that makes up a file with one huge line while it is read, so that
+// the test needs neither the disk nor the memory such a file would take.
+class HugeLineDevice : public QIODevice
+{
+public:
+    HugeLineDevice(QByteArray head, qint64 hugeBytes, QByteArray tail)
+        : m_head(std::move(head)), m_huge(hugeBytes), m_tail(std::move(tail))
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return size() - m_pos + QIODevice::bytesAvailable(); }
+    qint64 size() const override { return m_head.size() + m_huge + m_tail.size(); }
+    bool atEnd() const override { return m_pos >= size() && QIODevice::bytesAvailable() == 0; }
+
+protected:
+    qint64 readData(char *data, qint64 max) override { return produce(data, max, false); }
+    qint64 readLineData(char *data, qint64 max) override { return produce(data, max, true); }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    qint64 produce(char *data, qint64 max, bool toLineEnd)
+    {
+        qint64 n = 0;
+        while (n < max && m_pos < size()) {
+            if (m_pos >= m_head.size() && m_pos < m_head.size() + m_huge) {
+                const qint64 run = std::min(max - n, m_head.size() + m_huge - m_pos);
+                std::memset(data + n, 'x', size_t(run));
+                n += run;
+                m_pos += run;
+                continue;
+            }
+            const char c = m_pos < m_head.size() ? m_head.at(m_pos) : m_tail.at(m_pos - m_head.size() - m_huge);
+            data[n++] = c;
+            ++m_pos;
+            if (toLineEnd && c == '\n')
+                break;
+        }
+        return n;
+    }
+
+    QByteArray m_head;
+    qint64 m_huge;
+    QByteArray m_tail;
+    qint64 m_pos = 0;
+};
+
+qint64 peakMemoryKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A line past the limit is refused while it is read: a 300 MB line costs
+// neither the memory nor the time of holding it, and the lines after it are
+// read on.
+TEST(DelimitedReader, RefusesAHugeLineWithoutHoldingIt)
+{
+    const qint64 before = peakMemoryKb();
+    HugeLineDevice in("1;ok\r\n", 300LL * 1024 * 1024, "\r\n2;fine\r\n");
+    DelimitedReader reader(DelimitedFormat::semicolonSeparated());
+    reader.setDevice(&in);
+    QElapsedTimer timer;
+    timer.start();
+    const QList<DelimitedLine> lines = reader.readAll();
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_LT(peakMemoryKb() - before, 64 * 1024) << "kB more at the peak";
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.at(1).lineNumber, 3);
+    EXPECT_EQ(lines.at(1).fields, (QStringList{"2", "fine"}));
+    const QList<RefusedLine> refused = reader.refusedLines();
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_EQ(refused.at(0).lineNumber, 2);
+    EXPECT_EQ(refused.at(0).reason, QStringLiteral("The line is longer than 1048576 characters."));
+    EXPECT_EQ(refused.at(0).bytes, QByteArray(1024, 'x'));   // its beginning only
+}
+
+// The limit counts characters, whatever bytes they take, and holds at the
+// block boundaries where the reader takes a long line apart.
+TEST(DelimitedReader, LineLimitCountsCharacters)
+{
+    struct Case { const char *what; core::CodePage codePage; int limit; QString line; bool accepted; };
+    const QString cyrillic = QString::fromUtf8("Ђурђевић");
+    const QList<Case> cases = {
+        {"at the limit", core::CodePage::Cp1250, 8, "12345678", true},
+        {"one past", core::CodePage::Cp1250, 8, "123456789", false},
+        {"UTF-8 at the limit", core::CodePage::Utf8, 8, cyrillic, true},
+        {"UTF-8 one past", core::CodePage::Utf8, 7, cyrillic, false},
+        {"block sized", core::CodePage::Cp1250, 65536, QString(65536, u'a'), true},
+        {"block sized, one past", core::CodePage::Cp1250, 65535, QString(65536, u'a'), false},
+        {"long line, no limit set", core::CodePage::Cp1250, 0, QString(300000, u'a'), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DelimitedFormat format = DelimitedFormat::rawLines(c.codePage);
+        format.maxLineLength = c.limit;
+        QBuffer in;
+        in.setData(core::encodeText(c.line, c.codePage) + "\r\nnext\r\n");
+        in.open(QIODevice::ReadOnly);
+        DelimitedReader reader(format);
+        reader.setDevice(&in);
+        const QList<DelimitedLine> lines = reader.readAll();
+        ASSERT_EQ(lines.size(), c.accepted ? 2 : 1);
+        EXPECT_EQ(lines.constLast().text, QStringLiteral("next"));
+        EXPECT_EQ(lines.constLast().lineNumber, 2);
+        if (c.accepted) {
+            EXPECT_EQ(lines.at(0).text, c.line);
+        } else {
+            EXPECT_EQ(reader.refusedLines().value(0).lineNumber, 1);
+        }
+    }
+}
+
+// Control characters and text in another encoding than the file's are
+// refused with the line's number and the reason; text really written in the
+// code pages reads as before, upper-case words that start like UTF-8 included.
+TEST(DelimitedReader, RefusesControlCharactersAndTextOfAnotherEncoding)
+{
+    struct Case { const char *what; core::CodePage codePage; QByteArray bytes; QString reason; };
+    const QString control = QStringLiteral("The line holds the control character 0x%1 at position %2.");
+    const QList<Case> cases = {
+        {"NUL", core::CodePage::Cp1250, QByteArray("1;a\0b;3", 7), control.arg("00").arg(4)},
+        {"SOH", core::CodePage::Cp1250, "1;\x01;3", control.arg("01").arg(3)},
+        {"escape", core::CodePage::Cp1250, "1;\x1b[2J;3", control.arg("1b").arg(3)},
+        {"form feed", core::CodePage::Cp1251, "\x0c" "1;a;3", control.arg("0c").arg(1)},
+        {"DEL", core::CodePage::Cp1250, "1;a\x7f;3", control.arg("7f").arg(4)},
+        {"CR inside", core::CodePage::Cp1250, "1;a\rb;3", control.arg("0d").arg(4)},
+        {"NUL in UTF-8", core::CodePage::Utf8, QByteArray("1;\0;3", 5), control.arg("00").arg(3)},
+        {"C1 control in UTF-8", core::CodePage::Utf8, "1;a\xc2\x85;3", control.arg("85").arg(4)},
+        {"UTF-8 read as 1250", core::CodePage::Cp1250, "1;\xc4\x8c" "a\xc4\x8d" "ak;3",
+         QStringLiteral("The line is UTF-8 text, not windows-1250.")},
+        {"UTF-8 Cyrillic read as 1251", core::CodePage::Cp1251, "1;\xd0\x82\xd1\x83\xd1\x80;3",
+         QStringLiteral("The line is UTF-8 text, not windows-1251.")},
+        {"UTF-8 byte-order mark read as 1250", core::CodePage::Cp1250, "\xef\xbb\xbf" "1;a;3",
+         QStringLiteral("The line is UTF-8 text, not windows-1250.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QBuffer in;
+        in.setData("0;ok;0\r\n" + c.bytes + "\r\n9;ok;9\r\n");
+        in.open(QIODevice::ReadOnly);
+        DelimitedReader reader(DelimitedFormat::semicolonSeparated(c.codePage));
+        reader.setDevice(&in);
+        const QList<DelimitedLine> lines = reader.readAll();
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines.at(1).lineNumber, 3);
+        ASSERT_EQ(reader.refusedLines().size(), 1);
+        EXPECT_EQ(reader.refusedLines().at(0).lineNumber, 2);
+        EXPECT_EQ(reader.refusedLines().at(0).reason, c.reason);
+        EXPECT_EQ(reader.refusedLines().at(0).bytes, c.bytes);
+    }
+
+    // Words of the code pages, in upper case and with the letters that are
+    // UTF-8 lead bytes there, read byte for byte as before; a tab inside a
+    // field and a DOS end-of-file mark are no reasons.
+    const QList<std::pair<core::CodePage, QString>> good = {
+        {core::CodePage::Cp1250, QString::fromUtf8("ĐURĐEVIĆ;ČAČAK;ŠARENA ŽUTA")},
+        {core::CodePage::Cp1250, QString::fromUtf8("Đorđe;Ćuprija;Čačak;šljiva;žuta;Ž;Š;Č;Ć;Đ")},
+        {core::CodePage::Cp1250, QString::fromUtf8("Ć\"Ž°«»–“”„ §©")},
+        {core::CodePage::Cp1250, QStringLiteral("a\tb;c")},
+        {core::CodePage::Cp1251, QString::fromUtf8("ЂУРЂЕВИЋ;ЉУБИЦА;ЊЕГОШ;ЋУПРИЈА;ЏЕЛАТ;ШАРЕНА;ЧАЧАК")},
+        {core::CodePage::Cp1251, QString::fromUtf8("ђурђевић;љубица;његош;ћуприја;џелат")},
+    };
+    for (const auto &[codePage, text] : good) {
+        SCOPED_TRACE(text.toStdString());
+        const QByteArray bytes = core::encodeText(text, codePage);
+        QBuffer in;
+        in.setData(bytes + "\r\n\x1a");
+        in.open(QIODevice::ReadOnly);
+        DelimitedReader reader(DelimitedFormat::semicolonSeparated(codePage));
+        reader.setDevice(&in);
+        const QList<DelimitedLine> lines = reader.readAll();
+        EXPECT_TRUE(reader.refusedLines().isEmpty()) << reader.refusedLines().value(0).reason.toStdString();
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_EQ(lines.at(0).text, text);
+        EXPECT_EQ(core::encodeText(lines.at(0).text, codePage), bytes);
+    }
 }
 
 } // namespace

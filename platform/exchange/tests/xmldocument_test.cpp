@@ -1,13 +1,15 @@
 #include "platform/exchange/xmldocument.h"
 
+#include "platform/core/codepage.h"
+
 #include <QtCore/QFile>
-#include <QtCore/QProcess>
-#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 #include "printers.h"
+#include "xmllint.h"
 
 using namespace exchange;
 
@@ -66,13 +68,9 @@ TEST(XmlDocument, MatchesTheExpectedFileByteForByte)
                                 << "\nregenerate the reference only after checking the difference: cp "
                                 << path.toStdString() << " " << expectedPath.toStdString();
 
-    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    if (xmllint.isEmpty())
+    if (xmllintPath().isEmpty())
         GTEST_SKIP() << "xmllint is not installed (Debian package libxml2-utils); validity not checked";
-    QProcess lint;
-    lint.start(xmllint, {QStringLiteral("--noout"), path});
-    ASSERT_TRUE(lint.waitForFinished(30000));
-    EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().constData();
+    EXPECT_EQ(xmllintComplaints({path}), QString());
 }
 
 TEST(XmlDocument, NothingAddedLeavesTheFileEmpty)
@@ -138,4 +136,200 @@ TEST(XmlDocument, UncreatableFileGivesTheTargetMessage)
     EXPECT_FALSE(xml.close());
 }
 
+QString withChar(const char *before, char32_t c, const char *after)
+{
+    return QString::fromUtf8(before) + QString::fromUcs4(&c, 1) + QString::fromUtf8(after);
+}
+
+// One record read back: its attribute "v", its text and the comment before it.
+struct ReadBack
+{
+    QString attribute;
+    QString text;
+    QString comment;
+};
+
+// Parses the document's text (decoded here, since Qt's reader knows neither
+// code page) and gives every record of the root.
+QList<ReadBack> readBack(const QByteArray &bytes, core::CodePage codePage, QString *error)
+{
+    QXmlStreamReader xml(core::decodeText(bytes, codePage));
+    QList<ReadBack> out;
+    QString comment;
+    int depth = 0;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth == 2)
+                out.append({xml.attributes().value(QStringLiteral("v")).toString(), QString(), comment});
+            break;
+        case QXmlStreamReader::EndElement: --depth; break;
+        case QXmlStreamReader::Characters:
+            if (depth == 2)
+                out.last().text += xml.text();
+            break;
+        case QXmlStreamReader::Comment: comment = xml.text().toString(); break;
+        default: break;
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return out;
+}
+
+// What a value becomes in the file: trailing blanks go (the layout), and
+// characters XML cannot hold at all become '?'.
+QString expectedBack(const QString &value)
+{
+    QString out;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        const bool pair = c.isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate();
+        if (pair) {
+            out += c;
+            out += value.at(++i);
+        } else if ((c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c.isSurrogate()
+                   || c.unicode() >= 0xFFFE) {
+            out += u'?';
+        } else {
+            out += c;
+        }
+    }
+    while (out.endsWith(u' '))
+        out.chop(1);
+    return out;
+}
+
 } // namespace
+
+// Hostile values in element text, attributes and comments, in every encoding:
+// every file is well-formed and gives the values back, characters outside the
+// code page included (as character references).
+TEST(XmlDocument, EveryValueIsEscapedAndComesBack)
+{
+    const QList<QString> values = {
+        QStringLiteral("a\"b<c&d>e'f"),
+        QStringLiteral("]]> <![CDATA[ x ]]>"),
+        QStringLiteral("x--y"), QStringLiteral("--"), QStringLiteral("-"), QStringLiteral("a---b-"),
+        QStringLiteral("&amp; &#38; &lt;"),
+        QStringLiteral("tab\there"), QStringLiteral("line\r\nbreak\nand\rcr"),
+        withChar("nul", 0, "x"), withChar("bell", 7, "x"), withChar("esc", 0x1B, "x"),
+        withChar("vt", 0x0B, "ff\x0c"), withChar("del", 0x7F, "c1"), withChar("nel", 0x85, "x"),
+        QString::fromUtf8("Ђурђевић Љиљана"), QString::fromUtf8("Šđčćž ŠĐČĆŽ"),
+        QString::fromUtf8("Straße naïve ø €"), withChar("krava ", 0x1F404, ""),
+        withChar("half ", 0xD800, " pair"), withChar("not a char ", 0xFFFE, ""), withChar("", 0xFFFF, ""),
+        QStringLiteral("   leading blanks"), QStringLiteral("trailing blanks   "),
+    };
+    const QList<std::pair<const char *, core::CodePage>> encodings = {
+        {"windows-1250", core::CodePage::Cp1250},
+        {"windows-1251", core::CodePage::Cp1251},
+        {"UTF-8", core::CodePage::Utf8},
+        {nullptr, core::CodePage::Utf8},   // no encoding declared: ASCII and references
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList written;
+    for (const auto &[encoding, codePage] : encodings) {
+        SCOPED_TRACE(encoding ? encoding : "no encoding");
+        XmlDocument xml;
+        const QString path = dir.filePath(QStringLiteral("f%1.xml").arg(written.size()));
+        ASSERT_TRUE(xml.open(path));
+        if (encoding) {
+            ASSERT_TRUE(xml.setEncoding(QString::fromLatin1(encoding)));
+        }
+        ASSERT_TRUE(xml.setRoot(QStringLiteral("poreklo")));
+        for (const QString &value : values) {
+            xml.addComment(value);
+            ASSERT_TRUE(xml.addRecord(QStringLiteral("grlo"), value));
+            ASSERT_TRUE(xml.addAttribute(QStringLiteral("grlo"), QStringLiteral("v"), value));
+        }
+        const QByteArray bytes = xml.toBytes();
+        if (!encoding) {
+            EXPECT_FALSE(std::any_of(bytes.cbegin(), bytes.cend(), [](char b) { return quint8(b) >= 0x80; }));
+        }
+        ASSERT_TRUE(xml.close()) << xml.errorMessage().toStdString();
+        written << path;
+
+        QString error;
+        const QList<ReadBack> back = readBack(bytes, codePage, &error);
+        EXPECT_EQ(error, QString());
+        ASSERT_EQ(back.size(), values.size());
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            SCOPED_TRACE(values[i].toStdString());
+            const QString expected = expectedBack(values[i]);
+            EXPECT_EQ(back[i].attribute, expected);
+            // The text stands alone on the line after the start tag.
+            const QString text = expected.isEmpty() ? QString() : QStringLiteral("\n") + expected + QStringLiteral("\n ");
+            EXPECT_EQ(back[i].text, text);
+            EXPECT_FALSE(back[i].comment.contains(QStringLiteral("--")));
+            EXPECT_FALSE(back[i].comment.contains(u'\n'));
+        }
+    }
+
+    // The characters outside the code page are references, not '?'.
+    const QByteArray cp1250 = readBytes(written[0]);
+    EXPECT_TRUE(cp1250.contains("&#1026;&#1091;&#1088;&#1106;")) << cp1250.constData();   // Ђурђ
+    EXPECT_TRUE(cp1250.contains("krava &#128004;"));
+    EXPECT_TRUE(cp1250.contains("\x8A\xF0\xE8\xE6\x9E"));   // Šđčćž as bytes of 1250
+    EXPECT_TRUE(cp1250.contains("<!-- x- -y -->"));
+
+    if (xmllintPath().isEmpty())
+        GTEST_SKIP() << "xmllint is not installed (Debian package libxml2-utils); well-formedness not checked";
+    EXPECT_EQ(xmllintComplaints(written), QString());
+}
+
+// Names that stay invalid after validName() are refused with a reason and
+// nothing is added; a name the code page cannot write refuses the document.
+TEST(XmlDocument, RefusesNamesThatAreNotXml)
+{
+    const QList<QString> invalid = {
+        QString(), QStringLiteral("-grlo"), withChar("a", 1, "b"), withChar("a", 0x09, "b"),
+        QString::fromUtf8("§grlo"), QString::fromUtf8("a×b"), withChar("", 0x0300, "x"),
+        withChar("a", 0xFFFE, ""), withChar("a", 0xD800, ""),
+    };
+    for (const QString &name : invalid) {
+        SCOPED_TRACE(name.toStdString());
+        XmlDocument xml;
+        EXPECT_FALSE(xml.setRoot(name));
+        EXPECT_TRUE(xml.errorMessage().contains(QStringLiteral("is not a valid XML element name")));
+        ASSERT_TRUE(xml.setRoot(QStringLiteral("a")));
+        EXPECT_FALSE(xml.addRecord(name, QStringLiteral("x")));
+        EXPECT_TRUE(xml.isEmpty());
+        ASSERT_TRUE(xml.addRecord(QStringLiteral("b")));
+        EXPECT_FALSE(xml.addField(QStringLiteral("b"), name, QStringLiteral("x")));
+        EXPECT_FALSE(xml.addAttribute(QStringLiteral("b"), name, QStringLiteral("x")));
+        EXPECT_TRUE(xml.errorMessage().contains(QStringLiteral("is not a valid XML attribute name")));
+        EXPECT_EQ(xml.toBytes(), QByteArray("<?xml version=\"1.0\" ?>\r\n<a>\r\n <b/>\r\n</a>\r\n"));
+    }
+
+    // Letters are names in any code page that holds them; names cannot be
+    // references, so Cyrillic names refuse a windows-1250 document.
+    QTemporaryDir dir;
+    XmlDocument cyrillic;
+    ASSERT_TRUE(cyrillic.open(dir.filePath(QStringLiteral("c.xml"))));
+    ASSERT_TRUE(cyrillic.setEncoding(QStringLiteral("windows-1250")));
+    ASSERT_TRUE(cyrillic.setRoot(QStringLiteral("a")));
+    ASSERT_TRUE(cyrillic.addRecord(QString::fromUtf8("грло"), QStringLiteral("x")));
+    EXPECT_TRUE(cyrillic.toBytes().isEmpty());
+    EXPECT_FALSE(cyrillic.close());
+    EXPECT_EQ(cyrillic.errorMessage(), QString::fromUtf8("The XML name \"грло\" cannot be written in windows-1250."));
+
+    XmlDocument rootless;
+    ASSERT_TRUE(rootless.open(dir.filePath(QStringLiteral("r.xml"))));
+    ASSERT_TRUE(rootless.addRecord(QStringLiteral("b")));
+    EXPECT_FALSE(rootless.close());
+    EXPECT_EQ(rootless.errorMessage(), QStringLiteral("The XML document has no root element."));
+}
+
+TEST(XmlDocument, EncodingsAndRepeatedAttributes)
+{
+    XmlDocument xml;
+    EXPECT_FALSE(xml.setEncoding(QStringLiteral("ISO-8859-2\" x=\"")));
+    EXPECT_TRUE(xml.setEncoding(QStringLiteral("cp1250")));   // declared by its XML name
+    xml.setRoot(QStringLiteral("a"));
+    xml.addRecord(QStringLiteral("b"));
+    xml.addAttribute(QStringLiteral("b"), QStringLiteral("id"), QStringLiteral("1"));
+    xml.addAttribute(QStringLiteral("b"), QStringLiteral("id"), QStringLiteral("2"));
+    EXPECT_EQ(xml.toBytes(), QByteArray("<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n"
+                                        "<a>\r\n <b id=\"2\"/>\r\n</a>\r\n"));
+}
