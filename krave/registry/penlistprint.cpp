@@ -2,111 +2,76 @@
 
 #include "animallistquery.h"
 
-#include "krave_dict/owners.h"
 #include "krave_dict/register.h"
-#include "krave_dict/reproduction.h"
 #include "platform/data/condition.h"
-#include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
-#include "platform/data/view.h"
-#include "platform/report/recordprocessor.h"
-#include "platform/report/reportcontroller.h"
-#include "platform/report/reportdefinition.h"
-#include "platform/report/viewrowsource.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+
+using namespace Qt::StringLiterals;
 
 namespace krave {
 
 namespace {
 
-using report::Band;
 using report::Item;
 
 report::ReportDefinition definition(const BOKSOVI &pen)
 {
     ui::AppState &state = ui::AppState::instance();
-    report::ReportDefinition def(QStringLiteral("IspisGrla"));
-    def.page.orientation = QPageLayout::Landscape;
-    def.page.margins = QMarginsF(6, 6, 6, 6);
-    Band &header = def.addBand(Band::pageHeader(30));
-    header.add(Item::text(0, 0, state.setting(QStringLiteral("NAZIVFIRME"))))
-        .add(Item::text(0, 4, state.setting(QStringLiteral("ADRESA"))))
-        .add(Item::text(0, 8, state.setting(QStringLiteral("MESTO"))))
-        .add(Item::text(110, 8, QStringLiteral("SPISAK GRLA U BOKSU")).points(12).bold())
-        .add(Item::text(110, 14, pen.NAZIV.trimmed()))
-        .add(Item::text(190, 14, pen.SIFRABOKSA.trimmed()));
-    const struct { double x; const char *title; const char *field; const char *picture; } columns[] = {
-        {0, "ID", "IDG", "@s13"},          {22, "TETOVIR", "TETOVIR_GR", "@s13"}, {44, "HB", "HB", "@s10"},
-        {61, "IME GRLA", "IME_GRLA", "@s20"}, {91, "DATUM", "DATUM", "@D5"},      {108, "RASA", "RASA", "@s3"},
-        {116, "KL.", "KLASA", "@s3"},      {123, "S", "STATUS", "@s1"},           {127, "OTAC", "OTAC", "@s15"},
-        {150, "TETOVIR M", "TM", "@s13"},  {172, "ID M", "IDM", "@s12"},         {192, "IME VLASNIKA", "VLA:IME", "@s25"},
-        {232, "RB", "RB", "@s10"},         {249, "MESTO", "MES:NAZIV", "@s25"},
-    };
-    Band &detail = def.addBand(Band::detail(5));
-    for (const auto &c : columns) {
-        header.add(Item::text(c.x, 24, QString::fromLatin1(c.title)));
-        detail.add(Item::field(c.x, 0, QString::fromLatin1(c.field), QString::fromLatin1(c.picture)));
+    return report::ColumnReport{
+        .name = u"IspisGrla"_s,
+        .orientation = QPageLayout::Landscape,
+        .headerHeight = 30,
+        .header = {Item::text(0, 0, state.setting(u"NAZIVFIRME"_s)), Item::text(0, 4, state.setting(u"ADRESA"_s)),
+                   Item::text(0, 8, state.setting(u"MESTO"_s)), report::titleText(110, 8, u"SPISAK GRLA U BOKSU"_s),
+                   Item::text(110, 14, pen.NAZIV.trimmed()), Item::text(190, 14, pen.SIFRABOKSA.trimmed())},
+        .titleY = 24,
+        .columns = {{u"ID"_s, u"IDG"_s, u"@s13"_s, 0},         {u"TETOVIR"_s, u"TETOVIR_GR"_s, u"@s13"_s, 22},
+                    {u"HB"_s, u"HB"_s, u"@s10"_s, 44},          {u"IME GRLA"_s, u"IME_GRLA"_s, u"@s20"_s, 61},
+                    {u"DATUM"_s, u"DATUM"_s, u"@D5"_s, 91},     {u"RASA"_s, u"RASA"_s, u"@s3"_s, 108},
+                    {u"KL."_s, u"KLASA"_s, u"@s3"_s, 116},      {u"S"_s, u"STATUS"_s, u"@s1"_s, 123},
+                    {u"OTAC"_s, u"OTAC"_s, u"@s15"_s, 127},     {u"TETOVIR M"_s, u"TM"_s, u"@s13"_s, 150},
+                    {u"ID M"_s, u"IDM"_s, u"@s12"_s, 172},      {u"IME VLASNIKA"_s, u"VLA:IME"_s, u"@s25"_s, 192},
+                    {u"RB"_s, u"RB"_s, u"@s10"_s, 232},         {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 249}},
+        .countText = u"Ukupno grla na spisku:"_s,
+        .footer = report::pageNumberFooter(u"Page"_s),
     }
-    def.addBand(Band::reportFooter(8))
-        .add(Item::text(0, 2, QStringLiteral("Ukupno grla na spisku:")))
-        .add(Item::total(45, 2, report::TotalKind::Count, QString(), QStringLiteral("@n7")));
-    def.addBand(Band::pageFooter(8)).add(Item::text(0, 2, QStringLiteral("Page"))).add(Item::pageNumber(12, 2));
-    return def;
+        .definition();
 }
 
 } // namespace
 
 struct PenListPrint::Private
 {
-    explicit Private(data::Session &s) : view(s, GRLA::def()) {}
-    data::View view;
-    std::unique_ptr<report::ViewRowSource> rows;
-    std::unique_ptr<report::RecordProcessor> processor;
-    std::unique_ptr<report::ReportDefinition> def;
-    std::unique_ptr<report::ReportController> controller;
-    report::ReportRequest request;
+    Private(data::Session &session, const QString &query)
+        : print(session, GRLA::def(), definition(session.record<BOKSOVI>()))
+    {
+        joinAnimalViewTables(print.view());
+        print.view().orderByKey(GRLA::Key::Po_IDG);
+        const QString pen = session.record<BOKSOVI>().SIFRABOKSA.trimmed();
+        if (query.trimmed().isEmpty()) {
+            // The pen's animals that are not culled (the status compared without regard to case).
+            using C = data::Condition;
+            print.setBaseFilter((pen.isEmpty() ? C::compare(AnimalView::Animal, GRLA::Field::SIFRABOKSA, C::Op::IsBlank)
+                                               : C::compare(AnimalView::Animal, GRLA::Field::SIFRABOKSA, C::Op::Equal, pen))
+                                && C::sql(u"UPPER(COALESCE({t0}.STATUS, '')) <> :culled"_s, {{u"culled"_s, u"I"_s}}));
+        }
+        print.request().pendingFilter = query;
+    }
+    report::ViewReport print;
 };
 
-PenListPrint::PenListPrint(data::Session &session, const QString &query) : d(std::make_unique<Private>(session))
+PenListPrint::PenListPrint(data::Session &session, const QString &query)
+    : d(std::make_unique<Private>(session, query))
 {
-    joinAnimalViewTables(d->view);
-    d->view.orderByKey(GRLA::Key::Po_IDG);
-    const QList<const data::TableDef *> tables = {&GRLA::def(),     &BIKOVI::def(), &Majke::def(),  &VLASNICI::def(),
-                                                  &Asist::def(),    &MESTA::def(),  &Trezor::def(), &Sluzbe::def()};
-    d->rows = std::make_unique<report::ViewRowSource>(d->view, tables);
-    const BOKSOVI &pen = session.record<BOKSOVI>();
-    if (query.trimmed().isEmpty()) {
-        // The pen's animals that are not culled (the status compared without regard to case).
-        d->rows->setBaseFilter(
-            (pen.SIFRABOKSA.trimmed().isEmpty()
-                 ? data::Condition::compare(AnimalView::Animal, GRLA::Field::SIFRABOKSA, data::Condition::Op::IsBlank)
-                 : data::Condition::compare(AnimalView::Animal, GRLA::Field::SIFRABOKSA, data::Condition::Op::Equal,
-                                            pen.SIFRABOKSA.trimmed())) &&
-            data::Condition::sql(QStringLiteral("UPPER(COALESCE({t0}.STATUS, '')) <> :culled"),
-                                 {{QStringLiteral("culled"), QStringLiteral("I")}}));
-    }
-    data::FilterScope scope;
-    for (int i = 0; i < tables.size(); ++i)
-        scope.addTable(i, *tables[i]);
-    data::Session *s = &session;
-    d->rows->setFilterTranslator([scope, s](const QString &text, QString *error) -> std::optional<data::Condition> {
-        const data::FilterExpression e = data::FilterExpression::parse(text, scope);
-        if (!e.isValid()) {
-            *error = e.errorText();
-            return std::nullopt;
-        }
-        return e.condition(s->dialect());
-    });
-    d->processor = std::make_unique<report::RecordProcessor>(*d->rows);
-    d->def = std::make_unique<report::ReportDefinition>(definition(pen));
-    d->controller = std::make_unique<report::ReportController>(*d->def, *d->processor);
-    d->request.pendingFilter = query;
 }
 
 PenListPrint::~PenListPrint() = default;
 
-report::ReportController &PenListPrint::controller() { return *d->controller; }
+report::ReportController &PenListPrint::controller() { return d->print.controller(); }
 
-report::ReportRequest &PenListPrint::request() { return d->request; }
+report::ReportRequest &PenListPrint::request() { return d->print.request(); }
 
 } // namespace krave

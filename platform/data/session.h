@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace data {
 
@@ -88,9 +89,31 @@ private:
 };
 
 // Rolls back unless committed.
+//
+//     data::Result r = data::Transaction::run(session, [&]() -> data::Result {
+//         if (data::Result step = data::exec(session, "DELETE FROM {DANI}"); !step)
+//             return step;
+//         return data::exec(session, "INSERT INTO {DANI} ...");
+//     });
 class Transaction
 {
 public:
+    // Runs `work` in a transaction (a savepoint inside an open one): committed
+    // when it answers success, rolled back when it answers an error (which is
+    // returned), when it throws, or when the commit fails.
+    template<class Work> static Result run(Session &session, Work &&work)
+    {
+        Transaction transaction(session);
+        if (!transaction.started())
+            return transaction.started();
+        Result result = std::forward<Work>(work)();
+        if (!result) {
+            transaction.rollback();
+            return result;
+        }
+        return transaction.commit();
+    }
+
     explicit Transaction(Session &session) : m_session(session), m_result(session.begin()) {}
     ~Transaction()
     {

@@ -230,6 +230,16 @@ int View::join(const TableDef &table, Join kind, const QList<QPair<int, int>> &o
 
 void View::setFilter(const Condition &filter) { d->filter = filter; }
 
+Session &View::session() const { return *d->session; }
+
+QList<const TableDef *> View::tables() const
+{
+    QList<const TableDef *> out;
+    for (const Private::Table &t : d->tables)
+        out.append(t.def);
+    return out;
+}
+
 void View::orderByKey(int key)
 {
     d->key = key;

@@ -81,6 +81,10 @@ public:
     // The SQL of a column, for Condition::sql fragments ({t0} etc. also work).
     QString column(int table, int field) const;
 
+    // The view's session and tables (the primary table first, then each join).
+    Session &session() const;
+    QList<const TableDef *> tables() const;
+
 private:
     struct Private;
     std::unique_ptr<Private> d;

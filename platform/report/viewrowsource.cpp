@@ -1,6 +1,8 @@
 #include "platform/report/viewrowsource.h"
 
 #include "platform/data/error.h"
+#include "platform/data/filterexpression.h"
+#include "platform/data/session.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/view.h"
 
@@ -32,6 +34,16 @@ struct ViewRowSource::Private
 
     Private(data::View &v, QList<const data::TableDef *> t, int rows) : view(v), tables(std::move(t)), pageRows(rows)
     {
+    }
+
+    // The names of the tables' columns, made once (at the first open when
+    // the tables are the view's, so that joins made after the source count).
+    void nameColumns()
+    {
+        if (!columns.empty())
+            return;
+        if (tables.isEmpty())
+            tables = view.tables();
         QSet<QString> seen;
         for (int ti = 0; ti < tables.size(); ++ti) {
             const data::TableDef *def = tables.at(ti);
@@ -70,6 +82,11 @@ ViewRowSource::ViewRowSource(data::View &view, QList<const data::TableDef *> tab
 {
 }
 
+ViewRowSource::ViewRowSource(data::View &view, int pageRows) : ViewRowSource(view, {}, pageRows)
+{
+    d->translator = filterLanguage(view);
+}
+
 ViewRowSource::~ViewRowSource() = default;
 
 void ViewRowSource::setBaseFilter(const data::Condition &filter)
@@ -93,6 +110,7 @@ bool ViewRowSource::open(QString *error)
         }
         d->isOpen = true;
     }
+    d->nameColumns();
     d->applyFilter();
     d->rewind();
     return true;
@@ -155,6 +173,24 @@ void ViewRowSource::close()
     if (d->isOpen)
         d->view.close();
     d->isOpen = false;
+}
+
+ViewRowSource::FilterTranslator filterLanguage(data::View &view)
+{
+    data::View *v = &view;
+    return [v](const QString &text, QString *error) -> std::optional<data::Condition> {
+        data::FilterScope scope;
+        const QList<const data::TableDef *> tables = v->tables();
+        for (int i = 0; i < tables.size(); ++i)
+            scope.addTable(i, *tables.at(i));
+        const data::FilterExpression expression = data::FilterExpression::parse(text, scope);
+        if (!expression.isValid()) {
+            if (error)
+                *error = expression.errorText();
+            return std::nullopt;
+        }
+        return expression.condition(v->session().dialect());
+    };
 }
 
 } // namespace report

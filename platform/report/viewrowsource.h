@@ -4,9 +4,10 @@
 // its table, and also plain "FIELD" for the first table of the view that has it
 // (so the primary table's fields read without their prefix).
 //
-// The list's filter text is turned into a condition by the translator the
-// procedure installs (the filter-language module); it narrows the report's own
-// filter, it does not replace it.
+// The list's filter text is turned into a condition by the filter language
+// over the view's tables (`filterLanguage`, installed by the constructor that
+// takes the view alone; another translator may replace it); it narrows the
+// report's own filter, it does not replace it.
 
 #include "platform/data/condition.h"
 #include "platform/report/rowsource.h"
@@ -26,8 +27,12 @@ class ViewRowSource : public RowSource
 public:
     using FilterTranslator = std::function<std::optional<data::Condition>(const QString &text, QString *error)>;
 
+    // The rows of `view` named after its tables (as joined when the source
+    // opens), the list's filter read by the filter language. The view must
+    // outlive the source.
+    explicit ViewRowSource(data::View &view, int pageRows = 200);
     // `tables` are the view's tables in the order they were joined (the primary
-    // table first). The view must outlive the source.
+    // table first); no filter translator is installed.
     ViewRowSource(data::View &view, QList<const data::TableDef *> tables, int pageRows = 200);
     ~ViewRowSource() override;
 
@@ -45,5 +50,11 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+// The filter language over the view's tables (each known by its prefix, and
+// the primary table's fields without one; the tables as joined when a text is
+// translated), conditions written for the view's engine. Refused text comes
+// back with the reason.
+ViewRowSource::FilterTranslator filterLanguage(data::View &view);
 
 } // namespace report

@@ -3,9 +3,11 @@
 #include "appstate.h"
 #include "errormanager.h"
 #include "inimanager.h"
+#include "messagebox.h"
 
 #include "platform/core/clock.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QMutex>
@@ -72,6 +74,7 @@ struct ProcessWindow::Private
     bool counted = false;
     bool running = false;
     bool cancelRequested = false;
+    bool inSlice = false; // a step that lets events through is not entered again
     ResponseCode response = ResponseCode::None;
     qint64 total = 0;
     qint64 done = 0;
@@ -246,6 +249,13 @@ void ProcessWindow::refresh()
     d->elapsed->setText(elapsedText());
 }
 
+bool ProcessWindow::keepGoing()
+{
+    refresh();
+    QCoreApplication::processEvents();
+    return !d->cancelRequested;
+}
+
 void ProcessWindow::begin()
 {
     d->running = true;
@@ -276,7 +286,7 @@ void ProcessWindow::start(Step stepFunction)
 
 void ProcessWindow::runSlice()
 {
-    if (!d->running)
+    if (!d->running || d->inSlice)
         return;
     if (d->cancelRequested) {
         end(ResponseCode::Cancelled);
@@ -286,9 +296,11 @@ void ProcessWindow::runSlice()
     slice.start();
     QPointer<ProcessWindow> alive(this);
     do {
+        d->inSlice = true;
         const bool more = d->step && d->step(*this);
         if (!alive)
             return;
+        d->inSlice = false;
         if (!more) {
             end(d->cancelRequested ? ResponseCode::Cancelled : ResponseCode::Completed);
             return;
@@ -401,6 +413,100 @@ void ProcessWindow::reject()
         cancel();
     else
         QDialog::reject();
+}
+
+// ---- runProcess ----
+
+ProcessRun::ProcessRun(ProcessWindow &window) : m_window(window) {}
+
+void ProcessRun::setRange(qint64 total) { m_window.setRange(total); }
+
+void ProcessRun::setProgress(qint64 done) { m_window.setProgress(done); }
+
+void ProcessRun::step(qint64 by) { m_window.step(by); }
+
+void ProcessRun::setText(const QString &text) { m_window.setText(text); }
+
+bool ProcessRun::keepGoing() { return m_window.keepGoing(); }
+
+bool ProcessRun::isCancelled() const { return m_window.cancelRequested(); }
+
+data::Result ProcessRun::stopped() const
+{
+    return data::Error(data::BackEndError, QStringLiteral("Obrada je prekinuta."));
+}
+
+void ProcessRun::count(int which, qint64 by)
+{
+    if (which < 0)
+        return;
+    while (m_counts.size() <= which)
+        m_counts.append(0);
+    m_counts[which] += by;
+}
+
+qint64 ProcessRun::counted(int which) const
+{
+    return which >= 0 && which < m_counts.size() ? m_counts.at(which) : 0;
+}
+
+QString processDoneText(const ProcessDeclaration &process, const QList<qint64> &counts)
+{
+    // %1 ... %9 are the counts in order; a count never reported is 0.
+    QString out;
+    const QString &t = process.doneText;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t.at(i) == QLatin1Char('%') && i + 1 < t.size() && t.at(i + 1) >= QLatin1Char('1')
+            && t.at(i + 1) <= QLatin1Char('9')) {
+            const int which = t.at(i + 1).digitValue() - 1;
+            out += QString::number(which < counts.size() ? counts.at(which) : 0);
+            ++i;
+        } else {
+            out += t.at(i);
+        }
+    }
+    return out;
+}
+
+QString processFailedText(const ProcessDeclaration &process, const data::Result &result)
+{
+    const QString reason = result.text().trimmed();
+    if (reason.isEmpty())
+        return process.failedText;
+    return process.failedText.isEmpty() ? reason : process.failedText + QLatin1Char(' ') + reason;
+}
+
+ResponseCode runProcess(const ProcessDeclaration &process, const ProcessWork &work, QWidget *parent)
+{
+    ProcessWindow window(process.look, parent);
+    if (!process.title.isEmpty())
+        window.setWindowTitle(process.title);
+    if (!process.procedure.isEmpty())
+        window.setProcedureName(process.procedure);
+    if (!process.text.isEmpty())
+        window.setText(process.text);
+    window.setCancellable(process.cancellable);
+    ProcessRun run(window);
+    data::Result result;
+    const ResponseCode response = window.run([&](ProcessWindow &) {
+        result = work(run);
+        return false;
+    });
+    QString message;
+    MessageIcon icon = MessageIcon::Information;
+    if (response == ResponseCode::Cancelled || window.cancelRequested()) {
+        message = process.cancelledText;
+        icon = MessageIcon::Exclamation;
+    } else if (!result) {
+        message = processFailedText(process, result);
+        icon = MessageIcon::Error;
+    } else {
+        message = processDoneText(process, run.counts());
+    }
+    if (!message.isEmpty())
+        MessageBox::show(message, process.caption, icon, QStringLiteral("&OK"), 1, false, parent);
+    return response == ResponseCode::Completed && result && !window.cancelRequested() ? ResponseCode::Completed
+                                                                                       : ResponseCode::Cancelled;
 }
 
 } // namespace ui

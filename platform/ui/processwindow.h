@@ -10,6 +10,8 @@
 
 #include "procedure.h"
 
+#include "platform/data/error.h"
+
 #include <QtWidgets/QDialog>
 
 #include <functional>
@@ -89,6 +91,9 @@ public:
 
     // Redraws the elapsed time and the progress (a timer does it every second).
     void refresh();
+    // For work that runs long inside one step: redraws and lets the window's
+    // events through (Cancel among them); false once cancel is asked.
+    bool keepGoing();
 
 public slots:
     void cancel();
@@ -108,5 +113,71 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+// ---- A batch in one declaration ----------------------------------------
+//
+// A batch runs its work in a process window and then tells how it ended:
+// done (with its counts), cancelled (the work is incomplete) or failed (with
+// the reason). Texts hold %1, %2 ... for the counts in order.
+//
+//     ui::ProcessDeclaration culling{.procedure = "VratiIzlucenaGrla", .title = "VRAĆANJE U TOKU...",
+//                                    .doneText = "Vraćeno je %1 grla."};
+//     return ui::runProcess(culling, [&](ui::ProcessRun &run) {
+//         return data::Transaction::run(session, [&]() -> data::Result {
+//             for (...) { if (!run.keepGoing()) return run.stopped(); run.count(0); ... }
+//             return {};
+//         });
+//     }, parent);
+
+struct ProcessDeclaration
+{
+    QString procedure = QString();                // the window's place in the INI file
+    QString title = QString();                    // empty: the look's own title
+    ProcessWindow::Look look = ProcessWindow::Look::ProcessingRecords;
+    QString text = QString();                     // the text line of "Executing query..."
+    bool cancellable = true;
+    QString caption = QString();                  // the messages' caption
+    QString doneText = QStringLiteral("Obrada je završena.");
+    QString cancelledText = QStringLiteral("Obrada je prekinuta i nije završena.");
+    QString failedText = QStringLiteral("Obrada nije uspela:"); // followed by the reason
+};
+
+// What the work sees of its run.
+class ProcessRun
+{
+public:
+    explicit ProcessRun(ProcessWindow &window);
+
+    void setRange(qint64 total);
+    void setProgress(qint64 done);
+    void step(qint64 by = 1);
+    void setText(const QString &text);
+    // Redraws and lets Cancel through; false once the user cancelled.
+    bool keepGoing();
+    bool isCancelled() const;
+    // The failure a cancelled work answers with, so that a transaction around
+    // it rolls back; the outcome is told as cancelled.
+    data::Result stopped() const;
+
+    // The counts the done text shows (%1 is count 0).
+    void count(int which, qint64 by = 1);
+    qint64 counted(int which) const;
+    QList<qint64> counts() const { return m_counts; }
+
+    ProcessWindow &window() { return m_window; }
+
+private:
+    ProcessWindow &m_window;
+    QList<qint64> m_counts;
+};
+
+using ProcessWork = std::function<data::Result(ProcessRun &run)>;
+
+// Runs `work` once in a process window, then shows the outcome's message
+// (none when its text is empty). Completed only when the work was done.
+ResponseCode runProcess(const ProcessDeclaration &process, const ProcessWork &work, QWidget *parent = nullptr);
+// The message of an outcome, as runProcess shows it.
+QString processDoneText(const ProcessDeclaration &process, const QList<qint64> &counts);
+QString processFailedText(const ProcessDeclaration &process, const data::Result &result);
 
 } // namespace ui

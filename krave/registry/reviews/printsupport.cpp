@@ -1,6 +1,6 @@
 #include "printsupport.h"
 
-#include "platform/report/item.h"
+#include "platform/report/columnreport.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/report/reportengine.h"
@@ -41,8 +41,7 @@ std::unique_ptr<ReportController> valuesController(const ReportDefinition &defin
 Band &addPageNumberFooter(ReportDefinition &definition)
 {
     Band &footer = definition.addBand(Band::pageFooter(8));
-    footer.add(Item::text(0, 2, QStringLiteral("Strana")));
-    footer.add(Item::pageNumber(12, 2, QStringLiteral("@n3")));
+    footer.items = pageNumberFooter();
     return footer;
 }
 

@@ -2,36 +2,10 @@
 
 #include "platform/data/connection.h"
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 
 namespace krave::reviews::Internal {
-
-data::Result run(data::Session &session, const QString &sql, const QVariantMap &values, int *rows)
-{
-    data::Statement statement(session, sql);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        statement.bind(it.key(), it.value());
-    data::Result result = statement.exec();
-    if (rows)
-        *rows = result ? statement.rowsAffected() : 0;
-    return result;
-}
-
-QVariant scalar(data::Session &session, const QString &sql, const QVariantMap &values, data::Result *result)
-{
-    data::Statement statement(session, sql);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        statement.bind(it.key(), it.value());
-    data::Result r = statement.exec();
-    QVariant value;
-    if (r && statement.next())
-        value = statement.value(0);
-    if (result)
-        *result = r;
-    return value;
-}
 
 QStringList columns(const data::TableDef &table)
 {

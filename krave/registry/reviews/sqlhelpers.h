@@ -2,6 +2,7 @@
 // Small helpers of the reviews' hand-written SQL (not part of the module's API).
 
 #include "platform/data/error.h"
+#include "platform/data/exec.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -14,11 +15,12 @@ struct TableDef;
 
 namespace krave::reviews::Internal {
 
-// Runs `sql` with the named values bound; `rows` (when given) gets the number
-// of rows it changed.
-data::Result run(data::Session &session, const QString &sql, const QVariantMap &values = {}, int *rows = nullptr);
-// The first column of the first row of a SELECT, or an invalid value.
-QVariant scalar(data::Session &session, const QString &sql, const QVariantMap &values = {}, data::Result *result = nullptr);
+// Statements with named values: data::exec and data::scalar (platform/data/exec.h).
+using data::scalar;
+inline data::Result run(data::Session &session, const QString &sql, const QVariantMap &values = {}, int *rows = nullptr)
+{
+    return data::exec(session, sql, values, rows);
+}
 // The SQL column names of a table's fields, in declaration order.
 QStringList columns(const data::TableDef &table);
 // Opens a work table under `name` (creating it) and leaves it open.

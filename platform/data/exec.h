@@ -1,0 +1,28 @@
+#pragma once
+// One statement in one call, for batches and counts written in SQL:
+//
+//     int changed = 0;
+//     data::Result r = data::exec(session, "UPDATE {GRLA} SET TELE = 0 WHERE TELE = :t", {{"t", 1}}, &changed);
+//     const int cows = data::scalar(session, "SELECT COUNT(*) FROM {GRLA} WHERE POL = 'Z'").toInt();
+//
+// The text is a Statement's ({LABEL} for table names, values only as :name).
+
+#include "error.h"
+
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+#include <QtCore/QVariantMap>
+
+namespace data {
+
+class Session;
+
+// Runs `sql` with the named values bound; `rows` (when given) gets the number
+// of rows it changed (0 when it failed).
+Result exec(Session &session, const QString &sql, const QVariantMap &values = {}, int *rows = nullptr);
+
+// The first column of the first row of a SELECT; an invalid value when there
+// is no row or the statement failed (`result`, when given, tells which).
+QVariant scalar(Session &session, const QString &sql, const QVariantMap &values = {}, Result *result = nullptr);
+
+} // namespace data

@@ -1,0 +1,121 @@
+// Statements in one call (exec, scalar) and work run in one transaction
+// (Transaction::run), on every engine.
+
+#include "datatestsupport.h"
+
+#include "platform/data/exec.h"
+#include "platform/data/tableaccess.h"
+#include "testdict_dict/testdict.h"
+
+#include <stdexcept>
+
+using namespace testdict;
+using data::Result;
+
+namespace {
+
+class ExecTest : public datatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        datatest::EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(session->access<PLACES>().open());
+        for (const char *code : {"1", "2", "3"})
+            ASSERT_TRUE(data::exec(*session, QStringLiteral("INSERT INTO {PLACES} (SIFRA, NAZIV) VALUES (:s, :n)"),
+                                   {{QStringLiteral("s"), QString::fromLatin1(code)},
+                                    {QStringLiteral("n"), QStringLiteral("Mesto ") + QString::fromLatin1(code)}}));
+    }
+
+    int places() { return data::scalar(*session, QStringLiteral("SELECT COUNT(*) FROM {PLACES}")).toInt(); }
+    Result insertPlace(const QString &code)
+    {
+        return data::exec(*session, QStringLiteral("INSERT INTO {PLACES} (SIFRA, NAZIV) VALUES (:s, 'Novo')"),
+                          {{QStringLiteral("s"), code}});
+    }
+};
+
+TEST_P(ExecTest, ExecCountsChangedRowsAndScalarReadsOneValue)
+{
+    int changed = -1;
+    ASSERT_TRUE(data::exec(*session, QStringLiteral("UPDATE {PLACES} SET NAZIV = :n WHERE SIFRA <> :s"),
+                           {{QStringLiteral("n"), QStringLiteral("Šabac")}, {QStringLiteral("s"), QStringLiteral("2")}},
+                           &changed));
+    EXPECT_EQ(changed, 2);
+    EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT NAZIV FROM {PLACES} WHERE SIFRA = :s"),
+                           {{QStringLiteral("s"), QStringLiteral("1")}}).toString().trimmed(),
+              QStringLiteral("Šabac"));
+
+    // No row: an invalid value, the statement itself succeeded.
+    Result result;
+    EXPECT_FALSE(data::scalar(*session, QStringLiteral("SELECT NAZIV FROM {PLACES} WHERE SIFRA = 'x'"), {}, &result).isValid());
+    EXPECT_TRUE(result);
+
+    // A failed statement tells why, and changes nothing.
+    changed = -1;
+    EXPECT_FALSE(data::exec(*session, QStringLiteral("UPDATE {PLACES} SET NOSUCH = 1"), {}, &changed));
+    EXPECT_EQ(changed, 0);
+    EXPECT_FALSE(data::scalar(*session, QStringLiteral("SELECT NOSUCH FROM {PLACES}"), {}, &result).isValid());
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(result.text().isEmpty());
+}
+
+TEST_P(ExecTest, TransactionRunCommitsOnSuccessAndRollsBackEveryStepOnFailure)
+{
+    // Success: both rows stay.
+    ASSERT_TRUE(data::Transaction::run(*session, [&]() -> Result {
+        if (Result r = insertPlace(QStringLiteral("4")); !r)
+            return r;
+        return insertPlace(QStringLiteral("5"));
+    }));
+    EXPECT_EQ(places(), 5);
+    EXPECT_FALSE(session->inTransaction());
+
+    // The second step fails (a duplicate key): the first step's row goes too,
+    // and the failure is what run answers.
+    const Result failed = data::Transaction::run(*session, [&]() -> Result {
+        if (Result r = insertPlace(QStringLiteral("6")); !r)
+            return r;
+        return insertPlace(QStringLiteral("1"));
+    });
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(failed.code(), data::DuplicateKey) << failed.text().toStdString();
+    EXPECT_FALSE(session->inTransaction());
+    EXPECT_EQ(places(), 5);
+
+    // The work gives up on its own: the same.
+    EXPECT_FALSE(data::Transaction::run(*session, [&]() -> Result {
+        EXPECT_TRUE(insertPlace(QStringLiteral("7")));
+        return data::Error(data::BackEndError, QStringLiteral("stopped"));
+    }));
+    EXPECT_EQ(places(), 5);
+
+    // An exception leaves nothing behind either.
+    EXPECT_THROW((void)data::Transaction::run(*session, [&]() -> Result {
+                     EXPECT_TRUE(insertPlace(QStringLiteral("8")));
+                     throw std::runtime_error("broken");
+                 }),
+                 std::runtime_error);
+    EXPECT_FALSE(session->inTransaction());
+    EXPECT_EQ(places(), 5);
+}
+
+TEST_P(ExecTest, TransactionRunInsideATransactionUndoesOnlyItsOwnWork)
+{
+    ASSERT_TRUE(session->begin());
+    ASSERT_TRUE(insertPlace(QStringLiteral("4")));
+    EXPECT_FALSE(data::Transaction::run(*session, [&]() -> Result {
+        EXPECT_TRUE(insertPlace(QStringLiteral("5")));
+        return insertPlace(QStringLiteral("4"));
+    }));
+    EXPECT_TRUE(session->inTransaction());
+    ASSERT_TRUE(session->commit());
+    EXPECT_EQ(places(), 4);
+    EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT COUNT(*) FROM {PLACES} WHERE SIFRA = '5'")).toInt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ExecTest, HB_ENGINES);
+
+} // namespace

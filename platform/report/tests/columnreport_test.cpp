@@ -1,0 +1,182 @@
+// A column report declared in one place and held with its view: its page
+// layout against an expected rendering, its named orders, the list's query
+// through the filter language, and the values set at the start and per row.
+
+#include "platform/report/columnreport.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/row.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/report/viewrowsource.h"
+#include "reporttestsupport.h"
+#include "reporttest_dict/dictionary.h"
+#include "reporttest_dict/reportdict.h"
+
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace reporttest;
+using namespace report;
+
+namespace {
+
+using OC = data::View::OrderColumn;
+
+// The places list: code, name, the office's name and a number of two-line
+// title; orders by code, by name and by office.
+ColumnReport placesColumns()
+{
+    return ColumnReport{
+        .name = QStringLiteral("IspisMesta"),
+        .headerHeight = 24,
+        .header = {Item::field(0, 0, QStringLiteral("FIRMA"), QStringLiteral("@s30")),
+                   titleText(60, 6, QStringLiteral("SPISAK MESTA"))},
+        .titleY = 14,
+        .columns = {{.title = QStringLiteral("R.br."), .field = QStringLiteral("RB"), .picture = QStringLiteral("@n3"), .x = 0, .width = 8},
+                    {.title = QStringLiteral("ŠIFRA"), .field = QStringLiteral("SH_MESTA"), .picture = QStringLiteral("@s5"), .x = 10},
+                    {.title = QStringLiteral("NAZIV"), .field = QStringLiteral("NAZIV"), .picture = QStringLiteral("@s25"), .x = 25},
+                    {.title = QStringLiteral("STRUČNA\nSLUŽBA"), .field = QStringLiteral("SLU:NAZIV1"), .picture = QStringLiteral("@s20"), .x = 75},
+                    {.title = QStringLiteral("\nSMOTRA"), .field = QStringLiteral("DATUMSMOTRE"), .picture = QStringLiteral("@d6."), .x = 125}},
+        .countText = QStringLiteral("Ukupno mesta:"),
+        .countX = 30,
+        .countPicture = QStringLiteral("@n4"),
+        .orders = {{.name = QStringLiteral("PO ŠIFRI"), .key = MESTA::Key::PO_SIFRI},
+                   {.name = QStringLiteral("PO NAZIVU"), .columns = {OC{0, MESTA::Field::NAZIV, false}}},
+                   {.name = QStringLiteral("PO SLUŽBI"),
+                    .columns = {OC{1, SLUZBE::Field::NAZIV1, true}, OC{0, MESTA::Field::SH_MESTA, false}}}},
+    };
+}
+
+class ColumnReportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+        settings.setOrganisation(1);
+        settings.dataFolder = folder.path();
+        session = std::make_unique<data::Session>(reporttest::dictionary(), settings);
+        auto &s = session->access<SLUZBE>();
+        ASSERT_TRUE(s.open());
+        for (int i = 1; i <= 2; ++i) {
+            session->record<SLUZBE>().SH_SLUZBE = qint16(i);
+            session->record<SLUZBE>().NAZIV1 = i == 1 ? QStringLiteral("PSS Šabac") : QStringLiteral("ПСС Лозница");
+            ASSERT_TRUE(s.insert());
+        }
+        auto &m = session->access<MESTA>();
+        ASSERT_TRUE(m.open());
+        const struct { const char *code; const char *name; qint16 office; qint32 show; } places[] = {
+            {"00003", "Žabar", 1, 0}, {"00001", "Bogatić", 2, 81000}, {"00002", "Глушци", 1, 0}, {"00004", "Čokešina", 0, 81001}};
+        for (const auto &p : places) {
+            m.clearBuffer();
+            session->record<MESTA>().SH_MESTA = QString::fromLatin1(p.code);
+            session->record<MESTA>().NAZIV = QString::fromUtf8(p.name);
+            session->record<MESTA>().SH_SLUZBE = p.office;
+            session->record<MESTA>().DATUMSMOTRE = p.show;
+            ASSERT_TRUE(m.insert());
+        }
+    }
+
+    // The places list over MESTA and its offices in `order`, narrowed by `query`.
+    std::unique_ptr<ViewReport> placesReport(const QString &order, const QString &query = QString())
+    {
+        const ColumnReport columns = placesColumns();
+        auto print = std::make_unique<ViewReport>(*session, MESTA::def(), columns.definition());
+        print->view().join(SLUZBE::def(), data::View::Join::LeftOuter, {{MESTA::Field::SH_SLUZBE, SLUZBE::Field::SH_SLUZBE}});
+        columns.applyOrder(print->view(), order);
+        print->setStartValues({{QStringLiteral("FIRMA"), QStringLiteral("PS Mačva")}, {QStringLiteral("RB"), 0}});
+        print->onRecord([](ReportEngine &e, const Row &) { e.setValue(QStringLiteral("RB"), e.value(QStringLiteral("RB")).toInt() + 1); });
+        print->request().pendingFilter = query;
+        return print;
+    }
+
+    QString render(ViewReport &print)
+    {
+        TextRenderer text;
+        EXPECT_EQ(print.runTo(text), ReportOutcome::Completed) << print.controller().errorString().toStdString();
+        return text.text();
+    }
+
+    QStringList codes(const QString &order)
+    {
+        std::unique_ptr<ViewReport> print = placesReport(order);
+        QStringList out;
+        QString error;
+        EXPECT_TRUE(print->rows().open(&error)) << error.toStdString();
+        Row row;
+        while (print->rows().next(row))
+            out << row.value(QStringLiteral("MES:SH_MESTA")).toString().trimmed();
+        print->rows().close();
+        return out;
+    }
+
+    data::ConnectionSettings settings;
+    QTemporaryDir folder;
+    std::unique_ptr<data::Session> session;
+};
+
+TEST_F(ColumnReportTest, PrintsHeaderColumnsRowsCountAndFooterAsDeclared)
+{
+    std::unique_ptr<ViewReport> print = placesReport(QStringLiteral("PO NAZIVU"));
+    report::testing::expectMatchesData(render(*print), QStringLiteral("column_places.txt"));
+    EXPECT_EQ(print->controller().progressTitle(), QStringLiteral("Report MESTA"));
+    EXPECT_EQ(print->controller().rowsRead(), 4);
+}
+
+TEST_F(ColumnReportTest, NumbersWithAWidthAreRightAlignedAndTitlesTakeOneItemPerLine)
+{
+    const ReportDefinition def = placesColumns().definition();
+    const Band *detail = def.find(BandKind::Detail);
+    ASSERT_TRUE(detail);
+    ASSERT_EQ(detail->items.size(), 5);
+    EXPECT_EQ(detail->items.at(0).align_, Align::Right);   // @n3 in 8 mm
+    EXPECT_DOUBLE_EQ(detail->items.at(0).rect.width(), 8);
+    EXPECT_EQ(detail->items.at(1).align_, Align::Left);
+    EXPECT_DOUBLE_EQ(detail->items.at(4).rect.width(), 0); // no width: the text's own
+
+    const Band *header = def.find(BandKind::PageHeader);
+    ASSERT_TRUE(header);
+    QStringList titles;
+    for (const Item &item : header->items)
+        if (item.kind == ItemKind::Text)
+            titles << QStringLiteral("%1@%2").arg(item.textOrField).arg(item.rect.y());
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("SPISAK MESTA@6"), QStringLiteral("R.br.@14"), QStringLiteral("ŠIFRA@14"),
+                                   QStringLiteral("NAZIV@14"), QStringLiteral("STRUČNA@14"), QStringLiteral("SLUŽBA@19"),
+                                   QStringLiteral("SMOTRA@19")}));
+}
+
+TEST_F(ColumnReportTest, NamedOrdersAreChosenByNameInAnyCase)
+{
+    EXPECT_EQ(placesColumns().orderNames(),
+              (QStringList{QStringLiteral("PO ŠIFRI"), QStringLiteral("PO NAZIVU"), QStringLiteral("PO SLUŽBI")}));
+    const struct { const char *order; QStringList codes; } cases[] = {
+        {"PO ŠIFRI", {"00001", "00002", "00003", "00004"}},
+        {"po nazivu", {"00001", "00004", "00003", "00002"}},
+        {" Po službi ", {"00001", "00002", "00003", "00004"}},
+        {"unknown", {"00001", "00002", "00003", "00004"}},   // the first order
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(codes(QString::fromUtf8(c.order)), c.codes) << c.order;
+}
+
+TEST_F(ColumnReportTest, TheListsQueryIsReadByTheFilterLanguageOverTheViewsTables)
+{
+    std::unique_ptr<ViewReport> narrowed = placesReport(QStringLiteral("PO ŠIFRI"), QStringLiteral("SLU:SH_SLUZBE = 1"));
+    const QString text = render(*narrowed);
+    EXPECT_TRUE(text.contains(QStringLiteral("00002"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("00003")));
+    EXPECT_FALSE(text.contains(QStringLiteral("00001")));
+    EXPECT_EQ(narrowed->controller().rowsRead(), 2);
+    EXPECT_TRUE(narrowed->request().pendingFilter.isEmpty());
+
+    std::unique_ptr<ViewReport> refused = placesReport(QStringLiteral("PO ŠIFRI"), QStringLiteral("NEMA:POLJA = 1"));
+    TextRenderer output;
+    EXPECT_EQ(refused->runTo(output), ReportOutcome::Failed);
+    EXPECT_FALSE(refused->controller().errorString().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#pragma once
+// A report over a view, held in one object: its definition, the view, the rows
+// read from it, the processor and the controller. A print declares its
+// definition, joins and orders the view, and hands the controller to
+// reportui::runReport (or runs it onto a fixed output).
+//
+//     ViewReport print(session, GODOBR::def(), definition);
+//     print.view().join(Sluzbe::def(), data::View::Join::LeftOuter, {{GODOBR::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}});
+//     print.view().orderByKey(GODOBR::Key::po_sluzbi);
+//     print.setStartValues({{"NAZIVFIRME", firm}, {"NADAN", day}});
+//     print.onRecord([](ReportEngine &e, const Row &) { e.setValue("JEDINICA", e.value("JEDINICA").toInt() + 1); });
+//     reportui::runReport(print.controller(), print.request(), parent);
+//
+// The rows carry the list's query (ReportRequest::pendingFilter) through the
+// filter language over the view's tables; setBaseFilter narrows them before.
+// The progress window is titled "Report <primary table>".
+
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportdefinition.h"
+
+#include <QtCore/QVariant>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace data {
+class Condition;
+class Session;
+class View;
+struct TableDef;
+} // namespace data
+
+namespace report {
+
+class PageSink;
+class ReportEngine;
+class Row;
+class ViewRowSource;
+
+class ViewReport
+{
+public:
+    ViewReport(data::Session &session, const data::TableDef &primary, ReportDefinition definition);
+    ~ViewReport();
+    ViewReport(const ViewReport &) = delete;
+    ViewReport &operator=(const ViewReport &) = delete;
+
+    // Joins and order are set on the view before the report runs.
+    data::View &view();
+    ViewRowSource &rows();
+    // The report's own condition; the list's query narrows it.
+    void setBaseFilter(const data::Condition &filter);
+
+    // Report values set when the report starts, in this order (the firm's
+    // name, the period ...).
+    using StartValues = QList<std::pair<QString, QVariant>>;
+    void setStartValues(StartValues values);
+    // Called for each row before its detail bands print (running numbers, ages).
+    using RecordHook = std::function<void(ReportEngine &engine, const Row &row)>;
+    void onRecord(RecordHook hook);
+
+    const ReportDefinition &definition() const;
+    ReportController &controller();
+    // The request the report runs with: the list's query and the copies.
+    ReportRequest &request();
+
+    // Runs onto `output` without asking and without preview, not counted among
+    // the running reports (tests, PDF files written without a question).
+    ReportOutcome runTo(PageSink &output);
+    ReportOutcome runTo(PageSink &output, ReportRequest &request);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace report

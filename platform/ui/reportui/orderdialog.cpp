@@ -1,0 +1,37 @@
+#include "platform/ui/reportui/orderdialog.h"
+
+#include "platform/ui/buttonrow.h"
+
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace reportui {
+
+std::optional<QString> chooseOrder(const QStringList &orders, QWidget *parent)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("selectOrder"));
+    dialog.setWindowTitle(QStringLiteral("Select the Order"));
+    auto *list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("orders"));
+    list->addItems(orders);
+    list->setCurrentRow(0);
+    auto *ok = ui::namedButton(QStringLiteral("OK"), QStringLiteral("ok"), &dialog);
+    ok->setDefault(true);
+    auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), &dialog);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("Select the order to process the data."), &dialog));
+    layout->addWidget(list);
+    layout->addLayout(ui::buttonRow({ok, cancel}));
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    if (dialog.exec() != QDialog::Accepted || !list->currentItem())
+        return std::nullopt;
+    return list->currentItem()->text();
+}
+
+} // namespace reportui
