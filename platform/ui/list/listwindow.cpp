@@ -438,7 +438,7 @@ void ListWindow::runAction(int index)
 {
     if (index < 0 || index >= d->decl.actions.size() || !d->list)
         return;
-    const ListAction action = d->decl.actions[index];   // a copy: the action may end the window's declaration
+    const ListAction action = d->decl.actions[index];   // a copy, safe from what the action changes
     if ((action.needsRows && d->list->isEmpty()) || (action.visible && !action.visible()))
         return;
     if (action.withCurrentRow && !d->list->loadCurrent())
