@@ -5,7 +5,6 @@
 #include "listprints.h"
 #include "registerbatch.h"
 #include "registryprocedures_p.h"
-#include "totalsbar.h"
 
 #include "krave_dict/owners.h"
 #include "krave_dict/register.h"
@@ -16,6 +15,7 @@
 #include "platform/data/view.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/list/totalsbar.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/messagebox.h"
@@ -46,9 +46,7 @@ ui::ListDeclaration remarkListDeclaration()
     d.order(QStringLiteral("&1) STARI"), REMARK::Key::PO_PRVOM);
     d.order(QStringLiteral("&2) NOVI"), REMARK::Key::PO_DRUGOM);
     d.order(QStringLiteral("&3) DATUM"), REMARK::Key::PO_DATUMU);
-    d.action(QStringLiteral("ISPIS"), [](ui::ListWindow &list, const data::FilterExpression &) {
-        list.callProcedure(QStringLiteral("IspisRemarkiranih"));
-    });
+    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"), .procedure = QStringLiteral("IspisRemarkiranih")});
     return d;
 }
 
@@ -61,15 +59,12 @@ ui::ListDeclaration penListDeclaration(bool choose)
     d.column(QStringLiteral("NAZIV"), BOKSOVI::Field::NAZIV, QStringLiteral("@s30"));
     d.order(QStringLiteral("&1) ŠIFRA"), BOKSOVI::Key::PO_SIFRI, ui::LocatorKind::Contains);
     if (choose) {
-        d.action(QStringLiteral("PREGLED BOKSOVA"), [](ui::ListWindow &list, const data::FilterExpression &) {
-            list.list()->loadCurrent();   // the highlighted pen in the BOKSOVI buffer
-            list.callProcedure(QStringLiteral("VidiGrlaBoks"));
-        });
+        // The highlighted pen in the BOKSOVI buffer.
+        d.action({.name = QStringLiteral("animals"), .text = QStringLiteral("PREGLED BOKSOVA"),
+                  .procedure = QStringLiteral("VidiGrlaBoks"), .withCurrentRow = true});
     } else {
         d.form = QStringLiteral("UpdateBOKSOVI");
-        d.action(QStringLiteral("ISPIS"), [](ui::ListWindow &list, const data::FilterExpression &) {
-            list.callProcedure(QStringLiteral("IspisBoksova"));
-        });
+        d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"), .procedure = QStringLiteral("IspisBoksova")});
     }
     return d;
 }
@@ -105,8 +100,6 @@ ui::ListDeclaration penAnimalsDeclaration()
     d.column(QStringLiteral("R.BR."), F::REGBR, QStringLiteral("@n_5b"));
     d.column(QStringLiteral("IDM"), F::IDM, QStringLiteral("@s12"));
     d.column(QStringLiteral("Ime"), VLASNICI::Field::IME, QStringLiteral("@s25"), AnimalView::Owner);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
     d.order(QStringLiteral("&1) ID"), GRLA::Key::Po_IDG, ui::LocatorKind::Contains);
     d.order(QStringLiteral("&2) TETOVIR"), GRLA::Key::PO_TG, ui::LocatorKind::Contains);
     // The pen in the session's BOKSOVI buffer (BOKS: a named value of the procedure); culled animals never.
@@ -115,10 +108,15 @@ ui::ListDeclaration penAnimalsDeclaration()
     fields[20].field.clear();
     fields.last() = {QStringLiteral("BOKS"), QStringLiteral("GRL:SIFRABOKSA"), QStringLiteral("@s5")};
     d.query(QStringLiteral("BrowseGrla"), fields);
-    d.action(QStringLiteral("&ISPIS"), [](ui::ListWindow &list, const data::FilterExpression &query) {
+    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .run = [](auto &list, auto &query) {
         runListPrint(*list.session(), int(ListPrint::Kind::PenAnimals), query.text(), list.window());
-        list.list()->refresh();
-    }).needsRows = false;
+    }, .needsRows = false});
+    // The TOTAL bar, counted by the database while its box is checked (the list holds living animals only).
+    d.total(QStringLiteral("Ukupno:"), ui::ListTotal::Count, QString(), QString());
+    d.total(QStringLiteral("Živih:"), ui::ListTotal::Count, QString(), QString());
+    d.total(QStringLiteral("Krave:"), ui::ListTotal::Count, QString(), QStringLiteral("GRL:JUNICA = 0"));
+    d.total(QStringLiteral("Junice:"), ui::ListTotal::Count, QString(), QStringLiteral("GRL:JUNICA = 1"));
+    d.showTotals(QStringLiteral("@n7"), QStringLiteral("Obeleži ako želiš da vidiš TOTAL"));
     return d;
 }
 
@@ -155,22 +153,11 @@ ui::ListDeclaration allHoldingsDeclaration()
     d.column(QStringLiteral("HID"), HIDOVI::Field::HID, QStringLiteral("@s12")).group = hid;
     d.column(QStringLiteral("HID ADRESA"), HIDOVI::Field::HIDADRESA, QStringLiteral("@s50")).group = hid;
     d.column(QStringLiteral("HID MESTO"), HIDOVI::Field::HIDMESTO, QStringLiteral("@s50")).group = hid;
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
     d.order(QStringLiteral("&1) HID"), HIDOVI::Key::PO_HIDU, ui::LocatorKind::Contains);
-    d.query(QStringLiteral("BrowseHIDBrojeva"),
-            {{QStringLiteral("ŠIFRA"), QStringLiteral("HID:SH_VLASNIKA"), QStringLiteral("@s4")},
-             {QStringLiteral("BPG"), QStringLiteral("VLA:BPG"), QStringLiteral("@s12")},
-             {QStringLiteral("NAZIV VLASNIKA"), QStringLiteral("VLA:IME"), QStringLiteral("@s25")},
-             {QStringLiteral("ADRESA"), QStringLiteral("VLA:ADRESA"), QStringLiteral("@s25")},
-             {QStringLiteral("MESTO"), QStringLiteral("MES:NAZIV"), QStringLiteral("@s25")},
-             {QStringLiteral("HID"), QStringLiteral("HID:HID"), QStringLiteral("@s12")},
-             {QStringLiteral("HID ADRESA"), QStringLiteral("HID:HIDADRESA"), QStringLiteral("@s50")},
-             {QStringLiteral("HID MESTO"), QStringLiteral("HID:HIDMESTO"), QStringLiteral("@s50")}});
-    d.action(QStringLiteral("&ISPIS"), [](ui::ListWindow &list, const data::FilterExpression &query) {
+    d.queryFromColumns(QStringLiteral("BrowseHIDBrojeva"));
+    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .run = [](auto &list, auto &query) {
         runListPrint(*list.session(), int(ListPrint::Kind::Holdings), query.text(), list.window());
-        list.list()->refresh();
-    });
+    }});
     return d;
 }
 
@@ -209,12 +196,8 @@ int PenAnimalsWindow::startup()
     below->addWidget(m_parity);
     below->addWidget(new QLabel(core::Picture::cached(QStringLiteral("@s5")).format(pen.SIFRABOKSA)));
     below->addWidget(new QLabel(core::Picture::cached(QStringLiteral("@s30")).format(pen.NAZIV)));
-    m_totals = new TotalsBar(this, {"Ukupno:", "Živih:", "Krave:", "Junice:"},
-                             [](const AnimalTotals &t) { return QList<qint64>{t.all, t.living, t.cows, t.heifers}; },
-                             QStringLiteral("@n7"));
-    below->addWidget(m_totals->box());
-    below->addLayout(m_totals->values());
-    bottomArea()->addLayout(below);
+    below->addStretch();
+    bottomArea()->insertLayout(0, below);
     connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateBelow(); });
     connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { updateBelow(); });
     updateBelow();
@@ -223,12 +206,16 @@ int PenAnimalsWindow::startup()
 
 QCheckBox *PenAnimalsWindow::totalBox() const
 {
-    return m_totals ? m_totals->box() : nullptr;
+    return totalsBar() ? totalsBar()->box() : nullptr;
 }
 
 QList<qint64> PenAnimalsWindow::shownTotals() const
 {
-    return m_totals ? m_totals->shown() : QList<qint64>();
+    QList<qint64> out;
+    if (totalsBar())
+        for (const QVariant &v : totalsBar()->shown())
+            out << v.toLongLong();
+    return out;
 }
 
 void PenAnimalsWindow::updateBelow()

@@ -11,8 +11,6 @@ class QLabel;
 
 namespace krave {
 
-class TotalsBar;
-
 ui::ListDeclaration remarkListDeclaration();          // BrowseRemark
 ui::ListDeclaration penListDeclaration(bool choose);  // BrowseBoksovi; IzborBoksova when `choose`
 ui::ListDeclaration penAnimalsDeclaration();          // VidiGrlaBoks
@@ -40,7 +38,6 @@ protected:
 
 private:
     void updateBelow();
-    TotalsBar *m_totals = nullptr;
     QLabel *m_parity = nullptr;
 };
 

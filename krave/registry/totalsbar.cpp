@@ -2,54 +2,43 @@
 
 #include "animallistquery.h"
 
-#include "platform/core/picture.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/list/totalsbar.h"
 
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
+#include <QtWidgets/QWidget>
 
 namespace krave {
 
 TotalsBar::TotalsBar(ui::ListWindow *list, const QList<const char *> &captions, Pick pick, const QString &picture)
     : QObject(list)
-    , m_list(list)
-    , m_pick(std::move(pick))
-    , m_picture(picture)
-    , m_box(new QCheckBox(QStringLiteral("TOTAL")))
-    , m_values(new QHBoxLayout)
 {
-    m_box->setToolTip(QStringLiteral("Obeleži ako želiš da vidiš TOTAL"));
-    for (const char *text : captions) {
-        auto *caption = new QLabel(QString::fromUtf8(text));
-        auto *value = new QLabel;
-        caption->setVisible(false);
-        value->setVisible(false);
-        m_values->addWidget(caption);
-        m_values->addWidget(value);
-        m_labels << caption << value;
-    }
-    connect(m_box, &QCheckBox::toggled, this, [this](bool on) {
-        for (QLabel *l : std::as_const(m_labels))
-            l->setVisible(on);
-        refresh();
-    });
-    if (list->list())
-        connect(list->list(), &ui::RecordListView::rowsReloaded, this, &TotalsBar::refresh);
+    QStringList texts;
+    for (const char *text : captions)
+        texts << QString::fromUtf8(text);
+    ui::RecordListView *rows = list->list();
+    auto compute = [rows, pick = std::move(pick)] {
+        AnimalTotals t;
+        animalTotals(rows->view(), &t);
+        QVariantList values;
+        for (qint64 v : pick(t))
+            values << QVariant::fromValue(v);
+        return values;
+    };
+    m_bar = new ui::TotalsBar(*rows, texts, compute,
+                              {true, true, picture, QStringLiteral("Obeleži ako želiš da vidiš TOTAL")}, this);
 }
 
-void TotalsBar::refresh()
+QCheckBox *TotalsBar::box() const { return m_bar->box(); }
+QHBoxLayout *TotalsBar::values() const { return m_bar->values(); }
+void TotalsBar::refresh() { m_bar->refresh(); }
+
+QList<qint64> TotalsBar::shown() const
 {
-    m_totals.clear();
-    if (!m_box->isChecked() || !m_list->list())
-        return;
-    AnimalTotals t;
-    animalTotals(m_list->list()->view(), &t);
-    m_totals = m_pick(t);
-    for (int i = 0; i < m_totals.size() && 2 * i + 1 < m_labels.size(); ++i)
-        m_labels[2 * i + 1]->setText(m_picture.isEmpty() ? QString::number(m_totals[i])
-                                                         : core::Picture::cached(m_picture).format(m_totals[i]));
+    QList<qint64> out;
+    for (const QVariant &v : m_bar->shown())
+        out << v.toLongLong();
+    return out;
 }
 
 } // namespace krave

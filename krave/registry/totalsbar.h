@@ -1,19 +1,20 @@
 #pragma once
-// The TOTAL box of the animal lists and the totals beside it: counted by the
-// database over the rows the list's view holds, only while the box is checked,
-// and again whenever the list reloads its rows.
+// The animal list's TOTAL box over the platform's TOTAL bar: the counters of
+// the animal view (animalTotals), counted by the database only while the box
+// is checked, and again whenever the list reloads its rows. A list that
+// declares its totals shows them with ListDeclaration::showTotals instead.
 
-#include <QtCore/QObject>
 #include <QtCore/QList>
+#include <QtCore/QObject>
 
 #include <functional>
 
 class QCheckBox;
 class QHBoxLayout;
-class QLabel;
 
 namespace ui {
 class ListWindow;
+class TotalsBar;
 }
 
 namespace krave {
@@ -29,22 +30,16 @@ public:
     // `picture` formats each value; empty shows the bare number.
     TotalsBar(ui::ListWindow *list, const QList<const char *> &captions, Pick pick, const QString &picture = {});
 
-    QCheckBox *box() const { return m_box; }
+    QCheckBox *box() const;
     // The captions and values, hidden while the box is not checked.
-    QHBoxLayout *values() const { return m_values; }
+    QHBoxLayout *values() const;
     // The totals as shown; empty while the box is not checked.
-    QList<qint64> shown() const { return m_totals; }
+    QList<qint64> shown() const;
 
     void refresh();
 
 private:
-    ui::ListWindow *m_list;
-    Pick m_pick;
-    QString m_picture;
-    QCheckBox *m_box;
-    QHBoxLayout *m_values;
-    QList<QLabel *> m_labels;
-    QList<qint64> m_totals;
+    ui::TotalsBar *m_bar;
 };
 
 } // namespace krave

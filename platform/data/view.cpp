@@ -8,10 +8,13 @@
 #include "tableaccess.h"
 #include "tabledef.h"
 
+#include "platform/core/decimal.h"
+
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 
 #include <algorithm>
+#include <cmath>
 
 namespace data {
 
@@ -430,6 +433,125 @@ Result View::aggregate(const QStringList &expressions, QVariantList *values)
     if (q->next()) {
         for (int i = 0; i < expressions.size(); ++i)
             values->append(q->value(i));
+    }
+    q->finish();
+    return {};
+}
+
+namespace {
+
+// 10^places as an SQL literal.
+QString scaleFactor(int places)
+{
+    return QLatin1Char('1') + QString(places, QLatin1Char('0'));
+}
+
+// A database number (an integer, a REAL holding a whole number, a NUMERIC
+// text) as whole units.
+core::Decimal unitsOf(const QVariant &v)
+{
+    if (v.isNull())
+        return core::Decimal(qint64(0));
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return core::Decimal(v.toLongLong());
+    case QMetaType::Double:
+        return core::Decimal(qint64(std::llround(v.toDouble())));
+    default:
+        return core::Decimal::fromString(v.toString()).rounded(0);
+    }
+}
+
+} // namespace
+
+Result View::totals(const QList<Total> &totals, QVariantList *values)
+{
+    values->clear();
+    if (totals.isEmpty())
+        return {};
+    if (Result r = open(); !r)
+        return r;
+    // Each total is one or two columns of one SELECT; parameters are bound
+    // positionally in the order the columns and the filter use them.
+    QStringList select{QStringLiteral("COUNT(*)")};
+    QVariantList params;
+    Error error;
+    QList<int> columnOf;   // per total, its (first) column
+    for (const Total &t : totals) {
+        // A row outside `where` adds nothing (NULL is skipped by every
+        // aggregate). Each use renders anew, so the parameters follow the text.
+        auto only = [&](const QString &pattern) -> QString {
+            QVariantList own;
+            QString where;
+            if (!t.where.isEmpty())
+                where = d->render(t.where, &own, &error);
+            QString value = pattern;
+            if (pattern.contains(QLatin1String("%e"))) {
+                QString missing;
+                value.replace(QLatin1String("%e"),
+                              Internal::namedToPositional(d->aliases(t.expression), t.parameters, &own, &missing));
+                if (!missing.isEmpty() && !error.isError())
+                    error = Error(BackEndError, QStringLiteral("The total has no value for :%1.").arg(missing));
+            }
+            params += own;
+            return where.isEmpty() ? value : QStringLiteral("CASE WHEN %1 THEN %2 END").arg(where, value);
+        };
+        QString column;
+        switch (t.kind) {
+        case Total::Count:
+            column = t.where.isEmpty() ? QStringLiteral("COUNT(*)") : QStringLiteral("COUNT(%1)").arg(only(QStringLiteral("1")));
+            break;
+        case Total::CountDistinct:
+            column = QStringLiteral("COUNT(DISTINCT %1)").arg(only(QStringLiteral("%e")));
+            break;
+        case Total::Sum:
+        case Total::Average:
+            column = QStringLiteral("SUM(%1)").arg(only(t.places > 0 ? QStringLiteral("ROUND((%e) * ") + scaleFactor(t.places) + QLatin1Char(')')
+                                                                     : QStringLiteral("%e")));
+            if (t.kind == Total::Average)
+                column += t.where.isEmpty() ? QStringLiteral(", COUNT(*)") : QStringLiteral(", COUNT(%1)").arg(only(QStringLiteral("1")));
+            break;
+        }
+        if (error.isError())
+            return error;
+        columnOf << int(select.size());
+        select << column;
+    }
+    QString sql = QStringLiteral("SELECT ") + select.join(QLatin1String(", ")) + QStringLiteral(" FROM ") + d->from;
+    const QString f = d->render(d->filter, &params, &error);
+    if (error.isError())
+        return error;
+    if (!f.isEmpty())
+        sql += QLatin1String(" WHERE ") + f;
+    QSqlQuery *q = d->run(sql, params, &error);
+    if (!q)
+        return error;
+    const bool row = q->next();
+    for (int i = 0; i < totals.size(); ++i) {
+        const Total &t = totals[i];
+        const QVariant v = row ? q->value(columnOf[i]) : QVariant();
+        switch (t.kind) {
+        case Total::Count:
+        case Total::CountDistinct:
+            values->append(QVariant::fromValue(qint64(v.toLongLong())));
+            break;
+        case Total::Sum: {
+            const core::Decimal units = unitsOf(v);
+            values->append(t.places > 0 ? QVariant::fromValue(core::Decimal::fromUnits(units.toInteger(), t.places))
+                                        : QVariant::fromValue(units.toInteger()));
+            break;
+        }
+        case Total::Average: {
+            const qint64 n = row ? q->value(columnOf[i] + 1).toLongLong() : 0;
+            const core::Decimal sum = core::Decimal::fromUnits(unitsOf(v).toInteger(), t.places);
+            values->append(QVariant::fromValue(n ? sum.divided(core::Decimal(n), t.places)
+                                                 : core::Decimal(qint64(0)).rounded(t.places)));
+            break;
+        }
+        }
     }
     q->finish();
     return {};

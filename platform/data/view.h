@@ -74,6 +74,25 @@ public:
     // column(t, f)), e.g. "COUNT(DISTINCT {t0}.SH_VLASNIKA)"; one value each.
     Result aggregate(const QStringList &expressions, QVariantList *values);
 
+    // A typed total over the filtered rows, for lists and footers. Counts come
+    // back as qint64; a sum with `places` 0 as qint64, otherwise as an exact
+    // core::Decimal: each value is rounded to `places` by the database and the
+    // whole units are added, so no binary fraction drifts into a money total.
+    // An average is a core::Decimal rounded to `places` (0 for no rows).
+    struct Total
+    {
+        enum Kind { Count, CountDistinct, Sum, Average };
+        Kind kind = Count;
+        // SQL of the view's columns ({t0}.x or column(t, f)) with :named
+        // parameters; none for Count.
+        QString expression{};
+        QVariantMap parameters{};
+        Condition where{};    // only the rows that also match are counted or added
+        int places = 0;       // Sum and Average: decimals of the result
+    };
+    // All totals in one statement; `values` gets one value each.
+    Result totals(const QList<Total> &totals, QVariantList *values);
+
     // Loads a row into the session's record buffers of the view's tables.
     void load(const ViewRow &row) const;
     // A value of a row: table index, field index.

@@ -28,13 +28,7 @@ ui::ResponseCode allEvents(const ui::ProcedureCall &call)
     d.column(QStringLiteral("DATUM O"), Promene::Field::DATUM_O, QStringLiteral("@D5"));
     d.column(QStringLiteral("DATUM T"), Promene::Field::DATUM_T, QStringLiteral("@d5"));
     d.column(QStringLiteral("DATUM L"), Promene::Field::DATUM_L, QStringLiteral("@D5"));
-    d.query(QStringLiteral("SvePromene"),
-            {{QStringLiteral("IDG"), QStringLiteral("PRO:IDG"), QStringLiteral("@s13")},
-             {QStringLiteral("TETOVIR GRLA"), QStringLiteral("PRO:TETOVIR_GR"), QStringLiteral("@s13")},
-             {QStringLiteral("PARITET"), QStringLiteral("PRO:PARITET"), QStringLiteral("@n2")},
-             {QStringLiteral("DATUM O"), QStringLiteral("PRO:DATUM_O"), QStringLiteral("@d5")},
-             {QStringLiteral("DATUM T"), QStringLiteral("PRO:DATUM_T"), QStringLiteral("@d5")},
-             {QStringLiteral("DATUM L"), QStringLiteral("PRO:DATUM_L"), QStringLiteral("@d5")}});
+    d.queryFromColumns(QStringLiteral("SvePromene"));
     return ui::ListWindow::run(call, d);
 }
 

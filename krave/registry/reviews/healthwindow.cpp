@@ -15,7 +15,6 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
-#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/reportui/reportrunner.h"
 
 #include <QtWidgets/QWidget>
@@ -45,39 +44,27 @@ protected:
         d.column(QStringLiteral("DATUM"), LECENJE::Field::DATUM, QStringLiteral("@d5"));
         d.column(QStringLiteral("NALAZ"), LECENJE::Field::NALAZ, QStringLiteral("@s50"));
         d.column(QStringLiteral("LECENJE"), LECENJE::Field::LECENJE, QStringLiteral("@s50"));
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
         d.value(QStringLiteral("ODDATUMA"), [this] { return QVariant(m_query.from); });
         d.value(QStringLiteral("DODATUMA"), [this] { return QVariant(m_query.to); });
         d.value(QStringLiteral("RASA"), [this] { return QVariant(m_query.breed); });
         d.value(QStringLiteral("SH_SLUZBE"), [this] { return QVariant(m_query.office); });
         d.filter = QStringLiteral("LEC:DATUM >= ODDATUMA AND LEC:DATUM <= DODATUMA AND GRL:RASA = RASA"
                                   " AND MES:SH_SLUZBE = SH_SLUZBE");
-        d.queryFamily = QStringLiteral("PregledZdrStanja");
-        d.queryFields = {{QStringLiteral("IDG"), QStringLiteral("LEC:IDG"), QStringLiteral("@s13")},
-                         {QStringLiteral("RB"), QStringLiteral("LEC:RB"), QStringLiteral("@n_4")},
-                         {QStringLiteral("DATUM"), QStringLiteral("LEC:DATUM"), QStringLiteral("@d5")},
-                         {QStringLiteral("NALAZ"), QStringLiteral("LEC:NALAZ"), QStringLiteral("@s50")},
-                         {QStringLiteral("LECENJE"), QStringLiteral("LEC:LECENJE"), QStringLiteral("@s50")}};
-        d.action(QStringLiteral("&ISPIS"), [this](ui::ListWindow &, const data::FilterExpression &query) {
-            HealthPrintValues values{ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")),
-                                     Internal::setting("Mesto"), Internal::officeNames(*session(), m_query.office).name,
-                                     m_query};
-            HealthPrint print(*session(), values);
-            report::ReportRequest request;
+        d.queryFromColumns(QStringLiteral("PregledZdrStanja"));
+        d.prepare(QStringLiteral("UnosPeriodaIns"), [this] {
+            const ui::Period p = ui::AppState::instance().period();
+            m_query = {p.from, p.to, p.breed.trimmed(), Internal::chosenOffice()};
+            return true;
+        });
+        d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .run = [this](auto &, auto &query) {
+            HealthPrint print(*session(), {ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")),
+                                           Internal::setting("Mesto"), Internal::officeNames(*session(), m_query.office).name,
+                                           m_query});
             // The list's query narrows the print; the count per animal stays the period's.
             print.setQuery(query.condition(session()->dialect()));
+            report::ReportRequest request;
             reportui::runReport(print.controller(), request, widget());
-            list()->refresh();
-        });
-    }
-    int startup() override
-    {
-        if (callProcedure(QStringLiteral("UnosPeriodaIns")) != ui::ResponseCode::Completed)
-            return 1;
-        const ui::Period p = ui::AppState::instance().period();
-        m_query = {p.from, p.to, p.breed.trimmed(), Internal::chosenOffice()};
-        return ListWindow::startup();
+        }});
     }
 
 private:

@@ -14,6 +14,7 @@
 #include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
+#include "platform/data/tabledef.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/calendardialog.h"
@@ -79,11 +80,12 @@ protected:
         d.title = QStringLiteral("OBRT STADA");
         d.table<OBRTD>();
         d.order(QStringLiteral("&1) DAN"), OBRTD::Key::PO_SLUZBI);
-        d.column(QStringLiteral("DAN"), OBRTD::Field::DAN, QStringLiteral("@d6.")).editable = false;
-        d.column(QStringLiteral("BROJ KRAVA"), OBRTD::Field::STANJE, QStringLiteral("@n7")).editable = false;
+        d.column(QStringLiteral("DAN"), OBRTD::Field::DAN, QStringLiteral("@d6."));
+        d.column(QStringLiteral("BROJ KRAVA"), OBRTD::Field::STANJE, QStringLiteral("@n7"));
         d.value(QStringLiteral("SLUZBA"), [this] { return QVariant(m_office); });
         d.value(QStringLiteral("RASAGO"), [this] { return QVariant(m_breed); });
         d.filter = QStringLiteral("OBRD:SH_SLUZBE = SLUZBA AND OBRD:RASA = RASAGO");
+        d.total(QStringLiteral("UKUPNO"), ui::ListTotal::Sum, QStringLiteral("OBRD:STANJE"));
     }
     int startup() override
     {
@@ -92,15 +94,11 @@ protected:
         topArea()->addWidget(new QLabel(QStringLiteral("Služba: %1   Rasa: %2").arg(m_office).arg(m_breed)));
         auto *total = new QLabel;
         bottomArea()->addWidget(total);
-        auto count = [this, total] {
-            data::Statement s(*session(), QStringLiteral("SELECT SUM(STANJE) FROM {OBRTD} WHERE SH_SLUZBE = :o AND RASA = :r"));
-            s.bind(QStringLiteral("o"), m_office);
-            s.bind(QStringLiteral("r"), m_breed);
-            const qint64 sum = s.exec() && s.next() ? s.value(0).toLongLong() : 0;
-            total->setText(QStringLiteral("Ukupno: %1").arg(sum));
+        auto show = [this, total] {
+            total->setText(QStringLiteral("Ukupno: %1").arg(list()->total(QStringLiteral("UKUPNO")).toLongLong()));
         };
-        connect(list(), &ui::RecordListView::rowsReloaded, this, count);
-        count();
+        connect(list(), &ui::RecordListView::totalsChanged, this, show);
+        show();
         return 0;
     }
 
@@ -131,18 +129,25 @@ protected:
         d.column(QStringLiteral("Sluzba"), GODOBR::Field::SH_SLUZBE, QStringLiteral("@n2")).editable = false;
         countColumns<GODOBR>(d);
         d.column(QStringLiteral("hr. dana"), GODOBR::Field::HRDANI, QStringLiteral("@n9"));
-        d.action(QStringLiteral("&OBRT STADA"), [this](ui::ListWindow &, const data::FilterExpression &) {
-            if (!list()->loadCurrent())
-                return;
+        d.action({.name = QStringLiteral("turnover"), .text = QStringLiteral("&OBRT STADA"), .run = [this](auto &, auto &) {
             const GODOBR &row = session()->record<GODOBR>();
             (new TurnoverWindow(callFor(QStringLiteral("VidiObrtStadaGO")), row.SH_SLUZBE, row.RASA))->execute();
-            list()->refresh();
-        });
-        d.action(QStringLiteral("&ISPIS"), [this](ui::ListWindow &, const data::FilterExpression &) {
+        }, .withCurrentRow = true});
+        d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .run = [this](auto &, auto &) {
             HerdCountPrint print(*session(), printValues(m_year.year, m_year.to), false);
             report::ReportRequest request;
             reportui::runReport(print.controller(), request, widget());
-        }).needsRows = false;
+        }, .needsRows = false});
+        prepareCount(d, {&GODOBR::def(), &OBRTD::def()});
+    }
+    // The count fills the work tables (in the query window) before the list
+    // opens; they are dropped when it closes.
+    void prepareCount(ui::ListDeclaration &d, const QList<const data::TableDef *> &tables)
+    {
+        d.prepare(QString(), [this] {
+            runCount(call(), procedureName(), [this](HerdCount &c) { return count(c); });
+            return true;
+        }, tables);
     }
     // Fills the work table (in the query window).
     virtual bool count(HerdCount &counter)
@@ -152,18 +157,11 @@ protected:
     }
     int startup() override
     {
-        runCount(call(), procedureName(), [this](HerdCount &c) { return count(c); });
         if (const int r = ListWindow::startup(); r != 0)
             return r;
         // An edited count changes the row's total at once.
         connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { keepTotals(); });
         return 0;
-    }
-    void shutdown() override
-    {
-        ListWindow::shutdown();
-        if (session())
-            HerdCount(*session()).dropWorkTables(m_holding);
     }
 
     // Sets UKUPNO again where an edit made it stale, then shows the rows anew.
@@ -214,12 +212,13 @@ protected:
                 {{QStringLiteral("RASA"), QStringLiteral("GODG:RASA"), QStringLiteral("@s3")},
                  {QStringLiteral("SIFRA MESTA"), QStringLiteral("VLA:SH_MESTA"), QStringLiteral("@s5")},
                  {QStringLiteral("SIFRA ROO"), QStringLiteral("MES:SH_SLUZBE"), QStringLiteral("@n02")}});
-        d.action(QStringLiteral("&ISPIS"), [this](ui::ListWindow &, const data::FilterExpression &query) {
+        d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .run = [this](auto &, auto &query) {
             HerdCountPrint print(*session(), printValues(0, m_day), true);
             print.setQuery(query.condition(session()->dialect()));
             report::ReportRequest request;
             reportui::runReport(print.controller(), request, widget());
-        }).needsRows = false;
+        }, .needsRows = false});
+        prepareCount(d, {&GODOBRG::def()});
     }
     bool count(HerdCount &counter) override { return counter.countByHolding(m_day); }
 

@@ -12,8 +12,10 @@
 //   d.headerSorting = true;
 //   d.order(QStringLiteral("&1) Šifra"), krave::Trezor::Key::Po_ShTrezora);
 //   d.order(QStringLiteral("&2) Naziv"), krave::Trezor::Key::Po_Nazivu, ui::LocatorKind::Step);
-//   d.column(QStringLiteral("Sifra"), krave::Trezor::Field::SHTREZORA, QStringLiteral("@n03"));
-//   d.column(QStringLiteral("Naziv"), krave::Trezor::Field::NAZIV, QStringLiteral("@s30"));
+//   d.column(krave::Trezor::Field::SHTREZORA);            // header and picture of the field
+//   d.column(krave::Trezor::Field::NAZIV).picture = QStringLiteral("@s20");   // an override
+//   d.queryFromColumns();                                  // the query form asks the columns
+//   d.action({.name = "print", .text = "&ISPIS", .procedure = "IspisTrezor"});
 //
 // The builders return a reference to the element just added, for its finer
 // points; set them right away (the next builder call may move it).
@@ -69,14 +71,23 @@ struct ListSortOrder
     LocatorKind locator = LocatorKind::Incremental;
 };
 
-// A print, export or other action of the list: a button, repeated in the
+// A print, export or other action of the list: a button, and an entry of the
 // pop-up menu. It receives the list's current query, to apply to its view.
 struct ListAction
 {
-    QString text;
-    std::function<void(ListWindow &list, const data::FilterExpression &query)> run;
+    QString name{};            // the button's object name (button(name)); empty: "action<n>"
+    QString text{};            // "&ISPIS"
+    // Called by name (on the list's session) when there is no `run`.
+    QString procedure{};
+    std::function<void(ListWindow &list, const data::FilterExpression &query)> run{};
     bool needsRows = true;     // disabled while the list is empty
-    bool inMenu = true;        // repeated in the list's pop-up menu
+    bool inMenu = true;        // an entry of the list's pop-up menu too
+    bool withCurrentRow = false;   // the highlighted row is loaded into the record buffers first
+    bool rereadAfter = true;   // the list reads its rows again afterwards
+    int menuOrder = 0;         // entries of the pop-up menu stand by this number, then as declared
+    // Shown only while this holds (asked whenever the buttons are brought up to date).
+    std::function<bool()> visible{};
+    QString tooltip{};
 };
 
 // A field of the query-by-example form.
@@ -88,13 +99,37 @@ struct QueryField
 };
 
 // A total over the rows of the filtered view, computed by the database each
-// time the list refills (read with RecordListView::total(name)).
+// time the list refills (read with RecordListView::total(name)): counts as
+// qint64, sums of whole numbers as qint64, sums with decimals (a DECIMAL field,
+// or `places` given) and averages as core::Decimal.
 struct ListTotal
 {
-    enum Kind { Count, Sum, Average };
+    enum Kind { Count, Sum, Average, CountDistinct };
     QString name;              // "UKGRLA"
     Kind kind = Count;
-    QString expression;        // in the filter language ("ukdana"); none for Count
+    QString expression;        // in the filter language ("ukdana", "GRL:SH_VLASNIKA"); none for Count
+    QString where;             // only the rows that match it count ("GRL:STATUS <> 'I'")
+    QString caption;           // its caption in the TOTAL bar ("Živih:"); empty: not in the bar
+    int places = -1;           // decimals of a sum or average; -1: the field's (0 for an expression)
+};
+
+// The TOTAL bar under the grid: a "TOTAL" box and the captioned totals beside
+// it, counted only while the box is checked when `onDemand`.
+struct ListTotalsBar
+{
+    bool shown = false;
+    bool onDemand = true;
+    QString picture;           // formats each value; empty: the bare number
+    QString tooltip;           // of the box
+};
+
+// What runs before a list opens and what is undone when it closes: a dialog
+// asked first (a period), a fill of work tables, the tables dropped at close.
+struct ListPreparation
+{
+    QString ask;               // a procedure called first ("UnosPeriodaIns"); not completed: no list
+    std::function<bool()> fill;   // false: the list does not open (the tables are dropped all the same)
+    QList<const data::TableDef *> workTables;   // dropped when the window closes
 };
 
 // The colours of one row (invalid colours keep the list's own).
@@ -137,6 +172,8 @@ public:
     QString queryButton = QStringLiteral("&UPIT");
     QList<ListAction> actions;
     QList<ListTotal> totals;
+    ListTotalsBar totalsBar;
+    ListPreparation preparation;
 
     std::function<RowColours(const RecordListView &list, const data::ViewRow &row)> rowColours;
 
@@ -152,6 +189,7 @@ public:
         joins.push_back({&table, kind, on, from});
         return int(joins.size());
     }
+    // A column of a field; an empty header or picture is the field's own.
     ListColumn &column(const QString &header, int field, const QString &picture, int table = 0)
     {
         ListColumn c;
@@ -159,9 +197,12 @@ public:
         c.field = field;
         c.picture = picture;
         c.table = table;
+        fillFromField(c);
         columns.append(c);
         return columns.last();
     }
+    // A column as its field declares it (header, picture); set what differs on the result.
+    ListColumn &column(int field, int table = 0) { return column(QString(), field, QString(), table); }
     ListColumn &computed(const QString &header, const QString &expression, const QString &picture)
     {
         ListColumn c;
@@ -179,13 +220,43 @@ public:
     }
     ListAction &action(const QString &text, std::function<void(ListWindow &, const data::FilterExpression &)> run)
     {
-        actions.append({text, std::move(run), true, true});
+        ListAction a;
+        a.text = text;
+        a.run = std::move(run);
+        actions.append(std::move(a));
+        return actions.last();
+    }
+    ListAction &action(ListAction a)
+    {
+        actions.append(std::move(a));
         return actions.last();
     }
     ListTotal &total(const QString &name, ListTotal::Kind kind, const QString &expression = QString())
     {
-        totals.append({name, kind, expression});
+        ListTotal t;
+        t.name = name;
+        t.kind = kind;
+        t.expression = expression;
+        totals.append(t);
         return totals.last();
+    }
+    // A total shown in the TOTAL bar.
+    ListTotal &total(const QString &caption, ListTotal::Kind kind, const QString &expression, const QString &where)
+    {
+        ListTotal &t = total(caption, kind, expression);
+        t.caption = caption;
+        t.where = where;
+        return t;
+    }
+    // The TOTAL bar over the captioned totals.
+    void showTotals(const QString &picture = QString(), const QString &tooltip = QString(), bool onDemand = true)
+    {
+        totalsBar = {true, onDemand, picture, tooltip};
+    }
+    // "Ask, fill, drop at close" in one: see ListPreparation.
+    void prepare(const QString &ask, std::function<bool()> fill, const QList<const data::TableDef *> &workTables = {})
+    {
+        preparation = {ask, std::move(fill), workTables};
     }
     void value(const QString &name, std::function<QVariant()> read) { values.append({name, std::move(read)}); }
     void expression(const QString &name, const QString &text) { expressions.append({name, text}); }
@@ -194,6 +265,11 @@ public:
         queryFamily = family;
         queryFields = fields;
     }
+    // The query form asks every field column, with its header and picture.
+    void queryFromColumns(const QString &family = QString());
+
+private:
+    void fillFromField(ListColumn &column) const;
 };
 
 } // namespace ui

@@ -5,6 +5,8 @@
 #include "querybyexample.h"
 #include "recorddelete.h"
 #include "recordlistview.h"
+#include "scopedworktable.h"
+#include "totalsbar.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -18,6 +20,7 @@
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QInputDialog>
@@ -27,6 +30,8 @@
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -64,6 +69,9 @@ struct ListWindow::Private
     QVBoxLayout *top = nullptr;
     QVBoxLayout *bottom = nullptr;
     QHash<QString, QPushButton *> buttons;
+    QList<QPushButton *> actionButtons;   // per action
+    TotalsBar *totals = nullptr;
+    std::vector<std::unique_ptr<ScopedWorkTable>> workTables;
     QPointer<QObject> keyTap;
     QString locatorText;
     int shownOrder = -1;     // the order whose layout the grid shows
@@ -81,8 +89,10 @@ ListWindow::~ListWindow()
     // The list's views close their tables in the session, which the call
     // (a member of the base) may be the last to hold: they go first.
     delete d->keyTap.data();
+    delete d->totals;
     delete d->list;
     d->list = nullptr;
+    d->workTables.clear();
 }
 
 ResponseCode ListWindow::run(const ProcedureCall &call, ListDeclaration declaration)
@@ -99,6 +109,7 @@ QTabBar *ListWindow::tabs() const { return d->tabs; }
 QLineEdit *ListWindow::locator() const { return d->locator; }
 QVBoxLayout *ListWindow::topArea() const { return d->top; }
 QVBoxLayout *ListWindow::bottomArea() const { return d->bottom; }
+TotalsBar *ListWindow::totalsBar() const { return d->totals; }
 QPushButton *ListWindow::button(const QString &name) const { return d->buttons.value(name); }
 
 void ListWindow::declare(ListDeclaration &) {}
@@ -121,10 +132,21 @@ int ListWindow::startup()
         qWarning("ListWindow %s: no table or no session", qPrintable(procedureName()));
         return 1;
     }
+    // Asked first, then filled; the work tables go when the window does.
+    const ListPreparation &prepare = d->decl.preparation;
+    if (!prepare.ask.isEmpty() && callProcedure(prepare.ask) != ResponseCode::Completed)
+        return 1;
+    for (const data::TableDef *t : prepare.workTables)
+        d->workTables.push_back(std::make_unique<ScopedWorkTable>(*session(), *t));
+    if (prepare.fill && !prepare.fill()) {
+        d->workTables.clear();
+        return 1;
+    }
     data::TableRelations &relations = session()->relations(*d->decl.primary);
     if (data::Result r = relations.open(); !r) {
         const data::PlatformMessage m = r.error().message();
         MessageBox::show(m.text, m.title, MessageIcon::Exclamation);
+        d->workTables.clear();
         return 1;
     }
     d->tablesOpen = true;
@@ -134,6 +156,9 @@ int ListWindow::startup()
     if (data::Result r = d->list->open(); !r) {
         const data::PlatformMessage m = r.error().message();
         MessageBox::show(m.text, m.title, MessageIcon::Exclamation);
+        relations.close();
+        d->tablesOpen = false;
+        d->workTables.clear();
         return 1;
     }
     d->tabs->setCurrentIndex(d->list->order());
@@ -185,6 +210,14 @@ void ListWindow::build()
     layout->addWidget(table, 1);
     d->bottom = new QVBoxLayout;
     layout->addLayout(d->bottom);
+    if (d->decl.totalsBar.shown) {
+        d->totals = new TotalsBar(*d->list, d->decl.totalsBar);
+        auto *row = new QHBoxLayout;
+        row->addWidget(d->totals->box());
+        row->addLayout(d->totals->values());
+        row->addStretch();
+        d->bottom->addLayout(row);
+    }
 
     auto *buttons = new QHBoxLayout;
     auto add = [&](const QString &name, const QString &text) {
@@ -205,8 +238,11 @@ void ListWindow::build()
     for (QPushButton *b : {insert, change, remove})
         b->setVisible(canEdit);
     for (int i = 0; i < d->decl.actions.size(); ++i) {
-        QPushButton *b = add(QStringLiteral("action%1").arg(i), d->decl.actions[i].text);
+        const ListAction &a = d->decl.actions[i];
+        QPushButton *b = add(a.name.isEmpty() ? QStringLiteral("action%1").arg(i) : a.name, a.text);
+        b->setToolTip(a.tooltip);
         connect(b, &QPushButton::clicked, this, [this, i] { runAction(i); });
+        d->actionButtons << b;
     }
     if (!d->decl.queryFields.isEmpty()) {
         d->query = std::make_unique<QueryByExample>(d->decl.queryFamily.isEmpty() ? procedureName() : d->decl.queryFamily,
@@ -290,8 +326,12 @@ void ListWindow::updateButtons()
     enable(QStringLiteral("insert"), !viewOnly);
     enable(QStringLiteral("change"), !viewOnly && hasCurrent);
     enable(QStringLiteral("delete"), !viewOnly && hasCurrent);
-    for (int i = 0; i < d->decl.actions.size(); ++i)
-        enable(QStringLiteral("action%1").arg(i), !d->decl.actions[i].needsRows || rows);
+    for (int i = 0; i < d->actionButtons.size(); ++i) {
+        const ListAction &a = d->decl.actions[i];
+        d->actionButtons[i]->setEnabled(!a.needsRows || rows);
+        if (a.visible)
+            d->actionButtons[i]->setVisible(a.visible());
+    }
     ToolbarDispatcher &tb = toolbar();
     if (!viewOnly && (!d->decl.form.isEmpty() || d->decl.editInPlace)) {
         tb.setEnabled(ToolbarAction::Change, hasCurrent);
@@ -396,14 +436,42 @@ data::FilterExpression ListWindow::currentQuery() const
 
 void ListWindow::runAction(int index)
 {
-    if (index < 0 || index >= d->decl.actions.size() || !d->decl.actions[index].run)
+    if (index < 0 || index >= d->decl.actions.size() || !d->list)
         return;
-    const ListAction &action = d->decl.actions[index];
-    if (action.needsRows && d->list->isEmpty())
+    const ListAction action = d->decl.actions[index];   // a copy, safe from what the action changes
+    if ((action.needsRows && d->list->isEmpty()) || (action.visible && !action.visible()))
         return;
-    action.run(*this, d->list->query());
-    d->list->refresh();
+    if (action.withCurrentRow && !d->list->loadCurrent())
+        return;
+    if (action.run)
+        action.run(*this, d->list->query());
+    else if (!action.procedure.isEmpty())
+        callProcedure(action.procedure);
+    if (action.rereadAfter)
+        d->list->refresh();
     d->list->table()->setFocus();
+}
+
+void ListWindow::runAction(const QString &name)
+{
+    for (int i = 0; i < d->decl.actions.size(); ++i)
+        if (d->decl.actions[i].name == name)
+            return runAction(i);
+}
+
+// The actions of the pop-up menu: by their menu order, then as declared.
+QList<int> ListWindow::menuActions() const
+{
+    QList<int> out;
+    for (int i = 0; i < d->decl.actions.size(); ++i) {
+        const ListAction &a = d->decl.actions[i];
+        if (a.inMenu && (!a.visible || a.visible()))
+            out << i;
+    }
+    std::stable_sort(out.begin(), out.end(), [this](int a, int b) {
+        return d->decl.actions[a].menuOrder < d->decl.actions[b].menuOrder;
+    });
+    return out;
 }
 
 int ListWindow::saveFormat(const QString &name)
@@ -465,16 +533,17 @@ void ListWindow::shutdown()
         session()->relations(*d->decl.primary).close();
         d->tablesOpen = false;
     }
+    // Closed wherever they are still open (the list's view among them) and dropped.
+    d->workTables.clear();
 }
 
 void ListWindow::showMenu(const QPoint &at)
 {
     QMenu menu(d->list->table());
-    for (int i = 0; i < d->decl.actions.size(); ++i) {
+    for (int i : menuActions()) {
         const ListAction &a = d->decl.actions[i];
-        if (!a.inMenu)
-            continue;
         QAction *item = menu.addAction(a.text, this, [this, i] { runAction(i); });
+        item->setToolTip(a.tooltip);
         item->setEnabled(!a.needsRows || !d->list->isEmpty());
     }
     if (d->query)

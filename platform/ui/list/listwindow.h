@@ -42,6 +42,7 @@ class ListFormatManager;
 class ListSortHeader;
 class QueryByExample;
 class RecordListView;
+class TotalsBar;
 
 class ListWindow : public WindowController
 {
@@ -71,8 +72,11 @@ public:
     // Areas above the tabs and below the grid for a procedure's own controls.
     QVBoxLayout *topArea() const;
     QVBoxLayout *bottomArea() const;
+    // The TOTAL bar (ListDeclaration::showTotals); null without one.
+    TotalsBar *totalsBar() const;
     // A button by its object name ("select", "view", "insert", "change",
-    // "delete", "close", "help", "query", "action<n>").
+    // "delete", "close", "help", "query", or an action's name; an action
+    // without a name is "action<n>").
     QPushButton *button(const QString &name) const;
 
     // What the buttons do.
@@ -84,6 +88,9 @@ public:
     bool setQuery(const QString &text);
     data::FilterExpression currentQuery() const;
     void runAction(int index);
+    void runAction(const QString &name);
+    // The pop-up menu's entries of the actions, in their order (indices into declaration().actions).
+    QList<int> menuActions() const;
 
     // List formats: stores the current layout under a name of the user's; applies one.
     int saveFormat(const QString &name);

@@ -88,8 +88,13 @@ public:
     // The row count of the filtered view, counted by the database at the last refill
     // (declaration().countRows), else -1.
     qint64 totalRows() const;
-    // A declared total at the last refill (ListDeclaration::total); invalid when unknown.
+    // A declared total at the last refill (ListDeclaration::total): qint64 or
+    // core::Decimal; invalid when unknown or while totals are off.
     QVariant total(const QString &name) const;
+    // Totals are computed at each refill while enabled (the default); a TOTAL
+    // bar on demand turns them on with its box.
+    void setTotalsEnabled(bool enabled);
+    bool totalsEnabled() const;
 
     // Reads the rows again and stays on the current row (or the next one).
     void refresh();
@@ -155,6 +160,8 @@ signals:
     void rowsReloaded();
     void currentChanged();
     void orderChanged(int index);
+    // The totals were computed anew (or dropped).
+    void totalsChanged();
 
 private:
     void reorder();

@@ -5,6 +5,8 @@
 
 #include "listfixture.h"
 
+#include "platform/core/decimal.h"
+
 #include "platform/data/filterexpression.h"
 #include "platform/ui/list/columngroupheader.h"
 #include "platform/ui/list/listsortheader.h"
@@ -487,19 +489,21 @@ TEST_F(ListWindowTest, TotalsAreComputedByTheDatabaseOverTheFilteredView)
     auto *w = open(new BrowseTotals(call(QStringLiteral("BrowseMesta"))));
     ui::RecordListView &list = *w->list();
     EXPECT_EQ(list.total(QStringLiteral("UKUPNO")).toLongLong(), 30);
-    EXPECT_EQ(list.total(QStringLiteral("ZBIR")).toDouble(), 465.0);
-    EXPECT_EQ(list.total(QStringLiteral("PROSEK")).toDouble(), 31.0);
+    // A count and a sum of whole numbers are wide integers, an average a decimal.
+    EXPECT_EQ(list.total(QStringLiteral("ZBIR")).typeId(), QMetaType::LongLong);
+    EXPECT_EQ(list.total(QStringLiteral("ZBIR")).toLongLong(), 465);
+    EXPECT_EQ(list.total(QStringLiteral("PROSEK")).value<core::Decimal>(), core::Decimal(31));
     // The query and a contains locator narrow the totals as they narrow the rows.
     ASSERT_TRUE(w->setQuery(QStringLiteral("MES:OKRUG = 1")));   // 3, 6, ..., 27
     EXPECT_EQ(list.total(QStringLiteral("UKUPNO")).toLongLong(), 9);
-    EXPECT_EQ(list.total(QStringLiteral("ZBIR")).toDouble(), 135.0);
+    EXPECT_EQ(list.total(QStringLiteral("ZBIR")).toLongLong(), 135);
     list.setLocatorFilter(data::FilterExpression::parse(QStringLiteral("MES:BROJ > 20"), list.scope()));
     EXPECT_EQ(list.rowCount(), 3);
     EXPECT_EQ(list.total(QStringLiteral("UKUPNO")).toLongLong(), 3);
-    EXPECT_EQ(list.total(QStringLiteral("PROSEK")).toDouble(), 48.0);
+    EXPECT_EQ(list.total(QStringLiteral("PROSEK")).value<core::Decimal>(), core::Decimal(48));
     ASSERT_TRUE(w->setQuery(QStringLiteral("MES:BROJ > 100")));
     EXPECT_EQ(list.total(QStringLiteral("UKUPNO")).toLongLong(), 0);
-    EXPECT_EQ(list.total(QStringLiteral("PROSEK")).toDouble(), 0.0);
+    EXPECT_EQ(list.total(QStringLiteral("PROSEK")).value<core::Decimal>(), core::Decimal(0));
     EXPECT_EQ(list.filter().text(), QStringLiteral("(MES:BROJ > 100) AND (MES:BROJ > 20)"));
 }
 

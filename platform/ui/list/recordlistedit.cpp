@@ -1,0 +1,153 @@
+// Editing in place: a row inserted or changed in the grid, written through
+// the relation manager when it is left.
+
+#include "recordlistview_p.h"
+
+#include "listvalues.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tablerelations.h"
+#include "platform/data/tabledef.h"
+#include "platform/ui/messagebox.h"
+
+namespace ui {
+
+namespace {
+
+// Ends a cell editor still open in the grid: its text is taken over first
+// (commit) or dropped, so that it cannot write into a row read again later.
+void endCellEditor(QTableView *table, bool commit)
+{
+    if (!table)
+        return;
+    for (QWidget *editor : table->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!editor->isVisible())
+            continue;
+        if (commit)
+            QMetaObject::invokeMethod(table, "commitData", Q_ARG(QWidget *, editor));
+        QMetaObject::invokeMethod(table, "closeEditor", Q_ARG(QWidget *, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    }
+}
+
+} // namespace
+
+void RecordListView::setReadOnly(bool readOnly) { d->readOnly = readOnly; }
+bool RecordListView::isReadOnly() const { return d->readOnly; }
+bool RecordListView::isEditing() const { return d->editRow >= 0; }
+void RecordListView::setRecordPrimer(std::function<void()> primer) { d->primer = std::move(primer); }
+
+void RecordListView::insertInPlace()
+{
+    if (d->readOnly || !d->decl.editInPlace)
+        return;
+    if (d->editRow >= 0 && !commitEdit())
+        return;
+    const int at = qMax(0, currentIndex());
+    ListRow r;
+    r.isNew = true;
+    r.filled = true;
+    fillRow(r);
+    d->model->beginInsert(at, at);
+    d->rows.insert(d->rows.begin() + at, r);
+    d->model->endInsert();
+    d->editRow = at;
+    d->editNew = true;
+    d->pending.clear();
+    setCurrentIndex(at);
+    for (int c = 0; c < d->decl.columns.size(); ++c) {
+        if (d->model->flags(d->model->index(at, c)) & Qt::ItemIsEditable) {
+            QTableView *t = table();
+            t->setCurrentIndex(d->model->index(at, c));
+            if (t->isVisible())
+                t->edit(d->model->index(at, c));
+            break;
+        }
+    }
+}
+
+bool RecordListView::setCellText(int rowIndex, int column, const QString &text)
+{
+    if (d->readOnly || rowIndex < 0 || rowIndex >= rowCount())
+        return false;
+    if (d->editRow >= 0 && d->editRow != rowIndex && !commitEdit())
+        return false;
+    if (d->editRow < 0) {
+        d->editRow = rowIndex;
+        d->editNew = d->rows[size_t(rowIndex)].isNew;
+        d->pending.clear();
+    }
+    d->pending.insert(column, text);
+    row(rowIndex);   // filled before its text is replaced
+    d->rows[size_t(rowIndex)].texts[column] = text;
+    d->model->rowChanged(rowIndex);
+    return true;
+}
+
+bool RecordListView::commitEdit()
+{
+    if (d->editRow < 0)
+        return true;
+    endCellEditor(d->table, true);
+    data::TableAccess &a = d->primaryAccess();
+    data::TableRelations &relations = d->session->relations(*d->decl.primary);
+    const ListRow &row = d->rows[size_t(d->editRow)];
+    if (d->editNew) {
+        a.clearBuffer();
+        if (d->primer)
+            d->primer();
+    } else {
+        d->view->load(row.values);
+        if (data::Result r = a.fetch(a.position()); !r) {
+            const data::PlatformMessage m = r.error().message();
+            MessageBox::show(m.text, m.title, MessageIcon::Exclamation);
+            return false;
+        }
+    }
+    for (auto it = d->pending.constBegin(); it != d->pending.constEnd(); ++it) {
+        const ListColumn &c = d->decl.columns[it.key()];
+        const data::FieldDef &field = d->decl.primary->fields[c.field];
+        bool ok = true;
+        const QVariant value = Internal::editedValue(field, d->pictures[it.key()], it.value(), &ok);
+        if (!ok) {
+            MessageBox::show(QStringLiteral("%1: \"%2\" is not a valid value.").arg(c.header, it.value()),
+                             QStringLiteral("Invalid Entry"), MessageIcon::Exclamation);
+            return false;
+        }
+        a.setSqlValue(c.field, value);
+    }
+    const data::Result r = d->editNew ? relations.insert() : relations.update();
+    if (!r) {
+        const data::PlatformMessage m = r.error().message();
+        MessageBox::show(m.text, m.title, MessageIcon::Exclamation);
+        return false;
+    }
+    d->editRow = -1;
+    d->editNew = false;
+    d->pending.clear();
+    // Read again, so that computed columns show the row as saved.
+    refreshToBuffers();
+    return true;
+}
+
+void RecordListView::cancelEdit()
+{
+    if (d->editRow < 0)
+        return;
+    endCellEditor(d->table, false);
+    const int at = d->editRow;
+    d->editRow = -1;
+    d->pending.clear();
+    if (d->editNew) {
+        d->editNew = false;
+        d->model->beginRemove(at, at);
+        d->rows.erase(d->rows.begin() + at);
+        d->model->endRemove();
+    } else {
+        fillRow(d->rows[size_t(at)]);
+        d->model->rowChanged(at);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,121 @@
+// The grid's model over the rows the list holds, and its delegate.
+
+#include "recordlistview_p.h"
+
+#include <QtWidgets/QStyledItemDelegate>
+
+namespace ui {
+
+namespace {
+
+// Shows a row's own selected colours (a rule may colour a selected row too).
+class RowColourDelegate : public QStyledItemDelegate
+{
+public:
+    RowColourDelegate(RecordListView *list, QObject *parent) : QStyledItemDelegate(parent), m_list(list) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const ListRow *row = m_list->row(index.row());
+        if (!row)
+            return;
+        if (row->colours.selectedText.isValid())
+            option->palette.setColor(QPalette::HighlightedText, row->colours.selectedText);
+        if (row->colours.selectedBackground.isValid())
+            option->palette.setColor(QPalette::Highlight, row->colours.selectedBackground);
+    }
+
+private:
+    RecordListView *m_list;
+};
+
+} // namespace
+
+QStyledItemDelegate *Internal::rowColourDelegate(RecordListView *list, QObject *parent)
+{
+    return new RowColourDelegate(list, parent);
+}
+
+// ---- model ---------------------------------------------------------------------
+
+int RecordListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_list->rowCount();
+}
+
+int RecordListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_list->declaration().columns.size());
+}
+
+QVariant RecordListModel::data(const QModelIndex &index, int role) const
+{
+    const ListRow *row = m_list->row(index.row());
+    if (!row || index.column() >= row->texts.size())
+        return QVariant();
+    const ListColumn &column = m_list->declaration().columns[index.column()];
+    switch (role) {
+    case Qt::DisplayRole:
+        return row->texts[index.column()];
+    case Qt::EditRole:
+        return row->texts[index.column()].trimmed();
+    case Qt::TextAlignmentRole: {
+        if (column.alignment)
+            return QVariant::fromValue(column.alignment | Qt::AlignVCenter);
+        const core::Picture &p = m_list->d->pictures[index.column()];
+        const bool right = p.kind() == core::Picture::Kind::Number || p.kind() == core::Picture::Kind::Date
+                           || p.kind() == core::Picture::Kind::Time;
+        return QVariant::fromValue((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+    case Qt::ForegroundRole:
+        return row->colours.text.isValid() ? QVariant(row->colours.text) : QVariant();
+    case Qt::BackgroundRole:
+        return row->colours.background.isValid() ? QVariant(row->colours.background) : QVariant();
+    case Qt::DecorationRole:
+        return column.icon ? QVariant(column.icon(row->shown.value(index.column()))) : QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant RecordListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    const auto &columns = m_list->declaration().columns;
+    return section < columns.size() ? QVariant(columns[section].header) : QVariant();
+}
+
+Qt::ItemFlags RecordListModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    const ListDeclaration &decl = m_list->declaration();
+    if (index.isValid() && decl.editInPlace && !m_list->isReadOnly()) {
+        const ListColumn &c = decl.columns[index.column()];
+        if (c.editable && c.table == 0 && c.field >= 0)
+            f |= Qt::ItemIsEditable;
+    }
+    return f;
+}
+
+bool RecordListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    return m_list->setCellText(index.row(), index.column(), value.toString());
+}
+
+bool RecordListModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && !m_list->atEnd() && !m_list->isEmpty() && !m_list->isEditing();
+}
+
+void RecordListModel::fetchMore(const QModelIndex &parent)
+{
+    if (canFetchMore(parent))
+        m_list->fetchAfter();
+}
+
+} // namespace ui

@@ -1,0 +1,323 @@
+// Paging: the rows held around what is shown, read a page at a time by key
+// at either end, and the moves of the current row.
+
+#include "recordlistview_p.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
+
+namespace ui {
+
+using Internal::kMaxRows;
+using Internal::kPage;
+
+namespace {
+
+// Reads a page next to `anchor` (after it, or before it), keyed on the
+// anchor's order values; when the view's page already ends at the anchor,
+// it continues from there without the keyed read.
+data::Result readBeside(data::View &view, const QVariantList &anchor, bool forward,
+                        const std::function<QVariantList(const data::ViewRow &)> &valuesOf)
+{
+    const auto &page = view.page();
+    if (!page.empty() && valuesOf(forward ? page.back() : page.front()) == anchor)
+        return forward ? view.next(kPage) : view.previous(kPage);
+    data::Result r = view.locate(anchor, 1);
+    if (!r)
+        return r;
+    if (view.page().empty())
+        return forward ? data::Result(data::Error(data::RecordNotFound, QStringLiteral("No more rows.")))
+                       : view.last(kPage);
+    if (forward && valuesOf(view.page().front()) != anchor)
+        return view.locate(anchor, kPage);   // the anchor is gone: its successor starts the page
+    return forward ? view.next(kPage) : view.previous(kPage);
+}
+
+} // namespace
+
+int RecordListView::rowCount() const { return int(d->rows.size()); }
+bool RecordListView::isEmpty() const { return d->rows.empty(); }
+
+// Rows are filled (texts, colours) when first shown or asked for: a page
+// read costs the query, and only the rows on screen are formatted.
+const ListRow *RecordListView::row(int index) const
+{
+    if (index < 0 || index >= int(d->rows.size()))
+        return nullptr;
+    ListRow &r = d->rows[size_t(index)];
+    if (!r.filled) {
+        r.filled = true;
+        const_cast<RecordListView *>(this)->fillRow(r);
+    }
+    return &r;
+}
+
+int RecordListView::currentIndex() const
+{
+    if (!d->table || !d->table->selectionModel())
+        return -1;
+    const QModelIndex i = d->table->selectionModel()->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+const ListRow *RecordListView::current() const { return row(currentIndex()); }
+
+void RecordListView::setCurrentIndex(int index)
+{
+    QTableView *t = table();
+    if (index < 0 || index >= rowCount())
+        return;
+    const QModelIndex i = d->model->index(index, qMax(0, t->currentIndex().column()));
+    t->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    t->scrollTo(i);
+}
+
+bool RecordListView::atStart() const { return d->atStart; }
+bool RecordListView::atEnd() const { return d->atEnd; }
+qint64 RecordListView::totalRows() const { return d->total; }
+
+QVariantList RecordListView::orderValues(const data::ViewRow &row) const
+{
+    QVariantList values;
+    for (const auto &c : d->orderColumns)
+        values << d->view->value(row, c.first, c.second);
+    return values;
+}
+
+QVariantList RecordListView::bufferOrderValues() const
+{
+    QVariantList values;
+    for (const auto &c : d->orderColumns)
+        values << d->session->access(d->tableDef(c.first)).sqlValue(c.second);
+    return values;
+}
+
+namespace {
+ListRow makeRow(data::ViewRow values)
+{
+    ListRow r;
+    r.values = std::move(values);
+    return r;
+}
+} // namespace
+
+void RecordListView::reloadRows(const QVariantList &positionValues)
+{
+    d->model->beginReset();
+    d->rows.clear();
+    int currentRow = 0;
+    data::Result r;
+    if (positionValues.isEmpty()) {
+        r = d->view->first(kPage);
+        d->atStart = true;
+        d->atEnd = d->view->atEnd();
+    } else {
+        r = d->view->locate(positionValues, kPage);
+        d->atStart = false;
+        d->atEnd = d->view->atEnd();
+        if (r && d->view->page().empty()) {
+            // Past the last row: the last page, on its last row.
+            r = d->view->last(kPage);
+            d->atEnd = true;
+            d->atStart = d->view->atStart();
+            currentRow = int(d->view->page().size()) - 1;
+        }
+    }
+    if (!r)
+        qWarning("RecordListView: %s", qPrintable(r.text()));
+    for (const auto &row : d->view->page()) {
+        d->rows.push_back(makeRow(row));
+    }
+    d->model->endReset();
+    if (!positionValues.isEmpty() && !d->atStart && !d->rows.empty()) {
+        const int before = fetchBefore();
+        if (currentRow >= 0)
+            currentRow += before;
+    }
+    if (!d->rows.empty())
+        setCurrentIndex(qBound(0, currentRow, rowCount() - 1));
+    emit rowsReloaded();
+}
+
+int RecordListView::fetchAfter()
+{
+    if (d->atEnd || d->rows.empty())
+        return 0;
+    const QVariantList anchor = orderValues(d->rows.back().values);
+    data::Result r = readBeside(*d->view, anchor, true, [this](const data::ViewRow &row) { return orderValues(row); });
+    if (!r) {
+        d->atEnd = true;
+        return 0;
+    }
+    const auto &page = d->view->page();
+    const int first = rowCount();
+    d->model->beginInsert(first, first + int(page.size()) - 1);
+    for (const auto &row : page) {
+        d->rows.push_back(makeRow(row));
+    }
+    d->model->endInsert();
+    d->atEnd = d->view->atEnd();
+    scheduleTrim(true);
+    return int(page.size());
+}
+
+int RecordListView::fetchBefore()
+{
+    if (d->atStart || d->rows.empty())
+        return 0;
+    const QVariantList anchor = orderValues(d->rows.front().values);
+    data::Result r = readBeside(*d->view, anchor, false, [this](const data::ViewRow &row) { return orderValues(row); });
+    if (!r || d->view->page().empty()) {
+        d->atStart = true;
+        return 0;
+    }
+    const auto &page = d->view->page();
+    // A page read with last() (the anchor was gone) may reach the anchor's successors.
+    std::vector<data::ViewRow> rows;
+    const QVariantList first = anchor;
+    for (const auto &row : page) {
+        if (orderValues(row) == first)
+            break;
+        rows.push_back(row);
+    }
+    if (rows.empty()) {
+        d->atStart = true;
+        return 0;
+    }
+    d->model->beginInsert(0, int(rows.size()) - 1);
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        d->rows.push_front(makeRow(*it));
+    }
+    d->model->endInsert();
+    d->atStart = d->view->atStart();
+    scheduleTrim(false);
+    return int(rows.size());
+}
+
+// Keeps about kMaxRows: after reading forward the first rows go, after
+// reading backward the last ones, once the grid has finished with the event;
+// never the current row nor the rows between it and the rows just read.
+void RecordListView::scheduleTrim(bool dropFront)
+{
+    if (int(d->rows.size()) <= kMaxRows || d->trimPending)
+        return;
+    d->trimPending = true;
+    QTimer::singleShot(0, this, [this, dropFront] {
+        d->trimPending = false;
+        int extra = int(d->rows.size()) - kMaxRows;
+        if (extra <= 0 || d->editRow >= 0)
+            return;
+        // The current row and what lies between it and the rows read stay.
+        const int current = currentIndex();
+        if (dropFront) {
+            if (current >= 0)
+                extra = qMin(extra, current);
+            if (extra <= 0)
+                return;
+            const int scroll = d->table ? d->table->verticalScrollBar()->value() : 0;
+            d->model->beginRemove(0, extra - 1);
+            d->rows.erase(d->rows.begin(), d->rows.begin() + extra);
+            d->model->endRemove();
+            d->atStart = false;
+            if (d->table)
+                d->table->verticalScrollBar()->setValue(qMax(0, scroll - extra));
+        } else {
+            const int keep = qMax(kMaxRows, current + 1);
+            if (keep >= int(d->rows.size()))
+                return;
+            d->model->beginRemove(keep, int(d->rows.size()) - 1);
+            d->rows.erase(d->rows.begin() + keep, d->rows.end());
+            d->model->endRemove();
+            d->atEnd = false;
+        }
+    });
+}
+
+void RecordListView::refresh()
+{
+    if (!d->opened)
+        return;
+    const ListRow *row = current();
+    const QVariantList stay = row && !row->isNew ? orderValues(row->values) : QVariantList();
+    refreshOrder();
+    reloadRows(stay);
+    refreshFromView();
+}
+
+void RecordListView::refreshToBuffers()
+{
+    if (!d->opened)
+        return;
+    refreshOrder();
+    reloadRows(bufferOrderValues());
+    refreshFromView();
+}
+
+void RecordListView::first()
+{
+    if (d->editRow >= 0 && !commitEdit())
+        return;
+    reloadRows({});
+}
+
+void RecordListView::last()
+{
+    if (d->editRow >= 0 && !commitEdit())
+        return;
+    d->model->beginReset();
+    d->rows.clear();
+    data::Result r = d->view->last(kPage);
+    d->atEnd = true;
+    d->atStart = d->view->atStart();
+    for (const auto &row : d->view->page()) {
+        d->rows.push_back(makeRow(row));
+    }
+    d->model->endReset();
+    if (!d->rows.empty())
+        setCurrentIndex(rowCount() - 1);
+    emit rowsReloaded();
+}
+
+void RecordListView::nextRecord()
+{
+    const int i = currentIndex();
+    if (i + 1 >= rowCount())
+        fetchAfter();
+    if (i + 1 < rowCount())
+        setCurrentIndex(i + 1);
+}
+
+void RecordListView::previousRecord()
+{
+    int i = currentIndex();
+    if (i <= 0)
+        i += fetchBefore();
+    if (i > 0)
+        setCurrentIndex(i - 1);
+}
+
+void RecordListView::pageDown()
+{
+    const QTableView *t = table();
+    const int step = qMax(1, t->viewport()->height() / qMax(1, t->verticalHeader()->defaultSectionSize()) - 1);
+    const int target = qMax(0, currentIndex()) + step;
+    while (target >= rowCount() && fetchAfter() > 0) {
+    }
+    setCurrentIndex(qMin(target, rowCount() - 1));
+}
+
+void RecordListView::pageUp()
+{
+    const QTableView *t = table();
+    const int step = qMax(1, t->viewport()->height() / qMax(1, t->verticalHeader()->defaultSectionSize()) - 1);
+    int i = qMax(0, currentIndex());
+    if (i - step < 0)
+        i += fetchBefore();
+    setCurrentIndex(qMax(0, i - step));
+}
+
+} // namespace ui

@@ -1,0 +1,102 @@
+#pragma once
+// What the parts of the record list share: its private state, the grid's
+// model and the page sizes. The list is kept in four files: the list itself
+// (order, filters, totals, values), the model, paging and editing in place.
+
+#include "recordlistview.h"
+
+#include "platform/core/picture.h"
+#include "platform/data/view.h"
+
+#include <QtCore/QAbstractTableModel>
+#include <QtCore/QMap>
+#include <QtCore/QPointer>
+#include <QtWidgets/QTableView>
+
+class QStyledItemDelegate;
+
+namespace data {
+class TableAccess;
+struct TableDef;
+}
+
+namespace ui {
+
+namespace Internal {
+
+constexpr int kPage = 100;        // rows read at a time
+constexpr int kMaxRows = 1000;    // rows held at most; the far end is let go
+
+// The grid's delegate that shows a row's own selected colours.
+QStyledItemDelegate *rowColourDelegate(RecordListView *list, QObject *parent);
+
+} // namespace Internal
+
+// The grid's model: the rows held by the list, read further at either end.
+class RecordListModel : public QAbstractTableModel
+{
+public:
+    explicit RecordListModel(RecordListView *list) : QAbstractTableModel(list), m_list(list) {}
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
+
+    void beginReset() { beginResetModel(); }
+    void endReset() { endResetModel(); }
+    void beginInsert(int first, int last) { beginInsertRows(QModelIndex(), first, last); }
+    void endInsert() { endInsertRows(); }
+    void beginRemove(int first, int last) { beginRemoveRows(QModelIndex(), first, last); }
+    void endRemove() { endRemoveRows(); }
+    void rowChanged(int row) { emit dataChanged(index(row, 0), index(row, columnCount() - 1)); }
+
+private:
+    RecordListView *m_list;
+};
+
+struct RecordListView::Private
+{
+    data::Session *session = nullptr;
+    ListDeclaration decl;
+    data::FilterScope scope;
+    std::unique_ptr<data::View> view;
+    QPointer<QTableView> table;
+    RecordListModel *model = nullptr;
+
+    std::deque<ListRow> rows;
+    bool atStart = true;
+    bool atEnd = true;
+    bool opened = false;
+    bool trimPending = false;
+    qint64 total = -1;
+
+    int order = 0;
+    QList<int> headerOrder;
+    // The current order's columns (table, field), the primary key appended, as the view orders.
+    QList<QPair<int, int>> orderColumns;
+
+    data::FilterExpression fixedFilter;
+    data::FilterExpression query;
+    data::FilterExpression locatorFilter;
+    QHash<QString, QVariant> totals;
+    bool totalsEnabled = true;
+
+    QList<core::Picture> pictures;
+    QList<data::FilterExpression> computed;   // per column; empty when not an expression
+
+    bool readOnly = false;
+    std::function<void()> primer;
+    int editRow = -1;
+    bool editNew = false;
+    QMap<int, QString> pending;
+
+    const data::TableDef &tableDef(int t) const { return t == 0 ? *decl.primary : *decl.joins[size_t(t - 1)].table; }
+    data::TableAccess &primaryAccess() const;
+};
+
+} // namespace ui

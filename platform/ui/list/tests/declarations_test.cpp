@@ -1,0 +1,230 @@
+// What a list declares in a line: columns from their fields, actions as data,
+// a period list's work table, the TOTAL bar over the database's totals.
+
+#include "listfixture.h"
+
+#include "platform/core/decimal.h"
+#include "platform/data/statement.h"
+#include "platform/ui/list/totalsbar.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+
+#include <vector>
+
+using namespace listtest_support;
+
+namespace {
+
+// MESTA with display properties on its fields, as a dictionary declares them.
+struct DeclaredPlaces
+{
+    DeclaredPlaces() : fields(MESTA::def().fields, MESTA::def().fields + MESTA::def().fieldCount), table(MESTA::def())
+    {
+        fields[MESTA::Field::NAZIV].header = "NAZIV MESTA";
+        fields[MESTA::Field::NAZIV].picture = "@s25";
+        fields[MESTA::Field::SMOTRA].picture = "@d6.";
+        table.fields = fields.data();
+    }
+    std::vector<data::FieldDef> fields;
+    data::TableDef table;
+};
+
+TEST(ListDeclarationTest, ColumnsTakeHeaderAndPictureFromTheirFieldUnlessOverridden)
+{
+    DeclaredPlaces places;
+    ui::ListDeclaration d;
+    d.primary = &places.table;
+    const int okr = d.join(OKRUZI::def(), data::View::Join::LeftOuter, {{MESTA::Field::OKRUG, OKRUZI::Field::SIFRA}});
+    d.column(MESTA::Field::NAZIV);
+    d.column(MESTA::Field::SMOTRA).picture = QStringLiteral("@d17");               // an override
+    d.column(QStringLiteral("Mesto"), MESTA::Field::NAZIV, QString());              // the header overridden
+    d.column(MESTA::Field::SIFRA);                                                  // nothing declared: the name
+    d.column(OKRUZI::Field::NAZIV, okr);                                            // a joined table's field
+    d.computed(QStringLiteral("DVOSTRUKO"), QStringLiteral("MES:BROJ * 2"), QStringLiteral("@n4"));
+    const struct { const char *header; const char *picture; } expected[] = {
+        {"NAZIV MESTA", "@s25"}, {"SMOTRA", "@d17"}, {"Mesto", "@s25"}, {"SIFRA", ""}, {"NAZIV", ""}, {"DVOSTRUKO", "@n4"}};
+    ASSERT_EQ(d.columns.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(d.columns[i].header, QString::fromUtf8(expected[i].header)) << i;
+        EXPECT_EQ(d.columns[i].picture, QString::fromUtf8(expected[i].picture)) << i;
+    }
+
+    // The query form asks the field columns as they are shown; computed ones are left out.
+    d.queryFromColumns(QStringLiteral("Mesta"));
+    EXPECT_EQ(d.queryFamily, QStringLiteral("Mesta"));
+    ASSERT_EQ(d.queryFields.size(), 5);
+    EXPECT_EQ(d.queryFields[0].title, QStringLiteral("NAZIV MESTA"));
+    EXPECT_EQ(d.queryFields[0].field, QStringLiteral("MES:NAZIV"));
+    EXPECT_EQ(d.queryFields[1].picture, QStringLiteral("@d17"));
+    EXPECT_EQ(d.queryFields[4].field, QStringLiteral("OKR:NAZIV"));
+}
+
+class DeclarationsTest : public ListFixture
+{
+protected:
+    // The list in the frame's MDI area, by its window title; null when none opened.
+    ui::ListWindow *openList(ui::ListDeclaration d)
+    {
+        ui::ListWindow::run(call(QStringLiteral("Lista")), std::move(d));
+        QApplication::processEvents();
+        for (QMdiSubWindow *sub : frame->mdiArea()->subWindowList())
+            if (auto *w = dynamic_cast<ui::ListWindow *>(ui::WindowController::of(sub->widget())))
+                return w;
+        return nullptr;
+    }
+    void closeAll()
+    {
+        frame->mdiArea()->closeAllSubWindows();
+        QApplication::processEvents();
+    }
+    bool workTableExists()
+    {
+        return bool(data::Statement(*session, QStringLiteral("SELECT COUNT(*) FROM {PERIODA}")).exec());
+    }
+};
+
+TEST_F(DeclarationsTest, ActionsAreDataWithNamesOrderVisibilityAndAProcedureByName)
+{
+    QString calledWith;
+    registry.add(QStringLiteral("IspisMesta"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &c) {
+                     calledWith = c.session->record<MESTA>().SIFRA;
+                     return ui::ResponseCode::Completed;
+                 });
+    bool exportShown = false;
+    int exports = 0;
+    ui::ListDeclaration d;
+    d.title = QStringLiteral("MESTA");
+    d.table<MESTA>();
+    d.column(MESTA::Field::SIFRA);
+    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .procedure = QStringLiteral("IspisMesta"),
+              .withCurrentRow = true, .menuOrder = 2, .tooltip = QStringLiteral("Ispis mesta")});
+    d.action({.name = QStringLiteral("export"), .text = QStringLiteral("&IZVOZ"),
+              .run = [&](ui::ListWindow &, const data::FilterExpression &) { ++exports; },
+              .menuOrder = 1, .visible = [&] { return exportShown; }});
+    d.action({.name = QStringLiteral("hidden"), .text = QStringLiteral("SAMO DUGME"), .inMenu = false});
+    d.action({.text = QStringLiteral("&KRAJ"), .menuOrder = 1});
+    ui::ListWindow *w = openList(d);
+    ASSERT_TRUE(w);
+
+    // Buttons by name (an unnamed action keeps its place number); the tooltip is the declared one.
+    ASSERT_TRUE(w->button(QStringLiteral("print")));
+    EXPECT_EQ(w->button(QStringLiteral("print"))->toolTip(), QStringLiteral("Ispis mesta"));
+    EXPECT_TRUE(w->button(QStringLiteral("action3")));
+    // The pop-up menu by menu order, then as declared; not-in-menu and invisible actions are left out.
+    EXPECT_FALSE(w->button(QStringLiteral("export"))->isVisibleTo(w->widget()));
+    EXPECT_EQ(w->menuActions(), (QList<int>{3, 0}));
+    exportShown = true;
+    EXPECT_EQ(w->menuActions(), (QList<int>{1, 3, 0}));
+    w->list()->nextRecord();
+    w->list()->nextRecord();
+    w->list()->refresh();   // brings the buttons up to date
+    EXPECT_TRUE(w->button(QStringLiteral("export"))->isVisibleTo(w->widget()));
+
+    // A procedure by name, on the highlighted row; the list stays on it afterwards.
+    click(w, "print");
+    EXPECT_EQ(calledWith, QStringLiteral("M03"));
+    EXPECT_EQ(currentText(*w->list()), QStringLiteral("M03"));
+    w->runAction(QStringLiteral("export"));
+    EXPECT_EQ(exports, 1);
+    exportShown = false;
+    w->runAction(QStringLiteral("export"));   // an invisible action does not run
+    EXPECT_EQ(exports, 1);
+    closeAll();
+}
+
+// A period list: the period is asked, the work table filled, and dropped when the window closes.
+class PeriodListTest : public DeclarationsTest
+{
+protected:
+    void SetUp() override
+    {
+        DeclarationsTest::SetUp();
+        registry.add(QStringLiteral("UnosPerioda"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                     [this](const ui::ProcedureCall &) {
+                         ++asked;
+                         return answer;
+                     });
+    }
+    ui::ListDeclaration periodList()
+    {
+        ui::ListDeclaration d;
+        d.title = QStringLiteral("PERIOD");
+        d.table<PERIODA>();
+        d.column(PERIODA::Field::MESTO);
+        d.column(PERIODA::Field::IZNOS).picture = QStringLiteral("@n9.2");
+        d.prepare(QStringLiteral("UnosPerioda"), [this] {
+            ++fills;
+            // Ten places of 0.1 each, written as the database's own floating number.
+            if (!session->access<PERIODA>().open())
+                return false;
+            return bool(data::Statement(*session, QStringLiteral("INSERT INTO {PERIODA} (MESTO, IZNOS) SELECT SIFRA, 0.1 FROM "
+                                                                 "{MESTA} WHERE BROJ <= 10"))
+                            .exec())
+                   && fillSucceeds;
+        }, {&PERIODA::def()});
+        d.total(QStringLiteral("Ukupno:"), ui::ListTotal::Count, QString(), QString());
+        d.total(QStringLiteral("Iznos:"), ui::ListTotal::Sum, QStringLiteral("PER:IZNOS"), QString());
+        d.total(QStringLiteral("Prvih pet:"), ui::ListTotal::Count, QString(), QStringLiteral("PER:MESTO <= 'M05'"));
+        d.showTotals();
+        d.queryFromColumns();
+        return d;
+    }
+
+    ui::ResponseCode answer = ui::ResponseCode::Completed;
+    bool fillSucceeds = true;
+    int asked = 0;
+    int fills = 0;
+};
+
+TEST_F(PeriodListTest, TheWorkTableIsFilledAfterThePeriodAndDroppedOnClose)
+{
+    ui::ListWindow *w = openList(periodList());
+    ASSERT_TRUE(w);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(w->list()->rowCount(), 10);
+    EXPECT_TRUE(workTableExists());
+    closeAll();
+    EXPECT_FALSE(workTableExists());
+}
+
+TEST_F(PeriodListTest, NoListWithoutAPeriodAndNoTableLeftWhenTheFillFails)
+{
+    answer = ui::ResponseCode::Cancelled;
+    EXPECT_FALSE(openList(periodList()));
+    EXPECT_EQ(fills, 0);
+    answer = ui::ResponseCode::Completed;
+    fillSucceeds = false;
+    EXPECT_FALSE(openList(periodList()));
+    EXPECT_EQ(fills, 1);
+    EXPECT_FALSE(workTableExists());
+}
+
+TEST_F(PeriodListTest, TheTotalBarShowsTheDatabasesTotalsOnDemandWithoutFloatDrift)
+{
+    ui::ListWindow *w = openList(periodList());
+    ASSERT_TRUE(w);
+    ui::TotalsBar *bar = w->totalsBar();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->box()->text(), QStringLiteral("TOTAL"));
+    EXPECT_TRUE(bar->shown().isEmpty());   // nothing counted while the box is off
+    EXPECT_FALSE(w->list()->total(QStringLiteral("Ukupno:")).isValid());
+    bar->box()->setChecked(true);
+    ASSERT_EQ(bar->shown().size(), 3);
+    EXPECT_EQ(bar->shown()[0].toLongLong(), 10);
+    // 0.1 added ten times is exactly 1.00.
+    EXPECT_EQ(bar->shown()[1].value<core::Decimal>().toString(), QStringLiteral("1.00"));
+    EXPECT_EQ(bar->shown()[2].toLongLong(), 5);
+    // The query narrows the totals with the rows.
+    ASSERT_TRUE(w->setQuery(QStringLiteral("PER:MESTO >= 'M04'")));
+    EXPECT_EQ(bar->shown()[0].toLongLong(), 7);
+    EXPECT_EQ(bar->shown()[1].value<core::Decimal>().toString(), QStringLiteral("0.70"));
+    EXPECT_EQ(bar->shown()[2].toLongLong(), 2);
+    bar->box()->setChecked(false);
+    EXPECT_TRUE(bar->shown().isEmpty());
+    closeAll();
+}
+
+} // namespace

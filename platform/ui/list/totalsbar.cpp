@@ -1,0 +1,90 @@
+#include "totalsbar.h"
+
+#include "recordlistview.h"
+
+#include "platform/core/decimal.h"
+#include "platform/core/picture.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+
+namespace ui {
+
+TotalsBar::TotalsBar(RecordListView &list, const ListTotalsBar &settings, QObject *parent)
+    : QObject(parent), m_list(list), m_settings(settings)
+{
+    QStringList captions;
+    for (const ListTotal &t : list.declaration().totals) {
+        if (t.caption.isEmpty())
+            continue;
+        captions << t.caption;
+        m_names << t.name;
+    }
+    build(captions);
+    if (m_settings.onDemand)
+        m_list.setTotalsEnabled(false);
+    connect(&m_list, &RecordListView::totalsChanged, this, &TotalsBar::refresh);
+    connect(m_box, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_settings.onDemand)
+            m_list.setTotalsEnabled(on);
+        refresh();
+    });
+}
+
+TotalsBar::TotalsBar(RecordListView &list, const QStringList &captions, std::function<QVariantList()> compute,
+                     const ListTotalsBar &settings, QObject *parent)
+    : QObject(parent), m_list(list), m_settings(settings), m_compute(std::move(compute))
+{
+    build(captions);
+    connect(&m_list, &RecordListView::rowsReloaded, this, &TotalsBar::refresh);
+    connect(m_box, &QCheckBox::toggled, this, &TotalsBar::refresh);
+}
+
+void TotalsBar::build(const QStringList &captions)
+{
+    m_box = new QCheckBox(QStringLiteral("TOTAL"));
+    m_box->setObjectName(QStringLiteral("total"));
+    m_box->setToolTip(m_settings.tooltip);
+    m_box->setChecked(!m_settings.onDemand);
+    m_values = new QHBoxLayout;
+    for (const QString &text : captions) {
+        auto *caption = new QLabel(text);
+        auto *value = new QLabel;
+        caption->setVisible(m_box->isChecked());
+        value->setVisible(m_box->isChecked());
+        m_values->addWidget(caption);
+        m_values->addWidget(value);
+        m_labels << caption << value;
+    }
+}
+
+void TotalsBar::refresh()
+{
+    m_shown.clear();
+    const bool on = m_box->isChecked();
+    for (QLabel *l : std::as_const(m_labels))
+        l->setVisible(on);
+    if (!on)
+        return;
+    if (m_compute) {
+        m_shown = m_compute();
+    } else {
+        for (const QString &name : std::as_const(m_names))
+            m_shown << m_list.total(name);
+    }
+    for (int i = 0; i < m_shown.size() && 2 * i + 1 < m_labels.size(); ++i) {
+        const QVariant &v = m_shown[i];
+        const bool decimal = v.typeId() == qMetaTypeId<core::Decimal>();
+        QString text;
+        if (!m_settings.picture.isEmpty()) {
+            const core::Picture &p = core::Picture::cached(m_settings.picture);
+            text = decimal ? p.format(v.value<core::Decimal>()) : p.format(v);
+        } else {
+            text = decimal ? v.value<core::Decimal>().toString() : v.toString();
+        }
+        m_labels[2 * i + 1]->setText(text);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,55 @@
+#pragma once
+// The TOTAL bar under a list: a "TOTAL" box and captioned values beside it.
+// Bound to the list's declared totals (ListDeclaration::showTotals), it shows
+// every total with a caption as the database computed it at the last refill;
+// on demand they are computed only while the box is checked. A list whose
+// figures come from elsewhere gives a function that computes them instead.
+
+#include "listdeclaration.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QStringList>
+#include <QtCore/QVariantList>
+
+#include <functional>
+
+class QCheckBox;
+class QHBoxLayout;
+class QLabel;
+
+namespace ui {
+
+class RecordListView;
+
+class TotalsBar : public QObject
+{
+    Q_OBJECT
+public:
+    // The captioned totals of `list`'s declaration.
+    TotalsBar(RecordListView &list, const ListTotalsBar &settings, QObject *parent = nullptr);
+    // Values computed by `compute` when the list reloads its rows, while the box is checked.
+    TotalsBar(RecordListView &list, const QStringList &captions, std::function<QVariantList()> compute,
+              const ListTotalsBar &settings, QObject *parent = nullptr);
+
+    QCheckBox *box() const { return m_box; }
+    // The captions and the values, hidden while the box is not checked.
+    QHBoxLayout *values() const { return m_values; }
+    // The values as shown (qint64 or core::Decimal); empty while nothing is counted.
+    QVariantList shown() const { return m_shown; }
+
+    void refresh();
+
+private:
+    void build(const QStringList &captions);
+
+    RecordListView &m_list;
+    ListTotalsBar m_settings;
+    std::function<QVariantList()> m_compute;
+    QStringList m_names;
+    QCheckBox *m_box = nullptr;
+    QHBoxLayout *m_values = nullptr;
+    QList<QLabel *> m_labels;
+    QVariantList m_shown;
+};
+
+} // namespace ui
