@@ -5,7 +5,7 @@
 
 #include "krave_dict/owners.h"
 
-#include "platform/ui/form/formwindow.h"
+#include "platform/ui/form/codelist.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -23,37 +23,18 @@ const int kLongContractText = 63999;
 
 namespace {
 
-ui::ResponseCode browseUgovori(const ui::ProcedureCall &call)
-{
-    ui::ListDeclaration d;
-    d.title = u"VRSTE UGOVORA"_s;
-    d.table<Ugovori>();
-    d.form = u"UpdateUgovori"_s;
-    d.order(u"&1) Ugovor"_s, Ugovori::Key::Po_ShUgovora);
-    d.column(u"Ugovor"_s, Ugovori::Field::SH_UGOVORA, u"@s5"_s).editable = false;
-    d.column(u"Naziv ugovora"_s, Ugovori::Field::NAZIVUGOVORA, u"@s30"_s).editable = false;
-    d.column(u"Cena po grlu"_s, Ugovori::Field::CENA, u"@n10.2"_s).editable = false;
-    d.column(u"Obelezavanje"_s, Ugovori::Field::OBELEZAVANJE, u"@n10.2"_s).editable = false;
-    return ui::ListWindow::run(call, std::move(d));
-}
-
 // The contract text lives in this form's own editor (each open form has its
 // own), loaded only when a row is changed and stored as RTF when it is saved.
-class UpdateUgovori : public ui::FormWindow
+class UpdateUgovori : public ui::CodeListForm
 {
 public:
-    using FormWindow::FormWindow;
+    using CodeListForm::CodeListForm;
     ui::RichTextControl *editor() const { return m_editor; }
 
 protected:
     void declare() override
     {
-        setTable<Ugovori>(u"Form Ugovori"_s);
-        addTab(u"&1) Ugovor"_s);
-        entry(u"Ugovor"_s, Ugovori::Field::SH_UGOVORA, u"@s5"_s);
-        entry(u"Naziv ugovora"_s, Ugovori::Field::NAZIVUGOVORA, u"@s30"_s);
-        entry(u"Cena po grlu:"_s, Ugovori::Field::CENA, u"@n10.2"_s);
-        entry(u"Obeležavanje:"_s, Ugovori::Field::OBELEZAVANJE, u"@n10.2"_s);
+        CodeListForm::declare();
         m_editor = new ui::RichTextControl;
         m_editor->setObjectName(u"tekstUgovora"_s);
         m_editor->textEdit()->setContextMenuPolicy(Qt::NoContextMenu);
@@ -62,7 +43,7 @@ protected:
 
     int startup() override
     {
-        const int level = FormWindow::startup();
+        const int level = CodeListForm::startup();
         if (level != 0)
             return level;
         m_editor->clear();
@@ -92,68 +73,15 @@ private:
     ui::RichTextControl *m_editor = nullptr;
 };
 
-ui::ResponseCode browseNaciniDrzanja(const ui::ProcedureCall &call)
-{
-    ui::ListDeclaration d;
-    d.title = u"NAČINI DRŽANJA"_s;
-    d.table<NACINDRZ>();
-    d.form = u"UpdateNACINDRZ"_s;
-    d.order(u"&1) NAČIN"_s, NACINDRZ::Key::PO_NACINU);
-    d.column(u"NAČIN DRŽANJA"_s, NACINDRZ::Field::NACINDRZANJA, u"@s60"_s).editable = false;
-    return ui::ListWindow::run(call, std::move(d));
-}
-
-class UpdateNACINDRZ : public ui::FormWindow
+class UpdateMETODE : public ui::CodeListForm
 {
 public:
-    using FormWindow::FormWindow;
+    using CodeListForm::CodeListForm;
 
 protected:
-    void declare() override
-    {
-        setTable<NACINDRZ>(u"Form NACINDRZ"_s);
-        addTab(u"&1) General"_s);
-        entry(u"NAČIN DRŽANJA:"_s, NACINDRZ::Field::NACINDRZANJA, u"@s60"_s);
-    }
-};
-
-ui::ResponseCode browseMetode(const ui::ProcedureCall &call)
-{
-    ui::ListDeclaration d;
-    d.title = u"METODE ODGAJIVAČKOG PROGRAMA"_s;
-    d.table<METODE>();
-    d.form = u"UpdateMETODE"_s;
-    d.headerSorting = true;
-    d.order(u"&1) Šifra"_s, METODE::Key::Po_metodu);
-    d.column(u"Sifra"_s, METODE::Field::SHMETODE, u"@n02"_s).alignment = Qt::AlignRight;
-    d.columns.last().editable = false;
-    d.column(u"Naziv - opis"_s, METODE::Field::OPISMETODE, u"@s30"_s).editable = false;
-    return ui::ListWindow::run(call, std::move(d));
-}
-
-class UpdateMETODE : public ui::FormWindow
-{
-public:
-    using FormWindow::FormWindow;
-
-protected:
-    void declare() override
-    {
-        setTable<METODE>(u"Form METODE"_s);
-        addTab(u"&1) General"_s);
-        entry(u"Šifra"_s, METODE::Field::SHMETODE, u"@n02"_s);
-        entry(u"Naziv (opis)"_s, METODE::Field::OPISMETODE, u"@s30"_s);
-        addTab(u"&2) HF"_s);
-        memo(u"Opis HF"_s, METODE::Field::OPISHF);
-        addTab(u"&3) SIM"_s);
-        memo(u"Opis SIM"_s, METODE::Field::OPISSIM);
-        addTab(u"&4) BS"_s);
-        memo(u"Opis BS"_s, METODE::Field::OPISW);
-    }
-
     int startup() override
     {
-        const int level = FormWindow::startup();
+        const int level = CodeListForm::startup();
         // Viewed, the descriptions still take typing; nothing is saved.
         if (level == 0 && isViewMode())
             for (int f : {METODE::Field::OPISHF, METODE::Field::OPISSIM, METODE::Field::OPISW})
@@ -166,13 +94,28 @@ protected:
 
 void registerOwnerCodeLists(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"BrowseUgovori"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession, &browseUgovori);
-    registry.add(ui::FormWindow::procedure<UpdateUgovori>(u"UpdateUgovori"_s));
-    registry.add(u"BrowseNaciniDrzanja"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 &browseNaciniDrzanja);
-    registry.add(ui::FormWindow::procedure<UpdateNACINDRZ>(u"UpdateNACINDRZ"_s));
-    registry.add(u"BrowseMetode"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession, &browseMetode);
-    registry.add(ui::FormWindow::procedure<UpdateMETODE>(u"UpdateMETODE"_s));
+    ui::CodeList<Ugovori> contracts(u"BrowseUgovori"_s, u"VRSTE UGOVORA"_s, u"UpdateUgovori"_s);
+    contracts.order(u"&1) Ugovor"_s, Ugovori::Key::Po_ShUgovora);
+    contracts.field(Ugovori::F::SH_UGOVORA).onTab(u"&1) Ugovor"_s);
+    contracts.fields({Ugovori::F::NAZIVUGOVORA, Ugovori::F::CENA, Ugovori::F::OBELEZAVANJE});
+    contracts.formClass<UpdateUgovori>();
+    contracts.add(registry);
+
+    ui::CodeList<NACINDRZ> housing(u"BrowseNaciniDrzanja"_s, u"NAČINI DRŽANJA"_s, u"UpdateNACINDRZ"_s);
+    housing.order(u"&1) NAČIN"_s, NACINDRZ::Key::PO_NACINU);
+    housing.fields({NACINDRZ::F::NACINDRZANJA});
+    housing.add(registry);
+
+    using M = METODE::F;
+    ui::CodeList<METODE> methods(u"BrowseMetode"_s, u"METODE ODGAJIVAČKOG PROGRAMA"_s, u"UpdateMETODE"_s);
+    methods.list.headerSorting = true;
+    methods.order(u"&1) Šifra"_s, METODE::Key::Po_metodu);
+    methods.fields({M::SHMETODE, M::OPISMETODE});
+    methods.field(M::OPISHF).formOnly().as(ui::FieldKind::Memo).onTab(u"&2) HF"_s);
+    methods.field(M::OPISSIM).formOnly().as(ui::FieldKind::Memo).onTab(u"&3) SIM"_s);
+    methods.field(M::OPISW).formOnly().as(ui::FieldKind::Memo).onTab(u"&4) BS"_s);
+    methods.formClass<UpdateMETODE>();
+    methods.add(registry);
 }
 
 } // namespace krave::Internal

@@ -15,7 +15,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/form/formwindow.h"
+#include "platform/ui/form/codelist.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
@@ -44,6 +44,14 @@ void nameWorkTables(data::Session &session)
 }
 
 namespace {
+
+// The dictionary's lookup of a form field, with a blank code looked up too.
+ui::FieldLookup blankLookedUp(const ui::FormField &field)
+{
+    ui::FieldLookup lookup = field.lookupSpec();
+    lookup.blankIsLookedUp = true;
+    return lookup;
+}
 
 // A field print of one place: a button, and where it stands in the pop-up menu.
 struct FieldPrint
@@ -79,24 +87,7 @@ public:
 protected:
     void declare(ui::ListDeclaration &d) override
     {
-        nameWorkTables(*session());
-        d.title = u"MESTA"_s;
-        d.table<MESTA>();
-        const int district = d.join(Trezor::def(), data::View::Join::LeftOuter,
-                                    {{MESTA::Field::SHTREZORA, Trezor::Field::SHTREZORA}});
-        const int organisation = d.join(Sluzbe::def(), data::View::Join::LeftOuter,
-                                        {{MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}});
-        d.form = u"UpdateMesta"_s;
         d.headerSorting = true;
-        d.order(u"&1) Šifra"_s, MESTA::Key::PO_SIFRI);
-        d.order(u"&2) Naziv"_s, MESTA::Key::PO_NAZIVU);
-        d.column(u"Sifra"_s, MESTA::Field::SH_MESTA, u"@s5"_s).editable = false;
-        d.column(u"NAZIV"_s, MESTA::Field::NAZIV, u"@s25"_s).editable = false;
-        d.column(u"PTT"_s, MESTA::Field::PTT, u"@s5"_s).editable = false;
-        d.column(u"OPSTINA"_s, MESTA::Field::OPSTINA, u"@s25"_s).editable = false;
-        d.column(u"REGIONALNA ORGANIZACIJA"_s, Sluzbe::Field::NAZIV1, u"@s30"_s, organisation).editable = false;
-        d.column(u"TREZOR"_s, Trezor::Field::NAZIV, u"@s30"_s, district).editable = false;
-        d.column(u"SMOTRA"_s, MESTA::Field::DATUMSMOTRE, u"@d5b"_s).editable = false;
         const bool picker = request() == ui::RequestCode::Select;
         for (const FieldPrint &p : kPrints) {
             // The print reads the place from the record buffer.
@@ -236,91 +227,46 @@ private:
     QCheckBox *m_scores = nullptr;
 };
 
-class UpdateMesta : public ui::FormWindow
-{
-public:
-    using FormWindow::FormWindow;
-
-protected:
-    void declare() override
-    {
-        nameWorkTables(*session());
-        setTable<MESTA>(u"Form MESTA"_s);
-        addTab(u"&1) General"_s);
-        entry(u"Šifra"_s, MESTA::Field::SH_MESTA, u"@s5"_s);
-        entry(u"Naziv mesta"_s, MESTA::Field::NAZIV, u"@s25"_s);
-        entry(u"PTT"_s, MESTA::Field::PTT, u"@s5"_s);
-        entry(u"Opština"_s, MESTA::Field::OPSTINA, u"@s25"_s);
-        ui::FieldLookup organisation;
-        organisation.code = ui::fieldOf<Sluzbe>(Sluzbe::Field::SH_SLUZBE);
-        organisation.key = Sluzbe::Key::Po_ShSluzbe;
-        organisation.picker = u"BrowseSluzbe"_s;
-        organisation.blankIsLookedUp = true;
-        entry(u"R.O.O."_s, MESTA::Field::SH_SLUZBE, u"@n02"_s)
-            .lookup(organisation)
-            .show(ui::fieldOf<Sluzbe>(Sluzbe::Field::NAZIV1))
-            .show(ui::fieldOf<Sluzbe>(Sluzbe::Field::NAZIV2));
-        entry(u">>>"_s, MESTA::Field::DANKONTROLE, u"@n2b"_s);
-        entry(u"Nedelja kontrole"_s, MESTA::Field::NEDELJAKONTROLE, u"@n2b"_s);
-        ui::FieldLookup district;
-        district.code = ui::fieldOf<Trezor>(Trezor::Field::SHTREZORA);
-        district.key = Trezor::Key::Po_ShTrezora;
-        district.picker = u"BrowseTrezor"_s;
-        district.blankIsLookedUp = true;
-        entry(u"Okrug"_s, MESTA::Field::SHTREZORA, u"@n03"_s)
-            .lookup(district)
-            .show(ui::fieldOf<Trezor>(Trezor::Field::NAZIV));
-        date(u"Smotra"_s, MESTA::Field::DATUMSMOTRE, u"@d6b"_s);
-    }
-};
-
-ui::ResponseCode browseTrezor(const ui::ProcedureCall &call)
-{
-    nameWorkTables(*call.session);
-    ui::ListDeclaration d;
-    d.title = u"OKRUZI"_s;
-    d.table<Trezor>();
-    d.form = u"UpdateTrezor"_s;
-    d.headerSorting = true;
-    d.order(u"&1) Šifra"_s, Trezor::Key::Po_ShTrezora);
-    d.order(u"&2) Naziv"_s, Trezor::Key::Po_Nazivu, ui::LocatorKind::Step);
-    d.column(u"Sifra"_s, Trezor::Field::SHTREZORA, u"@n03"_s).editable = false;
-    d.column(u"Naziv"_s, Trezor::Field::NAZIV, u"@s30"_s).editable = false;
-    d.column(u"Mesto"_s, Trezor::Field::MESTO, u"@s25"_s).editable = false;
-    d.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
-        callOnCurrent(list, u"IspisTrezor"_s, true);
-    });
-    return ui::ListWindow::run(call, std::move(d));
-}
-
-class UpdateTrezor : public ui::FormWindow
-{
-public:
-    using FormWindow::FormWindow;
-
-protected:
-    void declare() override
-    {
-        nameWorkTables(*session());
-        setTable<Trezor>(u"Form Trezor"_s);
-        addTab(u"&1) General"_s);
-        entry(u"Šifra"_s, Trezor::Field::SHTREZORA, u"@n03"_s);
-        entry(u"Naziv"_s, Trezor::Field::NAZIV, u"@s30"_s);
-        entry(u"Adresa"_s, Trezor::Field::ADRESA, u"@s25"_s);
-        entry(u"Mesto"_s, Trezor::Field::MESTO, u"@s25"_s);
-    }
-};
-
 } // namespace
 
 void registerPlaces(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"BrowseMesta"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [](const ui::ProcedureCall &call) { return (new BrowseMesta(call))->execute(); });
-    registry.add(ui::FormWindow::procedure<UpdateMesta>(u"UpdateMesta"_s));
+    using F = MESTA::F;
+    ui::CodeList<MESTA> places(u"BrowseMesta"_s, u"MESTA"_s, u"UpdateMesta"_s);
+    places.prepare = nameWorkTables;
+    places.listClass<BrowseMesta>();
+    const int district = places.list.join(Trezor::def(), data::View::Join::LeftOuter, {{F::SHTREZORA, Trezor::F::SHTREZORA}});
+    const int organisation = places.list.join(Sluzbe::def(), data::View::Join::LeftOuter, {{F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
+    places.order(u"&1) Šifra"_s, MESTA::Key::PO_SIFRI);
+    places.order(u"&2) Naziv"_s, MESTA::Key::PO_NAZIVU);
+    places.fields({F::SH_MESTA, F::NAZIV, F::PTT, F::OPSTINA});
+    // Code 0 is a regional organisation and a district like any other.
+    places.field(F::SH_SLUZBE).formOnly().with([](ui::FormField &f) {
+        f.lookup(blankLookedUp(f)).show(ui::fieldOf(Sluzbe::F::NAZIV1)).show(ui::fieldOf(Sluzbe::F::NAZIV2));
+    });
+    places.formFields({F::DANKONTROLE, F::NEDELJAKONTROLE});
+    places.field(F::SHTREZORA).formOnly().with([](ui::FormField &f) {
+        f.lookup(blankLookedUp(f)).show(ui::fieldOf(Trezor::F::NAZIV));
+    });
+    places.joined(organisation, Sluzbe::F::NAZIV1).titled(u"REGIONALNA ORGANIZACIJA"_s);
+    places.joined(district, Trezor::F::NAZIV).titled(u"TREZOR"_s);
+    places.field(F::DATUMSMOTRE).as(ui::FieldKind::Date);
+    places.add(registry);
+
+    ui::CodeList<Trezor> districts(u"BrowseTrezor"_s, u"OKRUZI"_s, u"UpdateTrezor"_s);
+    districts.prepare = nameWorkTables;
+    districts.list.headerSorting = true;
+    districts.order(u"&1) Šifra"_s, Trezor::Key::Po_ShTrezora);
+    districts.order(u"&2) Naziv"_s, Trezor::Key::Po_Nazivu, ui::LocatorKind::Step);
+    districts.fields({Trezor::F::SHTREZORA, Trezor::F::NAZIV});
+    districts.formFields({Trezor::F::ADRESA});
+    districts.fields({Trezor::F::MESTO});
+    districts.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
+        callOnCurrent(list, u"IspisTrezor"_s, true);
+    });
+    districts.add(registry);
+
     registry.add(u"IspisMesta"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &ispisMesta);
-    registry.add(u"BrowseTrezor"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession, &browseTrezor);
-    registry.add(ui::FormWindow::procedure<UpdateTrezor>(u"UpdateTrezor"_s));
     // The district print has no layout: the platform's "not defined" message.
     registry.add(u"IspisTrezor"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisTrezor"_s); });

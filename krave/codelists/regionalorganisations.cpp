@@ -11,7 +11,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
-#include "platform/ui/form/formwindow.h"
+#include "platform/ui/form/codelist.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
@@ -57,17 +57,6 @@ protected:
         v.firstSerialSIM = 0;
         v.allRegisterBooks = false;
 
-        nameWorkTables(*session());
-        d.title = u"REGIONALNE ODGAJIVAČKE ORGANIZACIJE"_s;
-        d.table<Sluzbe>();
-        d.form = u"UpdateSluzbe"_s;
-        d.order(u"&1) Šifra"_s, Sluzbe::Key::Po_ShSluzbe, ui::LocatorKind::Step);
-        d.order(u"&2) Naziv"_s, Sluzbe::Key::PO_Nazivu, ui::LocatorKind::Step);
-        d.column(u"Sifra"_s, Sluzbe::Field::SH_SLUZBE, u"@n02"_s);
-        d.column(u"Naziv"_s, Sluzbe::Field::NAZIV1, u"@s30"_s);
-        d.column(u"Adresa"_s, Sluzbe::Field::ADRESA, u"@s25"_s);
-        d.column(u"Mesto"_s, Sluzbe::Field::MESTO, u"@s20"_s);
-        d.column(u"Odgovorno lice"_s, Sluzbe::Field::OLICE, u"@s30"_s);
         // Organisations not yet linked to the central list are grey, highlighted too.
         d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
@@ -94,64 +83,41 @@ protected:
     }
 };
 
-class UpdateSluzbe : public ui::FormWindow
-{
-public:
-    using FormWindow::FormWindow;
-
-protected:
-    void declare() override
-    {
-        nameWorkTables(*session());
-        setTable<Sluzbe>(u"Form Sluzbe"_s);
-        entry(u"Šifra"_s, Sluzbe::Field::SH_SLUZBE, u"@n02"_s);
-        entry(u"ID ROO:"_s, Sluzbe::Field::IDROO_G, u"@n02"_s);
-        // Links the organisation to one of the central list; closed without
-        // a choice, the link stays as it was.
-        addCentralLink(*this, u"chooseRoo"_s, u"BrowseROO"_s, [this] {
-            if (record<ROO>().IDROO != 0)
-                record<Sluzbe>().IDROO_G = record<ROO>().IDROO;
-        });
-        optionGroup(u"G.O.O."_s, Sluzbe::Field::NS_BG, {{u"NS"_s, {}}, {u"BG"_s, {}}}).defaultValue(u"NS"_s);
-        entry(u"Naziv"_s, Sluzbe::Field::NAZIV1, u"@s30"_s);
-        entry(u"Naziv "_s, Sluzbe::Field::NAZIV2, u"@s30"_s);
-        entry(u"Adresa"_s, Sluzbe::Field::ADRESA, u"@s25"_s);
-        entry(u"Mesto"_s, Sluzbe::Field::MESTO, u"@s20"_s);
-        entry(u"Direktor"_s, Sluzbe::Field::OLICE, u"@s30"_s);
-        entry(u"e-Mail"_s, Sluzbe::Field::EMAIL, u"@s50"_s);
-        entry(u"Telefon:"_s, Sluzbe::Field::TELEFON, u"@s20"_s);
-        entry(u"Matični broj:"_s, Sluzbe::Field::MATBROJ, u"@s10"_s);
-        entry(u"Godina (smotra)"_s, Sluzbe::Field::GODINA, u"@n04b"_s);
-        checkBox(u"GOTOV ZAPISNIK"_s, Sluzbe::Field::GOTOVO);
-    }
-};
-
-// The central list of regional organisations: chosen from, never changed.
-ui::ResponseCode browseROO(const ui::ProcedureCall &call)
-{
-    ui::ListDeclaration d;
-    d.title = u"Šifarnik ROO"_s;
-    d.table<ROO>();
-    d.order(u"&1) ID ROO"_s, ROO::Key::PK_ROO, ui::LocatorKind::Step);
-    d.column(u"ID ROO"_s, ROO::Field::IDROO, u"@n02"_s);
-    d.column(u"Naziv ROO"_s, ROO::Field::NAZIV, u"@s80"_s);
-    d.column(u"Adresa"_s, ROO::Field::ADRESA, u"@s80"_s);
-    d.column(u"Mesto"_s, ROO::Field::MESTO, u"@s80"_s);
-    d.column(u"PTT"_s, ROO::Field::ZIP, u"@s5"_s);
-    d.column(u"Direktor"_s, ROO::Field::DIREKTOR, u"@s80"_s);
-    // The central organisations before anything was chosen: nothing.
-    call.session->access<ROO>().clearBuffer();
-    return ui::ListWindow::run(call, std::move(d));
-}
-
 } // namespace
 
 void registerRegionalOrganisations(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"BrowseSluzbe"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [](const ui::ProcedureCall &call) { return (new BrowseSluzbe(call))->execute(); });
-    registry.add(ui::FormWindow::procedure<UpdateSluzbe>(u"UpdateSluzbe"_s));
-    registry.add(u"BrowseROO"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession, &browseROO);
+    using F = Sluzbe::F;
+    ui::CodeList<Sluzbe> c(u"BrowseSluzbe"_s, u"REGIONALNE ODGAJIVAČKE ORGANIZACIJE"_s, u"UpdateSluzbe"_s);
+    c.prepare = nameWorkTables;
+    c.listClass<BrowseSluzbe>();
+    c.order(u"&1) Šifra"_s, Sluzbe::Key::Po_ShSluzbe, ui::LocatorKind::Step);
+    c.order(u"&2) Naziv"_s, Sluzbe::Key::PO_Nazivu, ui::LocatorKind::Step);
+    c.field(F::SH_SLUZBE);
+    // Links the organisation to one of the central list; closed without a
+    // choice, the link stays as it was.
+    c.field(F::IDROO_G).formOnly().followedBy([](ui::FormWindow &form) {
+        addCentralLink(form, u"chooseRoo"_s, u"BrowseROO"_s, [&form] {
+            if (form.record<ROO>().IDROO != 0)
+                form.record<Sluzbe>().IDROO_G = form.record<ROO>().IDROO;
+        });
+    });
+    c.field(F::NS_BG).formOnly().as(ui::FieldKind::OptionGroup).defaults(u"NS"_s);
+    c.field(F::NAZIV1);
+    c.formFields({F::NAZIV2});
+    c.fields({F::ADRESA, F::MESTO, F::OLICE});
+    c.formFields({F::EMAIL, F::TELEFON, F::MATBROJ, F::GODINA});
+    c.field(F::GOTOVO).formOnly().as(ui::FieldKind::CheckBox);
+    c.add(registry);
+
+    // The central list of regional organisations: chosen from, never changed.
+    ui::CodeList<ROO> central(u"BrowseROO"_s, u"Šifarnik ROO"_s);
+    central.listSession = ui::SessionUse::CallersSession;
+    central.order(u"&1) ID ROO"_s, ROO::Key::PK_ROO, ui::LocatorKind::Step);
+    central.fields({ROO::F::IDROO, ROO::F::NAZIV, ROO::F::ADRESA, ROO::F::MESTO, ROO::F::ZIP, ROO::F::DIREKTOR});
+    // The central organisations before anything was chosen: nothing.
+    central.prepare = [](data::Session &session) { session.access<ROO>().clearBuffer(); };
+    central.add(registry);
 }
 
 } // namespace krave::Internal

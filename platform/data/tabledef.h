@@ -29,6 +29,13 @@ enum class FieldType : std::uint8_t {
 // What a LONG field holds, for pictures, filters and dialect conversions.
 enum class FieldMeaning : std::uint8_t { Plain, DayNumber, ClockValue };
 
+// One of the fixed values a field takes, with the text shown for it.
+struct FieldValue
+{
+    const char *value;       // the stored value as text; nullptr: the text itself is stored
+    const char *text;        // what an option or a list shows
+};
+
 struct FieldDef
 {
     const char *name;        // as declared (`IDG`); the buffer member has this name
@@ -44,6 +51,8 @@ struct FieldDef
     const char *picture;     // display picture (`@n5`, `@d6.`)
     const char *prompt;      // label of the field's entry on forms
     const char *header;      // column title in lists and query fields
+    const FieldValue *values;   // the fixed values, in their order; nullptr: any value
+    std::int16_t valueCount;
 };
 
 enum KeyFlag : std::uint8_t {
@@ -160,6 +169,22 @@ struct Dictionary
     // The table with this label (case ignored), or nullptr.
     const TableDef *table(const char *label) const;
     int nameVariable(const char *name) const;
+};
+
+// A typed handle on a field of the record type `Record`, generated per table
+// (`krave::MESTA::F::NAZIV`). It converts to the field's index, so it goes
+// wherever an index does; a declaration that takes `FieldRef<MESTA>` refuses
+// a field of any other table at compile time.
+template<class Record>
+struct FieldRef
+{
+    int index;
+
+    constexpr explicit FieldRef(int i) : index(i) {}
+    constexpr operator int() const { return index; }
+
+    static const TableDef &table() { return Record::def(); }
+    const FieldDef &def() const { return Record::def().fields[index]; }
 };
 
 // A handle on a run-time name variable (generated as constants per dictionary).

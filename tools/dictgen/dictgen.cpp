@@ -4,9 +4,10 @@
 //
 //   dictgen --namespace krave --out <dir> [--decimal-header <h>] a.dct b.dct ...
 //
-// Writes, into <dir>: <stem>.h and <stem>.cpp per .dct file, fwd.h (forward
-// declarations of every record type), dictionary.h / dictionary.cpp (the
-// dictionary object) and tables_p.h (declarations shared by the generated
+// Writes, into <dir>: tables/<table>.h per table (its record buffer), <stem>.h
+// (the headers of the file's tables) and <stem>.cpp per .dct file, fwd.h
+// (forward declarations of every record type), dictionary.h / dictionary.cpp
+// (the dictionary object) and tables_p.h (declarations shared by the generated
 // sources). A file whose content would not change is not rewritten, so an
 // edit of one declaration recompiles only what it touches.
 
@@ -34,6 +35,17 @@ struct Field
     int precision = 0, scale = 0;
     std::string meaning = "Plain";
     int dim = 0;          // 0: not an array
+    // Display properties; empty when not declared.
+    std::string picture, prompt, header;
+    bool hasPicture = false, hasPrompt = false, hasHeader = false;
+    // The fixed values the field takes: (stored value, text); a value that is
+    // not given stores the text itself.
+    struct Value
+    {
+        bool given = false;
+        std::string value, text;
+    };
+    std::vector<Value> values;
     std::string where;    // file:line, for messages
 };
 
@@ -180,7 +192,7 @@ const std::set<std::string> kCppReserved = {
     "NULL", "EOF", "TRUE", "FALSE", "major", "minor", "unix", "linux", "signals", "slots",
     "emit", "foreach", "forever", "errno", "stdin", "stdout", "stderr", "assert",
     // names the generated record types use themselves
-    "def", "Field", "Key", "fieldCount"};
+    "def", "Field", "Key", "F", "fieldCount"};
 
 // The C++ member name of a declared name: the name itself, with a trailing '_'
 // when it would meet a keyword or a macro.
@@ -407,6 +419,24 @@ public:
                 f.dim = std::atoi(t[++i].c_str());
             } else if (w.rfind("dim(", 0) == 0 && w.back() == ')') {
                 f.dim = std::atoi(w.substr(4).c_str());
+            } else if ((w == "picture" || w == "prompt" || w == "header") && i + 1 < t.size()) {
+                const std::string v = unquote(t[++i]);
+                if (v.empty())
+                    fail(where, "'" + w + "' without a value");
+                if (w == "picture") {
+                    if (v[0] != '@')
+                        fail(where, "a picture begins with '@': " + v);
+                    f.picture = v;
+                    f.hasPicture = true;
+                } else if (w == "prompt") {
+                    f.prompt = v;
+                    f.hasPrompt = true;
+                } else {
+                    f.header = v;
+                    f.hasHeader = true;
+                }
+            } else if (w == "values") {
+                i = parseValues(f, t, i + 1, where);
             } else {
                 fail(where, "unknown word '" + w + "' in a field");
             }
@@ -416,6 +446,44 @@ public:
         if (f.dim > 0 && (type == "MEMO" || type == "BLOB"))
             fail(where, "MEMO and BLOB fields cannot be arrays");
         return f;
+    }
+
+    // values "NS" "BG"             the texts are the stored values
+    // values 0="Čisto" 1="Sa pasisama"   stored value = text shown
+    // values "D"="Da" "N"="Ne"        (commas between the items are allowed)
+    // The list ends the line; returns the index of its last word.
+    size_t parseValues(Field &f, const std::vector<std::string> &t, size_t i, const std::string &where)
+    {
+        for (; i < t.size(); ++i) {
+            std::string w = t[i];
+            if (!isQuoted(w))
+                w.erase(0, w.find_first_not_of(','));
+            if (w.empty())
+                continue;
+            Field::Value v;
+            if (!isQuoted(w) && w.size() > 1 && w.back() == '=') {
+                v.given = true;
+                v.value = w.substr(0, w.size() - 1);
+                if (i + 1 >= t.size() || !isQuoted(t[i + 1]))
+                    fail(where, "the value " + v.value + " needs its text in quotes");
+                v.text = unquote(t[++i]);
+            } else if (isQuoted(w) && i + 2 < t.size() && t[i + 1] == "=" && isQuoted(t[i + 2])) {
+                v.given = true;
+                v.value = unquote(w);
+                v.text = unquote(t[i + 2]);
+                i += 2;
+            } else if (isQuoted(w)) {
+                v.text = unquote(w);
+            } else {
+                fail(where, "write the values as \"text\" or value=\"text\", not '" + w + "'");
+            }
+            if (v.text.empty())
+                fail(where, "a value without a text");
+            f.values.push_back(v);
+        }
+        if (f.values.empty())
+            fail(where, "'values' without any value");
+        return t.size() - 1;
     }
 
     Key parseKey(const std::vector<std::string> &t, const std::string &where)
@@ -680,58 +748,70 @@ struct Generator
     std::string dir;        // include folder name: <ns>_dict
     std::string decimalHeader;
 
+    // The umbrella header of one .dct file: the headers of its tables.
     std::string header(const std::string &stem)
     {
         std::ostringstream o;
         o << "#pragma once\n// Generated by dictgen from " << stem << ".dct: edit the declaration, not this file.\n"
-          << "// Record buffers: one struct per table, one member per field.\n\n"
-          << "#include <QtCore/QByteArray>\n#include <QtCore/QString>\n";
-        if (!decimalHeader.empty())
-            o << "#include \"" << decimalHeader << "\"\n";
-        std::set<std::string> includes;
+          << "// The record buffers of every table of the file; a file that uses one table\n"
+          << "// includes \"" << dir << "/tables/<table>.h\" instead.\n\n";
         for (auto &t : p.tables)
-            if (t.file == stem && !t.aliasOf.empty()) {
-                const Table *base = p.find(t.aliasOf);
-                if (base->file != stem)
-                    includes.insert(base->file);
-            }
-        for (auto &i : includes)
-            o << "#include \"" << dir << "/" << i << ".h\"\n";
-        o << "\nnamespace data { struct TableDef; }\n\nnamespace " << ns << " {\n";
-        for (auto &t : p.tables) {
-            if (t.file != stem)
-                continue;
-            o << "\n// " << t.label << " (" << t.prefix << ")";
-            if (!t.aliasOf.empty())
-                o << ": alias of " << t.aliasOf << ", its own buffer";
-            o << "\n";
-            if (!t.aliasOf.empty()) {
-                o << "struct " << t.label << " : " << t.aliasOf << "\n{\n";
-            } else {
-                o << "struct " << t.label << "\n{\n";
-                for (auto &f : t.fields) {
-                    o << "    " << cType(f, !decimalHeader.empty()) << " " << cppName(f.name);
-                    if (f.dim > 0)
-                        o << "[" << f.dim << "]";
-                    if (cType(f, !decimalHeader.empty()) == "QString" || f.type == "BLOB" ||
-                        (f.type == "DECIMAL" && !decimalHeader.empty()))
-                        o << (f.dim > 0 ? ";\n" : ";\n");
-                    else
-                        o << (f.dim > 0 ? " = {};\n" : " = 0;\n");
-                }
-                o << "\n    // Field indices (for arrays, the first element's).\n"
-                  << "    struct Field { enum : int {";
-                for (size_t i = 0; i < t.fields.size(); ++i)
-                    o << (i ? ", " : " ") << cppName(t.fields[i].name) << " = " << flatIndex(t, int(i));
-                o << " }; };\n";
-            }
-            o << "    struct Key { enum : int {";
-            for (size_t i = 0; i < t.keys.size(); ++i)
-                o << (i ? ", " : " ") << cppName(afterColon(t.keys[i].label)) << " = " << i;
-            o << (t.keys.empty() ? " None = -1" : "") << " }; };\n";
-            o << "    static constexpr int fieldCount = " << flatCount(t) << ";\n"
-              << "    static const data::TableDef &def();\n};\n";
+            if (t.file == stem)
+                o << "#include \"" << dir << "/tables/" << t.label << ".h\"\n";
+        return o.str();
+    }
+
+    // One table's record buffer: one member per field, the field and key
+    // indices, and the typed field handles.
+    std::string tableHeader(const Table &t)
+    {
+        std::ostringstream o;
+        o << "#pragma once\n// Generated by dictgen from " << t.file << ".dct: edit the declaration, not this file.\n"
+          << "// The record buffer of " << t.label << ".\n\n";
+        if (!t.aliasOf.empty()) {
+            o << "#include \"" << dir << "/tables/" << t.aliasOf << ".h\"\n";
+        } else {
+            o << "#include \"platform/data/tabledef.h\"\n\n#include <QtCore/QByteArray>\n#include <QtCore/QString>\n";
+            if (!decimalHeader.empty())
+                o << "#include \"" << decimalHeader << "\"\n";
         }
+        o << "\nnamespace " << ns << " {\n";
+        o << "\n// " << t.label << " (" << t.prefix << ")";
+        if (!t.aliasOf.empty())
+            o << ": alias of " << t.aliasOf << ", its own buffer";
+        o << "\n";
+        if (!t.aliasOf.empty()) {
+            o << "struct " << t.label << " : " << t.aliasOf << "\n{\n";
+        } else {
+            o << "struct " << t.label << "\n{\n";
+            for (auto &f : t.fields) {
+                o << "    " << cType(f, !decimalHeader.empty()) << " " << cppName(f.name);
+                if (f.dim > 0)
+                    o << "[" << f.dim << "]";
+                if (cType(f, !decimalHeader.empty()) == "QString" || f.type == "BLOB" ||
+                    (f.type == "DECIMAL" && !decimalHeader.empty()))
+                    o << ";\n";
+                else
+                    o << (f.dim > 0 ? " = {};\n" : " = 0;\n");
+            }
+            o << "\n    // Field indices (for arrays, the first element's).\n"
+              << "    struct Field { enum : int {";
+            for (size_t i = 0; i < t.fields.size(); ++i)
+                o << (i ? ", " : " ") << cppName(t.fields[i].name) << " = " << flatIndex(t, int(i));
+            o << " }; };\n";
+        }
+        o << "    // Typed field handles: an index that only this table's declarations take.\n"
+          << "    struct F {\n";
+        for (size_t i = 0; i < t.fields.size(); ++i)
+            o << "        static constexpr data::FieldRef<::" << ns << "::" << t.label << "> " << cppName(t.fields[i].name) << "{"
+              << flatIndex(t, int(i)) << "};\n";
+        o << "    };\n";
+        o << "    struct Key { enum : int {";
+        for (size_t i = 0; i < t.keys.size(); ++i)
+            o << (i ? ", " : " ") << cppName(afterColon(t.keys[i].label)) << " = " << i;
+        o << (t.keys.empty() ? " None = -1" : "") << " }; };\n";
+        o << "    static constexpr int fieldCount = " << flatCount(t) << ";\n"
+          << "    static const data::TableDef &def();\n};\n";
         o << "\n} // namespace " << ns << "\n";
         return o.str();
     }
@@ -747,9 +827,24 @@ struct Generator
                 continue;
             const std::string id = t.label;
             const std::string rec = t.aliasOf.empty() ? t.label : t.aliasOf;
+            // the fixed values of fields
+            for (size_t fi = 0; fi < t.fields.size(); ++fi) {
+                const Field &f = t.fields[fi];
+                if (f.values.empty())
+                    continue;
+                o << "const data::FieldValue " << id << "_v" << fi << "[] = {\n";
+                for (auto &v : f.values)
+                    o << "    {" << (v.given ? cstr(v.value) : "nullptr") << ", " << cstr(v.text) << "},\n";
+                o << "};\n";
+            }
             // fields
             o << "\nconst data::FieldDef " << id << "_fields[] = {\n";
-            for (auto &f : t.fields) {
+            for (size_t fi = 0; fi < t.fields.size(); ++fi) {
+                const Field &f = t.fields[fi];
+                auto optional = [](bool has, const std::string &text) { return has ? cstr(text) : std::string("nullptr"); };
+                const std::string values = f.values.empty() ? std::string("nullptr, 0")
+                                                            : id + "_v" + std::to_string(fi) + ", "
+                                                                  + std::to_string(f.values.size());
                 int n = f.dim > 0 ? f.dim : 1;
                 for (int e = 0; e < n; ++e) {
                     std::string name = f.dim > 0 ? f.name + "[" + std::to_string(e + 1) + "]" : f.name;
@@ -768,7 +863,9 @@ struct Generator
                     else bytes = f.size;
                     o << "    {" << cstr(name) << ", " << cstr(column) << ", data::FieldType::" << enumName(f.type)
                       << ", data::FieldMeaning::" << f.meaning << ", " << bytes << ", " << f.precision << ", "
-                      << f.scale << ", " << maxChars << ", nullptr, nullptr, nullptr},\n";
+                      << f.scale << ", " << maxChars << ", " << optional(f.hasPicture, f.picture) << ", "
+                      << optional(f.hasPrompt, f.prompt) << ", " << optional(f.hasHeader, f.header) << ", " << values
+                      << "},\n";
                 }
             }
             o << "};\n";
@@ -976,6 +1073,9 @@ int main(int argc, char **argv)
         writeIfChanged(fs::path(out) / (stem + ".h"), g.header(stem));
         writeIfChanged(fs::path(out) / (stem + ".cpp"), g.source(stem));
     }
+    fs::create_directories(fs::path(out) / "tables");
+    for (auto &t : parser.tables)
+        writeIfChanged(fs::path(out) / "tables" / (t.label + ".h"), g.tableHeader(t));
     writeIfChanged(fs::path(out) / "tables_p.h", g.privateHeader());
     writeIfChanged(fs::path(out) / "fwd.h", g.fwd());
     writeIfChanged(fs::path(out) / "dictionary.h", g.dictionaryHeader());

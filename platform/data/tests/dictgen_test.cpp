@@ -1,5 +1,13 @@
 // The dictionary generator refuses faulty declarations with the file and line
-// of the fault, and writes nothing it does not need to rewrite.
+// of the fault, writes nothing it does not need to rewrite (one header per
+// table, so that a change to one table touches only that table's header),
+// carries the fields' display properties into the definitions and gives
+// each table typed field handles that another table's declarations refuse.
+
+#include "testdict_dict/tables/ANIMALS.h"
+#include "testdict_dict/tables/MAJKE.h"
+#include "testdict_dict/tables/SHOWN.h"
+#include "testdict_dict/tables/SHOWN2.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -8,6 +16,9 @@
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -67,22 +78,109 @@ INSTANTIATE_TEST_SUITE_P(
               "unknown key flag 'distinct'"},
         Fault{"LookupField", "table A prefix A sql A connection VezaSQL\n  field X LONG\n  key A:K primary : X\n  lookup A:Y 2 A A:K\nend\n",
               "no field A:Y in A"},
-        Fault{"AliasOfUnknown", "alias B of A prefix B\nend\n", "alias of an unknown table A"}),
+        Fault{"AliasOfUnknown", "alias B of A prefix B\nend\n", "alias of an unknown table A"},
+        Fault{"PictureWithoutAt", "table A prefix A sql A connection VezaSQL\n  field X LONG picture n5\nend\n",
+              "t.dct:2: error: a picture begins with '@'"},
+        Fault{"ValueWithoutText", "table A prefix A sql A connection VezaSQL\n  field X BYTE values 1=\nend\n",
+              "t.dct:2: error: the value 1 needs its text"},
+        Fault{"ValuesEmpty", "table A prefix A sql A connection VezaSQL\n  field X BYTE values\nend\n",
+              "'values' without any value"},
+        Fault{"ValueUnquoted", "table A prefix A sql A connection VezaSQL\n  field X BYTE values Prvi\nend\n",
+              "not 'Prvi'"}),
     [](const ::testing::TestParamInfo<Fault> &info) { return std::string(info.param.name); });
 
 TEST(Dictgen, RewritesOnlyWhatChanged)
 {
     QTemporaryDir dir;
     int code = 1;
-    const QByteArray text = "table A prefix A sql A connection VezaSQL\n  field X LONG\n  key A:K primary : X\nend\n";
-    runDictgen(dir, text, &code);
+    const QByteArray a = "table A prefix A sql A connection VezaSQL\n  field X LONG\n  key A:K primary : X\nend\n";
+    const QByteArray b = "table B prefix B sql B connection VezaSQL\n  field Y LONG\nend\n";
+    runDictgen(dir, a + b, &code);
     ASSERT_EQ(code, 0);
-    const QString header = dir.filePath(QStringLiteral("out/t.h"));
-    const QDateTime first = QFileInfo(header).lastModified();
-    QFile::setPermissions(header, QFileDevice::ReadOwner);   // a rewrite would fail
-    runDictgen(dir, text, &code);
+    // A read-only file cannot be rewritten: the run would fail.
+    const QStringList untouched = {QStringLiteral("out/t.h"), QStringLiteral("out/tables/A.h"), QStringLiteral("out/fwd.h")};
+    for (const QString &file : untouched)
+        QFile::setPermissions(dir.filePath(file), QFileDevice::ReadOwner);
+    const QString tableB = dir.filePath(QStringLiteral("out/tables/B.h"));
+    const QDateTime bBefore = QFileInfo(tableB).lastModified();
+    runDictgen(dir, a + b, &code);
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(QFileInfo(header).lastModified(), first);
+    EXPECT_EQ(QFileInfo(tableB).lastModified(), bBefore);
+
+    // A field added to B rewrites B's header and no other table's.
+    runDictgen(dir, a + "table B prefix B sql B connection VezaSQL\n  field Y LONG\n  field Z SHORT\nend\n", &code);
+    EXPECT_EQ(code, 0);
+    QFile header(tableB);
+    ASSERT_TRUE(header.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(header.readAll().contains("qint16 Z = 0;"));
+    QFile umbrella(dir.filePath(QStringLiteral("out/t.h")));
+    ASSERT_TRUE(umbrella.open(QIODevice::ReadOnly));
+    const QByteArray includes = umbrella.readAll();
+    EXPECT_TRUE(includes.contains("#include \"t_dict/tables/A.h\""));
+    EXPECT_TRUE(includes.contains("#include \"t_dict/tables/B.h\""));
+}
+
+// Display properties as declared in testdict.dct; nullptr where none was declared.
+TEST(Dictgen, FieldsCarryTheirDisplayAndValues)
+{
+    auto text = [](const char *s) { return s ? QString::fromUtf8(s) : QStringLiteral("<none>"); };
+    const data::TableDef &t = testdict::SHOWN::def();
+    struct Case { int field; const char *picture, *prompt, *header; int values; };
+    const Case cases[] = {
+        {testdict::SHOWN::Field::SIFRA, "@n03", "Šifra:", "Sifra", 0},
+        {testdict::SHOWN::Field::VRSTA, nullptr, "Vrsta", nullptr, 2},
+        {testdict::SHOWN::Field::POL, nullptr, nullptr, nullptr, 2},
+        {testdict::SHOWN::Field::OCENA, "@n1b", nullptr, nullptr, 2},
+        {testdict::SHOWN::Field::OCENA + 1, "@n1b", nullptr, nullptr, 2},   // every element of an array
+        {testdict::SHOWN::Field::OPIS, nullptr, nullptr, nullptr, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(t.fields[c.field].name);
+        const data::FieldDef &f = t.fields[c.field];
+        EXPECT_EQ(text(f.picture), text(c.picture));
+        EXPECT_EQ(text(f.prompt), text(c.prompt));
+        EXPECT_EQ(text(f.header), text(c.header));
+        EXPECT_EQ(f.valueCount, c.values);
+        EXPECT_EQ(f.values == nullptr, c.values == 0);
+    }
+    // Texts alone are stored as they are; value="text" stores the value.
+    const data::FieldDef &vrsta = t.fields[testdict::SHOWN::Field::VRSTA];
+    EXPECT_EQ(vrsta.values[0].value, nullptr);
+    EXPECT_EQ(text(vrsta.values[1].text), QStringLiteral("BG"));
+    const data::FieldDef &pol = t.fields[testdict::SHOWN::Field::POL];
+    EXPECT_EQ(text(pol.values[0].value), QStringLiteral("1"));
+    EXPECT_EQ(text(pol.values[1].text), QStringLiteral("Ženski"));
+    const data::FieldDef &ocena = t.fields[testdict::SHOWN::Field::OCENA];
+    EXPECT_EQ(text(ocena.values[1].value), QStringLiteral("B"));
+    EXPECT_EQ(text(ocena.values[1].text), QStringLiteral("Druga"));
+    // An alias shows its fields as the table it aliases.
+    EXPECT_STREQ(testdict::SHOWN2::def().fields[testdict::SHOWN::Field::SIFRA].prompt, "Šifra:");
+}
+
+// A handle of one table is refused where another table's is expected; it goes
+// wherever a field index does. An alias has handles of its own.
+template<class Record>
+constexpr bool takes(data::FieldRef<Record>)
+{
+    return true;
+}
+template<class Record, class Handle>
+concept Takes = requires(Handle h) { takes<Record>(h); };
+
+static_assert(Takes<testdict::SHOWN, decltype(testdict::SHOWN::F::OPIS)>);
+static_assert(!Takes<testdict::SHOWN, decltype(testdict::ANIMALS::F::IDG)>);
+static_assert(!Takes<testdict::SHOWN, int>);
+static_assert(!Takes<testdict::ANIMALS, decltype(testdict::MAJKE::F::IDG)>, "an alias is a table of its own");
+static_assert(!std::is_convertible_v<data::FieldRef<testdict::ANIMALS>, data::FieldRef<testdict::SHOWN>>);
+static_assert(std::is_convertible_v<decltype(testdict::SHOWN::F::OPIS), int>);
+static_assert(testdict::SHOWN::F::OPIS == testdict::SHOWN::Field::OPIS);
+static_assert(testdict::ANIMALS::F::OCENE.index == testdict::ANIMALS::Field::OCENE);
+
+TEST(Dictgen, TypedHandlesNameTheirTablesFields)
+{
+    EXPECT_EQ(&testdict::SHOWN::F::POL.table(), &testdict::SHOWN::def());
+    EXPECT_STREQ(testdict::SHOWN::F::POL.def().name, "POL");
+    EXPECT_EQ(&testdict::MAJKE::F::IDG.table(), &testdict::MAJKE::def());
 }
 
 } // namespace

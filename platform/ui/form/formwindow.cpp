@@ -13,6 +13,7 @@
 #include "platform/ui/toolbardispatcher.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QReadWriteLock>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
@@ -54,7 +55,31 @@ bool isBlankValue(const QVariant &v)
     return v.toLongLong() == 0;
 }
 
+struct Pickers
+{
+    QReadWriteLock lock;
+    QHash<const data::TableDef *, QString> byTable;
+};
+
+Pickers &pickers()
+{
+    static Pickers p;
+    return p;
+}
+
 } // namespace
+
+void registerPicker(const data::TableDef &table, const QString &procedure)
+{
+    QWriteLocker locker(&pickers().lock);
+    pickers().byTable.insert(&table, procedure);
+}
+
+QString pickerOf(const data::TableDef &table)
+{
+    QReadLocker locker(&pickers().lock);
+    return pickers().byTable.value(&table);
+}
 
 struct FormWindow::Private
 {
@@ -123,7 +148,20 @@ FormField &FormWindow::add(FieldKind kind, const QString &prompt, FieldRef ref, 
 {
     if (!ref.isValid() && kind != FieldKind::Control)
         qWarning("FormWindow %s: field %s names no field of a table", qPrintable(procedureName()), qPrintable(prompt));
-    auto *f = new FormField(this, kind, prompt, ref, picture);
+    // What the form leaves out comes from the field's declaration.
+    QString shownPrompt = prompt;
+    QString shownPicture = picture;
+    if (ref.isValid() && kind != FieldKind::Control) {
+        const data::FieldDef &def = ref.table->fields[ref.field];
+        if (shownPrompt.isEmpty() && def.prompt)
+            shownPrompt = QString::fromUtf8(def.prompt);
+        if (shownPicture.isEmpty() && def.picture)
+            shownPicture = QString::fromUtf8(def.picture);
+    }
+    auto *f = new FormField(this, kind, shownPrompt, ref, shownPicture);
+    if (kind == FieldKind::Entry && ref.table == m_table && ref.isValid())
+        if (FieldLookup l = lookupOf(ref.field); l.key >= 0)
+            f->lookup(l);
     if (d->tabTitles.isEmpty())
         d->tabTitles << QStringLiteral("&1) General");
     d->tabOf.insert(f, int(d->tabTitles.size()) - 1);
@@ -176,6 +214,40 @@ FormField &FormWindow::addControl(QWidget *control, const QString &prompt)
     FormField &f = add(FieldKind::Control, prompt, {}, QString());
     f.m_widget = control;
     return f;
+}
+
+FieldLookup FormWindow::lookupOf(int field) const
+{
+    FieldLookup l;
+    if (!m_table || !session())
+        return l;
+    for (int i = 0; i < m_table->lookupCount; ++i) {
+        const data::LookupDef &def = m_table->lookups[i];
+        if (def.field != field)
+            continue;
+        const data::TableDef &other = session()->table(def.otherTable);
+        const data::KeyDef &key = other.keys[def.otherKey];
+        if (key.componentCount != 1)
+            break;
+        l.code = {&other, key.components[0].field};
+        l.key = def.otherKey;
+        l.picker = pickerOf(other);
+        break;
+    }
+    return l;
+}
+
+QList<FieldOption> FormWindow::optionsOf(int field) const
+{
+    QList<FieldOption> options;
+    if (!m_table || field < 0 || field >= m_table->fieldCount)
+        return options;
+    const data::FieldDef &def = m_table->fields[field];
+    for (int i = 0; i < def.valueCount; ++i) {
+        const data::FieldValue &v = def.values[i];
+        options.append({QString::fromUtf8(v.text), v.value ? QVariant(QString::fromUtf8(v.value)) : QVariant()});
+    }
+    return options;
 }
 
 // ---- access to the session ----

@@ -35,6 +35,7 @@
 
 #include "formfield.h"
 
+#include "platform/data/tabledef.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QList>
@@ -54,6 +55,20 @@ struct TableDef;
 }
 
 namespace ui {
+
+// The picker of a table: the list a lookup into that table opens, with the
+// select request, when a code is not found (or from the lookup button). One
+// per table, registered once when the program starts; a table without one is
+// still looked up, and an unknown code is refused without a picker.
+void registerPicker(const data::TableDef &table, const QString &procedure);
+QString pickerOf(const data::TableDef &table);
+
+// A field of another table for a lookup or a value shown beside a field.
+template<class Record>
+FieldRef fieldOf(data::FieldRef<Record> field)
+{
+    return {&Record::def(), field.index};
+}
 
 class FormWindow : public WindowController
 {
@@ -83,6 +98,10 @@ public:
     void setDeleteShowsForm(bool shows = true);
     // Following fields go to a new tab; its index.
     int addTab(const QString &text);
+    // Each kind of field takes its prompt and picture from the field's
+    // declaration when the form leaves them empty, and an entry whose field the
+    // dictionary looks up in another table gets that lookup (see lookupOf); the
+    // form may set another with FormField::lookup.
     FormField &entry(const QString &prompt, int field, const QString &picture = QString());
     FormField &date(const QString &prompt, int field, const QString &picture = QStringLiteral("@d6b"));
     FormField &checkBox(const QString &text, int field);
@@ -94,6 +113,13 @@ public:
     // A control of the form's own (a button, a note) in its place among the
     // fields; the window takes it over. Disabled in view mode.
     FormField &addControl(QWidget *control, const QString &prompt = QString());
+
+    // The lookup the dictionary declares for a field of the form's table: the
+    // other table's code field and key, and that table's picker; key -1 when
+    // the field has none (or its key has several components).
+    FieldLookup lookupOf(int field) const;
+    // The fixed values the dictionary declares for a field, as options.
+    QList<FieldOption> optionsOf(int field) const;
 
     // ---- the running form ----
     const data::TableDef *table() const { return m_table; }
@@ -188,6 +214,66 @@ private:
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     QPushButton *m_help = nullptr;
+};
+
+// A form of one record type. Its fields are named by their typed handles
+// (`F::NAZIV`), so a field of another table does not compile; the prompt and
+// picture come from the field's declaration unless given:
+//
+//   class UpdateTrezor : public ui::FormOf<krave::Trezor> {
+//   public:
+//       using FormOf::FormOf;
+//   protected:
+//       void declare() override {
+//           setTable(u"Form Trezor"_s);
+//           entry(F::SHTREZORA).required();
+//           entry(u"Naziv okruga"_s, F::NAZIV);       // a prompt of its own
+//           entry(F::MESTO, u"@s20"_s);                 // a picture of its own
+//       }
+//   };
+template<class Record>
+class FormOf : public FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+    using F = typename Record::F;
+    using Field = data::FieldRef<Record>;
+
+    Record &record() const { return FormWindow::record<Record>(); }
+    template<class Other> Other &record() const { return FormWindow::record<Other>(); }
+    FormField *field(Field f) const { return FormWindow::field(f.index); }
+
+protected:
+    void setTable(const QString &title = QString()) { FormWindow::setTable(Record::def(), title); }
+
+    FormField &entry(Field f, const QString &picture = QString()) { return FormWindow::entry(QString(), f.index, picture); }
+    FormField &entry(const QString &prompt, Field f, const QString &picture = QString())
+    {
+        return FormWindow::entry(prompt, f.index, picture);
+    }
+    FormField &date(Field f, const QString &picture = QStringLiteral("@d6b")) { return FormWindow::date(QString(), f.index, picture); }
+    FormField &date(const QString &prompt, Field f, const QString &picture = QStringLiteral("@d6b"))
+    {
+        return FormWindow::date(prompt, f.index, picture);
+    }
+    FormField &checkBox(Field f, const QString &text = QString()) { return FormWindow::checkBox(text, f.index); }
+    // Options from the field's fixed values unless given.
+    FormField &optionGroup(Field f, const QList<FieldOption> &options = {}, const QString &prompt = QString())
+    {
+        return FormWindow::optionGroup(prompt, f.index, options.isEmpty() ? optionsOf(f.index) : options);
+    }
+    FormField &dropList(Field f, const QList<FieldOption> &options = {}, const QString &prompt = QString())
+    {
+        return FormWindow::dropList(prompt, f.index, options.isEmpty() ? optionsOf(f.index) : options);
+    }
+    FormField &spin(Field f, int minimum, int maximum, const QString &prompt = QString())
+    {
+        return FormWindow::spin(prompt, f.index, minimum, maximum);
+    }
+    FormField &memo(Field f, const QString &prompt = QString()) { return FormWindow::memo(prompt, f.index); }
+    using FormWindow::display;
+    using FormWindow::addControl;
+    FieldLookup lookupOf(Field f) const { return FormWindow::lookupOf(f.index); }
 };
 
 } // namespace ui
