@@ -306,8 +306,8 @@ void OldDataMigration::setPasswordHasher(std::function<QString(const QString &)>
 }
 
 /*
-** Checks before anything is written: the folder holds at least one old file,
-** and every table the present files feed is empty (Paramet aside). Then all
+** Checks before anything is written: the folder holds at least one old file;
+** a file whose table holds rows already is skipped (Paramet aside). Then all
 ** files are taken over in one transaction, so a failure that is not a
 ** refused row (a table that cannot be made, a lost connection) leaves the
 ** database as it was. Refused rows (a duplicate animal, a value the column
@@ -337,7 +337,9 @@ MigrationResult OldDataMigration::run(const QString &folderText)
         return out;
     }
 
-    // Every table is opened (made when missing) and must be empty.
+    // Every table is opened (made when missing). A file whose table already
+    // holds rows is left alone (a second run adds nothing twice; the locked
+    // periods' window, say, seeds ZPER); the summary names it.
     for (int i = 0; i < layouts.size(); ++i) {
         for (const QString &label : d->targetsOf(*layouts[i])) {
             data::TableAccess &access = d->session->access(d->table(label.toLatin1().constData()));
@@ -345,29 +347,27 @@ MigrationResult OldDataMigration::run(const QString &folderText)
                 out.result = r;
                 return out;
             }
-            if (!out.files[i].present || label == QLatin1String("Paramet"))
-                continue;
-            qint64 rows = 0;
-            if (data::Result r = d->rowCount(label, &rows); !r) {
-                out.result = r;
-                return out;
-            }
-            if (rows > 0 && !out.nonEmptyTables.contains(label))
+        }
+        const QString label = QString::fromLatin1(layouts[i]->table);
+        if (!out.files[i].present || label == QLatin1String("Paramet"))
+            continue;
+        qint64 rows = 0;
+        if (data::Result r = d->rowCount(label, &rows); !r) {
+            out.result = r;
+            return out;
+        }
+        if (rows > 0) {
+            out.files[i].skipped = true;
+            if (!out.nonEmptyTables.contains(label))
                 out.nonEmptyTables << label;
         }
-    }
-    if (!out.nonEmptyTables.isEmpty()) {
-        out.result = data::Error(data::DuplicateKey,
-                                 QStringLiteral("Podaci nisu preuzeti: tabele %1 nisu prazne.")
-                                     .arg(out.nonEmptyTables.join(QLatin1String(", "))));
-        return out;
     }
 
     data::Transaction tx(*d->session);
     if (out.result = tx.started(); !out.result)
         return out;
     for (int i = 0; i < layouts.size(); ++i) {
-        if (!out.files[i].present)
+        if (!out.files[i].present || out.files[i].skipped)
             continue;
         if (data::Result r = d->migrateFile(folder, *layouts[i], out.files[i]); !r) {
             tx.rollback();
@@ -391,6 +391,10 @@ QStringList OldDataMigration::summaryLines(const MigrationResult &result)
     for (const MigrationFileSummary &f : result.files) {
         if (!f.present) {
             lines << QStringLiteral("%1: nema datoteke").arg(f.file);
+            continue;
+        }
+        if (f.skipped) {
+            lines << QStringLiteral("%1 -> %2: preskočeno, tabela već ima podatke").arg(f.file, f.table);
             continue;
         }
         lines << QStringLiteral("%1 -> %2: pročitano %3, upisano %4, odbijeno %5")

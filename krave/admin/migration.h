@@ -28,6 +28,7 @@ struct MigrationFileSummary
     QString file;          // short name of the old file
     QString table;         // the table it feeds
     bool present = false;  // the folder holds the file
+    bool skipped = false;  // its table held rows already: nothing taken over
     qint64 read = 0;
     qint64 written = 0;
     qint64 refused = 0;
@@ -37,7 +38,7 @@ struct MigrationFileSummary
 struct MigrationResult
 {
     data::Result result;               // a refusal or failure that left the database untouched
-    QStringList nonEmptyTables;        // when refused: the tables that hold rows
+    QStringList nonEmptyTables;        // the tables skipped because they held rows
     QList<MigrationFileSummary> files; // in the order read
 };
 

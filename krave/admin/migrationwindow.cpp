@@ -4,6 +4,8 @@
 #include "adminentries.h"
 #include "migration.h"
 
+#include "krave/frame/framerights.h"
+
 #include "platform/data/session.h"
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/enterkeynavigator.h"
@@ -109,7 +111,12 @@ private:
         ui::MessageBox::show(text.join(QLatin1Char('\n')), kTitle,
                              result.result ? ui::MessageIcon::Information : ui::MessageIcon::Exclamation,
                              QStringLiteral("&OK"), 1, false, window());
-        finish(result.result ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
+        // A failure (no such folder, no old files, a table that cannot be
+        // made) leaves the window open for another folder.
+        if (result.result)
+            finish(ui::ResponseCode::Completed);
+        else
+            m_folder->setFocus();
     }
 
     QLineEdit *m_folder = nullptr;
@@ -119,6 +126,9 @@ private:
 
 ui::ResponseCode oldDataMigration(const ui::ProcedureCall &call)
 {
+    // The menu item is disabled for others; the procedure refuses them itself too.
+    if (!administratorMayProceed())
+        return ui::ResponseCode::Cancelled;
     return (new MigrationWindow(call, ui::ProcedureKind::PlainWindow))->execute();
 }
 

@@ -1,7 +1,9 @@
 // ZZZErrorcode47: the schema upgrade steps of the organisation's database,
 // each with the date it was applied or "čeka" (pending), and what each step
-// reported. OK applies the pending steps (the program does so itself when it
-// opens an older database) and shows what they did, table by table.
+// reported. OK runs the step of the version typed again (the hint lines name
+// the usual ones), or, for this program's version, applies the pending steps
+// (the start does so itself when its login may alter the tables), and shows
+// what they did, table by table.
 #include "adminentries.h"
 #include "schemasteps.h"
 
@@ -9,6 +11,7 @@
 
 #include "platform/data/schemaupgrade.h"
 #include "platform/data/session.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/messagebox.h"
@@ -16,6 +19,7 @@
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -44,6 +48,19 @@ protected:
         m_steps->setReadOnly(true);
         m_steps->setMinimumSize(460, 260);
         layout->addWidget(m_steps);
+        // A named version runs its step again; this program's own version
+        // (shown at first) applies what is pending.
+        auto *versionRow = new QHBoxLayout;
+        versionRow->addWidget(new QLabel(QStringLiteral("verzija")));
+        m_version = new QLineEdit(ui::AppState::instance().version());
+        m_version->setObjectName(QStringLiteral("VERZIJA"));
+        m_version->setMaxLength(9);
+        versionRow->addWidget(m_version);
+        versionRow->addStretch();
+        layout->addLayout(versionRow);
+        for (const char *hint : {"2.5.26 IZVNAL, SMOTRAS", "3.1.21 ZAHTEVHB, GRLA", "3.1.23 OSEMEN, GRLA",
+                                 "3.1.27 IZVODI_OVERENI"})
+            layout->addWidget(new QLabel(QString::fromLatin1(hint)));
         auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("OK"));
         auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("Cancel"));
         auto *buttons = ui::buttonRow({ok, cancel});
@@ -81,7 +98,9 @@ private:
 
     void convert()
     {
-        const data::SchemaUpgrade::Outcome out = upgradeSchema(*session());
+        const QList<int> named = stepsOfVersion(m_version->text());
+        const data::SchemaUpgrade::Outcome out =
+            named.isEmpty() ? upgradeSchema(*session()) : runStepsAgain(*session(), named);
         QStringList shown;
         for (const data::AppliedStep &s : out.applied)
             shown += s.lines;
@@ -100,6 +119,7 @@ private:
     }
 
     QPlainTextEdit *m_steps = nullptr;
+    QLineEdit *m_version = nullptr;
 };
 
 } // namespace

@@ -299,7 +299,68 @@ data::SchemaUpgrade schemaUpgrade()
 
 data::SchemaUpgrade::Outcome upgradeSchema(data::Session &session)
 {
-    return schemaUpgrade().run(session);
+    const data::SchemaUpgrade upgrade = schemaUpgrade();
+    data::SchemaUpgrade::Outcome out = upgrade.run(session);
+    // Refused before any step ran (the version table could not be made): the
+    // first pending step is the one that waits.
+    if (!out.result && out.failedStep == 0) {
+        int recorded = 0;
+        if (upgrade.recordedVersion(session, &recorded) && recorded < upgrade.programVersion())
+            out.failedStep = recorded + 1;
+    }
+    return out;
+}
+
+QList<int> stepsOfVersion(const QString &version)
+{
+    // The versions that brought each step, as the conversion window names them.
+    static const struct { const char *versions; QList<int> steps; } table[] = {
+        {"2.1.24", {1}}, {"2.1.25", {2}}, {"2.1.28", {3}}, {"2.1.31 2.1.32", {4}}, {"2.2.11", {5}},
+        {"2.2.12", {6}}, {"2.3.38 2.3.39", {7}}, {"2.4.21 2.4.22 2.4.23 2.4.24", {8}}, {"2.4.28 2.4.29", {9}},
+        {"2.4.30", {10}}, {"2.4.33 2.4.34", {11}}, {"2.5.21 2.5.22 2.5.23", {12}},
+        {"2.5.25 2.5.26 2.5.27", {13}}, {"3.1.21 3.1.22", {14}},
+        {"3.1.23 3.1.24 3.1.25 3.1.26 3.1.27", {15, 16}},
+    };
+    QString v = version;
+    while (!v.isEmpty() && v.back().isSpace())
+        v.chop(1);
+    for (const auto &row : table) {
+        if (QString::fromLatin1(row.versions).split(QLatin1Char(' ')).contains(v))
+            return row.steps;
+    }
+    return {};
+}
+
+data::SchemaUpgrade::Outcome runStepsAgain(data::Session &session, const QList<int> &numbers)
+{
+    data::SchemaUpgrade::Outcome out;
+    const data::SchemaUpgrade upgrade = schemaUpgrade();
+    for (const data::UpgradeStep *step : upgrade.steps()) {
+        if (!numbers.contains(step->number))
+            continue;
+        data::UpgradeContext context(session, QStringLiteral("VezaSQL"));
+        data::Transaction tx(session);
+        data::Result r = tx.started();
+        if (r)
+            r = step->run(context);
+        if (r) {
+            r = tx.commit();
+        } else {
+            tx.rollback();
+        }
+        if (!r) {
+            out.result = r;
+            out.failedStep = step->number;
+            out.failedLines = context.lines();
+            return out;
+        }
+        data::AppliedStep applied;
+        applied.number = step->number;
+        applied.name = step->name;
+        applied.lines = context.lines();
+        out.applied << applied;
+    }
+    return out;
 }
 
 QStringList Internal::undeclaredStepColumns()

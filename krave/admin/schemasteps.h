@@ -16,6 +16,15 @@ data::SchemaUpgrade schemaUpgrade();
 // Runs the steps the organisation's database has not had yet.
 data::SchemaUpgrade::Outcome upgradeSchema(data::Session &session);
 
+// The steps a program version brought ("2.1.31" and "2.1.32" the fourth,
+// "3.1.23" to "3.1.27" the fifteenth and sixteenth); none for another text
+// (this program's own version among them). Trailing blanks are ignored.
+QList<int> stepsOfVersion(const QString &version);
+// Runs the named steps again, each in a transaction, whatever the database
+// recorded (a step acts only on tables that lack its columns); nothing is
+// recorded. Stops at the first that fails.
+data::SchemaUpgrade::Outcome runStepsAgain(data::Session &session, const QList<int> &numbers);
+
 // The text shown for a table a step changed: "GRLA 1 od 2# Konverzija uspešno izvršena".
 QString conversionMessage(const QString &label, int number, int count);
 

@@ -10,6 +10,8 @@
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/installationsettings.h"
+#include "platform/data/connectionsettings.h"
+#include "platform/data/error.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
@@ -54,6 +56,48 @@ QString connectionFailureText(int code, const QString &text, const QString &driv
     return QStringLiteral("Error:") + QString::number(code) + QStringLiteral(" # ") + text.trimmed();
 }
 
+namespace {
+
+// The server refused a statement for want of rights (PostgreSQL's
+// insufficient_privilege: ALTER TABLE by a login that does not own the
+// table, CREATE TABLE without the right to create in the schema).
+bool refusedForRights(const data::Result &r)
+{
+    return r.error().sqlState() == QLatin1String("42501");
+}
+
+} // namespace
+
+StartUpgrade upgradeAtStart(data::Session &session, const SchemaUpgradeHook &upgrade, QWidget *parent)
+{
+    if (!upgrade)
+        return StartUpgrade::Done;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const data::SchemaUpgrade::Outcome out = upgrade(session);
+    QApplication::restoreOverrideCursor();
+    if (out.result)
+        return StartUpgrade::Done;
+    if (refusedForRights(out.result)) {
+        // Nothing was changed (the step was rolled back); the tables serve as
+        // they are until an administrator who owns them applies the step.
+        ui::MessageBox::show(QStringLiteral("Izmena šeme baze (korak %1) nije primenjena: prijava \"%2\" nema pravo "
+                                            "izmene tabela. Program nastavlja rad; korak primenjuje vlasnik tabela "
+                                            "iz menija \"Errorcode 47\".")
+                                 .arg(out.failedStep)
+                                 .arg(session.settings().user),
+                             QStringLiteral("ERRORCODE 47"), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
+                             false, parent);
+        return StartUpgrade::Deferred;
+    }
+    // The failed step was rolled back: what it reported, then why it failed.
+    QStringList text = out.failedLines;
+    text << out.result.text();
+    ui::MessageBox::beep();
+    ui::MessageBox::show(text.join(u'\n'), QStringLiteral("ERRORCODE 47"), ui::MessageIcon::Error, QStringLiteral("&OK"),
+                         1, false, parent);
+    return StartUpgrade::Failed;
+}
+
 DatabaseOpening::DatabaseOpening(const core::InstallationSettings &installation, const QString &dataFolder)
     : m_installation(installation)
     , m_dataFolder(dataFolder)
@@ -79,7 +123,7 @@ DatabaseOpening::Outcome DatabaseOpening::run(QWidget *parent)
     state.setOrganisationNumber(m_entry.organisation);
 
     data::Result opened;
-    data::SchemaUpgrade::Outcome upgraded;
+    StartUpgrade upgraded = StartUpgrade::Done;
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         InitializingWindow window(m_entry.server.trimmed() + u',' + m_entry.database.trimmed(), parent);
@@ -91,18 +135,12 @@ DatabaseOpening::Outcome DatabaseOpening::run(QWidget *parent)
             aaa.close();
         // The upgrade goes first: opening a table adds its missing columns,
         // which would leave an upgrade step nothing to fill.
-        if (opened && m_upgrade)
-            upgraded = m_upgrade(*m_session);
         QApplication::restoreOverrideCursor();
+        if (opened && m_upgrade)
+            upgraded = upgradeAtStart(*m_session, m_upgrade, parent);
     }
-    if (!upgraded.result) {
-        // The failed step was rolled back: what it reported, then why it failed.
+    if (upgraded == StartUpgrade::Failed) {
         m_session.reset();
-        QStringList text = upgraded.failedLines;
-        text << upgraded.result.text();
-        ui::MessageBox::beep();
-        ui::MessageBox::show(text.join(u'\n'), QStringLiteral("ERRORCODE 47"), ui::MessageIcon::Error,
-                             QStringLiteral("&OK"), 1, false, parent);
         return Outcome::Failed;
     }
     if (!opened) {

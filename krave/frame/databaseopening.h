@@ -55,6 +55,14 @@ private:
     SchemaUpgradeHook m_upgrade;
 };
 
+// The schema upgrade as the start runs it. The steps an older database lacks
+// are applied; a login that may not alter the tables (a PostgreSQL login that
+// does not own them) cannot apply them: the start says which step is pending
+// and goes on with the tables as they are (Deferred). Any other failure of a
+// step (rolled back) is shown with what it reported and ends the start.
+enum class StartUpgrade { Done, Deferred, Failed };
+StartUpgrade upgradeAtStart(data::Session &session, const SchemaUpgradeHook &upgrade, QWidget *parent = nullptr);
+
 // The message shown when the organisation's database cannot be opened.
 QString connectionFailureText(int code, const QString &text, const QString &driverCode);
 

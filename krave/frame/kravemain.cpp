@@ -65,7 +65,7 @@ void prepareInstallation(core::InstallationSettings &installation, const QString
     const QString defaultServer = installation.defaultServer().trimmed();
     const bool embedded = defaultServer.isEmpty()
                           || defaultServer.compare(QLatin1String("local"), Qt::CaseInsensitive) == 0;
-    if (embedded && !QFileInfo::exists(folder + QStringLiteral("/REGOOO.db")))
+    if (embedded && !QFileInfo::exists(folder + QStringLiteral("/REGOOO.tbl")))
         writeOrganisationNumber(folder, 1);
     // An embedded version database made now lists this version as the current one.
     const core::DatabaseAddress versions =
@@ -240,6 +240,7 @@ void Main::openFrame(const FrameRights &rights)
     frame.setWindowTitle(frameTitle(state.organisationNumber(), state.version(), state.organisationName(),
                                     state.setting(QString::fromLatin1(settings::kViewAllowed)) == u"1"));
     applyFrameRights(frame, rights);
+    connectPrintSetup(frame);
 
     auto *hiddenKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), &frame);
     hiddenKey->setContext(Qt::WindowShortcut);

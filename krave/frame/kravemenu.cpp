@@ -1,6 +1,11 @@
 #include "kravemenu.h"
 
+#include "platform/ui/appstate.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/menudeclaration.h"
+
+#include <QtGui/QAction>
+#include <QtPrintSupport/QPageSetupDialog>
 
 namespace krave {
 
@@ -287,11 +292,26 @@ ui::FrameDeclaration frameDeclaration()
 
 const QStringList &administratorProcedures()
 {
-    static const QStringList names{QStringLiteral("BrowseParamet"), QStringLiteral("UpdateParamet"),
-                                   QStringLiteral("BrowseZPER"), QStringLiteral("UpdateZPER"),
-                                   QStringLiteral("PravaAsistenata"), QStringLiteral("UpdatePrava"),
-                                   QStringLiteral("ZZZErrorcode47")};
+    // The program settings and the locked periods stay open to every user:
+    // the rights over the data are the assistants' own (their animals).
+    static const QStringList names{QStringLiteral("PravaAsistenata"), QStringLiteral("UpdatePrava"),
+                                   QStringLiteral("ZZZErrorcode47"), QStringLiteral("PreuzmiStariProgram")};
     return names;
+}
+
+void connectPrintSetup(ui::Frame &frame)
+{
+    QAction *setup = frame.action(s("&Print Setup ..."));
+    if (!setup)
+        return;
+    // The frame's own answer to the item is the print dialog, which prints:
+    // the set-up replaces it.
+    QObject::disconnect(setup, &QAction::triggered, &frame, nullptr);
+    QObject::connect(setup, &QAction::triggered, &frame, [&frame] {
+        QPageSetupDialog dialog(&ui::AppState::instance().printer(), &frame);
+        dialog.setObjectName(QStringLiteral("PrintSetup"));
+        dialog.exec();
+    });
 }
 
 bool isAdministratorProcedure(const QString &procedure)

@@ -10,6 +10,8 @@
 
 namespace ui { struct FrameDeclaration; }
 
+namespace ui { class Frame; }
+
 namespace krave {
 
 // The keys by which the start-up finds the menus it enables, disables and
@@ -38,6 +40,10 @@ ui::FrameDeclaration frameDeclaration();
 // The procedures only an administrator may start: the settings, the locked
 // periods, the users' rights and the schema conversion.
 const QStringList &administratorProcedures();
+
+// File > "&Print Setup ..." sets up the printer (paper, orientation,
+// margins) in the page set-up dialog, for the printer every print uses.
+void connectPrintSetup(ui::Frame &frame);
 bool isAdministratorProcedure(const QString &procedure);
 
 } // namespace krave

@@ -48,7 +48,7 @@ protected:
 
     int startup() override
     {
-        if (!administratorMayProceed() || !session())
+        if (!session())
             return 1;
         addKnownRows();
         if (const int level = ListWindow::startup())

@@ -40,8 +40,6 @@ protected:
 
     int startup() override
     {
-        if (!administratorMayProceed())
-            return 1;
         if (const int level = ListWindow::startup())
             return level;
         list()->table()->setToolTip(u"Browsing the Paramet file"_s);
@@ -70,8 +68,6 @@ protected:
 
     int startup() override
     {
-        if (!administratorMayProceed())
-            return 1;
         if (const int level = FormWindow::startup())
             return level;
         helpButton()->setEnabled(false);

@@ -114,13 +114,17 @@ UpdateRequest VersionCheck::request(const QString &computer) const
     return request;
 }
 
-// The user accepted: the updater starts unless the computer is blocked.
+// The user accepted: the updater starts unless the computer is blocked. An
+// updater that cannot start is told (the program then goes on).
 VersionCheck::Result VersionCheck::startUpdate(const QString &computer, bool consultBlockList)
 {
     if (consultBlockList && d->database->isBlocked(computer))
         return Result::Blocked;
-    const bool started = d->updater ? d->updater() : false;
-    return started ? Result::UpdaterStarted : Result::UpdaterFailed;
+    if (d->updater && d->updater())
+        return Result::UpdaterStarted;
+    ui::MessageBox::show(u8("Program za ažuriranje nije mogao da se pokrene. Program nastavlja rad."), QString(),
+                         ui::MessageIcon::Exclamation);
+    return Result::UpdaterFailed;
 }
 
 // At start the settings are not read yet, so the computer's name ends with
@@ -179,16 +183,14 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
         computerName(state.userName(), state.workstationName(), state.organisationName());
     Result result = Result::Declined;
     if (verdict.current) {
-        if (d->notesViewer)
+        // One answer: the version is current (its notes when it has any); no
+        // update is offered for the version already in use.
+        if (d->notesViewer && !verdict.next->notes.trimmed().isEmpty())
             d->notesViewer(*verdict.next, parent);
         ui::MessageBox::show(u8("Vaš program je ažuran. Koristite poslednju verziju programa."),
                              QString(), ui::MessageIcon::Information, QStringLiteral("&OK"), 1,
                              false, parent);
-        const bool accepted = ui::MessageBox::show(u8(kUpdateQuestion), u8("Ažuriranje programa"),
-                                                   ui::MessageIcon::Question, QStringLiteral("Da|Ne"),
-                                                   2, false, parent)
-                              == 1;
-        result = accepted ? startUpdate(computer, true) : Result::Current;
+        result = Result::Current;
     } else {
         const UpdateRequest prepared = request(computer);
         if (verdict.next && d->notesViewer)

@@ -32,6 +32,17 @@ QString text(const QString &value)
     return s;
 }
 
+// A value holding the separator or a quote is enclosed in quotes, its inner
+// quotes doubled, so that a spreadsheet keeps the columns in their places.
+QString quotedValue(const QString &v)
+{
+    if (!v.contains(QLatin1Char(';')) && !v.contains(QLatin1Char('"')))
+        return v;
+    QString q = v;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
 QString line(const GRLA &g, const VLASNICI &v, const MESTA &m)
 {
     const QStringList values = {
@@ -64,7 +75,11 @@ QString line(const GRLA &g, const VLASNICI &v, const MESTA &m)
         pictured("@d6.", g.DATUMSMOTRE),
         pictured("@n_5", g.RBNASMOTRI),
     };
-    return values.join(QLatin1Char(';'));
+    QStringList quoted;
+    quoted.reserve(values.size());
+    for (const QString &v : values)
+        quoted << quotedValue(v);
+    return quoted.join(QLatin1Char(';'));
 }
 
 } // namespace
@@ -103,10 +118,8 @@ data::Result AnimalExport::write(data::Session &session, const QString &path, co
         }
     }
 
-    // One field per line, the line built here: the comma-separated driver's
-    // quoting applies to the whole line, never to single values.
+    // Lines built here, values quoted one by one: the line is written as it is.
     exchange::DelimitedFormat format = exchange::DelimitedFormat::rawLines();
-    format.commaDriverQuoting = true;
     exchange::DelimitedWriter writer(format);
     if (!writer.open(path))
         return data::Error(data::FileCreationError, writer.errorString());

@@ -151,9 +151,11 @@ ListPrint::ListPrint(data::Session &session, Kind kind, const QString &orderText
             d->view->orderBy({OC{0, GRLA::Field::DATUM, false}, OC{0, GRLA::Field::CS4, false}});
         name = QStringLiteral("IspisGrlaBoks");
         title = QStringLiteral("SPISAK GRLA U BOKSU");
-        columns = {{0, "ID", "IDG", "@s14"},          {25, "ID4", "CS4", "@s4"},     {35, "STAROST", "STAROST", "@n3"},
-                   {50, "DATUM", "DATUM", "@D5"},     {70, "RASA", "RASA", "@s25"},  {110, "IME VLASNIKA", "VLA:IME", "@s25"},
-                   {150, "NAPOM.", "NAPOMRASA", "@s3"}};
+        // The identifier takes up to 14 characters: its column is wide enough
+        // for them to end before ID4.
+        columns = {{0, "ID", "IDG", "@s14"},          {34, "ID4", "CS4", "@s4"},     {44, "STAROST", "STAROST", "@n3"},
+                   {59, "DATUM", "DATUM", "@D5"},     {77, "RASA", "RASA", "@s25"},  {117, "IME VLASNIKA", "VLA:IME", "@s25"},
+                   {157, "NAPOM.", "NAPOMRASA", "@s3"}};
         count = true;
         break;
     }

@@ -52,13 +52,23 @@ void RegisterBatch::fillMissingHoldings(data::Session &session, data::Result *up
         *insert = *update;
         return;
     }
-    {
-        data::Statement a(session, QStringLiteral(
-            "UPDATE {GRLA} SET HID = (SELECT COALESCE(V.HID, '') FROM {VLASNICI} V "
-            "WHERE V.SH_VLASNIKA = {GRLA}.SH_VLASNIKA) "
-            "WHERE (HID = '' OR HID IS NULL) "
-            "AND EXISTS (SELECT 1 FROM {VLASNICI} V WHERE V.SH_VLASNIKA = {GRLA}.SH_VLASNIKA)"));
-        *update = a.execInTransaction();
+    // Both statements or neither: a failure leaves every animal and holding
+    // as it was.
+    data::Transaction tx(session);
+    if (!tx.started()) {
+        *update = tx.started();
+        *insert = tx.started();
+        return;
+    }
+    data::Statement a(session, QStringLiteral(
+        "UPDATE {GRLA} SET HID = (SELECT COALESCE(V.HID, '') FROM {VLASNICI} V "
+        "WHERE V.SH_VLASNIKA = {GRLA}.SH_VLASNIKA) "
+        "WHERE (HID = '' OR HID IS NULL) "
+        "AND EXISTS (SELECT 1 FROM {VLASNICI} V WHERE V.SH_VLASNIKA = {GRLA}.SH_VLASNIKA)"));
+    *update = a.exec();
+    if (!*update) {
+        tx.rollback();
+        return;
     }
     data::Statement b(session, QStringLiteral(
         "INSERT INTO {HIDOVI} (SH_VLASNIKA, HID, HIDADRESA, HIDMESTO) "
@@ -66,7 +76,12 @@ void RegisterBatch::fillMissingHoldings(data::Session &session, data::Result *up
         "FROM {GRLA} G JOIN {VLASNICI} V ON V.SH_VLASNIKA = G.SH_VLASNIKA "
         "WHERE G.HID <> '' AND NOT EXISTS (SELECT 1 FROM {HIDOVI} H WHERE H.HID = G.HID) "
         "GROUP BY G.SH_VLASNIKA, G.HID, V.HIDADRESA"));
-    *insert = b.execInTransaction();
+    *insert = b.exec();
+    if (!*insert) {
+        tx.rollback();
+        return;
+    }
+    *insert = tx.commit();
 }
 
 } // namespace krave

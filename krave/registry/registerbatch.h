@@ -31,8 +31,9 @@ public:
     // Fills missing holding identifiers: (A) every animal without one takes
     // its owner's first identifier (VLA:HID, which may be empty); (B) every
     // owner and identifier pair the animals carry whose identifier is in no
-    // HIDOVI row yet becomes a row, with the owner's holding address. The two
-    // run one after the other; a failure of A does not stop B.
+    // HIDOVI row yet becomes a row, with the owner's holding address. Both run
+    // in one transaction: when A fails, B is not run (`insert` stays
+    // successful); when B (or the commit) fails, A is undone too.
     static void fillMissingHoldings(data::Session &session, data::Result *update, data::Result *insert);
 };
 

@@ -116,6 +116,8 @@ ui::ResponseCode runAnimalExport(ui::WindowController &caller, const data::Condi
     progress.close();
     if (!r)
         ui::MessageBox::show(r.text(), QString(), ui::MessageIcon::Exclamation);
+    else if (!cancelled)
+        ui::MessageBox::show(QStringLiteral("Kreirana je datoteka ") + exportFileName());
     return r && !cancelled ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
 
@@ -376,10 +378,15 @@ ui::ResponseCode fillHoldingIdentifiers(const ui::ProcedureCall &call)
         return ui::ResponseCode::Cancelled;
     data::Result update, insert;
     RegisterBatch::fillMissingHoldings(*call.session, &update, &insert);
-    if (!update)
+    // A failure undid both statements: it is told, and nothing was written.
+    if (!update) {
         ui::MessageBox::show(QStringLiteral("%1#A %2").arg(update.code()).arg(update.text()));
-    if (!insert)
+        return ui::ResponseCode::Cancelled;
+    }
+    if (!insert) {
         ui::MessageBox::show(QStringLiteral("%1#B %2").arg(insert.code()).arg(insert.text()));
+        return ui::ResponseCode::Cancelled;
+    }
     ui::MessageBox::show(QStringLiteral("Upisani su HID brojevi kod grla za koje nije unet HID."));
     return ui::ResponseCode::Completed;
 }

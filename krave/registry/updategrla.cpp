@@ -1,5 +1,6 @@
 #include "updategrla.h"
 
+#include "calvingrow.h"
 #include "linearscores.h"
 #include "registernumber.h"
 
@@ -7,6 +8,7 @@
 #include "krave_dict/owners.h"
 #include "krave_dict/register.h"
 #include "krave_dict/reproduction.h"
+#include "platform/core/clock.h"
 #include "platform/data/error.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -14,7 +16,9 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formaccess.h"
 #include "platform/ui/form/formfield.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -48,7 +52,7 @@ void UpdateGRLA::declare()
     addTab(QStringLiteral("&1) General"));
     entry(QStringLiteral("Šifra vlasnika"), F::SH_VLASNIKA, QStringLiteral("@s4"))
         .lookup(ui::fieldOf<VLASNICI>(VLASNICI::Field::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika,
-                QStringLiteral("BrowseVLASNICI"))
+                picker(QStringLiteral("BrowseVLASNICI")))
         .show(ui::fieldOf<VLASNICI>(VLASNICI::Field::IME), QStringLiteral("@s25"))
         .show(ui::fieldOf<MESTA>(MESTA::Field::NAZIV), QStringLiteral("@s25"));
     checkBox(QStringLiteral("IZBACI SA SPISKA ZA UZORKE"), F::NEAKTIVAN);
@@ -67,11 +71,11 @@ void UpdateGRLA::declare()
     entry(QStringLiteral("GODINA"), F::GODREG, QStringLiteral("@n04b"));
     entry(QStringLiteral("BROJ REGISTRA"), F::REGBR, QStringLiteral("@n_6b"));
     entry(QStringLiteral("KNJIGA"), F::KNJIGA, QStringLiteral("@s3"))
-        .lookup(ui::fieldOf<Knjige>(Knjige::Field::KNJIGA), Knjige::Key::Po_Knjizi, QStringLiteral("BrowseKnjige"))
+        .lookup(ui::fieldOf<Knjige>(Knjige::Field::KNJIGA), Knjige::Key::Po_Knjizi, picker(QStringLiteral("BrowseKnjige")))
         .show(ui::fieldOf<Knjige>(Knjige::Field::NAZIV1));
     entry(QStringLiteral("REGISTAR"), F::REGISTAR2, QStringLiteral("@s14"));
     entry(QStringLiteral("RASA:"), F::RASA, QStringLiteral("@s3"))
-        .lookup(ui::fieldOf<Rase>(Rase::Field::RASA), Rase::Key::Po_Rasi, QStringLiteral("BrowseRase"))
+        .lookup(ui::fieldOf<Rase>(Rase::Field::RASA), Rase::Key::Po_Rasi, picker(QStringLiteral("BrowseRase")))
         .onAccepted([this](ui::FormField &) {
             m_breedChosen = true;
             showBreedTabs(record<GRLA>().RASA, true);
@@ -85,7 +89,7 @@ void UpdateGRLA::declare()
         entry(QStringLiteral("%"), shares[i], QStringLiteral("@n6.2b"));
     }
     entry(QStringLiteral("OTAC:"), F::OTAC, QStringLiteral("@s15"))
-        .lookup(ui::fieldOf<BIKOVI>(BIKOVI::Field::HB), BIKOVI::Key::PO_HB, QStringLiteral("BrowseBikovi"))
+        .lookup(ui::fieldOf<BIKOVI>(BIKOVI::Field::HB), BIKOVI::Key::PO_HB, picker(QStringLiteral("BrowseBikovi")))
         .show(ui::fieldOf<BIKOVI>(BIKOVI::Field::IME_BIKA))
         .onAccepted([this](ui::FormField &) { return sireAccepted(); });
     entry(QStringLiteral("TETOVIR MAJKE"), F::TM, QStringLiteral("@s13"));
@@ -93,7 +97,7 @@ void UpdateGRLA::declare()
         ui::FieldLookup dam;
         dam.code = ui::fieldOf<Majke>(F::IDG);
         dam.key = Majke::Key::Po_IDG;
-        dam.picker = QStringLiteral("VidiMajke");
+        dam.picker = picker(QStringLiteral("VidiMajke"));
         dam.alsoCopy = {{F::HB, F::HBMAJKE}, {F::TETOVIR_GR, F::TM}, {F::DEOGME, F::MDEOGME}};
         entry(QStringLiteral("ID MAJKE"), F::IDM, QStringLiteral("@s12"))
             .lookup(dam)
@@ -102,7 +106,7 @@ void UpdateGRLA::declare()
     entry(QStringLiteral("ID MAJKE 2"), F::IDM2, QStringLiteral("@s12"));
     entry(QStringLiteral("ID MM"), F::MM_ID, QStringLiteral("@s13"));
     entry(QStringLiteral("MO HB"), F::MO_HB, QStringLiteral("@s15"))
-        .lookup(ui::fieldOf<ABIKOVI>(BIKOVI::Field::HB), ABIKOVI::Key::PO_HB, QStringLiteral("IzaberiABIKOVI"));
+        .lookup(ui::fieldOf<ABIKOVI>(BIKOVI::Field::HB), ABIKOVI::Key::PO_HB, picker(QStringLiteral("IzaberiABIKOVI")));
     entry(QStringLiteral("DEO MAJKE"), F::MDEOGME, QStringLiteral("@s1"));
     entry(QStringLiteral("HB MAJKE"), F::HBMAJKE, QStringLiteral("@s10")).show(ui::fieldOf<Majke>(F::HB));
     entry(QStringLiteral("RB MAJKE"), F::RBMAJKE, QStringLiteral("@s10")).show(ui::fieldOf<Majke>(F::RB));
@@ -135,7 +139,7 @@ void UpdateGRLA::declare()
                  {QStringLiteral("Prinudno klanje"), {}}, {QStringLiteral("Ekonomsko klanje"), {}},
                  {QStringLiteral("Uginula"), {}}, {QStringLiteral("Prekid kontrole"), {}}});
     entry(QStringLiteral("Razlog izlučenja:"), F::SIFRA_RIZL, QStringLiteral("@n3b"))
-        .lookup(ui::fieldOf<RIZL>(RIZL::Field::SIFRA), RIZL::Key::PO_SIFRI, QStringLiteral("BrowseRIZL"))
+        .lookup(ui::fieldOf<RIZL>(RIZL::Field::SIFRA), RIZL::Key::PO_SIFRI, picker(QStringLiteral("BrowseRIZL")))
         .show(ui::fieldOf<RIZL>(RIZL::Field::RAZLOG));
     // The holding is looked up by owner and identifier (a two-part key): the
     // owner's holdings are the picker when the pair is not found.
@@ -144,7 +148,7 @@ void UpdateGRLA::declare()
     });
     entry(QStringLiteral("Pedigre"), F::PEDIGREFILE, QStringLiteral("@s64"));
     entry(QStringLiteral("ŠIFRA BOKSA:"), F::SIFRABOKSA, QStringLiteral("@s5"))
-        .lookup(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::SIFRABOKSA), BOKSOVI::Key::PO_SIFRI, QStringLiteral("BrowseBoksovi"))
+        .lookup(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::SIFRABOKSA), BOKSOVI::Key::PO_SIFRI, picker(QStringLiteral("BrowseBoksovi")))
         .show(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::NAZIV));
     entry(QStringLiteral("Slika"), F::PICTUREFILE, QStringLiteral("@s64"));
     entry(QStringLiteral("NAPOMENA:"), F::NAPOMENA, QStringLiteral("@s50"));
@@ -192,29 +196,31 @@ void UpdateGRLA::declare()
     checkBox(QStringLiteral("DOPUNA IZVODA"), F::FLAG3);
     checkBox(QStringLiteral("IZBACI SA SPISKA ZA PROMENU VLASNIKA"), F::FLAG_PROMENA);
 
-    // The breed tabs. The Brown Swiss traits live in Simmental fields: one
-    // field is bound to one control, so the Brown Swiss tab shows its own
-    // labels beside the Simmental tab's controls' values (read-only there).
-    const LinearFamily families[] = {LinearFamily::Holstein, LinearFamily::Simmental};
-    const char *tabNames[] = {"Lin. ocene HF", "Lin. ocene SIM"};
-    for (int t = 0; t < 2; ++t) {
-        addTab(QString::fromLatin1(tabNames[t]));
-        if (t == 0) {
-            date(QStringLiteral("Datum ocenjivanja"), F::DATUMLO);
-            entry(QStringLiteral("OTK"), F::OTK, QStringLiteral("@n1b"));
-            entry(QStringLiteral("Ime ocenjivaca:"), F::IMEOCENJIVACA, QStringLiteral("@s30"));
-        }
-        for (const LinearItem &item : linearTraits(families[t]))
-            entry(QString::fromUtf8(item.label), item.field, QStringLiteral("@n1b"));
-        for (const LinearItem &item : linearDefects(families[t]))
-            checkBox(QString::fromUtf8(item.label), item.field);
-        if (t == 1)
-            optionGroup(QStringLiteral("Polimastija"), F::POLIMASTIJA,
-                        {{QStringLiteral("Čisto"), 0}, {QStringLiteral("Sa pasisama"), 1}});
+    // The breed tabs. The scoring date, OTK and the scorer's name are on each
+    // of them (and the date and name on "Lin. UO" too), and the Brown Swiss
+    // tab scores in Simmental fields: a field with several controls keeps them
+    // all showing the value last accepted in any of them (see twinAccepted).
+    const struct { const char *name; LinearFamily family; } breedTabs[] = {
+        {"Lin. ocene HF", LinearFamily::Holstein},
+        {"Lin. ocene SIM", LinearFamily::Simmental},
+        {"Lin. ocene BS", LinearFamily::BrownSwiss},
+    };
+    auto twin = [this](ui::FormField &f) -> ui::FormField & {
+        return f.onAccepted([this](ui::FormField &accepted) { return twinAccepted(accepted); });
+    };
+    for (const auto &tab : breedTabs) {
+        addTab(QString::fromLatin1(tab.name));
+        twin(date(QStringLiteral("Datum ocenjivanja"), F::DATUMLO));
+        twin(entry(QStringLiteral("OTK"), F::OTK, QStringLiteral("@n1b")));
+        for (const LinearItem &item : linearTraits(tab.family))
+            twin(entry(QString::fromUtf8(item.label), item.field, QStringLiteral("@n1b")));
+        for (const LinearItem &item : linearDefects(tab.family))
+            twin(checkBox(QString::fromUtf8(item.label), item.field));
+        if (tab.family == LinearFamily::Simmental)
+            twin(optionGroup(QStringLiteral("Polimastija"), F::POLIMASTIJA,
+                             {{QStringLiteral("Čisto"), 0}, {QStringLiteral("Sa pasisama"), 1}}));
+        twin(entry(QStringLiteral("Ime ocenjivaca:"), F::IMEOCENJIVACA, QStringLiteral("@s30")));
     }
-    addTab(QStringLiteral("Lin. ocene BS"));
-    for (const LinearItem &item : linearTraits(LinearFamily::BrownSwiss))
-        display(QString::fromUtf8(item.label), ui::fieldOf<GRLA>(item.field), QStringLiteral("@n1b"));
     addTab(QStringLiteral("Lin. UO"));
     const char *suffixes[] = {"", "_M", "_MM"};
     const int rows[3][7] = {
@@ -229,6 +235,8 @@ void UpdateGRLA::declare()
             entry(prompt, rows[r][c], c == 6 ? QStringLiteral("@s10") : QStringLiteral("@n3b"));
         }
     }
+    twin(date(QStringLiteral("Datum LO:"), F::DATUMLO));
+    twin(entry(QStringLiteral("Ime ocenjivaca:"), F::IMEOCENJIVACA, QStringLiteral("@s30")));
     m_request = new QPushButton(QStringLiteral("STAVI NA ZATEV LO"));
     m_request->setObjectName(QStringLiteral("zahtevlo"));
     addControl(m_request);
@@ -395,8 +403,11 @@ bool UpdateGRLA::sireAccepted()
         warn(QStringLiteral("Bik je isti kao kod majke!"), window());
     // A sire without a central key (or unknown) is told, not refused: an
     // animal whose sire is not known is still recorded.
+    // An animal without a sire has no bull to tell about.
+    if (sire.isEmpty())
+        return true;
     BIKOVI &bull = s.record<BIKOVI>();
-    const bool found = !sire.isEmpty() && sire.compare(clipped(bull.HB), Qt::CaseInsensitive) == 0;
+    const bool found = sire.compare(clipped(bull.HB), Qt::CaseInsensitive) == 0;
     if (!found || bull.KLJUC == 0)
         warn(QStringLiteral("Bik nije povezan sa GOO, nije mu dodeljen kljuc!"), window());
     return true;
@@ -452,8 +463,9 @@ void UpdateGRLA::recomputeLifetime()
         g.UKMM = quint16(lact.value(2).toUInt());
     }
     // Calvings in the order of the cow's events: the parity of the last one.
-    data::Statement calv(s, QStringLiteral("SELECT PARITET FROM {Promene} WHERE IDG = :id AND DATUM_T IS NOT NULL "
-                                           "ORDER BY DATUM_T"));
+    data::Statement calv(s, QStringLiteral("SELECT p.PARITET FROM {Promene} p WHERE p.IDG = :id AND %1 "
+                                           "ORDER BY p.DATUM_T")
+                                .arg(calvingRowCondition(QStringLiteral("p"))));
     calv.bind(QStringLiteral("id"), g.IDG);
     if (s.access<Promene>().open() && calv.exec()) {
         while (calv.next()) {
@@ -484,6 +496,53 @@ void UpdateGRLA::okPressed()
     if (!clipped(g.OTAC).isEmpty() && (clipped(bull.HB).compare(clipped(g.OTAC), Qt::CaseInsensitive) != 0 || bull.KLJUC == 0))
         warn(QStringLiteral("Biku nije unet kljuc. Povezite bika sa kljucem u GOO!"), window());
     refresh();
+}
+
+// A birth date after today is almost always a typing error (01.01.30 for
+// 01.01.03): asked before anything is saved, "Ne" keeps the form open on it.
+bool UpdateGRLA::validate()
+{
+    const GRLA &g = record<GRLA>();
+    if (g.DATUM <= core::Clock::current().today())
+        return true;
+    ui::MessageBox::beep();
+    if (ui::MessageBox::ask(QStringLiteral("Datum rođenja je posle današnjeg datuma! Da li ipak želite da upišete grlo?"),
+                            QStringLiteral("DATUM ROĐENJA"), QStringLiteral("Da|Ne"), 2, window()))
+        return true;
+    if (ui::FormField *f = field(F::DATUM))
+        f->setFocus();
+    return false;
+}
+
+// Every control of a field that has several (the linear tabs) shows the value
+// just accepted in one of them, so that taking the screen at OK writes it
+// whichever control it came from.
+bool UpdateGRLA::twinAccepted(ui::FormField &accepted)
+{
+    for (ui::FormField *f : fields()) {
+        if (f != &accepted && f->kind() != ui::FieldKind::Display && f->fieldIndex() == accepted.fieldIndex() &&
+            f->ref().table == accepted.ref().table)
+            f->setEditValue(accepted.editValue());
+    }
+    return true;
+}
+
+// The picker of a lookup, when it is there: the lists of parts not yet in the
+// program are left out, so the lookup checks the code against its table (the
+// dictionary's check refuses an unknown owner, book or breed) and opens nothing.
+QString UpdateGRLA::picker(const QString &name) const
+{
+    const ui::ProcedureRegistry &registry = frame() ? frame()->procedures() : ui::ProcedureRegistry::program();
+    return registry.contains(name) ? name : QString();
+}
+
+void UpdateGRLA::afterOpen()
+{
+    FormWindow::afterOpen();
+    for (ui::FormField *f : fields()) {
+        if (f->hasLookup() && f->lookupSpec().picker.isEmpty() && f->lookupButton())
+            f->lookupButton()->hide();
+    }
 }
 
 bool UpdateGRLA::save()

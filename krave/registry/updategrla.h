@@ -29,8 +29,10 @@ protected:
     void primeRecord() override;
     void onRefresh() override;
     void okPressed() override;
+    bool validate() override;
     bool save() override;
     int startup() override;
+    void afterOpen() override;
 
 private:
     bool idAccepted();
@@ -39,6 +41,8 @@ private:
     bool holdingAccepted();
     void showBreedTabs(const QString &breed, bool insert);
     void recomputeLifetime();
+    bool twinAccepted(ui::FormField &accepted);
+    QString picker(const QString &name) const;
     bool m_breedChosen = false;
     QPushButton *m_request = nullptr;
     bool m_requested = false;

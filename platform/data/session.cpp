@@ -173,8 +173,9 @@ QString Session::localFilePath(const QString &name) const
     QFileInfo info(n);
     if (info.isAbsolute() || n.contains(QLatin1Char('/')))
         return n;
+    // The local-file driver's own extension, as the files were always named.
     if (info.suffix().isEmpty())
-        n += QLatin1String(".db");
+        n += QLatin1String(".tbl");
     return QDir(d->settings.dataFolder).filePath(n);
 }
 

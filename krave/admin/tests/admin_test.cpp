@@ -18,6 +18,7 @@
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
@@ -127,6 +128,21 @@ TEST_P(AdminTest, SchemaConversionWindowShowsAndAppliesTheSteps)
     EXPECT_TRUE(after.contains(krave::conversionMessage(QStringLiteral("GRLA"), 2, 2)));
     ASSERT_EQ(recorder.messages().size(), 2);
     EXPECT_EQ(recorder.messages()[1].text, QStringLiteral("Proverite da li koristite poslednju verziju programa"));
+
+    // A version typed runs its step again: an owners' table that lost the
+    // columns of 2.4.33 gets them back, though every step is recorded.
+    createOldTable("VLASNICI", {"DATUMRASKIDA", "RAZLOGRASKIDA"});
+    EXPECT_EQ(call(QStringLiteral("ZZZErrorcode47"),
+                   [](QWidget *w) {
+                       EXPECT_TRUE(w->findChild<QLabel *>() != nullptr);
+                       w->findChild<QLineEdit *>(QStringLiteral("VERZIJA"))->setText(QStringLiteral("2.4.33"));
+                       w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+                   }),
+              ui::ResponseCode::Completed);
+    ASSERT_EQ(recorder.messages().size(), 3);
+    EXPECT_EQ(recorder.messages()[2].text, krave::conversionMessage(QStringLiteral("VLASNICI"), 1, 2));
+    EXPECT_EQ(krave::stepsOfVersion(QStringLiteral("3.1.29")), QList<int>());
+    EXPECT_EQ(krave::stepsOfVersion(QStringLiteral("3.1.25 ")), (QList<int>{15, 16}));
 }
 
 // Started by anybody but an administrator (the menu item aside), the window
@@ -153,9 +169,12 @@ TEST_P(AdminTest, SchemaConversionRefusesOtherUsers)
                        }),
                   ui::ResponseCode::Cancelled);
         EXPECT_FALSE(opened);
+        // The migration of the old program's files is for administrators too.
+        EXPECT_EQ(call(QStringLiteral("PreuzmiStariProgram")), ui::ResponseCode::Cancelled);
     }
-    ASSERT_EQ(recorder.messages().size(), 2);
-    EXPECT_EQ(recorder.messages()[0].text, QStringLiteral("Nemate pravo pristupa podacima!"));
+    ASSERT_EQ(recorder.messages().size(), 4);
+    for (const ui::MessageRequest &m : recorder.messages())
+        EXPECT_EQ(m.text, QStringLiteral("Nemate pravo pristupa podacima!"));
     int version = -1;
     ASSERT_TRUE(krave::schemaUpgrade().recordedVersion(*session, &version));
     EXPECT_EQ(version, 0);

@@ -214,19 +214,23 @@ TEST_P(OldDataMigrationTest, ConvertsEveryRuleAndSummarisesPerFile)
     EXPECT_TRUE(lines.contains(QStringLiteral("nalozi: nema datoteke")));
 }
 
-TEST_P(OldDataMigrationTest, RefusesTablesThatHoldRows)
+// A table that holds rows already (the locked periods' window seeds ZPER, an
+// animal typed in) is skipped and named; the other files are taken over.
+TEST_P(OldDataMigrationTest, SkipsTablesThatHoldRowsAndNamesThem)
 {
     writeOldData();
     createTable("GRLA");
     exec(QStringLiteral("INSERT INTO {GRLA} (IDG, SH_VLASNIKA) VALUES (:i, :v)"), {{"i", "X9"}, {"v", "0001"}});
     krave::OldDataMigration migration(*session);
     const krave::MigrationResult r = migration.run(oldFolder());
-    EXPECT_FALSE(r.result);
+    ASSERT_TRUE(r.result) << r.result.text().toStdString();
     EXPECT_EQ(r.nonEmptyTables, QStringList{QStringLiteral("GRLA")});
-    EXPECT_TRUE(r.result.text().contains(QStringLiteral("GRLA")));
-    // Nothing was taken over.
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {BIKOVI}")), QStringList{QStringLiteral("0")});
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {GRLA}")), QStringList{QStringLiteral("1")});
+    EXPECT_TRUE(summaryOf(r, "grla").skipped);
+    EXPECT_EQ(summaryOf(r, "grla").written, 0);
+    EXPECT_TRUE(krave::OldDataMigration::summaryLines(r).contains(
+        QStringLiteral("grla -> GRLA: preskočeno, tabela već ima podatke")));
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG FROM {GRLA}")), QStringList{QStringLiteral("X9")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {BIKOVI}")), QStringList{QStringLiteral("3")});
 }
 
 TEST_P(OldDataMigrationTest, RefusesAFolderWithoutOldFiles)

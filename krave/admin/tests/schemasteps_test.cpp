@@ -3,8 +3,15 @@
 
 #include "krave/admin/schemasteps.h"
 
+#include "krave/frame/databaseopening.h"
+#include "krave_dict/reproduction.h"
+
 #include "platform/data/connection.h"
+#include "platform/data/postgresdialect.h"
 #include "platform/data/tableaccess.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtCore/QCoreApplication>
 
 namespace {
 
@@ -134,6 +141,52 @@ TEST_P(KraveSchemaConversion, RebuildsATableWhoseColumnsDifferInKind)
     EXPECT_TRUE(fresh->access(*krave::dictionary().table("LECENJE")).open());
     EXPECT_EQ(rows(QStringLiteral("SELECT IDG, RB, NALAZ FROM {LECENJE}")), QStringList{QStringLiteral("A1|2|zdrava")});
     EXPECT_TRUE(conn.tableExists(QStringLiteral("VezaSQL"), QStringLiteral("ZZZLECENJE")));
+}
+
+// The start with a login that does not own the tables (on PostgreSQL a role of
+// its own with the right to read and write rows only): the pending step is
+// named, nothing is changed, and the start goes on with the tables that serve.
+// The owner's start applies the steps.
+TEST_P(KraveSchemaConversion, StartWithALoginThatMayNotAlterTheTablesGoesOn)
+{
+    makeOldDatabase();
+    ui::MessageRecorder messages(1);
+    if (isPostgres()) {
+        data::Connection &conn = session->connection();
+        const QString role = QStringLiteral("hb_reader_%1").arg(QCoreApplication::applicationPid());
+        const QString schema = data::PostgresDialect::schemaOf(settings.organisationDatabase());
+        conn.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+        ASSERT_TRUE(conn.exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'lozinka1'").arg(role)));
+        ASSERT_TRUE(conn.exec(QStringLiteral("GRANT USAGE ON SCHEMA \"%1\" TO %2").arg(schema, role)));
+        ASSERT_TRUE(conn.exec(
+            QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA \"%1\" TO %2").arg(schema, role)));
+        {
+            data::ConnectionSettings as = settings;
+            as.user = role;
+            as.password = QStringLiteral("lozinka1");
+            data::Session reader(krave::dictionary(), as);
+            const data::Result connected = reader.connect();
+            ASSERT_TRUE(connected) << connected.text().toStdString();
+            EXPECT_EQ(krave::upgradeAtStart(reader, &krave::upgradeSchema), krave::StartUpgrade::Deferred);
+            ASSERT_FALSE(messages.messages().isEmpty());
+            EXPECT_TRUE(messages.messages().last().text.contains(QStringLiteral("(korak 1)")))
+                << messages.messages().last().text.toStdString();
+            EXPECT_TRUE(messages.messages().last().text.contains(role));
+            // A table as declared serves; nothing was recorded or altered.
+            EXPECT_TRUE(reader.access<krave::Osemen>().open());
+            EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {Osemen}")), QStringList{QStringLiteral("3")});
+        }
+        int version = -1;
+        ASSERT_TRUE(krave::schemaUpgrade().recordedVersion(*session, &version));
+        EXPECT_EQ(version, 0);
+        conn.exec(QStringLiteral("DROP OWNED BY %1").arg(role));
+        conn.exec(QStringLiteral("DROP ROLE %1").arg(role));
+    }
+    // The owner of the tables brings them up to date at the start.
+    EXPECT_EQ(krave::upgradeAtStart(*session, &krave::upgradeSchema), krave::StartUpgrade::Done);
+    int version = 0;
+    ASSERT_TRUE(krave::schemaUpgrade().recordedVersion(*session, &version));
+    EXPECT_EQ(version, 16);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KraveSchemaConversion, ADMIN_ENGINES);

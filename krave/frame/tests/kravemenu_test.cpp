@@ -9,6 +9,9 @@
 #include "platform/ui/menudeclaration.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtGui/QAction>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -147,6 +150,20 @@ TEST_F(KraveMenuTest, MenuBarAndSubmenusInTheirOrder)
     EXPECT_FALSE(frame.action(u8("DopisiOsemen"))->isVisible());
     EXPECT_TRUE(frame.action(u8("PreuzmiStariProgram"))->isVisible());
     EXPECT_FALSE(frame.action(u8("HelpContents"))->isEnabled());
+
+    // Print Setup opens the printer's page set-up, not a print dialog.
+    krave::connectPrintSetup(frame);
+    QString opened;
+    QTimer::singleShot(50, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<QDialog *>(top); dialog && dialog->isVisible()) {
+                opened = QString::fromLatin1(dialog->metaObject()->className());
+                dialog->reject();
+            }
+        }
+    });
+    frame.action(u8("&Print Setup ..."))->trigger();
+    EXPECT_EQ(opened, QStringLiteral("QPageSetupDialog"));
 }
 
 TEST_F(KraveMenuTest, EveryItemStartsItsProcedureByName)
@@ -222,9 +239,9 @@ TEST_F(KraveMenuTest, RightsDecideMenusAndHiddenKeyWorksForAdministratorsOnly)
     EXPECT_TRUE(enabled("toolbar:BrowseUpareno"));
     for (const char *open : {"File", "Edit", "Kontrole mlečnosti", "Linearne ocene", "Registri telenja",
                              "Laktacije", "Smotre", "e-Izveštaji", "Window", "PedigreNalozi",
-                             "IzvodiNalozi", "BrowseZahtevHB", "ProveraVerzije"})
+                             "IzvodiNalozi", "BrowseZahtevHB", "ProveraVerzije", "BrowseParamet", "BrowseZPER"})
         EXPECT_TRUE(enabled(open)) << open;
-    for (const char *administrators : {"BrowseParamet", "BrowseZPER", "ZZZErrorcode47", "PravaAsistenata"})
+    for (const char *administrators : {"ZZZErrorcode47", "PravaAsistenata", "PreuzmiStariProgram"})
         EXPECT_FALSE(enabled(administrators)) << administrators;
 
     // Logged in, not an administrator: Ctrl+O opens nothing.
@@ -237,7 +254,8 @@ TEST_F(KraveMenuTest, RightsDecideMenusAndHiddenKeyWorksForAdministratorsOnly)
     EXPECT_TRUE(enabled("Help"));
     EXPECT_FALSE(enabled("Ostalo"));
     EXPECT_FALSE(visible("Finansije"));
-    EXPECT_FALSE(enabled("BrowseParamet"));
+    EXPECT_TRUE(enabled("BrowseParamet"));
+    EXPECT_FALSE(enabled("PreuzmiStariProgram"));
     QTest::keyClick(&frame, Qt::Key_O, Qt::ControlModifier);
     EXPECT_FALSE(enabled("Ostalo"));
     EXPECT_FALSE(visible(krave::kHiddenHelpItem));

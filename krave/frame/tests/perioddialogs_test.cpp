@@ -232,6 +232,7 @@ TEST_F(PeriodDialogTest, BreedAndOrganisationLookupsAndSerialNumber)
     EXPECT_EQ(state->period().breed, QStringLiteral("SIM"));
     EXPECT_EQ(state->period().regionalOffice, QStringLiteral("3"));
     EXPECT_EQ(krave::lastSerialNumber(), 120);
+    EXPECT_EQ(state->setting(QStringLiteral("RB_BS")), QStringLiteral("120"));
 
     // The breed chosen before is offered again; a blank breed and code 0 need no lookup.
     choosers.clear();

@@ -192,7 +192,7 @@ TEST_F(StartTest, FirstStartOnEmptyDataFolderCreatesWhatIsMissing)
     EXPECT_TRUE(messages.messages().isEmpty()) << messageTexts().join(u'|').toStdString();
 
     const QDir folder(krave::dataFolder());
-    for (const char *file : {"REGOOO.db", "CHKVER.db", "DRVC_001.db", "DRVC_000.db", "VERZIJE.db", "GOO.db"})
+    for (const char *file : {"REGOOO.tbl", "CHKVER.tbl", "DRVC_001.db", "DRVC_000.db", "VERZIJE.db", "GOO.db"})
         EXPECT_TRUE(folder.exists(QLatin1String(file))) << file;
     EXPECT_TRUE(QFile::exists(core::DataRoot::installationSettingsPath()));
 
@@ -403,7 +403,7 @@ TEST_F(StartTest, NewerVersionInTheVersionDatabaseIsOfferedBeforeTheConnection)
     ASSERT_TRUE(check.open());
     EXPECT_FALSE(check.first(krave::LVERX::Key::PO_COMP));
     check.close();
-    QFile::remove(krave::dataFolder() + QStringLiteral("/CHKVER.db"));
+    QFile::remove(krave::dataFolder() + QStringLiteral("/CHKVER.tbl"));
     krave::services().startUpdater = [] { return true; };
     onWindow(QStringLiteral("PokaziVer"), [](QWidget *w) { w->close(); });
     messages.setAnswer(1);
@@ -447,8 +447,10 @@ TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)
     EXPECT_FALSE(enabled("Matični podaci"));
     EXPECT_FALSE(enabled("Ostalo"));
     EXPECT_FALSE(visible("Finansije"));
-    EXPECT_FALSE(enabled("BrowseParamet"));
-    EXPECT_FALSE(enabled("BrowseZPER"));
+    // The File menu's settings and locked periods stay open; the schema steps do not.
+    EXPECT_TRUE(enabled("BrowseParamet"));
+    EXPECT_TRUE(enabled("BrowseZPER"));
+    EXPECT_FALSE(enabled("ZZZErrorcode47"));
     EXPECT_TRUE(messages.messages().isEmpty());
 
     // Cancelled: the same.
@@ -466,7 +468,8 @@ TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)
     EXPECT_TRUE(enabled("Matični podaci"));
     EXPECT_FALSE(enabled("Ostalo"));
     EXPECT_FALSE(visible("Finansije"));
-    EXPECT_FALSE(enabled("BrowseParamet"));
+    EXPECT_TRUE(enabled("BrowseParamet"));
+    EXPECT_FALSE(enabled("PreuzmiStariProgram"));
 
     // An administrator without a password.
     answerLogin(QStringLiteral("7"), QString());
@@ -584,13 +587,20 @@ TEST_F(StartTest, AdministratorsProceduresRefuseOtherUsers)
     user.user = QStringLiteral("5");
     user.confirmed = true;
     state->setLogin(user);
-    for (const char *procedure : {"BrowseZPER", "BrowseParamet", "PravaAsistenata"}) {
+    for (const char *procedure : {"PravaAsistenata"}) {
         const qsizetype before = messages.messages().size();
         main->frame()->startProcedure(QLatin1String(procedure));
         ASSERT_EQ(messages.messages().size(), before + 1) << procedure;
         EXPECT_EQ(messages.messages().last().text, u8("Nemate pravo pristupa podacima!")) << procedure;
     }
     EXPECT_TRUE(main->frame()->findChildren<QMdiSubWindow *>().isEmpty());
+    // The program settings and the locked periods are open to every user.
+    for (const char *procedure : {"BrowseZPER", "BrowseParamet"}) {
+        const qsizetype before = messages.messages().size();
+        main->frame()->startProcedure(QLatin1String(procedure));
+        EXPECT_EQ(messages.messages().size(), before) << procedure;
+        EXPECT_TRUE(main->frame()->findChild<QWidget *>(QLatin1String(procedure))) << procedure;
+    }
 }
 
 // A setting changed in the settings window is written at once and read at the next start.

@@ -218,6 +218,8 @@ TEST_F(VersionCheckTest, AcceptedUpdateRecordsRequestAndStartsUpdaterUnlessBlock
     database.blocked.clear();
     updaterWorks = false;
     EXPECT_EQ(check()->atStart(file), Result::UpdaterFailed);
+    EXPECT_EQ(messages.messages().last().text,
+              QString::fromUtf8("Program za ažuriranje nije mogao da se pokrene. Program nastavlja rad."));
 }
 
 TEST_F(VersionCheckTest, UnreachableServerOrMissingRowIsSilentAtStart)
@@ -232,19 +234,24 @@ TEST_F(VersionCheckTest, UnreachableServerOrMissingRowIsSilentAtStart)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-TEST_F(VersionCheckTest, OnDemandAsksAlsoWhenCurrentOrUnreachable)
+// On demand each case has one answer: current (its notes when it has any),
+// an offer of the newer version, or, unreachable, the offer without a record.
+TEST_F(VersionCheckTest, OnDemandAnswersEachCaseOnce)
 {
     state->setOrganisationName(QString::fromUtf8("OOO Čačak"));
     database.rows = {row("krave", "3.1.29", "Ova verzija")};
-    messages.setAnswer(2); // Ne
+    messages.setAnswer(1);
     EXPECT_EQ(check()->onDemand(), Result::Current);
     EXPECT_EQ(notesShown, QStringList{QStringLiteral("3.1.29")});
-    ASSERT_EQ(messages.messages().size(), 2);
+    ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages().at(0).text,
               QString::fromUtf8("Vaš program je ažuran. Koristite poslednju verziju programa."));
-    EXPECT_EQ(messages.messages().at(1).buttons, (QStringList{QStringLiteral("Da"), QStringLiteral("Ne")}));
-    EXPECT_EQ(messages.messages().at(1).defaultButton, 2);
     EXPECT_TRUE(database.requests.isEmpty());
+    EXPECT_EQ(updaterStarts, 0);
+    // A current version without notes shows no empty notes window.
+    database.rows = {row("krave", "3.1.29")};
+    EXPECT_EQ(check()->onDemand(), Result::Current);
+    EXPECT_EQ(notesShown.size(), 1);
 
     // Not current: Da is the default, and Da records the request under the full computer name.
     database.rows = {row("krave", "3.1.30")};

@@ -2,6 +2,8 @@
 
 #include "sqlhelpers.h"
 
+#include "krave/registry/calvingrow.h"
+
 #include "krave_dict/reports.h"
 #include "krave_dict/worktables.h"
 #include "platform/core/daynumber.h"
@@ -34,7 +36,8 @@ data::Result fillCulledList(data::Session &session, const CulledQuery &query, in
         *rows = 0;
     if (data::Result r = Internal::openWorkTable(session, SPERIOD::def(), QString::fromLatin1(kCulledTable)); !r)
         return r;
-    const QString calvings = QStringLiteral("FROM {Promene} p WHERE p.IDG = g.IDG AND p.DATUM_T > 0");
+    const QString calvings =
+        QStringLiteral("FROM {Promene} p WHERE p.IDG = g.IDG AND %1").arg(calvingRowCondition(QStringLiteral("p")));
     const QString lactations = QStringLiteral("FROM {ZLaktac} z WHERE z.IDG = g.IDG");
     const QString sql = QStringLiteral(
         "INSERT INTO {SPERIOD} (IDG, IDM, DATUM, HBOTAC, DATUMT, TEL, DATUMO, OSEM, DATUMSP, DANASP, HBOSEM,"

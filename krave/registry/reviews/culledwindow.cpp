@@ -208,6 +208,8 @@ private:
         values.to = m_query.to;
         values.staff = Internal::setting("Kadar2");
         values.sendCode = code;
+        // "Poslednji red. br." of the period dialog: the rows are numbered on from it.
+        values.lastNumber = Internal::setting("RB_BS").toInt();
         const Internal::OfficeNames office = Internal::officeNames(*session(), m_query.office);
         values.officeName = office.name;
         values.officeManager = office.manager;

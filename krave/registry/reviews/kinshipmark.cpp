@@ -2,6 +2,8 @@
 
 #include "sqlhelpers.h"
 
+#include "krave/registry/calvingrow.h"
+
 #include "platform/data/session.h"
 
 namespace krave::reviews {
@@ -16,14 +18,15 @@ KinshipMarkResult recomputeKinshipMarks(data::Session &session)
         out.result = tx.started();
         return out;
     }
-    // A calving of the cow with a date and a bull.
-    const QString calving = QStringLiteral(
-        "SELECT 1 FROM {Promene} p WHERE p.IDG = {GRLA}.IDG AND p.DATUM_T > 0 AND COALESCE(p.BIK_OS, '') <> ''");
+    // A calving of the cow with a bull.
+    const QString calving =
+        QStringLiteral("SELECT 1 FROM {Promene} p WHERE p.IDG = {GRLA}.IDG AND %1 AND COALESCE(p.BIK_OS, '') <> ''")
+            .arg(calvingRowCondition(QStringLiteral("p")));
     const QString dam = QStringLiteral("SELECT 1 FROM {GRLA} m WHERE m.IDG = {GRLA}.IDM AND {GRLA}.IDM <> ''");
     const QString damSire = QStringLiteral("(SELECT m.OTAC FROM {GRLA} m WHERE m.IDG = {GRLA}.IDM AND m.OTAC <> '')");
+    // Marks are only ever set: a mark once given stays, also on a cow whose
+    // calvings no longer match (or who has only inseminations left).
     int two = 0, one = 0;
-    if (out.result = run(session, QStringLiteral("UPDATE {GRLA} SET TELE = 0 WHERE TELE IN (1, 2)")); !out.result)
-        return out;
     out.result = run(session,
                      QStringLiteral("UPDATE {GRLA} SET TELE = 2 WHERE EXISTS (%1) AND EXISTS (%2 AND "
                                     "((p.BIK_OS = {GRLA}.OTAC AND {GRLA}.OTAC <> '') OR p.BIK_OS = %3))")

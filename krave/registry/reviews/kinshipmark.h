@@ -15,9 +15,10 @@ struct KinshipMarkResult
     int marked = 0;      // animals marked 1 or 2 after the check
 };
 
-// Recomputes every mark in one transaction: marks 1 and 2 that no longer hold
-// are cleared (other values of TELE are left alone), then the marks are set
-// again. A calving needs a date and a bull; an empty sire never matches.
+// Sets the marks in one transaction. A mark once set stays: a cow that no
+// longer matches (or has only inseminations left) keeps it, and other values
+// of TELE are left alone unless a match sets 1 or 2. A calving needs a date
+// and a bull; an empty sire never matches.
 KinshipMarkResult recomputeKinshipMarks(data::Session &session);
 
 } // namespace krave::reviews

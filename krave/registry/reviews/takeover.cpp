@@ -105,6 +105,30 @@ TakeOverResult takeOver(data::Session &s, const TakeOverRequest &request)
     if (out.result = transferRows(s, yyg, YYGRLA::Field::KOD, code, &animals); !out.result)
         return out;
     out.underCode = int(animals.size());
+    if (request.progress)
+        request.progress(out.underCode, 0);
+
+    const int own = request.organisation;
+    const bool ownerMove = own != 1 && issuingOrganisation(code) == own;
+    const int yygId = fieldIndex(yyg, "IDG");
+
+    // Every question before the transaction: no lock is held while the user
+    // thinks. An animal added meanwhile by another workstation is kept as it
+    // is (as if answered "Ne"); one deleted meanwhile is inserted.
+    QSet<QString> replaced;
+    if (!ownerMove && request.replaceExisting) {
+        data::TableAccess &grla = s.access<GRLA>();
+        if (out.result = grla.open(); !out.result)
+            return out;
+        GRLA &g = s.record<GRLA>();
+        for (const QVariantList &row : animals) {
+            const QString id = row.value(yygId).toString();
+            g.IDG = id;
+            if (grla.fetch(GRLA::Key::Po_IDG) && request.replaceExisting(id))
+                replaced.insert(id.trimmed().toUpper());
+        }
+        grla.close();
+    }
 
     data::Transaction tx(s);
     if (!tx.started()) {
@@ -112,8 +136,7 @@ TakeOverResult takeOver(data::Session &s, const TakeOverRequest &request)
         return out;
     }
 
-    const int own = request.organisation;
-    if (own != 1 && issuingOrganisation(code) == own) {
+    if (ownerMove) {
         // The animals are in this register already: only their owner changes,
         // and their events get the owner and his place.
         out.ownerMove = true;
@@ -135,7 +158,6 @@ TakeOverResult takeOver(data::Session &s, const TakeOverRequest &request)
     }
 
     QSet<QString> handed;
-    const int yygId = fieldIndex(yyg, "IDG");
     for (const QVariantList &a : animals)
         handed.insert(a.value(yygId).toString().trimmed().toUpper());
 
@@ -197,7 +219,7 @@ TakeOverResult takeOver(data::Session &s, const TakeOverRequest &request)
         const QString id = row.value(yygId).toString();
         g.IDG = id;
         const bool exists = bool(grla.fetch(GRLA::Key::Po_IDG));
-        const bool replace = exists && request.replaceExisting && request.replaceExisting(id);
+        const bool replace = exists && replaced.contains(id.trimmed().toUpper());
         if (exists)
             ++out.alreadyPresent;
         if (!exists || replace) {
@@ -228,8 +250,12 @@ TakeOverResult takeOver(data::Session &s, const TakeOverRequest &request)
             }
             if (!out.result)
                 return out;
-            ++out.takenOver;
         }
+        // Written, or kept on "Ne": either way the animal is taken over and
+        // gets the inseminations and lactations it lacks.
+        ++out.takenOver;
+        if (request.progress)
+            request.progress(out.underCode, out.takenOver);
 
         // The inseminations and lactations the animal lacks.
         Osemen &o = s.record<Osemen>();

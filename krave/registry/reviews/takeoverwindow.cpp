@@ -8,6 +8,7 @@
 
 #include "krave_dict/owners.h"
 #include "krave_dict/register.h"
+#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -178,6 +179,13 @@ private:
         ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, this);
         progress.setWindowTitle(QStringLiteral("Prenos u toku..."));
         progress.setCancellable(false);
+        request.progress = [&progress](int underCode, int takenOver) {
+            progress.setRange(underCode);
+            progress.setProgress(takenOver);
+            progress.setText(QStringLiteral("Grla pod kodom: %1   Preuzeto: %2")
+                                 .arg(core::Picture::cached(QStringLiteral("@n7")).format(underCode).trimmed())
+                                 .arg(core::Picture::cached(QStringLiteral("@n7")).format(takenOver).trimmed()));
+        };
         progress.run([&](ui::ProcessWindow &) {
             result = takeOverAnimals(session(), request);
             return false;

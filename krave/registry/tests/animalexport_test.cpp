@@ -1,6 +1,6 @@
 // The animal export file against a fixture, byte for byte: header, separators,
-// pictures, the comma driver's quoting of whole lines and code page 1250; the
-// list's filter narrowing it; cancelling part-way.
+// pictures, the quoting of a value that holds the separator or a quote, and
+// code page 1250; the list's filter narrowing it; cancelling part-way.
 
 #include "registrytestsupport.h"
 
@@ -96,7 +96,7 @@ TEST_P(AnimalExportTest, TheListFilterNarrowsTheFileAndAnExistingFileIsReplaced)
     ASSERT_TRUE(krave::AnimalExport::write(*session, path, culled));
     const QList<QByteArray> lines = written().split('\n');
     ASSERT_EQ(lines.size(), 3);   // header, one animal, the empty rest after the last CR LF
-    EXPECT_TRUE(lines[1].startsWith("\"RS200;"));
+    EXPECT_TRUE(lines[1].startsWith("RS200;   123;0001;"));   // a comma needs no quotes between semicolons
     EXPECT_TRUE(lines[2].isEmpty());
 }
 

@@ -10,7 +10,12 @@
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
+#include "platform/report/reportdefinition.h"
 #include "platform/ui/appstate.h"
+
+#include <QtGui/QFont>
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QImage>
 
 namespace {
 
@@ -100,6 +105,31 @@ TEST_P(ListPrintTest, AnimalsOfAPenByAgeWithoutTheCulled)
     EXPECT_TRUE(byAge.contains(QStringLiteral("Ukupno grla na spisku: | 3")));
     EXPECT_EQ(order(print(ListPrint::Kind::PenAnimals, QStringLiteral("Po ID4"), QString(), today), ids),
               (QStringList{QStringLiteral("RSC"), QStringLiteral("RSA"), QStringLiteral("RSB")}));
+}
+
+// A full identifier (14 characters, wide capitals and digits in the print's
+// font) ends before the ID4 column starts.
+TEST_P(ListPrintTest, AnimalsOfAPenLeaveRoomForAWholeIdentifier)
+{
+    ListPrint p(*session, ListPrint::Kind::PenAnimals, QStringLiteral("Po ID4"), QString(), 0);
+    const report::Band *detail = p.controller().definition().find(report::BandKind::Detail);
+    ASSERT_TRUE(detail);
+    const report::Item *id = nullptr, *id4 = nullptr;
+    for (const report::Item &i : detail->items) {
+        if (i.textOrField == QLatin1String("IDG"))
+            id = &i;
+        else if (i.textOrField == QLatin1String("CS4"))
+            id4 = &i;
+    }
+    ASSERT_TRUE(id && id4);
+    QImage device(10, 10, QImage::Format_RGB32);
+    device.setDotsPerMeterX(11811);   // 300 dpi
+    device.setDotsPerMeterY(11811);
+    QFont font(id->font_.family);
+    font.setPointSizeF(id->font_.points);
+    const QFontMetricsF metrics(font, &device);
+    const double widthMm = metrics.horizontalAdvance(QStringLiteral("RS0123456789WM")) / 300.0 * 25.4;
+    EXPECT_LT(id->rect.x() + widthMm, id4->rect.x()) << widthMm;
 }
 
 TEST_P(ListPrintTest, HoldingsByPlaceOfTheHoldingOrOfTheOwnerAndNarrowedByTheQuery)

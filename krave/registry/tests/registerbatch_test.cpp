@@ -6,6 +6,7 @@
 #include "krave/registry/registerbatch.h"
 #include "krave_dict/register.h"
 #include "platform/data/error.h"
+#include "platform/data/connection.h"
 #include "platform/data/tableaccess.h"
 
 namespace {
@@ -104,6 +105,23 @@ TEST_P(RegisterBatchTest, MissingHoldingsFilledFromOwnersAndRegisteredOnce)
                              {QStringLiteral("a"), QStringLiteral("Adresa 1")}}),
                   1);
     }
+}
+
+// A failing second statement (its table gone) undoes the first: no animal
+// takes its owner's identifier.
+TEST_P(RegisterBatchTest, MissingHoldingsFailedInsertChangesNothing)
+{
+    addOwner(QStringLiteral("0001"), QStringLiteral("Prvi"), {}, QStringLiteral("H1"));
+    addAnimal(QStringLiteral("A"), [](krave::GRLA &g) { g.SH_VLASNIKA = QStringLiteral("0001"); });
+    ASSERT_TRUE(session->access<krave::HIDOVI>().open());
+    data::Connection &c = session->connection();
+    ASSERT_TRUE(c.exec(QStringLiteral("DROP TABLE ") + c.tableName(QString::fromUtf8(krave::HIDOVI::def().connection),
+                                                                    QString::fromUtf8(krave::HIDOVI::def().sqlName))));
+    data::Result update, insert;
+    RegisterBatch::fillMissingHoldings(*session, &update, &insert);
+    EXPECT_TRUE(update);
+    EXPECT_FALSE(insert);
+    EXPECT_EQ(animalValue(QStringLiteral("A"), QStringLiteral("HID")).toString(), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RegisterBatchTest, REGISTRY_ENGINES);

@@ -641,6 +641,7 @@ TEST_F(RegistryUiTest, ExportFromTheListWritesTheAnimalsItsQueryShows)
     ASSERT_EQ(lines.size(), 4);   // header, the two heifers, the rest after the last line end
     EXPECT_TRUE(lines[1].startsWith("HEIF2;") || lines[1].startsWith("CULL3;"));
     EXPECT_TRUE(lines[2].startsWith("HEIF2;") || lines[2].startsWith("CULL3;"));
+    EXPECT_TRUE(texts().contains(QStringLiteral("Kreirana je datoteka ") + path));
 }
 
 TEST(PenAge, MonthsRoundHalvesAway)

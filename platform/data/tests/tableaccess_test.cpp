@@ -394,7 +394,7 @@ TEST_P(TableAccessTest, LocalFilesAreSmallSqliteFilesOfTheDataFolder)
     session->record<LOCALNUM>().OOO = 7;
     ASSERT_TRUE(l.insert());
     l.close();
-    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("LOCALNUM.db"))));
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("LOCALNUM.tbl"))));
 
     auto other = newSession();
     data::TableAccess &l2 = other->access<LOCALNUM>();
@@ -404,14 +404,14 @@ TEST_P(TableAccessTest, LocalFilesAreSmallSqliteFilesOfTheDataFolder)
     EXPECT_EQ(other->record<LOCALNUM>().OOO, 7);
 
     // A run-time name with a folder is used as it is.
-    other->setName(names::ScratchName, folder.filePath(QStringLiteral("TEMP/lettmp0001.TPS")));
+    other->setName(names::ScratchName, folder.filePath(QStringLiteral("TEMP/lettmp0001.TBL")));
     QDir(folder.path()).mkpath(QStringLiteral("TEMP"));
     data::TableAccess &s = other->access<SCRATCH>();
     ASSERT_TRUE(s.open());
     other->record<SCRATCH>().RECNO = 1;
     other->record<SCRATCH>().TEKST = QString(5000, QLatin1Char('x'));
     ASSERT_TRUE(s.insert());
-    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("TEMP/lettmp0001.TPS"))));
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("TEMP/lettmp0001.TBL"))));
 }
 
 TEST_P(TableAccessTest, ARefusedRowLeavesTheCallersTransactionUsable)

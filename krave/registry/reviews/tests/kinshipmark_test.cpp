@@ -35,8 +35,9 @@ REVIEWS_ENGINES(KinshipMarkTest);
 // D1 is a registered dam (sire B1). Cows: K1 (dam D1, sire B2) calved by B1 (her
 // dam's sire) -> 2; K2 (dam D1) calved by her own sire B2 -> 2; K3 (dam not
 // registered, sire B3) calved by B3 -> 1; K4 (dam not registered) calved by the
-// dam's sire would need the dam: -> 0; K5 only inseminated by her sire (no
-// calving date) keeps 0; K6 was marked 1 before but no longer matches -> 0;
+// dam's sire would need the dam: -> 0; K5, marked 1 before, has only an
+// insemination by her sire (no calving date) and keeps her 1; K6 was marked 1
+// before and no longer matches: a mark once set stays;
 // K7 has no sire and a calving without a bull: never a match; K8 holds 5, an
 // unrelated value that stays.
 TEST_P(KinshipMarkTest, RecomputesEveryMarkAndCountsThem)
@@ -53,6 +54,7 @@ TEST_P(KinshipMarkTest, RecomputesEveryMarkAndCountsThem)
     addCalving(QStringLiteral("K4"), R - 100, 1, QStringLiteral("M"), {}, {}, {}, QStringLiteral("B1"));
     addAnimal(QStringLiteral("K5"), QStringLiteral("O1"), QStringLiteral("HF"), R - 2000, false, 0, QStringLiteral("B5"));
     addCalving(QStringLiteral("K5"), 0, 0, QStringLiteral("M"), {}, {}, {}, QStringLiteral("B5"));
+    setMark(QStringLiteral("K5"), 1);
     addAnimal(QStringLiteral("K6"), QStringLiteral("O1"), QStringLiteral("HF"), R - 2000, false, 0, QStringLiteral("B6"));
     setMark(QStringLiteral("K6"), 1);
     addAnimal(QStringLiteral("K7"), QStringLiteral("O1"), QStringLiteral("HF"), R - 2000, false);
@@ -65,7 +67,7 @@ TEST_P(KinshipMarkTest, RecomputesEveryMarkAndCountsThem)
         ASSERT_TRUE(r.result) << r.result.text().toStdString();
         EXPECT_EQ(r.marked, 3);
         const struct { const char *id; int mark; } expected[] = {
-            {"D1", 0}, {"K1", 2}, {"K2", 2}, {"K3", 1}, {"K4", 0}, {"K5", 0}, {"K6", 0}, {"K7", 0}, {"K8", 5}};
+            {"D1", 0}, {"K1", 2}, {"K2", 2}, {"K3", 1}, {"K4", 0}, {"K5", 1}, {"K6", 1}, {"K7", 0}, {"K8", 5}};
         for (const auto &e : expected)
             EXPECT_EQ(mark(QString::fromLatin1(e.id)), e.mark) << e.id;
     }

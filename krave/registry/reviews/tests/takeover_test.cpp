@@ -177,10 +177,11 @@ TEST_P(TakeOverTest, SecondTakeOverReplacesEventsAndAsksForEveryAnimal)
 {
     ASSERT_TRUE(takeOverAnimals(*session, request(false)).result);
     ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {GRLA} SET HB = 'LOCAL'")).exec());
+    // Answered "Ne": the rows stay, the animals still count as taken over.
     TakeOverResult again = takeOverAnimals(*session, request(false));
     ASSERT_TRUE(again.result);
     EXPECT_EQ(asked.size(), 3);
-    EXPECT_EQ(again.takenOver, 0);
+    EXPECT_EQ(again.takenOver, 3);
     EXPECT_EQ(again.alreadyPresent, 3);
     EXPECT_EQ(again.inseminations, 0);
     EXPECT_EQ(again.lactations, 0);
@@ -219,23 +220,31 @@ TEST_P(TakeOverTest, FailureLeavesNothingWritten)
     EXPECT_FALSE(failed.result);
     EXPECT_EQ(failed.takenOver, 0);
 
-    // A write refused in the middle (the animal to be replaced changed after
-    // it was read) undoes the events and everything else too.
+}
+
+// The "DUPLI ID" question is asked with no transaction open, so another
+// workstation can write meanwhile; what it wrote is then replaced as answered.
+TEST_P(TakeOverTest, QuestionsComeBeforeTheTransactionAndTheProgressShowsBothCounts)
+{
     addAnimal(QStringLiteral("RS0000000501"), QStringLiteral("O7"), QStringLiteral("HF"), R - 2000, false);
-    r = request(true);
-    r.replaceExisting = [this](const QString &id) {
-        data::Statement change(*session, QStringLiteral("UPDATE {GRLA} SET HB = 'CHANGED' WHERE IDG = :id"));
+    TakeOverRequest r = request(true);
+    std::unique_ptr<data::Session> other = newSession();
+    ASSERT_TRUE(other->connect());
+    r.replaceExisting = [&](const QString &id) {
+        EXPECT_FALSE(session->inTransaction());
+        data::Statement change(*other, QStringLiteral("UPDATE {GRLA} SET HB = 'CHANGED' WHERE IDG = :id"));
         change.bind(QStringLiteral("id"), id);
         EXPECT_TRUE(change.exec());
         return true;
     };
-    failed = takeOverAnimals(*session, r);
-    EXPECT_FALSE(failed.result);
-    EXPECT_EQ(failed.takenOver, 0);
-    EXPECT_EQ(failed.events, 0);
-    EXPECT_EQ(rows(*session, QStringLiteral("SELECT IDG, SH_VLASNIKA, HB FROM {GRLA}")), QStringList({"RS0000000501|O7|H501"}));
-    EXPECT_EQ(rows(*session, QStringLiteral("SELECT COUNT(*) FROM {Promene}")), QStringList({"0"}));
-    EXPECT_EQ(rows(*session, QStringLiteral("SELECT COUNT(*) FROM {ZLaktac}")), QStringList({"0"}));
+    QList<QPair<int, int>> shown;
+    r.progress = [&](int underCode, int takenOver) { shown.append({underCode, takenOver}); };
+    const TakeOverResult done = takeOverAnimals(*session, r);
+    ASSERT_TRUE(done.result) << done.result.text().toStdString();
+    EXPECT_EQ(done.takenOver, 3);
+    EXPECT_EQ(done.alreadyPresent, 1);
+    EXPECT_EQ(rows(*session, QStringLiteral("SELECT HB FROM {GRLA} WHERE IDG = 'RS0000000501'")), QStringList({"H501"}));
+    EXPECT_EQ(shown, (QList<QPair<int, int>>{{3, 0}, {3, 1}, {3, 2}, {3, 3}}));
 }
 
 // The window: the code as the user got it, owner and holding; the closing

@@ -1,0 +1,413 @@
+// The animal form on each engine: the lifetime totals of a culled cow, the
+// linear scores entered on every breed tab, and the form as a new database
+// meets it (no lists of owners, bulls or dams in the program yet).
+
+#include "registrytestsupport.h"
+
+#include "krave/codelists/procedures.h"
+#include "krave/registry/browsegrla.h"
+#include "krave/registry/procedures.h"
+#include "krave/registry/updategrla.h"
+#include "krave/registry/linearscores.h"
+#include "krave_dict/milk.h"
+#include "krave_dict/owners.h"
+#include "krave_dict/register.h"
+#include "krave_dict/reproduction.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTabWidget>
+
+namespace {
+
+using namespace krave;
+using F = GRLA::Field;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+class AnimalFormTest : public registrytest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        forms = newSession();
+        ASSERT_TRUE(forms->connect());
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(QStringLiteral("Krave"));
+        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Krave.INI")));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        // Only the registry's own procedures: the owners', bulls' and dams'
+        // lists belong to parts the program does not have yet.
+        ui::ProcedureRegistry mine;
+        registerRegistryProcedures(mine);
+        names = mine.names();
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        registerRegistryProcedures(ui::ProcedureRegistry::program());
+        for (const char *n : {"BrowseVLASNICI", "BrowseBikovi", "VidiMajke", "BrowseRase", "BrowseKnjige",
+                              "IzaberiABIKOVI", "BrowseRIZL"})
+            ui::ProcedureRegistry::program().remove(QString::fromLatin1(n));
+
+        // The pen "." of animals kept in no pen, as every start of the program makes it.
+        {
+            data::TableAccess &pens = session->access<BOKSOVI>();
+            ASSERT_TRUE(pens.open());
+            session->record<BOKSOVI>() = BOKSOVI();
+            session->record<BOKSOVI>().SIFRABOKSA = QStringLiteral(".");
+            ASSERT_TRUE(pens.insert());
+        }
+        if (!seeded())
+            return;
+        addPlace(QStringLiteral("00001"), QStringLiteral("Čačak"));
+        addOwner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"));
+        for (const char *breed : {"HF", "SIM", "BS"}) {
+            data::TableAccess &a = session->access<Rase>();
+            ASSERT_TRUE(a.open());
+            session->record<Rase>() = Rase();
+            session->record<Rase>().RASA = QString::fromLatin1(breed);
+            ASSERT_TRUE(a.insert());
+        }
+    }
+
+    // The place, owner and breeds most cases need.
+    virtual bool seeded() const { return true; }
+
+    void TearDown() override
+    {
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        forms.reset();
+        EngineTest::TearDown();
+    }
+
+    // Calls the animal form as a list does and acts on its open window.
+    ResponseCode run(RequestCode request, const std::function<void(UpdateGRLA &)> &act)
+    {
+        return run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), request, act);
+    }
+
+    // Calls procedure `name` as a list does and acts on its open window.
+    template<class W>
+    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
+    {
+        QTimer poll;
+        poll.setInterval(5);
+        bool acted = false;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (acted)
+                return;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (!top->isVisible())
+                    continue;
+                for (W *w : top->findChildren<W *>()) {
+                    if (w->procedureName() != name || !w->isOpen())
+                        continue;
+                    acted = true;
+                    poll.stop();
+                    QPointer<W> guard(w);
+                    act(*w);
+                    if (guard && guard->isOpen())
+                        guard->finish(ResponseCode::Cancelled);
+                    return;
+                }
+            }
+        });
+        poll.start();
+        ui::ProcedureCall caller;
+        caller.name = QStringLiteral("Test");
+        caller.session = forms;
+        const ResponseCode r = ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
+        poll.stop();
+        QApplication::processEvents();
+        return r;
+    }
+
+    void position(const QString &id)
+    {
+        forms->record<GRLA>().IDG = id;
+        ASSERT_TRUE(forms->access<GRLA>().open());
+        ASSERT_TRUE(forms->access<GRLA>().fetch(GRLA::Key::Po_IDG));
+    }
+
+    void addEvent(const QString &recid, const QString &id, qint32 calving, int parity, qint32 insemination = 0,
+                  qint32 check = 0)
+    {
+        data::TableAccess &a = session->access<Promene>();
+        ASSERT_TRUE(a.open());
+        Promene &p = session->record<Promene>();
+        p = Promene();
+        p.RECID = recid;
+        p.IDG = id;
+        p.DATUM_T = calving;
+        p.PARITET = qint16(parity);
+        p.DATUM_O = insemination;
+        p.DATUM_K = check;
+        ASSERT_TRUE(a.insert());
+    }
+
+    static void type(ui::FormField *f, const QString &text)
+    {
+        ASSERT_TRUE(f);
+        f->typeText(text);
+        f->accept();
+    }
+
+    // The control of `field` on tab `tab` of the form.
+    static ui::FormField *onTab(UpdateGRLA &form, int tab, int field)
+    {
+        QWidget *page = form.tabs()->widget(tab);
+        for (ui::FormField *f : form.fields()) {
+            if (f->fieldIndex() == field && f->ref().table == &GRLA::def() && f->widget() &&
+                page->isAncestorOf(f->widget()))
+                return f;
+        }
+        return nullptr;
+    }
+
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.text;
+        return out;
+    }
+
+    std::shared_ptr<data::Session> forms;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    QStringList names;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, AnimalFormTest, REGISTRY_ENGINES);
+
+// A row of the events is a calving only when its calving date is set: an
+// insemination or a pregnancy check (date 0) neither counts as a calf nor
+// gives its parity.
+TEST_P(AnimalFormTest, LifetimeTotalsOfACulledCowCountOnlyCalvings)
+{
+    const qint32 d = core::dayNumber(2022, 1, 1);
+    const struct Case {
+        const char *id;
+        std::function<void()> events;
+        int calves, parity;
+    } cases[] = {
+        {"ONE", [&] { addEvent(QStringLiteral("1"), QStringLiteral("ONE"), d, 1); }, 1, 1},
+        {"INSEM", [&] { addEvent(QStringLiteral("2"), QStringLiteral("INSEM"), 0, 3, d); }, 0, 0},
+        {"CHECK", [&] { addEvent(QStringLiteral("3"), QStringLiteral("CHECK"), 0, 2, 0, d); }, 0, 0},
+        {"NONE", [] {}, 0, 0},
+        {"TWO",
+         [&] {
+             addEvent(QStringLiteral("4"), QStringLiteral("TWO"), d, 1);
+             addEvent(QStringLiteral("5"), QStringLiteral("TWO"), d + 400, 2);
+             addEvent(QStringLiteral("6"), QStringLiteral("TWO"), 0, 7, d + 500);   // inseminated after
+         },
+         2, 2},
+    };
+    for (const Case &c : cases) {
+        const QString id = QString::fromLatin1(c.id);
+        addAnimal(id, [&](GRLA &g) {
+            g.STATUS = QStringLiteral("I");
+            g.DATIM_IZLUCENJA = d + 900;
+            g.SH_VLASNIKA = QStringLiteral("0001");
+            g.UKTELADI = 9;
+            g.UKTELENJA = 9;
+        });
+        c.events();
+        position(id);
+        EXPECT_EQ(run(RequestCode::Change, [](UpdateGRLA &form) { EXPECT_TRUE(form.pressOk()); }), ResponseCode::Completed)
+            << c.id;
+        EXPECT_EQ(animalValue(id, QStringLiteral("UKTELADI")).toInt(), c.calves) << c.id;
+        EXPECT_EQ(animalValue(id, QStringLiteral("UKTELENJA")).toInt(), c.parity) << c.id;
+    }
+}
+
+// Each breed's tab takes the scoring date, OTK, the scorer and every trait,
+// and the summary tab its scores: all stored at OK, and the record is
+// complete (no warning).
+TEST_P(AnimalFormTest, LinearScoresAreEnteredAndStoredOnEveryBreedTab)
+{
+    const struct {
+        const char *breed;
+        UpdateGRLA::Tab tab;
+        LinearFamily family;
+    } cases[] = {{"HF", UpdateGRLA::LinearHolstein, LinearFamily::Holstein},
+                 {"SIM", UpdateGRLA::LinearSimmental, LinearFamily::Simmental},
+                 {"BS", UpdateGRLA::LinearBrownSwiss, LinearFamily::BrownSwiss}};
+    const qint32 scored = core::dayNumber(2024, 6, 3);
+    for (const auto &c : cases) {
+        const QString id = QStringLiteral("LIN") + QString::fromLatin1(c.breed);
+        addAnimal(id, [&](GRLA &g) {
+            g.RASA = QString::fromLatin1(c.breed);
+            g.SH_VLASNIKA = QStringLiteral("0001");
+        });
+        position(id);
+        const int before = int(messages->messages().size());
+        const ResponseCode r = run(RequestCode::Change, [&](UpdateGRLA &form) {
+            EXPECT_TRUE(form.isTabVisible(c.tab)) << c.breed;
+            type(onTab(form, c.tab, F::DATUMLO), QStringLiteral("03.06.24"));
+            type(onTab(form, c.tab, F::OTK), QStringLiteral("2"));
+            type(onTab(form, c.tab, F::IMEOCENJIVACA), QStringLiteral("Petar"));
+            int score = 1;
+            for (const LinearItem &item : linearTraits(c.family)) {
+                ui::FormField *f = onTab(form, c.tab, item.field);
+                ASSERT_TRUE(f) << c.breed << " " << item.label;
+                EXPECT_FALSE(f->isReadOnly()) << c.breed << " " << item.label;
+                type(f, QString::number(score));
+                score = score % 9 + 1;
+            }
+            const LinearItem defect = linearDefects(c.family).last();
+            ui::FormField *box = onTab(form, c.tab, defect.field);
+            ASSERT_TRUE(box) << c.breed;
+            box->setEditValue(1);
+            box->accept();
+            type(onTab(form, UpdateGRLA::LinearSummary, F::UOO), QStringLiteral("85"));
+            EXPECT_TRUE(form.pressOk());
+        });
+        ASSERT_EQ(r, ResponseCode::Completed) << c.breed;
+        EXPECT_EQ(animalValue(id, QStringLiteral("DATUMLO")).toInt(), scored) << c.breed;
+        EXPECT_EQ(animalValue(id, QStringLiteral("OTK")).toInt(), 2) << c.breed;
+        EXPECT_EQ(animalValue(id, QStringLiteral("IMEOCENJIVACA")).toString().trimmed(), QStringLiteral("Petar")) << c.breed;
+        EXPECT_EQ(animalValue(id, QStringLiteral("UOO")).toInt(), 85) << c.breed;
+        int score = 1;
+        for (const LinearItem &item : linearTraits(c.family)) {
+            const QString column = QString::fromLatin1(GRLA::def().fields[item.field].column);
+            EXPECT_EQ(animalValue(id, column).toString().trimmed(), QString::number(score)) << c.breed << " " << item.label;
+            score = score % 9 + 1;
+        }
+        const QString defectColumn = QString::fromLatin1(GRLA::def().fields[linearDefects(c.family).last().field].column);
+        EXPECT_EQ(animalValue(id, defectColumn).toInt(), 1) << c.breed;
+        for (qsizetype i = before; i < messages->messages().size(); ++i)
+            EXPECT_NE(messages->messages()[i].text, QStringLiteral("Podaci za linearne ocene nisu kompletni !")) << c.breed;
+    }
+}
+
+// On a new database the owners', bulls' and dams' lists are not there: the
+// form checks a code against its table and opens no list. An unknown owner is
+// refused by the dictionary's check (the form stays open), a known one is
+// taken; an animal without a sire is not told about a bull; a birth date
+// after today is asked about before saving.
+TEST_P(AnimalFormTest, NewDatabaseFormChecksCodesWithoutListsAndAsksAboutAFutureBirthDate)
+{
+    core::FixedClock clock(QDateTime(QDate(2026, 12, 17), QTime(10, 0)));
+    core::Clock::setCurrent(&clock);
+    const ResponseCode r = run(RequestCode::Insert, [&](UpdateGRLA &form) {
+        ui::FormField *owner = form.field(F::SH_VLASNIKA);
+        ASSERT_TRUE(owner && owner->lookupButton());
+        EXPECT_TRUE(owner->lookupButton()->isHidden());
+        type(form.field(F::IDG), QStringLiteral("RS1234"));
+        type(owner, QStringLiteral("0009"));
+        EXPECT_EQ(form.record<GRLA>().SH_VLASNIKA, QStringLiteral("0009"));
+        EXPECT_FALSE(form.pressOk());   // the dictionary refuses an unknown owner
+        type(owner, QStringLiteral("0001"));
+        type(form.field(F::RASA), QStringLiteral("HF"));
+        type(form.field(F::OTAC), QString());
+        type(form.field(F::IDM), QStringLiteral("UNKNOWN"));   // no dam list: the code stays as typed
+        type(form.field(F::DATUM), QStringLiteral("01.01.30"));
+        messages->setAnswer(2);   // "Ne": the form stays open on the date
+        EXPECT_FALSE(form.pressOk());
+        messages->setAnswer(1);
+        EXPECT_TRUE(form.pressOk());
+    });
+    core::Clock::setCurrent(nullptr);
+    EXPECT_EQ(r, ResponseCode::Completed) << texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(animalValue(QStringLiteral("RS1234"), QStringLiteral("SH_VLASNIKA")).toString().trimmed(),
+              QStringLiteral("0001"));
+    EXPECT_EQ(animalValue(QStringLiteral("RS1234"), QStringLiteral("IDM")).toString().trimmed(), QStringLiteral("UNKNOWN"));
+    EXPECT_EQ(animalValue(QStringLiteral("RS1234"), QStringLiteral("DATUM")).toInt(), core::dayNumber(2030, 1, 1));
+    const QStringList shown = texts();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Bik nije povezan sa GOO, nije mu dodeljen kljuc!")));
+    EXPECT_EQ(shown.filter(QStringLiteral("Datum rođenja je posle današnjeg datuma")).size(), 2);
+    for (const QString &t : shown)
+        EXPECT_FALSE(t.contains(QStringLiteral("VidiMajke")) || t.contains(QStringLiteral("BrowseVLASNICI"))) << t.toStdString();
+}
+
+// A new user on a new database: a breed put in through the code list's form,
+// an owner row through its table, then an animal registered, changed and
+// found in the animal list, all through the windows.
+class NewDatabaseTest : public AnimalFormTest
+{
+protected:
+    bool seeded() const override { return false; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, NewDatabaseTest, REGISTRY_ENGINES);
+
+TEST_P(NewDatabaseTest, CodeListOwnerAndAnAnimalRegisteredChangedAndListed)
+{
+    ui::ProcedureRegistry codes;
+    krave::registerCodeListProcedures(codes);
+    for (const QString &n : codes.names()) {
+        if (!names.contains(n)) {
+            ui::ProcedureRegistry::program().remove(n);
+            names << n;
+        }
+    }
+    krave::registerCodeListProcedures(ui::ProcedureRegistry::program());
+
+    EXPECT_EQ(run<ui::FormWindow>(QStringLiteral("UpdateRase"), RequestCode::Insert,
+                                  [](ui::FormWindow &form) {
+                                      type(form.field(Rase::Field::RASA), QStringLiteral("HF"));
+                                      type(form.field(Rase::Field::IDRASE), QStringLiteral("1"));
+                                      EXPECT_TRUE(form.pressOk());
+                                  }),
+              ResponseCode::Completed);
+
+    addPlace(QStringLiteral("00007"), QStringLiteral("Kraljevo"));
+    addOwner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00007"));
+
+    EXPECT_EQ(run(RequestCode::Insert,
+                  [](UpdateGRLA &form) {
+                      type(form.field(F::IDG), QStringLiteral("RS100"));
+                      type(form.field(F::SH_VLASNIKA), QStringLiteral("0001"));
+                      type(form.field(F::RASA), QStringLiteral("HF"));
+                      type(form.field(F::DATUM), QStringLiteral("05.03.24"));
+                      EXPECT_TRUE(form.pressOk());
+                  }),
+              ResponseCode::Completed)
+        << texts().join(QLatin1Char('|')).toStdString();
+    position(QStringLiteral("RS100"));
+    EXPECT_EQ(run(RequestCode::Change,
+                  [](UpdateGRLA &form) {
+                      type(form.field(F::IME_GRLA), QStringLiteral("Žuća"));
+                      EXPECT_TRUE(form.pressOk());
+                  }),
+              ResponseCode::Completed);
+    EXPECT_EQ(animalValue(QStringLiteral("RS100"), QStringLiteral("IME_GRLA")).toString().trimmed(), QStringLiteral("Žuća"));
+    EXPECT_EQ(animalValue(QStringLiteral("RS100"), QStringLiteral("SH_MESTA")).toString().trimmed(), QStringLiteral("00007"));
+    EXPECT_EQ(animalValue(QStringLiteral("RS100"), QStringLiteral("MATBR")).toInt(), 1);
+
+    QStringList listed;
+    run<BrowseGrla>(QStringLiteral("BrowseGrla"), RequestCode::None, [&](BrowseGrla &w) {
+        ui::RecordListView &list = *w.list();
+        for (int i = 0; i < list.rowCount(); ++i)
+            listed << list.row(i)->texts.value(0).trimmed();
+    });
+    EXPECT_EQ(listed, QStringList{QStringLiteral("RS100")});
+}
+
+} // namespace
