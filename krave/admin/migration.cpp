@@ -253,9 +253,12 @@ data::Result OldDataMigration::Private::migrateFile(const QString &folder, const
     while (reader->next(&record, &memos)) {
         const qint64 number = running++;
         ++summary.read;
-        QVariantList values = decodeOldRecord(layout, record, memos);
+        QString why;
+        QVariantList values = decodeOldRecord(layout, record, memos, &why);
         if (values.isEmpty()) {
             ++summary.refused;
+            if (summary.errors.size() < kErrorsKept)
+                summary.errors << QStringLiteral("%1. zapis: %2").arg(number + 1).arg(why);
             continue;
         }
         convert(layout, values, number);

@@ -58,7 +58,7 @@ QVariantList decodeOldRecord(const OldFileLayout &layout, const QByteArray &reco
     if (refusal)
         refusal->clear();
     if (record.size() < layout.recordSize)
-        return refuse(QStringLiteral("The record has %1 bytes instead of %2.").arg(record.size()).arg(layout.recordSize));
+        return refuse(QStringLiteral("Zapis ima %1 bajtova umesto %2.").arg(record.size()).arg(layout.recordSize));
     QVariantList out;
     out.reserve(layout.fieldCount);
     const char *p = record.constData();
@@ -76,7 +76,7 @@ QVariantList decodeOldRecord(const OldFileLayout &layout, const QByteArray &reco
             std::memcpy(&v, p, sizeof v);   // IEEE double, little-endian as the x86 wrote it
             v = qFromLittleEndian(v);
             if (!std::isfinite(v))
-                return refuse(QStringLiteral("%1: the bytes are not a number.").arg(QLatin1String(f.name)));
+                return refuse(QStringLiteral("%1: zapisani bajtovi nisu broj.").arg(QLatin1String(f.name)));
             out << v;
             break;
         }
@@ -84,7 +84,7 @@ QVariantList decodeOldRecord(const OldFileLayout &layout, const QByteArray &reco
             bool ok = true;
             out << oldDateToDay(p, &ok);
             if (!ok)
-                return refuse(QStringLiteral("%1: %2.%3.%4 is not a date.")
+                return refuse(QStringLiteral("%1: %2.%3.%4 nije ispravan datum.")
                                   .arg(QLatin1String(f.name))
                                   .arg(int(quint8(p[0])), 2, 10, QLatin1Char('0'))
                                   .arg(int(quint8(p[1])), 2, 10, QLatin1Char('0'))

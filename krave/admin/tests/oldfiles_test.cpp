@@ -73,19 +73,19 @@ TEST(OldRecords, ImpossibleDatesAndRealsAreRefusedWithTheirReason)
     struct Case { const char *what; QByteArray record; QString reason; };
     const QByteArray base = animal("RS1");
     const QList<Case> refused = {
-        {"31 February", withDate(base, "DATUM_T", 31, 2, 2019), "DATUM_T: 31.02.2019 is not a date."},
-        {"29 February of a common year", withDate(base, "DATUM_T", 29, 2, 2023), "DATUM_T: 29.02.2023 is not a date."},
-        {"month 13", withDate(base, "DATUM_T", 15, 13, 2019), "DATUM_T: 15.13.2019 is not a date."},
-        {"day 32", withDate(base, "DATUM_T", 32, 1, 2019), "DATUM_T: 32.01.2019 is not a date."},
-        {"day 0", withDate(base, "DATUM_T", 0, 5, 2019), "DATUM_T: 00.05.2019 is not a date."},
-        {"month 0", withDate(base, "DATUM_T", 1, 0, 2019), "DATUM_T: 01.00.2019 is not a date."},
-        {"year 0", withDate(base, "DATUM_T", 1, 1, 0), "DATUM_T: 01.01.0 is not a date."},
-        {"before the first day", withDate(base, "DATUM_T", 28, 12, 1800), "DATUM_T: 28.12.1800 is not a date."},
-        {"past 9999", withDate(base, "DATUM_T", 1, 1, 10000), "DATUM_T: 01.01.10000 is not a date."},
-        {"bytes of nothing", withDate(base, "DATUM_T", 255, 255, 65535), "DATUM_T: 255.255.65535 is not a date."},
-        {"NaN", withReal(base, "O1", std::numeric_limits<double>::quiet_NaN()), "O1: the bytes are not a number."},
-        {"infinity", withReal(base, "O1", -std::numeric_limits<double>::infinity()), "O1: the bytes are not a number."},
-        {"short record", base.left(100), "The record has 100 bytes instead of 1060."},
+        {"31 February", withDate(base, "DATUM_T", 31, 2, 2019), "DATUM_T: 31.02.2019 nije ispravan datum."},
+        {"29 February of a common year", withDate(base, "DATUM_T", 29, 2, 2023), "DATUM_T: 29.02.2023 nije ispravan datum."},
+        {"month 13", withDate(base, "DATUM_T", 15, 13, 2019), "DATUM_T: 15.13.2019 nije ispravan datum."},
+        {"day 32", withDate(base, "DATUM_T", 32, 1, 2019), "DATUM_T: 32.01.2019 nije ispravan datum."},
+        {"day 0", withDate(base, "DATUM_T", 0, 5, 2019), "DATUM_T: 00.05.2019 nije ispravan datum."},
+        {"month 0", withDate(base, "DATUM_T", 1, 0, 2019), "DATUM_T: 01.00.2019 nije ispravan datum."},
+        {"year 0", withDate(base, "DATUM_T", 1, 1, 0), "DATUM_T: 01.01.0 nije ispravan datum."},
+        {"before the first day", withDate(base, "DATUM_T", 28, 12, 1800), "DATUM_T: 28.12.1800 nije ispravan datum."},
+        {"past 9999", withDate(base, "DATUM_T", 1, 1, 10000), "DATUM_T: 01.01.10000 nije ispravan datum."},
+        {"bytes of nothing", withDate(base, "DATUM_T", 255, 255, 65535), "DATUM_T: 255.255.65535 nije ispravan datum."},
+        {"NaN", withReal(base, "O1", std::numeric_limits<double>::quiet_NaN()), "O1: zapisani bajtovi nisu broj."},
+        {"infinity", withReal(base, "O1", -std::numeric_limits<double>::infinity()), "O1: zapisani bajtovi nisu broj."},
+        {"short record", base.left(100), "Zapis ima 100 bajtova umesto 1060."},
     };
     for (const Case &c : refused) {
         SCOPED_TRACE(c.what);
@@ -139,6 +139,8 @@ TEST_P(OldRecordRefusals, CountInTheMigrationSummary)
         EXPECT_EQ(s.read, 4);
         EXPECT_EQ(s.written, 2);
         EXPECT_EQ(s.refused, 2);
+        EXPECT_EQ(s.errors, (QStringList{QStringLiteral("2. zapis: DATUM_T: 31.02.2019 nije ispravan datum."),
+                                         QStringLiteral("3. zapis: DATUM_T: 01.13.2020 nije ispravan datum.")}));
     }
 }
 

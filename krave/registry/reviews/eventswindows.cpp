@@ -53,6 +53,8 @@ ui::ResponseCode placeCorrection(const ui::ProcedureCall &call)
     });
     if (!result)
         ui::MessageBox::show(QString::number(result.code()) + result.text());
+    else
+        ui::MessageBox::show(QStringLiteral("Mesta grla su usklađena sa mestima vlasnika."));
     return ui::ResponseCode::Completed;
 }
 

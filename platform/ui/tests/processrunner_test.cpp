@@ -64,12 +64,13 @@ TEST_F(ProcessRunnerTest, DoneTellsTheCountsAndCompletes)
 
 TEST_F(ProcessRunnerTest, CancelPressedDuringTheWorkIsToldAsIncomplete)
 {
-    // Cancel is pressed while the work runs inside its one step.
-    QTimer::singleShot(30, [] {
+    // Cancel is pressed while the work runs inside its one step: the press is
+    // queued once the work has started, so a slow start cannot run ahead of it.
+    const auto pressCancel = [] {
         for (QWidget *top : QApplication::topLevelWidgets())
             if (top->objectName() == QLatin1String("processWindow") && top->isVisible())
                 top->findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
-    });
+    };
     qint64 done = 0;
     QElapsedTimer clock;
     clock.start();
@@ -79,7 +80,8 @@ TEST_F(ProcessRunnerTest, CancelPressedDuringTheWorkIsToldAsIncomplete)
                 return run.stopped();
             QTest::qSleep(1);
             run.count(0);
-            ++done;
+            if (++done == 1)
+                QTimer::singleShot(0, pressCancel);
         }
         return data::Result();
     });

@@ -168,6 +168,13 @@ TEST_P(ReviewWindowsTest, KinshipCheckSaysHowManyItMarked)
     EXPECT_EQ(messages.value(0), QStringLiteral("Provera je završena. Označeno je 0 grla."));
 }
 
+TEST_P(ReviewWindowsTest, PlaceCorrectionSaysItIsDone)
+{
+    EXPECT_EQ(placeCorrection({QStringLiteral("KorekcijaMesta"), ui::RequestCode::None, shared, frame.get(), nullptr}),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(messages.value(0), QStringLiteral("Mesta grla su usklađena sa mestima vlasnika."));
+}
+
 TEST_P(ReviewWindowsTest, HealthReviewListsThePeriodsTreatmentsOfTheBreedAndOrganisation)
 {
     auto &t = session->record<krave::LECENJE>();
