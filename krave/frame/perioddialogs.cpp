@@ -403,7 +403,7 @@ void PeriodDialog::accept()
     if (m_serial) {
         setLastSerialNumber(m_serial->text().trimmed().toInt());
         // Also as the process-wide value "RB_BS", where the prints of other
-        // parts (the culled animals' list) read the number to go on from.
+        // windows (the culled animals' list) read the number to go on from.
         state.setSetting(QStringLiteral("RB_BS"), QString::number(lastSerialNumber()));
     }
     finish(ui::ResponseCode::Completed);

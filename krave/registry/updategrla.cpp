@@ -527,7 +527,7 @@ bool UpdateGRLA::twinAccepted(ui::FormField &accepted)
     return true;
 }
 
-// The picker of a lookup, when it is there: the lists of parts not yet in the
+// The picker of a lookup, when it is there: the lists not yet in the
 // program are left out, so the lookup checks the code against its table (the
 // dictionary's check refuses an unknown owner, book or breed) and opens nothing.
 QString UpdateGRLA::picker(const QString &name) const

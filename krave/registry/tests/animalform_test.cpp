@@ -55,7 +55,7 @@ protected:
         ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Krave.INI")));
         messages = std::make_unique<ui::MessageRecorder>(1);
         // Only the registry's own procedures: the owners', bulls' and dams'
-        // lists belong to parts the program does not have yet.
+        // lists are not in the program yet.
         ui::ProcedureRegistry mine;
         registerRegistryProcedures(mine);
         names = mine.names();
