@@ -41,6 +41,13 @@ herdbook_setup() {
     $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
+# The compiler cache's folder, kept between runs on this machine and shared by
+# every checkout of the project: $HERDBOOK_CCACHE_DIR, by default in the user's
+# cache folder. A build without it (or without ccache) only takes longer.
+herdbook_cache_dir() {
+    echo "${HERDBOOK_CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/herdbook/ccache}"
+}
+
 # Configures (once) and builds one build tree: herdbook_build <dir> <build type> [cmake args...]
 herdbook_build() {
     local dir=$1 type=$2; shift 2
