@@ -63,6 +63,7 @@ echo "== Compiler cache: $CCACHE_DIR ($cache)"
 per_target() {
     awk -F'\t' '
         /^#/ { next }
+        seen[$1 FS $2 FS $5]++ { next }   # one step with several outputs counts once
         {
             out = $4; secs = ($2 - $1) / 1000.0
             if (match(out, /[^\/]*\.dir\//)) {
