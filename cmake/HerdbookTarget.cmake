@@ -41,26 +41,25 @@ function(herdbook_test_support target library folder)
 endfunction()
 
 # Precompiled headers: three header sets, each compiled once by a target of its
-# own and reused by every target of its kind. A header set per target costs as
-# much as compiling a few sources, and the cache stores each one (some hundred MB
-# with debug information) again.
+# own and reused by every target of its kind, in place of one per target (each
+# costs as much as compiling a few sources, and the cache stores each again).
 #   core   Qt's value types and the standard library: the layers without widgets
-#   ui     core, Qt's painting and widgets: the layers with windows, and reports
-#   tests  ui and GoogleTest: every test program
-# A target reusing a header set must be compiled with the same options as the
-# target that made it (both get herdbook_warnings()).
+#   ui     the same headers, compiled with the widget layers' definitions
+#   tests  the same and GoogleTest: every test program
+# The sets are small on purpose: a compiler loads the whole set for every source
+# it compiles, and with debug information a set with Qt's widgets (200 MB and
+# more) costs more to load than it saves in parsing. A target reusing a set must
+# have every definition of the target that made it and the same options (all get
+# herdbook_warnings()); GCC refuses the set otherwise, and -Winvalid-pch with
+# -Werror stops the build.
 option(HERDBOOK_PCH "Precompile the common headers" ON)
 set(HERDBOOK_PCH_core
     <QtCore/QString> <QtCore/QStringList> <QtCore/QByteArray> <QtCore/QVariant>
     <QtCore/QList> <QtCore/QHash> <QtCore/QSet> <QtCore/QObject> <QtCore/QDate>
     <QtCore/QDir> <QtCore/QFile> <QtCore/QFileInfo> <QtCore/QTimer> <QtCore/QPointer>
     <algorithm> <functional> <memory> <optional> <vector>)
-set(HERDBOOK_PCH_ui ${HERDBOOK_PCH_core}
-    <QtGui/QAction> <QtGui/QPainter> <QtGui/QTextDocument>
-    <QtWidgets/QApplication> <QtWidgets/QWidget> <QtWidgets/QDialog> <QtWidgets/QLabel>
-    <QtWidgets/QLineEdit> <QtWidgets/QPushButton> <QtWidgets/QBoxLayout> <QtWidgets/QComboBox>
-    <QtWidgets/QCheckBox> <QtWidgets/QTableView>)
-set(HERDBOOK_PCH_tests ${HERDBOOK_PCH_ui} <gtest/gtest.h> <gmock/gmock.h> <QtCore/QTemporaryDir>)
+set(HERDBOOK_PCH_ui ${HERDBOOK_PCH_core})
+set(HERDBOOK_PCH_tests ${HERDBOOK_PCH_core} <gtest/gtest.h>)
 
 function(herdbook_pch_set kind)
     if(NOT HERDBOOK_PCH)
