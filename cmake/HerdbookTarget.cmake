@@ -4,6 +4,7 @@
 #       [DEPENDS <targets...>]        libraries this one uses (public)
 #       [TEST_DEPENDS <targets...>]   extra libraries for its tests
 #       [SOURCES <files...>]          extra sources, e.g. generated ones
+#       [PCH core|ui]                 its precompiled headers (default ui; see below)
 #   )
 #
 # The sources are the *.cpp and *.h files of the calling directory and of its
@@ -33,14 +34,72 @@ function(herdbook_test_support target library folder)
     file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${folder})
-    target_link_libraries(${target} PUBLIC ${library} GTest::gtest)
+    # Widgets as the test programs have them, for their precompiled headers.
+    target_link_libraries(${target} PUBLIC ${library} GTest::gtest Qt6::Widgets)
     herdbook_warnings(${target})
+    herdbook_pch(${target} tests)
 endfunction()
 
-function(herdbook_pch target)
-    target_precompile_headers(${target} PRIVATE
-        <QtCore/QString> <QtCore/QStringList> <QtCore/QByteArray> <QtCore/QVariant>
-        <QtCore/QList> <QtCore/QHash> <QtCore/QObject> <vector> <memory> <optional>)
+# Precompiled headers: three header sets, each compiled once by a target of its
+# own and reused by every target of its kind, in place of one per target (each
+# costs as much as compiling a few sources, and the cache stores each again).
+#   core   Qt's value types and the standard library: the layers without widgets
+#   ui     the same headers, compiled with the widget layers' definitions
+#   tests  the same and GoogleTest: every test program
+# The sets are small on purpose: a compiler loads the whole set for every source
+# it compiles, and with debug information a set with Qt's widgets (200 MB and
+# more) costs more to load than it saves in parsing. A target reusing a set must
+# have every definition of the target that made it and the same options (all get
+# herdbook_warnings()); GCC refuses the set otherwise, and -Winvalid-pch with
+# -Werror stops the build.
+option(HERDBOOK_PCH "Precompile the common headers" ON)
+set(HERDBOOK_PCH_core
+    <QtCore/QString> <QtCore/QStringList> <QtCore/QByteArray> <QtCore/QVariant>
+    <QtCore/QList> <QtCore/QHash> <QtCore/QSet> <QtCore/QObject> <QtCore/QDate>
+    <QtCore/QDir> <QtCore/QFile> <QtCore/QFileInfo> <QtCore/QTimer> <QtCore/QPointer>
+    <algorithm> <functional> <memory> <optional> <vector>)
+set(HERDBOOK_PCH_ui ${HERDBOOK_PCH_core})
+set(HERDBOOK_PCH_tests ${HERDBOOK_PCH_core} <gtest/gtest.h>)
+
+function(herdbook_pch_set kind)
+    if(NOT HERDBOOK_PCH)
+        return()
+    endif()
+    set(target herdbook_pch_${kind})
+    set(source ${CMAKE_BINARY_DIR}/pch/${kind}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Makes the ${kind} precompiled headers.\n")
+    add_library(${target} OBJECT ${source})
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${target} PRIVATE ${ARGN})
+    herdbook_warnings(${target})
+    target_precompile_headers(${target} PRIVATE ${HERDBOOK_PCH_${kind}})
+endfunction()
+
+# herdbook_pch(<target> core|ui|tests)
+function(herdbook_pch target kind)
+    if(HERDBOOK_PCH)
+        target_precompile_headers(${target} REUSE_FROM herdbook_pch_${kind})
+    endif()
+endfunction()
+
+# Unity builds: a target's sources compiled a few at a time as one translation
+# unit, which parses the headers they share once. A source that cannot share a
+# unit with others (names that collide at file scope) is kept out with
+#   set_source_files_properties(<file> PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# in its folder's CMakeLists.txt. -DHERDBOOK_UNITY=OFF compiles file by file.
+# In a batch every source but the first is an included file, so GCC takes a
+# file-local type used by a class of that source (a test fixture in an unnamed
+# namespace, a Private struct) for a header's; that warning is for headers and
+# stays on in builds file by file.
+option(HERDBOOK_UNITY "Compile each target's sources in batches" OFF)
+set(HERDBOOK_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+
+function(herdbook_unity target)
+    if(HERDBOOK_UNITY)
+        set_target_properties(${target} PROPERTIES
+            UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${HERDBOOK_UNITY_BATCH})
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
 endfunction()
 
 function(herdbook_add_tests name dir target extra)
@@ -55,14 +114,18 @@ function(herdbook_add_tests name dir target extra)
     target_link_libraries(${name} PRIVATE ${target} ${extra} GTest::gtest GTest::gmock herdbook_testmain)
     target_compile_definitions(${name} PRIVATE HERDBOOK_TEST_DATA="${dir}/data")
     herdbook_warnings(${name})
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <QtCore/QString>)
+    herdbook_pch(${name} tests)
+    herdbook_unity(${name})
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
 endfunction()
 
 function(herdbook_library target)
-    cmake_parse_arguments(HB "" "" "DEPENDS;TEST_DEPENDS;SOURCES" ${ARGN})
+    cmake_parse_arguments(HB "" "PCH" "DEPENDS;TEST_DEPENDS;SOURCES" ${ARGN})
+    if(NOT HB_PCH)
+        set(HB_PCH ui)
+    endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     list(FILTER sources EXCLUDE REGEX "/(tests|bench)/")
@@ -76,7 +139,8 @@ function(herdbook_library target)
     target_include_directories(${target} PUBLIC ${HERDBOOK_ROOT} ${CMAKE_BINARY_DIR}/generated)
     target_link_libraries(${target} PUBLIC ${HB_DEPENDS})
     herdbook_warnings(${target})
-    herdbook_pch(${target})
+    herdbook_pch(${target} ${HB_PCH})
+    herdbook_unity(${target})
 
     if(HERDBOOK_TESTS)
         # tests/ of the library, and tests/ of each sub-folder (<sub>/tests), each
@@ -97,5 +161,6 @@ function(herdbook_program target)
     add_executable(${target} ${HB_SOURCES})
     target_link_libraries(${target} PRIVATE ${HB_DEPENDS})
     herdbook_warnings(${target})
+    herdbook_pch(${target} ui)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 endfunction()

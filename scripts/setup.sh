@@ -4,7 +4,7 @@
 set -euo pipefail
 
 HERDBOOK_PACKAGES=(
-    build-essential cmake ninja-build ccache pkg-config
+    build-essential cmake ninja-build ccache lld pkg-config
     qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libqrencode-dev
@@ -41,6 +41,13 @@ herdbook_setup() {
     $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
+# The compiler cache's folder, kept between runs on this machine and shared by
+# every checkout of the project: $HERDBOOK_CCACHE_DIR, by default in the user's
+# cache folder. A build without it (or without ccache) only takes longer.
+herdbook_cache_dir() {
+    echo "${HERDBOOK_CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/herdbook/ccache}"
+}
+
 # Configures (once) and builds one build tree: herdbook_build <dir> <build type> [cmake args...]
 herdbook_build() {
     local dir=$1 type=$2; shift 2
@@ -49,8 +56,30 @@ herdbook_build() {
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
     fi
-    # Let the meta-object compiler look again at every source: a class that
-    # became a QObject in a file it had already seen is otherwise missed.
-    find "$dir" -path '*_autogen/timestamp' -delete 2>/dev/null || true
+    # The meta-object compiler reruns for a target when one of its files is newer
+    # than its last run; a class that became a QObject in a file it had already
+    # seen, with a time that is not newer (a file copied or restored with its
+    # time), is then missed. So when the set of meta-object macros in the tree
+    # changed since the last build, every target's sources are scanned again;
+    # otherwise the earlier scans stand.
+    local moc_inputs
+    moc_inputs=$(herdbook_moc_inputs "$root")
+    if [ ! -f "$dir/.moc_inputs" ] || [ "$(cat "$dir/.moc_inputs")" != "$moc_inputs" ]; then
+        find "$dir" -path '*_autogen/timestamp' -delete 2>/dev/null || true
+    fi
+    export CCACHE_DIR=${CCACHE_DIR:-$(herdbook_cache_dir)}
+    mkdir -p "$CCACHE_DIR" 2>/dev/null || true
     cmake --build "$dir" --parallel "$(nproc)"
+    echo "$moc_inputs" > "$dir/.moc_inputs"
+}
+
+# A digest of where the meta-object macros stand: each source file that has one,
+# with how many it has.
+herdbook_moc_inputs() {
+    (
+        cd "$1"
+        { grep -rcE --include='*.h' --include='*.cpp' --exclude-dir=.git --exclude-dir='build*' \
+            '\bQ_(OBJECT|GADGET|NAMESPACE)\b' . 2>/dev/null || true; } | { grep -v ':0$' || true; } \
+            | LC_ALL=C sort | cksum
+    )
 }
