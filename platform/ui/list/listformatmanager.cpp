@@ -9,6 +9,8 @@
 #include <QtCore/QMap>
 #include <QtWidgets/QHeaderView>
 
+#include <algorithm>
+
 namespace ui {
 
 using uilist::FORMATS;
@@ -61,6 +63,7 @@ struct ListFormatManager::Private
         return r;
     }
 
+    // Notes why a write failed; whether it did.
     bool failed(const data::Result &r) const
     {
         if (!r)
