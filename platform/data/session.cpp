@@ -12,6 +12,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 
+#include <unordered_map>
 #include <vector>
 
 namespace data {
@@ -33,11 +34,20 @@ struct Session::Private
         std::unique_ptr<TableRelations> relations;
     };
     std::vector<Entry> tables;
+    // Tables outside the dictionary, by their definition.
+    std::unordered_map<const TableDef *, Entry> platformTables;
     QStringList names;
     QHash<QString, Connection *> localFiles;
     std::vector<std::unique_ptr<Connection>> localConnections;
     ChangeListener listener;
     std::vector<Change> pending;
+
+    Entry &entry(const TableDef &t)
+    {
+        if (t.index >= 0 && t.index < dictionary->tableCount && dictionary->tables[t.index] == &t)
+            return tables[size_t(t.index)];
+        return platformTables[&t];
+    }
 };
 
 Session::Session(const Dictionary &dictionary, ConnectionSettings settings) : d(std::make_unique<Private>())
@@ -55,11 +65,18 @@ Session::~Session()
     // Managers first (they close their tables), then buffers, then connections.
     for (auto &e : d->tables)
         e.relations.reset();
+    for (auto &[def, e] : d->platformTables)
+        e.relations.reset();
     for (auto &e : d->tables)
+        e.access.reset();
+    for (auto &[def, e] : d->platformTables)
         e.access.reset();
     for (int i = 0; i < int(d->tables.size()); ++i)
         if (d->tables[size_t(i)].buffer)
             d->dictionary->tables[i]->destroyBuffer(d->tables[size_t(i)].buffer);
+    for (auto &[def, e] : d->platformTables)
+        if (e.buffer)
+            def->destroyBuffer(e.buffer);
     d->localConnections.clear();
     d->connection.reset();
 }
@@ -79,7 +96,7 @@ const TableDef &Session::table(int index) const { return *d->dictionary->tables[
 
 void *Session::buffer(const TableDef &t)
 {
-    auto &e = d->tables[size_t(t.index)];
+    auto &e = d->entry(t);
     if (!e.buffer)
         e.buffer = t.createBuffer();
     return e.buffer;
@@ -87,7 +104,7 @@ void *Session::buffer(const TableDef &t)
 
 TableAccess &Session::access(const TableDef &t)
 {
-    auto &e = d->tables[size_t(t.index)];
+    auto &e = d->entry(t);
     if (!e.access)
         e.access = std::make_unique<TableAccess>(*this, t, buffer(t));
     return *e.access;
@@ -95,7 +112,7 @@ TableAccess &Session::access(const TableDef &t)
 
 TableRelations &Session::relations(const TableDef &t)
 {
-    auto &e = d->tables[size_t(t.index)];
+    auto &e = d->entry(t);
     if (!e.relations)
         e.relations = std::make_unique<TableRelations>(*this, access(t));
     return *e.relations;

@@ -48,7 +48,9 @@ public:
     const Dialect &dialect();
 
     // The record buffer and managers of a table, made on first use and kept
-    // for the session's life.
+    // for the session's life. A table the platform declares itself, outside
+    // the program's dictionary (the list formats' local file), gets its own
+    // buffer and managers the same way; it has no relations or lookups.
     template<class Record> Record &record() { return *static_cast<Record *>(buffer(Record::def())); }
     template<class Record> TableAccess &access() { return access(Record::def()); }
     template<class Record> TableRelations &relations() { return relations(Record::def()); }

@@ -1,72 +1,76 @@
 #include "listformatmanager.h"
 
-#include "platform/data/connection.h"
 #include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 
+#include "uilist_dict/tables/FORMATS.h"
+
 #include <QtCore/QMap>
-#include <QtSql/QSqlError>
-#include <QtSql/QSqlQuery>
 #include <QtWidgets/QHeaderView>
 
+#include <algorithm>
+
 namespace ui {
+
+using uilist::FORMATS;
 
 struct ListFormatManager::Private
 {
     data::Session *session = nullptr;
     QString program, procedure, user, control;
-    QMap<int, QPair<QString, QString>> memory;   // without a session: id -> (name, layout)
+    QMap<int, QPair<QString, QString>> memory;   // without the file: id -> (name, layout)
     mutable QString error;
-    mutable data::Connection *connection = nullptr;
+    mutable bool opened = false;
 
-    // The format file's connection, its table made when missing.
-    data::Connection *file() const
+    // The format table, opened (and made when missing) on first use; nullptr
+    // without a session or when the file cannot be opened.
+    data::TableAccess *table() const
     {
-        if (connection || !session)
-            return connection;
-        data::Error e;
-        data::Connection *c = session->localFile(session->localFilePath(QStringLiteral("Formats.FDB")), &e);
-        if (!c) {
-            error = e.text();
+        if (!session)
             return nullptr;
+        data::TableAccess &access = session->access<FORMATS>();
+        if (!opened) {
+            if (data::Result r = access.open(); !r) {
+                error = r.text();
+                return nullptr;
+            }
+            opened = true;
         }
-        const data::Result r = c->exec(QStringLiteral(
-            "CREATE TABLE IF NOT EXISTS FORMATS (APPNAME varchar(32) NOT NULL, PROCID varchar(64) NOT NULL, "
-            "USERID varchar(32) NOT NULL, CTRLID varchar(32) NOT NULL, FORMATID integer NOT NULL, "
-            "FORMATNAME varchar(64), FLAG integer, FORMAT text, "
-            "PRIMARY KEY (APPNAME, PROCID, USERID, CTRLID, FORMATID))"));
-        if (!r) {
-            error = r.text();
-            return nullptr;
-        }
-        connection = c;
-        return c;
+        return &access;
     }
 
-    // A statement on the file with the list's key bound (:app, :proc, :user, :ctrl).
-    bool run(QSqlQuery &q, const QString &sql, const QVariantMap &more = {}) const
+    // The buffer with the list's key and format `id`.
+    FORMATS &keyed(int id) const
     {
-        if (!q.prepare(sql)) {
-            error = q.lastError().text();
-            return false;
-        }
-        q.bindValue(QStringLiteral(":app"), program);
-        q.bindValue(QStringLiteral(":proc"), procedure);
-        q.bindValue(QStringLiteral(":user"), user);
-        q.bindValue(QStringLiteral(":ctrl"), control);
-        for (auto it = more.constBegin(); it != more.constEnd(); ++it)
-            q.bindValue(QLatin1Char(':') + it.key(), it.value());
-        if (!q.exec()) {
-            error = q.lastError().text();
-            return false;
-        }
-        return true;
+        FORMATS &row = session->record<FORMATS>();
+        row.APPNAME = program;
+        row.PROCID = procedure;
+        row.USERID = user;
+        row.CTRLID = control;
+        row.FORMATID = id;
+        return row;
+    }
+
+    // Reads format `id` of the list into the buffer: success, RecordNotFound,
+    // or the failure (noted).
+    data::Result fetch(data::TableAccess &access, int id) const
+    {
+        keyed(id);
+        data::Result r = access.fetch(FORMATS::Key::Po_Formatu);
+        if (!r && r.code() != data::RecordNotFound)
+            error = r.text();
+        return r;
+    }
+
+    // Notes why a write failed; whether it did.
+    bool failed(const data::Result &r) const
+    {
+        if (!r)
+            error = r.text();
+        return !r;
     }
 };
-
-namespace {
-const char *kKey = "APPNAME = :app AND PROCID = :proc AND USERID = :user AND CTRLID = :ctrl";
-}
 
 ListFormatManager::ListFormatManager(data::Session *session, const QString &program, const QString &procedure,
                                      const QString &control)
@@ -79,7 +83,11 @@ ListFormatManager::ListFormatManager(data::Session *session, const QString &prog
     d->user = AppState::instance().userName();
 }
 
-ListFormatManager::~ListFormatManager() = default;
+ListFormatManager::~ListFormatManager()
+{
+    if (d->opened)
+        d->session->access<FORMATS>().close();
+}
 
 int ListFormatManager::orderLayout(int order, int orderCount)
 {
@@ -88,57 +96,59 @@ int ListFormatManager::orderLayout(int order, int orderCount)
 
 QString ListFormatManager::layout(int id) const
 {
-    data::Connection *c = d->file();
-    if (!c)
+    data::TableAccess *t = d->table();
+    if (!t)
         return d->memory.value(id).second;
-    QSqlQuery q = c->query();
-    if (!d->run(q, QStringLiteral("SELECT FORMAT FROM FORMATS WHERE %1 AND FORMATID = :id").arg(QLatin1String(kKey)),
-                {{QStringLiteral("id"), id}}))
-        return QString();
-    const QString text = q.next() ? q.value(0).toString() : QString();
-    q.finish();
-    return text;
+    return d->fetch(*t, id) ? d->session->record<FORMATS>().FORMAT : QString();
 }
 
 bool ListFormatManager::store(int id, const QString &name, const QString &layout)
 {
-    data::Connection *c = d->file();
-    if (!c) {
+    data::TableAccess *t = d->table();
+    if (!t) {
         d->memory.insert(id, {name, layout});
         return true;
     }
-    QSqlQuery q = c->query();
-    return d->run(q, QStringLiteral("INSERT OR REPLACE INTO FORMATS (APPNAME, PROCID, USERID, CTRLID, FORMATID, "
-                                    "FORMATNAME, FLAG, FORMAT) VALUES (:app, :proc, :user, :ctrl, :id, :name, 0, :layout)"),
-                  {{QStringLiteral("id"), id}, {QStringLiteral("name"), name}, {QStringLiteral("layout"), layout}});
+    const data::Result found = d->fetch(*t, id);
+    if (!found && found.code() != data::RecordNotFound)
+        return false;
+    const bool stored = bool(found);
+    FORMATS &row = d->session->record<FORMATS>();
+    if (!stored) {
+        t->clearBuffer();
+        d->keyed(id);
+    }
+    row.FORMATNAME = name;
+    row.FLAG = 0;
+    row.FORMAT = layout;
+    return !d->failed(stored ? t->update() : t->insert());
 }
 
 bool ListFormatManager::remove(int id)
 {
-    data::Connection *c = d->file();
-    if (!c)
+    data::TableAccess *t = d->table();
+    if (!t)
         return d->memory.remove(id) > 0;
-    QSqlQuery q = c->query();
-    return d->run(q, QStringLiteral("DELETE FROM FORMATS WHERE %1 AND FORMATID = :id").arg(QLatin1String(kKey)),
-                  {{QStringLiteral("id"), id}});
+    return d->fetch(*t, id) && !d->failed(t->remove());
 }
 
 QList<ListFormatManager::Format> ListFormatManager::userFormats() const
 {
     QList<Format> out;
-    data::Connection *c = d->file();
-    if (!c) {
+    data::TableAccess *t = d->table();
+    if (!t) {
         for (auto it = d->memory.constBegin(); it != d->memory.constEnd(); ++it)
             if (it.key() >= kFirstUserFormat)
                 out.append({it.key(), it.value().first});
     } else {
-        QSqlQuery q = c->query();
-        if (d->run(q, QStringLiteral("SELECT FORMATID, FORMATNAME FROM FORMATS WHERE %1 AND FORMATID >= :first "
-                                     "ORDER BY FORMATNAME").arg(QLatin1String(kKey)),
-                   {{QStringLiteral("first"), kFirstUserFormat}}))
-            while (q.next())
-                out.append({q.value(0).toInt(), q.value(1).toString()});
-        q.finish();
+        // The list's own rows (the first four key components fixed), from the first user format on.
+        d->keyed(kFirstUserFormat);
+        data::Result r = t->seek(FORMATS::Key::Po_Formatu, 4);
+        const FORMATS &row = d->session->record<FORMATS>();
+        while (r && (r = t->next()))
+            out.append({int(row.FORMATID), row.FORMATNAME});
+        if (r.code() != data::RecordNotFound)
+            d->error = r.text();
     }
     std::sort(out.begin(), out.end(), [](const Format &a, const Format &b) { return a.name < b.name; });
     return out;
