@@ -27,7 +27,6 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 
 using namespace Qt::StringLiterals;
@@ -56,28 +55,30 @@ ui::FieldLookup blankLookedUp(const ui::FormField &field)
 // A field print of one place: a button, and where it stands in the pop-up menu.
 struct FieldPrint
 {
+    enum Shown { Always, ByBreed, NotPicking };
+    QString name;
     QString text;
     QString procedure;
     bool needsRows;
-    bool byBreed;          // shown only while a breed is chosen
+    Shown shown;           // by breed: only while a breed is chosen; not picking: not in a picker
     bool rereadsList;
+    int menu;              // its place in the pop-up menu; 0: not there
 };
 
-// In button order; the pop-up menu repeats 1, 10, 6, 5, 3, 9, 7, 8 and 11.
+// In button order.
 const FieldPrint kPrints[] = {
-    {u"EXPORT FARM LISTA"_s, u"ExportFarmLista"_s, true, false, true},
-    {u"&VIDI VLASNIKE"_s, u"BrowseVLASNICIByVLA:Po_ShMesta"_s, false, false, false},
-    {u"BLANKO L.O."_s, u"BlankoLO_MPoRasi"_s, true, true, false},
-    {u"&RADNI LISTOVI (barcode)"_s, u"RListMPoJeziku"_s, false, false, false},
-    {u"Raspored uzorkovanja"_s, u"IspisSpiskaUzorkovanja"_s, true, false, true},
-    {u"BLANKO ZAPISNIK"_s, u"BlankoPoRasi"_s, true, true, false},
-    {u"K"_s, u"BlankoPoRasi_K"_s, true, true, false},
-    {u"J"_s, u"BlankoPoRasi_J"_s, true, true, false},
-    {u"Evidencija predatih uzoraka"_s, u"EvPredatihUz"_s, true, false, false},
-    {u"&ISPIS"_s, u"IspisMesta"_s, true, false, true},
-    {u"RADNI LISTOVI (&junice)"_s, u"RadniListVlasnikM"_s, true, false, false},
+    {u"exportFarm"_s, u"EXPORT FARM LISTA"_s, u"ExportFarmLista"_s, true, FieldPrint::Always, true, 1},
+    {u"owners"_s, u"&VIDI VLASNIKE"_s, u"BrowseVLASNICIByVLA:Po_ShMesta"_s, false, FieldPrint::NotPicking, false, 0},
+    {u"blankScores"_s, u"BLANKO L.O."_s, u"BlankoLO_MPoRasi"_s, true, FieldPrint::ByBreed, false, 5},
+    {u"workSheets"_s, u"&RADNI LISTOVI (barcode)"_s, u"RListMPoJeziku"_s, false, FieldPrint::Always, false, 0},
+    {u"sampling"_s, u"Raspored uzorkovanja"_s, u"IspisSpiskaUzorkovanja"_s, true, FieldPrint::Always, true, 4},
+    {u"blankRecord"_s, u"BLANKO ZAPISNIK"_s, u"BlankoPoRasi"_s, true, FieldPrint::ByBreed, false, 3},
+    {u"blankCows"_s, u"K"_s, u"BlankoPoRasi_K"_s, true, FieldPrint::ByBreed, false, 7},
+    {u"blankHeifers"_s, u"J"_s, u"BlankoPoRasi_J"_s, true, FieldPrint::ByBreed, false, 8},
+    {u"samplesHanded"_s, u"Evidencija predatih uzoraka"_s, u"EvPredatihUz"_s, true, FieldPrint::Always, false, 6},
+    {u"print"_s, u"&ISPIS"_s, u"IspisMesta"_s, true, FieldPrint::Always, true, 2},
+    {u"heiferSheets"_s, u"RADNI LISTOVI (&junice)"_s, u"RadniListVlasnikM"_s, true, FieldPrint::Always, false, 9},
 };
-const int kMenuOrder[] = {0, 9, 5, 4, 2, 8, 6, 7, 10};
 
 class BrowseMesta : public ui::ListWindow
 {
@@ -94,20 +95,15 @@ protected:
             ui::ListAction &a = d.action(p.text, [p](ui::ListWindow &list, const data::FilterExpression &) {
                 callOnCurrent(list, p.procedure, p.rereadsList);
             });
+            a.name = p.name;
             a.needsRows = p.needsRows;
-            a.inMenu = false;
+            a.inMenu = p.menu > 0;
+            a.menuOrder = p.menu;
+            if (p.shown == FieldPrint::ByBreed)
+                a.visible = [this] { return breedChosen(); };
+            else if (p.shown == FieldPrint::NotPicking)
+                a.visible = [picker] { return !picker; };
         }
-        // The pop-up menu lists its prints in an order of its own: the
-        // repeated entries are further actions without a button.
-        for (int index : kMenuOrder) {
-            const int button = index;
-            ui::ListAction &a = d.action(kPrints[index].text, [button](ui::ListWindow &list, const data::FilterExpression &) {
-                if (QPushButton *b = list.button(u"action%1"_s.arg(button)); b && b->isVisible() && b->isEnabled())
-                    b->click();
-            });
-            a.needsRows = kPrints[index].needsRows;
-        }
-        m_ownersHidden = picker;
     }
 
     int startup() override
@@ -115,10 +111,6 @@ protected:
         const int level = ListWindow::startup();
         if (level != 0)
             return level;
-        const int prints = int(std::size(kPrints));
-        for (int i = 0; i < int(std::size(kMenuOrder)); ++i)
-            button(u"action%1"_s.arg(prints + i))->hide();
-        button(u"action1"_s)->setVisible(!m_ownersHidden);
         buildTopRow();
         // Opened from the menu, no breed is chosen yet.
         session()->access<Rase>().clearBuffer();
@@ -212,16 +204,14 @@ private:
         list()->table()->setFocus();
     }
 
+    bool breedChosen() const { return !session()->record<Rase>().RASA.trimmed().isEmpty(); }
+
     void showBreedControls()
     {
-        const bool chosen = !session()->record<Rase>().RASA.trimmed().isEmpty();
-        for (int i = 0; i < int(std::size(kPrints)); ++i)
-            if (kPrints[i].byBreed)
-                button(u"action%1"_s.arg(i))->setVisible(chosen);
-        m_scores->setVisible(chosen);
+        updateButtons();
+        m_scores->setVisible(breedChosen());
     }
 
-    bool m_ownersHidden = false;
     QLineEdit *m_date = nullptr;
     QComboBox *m_breeds = nullptr;
     QCheckBox *m_scores = nullptr;
@@ -263,7 +253,7 @@ void registerPlaces(ui::ProcedureRegistry &registry)
     districts.fields({Trezor::F::MESTO});
     districts.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
         callOnCurrent(list, u"IspisTrezor"_s, true);
-    });
+    }).name = u"print"_s;
     districts.add(registry);
 
     registry.add(u"IspisMesta"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &ispisMesta);

@@ -16,7 +16,6 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -26,20 +25,22 @@ namespace {
 
 struct WorkButton
 {
+    QString name;
     QString text;
     QString procedure;
     bool inMenu;
     bool rereadsList;
+    QString tooltip;
 };
 
 const WorkButton kWorkButtons[] = {
-    {u"ZAHTEV ZA H&B iz matične evidencije"_s, u"BrowseHBizGrla"_s, false, true},
-    {u"Lin. ocene (HF)"_s, u"IspisLO_HF"_s, true, false},
-    {u"Lin. ocene (SIM)"_s, u"IspisLO_SIM"_s, true, false},
-    {u"Lin. ocene (BS)"_s, u"IspisLO_BS"_s, true, false},
-    {u"Plan kontrole mlečnosti"_s, u"PlanKontrole"_s, true, false},
-    {u"Kreiraj red.br. na linearnoj smotri"_s, u"SetUpisBrojevaLO"_s, true, false},
-    {u"e L.O."_s, u"EILinearneOcene"_s, true, false},
+    {u"hbRequest"_s, u"ZAHTEV ZA H&B iz matične evidencije"_s, u"BrowseHBizGrla"_s, false, true, {}},
+    {u"linearHF"_s, u"Lin. ocene (HF)"_s, u"IspisLO_HF"_s, true, false, {}},
+    {u"linearSIM"_s, u"Lin. ocene (SIM)"_s, u"IspisLO_SIM"_s, true, false, {}},
+    {u"linearBS"_s, u"Lin. ocene (BS)"_s, u"IspisLO_BS"_s, true, false, {}},
+    {u"controlPlan"_s, u"Plan kontrole mlečnosti"_s, u"PlanKontrole"_s, true, false, {}},
+    {u"linearSerials"_s, u"Kreiraj red.br. na linearnoj smotri"_s, u"SetUpisBrojevaLO"_s, true, false, {}},
+    {u"eReport"_s, u"e L.O."_s, u"EILinearneOcene"_s, true, false, u"Slanje elektronskog izvestaja u GOO"_s},
 };
 
 class BrowseSluzbe : public ui::ListWindow
@@ -69,17 +70,10 @@ protected:
             ui::ListAction &a = d.action(b.text, [b](ui::ListWindow &list, const data::FilterExpression &) {
                 callOnCurrent(list, b.procedure, b.rereadsList);
             });
+            a.name = b.name;
             a.inMenu = b.inMenu;
+            a.tooltip = b.tooltip;
         }
-    }
-
-    int startup() override
-    {
-        const int level = ListWindow::startup();
-        if (level == 0)
-            if (QPushButton *eReport = button(u"action6"_s))
-                eReport->setToolTip(u"Slanje elektronskog izvestaja u GOO"_s);
-        return level;
     }
 };
 

@@ -47,6 +47,7 @@ protected:
             w.callProcedure(u"IspisAsist"_s);
             w.list()->table()->setFocus(Qt::OtherFocusReason);
         });
+        print.name = u"print"_s;
         print.needsRows = false;
     }
 
@@ -57,7 +58,7 @@ protected:
         if (const int level = ListWindow::startup())
             return level;
         // The print stands between "&View" and "&Insert".
-        QPushButton *print = button(u"action0"_s);
+        QPushButton *print = button(u"print"_s);
         QPushButton *insert = button(u"insert"_s);
         if (auto *row = qobject_cast<QBoxLayout *>(findLayoutOf(print->parentWidget()->layout(), print))) {
             row->removeWidget(print);

@@ -3,7 +3,6 @@
 #include "animallistquery.h"
 #include "penlistprint.h"
 #include "registryprocedures_p.h"
-#include "totalsbar.h"
 
 #include "krave_dict/owners.h"
 #include "krave_dict/register.h"
@@ -13,6 +12,7 @@
 #include "platform/data/view.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/list/totalsbar.h"
 #include "platform/ui/reportui/reportrunner.h"
 
 #include <QtGui/QPixmap>
@@ -194,6 +194,17 @@ void BrowseGrla::declare(ui::ListDeclaration &d)
     });
     book.needsRows = false;
     book.inMenu = false;
+
+    // The TOTAL bar, counted by the database while its box is checked. An
+    // animal without a status (NULL) is a living one.
+    using T = ui::ListTotal;
+    d.total(QStringLiteral("Ukupno:"), T::Count, QString(), QString());
+    d.total(QStringLiteral("Živih"), T::Count, QString(), QStringLiteral("GRL:STATUS <> 'I'"));
+    d.total(QStringLiteral("Izlučenih"), T::Count, QString(), QStringLiteral("GRL:STATUS = 'I'"));
+    d.total(QStringLiteral("Krave"), T::Count, QString(), QStringLiteral("GRL:STATUS <> 'I' AND GRL:JUNICA = 0"));
+    d.total(QStringLiteral("Junice"), T::Count, QString(), QStringLiteral("GRL:STATUS <> 'I' AND GRL:JUNICA = 1"));
+    d.total(QStringLiteral("Gazdinstava:"), T::CountDistinct, QStringLiteral("GRL:SH_VLASNIKA"), QString());
+    d.showTotals(QString(), QStringLiteral("Obeleži ako želiš da vidiš TOTAL"));
 }
 
 void BrowseGrla::setBook(const QString &book)
@@ -242,12 +253,6 @@ int BrowseGrla::startup()
         l->setStyleSheet(QStringLiteral("color: %1").arg(QColor::fromRgb(QRgb(legend[i].rgb)).name()));
         below->addWidget(l, 2, i);
     }
-    m_totals = new TotalsBar(this, {"Ukupno:", "Živih", "Izlučenih", "Krave", "Junice", "Gazdinstava:"},
-                             [](const AnimalTotals &t) {
-                                 return QList<qint64>{t.all, t.living, t.culled, t.cows, t.heifers, t.holdings};
-                             });
-    below->addWidget(m_totals->box(), 3, 0);
-    below->addLayout(m_totals->values(), 3, 1, 1, 4);
     bottomArea()->addLayout(below);
     connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateBelow(); });
     connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { updateBelow(); });
@@ -257,12 +262,16 @@ int BrowseGrla::startup()
 
 QCheckBox *BrowseGrla::totalBox() const
 {
-    return m_totals ? m_totals->box() : nullptr;
+    return totalsBar() ? totalsBar()->box() : nullptr;
 }
 
 QList<qint64> BrowseGrla::shownTotals() const
 {
-    return m_totals ? m_totals->shown() : QList<qint64>();
+    QList<qint64> out;
+    if (totalsBar())
+        for (const QVariant &v : totalsBar()->shown())
+            out << v.toLongLong();
+    return out;
 }
 
 void BrowseGrla::updateBelow()

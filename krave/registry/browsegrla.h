@@ -15,8 +15,6 @@ class QPushButton;
 
 namespace krave {
 
-class TotalsBar;
-
 class BrowseGrla : public ui::ListWindow
 {
     Q_OBJECT
@@ -42,7 +40,6 @@ protected:
 private:
     void updateBelow();
 
-    TotalsBar *m_totals = nullptr;
     QLabel *m_place = nullptr;
     QLabel *m_name = nullptr;
     QLabel *m_lactations = nullptr;

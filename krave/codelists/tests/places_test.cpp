@@ -146,7 +146,7 @@ TEST_F(PlacesTest, PickedFromAnotherWindowThePlaceIsInTheRecordBuffer)
     EXPECT_EQ(callWindow(u"BrowseMesta"_s, ui::RequestCode::Select,
                          [](ui::WindowController &c) {
                              auto &l = static_cast<ui::ListWindow &>(c);
-                             EXPECT_FALSE(l.button(u"action1"_s)->isVisible());   // no owners
+                             EXPECT_FALSE(l.button(u"owners"_s)->isVisible());
                              l.tabs()->setCurrentIndex(1);
                              EXPECT_EQ(column(*l.list(), 1).first(), u"Bačka Palanka"_s);
                              ASSERT_TRUE(moveTo(&l, u"Čortanovci"_s, 1));
@@ -172,9 +172,10 @@ TEST_F(PlacesTest, FieldPrintsNeedRowsAndWorkOnTheHighlightedPlace)
     ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {MESTA}"_s).exec());
     ui::ListWindow *list = startList(u"BrowseMesta"_s);
     ASSERT_TRUE(list);
-    const QList<int> needRows{0, 2, 4, 5, 6, 7, 8, 9, 10};
-    for (int i = 0; i < 11; ++i)
-        EXPECT_EQ(list->button(u"action%1"_s.arg(i))->isEnabled(), !needRows.contains(i)) << i;
+    const QStringList needRows{u"exportFarm"_s, u"blankScores"_s, u"sampling"_s, u"blankRecord"_s, u"blankCows"_s,
+                               u"blankHeifers"_s, u"samplesHanded"_s, u"print"_s, u"heiferSheets"_s};
+    for (const ui::ListAction &a : list->declaration().actions)
+        EXPECT_EQ(list->button(a.name)->isEnabled(), !needRows.contains(a.name)) << a.name.toStdString();
     whenOpen(u"UpdateMesta"_s, [](ui::WindowController &c) {
         auto &form = static_cast<ui::FormWindow &>(c);
         EXPECT_TRUE(enter(form, u"Šifra"_s, u"24000"_s));
@@ -184,22 +185,29 @@ TEST_F(PlacesTest, FieldPrintsNeedRowsAndWorkOnTheHighlightedPlace)
         EXPECT_TRUE(form.pressOk());
     });
     click(list, u"insert"_s);
-    for (int i : needRows)
-        EXPECT_TRUE(list->button(u"action%1"_s.arg(i))->isEnabled()) << i;
-    EXPECT_EQ(list->button(u"action0"_s)->text(), u"EXPORT FARM LISTA"_s);
-    // The pop-up menu repeats nine of the prints in an order of its own.
-    QStringList menu;
-    for (const ui::ListAction &a : list->declaration().actions)
-        if (a.inMenu)
-            menu << a.text;
-    EXPECT_EQ(menu, (QStringList{u"EXPORT FARM LISTA"_s, u"&ISPIS"_s, u"BLANKO ZAPISNIK"_s, u"Raspored uzorkovanja"_s,
-                                 u"BLANKO L.O."_s, u"Evidencija predatih uzoraka"_s, u"K"_s, u"J"_s,
-                                 u"RADNI LISTOVI (&junice)"_s}));
-    list->runAction(11);   // the menu's "EXPORT FARM LISTA" presses the button
+    for (const QString &name : needRows)
+        EXPECT_TRUE(list->button(name)->isEnabled()) << name.toStdString();
+    EXPECT_EQ(list->button(u"exportFarm"_s)->text(), u"EXPORT FARM LISTA"_s);
+    // The pop-up menu holds nine of the prints in an order of its own; those
+    // of a breed only while one is chosen.
+    auto menu = [&] {
+        QStringList out;
+        for (int i : list->menuActions())
+            out << list->declaration().actions[i].text;
+        return out;
+    };
+    EXPECT_EQ(menu(), (QStringList{u"EXPORT FARM LISTA"_s, u"&ISPIS"_s, u"Raspored uzorkovanja"_s,
+                                   u"Evidencija predatih uzoraka"_s, u"RADNI LISTOVI (&junice)"_s}));
+    messages->setAnswer(2);
+    chooseBreed(list, u"HF"_s);
+    EXPECT_EQ(menu(), (QStringList{u"EXPORT FARM LISTA"_s, u"&ISPIS"_s, u"BLANKO ZAPISNIK"_s, u"Raspored uzorkovanja"_s,
+                                   u"BLANKO L.O."_s, u"Evidencija predatih uzoraka"_s, u"K"_s, u"J"_s,
+                                   u"RADNI LISTOVI (&junice)"_s}));
+    list->runAction(list->menuActions().first());   // the menu's "EXPORT FARM LISTA"
     EXPECT_EQ(called.value(0), u"ExportFarmLista 24000"_s);
     called.clear();
-    click(list, u"action0"_s);
-    click(list, u"action1"_s);
+    click(list, u"exportFarm"_s);
+    click(list, u"owners"_s);
     EXPECT_EQ(called, (QStringList{u"ExportFarmLista 24000"_s, u"BrowseVLASNICIByVLA:Po_ShMesta 24000"_s}));
 }
 
@@ -225,8 +233,9 @@ TEST_F(PlacesTest, ChoosingABreedShowsItsControlsAndCorrectsPlacesOnlyWhenConfir
     // Opened from the menu, no breed is chosen: the breed's prints are hidden.
     EXPECT_TRUE(breeds(list)->currentText().isEmpty());
     EXPECT_EQ(breeds(list)->count(), 4);
-    for (int i : {2, 5, 6, 7})
-        EXPECT_FALSE(list->button(u"action%1"_s.arg(i))->isVisible()) << i;
+    const QStringList byBreed{u"blankScores"_s, u"blankRecord"_s, u"blankCows"_s, u"blankHeifers"_s};
+    for (const QString &name : byBreed)
+        EXPECT_FALSE(list->button(name)->isVisible()) << name.toStdString();
     EXPECT_FALSE(scores(list)->isVisible());
 
     // Declined: the breed is chosen, nothing is corrected.
@@ -235,8 +244,8 @@ TEST_F(PlacesTest, ChoosingABreedShowsItsControlsAndCorrectsPlacesOnlyWhenConfir
     ASSERT_EQ(messages->messages().size(), 1);
     EXPECT_EQ(messages->messages()[0].caption, u"KOREKCIJA MESTA..."_s);
     EXPECT_EQ(state->period().breed, u"HF"_s);
-    for (int i : {2, 5, 6, 7})
-        EXPECT_TRUE(list->button(u"action%1"_s.arg(i))->isVisible()) << i;
+    for (const QString &name : byBreed)
+        EXPECT_TRUE(list->button(name)->isVisible()) << name.toStdString();
     EXPECT_TRUE(scores(list)->isVisible());
     EXPECT_EQ(text(u"SELECT SH_MESTA FROM {GRLA} WHERE IDG = :k"_s, u"RS01"_s), u"25000"_s);
 
@@ -271,7 +280,7 @@ TEST_F(PlacesTest, ChoosingABreedShowsItsControlsAndCorrectsPlacesOnlyWhenConfir
     scores(list)->setChecked(false);
     // The blank record prints the highlighted place.
     ASSERT_TRUE(moveTo(list, u"25000"_s));
-    click(list, u"action5"_s);
+    click(list, u"blankRecord"_s);
     EXPECT_EQ(called.last(), u"BlankoPoRasi 25000"_s);
 }
 
@@ -307,7 +316,7 @@ TEST_F(PlacesTest, PlacesReportGivenUpAtTheOrderChoicePrintsNothing)
             dialog->reject();
         }
     });
-    click(list, u"action9"_s);
+    click(list, u"print"_s);
     EXPECT_EQ(title, u"Select the Order"_s);
     EXPECT_EQ(prompt, u"Select the order to process the data."_s);
     EXPECT_EQ(orders, krave::placesOrderNames());
@@ -347,7 +356,7 @@ TEST_F(PlacesTest, DistrictsAreKeptAndTheirPrintIsNotDefined)
     EXPECT_EQ(count(krave::Trezor::def()), 3);
 
     const qsizetype before = messages->messages().size();
-    click(list, u"action0"_s);   // &ISPIS
+    click(list, u"print"_s);
     ASSERT_EQ(messages->messages().size(), before + 1);
     EXPECT_EQ(messages->messages().last().caption, u"Procedure not defined"_s);
     EXPECT_EQ(messages->messages().last().text, u"The Procedure IspisTrezor has not been defined."_s);

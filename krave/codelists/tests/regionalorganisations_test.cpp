@@ -111,12 +111,12 @@ TEST_F(RegionalOrganisationsTest, WorkButtonsRunOnTheHighlightedOrganisationAndN
     EXPECT_EQ(krave::codeListValues().showDate, core::dayNumber(2025, 10, 15));
     EXPECT_EQ(krave::codeListValues().firstSerialHF, 0);
     ASSERT_TRUE(moveTo(list, u"02"_s));
-    click(list, u"action1"_s);   // Lin. ocene (HF)
-    click(list, u"action0"_s);   // herd-book request
+    click(list, u"linearHF"_s);
+    click(list, u"hbRequest"_s);
     EXPECT_EQ(called, (QStringList{u"IspisLO_HF"_s, u"BrowseHBizGrla"_s}));
     EXPECT_EQ(session->record<krave::Sluzbe>().SH_SLUZBE, 2);
-    EXPECT_EQ(list->button(u"action6"_s)->text(), u"e L.O."_s);
-    EXPECT_EQ(list->button(u"action6"_s)->toolTip(), u"Slanje elektronskog izvestaja u GOO"_s);
+    EXPECT_EQ(list->button(u"eReport"_s)->text(), u"e L.O."_s);
+    EXPECT_EQ(list->button(u"eReport"_s)->toolTip(), u"Slanje elektronskog izvestaja u GOO"_s);
     // All but the herd-book request are repeated in the pop-up menu.
     int inMenu = 0;
     for (const ui::ListAction &a : list->declaration().actions)
@@ -127,8 +127,8 @@ TEST_F(RegionalOrganisationsTest, WorkButtonsRunOnTheHighlightedOrganisationAndN
     ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {MESTA}"_s).exec());
     ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {Sluzbe}"_s).exec());
     list->list()->refresh();
-    for (int i = 0; i < 7; ++i)
-        EXPECT_FALSE(list->button(u"action%1"_s.arg(i))->isEnabled()) << i;
+    for (const ui::ListAction &a : list->declaration().actions)
+        EXPECT_FALSE(list->button(a.name)->isEnabled()) << a.name.toStdString();
 }
 
 TEST_F(RegionalOrganisationsTest, PickedOrganisationIsLeftInTheRecordBuffer)

@@ -707,11 +707,11 @@ TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
 
     // The print button stands between View and Insert and shows the placeholder message.
     QApplication::processEvents();
-    auto *print = rights->findChild<QPushButton *>(QStringLiteral("action0"));
+    auto *print = rights->findChild<QPushButton *>(QStringLiteral("print"));
     EXPECT_EQ(print->text(), QStringLiteral("&ISPIS"));
     EXPECT_LT(rights->findChild<QPushButton *>(QStringLiteral("view"))->x(), print->x());
     EXPECT_LT(print->x(), rights->findChild<QPushButton *>(QStringLiteral("insert"))->x());
-    rights->findChild<QPushButton *>(QStringLiteral("action0"))->click();
+    rights->findChild<QPushButton *>(QStringLiteral("print"))->click();
     EXPECT_EQ(messages.messages().last().text, QStringLiteral("The Procedure IspisAsist has not been defined."));
 
     // An assistant added in the code list: no password, no rights.

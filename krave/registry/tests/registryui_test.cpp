@@ -346,6 +346,10 @@ TEST_F(RegistryUiTest, ChangeViewAndRightsOfAnAssistant)
 
 TEST_F(RegistryUiTest, AnimalListTabsLocatorsQueryColoursAndTotals)
 {
+    // A row written before STATUS and JUNICA existed holds NULL there: still a living cow.
+    data::Statement blank(*session, QStringLiteral("UPDATE {GRLA} SET STATUS = NULL, JUNICA = NULL WHERE IDG = :id"));
+    blank.bind(QStringLiteral("id"), QStringLiteral("DAM1"));
+    ASSERT_TRUE(blank.exec());
     bool opened = false;
     run<BrowseGrla>(QStringLiteral("BrowseGrla"), RequestCode::None, [&](BrowseGrla &window) {
     opened = true;

@@ -110,9 +110,12 @@ protected:
     int startup() override;
     void shutdown() override;
 
+    // Brings the buttons up to date: enabled with rows, shown while an action's
+    // `visible` holds. For a window whose actions depend on its own controls.
+    void updateButtons();
+
 private:
     void build();
-    void updateButtons();
     void orderSwitched(int index);
     void showMenu(const QPoint &at);
     bool takeKey(QKeyEvent *event);
