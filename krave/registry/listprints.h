@@ -2,7 +2,9 @@
 // The registry's plain list prints: re-tagged animals (IspisRemarkiranih),
 // pens (IspisBoksova), the animals of a pen (IspisGrlaBoks) and holding
 // identifiers (IspisSpiskaHidova), each in the order chosen in "Select the
-// Order", and that dialog.
+// Order".
+
+#include "platform/ui/reportui/orderdialog.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -20,9 +22,8 @@ struct ReportRequest;
 
 namespace krave {
 
-// "Select the Order": the choices in a list, the first highlighted; the chosen
-// text, or nothing when cancelled.
-std::optional<QString> chooseOrder(const QStringList &choices, QWidget *parent = nullptr);
+// "Select the Order", shared by every report.
+using reportui::chooseOrder;
 
 class ListPrint
 {

@@ -8,12 +8,13 @@
 #include "platform/data/session.h"
 #include "platform/data/view.h"
 #include "platform/report/item.h"
-#include "platform/report/recordprocessor.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
-#include "platform/report/viewrowsource.h"
+#include "platform/report/viewreport.h"
+
+#include <atomic>
 
 namespace krave::reviews {
 
@@ -31,19 +32,8 @@ void titleBox(Band &band, double x, double width, const QString &title, bool rot
         band.add(Item::text(x + 1, 31, title).size(width - 2, 22).points(7));
 }
 
-class Processor : public RecordProcessor
-{
-public:
-    using RecordProcessor::RecordProcessor;
-    Action onRecord(ReportEngine *engine, const Row &row) override
-    {
-        engine->setValue(QStringLiteral("JEDINICA"), engine->value(QStringLiteral("JEDINICA")).toInt() + 1);
-        return RecordProcessor::onRecord(engine, row);
-    }
-};
-
 // What the page header and the closing lines print, set when the report starts.
-Internal::StartValues startValues(const CulledPrintValues &v)
+ViewReport::StartValues startValues(const CulledPrintValues &v)
 {
     return {{QStringLiteral("JEDINICA"), v.lastNumber},
             {QStringLiteral("OZNAKA"), v.sendCode},
@@ -128,28 +118,20 @@ ReportDefinition culledPrintDefinition()
     return r;
 }
 
-// The list's rows joined to their animals, in the order of ID4.
-data::View &prepared(data::View &view)
-{
-    view.join(GRLA::def(), data::View::Join::Inner, {{SPERIOD::Field::IDG, GRLA::Field::IDG}});
-    view.orderByKey(SPERIOD::Key::PO_ID4);
-    return view;
-}
-
 struct CulledPrint::Private
 {
-    Private(data::Session &s, const CulledPrintValues &v)
-        : definition(culledPrintDefinition()), view(s, SPERIOD::def()),
-          source(prepared(view), {&SPERIOD::def(), &GRLA::def()}),
-          processor(source),
-          controller(Internal::valuesController(definition, processor, QStringLiteral("Report SPERIOD"), startValues(v)))
+    Private(data::Session &s, const CulledPrintValues &v) : print(s, SPERIOD::def(), culledPrintDefinition())
     {
+        // The list's rows joined to their animals, in the order of ID4.
+        print.view().join(GRLA::def(), data::View::Join::Inner, {{SPERIOD::Field::IDG, GRLA::Field::IDG}});
+        print.view().orderByKey(SPERIOD::Key::PO_ID4);
+        print.setStartValues(startValues(v));
+        // Numbered on from the last number given.
+        print.onRecord([](ReportEngine &e, const Row &) {
+            e.setValue(QStringLiteral("JEDINICA"), e.value(QStringLiteral("JEDINICA")).toInt() + 1);
+        });
     }
-    ReportDefinition definition;
-    data::View view;
-    ViewRowSource source;
-    Processor processor;
-    std::unique_ptr<ReportController> controller;
+    ViewReport print;
 };
 
 CulledPrint::CulledPrint(data::Session &session, const CulledPrintValues &values)
@@ -161,17 +143,31 @@ CulledPrint::~CulledPrint() = default;
 
 ReportController &CulledPrint::controller()
 {
-    return *d->controller;
+    return d->print.controller();
 }
 
 void CulledPrint::setQuery(const data::Condition &query)
 {
-    d->source.setBaseFilter(query);
+    d->print.setBaseFilter(query);
+}
+
+namespace {
+std::atomic<PageSink *> g_output{nullptr};
+} // namespace
+
+void setCulledPrintOutput(PageSink *output)
+{
+    g_output.store(output);
+}
+
+PageSink *culledPrintOutput()
+{
+    return g_output.load();
 }
 
 ReportOutcome CulledPrint::runTo(PageSink &output, ReportRequest &request)
 {
-    return Internal::runToOutput(*d->controller, output, request);
+    return d->print.runTo(output, request);
 }
 
 } // namespace krave::reviews

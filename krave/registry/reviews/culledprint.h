@@ -57,4 +57,9 @@ private:
     std::unique_ptr<Private> d;
 };
 
+// Not null: the culled list window prints onto `output` without asking and
+// without preview (tests read the plain-text rendering this way).
+void setCulledPrintOutput(report::PageSink *output);
+report::PageSink *culledPrintOutput();
+
 } // namespace krave::reviews

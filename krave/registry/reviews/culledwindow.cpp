@@ -10,6 +10,7 @@
 #include "herdcount.h"
 #include "sqlhelpers.h"
 
+#include "krave/frame/perioddialogs.h"
 #include "krave_dict/owners.h"
 #include "krave_dict/register.h"
 #include "krave_dict/worktables.h"
@@ -209,14 +210,17 @@ private:
         values.staff = Internal::setting("Kadar2");
         values.sendCode = code;
         // "Poslednji red. br." of the period dialog: the rows are numbered on from it.
-        values.lastNumber = Internal::setting("RB_BS").toInt();
+        values.lastNumber = lastSerialNumber();
         const Internal::OfficeNames office = Internal::officeNames(*session(), m_query.office);
         values.officeName = office.name;
         values.officeManager = office.manager;
         CulledPrint culledPrint(*session(), values);
         culledPrint.setQuery(query.condition(session()->dialect()));
         report::ReportRequest request{QString(), copies};
-        reportui::runReport(culledPrint.controller(), request, widget());
+        if (report::PageSink *output = culledPrintOutput())
+            culledPrint.runTo(*output, request);
+        else
+            reportui::runReport(culledPrint.controller(), request, widget());
         list()->refresh();
     }
 

@@ -1,0 +1,170 @@
+// The culled list window numbers its print on from "Poslednji red. br." typed
+// in the period dialog it opens with.
+
+#include "reviewsfixture.h"
+
+#include "krave/frame/perioddialogs.h"
+#include "krave/registry/reviews/culledprint.h"
+#include "krave/registry/reviews/reviewwindows.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
+
+#include <functional>
+
+using namespace krave::reviews;
+
+namespace {
+
+// The window in a frame of its own, with the real period dialog; every message
+// box is answered "2" (the list is not sent) and the print goes to text.
+class CulledWindowTest : public reviewstest::HerdTest
+{
+protected:
+    void SetUp() override
+    {
+        HerdTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(QStringLiteral("Krave"));
+        state->setSetting(QStringLiteral("Godina"), QStringLiteral("2025"));
+        state->setSetting(QStringLiteral("SpojHFiRHF"), QStringLiteral("NE"));
+        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Krave.INI")));
+        shared = std::shared_ptr<data::Session>(newSession(1).release());
+        ui::MessageBox::setResponder([](const ui::MessageRequest &) { return 2; });
+        krave::PeriodLookups lookups;
+        lookups.breedExists = [](const QString &breed) { return breed == u"HF"; };
+        lookups.organisationName = [](int code) -> std::optional<QString> {
+            if (code == 1)
+                return QStringLiteral("ПСС Шабац");
+            return std::nullopt;
+        };
+        krave::setPeriodLookups(lookups);
+        krave::registerPeriodDialogs(registry);
+        setCulledPrintOutput(&text);
+        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
+        frame->resize(1000, 700);
+        frame->open();
+    }
+    void TearDown() override
+    {
+        setCulledPrintOutput(nullptr);
+        frame.reset();
+        QApplication::processEvents();
+        krave::setPeriodLookups({});
+        krave::setLastSerialNumber(0);
+        ui::MessageBox::setResponder({});
+        shared.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        HerdTest::TearDown();
+    }
+
+    // Works in the first visible top-level widget that `match` takes, once it is open.
+    static void whenOpen(const std::function<QWidget *(QWidget *)> &match, const std::function<void(QWidget *)> &work)
+    {
+        auto *timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [timer, match, work] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (QWidget *w = top->isVisible() ? match(top) : nullptr) {
+                    timer->stop();
+                    timer->deleteLater();
+                    work(w);
+                    return;
+                }
+            }
+        });
+        timer->start(10);
+    }
+
+    // Opens the list through the period dialog, with `serial` as the last number given.
+    ui::ListWindow *start(const QString &serial)
+    {
+        whenOpen(
+            [](QWidget *w) { return w->objectName() == u"UnosPeriodaInsWindow" ? w : nullptr; },
+            [serial](QWidget *w) {
+                w->findChild<QLineEdit *>(QStringLiteral("IzabranaRasa"))->setText(QStringLiteral("HF"));
+                w->findChild<QLineEdit *>(QStringLiteral("SH_SLUZBE"))->setText(QStringLiteral("1"));
+                w->findChild<QLineEdit *>(QStringLiteral("RB_BS"))->setText(serial);
+                w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+            });
+        ui::ProcedureCall c;
+        c.name = QStringLiteral("SpisakIzlucenih");
+        c.session = shared;
+        c.frame = frame.get();
+        culledList(c);
+        QApplication::processEvents();
+        const QList<QMdiSubWindow *> subs = frame->mdiArea()->subWindowList();
+        return subs.isEmpty() ? nullptr : dynamic_cast<ui::ListWindow *>(ui::WindowController::of(subs.last()->widget()));
+    }
+
+    // Presses "&ISPIS" and answers one copy.
+    void print(ui::ListWindow *w)
+    {
+        whenOpen([](QWidget *top) { return qobject_cast<QInputDialog *>(top); },
+                 [](QWidget *d) { static_cast<QInputDialog *>(d)->accept(); });
+        w->button(QStringLiteral("action0"))->click();
+        QApplication::processEvents();
+    }
+
+    // The number and identifier of each printed row.
+    static QStringList printedRows(const report::TextRenderer &text)
+    {
+        QStringList rows;
+        for (const QString &line : text.text().split(QLatin1Char('\n'))) {
+            const QStringList cells = line.split(QStringLiteral(" | "));
+            if (cells.size() > 2 && cells.at(2).startsWith(u"RS"))
+                rows << cells.at(1) + QLatin1Char(' ') + cells.at(2);
+        }
+        return rows;
+    }
+
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::shared_ptr<data::Session> shared;
+    ui::ProcedureRegistry registry;
+    std::unique_ptr<ui::Frame> frame;
+    report::TextRenderer text;
+};
+
+} // namespace
+
+REVIEWS_ENGINES(CulledWindowTest);
+
+TEST_P(CulledWindowTest, PrintNumbersOnFromTheLastNumberOfThePeriodDialog)
+{
+    ui::ListWindow *w = start(QStringLiteral("120"));
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->list()->rowCount(), 2);
+    print(w);
+    EXPECT_EQ(printedRows(text), (QStringList{QStringLiteral("121 RS0000000002"), QStringLiteral("122 RS0000000007")}))
+        << text.text().toStdString();
+
+    // Typed as 0 (nothing given yet), the rows start at 1.
+    report::TextRenderer again;
+    setCulledPrintOutput(&again);
+    frame->mdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+    w = start(QStringLiteral("0"));
+    ASSERT_TRUE(w);
+    print(w);
+    EXPECT_EQ(printedRows(again), (QStringList{QStringLiteral("1 RS0000000002"), QStringLiteral("2 RS0000000007")}));
+}
