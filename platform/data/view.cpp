@@ -68,6 +68,15 @@ struct View::Private
         return s;
     }
 
+    // `sql` followed by the view's filter as its WHERE clause, when it has one.
+    QString withFilter(QString sql, QVariantList *params, Error *error) const
+    {
+        const QString f = render(filter, params, error);
+        if (!f.isEmpty())
+            sql += QLatin1String(" WHERE ") + f;
+        return sql;
+    }
+
     QString render(const Condition &c, QVariantList *params, Error *error) const
     {
         const Condition::Node *n = c.node();
@@ -394,12 +403,9 @@ Result View::count(qint64 *rows)
         return r;
     QVariantList params;
     Error error;
-    QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + d->from;
-    const QString f = d->render(d->filter, &params, &error);
+    const QString sql = d->withFilter(QStringLiteral("SELECT COUNT(*) FROM ") + d->from, &params, &error);
     if (error.isError())
         return error;
-    if (!f.isEmpty())
-        sql += QLatin1String(" WHERE ") + f;
     QSqlQuery *q = d->run(sql, params, &error);
     if (!q)
         return error;
@@ -415,13 +421,10 @@ Result View::aggregate(const QStringList &expressions, QVariantList *values)
         return r;
     QVariantList params;
     Error error;
-    QString sql = QStringLiteral("SELECT ") + d->aliases(expressions.join(QLatin1String(", "))) +
-                  QStringLiteral(" FROM ") + d->from;
-    const QString f = d->render(d->filter, &params, &error);
+    const QString sql = d->withFilter(QStringLiteral("SELECT ") + d->aliases(expressions.join(QLatin1String(", "))) +
+                  QStringLiteral(" FROM ") + d->from, &params, &error);
     if (error.isError())
         return error;
-    if (!f.isEmpty())
-        sql += QLatin1String(" WHERE ") + f;
     Connection &c = d->session->connection();
     QSqlQuery *q = c.prepared(sql, &error);
     if (!q)
@@ -520,12 +523,9 @@ Result View::totals(const QList<Total> &totals, QVariantList *values)
         columnOf << int(select.size());
         select << column;
     }
-    QString sql = QStringLiteral("SELECT ") + select.join(QLatin1String(", ")) + QStringLiteral(" FROM ") + d->from;
-    const QString f = d->render(d->filter, &params, &error);
+    const QString sql = d->withFilter(QStringLiteral("SELECT ") + select.join(QLatin1String(", ")) + QStringLiteral(" FROM ") + d->from, &params, &error);
     if (error.isError())
         return error;
-    if (!f.isEmpty())
-        sql += QLatin1String(" WHERE ") + f;
     QSqlQuery *q = d->run(sql, params, &error);
     if (!q)
         return error;
