@@ -83,19 +83,35 @@ function(herdbook_pch target kind)
 endfunction()
 
 # Unity builds: a target's sources compiled a few at a time as one translation
-# unit, which parses the headers they share once. A source that cannot share a
-# unit with others (names that collide at file scope) is kept out with
-#   set_source_files_properties(<file> PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-# in its folder's CMakeLists.txt. -DHERDBOOK_UNITY=OFF compiles file by file.
+# unit, which parses the headers they share once. File-local names (an unnamed
+# namespace's, a static function's) must then differ between the sources of one
+# target. A source that still shares such a name with another is kept out of the
+# batches: it is listed in HERDBOOK_UNITY_SKIP below (relative to the source
+# tree), until the name is changed. On by default: every translation unit loads
+# a precompiled header set, which costs seconds on its own, so a clean build
+# takes far less compiler time in batches (README, "Build time").
+# -DHERDBOOK_UNITY=OFF compiles file by file.
 # In a batch every source but the first is an included file, so GCC takes a
 # file-local type used by a class of that source (a test fixture in an unnamed
 # namespace, a Private struct) for a header's; that warning is for headers and
 # stays on in builds file by file.
-option(HERDBOOK_UNITY "Compile each target's sources in batches" OFF)
+option(HERDBOOK_UNITY "Compile each target's sources in batches" ON)
 set(HERDBOOK_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+
+set(HERDBOOK_UNITY_SKIP
+    krave/admin/passwordchangewindow.cpp      # kTitle
+    krave/admin/schemaconversionwindow.cpp    # kTitle
+    krave/frame/kravemenu.cpp                 # s()
+    krave/frame/versioncheck.cpp              # u8()
+    krave/frame/tests/startup_test.cpp        # u8()
+    krave/registry/updategrla.cpp             # clipped()
+)
 
 function(herdbook_unity target)
     if(HERDBOOK_UNITY)
+        foreach(file ${HERDBOOK_UNITY_SKIP})
+            set_source_files_properties(${CMAKE_SOURCE_DIR}/${file} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endforeach()
         set_target_properties(${target} PROPERTIES
             UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${HERDBOOK_UNITY_BATCH})
         target_compile_options(${target} PRIVATE -Wno-subobject-linkage)

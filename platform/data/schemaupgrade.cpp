@@ -23,7 +23,7 @@ Q_LOGGING_CATEGORY(lcUpgrade, "herdbook.data.schemaupgrade")
 
 const QString kVersionTable = QStringLiteral("HB_SCHEMA");
 
-bool isText(const FieldDef &f)
+bool isTextType(const FieldDef &f)
 {
     return f.type == FieldType::String || f.type == FieldType::CString || f.type == FieldType::PString
            || f.type == FieldType::Memo;
@@ -31,7 +31,7 @@ bool isText(const FieldDef &f)
 
 bool isNoCaseColumn(const TableDef &t, int field)
 {
-    if (!isText(t.fields[field]))
+    if (!isTextType(t.fields[field]))
         return false;
     for (int k = 0; k < t.keyCount; ++k)
         for (int m = 0; m < t.keys[k].componentCount; ++m)
@@ -114,7 +114,7 @@ Kind declaredKind(const FieldDef &f)
     case FieldType::Date: return Kind::Date;
     case FieldType::Time: return Kind::Time;
     case FieldType::Blob: return Kind::Blob;
-    default: return isText(f) ? Kind::Text : Kind::Number;
+    default: return isTextType(f) ? Kind::Text : Kind::Number;
     }
 }
 

@@ -19,7 +19,7 @@
 namespace data {
 
 namespace {
-bool isLarge(const FieldDef &f) { return f.type == FieldType::Memo || f.type == FieldType::Blob; }
+bool isMemoOrBlob(const FieldDef &f) { return f.type == FieldType::Memo || f.type == FieldType::Blob; }
 }
 
 struct View::Private
@@ -287,7 +287,7 @@ Result View::open()
         tb.offset = offset;
         tb.fields.clear();
         for (int i = 0; i < tb.def->fieldCount; ++i)
-            if (!isLarge(tb.def->fields[i])) {
+            if (!isMemoOrBlob(tb.def->fields[i])) {
                 tb.fields << i;
                 cols << d->column(int(t), i);
             }

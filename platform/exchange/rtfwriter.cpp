@@ -13,8 +13,8 @@ namespace exchange {
 
 namespace {
 
-constexpr int twipsPerPoint = 20;
-constexpr int listIndentTwips = 360;
+constexpr int outTwipsPerPoint = 20;
+constexpr int outListIndentTwips = 360;
 constexpr int documentCodePage = 1250;
 
 struct FontKey
@@ -34,7 +34,7 @@ size_t qHash(const FontKey &key, size_t seed = 0)
 
 QByteArray number(qreal points)
 {
-    return QByteArray::number(qRound(points * twipsPerPoint));
+    return QByteArray::number(qRound(points * outTwipsPerPoint));
 }
 
 class Writer
@@ -193,12 +193,12 @@ void Writer::writeParagraph(const QTextBlock &block)
         out += "\\qr";
 
     QTextList *list = block.textList();
-    int left = qRound(format.leftMargin() * twipsPerPoint);
-    int first = qRound(format.textIndent() * twipsPerPoint);
+    int left = qRound(format.leftMargin() * outTwipsPerPoint);
+    int first = qRound(format.textIndent() * outTwipsPerPoint);
     if (list) {
         out += listMarkup(block, list);
-        left += listIndentTwips;
-        first = -listIndentTwips;
+        left += outListIndentTwips;
+        first = -outListIndentTwips;
     }
     if (left)
         out += "\\li" + QByteArray::number(left);

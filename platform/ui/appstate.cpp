@@ -13,7 +13,7 @@
 namespace ui {
 
 namespace {
-AppState *g_current = nullptr;
+AppState *g_currentState = nullptr;
 }
 
 struct AppState::Private
@@ -39,24 +39,24 @@ AppState::AppState()
     : d(std::make_unique<Private>())
 {
     // The newest one is the process's; it hands over to the one before it when it goes.
-    d->previous = g_current;
-    g_current = this;
+    d->previous = g_currentState;
+    g_currentState = this;
 }
 
 AppState::~AppState()
 {
-    if (g_current == this)
-        g_current = d->previous;
+    if (g_currentState == this)
+        g_currentState = d->previous;
 }
 
 AppState &AppState::instance()
 {
-    if (g_current)
-        return *g_current;
+    if (g_currentState)
+        return *g_currentState;
     // Used when the program made none (tests of single classes); never current itself.
     static AppState *fallback = [] {
         auto *made = new AppState;
-        g_current = nullptr;
+        g_currentState = nullptr;
         return made;
     }();
     return *fallback;

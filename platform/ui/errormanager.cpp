@@ -46,7 +46,7 @@ const QHash<int, MessageText> &messageTable()
     return table;
 }
 
-ErrorManager *g_current = nullptr;
+ErrorManager *g_currentErrors = nullptr;
 
 } // namespace
 
@@ -62,24 +62,24 @@ ErrorManager::ErrorManager()
     : d(std::make_unique<Private>())
 {
     // The newest one is the process's; it hands over to the one before it when it goes.
-    d->previous = g_current;
-    g_current = this;
+    d->previous = g_currentErrors;
+    g_currentErrors = this;
 }
 
 ErrorManager::~ErrorManager()
 {
-    if (g_current == this)
-        g_current = d->previous;
+    if (g_currentErrors == this)
+        g_currentErrors = d->previous;
 }
 
 ErrorManager &ErrorManager::instance()
 {
-    if (g_current)
-        return *g_current;
+    if (g_currentErrors)
+        return *g_currentErrors;
     // Used when the program made none (tests of single classes); never current itself.
     static ErrorManager *fallback = [] {
         auto *made = new ErrorManager;
-        g_current = nullptr;
+        g_currentErrors = nullptr;
         return made;
     }();
     return *fallback;

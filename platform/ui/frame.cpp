@@ -26,7 +26,7 @@ namespace ui {
 
 namespace {
 
-Frame *g_current = nullptr;
+Frame *g_currentFrame = nullptr;
 
 const QString kMainSection = QStringLiteral("Main");
 
@@ -80,8 +80,8 @@ Frame::Frame(const FrameDeclaration &declaration, ProcedureRegistry &registry, Q
     , d(std::make_unique<Private>())
 {
     d->registry = &registry;
-    if (!g_current)
-        g_current = this;
+    if (!g_currentFrame)
+        g_currentFrame = this;
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(declaration.title);
     if (!declaration.iconPath.isEmpty())
@@ -203,13 +203,13 @@ Frame::~Frame()
     // destroys the children; it must no longer reach them.
     QObject::disconnect(d->dispatcherConnection);
     QObject::disconnect(d->mdi, nullptr, this, nullptr);
-    if (g_current == this)
-        g_current = nullptr;
+    if (g_currentFrame == this)
+        g_currentFrame = nullptr;
 }
 
 Frame *Frame::current()
 {
-    return g_current;
+    return g_currentFrame;
 }
 
 QMdiArea *Frame::mdiArea() const

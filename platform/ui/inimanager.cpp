@@ -10,7 +10,7 @@ namespace ui {
 
 namespace {
 
-IniManager *g_current = nullptr;
+IniManager *g_currentIni = nullptr;
 
 const QString kX = QStringLiteral("XPos");
 const QString kY = QStringLiteral("YPos");
@@ -40,24 +40,24 @@ IniManager::IniManager(const QString &path)
     if (!path.isEmpty())
         d->file.load();
     // The newest one is the process's; it hands over to the one before it when it goes.
-    d->previous = g_current;
-    g_current = this;
+    d->previous = g_currentIni;
+    g_currentIni = this;
 }
 
 IniManager::~IniManager()
 {
-    if (g_current == this)
-        g_current = d->previous;
+    if (g_currentIni == this)
+        g_currentIni = d->previous;
 }
 
 IniManager &IniManager::instance()
 {
-    if (g_current)
-        return *g_current;
+    if (g_currentIni)
+        return *g_currentIni;
     // Used when the program made none (tests of single classes); never current itself.
     static IniManager *fallback = [] {
         auto *made = new IniManager;
-        g_current = nullptr;
+        g_currentIni = nullptr;
         return made;
     }();
     return *fallback;

@@ -15,7 +15,7 @@ using namespace exchange;
 
 namespace {
 
-QByteArray readBytes(const QString &path)
+QByteArray readFileBytes(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -57,13 +57,13 @@ TEST(XmlDocument, MatchesTheExpectedFileByteForByte)
     const QString path = dir.filePath(QStringLiteral("poreklo.XML"));
     XmlDocument xml;
     ASSERT_TRUE(xml.open(path)) << xml.errorMessage().toStdString();
-    EXPECT_EQ(readBytes(path), QByteArray()); // created empty at once
+    EXPECT_EQ(readFileBytes(path), QByteArray()); // created empty at once
     buildPedigree(xml);
     ASSERT_TRUE(xml.close()) << xml.errorMessage().toStdString();
 
     const QString expectedPath = QStringLiteral(HERDBOOK_TEST_DATA "/poreklo.xml");
-    const QByteArray expected = readBytes(expectedPath);
-    const QByteArray actual = readBytes(path);
+    const QByteArray expected = readFileBytes(expectedPath);
+    const QByteArray actual = readFileBytes(path);
     EXPECT_EQ(actual, expected) << "actual:\n" << actual.constData()
                                 << "\nregenerate the reference only after checking the difference: cp "
                                 << path.toStdString() << " " << expectedPath.toStdString();
@@ -89,7 +89,7 @@ TEST(XmlDocument, NothingAddedLeavesTheFileEmpty)
     EXPECT_TRUE(xml.isEmpty());
     EXPECT_TRUE(xml.close());
     EXPECT_TRUE(QFile::exists(path));
-    EXPECT_EQ(readBytes(path), QByteArray());
+    EXPECT_EQ(readFileBytes(path), QByteArray());
 }
 
 TEST(XmlDocument, DeclarationWithoutEncodingAndCyrillicCodePage)
@@ -267,7 +267,7 @@ TEST(XmlDocument, EveryValueIsEscapedAndComesBack)
     }
 
     // The characters outside the code page are references, not '?'.
-    const QByteArray cp1250 = readBytes(written[0]);
+    const QByteArray cp1250 = readFileBytes(written[0]);
     EXPECT_TRUE(cp1250.contains("&#1026;&#1091;&#1088;&#1106;")) << cp1250.constData();   // Ђурђ
     EXPECT_TRUE(cp1250.contains("krava &#128004;"));
     EXPECT_TRUE(cp1250.contains("\x8A\xF0\xE8\xE6\x9E"));   // Šđčćž as bytes of 1250

@@ -64,7 +64,7 @@ struct FixedChooser : OutputChooser
     QString asked;
 };
 
-struct Progress : ProgressSink
+struct ControllerProgress : ProgressSink
 {
     void setRange(qint64 t) override { total = t; }
     void setValue(qint64 v) override
@@ -122,7 +122,7 @@ TEST(ReportController, ListFilterIsAppliedOnceAfterTheViewOpens)
     CulledProcessor processor(source);
     CulledReport controller(def, processor);
     TextRenderer text;
-    Progress progress;
+    ControllerProgress progress;
     controller.setFixedOutput(&text);
     controller.setProgress(&progress);
     ReportRequest request{QStringLiteral("MESTO_VLASNIKA=Šabac"), 1};
@@ -193,7 +193,7 @@ TEST(ReportController, CancelInProgressWindowStopsReading)
     FixedChooser chooser;
     chooser.choice = OutputChoice{};
     Preview preview;
-    Progress progress;
+    ControllerProgress progress;
     progress.cancelAt = 5;
     controller.setOutputChooser(&chooser);
     controller.setPreview(&preview);
@@ -264,7 +264,7 @@ TEST(ReportController, PdfChoiceWritesTheNamedFile)
         CulledReport controller(def, processor);
         FixedChooser chooser;
         chooser.choice = OutputChoice{OutputChoice::Target::Pdf, dir.filePath(QStringLiteral("spisak.pdf"))};
-        Progress progress;
+        ControllerProgress progress;
         progress.cancelAt = cancel ? 3 : 0;
         controller.setOutputChooser(&chooser);
         controller.setProgress(&progress);
