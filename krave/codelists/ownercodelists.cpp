@@ -3,7 +3,9 @@
 
 #include "codelistprocedures.h"
 
-#include "krave_dict/owners.h"
+#include "krave_dict/tables/METODE.h"
+#include "krave_dict/tables/NACINDRZ.h"
+#include "krave_dict/tables/Ugovori.h"
 
 #include "platform/ui/form/codelist.h"
 #include "platform/ui/list/listwindow.h"

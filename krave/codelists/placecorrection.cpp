@@ -1,9 +1,9 @@
 #include "placecorrection.h"
 
-#include "krave_dict/milk.h"
-#include "krave_dict/owners.h"
-#include "krave_dict/register.h"
-#include "krave_dict/reproduction.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "krave_dict/tables/ZLaktac.h"
 
 #include "platform/data/session.h"
 #include "platform/data/statement.h"

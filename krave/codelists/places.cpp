@@ -8,7 +8,10 @@
 #include "placecorrection.h"
 
 #include "krave_dict/dictionary.h"
-#include "krave_dict/owners.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Rase.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/Trezor.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"

@@ -1,6 +1,7 @@
 #include "placesreport.h"
 
-#include "krave_dict/owners.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Sluzbe.h"
 
 #include "platform/data/session.h"
 #include "platform/data/view.h"

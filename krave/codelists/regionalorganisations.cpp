@@ -6,7 +6,8 @@
 #include "codelistvalues.h"
 #include "listsupport.h"
 
-#include "krave_dict/owners.h"
+#include "krave_dict/tables/ROO.h"
+#include "krave_dict/tables/Sluzbe.h"
 
 #include "platform/ui/appstate.h"
 #include "platform/data/session.h"

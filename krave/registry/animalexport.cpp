@@ -2,8 +2,9 @@
 
 #include "animallistquery.h"
 
-#include "krave_dict/owners.h"
-#include "krave_dict/register.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/error.h"

@@ -1,7 +1,9 @@
 #include "animalidchange.h"
 
 #include "krave_dict/dictionary.h"
-#include "krave_dict/register.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Majke.h"
+#include "krave_dict/tables/REMARK.h"
 #include "platform/data/error.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"

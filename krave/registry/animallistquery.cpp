@@ -1,8 +1,13 @@
 #include "animallistquery.h"
 
-#include "krave_dict/owners.h"
-#include "krave_dict/register.h"
-#include "krave_dict/reproduction.h"
+#include "krave_dict/tables/Asist.h"
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Majke.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/Trezor.h"
+#include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/condition.h"
 #include "platform/data/view.h"
 

@@ -1,6 +1,6 @@
 #include "linearscores.h"
 
-#include "krave_dict/register.h"
+#include "krave_dict/tables/GRLA.h"
 #include "platform/ui/form/recordvalue.h"
 
 namespace krave {

@@ -2,7 +2,8 @@
 
 #include "animallistquery.h"
 
-#include "krave_dict/register.h"
+#include "krave_dict/tables/BOKSOVI.h"
+#include "krave_dict/tables/GRLA.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/report/columnreport.h"

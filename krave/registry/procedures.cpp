@@ -9,8 +9,7 @@
 #include "smalllists.h"
 #include "updategrla.h"
 
-#include "krave_dict/owners.h"
-#include "krave_dict/register.h"
+#include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/report/reportcontroller.h"

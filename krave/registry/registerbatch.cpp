@@ -1,7 +1,8 @@
 #include "registerbatch.h"
 
-#include "krave_dict/owners.h"
-#include "krave_dict/register.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/HIDOVI.h"
+#include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/error.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"

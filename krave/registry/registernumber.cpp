@@ -1,6 +1,6 @@
 #include "registernumber.h"
 
-#include "krave_dict/register.h"
+#include "krave_dict/tables/GRLA.h"
 #include "platform/data/connection.h"
 #include "platform/data/dialect.h"
 #include "platform/data/error.h"

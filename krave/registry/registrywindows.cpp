@@ -9,8 +9,8 @@
 #include "registerbatch.h"
 #include "registryprocedures_p.h"
 
-#include "krave_dict/owners.h"
-#include "krave_dict/register.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"

@@ -3,6 +3,9 @@
 
 #include "codelistsfixture.h"
 
+#include "krave_dict/tables/Rase.h"
+#include "krave_dict/tables/RIZL.h"
+
 #include "platform/data/statement.h"
 #include "platform/ui/form/formfield.h"
 

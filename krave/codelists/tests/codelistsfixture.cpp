@@ -1,5 +1,17 @@
 #include "codelistsfixture.h"
 
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/Rase.h"
+#include "krave_dict/tables/RASE_GOVEDA.h"
+#include "krave_dict/tables/RIZL.h"
+#include "krave_dict/tables/ROO.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/Trezor.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "krave_dict/tables/ZLaktac.h"
+
 #include "krave/codelists/procedures.h"
 
 #include "platform/data/connectionsettings.h"

@@ -6,12 +6,6 @@
 // answered and recorded.
 
 #include "krave_dict/dictionary.h"
-#include "krave_dict/herdbook.h"
-#include "krave_dict/milk.h"
-#include "krave_dict/owners.h"
-#include "krave_dict/register.h"
-#include "krave_dict/reproduction.h"
-#include "krave_dict/transfer.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"

@@ -3,6 +3,10 @@
 
 #include "codelistsfixture.h"
 
+#include "krave_dict/tables/METODE.h"
+#include "krave_dict/tables/NACINDRZ.h"
+#include "krave_dict/tables/Ugovori.h"
+
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/form/formfield.h"

@@ -6,10 +6,10 @@
 
 #include "enginetest.h"
 #include "krave_dict/dictionary.h"
-#include "krave_dict/milk.h"
-#include "krave_dict/owners.h"
-#include "krave_dict/register.h"
-#include "krave_dict/reproduction.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "krave_dict/tables/ZLaktac.h"
 
 #include "platform/data/connection.h"
 #include "platform/data/session.h"

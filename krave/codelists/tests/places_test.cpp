@@ -4,6 +4,9 @@
 
 #include "codelistsfixture.h"
 
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Trezor.h"
+
 #include "krave/codelists/codelistvalues.h"
 #include "krave/codelists/placesreport.h"
 

@@ -4,6 +4,8 @@
 
 #include "codelistsfixture.h"
 
+#include "krave_dict/tables/Sluzbe.h"
+
 #include "krave/codelists/codelistvalues.h"
 
 #include "platform/core/clock.h"

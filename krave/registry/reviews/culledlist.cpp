@@ -4,8 +4,9 @@
 
 #include "krave/registry/calvingrow.h"
 
-#include "krave_dict/reports.h"
-#include "krave_dict/worktables.h"
+#include "krave_dict/tables/EIIZLUCEN_KOD.h"
+#include "krave_dict/tables/EIPERIODI.h"
+#include "krave_dict/tables/SPERIOD.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/dialect.h"

@@ -2,8 +2,8 @@
 
 #include "printsupport.h"
 
-#include "krave_dict/register.h"
-#include "krave_dict/worktables.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/SPERIOD.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"

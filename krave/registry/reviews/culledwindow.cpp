@@ -11,9 +11,8 @@
 #include "sqlhelpers.h"
 
 #include "krave/frame/perioddialogs.h"
-#include "krave_dict/owners.h"
-#include "krave_dict/register.h"
-#include "krave_dict/worktables.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/SPERIOD.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"

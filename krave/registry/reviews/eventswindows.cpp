@@ -6,7 +6,7 @@
 #include "kinshipmark.h"
 
 #include "krave/codelists/placecorrection.h"
-#include "krave_dict/reproduction.h"
+#include "krave_dict/tables/Promene.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"

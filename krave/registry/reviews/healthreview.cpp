@@ -3,9 +3,10 @@
 #include "printsupport.h"
 #include "sqlhelpers.h"
 
-#include "krave_dict/owners.h"
-#include "krave_dict/register.h"
-#include "krave_dict/reproduction.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/LECENJE.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"

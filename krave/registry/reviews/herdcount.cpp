@@ -3,7 +3,10 @@
 #include "sqlhelpers.h"
 
 #include "krave_dict/dictionary.h"
-#include "krave_dict/worktables.h"
+#include "krave_dict/tables/DANI.h"
+#include "krave_dict/tables/GODOBR.h"
+#include "krave_dict/tables/GODOBRG.h"
+#include "krave_dict/tables/OBRTD.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"

@@ -1,7 +1,10 @@
 #include "herdcountprint.h"
 
-#include "krave_dict/owners.h"
-#include "krave_dict/worktables.h"
+#include "krave_dict/tables/GODOBR.h"
+#include "krave_dict/tables/GODOBRG.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/condition.h"
 #include "platform/data/view.h"
 #include "platform/report/columnreport.h"

@@ -7,8 +7,11 @@
 #include "herdcount.h"
 #include "herdcountprint.h"
 
-#include "krave_dict/owners.h"
-#include "krave_dict/worktables.h"
+#include "krave_dict/tables/GODOBR.h"
+#include "krave_dict/tables/GODOBRG.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/OBRTD.h"
+#include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/filterexpression.h"

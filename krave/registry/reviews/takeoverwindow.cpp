@@ -6,8 +6,8 @@
 #include "takeover.h"
 #include "transfercode.h"
 
-#include "krave_dict/owners.h"
-#include "krave_dict/register.h"
+#include "krave_dict/tables/HIDOVI.h"
+#include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"

@@ -2,7 +2,7 @@
 
 #include "reviewwindows.h"
 
-#include "krave_dict/owners.h"
+#include "krave_dict/tables/Sluzbe.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/processwindow.h"

@@ -6,7 +6,7 @@
 
 #include "krave/registry/animalexport.h"
 #include "krave/registry/animallistquery.h"
-#include "krave_dict/register.h"
+#include "krave_dict/tables/GRLA.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/condition.h"
 #include "platform/data/error.h"

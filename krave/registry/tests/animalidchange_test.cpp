@@ -5,9 +5,11 @@
 #include "registrytestsupport.h"
 
 #include "krave/registry/animalidchange.h"
-#include "krave_dict/milk.h"
-#include "krave_dict/register.h"
-#include "krave_dict/reproduction.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Osemen.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/REMARK.h"
+#include "krave_dict/tables/ZLaktac.h"
 #include "platform/data/tableaccess.h"
 
 namespace {

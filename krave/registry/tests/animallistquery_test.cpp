@@ -5,8 +5,8 @@
 #include "registrytestsupport.h"
 
 #include "krave/registry/animallistquery.h"
-#include "krave_dict/owners.h"
-#include "krave_dict/register.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/condition.h"
 #include "platform/data/error.h"
 #include "platform/data/view.h"

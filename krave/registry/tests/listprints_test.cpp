@@ -4,8 +4,10 @@
 #include "registrytestsupport.h"
 
 #include "krave/registry/listprints.h"
-#include "krave_dict/owners.h"
-#include "krave_dict/register.h"
+#include "krave_dict/tables/BOKSOVI.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/HIDOVI.h"
+#include "krave_dict/tables/REMARK.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"

@@ -5,7 +5,8 @@
 #include "registrytestsupport.h"
 
 #include "krave/registry/penlistprint.h"
-#include "krave_dict/register.h"
+#include "krave_dict/tables/BOKSOVI.h"
+#include "krave_dict/tables/GRLA.h"
 #include "platform/core/daynumber.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"

@@ -4,7 +4,8 @@
 #include "registrytestsupport.h"
 
 #include "krave/registry/registerbatch.h"
-#include "krave_dict/register.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/HIDOVI.h"
 #include "platform/data/error.h"
 #include "platform/data/connection.h"
 #include "platform/data/tableaccess.h"

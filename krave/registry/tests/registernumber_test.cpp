@@ -5,7 +5,7 @@
 #include "registrytestsupport.h"
 
 #include "krave/registry/registernumber.h"
-#include "krave_dict/register.h"
+#include "krave_dict/tables/GRLA.h"
 #include "platform/data/error.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"

@@ -1,7 +1,8 @@
 #include "registrytestsupport.h"
 
-#include "krave_dict/owners.h"
-#include "krave_dict/register.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/connection.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"

@@ -5,7 +5,12 @@
 #include "datatestsupport.h"
 
 #include "platform/data/tableaccess.h"
-#include "testdict_dict/testdict.h"
+#include "testdict_dict/tables/ANIMALS.h"
+#include "testdict_dict/tables/EVDETAIL.h"
+#include "testdict_dict/tables/EVENTS.h"
+#include "testdict_dict/tables/NOTES.h"
+#include "testdict_dict/tables/OWNERS.h"
+#include "testdict_dict/tables/PLACES.h"
 
 #include <QtCore/QSet>
 

@@ -6,7 +6,15 @@
 #include "platform/data/dialect.h"
 #include "platform/data/tabledef.h"
 #include "testdict_dict/dictionary.h"
-#include "testdict_dict/testdict.h"
+#include "testdict_dict/tables/ANIMALS.h"
+#include "testdict_dict/tables/CENTRAL.h"
+#include "testdict_dict/tables/LOCALNUM.h"
+#include "testdict_dict/tables/MAJKE.h"
+#include "testdict_dict/tables/OWNERS.h"
+#include "testdict_dict/tables/PLACES.h"
+#include "testdict_dict/tables/TXT.h"
+#include "testdict_dict/tables/WORK.h"
+#include "testdict_dict/tables/WORK2.h"
 
 #include <QtCore/QTemporaryDir>
 

@@ -5,7 +5,7 @@
 
 #include "platform/data/exec.h"
 #include "platform/data/tableaccess.h"
-#include "testdict_dict/testdict.h"
+#include "testdict_dict/tables/PLACES.h"
 
 #include <stdexcept>
 

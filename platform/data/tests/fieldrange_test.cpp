@@ -8,7 +8,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/core/decimal.h"
 #include "platform/data/tableaccess.h"
-#include "testdict_dict/testdict.h"
+#include "testdict_dict/tables/ANIMALS.h"
 
 #include <QtCore/QDate>
 

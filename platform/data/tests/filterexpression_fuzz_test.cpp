@@ -5,7 +5,7 @@
 
 #include "platform/data/dialect.h"
 #include "platform/data/filterexpression.h"
-#include "testdict_dict/testdict.h"
+#include "testdict_dict/tables/ANIMALS.h"
 
 #include <QtCore/QElapsedTimer>
 

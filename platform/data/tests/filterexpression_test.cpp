@@ -9,7 +9,8 @@
 #include "platform/data/filterexpression.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
-#include "testdict_dict/testdict.h"
+#include "testdict_dict/tables/ANIMALS.h"
+#include "testdict_dict/tables/OWNERS.h"
 
 #include <limits>
 

@@ -6,7 +6,8 @@
 #include "platform/data/schemaupgrade.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
-#include "testdict_dict/testdict.h"
+#include "testdict_dict/tables/OWNERS.h"
+#include "testdict_dict/tables/PLACES.h"
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "testdict_dict/dictionary.h"
-#include "testdict_dict/testdict.h"
+#include "testdict_dict/tables/OWNERS.h"
+#include "testdict_dict/tables/PLACES.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>

@@ -11,7 +11,17 @@
 #include "platform/data/dialect.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
-#include "testdict_dict/testdict.h"
+#include "testdict_dict/tables/ANIMALS.h"
+#include "testdict_dict/tables/CENTRAL.h"
+#include "testdict_dict/tables/EVENTS.h"
+#include "testdict_dict/tables/LOCALNUM.h"
+#include "testdict_dict/tables/NOTES.h"
+#include "testdict_dict/tables/OWNERS.h"
+#include "testdict_dict/tables/PLACES.h"
+#include "testdict_dict/tables/SCRATCH.h"
+#include "testdict_dict/tables/TXT.h"
+#include "testdict_dict/tables/WORK.h"
+#include "testdict_dict/tables/WORK2.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

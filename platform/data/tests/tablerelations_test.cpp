@@ -6,7 +6,14 @@
 
 #include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
-#include "testdict_dict/testdict.h"
+#include "testdict_dict/tables/ANIMALS.h"
+#include "testdict_dict/tables/EVDETAIL.h"
+#include "testdict_dict/tables/EVENTS.h"
+#include "testdict_dict/tables/MAJKE.h"
+#include "testdict_dict/tables/MARKS.h"
+#include "testdict_dict/tables/NOTES.h"
+#include "testdict_dict/tables/OWNERS.h"
+#include "testdict_dict/tables/PLACES.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QProcess>

@@ -8,7 +8,10 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
-#include "testdict_dict/testdict.h"
+#include "testdict_dict/tables/ANIMALS.h"
+#include "testdict_dict/tables/OWNERS.h"
+#include "testdict_dict/tables/PLACES.h"
+#include "testdict_dict/tables/WORK.h"
 
 using namespace testdict;
 using data::Condition;

@@ -7,7 +7,7 @@
 #include "platform/core/decimal.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
-#include "testdict_dict/testdict.h"
+#include "testdict_dict/tables/ANIMALS.h"
 
 using namespace testdict;
 using data::Condition;

@@ -13,7 +13,8 @@
 #include "platform/report/viewrowsource.h"
 #include "reporttestsupport.h"
 #include "reporttest_dict/dictionary.h"
-#include "reporttest_dict/reportdict.h"
+#include "reporttest_dict/tables/MESTA.h"
+#include "reporttest_dict/tables/SLUZBE.h"
 
 #include <QtCore/QTemporaryDir>
 

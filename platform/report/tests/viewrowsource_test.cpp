@@ -8,7 +8,8 @@
 #include "platform/report/textrenderer.h"
 #include "reporttestsupport.h"
 #include "reporttest_dict/dictionary.h"
-#include "reporttest_dict/reportdict.h"
+#include "reporttest_dict/tables/MESTA.h"
+#include "reporttest_dict/tables/SLUZBE.h"
 
 #include <QtCore/QTemporaryDir>
 

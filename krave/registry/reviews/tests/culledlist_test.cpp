@@ -2,7 +2,8 @@
 
 #include "krave/registry/reviews/culledexport.h"
 #include "krave/registry/reviews/culledlist.h"
-#include "krave_dict/reports.h"
+#include "krave_dict/tables/EIIZLUCEN_KOD.h"
+#include "krave_dict/tables/EIPERIODI.h"
 #include "platform/core/codepage.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"

@@ -3,7 +3,7 @@
 
 #include "krave/registry/reviews/culledlist.h"
 #include "krave/registry/reviews/culledprint.h"
-#include "krave_dict/worktables.h"
+#include "krave_dict/tables/SPERIOD.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/condition.h"
 #include "platform/report/reportcontroller.h"

@@ -3,8 +3,8 @@
 
 #include "krave/registry/reviews/healthreview.h"
 #include "krave/codelists/placecorrection.h"
-#include "krave_dict/milk.h"
-#include "krave_dict/reproduction.h"
+#include "krave_dict/tables/LECENJE.h"
+#include "krave_dict/tables/ZLaktac.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/connection.h"
 #include "platform/data/statement.h"

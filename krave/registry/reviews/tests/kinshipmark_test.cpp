@@ -1,7 +1,7 @@
 #include "reviewsfixture.h"
 
 #include "krave/registry/reviews/kinshipmark.h"
-#include "krave_dict/register.h"
+#include "krave_dict/tables/GRLA.h"
 #include "platform/data/tableaccess.h"
 
 using namespace krave::reviews;

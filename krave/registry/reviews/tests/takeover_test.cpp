@@ -3,7 +3,7 @@
 #include "krave/registry/reviews/takeover.h"
 #include "krave/registry/reviews/reviewwindows.h"
 #include "krave/registry/reviews/transfercode.h"
-#include "krave_dict/register.h"
+#include "krave_dict/tables/GRLA.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"

@@ -2,9 +2,8 @@
 
 #include "krave/registry/reviews/procedures.h"
 #include "krave/registry/reviews/reviewwindows.h"
-#include "krave_dict/reproduction.h"
+#include "krave_dict/tables/LECENJE.h"
 #include "platform/data/tableaccess.h"
-#include "krave_dict/worktables.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 #include "platform/ui/appstate.h"

@@ -3,6 +3,10 @@
 
 #include "formtestsupport.h"
 
+#include "formtest_dict/tables/GRLA.h"
+#include "formtest_dict/tables/TREZOR.h"
+#include "formtest_dict/tables/VLASNICI.h"
+
 #include "platform/data/tableaccess.h"
 #include "platform/ui/form/formaccess.h"
 

@@ -1,5 +1,9 @@
 #include "formtestsupport.h"
 
+#include "formtest_dict/tables/GRLA.h"
+#include "formtest_dict/tables/TREZOR.h"
+#include "formtest_dict/tables/VLASNICI.h"
+
 #include "testforms.h"
 
 #include "platform/data/connectionsettings.h"

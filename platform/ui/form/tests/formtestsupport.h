@@ -5,7 +5,7 @@
 // runForm(), which calls a form as a list does and acts on it while it is open.
 
 #include "formtest_dict/dictionary.h"
-#include "formtest_dict/formtest.h"
+#include "formtest_dict/tables/MESTA.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/form/formaccess.h"

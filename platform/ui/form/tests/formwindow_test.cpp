@@ -3,6 +3,8 @@
 
 #include "formtestsupport.h"
 
+#include "formtest_dict/tables/TREZOR.h"
+
 #include "platform/core/daynumber.h"
 #include "platform/data/tablerelations.h"
 #include "platform/ui/form/formaccess.h"

@@ -1,6 +1,10 @@
 #include "testforms.h"
 
-#include "formtest_dict/formtest.h"
+#include "formtest_dict/tables/GRLA.h"
+#include "formtest_dict/tables/MESTA.h"
+#include "formtest_dict/tables/TREZOR.h"
+#include "formtest_dict/tables/VLASNICI.h"
+#include "formtest_dict/tables/ZPER.h"
 
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/procedureregistry.h"

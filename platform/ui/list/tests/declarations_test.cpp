@@ -3,6 +3,8 @@
 
 #include "listfixture.h"
 
+#include "listtest_dict/tables/PERIODA.h"
+
 #include "platform/core/decimal.h"
 #include "platform/data/statement.h"
 #include "platform/ui/list/totalsbar.h"

@@ -6,7 +6,9 @@
 // message box answered and recorded.
 
 #include "listtest_dict/dictionary.h"
-#include "listtest_dict/listtest.h"
+#include "listtest_dict/tables/BELESKE.h"
+#include "listtest_dict/tables/MESTA.h"
+#include "listtest_dict/tables/OKRUZI.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
