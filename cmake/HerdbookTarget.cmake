@@ -76,9 +76,15 @@ function(herdbook_pch_set kind)
 endfunction()
 
 # herdbook_pch(<target> core|ui|tests)
+# The meta-object compiler's collected output (mocs_compilation.cpp) is compiled
+# without the set: for most targets it is empty (their classes' moc output is
+# included by the sources themselves), and loading a set for an empty file
+# costs as much as compiling a small source.
 function(herdbook_pch target kind)
     if(HERDBOOK_PCH)
         target_precompile_headers(${target} REUSE_FROM herdbook_pch_${kind})
+        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
 endfunction()
 
@@ -129,6 +135,10 @@ function(herdbook_add_tests name dir target extra)
     add_executable(${name} ${test_sources})
     target_link_libraries(${name} PRIVATE ${target} ${extra} GTest::gtest GTest::gmock herdbook_testmain)
     target_compile_definitions(${name} PRIVATE HERDBOOK_TEST_DATA="${dir}/data")
+    # Qt's test library defines the build folder into every source of a program
+    # that links it, which would make the compiler cache miss each source in
+    # every other build folder; the tests look for their data in the sources.
+    set_target_properties(${name} PROPERTIES QT_TESTCASE_BUILDDIR ${CMAKE_CURRENT_SOURCE_DIR})
     herdbook_warnings(${name})
     herdbook_pch(${name} tests)
     herdbook_unity(${name})
