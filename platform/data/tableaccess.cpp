@@ -572,7 +572,7 @@ Result TableAccess::open()
             if (r)
                 r = conn->commit();
             else if (conn->transactionDepth() > 0)
-                conn->rollback();
+                (void)conn->rollback();   // the creation's error is the one reported
             // Another workstation opening the missing table at the same time
             // may have created it first: its table is then opened as it stands.
             if (!r && !temporary && conn->tableExists(connection, raw))
@@ -805,7 +805,7 @@ Result TableAccess::insert()
     Result r = d->run(q, values);
     if (!r) {
         if (tx)
-            tx->rollback();
+            (void)tx->rollback();   // the insert's error is the one reported
         if (r.code() == DuplicateKey) {
             // Name the key that refused the row.
             QString keyLabel;

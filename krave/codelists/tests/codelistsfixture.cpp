@@ -259,7 +259,7 @@ qint64 CodeListFixture::count(const data::TableDef &table)
     data::TableAccess &access = session->access(table);
     if (!access.open())
         return -1;
-    access.count({}, {}, &n);
+    EXPECT_TRUE(access.count({}, {}, &n));
     access.close();
     return n;
 }
