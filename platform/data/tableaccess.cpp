@@ -645,6 +645,26 @@ void TableAccess::close()
     d->lines.clear();
 }
 
+Result TableAccess::drop()
+{
+    while (isOpen())
+        close();
+    const TableDef &t = *d->def;
+    if (t.kind != TableKind::Sql)
+        return Error(BadDeclaration, QStringLiteral("%1 is not a table of a database.").arg(label()));
+    const QString raw = d->session->nameOf(t);
+    if (raw.isEmpty())
+        return Error(TableMissing, QStringLiteral("No name is set for %1.").arg(label()));
+    if (Result r = d->session->connect(); !r)
+        return r;
+    Connection &conn = d->session->connection();
+    const QString name = conn.tableName(QString::fromUtf8(t.connection), raw);
+    // DDL goes to the connection itself: PostgreSQL prepares no DROP.
+    const Result r = conn.exec(QStringLiteral("DROP TABLE IF EXISTS ") + name);
+    conn.setChecked(name, false);
+    return r;
+}
+
 void TableAccess::clearBuffer()
 {
     for (int i = 0; i < d->def->fieldCount; ++i)
