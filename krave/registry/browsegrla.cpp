@@ -77,21 +77,21 @@ ui::ListDeclaration BrowseGrla::animalDeclaration()
     d.form = QStringLiteral("UpdateGRLA");
     d.headerSorting = true;
 
-    d.column(QStringLiteral("IDG"), F::IDG, QStringLiteral("@s13"));
-    d.column(QStringLiteral("TETOVIR"), F::TETOVIR_GR, QStringLiteral("@s13"));
+    d.column(F::IDG);
+    d.column(F::TETOVIR_GR).header = QStringLiteral("TETOVIR");
     d.column(QStringLiteral("VLASNIK"), VLASNICI::Field::IME, QStringLiteral("@s25"), AnimalView::Owner);
-    d.column(QStringLiteral("HB"), F::HB, QStringLiteral("@s10"));
-    d.column(QStringLiteral("RB"), F::RB, QStringLiteral("@s10"));
-    d.column(QStringLiteral("IME GRLA"), F::IME_GRLA, QStringLiteral("@s20"));
-    d.column(QStringLiteral("DATUM"), F::DATUM, QStringLiteral("@D5"));
-    d.column(QStringLiteral("RASA"), F::RASA, QStringLiteral("@s25"));
+    d.column(F::HB);
+    d.column(F::RB);
+    d.column(F::IME_GRLA).header = QStringLiteral("IME GRLA");
+    d.column(F::DATUM).picture = QStringLiteral("@D5");
+    d.column(F::RASA).picture = QStringLiteral("@s25");
     d.column(QStringLiteral("K"), F::KLASA, QStringLiteral("@s3"));
     d.column(QStringLiteral("Datum"), F::DATUMOCENE, QStringLiteral("@d5b")).group = QStringLiteral("SMOTRA");
     d.column(QStringLiteral("Red.br."), F::RBNASMOTRI, QStringLiteral("@n6b")).group = QStringLiteral("SMOTRA");
-    d.column(QStringLiteral("Knjiga"), F::KNJIGA, QStringLiteral("@s3"));
+    d.column(F::KNJIGA).header = QStringLiteral("Knjiga");
     d.column(QStringLiteral("GOD."), F::GODREG, QStringLiteral("@n04B"));
     d.column(QStringLiteral("R.BR."), F::REGBR, QStringLiteral("@n_5b"));
-    d.column(QStringLiteral("OTAC"), F::OTAC, QStringLiteral("@s15"));
+    d.column(F::OTAC);
     {
         ui::ListColumn &in = d.column(QStringLiteral("In."), F::TELE, QStringLiteral("@s1"));
         in.editable = false;
@@ -120,8 +120,8 @@ ui::ListDeclaration BrowseGrla::animalDeclaration()
             return QIcon();
         };
     }
-    d.column(QStringLiteral("TM"), F::TM, QStringLiteral("@s13"));
-    d.column(QStringLiteral("IDM"), F::IDM, QStringLiteral("@s12"));
+    d.column(F::TM);
+    d.column(F::IDM);
     const QString genes = QStringLiteral("UDEO GENA");
     d.column(QStringLiteral("RASA"), F::GR1, QStringLiteral("@s3")).group = genes;
     d.column(QStringLiteral("%"), F::GPR1, QStringLiteral("@n6.2B")).group = genes;

@@ -1,7 +1,7 @@
 #include "linearscores.h"
 
 #include "krave_dict/tables/GRLA.h"
-#include "platform/ui/form/recordvalue.h"
+#include "platform/data/fieldvalue.h"
 
 namespace krave {
 
@@ -134,7 +134,7 @@ bool linearScoresComplete(const GRLA &animal)
     if (animal.IMEOCENJIVACA.trimmed().isEmpty())
         return false;
     for (const LinearItem &item : linearTraits(family)) {
-        if (ui::Internal::readField(GRLA::def(), &animal, item.field).toDouble() == 0)
+        if (data::fieldValue(GRLA::def(), &animal, item.field).toDouble() == 0)
             return false;
     }
     return true;

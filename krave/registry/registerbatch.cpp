@@ -68,7 +68,7 @@ void RegisterBatch::fillMissingHoldings(data::Session &session, data::Result *up
         "AND EXISTS (SELECT 1 FROM {VLASNICI} V WHERE V.SH_VLASNIKA = {GRLA}.SH_VLASNIKA)"));
     *update = a.exec();
     if (!*update) {
-        tx.rollback();
+        (void)tx.rollback();   // the statement's error is the one reported
         return;
     }
     data::Statement b(session, QStringLiteral(
@@ -79,7 +79,7 @@ void RegisterBatch::fillMissingHoldings(data::Session &session, data::Result *up
         "GROUP BY G.SH_VLASNIKA, G.HID, V.HIDADRESA"));
     *insert = b.exec();
     if (!*insert) {
-        tx.rollback();
+        (void)tx.rollback();   // the statement's error is the one reported
         return;
     }
     *insert = tx.commit();

@@ -62,7 +62,7 @@ ui::ListDeclaration penListDeclaration(bool choose)
     d.title = QStringLiteral("BOKSOVI");
     d.table<BOKSOVI>();
     d.column(QStringLiteral("ŠIFRA"), BOKSOVI::Field::SIFRABOKSA, QStringLiteral("@s5"));
-    d.column(QStringLiteral("NAZIV"), BOKSOVI::Field::NAZIV, QStringLiteral("@s30"));
+    d.column(BOKSOVI::Field::NAZIV).picture = QStringLiteral("@s30");
     d.order(QStringLiteral("&1) ŠIFRA"), BOKSOVI::Key::PO_SIFRI, ui::LocatorKind::Contains);
     if (choose) {
         // The highlighted pen in the BOKSOVI buffer.
@@ -91,20 +91,20 @@ ui::ListDeclaration penAnimalsDeclaration()
         return c;
     };
     const qint32 today = ui::AppState::instance().today();
-    d.column(QStringLiteral("IDG"), F::IDG, QStringLiteral("@s14"));
-    d.column(QStringLiteral("TETOVIR"), F::TETOVIR_GR, QStringLiteral("@s13"));
-    d.column(QStringLiteral("IME GRLA"), F::IME_GRLA, QStringLiteral("@s20"));
-    d.column(QStringLiteral("DATUM"), F::DATUM, QStringLiteral("@D5"));
+    d.column(F::IDG).picture = QStringLiteral("@s14");
+    d.column(F::TETOVIR_GR).header = QStringLiteral("TETOVIR");
+    d.column(F::IME_GRLA).header = QStringLiteral("IME GRLA");
+    d.column(F::DATUM).picture = QStringLiteral("@D5");
     d.computed(QStringLiteral("STAROST"), QString(), QStringLiteral("@n3")).value =
         [today](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
         return ageInMonths(today, list.view().value(row, 0, F::DATUM).toInt());
     };
-    d.column(QStringLiteral("RASA"), F::RASA, QStringLiteral("@s25"));
-    d.column(QStringLiteral("NAPOM."), F::NAPOMRASA, QStringLiteral("@s3"));
+    d.column(F::RASA).picture = QStringLiteral("@s25");
+    d.column(F::NAPOMRASA).header = QStringLiteral("NAPOM.");
     d.column(QStringLiteral("K"), F::KLASA, QStringLiteral("@s3"));
     d.column(QStringLiteral("GOD."), F::GODREG, QStringLiteral("@n04B"));
     d.column(QStringLiteral("R.BR."), F::REGBR, QStringLiteral("@n_5b"));
-    d.column(QStringLiteral("IDM"), F::IDM, QStringLiteral("@s12"));
+    d.column(F::IDM);
     d.column(QStringLiteral("Ime"), VLASNICI::Field::IME, QStringLiteral("@s25"), AnimalView::Owner);
     d.order(QStringLiteral("&1) ID"), GRLA::Key::Po_IDG, ui::LocatorKind::Contains);
     d.order(QStringLiteral("&2) TETOVIR"), GRLA::Key::PO_TG, ui::LocatorKind::Contains);
@@ -132,9 +132,9 @@ ui::ListDeclaration ownerHoldingsDeclaration()
     d.title = QStringLiteral("HID brojevi");
     d.table<HIDOVI>();
     d.form = QStringLiteral("UpdateHIDOVI");
-    d.column(QStringLiteral("HID"), HIDOVI::Field::HID, QStringLiteral("@s12"));
-    d.column(QStringLiteral("HIDADRESA"), HIDOVI::Field::HIDADRESA, QStringLiteral("@s50"));
-    d.column(QStringLiteral("HIDMESTO"), HIDOVI::Field::HIDMESTO, QStringLiteral("@s50"));
+    d.column(HIDOVI::Field::HID).picture = QStringLiteral("@s12");
+    d.column(HIDOVI::Field::HIDADRESA).picture = QStringLiteral("@s50");
+    d.column(HIDOVI::Field::HIDMESTO).picture = QStringLiteral("@s50");
     d.order(QStringLiteral("&1) PO HIDU"), HIDOVI::Key::PO_HIDU, ui::LocatorKind::Contains);
     // The owner in the caller's VLASNICI buffer.
     d.filter = QStringLiteral("HID:SH_VLASNIKA = VLASNIK");   // VLASNIK: a named value of the procedure
@@ -144,21 +144,21 @@ ui::ListDeclaration ownerHoldingsDeclaration()
 ui::ListDeclaration allHoldingsDeclaration()
 {
     using J = data::View::Join;
-    ui::ListDeclaration d;
+    using H = HIDOVI::F;
+    ui::ListOf<HIDOVI> d;
     d.title = QStringLiteral("Spisak HID brojeva");
-    d.table<HIDOVI>();
-    d.join(VLASNICI::def(), J::LeftOuter, {{HIDOVI::Field::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
-    d.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, 1);
+    const auto owner = d.join<VLASNICI>(J::LeftOuter, {{H::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+    const auto place = d.join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
     const QString bpg = QStringLiteral("PODACI O BPG");
     const QString hid = QStringLiteral("PODACI O HIDU");
-    d.column(QStringLiteral("ŠIFRA"), HIDOVI::Field::SH_VLASNIKA, QStringLiteral("@s4")).group = bpg;
-    d.column(QStringLiteral("BPG"), VLASNICI::Field::BPG, QStringLiteral("@s12"), 1).group = bpg;
-    d.column(QStringLiteral("NAZIV VLASNIKA"), VLASNICI::Field::IME, QStringLiteral("@s25"), 1).group = bpg;
-    d.column(QStringLiteral("ADRESA"), VLASNICI::Field::ADRESA, QStringLiteral("@s25"), 1).group = bpg;
-    d.column(QStringLiteral("MESTO"), MESTA::Field::NAZIV, QStringLiteral("@s25"), 2).group = bpg;
-    d.column(QStringLiteral("HID"), HIDOVI::Field::HID, QStringLiteral("@s12")).group = hid;
-    d.column(QStringLiteral("HID ADRESA"), HIDOVI::Field::HIDADRESA, QStringLiteral("@s50")).group = hid;
-    d.column(QStringLiteral("HID MESTO"), HIDOVI::Field::HIDMESTO, QStringLiteral("@s50")).group = hid;
+    d.column(QStringLiteral("ŠIFRA"), H::SH_VLASNIKA, QStringLiteral("@s4")).group = bpg;
+    d.column(owner, QString(), VLASNICI::F::BPG, QStringLiteral("@s12")).group = bpg;
+    d.column(owner, QStringLiteral("NAZIV VLASNIKA"), VLASNICI::F::IME, QStringLiteral("@s25")).group = bpg;
+    d.column(owner, QString(), VLASNICI::F::ADRESA, QStringLiteral("@s25")).group = bpg;
+    d.column(place, QStringLiteral("MESTO"), MESTA::F::NAZIV, QString()).group = bpg;
+    d.column(QString(), H::HID, QStringLiteral("@s12")).group = hid;
+    d.column(QStringLiteral("HID ADRESA"), H::HIDADRESA, QStringLiteral("@s50")).group = hid;
+    d.column(QStringLiteral("HID MESTO"), H::HIDMESTO, QStringLiteral("@s50")).group = hid;
     d.order(QStringLiteral("&1) HID"), HIDOVI::Key::PO_HIDU, ui::LocatorKind::Contains);
     d.queryFromColumns(QStringLiteral("BrowseHIDBrojeva"));
     d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .run = [](auto &list, auto &query) {
@@ -173,10 +173,10 @@ ui::ListDeclaration measureTemplatesDeclaration()
     d.title = QStringLiteral("MERE");
     d.table<MERESH>();
     d.form = QStringLiteral("UpdateMERESH");
-    d.column(QStringLiteral("RASA"), MERESH::Field::RASA, QStringLiteral("@s19"));
-    d.column(QStringLiteral("POL"), MERESH::Field::POL, QStringLiteral("@s1"));
-    d.column(QStringLiteral("DAN"), MERESH::Field::DAN, QStringLiteral("@n5"));
-    d.column(QStringLiteral("OPIS"), MERESH::Field::OPIS, QStringLiteral("@s50"));
+    d.column(MERESH::Field::RASA).picture = QStringLiteral("@s19");
+    d.column(MERESH::Field::POL).picture = QStringLiteral("@s1");
+    d.column(MERESH::Field::DAN).picture = QStringLiteral("@n5");
+    d.column(MERESH::Field::OPIS).picture = QStringLiteral("@s50");
     // One tab, captioned by the breed but in the order of the day.
     d.order(QStringLiteral("&1) RASA"), MERESH::Key::PO_DANU, ui::LocatorKind::Contains);
     return d;
@@ -233,21 +233,21 @@ void PenAnimalsWindow::updateBelow()
 
 void UpdateBOKSOVI::declare()
 {
-    setTable<BOKSOVI>(QStringLiteral("Form BOKSOVI"));
+    setTable(QStringLiteral("Form BOKSOVI"));
     addTab(QStringLiteral("&1) General"));
-    entry(QStringLiteral("ŠIFRA BOKSA:"), BOKSOVI::Field::SIFRABOKSA, QStringLiteral("@s5"));
-    entry(QStringLiteral("NAZIV:"), BOKSOVI::Field::NAZIV, QStringLiteral("@s30"));
+    entry(QStringLiteral("ŠIFRA BOKSA:"), F::SIFRABOKSA, QStringLiteral("@s5"));
+    entry(QStringLiteral("NAZIV:"), F::NAZIV, QStringLiteral("@s30"));
 }
 
 void UpdateMERESH::declare()
 {
-    setTable<MERESH>(QStringLiteral("Form MERESH"));
+    setTable(QStringLiteral("Form MERESH"));
     addTab(QStringLiteral("&1) General"));
-    optionGroup(QStringLiteral("POL:"), MERESH::Field::POL, {{QStringLiteral("M"), {}}, {QStringLiteral("Ž"), {}}});
+    optionGroup(F::POL, {{QStringLiteral("M"), {}}, {QStringLiteral("Ž"), {}}}, QStringLiteral("POL:"));
     // The breed's first three characters name the breed; the text stays as typed.
-    entry(QStringLiteral("RASA:"), MERESH::Field::RASA, QStringLiteral("@s19"))
+    entry(QStringLiteral("RASA:"), F::RASA, QStringLiteral("@s19"))
         .onAccepted([this](ui::FormField &) {
-            MERESH &m = record<MERESH>();
+            MERESH &m = record();
             const QString code = m.RASA.trimmed().left(3);
             if (code.isEmpty())
                 return true;
@@ -263,22 +263,22 @@ void UpdateMERESH::declare()
             refresh();
             return true;
         });
-    entry(QStringLiteral("DAN:"), MERESH::Field::DAN, QStringLiteral("@n5"));
-    entry(QStringLiteral("OPIS:"), MERESH::Field::OPIS, QStringLiteral("@s50"));
+    entry(QStringLiteral("DAN:"), F::DAN, QStringLiteral("@n5"));
+    entry(QStringLiteral("OPIS:"), F::OPIS, QStringLiteral("@s50"));
 }
 
 void UpdateMERESH::primeRecord()
 {
-    record<MERESH>().POL = QStringLiteral("M");
+    record().POL = QStringLiteral("M");
 }
 
 void UpdateHIDOVI::declare()
 {
-    setTable<HIDOVI>(QStringLiteral("Form HIDOVI"));
+    setTable(QStringLiteral("Form HIDOVI"));
     addTab(QStringLiteral("&1) General"));
-    entry(QStringLiteral("HID:"), HIDOVI::Field::HID, QStringLiteral("@s12"));
-    entry(QStringLiteral("ADRESA:"), HIDOVI::Field::HIDADRESA, QStringLiteral("@s50"));
-    entry(QStringLiteral("MESTO:"), HIDOVI::Field::HIDMESTO, QStringLiteral("@s50"));
+    entry(QStringLiteral("HID:"), F::HID, QStringLiteral("@s12"));
+    entry(QStringLiteral("ADRESA:"), F::HIDADRESA, QStringLiteral("@s50"));
+    entry(QStringLiteral("MESTO:"), F::HIDMESTO, QStringLiteral("@s50"));
     m_write = new QCheckBox(QStringLiteral("UPIS HIDa za sva grla"));
     m_write->setObjectName(QStringLiteral("upisihid"));
     addControl(m_write).setVisible(call().request == ui::RequestCode::Change);
@@ -287,7 +287,7 @@ void UpdateHIDOVI::declare()
 void UpdateHIDOVI::primeRecord()
 {
     // A holding added from the owners' list belongs to the owner highlighted there.
-    record<HIDOVI>().SH_VLASNIKA = session()->record<VLASNICI>().SH_VLASNIKA;
+    record().SH_VLASNIKA = session()->record<VLASNICI>().SH_VLASNIKA;
 }
 
 bool UpdateHIDOVI::save()
@@ -301,7 +301,7 @@ bool UpdateHIDOVI::save()
                                             QStringLiteral("Za sva grla|Za grla koja nemaju HID|Odustani"), 3, false, window());
     if (answer != 1 && answer != 2)
         return true;
-    const HIDOVI &h = record<HIDOVI>();
+    const HIDOVI &h = record();
     const data::Result r = RegisterBatch::writeHolding(
         *session(), h.SH_VLASNIKA, h.HID,
         answer == 1 ? RegisterBatch::HoldingTarget::AllAnimals : RegisterBatch::HoldingTarget::AnimalsWithoutOne);

@@ -2,6 +2,7 @@
 // The registry's code lists and their forms: re-tagged animals, pens, holding
 // identifiers and body-measure templates, and the animals of one pen.
 
+#include "krave_dict/register.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
@@ -41,21 +42,21 @@ private:
     QLabel *m_parity = nullptr;
 };
 
-class UpdateBOKSOVI : public ui::FormWindow
+class UpdateBOKSOVI : public ui::FormOf<BOKSOVI>
 {
     Q_OBJECT
 public:
-    using FormWindow::FormWindow;
+    using FormOf::FormOf;
 
 protected:
     void declare() override;
 };
 
-class UpdateMERESH : public ui::FormWindow
+class UpdateMERESH : public ui::FormOf<MERESH>
 {
     Q_OBJECT
 public:
-    using FormWindow::FormWindow;
+    using FormOf::FormOf;
 
 protected:
     void declare() override;
@@ -64,11 +65,11 @@ protected:
 
 // The form of one holding identifier; after a change it offers to write the
 // identifier into the owner's animals.
-class UpdateHIDOVI : public ui::FormWindow
+class UpdateHIDOVI : public ui::FormOf<HIDOVI>
 {
     Q_OBJECT
 public:
-    using FormWindow::FormWindow;
+    using FormOf::FormOf;
     QCheckBox *writeIntoAnimals() const { return m_write; }
 
 protected:

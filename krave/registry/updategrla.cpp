@@ -438,7 +438,8 @@ bool UpdateGRLA::holdingAccepted()
     // The picker lists the holdings of the owner in the VLASNICI buffer: the animal's.
     VLASNICI &owner = s.record<VLASNICI>();
     owner.SH_VLASNIKA = g.SH_VLASNIKA;
-    s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika);
+    // An owner not on file is no error here: the picker then lists no holdings.
+    (void)s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika);
     if (callProcedure(QStringLiteral("BrowseHIDovi"), ui::RequestCode::Select) != ui::ResponseCode::Completed)
         return false;
     g.SH_VLASNIKA = h.SH_VLASNIKA;

@@ -200,7 +200,8 @@ Result Connection::open()
         // The Serbian case-insensitive collation, the folding function and one
         // schema per logical database. Several workstations may start at once:
         // a failure is accepted when the object exists afterwards.
-        exec(QStringLiteral("SET client_min_messages = warning"));
+        // Only quiets the server's notices: a server that refuses it works all the same.
+        (void)exec(QStringLiteral("SET client_min_messages = warning"));
         auto ensure = [this](const QString &check, const QString &create) -> Result {
             QSqlQuery q(d->db);
             if (q.exec(check) && q.next())
@@ -238,8 +239,9 @@ void Connection::close()
 {
     if (!d->open)
         return;
+    // Closing gives up what is pending; a rollback that fails has nothing left to undo.
     while (d->depth > 0)
-        rollback();
+        (void)rollback();
     qDeleteAll(d->cache);
     d->cache.clear();
     d->checked.clear();
@@ -302,7 +304,8 @@ Result Connection::commit()
         else if (!d->db.commit())
             r = errorOf(d->db.lastError());
         if (!r) {
-            rollback();
+            // The failed commit is what the caller hears of; the rollback only ends the transaction.
+            (void)rollback();
             return r;
         }
     } else {

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace data::Internal {
 
@@ -302,3 +303,47 @@ QVariant bufferValue(const FieldDef &f, const void *a)
 }
 
 } // namespace data::Internal
+
+namespace data {
+
+namespace {
+
+void *fieldAddress(const TableDef &table, const void *buffer, int field)
+{
+    std::vector<void *> addresses(size_t(table.fieldCount));
+    table.bindBuffer(const_cast<void *>(buffer), addresses.data());
+    return addresses[size_t(field)];
+}
+
+bool isNumber(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+QVariant fieldValue(const TableDef &table, const void *buffer, int field)
+{
+    return Internal::bufferValue(table.fields[field], fieldAddress(table, buffer, field));
+}
+
+void setFieldValue(const TableDef &table, void *buffer, int field, const QVariant &value)
+{
+    const FieldDef &f = table.fields[field];
+    void *a = fieldAddress(table, buffer, field);
+    // Day numbers and clock values go in as they are.
+    if ((f.type == FieldType::Date || f.type == FieldType::Time) && isNumber(value)) {
+        *static_cast<qint32 *>(a) = value.toInt() > 0 ? qint32(value.toInt()) : 0;
+        return;
+    }
+    Internal::fromSql(f, a, value);
+}
+
+} // namespace data

@@ -10,6 +10,15 @@
 namespace data {
 
 struct FieldDef;
+struct TableDef;
+
+// One field of a record buffer of `table` (a generated record, `&animal`), by
+// its index (`GRLA::F::DATUMLO`): numbers as numbers, DECIMAL as its text,
+// dates and times as day numbers and clock values, texts right-trimmed.
+QVariant fieldValue(const TableDef &table, const void *buffer, int field);
+// Stores a value as the database gives it (a QDate or a day number into a
+// date field, a number, a text cut to the field's length) into the field.
+void setFieldValue(const TableDef &table, void *buffer, int field, const QVariant &value);
 
 namespace Internal {
 

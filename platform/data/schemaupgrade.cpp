@@ -395,7 +395,7 @@ SchemaUpgrade::Outcome SchemaUpgrade::run(Session &session) const
                     {step.number, step.name.left(100), applied.appliedAt,
                      applied.lines.join(QLatin1Char('\n')).left(4000)});
         if (!r)
-            tx.rollback();
+            (void)tx.rollback();   // the step's error is the one reported
         else
             r = tx.commit();
         if (!r) {

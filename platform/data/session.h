@@ -110,7 +110,8 @@ public:
             return transaction.started();
         Result result = std::forward<Work>(work)();
         if (!result) {
-            transaction.rollback();
+            // The work's error is the answer; a failed rollback leaves nothing more to undo.
+            (void)transaction.rollback();
             return result;
         }
         return transaction.commit();
@@ -120,7 +121,7 @@ public:
     ~Transaction()
     {
         if (m_result && !m_done)
-            m_session.rollback();
+            (void)m_session.rollback();   // nothing to tell anyone from a destructor
     }
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;

@@ -572,7 +572,7 @@ Result TableAccess::open()
             if (r)
                 r = conn->commit();
             else if (conn->transactionDepth() > 0)
-                conn->rollback();
+                (void)conn->rollback();   // the creation's error is the one reported
             // Another workstation opening the missing table at the same time
             // may have created it first: its table is then opened as it stands.
             if (!r && !temporary && conn->tableExists(connection, raw))
@@ -643,6 +643,26 @@ void TableAccess::close()
     d->conn = nullptr;
     d->textFile = false;
     d->lines.clear();
+}
+
+Result TableAccess::drop()
+{
+    while (isOpen())
+        close();
+    const TableDef &t = *d->def;
+    if (t.kind != TableKind::Sql)
+        return Error(BadDeclaration, QStringLiteral("%1 is not a table of a database.").arg(label()));
+    const QString raw = d->session->nameOf(t);
+    if (raw.isEmpty())
+        return Error(TableMissing, QStringLiteral("No name is set for %1.").arg(label()));
+    if (Result r = d->session->connect(); !r)
+        return r;
+    Connection &conn = d->session->connection();
+    const QString name = conn.tableName(QString::fromUtf8(t.connection), raw);
+    // DDL goes to the connection itself: PostgreSQL prepares no DROP.
+    const Result r = conn.exec(QStringLiteral("DROP TABLE IF EXISTS ") + name);
+    conn.setChecked(name, false);
+    return r;
 }
 
 void TableAccess::clearBuffer()
@@ -805,7 +825,7 @@ Result TableAccess::insert()
     Result r = d->run(q, values);
     if (!r) {
         if (tx)
-            tx->rollback();
+            (void)tx->rollback();   // the insert's error is the one reported
         if (r.code() == DuplicateKey) {
             // Name the key that refused the row.
             QString keyLabel;

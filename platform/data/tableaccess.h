@@ -51,6 +51,10 @@ public:
     void close();
     bool isOpen() const;
     int openCount() const;
+    // Closes the table however often it was opened and drops it from its
+    // database, for work tables a batch or a list fills and throws away. A
+    // table that is not there is no error; the next open creates it again.
+    Result drop();
     // The SQL name in force (quoted, qualified by database where needed).
     QString sqlName() const;
 

@@ -216,8 +216,9 @@ Result updateRow(Session &s, TableAccess &a)
             if (Result r = hasRelatedRows(s, *rt, l, oldValues, &found); !r)
                 return r;
             if (found) {
+                // The values were read from this row, so they fit its fields.
                 for (int i = 0; i < l.fields.size(); ++i)
-                    a.setSqlValue(l.fields[i], oldValues[i]);
+                    (void)a.setSqlValue(l.fields[i], oldValues[i]);
                 return refused(RelationUpdateRefused, t, *rt);
             }
             continue;
@@ -233,7 +234,8 @@ Result updateRow(Session &s, TableAccess &a)
                              ? clearRelated(s, *act.related, l, act.oldValues)
                              : cascadeTo(s, *act.related, l, act.oldValues, [&](TableAccess &row) {
                                    for (int k = 0; k < l.related.size(); ++k)
-                                       row.setSqlValue(l.related[k], act.newValues[k]);
+                                       if (Result set = row.setSqlValue(l.related[k], act.newValues[k]); !set)
+                                           return set;
                                    return updateRow(s, row);
                                });
         if (!r)
@@ -374,7 +376,7 @@ Result TableRelations::update()
         return tx.started();
     const QVariantList before = d->access->currentRow();
     if (Result r = updateRow(*d->session, *d->access); !r) {
-        tx.rollback();
+        (void)tx.rollback();   // the change's error is the one reported
         if (d->access->hasCurrentRow())
             restoreCurrentRow(*d->access, before);
         return r;
@@ -390,7 +392,7 @@ Result TableRelations::remove()
     const QVariantList before = d->access->currentRow();
     const bool had = d->access->hasCurrentRow();
     if (Result r = removeRow(*d->session, *d->access); !r) {
-        tx.rollback();
+        (void)tx.rollback();   // the delete's error is the one reported
         if (had)
             restoreCurrentRow(*d->access, before);
         return r;

@@ -65,8 +65,8 @@ TEST_F(BreedsTest, BreedsAreInsertedCutToThreeLettersChangedAndLinked)
 
 TEST_F(BreedsTest, ABreedInUseIsDeletedAndTheAnimalsKeepTheirCode)
 {
-    addOwner(u"0001"_s, u"Petrović Petar"_s, u"21000"_s);
-    addAnimal(u"RS1000000001"_s, u"0001"_s, u"21000"_s, u"SIM"_s);
+    herd.owner(u"0001"_s, u"Petrović Petar"_s, u"21000"_s);
+    herd.animal(u"RS1000000001"_s, u"0001"_s, at(u"21000"_s, u"SIM"_s));
     ui::ListWindow *list = startList(u"BrowseRase"_s);
     ASSERT_TRUE(moveTo(list, u"SIM"_s, 1));
     click(list, u"delete"_s);

@@ -79,6 +79,7 @@ void CodeListFixture::SetUp()
     settings.busyTimeoutMs = 2000;
     session = std::make_shared<data::Session>(krave::dictionary(), settings);
     ASSERT_TRUE(session->connect());
+    herd = kravetest::Herd(*session);
     errors = std::make_unique<ui::ErrorManager>();
     state = std::make_unique<ui::AppState>();
     state->setProgramName(QStringLiteral("Krave"));
@@ -271,7 +272,7 @@ qint64 CodeListFixture::count(const data::TableDef &table)
     data::TableAccess &access = session->access(table);
     if (!access.open())
         return -1;
-    access.count({}, {}, &n);
+    EXPECT_TRUE(access.count({}, {}, &n));
     access.close();
     return n;
 }
@@ -288,89 +289,44 @@ QVariant CodeListFixture::scalar(const QString &sql, const QVariantMap &values)
 
 void CodeListFixture::addOrganisation(int code, const QString &name, int centralId)
 {
-    data::TableAccess &a = session->access<krave::Sluzbe>();
-    ASSERT_TRUE(a.open());
-    a.clearBuffer();
-    krave::Sluzbe &r = session->record<krave::Sluzbe>();
-    r.SH_SLUZBE = qint16(code);
-    r.NAZIV1 = name;
-    r.NAZIV2 = QStringLiteral("odeljenje %1").arg(code);
-    r.ADRESA = QStringLiteral("Ulica %1").arg(code);
-    r.MESTO = name.section(QLatin1Char(' '), 1);
-    r.OLICE = QStringLiteral("Direktor %1").arg(code);
-    r.IDROO_G = centralId;
-    r.NS_BG = QStringLiteral("NS");
-    ASSERT_TRUE(a.insert());
+    herd.office(code, name, [&](krave::Sluzbe &r) {
+        r.NAZIV2 = QStringLiteral("odeljenje %1").arg(code);
+        r.ADRESA = QStringLiteral("Ulica %1").arg(code);
+        r.MESTO = name.section(QLatin1Char(' '), 1);
+        r.OLICE = QStringLiteral("Direktor %1").arg(code);
+        r.IDROO_G = centralId;
+        r.NS_BG = QStringLiteral("NS");
+    });
 }
 
 void CodeListFixture::addPlace(const QString &code, const QString &name, int organisation, int district)
 {
-    data::TableAccess &a = session->access<krave::MESTA>();
-    ASSERT_TRUE(a.open());
-    a.clearBuffer();
-    krave::MESTA &r = session->record<krave::MESTA>();
-    r.SH_MESTA = code;
-    r.NAZIV = name;
-    r.PTT = code;
-    r.OPSTINA = name;
-    r.SH_SLUZBE = qint16(organisation);
-    r.SHTREZORA = qint16(district);
-    ASSERT_TRUE(a.insert());
-    a.clearBuffer();
+    herd.place(code, name, [&](krave::MESTA &r) {
+        r.PTT = code;
+        r.OPSTINA = name;
+        r.SH_SLUZBE = qint16(organisation);
+        r.SHTREZORA = qint16(district);
+    });
+    // The prints the lists call name the place in the buffer: none is current.
+    session->access<krave::MESTA>().clearBuffer();
 }
 
-void CodeListFixture::addOwner(const QString &code, const QString &name, const QString &place, const QString &contract)
+kravetest::Herd::More<krave::GRLA> CodeListFixture::at(const QString &place, const QString &breed, const QString &tattoo)
 {
-    data::TableAccess &a = session->access<krave::VLASNICI>();
-    ASSERT_TRUE(a.open());
-    a.clearBuffer();
-    krave::VLASNICI &r = session->record<krave::VLASNICI>();
-    r.SH_VLASNIKA = code;
-    r.IME = name;
-    r.SH_MESTA = place;
-    r.SH_UGOVORA = contract;
-    ASSERT_TRUE(a.insert());
+    return [=](krave::GRLA &r) {
+        r.SH_MESTA = place;
+        r.RASA = breed;
+        r.TETOVIR_GR = tattoo;
+    };
 }
 
-void CodeListFixture::addAnimal(const QString &idg, const QString &owner, const QString &place, const QString &breed,
-                                const QString &tattoo)
+kravetest::Herd::More<krave::Promene> CodeListFixture::recordAt(const QString &recid, const QString &owner,
+                                                                 const QString &place)
 {
-    data::TableAccess &a = session->access<krave::GRLA>();
-    ASSERT_TRUE(a.open());
-    a.clearBuffer();
-    krave::GRLA &r = session->record<krave::GRLA>();
-    r.IDG = idg;
-    r.SH_VLASNIKA = owner;
-    r.SH_MESTA = place;
-    r.RASA = breed;
-    r.TETOVIR_GR = tattoo;
-    ASSERT_TRUE(a.insert());
-}
-
-void CodeListFixture::addChange(const QString &id, const QString &idg, const QString &owner, const QString &place)
-{
-    data::TableAccess &a = session->access<krave::Promene>();
-    ASSERT_TRUE(a.open());
-    a.clearBuffer();
-    krave::Promene &r = session->record<krave::Promene>();
-    r.RECID = id;
-    r.IDG = idg;
-    r.SH_VLASNIKA = owner;
-    r.SH_MESTA = place;
-    ASSERT_TRUE(a.insert());
-}
-
-void CodeListFixture::addClosedLactation(const QString &idg, int number, const QString &owner, const QString &place)
-{
-    data::TableAccess &a = session->access<krave::ZLaktac>();
-    ASSERT_TRUE(a.open());
-    a.clearBuffer();
-    krave::ZLaktac &r = session->record<krave::ZLaktac>();
-    r.IDG = idg;
-    r.RBR = qint16(number);
-    r.SH_VLASNIKA = owner;
-    r.SH_MESTA = place;
-    ASSERT_TRUE(a.insert());
+    return [=](krave::Promene &r) {
+        r.RECID = recid;
+        keptAt<krave::Promene>(owner, place)(r);
+    };
 }
 
 QStringList CodeListFixture::shown() const

@@ -5,6 +5,7 @@
 // of the procedures other parts own (recorded when called), and every message
 // answered and recorded.
 
+#include "kravetestsupport.h"
 #include "krave_dict/dictionary.h"
 
 #include "platform/data/session.h"
@@ -60,14 +61,24 @@ protected:
     // A value read back through a fresh statement.
     QVariant scalar(const QString &sql, const QVariantMap &values = {});
 
-    // Rows written straight through the table managers.
+    // Rows written straight through the table managers: the code lists' own,
+    // and the herd on `session` (owners, animals, events, lactations).
     void addOrganisation(int code, const QString &name, int centralId);
     void addPlace(const QString &code, const QString &name, int organisation, int district);
-    void addOwner(const QString &code, const QString &name, const QString &place, const QString &contract = QString());
-    void addAnimal(const QString &idg, const QString &owner, const QString &place, const QString &breed,
-                   const QString &tattoo = QString());
-    void addChange(const QString &id, const QString &idg, const QString &owner, const QString &place);
-    void addClosedLactation(const QString &idg, int number, const QString &owner, const QString &place);
+    kravetest::Herd herd;
+    // An animal's place, breed and tattoo; an event row `recid` and any other
+    // row kept at an owner in a place.
+    static kravetest::Herd::More<krave::GRLA> at(const QString &place, const QString &breed,
+                                                 const QString &tattoo = QString());
+    static kravetest::Herd::More<krave::Promene> recordAt(const QString &recid, const QString &owner,
+                                                          const QString &place);
+    template<class Row> static kravetest::Herd::More<Row> keptAt(const QString &owner, const QString &place)
+    {
+        return [owner, place](Row &r) {
+            r.SH_VLASNIKA = owner;
+            r.SH_MESTA = place;
+        };
+    }
 
     QStringList shown() const;   // "caption: text" of every message so far
     QStringList called;          // procedures of other parts called, with their request

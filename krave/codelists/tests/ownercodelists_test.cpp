@@ -151,7 +151,7 @@ TEST_F(OwnerCodeListsTest, AContractTextOfSixtyFourThousandIsStoredAfterAWarning
 
 TEST_F(OwnerCodeListsTest, AContractTypeOwnersUseKeepsItsCodeAndIsNotDeleted)
 {
-    addOwner(u"0001"_s, u"Petrović Petar"_s, u"21000"_s, u"A"_s);
+    herd.owner(u"0001"_s, u"Petrović Petar"_s, u"21000"_s, [](krave::VLASNICI &v) { v.SH_UGOVORA = u"A"_s; });
     ui::ListWindow *list = startList(u"BrowseUgovori"_s);
     click(list, u"delete"_s);
     EXPECT_EQ(messages->messages().last().caption, u"Referential Integrity Delete Error"_s);

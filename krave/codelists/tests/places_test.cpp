@@ -132,7 +132,7 @@ TEST_F(PlacesTest, ViewedAllFieldsAreReadOnlyAndOkSavesNothing)
 
 TEST_F(PlacesTest, APlaceInUseIsNotDeletedAnUnusedOneIs)
 {
-    addOwner(u"0001"_s, u"Petrović Petar"_s, u"21000"_s);
+    herd.owner(u"0001"_s, u"Petrović Petar"_s, u"21000"_s);
     ui::ListWindow *list = startList(u"BrowseMesta"_s);
     ASSERT_TRUE(moveTo(list, u"21000"_s));
     click(list, u"delete"_s);
@@ -216,17 +216,17 @@ TEST_F(PlacesTest, FieldPrintsNeedRowsAndWorkOnTheHighlightedPlace)
 
 TEST_F(PlacesTest, ChoosingABreedShowsItsControlsAndCorrectsPlacesOnlyWhenConfirmed)
 {
-    addOwner(u"0001"_s, u"Petrović Petar"_s, u"21000"_s);
-    addOwner(u"0002"_s, u"Jovanović Jovan"_s, u"25000"_s);
-    addAnimal(u"RS01"_s, u"0001"_s, u"25000"_s, u"HF"_s, u"T-101"_s);   // place not the owner's
-    addAnimal(u"RS02"_s, u"0002"_s, u"25000"_s, u"HF"_s, u"T-102"_s);   // already right
-    addAnimal(u"RS03"_s, u"0404"_s, u"22000"_s, u"HF"_s, u"T-103"_s);   // owner unknown
+    herd.owner(u"0001"_s, u"Petrović Petar"_s, u"21000"_s);
+    herd.owner(u"0002"_s, u"Jovanović Jovan"_s, u"25000"_s);
+    herd.animal(u"RS01"_s, u"0001"_s, at(u"25000"_s, u"HF"_s, u"T-101"_s));   // place not the owner's
+    herd.animal(u"RS02"_s, u"0002"_s, at(u"25000"_s, u"HF"_s, u"T-102"_s));   // already right
+    herd.animal(u"RS03"_s, u"0404"_s, at(u"22000"_s, u"HF"_s, u"T-103"_s));   // owner unknown
     // RS01 was bought from 0002: the events and the closed lactation under 0002 are history.
-    addChange(u"P1"_s, u"RS01"_s, u"0002"_s, u"21000"_s);
-    addChange(u"P2"_s, u"RS01"_s, u"0001"_s, u"22000"_s);
-    addClosedLactation(u"RS01"_s, 1, u"0002"_s, u"21000"_s);
-    addClosedLactation(u"RS01"_s, 2, u"0001"_s, u"25000"_s);
-    addClosedLactation(u"RS03"_s, 1, u"0404"_s, u"22000"_s);
+    herd.event(u"RS01"_s, recordAt(u"P1"_s, u"0002"_s, u"21000"_s));
+    herd.event(u"RS01"_s, recordAt(u"P2"_s, u"0001"_s, u"22000"_s));
+    herd.lactation(u"RS01"_s, 1, keptAt<krave::ZLaktac>(u"0002"_s, u"21000"_s));
+    herd.lactation(u"RS01"_s, 2, keptAt<krave::ZLaktac>(u"0001"_s, u"25000"_s));
+    herd.lactation(u"RS03"_s, 1, keptAt<krave::ZLaktac>(u"0404"_s, u"22000"_s));
     ui::Period period = state->period();
     period.breed = u"SIM"_s;
     state->setPeriod(period);

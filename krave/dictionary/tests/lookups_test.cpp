@@ -44,7 +44,7 @@ TEST_P(KraveLookups, EveryLookupNamesItsFieldAndTable)
             a.clearBuffer();
             EXPECT_TRUE(a.checkField(lk.field)) << "a blank value passes";
 
-            a.setSqlValue(lk.field, missingValue(f));
+            ASSERT_TRUE(a.setSqlValue(lk.field, missingValue(f)));
             const Result r = a.checkField(lk.field);
             ASSERT_EQ(r.code(), data::InvalidFieldValue);
             EXPECT_EQ(r.error().message().title, QStringLiteral("Field contents error"));
@@ -65,7 +65,7 @@ TEST_P(KraveLookups, ValueHeldByTheOtherTablePasses)
     data::TableAccess &grla = session->access(animals);
     ASSERT_TRUE(grla.open());
     grla.clearBuffer();
-    grla.setSqlValue(animals.fieldIndex("IDG"), QStringLiteral("RS900"));
+    ASSERT_TRUE(grla.setSqlValue(animals.fieldIndex("IDG"), QStringLiteral("RS900")));
     ASSERT_TRUE(grla.insert());
 
     const data::TableDef &young = *krave::dictionary().table("Podmlad");
@@ -73,9 +73,9 @@ TEST_P(KraveLookups, ValueHeldByTheOtherTablePasses)
     ASSERT_TRUE(podmlad.open());
     podmlad.clearBuffer();
     const int dam = young.fieldIndex("IDM");
-    podmlad.setSqlValue(dam, QStringLiteral("RS900"));
+    ASSERT_TRUE(podmlad.setSqlValue(dam, QStringLiteral("RS900")));
     EXPECT_TRUE(podmlad.checkField(dam));
-    podmlad.setSqlValue(dam, QStringLiteral("RS901"));
+    ASSERT_TRUE(podmlad.setSqlValue(dam, QStringLiteral("RS901")));
     const Result r = podmlad.checkField(dam);
     EXPECT_EQ(r.code(), data::InvalidFieldValue);
     EXPECT_EQ(r.error().message().text, QStringLiteral("The value of POD:IDM must be found in the Majke file."));

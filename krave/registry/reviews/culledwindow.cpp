@@ -61,7 +61,7 @@ protected:
         d.order(QStringLiteral("&1) ID"), SPERIOD::Key::PO_ID4);
         d.expression(QStringLiteral("ukdana"), QStringLiteral("SPE:DATUMI - SPE:DATUM"));
         d.column(QStringLiteral("ID 4"), SPERIOD::Field::ID4, QStringLiteral("@s4"));
-        d.column(QStringLiteral("IDG"), SPERIOD::Field::IDG, QStringLiteral("@s13"));
+        d.column(SPERIOD::Field::IDG).picture = QStringLiteral("@s13");
         d.column(QStringLiteral("DATUM R"), SPERIOD::Field::DATUM, QStringLiteral("@d5"));
         d.column(QStringLiteral("DATUM I"), SPERIOD::Field::DATUMI, QStringLiteral("@d5"));
         // Ages pass 999 days: shown without a thousands separator, which would not fit four places.
@@ -75,8 +75,8 @@ protected:
         d.column(QStringLiteral("UZPT"), SPERIOD::Field::UKTEL, QStringLiteral("@n2")).group = QStringLiteral("TELENJA");
         d.column(QStringLiteral("BZT"), SPERIOD::Field::UKZIV, QStringLiteral("@n2")).group = QStringLiteral("TELENJA");
         d.column(QStringLiteral("BMRT"), SPERIOD::Field::UKMRT, QStringLiteral("@n2")).group = QStringLiteral("TELENJA");
-        d.column(QStringLiteral("VLASNIK"), SPERIOD::Field::VLASNIK, QStringLiteral("@s25"));
-        d.column(QStringLiteral("MESTO"), SPERIOD::Field::MESTO, QStringLiteral("@s25"));
+        d.column(SPERIOD::Field::VLASNIK).picture = QStringLiteral("@s25");
+        d.column(SPERIOD::Field::MESTO).picture = QStringLiteral("@s25");
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         d.query(QStringLiteral("BrowseGrla"),

@@ -22,9 +22,9 @@ ui::ResponseCode allEvents(const ui::ProcedureCall &call)
     d.editInPlace = true;
     d.headerSorting = true;
     d.order(QStringLiteral("&1) ID"), Promene::Key::Po_IDG_O);
-    d.column(QStringLiteral("IDG"), Promene::Field::IDG, QStringLiteral("@s13"));
+    d.column(Promene::Field::IDG).picture = QStringLiteral("@s13");
     d.column(QStringLiteral("TETOVIR GRLA"), Promene::Field::TETOVIR_GR, QStringLiteral("@s13"));
-    d.column(QStringLiteral("PARITET"), Promene::Field::PARITET, QStringLiteral("@n2"));
+    d.column(Promene::Field::PARITET).picture = QStringLiteral("@n2");
     d.column(QStringLiteral("DATUM O"), Promene::Field::DATUM_O, QStringLiteral("@D5"));
     d.column(QStringLiteral("DATUM T"), Promene::Field::DATUM_T, QStringLiteral("@d5"));
     d.column(QStringLiteral("DATUM L"), Promene::Field::DATUM_L, QStringLiteral("@D5"));

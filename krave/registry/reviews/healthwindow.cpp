@@ -33,18 +33,18 @@ protected:
     void declare(ui::ListDeclaration &d) override
     {
         d.title = QStringLiteral("PREGLED ZDRAVSTVENOG STANJA");
-        d.table<LECENJE>();
-        const int grla = d.join(GRLA::def(), data::View::Join::Inner, {{LECENJE::Field::IDG, GRLA::Field::IDG}});
-        const int owner = d.join(VLASNICI::def(), data::View::Join::Inner,
-                                 {{GRLA::Field::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, grla);
-        d.join(MESTA::def(), data::View::Join::Inner, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
+        using J = data::View::Join;
+        const auto treated = d.table<LECENJE>();
+        const auto animal = d.join<GRLA>(treated, J::Inner, {{LECENJE::F::IDG, GRLA::F::IDG}});
+        const auto owner = d.join<VLASNICI>(animal, J::Inner, {{GRLA::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+        d.join<MESTA>(owner, J::Inner, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
         d.headerSorting = true;
         d.order(QStringLiteral("&1) RB"), LECENJE::Key::PO_DATUMU);
-        d.column(QStringLiteral("IDG"), LECENJE::Field::IDG, QStringLiteral("@s13"));
-        d.column(QStringLiteral("RB"), LECENJE::Field::RB, QStringLiteral("@n_4"));
-        d.column(QStringLiteral("DATUM"), LECENJE::Field::DATUM, QStringLiteral("@d5"));
-        d.column(QStringLiteral("NALAZ"), LECENJE::Field::NALAZ, QStringLiteral("@s50"));
-        d.column(QStringLiteral("LECENJE"), LECENJE::Field::LECENJE, QStringLiteral("@s50"));
+        d.column(treated, LECENJE::F::IDG).picture = QStringLiteral("@s13");
+        d.column(treated, LECENJE::F::RB).picture = QStringLiteral("@n_4");
+        d.column(treated, LECENJE::F::DATUM).picture = QStringLiteral("@d5");
+        d.column(treated, LECENJE::F::NALAZ).picture = QStringLiteral("@s50");
+        d.column(treated, LECENJE::F::LECENJE).picture = QStringLiteral("@s50");
         d.value(QStringLiteral("ODDATUMA"), [this] { return QVariant(m_query.from); });
         d.value(QStringLiteral("DODATUMA"), [this] { return QVariant(m_query.to); });
         d.value(QStringLiteral("RASA"), [this] { return QVariant(m_query.breed); });

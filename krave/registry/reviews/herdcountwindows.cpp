@@ -83,7 +83,7 @@ protected:
         d.title = QStringLiteral("OBRT STADA");
         d.table<OBRTD>();
         d.order(QStringLiteral("&1) DAN"), OBRTD::Key::PO_SLUZBI);
-        d.column(QStringLiteral("DAN"), OBRTD::Field::DAN, QStringLiteral("@d6."));
+        d.column(OBRTD::Field::DAN).picture = QStringLiteral("@d6.");
         d.column(QStringLiteral("BROJ KRAVA"), OBRTD::Field::STANJE, QStringLiteral("@n7"));
         d.value(QStringLiteral("SLUZBA"), [this] { return QVariant(m_office); });
         d.value(QStringLiteral("RASAGO"), [this] { return QVariant(m_breed); });

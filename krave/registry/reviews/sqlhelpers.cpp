@@ -1,6 +1,5 @@
 #include "sqlhelpers.h"
 
-#include "platform/data/connection.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
@@ -21,20 +20,10 @@ data::Result openWorkTable(data::Session &session, const data::TableDef &table, 
     return session.access(table).open();
 }
 
-data::Result dropTable(data::Session &session, const data::TableDef &table)
-{
-    // DDL goes to the connection directly: PostgreSQL prepares no DROP.
-    data::Connection &c = session.connection();
-    const QString name = table.sqlName ? QString::fromUtf8(table.sqlName) : session.name(data::NameVar{table.nameVariable});
-    return c.exec(QStringLiteral("DROP TABLE IF EXISTS ") + c.tableName(QString::fromUtf8(table.connection), name));
-}
-
 void dropWorkTable(data::Session &session, const data::TableDef &table)
 {
-    data::TableAccess &access = session.access(table);
-    while (access.isOpen())
-        access.close();
-    dropTable(session, table);
+    if (const data::Result r = session.access(table).drop(); !r)
+        qWarning("%s was not dropped: %s", table.label, qPrintable(r.text()));
 }
 
 } // namespace krave::reviews::Internal

@@ -25,9 +25,8 @@ inline data::Result run(data::Session &session, const QString &sql, const QVaria
 QStringList columns(const data::TableDef &table);
 // Opens a work table under `name` (creating it) and leaves it open.
 data::Result openWorkTable(data::Session &session, const data::TableDef &table, const QString &name);
-// Drops a table (its name in force) on the session's connection.
-data::Result dropTable(data::Session &session, const data::TableDef &table);
-// Closes and drops a work table of the session.
+// Closes and drops a work table of the session. A table left behind is only
+// noted in the log: the next fill empties or creates it again.
 void dropWorkTable(data::Session &session, const data::TableDef &table);
 
 } // namespace krave::reviews::Internal

@@ -7,6 +7,8 @@
 #include "krave/registry/animalexport.h"
 #include "krave/registry/animallistquery.h"
 #include "krave_dict/tables/GRLA.h"
+#include "krave_dict/owners.h"
+#include "krave_dict/register.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/condition.h"
 #include "platform/data/error.h"
@@ -25,10 +27,10 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        addPlace(QStringLiteral("00001"), QStringLiteral("Čačak"));
-        addOwner(QStringLiteral("0001"), QStringLiteral("Đorđe Šćekić"), QStringLiteral("00001"), {}, 123);
-        addOwner(QStringLiteral("0002"), QStringLiteral("Petar; Pan"), QStringLiteral("99999"));
-        addAnimal(QStringLiteral("RS100"), [](krave::GRLA &g) {
+        herd.place(QStringLiteral("00001"), QStringLiteral("Čačak"));
+        herd.owner(QStringLiteral("0001"), QStringLiteral("Đorđe Šćekić"), QStringLiteral("00001"), [](krave::VLASNICI &v) { v.SHKVIRN = 123; });
+        herd.owner(QStringLiteral("0002"), QStringLiteral("Petar; Pan"), QStringLiteral("99999"));
+        herd.animal(QStringLiteral("RS100"), {}, [](krave::GRLA &g) {
             g.SH_VLASNIKA = QStringLiteral("0001");
             g.TETOVIR_GR = QStringLiteral("T2");
             g.HB = QStringLiteral("HB1");
@@ -46,7 +48,7 @@ protected:
             g.DATUMSMOTRE = core::dayNumber(2022, 6, 1);
             g.RBNASMOTRI = 7;
         });
-        addAnimal(QStringLiteral("RS200"), [](krave::GRLA &g) {
+        herd.animal(QStringLiteral("RS200"), {}, [](krave::GRLA &g) {
             g.SH_VLASNIKA = QStringLiteral("0001");
             g.TETOVIR_GR = QStringLiteral("T1");
             g.IME_GRLA = QStringLiteral("Mara, stara");
@@ -55,12 +57,12 @@ protected:
             g.NACINIZLUCENJA = QStringLiteral("Prekid kontrole");
             g.DATIM_IZLUCENJA = core::dayNumber(2021, 12, 31);
         });
-        addAnimal(QStringLiteral("RS300"), [](krave::GRLA &g) {
+        herd.animal(QStringLiteral("RS300"), {}, [](krave::GRLA &g) {
             g.SH_VLASNIKA = QStringLiteral("0002");
             g.TETOVIR_GR = QStringLiteral("A");
             g.IME_GRLA = QStringLiteral("Bela \"B\"");
         });
-        addAnimal(QStringLiteral("RS400"), [](krave::GRLA &g) { g.TETOVIR_GR = QStringLiteral("Z"); });
+        herd.animal(QStringLiteral("RS400"), {}, [](krave::GRLA &g) { g.TETOVIR_GR = QStringLiteral("Z"); });
         path = folder.filePath(QStringLiteral("out.txt"));
     }
 

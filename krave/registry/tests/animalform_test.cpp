@@ -76,8 +76,8 @@ protected:
         }
         if (!seeded())
             return;
-        addPlace(QStringLiteral("00001"), QStringLiteral("Čačak"));
-        addOwner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"));
+        herd.place(QStringLiteral("00001"), QStringLiteral("Čačak"));
+        herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"));
         for (const char *breed : {"HF", "SIM", "BS"}) {
             data::TableAccess &a = session->access<Rase>();
             ASSERT_TRUE(a.open());
@@ -230,7 +230,7 @@ TEST_P(AnimalFormTest, LifetimeTotalsOfACulledCowCountOnlyCalvings)
     };
     for (const Case &c : cases) {
         const QString id = QString::fromLatin1(c.id);
-        addAnimal(id, [&](GRLA &g) {
+        herd.animal(id, {}, [&](GRLA &g) {
             g.STATUS = QStringLiteral("I");
             g.DATIM_IZLUCENJA = d + 900;
             g.SH_VLASNIKA = QStringLiteral("0001");
@@ -261,7 +261,7 @@ TEST_P(AnimalFormTest, LinearScoresAreEnteredAndStoredOnEveryBreedTab)
     const qint32 scored = core::dayNumber(2024, 6, 3);
     for (const auto &c : cases) {
         const QString id = QStringLiteral("LIN") + QString::fromLatin1(c.breed);
-        addAnimal(id, [&](GRLA &g) {
+        herd.animal(id, {}, [&](GRLA &g) {
             g.RASA = QString::fromLatin1(c.breed);
             g.SH_VLASNIKA = QStringLiteral("0001");
         });
@@ -377,8 +377,8 @@ TEST_P(NewDatabaseTest, CodeListOwnerAndAnAnimalRegisteredChangedAndListed)
                                   }),
               ResponseCode::Completed);
 
-    addPlace(QStringLiteral("00007"), QStringLiteral("Kraljevo"));
-    addOwner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00007"));
+    herd.place(QStringLiteral("00007"), QStringLiteral("Kraljevo"));
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00007"));
 
     EXPECT_EQ(run(RequestCode::Insert,
                   [](UpdateGRLA &form) {

@@ -25,14 +25,14 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        addAnimal(QStringLiteral("RS1001"), [](krave::GRLA &g) { g.CS4 = QStringLiteral("1001"); });
-        addAnimal(QStringLiteral("RS2000"));
+        herd.animal(QStringLiteral("RS1001"), {}, [](krave::GRLA &g) { g.CS4 = QStringLiteral("1001"); });
+        herd.animal(QStringLiteral("RS2000"), {});
         // Offspring: dam in both references; dam in IDM2 only.
-        addAnimal(QStringLiteral("CALF1"), [](krave::GRLA &g) {
+        herd.animal(QStringLiteral("CALF1"), {}, [](krave::GRLA &g) {
             g.IDM = QStringLiteral("RS1001");
             g.IDM2 = QStringLiteral("RS1001");
         });
-        addAnimal(QStringLiteral("CALF2"), [](krave::GRLA &g) { g.IDM2 = QStringLiteral("RS1001"); });
+        herd.animal(QStringLiteral("CALF2"), {}, [](krave::GRLA &g) { g.IDM2 = QStringLiteral("RS1001"); });
         for (int i = 0; i < 2; ++i) {
             data::TableAccess &events = session->access<krave::Promene>();
             ASSERT_TRUE(events.open());

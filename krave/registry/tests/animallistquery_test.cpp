@@ -25,9 +25,9 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        addPlace(QStringLiteral("00001"), QStringLiteral("Čačak"));
-        addOwner(QStringLiteral("0002"), QStringLiteral("Zoran"), QStringLiteral("00001"));
-        addOwner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"));
+        herd.place(QStringLiteral("00001"), QStringLiteral("Čačak"));
+        herd.owner(QStringLiteral("0002"), QStringLiteral("Zoran"), QStringLiteral("00001"));
+        herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"));
         struct A { const char *id, *tattoo, *owner, *book; int year, number, matbr; const char *status; int heifer; };
         const A animals[] = {
             {"RS3", "T1", "0002", "K1", 2020, 5, 30, "Ž", 0},
@@ -36,7 +36,7 @@ protected:
             {"čS4", "t0", "0001", "K1", 2020, 2, 40, "Ž", 0},
         };
         for (const A &a : animals) {
-            addAnimal(QString::fromUtf8(a.id), [&](krave::GRLA &g) {
+            herd.animal(QString::fromUtf8(a.id), {}, [&](krave::GRLA &g) {
                 g.TETOVIR_GR = QString::fromUtf8(a.tattoo);
                 g.SH_VLASNIKA = QString::fromUtf8(a.owner);
                 g.KNJIGA = QString::fromUtf8(a.book);

@@ -86,7 +86,7 @@ TEST_P(ListPrintTest, AnimalsOfAPenByAgeWithoutTheCulled)
 {
     const qint32 today = core::dayNumber(2024, 6, 30);
     auto animal = [&](const char *id, const char *cs4, int daysOld, const char *status) {
-        addAnimal(QString::fromLatin1(id), [&](krave::GRLA &g) {
+        herd.animal(QString::fromLatin1(id), {}, [&](krave::GRLA &g) {
             g.CS4 = QString::fromLatin1(cs4);
             g.DATUM = today - daysOld;
             g.SIFRABOKSA = QStringLiteral("P1");
@@ -136,10 +136,10 @@ TEST_P(ListPrintTest, AnimalsOfAPenLeaveRoomForAWholeIdentifier)
 
 TEST_P(ListPrintTest, HoldingsByPlaceOfTheHoldingOrOfTheOwnerAndNarrowedByTheQuery)
 {
-    addPlace(QStringLiteral("00001"), QStringLiteral("Beograd"));
-    addPlace(QStringLiteral("00002"), QStringLiteral("Adaševci"));
-    addOwner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"));
-    addOwner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00002"));
+    herd.place(QStringLiteral("00001"), QStringLiteral("Beograd"));
+    herd.place(QStringLiteral("00002"), QStringLiteral("Adaševci"));
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"));
+    herd.owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00002"));
     data::TableAccess &h = session->access<krave::HIDOVI>();
     ASSERT_TRUE(h.open());
     const struct { const char *owner, *hid, *place; } rows[] = {{"0001", "H1", "Zemun"}, {"0002", "H2", "Apatin"}};

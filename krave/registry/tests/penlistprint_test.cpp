@@ -27,10 +27,10 @@ protected:
             return;
         state = std::make_unique<ui::AppState>();
         state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PS Čačak"));
-        addPlace(QStringLiteral("00001"), QStringLiteral("Čačak"));
-        addOwner(QStringLiteral("0001"), QStringLiteral("Đorđe"), QStringLiteral("00001"));
+        herd.place(QStringLiteral("00001"), QStringLiteral("Čačak"));
+        herd.owner(QStringLiteral("0001"), QStringLiteral("Đorđe"), QStringLiteral("00001"));
         auto animal = [this](const char *id, const char *pen, const char *status) {
-            addAnimal(QString::fromLatin1(id), [&](krave::GRLA &g) {
+            herd.animal(QString::fromLatin1(id), {}, [&](krave::GRLA &g) {
                 g.SIFRABOKSA = QString::fromLatin1(pen);
                 g.STATUS = QString::fromUtf8(status);
                 g.SH_VLASNIKA = QStringLiteral("0001");

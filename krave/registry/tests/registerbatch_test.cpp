@@ -6,6 +6,8 @@
 #include "krave/registry/registerbatch.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"
+#include "krave_dict/owners.h"
+#include "krave_dict/register.h"
 #include "platform/data/error.h"
 #include "platform/data/connection.h"
 #include "platform/data/tableaccess.h"
@@ -29,9 +31,9 @@ TEST_P(RegisterBatchTest, ReturnsOnlyTheAnimalsCulledOnTheDayAndKeepsTheirReason
             g.SIFRA_RIZL = 4;
         };
     };
-    addAnimal(QStringLiteral("A"), culled(80000));
-    addAnimal(QStringLiteral("B"), culled(80000));
-    addAnimal(QStringLiteral("C"), culled(80001));
+    herd.animal(QStringLiteral("A"), {}, culled(80000));
+    herd.animal(QStringLiteral("B"), {}, culled(80000));
+    herd.animal(QStringLiteral("C"), {}, culled(80001));
     int rows = -1;
     ASSERT_TRUE(RegisterBatch::returnCulled(*session, 79999, &rows));
     EXPECT_EQ(rows, 0);
@@ -51,13 +53,13 @@ TEST_P(RegisterBatchTest, ReturnsOnlyTheAnimalsCulledOnTheDayAndKeepsTheirReason
 
 TEST_P(RegisterBatchTest, HoldingWrittenIntoAllOrOnlyTheMissingOfTheOwner)
 {
-    addAnimal(QStringLiteral("A"), [](krave::GRLA &g) { g.SH_VLASNIKA = QStringLiteral("0001"); });
-    addAnimal(QStringLiteral("B"), [](krave::GRLA &g) {
+    herd.animal(QStringLiteral("A"), QStringLiteral("0001"));
+    herd.animal(QStringLiteral("B"), {}, [](krave::GRLA &g) {
         g.SH_VLASNIKA = QStringLiteral("0001");
         g.HID = QStringLiteral("OTHER");
         g.STATUS = QStringLiteral("I");
     });
-    addAnimal(QStringLiteral("C"), [](krave::GRLA &g) { g.SH_VLASNIKA = QStringLiteral("0002"); });
+    herd.animal(QStringLiteral("C"), QStringLiteral("0002"));
     int rows = 0;
     ASSERT_TRUE(RegisterBatch::writeHolding(*session, QStringLiteral("0001"), QStringLiteral("H1"),
                                             RegisterBatch::HoldingTarget::AnimalsWithoutOne, &rows));
@@ -73,13 +75,16 @@ TEST_P(RegisterBatchTest, HoldingWrittenIntoAllOrOnlyTheMissingOfTheOwner)
 
 TEST_P(RegisterBatchTest, MissingHoldingsFilledFromOwnersAndRegisteredOnce)
 {
-    addOwner(QStringLiteral("0001"), QStringLiteral("Prvi"), {}, QStringLiteral("H1"), 0, QStringLiteral("Adresa 1"));
-    addOwner(QStringLiteral("0002"), QStringLiteral("Drugi"), {}, QString());
-    addOwner(QStringLiteral("0003"), QStringLiteral("Treći"), {}, QStringLiteral("H3"));
-    addAnimal(QStringLiteral("A"), [](krave::GRLA &g) { g.SH_VLASNIKA = QStringLiteral("0001"); });
-    addAnimal(QStringLiteral("A2"), [](krave::GRLA &g) { g.SH_VLASNIKA = QStringLiteral("0001"); });
-    addAnimal(QStringLiteral("B"), [](krave::GRLA &g) { g.SH_VLASNIKA = QStringLiteral("0002"); });
-    addAnimal(QStringLiteral("X"), [](krave::GRLA &g) { g.SH_VLASNIKA = QStringLiteral("0099"); });
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Prvi"), {}, [](krave::VLASNICI &v) {
+        v.HID = QStringLiteral("H1");
+        v.HIDADRESA = QStringLiteral("Adresa 1");
+    });
+    herd.owner(QStringLiteral("0002"), QStringLiteral("Drugi"), {});
+    herd.owner(QStringLiteral("0003"), QStringLiteral("Treći"), {}, [](krave::VLASNICI &v) { v.HID = QStringLiteral("H3"); });
+    herd.animal(QStringLiteral("A"), QStringLiteral("0001"));
+    herd.animal(QStringLiteral("A2"), QStringLiteral("0001"));
+    herd.animal(QStringLiteral("B"), QStringLiteral("0002"));
+    herd.animal(QStringLiteral("X"), QStringLiteral("0099"));
     // H3 is known already under owner 0001: not added again for 0003.
     data::TableAccess &h = session->access<krave::HIDOVI>();
     ASSERT_TRUE(h.open());
@@ -87,7 +92,7 @@ TEST_P(RegisterBatchTest, MissingHoldingsFilledFromOwnersAndRegisteredOnce)
     session->record<krave::HIDOVI>().SH_VLASNIKA = QStringLiteral("0001");
     session->record<krave::HIDOVI>().HID = QStringLiteral("H3");
     ASSERT_TRUE(h.insert());
-    addAnimal(QStringLiteral("C"), [](krave::GRLA &g) { g.SH_VLASNIKA = QStringLiteral("0003"); });
+    herd.animal(QStringLiteral("C"), QStringLiteral("0003"));
 
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
@@ -112,8 +117,8 @@ TEST_P(RegisterBatchTest, MissingHoldingsFilledFromOwnersAndRegisteredOnce)
 // takes its owner's identifier.
 TEST_P(RegisterBatchTest, MissingHoldingsFailedInsertChangesNothing)
 {
-    addOwner(QStringLiteral("0001"), QStringLiteral("Prvi"), {}, QStringLiteral("H1"));
-    addAnimal(QStringLiteral("A"), [](krave::GRLA &g) { g.SH_VLASNIKA = QStringLiteral("0001"); });
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Prvi"), {}, [](krave::VLASNICI &v) { v.HID = QStringLiteral("H1"); });
+    herd.animal(QStringLiteral("A"), QStringLiteral("0001"));
     ASSERT_TRUE(session->access<krave::HIDOVI>().open());
     data::Connection &c = session->connection();
     ASSERT_TRUE(c.exec(QStringLiteral("DROP TABLE ") + c.tableName(QString::fromUtf8(krave::HIDOVI::def().connection),

@@ -30,8 +30,8 @@ TEST_P(RegisterNumberTest, FirstIsOneAndNumbersAboveTheRangeAreIgnored)
     g.IDG = QStringLiteral("A1");
     ASSERT_TRUE(RegisterNumber::insertAnimal(*session));
     EXPECT_EQ(g.MATBR, 1);
-    addAnimal(QStringLiteral("BIG"), [](krave::GRLA &a) { a.MATBR = 1000005; });
-    addAnimal(QStringLiteral("TOP"), [](krave::GRLA &a) { a.MATBR = 999999 - 1; });
+    herd.animal(QStringLiteral("BIG"), {}, [](krave::GRLA &a) { a.MATBR = 1000005; });
+    herd.animal(QStringLiteral("TOP"), {}, [](krave::GRLA &a) { a.MATBR = 999999 - 1; });
     g = krave::GRLA();
     g.IDG = QStringLiteral("A2");
     ASSERT_TRUE(RegisterNumber::insertAnimal(*session));

@@ -4,52 +4,18 @@
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/connection.h"
+#include "krave_dict/register.h"
 #include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 
 namespace registrytest {
 
-void EngineTest::addAnimal(const QString &id, const std::function<void(krave::GRLA &)> &fill)
+void EngineTest::SetUp()
 {
-    data::TableAccess &a = session->access<krave::GRLA>();
-    ASSERT_TRUE(a.open());
-    krave::GRLA &g = session->record<krave::GRLA>();
-    g = krave::GRLA();
-    g.IDG = id;
-    g.STATUS = QStringLiteral("Ž");
-    if (fill)
-        fill(g);
-    const data::Result r = a.insert();
-    ASSERT_TRUE(r) << r.text().toStdString();
-}
-
-void EngineTest::addOwner(const QString &code, const QString &name, const QString &place, const QString &hid,
-                          int labCode, const QString &hidAddress)
-{
-    data::TableAccess &a = session->access<krave::VLASNICI>();
-    ASSERT_TRUE(a.open());
-    krave::VLASNICI &v = session->record<krave::VLASNICI>();
-    v = krave::VLASNICI();
-    v.SH_VLASNIKA = code;
-    v.IME = name;
-    v.SH_MESTA = place;
-    v.HID = hid;
-    v.SHKVIRN = labCode;
-    v.HIDADRESA = hidAddress;
-    const data::Result r = a.insert();
-    ASSERT_TRUE(r) << r.text().toStdString();
-}
-
-void EngineTest::addPlace(const QString &code, const QString &name)
-{
-    data::TableAccess &a = session->access<krave::MESTA>();
-    ASSERT_TRUE(a.open());
-    krave::MESTA &m = session->record<krave::MESTA>();
-    m = krave::MESTA();
-    m.SH_MESTA = code;
-    m.NAZIV = name;
-    const data::Result r = a.insert();
-    ASSERT_TRUE(r) << r.text().toStdString();
+    DatabaseTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    herd = kravetest::Herd([this]() -> data::Session & { return *session; });
+    herd.animalDefaults = [](krave::GRLA &g) { g.STATUS = QStringLiteral("Ž"); };
 }
 
 QVariant EngineTest::animalValue(const QString &id, const QString &column)

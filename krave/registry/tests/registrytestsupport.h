@@ -1,15 +1,10 @@
 #pragma once
 // Sessions over the Krave dictionary for the registry's tests on each engine,
-// and small record builders.
+// with the herd builder and a few reads back.
 
 #include "enginetest.h"
+#include "kravetestsupport.h"
 #include "krave_dict/dictionary.h"
-
-#include <functional>
-
-namespace krave {
-struct GRLA;
-}
 
 namespace registrytest {
 
@@ -17,12 +12,11 @@ class EngineTest : public datatest::DatabaseTest
 {
 protected:
     EngineTest() : DatabaseTest(krave::dictionary()) {}
+    // The session, and the herd builder on it: animals are living ("Ž") unless set otherwise.
+    void SetUp() override;
 
-    // Adds an animal (blank fields unless set by `fill`).
-    void addAnimal(const QString &id, const std::function<void(krave::GRLA &)> &fill = {});
-    void addOwner(const QString &code, const QString &name, const QString &place, const QString &hid = {},
-                  int labCode = 0, const QString &hidAddress = {});
-    void addPlace(const QString &code, const QString &name);
+    kravetest::Herd herd;
+
     // One value of the animal with identifier `id` read back with SQL.
     QVariant animalValue(const QString &id, const QString &column);
     qint64 countRows(const QString &tableLabel, const QString &where = {}, const QVariantMap &params = {});

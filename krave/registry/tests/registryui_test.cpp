@@ -90,13 +90,13 @@ protected:
                             data::Session &s = *call.session;
                             if (call.name == QLatin1String("BrowseVLASNICI")) {
                                 s.record<VLASNICI>().SH_VLASNIKA = value;
-                                s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika);
+                                EXPECT_TRUE(s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika));
                             } else if (call.name == QLatin1String("BrowseBikovi")) {
                                 s.record<BIKOVI>().HB = value;
-                                s.access<BIKOVI>().fetch(BIKOVI::Key::PO_HB);
+                                EXPECT_TRUE(s.access<BIKOVI>().fetch(BIKOVI::Key::PO_HB));
                             } else if (call.name == QLatin1String("VidiMajke")) {
                                 s.record<Majke>().IDG = value;
-                                s.access<Majke>().fetch(Majke::Key::Po_IDG);
+                                EXPECT_TRUE(s.access<Majke>().fetch(Majke::Key::Po_IDG));
                             } else {
                                 s.record<Rase>().RASA = value;
                             }
@@ -435,7 +435,7 @@ TEST_F(RegistryUiTest, HoldingFormWritesTheIdentifierIntoTheOwnersAnimals)
     messages->setAnswer(1);   // "Za sva grla"
     EXPECT_EQ(run<UpdateHIDOVI>(QStringLiteral("UpdateHIDOVI"), RequestCode::Change, [&](UpdateHIDOVI &form) {
                   EXPECT_TRUE(form.writeIntoAnimals()->isVisibleTo(form.widget()));
-                  type(form.field(HIDOVI::Field::HID), QStringLiteral("H2"));
+                  type(form.field(HIDOVI::F::HID), QStringLiteral("H2"));
                   form.writeIntoAnimals()->setChecked(true);
                   EXPECT_TRUE(form.pressOk());
               }),
@@ -546,20 +546,20 @@ TEST_F(RegistryUiTest, MeasureTemplatesCheckTheBreedByItsCodeAndRefuseASecondDay
 {
     EXPECT_EQ(run<UpdateMERESH>(QStringLiteral("UpdateMERESH"), RequestCode::Insert, [&](UpdateMERESH &form) {
                   EXPECT_EQ(form.record<MERESH>().POL, QStringLiteral("M"));
-                  type(form.field(MERESH::Field::RASA), QStringLiteral("HFX crno-bela"));   // "HFX": HF is no breed of 3
+                  type(form.field(MERESH::F::RASA), QStringLiteral("HFX crno-bela"));   // "HFX": HF is no breed of 3
                   EXPECT_TRUE(picked.contains(QStringLiteral("BrowseRase")));
                   picked.clear();
-                  type(form.field(MERESH::Field::RASA), QStringLiteral("SIM simentalac"));
+                  type(form.field(MERESH::F::RASA), QStringLiteral("SIM simentalac"));
                   EXPECT_TRUE(picked.isEmpty());
                   EXPECT_EQ(form.record<MERESH>().RASA, QStringLiteral("SIM simentalac"));   // kept as typed
-                  type(form.field(MERESH::Field::DAN), QStringLiteral("30"));
+                  type(form.field(MERESH::F::DAN), QStringLiteral("30"));
                   EXPECT_TRUE(form.pressOk());
               }),
               ResponseCode::Completed);
     // Another breed and sex on the same day: refused by the day's key, the form stays.
     EXPECT_EQ(run<UpdateMERESH>(QStringLiteral("UpdateMERESH"), RequestCode::Insert, [&](UpdateMERESH &form) {
-                  type(form.field(MERESH::Field::RASA), QStringLiteral("HF"));
-                  type(form.field(MERESH::Field::DAN), QStringLiteral("30"));
+                  type(form.field(MERESH::F::RASA), QStringLiteral("HF"));
+                  type(form.field(MERESH::F::DAN), QStringLiteral("30"));
                   EXPECT_FALSE(form.pressOk());
               }),
               ResponseCode::Cancelled);

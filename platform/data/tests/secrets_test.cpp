@@ -71,7 +71,7 @@ TEST(LoginPassword, ThePostgresLoginTakesTheVerifierAndLogsInWithTheNewPassword)
     ASSERT_TRUE(admin.open());
     const QString role = QStringLiteral("Hb Secret\"%1").arg(QCoreApplication::applicationPid());
     const QString quoted = QLatin1Char('"') + QString(role).replace(u'"', QStringLiteral("\"\"")) + QLatin1Char('"');
-    admin.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(quoted));
+    ASSERT_TRUE(admin.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(quoted)));
     ASSERT_TRUE(admin.exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'old pass'").arg(quoted)));
 
     auto canLogIn = [&](const QString &password) {
@@ -98,7 +98,7 @@ TEST(LoginPassword, ThePostgresLoginTakesTheVerifierAndLogsInWithTheNewPassword)
             }
         }
     }
-    admin.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(quoted));
+    EXPECT_TRUE(admin.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(quoted)));
 }
 
 TEST(ServerEntries, LoseTheirCredentialsWhetherOrNotTheyAreValidAddresses)

@@ -9,6 +9,7 @@
 #include "platform/core/decimal.h"
 #include "platform/data/connection.h"
 #include "platform/data/dialect.h"
+#include "platform/data/fieldvalue.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "testdict_dict/tables/ANIMALS.h"
@@ -353,6 +354,43 @@ TEST_P(TableAccessTest, WorkTablesTakeTheirNameFromTheSharedVariable)
     ASSERT_TRUE(v.open());
     EXPECT_TRUE(v.sqlName().contains(QStringLiteral("zzz_work2"), Qt::CaseInsensitive));
     v.close();
+}
+
+// A work table dropped while open (twice) is gone, and the next open makes it
+// again, empty, though the connection had checked its columns before.
+TEST_P(TableAccessTest, ADroppedWorkTableIsMadeAgainByTheNextOpen)
+{
+    session->setName(names::WorkName, QStringLiteral("zzz_dropped"));
+    data::TableAccess &w = session->access<WORK2>();
+    ASSERT_TRUE(w.open());
+    ASSERT_TRUE(w.open());
+    session->record<WORK2>().REC_ID = QStringLiteral("r1");
+    ASSERT_TRUE(w.insert());
+
+    ASSERT_TRUE(w.drop());
+    EXPECT_FALSE(w.isOpen());
+    EXPECT_FALSE(data::Statement(*session, QStringLiteral("SELECT COUNT(*) FROM {WORK2}")).exec()) << "still there";
+    ASSERT_TRUE(w.open());
+    EXPECT_EQ(w.first(WORK2::Key::Po_Rec).code(), data::RecordNotFound);
+    ASSERT_TRUE(w.insert());
+    w.close();
+    EXPECT_TRUE(w.drop());   // closed, and again once it is gone
+    EXPECT_TRUE(w.drop());
+}
+
+// A field of any record buffer by its index, as the database would take it back.
+TEST_P(TableAccessTest, FieldValuesOfARecordByIndex)
+{
+    ANIMALS a;
+    data::setFieldValue(ANIMALS::def(), &a, ANIMALS::Field::DATUM, 45000);
+    data::setFieldValue(ANIMALS::def(), &a, ANIMALS::Field::ROD, QDate(2024, 3, 1));
+    data::setFieldValue(ANIMALS::def(), &a, ANIMALS::Field::CENA, QStringLiteral("12.3"));
+    EXPECT_EQ(a.DATUM, 45000);
+    EXPECT_EQ(a.ROD, core::dayNumber(QDate(2024, 3, 1)));
+    EXPECT_EQ(data::fieldValue(ANIMALS::def(), &a, ANIMALS::Field::ROD).toInt(), a.ROD);
+    EXPECT_EQ(data::fieldValue(ANIMALS::def(), &a, ANIMALS::Field::CENA).toString(), QStringLiteral("12.30"));
+    a.OCENE[1] = 7;
+    EXPECT_EQ(data::fieldValue(ANIMALS::def(), &a, ANIMALS::Field::OCENE + 1).toInt(), 7);
 }
 
 TEST_P(TableAccessTest, CentralTablesLiveInTheirOwnDatabaseAndJoinInOneStatement)

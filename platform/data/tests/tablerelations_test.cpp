@@ -293,7 +293,7 @@ TEST(TableRelationsCrash, KilledMidCascadeLeavesTheDatabaseAsBefore)
         s.record<ANIMALS>().IDG = QStringLiteral("K1");
         ASSERT_TRUE(s.access<ANIMALS>().fetch(ANIMALS::Key::Po_IDG));
         data::Internal::setRelationStepHook([] { std::raise(SIGKILL); });
-        s.relations<ANIMALS>().remove();
+        (void)s.relations<ANIMALS>().remove();   // the hook kills the process before it answers
         FAIL() << "not killed";
     }
     QTemporaryDir dir;

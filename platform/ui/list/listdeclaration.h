@@ -19,7 +19,22 @@
 //
 // The builders return a reference to the element just added, for its finer
 // points; set them right away (the next builder call may move it).
+//
+// With typed fields, table<R>() and join<R>() give a handle of their table,
+// and a column or a join given through a handle takes that table's fields
+// only: a field of another table does not compile. ListOf<Record> takes its
+// own table's fields without a handle:
+//
+//   ui::ListOf<krave::MESTA> d;
+//   const auto trezor = d.join<krave::Trezor>(J::LeftOuter, {{MESTA::F::SHTREZORA, Trezor::F::SHTREZORA}});
+//   d.column(MESTA::F::NAZIV);
+//   d.column(trezor, Trezor::F::NAZIV);
+//
+//   const auto treated = d.table<krave::LECENJE>();     // a plain declaration: its table's handle
+//   const auto animal = d.join<krave::GRLA>(treated, J::Inner, {{LECENJE::F::IDG, GRLA::F::IDG}});
+//   d.column(animal, GRLA::F::RASA);
 
+#include "platform/data/tabledef.h"
 #include "platform/data/view.h"
 
 #include <QtCore/QList>
@@ -28,6 +43,7 @@
 #include <QtGui/QIcon>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace data {
@@ -141,6 +157,24 @@ struct RowColours
     QColor selectedBackground;
 };
 
+// A table of a list's view, typed by its record: the list's own table (the
+// handle table<R>() returns) or a joined one (the handle join<R>() returns).
+// Columns and joins given through a handle take that table's fields only.
+template<class Record>
+struct ViewTable
+{
+    int index = 0;   // the view's table (0 = the list's own)
+};
+
+// One equality of a join: a field of the table joined from and the field of
+// the joined table it matches.
+template<class From, class To>
+struct JoinOn
+{
+    data::FieldRef<From> from;
+    data::FieldRef<To> to;
+};
+
 class ListDeclaration
 {
 public:
@@ -182,12 +216,25 @@ public:
     QList<QPair<QString, QString>> expressions;
 
     // ---- builders ----
-    template<class Record> void table() { primary = &Record::def(); }
+    template<class Record> ViewTable<Record> table()
+    {
+        primary = &Record::def();
+        return {0};
+    }
     // Joins a table; returns its index in the view.
     int join(const data::TableDef &table, data::View::Join kind, const QList<QPair<int, int>> &on, int from = 0)
     {
         joins.push_back({&table, kind, on, from});
         return int(joins.size());
+    }
+    // Joins `Joined` to the table `from` stands for; the handle of the joined table.
+    template<class Joined, class From>
+    ViewTable<Joined> join(ViewTable<From> from, data::View::Join kind, std::initializer_list<JoinOn<From, Joined>> on)
+    {
+        QList<QPair<int, int>> pairs;
+        for (const JoinOn<From, Joined> &o : on)
+            pairs.append({o.from.index, o.to.index});
+        return {join(Joined::def(), kind, pairs, from.index)};
     }
     // A column of a field; an empty header or picture is the field's own.
     ListColumn &column(const QString &header, int field, const QString &picture, int table = 0)
@@ -203,6 +250,17 @@ public:
     }
     // A column as its field declares it (header, picture); set what differs on the result.
     ListColumn &column(int field, int table = 0) { return column(QString(), field, QString(), table); }
+    // A column of the table `table` stands for.
+    template<class Record> ListColumn &column(ViewTable<Record> table, data::FieldRef<Record> field)
+    {
+        return column(QString(), field.index, QString(), table.index);
+    }
+    template<class Record>
+    ListColumn &column(ViewTable<Record> table, const QString &header, data::FieldRef<Record> field,
+                       const QString &picture)
+    {
+        return column(header, field.index, picture, table.index);
+    }
     ListColumn &computed(const QString &header, const QString &expression, const QString &picture)
     {
         ListColumn c;
@@ -270,6 +328,44 @@ public:
 
 private:
     void fillFromField(ListColumn &column) const;
+};
+
+// A list declaration over the table `Record` whose own columns take only that
+// table's fields (see above).
+template<class Record>
+class ListOf : public ListDeclaration
+{
+public:
+    ListOf() { table<Record>(); }
+
+    // The list's own table.
+    static constexpr ViewTable<Record> own() { return {0}; }
+
+    using ListDeclaration::join;
+    // Joins `Joined` to the list's own table.
+    template<class Joined>
+    ViewTable<Joined> join(data::View::Join kind, std::initializer_list<JoinOn<Record, Joined>> on)
+    {
+        return ListDeclaration::join<Joined>(own(), kind, on);
+    }
+
+    // A column of the list's own table; an empty header or picture is the field's own.
+    ListColumn &column(data::FieldRef<Record> field) { return ListDeclaration::column(own(), field); }
+    ListColumn &column(const QString &header, data::FieldRef<Record> field, const QString &picture)
+    {
+        return ListDeclaration::column(own(), header, field, picture);
+    }
+    // A column of a joined table.
+    template<class Joined> ListColumn &column(ViewTable<Joined> table, data::FieldRef<Joined> field)
+    {
+        return ListDeclaration::column(table, field);
+    }
+    template<class Joined>
+    ListColumn &column(ViewTable<Joined> table, const QString &header, data::FieldRef<Joined> field,
+                       const QString &picture)
+    {
+        return ListDeclaration::column(table, header, field, picture);
+    }
 };
 
 } // namespace ui

@@ -115,7 +115,12 @@ bool RecordListView::commitEdit()
                              QStringLiteral("Invalid Entry"), MessageIcon::Exclamation);
             return false;
         }
-        a.setSqlValue(c.field, value);
+        // A value its field cannot hold (a number past its range) is refused with the field's message.
+        if (const data::Result set = a.setSqlValue(c.field, value); !set) {
+            const data::PlatformMessage m = set.error().message();
+            MessageBox::show(m.text, m.title, MessageIcon::Exclamation);
+            return false;
+        }
     }
     const data::Result r = d->editNew ? relations.insert() : relations.update();
     if (!r) {

@@ -171,7 +171,7 @@ TEST_P(CulledListTest, ExportFileByteForByte)
     EXPECT_EQ(culledExportFileName(QStringLiteral("HF "), 3), QStringLiteral("IZLUCENO_HF_03.txt"));
     // C2 gets a second lactation numbered 16 (not written) and a row of parity 0.
     addLactation(QStringLiteral("RS0000000002"), 16, 5000, 200, 170);
-    addCalving(QStringLiteral("RS0000000002"), R - 30, 0);
+    herd.calving(QStringLiteral("RS0000000002"), R - 30, 0);
     // Names in Latin letters of the code page.
     ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {VLASNICI} SET IME = 'Petrović Šćepan Đuro' WHERE SH_VLASNIKA = 'O1'")).exec());
     ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {MESTA} SET NAZIV = 'Bogatić' WHERE SH_MESTA = 'P1'")).exec());

@@ -42,24 +42,24 @@ REVIEWS_ENGINES(KinshipMarkTest);
 // unrelated value that stays.
 TEST_P(KinshipMarkTest, RecomputesEveryMarkAndCountsThem)
 {
-    addAnimal(QStringLiteral("D1"), QStringLiteral("O1"), QStringLiteral("HF"), R - 4000, false, 0, QStringLiteral("B1"));
-    addAnimal(QStringLiteral("K1"), QStringLiteral("O1"), QStringLiteral("HF"), R - 2000, false, 0, QStringLiteral("B2"), QStringLiteral("D1"));
-    addCalving(QStringLiteral("K1"), R - 100, 1, QStringLiteral("M"), {}, {}, {}, QStringLiteral("B1"));
-    addAnimal(QStringLiteral("K2"), QStringLiteral("O1"), QStringLiteral("HF"), R - 2000, false, 0, QStringLiteral("B2"), QStringLiteral("D1"));
-    addCalving(QStringLiteral("K2"), R - 300, 1, QStringLiteral("M"), {}, {}, {}, QStringLiteral("B9"));
-    addCalving(QStringLiteral("K2"), R - 100, 2, QStringLiteral("M"), {}, {}, {}, QStringLiteral("B2"));
-    addAnimal(QStringLiteral("K3"), QStringLiteral("O1"), QStringLiteral("HF"), R - 2000, false, 0, QStringLiteral("B3"), QStringLiteral("XX"));
-    addCalving(QStringLiteral("K3"), R - 100, 1, QStringLiteral("M"), {}, {}, {}, QStringLiteral("B3"));
-    addAnimal(QStringLiteral("K4"), QStringLiteral("O1"), QStringLiteral("HF"), R - 2000, false, 0, QStringLiteral("B4"), QStringLiteral("XX"));
-    addCalving(QStringLiteral("K4"), R - 100, 1, QStringLiteral("M"), {}, {}, {}, QStringLiteral("B1"));
-    addAnimal(QStringLiteral("K5"), QStringLiteral("O1"), QStringLiteral("HF"), R - 2000, false, 0, QStringLiteral("B5"));
-    addCalving(QStringLiteral("K5"), 0, 0, QStringLiteral("M"), {}, {}, {}, QStringLiteral("B5"));
+    herd.animal(QStringLiteral("D1"), QStringLiteral("O1"), cow(QStringLiteral("HF"), R - 4000, 0, QStringLiteral("B1")));
+    herd.animal(QStringLiteral("K1"), QStringLiteral("O1"), cow(QStringLiteral("HF"), R - 2000, 0, QStringLiteral("B2"), QStringLiteral("D1")));
+    herd.calving(QStringLiteral("K1"), R - 100, 1, calf(QStringLiteral("M"), QString(), QString(), QString(), QStringLiteral("B1")));
+    herd.animal(QStringLiteral("K2"), QStringLiteral("O1"), cow(QStringLiteral("HF"), R - 2000, 0, QStringLiteral("B2"), QStringLiteral("D1")));
+    herd.calving(QStringLiteral("K2"), R - 300, 1, calf(QStringLiteral("M"), QString(), QString(), QString(), QStringLiteral("B9")));
+    herd.calving(QStringLiteral("K2"), R - 100, 2, calf(QStringLiteral("M"), QString(), QString(), QString(), QStringLiteral("B2")));
+    herd.animal(QStringLiteral("K3"), QStringLiteral("O1"), cow(QStringLiteral("HF"), R - 2000, 0, QStringLiteral("B3"), QStringLiteral("XX")));
+    herd.calving(QStringLiteral("K3"), R - 100, 1, calf(QStringLiteral("M"), QString(), QString(), QString(), QStringLiteral("B3")));
+    herd.animal(QStringLiteral("K4"), QStringLiteral("O1"), cow(QStringLiteral("HF"), R - 2000, 0, QStringLiteral("B4"), QStringLiteral("XX")));
+    herd.calving(QStringLiteral("K4"), R - 100, 1, calf(QStringLiteral("M"), QString(), QString(), QString(), QStringLiteral("B1")));
+    herd.animal(QStringLiteral("K5"), QStringLiteral("O1"), cow(QStringLiteral("HF"), R - 2000, 0, QStringLiteral("B5")));
+    herd.calving(QStringLiteral("K5"), 0, 0, calf(QStringLiteral("M"), QString(), QString(), QString(), QStringLiteral("B5")));
     setMark(QStringLiteral("K5"), 1);
-    addAnimal(QStringLiteral("K6"), QStringLiteral("O1"), QStringLiteral("HF"), R - 2000, false, 0, QStringLiteral("B6"));
+    herd.animal(QStringLiteral("K6"), QStringLiteral("O1"), cow(QStringLiteral("HF"), R - 2000, 0, QStringLiteral("B6")));
     setMark(QStringLiteral("K6"), 1);
-    addAnimal(QStringLiteral("K7"), QStringLiteral("O1"), QStringLiteral("HF"), R - 2000, false);
-    addCalving(QStringLiteral("K7"), R - 100, 1);
-    addAnimal(QStringLiteral("K8"), QStringLiteral("O1"), QStringLiteral("HF"), R - 2000, false);
+    herd.animal(QStringLiteral("K7"), QStringLiteral("O1"), cow(QStringLiteral("HF"), R - 2000));
+    herd.calving(QStringLiteral("K7"), R - 100, 1);
+    herd.animal(QStringLiteral("K8"), QStringLiteral("O1"), cow(QStringLiteral("HF"), R - 2000));
     setMark(QStringLiteral("K8"), 5);
 
     for (int run = 0; run < 2; ++run) {   // a second run gives the same marks

@@ -37,6 +37,18 @@ void ReviewsTest::SetUp()
     if (IsSkipped() || HasFatalFailure())
         return;
     openTables(*session);
+    herd = kravetest::Herd([this]() -> data::Session & { return *session; });
+    herd.ownerDefaults = [](krave::VLASNICI &b) {
+        b.BPG = QStringLiteral("BPG") + b.SH_VLASNIKA;
+        b.HID = QStringLiteral("HID") + b.SH_VLASNIKA;
+    };
+    herd.animalDefaults = [](krave::GRLA &b) {
+        b.CS4 = b.IDG.right(4);
+        b.HB = QStringLiteral("H") + b.IDG.right(3);
+        b.DEOGME = QStringLiteral("A");
+        b.STATUS = QStringLiteral("Ž");
+    };
+    herd.calvingDefaults = [](krave::Promene &b) { b.POL = QStringLiteral("Ž"); };
 }
 
 void HerdTest::SetUp()
@@ -70,116 +82,83 @@ void ReviewsTest::openTables(data::Session &s)
 
 void ReviewsTest::addOffice(int office, const QString &name, const QString &nsbg)
 {
-    auto &b = session->record<krave::Sluzbe>();
-    b = krave::Sluzbe();
-    b.SH_SLUZBE = qint16(office);
-    b.NAZIV1 = name;
-    b.OLICE = QStringLiteral("др Милан Ћирић");
-    b.MATBROJ = QStringLiteral("ROO%1").arg(office);
-    b.NS_BG = nsbg;
-    ASSERT_TRUE(session->access<krave::Sluzbe>().insert());
+    herd.office(office, name, [&](krave::Sluzbe &b) {
+        b.OLICE = QStringLiteral("др Милан Ћирић");
+        b.MATBROJ = QStringLiteral("ROO%1").arg(office);
+        b.NS_BG = nsbg;
+    });
 }
 
-void ReviewsTest::addPlace(const QString &code, int office, const QString &name)
+kravetest::Herd::More<krave::Osemen> ReviewsTest::finding(const QString &finding)
 {
-    auto &b = session->record<krave::MESTA>();
-    b = krave::MESTA();
-    b.SH_MESTA = code;
-    b.SH_SLUZBE = qint16(office);
-    b.NAZIV = name;
-    ASSERT_TRUE(session->access<krave::MESTA>().insert());
+    return [finding](krave::Osemen &o) { o.NALAZ = finding; };
 }
 
-void ReviewsTest::addOwner(const QString &code, const QString &place, const QString &name, bool inactive)
+kravetest::Herd::More<krave::MESTA> ReviewsTest::inOffice(int office)
 {
-    auto &b = session->record<krave::VLASNICI>();
-    b = krave::VLASNICI();
-    b.SH_VLASNIKA = code;
-    b.SH_MESTA = place;
-    b.IME = name;
-    b.BPG = QStringLiteral("BPG") + code;
-    b.HID = QStringLiteral("HID") + code;
-    b.NEAKTIVAN = inactive ? 1 : 0;
-    ASSERT_TRUE(session->access<krave::VLASNICI>().insert());
+    return [office](krave::MESTA &m) { m.SH_SLUZBE = qint16(office); };
 }
 
-void ReviewsTest::addAnimal(const QString &id, const QString &owner, const QString &breed, qint32 born, bool heifer,
-                            qint32 culled, const QString &sire, const QString &dam)
+ReviewsTest::Cow ReviewsTest::cow(const QString &breed, qint32 born, qint32 culled, const QString &sire,
+                                  const QString &dam)
 {
-    auto &b = session->record<krave::GRLA>();
-    b = krave::GRLA();
-    b.IDG = id;
-    b.CS4 = id.right(4);
-    b.SH_VLASNIKA = owner;
-    b.RASA = breed;
-    b.DATUM = born;
-    b.JUNICA = heifer ? 1 : 0;
-    b.STATUS = culled > 0 ? QStringLiteral("I") : QStringLiteral("Ž");
-    b.DATIM_IZLUCENJA = culled;
-    b.NACINIZLUCENJA = culled > 0 ? QStringLiteral("Klanje") : QString();
-    b.OTAC = sire;
-    b.IDM = dam;
-    b.HB = QStringLiteral("H") + id.right(3);
-    b.DEOGME = QStringLiteral("A");
-    const data::Result r = session->access<krave::GRLA>().insert();
-    ASSERT_TRUE(r) << r.text().toStdString();
+    return [=](krave::GRLA &b) {
+        b.RASA = breed;
+        b.DATUM = born;
+        if (culled > 0) {
+            b.STATUS = QStringLiteral("I");
+            b.DATIM_IZLUCENJA = culled;
+            b.NACINIZLUCENJA = QStringLiteral("Klanje");
+        }
+        b.OTAC = sire;
+        b.IDM = dam;
+    };
 }
 
-void ReviewsTest::addCalving(const QString &id, qint32 day, int parity, const QString &sex, const QString &status,
-                             const QString &course, const QString &mark, const QString &bull)
+ReviewsTest::Cow ReviewsTest::heifer(const QString &breed, qint32 born, qint32 culled)
 {
-    auto &b = session->record<krave::Promene>();
-    b = krave::Promene();
-    b.IDG = id;
-    b.DATUM_T = day;
-    b.PARITET = qint16(parity);
-    b.POL = sex;
-    b.STATUS_T = status;
-    b.TOK = course;
-    b.OZNAKA = mark;
-    b.BIK_OS = bull;
-    b.RECID = QStringLiteral("R%1").arg(++m_recid, 6, 10, QLatin1Char('0'));
-    const data::Result r = session->access<krave::Promene>().insert();
-    ASSERT_TRUE(r) << r.text().toStdString();
+    const Cow base = cow(breed, born, culled);
+    return [base](krave::GRLA &b) {
+        base(b);
+        b.JUNICA = 1;
+    };
 }
 
-void ReviewsTest::addInsemination(const QString &id, qint32 day, const QString &finding)
+ReviewsTest::Calf ReviewsTest::calf(const QString &sex, const QString &status, const QString &course,
+                                    const QString &mark, const QString &bull)
 {
-    auto &b = session->record<krave::Osemen>();
-    b = krave::Osemen();
-    b.IDG = id;
-    b.DATUM_O = day;
-    b.NALAZ = finding;
-    ASSERT_TRUE(session->access<krave::Osemen>().insert());
+    return [=](krave::Promene &b) {
+        b.POL = sex;
+        b.STATUS_T = status;
+        b.TOK = course;
+        b.OZNAKA = mark;
+        b.BIK_OS = bull;
+    };
 }
 
 void ReviewsTest::addLactation(const QString &id, int number, int milk, int fatKg, int proteinKg)
 {
-    auto &b = session->record<krave::ZLaktac>();
-    b = krave::ZLaktac();
-    b.IDG = id;
-    b.RBR = qint16(number);
-    b.BRDANA = 305;
-    b.LIT = quint16(milk);
-    b.KGMM = quint16(fatKg);
-    b.MM = 4.0;
-    b.KGPRO = quint16(proteinKg);
-    b.PRO_PROC = 3.35;
-    b.LIT_S = quint16(milk - 100);
-    b.KGMM_S = quint16(fatKg - 4);
-    b.MM_S = 3.96;
-    b.KGPRO_S = quint16(proteinKg - 3);
-    b.PRO_PROC_S = 3.3;
-    ASSERT_TRUE(session->access<krave::ZLaktac>().insert());
+    herd.lactation(id, number, [&](krave::ZLaktac &b) {
+        b.BRDANA = 305;
+        b.LIT = quint16(milk);
+        b.KGMM = quint16(fatKg);
+        b.MM = 4.0;
+        b.KGPRO = quint16(proteinKg);
+        b.PRO_PROC = 3.35;
+        b.LIT_S = quint16(milk - 100);
+        b.KGMM_S = quint16(fatKg - 4);
+        b.MM_S = 3.96;
+        b.KGPRO_S = quint16(proteinKg - 3);
+        b.PRO_PROC_S = 3.3;
+    });
 }
 
 void ReviewsTest::addReason(int code, const QString &text)
 {
-    auto &b = session->record<krave::RIZL>();
-    b = krave::RIZL();
-    b.SIFRA = quint8(code);
-    b.RAZLOG = text;
-    ASSERT_TRUE(session->access<krave::RIZL>().insert());
+    datatest::insertRow<krave::RIZL>(*session, [&](krave::RIZL &b) {
+        b.SIFRA = quint8(code);
+        b.RAZLOG = text;
+    });
 }
 
 // The herd (R = 30.9.2025; owners O1 and O3 in place P1 of office 1, O3
@@ -200,51 +179,51 @@ void ReviewsTest::addHerd()
 {
     addOffice(1, QStringLiteral("ПСС Шабац"));
     addOffice(2, QStringLiteral("ПСС Ваљево"));
-    addPlace(QStringLiteral("P1"), 1, QStringLiteral("Богатић"));
-    addPlace(QStringLiteral("P2"), 2, QStringLiteral("Ваљево"));
-    addOwner(QStringLiteral("O1"), QStringLiteral("P1"), QStringLiteral("Петровић Марко"));
-    addOwner(QStringLiteral("O2"), QStringLiteral("P2"), QStringLiteral("Јовановић Ана"));
-    addOwner(QStringLiteral("O3"), QStringLiteral("P1"), QStringLiteral("Đorđević Žarko"), true);
+    herd.place(QStringLiteral("P1"), QStringLiteral("Богатић"), inOffice(1));
+    herd.place(QStringLiteral("P2"), QStringLiteral("Ваљево"), inOffice(2));
+    herd.owner(QStringLiteral("O1"), QStringLiteral("Петровић Марко"), QStringLiteral("P1"));
+    herd.owner(QStringLiteral("O2"), QStringLiteral("Јовановић Ана"), QStringLiteral("P2"));
+    herd.owner(QStringLiteral("O3"), QStringLiteral("Đorđević Žarko"), QStringLiteral("P1"), [](krave::VLASNICI &b) { b.NEAKTIVAN = 1; });
     addReason(3, QStringLiteral("Стерилитет"));
 
-    addAnimal(QStringLiteral("RS0000000001"), QStringLiteral("O1"), QStringLiteral("HF"), R - 2500, false);
-    addCalving(QStringLiteral("RS0000000001"), R - 700, 1);
-    addCalving(QStringLiteral("RS0000000001"), R - 183, 2, QStringLiteral("M"));
-    addCalving(QStringLiteral("RS0000000001"), R - 50, 3, QStringLiteral("Ž"), {}, {}, QStringLiteral("9"));
-    addAnimal(QStringLiteral("RS0000000002"), QStringLiteral("O1"), QStringLiteral("HF"), R - 2000, false, R);
-    addCalving(QStringLiteral("RS0000000002"), R - 400, 1);
+    herd.animal(QStringLiteral("RS0000000001"), QStringLiteral("O1"), cow(QStringLiteral("HF"), R - 2500));
+    herd.calving(QStringLiteral("RS0000000001"), R - 700, 1);
+    herd.calving(QStringLiteral("RS0000000001"), R - 183, 2, calf(QStringLiteral("M")));
+    herd.calving(QStringLiteral("RS0000000001"), R - 50, 3, calf(QStringLiteral("Ž"), QString(), QString(), QStringLiteral("9")));
+    herd.animal(QStringLiteral("RS0000000002"), QStringLiteral("O1"), cow(QStringLiteral("HF"), R - 2000, R));
+    herd.calving(QStringLiteral("RS0000000002"), R - 400, 1);
     addLactation(QStringLiteral("RS0000000002"), 1, 6000, 240, 200);
-    addAnimal(QStringLiteral("RS0000000003"), QStringLiteral("O1"), QStringLiteral("HF"), R - 1500, false, R + 1);
-    addCalving(QStringLiteral("RS0000000003"), R - 184, 1);
-    addAnimal(QStringLiteral("RS0000000004"), QStringLiteral("O1"), QStringLiteral("SIM"), R - 1400, false);
-    addCalving(QStringLiteral("RS0000000004"), R - 364, 1, QStringLiteral("M"));
-    addCalving(QStringLiteral("RS0000000004"), R, 2);
-    addAnimal(QStringLiteral("RS0000000005"), QStringLiteral("O2"), QStringLiteral("HF"), R - 1300, false);
-    addCalving(QStringLiteral("RS0000000005"), R - 30, 1, QStringLiteral("Ž"), {}, {}, QStringLiteral("P"));
-    addCalving(QStringLiteral("RS0000000005"), R - 20, 2, QStringLiteral("M"), QStringLiteral("M"));
-    addCalving(QStringLiteral("RS0000000005"), R - 10, 3, QString());
-    addAnimal(QStringLiteral("RS0000000006"), QStringLiteral("O3"), QStringLiteral("HF"), R - 3000, false);
-    addCalving(QStringLiteral("RS0000000006"), R - 1000, 1);
-    addAnimal(QStringLiteral("RS0000000007"), QStringLiteral("O1"), QStringLiteral("HF"), R - 1501, false, R - 300);
-    addCalving(QStringLiteral("RS0000000007"), R - 500, 1, QStringLiteral("M"), QStringLiteral("M"));
-    addAnimal(QStringLiteral("RS0000000008"), QStringLiteral("O1"), QStringLiteral("HF"), R - 1200, false);
-    addAnimal(QStringLiteral("RS0000000009"), QStringLiteral("O1"), QStringLiteral("RHF"), R - 1010, false, R - 10);
-    addAnimal(QStringLiteral("RS0000000010"), QStringLiteral("O2"), QStringLiteral("HF"), R - 1000, false, R - 5);
-    addAnimal(QStringLiteral("RS0000000011"), QStringLiteral("XX"), QStringLiteral("HF"), R - 1000, false, R - 5);
+    herd.animal(QStringLiteral("RS0000000003"), QStringLiteral("O1"), cow(QStringLiteral("HF"), R - 1500, R + 1));
+    herd.calving(QStringLiteral("RS0000000003"), R - 184, 1);
+    herd.animal(QStringLiteral("RS0000000004"), QStringLiteral("O1"), cow(QStringLiteral("SIM"), R - 1400));
+    herd.calving(QStringLiteral("RS0000000004"), R - 364, 1, calf(QStringLiteral("M")));
+    herd.calving(QStringLiteral("RS0000000004"), R, 2);
+    herd.animal(QStringLiteral("RS0000000005"), QStringLiteral("O2"), cow(QStringLiteral("HF"), R - 1300));
+    herd.calving(QStringLiteral("RS0000000005"), R - 30, 1, calf(QStringLiteral("Ž"), QString(), QString(), QStringLiteral("P")));
+    herd.calving(QStringLiteral("RS0000000005"), R - 20, 2, calf(QStringLiteral("M"), QStringLiteral("M")));
+    herd.calving(QStringLiteral("RS0000000005"), R - 10, 3);
+    herd.animal(QStringLiteral("RS0000000006"), QStringLiteral("O3"), cow(QStringLiteral("HF"), R - 3000));
+    herd.calving(QStringLiteral("RS0000000006"), R - 1000, 1);
+    herd.animal(QStringLiteral("RS0000000007"), QStringLiteral("O1"), cow(QStringLiteral("HF"), R - 1501, R - 300));
+    herd.calving(QStringLiteral("RS0000000007"), R - 500, 1, calf(QStringLiteral("M"), QStringLiteral("M")));
+    herd.animal(QStringLiteral("RS0000000008"), QStringLiteral("O1"), cow(QStringLiteral("HF"), R - 1200));
+    herd.animal(QStringLiteral("RS0000000009"), QStringLiteral("O1"), cow(QStringLiteral("RHF"), R - 1010, R - 10));
+    herd.animal(QStringLiteral("RS0000000010"), QStringLiteral("O2"), cow(QStringLiteral("HF"), R - 1000, R - 5));
+    herd.animal(QStringLiteral("RS0000000011"), QStringLiteral("XX"), cow(QStringLiteral("HF"), R - 1000, R - 5));
     auto &grla = session->record<krave::GRLA>();
     grla.IDG = QStringLiteral("RS0000000002");
     ASSERT_TRUE(session->access<krave::GRLA>().fetch(krave::GRLA::Key::Po_IDG));
     grla.SIFRA_RIZL = 3;
     ASSERT_TRUE(session->access<krave::GRLA>().update());
 
-    addAnimal(QStringLiteral("RS0000000101"), QStringLiteral("O1"), QStringLiteral("HF"), R - 400, true);
-    addInsemination(QStringLiteral("RS0000000101"), R - 100, QStringLiteral("+"));
-    addAnimal(QStringLiteral("RS0000000102"), QStringLiteral("O1"), QStringLiteral("HF"), R - 400, true);
-    addAnimal(QStringLiteral("RS0000000103"), QStringLiteral("O1"), QStringLiteral("HF"), R - 400, true);
-    addInsemination(QStringLiteral("RS0000000103"), R - 90, QStringLiteral("-"));
-    addAnimal(QStringLiteral("RS0000000104"), QStringLiteral("O1"), QStringLiteral("HF"), R - 300, true);
-    addAnimal(QStringLiteral("RS0000000105"), QStringLiteral("O1"), QStringLiteral("HF"), R - 400, true, R + 10);
-    addInsemination(QStringLiteral("RS0000000105"), R - 100, QStringLiteral("+"));
+    herd.animal(QStringLiteral("RS0000000101"), QStringLiteral("O1"), heifer(QStringLiteral("HF"), R - 400));
+    herd.insemination(QStringLiteral("RS0000000101"), R - 100, finding(QStringLiteral("+")));
+    herd.animal(QStringLiteral("RS0000000102"), QStringLiteral("O1"), heifer(QStringLiteral("HF"), R - 400));
+    herd.animal(QStringLiteral("RS0000000103"), QStringLiteral("O1"), heifer(QStringLiteral("HF"), R - 400));
+    herd.insemination(QStringLiteral("RS0000000103"), R - 90, finding(QStringLiteral("-")));
+    herd.animal(QStringLiteral("RS0000000104"), QStringLiteral("O1"), heifer(QStringLiteral("HF"), R - 300));
+    herd.animal(QStringLiteral("RS0000000105"), QStringLiteral("O1"), heifer(QStringLiteral("HF"), R - 400, R + 10));
+    herd.insemination(QStringLiteral("RS0000000105"), R - 100, finding(QStringLiteral("+")));
 }
 
 } // namespace reviewstest

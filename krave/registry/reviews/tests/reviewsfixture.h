@@ -4,6 +4,7 @@
 // closed lactations and culling, dated around a reference day R.
 
 #include "enginetest.h"
+#include "kravetestsupport.h"
 #include "krave_dict/fwd.h"
 
 namespace reviewstest {
@@ -22,16 +23,25 @@ protected:
     // Creates the tables the reviews read and write.
     void openTables(data::Session &s);
 
+    // The herd builder on `session`: owners with a BPG and a HID after their
+    // code, living animals with their four-character code and a herd-book
+    // number after their identifier, female calves unless said otherwise.
+    kravetest::Herd herd;
+    using Cow = kravetest::Herd::More<krave::GRLA>;
+    using Calf = kravetest::Herd::More<krave::Promene>;
+    // A cow (or a heifer) of `breed` born on `born`, slaughtered on `culled` when > 0.
+    static Cow cow(const QString &breed, qint32 born, qint32 culled = 0, const QString &sire = QString(),
+                   const QString &dam = QString());
+    static Cow heifer(const QString &breed, qint32 born, qint32 culled = 0);
+    // A calf of `sex` (blank: not known) and the rest of the calving.
+    static Calf calf(const QString &sex, const QString &status = QString(), const QString &course = QString(),
+                     const QString &mark = QString(), const QString &bull = QString());
+    // An insemination's finding ("+" pregnant).
+    static kravetest::Herd::More<krave::Osemen> finding(const QString &finding);
+    // A place of a regional organisation.
+    static kravetest::Herd::More<krave::MESTA> inOffice(int office);
+    // A regional organisation, and a closed lactation's yields.
     void addOffice(int office, const QString &name, const QString &nsbg = QString());
-    void addPlace(const QString &code, int office, const QString &name);
-    void addOwner(const QString &code, const QString &place, const QString &name, bool inactive = false);
-    // An animal: a cow (heifer false) or a heifer; culled when `culled` > 0.
-    void addAnimal(const QString &id, const QString &owner, const QString &breed, qint32 born, bool heifer,
-                   qint32 culled = 0, const QString &sire = QString(), const QString &dam = QString());
-    void addCalving(const QString &id, qint32 day, int parity, const QString &sex = QStringLiteral("Ž"),
-                    const QString &status = QString(), const QString &course = QString(),
-                    const QString &mark = QString(), const QString &bull = QString());
-    void addInsemination(const QString &id, qint32 day, const QString &finding);
     void addLactation(const QString &id, int number, int milk, int fatKg, int proteinKg);
     void addReason(int code, const QString &text);
 
@@ -39,8 +49,6 @@ protected:
     void addHerd();
 
     static qint32 R;   // 30 September 2025
-
-    int m_recid = 0;
 };
 
 // The same over the standard herd (addHerd).

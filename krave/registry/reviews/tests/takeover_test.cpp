@@ -34,20 +34,19 @@ protected:
         session = newSession(5);
         openTables(*session);
         addOffice(1, QStringLiteral("ПСС Шабац"));
-        addPlace(QStringLiteral("P5"), 1, QStringLiteral("Šabac"));
-        addOwner(QStringLiteral("O5"), QStringLiteral("P5"), QStringLiteral("Seller"));
-        addOwner(QStringLiteral("O6"), QStringLiteral("P5"), QStringLiteral("Second"));
-        addAnimal(QStringLiteral("RS0000000501"), QStringLiteral("O5"), QStringLiteral("HF"), R - 2000, false, 0,
-                  QStringLiteral("B1"), QStringLiteral("RS0000000900"));
-        addAnimal(QStringLiteral("RS0000000502"), QStringLiteral("O5"), QStringLiteral("HF"), R - 2000, false, R - 5);
-        addAnimal(QStringLiteral("RS0000000503"), QStringLiteral("O5"), QStringLiteral("HF"), R - 2000, false, R - 5);
-        addAnimal(QStringLiteral("RS0000000504"), QStringLiteral("O5"), QStringLiteral("HF"), R - 2000, false);
+        herd.place(QStringLiteral("P5"), QStringLiteral("Šabac"), inOffice(1));
+        herd.owner(QStringLiteral("O5"), QStringLiteral("Seller"), QStringLiteral("P5"));
+        herd.owner(QStringLiteral("O6"), QStringLiteral("Second"), QStringLiteral("P5"));
+        herd.animal(QStringLiteral("RS0000000501"), QStringLiteral("O5"), cow(QStringLiteral("HF"), R - 2000, 0, QStringLiteral("B1"), QStringLiteral("RS0000000900")));
+        herd.animal(QStringLiteral("RS0000000502"), QStringLiteral("O5"), cow(QStringLiteral("HF"), R - 2000, R - 5));
+        herd.animal(QStringLiteral("RS0000000503"), QStringLiteral("O5"), cow(QStringLiteral("HF"), R - 2000, R - 5));
+        herd.animal(QStringLiteral("RS0000000504"), QStringLiteral("O5"), cow(QStringLiteral("HF"), R - 2000));
         setCulling(QStringLiteral("RS0000000502"), QStringLiteral("Prodaja za priplod"));
         setCulling(QStringLiteral("RS0000000503"), QStringLiteral("Uginula"));
-        addCalving(QStringLiteral("RS0000000501"), R - 400, 1);
-        addCalving(QStringLiteral("RS0000000501"), R - 100, 2);
-        addCalving(QStringLiteral("RS0000000504"), R - 100, 1);   // an animal not handed over
-        addInsemination(QStringLiteral("RS0000000501"), R - 380, QStringLiteral("+"));
+        herd.calving(QStringLiteral("RS0000000501"), R - 400, 1);
+        herd.calving(QStringLiteral("RS0000000501"), R - 100, 2);
+        herd.calving(QStringLiteral("RS0000000504"), R - 100, 1);   // an animal not handed over
+        herd.insemination(QStringLiteral("RS0000000501"), R - 380, finding(QStringLiteral("+")));
         addLactation(QStringLiteral("RS0000000501"), 1, 6000, 240, 200);
         ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {Promene} SET KNJIGA = 'H12', REGBR = 7, GODREG = 2023"
                                                              " WHERE IDG = 'RS0000000501' AND PARITET = 1")).exec());
@@ -60,8 +59,8 @@ protected:
         session = newSession(7);
         openTables(*session);
         addOffice(3, QStringLiteral("ПСС Ваљево"));
-        addPlace(QStringLiteral("P7"), 3, QStringLiteral("Valjevo"));
-        addOwner(QStringLiteral("O7"), QStringLiteral("P7"), QStringLiteral("Buyer"));
+        herd.place(QStringLiteral("P7"), QStringLiteral("Valjevo"), inOffice(3));
+        herd.owner(QStringLiteral("O7"), QStringLiteral("Buyer"), QStringLiteral("P7"));
     }
 
     data::Result run(const QString &sql, const QString &kod)
@@ -226,7 +225,7 @@ TEST_P(TakeOverTest, FailureLeavesNothingWritten)
 // workstation can write meanwhile; what it wrote is then replaced as answered.
 TEST_P(TakeOverTest, QuestionsComeBeforeTheTransactionAndTheProgressShowsBothCounts)
 {
-    addAnimal(QStringLiteral("RS0000000501"), QStringLiteral("O7"), QStringLiteral("HF"), R - 2000, false);
+    herd.animal(QStringLiteral("RS0000000501"), QStringLiteral("O7"), cow(QStringLiteral("HF"), R - 2000));
     TakeOverRequest r = request(true);
     std::unique_ptr<data::Session> other = newSession();
     ASSERT_TRUE(other->connect());

@@ -70,8 +70,10 @@ void TestDatabases::drop() const
             while (list.next())
                 schemas << list.value(0).toString();
     }
-    for (const QString &schema : std::as_const(schemas))
-        connection.exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(schema));
+    for (const QString &schema : std::as_const(schemas)) {
+        const data::Result r = connection.exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(schema));
+        EXPECT_TRUE(r) << "schema " << schema.toStdString() << " left on the server: " << r.text().toStdString();
+    }
 }
 
 void DatabaseTest::SetUp()

@@ -5,6 +5,7 @@
 
 #include "platform/data/connectionsettings.h"
 #include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QVariantMap>
@@ -13,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace data {
 struct Dictionary;
@@ -70,6 +72,30 @@ private:
 };
 
 std::string engineName(const ::testing::TestParamInfo<const char *> &info);
+
+// Inserts one row of `Record` through its table manager (opened when needed):
+// the session's record buffer blank, then `fill(record)`. A refused insert
+// fails the test with the table and the reason, and answers false.
+//
+//     datatest::insertRow<MESTA>(*session, [](MESTA &m) { m.SIFRA = "21000"; m.NAZIV = "Novi Sad"; });
+template<class Record, class Fill>
+bool insertRow(data::Session &session, Fill &&fill)
+{
+    data::TableAccess &access = session.access<Record>();
+    data::Result r = access.open();
+    if (r) {
+        Record &record = session.record<Record>();
+        record = Record();
+        std::forward<Fill>(fill)(record);
+        r = access.insert();
+    }
+    EXPECT_TRUE(r) << Record::def().label << ": " << r.text().toStdString();
+    return r.ok();
+}
+template<class Record> bool insertRow(data::Session &session)
+{
+    return insertRow<Record>(session, [](Record &) {});
+}
 
 } // namespace datatest
 

@@ -67,7 +67,7 @@ protected:
                      [this](const ui::ProcedureCall &call) {
                          ++picks;
                          call.session->record<DISTRICT>().CODE = 5;
-                         call.session->access<DISTRICT>().fetch(DISTRICT::Key::Po_Code);
+                         EXPECT_TRUE(call.session->access<DISTRICT>().fetch(DISTRICT::Key::Po_Code));
                          return ResponseCode::Completed;
                      });
         ui::registerPicker(DISTRICT::def(), QString());

@@ -60,7 +60,7 @@ void FormFixture::SetUp()
                          return ui::ResponseCode::Cancelled;
                      // A list in select mode leaves the chosen row in the table's buffer.
                      call.session->record<formtest::TREZOR>().SHTREZORA = qint16(trezorPickAnswer);
-                     call.session->access<formtest::TREZOR>().fetch(formtest::TREZOR::Key::Po_ShTrezora);
+                     EXPECT_TRUE(call.session->access<formtest::TREZOR>().fetch(formtest::TREZOR::Key::Po_ShTrezora));
                      return ui::ResponseCode::Completed;
                  });
     registry.add(QStringLiteral("BrowseVLASNICI"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,

@@ -193,7 +193,7 @@ protected:
     qint64 count(const data::TableDef &table)
     {
         qint64 n = 0;
-        session->access(table).count({}, {}, &n);
+        EXPECT_TRUE(session->access(table).count({}, {}, &n));
         return n;
     }
 
