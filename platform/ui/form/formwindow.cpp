@@ -469,13 +469,11 @@ QWidget *FormWindow::buildWindow()
                                                : d->title);
     auto *layout = new QVBoxLayout(content);
     m_tabs = new QTabWidget;
-    QList<QGridLayout *> grids;
     QList<QWidget *> inners;
     for (int t = 0; t < d->tabTitles.size(); ++t) {
         auto *inner = new QWidget;
-        auto *grid = new QGridLayout(inner);
-        grid->setHorizontalSpacing(12);
-        grids << grid;
+        auto *columns = new QHBoxLayout(inner);
+        columns->setSpacing(18);
         inners << inner;
         auto *page = new FitScrollArea(inner);
         page->setObjectName(QStringLiteral("page%1").arg(t + 1));
@@ -502,41 +500,50 @@ QWidget *FormWindow::buildWindow()
         for (QAbstractButton *b : f->m_optionButtons)
             b->installEventFilter(this);
     }
-    // Fields go down the first column, then the next; as many columns as keep
-    // them short, fewer when the screen is not wide enough for them.
+    // Fields go down the first column, then the next, each column with rows
+    // of its own; as many columns as keep them short, fewer when the screen
+    // is not wide enough for them.
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int widest = screen ? screen->availableGeometry().width() - 80 : 1200;
     for (int t = 0; t < perTab.size(); ++t) {
-        QGridLayout *grid = grids[t];
+        auto *row = static_cast<QHBoxLayout *>(inners[t]->layout());
         const QList<Placed> &fields = perTab[t];
         for (int columns = fieldColumnsFor(int(fields.size())); columns >= 1; --columns) {
-            for (int c = 0; c < 6; ++c)
-                grid->setColumnStretch(c, 0);
-            for (const Placed &p : fields) {
-                grid->removeWidget(p.field->row());
-                if (p.prompt)
-                    grid->removeWidget(p.prompt);
+            // The fields of a wider try move into the new columns; the old ones go.
+            QList<QWidget *> old;
+            for (int i = 0; i < row->count(); ++i) {
+                if (QWidget *w = row->itemAt(i)->widget())
+                    old << w;
             }
             const int perColumn = qMax(1, int(fields.size() + columns - 1) / columns);
-            for (int i = 0; i < fields.size(); ++i) {
-                const Placed &p = fields[i];
-                const int row = i % perColumn;
-                const int column = 2 * (i / perColumn);
-                if (!p.prompt) {
-                    grid->addWidget(p.field->row(), row, column, 1, 2);
-                } else {
-                    grid->addWidget(p.prompt, row, column,
-                                    Qt::AlignLeft
-                                        | (p.field->kind() == FieldKind::Memo ? Qt::AlignTop : Qt::AlignVCenter));
-                    grid->addWidget(p.field->row(), row, column + 1);
+            for (int c = 0; c < columns; ++c) {
+                auto *column = new QWidget;
+                auto *grid = new QGridLayout(column);
+                grid->setContentsMargins(0, 0, 0, 0);
+                grid->setColumnStretch(1, 1);
+                for (int i = c * perColumn; i < qMin(int(fields.size()), (c + 1) * perColumn); ++i) {
+                    const Placed &p = fields[i];
+                    const int at = grid->rowCount();
+                    if (!p.prompt) {
+                        grid->addWidget(p.field->row(), at, 0, 1, 2);
+                    } else {
+                        grid->addWidget(p.prompt, at, 0,
+                                        Qt::AlignLeft
+                                            | (p.field->kind() == FieldKind::Memo ? Qt::AlignTop : Qt::AlignVCenter));
+                        grid->addWidget(p.field->row(), at, 1);
+                    }
                 }
-                grid->setColumnStretch(column + 1, 1);
+                grid->setRowStretch(grid->rowCount(), 1);
+                row->addWidget(column, 1);
             }
-            grid->invalidate();
+            for (QWidget *w : old) {
+                row->removeWidget(w);
+                delete w;
+            }
+            row->invalidate();
             if (columns == 1 || inners[t]->minimumSizeHint().width() <= widest)
                 break;
         }
-        grid->setRowStretch(grid->rowCount(), 1);
     }
     layout->addWidget(m_tabs, 1);
 
