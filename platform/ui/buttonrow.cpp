@@ -1,5 +1,6 @@
 #include "buttonrow.h"
 
+#include <QtCore/QSet>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
@@ -10,49 +11,15 @@
 namespace ui {
 
 ButtonFlowLayout::ButtonFlowLayout(Qt::Alignment rows, QWidget *parent)
-    : QLayout(parent)
+    : QHBoxLayout(parent)
     , m_rows(rows)
 {
     setContentsMargins(0, 0, 0, 0);
 }
 
-ButtonFlowLayout::~ButtonFlowLayout()
-{
-    qDeleteAll(m_items);
-}
-
-void ButtonFlowLayout::addItem(QLayoutItem *item)
-{
-    m_items << item;
-}
-
-void ButtonFlowLayout::addGap()
-{
-    m_gapBefore = int(m_items.size());
-}
-
-int ButtonFlowLayout::count() const
-{
-    return int(m_items.size());
-}
-
-QLayoutItem *ButtonFlowLayout::itemAt(int index) const
-{
-    return m_items.value(index);
-}
-
-QLayoutItem *ButtonFlowLayout::takeAt(int index)
-{
-    if (index < 0 || index >= m_items.size())
-        return nullptr;
-    if (m_gapBefore > index)
-        --m_gapBefore;
-    return m_items.takeAt(index);
-}
-
 Qt::Orientations ButtonFlowLayout::expandingDirections() const
 {
-    return {};
+    return Qt::Horizontal;
 }
 
 bool ButtonFlowLayout::hasHeightForWidth() const
@@ -65,12 +32,18 @@ int ButtonFlowLayout::heightForWidth(int width) const
     return arrange(QRect(0, 0, width, 0), false);
 }
 
+int ButtonFlowLayout::minimumHeightForWidth(int width) const
+{
+    return heightForWidth(width);
+}
+
 QSize ButtonFlowLayout::minimumSize() const
 {
     // The widest button: every other one can go to a row of its own.
     QSize size;
-    for (const QLayoutItem *item : m_items) {
-        if (!item->isEmpty())
+    for (int i = 0; i < count(); ++i) {
+        QLayoutItem *item = itemAt(i);
+        if (!item->isEmpty() && !item->spacerItem())
             size = size.expandedTo(item->sizeHint());
     }
     const QMargins m = contentsMargins();
@@ -83,18 +56,24 @@ QSize ButtonFlowLayout::sizeHint() const
     int width = 0;
     int height = 0;
     int shown = 0;
-    for (const QLayoutItem *item : m_items) {
+    bool gap = false;
+    for (int i = 0; i < count(); ++i) {
+        QLayoutItem *item = itemAt(i);
+        if (item->spacerItem()) {
+            gap = true;
+            continue;
+        }
         if (item->isEmpty())
             continue;
         width += item->sizeHint().width();
         height = std::max(height, item->sizeHint().height());
         ++shown;
     }
-    const int gap = spacing() >= 0 ? spacing() : 6;
+    const int space = spacing() >= 0 ? spacing() : 6;
     if (shown > 1)
-        width += gap * (shown - 1);
-    if (m_gapBefore > 0 && m_gapBefore < m_items.size())
-        width += gap * 4;
+        width += space * (shown - 1);
+    if (gap)
+        width += space * 4;
     const QMargins m = contentsMargins();
     return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
 }
@@ -110,7 +89,7 @@ void ButtonFlowLayout::setGeometry(const QRect &rect)
 int ButtonFlowLayout::arrange(const QRect &rect, bool apply) const
 {
     const QRect area = rect.marginsRemoved(contentsMargins());
-    const int gap = spacing() >= 0 ? spacing() : 6;
+    const int space = spacing() >= 0 ? spacing() : 6;
     struct Row {
         QList<QLayoutItem *> items;
         int width = 0;
@@ -118,20 +97,24 @@ int ButtonFlowLayout::arrange(const QRect &rect, bool apply) const
         int gapAt = -1;   // index within the row where the right-hand part starts
     };
     QList<Row> rows(1);
-    for (int i = 0; i < m_items.size(); ++i) {
-        QLayoutItem *item = m_items[i];
+    bool afterGap = false;
+    for (int i = 0; i < count(); ++i) {
+        QLayoutItem *item = itemAt(i);
+        if (item->spacerItem()) {
+            afterGap = true;
+            continue;
+        }
         if (item->isEmpty())
             continue;
         const QSize hint = item->sizeHint();
         Row *row = &rows.last();
-        const int needed = row->items.isEmpty() ? hint.width() : row->width + gap + hint.width();
-        if (!row->items.isEmpty() && needed > area.width()) {
+        if (!row->items.isEmpty() && row->width + space + hint.width() > area.width()) {
             rows.append(Row());
             row = &rows.last();
         }
-        if (i >= m_gapBefore && m_gapBefore >= 0 && row->gapAt < 0)
+        if (afterGap && row->gapAt < 0)
             row->gapAt = int(row->items.size());
-        row->width = row->items.isEmpty() ? hint.width() : row->width + gap + hint.width();
+        row->width = row->items.isEmpty() ? hint.width() : row->width + space + hint.width();
         row->height = std::max(row->height, hint.height());
         row->items << item;
     }
@@ -150,13 +133,13 @@ int ButtonFlowLayout::arrange(const QRect &rect, bool apply) const
                 QLayoutItem *item = row.items[i];
                 const QSize hint = item->sizeHint();
                 item->setGeometry(QRect(QPoint(x, y + (row.height - hint.height()) / 2), hint));
-                x += hint.width() + gap;
+                x += hint.width() + space;
             }
         }
-        y += row.height + gap;
+        y += row.height + space;
     }
     const QMargins m = contentsMargins();
-    return std::max(0, y - gap - area.top()) + m.top() + m.bottom();
+    return std::max(0, y - space - area.top()) + m.top() + m.bottom();
 }
 
 QPushButton *namedButton(const QString &text, const QString &name, QWidget *parent)

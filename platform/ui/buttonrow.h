@@ -3,9 +3,8 @@
 // window is too narrow for every label, the rest go to a second row in the
 // same order, so no label is ever cut.
 
-#include <QtCore/QList>
 #include <QtCore/QString>
-#include <QtWidgets/QLayout>
+#include <QtWidgets/QBoxLayout>
 
 #include <initializer_list>
 
@@ -15,26 +14,22 @@ class QWidget;
 
 namespace ui {
 
-// A layout that places its widgets left to right at their size hints and
+// A row of buttons that places them left to right at their size hints and
 // starts a new row where the next one would not fit. Rows are aligned to the
 // right (a dialog's OK / Cancel) or to the left (a list's many buttons); a
-// gap added with addGap() pushes what follows to the right end of its row
-// when there is room (a list's Close and Help).
-class ButtonFlowLayout : public QLayout
+// stretch (addGap(), or addStretch()) pushes what follows to the right end of
+// its row when there is room (a list's Close and Help). It is a box layout,
+// so a window can still insert, remove and find its buttons by index.
+class ButtonFlowLayout : public QHBoxLayout
 {
 public:
     explicit ButtonFlowLayout(Qt::Alignment rows = Qt::AlignRight, QWidget *parent = nullptr);
-    ~ButtonFlowLayout() override;
 
-    void addItem(QLayoutItem *item) override;
-    // Widgets added after the gap start at the right end of the row that holds them.
-    void addGap();
-    int count() const override;
-    QLayoutItem *itemAt(int index) const override;
-    QLayoutItem *takeAt(int index) override;
+    void addGap() { addStretch(1); }
     Qt::Orientations expandingDirections() const override;
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
+    int minimumHeightForWidth(int width) const override;
     QSize minimumSize() const override;
     QSize sizeHint() const override;
     void setGeometry(const QRect &rect) override;
@@ -42,8 +37,6 @@ public:
 private:
     int arrange(const QRect &rect, bool apply) const;
 
-    QList<QLayoutItem *> m_items;
-    int m_gapBefore = -1;   // index of the first item after the gap
     Qt::Alignment m_rows;
 };
 
