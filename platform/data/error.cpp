@@ -57,8 +57,8 @@ PlatformMessage changedByOther(const QString &tableLabel)
 
 PlatformMessage valueOutOfRange(const QString &fieldLabel, const QString &range)
 {
-    return {QStringLiteral("Field Range Error"),
-            QStringLiteral("The value of %1 is out of range: the field takes %2.").arg(fieldLabel, range)};
+    return {QStringLiteral("Vrednost van opsega"),
+            QStringLiteral("Vrednost polja %1 je van opsega: polje prima %2.").arg(fieldLabel, range)};
 }
 
 } // namespace messages

@@ -99,12 +99,12 @@ int integerDigits(const core::Decimal &d)
     return text == QLatin1String("0") ? 0 : int(text.size());
 }
 
-QString dateRange() { return QStringLiteral("dates from 1.1.0001 to 31.12.%1").arg(kLastYear); }
+QString dateRange() { return QStringLiteral("datume od 1.1.0001 do 31.12.%1").arg(kLastYear); }
 
 Result checkDecimal(const FieldDef &f, const core::Decimal &d)
 {
     const int digits = int(f.precision) - int(f.scale);
-    const QString range = QStringLiteral("at most %1 digits before the decimal point").arg(digits);
+    const QString range = QStringLiteral("najviše %1 cifara pre decimalnog zareza").arg(digits);
     if (!d.isValid())
         return outOfRange(f, range);
     if (integerDigits(d.rounded(f.scale)) > digits)
@@ -128,7 +128,7 @@ Result checkValue(const FieldDef &f, const QVariant &v)
         return {};
     qint64 low = 0, high = 0;
     if (integerRange(f.type, &low, &high)) {
-        const QString range = QStringLiteral("whole numbers from %1 to %2").arg(low).arg(high);
+        const QString range = QStringLiteral("cele brojeve od %1 do %2").arg(low).arg(high);
         const core::Decimal d = decimalOf(v);
         if (!d.isValid() || integerDigits(d) > 18)
             return outOfRange(f, range);
@@ -140,7 +140,7 @@ Result checkValue(const FieldDef &f, const QVariant &v)
     switch (f.type) {
     case FieldType::Real: {
         if (v.typeId() == QMetaType::Double && !std::isfinite(v.toDouble()))
-            return outOfRange(f, QStringLiteral("finite numbers"));
+            return outOfRange(f, QStringLiteral("konačne brojeve"));
         return {};
     }
     case FieldType::Decimal: return checkDecimal(f, decimalOf(v));
@@ -170,7 +170,7 @@ Result checkBuffer(const FieldDef &f, const void *a)
     case FieldType::Date: return checkDay(f, as<qint32>(a));
     case FieldType::Long: return f.meaning == FieldMeaning::DayNumber ? checkDay(f, as<qint32>(a)) : Result();
     case FieldType::Real:
-        return std::isfinite(as<double>(a)) ? Result() : outOfRange(f, QStringLiteral("finite numbers"));
+        return std::isfinite(as<double>(a)) ? Result() : outOfRange(f, QStringLiteral("konačne brojeve"));
     default: return {};
     }
 }

@@ -834,8 +834,15 @@ Result TableAccess::insert()
                     continue;
                 const QList<int> fields = d->keyFields(k);
                 qint64 n = 0;
-                if (count(fields, d->bufferValues(fields), &n) && n > 0)
-                    keyLabel = QString::fromUtf8(t.keys[k].label);
+                if (count(fields, d->bufferValues(fields), &n) && n > 0) {
+                    // The fields' prompts, as the user knows them from the form.
+                    QStringList prompts;
+                    for (int field : fields) {
+                        const FieldDef &f = t.fields[field];
+                        prompts << QString::fromUtf8(f.prompt && *f.prompt ? f.prompt : f.name).trimmed();
+                    }
+                    keyLabel = prompts.join(QStringLiteral(", "));
+                }
             }
             return d->duplicateKey(r, keyLabel);
         }

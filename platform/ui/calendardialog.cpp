@@ -3,6 +3,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 
+#include <QtCore/QLocale>
 #include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QPushButton>
@@ -17,6 +18,8 @@ CalendarDialog::CalendarDialog(qint32 day, QWidget *parent)
     setObjectName(QStringLiteral("calendarDialog"));
     setWindowTitle(QStringLiteral("Select a Date"));
     m_calendar->setObjectName(QStringLiteral("calendar"));
+    // Month and day names in Serbian Latin, whatever the desktop speaks.
+    m_calendar->setLocale(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
     m_calendar->setFirstDayOfWeek(Qt::Monday);
     m_calendar->setGridVisible(true);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

@@ -62,6 +62,38 @@ void moveInsideDesktop(QWidget *window)
     window->move(inside.topLeft());
 }
 
+QRect availableArea(const QWidget *window)
+{
+    if (auto *child = qobject_cast<const QMdiSubWindow *>(window)) {
+        if (QMdiArea *area = child->mdiArea())
+            return area->viewport()->rect();
+    }
+    QScreen *screen = window ? window->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void fitToDesktop(QWidget *window, QSize wanted)
+{
+    if (!window || window->isMaximized() || window->isMinimized() || window->isFullScreen())
+        return;
+    const QRect area = availableArea(window);
+    if (area.isEmpty())
+        return;
+    if (!wanted.isValid())
+        wanted = window->sizeHint();
+    // A top-level window's frame is drawn outside its size: keep room for it.
+    const QSize decoration = window->isWindow() ? window->frameGeometry().size() - window->size() : QSize();
+    const QSize room = area.size() - decoration.expandedTo(QSize(0, 0));
+    QSize size = wanted.expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize()).boundedTo(room);
+    // A row of buttons that wraps needs more height the narrower the window is.
+    if (window->hasHeightForWidth())
+        size.setHeight(qMin(room.height(), qMax(size.height(), window->heightForWidth(size.width()))));
+    if (size != window->size())
+        window->resize(size);
+}
+
 QString desktopUserName()
 {
     for (const char *name : {"USERNAME", "USER", "LOGNAME"}) {

@@ -230,8 +230,13 @@ ProcedureRegistry &Frame::procedures() const
 void Frame::open()
 {
     if (!testAttribute(Qt::WA_Resized))
-        resize(QSize(1024, 700));
-    IniManager::instance().fetchWindow(kMainSection, this);
+        resize(QSize(1024, 700).boundedTo(availableArea(this).size()));
+    // The first start opens maximised, so that every menu shows; later ones
+    // where the user left the frame.
+    if (!IniManager::instance().fetchWindow(kMainSection, this))
+        setWindowState(windowState() | Qt::WindowMaximized);
+    else
+        fitToDesktop(this, size());
     show();
     moveInsideDesktop(this);
 }

@@ -1,9 +1,11 @@
 #include "windowcontroller.h"
 
 #include "appstate.h"
+#include "buttonrow.h"
 #include "desktop.h"
 #include "enterkeynavigator.h"
 #include "errormanager.h"
+#include "fitscrollarea.h"
 #include "focushighlighter.h"
 #include "frame.h"
 #include "inimanager.h"
@@ -13,6 +15,7 @@
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
@@ -41,6 +44,22 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override { event->accept(); }
 };
+
+// The content as it goes into its window: itself, or inside a scroll area
+// when even its smallest layout is larger than the area the window may take,
+// so that every field stays reachable and the window stays on the screen.
+QWidget *scrolledWhenTooLarge(QWidget *content, const QSize &area)
+{
+    // Room for the window's own frame and title.
+    const QSize room = area - QSize(16, 48);
+    const QSize needed = content->minimumSizeHint();
+    if (!area.isValid() || (needed.width() <= room.width() && needed.height() <= room.height()))
+        return content;
+    auto *scroll = new FitScrollArea(content);
+    scroll->setObjectName(content->objectName() + QStringLiteral("Scroll"));
+    scroll->setWindowTitle(content->windowTitle());
+    return scroll;
+}
 
 } // namespace Internal
 
@@ -126,6 +145,11 @@ void WindowController::shutdown()
 {
 }
 
+QSize WindowController::preferredSize() const
+{
+    return QSize();
+}
+
 WindowController *WindowController::of(const QWidget *widget)
 {
     for (const QWidget *w = widget; w; w = w->parentWidget()) {
@@ -176,8 +200,8 @@ void WindowController::openWindow()
     if (m_call.startedFromFrame() && m_call.frame->mdiArea()) {
         auto *child = new QMdiSubWindow;
         child->setAttribute(Qt::WA_DeleteOnClose);
-        child->setWidget(content);
         m_call.frame->mdiArea()->addSubWindow(child);
+        child->setWidget(Internal::scrolledWhenTooLarge(content, availableArea(child).size()));
         m_window = child;
     } else {
         // Without a caller or frame the active window owns the dialog, unless it
@@ -191,7 +215,7 @@ void WindowController::openWindow()
         auto *dialog = new Internal::ProcedureDialog(owner);
         auto *layout = new QVBoxLayout(dialog);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(content);
+        layout->addWidget(Internal::scrolledWhenTooLarge(content, availableArea(dialog).size()));
         dialog->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
         m_window = dialog;
     }
@@ -202,12 +226,23 @@ void WindowController::openWindow()
     if (m_call.frame)
         window->setWindowIcon(m_call.frame->windowIcon());
     window->installEventFilter(this);
-    window->resize(window->sizeHint().expandedTo(window->minimumSizeHint()));
-    IniManager::instance().fetchWindow(m_call.name, window);
+    // The window opens showing its content inside the visible area, also where
+    // the user left it smaller or larger than that.
+    QSize wanted = window->sizeHint();
+    if (const QSize own = preferredSize(); own.isValid())
+        wanted = wanted.expandedTo(own + (window->sizeHint() - content->sizeHint()).expandedTo(QSize(0, 0)));
+    fitToDesktop(window, wanted);
+    if (IniManager::instance().fetchWindow(m_call.name, window))
+        fitToDesktop(window, window->size());
     window->show();
     moveInsideDesktop(window);
     // Once the window system has placed it, keep it inside the desktop.
     QTimer::singleShot(0, window, [window] { moveInsideDesktop(window); });
+
+    // Alt and a letter press one button only; Ctrl+F4 closes the window as its close box does.
+    makeAcceleratorsUnique(content);
+    // Ctrl+F4 is taken before any shortcut (an MDI child's own menu claims it too).
+    qApp->installEventFilter(this);
 
     m_highlighter->setup();
     m_highlighter->setEnableOSK(false, false);
@@ -235,6 +270,18 @@ void WindowController::openWindow()
 
 bool WindowController::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && m_open && m_window) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *target = qobject_cast<QWidget *>(watched);
+        if (key->key() == Qt::Key_F4 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier && target
+            && (target == m_window || m_window->isAncestorOf(target))) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                m_window->close();
+            return true;
+        }
+        return false;
+    }
     if (watched == m_window && event->type() == QEvent::Close && m_open) {
         if (!canClose()) {
             event->ignore();

@@ -25,6 +25,7 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtCore/QSize>
 
 class QAbstractButton;
 class QEventLoop;
@@ -103,6 +104,9 @@ protected:
     virtual bool canClose();
     // Called after the window has closed, before the response goes back.
     virtual void shutdown();
+    // The size the content would like to open at when its layout's hint is not
+    // enough (a list asks for the width of its columns); invalid: the hint.
+    virtual QSize preferredSize() const;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -708,7 +708,8 @@ TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
     // The print button stands between View and Insert and shows the placeholder message.
     QApplication::processEvents();
     auto *print = rights->findChild<QPushButton *>(QStringLiteral("print"));
-    EXPECT_EQ(print->text(), QStringLiteral("&ISPIS"));
+    // Alt+I belongs to Insert: the print's mark moves to a free letter.
+    EXPECT_EQ(print->text().remove(u'&'), QStringLiteral("ISPIS"));
     EXPECT_LT(rights->findChild<QPushButton *>(QStringLiteral("view"))->x(), print->x());
     EXPECT_LT(print->x(), rights->findChild<QPushButton *>(QStringLiteral("insert"))->x());
     rights->findChild<QPushButton *>(QStringLiteral("print"))->click();

@@ -30,7 +30,7 @@ protected:
         ASSERT_FALSE(r);
         EXPECT_EQ(r.code(), data::ValueOutOfRange);
         const data::PlatformMessage m = r.error().message();
-        EXPECT_EQ(m.title, QStringLiteral("Field Range Error"));
+        EXPECT_EQ(m.title, QStringLiteral("Vrednost van opsega"));
         EXPECT_TRUE(m.text.contains(QString::fromUtf8(field))) << m.text.toStdString();
     }
 };

@@ -177,7 +177,7 @@ TEST_P(TableAccessTest, CaseInsensitiveKeysFoldSerbianLettersAndOrderThem)
     EXPECT_EQ(dup.code(), data::DuplicateKey);
     EXPECT_EQ(dup.error().sqlState(), QStringLiteral("23000"));
     EXPECT_EQ(dup.error().message().text,
-              QStringLiteral("Adding this record creates a duplicate entry for the key: ANI:Po_IDG."));
+              QStringLiteral("Adding this record creates a duplicate entry for the key: IDG."));
 
     a.clearBuffer();
     ani().IDG = QStringLiteral("ČAVIĆ");

@@ -3,12 +3,14 @@
 #include "formwindow.h"
 #include "recordvalue.h"
 
+#include "platform/core/daynumber.h"
 #include "platform/core/serbiantext.h"
 #include "platform/data/tabledef.h"
 #include "platform/ui/calendardialog.h"
 #include "platform/ui/controlkind.h"
 #include "platform/ui/messagebox.h"
 
+#include <QtGui/QRegularExpressionValidator>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -198,8 +200,17 @@ void FormField::build()
             edit->setMaxLength(m_picture.width());
         if (m_picture.kind() == core::Picture::Kind::Number)
             edit->setAlignment(Qt::AlignRight);
+        // Letters never go into a number, a date or a time: refused as typed.
+        if (const QString allowed = typedCharacters(m_picture); !allowed.isEmpty()) {
+            edit->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("[%1]*").arg(QRegularExpression::escape(allowed))), edit));
+        }
+        // As wide as the picture: a short code does not take the width of a name.
         const int chars = qBound(4, m_picture.width(), 40);
-        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(chars + 2, u'0')));
+        const int width = edit->fontMetrics().horizontalAdvance(QString(chars + 2, u'0'));
+        edit->setMinimumWidth(width);
+        if (m_picture.isValid() && m_picture.width() > 0 && m_picture.width() <= 40)
+            edit->setMaximumWidth(width + 2 * edit->fontMetrics().averageCharWidth());
         connect(edit, &QLineEdit::editingFinished, this, [this] {
             // Leaving for Cancel does not check the field.
             if (m_form->cancelButton() && QApplication::focusWidget() == static_cast<QWidget *>(m_form->cancelButton())) {
@@ -286,6 +297,8 @@ void FormField::build()
         auto *button = new QToolButton;
         button->setText(QStringLiteral("..."));
         connect(button, &QToolButton::clicked, this, [this] { m_form->pickLookup(*this); });
+        button->setToolTip(QStringLiteral("Izbor iz liste: %1").arg(name()));
+        button->setObjectName(m_widget->objectName() + QStringLiteral("Lookup"));
         m_lookupButton = button;
         layout->addWidget(button);
     }
@@ -453,8 +466,22 @@ bool FormField::take(bool quiet)
         return true;
     bool ok = true;
     const QVariant v = widgetValue(&ok);
-    if (!ok)
+    if (!ok) {
+        if (!quiet)
+            MessageBox::show(unreadableText(), QStringLiteral("Neispravna vrednost"), MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, m_widget->window());
         return false;
+    }
+    // A number wider than its picture would show as "####": refused as typed.
+    if (m_picture.kind() == core::Picture::Kind::Number && (m_kind == FieldKind::Entry) && !v.isNull()) {
+        const QString shown = m_picture.format(v).trimmed();
+        if (!shown.isEmpty() && shown.count(u'#') == shown.size()) {
+            if (!quiet)
+                MessageBox::show(unreadableText(), QStringLiteral("Neispravna vrednost"), MessageIcon::Exclamation,
+                                 QStringLiteral("&OK"), 1, false, m_widget->window());
+            return false;
+        }
+    }
     // A value the field cannot hold is refused, never wrapped or cut.
     if (const data::Result r = Internal::checkValue(*m_ref.table, m_ref.field, v); !r) {
         if (!quiet) {
@@ -466,6 +493,69 @@ bool FormField::take(bool quiet)
     }
     m_edit = Internal::normalized(*m_ref.table, m_ref.field, v);
     return true;
+}
+
+QString FormField::name() const
+{
+    QString text = m_prompt;
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    text = text.trimmed();
+    while (text.endsWith(u':'))
+        text.chop(1);
+    text = text.trimmed();
+    if (text.isEmpty() && m_ref.isValid())
+        text = QString::fromUtf8(m_ref.table->fields[m_ref.field].prompt ? m_ref.table->fields[m_ref.field].prompt : "");
+    return text;
+}
+
+// What a field of this picture says when its text cannot be read back.
+QString FormField::unreadableText() const
+{
+    const QString typed = m_widget && qobject_cast<QLineEdit *>(m_widget) ? static_cast<QLineEdit *>(m_widget.data())->text().trimmed()
+                                                                       : QString();
+    switch (m_picture.kind()) {
+    case core::Picture::Kind::Date:
+        return QStringLiteral("%1: „%2“ nije ispravan datum. Upišite datum kao %3.")
+            .arg(name(), typed, m_picture.format(qint64(core::dayNumber(2025, 10, 15))).trimmed());
+    case core::Picture::Kind::Time:
+        return QStringLiteral("%1: „%2“ nije ispravno vreme.").arg(name(), typed);
+    case core::Picture::Kind::Number:
+        return QStringLiteral("%1: „%2“ ne staje u polje (najviše %3 znakova, %4 decimala).")
+            .arg(name(), typed)
+            .arg(m_picture.width())
+            .arg(m_picture.places());
+    default:
+        return QStringLiteral("%1: „%2“ nije ispravna vrednost.").arg(name(), typed);
+    }
+}
+
+// The characters a person may type into an entry of `picture`: digits and
+// what the picture itself shows (separators, signs, a currency text); empty:
+// any, also for dates shown with month names.
+QString FormField::typedCharacters(const core::Picture &picture)
+{
+    QString shown;
+    switch (picture.kind()) {
+    case core::Picture::Kind::Number:
+        shown = picture.format(qint64(-1234567)) + picture.format(0.5) + QStringLiteral(" .,-+");
+        break;
+    case core::Picture::Kind::Date:
+        shown = picture.format(qint64(core::dayNumber(2025, 10, 15))) + QStringLiteral(" ./-");
+        break;
+    case core::Picture::Kind::Time:
+        shown = picture.format(qint64(5580001)) + QStringLiteral(" .:");
+        break;
+    default:
+        return QString();
+    }
+    QString allowed = QStringLiteral("0123456789");
+    for (const QChar c : std::as_const(shown)) {
+        if (picture.kind() == core::Picture::Kind::Date && c.isLetter())
+            return QString();
+        if (!allowed.contains(c))
+            allowed += c;
+    }
+    return allowed;
 }
 
 void FormField::commit()

@@ -88,6 +88,8 @@ public:
 
     FieldKind kind() const { return m_kind; }
     QString prompt() const { return m_prompt; }
+    // The prompt as a message names the field: without its accelerator mark and colon.
+    QString name() const;
     // The field of the form's record (or, for a display, of any table).
     FieldRef ref() const { return m_ref; }
     int fieldIndex() const { return m_ref.field; }
@@ -172,6 +174,9 @@ public:
     bool accept();
 
 private:
+    QString unreadableText() const;
+    static QString typedCharacters(const core::Picture &picture);
+
     friend class FormWindow;
     void build();
     void buildOptionWidget();

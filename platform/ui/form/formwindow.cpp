@@ -7,14 +7,18 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/tablerelations.h"
+#include "platform/ui/buttonrow.h"
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/errormanager.h"
+#include "platform/ui/fitscrollarea.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/toolbardispatcher.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QReadWriteLock>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -454,6 +458,10 @@ void FormWindow::release()
     d->relationsOpen = false;
 }
 
+// The window: a tab per declared tab, its fields in as many side-by-side
+// columns as keep them short (in the declared order, down the first column
+// first), each page scrolling inside the window when the screen cannot hold
+// it, and OK, Cancel and Help below in a row that wraps.
 QWidget *FormWindow::buildWindow()
 {
     auto *content = new QWidget;
@@ -461,51 +469,94 @@ QWidget *FormWindow::buildWindow()
                                                : d->title);
     auto *layout = new QVBoxLayout(content);
     m_tabs = new QTabWidget;
-    QList<QGridLayout *> grids;
-    for (const QString &title : d->tabTitles) {
-        auto *page = new QWidget;
-        auto *grid = new QGridLayout(page);
-        grid->setColumnStretch(1, 1);
-        grids << grid;
+    QList<QWidget *> inners;
+    for (int t = 0; t < d->tabTitles.size(); ++t) {
+        auto *inner = new QWidget;
+        auto *columns = new QHBoxLayout(inner);
+        columns->setSpacing(18);
+        inners << inner;
+        auto *page = new FitScrollArea(inner);
+        page->setObjectName(QStringLiteral("page%1").arg(t + 1));
         d->tabPages << page;
-        m_tabs->addTab(page, title);
+        m_tabs->addTab(page, d->tabTitles[t]);
     }
+    struct Placed {
+        FormField *field;
+        QLabel *prompt;   // null for a field that spans its column
+    };
+    QList<QList<Placed>> perTab(d->tabTitles.size());
     for (FormField *f : m_fields) {
         f->build();
-        QGridLayout *grid = grids[d->tabOf.value(f)];
-        const int row = grid->rowCount();
-        if (f->kind() == FieldKind::CheckBox || f->kind() == FieldKind::OptionGroup
-            || (f->kind() == FieldKind::Control && f->prompt().isEmpty())) {
-            grid->addWidget(f->row(), row, 0, 1, 2);
-        } else {
-            auto *prompt = new QLabel(f->prompt());
+        QLabel *prompt = nullptr;
+        if (!(f->kind() == FieldKind::CheckBox || f->kind() == FieldKind::OptionGroup
+              || (f->kind() == FieldKind::Control && f->prompt().isEmpty()))) {
+            prompt = new QLabel(f->prompt());
             prompt->setBuddy(f->widget());
             f->m_promptLabel = prompt;
-            grid->addWidget(prompt, row, 0,
-                            Qt::AlignLeft | (f->kind() == FieldKind::Memo ? Qt::AlignTop : Qt::AlignVCenter));
-            grid->addWidget(f->row(), row, 1);
         }
+        perTab[d->tabOf.value(f)] << Placed{f, prompt};
         if (f->kind() != FieldKind::Display && f->kind() != FieldKind::Control)
             f->widget()->installEventFilter(this);
         for (QAbstractButton *b : f->m_optionButtons)
             b->installEventFilter(this);
     }
-    for (QGridLayout *grid : grids)
-        grid->setRowStretch(grid->rowCount(), 1);
+    // Fields go down the first column, then the next, each column with rows
+    // of its own; as many columns as keep them short, fewer when the screen
+    // is not wide enough for them.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int widest = screen ? screen->availableGeometry().width() - 80 : 1200;
+    for (int t = 0; t < perTab.size(); ++t) {
+        auto *row = static_cast<QHBoxLayout *>(inners[t]->layout());
+        const QList<Placed> &fields = perTab[t];
+        for (int columns = fieldColumnsFor(int(fields.size())); columns >= 1; --columns) {
+            // The fields of a wider try move into the new columns; the old ones go.
+            QList<QWidget *> old;
+            for (int i = 0; i < row->count(); ++i) {
+                if (QWidget *w = row->itemAt(i)->widget())
+                    old << w;
+            }
+            const int perColumn = qMax(1, int(fields.size() + columns - 1) / columns);
+            for (int c = 0; c < columns; ++c) {
+                auto *column = new QWidget;
+                auto *grid = new QGridLayout(column);
+                grid->setContentsMargins(0, 0, 0, 0);
+                grid->setColumnStretch(1, 1);
+                for (int i = c * perColumn; i < qMin(int(fields.size()), (c + 1) * perColumn); ++i) {
+                    const Placed &p = fields[i];
+                    const int at = grid->rowCount();
+                    if (!p.prompt) {
+                        grid->addWidget(p.field->row(), at, 0, 1, 2);
+                    } else {
+                        grid->addWidget(p.prompt, at, 0,
+                                        Qt::AlignLeft
+                                            | (p.field->kind() == FieldKind::Memo ? Qt::AlignTop : Qt::AlignVCenter));
+                        grid->addWidget(p.field->row(), at, 1);
+                    }
+                }
+                grid->setRowStretch(grid->rowCount(), 1);
+                row->addWidget(column, 1);
+            }
+            for (QWidget *w : old) {
+                row->removeWidget(w);
+                delete w;
+            }
+            row->invalidate();
+            if (columns == 1 || inners[t]->minimumSizeHint().width() <= widest)
+                break;
+        }
+    }
     layout->addWidget(m_tabs, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
     m_ok = new QPushButton(QStringLiteral("&OK"));
+    m_ok->setObjectName(QStringLiteral("ok"));
     m_ok->setToolTip(QStringLiteral("Accept data and close the window"));
     m_ok->setDefault(true);
     m_cancel = new QPushButton(QStringLiteral("&Cancel"));
+    m_cancel->setObjectName(QStringLiteral("cancel"));
     m_cancel->setToolTip(QStringLiteral("Cancel operation"));
     m_help = new QPushButton(QStringLiteral("&Help"));
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_help);
-    layout->addLayout(buttons);
+    m_help->setObjectName(QStringLiteral("help"));
+    layout->addLayout(buttonRow({m_ok, m_cancel, m_help}));
     return content;
 }
 
@@ -580,7 +631,9 @@ bool FormWindow::acceptField(FormField &field, bool allPass)
         else
             ok = checkField(field);
         if (ok && allPass && field.isRequired() && isBlankValue(field.editValue())) {
-            MessageBox::beep();
+            MessageBox::show(QStringLiteral("Polje %1 mora da se popuni.").arg(field.name()),
+                             QStringLiteral("Obavezno polje"), MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
+                             true, window());
             ok = false;
         }
         if (ok && field.m_onAccepted)

@@ -13,6 +13,7 @@
 #include "platform/data/tablerelations.h"
 #include "platform/data/tabledef.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/buttonrow.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/toolbardispatcher.h"
@@ -24,9 +25,11 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QInputDialog>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
@@ -66,6 +69,7 @@ struct ListWindow::Private
     std::unique_ptr<QueryByExample> query;
     QTabBar *tabs = nullptr;
     QLineEdit *locator = nullptr;
+    QWidget *narrowed = nullptr;          // "the list shows only what the query lets through"
     QVBoxLayout *top = nullptr;
     QVBoxLayout *bottom = nullptr;
     QHash<QString, QPushButton *> buttons;
@@ -120,6 +124,25 @@ RecordListView *ListWindow::createList(data::Session &session, const ListDeclara
 }
 
 void ListWindow::registerKeys() {}
+
+// Wide enough for every column the list shows (the screen bounds it when
+// opened) and tall enough for a page of rows.
+QSize ListWindow::preferredSize() const
+{
+    if (!d->list || !widget())
+        return QSize();
+    QTableView *table = d->list->table();
+    int columns = table->verticalHeader()->isVisible() ? table->verticalHeader()->sizeHint().width() : 0;
+    const QHeaderView *header = table->horizontalHeader();
+    for (int i = 0; i < header->count(); ++i) {
+        if (!header->isSectionHidden(i))
+            columns += header->sectionSize(i);
+    }
+    const int frame = 2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24;
+    const int rows = header->sizeHint().height() + 16 * table->verticalHeader()->defaultSectionSize();
+    const QSize hint = widget()->sizeHint();
+    return QSize(qMax(hint.width(), columns + frame), hint.height() - table->sizeHint().height() + qMax(rows, table->sizeHint().height()));
+}
 
 void ListWindow::primeRecord() {}
 
@@ -201,11 +224,40 @@ void ListWindow::build()
 
     d->locator = new QLineEdit(content);
     d->locator->setObjectName(QStringLiteral("locator"));
-    d->locator->setPlaceholderText(QStringLiteral("Locator"));
+    d->locator->setPlaceholderText(QStringLiteral("Traži"));
+    d->locator->setToolTip(QStringLiteral("Kucajte početak vrednosti po kojoj je lista poređana"));
     layout->addWidget(d->locator);
+
+    // Shown while a query narrows the list, with the way back to all of it.
+    d->narrowed = new QWidget(content);
+    d->narrowed->setObjectName(QStringLiteral("narrowed"));
+    {
+        auto *row = new QHBoxLayout(d->narrowed);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto *note = new QLabel(QStringLiteral("Lista je sužena upitom: prikazani su samo redovi koji ga ispunjavaju."),
+                                d->narrowed);
+        note->setObjectName(QStringLiteral("narrowedNote"));
+        auto *clear = new QPushButton(QStringLiteral("Prikaži sve"), d->narrowed);
+        clear->setObjectName(QStringLiteral("clearQuery"));
+        clear->setAutoDefault(false);
+        clear->setToolTip(QStringLiteral("Poništava upit i prikazuje celu listu"));
+        connect(clear, &QPushButton::clicked, this, [this] {
+            setQuery(QString());
+            d->list->table()->setFocus();
+        });
+        row->addWidget(note);
+        row->addWidget(clear);
+        row->addStretch(1);
+    }
+    d->narrowed->hide();
+    layout->addWidget(d->narrowed);
 
     QTableView *table = d->list->table();
     table->setParent(content);
+    // However small the window is made, a few rows stay in sight.
+    table->setMinimumHeight(table->horizontalHeader()->sizeHint().height()
+                            + 5 * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth());
+    table->setMinimumWidth(240);
     table->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(table, 1);
     d->bottom = new QVBoxLayout;
@@ -219,7 +271,8 @@ void ListWindow::build()
         d->bottom->addLayout(row);
     }
 
-    auto *buttons = new QHBoxLayout;
+    // The buttons wrap to a second row rather than cut a label.
+    auto *buttons = new ButtonFlowLayout(Qt::AlignLeft);
     auto add = [&](const QString &name, const QString &text) {
         auto *b = new QPushButton(text, content);
         b->setObjectName(name);
@@ -249,7 +302,7 @@ void ListWindow::build()
                                                     d->decl.queryFields, d->list->scope());
         connect(add(QStringLiteral("query"), d->decl.queryButton), &QPushButton::clicked, this, [this] { runQuery(); });
     }
-    buttons->addStretch();
+    buttons->addGap();
     QPushButton *close = add(QStringLiteral("close"), QStringLiteral("&Close"));
     QPushButton *helpButton = add(QStringLiteral("help"), QStringLiteral("&Help"));
     layout->addLayout(buttons);
@@ -321,6 +374,10 @@ void ListWindow::updateButtons()
         if (QPushButton *b = d->buttons.value(name))
             b->setEnabled(on);
     };
+    if (d->narrowed) {
+        const data::FilterExpression q = d->list->query();
+        d->narrowed->setVisible(q.isValid() && !q.isEmpty());
+    }
     enable(QStringLiteral("select"), hasCurrent);
     enable(QStringLiteral("view"), hasCurrent);
     enable(QStringLiteral("insert"), !viewOnly);
@@ -570,6 +627,17 @@ void ListWindow::showMenu(const QPoint &at)
     menu.exec(d->list->table()->viewport()->mapToGlobal(at));
 }
 
+// Clicks the named button when the window shows it and it is enabled: the
+// keys do what the buttons allow, no more.
+bool ListWindow::pressButton(const QString &name)
+{
+    QPushButton *b = d->buttons.value(name);
+    if (!b || !b->isVisibleTo(widget()) || !b->isEnabled())
+        return false;
+    b->click();
+    return true;
+}
+
 bool ListWindow::takeKey(QKeyEvent *event)
 {
     if (!d->list)
@@ -603,11 +671,25 @@ bool ListWindow::takeKey(QKeyEvent *event)
         return false;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (request() == RequestCode::Select) {
-            selectCurrent();
+        // A lookup selects; a list changes the row (views it when it only shows).
+        if (mods != Qt::NoModifier)
+            return false;
+        return pressButton(QStringLiteral("select")) || pressButton(QStringLiteral("change"))
+               || pressButton(QStringLiteral("view"));
+    case Qt::Key_Insert:
+        return mods == Qt::NoModifier && pressButton(QStringLiteral("insert"));
+    case Qt::Key_Delete:
+        return mods == Qt::NoModifier && pressButton(QStringLiteral("delete"));
+    case Qt::Key_Escape:
+        if (mods != Qt::NoModifier)
+            return false;
+        if (!d->locatorText.isEmpty()) {
+            // The first Esc forgets what was typed into the locator.
+            d->locatorText.clear();
+            d->locator->clear();
             return true;
         }
-        return false;
+        return pressButton(QStringLiteral("close"));
     case Qt::Key_Backspace:
         if (d->locatorText.isEmpty())
             return false;

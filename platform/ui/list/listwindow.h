@@ -109,6 +109,7 @@ protected:
 
     int startup() override;
     void shutdown() override;
+    QSize preferredSize() const override;
 
     // Brings the buttons up to date: enabled with rows, shown while an action's
     // `visible` holds. For a window whose actions depend on its own controls.
@@ -118,6 +119,7 @@ private:
     void build();
     void orderSwitched(int index);
     void showMenu(const QPoint &at);
+    bool pressButton(const QString &name);
     bool takeKey(QKeyEvent *event);
     void storeLayout();
 

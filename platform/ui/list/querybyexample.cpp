@@ -2,6 +2,9 @@
 
 #include "platform/core/decimal.h"
 #include "platform/core/picture.h"
+#include "platform/ui/buttonrow.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/fitscrollarea.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 
@@ -74,7 +77,7 @@ QString QueryByExample::textOf(const QList<Entry> &entries, QString *error) cons
             const QVariant v = picture.deformat(e.value);
             if (!v.isValid()) {
                 if (error)
-                    *error = QStringLiteral("%1: \"%2\" is not a valid value.").arg(f.title, e.value.trimmed());
+                    *error = QStringLiteral("%1: „%2“ nije ispravna vrednost.").arg(f.title, e.value.trimmed());
                 return QString();
             }
             literal = v.canConvert<core::Decimal>() && v.typeId() == qMetaTypeId<core::Decimal>()
@@ -157,13 +160,19 @@ bool QueryByExample::ask(QWidget *parent)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("QueryByExample"));
-    dialog.setWindowTitle(QStringLiteral("Query by Example"));
+    dialog.setWindowTitle(QStringLiteral("Upit po primeru"));
     auto *layout = new QVBoxLayout(&dialog);
-    auto *grid = new QGridLayout;
+    // Many fields go side by side in columns, and scroll when the screen is still too small.
+    auto *fieldsPage = new QWidget;
+    auto *grid = new QGridLayout(fieldsPage);
+    const int columns = fieldColumnsFor(int(m_fields.size()));
+    const int perColumn = qMax(1, (int(m_fields.size()) + columns - 1) / columns);
     QList<QComboBox *> ops;
     QList<QLineEdit *> values;
     for (int i = 0; i < m_fields.size(); ++i) {
-        grid->addWidget(new QLabel(m_fields[i].title, &dialog), i, 0);
+        const int row = i % perColumn;
+        const int column = 3 * (i / perColumn);
+        grid->addWidget(new QLabel(m_fields[i].title, &dialog), row, column);
         auto *op = new QComboBox(&dialog);
         op->setObjectName(QStringLiteral("op%1").arg(i));
         op->addItems(operatorTexts());
@@ -177,35 +186,35 @@ bool QueryByExample::ask(QWidget *parent)
                 op->setCurrentIndex(int(e.op));
                 value->setText(e.value);
             }
-        grid->addWidget(op, i, 1);
-        grid->addWidget(value, i, 2);
+        grid->addWidget(op, row, column + 1);
+        grid->addWidget(value, row, column + 2);
         ops << op;
         values << value;
     }
-    layout->addLayout(grid);
+    grid->setRowStretch(perColumn, 1);
+    layout->addWidget(new FitScrollArea(fieldsPage), 1);
 
     auto *savedRow = new QHBoxLayout;
-    savedRow->addWidget(new QLabel(QStringLiteral("Saved queries:"), &dialog));
+    savedRow->addWidget(new QLabel(QStringLiteral("Sačuvani upiti:"), &dialog));
     auto *saved = new QComboBox(&dialog);
     saved->setObjectName(QStringLiteral("saved"));
     saved->setEditable(true);
     saved->addItem(QString());
     saved->addItems(savedNames());
     savedRow->addWidget(saved, 1);
-    auto *save = new QPushButton(QStringLiteral("&Save"), &dialog);
+    auto *save = new QPushButton(QStringLiteral("&Sačuvaj"), &dialog);
     save->setObjectName(QStringLiteral("saveQuery"));
-    auto *remove = new QPushButton(QStringLiteral("&Delete"), &dialog);
+    auto *remove = new QPushButton(QStringLiteral("&Obriši"), &dialog);
     remove->setObjectName(QStringLiteral("deleteQuery"));
     savedRow->addWidget(save);
     savedRow->addWidget(remove);
     layout->addLayout(savedRow);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
+    auto *buttons = new ButtonFlowLayout(Qt::AlignRight);
     auto *ok = new QPushButton(QStringLiteral("&OK"), &dialog);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);
-    auto *clear = new QPushButton(QStringLiteral("C&lear"), &dialog);
+    auto *clear = new QPushButton(QStringLiteral("Ob&riši sve"), &dialog);
     clear->setObjectName(QStringLiteral("clear"));
     auto *cancel = new QPushButton(QStringLiteral("&Cancel"), &dialog);
     cancel->setObjectName(QStringLiteral("cancel"));
@@ -229,14 +238,14 @@ bool QueryByExample::ask(QWidget *parent)
         QString error;
         QString text = textOf(entries, &error);
         if (!error.isEmpty()) {
-            MessageBox::show(error, QStringLiteral("Query by Example"), MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, &dialog);
+            MessageBox::show(error, QStringLiteral("Upit po primeru"), MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, &dialog);
             return;
         }
         if (entries.isEmpty() && !saved->currentText().isEmpty())
             text = this->saved(saved->currentText());
         const data::FilterExpression e = filterOf(text);
         if (!e.isValid()) {
-            MessageBox::show(e.errorText(), QStringLiteral("Query by Example"), MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, &dialog);
+            MessageBox::show(e.errorText(), QStringLiteral("Upit po primeru"), MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, &dialog);
             return;
         }
         chosenText = text;
@@ -271,6 +280,8 @@ bool QueryByExample::ask(QWidget *parent)
             saved->removeItem(i);
         saved->setCurrentIndex(0);
     });
+    makeAcceleratorsUnique(&dialog);
+    fitToDesktop(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     m_text = chosenText;

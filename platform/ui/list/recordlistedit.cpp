@@ -111,8 +111,8 @@ bool RecordListView::commitEdit()
         bool ok = true;
         const QVariant value = Internal::editedValue(field, d->pictures[it.key()], it.value(), &ok);
         if (!ok) {
-            MessageBox::show(QStringLiteral("%1: \"%2\" is not a valid value.").arg(c.header, it.value()),
-                             QStringLiteral("Invalid Entry"), MessageIcon::Exclamation);
+            MessageBox::show(QStringLiteral("%1: „%2“ nije ispravna vrednost.").arg(c.header, it.value()),
+                             QStringLiteral("Neispravna vrednost"), MessageIcon::Exclamation);
             return false;
         }
         // A value its field cannot hold (a number past its range) is refused with the field's message.

@@ -12,12 +12,18 @@ namespace reportui {
 
 std::optional<QString> chooseOrder(const QStringList &orders, QWidget *parent)
 {
+    return chooseOrder(orders, QStringList(), parent);
+}
+
+std::optional<QString> chooseOrder(const QStringList &orders, const QStringList &captions, QWidget *parent)
+{
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("selectOrder"));
     dialog.setWindowTitle(QStringLiteral("Select the Order"));
     auto *list = new QListWidget(&dialog);
     list->setObjectName(QStringLiteral("orders"));
-    list->addItems(orders);
+    for (int i = 0; i < orders.size(); ++i)
+        list->addItem(captions.value(i).isEmpty() ? orders[i] : captions[i]);
     list->setCurrentRow(0);
     auto *ok = ui::namedButton(QStringLiteral("OK"), QStringLiteral("ok"), &dialog);
     ok->setDefault(true);
@@ -29,9 +35,9 @@ std::optional<QString> chooseOrder(const QStringList &orders, QWidget *parent)
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
-    if (dialog.exec() != QDialog::Accepted || !list->currentItem())
+    if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0)
         return std::nullopt;
-    return list->currentItem()->text();
+    return orders.value(list->currentRow());
 }
 
 } // namespace reportui

@@ -18,5 +18,9 @@ namespace reportui {
 // The chosen order's name, or nothing when the dialog is cancelled. The
 // dialog is named "selectOrder", its list "orders".
 std::optional<QString> chooseOrder(const QStringList &orders, QWidget *parent = nullptr);
+// The same with the captions the user knows the orders by (a list's tab
+// captions) shown in place of the orders' names; the chosen order's name is
+// answered. A missing caption shows the name.
+std::optional<QString> chooseOrder(const QStringList &orders, const QStringList &captions, QWidget *parent = nullptr);
 
 } // namespace reportui

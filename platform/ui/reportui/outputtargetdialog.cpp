@@ -12,10 +12,10 @@ namespace reportui {
 OutputTargetDialog::OutputTargetDialog(QPrinter *printer, QWidget *parent)
     : QDialog(parent), m_device(printer)
 {
-    setWindowTitle(QStringLiteral("Select Output"));
+    setWindowTitle(QStringLiteral("Izbor izlaza"));
     auto *layout = new QVBoxLayout(this);
-    m_printer = new QRadioButton(QStringLiteral("&Printer"), this);
-    m_pdf = new QRadioButton(QStringLiteral("P&DF file"), this);
+    m_printer = new QRadioButton(QStringLiteral("&Štampač"), this);
+    m_pdf = new QRadioButton(QStringLiteral("P&DF datoteka"), this);
     m_printer->setChecked(true);
     layout->addWidget(m_printer);
     layout->addWidget(m_pdf);

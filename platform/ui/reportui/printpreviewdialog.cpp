@@ -17,7 +17,7 @@ namespace reportui {
 PrintPreviewDialog::PrintPreviewDialog(const QString &procedure, ui::IniManager *ini, QWidget *parent)
     : QDialog(parent), m_ini(ini ? ini : &ui::IniManager::instance()), m_procedure(procedure)
 {
-    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowTitle(QStringLiteral("Pregled pre štampe"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
     auto *layout = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
@@ -28,22 +28,22 @@ PrintPreviewDialog::PrintPreviewDialog(const QString &procedure, ui::IniManager 
         bar->addWidget(b);
         return b;
     };
-    button(QStringLiteral("|<"), &PrintPreviewDialog::firstPage)->setToolTip(QStringLiteral("First page"));
-    button(QStringLiteral("<"), &PrintPreviewDialog::previousPage)->setToolTip(QStringLiteral("Previous page"));
+    button(QStringLiteral("|<"), &PrintPreviewDialog::firstPage)->setToolTip(QStringLiteral("Prva strana"));
+    button(QStringLiteral("<"), &PrintPreviewDialog::previousPage)->setToolTip(QStringLiteral("Prethodna strana"));
     m_page = new QSpinBox(this);
     m_count = new QLabel(this);
     bar->addWidget(m_page);
     bar->addWidget(m_count);
-    button(QStringLiteral(">"), &PrintPreviewDialog::nextPage)->setToolTip(QStringLiteral("Next page"));
-    button(QStringLiteral(">|"), &PrintPreviewDialog::lastPage)->setToolTip(QStringLiteral("Last page"));
-    button(QStringLiteral("-"), &PrintPreviewDialog::zoomOut)->setToolTip(QStringLiteral("Zoom out"));
+    button(QStringLiteral(">"), &PrintPreviewDialog::nextPage)->setToolTip(QStringLiteral("Sledeća strana"));
+    button(QStringLiteral(">|"), &PrintPreviewDialog::lastPage)->setToolTip(QStringLiteral("Poslednja strana"));
+    button(QStringLiteral("-"), &PrintPreviewDialog::zoomOut)->setToolTip(QStringLiteral("Umanji"));
     m_zoom = new QComboBox(this);
     for (const int step : report::PreviewModel::zoomSteps())
         m_zoom->addItem(QStringLiteral("%1%").arg(step), step);
     bar->addWidget(m_zoom);
-    button(QStringLiteral("+"), &PrintPreviewDialog::zoomIn)->setToolTip(QStringLiteral("Zoom in"));
+    button(QStringLiteral("+"), &PrintPreviewDialog::zoomIn)->setToolTip(QStringLiteral("Uvećaj"));
     bar->addStretch();
-    auto *print = new QPushButton(QStringLiteral("&Print"), this);
+    auto *print = new QPushButton(QStringLiteral("&Štampaj"), this);
     auto *close = new QPushButton(QStringLiteral("&Close"), this);
     bar->addWidget(print);
     bar->addWidget(close);
@@ -83,7 +83,7 @@ void PrintPreviewDialog::setPages(const QList<report::Page> &pages)
     m_model = report::PreviewModel(pages);
     m_model.setZoom(zoom);
     m_page->setRange(pages.isEmpty() ? 0 : 1, int(pages.size()));
-    m_count->setText(QStringLiteral("/ %1").arg(pages.size()));
+    m_count->setText(QStringLiteral("strana od %1").arg(pages.size()));
     refresh();
 }
 

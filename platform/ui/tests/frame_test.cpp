@@ -181,6 +181,7 @@ TEST_F(FrameTest, WindowPlacementSurvivesRestart)
 {
     {
         ui::Frame &f = openFrame();
+        f.showNormal();   // the first start opened it maximised
         f.setGeometry(40, 50, 720, 510);
         f.startProcedure(QStringLiteral("UpdateDemo"));
         QMdiSubWindow *child = onlyWindow(f);
@@ -201,6 +202,21 @@ TEST_F(FrameTest, WindowPlacementSurvivesRestart)
     QMdiSubWindow *child = onlyWindow(f);
     ASSERT_TRUE(child);
     EXPECT_EQ(child->geometry(), QRect(30, 25, 420, 380));
+}
+
+TEST_F(FrameTest, OpensMaximisedFirstAndCtrlF4ClosesAWindowInIt)
+{
+    ui::Frame &f = openFrame();
+    EXPECT_TRUE(f.isMaximized());
+    f.startProcedure(QStringLiteral("UpdateDemo"));
+    QMdiSubWindow *child = onlyWindow(f);
+    ASSERT_TRUE(child);
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && child->isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_F4, Qt::ControlModifier);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.mdiArea()->subWindowList().isEmpty());
 }
 
 TEST_F(FrameTest, WindowStoredOffTheAreaOpensInsideIt)

@@ -217,8 +217,8 @@ TEST(ReportUi, RunReportChoosesPreviewsAndPrints)
     ReportRequest request{QString(), 2};
     EXPECT_EQ(reportui::runReport(controller, request), ui::ResponseCode::Completed);
     answer.stop();
-    EXPECT_TRUE(seen.contains(QStringLiteral("Select Output"))) << seen.join(QLatin1Char(',')).toStdString();
-    EXPECT_TRUE(seen.contains(QStringLiteral("Print Preview"))) << seen.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(seen.contains(QStringLiteral("Izbor izlaza"))) << seen.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(seen.contains(QStringLiteral("Pregled pre štampe"))) << seen.join(QLatin1Char(',')).toStdString();
     EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 1000);
     EXPECT_EQ(printer.copyCount(), 1);
 }

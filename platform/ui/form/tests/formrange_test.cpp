@@ -46,7 +46,12 @@ TEST_F(FormRangeTest, ValuesTheFieldCannotHoldAreRefusedNamingTheField)
             if (c.accepted)
                 continue;
             ASSERT_EQ(shown().size(), before + 1);
-            EXPECT_TRUE(shown().last().startsWith(u"Field Range Error: The value of "_s)) << shown().last().toStdString();
+            // Refused by the picture (too wide to show) or by the column (out of its range),
+            // the message names the field.
+            const QString &message = shown().last();
+            EXPECT_TRUE(message.startsWith(u"Vrednost van opsega: Vrednost polja "_s)
+                        || message.startsWith(u"Neispravna vrednost: "_s)) << message.toStdString();
+            EXPECT_TRUE(message.contains(QString::fromUtf8(c.prompt))) << message.toStdString();
             EXPECT_EQ(form.record<MESTA>().CENA, held.CENA);
             EXPECT_EQ(form.record<MESTA>().SHTREZORA, held.SHTREZORA);
         }

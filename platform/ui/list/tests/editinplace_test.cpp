@@ -114,7 +114,7 @@ TEST_F(EditInPlaceTest, RefusedValuesKeepTheEditUntilCancelled)
     list.setCellText(row, Sifra, QStringLiteral("M60"));
     list.setCellText(row, Smotra, QStringLiteral("xx.yy"));
     EXPECT_FALSE(list.commitEdit());
-    EXPECT_EQ(messages.messages().last().caption, QStringLiteral("Invalid Entry"));
+    EXPECT_EQ(messages.messages().last().caption, QStringLiteral("Neispravna vrednost"));
     list.cancelEdit();
     EXPECT_FALSE(list.isEditing());
     EXPECT_EQ(list.rowCount(), 30);

@@ -79,7 +79,7 @@ TEST_F(QueryByExampleTest, EntriesBecomeAFilterTextForEachKindOfField)
     }
     QString error;
     EXPECT_TRUE(q.textOf({{2, Op::Equal, QStringLiteral("31.02.2024x")}}, &error).isEmpty());
-    EXPECT_EQ(error, QStringLiteral("SMOTRA: \"31.02.2024x\" is not a valid value."));
+    EXPECT_EQ(error, QStringLiteral("SMOTRA: „31.02.2024x“ nije ispravna vrednost."));
 }
 
 TEST_F(QueryByExampleTest, TheQueryFormFiltersTheListAndSavesQueriesForItsFamily)
@@ -130,7 +130,7 @@ TEST_F(QueryByExampleTest, TheQueryFormFiltersTheListAndSavesQueriesForItsFamily
     EXPECT_TRUE(w->currentQuery().isEmpty());
     EXPECT_EQ(w->list()->rowCount(), 30);
     ASSERT_FALSE(messages.messages().isEmpty());
-    EXPECT_EQ(messages.messages().last().text, QStringLiteral("OKRUG: \"x\" is not a valid value."));
+    EXPECT_EQ(messages.messages().last().text, QStringLiteral("OKRUG: „x“ nije ispravna vrednost."));
 
     w->queryByExample()->remove(QStringLiteral("Drugi okrug"));
     EXPECT_TRUE(other->queryByExample()->savedNames().isEmpty());

@@ -1,0 +1,125 @@
+// Pictures of Krave as a new user first sees it on a 1366x768 screen: the
+// frame (maximised on its first start), the animal list in it, and the animal
+// form adding an animal over the list. Runs offscreen on a scratch data root
+// with a few sample rows; the pictures go to the folder given.
+//   krave_screenshots <folder>
+
+#include "krave/tests/kraveparts.h"
+#include "krave/tests/samplerows.h"
+
+#include "krave/frame/kravemain.h"
+#include "krave/frame/kraveprogram.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/data/session.h"
+#include "platform/ui/application.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QString folder;
+int failures = 0;
+
+// The frame with the windows that lie over it, as the screen shows them.
+void save(ui::Frame *frame, const QString &name, QWidget *over = nullptr)
+{
+    QPixmap picture = frame->grab();
+    if (over) {
+        QPainter painter(&picture);
+        painter.drawPixmap(over->mapToGlobal(QPoint(0, 0)) - frame->mapToGlobal(QPoint(0, 0)), over->grab());
+    }
+    const QString path = QDir(folder).filePath(name);
+    if (!picture.save(path))
+        ++failures;
+    std::printf("%s\n", qPrintable(path));
+}
+
+// Runs `act` once the window `objectName` is open.
+void whenOpen(const QString &objectName, const std::function<void(QWidget *)> &act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, [poll, objectName, act] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->objectName() == objectName) {
+                poll->stop();
+                poll->deleteLater();
+                // Laid out and painted first.
+                QTimer::singleShot(300, w, [w, act] { act(w); });
+                return;
+            }
+        }
+    });
+    poll->start();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" HERDBOOK_TEST_DATA "/screen1366x768.json");
+    QApplication qt(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    folder = QApplication::arguments().value(1, QStringLiteral("."));
+    QDir().mkpath(folder);
+
+    QTemporaryDir scratch;
+    qputenv("HERDBOOK_DATA_ROOT", scratch.path().toUtf8());
+    ui::Application program({QString::fromLatin1(krave::kProgramName), QString::fromLatin1(krave::kVersion),
+                             ui::DataFolderBase::RoamingAppData, QString(), QStringLiteral("Krave.INI"),
+                             QString()},
+                            core::DataRoot::userFolder(QString::fromLatin1(krave::kProgramName)));
+    program.start();
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    kravetest::registerEverything(registry);
+
+    // The connection window offers the embedded database: Connect as a user would.
+    whenOpen(QStringLiteral("LoginSQLWindow"), [](QWidget *w) {
+        if (auto *button = w->findChild<QPushButton *>(QStringLiteral("connect")))
+            button->click();
+    });
+    krave::Main main(registry);
+    main.setShowSplash(false);
+    if (main.start() != krave::Main::Outcome::Opened)
+        return 1;
+    ui::Frame *frame = main.frame();
+    if (std::shared_ptr<data::Session> session = registry.newSession(QStringLiteral("Screenshots"));
+        !session || !kravetest::addSampleRows(*session))
+        return 1;
+
+    QTimer::singleShot(500, frame, [frame] {
+        save(frame, QStringLiteral("krave-frame.png"));
+        frame->startProcedure(QStringLiteral("BrowseGrla"));
+    });
+    whenOpen(QStringLiteral("BrowseGrlaWindow"), [frame](QWidget *) {});
+    QTimer::singleShot(1500, frame, [frame] {
+        save(frame, QStringLiteral("krave-animal-list.png"));
+        whenOpen(QStringLiteral("UpdateGRLAWindow"), [frame](QWidget *form) {
+            save(frame, QStringLiteral("krave-animal-form.png"), form);
+            form->close();
+            QApplication::exit(failures == 0 ? 0 : 1);
+        });
+        QMdiSubWindow *list = frame->mdiArea() ? frame->mdiArea()->activeSubWindow() : nullptr;
+        QPushButton *insert = list ? list->findChild<QPushButton *>(QStringLiteral("insert")) : nullptr;
+        if (!insert) {
+            QApplication::exit(1);
+            return;
+        }
+        insert->click();
+    });
+    return QApplication::exec();
+}
