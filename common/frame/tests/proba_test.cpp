@@ -147,7 +147,6 @@ TEST_P(ProbaStart, StartsFromItsProfileAndRunsItsSchemaStep)
         ASSERT_TRUE(log.open());
         const proba::DRVLOG &entry = session.record<proba::DRVLOG>();
         session.record<proba::DRVLOG>().IDOOO = qint16(organisation);
-        session.record<proba::DRVLOG>().IDOOO = qint16(organisation);
         ASSERT_TRUE(log.first(proba::DRVLOG::Key::PO_ID, 1));
         EXPECT_EQ(entry.APLIKACIJA, QStringLiteral("proba"));
         EXPECT_EQ(entry.VERZIJA, QStringLiteral("1.0.3"));
