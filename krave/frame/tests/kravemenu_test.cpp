@@ -214,6 +214,7 @@ TEST_F(KraveMenuTest, ToolbarNavigationAndLargeButtons)
 
 TEST(KraveFrameTitle, OrganisationNumberVersionNameAndViewMark)
 {
+    common::setProfile(krave::profile());
     EXPECT_EQ(common::Main::frameTitle(7, QStringLiteral("3.1.29 "), u8("OOO Sombor  "), false),
               u8("KRAVE-007 3.1.29 - OOO Sombor"));
     EXPECT_EQ(common::Main::frameTitle(123, QStringLiteral("3.1.29"), u8("Čačak"), true),
