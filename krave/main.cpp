@@ -1,13 +1,14 @@
 // Krave: the herd-book program for dairy cows.
 
 #include "krave/frame/kraveprocedures.h"
-#include "krave/frame/kraveprogram.h"
+#include "krave/frame/kraveprofile.h"
 #include "krave/admin/procedures.h"
 #include "krave/admin/schemasteps.h"
 #include "krave/codelists/procedures.h"
-#include "krave/frame/kravemain.h"
 #include "krave/registry/procedures.h"
 #include "krave/registry/reviews/procedures.h"
+
+#include "common/frame/main.h"
 
 #include "platform/core/dataroot.h"
 #include "platform/ui/application.h"
@@ -18,11 +19,11 @@
 int main(int argc, char **argv)
 {
     QApplication qt(argc, argv);
-    ui::Application program({QString::fromLatin1(krave::kProgramName),
-                             QString::fromLatin1(krave::kVersion),
-                             ui::DataFolderBase::RoamingAppData, QString(),
-                             QStringLiteral("Krave.INI"), QString()},
-                            core::DataRoot::userFolder(QString::fromLatin1(krave::kProgramName)));
+    common::Profile profile = krave::profile();
+    profile.schemaUpgrade = &krave::upgradeSchema;
+    ui::Application program({profile.programName, profile.version, ui::DataFolderBase::RoamingAppData, QString(),
+                             profile.iniFileName, QString()},
+                            core::DataRoot::userFolder(profile.folderBase, profile.folder));
     program.start();
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
     krave::registerProcedures(registry);
@@ -31,14 +32,13 @@ int main(int argc, char **argv)
     krave::registerRegistryProcedures(registry);
     krave::registerReviewProcedures(registry);
 
-    krave::Main frame(ui::ProcedureRegistry::program());
-    frame.setSchemaUpgrade(&krave::upgradeSchema);
+    common::Main frame(profile, registry);
     switch (frame.start()) {
-    case krave::Main::Outcome::Opened:
+    case common::Main::Outcome::Opened:
         return QApplication::exec();
-    case krave::Main::Outcome::Cancelled:
+    case common::Main::Outcome::Cancelled:
         return 0;
-    case krave::Main::Outcome::Halted:
+    case common::Main::Outcome::Halted:
         return 1;
     }
     return 0;

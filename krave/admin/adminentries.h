@@ -5,7 +5,6 @@
 
 namespace krave::Internal {
 
-ui::ResponseCode passwordChange(const ui::ProcedureCall &call);
 ui::ResponseCode schemaConversion(const ui::ProcedureCall &call);
 ui::ResponseCode oldDataMigration(const ui::ProcedureCall &call);
 ui::ResponseCode clearExtractMarkProcedure(const ui::ProcedureCall &call);

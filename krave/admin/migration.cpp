@@ -1,7 +1,7 @@
 #include "migration.h"
 
 #include "oldfiles.h"
-#include "krave/frame/passwordhash.h"
+#include "common/frame/passwordhash.h"
 #include "schemasteps.h"
 
 #include "krave_dict/dictionary.h"
@@ -106,7 +106,7 @@ struct OldDataMigration::Private
     data::Session *session = nullptr;
     std::unique_ptr<OldFileReader> reader = std::make_unique<FlatOldFileReader>();
     std::function<void(const QString &, qint64, qint64)> progress;
-    std::function<QString(const QString &)> hasher = hashPassword;
+    std::function<QString(const QString &)> hasher = common::hashPassword;
 
     const data::TableDef &table(const char *label) const { return *dictionary().table(label); }
 

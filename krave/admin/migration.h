@@ -16,12 +16,16 @@
 #include <QtCore/QStringList>
 #include <functional>
 
+namespace common {
+class OldFileReader;
+struct OldFileLayout;
+} // namespace common
 namespace data { class Session; }
 
 namespace krave {
 
-class OldFileReader;
-struct OldFileLayout;
+using common::OldFileLayout;
+using common::OldFileReader;
 
 struct MigrationFileSummary
 {

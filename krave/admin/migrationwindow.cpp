@@ -4,7 +4,7 @@
 #include "adminentries.h"
 #include "migration.h"
 
-#include "krave/frame/framerights.h"
+#include "common/frame/framerights.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/buttonrow.h"
@@ -127,7 +127,7 @@ private:
 ui::ResponseCode oldDataMigration(const ui::ProcedureCall &call)
 {
     // The menu item is disabled for others; the procedure refuses them itself too.
-    if (!administratorMayProceed())
+    if (!common::administratorMayProceed())
         return ui::ResponseCode::Cancelled;
     return (new MigrationWindow(call, ui::ProcedureKind::PlainWindow))->execute();
 }

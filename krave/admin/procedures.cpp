@@ -2,6 +2,8 @@
 
 #include "adminentries.h"
 
+#include "common/admin/procedures.h"
+
 #include "platform/ui/procedureregistry.h"
 
 namespace krave {
@@ -10,7 +12,7 @@ void registerAdminProcedures(ui::ProcedureRegistry &registry)
 {
     using ui::ProcedureKind;
     using ui::SessionUse;
-    registry.add(QStringLiteral("PromenaLozinke"), ProcedureKind::Form, SessionUse::OwnSession, &Internal::passwordChange);
+    common::registerAdminProcedures(registry);
     registry.add(QStringLiteral("ZZZErrorcode47"), ProcedureKind::PlainWindow, SessionUse::OwnSession,
                  &Internal::schemaConversion);
     registry.add(QStringLiteral("PreuzmiStariProgram"), ProcedureKind::PlainWindow, SessionUse::OwnSession,

@@ -7,7 +7,7 @@
 #include "adminentries.h"
 #include "schemasteps.h"
 
-#include "krave/frame/framerights.h"
+#include "common/frame/framerights.h"
 
 #include "platform/data/schemaupgrade.h"
 #include "platform/data/session.h"
@@ -127,7 +127,7 @@ private:
 ui::ResponseCode schemaConversion(const ui::ProcedureCall &call)
 {
     // The menu item is disabled for others; the procedure refuses them itself too.
-    if (!administratorMayProceed())
+    if (!common::administratorMayProceed())
         return ui::ResponseCode::Cancelled;
     return (new SchemaConversionWindow(call, ui::ProcedureKind::PlainWindow))->execute();
 }

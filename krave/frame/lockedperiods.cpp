@@ -1,13 +1,12 @@
 #include "lockedperiods.h"
 
-#include "framerights.h"
-#include "organisationsettings.h"
+#include "common/frame/organisationsettings.h"
+#include "common/frame/profile.h"
 
 #include "krave_dict/owners.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
-#include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
@@ -59,23 +58,13 @@ protected:
     }
 
 private:
-    // The two known rows exist whenever the list opens; a failed add is not reported.
+    // The known rows exist whenever the list opens; a failed add is not reported.
     void addKnownRows()
     {
-        data::TableAccess &table = session()->access<ZPER>();
-        if (!table.open())
-            return;
-        ZPER &row = session()->record<ZPER>();
-        for (const auto &[number, text] : {std::pair{1, "LAKTACIJE"}, std::pair{2, "TELENJA"}}) {
-            row.RB = quint8(number);
-            if (!table.fetch(ZPER::Key::PO_RB)) {
-                table.clearBuffer();
-                row.RB = quint8(number);
-                row.OPIS = QLatin1String(text);
-                table.insert();
-            }
-        }
-        table.close();
+        QList<QPair<int, QString>> rows;
+        for (const common::LockRow &lock : common::profile().lockRows)
+            rows << qMakePair(lock.number, QString::fromUtf8(lock.caption));
+        common::profile().tables.seedLocks(*session(), rows);
     }
 };
 
@@ -110,7 +99,7 @@ protected:
         if (!FormWindow::save())
             return false;
         const ZPER &row = record<ZPER>();
-        const QString name = lockDateName(row.RB);
+        const QString name = common::lockDateName(row.RB);
         if (!name.isEmpty())
             ui::AppState::instance().setLockDate(name, row.DATUM);
         return true;
@@ -121,7 +110,7 @@ protected:
 
 QString lockedPeriodRefusal(LockedPeriod period, qint32 day)
 {
-    const qint32 locked = ui::AppState::instance().lockDate(lockDateName(int(period)));
+    const qint32 locked = ui::AppState::instance().lockDate(common::lockDateName(int(period)));
     if (locked == 0 || day > locked)
         return QString();
     const QString text = period == LockedPeriod::Lactations

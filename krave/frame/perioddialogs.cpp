@@ -1,6 +1,6 @@
 #include "perioddialogs.h"
 
-#include "dateentry.h"
+#include "common/frame/dateentry.h"
 
 #include "krave_dict/owners.h"
 
@@ -138,9 +138,9 @@ private:
     {
         return m_layout == Layout::UnosPeriodaIns || m_layout == Layout::OdrediPeriodRas;
     }
-    DateEntry *dateRow(QGridLayout *grid, const QString &label, const char *name, qint32 day,
+    common::DateEntry *dateRow(QGridLayout *grid, const QString &label, const char *name, qint32 day,
                        bool calendar);
-    void pickDate(DateEntry *entry);
+    void pickDate(common::DateEntry *entry);
     bool checkBreed();
     void lookUpBreed();
     bool checkOrganisation();
@@ -151,9 +151,9 @@ private:
 
     Layout m_layout;
     QWidget *m_page = nullptr;
-    DateEntry *m_report = nullptr;
-    DateEntry *m_from = nullptr;
-    DateEntry *m_to = nullptr;
+    common::DateEntry *m_report = nullptr;
+    common::DateEntry *m_from = nullptr;
+    common::DateEntry *m_to = nullptr;
     QLineEdit *m_breed = nullptr;
     QLineEdit *m_organisation = nullptr;
     QLabel *m_organisationName = nullptr;
@@ -161,11 +161,11 @@ private:
     bool m_checking = false;
 };
 
-DateEntry *PeriodDialog::dateRow(QGridLayout *grid, const QString &label, const char *name,
+common::DateEntry *PeriodDialog::dateRow(QGridLayout *grid, const QString &label, const char *name,
                                  qint32 day, bool calendar)
 {
     const int row = grid->rowCount();
-    auto *entry = new DateEntry(m_page);
+    auto *entry = new common::DateEntry(m_page);
     entry->setObjectName(QLatin1String(name));
     entry->setDay(day);
     auto *prompt = new QLabel(label, m_page);
@@ -285,7 +285,7 @@ int PeriodDialog::startup()
     return 0;
 }
 
-void PeriodDialog::pickDate(DateEntry *entry)
+void PeriodDialog::pickDate(common::DateEntry *entry)
 {
     if (const std::optional<qint32> day = ui::CalendarDialog::selectDate(entry->day(), window()))
         entry->setDay(*day);
@@ -369,7 +369,7 @@ void PeriodDialog::showOrganisationName()
 // ends; otherwise the dialog stays open with the cursor in the field at fault.
 void PeriodDialog::accept()
 {
-    for (DateEntry *entry : {m_report, m_from, m_to}) {
+    for (common::DateEntry *entry : {m_report, m_from, m_to}) {
         bool ok = false;
         entry->day(&ok);
         if (!ok) {

@@ -1,7 +1,7 @@
 #include "rightswindows.h"
 
-#include "framerights.h"
-#include "passwordhash.h"
+#include "common/frame/framerights.h"
+#include "common/frame/passwordhash.h"
 
 #include "krave_dict/owners.h"
 
@@ -53,7 +53,7 @@ protected:
 
     int startup() override
     {
-        if (m_administratorsOnly && !administratorMayProceed())
+        if (m_administratorsOnly && !common::administratorMayProceed())
             return 1;
         if (const int level = ListWindow::startup())
             return level;
@@ -139,7 +139,7 @@ protected:
 
     int startup() override
     {
-        if (!administratorMayProceed())
+        if (!common::administratorMayProceed())
             return 1;
         if (const int level = FormWindow::startup())
             return level;
@@ -150,7 +150,7 @@ protected:
     void beforeSave() override
     {
         if (!m_password->text().isEmpty())
-            record<Asist>().LOZINKA = hashPassword(m_password->text());
+            record<Asist>().LOZINKA = common::hashPassword(m_password->text());
     }
 
     void shutdown() override

@@ -1,6 +1,6 @@
 #include "settingswindows.h"
 
-#include "framerights.h"
+#include "common/frame/framerights.h"
 
 #include "krave_dict/owners.h"
 

@@ -136,43 +136,23 @@ QString DataRoot::resolve(const QString &windowsPath)
     return out;
 }
 
-QString DataRoot::userFolder(const QString &program)
+QString DataRoot::userFolder(UserBase base, const QString &relative)
 {
-    const QString p = program.trimmed().toLower();
-    // Where under the application-data folder, or another base.
-    QString relative;
-    enum { AppData, Documents, ProgramFolder } base = AppData;
-    if (p == u"krave" || p == u"goveda") {
-        relative = QStringLiteral("Tolvenk/Dravena");
-    } else if (p == u"ovce" || p == u"koze") {
-        relative = QStringLiteral("Tolvenk/Ovce");
-    } else if (p == u"svinje") {
-        relative = QStringLiteral("Tolvenk");
-    } else if (p == u"rudiv") {
-        relative = QStringLiteral("Tolvenk");
-        base = Documents;
-    } else if (p == u"torvik") {
-        relative = QStringLiteral("Tolvenk/Torvik");
-        base = ProgramFolder;
-    } else {
-        relative = QStringLiteral("Tolvenk/") + program.trimmed();
-    }
-
     const QString isolated = isolatedRoot();
     if (!isolated.isEmpty()) {
-        const char *baseName = base == Documents ? "Documents" : "AppData";
+        const char *baseName = base == UserBase::Documents ? "Documents" : "AppData";
         return isolated + QStringLiteral("/Users/") + QLatin1String(baseName) + u'/' + relative;
     }
     switch (base) {
-    case Documents:
+    case UserBase::Documents:
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u'/' + relative;
-    case ProgramFolder:
+    case UserBase::ProgramFolder:
 #ifdef Q_OS_WIN
         if (QCoreApplication::instance())
             return QCoreApplication::applicationDirPath();
 #endif
         break;
-    case AppData:
+    case UserBase::AppData:
         break;
     }
     return applicationDataFolder() + u'/' + relative;

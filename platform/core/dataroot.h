@@ -49,13 +49,16 @@ public:
     // as it was.
     static QString resolve(const QString &windowsPath);
 
-    // The per-user folder of `program` ("Krave", "Goveda", "Ovce", "Koze",
-    // "Svinje", "Rudiv", "Torvik"): where its INI file and local files live.
-    // Krave and Goveda share Tolvenk/Dravena and Ovce and Koze Tolvenk/Ovce
-    // in the application-data folder; Svinje uses Tolvenk there; Rudiv
-    // Tolvenk in the documents folder; Torvik its program folder on Windows
-    // (Tolvenk/Torvik in the application-data folder elsewhere).
-    static QString userFolder(const QString &program);
+    // Where a program's per-user folder lies.
+    enum class UserBase {
+        AppData,       // the user's (roaming) application-data folder
+        Documents,     // the user's documents folder
+        ProgramFolder  // the program's own folder on Windows (the application-data folder elsewhere)
+    };
+    // A program's per-user folder, where its INI file and local files live:
+    // `relative` ("Tolvenk/Dravena") under `base`. Each program names its own
+    // (several programs may share one).
+    static QString userFolder(UserBase base, const QString &relative);
     // The folder of the computer's shared LOGIN_DRVK.INI and LOGIN_FARM.INI:
     // the Windows folder on Windows, the user's configuration folder
     // (~/.config/Tolvenk) elsewhere.

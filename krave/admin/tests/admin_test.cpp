@@ -3,7 +3,7 @@
 #include "admintestsupport.h"
 
 #include "krave/admin/extractmark.h"
-#include "krave/admin/passwordchange.h"
+#include "common/admin/passwordchange.h"
 #include "krave/admin/procedures.h"
 #include "krave/admin/schemasteps.h"
 
@@ -202,7 +202,7 @@ TEST(PasswordLoginName, TakesThePartBeforeAnAtSign)
         {"petar   ", "petar"},
     };
     for (const auto &[login, name] : cases)
-        EXPECT_EQ(krave::passwordLoginName(QString::fromLatin1(login)), QString::fromLatin1(name)) << login;
+        EXPECT_EQ(common::passwordLoginName(QString::fromLatin1(login)), QString::fromLatin1(name)) << login;
 }
 
 // A throwaway login on the test server, dropped afterwards.
@@ -260,13 +260,13 @@ TEST_F(LoginPasswordTest, ChangesThePasswordAfterCheckingTheOldOne)
     const QString fresh = QStringLiteral("novo'; DROP ROLE x; --\\");
 
     // A wrong old password changes nothing and tells the server's reason.
-    const data::Result wrong = krave::changeLoginPassword(settings, kRole, QStringLiteral("pogrešno"), fresh);
+    const data::Result wrong = common::changeLoginPassword(settings, kRole, QStringLiteral("pogrešno"), fresh);
     ASSERT_FALSE(wrong);
     EXPECT_FALSE(wrong.text().isEmpty());
-    EXPECT_TRUE(krave::passwordErrorMessage(wrong.error()).startsWith(QStringLiteral("90#")));
+    EXPECT_TRUE(common::passwordErrorMessage(wrong.error()).startsWith(QStringLiteral("90#")));
     EXPECT_TRUE(canLogIn(QStringLiteral("staro'1")));
 
-    const data::Result r = krave::changeLoginPassword(settings, kRole, QStringLiteral("staro'1"), fresh);
+    const data::Result r = common::changeLoginPassword(settings, kRole, QStringLiteral("staro'1"), fresh);
     ASSERT_TRUE(r) << r.text().toStdString();
     EXPECT_TRUE(canLogIn(fresh));
     EXPECT_FALSE(canLogIn(QStringLiteral("staro'1")));
@@ -328,8 +328,8 @@ TEST_F(LoginPasswordTest, WindowConfirmsTheNewPasswordThenChangesIt)
 TEST(LoginPassword, EmbeddedDatabaseHasNoLogin)
 {
     const data::ConnectionSettings local = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    EXPECT_FALSE(krave::hasDatabaseLogin(local));
-    EXPECT_FALSE(krave::changeLoginPassword(local, QStringLiteral("x"), QStringLiteral("a"), QStringLiteral("b")));
+    EXPECT_FALSE(common::hasDatabaseLogin(local));
+    EXPECT_FALSE(common::changeLoginPassword(local, QStringLiteral("x"), QStringLiteral("a"), QStringLiteral("b")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, AdminTest, ADMIN_ENGINES);

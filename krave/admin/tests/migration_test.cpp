@@ -5,7 +5,7 @@
 
 #include "krave/admin/migration.h"
 #include "krave/admin/oldfiles.h"
-#include "krave/frame/passwordhash.h"
+#include "common/frame/passwordhash.h"
 
 #include "platform/core/daynumber.h"
 
@@ -198,8 +198,8 @@ TEST_P(OldDataMigrationTest, ConvertsEveryRuleAndSummarisesPerFile)
     ASSERT_EQ(passwords.size(), 2);
     const QString stored = passwords[0].section(QLatin1Char('|'), 1);
     EXPECT_NE(stored, QStringLiteral("tajna"));
-    EXPECT_TRUE(krave::isHashedPassword(stored));
-    EXPECT_TRUE(krave::passwordMatches(stored, QStringLiteral("tajna")));
+    EXPECT_TRUE(common::isHashedPassword(stored));
+    EXPECT_TRUE(common::passwordMatches(stored, QStringLiteral("tajna")));
     EXPECT_EQ(passwords[1], QStringLiteral("2|"));
 
     // The old settings replace the seeded ones.

@@ -3,7 +3,7 @@
 
 #include "krave/admin/schemasteps.h"
 
-#include "krave/frame/databaseopening.h"
+#include "common/frame/databaseopening.h"
 #include "krave_dict/reproduction.h"
 
 #include "platform/data/connection.h"
@@ -167,7 +167,7 @@ TEST_P(KraveSchemaConversion, StartWithALoginThatMayNotAlterTheTablesGoesOn)
             data::Session reader(krave::dictionary(), as);
             const data::Result connected = reader.connect();
             ASSERT_TRUE(connected) << connected.text().toStdString();
-            EXPECT_EQ(krave::upgradeAtStart(reader, &krave::upgradeSchema), krave::StartUpgrade::Deferred);
+            EXPECT_EQ(common::upgradeAtStart(reader, &krave::upgradeSchema), common::StartUpgrade::Deferred);
             ASSERT_FALSE(messages.messages().isEmpty());
             EXPECT_TRUE(messages.messages().last().text.contains(QStringLiteral("(korak 1)")))
                 << messages.messages().last().text.toStdString();
@@ -183,7 +183,7 @@ TEST_P(KraveSchemaConversion, StartWithALoginThatMayNotAlterTheTablesGoesOn)
         conn.exec(QStringLiteral("DROP ROLE %1").arg(role));
     }
     // The owner of the tables brings them up to date at the start.
-    EXPECT_EQ(krave::upgradeAtStart(*session, &krave::upgradeSchema), krave::StartUpgrade::Done);
+    EXPECT_EQ(common::upgradeAtStart(*session, &krave::upgradeSchema), common::StartUpgrade::Done);
     int version = 0;
     ASSERT_TRUE(krave::schemaUpgrade().recordedVersion(*session, &version));
     EXPECT_EQ(version, 16);

@@ -4,7 +4,10 @@
 // the test's own, a fixed clock, and every message box answered and recorded.
 
 #include "krave/frame/kraveprocedures.h"
-#include "krave/frame/kraveservices.h"
+#include "krave/frame/kraveprofile.h"
+
+#include "common/frame/profile.h"
+#include "common/frame/services.h"
 
 #include "platform/core/clock.h"
 #include "platform/ui/appstate.h"
@@ -34,18 +37,19 @@ protected:
         errors = std::make_unique<ui::ErrorManager>();
         state = std::make_unique<ui::AppState>();
         ini = std::make_unique<ui::IniManager>(scratch.filePath(QStringLiteral("Krave.INI")));
+        common::setProfile(krave::profile());
         krave::registerProcedures(registry);
         // The frame alone: no database, no version check (tests of the start install them).
-        krave::services().useDatabase = false;
-        krave::services().versionDatabase = {};
-        krave::services().versionCheckFile = {};
+        common::services().useDatabase = false;
+        common::services().versionDatabase = {};
+        common::services().versionCheckFile = {};
         closeWindows();
     }
 
     void TearDown() override
     {
         closeWindows();
-        krave::resetServices();
+        common::resetServices();
         ini.reset();
         state.reset();
         errors.reset();

@@ -1,9 +1,9 @@
 #include "kravefixture.h"
 
-#include "krave/frame/framerights.h"
-#include "krave/frame/kravemain.h"
+#include "common/frame/framerights.h"
+#include "common/frame/main.h"
 #include "krave/frame/kravemenu.h"
-#include "krave/frame/splashwindow.h"
+#include "common/frame/splashwindow.h"
 
 #include "platform/ui/frame.h"
 #include "platform/ui/menudeclaration.h"
@@ -53,9 +53,9 @@ class KraveMenuTest : public KraveFixture
 protected:
     ui::Frame &openFrame()
     {
-        main = std::make_unique<krave::Main>(registry);
+        main = std::make_unique<common::Main>(krave::profile(), registry);
         main->setShowSplash(false);
-        EXPECT_EQ(main->start(), krave::Main::Outcome::Opened);
+        EXPECT_EQ(main->start(), common::Main::Outcome::Opened);
         ui::Frame *frame = main->frame();
         activate(frame);
         return *frame;
@@ -67,7 +67,7 @@ protected:
         KraveFixture::TearDown();
     }
 
-    std::unique_ptr<krave::Main> main;
+    std::unique_ptr<common::Main> main;
 };
 
 TEST_F(KraveMenuTest, MenuBarAndSubmenusInTheirOrder)
@@ -214,9 +214,10 @@ TEST_F(KraveMenuTest, ToolbarNavigationAndLargeButtons)
 
 TEST(KraveFrameTitle, OrganisationNumberVersionNameAndViewMark)
 {
-    EXPECT_EQ(krave::Main::frameTitle(7, QStringLiteral("3.1.29 "), u8("OOO Sombor  "), false),
+    common::setProfile(krave::profile());
+    EXPECT_EQ(common::Main::frameTitle(7, QStringLiteral("3.1.29 "), u8("OOO Sombor  "), false),
               u8("KRAVE-007 3.1.29 - OOO Sombor"));
-    EXPECT_EQ(krave::Main::frameTitle(123, QStringLiteral("3.1.29"), u8("Čačak"), true),
+    EXPECT_EQ(common::Main::frameTitle(123, QStringLiteral("3.1.29"), u8("Čačak"), true),
               u8("KRAVE-123 3.1.29 - Čačak ***"));
 }
 
@@ -228,7 +229,7 @@ TEST_F(KraveMenuTest, RightsDecideMenusAndHiddenKeyWorksForAdministratorsOnly)
     auto visible = [&frame](const char *key) { return frame.action(u8(key))->isVisible(); };
 
     // Nobody logged in: the restricted frame.
-    krave::applyFrameRights(frame, {false, false});
+    common::applyFrameRights(frame, {false, false});
     EXPECT_FALSE(enabled("Matični podaci"));
     EXPECT_FALSE(enabled("Pregledi"));
     EXPECT_FALSE(enabled("Ostalo"));
@@ -249,7 +250,7 @@ TEST_F(KraveMenuTest, RightsDecideMenusAndHiddenKeyWorksForAdministratorsOnly)
     user.user = QStringLiteral("5");
     user.confirmed = true;
     state->setLogin(user);
-    krave::applyFrameRights(frame, {true, false});
+    common::applyFrameRights(frame, {true, false});
     EXPECT_TRUE(enabled("Matični podaci"));
     EXPECT_TRUE(enabled("Help"));
     EXPECT_FALSE(enabled("Ostalo"));
@@ -263,7 +264,7 @@ TEST_F(KraveMenuTest, RightsDecideMenusAndHiddenKeyWorksForAdministratorsOnly)
     // An administrator: everything, and Ctrl+O shows the hidden help item.
     user.administrator = true;
     state->setLogin(user);
-    krave::applyFrameRights(frame, {true, true});
+    common::applyFrameRights(frame, {true, true});
     EXPECT_TRUE(enabled("Ostalo"));
     EXPECT_TRUE(visible("Finansije"));
     EXPECT_TRUE(enabled("BrowseParamet"));
@@ -284,7 +285,7 @@ TEST_F(KraveFixture, SplashNamesProgramAndOrganisationAndClosesOnClick)
     QWidget frame;
     frame.resize(600, 400);
     frame.show();
-    QPointer<krave::SplashWindow> splash = new krave::SplashWindow(QString::fromUtf8("PSS Čačak "), &frame);
+    QPointer<common::SplashWindow> splash = new common::SplashWindow(krave::profile().splashTitle, QString::fromUtf8("PSS Čačak "), &frame);
     splash->show();
     EXPECT_EQ(splash->findChild<QLabel *>(QStringLiteral("title"))->text(),
               QString::fromUtf8("MATIČNA EVIDENCIJA GRLA"));
@@ -293,10 +294,10 @@ TEST_F(KraveFixture, SplashNamesProgramAndOrganisationAndClosesOnClick)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(splash.isNull());
 
-    splash = new krave::SplashWindow(QString(), &frame);
+    splash = new common::SplashWindow(krave::profile().splashTitle, QString(), &frame);
     splash->show();
     EXPECT_TRUE(QTest::qWaitFor([&splash] { return splash.isNull() || !splash->isVisible(); },
-                                krave::SplashWindow::kShowMilliseconds + 2000));
+                                common::SplashWindow::kShowMilliseconds + 2000));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "kravefixture.h"
 
-#include "krave/frame/dateentry.h"
+#include "common/frame/dateentry.h"
 #include "krave/frame/perioddialogs.h"
 
 #include "krave_dict/dictionary.h"
@@ -58,9 +58,9 @@ protected:
         return registry.call(name, ui::RequestCode::None, caller, nullptr);
     }
 
-    static krave::DateEntry *date(QWidget *window, const char *name)
+    static common::DateEntry *date(QWidget *window, const char *name)
     {
-        return window->findChild<krave::DateEntry *>(QLatin1String(name));
+        return window->findChild<common::DateEntry *>(QLatin1String(name));
     }
     static QLineEdit *entry(QWidget *window, const char *name)
     {

@@ -1,14 +1,14 @@
 #include "kravefixture.h"
 
 #include "krave/admin/schemasteps.h"
-#include "krave/frame/connectionwindow.h"
-#include "krave/frame/framerights.h"
-#include "krave/frame/kravemain.h"
+#include "common/frame/connectionwindow.h"
+#include "common/frame/framerights.h"
+#include "common/frame/main.h"
 #include "krave/frame/kravemenu.h"
 #include "krave/frame/lockedperiods.h"
-#include "krave/frame/kraveservices.h"
-#include "krave/frame/organisationsettings.h"
-#include "krave/frame/passwordhash.h"
+#include "common/frame/services.h"
+#include "common/frame/organisationsettings.h"
+#include "common/frame/passwordhash.h"
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/owners.h"
@@ -80,8 +80,8 @@ protected:
     void SetUp() override
     {
         KraveFixture::SetUp();
-        krave::resetServices();
-        krave::services().startUpdater = [] { return false; };
+        common::resetServices();
+        common::services().startUpdater = [] { return false; };
         state->setUserName(QStringLiteral("marko"));
         state->setWorkstationName(QStringLiteral("PC7"));
     }
@@ -125,13 +125,13 @@ protected:
         });
     }
 
-    krave::Main::Outcome start() { return start(Answer()); }
-    krave::Main::Outcome start(const Answer &answer)
+    common::Main::Outcome start() { return start(Answer()); }
+    common::Main::Outcome start(const Answer &answer)
     {
         closeWindows();
         main.reset();
         answerConnection(answer);
-        main = std::make_unique<krave::Main>(registry);
+        main = std::make_unique<common::Main>(krave::profile(), registry);
         main->setShowSplash(false);
         return main->start();
     }
@@ -140,7 +140,7 @@ protected:
     std::unique_ptr<data::Session> localSession()
     {
         data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-        settings.dataFolder = krave::dataFolder();
+        settings.dataFolder = common::dataFolder();
         settings.setOrganisation(1);
         return std::make_unique<data::Session>(krave::dictionary(), settings);
     }
@@ -176,7 +176,7 @@ protected:
     bool enabled(const char *key) const { return main->frame()->action(u8(key))->isEnabled(); }
     bool visible(const char *key) const { return main->frame()->action(u8(key))->isVisible(); }
 
-    std::unique_ptr<krave::Main> main;
+    std::unique_ptr<common::Main> main;
     QString offeredServer, offeredDatabase;
 };
 
@@ -184,14 +184,14 @@ protected:
 // window offers it, Connect creates the databases and opens the frame.
 TEST_F(StartTest, FirstStartOnEmptyDataFolderCreatesWhatIsMissing)
 {
-    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(offeredServer, QStringLiteral("local"));
     EXPECT_EQ(offeredDatabase, QStringLiteral("DRVC_001"));
     ASSERT_TRUE(main->frame());
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("KRAVE-001 3.1.29 - "));
     EXPECT_TRUE(messages.messages().isEmpty()) << messageTexts().join(u'|').toStdString();
 
-    const QDir folder(krave::dataFolder());
+    const QDir folder(common::dataFolder());
     for (const char *file : {"REGOOO.tbl", "CHKVER.tbl", "DRVC_001.db", "DRVC_000.db", "VERZIJE.db", "GOO.db"})
         EXPECT_TRUE(folder.exists(QLatin1String(file))) << file;
     EXPECT_TRUE(QFile::exists(core::DataRoot::installationSettingsPath()));
@@ -244,7 +244,7 @@ TEST_F(StartTest, CancelledConnectionEndsWithoutFrameOrMessage)
 {
     Answer cancel;
     cancel.cancel = true;
-    EXPECT_EQ(start(cancel), krave::Main::Outcome::Cancelled);
+    EXPECT_EQ(start(cancel), common::Main::Outcome::Cancelled);
     EXPECT_FALSE(main->frame());
     EXPECT_TRUE(messages.messages().isEmpty());
     EXPECT_FALSE(QFile::exists(core::DataRoot::loginIniPath())) << "Cancel wrote the connection file";
@@ -258,7 +258,7 @@ TEST_F(StartTest, UnreachablePostgresShowsTheMessageAndEnds)
     unreachable.login = QStringLiteral("krave");
     unreachable.password = QStringLiteral("sec,ret\"'");
     const int beeps = ui::MessageBox::beepCount();
-    EXPECT_EQ(start(unreachable), krave::Main::Outcome::Halted);
+    EXPECT_EQ(start(unreachable), common::Main::Outcome::Halted);
     EXPECT_FALSE(main->frame());
     EXPECT_EQ(ui::MessageBox::beepCount() - beeps, 2);
     ASSERT_EQ(messages.messages().size(), 1);
@@ -280,7 +280,7 @@ TEST_F(StartTest, UnreachablePostgresShowsTheMessageAndEnds)
 // date before anything else opens a table, so the step fills its new column.
 TEST_F(StartTest, OlderDatabaseIsUpgradedAtTheStart)
 {
-    ASSERT_EQ(start(), krave::Main::Outcome::Opened);   // no upgrade set: the database is taken as it is
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);   // no upgrade set: the database is taken as it is
     {
         // GRLA as a program before 3.1.23 made it, without OTK.
         auto session = localSession();
@@ -304,10 +304,10 @@ TEST_F(StartTest, OlderDatabaseIsUpgradedAtTheStart)
     closeWindows();
     main.reset();
     answerConnection(Answer());
-    main = std::make_unique<krave::Main>(registry);
+    main = std::make_unique<common::Main>(krave::profile(), registry);
     main->setShowSplash(false);
     main->setSchemaUpgrade(&krave::upgradeSchema);
-    ASSERT_EQ(main->start(), krave::Main::Outcome::Opened);
+    ASSERT_EQ(main->start(), common::Main::Outcome::Opened);
     EXPECT_TRUE(messages.messages().isEmpty()) << messageTexts().join(u'|').toStdString();
 
     auto session = localSession();
@@ -329,7 +329,7 @@ TEST_F(StartTest, FailedUpgradeEndsTheStart)
     bool ran = false;
     closeWindows();
     answerConnection(Answer());
-    main = std::make_unique<krave::Main>(registry);
+    main = std::make_unique<common::Main>(krave::profile(), registry);
     main->setShowSplash(false);
     main->setSchemaUpgrade([&ran](data::Session &) {
         ran = true;
@@ -339,7 +339,7 @@ TEST_F(StartTest, FailedUpgradeEndsTheStart)
         out.result = data::Error(1, QStringLiteral("disk full"));
         return out;
     });
-    EXPECT_EQ(main->start(), krave::Main::Outcome::Halted);
+    EXPECT_EQ(main->start(), common::Main::Outcome::Halted);
     EXPECT_TRUE(ran);
     EXPECT_FALSE(main->frame());
     ASSERT_EQ(messages.messages().size(), 1);
@@ -360,8 +360,8 @@ TEST_F(StartTest, ConnectNeedsServerAndForAServerALoginName)
         stayedOpen = w->isVisible();
         w->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
     });
-    const std::optional<krave::ConnectionEntry> entry =
-        krave::runConnectionWindow(krave::ConnectionEntry{QStringLiteral("local"), 0, QStringLiteral("DRVC_001"),
+    const std::optional<common::ConnectionEntry> entry =
+        common::runConnectionWindow(common::ConnectionEntry{QStringLiteral("local"), 0, QStringLiteral("DRVC_001"),
                                                           QString(), QString(), 1});
     EXPECT_FALSE(entry);
     EXPECT_TRUE(stayedOpen);
@@ -370,7 +370,7 @@ TEST_F(StartTest, ConnectNeedsServerAndForAServerALoginName)
 
 TEST_F(StartTest, NewerVersionInTheVersionDatabaseIsOfferedBeforeTheConnection)
 {
-    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
     {
         auto session = localSession();
         data::TableAccess &versions = session->access<krave::LVER>();
@@ -392,7 +392,7 @@ TEST_F(StartTest, NewerVersionInTheVersionDatabaseIsOfferedBeforeTheConnection)
         w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
     });
     messages.setAnswer(2); // No
-    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(notes, QStringLiteral("AKTUELNE PROMENE"));
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages().first().text, u8("Želite li preuzeti poslednju verziju programa ?"));
@@ -403,15 +403,15 @@ TEST_F(StartTest, NewerVersionInTheVersionDatabaseIsOfferedBeforeTheConnection)
     ASSERT_TRUE(check.open());
     EXPECT_FALSE(check.first(krave::LVERX::Key::PO_COMP));
     check.close();
-    QFile::remove(krave::dataFolder() + QStringLiteral("/CHKVER.tbl"));
-    krave::services().startUpdater = [] { return true; };
+    QFile::remove(common::dataFolder() + QStringLiteral("/CHKVER.tbl"));
+    common::services().startUpdater = [] { return true; };
     onWindow(QStringLiteral("PokaziVer"), [](QWidget *w) { w->close(); });
     messages.setAnswer(1);
     closeWindows();
     main.reset();
-    main = std::make_unique<krave::Main>(registry);
+    main = std::make_unique<common::Main>(krave::profile(), registry);
     main->setShowSplash(false);
-    EXPECT_EQ(main->start(), krave::Main::Outcome::Halted);
+    EXPECT_EQ(main->start(), common::Main::Outcome::Halted);
     ASSERT_TRUE(check.open());
     ASSERT_TRUE(check.first(krave::LVERX::Key::PO_COMP));
     EXPECT_EQ(session->record<krave::LVERX>().COMP_NAME, QStringLiteral("marko-PC7-"));
@@ -422,20 +422,20 @@ TEST_F(StartTest, NewerVersionInTheVersionDatabaseIsOfferedBeforeTheConnection)
 // between starts make them; a change takes effect at the next start.
 TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)
 {
-    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
     setSetting(2, u8("PSS Čačak"));
     setSetting(30, QStringLiteral("da"));
     setSetting(32, QStringLiteral("31/12/24"));
     setSetting(3, QStringLiteral("Kralja Petra 1"));
     setSetting(26, QStringLiteral("da"));
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("KRAVE-001 3.1.29 - ")) << "changed at once";
-    addAssistant(5, "Jovanović Ana", krave::hashPassword(u8("ta,jna\"'")), false);
+    addAssistant(5, "Jovanović Ana", common::hashPassword(u8("ta,jna\"'")), false);
     addAssistant(7, "Petrović Đorđe", QString(), true);
     addAssistant(8, "Nikolić Mara", QStringLiteral("stara"), false, true);
 
     // Wrong password: restricted, nobody logged in, no message.
     answerLogin(QStringLiteral("5"), QStringLiteral("pogresna"));
-    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(main->frame()->windowTitle(), u8("KRAVE-001 3.1.29 - PSS Čačak"));
     EXPECT_EQ(state->setting(QStringLiteral("Prijavljivanje")), QStringLiteral("DA"));
     EXPECT_EQ(state->lockDate(QStringLiteral("DatumFin")), core::dayNumber(2024, 12, 31));
@@ -455,13 +455,13 @@ TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)
 
     // Cancelled: the same.
     answerLogin(QString(), QString(), true);
-    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_FALSE(state->login().confirmed);
     EXPECT_FALSE(enabled("Help"));
 
     // The right password of an assistant who is no administrator.
     answerLogin(QStringLiteral("5"), u8("ta,jna\"'"));
-    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_TRUE(state->login().confirmed);
     EXPECT_EQ(state->login().user, QStringLiteral("5"));
     EXPECT_FALSE(state->login().administrator);
@@ -473,7 +473,7 @@ TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)
 
     // An administrator without a password.
     answerLogin(QStringLiteral("7"), QString());
-    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_TRUE(state->login().administrator);
     EXPECT_TRUE(enabled("Ostalo"));
     EXPECT_TRUE(visible("Finansije"));
@@ -484,11 +484,11 @@ TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)
 // login, and every form opens in view mode whatever it was asked.
 TEST_F(StartTest, ReadOnlyUserSeesEveryFormInViewMode)
 {
-    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
     setSetting(30, QStringLiteral("DA"));
     addAssistant(8, "Nikolić Mara", QStringLiteral("stara"), false, true);
     answerLogin(QStringLiteral("8"), QStringLiteral("stara"));
-    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_TRUE(state->login().confirmed);
     EXPECT_TRUE(state->login().readOnly);
     {
@@ -497,8 +497,8 @@ TEST_F(StartTest, ReadOnlyUserSeesEveryFormInViewMode)
         ASSERT_TRUE(table.open());
         session->record<krave::Asist>().SHASIST = 8;
         ASSERT_TRUE(table.fetch(krave::Asist::Key::Po_ShAsist));
-        EXPECT_TRUE(krave::isHashedPassword(session->record<krave::Asist>().LOZINKA));
-        EXPECT_TRUE(krave::passwordMatches(session->record<krave::Asist>().LOZINKA, QStringLiteral("stara")));
+        EXPECT_TRUE(common::isHashedPassword(session->record<krave::Asist>().LOZINKA));
+        EXPECT_TRUE(common::passwordMatches(session->record<krave::Asist>().LOZINKA, QStringLiteral("stara")));
     }
 
     // The form window's rights hook answers view-only; his own forms open to view.
@@ -527,7 +527,7 @@ TEST_F(StartTest, ReadOnlyUserSeesEveryFormInViewMode)
 // register refuses a change dated on or before it without a restart.
 TEST_F(StartTest, LockDateRefusesChangeAtOnce)
 {
-    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_TRUE(krave::lockedPeriodRefusal(krave::LockedPeriod::CalvingRegister, core::dayNumber(2020, 1, 1))
                     .isEmpty());
     main->frame()->action(QStringLiteral("BrowseZPER"))->trigger();
@@ -576,13 +576,13 @@ TEST_F(StartTest, LockDateRefusesChangeAtOnce)
     EXPECT_TRUE(readOnly);
 
     // The next start reads the date from the table.
-    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(state->lockDate(QStringLiteral("RegistarZakljucanDo")), core::dayNumber(2026, 12, 31));
 }
 
 TEST_F(StartTest, AdministratorsProceduresRefuseOtherUsers)
 {
-    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
     ui::Login user;
     user.user = QStringLiteral("5");
     user.confirmed = true;
@@ -606,7 +606,7 @@ TEST_F(StartTest, AdministratorsProceduresRefuseOtherUsers)
 // A setting changed in the settings window is written at once and read at the next start.
 TEST_F(StartTest, SettingsWindowChangeTakesEffectAtTheNextStart)
 {
-    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
     main->frame()->action(QStringLiteral("BrowseParamet"))->trigger();
     QWidget *list = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseParamet"));
     ASSERT_TRUE(list);
@@ -643,7 +643,7 @@ TEST_F(StartTest, SettingsWindowChangeTakesEffectAtTheNextStart)
     EXPECT_EQ(messages.messages().size(), before + 1);
     EXPECT_EQ(rows(table), 33);
 
-    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_EQ(main->frame()->windowTitle(), u8("KRAVE-001 3.1.29 - PSS Sombor"));
     EXPECT_FALSE(visible("PreuzmiStariProgram"));
 }
@@ -653,11 +653,11 @@ TEST_F(StartTest, SettingsWindowChangeTakesEffectAtTheNextStart)
 // no password and no rights, and logs in with an empty password.
 TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
 {
-    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
     setSetting(30, QStringLiteral("DA"));
     addAssistant(7, "Petrović Đorđe", QString(), true);
     answerLogin(QStringLiteral("7"), QString());
-    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
     ASSERT_TRUE(state->login().administrator);
 
     main->frame()->action(QStringLiteral("PravaAsistenata"))->trigger();
@@ -684,8 +684,8 @@ TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
         return session->record<krave::Asist>().LOZINKA;
     };
     const QString hashed = storedPassword(9);
-    EXPECT_TRUE(krave::isHashedPassword(hashed));
-    EXPECT_TRUE(krave::passwordMatches(hashed, u8("a,b\"c'")));
+    EXPECT_TRUE(common::isHashedPassword(hashed));
+    EXPECT_TRUE(common::passwordMatches(hashed, u8("a,b\"c'")));
 
     // Changed without typing a password: the name changes, the password stays.
     QString shownPassword = QStringLiteral("?");
@@ -728,7 +728,7 @@ TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
     codes->findChild<QPushButton *>(QStringLiteral("insert"))->click();
     EXPECT_TRUE(storedPassword(10).isEmpty());
     answerLogin(QStringLiteral("10"), QString());
-    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_TRUE(state->login().confirmed);
     EXPECT_FALSE(state->login().administrator);
     EXPECT_FALSE(enabled("Ostalo"));
@@ -738,7 +738,7 @@ TEST_F(StartTest, UsersRightsAreKeptAndLoggedInWith)
 // called to select, it leaves the chosen row in the caller's record buffer.
 TEST_F(StartTest, AssistantsListPicksAnAssistant)
 {
-    ASSERT_EQ(start(), krave::Main::Outcome::Opened);
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
     addAssistant(4, "Jovanović Mara", QString(), false);
     addAssistant(7, "Petrović Đorđe", QString(), false);
     ui::ProcedureCall caller;
@@ -779,19 +779,19 @@ TEST_F(StartTest, OwnerBoundFormsOpenOnlyForTheRecordsAssistant)
         state->setLogin(login);
     };
     as("5", false);
-    EXPECT_EQ(krave::formAccess(query), ui::FormAccess::Full);
+    EXPECT_EQ(common::formAccess(query), ui::FormAccess::Full);
     as("6", false);
-    EXPECT_EQ(krave::formAccess(query), ui::FormAccess::Refused);
+    EXPECT_EQ(common::formAccess(query), ui::FormAccess::Refused);
     query.request = ui::RequestCode::Insert;
-    EXPECT_EQ(krave::formAccess(query), ui::FormAccess::Full);
+    EXPECT_EQ(common::formAccess(query), ui::FormAccess::Full);
     query.request = ui::RequestCode::View;
-    EXPECT_EQ(krave::formAccess(query), ui::FormAccess::Refused);
+    EXPECT_EQ(common::formAccess(query), ui::FormAccess::Refused);
     as("6", true);
-    EXPECT_EQ(krave::formAccess(query), ui::FormAccess::Full);
+    EXPECT_EQ(common::formAccess(query), ui::FormAccess::Full);
     state->setLogin(ui::Login{});
-    EXPECT_EQ(krave::formAccess(query), ui::FormAccess::Refused) << "nobody logged in";
+    EXPECT_EQ(common::formAccess(query), ui::FormAccess::Refused) << "nobody logged in";
     query.ownerBound = false;
-    EXPECT_EQ(krave::formAccess(query), ui::FormAccess::Full);
+    EXPECT_EQ(common::formAccess(query), ui::FormAccess::Full);
 }
 
 // The same program on a PostgreSQL server named in the connection window:
@@ -818,13 +818,13 @@ TEST_F(StartTest, PostgresServerWrongPasswordThenConnected)
                                         std::pair{D::Transit, "_tr"}, std::pair{D::Version, "_ver"}})
         installation.setDatabase(which, {server, base + QLatin1String(suffix), user, password});
     ASSERT_TRUE(installation.save());
-    ASSERT_TRUE(krave::writeOrganisationNumber(krave::dataFolder(), organisation));
+    ASSERT_TRUE(common::writeOrganisationNumber(common::dataFolder(), organisation));
     messages.setAnswer(2); // no update from the (empty) version database
 
     Answer wrong;
     wrong.login = user;
     wrong.password = QStringLiteral("wrong,\"password'");
-    EXPECT_EQ(start(wrong), krave::Main::Outcome::Halted);
+    EXPECT_EQ(start(wrong), common::Main::Outcome::Halted);
     EXPECT_EQ(offeredServer, server);
     ASSERT_FALSE(messages.messages().isEmpty());
     EXPECT_EQ(messages.messages().last().icon, ui::MessageIcon::Error);
@@ -834,7 +834,7 @@ TEST_F(StartTest, PostgresServerWrongPasswordThenConnected)
     const QString awkward = QStringLiteral("p,a\"s's;w");
     {
         data::ConnectionSettings admin = data::ConnectionSettings::fromPostgresUrl(url);
-        admin.dataFolder = krave::dataFolder();
+        admin.dataFolder = common::dataFolder();
         data::Session session(krave::dictionary(), admin);
         ASSERT_TRUE(session.connect());
         QString literal = awkward;
@@ -848,7 +848,7 @@ TEST_F(StartTest, PostgresServerWrongPasswordThenConnected)
     Answer right;
     right.login = role;
     right.password = awkward;
-    ASSERT_EQ(start(right), krave::Main::Outcome::Opened);
+    ASSERT_EQ(start(right), common::Main::Outcome::Opened);
     EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("KRAVE-%1 3.1.29 - ").arg(organisation));
 
     data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(server);

@@ -64,12 +64,11 @@ TEST_F(IsolatedRoot, ResolvesWindowsPaths)
 TEST_F(IsolatedRoot, KeepsEveryFileUnderTheRoot)
 {
     const QString r = dir.path();
-    EXPECT_EQ(DataRoot::userFolder("Krave"), DataRoot::userFolder("GOVEDA"));
-    EXPECT_EQ(DataRoot::userFolder("Ovce"), DataRoot::userFolder("Koze"));
-    EXPECT_NE(DataRoot::userFolder("Krave"), DataRoot::userFolder("Ovce"));
-    EXPECT_TRUE(DataRoot::userFolder("Krave").endsWith("Tolvenk/Dravena"));
-    for (const char *program : {"Krave", "Ovce", "Svinje", "Rudiv", "Torvik"})
-        EXPECT_TRUE(DataRoot::userFolder(QLatin1String(program)).startsWith(r + '/')) << program;
+    using Base = DataRoot::UserBase;
+    EXPECT_EQ(DataRoot::userFolder(Base::AppData, "Tolvenk/Dravena"), r + "/Users/AppData/Tolvenk/Dravena");
+    EXPECT_EQ(DataRoot::userFolder(Base::Documents, "Tolvenk"), r + "/Users/Documents/Tolvenk");
+    // The program's own folder is not moved there: under the root as an application-data folder.
+    EXPECT_EQ(DataRoot::userFolder(Base::ProgramFolder, "Tolvenk/Torvik"), r + "/Users/AppData/Tolvenk/Torvik");
     EXPECT_TRUE(DataRoot::loginIniPath().startsWith(r + '/'));
     EXPECT_TRUE(DataRoot::loginIniPath().endsWith("/LOGIN_DRVK.INI"));
     EXPECT_TRUE(DataRoot::installationSettingsPath().startsWith(r + '/'));

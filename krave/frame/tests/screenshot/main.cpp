@@ -3,9 +3,10 @@
 // menu bar, the toolbar and the open menu.
 //   krave_frame_screenshot <output.png>
 
-#include "krave/frame/kravemain.h"
 #include "krave/frame/kraveprocedures.h"
-#include "krave/frame/kraveprogram.h"
+#include "krave/frame/kraveprofile.h"
+
+#include "common/frame/main.h"
 
 #include "platform/core/dataroot.h"
 #include "platform/ui/application.h"
@@ -29,10 +30,10 @@ int main(int argc, char **argv)
 
     QTemporaryDir scratch;
     qputenv("HERDBOOK_DATA_ROOT", scratch.path().toUtf8());
-    ui::Application program({QString::fromLatin1(krave::kProgramName), QString::fromLatin1(krave::kVersion),
-                             ui::DataFolderBase::RoamingAppData, QString(), QStringLiteral("Krave.INI"),
-                             QString()},
-                            core::DataRoot::userFolder(QString::fromLatin1(krave::kProgramName)));
+    const common::Profile profile = krave::profile();
+    ui::Application program({profile.programName, profile.version, ui::DataFolderBase::RoamingAppData, QString(),
+                             profile.iniFileName, QString()},
+                            core::DataRoot::userFolder(profile.folderBase, profile.folder));
     program.start();
     krave::registerProcedures(ui::ProcedureRegistry::program());
 
@@ -52,9 +53,9 @@ int main(int argc, char **argv)
     });
     connect->start();
 
-    krave::Main main(ui::ProcedureRegistry::program());
+    common::Main main(profile, ui::ProcedureRegistry::program());
     main.setShowSplash(false);
-    if (main.start() != krave::Main::Outcome::Opened)
+    if (main.start() != common::Main::Outcome::Opened)
         return 1;
     ui::Frame *frame = main.frame();
     frame->setGeometry(10, 10, 1260, 600);

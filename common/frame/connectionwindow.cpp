@@ -1,0 +1,284 @@
+#include "connectionwindow.h"
+
+#include "profile.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/core/inifile.h"
+#include "platform/core/installationsettings.h"
+#include "platform/data/connectionsettings.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/enterkeynavigator.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedure.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtCore/QFileInfo>
+#include <QtGui/QFont>
+#include <QtGui/QIntValidator>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
+
+namespace common {
+
+namespace {
+
+const QString kServer = QStringLiteral("Server");
+const QString kName = QStringLiteral("Name");
+const QString kServerPort = QStringLiteral("ServerPort");
+
+// A session on the local files of the data folder only.
+data::ConnectionSettings localFiles(const QString &dataFolder)
+{
+    data::ConnectionSettings settings;
+    settings.dataFolder = dataFolder;
+    return settings;
+}
+
+class LoginSQL : public ui::WindowController
+{
+public:
+    LoginSQL(const ui::ProcedureCall &call, const ConnectionEntry &initial)
+        : WindowController(call, ui::ProcedureKind::PlainWindow)
+        , m_entry(initial)
+    {
+    }
+
+    std::optional<ConnectionEntry> *result = nullptr;
+
+protected:
+    int startup() override;
+    void shutdown() override;
+
+private:
+    void connectPressed();
+
+    ConnectionEntry m_entry;
+    QLineEdit *m_server = nullptr;
+    QLineEdit *m_port = nullptr;
+    QLineEdit *m_database = nullptr;
+    QLineEdit *m_login = nullptr;
+    QLineEdit *m_password = nullptr;
+    bool m_connected = false;
+};
+
+int LoginSQL::startup()
+{
+    auto *page = new QWidget;
+    page->setWindowTitle(QStringLiteral("SQL Server connection"));
+
+    auto *sheet = new QTabWidget(page);
+    auto *picture = new QLabel(QStringLiteral("Tolvenk"), sheet);
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setMinimumHeight(60);
+    QFont big = picture->font();
+    big.setPointSize(big.pointSize() + 10);
+    big.setBold(true);
+    picture->setFont(big);
+    sheet->addTab(picture, QStringLiteral("Tolvenk"));
+
+    m_server = new QLineEdit(m_entry.server, page);
+    m_server->setObjectName(QStringLiteral("GLO_SERVER"));
+    m_server->setMaxLength(70);
+    m_server->setMinimumWidth(m_server->fontMetrics().averageCharWidth() * 40);
+    m_port = new QLineEdit(m_entry.port > 0 ? QString::number(m_entry.port) : QString(), page);
+    m_port->setObjectName(QStringLiteral("SERVERPORT"));
+    m_port->setValidator(new QIntValidator(0, 65535, m_port));
+    m_port->setMaxLength(5);
+    m_port->setMaximumWidth(m_port->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
+    m_port->setToolTip(QString::fromUtf8(
+        "Ako se koristi nestandardni port za server unesite ga, u protivnom ostavite prazno."));
+    m_database = new QLineEdit(m_entry.database, page);
+    m_database->setObjectName(QStringLiteral("MSBASE"));
+    m_database->setReadOnly(true);
+    m_login = new QLineEdit(m_entry.login, page);
+    m_login->setObjectName(QStringLiteral("GLO_NAME"));
+    m_login->setMaxLength(35);
+    m_password = new QLineEdit(page);
+    m_password->setObjectName(QStringLiteral("GLO_PASSWORD"));
+    m_password->setEchoMode(QLineEdit::Password);
+    m_password->setMaxLength(35);
+
+    auto *serverRow = new QHBoxLayout;
+    serverRow->addWidget(m_server, 1);
+    serverRow->addWidget(m_port);
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("SERVER"), serverRow);
+    form->addRow(QStringLiteral("DATABASE"), m_database);
+    form->addRow(QStringLiteral("Username"), m_login);
+    form->addRow(QStringLiteral("Password"), m_password);
+
+    auto *program = new QLabel(profile().connectionLabel, page);
+    QFont bold = program->font();
+    bold.setBold(true);
+    program->setFont(bold);
+    auto *connect = new QPushButton(QStringLiteral("&Connect"), page);
+    connect->setObjectName(QStringLiteral("connect"));
+    connect->setToolTip(QStringLiteral("Accept operation"));
+    connect->setAutoDefault(false);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), page);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    cancel->setToolTip(QStringLiteral("Cancel Operation"));
+    cancel->setAutoDefault(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(program);
+    buttons->addStretch(1);
+    buttons->addWidget(connect);
+    buttons->addWidget(cancel);
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(sheet);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    setWidget(page);
+
+    QObject::connect(connect, &QPushButton::clicked, this, [this] { connectPressed(); });
+    finishOn(cancel, ui::ResponseCode::Cancelled);
+    if (navigator())
+        navigator()->excludeControl(connect);
+    // The password is what the user types first when the rest is known.
+    if (!m_entry.server.isEmpty() && (!m_entry.login.isEmpty() || m_entry.isLocal()))
+        m_password->setFocus(Qt::OtherFocusReason);
+    return 0;
+}
+
+// Connect needs a server, and a login name unless the database is the embedded one.
+void LoginSQL::connectPressed()
+{
+    ConnectionEntry typed = m_entry;
+    typed.server = m_server->text().trimmed();
+    typed.port = m_port->text().trimmed().toInt();
+    typed.login = m_login->text().trimmed();
+    typed.password = m_password->text();
+    // Credentials written into a server address go to their own fields, so
+    // that the address stored for the next start holds none, whether or not
+    // the rest of it is a valid address.
+    QString urlUser, urlPassword;
+    const QString bare = data::ConnectionSettings::withoutCredentials(typed.server, &urlUser, &urlPassword);
+    if (bare != typed.server) {
+        if (typed.login.isEmpty())
+            typed.login = urlUser;
+        if (typed.password.isEmpty())
+            typed.password = urlPassword;
+        typed.server = bare.trimmed();
+        m_server->setText(typed.server);
+        m_login->setText(typed.login);
+    }
+    if (typed.server.isEmpty()) {
+        ui::MessageBox::beep();
+        m_server->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (typed.login.isEmpty() && !typed.isLocal()) {
+        ui::MessageBox::beep();
+        m_login->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_entry = typed;
+    m_connected = true;
+    storeConnectionEntry(m_entry);
+    finish(ui::ResponseCode::Completed);
+}
+
+void LoginSQL::shutdown()
+{
+    if (result)
+        *result = m_connected ? std::optional<ConnectionEntry>(m_entry) : std::nullopt;
+    // The typed password leaves the widget with the window.
+    m_password->clear();
+}
+
+} // namespace
+
+bool ConnectionEntry::isLocal() const
+{
+    const QString s = server.trimmed();
+    return s.isEmpty() || s.compare(QLatin1String("local"), Qt::CaseInsensitive) == 0;
+}
+
+QString organisationDatabase(int organisation)
+{
+    const QString prefix = profile().databasePrefix;
+    return organisation > 0 ? prefix + QStringLiteral("%1").arg(organisation, 3, 10, QLatin1Char('0'))
+                            : prefix + QStringLiteral("XXX");
+}
+
+int readOrganisationNumber(const QString &dataFolder)
+{
+    const ShellTables &tables = profile().tables;
+    data::Session session(*tables.dictionary, localFiles(dataFolder));
+    if (!QFileInfo::exists(session.localFilePath(tables.numberFileName)))
+        return 0;
+    return tables.readOrganisationNumber(session);
+}
+
+bool writeOrganisationNumber(const QString &dataFolder, int organisation)
+{
+    const ShellTables &tables = profile().tables;
+    data::Session session(*tables.dictionary, localFiles(dataFolder));
+    return tables.writeOrganisationNumber(session, organisation);
+}
+
+ConnectionEntry initialConnectionEntry(const core::InstallationSettings &installation,
+                                       const QString &dataFolder)
+{
+    ConnectionEntry entry;
+    core::IniFile ini(core::DataRoot::loginIniPath(profile().loginIniFile));
+    ini.load();
+    entry.server = ini.value(kServer, kServer).trimmed();
+    if (entry.server.isEmpty())
+        entry.server = installation.defaultServer();
+    entry.login = ini.value(kName, kName).trimmed();
+    entry.port = ini.intValue(kServerPort, kServerPort, 0);
+    entry.organisation = readOrganisationNumber(dataFolder);
+    entry.database = organisationDatabase(entry.organisation);
+    return entry;
+}
+
+void storeConnectionEntry(const ConnectionEntry &entry)
+{
+    core::IniFile ini(core::DataRoot::loginIniPath(profile().loginIniFile));
+    ini.load();
+    ini.setValue(kServer, kServer, data::ConnectionSettings::withoutCredentials(entry.server));
+    ini.setValue(kName, kName, entry.login);
+    ini.setValue(kServerPort, kServerPort, entry.port);
+    ini.save();
+}
+
+data::ConnectionSettings connectionSettings(const ConnectionEntry &entry,
+                                            const core::InstallationSettings &installation,
+                                            const QString &dataFolder)
+{
+    data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(entry.server);
+    if (entry.port > 0)
+        settings.port = entry.port;
+    if (!entry.login.isEmpty() || !entry.isLocal())
+        settings.user = entry.login;
+    if (!entry.password.isEmpty() || !entry.isLocal())
+        settings.password = entry.password;
+    settings.dataFolder = dataFolder;
+    settings.setOrganisation(entry.organisation);
+    // The organisation's database under the program's own prefix.
+    settings.databases.insert(QStringLiteral("VezaSQL"), organisationDatabase(entry.organisation));
+    settings.applyInstallation(installation);
+    return settings;
+}
+
+std::optional<ConnectionEntry> runConnectionWindow(const ConnectionEntry &initial, QWidget *parent)
+{
+    ui::ProcedureCall call;
+    call.name = QStringLiteral("LoginSQL");
+    call.caller = parent;
+    std::optional<ConnectionEntry> result;
+    auto *window = new LoginSQL(call, initial);
+    window->result = &result;
+    window->execute();
+    return result;
+}
+
+} // namespace common

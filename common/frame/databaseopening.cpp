@@ -1,0 +1,172 @@
+#include "databaseopening.h"
+
+#include "profile.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/core/installationsettings.h"
+#include "platform/data/connectionsettings.h"
+#include "platform/data/error.h"
+#include "platform/data/session.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+namespace common {
+
+namespace {
+
+// "Initializing Database", shown while the connection opens.
+class InitializingWindow : public QDialog
+{
+public:
+    InitializingWindow(const QString &where, QWidget *parent)
+        : QDialog(parent)
+    {
+        setObjectName(QStringLiteral("OtvaranjeBaze"));
+        setWindowTitle(QStringLiteral("Initializing Database"));
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(new QLabel(QStringLiteral("This process could take several seconds."), this));
+        layout->addWidget(
+            new QLabel(QStringLiteral("Please wait while the program connects to the database."), this));
+        auto *shown = new QLabel(where, this);
+        shown->setObjectName(QStringLiteral("PRIKAZI"));
+        layout->addWidget(shown);
+        show();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+};
+
+} // namespace
+
+QString connectionFailureText(int code, const QString &text, const QString &driverCode)
+{
+    if (code == 90)
+        return text.trimmed() + QStringLiteral(" # ") + (driverCode.isEmpty() ? QString::number(code) : driverCode);
+    return QStringLiteral("Error:") + QString::number(code) + QStringLiteral(" # ") + text.trimmed();
+}
+
+namespace {
+
+// The server refused a statement for want of rights (PostgreSQL's
+// insufficient_privilege: ALTER TABLE by a login that does not own the
+// table, CREATE TABLE without the right to create in the schema).
+bool refusedForRights(const data::Result &r)
+{
+    return r.error().sqlState() == QLatin1String("42501");
+}
+
+} // namespace
+
+StartUpgrade upgradeAtStart(data::Session &session, const SchemaUpgradeHook &upgrade, QWidget *parent)
+{
+    if (!upgrade)
+        return StartUpgrade::Done;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const data::SchemaUpgrade::Outcome out = upgrade(session);
+    QApplication::restoreOverrideCursor();
+    if (out.result)
+        return StartUpgrade::Done;
+    if (refusedForRights(out.result)) {
+        // Nothing was changed (the step was rolled back); the tables serve as
+        // they are until an administrator who owns them applies the step.
+        ui::MessageBox::show(QStringLiteral("Izmena šeme baze (korak %1) nije primenjena: prijava \"%2\" nema pravo "
+                                            "izmene tabela. Program nastavlja rad; korak primenjuje vlasnik tabela "
+                                            "iz menija \"Errorcode 47\".")
+                                 .arg(out.failedStep)
+                                 .arg(session.settings().user),
+                             QStringLiteral("ERRORCODE 47"), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
+                             false, parent);
+        return StartUpgrade::Deferred;
+    }
+    // The failed step was rolled back: what it reported, then why it failed.
+    QStringList text = out.failedLines;
+    text << out.result.text();
+    ui::MessageBox::beep();
+    ui::MessageBox::show(text.join(u'\n'), QStringLiteral("ERRORCODE 47"), ui::MessageIcon::Error, QStringLiteral("&OK"),
+                         1, false, parent);
+    return StartUpgrade::Failed;
+}
+
+DatabaseOpening::DatabaseOpening(const core::InstallationSettings &installation, const QString &dataFolder)
+    : m_installation(installation)
+    , m_dataFolder(dataFolder)
+{
+}
+
+DatabaseOpening::~DatabaseOpening() = default;
+
+DatabaseOpening::Outcome DatabaseOpening::run(QWidget *parent)
+{
+    const std::optional<ConnectionEntry> chosen =
+        runConnectionWindow(initialConnectionEntry(m_installation, m_dataFolder), parent);
+    if (!chosen)
+        return Outcome::Cancelled;
+    m_entry = *chosen;
+    m_settings = connectionSettings(m_entry, m_installation, m_dataFolder);
+
+    ui::AppState &state = ui::AppState::instance();
+    state.setServer(m_entry.server);
+    state.setLoginName(m_entry.login);
+    state.setServerPort(m_entry.port);
+    state.setDatabaseName(m_entry.database);
+    state.setOrganisationNumber(m_entry.organisation);
+
+    data::Result opened;
+    StartUpgrade upgraded = StartUpgrade::Done;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        InitializingWindow window(m_entry.server.trimmed() + u',' + m_entry.database.trimmed(), parent);
+        m_session = std::make_shared<data::Session>(*profile().tables.dictionary, m_settings);
+        // The one-byte table of the organisation's database, created when missing.
+        opened = profile().tables.openProbe(*m_session);
+        // The upgrade goes first: opening a table adds its missing columns,
+        // which would leave an upgrade step nothing to fill.
+        QApplication::restoreOverrideCursor();
+        if (opened && m_upgrade)
+            upgraded = upgradeAtStart(*m_session, m_upgrade, parent);
+    }
+    if (upgraded == StartUpgrade::Failed) {
+        m_session.reset();
+        return Outcome::Failed;
+    }
+    if (!opened) {
+        m_session.reset();
+        ui::MessageBox::beep();
+        ui::MessageBox::beep();
+        ui::MessageBox::show(connectionFailureText(opened.code(), opened.text(), opened.error().sqlState()),
+                             QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, parent);
+        return Outcome::Failed;
+    }
+    if (m_entry.organisation != 0)
+        writeStartLog();
+    return Outcome::Connected;
+}
+
+// One row per start in the central start log; a second start in the same
+// second adds nothing, and the user is told only when the log cannot be reached.
+void DatabaseOpening::writeStartLog()
+{
+    const Profile &p = profile();
+    const ui::AppState &state = ui::AppState::instance();
+    StartLogEntry entry;
+    entry.organisation = m_entry.organisation;
+    entry.organisationName = p.tables.settingValue(*m_session, p.organisationNameRow).trimmed();
+    entry.time = state.clock().now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    entry.server = m_entry.server;
+    entry.login = m_entry.login;
+    entry.computerUser = state.userName();
+    entry.computer = state.workstationName();
+    entry.program = p.programCode;
+    entry.version = p.version;
+    // A refused row (a second start in the same second) is not reported.
+    if (p.tables.writeStartLog(*m_session, entry) == StartLogWrite::Unreachable)
+        ui::MessageBox::show(
+            QString::fromUtf8("Proverite internet konekciju! Trenutno su šifarnici GOO nedostupni."));
+}
+
+} // namespace common

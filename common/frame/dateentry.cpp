@@ -1,0 +1,53 @@
+#include "dateentry.h"
+
+#include "platform/core/picture.h"
+
+namespace common {
+
+namespace {
+
+const core::Picture &picture()
+{
+    return core::Picture::cached(QStringLiteral("@d5"));
+}
+
+} // namespace
+
+DateEntry::DateEntry(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setMaxLength(10);
+    setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 16);
+}
+
+qint32 DateEntry::day(bool *ok) const
+{
+    const QString typed = text().trimmed();
+    if (typed.isEmpty()) {
+        if (ok)
+            *ok = true;
+        return 0;
+    }
+    bool read = false;
+    const qint32 value = picture().deformatDate(typed, &read);
+    if (ok)
+        *ok = read;
+    return read ? value : 0;
+}
+
+void DateEntry::setDay(qint32 day)
+{
+    setText(day > 0 ? picture().format(day).trimmed() : QString());
+}
+
+// Leaving the entry shows the date as it was understood.
+void DateEntry::focusOutEvent(QFocusEvent *event)
+{
+    bool ok = false;
+    const qint32 value = day(&ok);
+    if (ok)
+        setDay(value);
+    QLineEdit::focusOutEvent(event);
+}
+
+} // namespace common

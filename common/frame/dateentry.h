@@ -1,0 +1,25 @@
+#pragma once
+// An entry for one date, shown as day/month/two-digit year (31/12/24) and
+// read back from whatever a person types that the date picture reads
+// (31/12/24, 31.12.2024, 311224). Its value is a day number, 0 for none.
+
+#include <QtWidgets/QLineEdit>
+
+namespace common {
+
+class DateEntry : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit DateEntry(QWidget *parent = nullptr);
+
+    // The day typed, 0 when the entry is blank; `ok` is false when the text
+    // is not a date.
+    qint32 day(bool *ok = nullptr) const;
+    void setDay(qint32 day);
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+};
+
+} // namespace common

@@ -1,0 +1,142 @@
+#include "login.h"
+
+#include "framerights.h"
+#include "organisationsettings.h"
+#include "passwordhash.h"
+
+#include "profile.h"
+
+#include "platform/ui/appstate.h"
+#include "platform/ui/enterkeynavigator.h"
+#include "platform/ui/procedure.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtGui/QIntValidator>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <optional>
+
+namespace common {
+
+namespace {
+
+struct Credentials
+{
+    int assistant = 0;
+    QString password;
+};
+
+class Prijava : public ui::WindowController
+{
+public:
+    using WindowController::WindowController;
+    std::optional<Credentials> *result = nullptr;
+
+protected:
+    int startup() override
+    {
+        auto *page = new QWidget;
+        page->setWindowTitle(profile().loginTitle);
+        m_code = new QLineEdit(page);
+        m_code->setObjectName(QStringLiteral("ASISTENT"));
+        m_code->setValidator(new QIntValidator(0, 999, m_code));
+        m_code->setMaxLength(3);
+        m_password = new QLineEdit(page);
+        m_password->setObjectName(QStringLiteral("LOZINKA"));
+        m_password->setEchoMode(QLineEdit::Password);
+        m_password->setMaxLength(20);
+        auto *form = new QFormLayout;
+        form->addRow(QString::fromUtf8("ŠIFRA ASISTENTA:"), m_code);
+        form->addRow(QStringLiteral("LOZINKA:"), m_password);
+        auto *ok = new QPushButton(QStringLiteral("&OK"), page);
+        ok->setObjectName(QStringLiteral("ok"));
+        ok->setToolTip(QStringLiteral("Accept operation"));
+        ok->setAutoDefault(false);
+        auto *cancel = new QPushButton(QStringLiteral("&Cancel"), page);
+        cancel->setObjectName(QStringLiteral("cancel"));
+        cancel->setToolTip(QStringLiteral("Cancel Operation"));
+        cancel->setAutoDefault(false);
+        auto *buttons = new QHBoxLayout;
+        buttons->addStretch(1);
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        auto *layout = new QVBoxLayout(page);
+        layout->addLayout(form);
+        layout->addLayout(buttons);
+        setWidget(page);
+        QObject::connect(ok, &QPushButton::clicked, this, [this] {
+            m_accepted = true;
+            finish(ui::ResponseCode::Completed);
+        });
+        if (navigator())
+            navigator()->excludeControl(ok);
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        return 0;
+    }
+
+    void shutdown() override
+    {
+        if (result && m_accepted)
+            *result = Credentials{m_code->text().trimmed().toInt(), m_password->text()};
+        m_password->clear();
+    }
+
+private:
+    QLineEdit *m_code = nullptr;
+    QLineEdit *m_password = nullptr;
+    bool m_accepted = false;
+};
+
+std::optional<Credentials> askCredentials(QWidget *parent)
+{
+    ui::ProcedureCall call;
+    call.name = QStringLiteral("Prijava");
+    call.caller = parent;
+    std::optional<Credentials> result;
+    auto *window = new Prijava(call, ui::ProcedureKind::PlainWindow);
+    window->result = &result;
+    window->execute();
+    return result;
+}
+
+} // namespace
+
+FrameRights logIn(data::Session &session, ui::AppState &state, QWidget *parent)
+{
+    const Profile &p = profile();
+    if (!p.userLogin || state.setting(p.loginSetting).trimmed() != u"DA") {
+        ui::Login everybody;
+        everybody.user = QStringLiteral("99");
+        everybody.administrator = true;
+        everybody.confirmed = true;
+        state.setLogin(everybody);
+        return {true, true};
+    }
+    // Until a login succeeds nobody is logged in: no assistant's code and no rights.
+    state.setLogin(ui::Login{});
+    const std::optional<Credentials> typed = askCredentials(parent);
+    if (!typed)
+        return {false, false};
+
+    const std::optional<Assistant> assistant = p.tables.findAssistant(session, typed->assistant);
+    if (!assistant || !passwordMatches(assistant->password, typed->password))
+        return {false, false};
+    // A password of older data kept in the clear is stored hashed from now on
+    // (when that fails it is hashed at the next login).
+    if (!assistant->password.isEmpty() && !isHashedPassword(assistant->password))
+        p.tables.storePassword(session, assistant->code, hashPassword(typed->password));
+    ui::Login login;
+    login.user = QString::number(assistant->code);
+    login.name = assistant->name;
+    login.administrator = assistant->administrator;
+    login.readOnly = assistant->readOnly;
+    login.confirmed = true;
+    state.setLogin(login);
+    return {true, login.administrator};
+}
+
+} // namespace common

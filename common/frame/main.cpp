@@ -1,0 +1,232 @@
+#include "main.h"
+
+#include "connectionwindow.h"
+#include "databaseopening.h"
+#include "framerights.h"
+#include "profile.h"
+#include "services.h"
+#include "login.h"
+#include "organisationsettings.h"
+#include "splashwindow.h"
+#include "versionstore.h"
+#include "versioncheck.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/core/installationsettings.h"
+#include "platform/data/session.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formaccess.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/menudeclaration.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QFileInfo>
+#include <QtGui/QAction>
+#include <QtGui/QKeySequence>
+#include <QtGui/QShortcut>
+
+namespace common {
+
+namespace {
+
+// The check at start, once a day; it ends the program only when the updater
+// started.
+VersionCheck::Result checkVersion()
+{
+    const Services &s = services();
+    if (!s.versionDatabase || !s.versionCheckFile)
+        return VersionCheck::Result::Skipped;
+    std::unique_ptr<VersionCheckFile> file = s.versionCheckFile();
+    std::unique_ptr<VersionDatabase> database = s.versionDatabase();
+    if (!file || !database)
+        return VersionCheck::Result::Skipped;
+    VersionCheck check(*database, profile().programCode, profile().version);
+    check.setUpdater(s.startUpdater);
+    check.setBlockList(profile().blockList);
+    return check.atStart(*file);
+}
+
+// A first start: the installation's settings are written with the embedded
+// default, and on the embedded default the data folder gets the number file
+// of organisation 1.
+void prepareInstallation(core::InstallationSettings &installation, const QString &folder)
+{
+    if (!QFileInfo::exists(installation.path())) {
+        installation.setDefaultServer(QStringLiteral("local"));
+        installation.save();
+    }
+    const QString defaultServer = installation.defaultServer().trimmed();
+    const bool embedded = defaultServer.isEmpty()
+                          || defaultServer.compare(QLatin1String("local"), Qt::CaseInsensitive) == 0;
+    if (embedded && !QFileInfo::exists(folder + QStringLiteral("/REGOOO.tbl")))
+        writeOrganisationNumber(folder, 1);
+    // An embedded version database made now lists this version as the current one.
+    const core::DatabaseAddress versions =
+        installation.database(core::InstallationSettings::Database::Version);
+    const QString versionFile =
+        folder + u'/' + (versions.database.isEmpty() ? QStringLiteral("VERZIJE") : versions.database)
+        + QStringLiteral(".db");
+    if (versions.isLocal() && !QFileInfo::exists(versionFile))
+        registerCurrentVersion(installation, folder);
+}
+
+} // namespace
+
+struct Main::Private
+{
+    Profile profile;
+    ui::ProcedureRegistry *registry = nullptr;
+    std::unique_ptr<ui::Frame> frame;
+    std::shared_ptr<data::Session> session;
+    bool showSplash = true;
+    SchemaUpgradeHook upgrade;
+};
+
+Main::Main(const Profile &profile, ui::ProcedureRegistry &registry, QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>())
+{
+    d->profile = profile;
+    d->showSplash = profile.splash;
+    d->upgrade = profile.schemaUpgrade;
+    d->registry = &registry;
+    setProfile(profile);
+}
+
+Main::~Main()
+{
+    d->frame.reset();
+    d->session.reset();
+    d->registry->setSessionFactory({});
+    ui::setFormAccessCheck({});
+    ui::ErrorManager::instance().removeProcedureName(QStringLiteral("Main"));
+}
+
+void Main::setShowSplash(bool show)
+{
+    d->showSplash = show;
+}
+
+void Main::setSchemaUpgrade(std::function<data::SchemaUpgrade::Outcome(data::Session &)> upgrade)
+{
+    d->upgrade = std::move(upgrade);
+}
+
+ui::Frame *Main::frame() const
+{
+    return d->frame.get();
+}
+
+QString Main::frameTitle(int organisation, const QString &version, const QString &name,
+                         bool viewAllowed)
+{
+    QString title = profile().titlePattern.arg(organisation, 3, 10, QLatin1Char('0'))
+                        .arg(version.trimmed(), name.trimmed());
+    if (viewAllowed)
+        title += profile().viewAllowedMark;
+    return title;
+}
+
+Main::Outcome Main::start()
+{
+    ui::ErrorManager::instance().setProcedureName(QStringLiteral("Main"));
+    ui::AppState &state = ui::AppState::instance();
+    setProfile(d->profile);
+    const Profile &p = d->profile;
+    state.setProgramName(p.programName);
+    state.setVersion(p.version);
+    state.resetPeriod();
+    core::DataRoot::createFolders();
+
+    const QString folder = dataFolder();
+    core::InstallationSettings installation;
+    installation.load();
+    if (services().useDatabase)
+        prepareInstallation(installation, folder);
+
+    if (checkVersion() == VersionCheck::Result::UpdaterStarted && p.afterUpdate == AfterUpdate::EndProgram)
+        return Outcome::Halted;
+
+    FrameRights rights{true, true};
+    if (services().useDatabase) {
+        DatabaseOpening opening(installation, folder);
+        opening.setSchemaUpgrade(d->upgrade);
+        switch (opening.run()) {
+        case DatabaseOpening::Outcome::Cancelled:
+            return Outcome::Cancelled;
+        case DatabaseOpening::Outcome::Failed:
+            return Outcome::Halted;
+        case DatabaseOpening::Outcome::Connected:
+            break;
+        }
+        d->session = opening.session();
+        // Every procedure the frame starts works in a session of its own.
+        const data::ConnectionSettings settings = opening.settings();
+        const data::Dictionary *dictionary = p.tables.dictionary;
+        d->registry->setSessionFactory([settings, dictionary](const QString &) {
+            return std::make_shared<data::Session>(*dictionary, settings);
+        });
+        loadSettings(*d->session, state);
+        loadLockDates(*d->session, state);
+        if (!p.viewAllowedSetting.isEmpty()) {
+            const bool allowed = p.viewAllowed && p.viewAllowed(*d->session, state.setting(p.registrationSetting));
+            state.setSetting(p.viewAllowedSetting, allowed ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+        if (p.afterSettings)
+            p.afterSettings(*d->session, state);
+        // Nobody is logged in until the login has run.
+        state.setLogin(ui::Login{});
+        rights = FrameRights{false, false};
+    } else {
+        ui::Login login;
+        login.user = QStringLiteral("99");
+        login.administrator = true;
+        login.confirmed = true;
+        state.setLogin(login);
+    }
+
+    // Forms ask the login what the user may do with them.
+    ui::setFormAccessCheck(&formAccess);
+    openFrame(rights);
+    if (d->session)
+        applyFrameRights(*d->frame, logIn(*d->session, state, d->frame.get()));
+    return Outcome::Opened;
+}
+
+void Main::openFrame(const FrameRights &rights)
+{
+    ui::AppState &state = ui::AppState::instance();
+    const Profile &p = d->profile;
+    d->frame = std::make_unique<ui::Frame>(p.frame(), *d->registry);
+    ui::Frame &frame = *d->frame;
+    if (p.programIcon)
+        frame.setWindowIcon(p.programIcon());
+    if (p.toolbarIcon) {
+        for (const QString &procedure : p.iconButtons) {
+            if (QAction *button = frame.action(QStringLiteral("toolbar:") + procedure))
+                button->setIcon(p.toolbarIcon(procedure));
+        }
+    }
+    if (!p.hiddenWhenNamed.isEmpty() && !state.organisationName().trimmed().isEmpty())
+        frame.setItemVisible(p.hiddenWhenNamed, false);
+    frame.setWindowTitle(frameTitle(state.organisationNumber(), state.version(), state.organisationName(),
+                                    !p.viewAllowedSetting.isEmpty() && state.setting(p.viewAllowedSetting) == u"1"));
+    applyFrameRights(frame, rights);
+    if (p.frameReady)
+        p.frameReady(frame);
+
+    if (p.hiddenUnlockKey) {
+        auto *hiddenKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), &frame);
+        hiddenKey->setContext(Qt::WindowShortcut);
+        connect(hiddenKey, &QShortcut::activated, &frame, [&frame] { unlockHiddenItems(frame); });
+    }
+
+    frame.open();
+    if (d->showSplash) {
+        auto *splash = new SplashWindow(p.splashTitle, state.organisationName(), &frame);
+        splash->show();
+    }
+}
+
+} // namespace common

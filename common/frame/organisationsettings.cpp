@@ -1,0 +1,82 @@
+#include "organisationsettings.h"
+
+#include "profile.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/core/serbiantext.h"
+#include "platform/ui/appstate.h"
+
+#include <QtCore/QDate>
+
+namespace common {
+
+const QList<SettingRow> &settingRows()
+{
+    return profile().settingRows;
+}
+
+qint32 settingsDate(const QString &value)
+{
+    const QString v = value.trimmed();
+    if (v.size() < 8)
+        return 0;
+    bool okDay = false, okMonth = false, okYear = false;
+    const int day = v.mid(0, 2).toInt(&okDay);
+    const int month = v.mid(3, 2).toInt(&okMonth);
+    const int shortYear = v.mid(6, 2).toInt(&okYear);
+    if (!okDay || !okMonth || !okYear)
+        return 0;
+    // Two-digit years fall in the hundred years that end twenty years from now.
+    const int thisYear = core::yearOf(ui::AppState::instance().today());
+    int year = (thisYear / 100) * 100 + shortYear;
+    if (year > thisYear + 20)
+        year -= 100;
+    else if (year <= thisYear - 80)
+        year += 100;
+    if (!QDate::isValid(year, month, day))
+        return 0;
+    return core::dayNumber(year, month, day);
+}
+
+void loadSettings(data::Session &session, ui::AppState &state)
+{
+    const Profile &p = profile();
+    QList<SettingSeed> seeds;
+    for (const SettingRow &known : p.settingRows)
+        seeds << SettingSeed{known.number, QString::fromUtf8(known.caption), known.number == p.captionKeptRow};
+    const QMap<int, QString> values = p.tables.readSettings(session, seeds);
+    for (const SettingRow &known : p.settingRows) {
+        QString value = values.value(known.number);
+        if (known.upperCase)
+            value = core::serbianUpper(value);
+        if (known.name)
+            state.setSetting(QString::fromLatin1(known.name), value.trimmed().left(known.width));
+        if (known.number == p.organisationNameRow)
+            state.setOrganisationName(value.trimmed().left(known.width));
+        if (known.number == p.financeDateRow && !p.financeLockDate.isEmpty())
+            state.setLockDate(p.financeLockDate, settingsDate(value));
+    }
+}
+
+QString lockDateName(int row)
+{
+    for (const LockRow &lock : profile().lockRows) {
+        if (lock.number == row)
+            return QString::fromLatin1(lock.lockDate);
+    }
+    return QString();
+}
+
+void loadLockDates(data::Session &session, ui::AppState &state)
+{
+    const Profile &p = profile();
+    for (const LockRow &lock : p.lockRows)
+        state.setLockDate(QString::fromLatin1(lock.lockDate), 0);
+    for (const auto &[row, day] : p.tables.readLocks(session)) {
+        const QString name = lockDateName(row);
+        if (!name.isEmpty())
+            state.setLockDate(name, day);
+    }
+}
+
+} // namespace common

@@ -1,0 +1,143 @@
+#pragma once
+// What makes one herd-book program of the shell: its names and version, where
+// its files live, what its connection window, frame and splash show, its
+// settings rows and locked periods, which of the start's steps apply, the
+// tables the start reads and writes (ShellTables, made for the program's own
+// record types) and its hooks. A program is its profile, its dictionary and
+// its procedures; main() hands the profile to common::Main.
+
+#include "shelltables.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/data/schemaupgrade.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtGui/QIcon>
+
+#include <functional>
+
+namespace data { class Session; }
+namespace ui {
+class AppState;
+class Frame;
+struct FrameDeclaration;
+} // namespace ui
+
+namespace common {
+
+// A settings row the program knows (rows of the settings table: number,
+// caption, value).
+struct SettingRow
+{
+    int number;
+    const char *caption;     // written when the row is created
+    const char *name;        // the application state's name of its value; null: none
+    int width;               // the value is cut to this many characters
+    bool upperCase;          // the value is read in capitals
+};
+
+// A locked period: its row in the locked-periods table and the application
+// state's lock date it sets.
+struct LockRow
+{
+    int number;
+    const char *lockDate;
+    const char *caption;     // written when the locked-periods list seeds the row
+};
+
+// Which menus the login opens and closes (keys of ui::Frame: a submenu's
+// text without the accelerator, a procedure's name, "toolbar:" and a
+// procedure for a large button).
+struct FrameRightsKeys
+{
+    // Disabled until somebody logged in.
+    QStringList closedUntilLogin;
+    // Hidden for anybody but an administrator.
+    QStringList hiddenForOthers;
+    // Disabled for anybody but an administrator; the hidden key opens them again.
+    QStringList lockedForOthers;
+    // The administrator's procedures: disabled for the others, and refusing to open.
+    QStringList administratorProcedures;
+    // Shown by the hidden key (Ctrl+O) for an administrator.
+    QStringList shownByHiddenKey;
+};
+
+// What the program does once the updater started.
+enum class AfterUpdate { EndProgram, GoOn };
+
+struct Profile
+{
+    // --- names ---
+    QString programName;             // "Krave": the INI file's name, the application state's program
+    QString version;                 // "3.1.29"
+    QString programCode;             // "krave": the program in the version database and the start log
+    QString iniFileName;             // "Krave.INI"
+
+    // --- files ---
+    core::DataRoot::UserBase folderBase = core::DataRoot::UserBase::AppData;
+    QString folder;                  // under the base: "Tolvenk/Dravena"
+    QString loginIniFile = QStringLiteral("LOGIN_DRVK.INI");   // server, login name and port of this computer
+
+    // --- what the windows show ---
+    // The frame's title with the organisation: %1 its number (three digits),
+    // %2 the version, %3 its name.
+    QString titlePattern;
+    // Added to the title when the organisation lets the regional and main
+    // organisation view its sheets (empty: nothing is added).
+    QString viewAllowedMark;
+    QString connectionLabel;         // the program's name in the connection window: "KRAVE"
+    QString databasePrefix = QStringLiteral("DRVC_");   // the organisation's database: prefix and three digits
+    QString splashTitle;             // the splash window's first line
+    QString loginTitle;              // the login window's title
+    std::function<QIcon()> programIcon;
+    // The large toolbar buttons' icons by procedure (null icon: the default).
+    std::function<QIcon(const QString &procedure)> toolbarIcon;
+    QStringList iconButtons;         // the procedures whose large buttons get toolbarIcon()
+
+    // --- the frame ---
+    std::function<ui::FrameDeclaration()> frame;
+    FrameRightsKeys rights;
+    // Hidden once the organisation has a name (the migration from the old program).
+    QString hiddenWhenNamed;
+    // Called once the frame is made, before it opens (the print set-up and the like).
+    std::function<void(ui::Frame &)> frameReady;
+
+    // --- settings and locked periods ---
+    QList<SettingRow> settingRows;
+    int organisationNameRow = 2;     // its value is the organisation's name
+    int captionKeptRow = 1;          // its caption is written again when it differs
+    int financeDateRow = 0;          // its date (dd/mm/yy) is the lock date below; 0: none
+    QString financeLockDate;
+    QString loginSetting;            // the setting that switches the login on with "DA"
+    QString viewAllowedSetting;      // the setting that keeps "1"/"0" from viewAllowed
+    QString registrationSetting;     // the setting with the organisation's registration number
+    QList<LockRow> lockRows;
+
+    // --- switches ---
+    bool userLogin = true;           // the settings can ask for the assistants' login
+    bool splash = true;              // the splash window over the opened frame
+    bool blockList = true;           // a blocked computer does not start the updater
+    bool hiddenUnlockKey = true;     // Ctrl+O opens the locked menus for an administrator
+    AfterUpdate afterUpdate = AfterUpdate::EndProgram;
+
+    // --- the tables of the start ---
+    ShellTables tables;
+
+    // --- hooks ---
+    // After the settings and lock dates are read, before the login.
+    std::function<void(data::Session &, ui::AppState &)> afterSettings;
+    // Whether the organisation lets the regional and main organisation view
+    // its sheets (by its registration number); none: never.
+    std::function<bool(data::Session &, const QString &registrationNumber)> viewAllowed;
+    // Brings an older organisation database up to the program's schema; run
+    // right after the database answered, before any other table opens.
+    std::function<data::SchemaUpgrade::Outcome(data::Session &)> schemaUpgrade;
+};
+
+// The profile of the running program (set by common::Main, and by tests).
+const Profile &profile();
+void setProfile(const Profile &profile);
+
+} // namespace common

@@ -1,0 +1,421 @@
+#pragma once
+// The tables the shell reads and writes at the start, as operations made for
+// a program's own record types. Every program declares these tables alike
+// (the same fields under the same names), so shellTables<Records>() makes
+// them from a list of record types:
+//
+//     struct Records {
+//         using Probe = AAA;          // the one-byte table that shows the database answers
+//         using NumberFile = REGOOO;  // local file: the organisation's number (RB 1, OOO)
+//         using CheckFile = CHKVER;   // local file: the day of the last version check
+//         using StartLog = DRVLOG;    // the central start log
+//         using Settings = Paramet;   // RB, OPIS, PODACI
+//         using Locks = ZPER;         // RB, OPIS, DATUM
+//         using Assistants = Asist;   // SHASIST, NAZIV, ADMIN, LOZINKA, READONLY
+//         using Versions = LVER;      // the version database
+//         using Requests = LVERX;
+//         using BlockList = BLLIST;
+//     };
+//     profile.tables = common::shellTables<Records>(krave::dictionary());
+
+#include "versioncheck.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QList>
+#include <QtCore/QMap>
+#include <QtCore/QPair>
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace data {
+struct ConnectionSettings;
+struct Dictionary;
+struct TableDef;
+} // namespace data
+
+namespace common {
+
+// One row of the start log.
+struct StartLogEntry
+{
+    int organisation = 0;
+    QString organisationName;
+    QString time;                    // "yyyy-MM-dd HH:mm:ss"
+    QString server;
+    QString login;
+    QString computerUser;
+    QString computer;
+    QString program;
+    QString version;
+};
+
+enum class StartLogWrite { Unreachable, Written, Refused };
+
+// An assistant as the login reads him.
+struct Assistant
+{
+    int code = 0;
+    QString name;
+    QString password;                // as stored (hashed, or in the clear in older data)
+    bool administrator = false;
+    bool readOnly = false;
+};
+
+// A settings row to read or create: its number and caption.
+struct SettingSeed
+{
+    int number = 0;
+    QString caption;
+    bool keepCaption = false;        // the caption is written again when it differs
+};
+
+struct ShellTables
+{
+    const data::Dictionary *dictionary = nullptr;
+    QString numberFileName;          // the local file names, for "does it exist yet"
+    QString checkFileName;
+
+    // The one-byte table, opened (created when missing) and closed.
+    std::function<data::Result(data::Session &)> openProbe;
+    // The organisation's number from the number file: 0 when none.
+    std::function<int(data::Session &)> readOrganisationNumber;
+    std::function<bool(data::Session &, int)> writeOrganisationNumber;
+    std::function<StartLogWrite(data::Session &, const StartLogEntry &)> writeStartLog;
+    // Reads every row (creating the missing ones with their captions);
+    // the values by row number, empty for rows that could not be read.
+    std::function<QMap<int, QString>(data::Session &, const QList<SettingSeed> &)> readSettings;
+    // One row's value as it is (nothing written); empty when there is none.
+    std::function<QString(data::Session &, int number)> settingValue;
+    // The lock dates by locked-period row.
+    std::function<QList<QPair<int, qint32>>(data::Session &)> readLocks;
+    // Writes the missing locked-period rows with their captions.
+    std::function<void(data::Session &, const QList<QPair<int, QString>> &)> seedLocks;
+    std::function<std::optional<Assistant>(data::Session &, int code)> findAssistant;
+    std::function<bool(data::Session &, int code, const QString &stored)> storePassword;
+    // The assistant's code in the session's assistant buffer (what a form looked up).
+    std::function<int(data::Session &)> bufferedAssistant;
+    // The version database on a session with these settings.
+    std::function<std::unique_ptr<VersionDatabase>(const data::ConnectionSettings &)> versionDatabase;
+    // Lists a version as current; false when it could not be written.
+    std::function<bool(const data::ConnectionSettings &, const VersionRow &)> registerVersion;
+    // The check file of a data folder's session.
+    std::function<std::unique_ptr<VersionCheckFile>(const data::ConnectionSettings &)> checkFile;
+};
+
+namespace detail {
+
+template<class Versions, class Requests, class BlockList>
+class VersionTables : public VersionDatabase
+{
+public:
+    VersionTables(const data::Dictionary &dictionary, const data::ConnectionSettings &settings)
+        : m_session(dictionary, settings)
+    {
+    }
+
+    bool open() override { return bool(m_session.access<Versions>().open()); }
+
+    void close() override
+    {
+        for (data::TableAccess *table : {&m_session.access<Versions>(), &m_session.access<Requests>(),
+                                         &m_session.access<BlockList>()}) {
+            while (table->isOpen())
+                table->close();
+        }
+    }
+
+    QList<VersionRow> versions(const QString &program) override
+    {
+        QList<VersionRow> rows;
+        data::TableAccess &table = m_session.access<Versions>();
+        Versions &row = m_session.record<Versions>();
+        row.SH_PROG = program;
+        row.VERZIJA.clear();
+        for (data::Result r = table.first(Versions::def().keyIndex("PO_PROGRAMU"), 1); r; r = table.next())
+            rows << VersionRow{row.SH_PROG, row.VERZIJA, row.DATUM, row.OPIS};
+        return rows;
+    }
+
+    bool addRequest(const UpdateRequest &request) override
+    {
+        data::TableAccess &table = m_session.access<Requests>();
+        if (!table.isOpen() && !table.open())
+            return false;
+        Requests &row = m_session.record<Requests>();
+        row.COMP_NAME = request.computer;
+        row.SH_PROG = request.program;
+        row.STARA = request.oldVersion;
+        row.DATUM = request.date;
+        row.VREME = request.clock;
+        return bool(table.insert());
+    }
+
+    bool isBlocked(const QString &computer) override
+    {
+        data::TableAccess &table = m_session.access<BlockList>();
+        if (!table.isOpen() && !table.open())
+            return false;
+        m_session.record<BlockList>().COMP_NAME = computer;
+        return bool(table.fetch(BlockList::def().keyIndex("PO_COMP")));
+    }
+
+private:
+    data::Session m_session;
+};
+
+// Row 1 of the check file keeps the day; a file made here starts with the day 0.
+template<class CheckFile>
+class CheckFileTable : public VersionCheckFile
+{
+public:
+    CheckFileTable(const data::Dictionary &dictionary, const data::ConnectionSettings &settings)
+        : m_session(dictionary, settings)
+    {
+        const bool existed = QFileInfo::exists(m_session.localFilePath(QString::fromLatin1(CheckFile::def().label)));
+        data::TableAccess &file = m_session.access<CheckFile>();
+        m_open = bool(file.open());
+        if (m_open && !existed) {
+            file.clearBuffer();
+            m_session.record<CheckFile>().REDBR = 1;
+            m_open = bool(file.insert());
+        }
+    }
+
+    ~CheckFileTable() override
+    {
+        if (m_session.access<CheckFile>().isOpen())
+            m_session.access<CheckFile>().close();
+    }
+
+    std::optional<qint32> lastOffered() override
+    {
+        if (!m_open)
+            return std::nullopt;
+        CheckFile &row = m_session.record<CheckFile>();
+        row.REDBR = 1;
+        if (!m_session.access<CheckFile>().fetch(key()))
+            return std::nullopt;
+        return row.DATUMPROVERE;
+    }
+
+    void setLastOffered(qint32 day) override
+    {
+        if (!lastOffered())
+            return;
+        m_session.record<CheckFile>().DATUMPROVERE = day;
+        // A day that cannot be kept is offered again at the next start.
+        if (!m_session.access<CheckFile>().update())
+            return;
+    }
+
+private:
+    static int key() { return CheckFile::def().keyIndex("PO_RB"); }
+
+    data::Session m_session;
+    bool m_open = false;
+};
+
+} // namespace detail
+
+template<class Records>
+ShellTables shellTables(const data::Dictionary &dictionary)
+{
+    using Probe = typename Records::Probe;
+    using NumberFile = typename Records::NumberFile;
+    using CheckFile = typename Records::CheckFile;
+    using StartLog = typename Records::StartLog;
+    using Settings = typename Records::Settings;
+    using Locks = typename Records::Locks;
+    using Assistants = typename Records::Assistants;
+    using Versions = typename Records::Versions;
+    using Requests = typename Records::Requests;
+    using BlockList = typename Records::BlockList;
+
+    ShellTables t;
+    t.dictionary = &dictionary;
+    t.numberFileName = QString::fromLatin1(NumberFile::def().label);
+    t.checkFileName = QString::fromLatin1(CheckFile::def().label);
+
+    t.openProbe = [](data::Session &session) {
+        data::TableAccess &probe = session.access<Probe>();
+        data::Result opened = probe.open();
+        if (opened)
+            probe.close();
+        return opened;
+    };
+
+    t.readOrganisationNumber = [](data::Session &session) {
+        data::TableAccess &file = session.access<NumberFile>();
+        if (!file.open())
+            return 0;
+        NumberFile &row = session.record<NumberFile>();
+        row.RB = 1;
+        const int number = file.fetch(NumberFile::def().keyIndex("PO_RB")) ? int(row.OOO) : 0;
+        file.close();
+        return number > 0 ? number : 0;
+    };
+    t.writeOrganisationNumber = [](data::Session &session, int organisation) {
+        data::TableAccess &file = session.access<NumberFile>();
+        if (!file.open())
+            return false;
+        NumberFile &row = session.record<NumberFile>();
+        row.RB = 1;
+        const bool exists = bool(file.fetch(NumberFile::def().keyIndex("PO_RB")));
+        row.RB = 1;
+        row.OOO = qint16(organisation);
+        const bool written = exists ? bool(file.update()) : bool(file.insert());
+        file.close();
+        return written;
+    };
+
+    t.writeStartLog = [](data::Session &session, const StartLogEntry &entry) {
+        data::TableAccess &log = session.access<StartLog>();
+        if (!log.open())
+            return StartLogWrite::Unreachable;
+        StartLog &row = session.record<StartLog>();
+        log.clearBuffer();
+        row.IDOOO = qint16(entry.organisation);
+        row.NAZIVFIRME = entry.organisationName.left(50);
+        row.VREME = entry.time;
+        row.SERVERNAME = entry.server.trimmed().left(49);
+        row.USERNAME = entry.login.trimmed().left(29);
+        row.COMPUSER = entry.computerUser.trimmed().left(49);
+        row.COMPUTERNAME = entry.computer.trimmed().left(99);
+        row.APLIKACIJA = entry.program;
+        row.VERZIJA = entry.version;
+        const bool written = bool(log.insert());
+        log.close();
+        return written ? StartLogWrite::Written : StartLogWrite::Refused;
+    };
+
+    t.readSettings = [](data::Session &session, const QList<SettingSeed> &seeds) {
+        QMap<int, QString> values;
+        data::TableAccess &table = session.access<Settings>();
+        if (!table.open())
+            return values;
+        Settings &row = session.record<Settings>();
+        const int key = Settings::def().keyIndex("PO_RB");
+        for (const SettingSeed &seed : seeds) {
+            row.RB = qint16(seed.number);
+            if (table.fetch(key)) {
+                values.insert(seed.number, row.PODACI);
+                if (seed.keepCaption && row.OPIS != seed.caption) {
+                    row.OPIS = seed.caption;
+                    // A caption that cannot be mended is mended at the next start.
+                    if (!table.update())
+                        continue;
+                }
+            } else {
+                table.clearBuffer();
+                row.RB = qint16(seed.number);
+                row.OPIS = seed.caption;
+                // A row that cannot be added reads as empty.
+                if (!table.insert())
+                    continue;
+            }
+        }
+        table.close();
+        return values;
+    };
+
+    t.settingValue = [](data::Session &session, int number) {
+        QString value;
+        data::TableAccess &table = session.access<Settings>();
+        if (!table.open())
+            return value;
+        Settings &row = session.record<Settings>();
+        row.RB = qint16(number);
+        if (table.fetch(Settings::def().keyIndex("PO_RB")))
+            value = row.PODACI;
+        table.close();
+        return value;
+    };
+
+    t.readLocks = [](data::Session &session) {
+        QList<QPair<int, qint32>> locks;
+        data::TableAccess &table = session.access<Locks>();
+        if (!table.open())
+            return locks;
+        Locks &row = session.record<Locks>();
+        for (data::Result r = table.first(Locks::def().keyIndex("PO_RB")); r; r = table.next())
+            locks << qMakePair(int(row.RB), qint32(row.DATUM));
+        table.close();
+        return locks;
+    };
+    t.seedLocks = [](data::Session &session, const QList<QPair<int, QString>> &rows) {
+        data::TableAccess &table = session.access<Locks>();
+        if (!table.open())
+            return;
+        Locks &row = session.record<Locks>();
+        for (const auto &[number, caption] : rows) {
+            row.RB = static_cast<decltype(row.RB)>(number);
+            if (!table.fetch(Locks::def().keyIndex("PO_RB"))) {
+                table.clearBuffer();
+                row.RB = static_cast<decltype(row.RB)>(number);
+                row.OPIS = caption;
+                // The list shows what is there; a row that cannot be added is missing from it.
+                if (!table.insert())
+                    continue;
+            }
+        }
+        table.close();
+    };
+
+    t.findAssistant = [](data::Session &session, int code) -> std::optional<Assistant> {
+        data::TableAccess &table = session.access<Assistants>();
+        if (!table.open())
+            return std::nullopt;
+        Assistants &row = session.record<Assistants>();
+        row.SHASIST = qint16(code);
+        std::optional<Assistant> found;
+        if (table.fetch(Assistants::def().keyIndex("Po_ShAsist")))
+            found = Assistant{row.SHASIST, row.NAZIV.trimmed(), row.LOZINKA, row.ADMIN == 1, row.READONLY == 1};
+        table.close();
+        return found;
+    };
+    t.storePassword = [](data::Session &session, int code, const QString &stored) {
+        data::TableAccess &table = session.access<Assistants>();
+        if (!table.open())
+            return false;
+        Assistants &row = session.record<Assistants>();
+        row.SHASIST = qint16(code);
+        bool written = false;
+        if (table.fetch(Assistants::def().keyIndex("Po_ShAsist"))) {
+            row.LOZINKA = stored;
+            written = bool(table.update());
+        }
+        table.close();
+        return written;
+    };
+    t.bufferedAssistant = [](data::Session &session) { return int(session.record<Assistants>().SHASIST); };
+
+    t.versionDatabase = [&dictionary](const data::ConnectionSettings &settings) -> std::unique_ptr<VersionDatabase> {
+        return std::make_unique<detail::VersionTables<Versions, Requests, BlockList>>(dictionary, settings);
+    };
+    t.registerVersion = [&dictionary](const data::ConnectionSettings &settings, const VersionRow &version) {
+        data::Session session(dictionary, settings);
+        data::TableAccess &table = session.access<Versions>();
+        if (!table.open())
+            return false;
+        Versions &row = session.record<Versions>();
+        table.clearBuffer();
+        row.SH_PROG = version.program;
+        row.VERZIJA = version.version;
+        row.DATUM = version.date;
+        const bool added = bool(table.insert());
+        table.close();
+        return added;
+    };
+    t.checkFile = [&dictionary](const data::ConnectionSettings &settings) -> std::unique_ptr<VersionCheckFile> {
+        return std::make_unique<detail::CheckFileTable<CheckFile>>(dictionary, settings);
+    };
+    return t;
+}
+
+} // namespace common

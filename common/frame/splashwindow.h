@@ -1,0 +1,29 @@
+#pragma once
+// SplashProc: the small window over the frame that names the program (its
+// title, "MATIČNA EVIDENCIJA GRLA") and the organisation for a moment after
+// the start. It closes itself after three seconds, on a click or a double
+// click, or when it loses the focus.
+
+#include <QtWidgets/QFrame>
+
+namespace common {
+
+class SplashWindow : public QFrame
+{
+    Q_OBJECT
+public:
+    SplashWindow(const QString &programTitle, const QString &organisationName, QWidget *frame = nullptr);
+    ~SplashWindow() override;
+
+    static constexpr int kShowMilliseconds = 3000;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
+};
+
+} // namespace common

@@ -1,0 +1,234 @@
+// A second program on the shell: its profile alone decides its folder, its
+// database names, its title, its settings rows, its locked period, that it
+// has no login, and the schema step it runs at the start; on the embedded
+// database and on PostgreSQL.
+
+#include "shellfixture.h"
+
+#include "common/frame/connectionwindow.h"
+#include "common/frame/main.h"
+
+#include "proba_dict/dictionary.h"
+#include "proba_dict/proba.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/core/daynumber.h"
+#include "platform/core/installationsettings.h"
+#include "platform/data/connection.h"
+#include "platform/data/connectionsettings.h"
+#include "platform/data/dialect.h"
+#include "platform/data/schemaupgrade.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/frame.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QUrl>
+#include <QtGui/QAction>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+class ProbaStart : public ShellFixture, public ::testing::WithParamInterface<const char *>
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        // Made now: its file lies under the test's data root.
+        installation = std::make_unique<core::InstallationSettings>();
+        common::services().useDatabase = true;
+        common::services().startUpdater = [] { return false; };
+        state->setUserName(QStringLiteral("marko"));
+        state->setWorkstationName(QStringLiteral("PC7"));
+        if (std::string(GetParam()) == "postgres")
+            preparePostgres();
+    }
+
+    void TearDown() override
+    {
+        main.reset();
+        if (!base.isEmpty()) {
+            data::Session session(proba::dictionary(), settings());
+            if (session.connect()) {
+                for (const QString &schema : settings().databases) {
+                    if (!session.connection().exec(
+                            QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(schema.toLower())))
+                        ADD_FAILURE() << "schema " << schema.toStdString() << " stays";
+                }
+            }
+        }
+        ShellFixture::TearDown();
+    }
+
+    // The organisation's and the central databases on the test's server, in
+    // schemas of this run's own.
+    void preparePostgres()
+    {
+        const QString url = qEnvironmentVariable("HERDBOOK_PG_URL");
+        if (url.isEmpty())
+            GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
+        const QUrl address(url);
+        server = QStringLiteral("postgres://%1:%2%3").arg(address.host()).arg(address.port()).arg(address.path());
+        login = address.userName(QUrl::FullyDecoded);
+        password = address.password(QUrl::FullyDecoded);
+        const qint64 pid = QCoreApplication::applicationPid();
+        organisation = 100 + int(pid % 800);
+        base = QStringLiteral("p%1").arg(pid);
+        using D = core::InstallationSettings::Database;
+        installation->setDefaultServer(server);
+        for (const auto &[which, suffix] : {std::pair{D::Central, "_cen"}, std::pair{D::Registry, "_goo"},
+                                            std::pair{D::Transit, "_tr"}, std::pair{D::Version, "_ver"}})
+            installation->setDatabase(which, {server, base + QLatin1String(suffix), login, password});
+        ASSERT_TRUE(installation->save());
+        ASSERT_TRUE(common::writeOrganisationNumber(common::dataFolder(), organisation));
+    }
+
+    // What every session of the program connects with (as the start makes it).
+    data::ConnectionSettings settings() const
+    {
+        common::ConnectionEntry entry;
+        entry.server = server;
+        entry.login = login;
+        entry.password = password;
+        entry.organisation = organisation;
+        return common::connectionSettings(entry, *installation, common::dataFolder());
+    }
+
+    common::Main::Outcome start(const common::Profile &profile)
+    {
+        closeWindows();
+        main.reset();
+        onWindow(QStringLiteral("LoginSQL"), [this](QWidget *w) {
+            offeredDatabase = w->findChild<QLineEdit *>(QStringLiteral("MSBASE"))->text();
+            w->findChild<QLineEdit *>(QStringLiteral("GLO_NAME"))->setText(login);
+            w->findChild<QLineEdit *>(QStringLiteral("GLO_PASSWORD"))->setText(password);
+            w->findChild<QPushButton *>(QStringLiteral("connect"))->click();
+        });
+        main = std::make_unique<common::Main>(profile, registry);
+        return main->start();
+    }
+
+    QString server = QStringLiteral("local");
+    QString login, password;
+    int organisation = 1;          // the embedded default's
+    QString base;                  // the PostgreSQL schemas' stem
+    std::unique_ptr<core::InstallationSettings> installation;
+    std::unique_ptr<common::Main> main;
+    QString offeredDatabase;
+};
+
+TEST_P(ProbaStart, StartsFromItsProfileAndRunsItsSchemaStep)
+{
+    // A first start without the step: the database as the program made it.
+    ASSERT_EQ(start(proba::profile(false)), common::Main::Outcome::Opened);
+    EXPECT_TRUE(messages.messages().isEmpty()) << messageTexts().join(u'|').toStdString();
+    const QString number = QStringLiteral("%1").arg(organisation, 3, 10, QLatin1Char('0'));
+    EXPECT_EQ(offeredDatabase, QStringLiteral("PRB_") + number);
+    EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("PROBA-%1 1.0.3 - ").arg(number));
+    EXPECT_TRUE(common::dataFolder().endsWith(QStringLiteral("/Users/Documents/Tolvenk/Proba")));
+    EXPECT_TRUE(QFile::exists(core::DataRoot::loginIniPath()));
+    if (base.isEmpty()) {
+        const QDir folder(common::dataFolder());
+        EXPECT_TRUE(folder.exists(QStringLiteral("PRB_001.db")));
+        EXPECT_FALSE(folder.exists(QStringLiteral("DRVC_001.db")));
+    }
+    // No login: everybody is administrator 99, and the menus are open.
+    EXPECT_EQ(state->login().user, QStringLiteral("99"));
+    EXPECT_TRUE(state->login().administrator);
+    EXPECT_TRUE(main->frame()->action(QStringLiteral("Ostalo"))->isEnabled());
+
+    data::Session session(proba::dictionary(), settings());
+    {
+        // The start log row, under the program's code.
+        data::TableAccess &log = session.access<proba::DRVLOG>();
+        ASSERT_TRUE(log.open());
+        const proba::DRVLOG &entry = session.record<proba::DRVLOG>();
+        session.record<proba::DRVLOG>().IDOOO = qint16(organisation);
+        ASSERT_TRUE(log.first(proba::DRVLOG::Key::PO_ID, 1));
+        EXPECT_EQ(entry.APLIKACIJA, QStringLiteral("proba"));
+        EXPECT_EQ(entry.VERZIJA, QStringLiteral("1.0.3"));
+        EXPECT_EQ(entry.VREME, QStringLiteral("2026-12-17 09:05:31"));
+        EXPECT_EQ(entry.USERNAME, login);
+        log.close();
+
+        // Its three settings rows, with their captions.
+        data::TableAccess &rows = session.access<proba::Paramet>();
+        ASSERT_TRUE(rows.open());
+        QStringList captions;
+        for (data::Result r = rows.first(proba::Paramet::Key::Po_RB); r; r = rows.next())
+            captions << QString::number(session.record<proba::Paramet>().RB) + u' '
+                            + session.record<proba::Paramet>().OPIS;
+        EXPECT_EQ(captions, (QStringList{QStringLiteral("1 Maticni broj"), QStringLiteral("2 Naziv firme"),
+                                         QStringLiteral("3 Izvestaj (DA-NE)")}));
+        session.record<proba::Paramet>().RB = 2;
+        ASSERT_TRUE(rows.fetch(proba::Paramet::Key::Po_RB));
+        session.record<proba::Paramet>().PODACI = QStringLiteral("Proba d.o.o.");
+        ASSERT_TRUE(rows.update());
+        rows.close();
+
+        // Both locked periods dated: only row 2 locks anything in this program.
+        data::TableAccess &locks = session.access<proba::ZPER>();
+        ASSERT_TRUE(locks.open());
+        for (int row : {1, 2}) {
+            locks.clearBuffer();
+            session.record<proba::ZPER>().RB = quint8(row);
+            session.record<proba::ZPER>().DATUM = core::dayNumber(2025, 12, 31);
+            ASSERT_TRUE(locks.insert());
+        }
+        locks.close();
+
+        // PROBNA as the program before 1.0.2 made it: without OZNAKA, one row.
+        ASSERT_TRUE(session.connect());
+        data::Connection &conn = session.connection();
+        const data::TableDef &table = proba::PROBNA::def();
+        const QString name = conn.tableName(QString::fromUtf8(table.connection), QString::fromUtf8(table.sqlName));
+        QStringList columns;
+        for (int i = 0; i < table.fieldCount; ++i) {
+            if (QLatin1String(table.fields[i].column) != QLatin1String("OZNAKA"))
+                columns << conn.dialect().quote(QString::fromUtf8(table.fields[i].column)) + u' '
+                               + conn.dialect().columnType(table.fields[i]);
+        }
+        ASSERT_TRUE(conn.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(name)));
+        ASSERT_TRUE(conn.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, columns.join(QLatin1String(", ")))));
+        ASSERT_TRUE(conn.exec(QStringLiteral("INSERT INTO %1 (SIFRA, NAZIV) VALUES (7, 'Stara')").arg(name)));
+    }
+
+    clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 6, 0)));
+    ASSERT_EQ(start(proba::profile()), common::Main::Outcome::Opened) << messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(messages.messages().isEmpty()) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("PROBA-%1 1.0.3 - Proba d.o.o.").arg(number));
+    EXPECT_EQ(state->setting(QStringLiteral("ProbaNaziv")), QStringLiteral("Proba d.o.o."));
+    EXPECT_EQ(state->lockDate(QString::fromLatin1(proba::kRegisterLockedTo)), core::dayNumber(2025, 12, 31));
+    EXPECT_EQ(state->lockDate(QStringLiteral("LaktacijeZakljucaneDo")), 0);
+
+    data::Session after(proba::dictionary(), settings());
+    data::TableAccess &probna = after.access<proba::PROBNA>();
+    ASSERT_TRUE(probna.open());
+    after.record<proba::PROBNA>().SIFRA = 7;
+    ASSERT_TRUE(probna.fetch(proba::PROBNA::Key::PO_SIFRI));
+    EXPECT_EQ(after.record<proba::PROBNA>().OZNAKA, QString::fromLatin1(proba::kOldRowMark));
+    probna.close();
+    data::SchemaUpgrade recorded;
+    recorded.addStep({1, QStringLiteral("1.0.2 OZNAKA"), [](data::UpgradeContext &) { return data::Result(); }});
+    int version = -1;
+    ASSERT_TRUE(recorded.recordedVersion(after, &version));
+    EXPECT_EQ(version, 1);
+
+    // A second start's row in the start log.
+    data::TableAccess &log = after.access<proba::DRVLOG>();
+    ASSERT_TRUE(log.open());
+    after.record<proba::DRVLOG>().IDOOO = qint16(organisation);
+    int starts = 0;
+    for (data::Result r = log.first(proba::DRVLOG::Key::PO_ID, 1); r; r = log.next())
+        ++starts;
+    EXPECT_EQ(starts, 2);
+    log.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ProbaStart, ::testing::Values("sqlite", "postgres"),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
+
+} // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// Proba: a second, small program on the shell for its tests. Its own
+// database prefix, three settings rows, no login, one locked period (row 2),
+// no splash, and one schema step on a table of its own.
+
+#include "common/frame/profile.h"
+
+namespace proba {
+
+// Row 2 of the locked periods: the state's lock date it sets.
+inline constexpr char kRegisterLockedTo[] = "ProbaZakljucanaDo";
+
+// The profile with its schema step; `steps` off leaves the database as it is.
+common::Profile profile(bool steps = true);
+
+// The step's mark for rows that were there before it.
+inline constexpr char kOldRowMark[] = "STARO";
+
+} // namespace proba

@@ -1,0 +1,359 @@
+#include "shellfixture.h"
+
+#include "common/frame/main.h"
+#include "common/frame/services.h"
+#include "common/frame/versioncheck.h"
+#include "common/frame/versionnotes.h"
+#include "common/frame/versionnumber.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/ui/frame.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextBrowser>
+
+namespace {
+
+struct VersionOrder
+{
+    const char *a;
+    const char *b;
+    int order;
+};
+
+class CompareVersions : public ::testing::TestWithParam<VersionOrder>
+{
+};
+
+TEST_P(CompareVersions, ComponentByComponent)
+{
+    const VersionOrder c = GetParam();
+    EXPECT_EQ(common::compareVersions(QLatin1String(c.a), QLatin1String(c.b)), c.order);
+    EXPECT_EQ(common::compareVersions(QLatin1String(c.b), QLatin1String(c.a)), -c.order);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, CompareVersions,
+    ::testing::Values(VersionOrder{"3.1.100", "3.1.29", 1}, VersionOrder{"3.1.29", "3.1.29", 0},
+                      VersionOrder{"3.1.29", "3.1.30", -1}, VersionOrder{"3.2", "3.1.99", 1},
+                      VersionOrder{"3.1", "3.1.0", 0}, VersionOrder{" 3.1.29 ", "3.1.29", 0},
+                      VersionOrder{"10.0.0", "9.9.9", 1}, VersionOrder{"3.1.29b", "3.1.29", 1},
+                      VersionOrder{"3.1.029", "3.1.29", 0}),
+    [](const ::testing::TestParamInfo<VersionOrder> &info) {
+        QString name = QStringLiteral("%1_%2_vs_%3")
+                           .arg(info.index)
+                           .arg(QLatin1String(info.param.a).trimmed(), QLatin1String(info.param.b));
+        return name.replace(u'.', u'_').toStdString();
+    });
+
+// The version database as the test lays it out; counts what the check does.
+class FakeVersionDatabase : public common::VersionDatabase
+{
+public:
+    bool reachable = true;
+    QList<common::VersionRow> rows;
+    QStringList blocked;
+    QList<common::UpdateRequest> requests;
+    int opens = 0;
+
+    bool open() override
+    {
+        ++opens;
+        return reachable;
+    }
+    void close() override {}
+    QList<common::VersionRow> versions(const QString &program) override
+    {
+        QList<common::VersionRow> mine;
+        for (const common::VersionRow &row : rows) {
+            if (row.program == program)
+                mine << row;
+        }
+        return mine;
+    }
+    bool addRequest(const common::UpdateRequest &request) override
+    {
+        requests << request;
+        return true;
+    }
+    bool isBlocked(const QString &computer) override { return blocked.contains(computer); }
+};
+
+class FakeCheckFile : public common::VersionCheckFile
+{
+public:
+    std::optional<qint32> day = 0;
+    std::optional<qint32> lastOffered() override { return day; }
+    void setLastOffered(qint32 d) override { day = d; }
+};
+
+common::VersionRow row(const char *program, const char *version, const char *notes = "")
+{
+    return {QLatin1String(program), QLatin1String(version), 0, QString::fromUtf8(notes)};
+}
+
+class VersionCheckTest : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        state->setUserName(QStringLiteral("marko"));
+        state->setWorkstationName(QStringLiteral("PC7"));
+    }
+
+    void TearDown() override
+    {
+        common::resetServices();
+        ShellFixture::TearDown();
+    }
+
+    // A check of version 3.1.29 that records the notes shown and the updater's starts.
+    std::unique_ptr<common::VersionCheck> check()
+    {
+        auto made = std::make_unique<common::VersionCheck>(database, QStringLiteral("krave"),
+                                                          QStringLiteral("3.1.29"));
+        made->setNotesViewer([this](const common::VersionRow &r, QWidget *) { notesShown << r.version; });
+        made->setUpdater([this] {
+            ++updaterStarts;
+            return updaterWorks;
+        });
+        return made;
+    }
+
+    // The notes go to a window of their own: it is closed as soon as it opens.
+    static void closeNotesSoon()
+    {
+        auto *poll = new QTimer;
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, [poll] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (w->isVisible() && w->objectName() == u"PokaziVerWindow") {
+                    w->close();
+                    poll->deleteLater();
+                    poll->stop();
+                }
+            }
+        });
+        poll->start();
+    }
+
+    FakeVersionDatabase database;
+    FakeCheckFile file;
+    QStringList notesShown;
+    int updaterStarts = 0;
+    bool updaterWorks = true;
+    const qint32 today = core::dayNumber(2026, 12, 17);
+};
+
+using Result = common::VersionCheck::Result;
+
+TEST_F(VersionCheckTest, CurrentVersionAsksNothingAndKeepsTheDay)
+{
+    database.rows = {row("krave", "3.1.29"), row("ovce", "4.0.1")};
+    file.day = core::dayNumber(2026, 12, 1);
+    EXPECT_EQ(check()->atStart(file), Result::Current);
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(*file.day, core::dayNumber(2026, 12, 1));
+}
+
+TEST_F(VersionCheckTest, NewerVersionOfferedOnceADayWithItsNotes)
+{
+    database.rows = {row("krave", "3.1.30", "Novo u 3.1.30"), row("krave", "3.1.100"),
+                     row("goveda", "3.1.31")};
+    messages.setAnswer(2); // No
+    EXPECT_EQ(check()->atStart(file), Result::Declined);
+    EXPECT_EQ(notesShown, QStringList{QStringLiteral("3.1.30")});
+    ASSERT_EQ(messages.messages().size(), 1);
+    const ui::MessageRequest &question = messages.messages().first();
+    EXPECT_EQ(question.text, QString::fromUtf8("Želite li preuzeti poslednju verziju programa ?"));
+    EXPECT_EQ(question.caption, QString::fromUtf8("Ažuriranje programa"));
+    EXPECT_EQ(question.icon, ui::MessageIcon::Question);
+    EXPECT_EQ(question.defaultButton, 2);
+    EXPECT_EQ(*file.day, today);
+    EXPECT_TRUE(database.requests.isEmpty());
+
+    // The same day nothing is asked, not even the server.
+    const int opens = database.opens;
+    EXPECT_EQ(check()->atStart(file), Result::Skipped);
+    EXPECT_EQ(database.opens, opens);
+    EXPECT_EQ(messages.messages().size(), 1);
+}
+
+TEST_F(VersionCheckTest, OnlyOlderVersionsListedOfferWithoutNotes)
+{
+    database.rows = {row("krave", "3.1.28")};
+    messages.setAnswer(2);
+    EXPECT_EQ(check()->atStart(file), Result::Declined);
+    EXPECT_TRUE(notesShown.isEmpty());
+    EXPECT_EQ(messages.messages().size(), 1);
+}
+
+TEST_F(VersionCheckTest, AcceptedUpdateRecordsRequestAndStartsUpdaterUnlessBlocked)
+{
+    database.rows = {row("krave", "3.1.100")};
+    messages.setAnswer(1); // Yes
+    EXPECT_EQ(check()->atStart(file), Result::UpdaterStarted);
+    ASSERT_EQ(database.requests.size(), 1);
+    const common::UpdateRequest request = database.requests.first();
+    EXPECT_EQ(request.computer, QStringLiteral("marko-PC7-"));
+    EXPECT_EQ(request.program, QStringLiteral("krave"));
+    EXPECT_EQ(request.oldVersion, QStringLiteral("3.1.29"));
+    EXPECT_EQ(request.date, today);
+    EXPECT_EQ(request.clock, core::clockValue(9, 5, 31));
+    EXPECT_EQ(updaterStarts, 1);
+
+    // A blocked computer records its request, but the updater is not started
+    // and the program goes on.
+    file.day = 0;
+    database.blocked = {QStringLiteral("marko-PC7-")};
+    EXPECT_EQ(check()->atStart(file), Result::Blocked);
+    EXPECT_EQ(database.requests.size(), 2);
+    EXPECT_EQ(updaterStarts, 1);
+
+    // An updater that does not start does not end the program either.
+    file.day = 0;
+    database.blocked.clear();
+    updaterWorks = false;
+    EXPECT_EQ(check()->atStart(file), Result::UpdaterFailed);
+    EXPECT_EQ(messages.messages().last().text,
+              QString::fromUtf8("Program za ažuriranje nije mogao da se pokrene. Program nastavlja rad."));
+}
+
+TEST_F(VersionCheckTest, UnreachableServerOrMissingRowIsSilentAtStart)
+{
+    database.reachable = false;
+    EXPECT_EQ(check()->atStart(file), Result::Unreachable);
+    EXPECT_EQ(*file.day, 0);
+    file.day.reset();
+    database.reachable = true;
+    database.rows = {row("krave", "3.1.30")};
+    EXPECT_EQ(check()->atStart(file), Result::Skipped);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// On demand each case has one answer: current (its notes when it has any),
+// an offer of the newer version, or, unreachable, the offer without a record.
+TEST_F(VersionCheckTest, OnDemandAnswersEachCaseOnce)
+{
+    state->setOrganisationName(QString::fromUtf8("OOO Čačak"));
+    database.rows = {row("krave", "3.1.29", "Ova verzija")};
+    messages.setAnswer(1);
+    EXPECT_EQ(check()->onDemand(), Result::Current);
+    EXPECT_EQ(notesShown, QStringList{QStringLiteral("3.1.29")});
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().at(0).text,
+              QString::fromUtf8("Vaš program je ažuran. Koristite poslednju verziju programa."));
+    EXPECT_TRUE(database.requests.isEmpty());
+    EXPECT_EQ(updaterStarts, 0);
+    // A current version without notes shows no empty notes window.
+    database.rows = {row("krave", "3.1.29")};
+    EXPECT_EQ(check()->onDemand(), Result::Current);
+    EXPECT_EQ(notesShown.size(), 1);
+
+    // Not current: Da is the default, and Da records the request under the full computer name.
+    database.rows = {row("krave", "3.1.30")};
+    messages.setAnswer(1);
+    EXPECT_EQ(check()->onDemand(), Result::UpdaterStarted);
+    EXPECT_EQ(messages.messages().last().defaultButton, 1);
+    ASSERT_EQ(database.requests.size(), 1);
+    EXPECT_EQ(database.requests.first().computer, QString::fromUtf8("marko-PC7-OOO Čačak"));
+
+    // Unreachable: the upper-case caption; the updater starts without any record.
+    database.reachable = false;
+    EXPECT_EQ(check()->onDemand(), Result::UpdaterStarted);
+    EXPECT_EQ(messages.messages().last().caption, QString::fromUtf8("AŽURIRANJE PROGRAMA"));
+    EXPECT_EQ(database.requests.size(), 1);
+    EXPECT_EQ(updaterStarts, 2);
+}
+
+TEST(VersionComputerName, JoinedTrimmedAndCut)
+{
+    EXPECT_EQ(common::computerName(QStringLiteral(" ana "), QStringLiteral("PC1 "), QString()),
+              QStringLiteral("ana-PC1-"));
+    EXPECT_EQ(common::computerName(QStringLiteral("ana"), QStringLiteral("PC1"),
+                                  QStringLiteral("Poljoprivredna stručna služba Sombor d.o.o."))
+                  .size(),
+              39);
+}
+
+TEST(VersionUpdater, StartsTheConfiguredCommandOnly)
+{
+    EXPECT_FALSE(common::startUpdater(QString()));
+    EXPECT_FALSE(common::startUpdater(QStringLiteral("/nonexistent/Kestrovan --now")));
+    EXPECT_TRUE(common::startUpdater(QStringLiteral("/bin/true")));
+}
+
+// The start: a newer version is offered with its notes in the PokaziVer
+// window; accepted with a working updater, the program ends before its frame.
+TEST_F(VersionCheckTest, StartOffersNewerVersionAndHaltsOnlyWhenUpdaterStarted)
+{
+    auto install = [this] {
+        common::services().versionDatabase = [this]() -> std::unique_ptr<common::VersionDatabase> {
+            auto made = std::make_unique<FakeVersionDatabase>();
+            made->rows = {row("proba", "1.0.100", "<p><b>Novo:</b> izvodi u PDF-u</p>")};
+            return made;
+        };
+        common::services().versionCheckFile = [] { return std::make_unique<FakeCheckFile>(); };
+    };
+    install();
+    common::services().startUpdater = [this] {
+        ++updaterStarts;
+        return false;
+    };
+    QString notesTitle, notesText;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->objectName() == u"PokaziVerWindow") {
+                notesTitle = w->windowTitle();
+                notesText = w->findChild<QTextBrowser *>(QStringLiteral("notes"))->toPlainText();
+                w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+            }
+        }
+    });
+    messages.setAnswer(1);
+    {
+        common::Main main(proba::profile(), registry);
+        main.setShowSplash(false);
+        EXPECT_EQ(main.start(), common::Main::Outcome::Opened) << "the updater did not start";
+        EXPECT_TRUE(main.frame());
+    }
+    EXPECT_EQ(notesTitle, QStringLiteral("AKTUELNE PROMENE"));
+    EXPECT_EQ(notesText, QStringLiteral("Novo: izvodi u PDF-u"));
+    EXPECT_EQ(updaterStarts, 1);
+
+    common::services().startUpdater = [] { return true; };
+    closeWindows();
+    common::Main main(proba::profile(), registry);
+    main.setShowSplash(false);
+    closeNotesSoon();
+    EXPECT_EQ(main.start(), common::Main::Outcome::Halted);
+    EXPECT_FALSE(main.frame());
+}
+
+TEST_F(VersionCheckTest, MenuUpdateEndsTheProgramWhenTheUpdaterStarted)
+{
+    int halts = 0;
+    common::services().versionDatabase = [] () -> std::unique_ptr<common::VersionDatabase> {
+        auto made = std::make_unique<FakeVersionDatabase>();
+        made->rows = {row("proba", "1.0.4")};
+        return made;
+    };
+    common::services().halt = [&halts] { ++halts; };
+    common::services().startUpdater = [] { return false; };
+    common::Main main(proba::profile(), registry);
+    main.setShowSplash(false);
+    ASSERT_EQ(main.start(), common::Main::Outcome::Opened);
+    messages.setAnswer(1);
+    closeNotesSoon();
+    main.frame()->action(QStringLiteral("ProveraVerzije"))->trigger();
+    EXPECT_EQ(halts, 0);
+    common::services().startUpdater = [] { return true; };
+    closeNotesSoon();
+    main.frame()->action(QStringLiteral("ProveraVerzije"))->trigger();
+    EXPECT_EQ(halts, 1);
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+#include "versioncheck.h"
+
+#include "versionnotes.h"
+#include "versionnumber.h"
+
+#include "platform/core/clock.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtCore/QProcess>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+namespace common {
+
+namespace {
+
+QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// "SAČEKAJ TRENUTAK" while the version server is asked.
+class WaitWindow : public QDialog
+{
+public:
+    WaitWindow(const QString &version, QWidget *parent)
+        : QDialog(parent)
+    {
+        setObjectName(QStringLiteral("ProveraVerzijeWait"));
+        setWindowTitle(u8("SAČEKAJ TRENUTAK"));
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(new QLabel(u8("Provera poslednje verzije u toku..."), this));
+        layout->addWidget(new QLabel(version, this));
+        show();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+};
+
+} // namespace
+
+VersionVerdict judgeVersion(const QList<VersionRow> &listed, const QString &version)
+{
+    VersionVerdict verdict;
+    for (const VersionRow &row : listed) {
+        const int order = compareVersions(row.version, version);
+        if (order == 0) {
+            verdict.current = true;
+            verdict.next = row;
+            return verdict;
+        }
+        if (order > 0 && (!verdict.next || compareVersions(row.version, verdict.next->version) < 0))
+            verdict.next = row;
+    }
+    return verdict;
+}
+
+QString computerName(const QString &user, const QString &workstation,
+                     const QString &organisationName)
+{
+    return (user.trimmed() + u'-' + workstation.trimmed() + u'-' + organisationName.trimmed()).left(39);
+}
+
+bool startUpdater(const QString &command)
+{
+    QStringList parts = QProcess::splitCommand(command.trimmed());
+    if (parts.isEmpty())
+        return false;
+    const QString program = parts.takeFirst();
+    return QProcess::startDetached(program, parts);
+}
+
+struct VersionCheck::Private
+{
+    VersionDatabase *database = nullptr;
+    QString program;
+    QString version;
+    std::function<bool()> updater;
+    std::function<void(const VersionRow &, QWidget *)> notesViewer;
+    bool blockList = true;
+};
+
+VersionCheck::VersionCheck(VersionDatabase &database, const QString &program, const QString &version)
+    : d(std::make_unique<Private>())
+{
+    d->database = &database;
+    d->program = program;
+    d->version = version;
+    d->notesViewer = [](const VersionRow &row, QWidget *parent) { showVersionNotes(row.notes, parent); };
+}
+
+VersionCheck::~VersionCheck() = default;
+
+void VersionCheck::setUpdater(std::function<bool()> start)
+{
+    d->updater = std::move(start);
+}
+
+void VersionCheck::setBlockList(bool consult)
+{
+    d->blockList = consult;
+}
+
+void VersionCheck::setNotesViewer(std::function<void(const VersionRow &, QWidget *)> show)
+{
+    d->notesViewer = std::move(show);
+}
+
+UpdateRequest VersionCheck::request(const QString &computer) const
+{
+    const ui::AppState &state = ui::AppState::instance();
+    UpdateRequest request;
+    request.computer = computer;
+    request.program = d->program;
+    request.oldVersion = d->version;
+    request.date = state.today();
+    request.clock = state.clock().clockNow();
+    return request;
+}
+
+// The user accepted: the updater starts unless the computer is blocked. An
+// updater that cannot start is told (the program then goes on).
+VersionCheck::Result VersionCheck::startUpdate(const QString &computer, bool consultBlockList)
+{
+    if (consultBlockList && d->blockList && d->database->isBlocked(computer))
+        return Result::Blocked;
+    if (d->updater && d->updater())
+        return Result::UpdaterStarted;
+    ui::MessageBox::show(u8("Program za ažuriranje nije mogao da se pokrene. Program nastavlja rad."), QString(),
+                         ui::MessageIcon::Exclamation);
+    return Result::UpdaterFailed;
+}
+
+// At start the settings are not read yet, so the computer's name ends with
+// the hyphen before the organisation's name.
+VersionCheck::Result VersionCheck::atStart(VersionCheckFile &file, QWidget *parent)
+{
+    const ui::AppState &state = ui::AppState::instance();
+    const std::optional<qint32> lastOffered = file.lastOffered();
+    const qint32 today = state.today();
+    if (!lastOffered || *lastOffered == today)
+        return Result::Skipped;
+    if (!d->database->open())
+        return Result::Unreachable;
+    const VersionVerdict verdict = judgeVersion(d->database->versions(d->program), d->version);
+    if (verdict.current) {
+        d->database->close();
+        return Result::Current;
+    }
+    const QString computer = computerName(state.userName(), state.workstationName(), QString());
+    const UpdateRequest prepared = request(computer);
+    if (verdict.next && d->notesViewer)
+        d->notesViewer(*verdict.next, parent);
+    file.setLastOffered(today);
+    const bool accepted = ui::MessageBox::show(u8(kUpdateQuestion), u8("Ažuriranje programa"),
+                                               ui::MessageIcon::Question, QStringLiteral("&Yes|&No"),
+                                               2, false, parent)
+                          == 1;
+    Result result = Result::Declined;
+    if (accepted) {
+        d->database->addRequest(prepared);
+        result = startUpdate(computer, true);
+    }
+    d->database->close();
+    return result;
+}
+
+VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
+{
+    const ui::AppState &state = ui::AppState::instance();
+    bool reachable = false;
+    {
+        WaitWindow wait(d->version, parent);
+        reachable = d->database->open();
+    }
+    if (!reachable) {
+        // Without the server nothing is recorded and no block list consulted.
+        if (ui::MessageBox::show(u8(kUpdateQuestion), u8("AŽURIRANJE PROGRAMA"),
+                                 ui::MessageIcon::Question, QStringLiteral("&Yes|&No"), 2, false, parent)
+            != 1)
+            return Result::Declined;
+        return startUpdate(QString(), false);
+    }
+
+    const VersionVerdict verdict = judgeVersion(d->database->versions(d->program), d->version);
+    const QString computer =
+        computerName(state.userName(), state.workstationName(), state.organisationName());
+    Result result = Result::Declined;
+    if (verdict.current) {
+        // One answer: the version is current (its notes when it has any); no
+        // update is offered for the version already in use.
+        if (d->notesViewer && !verdict.next->notes.trimmed().isEmpty())
+            d->notesViewer(*verdict.next, parent);
+        ui::MessageBox::show(u8("Vaš program je ažuran. Koristite poslednju verziju programa."),
+                             QString(), ui::MessageIcon::Information, QStringLiteral("&OK"), 1,
+                             false, parent);
+        result = Result::Current;
+    } else {
+        const UpdateRequest prepared = request(computer);
+        if (verdict.next && d->notesViewer)
+            d->notesViewer(*verdict.next, parent);
+        const bool accepted = ui::MessageBox::show(u8(kUpdateQuestion), u8("Ažuriranje programa"),
+                                                   ui::MessageIcon::Question, QStringLiteral("Da|Ne"),
+                                                   1, false, parent)
+                              == 1;
+        if (accepted) {
+            d->database->addRequest(prepared);
+            result = startUpdate(computer, true);
+        }
+    }
+    d->database->close();
+    return result;
+}
+
+} // namespace common

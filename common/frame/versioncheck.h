@@ -1,0 +1,127 @@
+#pragma once
+// The version check. The version database lists the current version of each
+// program (LVER), records each computer's update request (LVERX) and keeps a
+// block list of computers that must not update themselves (BLLIST). At start
+// the check runs at most once a day (the local check file keeps the day the
+// update was last offered); the menu item File / Update runs it on demand
+// (ProveraVerzije). When this version is not a current one the notes of the
+// next version are shown and the update offered; on acceptance the request is
+// recorded and the updater started, unless the computer is on the block list.
+// The program ends only when the updater did start.
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace common {
+
+// A version of a program as the version database lists it.
+struct VersionRow
+{
+    QString program;
+    QString version;
+    qint32 date = 0;          // day number
+    QString notes;            // what is new, rich text
+};
+
+// A computer's request to update, recorded when the user accepts.
+struct UpdateRequest
+{
+    QString computer;
+    QString program;
+    QString oldVersion;
+    qint32 date = 0;          // day number
+    qint32 clock = 0;         // clock value
+};
+
+// What the check needs of the version database.
+class VersionDatabase
+{
+public:
+    virtual ~VersionDatabase() = default;
+    // False when the version server cannot be reached.
+    virtual bool open() = 0;
+    virtual void close() = 0;
+    // Every version listed for `program`.
+    virtual QList<VersionRow> versions(const QString &program) = 0;
+    virtual bool addRequest(const UpdateRequest &request) = 0;
+    virtual bool isBlocked(const QString &computer) = 0;
+};
+
+// The local check file: the day on which the update was last offered.
+class VersionCheckFile
+{
+public:
+    virtual ~VersionCheckFile() = default;
+    // The day stored (0 for none); nothing when the file has no row to keep it
+    // in, and then no check is made from this folder.
+    virtual std::optional<qint32> lastOffered() = 0;
+    virtual void setLastOffered(qint32 day) = 0;
+};
+
+// What the version database says of `version`: current when it is listed;
+// otherwise the next listed version after it (whose notes are shown), or
+// nothing when none is listed after it.
+struct VersionVerdict
+{
+    bool current = false;
+    std::optional<VersionRow> next;
+};
+VersionVerdict judgeVersion(const QList<VersionRow> &listed, const QString &version);
+
+// The name under which a computer asks for updates and is blocked: the desktop
+// user, the workstation and the organisation's name joined by hyphens, each
+// trimmed, at most 39 characters.
+QString computerName(const QString &user, const QString &workstation,
+                     const QString &organisationName);
+
+// Starts the updater with the installation's command; false when no command is
+// set up or the command could not be started.
+bool startUpdater(const QString &command);
+
+class VersionCheck
+{
+public:
+    enum class Result {
+        Skipped,          // already offered today, or no check-file row
+        Unreachable,      // the version server could not be reached (at start)
+        Current,          // this version is current and the user wanted no update
+        Declined,         // the update was offered and refused
+        Blocked,          // accepted, but the computer is on the block list
+        UpdaterFailed,    // accepted, but the updater did not start
+        UpdaterStarted    // the updater runs: the program must end
+    };
+
+    VersionCheck(VersionDatabase &database, const QString &program, const QString &version);
+    ~VersionCheck();
+
+    // The updater: started with the command; by default startUpdater().
+    void setUpdater(std::function<bool()> start);
+    // Whether a blocked computer is kept from updating (on by default).
+    void setBlockList(bool consult);
+    // How the notes of a version are shown; by default the PokaziVer window.
+    void setNotesViewer(std::function<void(const VersionRow &row, QWidget *parent)> show);
+
+    // The check at start: at most once a day, silent when the server cannot
+    // be reached.
+    Result atStart(VersionCheckFile &file, QWidget *parent = nullptr);
+    // File / Update: asks even when this version is current.
+    Result onDemand(QWidget *parent = nullptr);
+
+private:
+    Result startUpdate(const QString &computer, bool consultBlockList);
+    UpdateRequest request(const QString &computer) const;
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// The question that offers the update.
+inline constexpr char kUpdateQuestion[] = "Želite li preuzeti poslednju verziju programa ?";
+
+} // namespace common

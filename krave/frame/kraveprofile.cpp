@@ -1,0 +1,163 @@
+#include "kraveprofile.h"
+
+#include "kraveicons.h"
+#include "kravemenu.h"
+
+#include "krave_dict/dictionary.h"
+#include "krave_dict/owners.h"
+#include "krave_dict/register.h"
+#include "krave_dict/transfer.h"
+#include "krave_dict/versions.h"
+#include "krave_dict/worktables.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/menudeclaration.h"
+
+namespace krave {
+
+namespace {
+
+QString s(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+struct ShellRecords
+{
+    using Probe = AAA;
+    using NumberFile = REGOOO;
+    using CheckFile = CHKVER;
+    using StartLog = DRVLOG;
+    using Settings = Paramet;
+    using Locks = ZPER;
+    using Assistants = Asist;
+    using Versions = LVER;
+    using Requests = LVERX;
+    using BlockList = BLLIST;
+};
+
+// Whether the organisation lets the regional and main organisation view its
+// herd-book sheets, by its row in the central list of organisations.
+bool viewAllowed(data::Session &session, const QString &registrationNumber)
+{
+    if (registrationNumber.trimmed().isEmpty())
+        return false;
+    data::TableAccess &table = session.access<OOOSIFRE>();
+    if (!table.open())
+        return false;
+    OOOSIFRE &row = session.record<OOOSIFRE>();
+    row.IDOOO = registrationNumber.trimmed();
+    const bool allowed = table.fetch(OOOSIFRE::Key::PO_ID) && row.DOZVOLI_PREGLED != 0;
+    table.close();
+    return allowed;
+}
+
+// The pen "." stands for an animal kept in no pen.
+void ensureNoPenRow(data::Session &session, ui::AppState &)
+{
+    data::TableAccess &table = session.access<BOKSOVI>();
+    if (!table.open())
+        return;
+    BOKSOVI &row = session.record<BOKSOVI>();
+    row.SIFRABOKSA = QStringLiteral(".");
+    if (!table.fetch(BOKSOVI::Key::PO_SIFRI)) {
+        table.clearBuffer();
+        row.SIFRABOKSA = QStringLiteral(".");
+        // Without it the pens' lists show no "no pen" row; the next start adds it again.
+        if (!table.insert()) {
+            table.close();
+            return;
+        }
+    }
+    table.close();
+}
+
+} // namespace
+
+common::ShellTables shellTables()
+{
+    return common::shellTables<ShellRecords>(dictionary());
+}
+
+common::Profile profile()
+{
+    common::Profile p;
+    p.programName = QString::fromLatin1(kProgramName);
+    p.version = QString::fromLatin1(kVersion);
+    p.programCode = QString::fromLatin1(kProgramCode);
+    p.iniFileName = QStringLiteral("Krave.INI");
+    p.folderBase = core::DataRoot::UserBase::AppData;
+    p.folder = QStringLiteral("Tolvenk/Dravena");
+
+    p.titlePattern = QStringLiteral("KRAVE-%1 %2 - %3");
+    p.viewAllowedMark = QStringLiteral(" ***");
+    p.connectionLabel = QStringLiteral("KRAVE");
+    p.splashTitle = s("MATIČNA EVIDENCIJA GRLA");
+    p.loginTitle = QStringLiteral("EVIDENCIJA GRLA PRIJAVA");
+    p.programIcon = &programIcon;
+    p.toolbarIcon = &toolbarIcon;
+    p.iconButtons = {QStringLiteral("BrowseGrla"), QStringLiteral("BrowseVLASNICI"), QStringLiteral("BrowseUpareno"),
+                     QStringLiteral("IzborBoksova")};
+
+    p.frame = &frameDeclaration;
+    p.rights.closedUntilLogin = {s(menus::kMaticniPodaci), s(menus::kPregledi), s(menus::kOstalo), s(menus::kHelp),
+                                 s(kAnimalsButton), s(kOwnersButton)};
+    p.rights.hiddenForOthers = {s(menus::kFinansije)};
+    p.rights.lockedForOthers = {s(menus::kOstalo)};
+    p.rights.administratorProcedures = administratorProcedures();
+    p.rights.shownByHiddenKey = {s(kHiddenHelpItem)};
+    p.hiddenWhenNamed = s(kOldVersionItem);
+    p.frameReady = &connectPrintSetup;
+
+    p.settingRows = {
+        {1, "Maticni broj", settings::kRegistrationNumber, 10, false},
+        {2, "Naziv firme", settings::kOrganisationName, 64, false},
+        {3, "Adresa", "Adresa", 64, false},
+        {4, "Mesto", "Mesto", 64, false},
+        {5, "Iz mesta", "IzMesta", 64, false},
+        {6, "U mestu", "UMestu", 64, false},
+        {7, "Telefoni", "Telefoni", 64, false},
+        {8, "PIB", "PIB", 9, false},
+        {9, "EPPDV", "EPPDV", 20, false},
+        {10, "TEKUCI RACUN", "TekuciRacun", 25, false},
+        {11, "KADAR 1", "Kadar1", 30, false},
+        {12, "KADAR 2", "Kadar2", 30, false},
+        {13, "KADAR 3", "Kadar3", 30, false},
+        {14, "KADAR 4", "Kadar4", 30, false},
+        {15, "KADAR 5", "Kadar5", 30, false},
+        {16, "OPREMA 1", "Oprema1", 40, false},
+        {17, "OPREMA 2", "Oprema2", 40, false},
+        {18, "OPREMA 3", "Oprema3", 40, false},
+        {19, "OPREMA 4", "Oprema4", 40, false},
+        {20, "METOD 1", "Metod1", 40, false},
+        {21, "METOD 2", "Metod2", 40, false},
+        {22, "METOD 3", "Metod3", 40, false},
+        {23, "FAX", "Fax", 20, false},
+        {24, "EMAIL", "Email", 20, false},
+        {25, "Godina", "Godina", 4, false},
+        {26, "Ispis ocena (DA-NE)", "IspisOcena", 2, true},
+        {27, "Smotra br. ", nullptr, 0, false},
+        {28, "Dvojezicno", "Dvojezicno", 2, true},
+        {29, "Spoj HF i RHF", "SpojHFiRHF", 2, true},
+        {30, "PRIJAVLJIVANJE", settings::kLoginRequired, 2, true},
+        {31, "REGISTAR MELEZA", "RegistarMeleza", 2, true},
+        {32, "FIN. DD/MM/GG", nullptr, 0, true},
+        {77, "HELP MENI", nullptr, 0, false},
+    };
+    p.organisationNameRow = 2;
+    p.captionKeptRow = 1;
+    p.financeDateRow = 32;
+    p.financeLockDate = QString::fromLatin1(settings::kFinanceDate);
+    p.loginSetting = QString::fromLatin1(settings::kLoginRequired);
+    p.viewAllowedSetting = QString::fromLatin1(settings::kViewAllowed);
+    p.registrationSetting = QString::fromLatin1(settings::kRegistrationNumber);
+    p.lockRows = {{1, settings::kLactationsLockedTo, "LAKTACIJE"}, {2, settings::kRegisterLockedTo, "TELENJA"}};
+
+    p.tables = shellTables();
+    p.afterSettings = &ensureNoPenRow;
+    p.viewAllowed = &viewAllowed;
+    return p;
+}
+
+} // namespace krave
