@@ -105,10 +105,10 @@ option(HERDBOOK_UNITY "Compile each target's sources in batches" ON)
 set(HERDBOOK_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
 
 set(HERDBOOK_UNITY_SKIP
-    krave/admin/passwordchangewindow.cpp      # kTitle
+    common/admin/passwordchangewindow.cpp     # kTitle
     krave/admin/schemaconversionwindow.cpp    # kTitle
     krave/frame/kravemenu.cpp                 # s()
-    krave/frame/versioncheck.cpp              # u8()
+    common/frame/versioncheck.cpp             # u8()
     krave/frame/tests/startup_test.cpp        # u8()
     krave/registry/updategrla.cpp             # clipped()
 )

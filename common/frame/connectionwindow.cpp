@@ -120,7 +120,7 @@ int LoginSQL::startup()
     auto *connect = new QPushButton(QStringLiteral("&Connect"), page);
     connect->setObjectName(QStringLiteral("connect"));
     connect->setToolTip(QStringLiteral("Accept operation"));
-    connect->setAutoDefault(false);
+    connect->setDefault(true);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), page);
     cancel->setObjectName(QStringLiteral("cancel"));
     cancel->setToolTip(QStringLiteral("Cancel Operation"));

@@ -27,15 +27,11 @@ constexpr int kErrorsKept = 20;
 constexpr qint32 kFirstJanuary1901 = 36528;
 constexpr int kLifetimeFatLimit = 31000;
 
-// A table's record buffer, its fields set and read by name.
+// A table's record buffer, its fields set by name.
 class Row
 {
 public:
-    Row(data::Session &session, const data::TableDef &def)
-        : m_access(session.access(def)), m_def(def), m_addresses(size_t(def.fieldCount))
-    {
-        def.bindBuffer(m_access.buffer(), m_addresses.data());
-    }
+    Row(data::Session &session, const data::TableDef &def) : m_access(session.access(def)), m_def(def) {}
     data::TableAccess &access() const { return m_access; }
     const data::TableDef &def() const { return m_def; }
     void clear() { m_access.clearBuffer(); }
@@ -45,23 +41,13 @@ public:
         const int i = m_def.fieldIndex(name);
         if (i < 0)
             return false;
-        const data::FieldDef &f = m_def.fields[i];
-        if (f.type == data::FieldType::Date && value.typeId() != QMetaType::QDate)
-            data::Internal::fromSql(f, m_addresses[size_t(i)], core::dateOf(value.toInt()));
-        else
-            data::Internal::fromSql(f, m_addresses[size_t(i)], value);
+        data::setFieldValue(m_def, m_access.buffer(), i, value);
         return true;
-    }
-    QVariant get(const char *name) const
-    {
-        const int i = m_def.fieldIndex(name);
-        return i < 0 ? QVariant() : data::Internal::bufferValue(m_def.fields[i], m_addresses[size_t(i)]);
     }
 
 private:
     data::TableAccess &m_access;
     const data::TableDef &m_def;
-    std::vector<void *> m_addresses;
 };
 
 int fieldOf(const OldFileLayout &layout, const char *name)

@@ -60,7 +60,7 @@ private:
 };
 
 // The result of an operation: ok, or an Error. Converts to bool (true = ok).
-class Result
+class [[nodiscard]] Result
 {
 public:
     Result() = default;

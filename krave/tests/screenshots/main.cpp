@@ -7,8 +7,9 @@
 #include "krave/tests/kraveparts.h"
 #include "krave/tests/samplerows.h"
 
-#include "krave/frame/kravemain.h"
-#include "krave/frame/kraveprogram.h"
+#include "krave/frame/kraveprofile.h"
+
+#include "common/frame/main.h"
 
 #include "platform/core/dataroot.h"
 #include "platform/data/session.h"
@@ -79,10 +80,10 @@ int main(int argc, char **argv)
 
     QTemporaryDir scratch;
     qputenv("HERDBOOK_DATA_ROOT", scratch.path().toUtf8());
-    ui::Application program({QString::fromLatin1(krave::kProgramName), QString::fromLatin1(krave::kVersion),
-                             ui::DataFolderBase::RoamingAppData, QString(), QStringLiteral("Krave.INI"),
-                             QString()},
-                            core::DataRoot::userFolder(QString::fromLatin1(krave::kProgramName)));
+    const common::Profile profile = krave::profile();
+    ui::Application program({profile.programName, profile.version, ui::DataFolderBase::RoamingAppData, QString(),
+                             profile.iniFileName, QString()},
+                            core::DataRoot::userFolder(profile.folderBase, profile.folder));
     program.start();
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
     kravetest::registerEverything(registry);
@@ -92,9 +93,9 @@ int main(int argc, char **argv)
         if (auto *button = w->findChild<QPushButton *>(QStringLiteral("connect")))
             button->click();
     });
-    krave::Main main(registry);
+    common::Main main(profile, registry);
     main.setShowSplash(false);
-    if (main.start() != krave::Main::Outcome::Opened)
+    if (main.start() != common::Main::Outcome::Opened)
         return 1;
     ui::Frame *frame = main.frame();
     if (std::shared_ptr<data::Session> session = registry.newSession(QStringLiteral("Screenshots"));
