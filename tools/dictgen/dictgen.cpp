@@ -1,9 +1,9 @@
-// dictgen: turns a program's .dct declarations into C++ record buffers and the
+// dictgen: turns a program's .dict declarations into C++ record buffers and the
 // static table definitions of the data layer. The format is described in
 // README.md beside this file. Plain standard C++ so that it builds first and fast.
 //
 //   dictgen --namespace krave --out <dir> [--decimal-header <h>] [--table-prefix <p>]
-//           [--import <shared.dct>]... a.dct b.dct ...
+//           [--import <shared.dict>]... a.dict b.dict ...
 //
 // A program's files may import tables declared once in a shared file (`import
 // Paramet from organisation`); an imported table becomes a table of the
@@ -11,7 +11,7 @@
 // relations are resolved by label among the program's tables.
 //
 // Writes, into <dir>: tables/<table>.h per table (its record buffer), <stem>.h
-// (the headers of the file's tables) and <stem>.cpp per .dct file, fwd.h
+// (the headers of the file's tables) and <stem>.cpp per .dict file, fwd.h
 // (forward declarations of every record type), dictionary.h / dictionary.cpp
 // (the dictionary object) and tables_p.h (declarations shared by the generated
 // sources). A file whose content would not change is not rewritten, so an
@@ -99,7 +99,7 @@ struct Table
     std::vector<Key> keys;
     std::vector<Relation> relations;
     std::vector<Lookup> lookups;
-    std::string file;     // stem of the .dct file
+    std::string file;     // stem of the .dict file
     std::string where;
     int index = 0;
     // An imported table: the stem of the shared file it is declared in (set
@@ -826,7 +826,7 @@ struct Generator
     std::string dir;        // include folder name: <ns>_dict
     std::string decimalHeader;
 
-    // The umbrella header of one .dct file: the headers of its tables.
+    // The umbrella header of one .dict file: the headers of its tables.
     std::string header(const std::string &stem)
     {
         std::ostringstream o;
@@ -1139,7 +1139,7 @@ int main(int argc, char **argv)
     }
     if (ns.empty() || out.empty() || files.empty()) {
         std::fprintf(stderr, "usage: dictgen --namespace <ns> --out <dir> [--decimal-header <h>] [--table-prefix <p>]"
-                             " [--import <shared.dct>]... <file.dct>...\n");
+                             " [--import <shared.dict>]... <file.dict>...\n");
         return 2;
     }
     Parser parser;
@@ -1161,7 +1161,7 @@ int main(int argc, char **argv)
     for (auto &f : files) {
         std::string stem = f.stem().string();
         if (!stems.insert(stem).second)
-            fail(f.string(), "two .dct files named " + stem);
+            fail(f.string(), "two .dict files named " + stem);
         writeIfChanged(fs::path(out) / (stem + ".h"), g.header(stem));
         writeIfChanged(fs::path(out) / (stem + ".cpp"), g.source(stem));
     }

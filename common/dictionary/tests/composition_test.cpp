@@ -122,7 +122,7 @@ struct ImportFault
 {
     const char *name;
     const char *declaration;
-    const char *message;   // expected in the error output, after "t.dct:<line>: error: "
+    const char *message;   // expected in the error output, after "t.dict:<line>: error: "
     int line;
 };
 
@@ -133,11 +133,11 @@ class ImportFaults : public ::testing::TestWithParam<ImportFault>
 TEST_P(ImportFaults, NameTheFileAndLine)
 {
     QTemporaryDir dir;
-    QFile f(dir.filePath(QStringLiteral("t.dct")));
+    QFile f(dir.filePath(QStringLiteral("t.dict")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(GetParam().declaration);
     f.close();
-    const QString shared = QStringLiteral(HERDBOOK_SHARED_DICTIONARY_DIR "/organisation.dct");
+    const QString shared = QStringLiteral(HERDBOOK_SHARED_DICTIONARY_DIR "/organisation.dict");
     QProcess p;
     p.start(QStringLiteral(HERDBOOK_DICTGEN), {QStringLiteral("--namespace"), QStringLiteral("t"), QStringLiteral("--out"),
                                                dir.filePath(QStringLiteral("out")), QStringLiteral("--import"), shared,
@@ -145,7 +145,7 @@ TEST_P(ImportFaults, NameTheFileAndLine)
     ASSERT_TRUE(p.waitForFinished(30000));
     const QString err = QString::fromUtf8(p.readAllStandardError());
     EXPECT_NE(p.exitCode(), 0);
-    const QString expected = QStringLiteral("t.dct:%1: error: %2").arg(GetParam().line).arg(QString::fromUtf8(GetParam().message));
+    const QString expected = QStringLiteral("t.dict:%1: error: %2").arg(GetParam().line).arg(QString::fromUtf8(GetParam().message));
     EXPECT_TRUE(err.contains(expected)) << err.toStdString();
 }
 
