@@ -7,7 +7,8 @@
 #include "krave_dict/tables/NACINDRZ.h"
 #include "krave_dict/tables/Ugovori.h"
 
-#include "platform/ui/form/codelist.h"
+#include "common/codelists/codelistprofile.h"
+
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -96,28 +97,40 @@ protected:
 
 void registerOwnerCodeLists(ui::ProcedureRegistry &registry)
 {
-    ui::CodeList<Ugovori> contracts(u"BrowseUgovori"_s, u"VRSTE UGOVORA"_s, u"UpdateUgovori"_s);
-    contracts.order(u"&1) Ugovor"_s, Ugovori::Key::Po_ShUgovora);
-    contracts.field(Ugovori::F::SH_UGOVORA).onTab(u"&1) Ugovor"_s);
-    contracts.fields({Ugovori::F::NAZIVUGOVORA, Ugovori::F::CENA, Ugovori::F::OBELEZAVANJE});
-    contracts.formClass<UpdateUgovori>();
-    contracts.add(registry);
+    common::CodeListProfile<Ugovori> contracts;
+    contracts.listName = u"BrowseUgovori"_s;
+    contracts.title = u"VRSTE UGOVORA"_s;
+    contracts.formName = u"UpdateUgovori"_s;
+    contracts.orders = {{u"&1) Ugovor"_s, Ugovori::Key::Po_ShUgovora}};
+    ui::CodeList<Ugovori> ugovori = common::codeList(contracts);
+    ugovori.field(Ugovori::F::SH_UGOVORA).onTab(u"&1) Ugovor"_s);
+    ugovori.fields({Ugovori::F::NAZIVUGOVORA, Ugovori::F::CENA, Ugovori::F::OBELEZAVANJE});
+    ugovori.formClass<UpdateUgovori>();
+    ugovori.add(registry);
 
-    ui::CodeList<NACINDRZ> housing(u"BrowseNaciniDrzanja"_s, u"NAČINI DRŽANJA"_s, u"UpdateNACINDRZ"_s);
-    housing.order(u"&1) NAČIN"_s, NACINDRZ::Key::PO_NACINU);
-    housing.fields({NACINDRZ::F::NACINDRZANJA});
-    housing.add(registry);
+    common::CodeListProfile<NACINDRZ> housing;
+    housing.listName = u"BrowseNaciniDrzanja"_s;
+    housing.title = u"NAČINI DRŽANJA"_s;
+    housing.formName = u"UpdateNACINDRZ"_s;
+    housing.orders = {{u"&1) NAČIN"_s, NACINDRZ::Key::PO_NACINU}};
+    housing.code = NACINDRZ::F::NACINDRZANJA;
+    common::codeList(housing).add(registry);
 
     using M = METODE::F;
-    ui::CodeList<METODE> methods(u"BrowseMetode"_s, u"METODE ODGAJIVAČKOG PROGRAMA"_s, u"UpdateMETODE"_s);
-    methods.list.headerSorting = true;
-    methods.order(u"&1) Šifra"_s, METODE::Key::Po_metodu);
-    methods.fields({M::SHMETODE, M::OPISMETODE});
-    methods.field(M::OPISHF).formOnly().as(ui::FieldKind::Memo).onTab(u"&2) HF"_s);
-    methods.field(M::OPISSIM).formOnly().as(ui::FieldKind::Memo).onTab(u"&3) SIM"_s);
-    methods.field(M::OPISW).formOnly().as(ui::FieldKind::Memo).onTab(u"&4) BS"_s);
-    methods.formClass<UpdateMETODE>();
-    methods.add(registry);
+    common::CodeListProfile<METODE> methods;
+    methods.listName = u"BrowseMetode"_s;
+    methods.title = u"METODE ODGAJIVAČKOG PROGRAMA"_s;
+    methods.formName = u"UpdateMETODE"_s;
+    methods.orders = {{u"&1) Šifra"_s, METODE::Key::Po_metodu}};
+    methods.code = M::SHMETODE;
+    methods.names = {M::OPISMETODE};
+    ui::CodeList<METODE> metode = common::codeList(methods);
+    metode.list.headerSorting = true;
+    metode.field(M::OPISHF).formOnly().as(ui::FieldKind::Memo).onTab(u"&2) HF"_s);
+    metode.field(M::OPISSIM).formOnly().as(ui::FieldKind::Memo).onTab(u"&3) SIM"_s);
+    metode.field(M::OPISW).formOnly().as(ui::FieldKind::Memo).onTab(u"&4) BS"_s);
+    metode.formClass<UpdateMETODE>();
+    metode.add(registry);
 }
 
 } // namespace krave::Internal

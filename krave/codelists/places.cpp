@@ -4,8 +4,9 @@
 
 #include "codelistprocedures.h"
 #include "codelistvalues.h"
-#include "listsupport.h"
 #include "placecorrection.h"
+
+#include "common/codelists/codelistprofile.h"
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/MESTA.h"
@@ -96,7 +97,7 @@ protected:
         for (const FieldPrint &p : kPrints) {
             // The print reads the place from the record buffer.
             ui::ListAction &a = d.action(p.text, [p](ui::ListWindow &list, const data::FilterExpression &) {
-                callOnCurrent(list, p.procedure, p.rereadsList);
+                common::callOnCurrent(list, p.procedure, p.rereadsList);
             });
             a.name = p.name;
             a.needsRows = p.needsRows;
@@ -225,13 +226,16 @@ private:
 void registerPlaces(ui::ProcedureRegistry &registry)
 {
     using F = MESTA::F;
-    ui::CodeList<MESTA> places(u"BrowseMesta"_s, u"MESTA"_s, u"UpdateMesta"_s);
+    common::CodeListProfile<MESTA> placeList;
+    placeList.listName = u"BrowseMesta"_s;
+    placeList.title = u"MESTA"_s;
+    placeList.formName = u"UpdateMesta"_s;
+    placeList.orders = {{u"&1) Šifra"_s, MESTA::Key::PO_SIFRI}, {u"&2) Naziv"_s, MESTA::Key::PO_NAZIVU}};
+    ui::CodeList<MESTA> places = common::codeList(placeList);
     places.prepare = nameWorkTables;
     places.listClass<BrowseMesta>();
     const int district = places.list.join(Trezor::def(), data::View::Join::LeftOuter, {{F::SHTREZORA, Trezor::F::SHTREZORA}});
     const int organisation = places.list.join(Sluzbe::def(), data::View::Join::LeftOuter, {{F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
-    places.order(u"&1) Šifra"_s, MESTA::Key::PO_SIFRI);
-    places.order(u"&2) Naziv"_s, MESTA::Key::PO_NAZIVU);
     places.fields({F::SH_MESTA, F::NAZIV, F::PTT, F::OPSTINA});
     // Code 0 is a regional organisation and a district like any other.
     places.field(F::SH_SLUZBE).formOnly().with([](ui::FormField &f) {
@@ -246,16 +250,21 @@ void registerPlaces(ui::ProcedureRegistry &registry)
     places.field(F::DATUMSMOTRE).as(ui::FieldKind::Date);
     places.add(registry);
 
-    ui::CodeList<Trezor> districts(u"BrowseTrezor"_s, u"OKRUZI"_s, u"UpdateTrezor"_s);
+    common::CodeListProfile<Trezor> districtList;
+    districtList.listName = u"BrowseTrezor"_s;
+    districtList.title = u"OKRUZI"_s;
+    districtList.formName = u"UpdateTrezor"_s;
+    districtList.orders = {{u"&1) Šifra"_s, Trezor::Key::Po_ShTrezora},
+                           {u"&2) Naziv"_s, Trezor::Key::Po_Nazivu, ui::LocatorKind::Step}};
+    districtList.code = Trezor::F::SHTREZORA;
+    districtList.names = {Trezor::F::NAZIV};
+    ui::CodeList<Trezor> districts = common::codeList(districtList);
     districts.prepare = nameWorkTables;
     districts.list.headerSorting = true;
-    districts.order(u"&1) Šifra"_s, Trezor::Key::Po_ShTrezora);
-    districts.order(u"&2) Naziv"_s, Trezor::Key::Po_Nazivu, ui::LocatorKind::Step);
-    districts.fields({Trezor::F::SHTREZORA, Trezor::F::NAZIV});
     districts.formFields({Trezor::F::ADRESA});
     districts.fields({Trezor::F::MESTO});
     districts.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
-        callOnCurrent(list, u"IspisTrezor"_s, true);
+        common::callOnCurrent(list, u"IspisTrezor"_s, true);
     }).name = u"print"_s;
     districts.add(registry);
 

@@ -4,7 +4,8 @@
 
 #include "codelistprocedures.h"
 #include "codelistvalues.h"
-#include "listsupport.h"
+
+#include "common/codelists/codelistprofile.h"
 
 #include "krave_dict/tables/ROO.h"
 #include "krave_dict/tables/Sluzbe.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/appstate.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
-#include "platform/ui/form/codelist.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
@@ -69,7 +69,7 @@ protected:
         for (const WorkButton &b : kWorkButtons) {
             // The procedure works on the highlighted organisation, in the record buffer.
             ui::ListAction &a = d.action(b.text, [b](ui::ListWindow &list, const data::FilterExpression &) {
-                callOnCurrent(list, b.procedure, b.rereadsList);
+                common::callOnCurrent(list, b.procedure, b.rereadsList);
             });
             a.name = b.name;
             a.inMenu = b.inMenu;
@@ -83,20 +83,21 @@ protected:
 void registerRegionalOrganisations(ui::ProcedureRegistry &registry)
 {
     using F = Sluzbe::F;
-    ui::CodeList<Sluzbe> c(u"BrowseSluzbe"_s, u"REGIONALNE ODGAJIVAČKE ORGANIZACIJE"_s, u"UpdateSluzbe"_s);
+    common::CodeListProfile<Sluzbe> organisations;
+    organisations.listName = u"BrowseSluzbe"_s;
+    organisations.title = u"REGIONALNE ODGAJIVAČKE ORGANIZACIJE"_s;
+    organisations.formName = u"UpdateSluzbe"_s;
+    organisations.orders = {{u"&1) Šifra"_s, Sluzbe::Key::Po_ShSluzbe, ui::LocatorKind::Step},
+                            {u"&2) Naziv"_s, Sluzbe::Key::PO_Nazivu, ui::LocatorKind::Step}};
+    ui::CodeList<Sluzbe> c = common::codeList(organisations);
     c.prepare = nameWorkTables;
     c.listClass<BrowseSluzbe>();
-    c.order(u"&1) Šifra"_s, Sluzbe::Key::Po_ShSluzbe, ui::LocatorKind::Step);
-    c.order(u"&2) Naziv"_s, Sluzbe::Key::PO_Nazivu, ui::LocatorKind::Step);
     c.field(F::SH_SLUZBE);
-    // Links the organisation to one of the central list; closed without a
-    // choice, the link stays as it was.
-    c.field(F::IDROO_G).formOnly().followedBy([](ui::FormWindow &form) {
-        addCentralLink(form, u"chooseRoo"_s, u"BrowseROO"_s, [&form] {
-            if (form.record<ROO>().IDROO != 0)
-                form.record<Sluzbe>().IDROO_G = form.record<ROO>().IDROO;
-        });
-    });
+    common::CentralLink<Sluzbe, ROO> link{u"chooseRoo"_s, u"BrowseROO"_s, [](Sluzbe &row, const ROO &chosen) {
+                                              if (chosen.IDROO != 0)
+                                                  row.IDROO_G = chosen.IDROO;
+                                          }};
+    common::linkToCentral(c.field(F::IDROO_G).formOnly(), link);
     c.field(F::NS_BG).formOnly().as(ui::FieldKind::OptionGroup).defaults(u"NS"_s);
     c.field(F::NAZIV1);
     c.formFields({F::NAZIV2});
@@ -105,14 +106,12 @@ void registerRegionalOrganisations(ui::ProcedureRegistry &registry)
     c.field(F::GOTOVO).formOnly().as(ui::FieldKind::CheckBox);
     c.add(registry);
 
-    // The central list of regional organisations: chosen from, never changed.
-    ui::CodeList<ROO> central(u"BrowseROO"_s, u"Šifarnik ROO"_s);
-    central.listSession = ui::SessionUse::CallersSession;
-    central.order(u"&1) ID ROO"_s, ROO::Key::PK_ROO, ui::LocatorKind::Step);
-    central.fields({ROO::F::IDROO, ROO::F::NAZIV, ROO::F::ADRESA, ROO::F::MESTO, ROO::F::ZIP, ROO::F::DIREKTOR});
-    // The central organisations before anything was chosen: nothing.
-    central.prepare = [](data::Session &session) { session.access<ROO>().clearBuffer(); };
-    central.add(registry);
+    common::CentralListProfile<ROO> central;
+    central.listName = u"BrowseROO"_s;
+    central.title = u"Šifarnik ROO"_s;
+    central.order = {u"&1) ID ROO"_s, ROO::Key::PK_ROO, ui::LocatorKind::Step};
+    central.columns = {ROO::F::IDROO, ROO::F::NAZIV, ROO::F::ADRESA, ROO::F::MESTO, ROO::F::ZIP, ROO::F::DIREKTOR};
+    common::centralList(central).add(registry);
 }
 
 } // namespace krave::Internal

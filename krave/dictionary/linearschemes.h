@@ -1,6 +1,6 @@
 #pragma once
 // Which linear-score e-report column each breed scheme fills from which field of the
-// animal's linear-score block (block LINEAR, herdbook.dct).
+// animal's linear-score block (block LINEAR, herdbook.dict).
 //
 // The block holds 95 one-byte scores: fields 1-50 are the Holstein-Friesian scheme,
 // 51-95 the Simmental scheme, and Brown Swiss is scored on the Simmental fields. The

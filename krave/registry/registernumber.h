@@ -1,25 +1,19 @@
 #pragma once
-// The register serial number (MATBR) of a new animal: the largest number of the
-// organisation's animals not above 999999, plus one (1 for the first). The
-// number is read and the animal added in one transaction that keeps every other
-// workstation's allocation waiting, so two workstations never take one number.
+// The register serial number (MATBR) of a new Krave animal: the register
+// numbers of every program (common/registry/registernumber.h) over Krave's
+// species profile. The largest number not above 999999, plus one, read and
+// taken in one transaction, so two workstations never take one number.
 
-namespace data {
-class Result;
-class Session;
-} // namespace data
+#include "common/registry/registernumber.h"
 
 namespace krave {
 
-class RegisterNumber
+class RegisterNumber : public common::RegisterNumber
 {
 public:
-    static constexpr int Highest = 999999;
-
     // Sets MATBR of the animal in the session's GRLA buffer to the next number
-    // and adds the animal (an insert has no relation to apply: the table
-    // manager adds it), in one transaction, nested in the caller's when one is
-    // open. On failure nothing is added and MATBR is as it was.
+    // and adds the animal, in one transaction (nested in the caller's when one
+    // is open). On failure nothing is added and MATBR is as it was.
     static data::Result insertAnimal(data::Session &session);
 
     // The next number as the table now stands (no lock: for display only).

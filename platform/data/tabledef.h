@@ -1,6 +1,6 @@
 #pragma once
 // The static description of a dictionary table, as dictgen generates it from a
-// .dct file: fields with their types, keys, relations, lookups, the connection
+// .dict file: fields with their types, keys, relations, lookups, the connection
 // and options. Plain data with no Qt SQL, so generated record headers stay light;
 // the table manager, relation manager and views read it.
 

@@ -1,11 +1,17 @@
-// dictgen: turns a program's .dct declarations into C++ record buffers and the
+// dictgen: turns a program's .dict declarations into C++ record buffers and the
 // static table definitions of the data layer. The format is described in
 // README.md beside this file. Plain standard C++ so that it builds first and fast.
 //
-//   dictgen --namespace krave --out <dir> [--decimal-header <h>] a.dct b.dct ...
+//   dictgen --namespace krave --out <dir> [--decimal-header <h>] [--table-prefix <p>]
+//           [--import <shared.dict>]... a.dict b.dict ...
+//
+// A program's files may import tables declared once in a shared file (`import
+// Paramet from organisation`); an imported table becomes a table of the
+// program's dictionary, generated in the program's namespace, and its
+// relations are resolved by label among the program's tables.
 //
 // Writes, into <dir>: tables/<table>.h per table (its record buffer), <stem>.h
-// (the headers of the file's tables) and <stem>.cpp per .dct file, fwd.h
+// (the headers of the file's tables) and <stem>.cpp per .dict file, fwd.h
 // (forward declarations of every record type), dictionary.h / dictionary.cpp
 // (the dictionary object) and tables_p.h (declarations shared by the generated
 // sources). A file whose content would not change is not rewritten, so an
@@ -93,9 +99,13 @@ struct Table
     std::vector<Key> keys;
     std::vector<Relation> relations;
     std::vector<Lookup> lookups;
-    std::string file;     // stem of the .dct file
+    std::string file;     // stem of the .dict file
     std::string where;
     int index = 0;
+    // An imported table: the stem of the shared file it is declared in (set
+    // from the import line, then kept to name the table's origin).
+    std::string importFrom;
+    bool imported = false;
 };
 
 struct Block
@@ -236,6 +246,9 @@ public:
             if (t.empty())
                 continue;
             const std::string word = t[0];
+            static const std::set<std::string> afterImport = {"end", "relation", "lookup", "table", "alias", "import", "block"};
+            if (table && !table->importFrom.empty() && !afterImport.count(word))
+                fail(where, "an import takes only relation and lookup lines");
             if (word == "end") {
                 if (!table && !block)
                     fail(where, "'end' without a table, alias or block");
@@ -274,6 +287,17 @@ public:
                     fail(where, "alias without a prefix");
                 if (table->keyPrefix.empty())
                     table->keyPrefix = table->prefix;
+            } else if (word == "import") {
+                // import <Label> from <shared file stem>
+                tables.push_back(Table{});
+                table = &tables.back();
+                block = nullptr;
+                table->file = stem;
+                table->where = where;
+                if (t.size() != 4 || t[2] != "from")
+                    fail(where, "write: import <label> from <shared file>");
+                table->label = t[1];
+                table->importFrom = t[3];
             } else if (word == "block") {
                 if (t.size() != 2)
                     fail(where, "write: block <name>");
@@ -325,7 +349,8 @@ public:
                 fail(where, "unknown declaration '" + word + "'");
             }
         }
-        if (table || block)
+        // An import needs no 'end' of its own.
+        if ((table && table->importFrom.empty()) || block)
             fail(path.string(), "missing 'end' at the end of the file");
     }
 
@@ -570,6 +595,59 @@ public:
         return nullptr;
     }
 
+    // Replaces each import by a copy of the shared declaration it names: its
+    // fields, keys, names and connection, its own relations and lookups, and
+    // those the import line adds. The label is written as declared, since it
+    // names the record type and its header.
+    void bringImports(const std::map<std::string, Parser> &shared)
+    {
+        for (auto &t : tables) {
+            if (t.importFrom.empty())
+                continue;
+            auto lib = shared.find(t.importFrom);
+            if (lib == shared.end())
+                fail(t.where, "no shared file " + t.importFrom + " to import " + t.label + " from");
+            const Table *source = nullptr;
+            for (auto &s : lib->second.tables)
+                if (iequal(s.label, t.label))
+                    source = &s;
+            if (!source)
+                fail(t.where, "no table " + t.label + " in " + t.importFrom);
+            if (source->label != t.label)
+                fail(t.where, "write " + source->label + " as " + t.importFrom + " declares it");
+            if (!source->aliasOf.empty())
+                fail(t.where, t.label + " is an alias in " + t.importFrom + ": import the table it aliases");
+            Table copy = *source;
+            copy.file = t.file;
+            copy.where = t.where;
+            copy.importFrom = t.importFrom;
+            copy.imported = true;
+            copy.relations.insert(copy.relations.end(), t.relations.begin(), t.relations.end());
+            copy.lookups.insert(copy.lookups.end(), t.lookups.begin(), t.lookups.end());
+            t = copy;
+        }
+    }
+
+    // A program's own SQL tables take its table-name prefix (TOV_GRLA), so that
+    // programs whose organisations share one database keep their tables apart;
+    // imported tables keep their names and are the same table for every
+    // program. An own table with an imported table's name would be a second
+    // declaration of a shared table.
+    void applyTablePrefix(const std::string &prefix)
+    {
+        for (auto &t : tables)
+            if (!t.imported && t.aliasOf.empty() && !t.sqlName.empty())
+                t.sqlName = prefix + t.sqlName;
+        for (auto &own : tables) {
+            if (own.imported || !own.aliasOf.empty() || own.sqlName.empty())
+                continue;
+            for (auto &shared : tables)
+                if (shared.imported && iequal(shared.sqlName, own.sqlName) && shared.connection == own.connection)
+                    fail(own.where, "table " + own.label + ": SQL table " + own.sqlName + " is the shared table "
+                                        + shared.label + " of " + shared.importFrom + "; import it instead");
+        }
+    }
+
     void resolve()
     {
         std::set<std::string> labels;
@@ -748,11 +826,11 @@ struct Generator
     std::string dir;        // include folder name: <ns>_dict
     std::string decimalHeader;
 
-    // The umbrella header of one .dct file: the headers of its tables.
+    // The umbrella header of one .dict file: the headers of its tables.
     std::string header(const std::string &stem)
     {
         std::ostringstream o;
-        o << "#pragma once\n// Generated by dictgen from " << stem << ".dct: edit the declaration, not this file.\n"
+        o << "#pragma once\n// Generated by dictgen from the declarations of " << stem << ": edit them, not this file.\n"
           << "// The record buffers of every table of the file; a file that uses one table\n"
           << "// includes \"" << dir << "/tables/<table>.h\" instead.\n\n";
         for (auto &t : p.tables)
@@ -766,8 +844,9 @@ struct Generator
     std::string tableHeader(const Table &t)
     {
         std::ostringstream o;
-        o << "#pragma once\n// Generated by dictgen from " << t.file << ".dct: edit the declaration, not this file.\n"
-          << "// The record buffer of " << t.label << ".\n\n";
+        o << "#pragma once\n// Generated by dictgen from the declarations of " << (t.imported ? t.importFrom : t.file)
+          << ": edit them, not this file.\n"
+          << "// The record buffer of " << t.label << (t.imported ? ", imported by " + t.file : "") << ".\n\n";
         if (!t.aliasOf.empty()) {
             o << "#include \"" << dir << "/tables/" << t.aliasOf << ".h\"\n";
         } else {
@@ -819,7 +898,7 @@ struct Generator
     std::string source(const std::string &stem)
     {
         std::ostringstream o;
-        o << "// Generated by dictgen from " << stem << ".dct: edit the declaration, not this file.\n"
+        o << "// Generated by dictgen from the declarations of " << stem << ": edit them, not this file.\n"
           << "#include \"" << dir << "/" << stem << ".h\"\n#include \"" << dir << "/tables_p.h\"\n\n"
           << "namespace " << ns << " {\nnamespace {\n";
         for (auto &t : p.tables) {
@@ -1041,8 +1120,8 @@ struct Generator
 
 int main(int argc, char **argv)
 {
-    std::string ns, out, decimalHeader;
-    std::vector<fs::path> files;
+    std::string ns, out, decimalHeader, tablePrefix;
+    std::vector<fs::path> files, imports;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--namespace" && i + 1 < argc)
@@ -1051,16 +1130,29 @@ int main(int argc, char **argv)
             out = argv[++i];
         else if (a == "--decimal-header" && i + 1 < argc)
             decimalHeader = argv[++i];
+        else if (a == "--table-prefix" && i + 1 < argc)
+            tablePrefix = argv[++i];
+        else if (a == "--import" && i + 1 < argc)
+            imports.push_back(argv[++i]);
         else
             files.push_back(a);
     }
     if (ns.empty() || out.empty() || files.empty()) {
-        std::fprintf(stderr, "usage: dictgen --namespace <ns> --out <dir> [--decimal-header <h>] <file.dct>...\n");
+        std::fprintf(stderr, "usage: dictgen --namespace <ns> --out <dir> [--decimal-header <h>] [--table-prefix <p>]"
+                             " [--import <shared.dict>]... <file.dict>...\n");
         return 2;
     }
     Parser parser;
     for (auto &f : files)
         parser.parseFile(f);
+    std::map<std::string, Parser> shared;
+    for (auto &f : imports)
+        if (!shared[f.stem().string()].tables.empty())
+            fail(f.string(), "two shared files named " + f.stem().string());
+        else
+            shared[f.stem().string()].parseFile(f);
+    parser.bringImports(shared);
+    parser.applyTablePrefix(tablePrefix);
     parser.resolve();
 
     Generator g{parser, ns, nsPath(ns) + "_dict", decimalHeader};
@@ -1069,7 +1161,7 @@ int main(int argc, char **argv)
     for (auto &f : files) {
         std::string stem = f.stem().string();
         if (!stems.insert(stem).second)
-            fail(f.string(), "two .dct files named " + stem);
+            fail(f.string(), "two .dict files named " + stem);
         writeIfChanged(fs::path(out) / (stem + ".h"), g.header(stem));
         writeIfChanged(fs::path(out) / (stem + ".cpp"), g.source(stem));
     }

@@ -31,7 +31,7 @@ struct Fault
 
 QString runDictgen(const QTemporaryDir &dir, const QByteArray &text, int *exitCode)
 {
-    QFile f(dir.filePath(QStringLiteral("t.dct")));
+    QFile f(dir.filePath(QStringLiteral("t.dict")));
     f.open(QIODevice::WriteOnly);
     f.write(text);
     f.close();
@@ -54,16 +54,16 @@ TEST_P(DictgenFaults, NameTheFileAndLine)
     const QString err = runDictgen(dir, GetParam().declaration, &code);
     EXPECT_NE(code, 0);
     EXPECT_TRUE(err.contains(QString::fromUtf8(GetParam().message))) << err.toStdString();
-    EXPECT_TRUE(err.contains(QStringLiteral("t.dct:"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("t.dict:"))) << err.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     All, DictgenFaults,
     ::testing::Values(
-        Fault{"UnknownType", "table A prefix A sql A connection VezaSQL\n  field X INTEGER\nend\n", "t.dct:2: error: unknown field type INTEGER"},
+        Fault{"UnknownType", "table A prefix A sql A connection VezaSQL\n  field X INTEGER\nend\n", "t.dict:2: error: unknown field type INTEGER"},
         Fault{"KeyOnMissingField", "table A prefix A sql A connection VezaSQL\n  field X LONG\n  key A:Po_Y primary : Y\nend\n",
               "key A:Po_Y: no field Y"},
-        Fault{"BlockBeforeDeclared", "table A prefix A sql A connection VezaSQL\n  use LIN\nend\n", "t.dct:2: error: block LIN is not declared"},
+        Fault{"BlockBeforeDeclared", "table A prefix A sql A connection VezaSQL\n  use LIN\nend\n", "t.dict:2: error: block LIN is not declared"},
         Fault{"RelationToUnknownTable", "table A prefix A sql A connection VezaSQL\n  field X LONG\n  relation B key B:K update none delete none link X=X\nend\n",
               "relation to an unknown table B"},
         Fault{"RelationKeyMissing", "table A prefix A sql A connection VezaSQL\n  field X LONG\n  relation A key A:Nope update none delete none link X=X\nend\n",
@@ -80,9 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
               "no field A:Y in A"},
         Fault{"AliasOfUnknown", "alias B of A prefix B\nend\n", "alias of an unknown table A"},
         Fault{"PictureWithoutAt", "table A prefix A sql A connection VezaSQL\n  field X LONG picture n5\nend\n",
-              "t.dct:2: error: a picture begins with '@'"},
+              "t.dict:2: error: a picture begins with '@'"},
         Fault{"ValueWithoutText", "table A prefix A sql A connection VezaSQL\n  field X BYTE values 1=\nend\n",
-              "t.dct:2: error: the value 1 needs its text"},
+              "t.dict:2: error: the value 1 needs its text"},
         Fault{"ValuesEmpty", "table A prefix A sql A connection VezaSQL\n  field X BYTE values\nend\n",
               "'values' without any value"},
         Fault{"ValueUnquoted", "table A prefix A sql A connection VezaSQL\n  field X BYTE values Prvi\nend\n",
@@ -120,7 +120,7 @@ TEST(Dictgen, RewritesOnlyWhatChanged)
     EXPECT_TRUE(includes.contains("#include \"t_dict/tables/B.h\""));
 }
 
-// Display properties as declared in testdict.dct; nullptr where none was declared.
+// Display properties as declared in testdict.dict; nullptr where none was declared.
 TEST(Dictgen, FieldsCarryTheirDisplayAndValues)
 {
     auto text = [](const char *s) { return s ? QString::fromUtf8(s) : QStringLiteral("<none>"); };

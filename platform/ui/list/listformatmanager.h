@@ -2,7 +2,7 @@
 // The list-format manager: the user's column arrangements (order, widths,
 // hidden columns) of a list, kept per program, procedure, user and list
 // control in the table FORMATS of the local file "Formats.FDB" of the data
-// folder (listformats.dct), read and written through the session's table
+// folder (listformats.dict), read and written through the session's table
 // manager like every local file. Layout 1 is the list's
 // own last layout; sort order n (counting from 1) has layout n + 1, named
 // "SortOrder<n>"; the formats the user saves under a name of his own follow

@@ -1,6 +1,6 @@
 #include "transfercode.h"
 
-namespace krave::reviews {
+namespace common {
 
 namespace {
 
@@ -55,4 +55,4 @@ int issuingOrganisation(const QString &transferCode)
     return ok && transferCode.size() >= 3 ? n : -1;
 }
 
-} // namespace krave::reviews
+} // namespace common

@@ -1,4 +1,4 @@
-#include "listsupport.h"
+#include "codelistprofile.h"
 
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
@@ -7,16 +7,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 
-namespace krave::Internal {
-
-void callOnCurrent(ui::ListWindow &list, const QString &procedure, bool rereadsList)
-{
-    list.list()->loadCurrent();
-    list.callProcedure(procedure);
-    if (rereadsList)
-        list.list()->refresh();
-    list.list()->table()->setFocus();
-}
+namespace common {
 
 void addCentralLink(ui::FormWindow &form, const QString &objectName, const QString &picker,
                     const std::function<void()> &take)
@@ -33,4 +24,13 @@ void addCentralLink(ui::FormWindow &form, const QString &objectName, const QStri
     form.addControl(link);
 }
 
-} // namespace krave::Internal
+void callOnCurrent(ui::ListWindow &list, const QString &procedure, bool rereadsList)
+{
+    list.list()->loadCurrent();
+    list.callProcedure(procedure);
+    if (rereadsList)
+        list.list()->refresh();
+    list.list()->table()->setFocus();
+}
+
+} // namespace common

@@ -1,0 +1,201 @@
+#include "animalidchange.h"
+
+#include "platform/data/error.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace common {
+
+namespace {
+
+QString clipped(const QString &s)
+{
+    QString t = s;
+    while (!t.isEmpty() && t.back().isSpace())
+        t.chop(1);
+    return t;
+}
+
+QString column(const data::TableDef &table, int field)
+{
+    return QString::fromLatin1(table.fields[field].column);
+}
+
+// The columns that hold an animal's identifier, found in the dictionary: every
+// relation of the animal table that links its identifier to a column of
+// another table, and every relation of another table to the animal table that
+// links one of its columns to the identifier. Only tables of the
+// organisation's own database count (the central databases keep what was sent
+// under the old identifier) and no work tables.
+std::vector<std::pair<const data::TableDef *, int>> identifierColumns(const SpeciesProfile &species)
+{
+    const data::Dictionary &dict = *species.dictionary;
+    const data::TableDef &animals = *species.animals;
+    std::vector<std::pair<const data::TableDef *, int>> columns;
+    std::set<std::pair<int, int>> seen;
+    auto add = [&](const data::TableDef &t, int field) {
+        if (t.aliasOf >= 0 || t.workTable || t.kind != data::TableKind::Sql || t.index == animals.index)
+            return;
+        if (QLatin1String(t.connection) != QLatin1String(animals.connection))
+            return;
+        if (seen.insert({t.index, field}).second)
+            columns.emplace_back(&t, field);
+    };
+    for (int i = 0; i < animals.relationCount; ++i) {
+        const data::RelationDef &rel = animals.relations[i];
+        if (rel.isOtherEnd() || rel.linkCount < 1)
+            continue;
+        for (int l = 0; l < rel.linkCount; ++l) {
+            if (rel.links[l].field == species.identifier)
+                add(*dict.tables[rel.relatedTable], rel.links[l].relatedField);
+        }
+    }
+    for (int t = 0; t < dict.tableCount; ++t) {
+        const data::TableDef &table = *dict.tables[t];
+        for (int i = 0; i < table.relationCount; ++i) {
+            const data::RelationDef &rel = table.relations[i];
+            if (rel.isOtherEnd() || rel.relatedTable != animals.index)
+                continue;
+            for (int l = 0; l < rel.linkCount; ++l) {
+                if (rel.links[l].relatedField == species.identifier)
+                    add(table, rel.links[l].field);
+            }
+        }
+    }
+    return columns;
+}
+
+data::Result run(data::Session &session, const QString &sql, const QString &oldId, const QString &newId,
+                 const QString &shortId = QString())
+{
+    data::Statement st(session, sql);
+    st.bind(QStringLiteral("old"), oldId);
+    st.bind(QStringLiteral("new"), newId);
+    if (!shortId.isNull())
+        st.bind(QStringLiteral("short"), shortId);
+    return st.exec();
+}
+
+} // namespace
+
+QString AnimalIdChange::shortId(const QString &id)
+{
+    const QString c = clipped(id);
+    return c.size() <= 4 ? c : c.right(4);
+}
+
+AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const SpeciesProfile &species,
+                                              const QString &oldIdIn, const QString &newIdIn, qint32 today)
+{
+    Result result;
+    const QString oldId = clipped(oldIdIn);
+    const QString newId = clipped(newIdIn);
+    if (oldId.trimmed().isEmpty() || newId.trimmed().isEmpty()) {
+        result.outcome = Outcome::Blank;
+        return result;
+    }
+    auto failed = [&](const data::Result &r) {
+        result.outcome = Outcome::Failed;
+        result.errorCode = r.code();
+        result.message = QStringLiteral("Error : %1").arg(r.code());
+        return result;
+    };
+
+    const data::TableDef &animalTable = *species.animals;
+    data::TableAccess &animals = session.access(animalTable);
+    if (data::Result r = animals.open(); !r)
+        return failed(r);
+    // The tables that refer to the animal are opened (created when missing)
+    // before the transaction, so it holds only the rename.
+    const auto columns = identifierColumns(species);
+    for (const auto &[table, field] : columns) {
+        if (data::Result r = session.access(*table).open(); !r)
+            return failed(r);
+    }
+    data::TableAccess &retags = session.access(*species.retags);
+    if (data::Result r = retags.open(); !r)
+        return failed(r);
+
+    data::TableAccess &probe = session.access(*species.animalsAgain);
+    if (data::Result r = probe.open(); !r)
+        return failed(r);
+    if (data::Result r = probe.setSqlValue(species.identifier, newId); !r)
+        return failed(r);
+    if (data::Result r = probe.fetch(species.identifierKey); r.code() != data::RecordNotFound) {
+        if (!r)
+            return failed(r);
+        result.outcome = Outcome::NewExists;
+        result.message = newId + QStringLiteral(" CS vec postoji u bazi");
+        return result;
+    }
+    if (data::Result r = probe.setSqlValue(species.identifier, oldId); !r)
+        return failed(r);
+    if (data::Result r = probe.fetch(species.identifierKey); !r) {
+        if (r.code() != data::RecordNotFound)
+            return failed(r);
+        result.outcome = Outcome::OldMissing;
+        return result;
+    }
+    // The stored spelling of the old identifier (keys compare without regard to case).
+    const QString storedOld = clipped(probe.sqlValue(species.identifier).toString());
+
+    data::Transaction tx(session);
+    if (!tx.started())
+        return failed(tx.started());
+    for (const auto &[table, field] : columns) {
+        const QString sql = QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %2 = :old")
+                                .arg(QString::fromLatin1(table->label), column(*table, field));
+        if (data::Result r = run(session, sql, storedOld, newId); !r)
+            return failed(r);
+    }
+    const QString label = QString::fromLatin1(animalTable.label);
+    const QString id = column(animalTable, species.identifier);
+    if (species.dam >= 0) {
+        const QString dam = column(animalTable, species.dam);
+        // Offspring: the second dam reference moves only where the dam does.
+        if (species.formerDam >= 0) {
+            const QString former = column(animalTable, species.formerDam);
+            const QString sql = QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %3 = :old AND %2 = :old").arg(label, former, dam);
+            if (data::Result r = run(session, sql, storedOld, newId); !r)
+                return failed(r);
+        }
+        if (data::Result r = run(session, QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %2 = :old").arg(label, dam),
+                                 storedOld, newId);
+            !r)
+            return failed(r);
+    }
+    if (species.shortIdentifier >= 0) {
+        const QString sql = QStringLiteral("UPDATE {%1} SET %2 = :new, %3 = :short WHERE %2 = :old")
+                                .arg(label, id, column(animalTable, species.shortIdentifier));
+        if (data::Result r = run(session, sql, storedOld, newId, shortId(newId)); !r)
+            return failed(r);
+    } else if (data::Result r = run(session, QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %2 = :old").arg(label, id),
+                                    storedOld, newId);
+               !r) {
+        return failed(r);
+    }
+
+    retags.clearBuffer();
+    for (const auto &[field, value] : {std::pair<int, QVariant>{species.retagOld, storedOld},
+                                       {species.retagNew, newId}, {species.retagDate, today}}) {
+        if (data::Result r = retags.setSqlValue(field, value); !r)
+            return failed(r);
+    }
+    if (data::Result r = retags.insert(); !r) {
+        Result f = failed(r);
+        if (r.code() == data::DuplicateKey)
+            f.message = r.error().message().text;
+        return f;
+    }
+    if (data::Result r = tx.commit(); !r)
+        return failed(r);
+    return result;
+}
+
+} // namespace common

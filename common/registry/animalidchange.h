@@ -1,0 +1,46 @@
+#pragma once
+// Renaming an animal: its identifier is replaced in its own row, in every row
+// of the organisation's tables that refer to it by identifier (events,
+// inseminations, closed lactations, treatments, ...) and in the dam references
+// of its offspring, and the re-tagging is recorded; all in one transaction, so
+// either everything carries the new identifier or nothing changed. The tables
+// and fields are the species profile's; the referring tables are found in
+// its dictionary's relations.
+
+#include "speciesprofile.h"
+
+#include <QtCore/QString>
+
+namespace data {
+class Session;
+} // namespace data
+
+namespace common {
+
+class AnimalIdChange
+{
+public:
+    enum class Outcome {
+        Renamed,
+        Blank,        // the old or the new identifier is blank
+        NewExists,    // an animal with the new identifier exists: nothing written
+        OldMissing,   // no animal with the old identifier: nothing written
+        Failed,       // a statement failed: everything rolled back (see error)
+    };
+
+    struct Result
+    {
+        Outcome outcome = Outcome::Renamed;
+        QString message;     // what the user is told (empty: nothing)
+        int errorCode = 0;   // for Failed: the data layer's error code
+    };
+
+    // Renames `oldId` to `newId`; `today` (a day number) dates the re-tagging.
+    static Result rename(data::Session &session, const SpeciesProfile &species, const QString &oldId,
+                         const QString &newId, qint32 today);
+
+    // The last four characters of a clipped identifier (all of it when shorter).
+    static QString shortId(const QString &id);
+};
+
+} // namespace common

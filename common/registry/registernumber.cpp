@@ -1,0 +1,75 @@
+#include "registernumber.h"
+
+#include "platform/data/connection.h"
+#include "platform/data/dialect.h"
+#include "platform/data/error.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+
+namespace common {
+
+namespace {
+
+data::Result readNext(data::Session &session, const SpeciesProfile &species, int *number)
+{
+    const data::TableDef &animals = *species.animals;
+    const QString column = QString::fromLatin1(animals.fields[species.registerNumber].column);
+    data::Statement st(session, QStringLiteral("SELECT MAX(%1) FROM {%2} WHERE %1 <= :highest")
+                                    .arg(column, QString::fromLatin1(animals.label)));
+    st.bind(QStringLiteral("highest"), RegisterNumber::Highest);
+    if (data::Result r = st.exec(); !r)
+        return r;
+    *number = (st.next() ? st.value(0).toInt() : 0) + 1;
+    return {};
+}
+
+} // namespace
+
+data::Result RegisterNumber::peek(data::Session &session, const SpeciesProfile &species, int *number)
+{
+    if (data::Result r = session.access(*species.animals).open(); !r)
+        return r;
+    return readNext(session, species, number);
+}
+
+data::Result RegisterNumber::insertAnimal(data::Session &session, const SpeciesProfile &species)
+{
+    const data::TableDef &def = *species.animals;
+    data::TableAccess &animals = session.access(def);
+    if (data::Result r = animals.open(); !r)
+        return r;
+    const QVariant before = animals.sqlValue(species.registerNumber);
+    data::Transaction tx(session);
+    if (!tx.started())
+        return tx.started();
+    // Other writers of the animal table wait here until this transaction ends
+    // (SQLite's write transactions exclude each other already: no statement
+    // there). A lock statement takes no parameters and cannot be prepared
+    // everywhere.
+    data::Connection &connection = session.connection();
+    const QString lock = session.dialect().lockTableForWrite(
+        connection.tableName(QString::fromLatin1(def.connection), QString::fromLatin1(def.sqlName)));
+    if (!lock.isEmpty()) {
+        if (data::Result r = connection.exec(lock); !r)
+            return r;
+    }
+    int number = 0;
+    if (data::Result r = readNext(session, species, &number); !r)
+        return r;
+    if (data::Result r = animals.setSqlValue(species.registerNumber, number); !r)
+        return r;
+    auto restore = [&] { (void)animals.setSqlValue(species.registerNumber, before); };
+    if (data::Result r = animals.insert(); !r) {
+        restore();
+        return r;
+    }
+    if (data::Result r = tx.commit(); !r) {
+        restore();
+        return r;
+    }
+    return {};
+}
+
+} // namespace common

@@ -1,0 +1,46 @@
+#pragma once
+// What the registry engines shared by the programs know of a species: its
+// animal table and the fields that play each role there, the table that
+// records re-tagging, and the central breed table. Each program fills one from
+// its own dictionary; an engine reads and writes the animals only through it.
+
+namespace data {
+struct Dictionary;
+struct TableDef;
+} // namespace data
+
+namespace common {
+
+struct SpeciesProfile
+{
+    const data::Dictionary *dictionary = nullptr;
+
+    // The animal table and its role fields (field indices; -1 where the
+    // species keeps none).
+    const data::TableDef *animals = nullptr;
+    // A second record buffer on the animal table (an alias): the engines read
+    // through it, so the animal buffer stays as the caller left it.
+    const data::TableDef *animalsAgain = nullptr;
+    int identifierKey = -1;     // the unique key on the identifier alone
+    int identifier = -1;        // the animal's identifier
+    int shortIdentifier = -1;   // the last four characters of the identifier
+    int dam = -1;               // the dam's identifier
+    int formerDam = -1;         // a second dam reference, moved only where the dam moves
+    int sire = -1;
+    int birth = -1;             // day of birth
+    int status = -1;            // live or culled
+    int owner = -1;             // the owner's code
+    int place = -1;             // the owner's place
+    int registerNumber = -1;    // the register serial number
+
+    // The re-tag table: old and new identifier and the day of the change.
+    const data::TableDef *retags = nullptr;
+    int retagOld = -1;
+    int retagNew = -1;
+    int retagDate = -1;
+
+    // The central list of breeds the organisation's breeds are linked to.
+    const data::TableDef *centralBreeds = nullptr;
+};
+
+} // namespace common

@@ -1,0 +1,46 @@
+#include "species.h"
+
+#include "krave_dict/dictionary.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Majke.h"
+#include "krave_dict/tables/RASE_GOVEDA.h"
+#include "krave_dict/tables/REMARK.h"
+
+namespace krave {
+
+namespace {
+
+common::SpeciesProfile cows()
+{
+    common::SpeciesProfile s;
+    s.dictionary = &dictionary();
+    s.animals = &GRLA::def();
+    s.animalsAgain = &Majke::def();
+    s.identifierKey = GRLA::Key::Po_IDG;
+    s.identifier = GRLA::Field::IDG;
+    s.shortIdentifier = GRLA::Field::CS4;
+    s.dam = GRLA::Field::IDM;
+    s.formerDam = GRLA::Field::IDM2;
+    s.sire = GRLA::Field::OTAC;
+    s.birth = GRLA::Field::DATUM;
+    s.status = GRLA::Field::STATUS;
+    s.owner = GRLA::Field::SH_VLASNIKA;
+    s.place = GRLA::Field::SH_MESTA;
+    s.registerNumber = GRLA::Field::MATBR;
+    s.retags = &REMARK::def();
+    s.retagOld = REMARK::Field::ID1;
+    s.retagNew = REMARK::Field::ID2;
+    s.retagDate = REMARK::Field::DATUM;
+    s.centralBreeds = &RASE_GOVEDA::def();
+    return s;
+}
+
+} // namespace
+
+const common::SpeciesProfile &species()
+{
+    static const common::SpeciesProfile profile = cows();
+    return profile;
+}
+
+} // namespace krave

@@ -1,0 +1,12 @@
+#pragma once
+// Krave's animals as the registry engines of every program see them: the
+// animal register GRLA with its role fields, the re-tag table REMARK and the
+// central breed list RASE_GOVEDA.
+
+#include "common/registry/speciesprofile.h"
+
+namespace krave {
+
+const common::SpeciesProfile &species();
+
+} // namespace krave
