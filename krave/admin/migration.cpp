@@ -359,7 +359,7 @@ MigrationResult OldDataMigration::run(const QString &folderText)
         if (!out.files[i].present || out.files[i].skipped)
             continue;
         if (data::Result r = d->migrateFile(folder, *layouts[i], out.files[i]); !r) {
-            tx.rollback();
+            (void)tx.rollback();   // the file's error is the one to report
             out.result = r;
             return out;
         }
@@ -367,8 +367,12 @@ MigrationResult OldDataMigration::run(const QString &folderText)
     // The show rows' columns the old program did not keep: the regional office
     // of the show's place, then what the schema step of the shows derives.
     data::UpgradeContext context(*d->session, QStringLiteral("VezaSQL"));
-    context.exec(QStringLiteral("UPDATE {SMOTRAS} AS S SET SH_SLUZBE = COALESCE((SELECT MAX(M.SH_SLUZBE) FROM {MESTA} M "
-                                "WHERE M.SH_MESTA = S.SH_MESTA), 0)"));
+    out.result = context.exec(QStringLiteral("UPDATE {SMOTRAS} AS S SET SH_SLUZBE = COALESCE((SELECT MAX(M.SH_SLUZBE) "
+                                             "FROM {MESTA} M WHERE M.SH_MESTA = S.SH_MESTA), 0)"));
+    if (!out.result) {
+        (void)tx.rollback();   // the update's error is the one to report
+        return out;
+    }
     Internal::fillShowColumns(context);
     out.result = tx.commit();
     return out;

@@ -155,7 +155,7 @@ data::Result rebuildTables(data::UpgradeContext &c)
         if (done)
             done = tx.commit();
         else
-            tx.rollback();
+            (void)tx.rollback();   // the rebuild's error is the one reported
         c.report(done ? conversionMessage(name, r.number, 16) : done.text());
     }
     return {};
@@ -251,7 +251,7 @@ data::Result holdingStep(data::UpgradeContext &c)
                            "WHERE V.SH_VLASNIKA = G.SH_VLASNIKA), :empty)"),
          params({{"empty", kEmpty}}));
     // Not checked: owners whose holding is there already keep their row.
-    c.exec(QStringLiteral("INSERT INTO {HIDOVI} (SH_VLASNIKA, HID, HIDADRESA, HIDMESTO) "
+    (void)c.exec(QStringLiteral("INSERT INTO {HIDOVI} (SH_VLASNIKA, HID, HIDADRESA, HIDMESTO) "
                           "SELECT SH_VLASNIKA, COALESCE(HID, :empty), COALESCE(HIDADRESA, :empty), :empty FROM {VLASNICI}"),
            params({{"empty", kEmpty}}));
     c.report(QStringLiteral("GRLA 1 od 1# Konverzija uspešno izvršena i upisan HID1 kod svih grla"));
@@ -346,7 +346,7 @@ data::SchemaUpgrade::Outcome runStepsAgain(data::Session &session, const QList<i
         if (r) {
             r = tx.commit();
         } else {
-            tx.rollback();
+            (void)tx.rollback();   // the step's error is the one reported
         }
         if (!r) {
             out.result = r;

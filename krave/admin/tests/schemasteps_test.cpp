@@ -155,7 +155,7 @@ TEST_P(KraveSchemaConversion, StartWithALoginThatMayNotAlterTheTablesGoesOn)
         data::Connection &conn = session->connection();
         const QString role = QStringLiteral("hb_reader_%1").arg(QCoreApplication::applicationPid());
         const QString schema = data::PostgresDialect::schemaOf(settings.organisationDatabase());
-        conn.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+        (void)conn.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
         ASSERT_TRUE(conn.exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'lozinka1'").arg(role)));
         ASSERT_TRUE(conn.exec(QStringLiteral("GRANT USAGE ON SCHEMA \"%1\" TO %2").arg(schema, role)));
         ASSERT_TRUE(conn.exec(
@@ -179,8 +179,8 @@ TEST_P(KraveSchemaConversion, StartWithALoginThatMayNotAlterTheTablesGoesOn)
         int version = -1;
         ASSERT_TRUE(krave::schemaUpgrade().recordedVersion(*session, &version));
         EXPECT_EQ(version, 0);
-        conn.exec(QStringLiteral("DROP OWNED BY %1").arg(role));
-        conn.exec(QStringLiteral("DROP ROLE %1").arg(role));
+        (void)conn.exec(QStringLiteral("DROP OWNED BY %1").arg(role));
+        (void)conn.exec(QStringLiteral("DROP ROLE %1").arg(role));
     }
     // The owner of the tables brings them up to date at the start.
     EXPECT_EQ(common::upgradeAtStart(*session, &krave::upgradeSchema), common::StartUpgrade::Done);

@@ -6,6 +6,7 @@
 #include "krave_dict/tables/METODE.h"
 #include "krave_dict/tables/NACINDRZ.h"
 #include "krave_dict/tables/Ugovori.h"
+#include "krave_dict/tables/VLASNICI.h"
 
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"

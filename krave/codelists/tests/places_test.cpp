@@ -6,6 +6,7 @@
 
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Trezor.h"
+#include "krave_dict/tables/ZLaktac.h"
 
 #include "krave/codelists/codelistvalues.h"
 #include "krave/codelists/placesreport.h"

@@ -863,13 +863,14 @@ TEST_F(StartTest, PostgresServerWrongPasswordThenConnected)
         session.record<krave::DRVLOG>().IDOOO = qint16(organisation);
         ASSERT_TRUE(log.first(krave::DRVLOG::Key::PO_ID, 1));
         EXPECT_EQ(session.record<krave::DRVLOG>().USERNAME, role);
+        // Clean-up: a statement that fails here leaves only a test schema or role behind.
         log.close();
         main.reset();
         for (const QString &schema : settings.databases)
-            session.connection().exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(schema.toLower()));
-        session.connection().exec(QStringLiteral("REVOKE CREATE ON DATABASE %1 FROM %2").arg(address.path().mid(1), role));
-        session.connection().exec(QStringLiteral("DROP OWNED BY %1").arg(role));
-        session.connection().exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+            (void)session.connection().exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(schema.toLower()));
+        (void)session.connection().exec(QStringLiteral("REVOKE CREATE ON DATABASE %1 FROM %2").arg(address.path().mid(1), role));
+        (void)session.connection().exec(QStringLiteral("DROP OWNED BY %1").arg(role));
+        (void)session.connection().exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
     }
 }
 
