@@ -76,7 +76,9 @@ namespace Internal {
 
 ui::ResponseCode ispisMesta(const ui::ProcedureCall &call)
 {
-    const std::optional<QString> order = reportui::chooseOrder(placesOrderNames(), call.caller);
+    // The orders by the places list's tab captions; the regional organisation's has no tab.
+    const QStringList captions{u"Šifra"_s, u"Naziv"_s, u"Stručna služba"_s};
+    const std::optional<QString> order = reportui::chooseOrder(placesOrderNames(), captions, call.caller);
     if (!order || !call.session)
         return ui::ResponseCode::Cancelled;
     PlacesPrint places(*call.session, *order);

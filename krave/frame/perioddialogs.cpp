@@ -369,20 +369,30 @@ void PeriodDialog::showOrganisationName()
 // ends; otherwise the dialog stays open with the cursor in the field at fault.
 void PeriodDialog::accept()
 {
+    // The prompt of an entry, without its colon, to name it in a message.
+    const auto promptOf = [this](const QWidget *entry) {
+        for (const QLabel *label : m_page->findChildren<QLabel *>())
+            if (label->buddy() == entry)
+                return label->text().remove(QLatin1Char(':')).remove(QLatin1Char('&')).trimmed();
+        return entry->objectName();
+    };
+    const auto refuse = [this](QWidget *entry, const QString &text) {
+        ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, m_page);
+        entry->setFocus(Qt::OtherFocusReason);
+    };
     for (common::DateEntry *entry : {m_report, m_from, m_to}) {
         bool ok = false;
         entry->day(&ok);
         if (!ok) {
-            ui::MessageBox::beep();
-            entry->setFocus(Qt::OtherFocusReason);
+            refuse(entry, u8("%1: „%2“ nije ispravan datum.").arg(promptOf(entry), entry->text().trimmed()));
             return;
         }
     }
     const qint32 from = m_from->day();
     const qint32 to = m_to->day();
     if (from != 0 && to != 0 && from > to) {
-        ui::MessageBox::beep();
-        m_from->setFocus(Qt::OtherFocusReason);
+        refuse(m_from, u8("„%1“ je posle „%2“: period ne može da počne posle svog kraja.")
+                           .arg(promptOf(m_from), promptOf(m_to)));
         return;
     }
     if (!checkBreed() || !checkOrganisation())

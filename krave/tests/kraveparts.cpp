@@ -6,6 +6,7 @@
 
 #include "krave/admin/procedures.h"
 #include "krave/frame/kraveprocedures.h"
+#include "krave/frame/kraveprofile.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -13,6 +14,8 @@ namespace kravetest {
 
 void registerEverything(ui::ProcedureRegistry &registry)
 {
+    // The shell's windows (locked periods, version check) read the program's profile.
+    common::setProfile(krave::profile());
     krave::registerProcedures(registry);
     krave::registerAdminProcedures(registry);
     krave::registerCodeListProcedures(registry);

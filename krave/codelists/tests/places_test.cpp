@@ -323,7 +323,8 @@ TEST_F(PlacesTest, PlacesReportGivenUpAtTheOrderChoicePrintsNothing)
     click(list, u"print"_s);
     EXPECT_EQ(title, u"Select the Order"_s);
     EXPECT_EQ(prompt, u"Select the order to process the data."_s);
-    EXPECT_EQ(orders, krave::placesOrderNames());
+    // The orders by the captions the user knows them by, not by key names.
+    EXPECT_EQ(orders, (QStringList{u"Šifra"_s, u"Naziv"_s, u"Stručna služba"_s}));
     EXPECT_TRUE(list->isOpen());
 }
 

@@ -120,6 +120,9 @@ TEST_P(EveryPeriodDialog, WritesOnlyOnOkAndRefusesStartAfterEnd)
                   }),
               ui::ResponseCode::Completed);
     EXPECT_TRUE(stayedOpen);
+    ASSERT_FALSE(messageTexts().isEmpty()) << "the refusal said nothing";
+    EXPECT_TRUE(messageTexts().last().contains(QStringLiteral("period ne može da počne posle svog kraja")))
+        << messageTexts().last().toStdString();
     const ui::Period written = state->period();
     EXPECT_EQ(written.from, day(2026, 12, 1));
     EXPECT_EQ(written.to, day(2026, 12, 31));
@@ -135,6 +138,8 @@ TEST_P(EveryPeriodDialog, WritesOnlyOnOkAndRefusesStartAfterEnd)
                   }),
               ui::ResponseCode::Cancelled);
     EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(messageTexts().last().contains(QStringLiteral("„45/13/26“ nije ispravan datum")))
+        << messageTexts().last().toStdString();
     EXPECT_EQ(state->period().to, day(2026, 12, 31));
 }
 
