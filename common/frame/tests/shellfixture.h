@@ -1,108 +1,14 @@
 #pragma once
-// A shell of its own for each test: the process-wide managers on a scratch
-// folder (also the data root), the program's profile, the shell's procedures
-// in a registry of the test's own, a fixed clock, and every message box
-// answered and recorded. The frame opens without a database and without a
-// version check unless a test installs them.
+// The shell's tests run on Proba, a small program of their own.
 
 #include "probaprofile.h"
+#include "programfixture.h"
 
 #include "common/frame/procedures.h"
-#include "common/frame/profile.h"
-#include "common/frame/services.h"
 
-#include "platform/core/clock.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
-#include "platform/ui/inimanager.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
-
-#include <QtCore/QTemporaryDir>
-#include <QtCore/QTimer>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QWidget>
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-
-class ShellFixture : public ::testing::Test
+class ShellFixture : public ProgramFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(scratch.isValid());
-        previousRoot = qgetenv("HERDBOOK_DATA_ROOT");
-        qputenv("HERDBOOK_DATA_ROOT", scratch.path().toUtf8());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        ini = std::make_unique<ui::IniManager>(scratch.filePath(QStringLiteral("Proba.INI")));
-        common::setProfile(proba::profile());
-        common::registerShellProcedures(registry);
-        common::services().useDatabase = false;
-        common::services().versionDatabase = {};
-        common::services().versionCheckFile = {};
-        closeWindows();
-    }
-
-    void TearDown() override
-    {
-        closeWindows();
-        common::resetServices();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        if (previousRoot.isEmpty())
-            qunsetenv("HERDBOOK_DATA_ROOT");
-        else
-            qputenv("HERDBOOK_DATA_ROOT", previousRoot);
-    }
-
-    static void closeWindows()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->isVisible())
-                w->close();
-        }
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // Runs `act` on the window of procedure `name` as soon as it is open.
-    static void onWindow(const QString &name, std::function<void(QWidget *)> act)
-    {
-        auto *poll = new QTimer;
-        poll->setInterval(5);
-        QObject::connect(poll, &QTimer::timeout, [poll, name, act] {
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (w->isVisible() && w->objectName() == name + QStringLiteral("Window")) {
-                    poll->stop();
-                    poll->deleteLater();
-                    act(w);
-                    return;
-                }
-            }
-        });
-        poll->start();
-    }
-
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const ui::MessageRequest &m : messages.messages())
-            texts << m.text;
-        return texts;
-    }
-
-    QTemporaryDir scratch;
-    QByteArray previousRoot;
-    core::FixedClock clock{QDateTime(QDate(2026, 12, 17), QTime(9, 5, 31))};
-    core::ClockOverride clockOverride{clock};
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    ui::ProcedureRegistry registry;
-    ui::MessageRecorder messages;
+    common::Profile programProfile() const override { return proba::profile(); }
+    void registerProgram(ui::ProcedureRegistry &registry) const override { common::registerShellProcedures(registry); }
 };

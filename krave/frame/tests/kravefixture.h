@@ -1,119 +1,15 @@
 #pragma once
-// A Krave shell of its own for each test: the process-wide managers on a
-// scratch folder (also the data root), the Krave procedures in a registry of
-// the test's own, a fixed clock, and every message box answered and recorded.
+// Krave's shell for each test (common/frame/tests/programfixture.h): its
+// profile and its procedures.
 
 #include "krave/frame/kraveprocedures.h"
 #include "krave/frame/kraveprofile.h"
 
-#include "common/frame/profile.h"
-#include "common/frame/services.h"
+#include "common/frame/tests/programfixture.h"
 
-#include "platform/core/clock.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
-#include "platform/ui/inimanager.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
-
-#include <QtCore/QTemporaryDir>
-#include <QtCore/QTimer>
-#include <QtTest/QTest>
-#include <QtWidgets/QApplication>
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-
-class KraveFixture : public ::testing::Test
+class KraveFixture : public ProgramFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(scratch.isValid());
-        previousRoot = qgetenv("HERDBOOK_DATA_ROOT");
-        qputenv("HERDBOOK_DATA_ROOT", scratch.path().toUtf8());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        ini = std::make_unique<ui::IniManager>(scratch.filePath(QStringLiteral("Krave.INI")));
-        common::setProfile(krave::profile());
-        krave::registerProcedures(registry);
-        // The frame alone: no database, no version check (tests of the start install them).
-        common::services().useDatabase = false;
-        common::services().versionDatabase = {};
-        common::services().versionCheckFile = {};
-        closeWindows();
-    }
-
-    void TearDown() override
-    {
-        closeWindows();
-        common::resetServices();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        if (previousRoot.isEmpty())
-            qunsetenv("HERDBOOK_DATA_ROOT");
-        else
-            qputenv("HERDBOOK_DATA_ROOT", previousRoot);
-    }
-
-    // Closes what a test left open, so that the next starts clean.
-    static void closeWindows()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->isVisible())
-                w->close();
-        }
-        QApplication::processEvents();
-        // Closed windows go now: a window opened without a caller is owned by
-        // the active window, and a closed one pending deletion would take it along.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    static void activate(QWidget *window)
-    {
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-
-    // Runs `act` on the window of procedure `name` as soon as it is open
-    // (polled, so that it also finds a window opened in a nested loop).
-    static void onWindow(const QString &name, std::function<void(QWidget *)> act)
-    {
-        auto *poll = new QTimer;
-        poll->setInterval(5);
-        QObject::connect(poll, &QTimer::timeout, [poll, name, act] {
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (w->isVisible() && w->objectName() == name + QStringLiteral("Window")) {
-                    poll->stop();
-                    poll->deleteLater();
-                    act(w);
-                    return;
-                }
-            }
-        });
-        poll->start();
-    }
-
-    // The texts of the messages shown so far.
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const ui::MessageRequest &m : messages.messages())
-            texts << m.text;
-        return texts;
-    }
-
-    QTemporaryDir scratch;
-    QByteArray previousRoot;
-    core::FixedClock clock{QDateTime(QDate(2026, 12, 17), QTime(9, 5, 31))};
-    core::ClockOverride clockOverride{clock};
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    ui::ProcedureRegistry registry;
-    ui::MessageRecorder messages;
+    common::Profile programProfile() const override { return krave::profile(); }
+    void registerProgram(ui::ProcedureRegistry &registry) const override { krave::registerProcedures(registry); }
 };
