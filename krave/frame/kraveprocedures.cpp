@@ -1,11 +1,12 @@
 #include "kraveprocedures.h"
 
-#include "lockedperiods.h"
 #include "perioddialogs.h"
-#include "rightswindows.h"
-#include "settingswindows.h"
+#include "shellrecords.h"
 
+#include "common/frame/lockedperiods.h"
 #include "common/frame/procedures.h"
+#include "common/frame/rightswindows.h"
+#include "common/frame/settingswindows.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -15,9 +16,9 @@ void registerProcedures(ui::ProcedureRegistry &registry)
 {
     common::registerShellProcedures(registry);
     registerPeriodDialogs(registry);
-    registerLockedPeriods(registry);
-    registerSettingsWindows(registry);
-    registerRightsWindows(registry);
+    common::registerLockedPeriodWindows<ShellRecords>(registry);
+    common::registerSettingsWindows<ShellRecords>(registry);
+    common::registerRightsWindows<ShellRecords>(registry);
 }
 
 } // namespace krave

@@ -2,6 +2,7 @@
 
 #include "kraveicons.h"
 #include "kravemenu.h"
+#include "shellrecords.h"
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/owners.h"
@@ -22,20 +23,6 @@ QString s(const char *text)
 {
     return QString::fromUtf8(text);
 }
-
-struct ShellRecords
-{
-    using Probe = AAA;
-    using NumberFile = REGOOO;
-    using CheckFile = CHKVER;
-    using StartLog = DRVLOG;
-    using Settings = Paramet;
-    using Locks = ZPER;
-    using Assistants = Asist;
-    using Versions = LVER;
-    using Requests = LVERX;
-    using BlockList = BLLIST;
-};
 
 // Whether the organisation lets the regional and main organisation view its
 // herd-book sheets, by its row in the central list of organisations.

@@ -2,13 +2,9 @@
 // The locked periods: the organisation closes its lactations and its calving
 // register up to a date (table ZPER, rows 1 "LAKTACIJE" and 2 "TELENJA"), and
 // the forms of those records then refuse changes dated on or before it. The
-// list BrowseZPER (File / Zaključani periodi, administrators only) creates
-// the two rows when missing; its form UpdateZPER shows and changes a row, and
-// a changed date applies at once to every window opened afterwards.
+// windows of the rows are the shell's (common/frame/lockedperiods.h).
 
 #include <QtCore/QString>
-
-namespace ui { class ProcedureRegistry; }
 
 namespace krave {
 
@@ -18,7 +14,5 @@ enum class LockedPeriod { Lactations = 1, CalvingRegister = 2 };
 // `period` ("Registar telenja je zaključan do 31/12/26"); empty when the day
 // is open or nothing is locked.
 QString lockedPeriodRefusal(LockedPeriod period, qint32 day);
-
-void registerLockedPeriods(ui::ProcedureRegistry &registry);
 
 } // namespace krave

@@ -21,11 +21,13 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/list/recordlistview.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
+#include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -226,6 +228,34 @@ TEST_P(ProbaStart, StartsFromItsProfileAndRunsItsSchemaStep)
         ++starts;
     EXPECT_EQ(starts, 2);
     log.close();
+}
+
+// The shell's windows on the program's own tables: the locked periods' list
+// creates the program's one lock row, and the settings list shows its rows.
+TEST_P(ProbaStart, ShellWindowsWorkOnTheProgramsTables)
+{
+    ASSERT_EQ(start(proba::profile()), common::Main::Outcome::Opened) << messageTexts().join(u'|').toStdString();
+    QStringList shown;
+    onWindow(QStringLiteral("BrowseZPER"), [&](QWidget *w) {
+        auto *list = w->findChild<ui::RecordListView *>();
+        if (list)
+            for (int row = 0; row < list->rowCount(); ++row)
+                shown << list->row(row)->texts.join(u' ');
+        w->close();
+    });
+    main->frame()->startProcedure(QStringLiteral("BrowseZPER"));
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 5000);
+    ASSERT_EQ(shown.size(), 1) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("2 REGISTAR"))) << shown.first().toStdString();
+
+    data::Session session(proba::dictionary(), settings());
+    data::TableAccess &locks = session.access<proba::ZPER>();
+    ASSERT_TRUE(locks.open());
+    int rows = 0;
+    for (data::Result r = locks.first(proba::ZPER::Key::PO_RB); r; r = locks.next())
+        ++rows;
+    EXPECT_EQ(rows, 1);
+    locks.close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ProbaStart, ::testing::Values("sqlite", "postgres"),

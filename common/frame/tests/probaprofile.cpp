@@ -10,20 +10,6 @@ namespace proba {
 
 namespace {
 
-struct ShellRecords
-{
-    using Probe = AAA;
-    using NumberFile = REGOOO;
-    using CheckFile = CHKVER;
-    using StartLog = DRVLOG;
-    using Settings = Paramet;
-    using Locks = ZPER;
-    using Assistants = Asist;
-    using Versions = LVER;
-    using Requests = LVERX;
-    using BlockList = BLLIST;
-};
-
 ui::FrameDeclaration frame()
 {
     ui::FrameDeclaration f;

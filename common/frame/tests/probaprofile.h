@@ -5,7 +5,25 @@
 
 #include "common/frame/profile.h"
 
+#include "proba_dict/proba.h"
+
 namespace proba {
+
+// The record types of the shell's tables (common/frame/shelltables.h).
+struct ShellRecords
+{
+    using Probe = AAA;
+    using NumberFile = REGOOO;
+    using CheckFile = CHKVER;
+    using StartLog = DRVLOG;
+    using Settings = Paramet;
+    using Locks = ZPER;
+    using Assistants = Asist;
+    using Versions = LVER;
+    using Requests = LVERX;
+    using BlockList = BLLIST;
+};
+
 
 // Row 2 of the locked periods: the state's lock date it sets.
 inline constexpr char kRegisterLockedTo[] = "ProbaZakljucanaDo";

@@ -1,9 +1,16 @@
-#include "rightswindows.h"
+#pragma once
+// The assistants, who are also the program's users: BrowseAsist ("ASISTENTI",
+// Matični podaci / Asistenti) with the form UpdateAsist (code and name), and
+// PravaAsistenata (Ostalo / Kontrole-provere / Prava asistenata,
+// administrators only) with UpdatePrava (also the password and the flags
+// "Administrator" and "Samo pregled"). The password field never shows a
+// stored password: a typed one is stored hashed, an empty one on a change
+// keeps the stored password. IspisAsist, the print of both lists, is not
+// defined.
+// A program registers them over its record types (shelltables.h): registerRightsWindows<Records>().
 
-#include "common/frame/framerights.h"
-#include "common/frame/passwordhash.h"
-
-#include "krave_dict/owners.h"
+#include "framerights.h"
+#include "passwordhash.h"
 
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
@@ -15,14 +22,15 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 
+namespace common {
+
+namespace detail {
+
 using namespace Qt::StringLiterals;
-
-namespace krave {
-
-namespace {
 
 // BrowseAsist and PravaAsistenata: alike but for their form (and the rights
 // check of the second).
+template<class Records>
 class AssistantList : public ui::ListWindow
 {
 public:
@@ -37,12 +45,12 @@ protected:
     void declare(ui::ListDeclaration &d) override
     {
         d.title = u"ASISTENTI"_s;
-        d.table<Asist>();
+        d.table<typename Records::Assistants>();
         d.form = m_form;
-        d.order(u"&1) Šifra"_s, Asist::Key::Po_ShAsist, ui::LocatorKind::Step);
-        d.order(u"&2) Naziv"_s, Asist::Key::Po_Nazivu, ui::LocatorKind::Step);
-        d.column(u"Šifra"_s, Asist::Field::SHASIST, u"@n03"_s).alignment = Qt::AlignHCenter;
-        d.column(u"Naziv"_s, Asist::Field::NAZIV, u"@s30"_s);
+        d.order(u"&1) Šifra"_s, Records::Assistants::Key::Po_ShAsist, ui::LocatorKind::Step);
+        d.order(u"&2) Naziv"_s, Records::Assistants::Key::Po_Nazivu, ui::LocatorKind::Step);
+        d.column(u"Šifra"_s, Records::Assistants::Field::SHASIST, u"@n03"_s).alignment = Qt::AlignHCenter;
+        d.column(u"Naziv"_s, Records::Assistants::Field::NAZIV, u"@s30"_s);
         ui::ListAction &print = d.action(u"&ISPIS"_s, [](ui::ListWindow &w, const data::FilterExpression &) {
             w.callProcedure(u"IspisAsist"_s);
             w.list()->table()->setFocus(Qt::OtherFocusReason);
@@ -90,6 +98,7 @@ private:
 };
 
 // UpdateAsist: code and name only; password and flags stay as they are.
+template<class Records>
 class UpdateAsist : public ui::FormWindow
 {
 public:
@@ -98,10 +107,10 @@ public:
 protected:
     void declare() override
     {
-        setTable<Asist>(u"Form Asist"_s);
+        setTable<typename Records::Assistants>(u"Form Asist"_s);
         addTab(u"&1) General"_s);
-        entry(u"Šifra"_s, Asist::Field::SHASIST, u"@n03"_s);
-        entry(u"Prezime i ime"_s, Asist::Field::NAZIV, u"@s30"_s);
+        entry(u"Šifra"_s, Records::Assistants::Field::SHASIST, u"@n03"_s);
+        entry(u"Prezime i ime"_s, Records::Assistants::Field::NAZIV, u"@s30"_s);
     }
 
     int startup() override
@@ -116,6 +125,7 @@ protected:
 // UpdatePrava: also the password and the two rights. The password field never
 // shows the stored password: a typed one is stored hashed, an empty one keeps
 // the stored password on a change (and gives none on an insert).
+template<class Records>
 class UpdatePrava : public ui::FormWindow
 {
 public:
@@ -124,17 +134,17 @@ public:
 protected:
     void declare() override
     {
-        setTable<Asist>(u"Form Asist"_s);
+        setTable<typename Records::Assistants>(u"Form Asist"_s);
         addTab(u"&1) General"_s);
-        entry(u"Šifra"_s, Asist::Field::SHASIST, u"@n03"_s);
-        entry(u"Prezime i ime"_s, Asist::Field::NAZIV, u"@s30"_s);
+        entry(u"Šifra"_s, Records::Assistants::Field::SHASIST, u"@n03"_s);
+        entry(u"Prezime i ime"_s, Records::Assistants::Field::NAZIV, u"@s30"_s);
         m_password = new QLineEdit;
         m_password->setObjectName(u"LOZINKA"_s);
         m_password->setEchoMode(QLineEdit::Password);
         m_password->setMaxLength(20);
         addControl(m_password, u"Lozinka"_s);
-        checkBox(u"Administrator"_s, Asist::Field::ADMIN);
-        checkBox(u"Samo pregled"_s, Asist::Field::READONLY);
+        checkBox(u"Administrator"_s, Records::Assistants::Field::ADMIN);
+        checkBox(u"Samo pregled"_s, Records::Assistants::Field::READONLY);
     }
 
     int startup() override
@@ -150,7 +160,7 @@ protected:
     void beforeSave() override
     {
         if (!m_password->text().isEmpty())
-            record<Asist>().LOZINKA = common::hashPassword(m_password->text());
+            record<typename Records::Assistants>().LOZINKA = common::hashPassword(m_password->text());
     }
 
     void shutdown() override
@@ -164,22 +174,25 @@ private:
     QLineEdit *m_password = nullptr;
 };
 
-} // namespace
+} // namespace detail
 
+template<class Records>
 void registerRightsWindows(ui::ProcedureRegistry &registry)
 {
+    using namespace Qt::StringLiterals;
+    using namespace detail;
     registry.add(u"BrowseAsist"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
-                     return (new AssistantList(call, u"UpdateAsist"_s, false))->execute();
+                     return (new AssistantList<Records>(call, u"UpdateAsist"_s, false))->execute();
                  });
     registry.add(u"PravaAsistenata"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
-                     return (new AssistantList(call, u"UpdatePrava"_s, true))->execute();
+                     return (new AssistantList<Records>(call, u"UpdatePrava"_s, true))->execute();
                  });
-    registry.add(ui::FormWindow::procedure<UpdateAsist>(u"UpdateAsist"_s));
-    registry.add(ui::FormWindow::procedure<UpdatePrava>(u"UpdatePrava"_s));
+    registry.add(ui::FormWindow::procedure<UpdateAsist<Records>>(u"UpdateAsist"_s));
+    registry.add(ui::FormWindow::procedure<UpdatePrava<Records>>(u"UpdatePrava"_s));
     registry.add(u"IspisAsist"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisAsist"_s); });
 }
 
-} // namespace krave
+} // namespace common

@@ -1,8 +1,10 @@
-#include "settingswindows.h"
+#pragma once
+// BrowseParamet ("PODEŠAVANJE", File / Postavke programa, administrators
+// only) and its form UpdateParamet: the organisation's settings rows. A change
+// is written to the table only; the program reads it at its next start.
+// A program registers them over its record types (shelltables.h): registerSettingsWindows<Records>().
 
-#include "common/frame/framerights.h"
-
-#include "krave_dict/owners.h"
+#include "framerights.h"
 
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
@@ -14,12 +16,13 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
+namespace common {
+
+namespace detail {
+
 using namespace Qt::StringLiterals;
 
-namespace krave {
-
-namespace {
-
+template<class Records>
 class BrowseParamet : public ui::ListWindow
 {
 public:
@@ -29,13 +32,13 @@ protected:
     void declare(ui::ListDeclaration &d) override
     {
         d.title = u"PODEŠAVANJE"_s;
-        d.table<Paramet>();
+        d.table<typename Records::Settings>();
         d.form = u"UpdateParamet"_s;
         d.storeSortOrder = true;
-        d.order(u"&1) RB"_s, Paramet::Key::Po_RB);
-        d.column(u"RB"_s, Paramet::Field::RB, u"@n2"_s).alignment = Qt::AlignRight;
-        d.column(u"Opis"_s, Paramet::Field::OPIS, u"@s20"_s);
-        d.column(u"Parametar"_s, Paramet::Field::PODACI, u"@s64"_s);
+        d.order(u"&1) RB"_s, Records::Settings::Key::Po_RB);
+        d.column(u"RB"_s, Records::Settings::Field::RB, u"@n2"_s).alignment = Qt::AlignRight;
+        d.column(u"Opis"_s, Records::Settings::Field::OPIS, u"@s20"_s);
+        d.column(u"Parametar"_s, Records::Settings::Field::PODACI, u"@s64"_s);
     }
 
     int startup() override
@@ -51,6 +54,7 @@ protected:
     }
 };
 
+template<class Records>
 class UpdateParamet : public ui::FormWindow
 {
 public:
@@ -59,11 +63,11 @@ public:
 protected:
     void declare() override
     {
-        setTable<Paramet>(u"Form Paramet"_s);
+        setTable<typename Records::Settings>(u"Form Paramet"_s);
         addTab(u"&1) General"_s);
-        entry(u"RB:"_s, Paramet::Field::RB, u"@n-6"_s);
-        entry(u"Opis:"_s, Paramet::Field::OPIS, u"@s20"_s);
-        entry(u"Parametar"_s, Paramet::Field::PODACI, u"@s64"_s);
+        entry(u"RB:"_s, Records::Settings::Field::RB, u"@n-6"_s);
+        entry(u"Opis:"_s, Records::Settings::Field::OPIS, u"@s20"_s);
+        entry(u"Parametar"_s, Records::Settings::Field::PODACI, u"@s64"_s);
     }
 
     int startup() override
@@ -75,13 +79,16 @@ protected:
     }
 };
 
-} // namespace
+} // namespace detail
 
+template<class Records>
 void registerSettingsWindows(ui::ProcedureRegistry &registry)
 {
+    using namespace Qt::StringLiterals;
+    using namespace detail;
     registry.add(u"BrowseParamet"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 &ui::ListWindow::run<BrowseParamet>);
-    registry.add(ui::FormWindow::procedure<UpdateParamet>(u"UpdateParamet"_s));
+                 &ui::ListWindow::run<BrowseParamet<Records>>);
+    registry.add(ui::FormWindow::procedure<UpdateParamet<Records>>(u"UpdateParamet"_s));
 }
 
-} // namespace krave
+} // namespace common
