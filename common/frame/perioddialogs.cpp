@@ -1,0 +1,424 @@
+#include "perioddialogs.h"
+
+#include "dateentry.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/calendardialog.h"
+#include "platform/ui/enterkeynavigator.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtCore/QMutex>
+#include <QtCore/QMutexLocker>
+#include <QtGui/QIntValidator>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <atomic>
+
+namespace common {
+
+namespace {
+
+QMutex g_lookupsMutex;
+PeriodLookups g_lookups;
+SessionLookups g_onSession;
+QString g_defaultBreed;
+std::atomic<int> g_lastSerialNumber{0};
+
+ui::ProcedureRegistry &registryOf(const ui::ProcedureCall &call)
+{
+    return call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+}
+
+// The lookups installed, else those the program makes on the caller's session.
+PeriodLookups lookups(const std::shared_ptr<data::Session> &session = nullptr)
+{
+    QMutexLocker lock(&g_lookupsMutex);
+    if (g_lookups.breedExists || g_lookups.organisationName || !session || !g_onSession)
+        return g_lookups;
+    return g_onSession(session);
+}
+
+QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Without lookups and without a session the pickers are the lists in select
+// mode, and a completed list leaves the field as it was.
+std::optional<QString> chooseBreed(const QString &current, const ui::ProcedureCall &call,
+                                   QWidget *window)
+{
+    const PeriodLookups installed = lookups(call.session);
+    if (installed.chooseBreed)
+        return installed.chooseBreed(current, call, window);
+    if (registryOf(call).call(QStringLiteral("BrowseRase"), ui::RequestCode::Select, call, window)
+        == ui::ResponseCode::Completed)
+        return current;
+    return std::nullopt;
+}
+
+std::optional<int> chooseOrganisation(int current, const ui::ProcedureCall &call, QWidget *window)
+{
+    const PeriodLookups installed = lookups(call.session);
+    if (installed.chooseOrganisation)
+        return installed.chooseOrganisation(current, call, window);
+    if (registryOf(call).call(QStringLiteral("BrowseSluzbe"), ui::RequestCode::Select, call, window)
+        == ui::ResponseCode::Completed)
+        return current;
+    return std::nullopt;
+}
+
+enum class Layout { UnosPerioda, OdrediPeriod, UnosPeriodaIns, OdrediPeriodRas };
+
+class PeriodDialog : public ui::WindowController
+{
+public:
+    PeriodDialog(const ui::ProcedureCall &call, Layout layout)
+        : WindowController(call, ui::ProcedureKind::Form)
+        , m_layout(layout)
+    {
+    }
+
+protected:
+    int startup() override;
+
+private:
+    bool hasBreed() const
+    {
+        return m_layout == Layout::UnosPeriodaIns || m_layout == Layout::OdrediPeriodRas;
+    }
+    common::DateEntry *dateRow(QGridLayout *grid, const QString &label, const char *name, qint32 day,
+                       bool calendar);
+    void pickDate(common::DateEntry *entry);
+    bool checkBreed();
+    void lookUpBreed();
+    bool checkOrganisation();
+    void lookUpOrganisation();
+    void showOrganisationName();
+    int organisationCode() const { return m_organisation->text().trimmed().toInt(); }
+    void accept();
+
+    Layout m_layout;
+    QWidget *m_page = nullptr;
+    common::DateEntry *m_report = nullptr;
+    common::DateEntry *m_from = nullptr;
+    common::DateEntry *m_to = nullptr;
+    QLineEdit *m_breed = nullptr;
+    QLineEdit *m_organisation = nullptr;
+    QLabel *m_organisationName = nullptr;
+    QLineEdit *m_serial = nullptr;
+    bool m_checking = false;
+};
+
+common::DateEntry *PeriodDialog::dateRow(QGridLayout *grid, const QString &label, const char *name,
+                                 qint32 day, bool calendar)
+{
+    const int row = grid->rowCount();
+    auto *entry = new common::DateEntry(m_page);
+    entry->setObjectName(QLatin1String(name));
+    entry->setDay(day);
+    auto *prompt = new QLabel(label, m_page);
+    prompt->setBuddy(entry);
+    grid->addWidget(prompt, row, 0);
+    grid->addWidget(entry, row, 1);
+    if (calendar) {
+        auto *button = new QPushButton(QStringLiteral("..."), m_page);
+        button->setObjectName(QLatin1String(name) + QStringLiteral("Calendar"));
+        button->setAutoDefault(false);
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
+        QObject::connect(button, &QPushButton::clicked, this, [this, entry] { pickDate(entry); });
+        grid->addWidget(button, row, 2);
+    }
+    return entry;
+}
+
+int PeriodDialog::startup()
+{
+    const ui::Period period = ui::AppState::instance().period();
+    m_page = new QWidget;
+    m_page->setWindowTitle(m_layout == Layout::OdrediPeriod ? u8("ODREDI PERIOD ZA PREGLED")
+                                                               : u8("UNESI PERIOD ZA PREGLED"));
+    auto *grid = new QGridLayout;
+    if (m_layout == Layout::OdrediPeriod) {
+        m_from = dateRow(grid, u8("Od datuma:"), "ODDATUMA", period.from, true);
+        m_to = dateRow(grid, u8("Do datuma:"), "DODATUMA", period.to, true);
+        // This dialog always offers today as the report date.
+        m_report = dateRow(grid, u8("Datum izveštaja:"), "DANAS",
+                           ui::AppState::instance().today(), false);
+    } else {
+        m_report = dateRow(grid, u8("DATUM IZVEŠTAJA:"), "DANAS", period.reportDate, false);
+        m_from = dateRow(grid, u8("OD DATUMA:"), "ODDATUMA", period.from, false);
+        m_to = dateRow(grid, u8("DO DATUMA:"), "DODATUMA", period.to, false);
+    }
+    if (hasBreed()) {
+        const int row = grid->rowCount();
+        m_breed = new QLineEdit(m_page);
+        m_breed->setObjectName(QStringLiteral("IzabranaRasa"));
+        m_breed->setMaxLength(25);
+        m_breed->setText(period.breed.trimmed().isEmpty() ? g_defaultBreed
+                                                          : period.breed.trimmed());
+        auto *prompt = new QLabel(u8("RASA:"), m_page);
+        prompt->setBuddy(m_breed);
+        auto *lookup = new QPushButton(QStringLiteral("..."), m_page);
+        lookup->setObjectName(QStringLiteral("IzabranaRasaLookup"));
+        lookup->setAutoDefault(false);
+        grid->addWidget(prompt, row, 0);
+        grid->addWidget(m_breed, row, 1);
+        grid->addWidget(lookup, row, 2);
+        QObject::connect(m_breed, &QLineEdit::editingFinished, this, [this] { checkBreed(); });
+        QObject::connect(lookup, &QPushButton::clicked, this, [this] { lookUpBreed(); });
+    }
+    if (m_layout == Layout::UnosPeriodaIns) {
+        const int row = grid->rowCount();
+        m_organisation = new QLineEdit(m_page);
+        m_organisation->setObjectName(QStringLiteral("SH_SLUZBE"));
+        m_organisation->setValidator(new QIntValidator(0, 32767, m_organisation));
+        m_organisation->setText(QString::number(period.regionalOffice.trimmed().toInt()));
+        auto *prompt = new QLabel(u8("ŠIFRA ROO"), m_page);
+        prompt->setBuddy(m_organisation);
+        auto *lookup = new QPushButton(QStringLiteral("..."), m_page);
+        lookup->setObjectName(QStringLiteral("SH_SLUZBELookup"));
+        lookup->setAutoDefault(false);
+        m_organisationName = new QLabel(m_page);
+        m_organisationName->setObjectName(QStringLiteral("SLU_NAZIV1"));
+        grid->addWidget(prompt, row, 0);
+        grid->addWidget(m_organisation, row, 1);
+        grid->addWidget(lookup, row, 2);
+        grid->addWidget(m_organisationName, row + 1, 1, 1, 2);
+        QObject::connect(m_organisation, &QLineEdit::editingFinished, this,
+                         [this] { checkOrganisation(); });
+        QObject::connect(lookup, &QPushButton::clicked, this, [this] { lookUpOrganisation(); });
+        showOrganisationName();
+
+        m_serial = new QLineEdit(m_page);
+        m_serial->setObjectName(QStringLiteral("RB_BS"));
+        m_serial->setValidator(new QIntValidator(0, 32767, m_serial));
+        m_serial->setText(QStringLiteral("0"));
+        auto *serialPrompt = new QLabel(u8("Poslednji red. br.:"), m_page);
+        serialPrompt->setBuddy(m_serial);
+        grid->addWidget(serialPrompt, row + 2, 0);
+        grid->addWidget(m_serial, row + 2, 1);
+    }
+
+    auto *ok = new QPushButton(u8("&OK"), m_page);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setAutoDefault(false);
+    auto *cancel = new QPushButton(u8("&Cancel"), m_page);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    cancel->setAutoDefault(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    QPushButton *help = nullptr;
+    if (m_layout == Layout::OdrediPeriod) {
+        // The program ships no help file.
+        help = new QPushButton(u8("&Help"), m_page);
+        help->setObjectName(QStringLiteral("help"));
+        help->setAutoDefault(false);
+        help->setEnabled(false);
+        buttons->addWidget(help);
+    }
+    auto *layout = new QVBoxLayout(m_page);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+
+    setWidget(m_page);
+    QObject::connect(ok, &QPushButton::clicked, this, [this] { accept(); });
+    finishOn(cancel, ui::ResponseCode::Cancelled);
+    if (navigator()) {
+        navigator()->excludeControl(ok);
+        if (help)
+            navigator()->excludeControl(help);
+    }
+    return 0;
+}
+
+void PeriodDialog::pickDate(common::DateEntry *entry)
+{
+    if (const std::optional<qint32> day = ui::CalendarDialog::selectDate(entry->day(), window()))
+        entry->setDay(*day);
+}
+
+// A blank breed stands; a known one stands; an unknown one opens the breed
+// list, whose choice replaces it. False (the cursor back in the field) when
+// the list was cancelled.
+bool PeriodDialog::checkBreed()
+{
+    if (!m_breed || m_checking)
+        return true;
+    const QString breed = m_breed->text().trimmed();
+    const PeriodLookups installed = lookups(call().session);
+    if (breed.isEmpty() || !installed.breedExists || installed.breedExists(breed.left(3)))
+        return true;
+    m_checking = true;
+    const std::optional<QString> chosen = chooseBreed(breed, call(), window());
+    m_checking = false;
+    if (!chosen) {
+        m_breed->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    m_breed->setText(*chosen);
+    return true;
+}
+
+void PeriodDialog::lookUpBreed()
+{
+    m_checking = true;
+    const std::optional<QString> chosen = chooseBreed(m_breed->text().trimmed(), call(), window());
+    m_checking = false;
+    if (chosen)
+        m_breed->setText(*chosen);
+}
+
+// The organisation field works like the breed's; 0 counts as blank.
+bool PeriodDialog::checkOrganisation()
+{
+    if (!m_organisation || m_checking)
+        return true;
+    const int code = organisationCode();
+    const PeriodLookups installed = lookups(call().session);
+    if (code == 0 || !installed.organisationName || installed.organisationName(code)) {
+        showOrganisationName();
+        return true;
+    }
+    m_checking = true;
+    const std::optional<int> chosen = chooseOrganisation(code, call(), window());
+    m_checking = false;
+    if (!chosen) {
+        m_organisation->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    m_organisation->setText(QString::number(*chosen));
+    showOrganisationName();
+    return true;
+}
+
+void PeriodDialog::lookUpOrganisation()
+{
+    m_checking = true;
+    const std::optional<int> chosen = chooseOrganisation(organisationCode(), call(), window());
+    m_checking = false;
+    if (chosen)
+        m_organisation->setText(QString::number(*chosen));
+    showOrganisationName();
+}
+
+void PeriodDialog::showOrganisationName()
+{
+    const PeriodLookups installed = lookups(call().session);
+    const int code = organisationCode();
+    std::optional<QString> name;
+    if (code != 0 && installed.organisationName)
+        name = installed.organisationName(code);
+    m_organisationName->setText(name.value_or(QString()));
+}
+
+// OK: every date must read as a date and the period must not start after it
+// ends; otherwise the dialog stays open with the cursor in the field at fault.
+void PeriodDialog::accept()
+{
+    // The prompt of an entry, without its colon, to name it in a message.
+    const auto promptOf = [this](const QWidget *entry) {
+        for (const QLabel *label : m_page->findChildren<QLabel *>())
+            if (label->buddy() == entry)
+                return label->text().remove(QLatin1Char(':')).remove(QLatin1Char('&')).trimmed();
+        return entry->objectName();
+    };
+    const auto refuse = [this](QWidget *entry, const QString &text) {
+        ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, m_page);
+        entry->setFocus(Qt::OtherFocusReason);
+    };
+    for (common::DateEntry *entry : {m_report, m_from, m_to}) {
+        bool ok = false;
+        entry->day(&ok);
+        if (!ok) {
+            refuse(entry, u8("%1: „%2“ nije ispravan datum.").arg(promptOf(entry), entry->text().trimmed()));
+            return;
+        }
+    }
+    const qint32 from = m_from->day();
+    const qint32 to = m_to->day();
+    if (from != 0 && to != 0 && from > to) {
+        refuse(m_from, u8("„%1“ je posle „%2“: period ne može da počne posle svog kraja.")
+                           .arg(promptOf(m_from), promptOf(m_to)));
+        return;
+    }
+    if (!checkBreed() || !checkOrganisation())
+        return;
+
+    ui::AppState &state = ui::AppState::instance();
+    ui::Period period = state.period();
+    period.reportDate = m_report->day();
+    period.from = from;
+    period.to = to;
+    if (m_breed)
+        period.breed = m_breed->text().trimmed();
+    if (m_organisation) {
+        const int code = organisationCode();
+        period.regionalOffice = code == 0 ? QString() : QString::number(code);
+    }
+    state.setPeriod(period);
+    if (m_serial) {
+        setLastSerialNumber(m_serial->text().trimmed().toInt());
+        // Also as the process-wide value "RB_BS", where the prints of other
+        // windows (the culled animals' list) read the number to go on from.
+        state.setSetting(QStringLiteral("RB_BS"), QString::number(lastSerialNumber()));
+    }
+    finish(ui::ResponseCode::Completed);
+}
+
+ui::ProcedureEntry entryFor(Layout layout)
+{
+    return [layout](const ui::ProcedureCall &call) {
+        return (new PeriodDialog(call, layout))->execute();
+    };
+}
+
+} // namespace
+
+void setPeriodLookups(const PeriodLookups &installed)
+{
+    QMutexLocker lock(&g_lookupsMutex);
+    g_lookups = installed;
+}
+
+int lastSerialNumber()
+{
+    return g_lastSerialNumber.load();
+}
+
+void setLastSerialNumber(int number)
+{
+    g_lastSerialNumber.store(number);
+}
+
+void registerPeriodDialogs(ui::ProcedureRegistry &registry, SessionLookups onSession, const QString &defaultBreed)
+{
+    {
+        QMutexLocker lock(&g_lookupsMutex);
+        g_onSession = std::move(onSession);
+        g_defaultBreed = defaultBreed;
+    }
+    const QList<std::pair<const char *, Layout>> dialogs{
+        {"UnosPerioda", Layout::UnosPerioda},
+        {"OdrediPeriod", Layout::OdrediPeriod},
+        {"UnosPeriodaIns", Layout::UnosPeriodaIns},
+        {"OdrediPeriodRas", Layout::OdrediPeriodRas},
+    };
+    for (const auto &[name, layout] : dialogs)
+        registry.add(QString::fromLatin1(name), ui::ProcedureKind::Form,
+                     ui::SessionUse::CallersSession, entryFor(layout));
+}
+
+} // namespace common

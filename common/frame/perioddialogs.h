@@ -1,0 +1,66 @@
+#pragma once
+// The four small dialogs with which lists, reviews and prints ask for a period
+// before they open: UnosPerioda (report date and period), OdrediPeriod (period
+// with calendar buttons and report date), UnosPeriodaIns (also a breed, a
+// regional organisation and the last serial number) and OdrediPeriodRas (also
+// a breed). Each edits the program's period (ui::AppState::period()) and,
+// for the serial number, lastSerialNumber(); the values are written only when
+// the user presses OK, and a period whose start lies after its end is refused
+// (the dialog stays open). The caller opens only when the answer is completed:
+//
+//   if (registry.call("OdrediPeriod", ui::RequestCode::None, call, window)
+//           != ui::ResponseCode::Completed)
+//       return 1;   // do not open
+//   const ui::Period period = ui::AppState::instance().period();
+
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace data { class Session; }
+
+namespace ui {
+class ProcedureRegistry;
+struct ProcedureCall;
+} // namespace ui
+
+namespace common {
+
+// How the breed and regional-organisation fields check and choose their codes.
+// Without lookups installed, a dialog called in a session uses the lookups the
+// program makes on that session (registerPeriodDialogs); without a session, or
+// where the program gives none, every code is taken as typed and the pickers
+// are the lists "BrowseRase" and "BrowseSluzbe" in select mode.
+struct PeriodLookups
+{
+    std::function<bool(const QString &breed)> breedExists;
+    // The organisation's name, nothing when no organisation has the code.
+    std::function<std::optional<QString>(int code)> organisationName;
+    // The code chosen in the list, nothing when it was cancelled.
+    std::function<std::optional<QString>(const QString &current, const ui::ProcedureCall &call,
+                                         QWidget *window)>
+        chooseBreed;
+    std::function<std::optional<int>(int current, const ui::ProcedureCall &call, QWidget *window)>
+        chooseOrganisation;
+};
+
+void setPeriodLookups(const PeriodLookups &lookups);
+
+// The last serial number already given, which UnosPeriodaIns asks for and the
+// prints that call it number on from.
+int lastSerialNumber();
+void setLastSerialNumber(int number);
+
+// The lookups a program makes on the caller's session (its breed and regional
+// organisation tables).
+using SessionLookups = std::function<PeriodLookups(const std::shared_ptr<data::Session> &session)>;
+
+// The four dialogs; `defaultBreed` is what the breed dialogs offer when none
+// was chosen before.
+void registerPeriodDialogs(ui::ProcedureRegistry &registry, SessionLookups onSession, const QString &defaultBreed);
+
+} // namespace common
