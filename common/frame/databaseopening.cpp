@@ -102,10 +102,20 @@ DatabaseOpening::~DatabaseOpening() = default;
 
 DatabaseOpening::Outcome DatabaseOpening::run(QWidget *parent)
 {
-    const std::optional<ConnectionEntry> chosen =
-        runConnectionWindow(initialConnectionEntry(m_installation, m_dataFolder), parent);
-    if (!chosen)
+    const ConnectionEntry initial = initialConnectionEntry(m_installation, m_dataFolder);
+    const std::optional<ConnectionEntry> chosen = runConnectionWindow(initial, parent);
+    if (!chosen) {
+        if (profile().startLogWhenCancelled && initial.organisation != 0) {
+            m_entry = initial;
+            m_settings = connectionSettings(m_entry, m_installation, m_dataFolder);
+            m_session = std::make_shared<data::Session>(*profile().tables.dictionary, m_settings);
+            // Without the connection window's password (never stored) a server
+            // may refuse; the user, who cancelled, is not told of it.
+            writeStartLog(false);
+            m_session.reset();
+        }
         return Outcome::Cancelled;
+    }
     m_entry = *chosen;
     m_settings = connectionSettings(m_entry, m_installation, m_dataFolder);
 
@@ -149,7 +159,7 @@ DatabaseOpening::Outcome DatabaseOpening::run(QWidget *parent)
 
 // One row per start in the central start log; a second start in the same
 // second adds nothing, and the user is told only when the log cannot be reached.
-void DatabaseOpening::writeStartLog()
+void DatabaseOpening::writeStartLog(bool tellUnreachable)
 {
     const Profile &p = profile();
     const ui::AppState &state = ui::AppState::instance();
@@ -164,7 +174,7 @@ void DatabaseOpening::writeStartLog()
     entry.program = p.programCode;
     entry.version = p.version;
     // A refused row (a second start in the same second) is not reported.
-    if (p.tables.writeStartLog(*m_session, entry) == StartLogWrite::Unreachable)
+    if (p.tables.writeStartLog(*m_session, entry) == StartLogWrite::Unreachable && tellUnreachable)
         ui::MessageBox::show(
             QString::fromUtf8("Proverite internet konekciju! Trenutno su šifarnici GOO nedostupni."));
 }

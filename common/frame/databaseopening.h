@@ -45,7 +45,7 @@ public:
     std::shared_ptr<data::Session> session() const { return m_session; }
 
 private:
-    void writeStartLog();
+    void writeStartLog(bool tellUnreachable = true);
 
     const core::InstallationSettings &m_installation;
     QString m_dataFolder;

@@ -120,6 +120,9 @@ struct Profile
     bool splash = true;              // the splash window over the opened frame
     bool blockList = true;           // a blocked computer does not start the updater
     bool hiddenUnlockKey = true;     // Ctrl+O opens the locked menus for an administrator
+    // A cancelled connection window still logs the start when the organisation's
+    // number is known (the program then ends as after any cancel).
+    bool startLogWhenCancelled = false;
     AfterUpdate afterUpdate = AfterUpdate::EndProgram;
 
     // --- the tables of the start ---

@@ -258,6 +258,46 @@ TEST_P(ProbaStart, ShellWindowsWorkOnTheProgramsTables)
     locks.close();
 }
 
+// A cancelled connection window ends the start; whether it still logs the start
+// is the profile's to say.
+TEST_P(ProbaStart, ACancelledConnectionLogsTheStartOnlyWhenTheProfileSaysSo)
+{
+    const auto startsLogged = [this] {
+        data::Session session(proba::dictionary(), settings());
+        data::TableAccess &log = session.access<proba::DRVLOG>();
+        int starts = 0;
+        if (!log.open())
+            return -1;
+        session.record<proba::DRVLOG>().IDOOO = qint16(organisation);
+        for (data::Result r = log.first(proba::DRVLOG::Key::PO_ID, 1); r; r = log.next())
+            ++starts;
+        log.close();
+        return starts;
+    };
+    // A start that connected first: the connection window offers its values again.
+    ASSERT_EQ(start(proba::profile()), common::Main::Outcome::Opened) << messageTexts().join(u'|').toStdString();
+    int expected = startsLogged();
+    ASSERT_EQ(expected, 1);
+    clock.setNow(clock.now().addSecs(1));
+    for (const bool logs : {false, true}) {
+        closeWindows();
+        main.reset();
+        onWindow(QStringLiteral("LoginSQL"), [](QWidget *w) {
+            w->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+        });
+        common::Profile profile = proba::profile();
+        profile.startLogWhenCancelled = logs;
+        main = std::make_unique<common::Main>(profile, registry);
+        EXPECT_EQ(main->start(), common::Main::Outcome::Cancelled);
+        // The embedded database needs no password; a server does, and the
+        // connection window's password is never stored, so there nothing is logged.
+        expected += logs && base.isEmpty() ? 1 : 0;
+        EXPECT_EQ(startsLogged(), expected) << (logs ? "logging" : "not logging");
+        EXPECT_TRUE(messages.messages().isEmpty()) << messageTexts().join(u'|').toStdString();
+        clock.setNow(clock.now().addSecs(1));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ProbaStart, ::testing::Values("sqlite", "postgres"),
                          [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
