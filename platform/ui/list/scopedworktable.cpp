@@ -1,6 +1,5 @@
 #include "scopedworktable.h"
 
-#include "platform/data/connection.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
@@ -23,16 +22,7 @@ void ScopedWorkTable::drop()
         return;
     data::Session &s = *m_session;
     m_session = nullptr;
-    data::TableAccess &access = s.access(*m_table);
-    while (access.isOpen())
-        access.close();
-    // DDL goes to the connection itself: PostgreSQL prepares no DROP.
-    data::Connection &c = s.connection();
-    const QString name = m_table->sqlName ? QString::fromUtf8(m_table->sqlName)
-                                          : s.name(data::NameVar{m_table->nameVariable});
-    if (const data::Result r = c.exec(QStringLiteral("DROP TABLE IF EXISTS ")
-                                      + c.tableName(QString::fromUtf8(m_table->connection), name));
-        !r)
+    if (const data::Result r = s.access(*m_table).drop(); !r)
         qWarning("ScopedWorkTable: %s: %s", m_table->label, qPrintable(r.text()));
 }
 
