@@ -33,10 +33,10 @@ QString column(const data::TableDef &table, int field)
 // links one of its columns to the identifier. Only tables of the
 // organisation's own database count (the central databases keep what was sent
 // under the old identifier) and no work tables.
-std::vector<std::pair<const data::TableDef *, int>> identifierColumns(const SpeciesProfile &species)
+std::vector<std::pair<const data::TableDef *, int>> identifierColumns(const AnimalProfile &kind)
 {
-    const data::Dictionary &dict = *species.dictionary;
-    const data::TableDef &animals = *species.animals;
+    const data::Dictionary &dict = *kind.dictionary;
+    const data::TableDef &animals = *kind.animals;
     std::vector<std::pair<const data::TableDef *, int>> columns;
     std::set<std::pair<int, int>> seen;
     auto add = [&](const data::TableDef &t, int field) {
@@ -52,7 +52,7 @@ std::vector<std::pair<const data::TableDef *, int>> identifierColumns(const Spec
         if (rel.isOtherEnd() || rel.linkCount < 1)
             continue;
         for (int l = 0; l < rel.linkCount; ++l) {
-            if (rel.links[l].field == species.identifier)
+            if (rel.links[l].field == kind.identifier)
                 add(*dict.tables[rel.relatedTable], rel.links[l].relatedField);
         }
     }
@@ -63,7 +63,7 @@ std::vector<std::pair<const data::TableDef *, int>> identifierColumns(const Spec
             if (rel.isOtherEnd() || rel.relatedTable != animals.index)
                 continue;
             for (int l = 0; l < rel.linkCount; ++l) {
-                if (rel.links[l].relatedField == species.identifier)
+                if (rel.links[l].relatedField == kind.identifier)
                     add(table, rel.links[l].field);
             }
         }
@@ -90,7 +90,7 @@ QString AnimalIdChange::shortId(const QString &id)
     return c.size() <= 4 ? c : c.right(4);
 }
 
-AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const SpeciesProfile &species,
+AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const AnimalProfile &kind,
                                               const QString &oldIdIn, const QString &newIdIn, qint32 today)
 {
     Result result;
@@ -107,43 +107,43 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Spec
         return result;
     };
 
-    const data::TableDef &animalTable = *species.animals;
+    const data::TableDef &animalTable = *kind.animals;
     data::TableAccess &animals = session.access(animalTable);
     if (data::Result r = animals.open(); !r)
         return failed(r);
     // The tables that refer to the animal are opened (created when missing)
     // before the transaction, so it holds only the rename.
-    const auto columns = identifierColumns(species);
+    const auto columns = identifierColumns(kind);
     for (const auto &[table, field] : columns) {
         if (data::Result r = session.access(*table).open(); !r)
             return failed(r);
     }
-    data::TableAccess &retags = session.access(*species.retags);
+    data::TableAccess &retags = session.access(*kind.retags);
     if (data::Result r = retags.open(); !r)
         return failed(r);
 
-    data::TableAccess &probe = session.access(*species.animalsAgain);
+    data::TableAccess &probe = session.access(*kind.animalsAgain);
     if (data::Result r = probe.open(); !r)
         return failed(r);
-    if (data::Result r = probe.setSqlValue(species.identifier, newId); !r)
+    if (data::Result r = probe.setSqlValue(kind.identifier, newId); !r)
         return failed(r);
-    if (data::Result r = probe.fetch(species.identifierKey); r.code() != data::RecordNotFound) {
+    if (data::Result r = probe.fetch(kind.identifierKey); r.code() != data::RecordNotFound) {
         if (!r)
             return failed(r);
         result.outcome = Outcome::NewExists;
         result.message = newId + QStringLiteral(" CS vec postoji u bazi");
         return result;
     }
-    if (data::Result r = probe.setSqlValue(species.identifier, oldId); !r)
+    if (data::Result r = probe.setSqlValue(kind.identifier, oldId); !r)
         return failed(r);
-    if (data::Result r = probe.fetch(species.identifierKey); !r) {
+    if (data::Result r = probe.fetch(kind.identifierKey); !r) {
         if (r.code() != data::RecordNotFound)
             return failed(r);
         result.outcome = Outcome::OldMissing;
         return result;
     }
     // The stored spelling of the old identifier (keys compare without regard to case).
-    const QString storedOld = clipped(probe.sqlValue(species.identifier).toString());
+    const QString storedOld = clipped(probe.sqlValue(kind.identifier).toString());
 
     data::Transaction tx(session);
     if (!tx.started())
@@ -155,12 +155,12 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Spec
             return failed(r);
     }
     const QString label = QString::fromLatin1(animalTable.label);
-    const QString id = column(animalTable, species.identifier);
-    if (species.dam >= 0) {
-        const QString dam = column(animalTable, species.dam);
+    const QString id = column(animalTable, kind.identifier);
+    if (kind.dam >= 0) {
+        const QString dam = column(animalTable, kind.dam);
         // Offspring: the second dam reference moves only where the dam does.
-        if (species.formerDam >= 0) {
-            const QString former = column(animalTable, species.formerDam);
+        if (kind.formerDam >= 0) {
+            const QString former = column(animalTable, kind.formerDam);
             const QString sql = QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %3 = :old AND %2 = :old").arg(label, former, dam);
             if (data::Result r = run(session, sql, storedOld, newId); !r)
                 return failed(r);
@@ -170,9 +170,9 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Spec
             !r)
             return failed(r);
     }
-    if (species.shortIdentifier >= 0) {
+    if (kind.shortIdentifier >= 0) {
         const QString sql = QStringLiteral("UPDATE {%1} SET %2 = :new, %3 = :short WHERE %2 = :old")
-                                .arg(label, id, column(animalTable, species.shortIdentifier));
+                                .arg(label, id, column(animalTable, kind.shortIdentifier));
         if (data::Result r = run(session, sql, storedOld, newId, shortId(newId)); !r)
             return failed(r);
     } else if (data::Result r = run(session, QStringLiteral("UPDATE {%1} SET %2 = :new WHERE %2 = :old").arg(label, id),
@@ -182,8 +182,8 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Spec
     }
 
     retags.clearBuffer();
-    for (const auto &[field, value] : {std::pair<int, QVariant>{species.retagOld, storedOld},
-                                       {species.retagNew, newId}, {species.retagDate, today}}) {
+    for (const auto &[field, value] : {std::pair<int, QVariant>{kind.retagOld, storedOld},
+                                       {kind.retagNew, newId}, {kind.retagDate, today}}) {
         if (data::Result r = retags.setSqlValue(field, value); !r)
             return failed(r);
     }

@@ -4,10 +4,10 @@
 // inseminations, closed lactations, treatments, ...) and in the dam references
 // of its offspring, and the re-tagging is recorded; all in one transaction, so
 // either everything carries the new identifier or nothing changed. The tables
-// and fields are the species profile's; the referring tables are found in
+// and fields are the animal profile's; the referring tables are found in
 // its dictionary's relations.
 
-#include "speciesprofile.h"
+#include "animalprofile.h"
 
 #include <QtCore/QString>
 
@@ -36,7 +36,7 @@ public:
     };
 
     // Renames `oldId` to `newId`; `today` (a day number) dates the re-tagging.
-    static Result rename(data::Session &session, const SpeciesProfile &species, const QString &oldId,
+    static Result rename(data::Session &session, const AnimalProfile &kind, const QString &oldId,
                          const QString &newId, qint32 today);
 
     // The last four characters of a clipped identifier (all of it when shorter).

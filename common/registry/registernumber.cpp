@@ -12,10 +12,10 @@ namespace common {
 
 namespace {
 
-data::Result readNext(data::Session &session, const SpeciesProfile &species, int *number)
+data::Result readNext(data::Session &session, const AnimalProfile &kind, int *number)
 {
-    const data::TableDef &animals = *species.animals;
-    const QString column = QString::fromLatin1(animals.fields[species.registerNumber].column);
+    const data::TableDef &animals = *kind.animals;
+    const QString column = QString::fromLatin1(animals.fields[kind.registerNumber].column);
     data::Statement st(session, QStringLiteral("SELECT MAX(%1) FROM {%2} WHERE %1 <= :highest")
                                     .arg(column, QString::fromLatin1(animals.label)));
     st.bind(QStringLiteral("highest"), RegisterNumber::Highest);
@@ -27,20 +27,20 @@ data::Result readNext(data::Session &session, const SpeciesProfile &species, int
 
 } // namespace
 
-data::Result RegisterNumber::peek(data::Session &session, const SpeciesProfile &species, int *number)
+data::Result RegisterNumber::peek(data::Session &session, const AnimalProfile &kind, int *number)
 {
-    if (data::Result r = session.access(*species.animals).open(); !r)
+    if (data::Result r = session.access(*kind.animals).open(); !r)
         return r;
-    return readNext(session, species, number);
+    return readNext(session, kind, number);
 }
 
-data::Result RegisterNumber::insertAnimal(data::Session &session, const SpeciesProfile &species)
+data::Result RegisterNumber::insertAnimal(data::Session &session, const AnimalProfile &kind)
 {
-    const data::TableDef &def = *species.animals;
+    const data::TableDef &def = *kind.animals;
     data::TableAccess &animals = session.access(def);
     if (data::Result r = animals.open(); !r)
         return r;
-    const QVariant before = animals.sqlValue(species.registerNumber);
+    const QVariant before = animals.sqlValue(kind.registerNumber);
     data::Transaction tx(session);
     if (!tx.started())
         return tx.started();
@@ -56,11 +56,11 @@ data::Result RegisterNumber::insertAnimal(data::Session &session, const SpeciesP
             return r;
     }
     int number = 0;
-    if (data::Result r = readNext(session, species, &number); !r)
+    if (data::Result r = readNext(session, kind, &number); !r)
         return r;
-    if (data::Result r = animals.setSqlValue(species.registerNumber, number); !r)
+    if (data::Result r = animals.setSqlValue(kind.registerNumber, number); !r)
         return r;
-    auto restore = [&] { (void)animals.setSqlValue(species.registerNumber, before); };
+    auto restore = [&] { (void)animals.setSqlValue(kind.registerNumber, before); };
     if (data::Result r = animals.insert(); !r) {
         restore();
         return r;

@@ -1,6 +1,6 @@
 #pragma once
 // Renaming one of Krave's animals: the identifier change of every program
-// (common/registry/animalidchange.h) over Krave's species profile. Its own
+// (common/registry/animalidchange.h) over Krave's animal profile. Its own
 // row, the rows of the organisation's tables that refer to it, the dam
 // references of its offspring and the re-tagging row, in one transaction.
 

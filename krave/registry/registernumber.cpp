@@ -1,6 +1,6 @@
 #include "registernumber.h"
 
-#include "krave/dictionary/species.h"
+#include "krave/dictionary/cowprofile.h"
 
 #include "platform/data/error.h"
 
@@ -8,12 +8,12 @@ namespace krave {
 
 data::Result RegisterNumber::insertAnimal(data::Session &session)
 {
-    return common::RegisterNumber::insertAnimal(session, species());
+    return common::RegisterNumber::insertAnimal(session, cowProfile());
 }
 
 data::Result RegisterNumber::peek(data::Session &session, int *number)
 {
-    return common::RegisterNumber::peek(session, species(), number);
+    return common::RegisterNumber::peek(session, cowProfile(), number);
 }
 
 } // namespace krave

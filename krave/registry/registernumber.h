@@ -1,7 +1,7 @@
 #pragma once
 // The register serial number (MATBR) of a new Krave animal: the register
 // numbers of every program (common/registry/registernumber.h) over Krave's
-// species profile. The largest number not above 999999, plus one, read and
+// animal profile. The largest number not above 999999, plus one, read and
 // taken in one transaction, so two workstations never take one number.
 
 #include "common/registry/registernumber.h"

@@ -3,10 +3,10 @@
 // animal register GRLA with its role fields, the re-tag table REMARK and the
 // central breed list RASE_GOVEDA.
 
-#include "common/registry/speciesprofile.h"
+#include "common/registry/animalprofile.h"
 
 namespace krave {
 
-const common::SpeciesProfile &species();
+const common::AnimalProfile &cowProfile();
 
 } // namespace krave

@@ -1,5 +1,5 @@
 #pragma once
-// What the registry engines shared by the programs know of a species: its
+// What the registry engines shared by the programs know of a program's animals: its
 // animal table and the fields that play each role there, the table that
 // records re-tagging, and the central breed table. Each program fills one from
 // its own dictionary; an engine reads and writes the animals only through it.
@@ -11,12 +11,12 @@ struct TableDef;
 
 namespace common {
 
-struct SpeciesProfile
+struct AnimalProfile
 {
     const data::Dictionary *dictionary = nullptr;
 
     // The animal table and its role fields (field indices; -1 where the
-    // species keeps none).
+    // program keeps none).
     const data::TableDef *animals = nullptr;
     // A second record buffer on the animal table (an alias): the engines read
     // through it, so the animal buffer stays as the caller left it.

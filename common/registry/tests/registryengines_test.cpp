@@ -1,4 +1,4 @@
-// The registry engines over a species other than the cows: identifier change
+// The registry engines over animals other than the cows: identifier change
 // and register numbers read and write only the tables and fields its profile
 // names, and the transfer code round-trips.
 
@@ -13,10 +13,10 @@
 
 namespace {
 
-common::SpeciesProfile stadoProfile()
+common::AnimalProfile stadoProfile()
 {
     using Z = stado::ZIVOTINJE;
-    common::SpeciesProfile s;
+    common::AnimalProfile s;
     s.dictionary = &stado::dictionary();
     s.animals = &Z::def();
     s.animalsAgain = &stado::DrugeZivotinje::def();
@@ -37,10 +37,10 @@ common::SpeciesProfile stadoProfile()
     return s;
 }
 
-class SpeciesEngines : public datatest::DatabaseTest
+class RegistryEngines : public datatest::DatabaseTest
 {
 protected:
-    SpeciesEngines() : DatabaseTest(stado::dictionary()) {}
+    RegistryEngines() : DatabaseTest(stado::dictionary()) {}
 
     void addAnimal(const char *id, const char *dam, int number = 0)
     {
@@ -57,10 +57,10 @@ protected:
         }
     }
 
-    common::SpeciesProfile profile = stadoProfile();
+    common::AnimalProfile profile = stadoProfile();
 };
 
-TEST_P(SpeciesEngines, RenameMovesTheIdentifierItsRelationsAndTheDamReferences)
+TEST_P(RegistryEngines, RenameMovesTheIdentifierItsRelationsAndTheDamReferences)
 {
     ASSERT_TRUE(session->access<stado::ZIVOTINJE>().open());
     addAnimal("SR100200", "");
@@ -93,7 +93,7 @@ TEST_P(SpeciesEngines, RenameMovesTheIdentifierItsRelationsAndTheDamReferences)
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {PREOZNAKE}")), QStringList({QStringLiteral("1")}));
 }
 
-TEST_P(SpeciesEngines, RegisterNumbersFollowTheLargestInRange)
+TEST_P(RegistryEngines, RegisterNumbersFollowTheLargestInRange)
 {
     ASSERT_TRUE(session->access<stado::ZIVOTINJE>().open());
     int next = 0;
@@ -114,7 +114,7 @@ TEST_P(SpeciesEngines, RegisterNumbersFollowTheLargestInRange)
     EXPECT_EQ(a.BROJ, 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, SpeciesEngines, HB_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, RegistryEngines, HB_ENGINES);
 
 TEST(TransferCode, ShownCodeGivesTheCodeBackAndCatchesTypingErrors)
 {

@@ -1,4 +1,4 @@
-#include "species.h"
+#include "cowprofile.h"
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"
@@ -10,9 +10,9 @@ namespace krave {
 
 namespace {
 
-common::SpeciesProfile cows()
+common::AnimalProfile cows()
 {
-    common::SpeciesProfile s;
+    common::AnimalProfile s;
     s.dictionary = &dictionary();
     s.animals = &GRLA::def();
     s.animalsAgain = &Majke::def();
@@ -37,9 +37,9 @@ common::SpeciesProfile cows()
 
 } // namespace
 
-const common::SpeciesProfile &species()
+const common::AnimalProfile &cowProfile()
 {
-    static const common::SpeciesProfile profile = cows();
+    static const common::AnimalProfile profile = cows();
     return profile;
 }
 
