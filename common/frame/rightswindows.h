@@ -126,48 +126,42 @@ protected:
 // shows the stored password: a typed one is stored hashed, an empty one keeps
 // the stored password on a change (and gives none on an insert).
 template<class Records>
-class UpdatePrava : public ui::FormWindow
+class UpdatePrava : public UpdateAsist<Records>
 {
 public:
-    using FormWindow::FormWindow;
+    using UpdateAsist<Records>::UpdateAsist;
 
 protected:
     void declare() override
     {
-        setTable<typename Records::Assistants>(u"Form Asist"_s);
-        addTab(u"&1) General"_s);
-        entry(u"Šifra"_s, Records::Assistants::Field::SHASIST, u"@n03"_s);
-        entry(u"Prezime i ime"_s, Records::Assistants::Field::NAZIV, u"@s30"_s);
+        UpdateAsist<Records>::declare();
         m_password = new QLineEdit;
         m_password->setObjectName(u"LOZINKA"_s);
         m_password->setEchoMode(QLineEdit::Password);
         m_password->setMaxLength(20);
-        addControl(m_password, u"Lozinka"_s);
-        checkBox(u"Administrator"_s, Records::Assistants::Field::ADMIN);
-        checkBox(u"Samo pregled"_s, Records::Assistants::Field::READONLY);
+        this->addControl(m_password, u"Lozinka"_s);
+        this->checkBox(u"Administrator"_s, Records::Assistants::Field::ADMIN);
+        this->checkBox(u"Samo pregled"_s, Records::Assistants::Field::READONLY);
     }
 
     int startup() override
     {
         if (!common::administratorMayProceed())
             return 1;
-        if (const int level = FormWindow::startup())
-            return level;
-        helpButton()->setEnabled(false);
-        return 0;
+        return UpdateAsist<Records>::startup();
     }
 
     void beforeSave() override
     {
         if (!m_password->text().isEmpty())
-            record<typename Records::Assistants>().LOZINKA = common::hashPassword(m_password->text());
+            this->template record<typename Records::Assistants>().LOZINKA = common::hashPassword(m_password->text());
     }
 
     void shutdown() override
     {
         if (m_password)
             m_password->clear();
-        FormWindow::shutdown();
+        UpdateAsist<Records>::shutdown();
     }
 
 private:
