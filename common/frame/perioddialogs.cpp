@@ -1,5 +1,6 @@
 #include "perioddialogs.h"
 
+#include "copiesdialog.h"
 #include "dateentry.h"
 
 #include "platform/data/session.h"
@@ -419,6 +420,8 @@ void registerPeriodDialogs(ui::ProcedureRegistry &registry, SessionLookups onSes
     for (const auto &[name, layout] : dialogs)
         registry.add(QString::fromLatin1(name), ui::ProcedureKind::Form,
                      ui::SessionUse::CallersSession, entryFor(layout));
+    // The prints that ask a period ask the number of copies as well.
+    registerCopiesDialog(registry);
 }
 
 } // namespace common

@@ -59,8 +59,8 @@ void setLastSerialNumber(int number);
 // organisation tables).
 using SessionLookups = std::function<PeriodLookups(const std::shared_ptr<data::Session> &session)>;
 
-// The four dialogs; `defaultBreed` is what the breed dialogs offer when none
-// was chosen before.
+// The four dialogs and the copies dialog (copiesdialog.h); `defaultBreed` is
+// what the breed dialogs offer when none was chosen before.
 void registerPeriodDialogs(ui::ProcedureRegistry &registry, SessionLookups onSession, const QString &defaultBreed);
 
 } // namespace common

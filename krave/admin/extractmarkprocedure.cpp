@@ -26,21 +26,15 @@ ui::ResponseCode clearExtractMarkProcedure(const ui::ProcedureCall &call)
     if (!call.session)
         return ui::ResponseCode::Cancelled;
 
-    ui::ProcessWindow window(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
-    window.setProcedureName(call.name);
-    window.setCancellable(false);
-    window.setRange(2);
-    window.setProgress(0);
-    window.show();
-    window.setProgress(1);
-    const data::Result r = clearExtractMark(*call.session);
-    if (!r) {
-        const QString code = r.error().sqlState().isEmpty() ? QString::number(r.code()) : r.error().sqlState();
-        ui::MessageBox::show(code + QStringLiteral("#A ") + r.text(), caption, ui::MessageIcon::Exclamation);
-    }
-    window.setProgress(2);
-    window.close();
-    return r ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+    const ui::ProcessDeclaration clearing{
+        .procedure = call.name, .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false,
+        .caption = caption, .doneText = QString(),
+        .failedMessage = [](const data::Result &r) {
+            const QString code = r.error().sqlState().isEmpty() ? QString::number(r.code()) : r.error().sqlState();
+            return code + QStringLiteral("#A ") + r.text();
+        },
+        .failedIcon = ui::MessageIcon::Exclamation};
+    return ui::runProcess(clearing, [&](ui::ProcessRun &) { return clearExtractMark(*call.session); }, call.caller);
 }
 
 } // namespace krave::Internal

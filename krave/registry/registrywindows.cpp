@@ -9,6 +9,7 @@
 #include "registerbatch.h"
 #include "registryprocedures_p.h"
 
+#include "common/frame/copiesdialog.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/daynumber.h"
@@ -257,12 +258,6 @@ void ReturnCulledWindow::run()
 
 // ---- OdrediPeriodKop ----
 
-int &copiesToPrint()
-{
-    static int copies = 0;
-    return copies;
-}
-
 PeriodCopiesDialog::PeriodCopiesDialog(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("ODREDI PERIOD ZA PREGLED"));
@@ -272,8 +267,8 @@ PeriodCopiesDialog::PeriodCopiesDialog(QWidget *parent) : QDialog(parent)
     // On opening: today's date on the report; one copy unless a number was chosen.
     period.reportDate = state.today();
     state.setPeriod(period);
-    if (copiesToPrint() == 0)
-        copiesToPrint() = 1;
+    if (common::numberOfCopies() == 0)
+        common::setNumberOfCopies(1);
     m_from = new QLineEdit(dateText(period.from), this);
     m_from->setObjectName(QStringLiteral("from"));
     m_to = new QLineEdit(dateText(period.to), this);
@@ -283,7 +278,7 @@ PeriodCopiesDialog::PeriodCopiesDialog(QWidget *parent) : QDialog(parent)
     m_copies = new QSpinBox(this);
     m_copies->setObjectName(QStringLiteral("copies"));
     m_copies->setRange(0, 9);
-    m_copies->setValue(copiesToPrint());
+    m_copies->setValue(common::numberOfCopies());
     auto withCalendar = [this](QLineEdit *edit) {
         auto *row = new QHBoxLayout;
         auto *b = new QPushButton(QStringLiteral("..."), this);
@@ -321,7 +316,7 @@ void PeriodCopiesDialog::takeValues()
     period.to = readDate(m_to->text());
     period.reportDate = readDate(m_date->text());
     state.setPeriod(period);
-    copiesToPrint() = m_copies->value();
+    common::setNumberOfCopies(m_copies->value());
 }
 
 bool PeriodCopiesDialog::pressOk()

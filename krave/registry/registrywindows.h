@@ -67,9 +67,6 @@ private:
     QProgressBar *m_bar = nullptr;
 };
 
-// The number of copies the period and copies dialog keeps (BROJKOPIJA).
-int &copiesToPrint();
-
 // "ODREDI PERIOD ZA PREGLED" (OdrediPeriodKop): the period of the program's
 // state, the report date and the number of copies.
 class PeriodCopiesDialog : public QDialog

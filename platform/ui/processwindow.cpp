@@ -470,6 +470,8 @@ QString processDoneText(const ProcessDeclaration &process, const QList<qint64> &
 
 QString processFailedText(const ProcessDeclaration &process, const data::Result &result)
 {
+    if (process.failedMessage)
+        return process.failedMessage(result);
     const QString reason = result.text().trimmed();
     if (reason.isEmpty())
         return process.failedText;
@@ -499,7 +501,7 @@ ResponseCode runProcess(const ProcessDeclaration &process, const ProcessWork &wo
         icon = MessageIcon::Exclamation;
     } else if (!result) {
         message = processFailedText(process, result);
-        icon = MessageIcon::Error;
+        icon = process.failedIcon;
     } else {
         message = processDoneText(process, run.counts());
     }

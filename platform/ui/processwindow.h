@@ -8,6 +8,7 @@
 // responsive. While it runs it counts among the running reports, so the
 // program does not close meanwhile.
 
+#include "messagebox.h"
 #include "procedure.h"
 
 #include "platform/data/error.h"
@@ -140,6 +141,10 @@ struct ProcessDeclaration
     QString doneText = QStringLiteral("Obrada je završena.");
     QString cancelledText = QStringLiteral("Obrada je prekinuta i nije završena.");
     QString failedText = QStringLiteral("Obrada nije uspela:"); // followed by the reason
+    // Where a procedure tells a failure its own way (the driver's code before
+    // the text, say): the whole message, in place of failedText and the reason.
+    std::function<QString(const data::Result &)> failedMessage = nullptr;
+    MessageIcon failedIcon = MessageIcon::Error;
 };
 
 // What the work sees of its run.

@@ -1,5 +1,6 @@
 #include "kravefixture.h"
 
+#include "common/frame/copiesdialog.h"
 #include "common/frame/dateentry.h"
 #include "krave/frame/perioddialogs.h"
 
@@ -18,6 +19,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
 
 #include <functional>
 
@@ -311,6 +313,40 @@ TEST_F(PeriodDialogTest, BreedLookedUpInTheSessionsBreedTable)
               ui::ResponseCode::Completed);
     EXPECT_EQ(listCalls, 1);
     EXPECT_EQ(state->period().breed, QStringLiteral("SIM"));
+}
+
+// The number of copies is offered again at the next print; a cancelled
+// dialog leaves 1, and the field takes only 1 to 9.
+TEST_F(PeriodDialogTest, CopiesDialogRemembersTheNumberUntilCancelled)
+{
+    common::setNumberOfCopies(0);
+    const auto copies = [](QWidget *w) { return w->findChild<QSpinBox *>(QStringLiteral("BROJKOPIJA")); };
+    int offered = -1;
+    EXPECT_EQ(run(QStringLiteral("IzborBrojaKopija"), [&](QWidget *w) {
+        offered = copies(w)->value();
+        EXPECT_EQ(copies(w)->minimum(), 1);
+        EXPECT_EQ(copies(w)->maximum(), 9);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("IZBOR BROJA KOPIJA"));
+        copies(w)->setValue(3);
+        click(w, "ok");
+    }), ui::ResponseCode::Completed);
+    EXPECT_EQ(offered, 1) << "the first print after the start proposes 1";
+    EXPECT_EQ(common::numberOfCopies(), 3);
+
+    EXPECT_EQ(run(QStringLiteral("IzborBrojaKopija"), [&](QWidget *w) {
+        offered = copies(w)->value();
+        copies(w)->setValue(7);
+        click(w, "cancel");
+    }), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(offered, 3);
+    EXPECT_EQ(common::numberOfCopies(), 1);
+
+    EXPECT_EQ(run(QStringLiteral("IzborBrojaKopija"), [&](QWidget *w) {
+        offered = copies(w)->value();
+        w->close();
+    }), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(common::numberOfCopies(), 1);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "herdcount.h"
 #include "sqlhelpers.h"
 
+#include "common/frame/copiesdialog.h"
 #include "krave/frame/perioddialogs.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/SPERIOD.h"
@@ -32,7 +33,6 @@
 
 #include <QtCore/QDir>
 #include <QtGui/QGuiApplication>
-#include <QtWidgets/QInputDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -170,10 +170,9 @@ private:
     // the send takes every row of the list.
     void print(const data::FilterExpression &query)
     {
-        bool ok = false;
-        const int copies = QInputDialog::getInt(widget(), QStringLiteral("Broj kopija"), QStringLiteral("Broj kopija:"), 1, 1, 99, 1, &ok);
-        if (!ok)
+        if (callProcedure(QStringLiteral("IzborBrojaKopija")) != ui::ResponseCode::Completed)
             return;
+        const int copies = common::numberOfCopies();
         ui::AppState &state = ui::AppState::instance();
         QString code;
         if (ui::MessageBox::show(QStringLiteral("Konacna vrezija spiska izlucenih, zelite li je automatski poslati i u GOO?"),

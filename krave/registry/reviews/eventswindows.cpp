@@ -9,7 +9,6 @@
 #include "krave_dict/tables/Promene.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 
 namespace krave::reviews {
@@ -32,53 +31,35 @@ ui::ResponseCode allEvents(const ui::ProcedureCall &call)
     return ui::ListWindow::run(call, d);
 }
 
-// The correction the places list runs too, in a small progress window; a
-// failure is told as the driver's code, the step's mark and its text, and
-// leaves every row as it was.
+// The correction the places list runs too; a failure is told as the
+// driver's code and the step's mark and text, and leaves every row as it was.
 ui::ResponseCode placeCorrection(const ui::ProcedureCall &call)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    ui::ProcessWindow window(ui::ProcessWindow::Look::ProcessingRecords, call.caller);
-    window.setProcedureName(QStringLiteral("KorekcijaMesta"));
-    window.setWindowTitle(QStringLiteral("KOREKCIJA MESTA..."));
-    window.setCancellable(false);
-    window.setRange(5);
-    window.setProgress(2);
-    data::Result result;
-    window.run([&](ui::ProcessWindow &w) {
-        result = krave::correctPlaces(*call.session);
-        w.setProgress(5);
-        return false;
-    });
-    if (!result)
-        ui::MessageBox::show(QString::number(result.code()) + result.text());
-    else
-        ui::MessageBox::show(QStringLiteral("Mesta grla su usklađena sa mestima vlasnika."));
-    return ui::ResponseCode::Completed;
+    const ui::ProcessDeclaration correction{
+        .procedure = QStringLiteral("KorekcijaMesta"), .title = QStringLiteral("KOREKCIJA MESTA..."),
+        .cancellable = false, .doneText = QStringLiteral("Mesta grla su usklađena sa mestima vlasnika."),
+        .failedMessage = [](const data::Result &r) { return QString::number(r.code()) + r.text(); }};
+    return ui::runProcess(correction, [&](ui::ProcessRun &) { return krave::correctPlaces(*call.session); },
+                          call.caller);
 }
 
 ui::ResponseCode kinshipCheck(const ui::ProcedureCall &call)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    ui::ProcessWindow window(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
-    window.setProcedureName(QStringLiteral("ProveraIncesta"));
-    window.setWindowTitle(QStringLiteral("PROVERA U TOKU..."));
-    window.setCancellable(false);
-    KinshipMarkResult result;
-    window.run([&](ui::ProcessWindow &) {
-        result = recomputeKinshipMarks(*call.session);
-        return false;
-    });
-    if (!result.result) {
-        ui::MessageBox::show(QStringLiteral("Provera nije uspela, oznake su ostale kakve su bile: ") + result.result.text(),
-                             QStringLiteral("Proveri incest"), ui::MessageIcon::Error);
-        return ui::ResponseCode::Cancelled;
-    }
-    ui::MessageBox::show(QStringLiteral("Provera je završena. Označeno je %1 grla.").arg(result.marked),
-                         QStringLiteral("Proveri incest"), ui::MessageIcon::Information);
-    return ui::ResponseCode::Completed;
+    const ui::ProcessDeclaration check{
+        .procedure = QStringLiteral("ProveraIncesta"), .title = QStringLiteral("PROVERA U TOKU..."),
+        .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false,
+        .caption = QStringLiteral("Proveri incest"),
+        .doneText = QStringLiteral("Provera je završena. Označeno je %1 grla."),
+        .failedText = QStringLiteral("Provera nije uspela, oznake su ostale kakve su bile:")};
+    return ui::runProcess(check, [&](ui::ProcessRun &run) {
+        const KinshipMarkResult result = recomputeKinshipMarks(*call.session);
+        run.count(0, result.marked);
+        return result.result;
+    }, call.caller);
 }
 
 } // namespace krave::reviews

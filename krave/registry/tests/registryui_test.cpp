@@ -3,6 +3,7 @@
 // list's tabs, locators, query, colours and totals; the identifier change, the
 // holding form writing into the owner's animals and the period dialog.
 
+#include "common/frame/copiesdialog.h"
 #include "krave/registry/browsegrla.h"
 #include "krave/registry/procedures.h"
 #include "krave/registry/registrywindows.h"
@@ -461,7 +462,7 @@ TEST_F(RegistryUiTest, PeriodDialogKeepsThePeriodAndRefusesAnEndBeforeTheStart)
     dialog.copies()->setValue(3);
     EXPECT_TRUE(dialog.pressOk());
     EXPECT_EQ(state->period().to, core::dayNumber(2024, 1, 1));
-    EXPECT_EQ(copiesToPrint(), 3);
+    EXPECT_EQ(common::numberOfCopies(), 3);
 }
 
 TEST_F(RegistryUiTest, PensOfTheFormAndTheAnimalsOfAPen)

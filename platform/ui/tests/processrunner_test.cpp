@@ -115,6 +115,20 @@ TEST_F(ProcessRunnerTest, FailureIsToldWithItsReason)
     }
 }
 
+TEST_F(ProcessRunnerTest, AProcedureCanTellAFailureItsOwnWay)
+{
+    ui::ProcessDeclaration process = returning;
+    process.failedMessage = [](const data::Result &r) { return QString::number(r.code()) + QStringLiteral("#A ") + r.text(); };
+    process.failedIcon = ui::MessageIcon::Exclamation;
+    const ui::ResponseCode response = ui::runProcess(process, [](ui::ProcessRun &) {
+        return data::Result(data::Error(data::BackEndError, QStringLiteral("tabela je zaključana")));
+    });
+    EXPECT_EQ(response, ui::ResponseCode::Cancelled);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].text, QString::number(int(data::BackEndError)) + QStringLiteral("#A tabela je zaključana"));
+    EXPECT_EQ(messages[0].icon, ui::MessageIcon::Exclamation);
+}
+
 TEST_F(ProcessRunnerTest, AnEmptyTextShowsNoMessage)
 {
     ui::ProcessDeclaration quiet = returning;

@@ -18,7 +18,6 @@
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QInputDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -118,8 +117,8 @@ protected:
     // Presses "&ISPIS" and answers one copy.
     void print(ui::ListWindow *w)
     {
-        whenOpen([](QWidget *top) { return qobject_cast<QInputDialog *>(top); },
-                 [](QWidget *d) { static_cast<QInputDialog *>(d)->accept(); });
+        whenOpen([](QWidget *top) { return top->objectName() == u"IzborBrojaKopijaWindow" ? top : nullptr; },
+                 [](QWidget *d) { d->findChild<QPushButton *>(QStringLiteral("ok"))->click(); });
         w->button(QStringLiteral("action0"))->click();
         QApplication::processEvents();
     }

@@ -1,0 +1,107 @@
+#include "copiesdialog.h"
+
+#include "platform/ui/enterkeynavigator.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QVBoxLayout>
+
+#include <atomic>
+
+namespace common {
+
+namespace {
+
+// One number for the whole program, as every print shares it.
+std::atomic<int> g_copies{0};
+
+class CopiesDialog : public ui::WindowController
+{
+public:
+    explicit CopiesDialog(const ui::ProcedureCall &call)
+        : WindowController(call, ui::ProcedureKind::Form)
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        if (g_copies <= 0)
+            g_copies = 1;
+        auto *page = new QWidget;
+        page->setWindowTitle(QStringLiteral("IZBOR BROJA KOPIJA"));
+        m_spin = new QSpinBox(page);
+        m_spin->setObjectName(QStringLiteral("BROJKOPIJA"));
+        m_spin->setRange(1, 9);
+        m_spin->setValue(qBound(1, int(g_copies), 9));
+        auto *prompt = new QLabel(QStringLiteral("BROJ KOPIJA"), page);
+        prompt->setBuddy(m_spin);
+        auto *field = new QHBoxLayout;
+        field->addWidget(prompt);
+        field->addWidget(m_spin);
+        field->addStretch(1);
+        auto *ok = new QPushButton(QStringLiteral("&OK"), page);
+        ok->setObjectName(QStringLiteral("ok"));
+        ok->setToolTip(QStringLiteral("Accept operation"));
+        ok->setAutoDefault(false);
+        auto *cancel = new QPushButton(QStringLiteral("&Cancel"), page);
+        cancel->setObjectName(QStringLiteral("cancel"));
+        cancel->setToolTip(QStringLiteral("Cancel Operation"));
+        cancel->setAutoDefault(false);
+        auto *buttons = new QHBoxLayout;
+        buttons->addStretch(1);
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        auto *layout = new QVBoxLayout(page);
+        layout->addLayout(field);
+        layout->addLayout(buttons);
+        setWidget(page);
+        finishOn(ok, ui::ResponseCode::Completed);
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        if (navigator())
+            navigator()->excludeControl(ok);
+        return 0;
+    }
+
+    // Whatever ends the dialog takes the number on the screen; anything but
+    // OK then leaves 1 for the next print.
+    void shutdown() override
+    {
+        if (m_spin)
+            g_copies = m_spin->value();
+        if (response() != ui::ResponseCode::Completed)
+            g_copies = 1;
+    }
+
+private:
+    QSpinBox *m_spin = nullptr;
+};
+
+ui::ResponseCode izborBrojaKopija(const ui::ProcedureCall &call)
+{
+    return (new CopiesDialog(call))->execute();
+}
+
+} // namespace
+
+int numberOfCopies()
+{
+    return g_copies;
+}
+
+void setNumberOfCopies(int copies)
+{
+    g_copies = copies;
+}
+
+void registerCopiesDialog(ui::ProcedureRegistry &registry)
+{
+    registry.add(QStringLiteral("IzborBrojaKopija"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 &izborBrojaKopija);
+}
+
+} // namespace common

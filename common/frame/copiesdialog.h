@@ -1,0 +1,22 @@
+#pragma once
+// IzborBrojaKopija: the small dialog with which prints ask how many copies to
+// make, 1 to 9. The number is the program's for as long as it runs, so the
+// one chosen for a print is offered for the next; Cancel (or closing the
+// window) leaves 1 behind. A print goes on only when the answer is completed:
+//
+//   if (registry.call("IzborBrojaKopija", ui::RequestCode::None, call, window)
+//           != ui::ResponseCode::Completed)
+//       return;
+//   request.copies = common::numberOfCopies();
+
+namespace ui { class ProcedureRegistry; }
+
+namespace common {
+
+// The number of copies last chosen; 0 until the dialog first opens.
+int numberOfCopies();
+void setNumberOfCopies(int copies);
+
+void registerCopiesDialog(ui::ProcedureRegistry &registry);
+
+} // namespace common
