@@ -101,25 +101,19 @@ ui::ResponseCode runAnimalExport(ui::WindowController &caller, const data::Condi
     exportFileName() = dialog.fileName().trimmed();
     if (exportFileName().isEmpty())
         return ui::ResponseCode::Cancelled;
-    ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, caller.window());
-    progress.setProcedureName(QStringLiteral("EksportGrla"));
-    progress.setRange(100);
-    progress.show();
-    bool cancelled = false;
-    const data::Result r = AnimalExport::write(
-        *caller.session(), exportFileName(), filter,
-        [&](int percent) {
-            progress.setProgress(percent);
-            QApplication::processEvents();
-            return !progress.cancelRequested();
-        },
-        &cancelled);
-    progress.close();
-    if (!r)
-        ui::MessageBox::show(r.text(), QString(), ui::MessageIcon::Exclamation);
-    else if (!cancelled)
-        ui::MessageBox::show(QStringLiteral("Kreirana je datoteka ") + exportFileName());
-    return r && !cancelled ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+    const ui::ProcessDeclaration exporting{.procedure = QStringLiteral("EksportGrla"),
+                                           .doneText = QStringLiteral("Kreirana je datoteka ") + exportFileName(),
+                                           .cancelledText = QString(), .failedText = QString(),
+                                           .failedIcon = ui::MessageIcon::Exclamation};
+    return ui::runProcess(exporting, [&](ui::ProcessRun &run) {
+        run.setRange(100);
+        bool cancelled = false;
+        const data::Result r = AnimalExport::write(*caller.session(), exportFileName(), filter, [&](int percent) {
+            run.setProgress(percent);
+            return run.keepGoing();
+        }, &cancelled);
+        return r && cancelled ? run.stopped() : r;
+    }, caller.window());
 }
 
 // ---- PromenaCS ----
