@@ -137,7 +137,7 @@ Main::Outcome Main::start()
     state.setProgramName(p.programName);
     state.setVersion(p.version);
     state.resetPeriod();
-    core::DataRoot::createFolders();
+    core::DataRoot::createFolders(p.mlistFolders);
 
     const QString folder = dataFolder();
     core::InstallationSettings installation;

@@ -78,6 +78,7 @@ struct Profile
     // --- files ---
     core::DataRoot::UserBase folderBase = core::DataRoot::UserBase::AppData;
     QString folder;                  // under the base: "Tolvenk/Dravena"
+    QStringList mlistFolders;        // the shared data root's MLIST folders it writes into: "KRAVE"
     QString loginIniFile = QStringLiteral("LOGIN_DRVK.INI");   // server, login name and port of this computer
 
     // --- what the windows show ---

@@ -76,6 +76,7 @@ common::Profile profile()
     p.iniFileName = QStringLiteral("Krave.INI");
     p.folderBase = core::DataRoot::UserBase::AppData;
     p.folder = QStringLiteral("Tolvenk/Dravena");
+    p.mlistFolders = {QStringLiteral("KRAVE")};
 
     p.titlePattern = QStringLiteral("KRAVE-%1 %2 - %3");
     p.viewAllowedMark = QStringLiteral(" ***");

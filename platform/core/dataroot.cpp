@@ -76,25 +76,18 @@ QString DataRoot::folder(Folder folder)
     return root() + u'/' + QLatin1String(kFolderNames[int(folder)]);
 }
 
-const QStringList &DataRoot::speciesFolders()
-{
-    static const QStringList folders{QStringLiteral("KRAVE"), QStringLiteral("TOV"), QStringLiteral("OVCE"),
-                                     QStringLiteral("KOZE"), QStringLiteral("SVINJE"), QStringLiteral("KONJI")};
-    return folders;
-}
-
 QString DataRoot::mlistFolder(const QString &species)
 {
     return mlist() + u'/' + species.trimmed().toUpper();
 }
 
-bool DataRoot::createFolders(QString *failedPath)
+bool DataRoot::createFolders(const QStringList &species, QString *failedPath)
 {
     QStringList wanted{root()};
     for (int f = 0; f <= int(Folder::MList); ++f)
         wanted << folder(Folder(f));
-    for (const QString &species : speciesFolders())
-        wanted << mlistFolder(species);
+    for (const QString &name : species)
+        wanted << mlistFolder(name);
     for (const QString &path : wanted) {
         if (!QDir().mkpath(path)) {
             if (failedPath)
@@ -121,12 +114,8 @@ QString DataRoot::resolve(const QString &windowsPath)
             if (parts[0].compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
                 parts[0] = QLatin1String(name);
         }
-        if (parts[0] == u"MLIST" && parts.size() > 1) {
-            for (const QString &species : speciesFolders()) {
-                if (parts[1].compare(species, Qt::CaseInsensitive) == 0)
-                    parts[1] = species;
-            }
-        }
+        if (parts[0] == u"MLIST" && parts.size() > 1)
+            parts[1] = parts[1].toUpper();   // as mlistFolder() spells it
     }
     QString out = root();
     for (const QString &part : parts)

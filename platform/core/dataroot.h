@@ -34,18 +34,18 @@ public:
     static QString kvirn() { return folder(Folder::Kvirn); }
     static QString kvirnArchive() { return folder(Folder::KvirnArchive); }
     static QString mlist() { return folder(Folder::MList); }
-    // The species folders of MLIST: KRAVE, TOV, OVCE, KOZE, SVINJE, KONJI.
-    static const QStringList &speciesFolders();
-    // MLIST's sub-folder for `species` (one of speciesFolders(), any case).
+    // MLIST's sub-folder for `species` (the program's own: KRAVE, TOV, ...;
+    // any case, always spelt in capitals).
     static QString mlistFolder(const QString &species);
 
-    // Creates the root and its folders when missing. False, with the folder
+    // Creates the root, its folders and MLIST's folders for `species` (those
+    // the running program writes into) when missing. False, with the folder
     // that could not be made in `failedPath`, when one cannot be created.
-    static bool createFolders(QString *failedPath = nullptr);
+    static bool createFolders(const QStringList &species = {}, QString *failedPath = nullptr);
 
     // The local path of a path written as on Windows: "C:\Tolvenk\XML\a.xml"
     // (any case, either slash) becomes <root>/XML/a.xml, the known folder
-    // names spelt as createFolders() makes them. Any other path is returned
+    // names (and MLIST's species folders) spelt as createFolders() makes them. Any other path is returned
     // as it was.
     static QString resolve(const QString &windowsPath);
 

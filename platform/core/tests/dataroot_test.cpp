@@ -41,10 +41,10 @@ TEST_F(IsolatedRoot, CreatesTheSharedTree)
 {
     EXPECT_TRUE(DataRoot::isIsolated());
     EXPECT_EQ(DataRoot::root(), dir.path());
-    ASSERT_TRUE(DataRoot::createFolders());
-    for (const char *folder : {"TEMP", "XML", "KVIRN", "KVIRN_ARH", "MLIST", "MLIST/KRAVE", "MLIST/TOV",
-                               "MLIST/OVCE", "MLIST/KOZE", "MLIST/SVINJE", "MLIST/KONJI"})
+    ASSERT_TRUE(DataRoot::createFolders({QStringLiteral("krave")}));
+    for (const char *folder : {"TEMP", "XML", "KVIRN", "KVIRN_ARH", "MLIST", "MLIST/KRAVE"})
         EXPECT_TRUE(QFileInfo(dir.filePath(QLatin1String(folder))).isDir()) << folder;
+    EXPECT_FALSE(QFileInfo(dir.filePath(QStringLiteral("MLIST/TOV"))).exists()) << "only the program's own";
     EXPECT_EQ(DataRoot::kvirnArchive(), dir.path() + "/KVIRN_ARH");
     EXPECT_EQ(DataRoot::mlistFolder("ovce"), dir.path() + "/MLIST/OVCE");
 }
