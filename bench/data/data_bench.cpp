@@ -68,13 +68,16 @@ data::Session &bigSession()
         qFatal("cannot open the benchmark table");
     if (!exists) {
         ANIMAL &a = session->record<ANIMAL>();
-        session->begin();
+        if (!session->begin())
+            qFatal("cannot start the fill");
         for (int i = 0; i < kRows; ++i) {
             t.clearBuffer();
             fillRow(a, i);
-            t.insert();
+            if (!t.insert())
+                qFatal("cannot fill the benchmark table");
         }
-        session->commit();
+        if (!session->commit())
+            qFatal("cannot commit the fill");
     }
     return *session;
 }
@@ -164,16 +167,19 @@ void BM_TableAccessInsert(benchmark::State &state)
         QTemporaryDir dir;
         auto session = std::make_unique<data::Session>(benchdict::dictionary(), settingsFor(dir.path()));
         data::TableAccess &t = session->access<ANIMAL>();
-        t.open();
+        if (!t.open())
+            state.SkipWithError("open failed");
         ANIMAL &a = session->record<ANIMAL>();
         state.ResumeTiming();
-        session->begin();
+        if (!session->begin())
+            state.SkipWithError("begin failed");
         for (int i = 0; i < kInserts; ++i) {
             fillRow(a, i);
             if (!t.insert())
                 state.SkipWithError("insert failed");
         }
-        session->commit();
+        if (!session->commit())
+            state.SkipWithError("commit failed");
         state.PauseTiming();
         session.reset();
         state.ResumeTiming();
@@ -187,7 +193,8 @@ void BM_RawInsert(benchmark::State &state)
         state.PauseTiming();
         QTemporaryDir dir;
         auto session = std::make_unique<data::Session>(benchdict::dictionary(), settingsFor(dir.path()));
-        session->access<ANIMAL>().open();   // the same table and indexes
+        if (!session->access<ANIMAL>().open())   // the same table and indexes
+            state.SkipWithError("open failed");
         ANIMAL a;
         QSqlQuery q = session->connection().query();
         QStringList marks;
@@ -195,7 +202,8 @@ void BM_RawInsert(benchmark::State &state)
             marks << QStringLiteral("?");
         q.prepare(QStringLiteral("INSERT INTO \"ANIMAL\" (%1) VALUES (%2)").arg(columns().join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
         state.ResumeTiming();
-        session->connection().exec(QStringLiteral("BEGIN IMMEDIATE"));
+        if (!session->connection().exec(QStringLiteral("BEGIN IMMEDIATE")))
+            state.SkipWithError("begin failed");
         for (int i = 0; i < kInserts; ++i) {
             fillRow(a, i);
             int c = 0;
@@ -221,7 +229,8 @@ void BM_RawInsert(benchmark::State &state)
             if (!q.exec())
                 state.SkipWithError("raw insert failed");
         }
-        session->connection().exec(QStringLiteral("COMMIT"));
+        if (!session->connection().exec(QStringLiteral("COMMIT")))
+            state.SkipWithError("commit failed");
         state.PauseTiming();
         q = QSqlQuery();
         session.reset();

@@ -49,21 +49,25 @@ data::Session &bigSession()
             qFatal("cannot open the benchmark tables");
     if (!exists) {
         data::Connection &c = session->connection();
-        c.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        c.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 4999) "
+        const auto fill = [](data::Result r) {
+            if (!r)
+                qFatal("cannot fill the benchmark tables: %s", qPrintable(r.text()));
+        };
+        fill(c.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        fill(c.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 4999) "
                               "INSERT INTO VLASNICI (SH_VLASNIKA, IME, SH_MESTA) "
-                              "SELECT printf('%04d', i), 'Vlasnik ' || i, printf('%05d', i % 300) FROM n"));
-        c.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) "
-                              "INSERT INTO MESTA (SH_MESTA, NAZIV) SELECT printf('%05d', i), 'Mesto ' || i FROM n"));
-        c.exec(QStringLiteral(
+                              "SELECT printf('%04d', i), 'Vlasnik ' || i, printf('%05d', i % 300) FROM n")));
+        fill(c.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) "
+                              "INSERT INTO MESTA (SH_MESTA, NAZIV) SELECT printf('%05d', i), 'Mesto ' || i FROM n")));
+        fill(c.exec(QStringLiteral(
             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999999) "
             "INSERT INTO GRLA (IDG, TETOVIR_GR, SH_VLASNIKA, MATBR, STATUS, JUNICA, RBR, ZADNJALAKT, DATUMLO, RASA, "
             "IME_GRLA, DATUM, KNJIGA, GODREG, REGBR, OTAC, IDM, TELE, GPR1, GPR2) "
             "SELECT printf('RS%010d', (i * 7) % 1000000), printf('%09d', (i * 13) % 1000000), printf('%04d', i % 5000), "
             "i + 1, CASE WHEN i % 10 = 0 THEN 'I' ELSE 'Ž' END, i % 3 = 0, i % 5, i % 4, 0, 'HF', 'Krava ' || i, "
             "70000 + i % 9000, 'K' || (i % 3), 2000 + i % 20, i, 'B' || (i % 400), printf('RS%010d', (i * 11) % 1000000), "
-            "0, 0, 0 FROM n"));
-        c.exec(QStringLiteral("COMMIT"));
+            "0, 0, 0 FROM n")));
+        fill(c.exec(QStringLiteral("COMMIT")));
     }
     return *session;
 }
@@ -140,7 +144,8 @@ void BM_RawOpen(benchmark::State &state)
 void BM_ListChangeTab(benchmark::State &state)
 {
     auto list = newList();
-    list->open();
+    if (!list->open())
+        state.SkipWithError("open failed");
     int tab = 0;
     for (auto _ : state) {
         tab = tab == 1 ? 2 : 1;   // tattoo, owner
@@ -164,7 +169,8 @@ void BM_RawChangeTab(benchmark::State &state)
 void BM_ListLocate(benchmark::State &state)
 {
     auto list = newList();
-    list->open();
+    if (!list->open())
+        state.SkipWithError("open failed");
     int i = 0;
     for (auto _ : state) {
         const QString target = QStringLiteral("rs%1").arg((i++ * 7919) % kAnimals, 10, 10, QLatin1Char('0'));

@@ -1,6 +1,7 @@
 // A list over 1,000,000 animals against the raw engine on the same SQLite file:
-// - open: the list reads and formats its first page (100 rows), against the
-//   raw first-page query;
+// - open: the list makes its grid and reads its first page (100 rows),
+//   against the raw first-page query read into the same grid, set up alike
+//   (BM_RawOpen; BM_RawFirstPage is the query alone);
 // - change tab: the other order, staying on the current row (the page at it
 //   and the page before it), against the same two raw keyset queries;
 // - locate: a locator value in the middle (the page at it and the one before),
@@ -18,9 +19,11 @@
 #include "platform/data/tableaccess.h"
 #include "platform/ui/list/recordlistview.h"
 
+#include <QtCore/QAbstractTableModel>
 #include <QtCore/QDir>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableView>
 
 #include <benchmark/benchmark.h>
@@ -115,7 +118,8 @@ void BM_ListOpen(benchmark::State &state)
     for (auto _ : state) {
         ui::RecordListView list(s, d);
         list.table();
-        list.open();
+        if (!list.open())
+            state.SkipWithError("open failed");
         benchmark::DoNotOptimize(list.rowCount());
     }
 }
@@ -128,7 +132,8 @@ void BM_ListOpenShown(benchmark::State &state)
         ui::RecordListView list(s, d);
         QTableView *table = list.table();
         table->resize(900, 600);
-        list.open();
+        if (!list.open())
+            state.SkipWithError("open failed");
         table->show();
         QApplication::processEvents();   // laid out and painted
         table->hide();
@@ -143,11 +148,94 @@ void BM_RawFirstPage(benchmark::State &state)
         benchmark::DoNotOptimize(raw.run({}));
 }
 
+// The rows of a page as a plain grid shows them: the values read, as text.
+class RawModel : public QAbstractTableModel
+{
+public:
+    std::vector<QVariantList> rows;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(rows.size());
+    }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : 7; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return QVariant();
+        return rows[size_t(index.row())].value(index.column()).toString();
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        static const char *headers[] = {"IDG", "IME", "VLASNIK", "RASA", "DATUM", "LAKT", "MLEKO"};
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return QVariant();
+        return QString::fromLatin1(headers[section]);
+    }
+    void reset(std::vector<QVariantList> page)
+    {
+        beginResetModel();
+        rows = std::move(page);
+        endResetModel();
+    }
+};
+
+// The list's open against the same first page read raw into the same grid:
+// a table view made and set up as the list sets up its own (rows selected
+// whole, no row header, fixed row height, movable columns, each column as
+// wide as its picture), over a plain model, the first row made current; then
+// all of it let go, as the list's is.
+void BM_RawOpen(benchmark::State &state)
+{
+    bigSession();
+    Raw raw(QLatin1String(kColumns) + QStringLiteral("ORDER BY IDG LIMIT %1").arg(kPage));
+    static const int widths[] = {13, 20, 5, 4, 8, 2, 7};
+    for (auto _ : state) {
+        auto *model = new RawModel;
+        auto *t = new QTableView;
+        t->setModel(model);
+        t->setSelectionBehavior(QAbstractItemView::SelectRows);
+        t->setSelectionMode(QAbstractItemView::SingleSelection);
+        t->verticalHeader()->hide();
+        t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 4);
+        t->setWordWrap(false);
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->horizontalHeader()->setSectionsMovable(true);
+        t->horizontalHeader()->setHighlightSections(false);
+        const int charWidth = qMax(t->fontMetrics().averageCharWidth(), t->fontMetrics().horizontalAdvance(u'0'));
+        for (int c = 0; c < 7; ++c) {
+            const QString title = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            const int header = t->fontMetrics().horizontalAdvance(title) + 12;
+            t->setColumnWidth(c, qMax(header, (widths[c] + 1) * charWidth + 8));
+        }
+        std::vector<QVariantList> page;
+        page.reserve(kPage);
+        if (!raw.query.exec())
+            state.SkipWithError("raw query failed");
+        while (raw.query.next()) {
+            QVariantList values;
+            values.reserve(7);
+            for (int c = 0; c < 7; ++c)
+                values << raw.query.value(c);
+            page.push_back(std::move(values));
+        }
+        raw.query.finish();
+        model->reset(std::move(page));
+        const QModelIndex first = model->index(0, 0);
+        t->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        t->scrollTo(first);
+        benchmark::DoNotOptimize(model->rowCount());
+        delete t;
+        delete model;
+    }
+}
+
 void BM_ListChangeTab(benchmark::State &state)
 {
     ui::RecordListView list(bigSession(), animals());
     list.table();
-    list.open();
+    if (!list.open())
+        state.SkipWithError("open failed");
     list.locate(idg(500000));
     int tab = 0;
     for (auto _ : state) {
@@ -177,7 +265,8 @@ void BM_ListLocate(benchmark::State &state)
 {
     ui::RecordListView list(bigSession(), animals());
     list.table();
-    list.open();
+    if (!list.open())
+        state.SkipWithError("open failed");
     int i = 0;
     for (auto _ : state) {
         i = (i + 104729) % kRows;
@@ -203,7 +292,8 @@ void BM_ListPageDown(benchmark::State &state)
 {
     ui::RecordListView list(bigSession(), animals());
     list.table();
-    list.open();
+    if (!list.open())
+        state.SkipWithError("open failed");
     list.locate(idg(100000));
     for (auto _ : state) {
         if (list.fetchAfter() == 0)
@@ -229,6 +319,7 @@ void BM_RawPageDown(benchmark::State &state)
 BENCHMARK(BM_ListOpen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ListOpenShown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawFirstPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawOpen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ListChangeTab)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawChangeTab)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ListLocate)->Unit(benchmark::kMicrosecond);
