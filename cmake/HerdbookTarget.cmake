@@ -154,7 +154,16 @@ function(herdbook_library target)
     endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-    list(FILTER sources EXCLUDE REGEX "/(tests|bench)/")
+    # Tests and benchmarks below the folder build apart; judged on the path
+    # inside the folder, so that a checkout under a folder of that name builds.
+    set(found ${sources})
+    set(sources)
+    foreach(source ${found})
+        file(RELATIVE_PATH inside ${CMAKE_CURRENT_SOURCE_DIR} ${source})
+        if(NOT inside MATCHES "(^|/)(tests|bench)/")
+            list(APPEND sources ${source})
+        endif()
+    endforeach()
     if(NOT sources AND NOT HB_SOURCES)
         # A layer whose first sources have not landed yet.
         set(placeholder ${CMAKE_CURRENT_BINARY_DIR}/${target}_placeholder.cpp)
