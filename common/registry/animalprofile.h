@@ -32,6 +32,15 @@ struct AnimalProfile
     int owner = -1;             // the owner's code
     int place = -1;             // the owner's place
     int registerNumber = -1;    // the register serial number
+    int office = -1;            // the regional office serving the owner's place
+    int holding = -1;           // the holding identifier
+    int cullingWay = -1;        // how the animal left the herd (text)
+    int cullingDate = -1;       // day of culling
+    int cullingReason = -1;     // code of the culling reason
+
+    // The status values of a living and of a culled animal.
+    const char *liveStatus = "";
+    const char *culledStatus = "";
 
     // The re-tag table: old and new identifier and the day of the change.
     const data::TableDef *retags = nullptr;

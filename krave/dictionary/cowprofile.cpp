@@ -27,6 +27,13 @@ common::AnimalProfile cows()
     s.owner = GRLA::Field::SH_VLASNIKA;
     s.place = GRLA::Field::SH_MESTA;
     s.registerNumber = GRLA::Field::MATBR;
+    s.office = GRLA::Field::SH_SLUZBE;
+    s.holding = GRLA::Field::HID;
+    s.cullingWay = GRLA::Field::NACINIZLUCENJA;
+    s.cullingDate = GRLA::Field::DATIM_IZLUCENJA;
+    s.cullingReason = GRLA::Field::SIFRA_RIZL;
+    s.liveStatus = "Ž";
+    s.culledStatus = "I";
     s.retags = &REMARK::def();
     s.retagOld = REMARK::Field::ID1;
     s.retagNew = REMARK::Field::ID2;

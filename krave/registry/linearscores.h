@@ -20,7 +20,8 @@ struct LinearItem
 enum class LinearFamily { None, Holstein, Simmental, BrownSwiss };
 
 // The family of a breed code by its first character, compared exactly
-// ("H" and "R" Holstein, "S" Simmental, "B" Brown Swiss).
+// ("H" and "R" Holstein, "S" Simmental, "B" Brown Swiss). The animal form
+// chooses its linear-score tabs by it, on the code upper-cased.
 LinearFamily linearFamily(const QString &breed);
 
 const QList<LinearItem> &linearTraits(LinearFamily family);

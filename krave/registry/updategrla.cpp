@@ -32,6 +32,8 @@
 
 #include <QtWidgets/QPushButton>
 
+#include <utility>
+
 namespace krave {
 
 namespace {
@@ -313,28 +315,27 @@ void UpdateGRLA::primeRecord()
 
 void UpdateGRLA::showBreedTabs(const QString &breed, bool insert)
 {
-    const QString upper = breed.left(1).toUpper();
+    // The breed family by the breed's first letter, upper-cased.
+    const LinearFamily family = linearFamily(breed.left(1).toUpper());
     if (insert) {
         // A breed accepted on the form: SIM for S, HF for any other.
-        const bool sim = upper == QLatin1String("S");
+        const bool sim = family == LinearFamily::Simmental;
         setTabVisible(LinearSimmental, sim);
         setTabVisible(LinearHolstein, !sim);
         setTabVisible(LinearBrownSwiss, false);
         return;
     }
-    if (upper == QLatin1String("S")) {
-        setTabVisible(LinearSimmental, true);
-        setTabVisible(LinearHolstein, false);
-        setTabVisible(LinearBrownSwiss, false);
-    } else if (upper == QLatin1String("B")) {
-        setTabVisible(LinearBrownSwiss, true);
-        setTabVisible(LinearHolstein, false);
-        setTabVisible(LinearSimmental, false);
-    } else if (upper == QLatin1String("H") || upper == QLatin1String("R")) {
-        setTabVisible(LinearHolstein, true);
-        setTabVisible(LinearSimmental, false);
-        setTabVisible(LinearBrownSwiss, false);
-    }
+    // The family's tab shows and the other two hide; a breed of no family
+    // leaves them as they are.
+    const std::pair<LinearFamily, Tab> tabs[] = {{LinearFamily::Holstein, LinearHolstein},
+                                                 {LinearFamily::Simmental, LinearSimmental},
+                                                 {LinearFamily::BrownSwiss, LinearBrownSwiss}};
+    for (const auto &[tabFamily, tab] : tabs)
+        if (tabFamily == family)
+            setTabVisible(tab, true);
+    for (const auto &[tabFamily, tab] : tabs)
+        if (family != LinearFamily::None && tabFamily != family)
+            setTabVisible(tab, false);
 }
 
 void UpdateGRLA::onRefresh()

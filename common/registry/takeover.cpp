@@ -1,0 +1,417 @@
+#include "takeover.h"
+
+#include "transfercode.h"
+
+#include "platform/data/dialect.h"
+#include "platform/data/exec.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+
+#include <QtCore/QSet>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+namespace common {
+
+namespace {
+
+struct NewOwner
+{
+    QString code, place;
+    int office = 0;
+};
+
+int fieldNamed(const data::TableDef &table, const char *name)
+{
+    for (int i = 0; i < table.fieldCount; ++i)
+        if (qstrcmp(table.fields[i].name, name) == 0)
+            return i;
+    return -1;
+}
+
+QString columnOf(const data::TableDef &table, int field)
+{
+    return QString::fromLatin1(table.fields[field].column);
+}
+
+QString braced(const data::TableDef &table)
+{
+    return QLatin1Char('{') + QString::fromLatin1(table.label) + QLatin1Char('}');
+}
+
+// An animal's identifier as compared here: clipped, upper-cased.
+QString animalKey(const QVariant &id)
+{
+    return id.toString().trimmed().toUpper();
+}
+
+// The rows of a central table under the code, each in the layout of its local
+// table: its fields matched by name, a field the central table lacks blank.
+data::Result rowsUnderCode(data::Session &s, const data::TableDef &local, const data::TableDef &transfer,
+                           int codeField, const QString &code, std::vector<QVariantList> *rows)
+{
+    std::vector<int> from(size_t(local.fieldCount), -1);
+    for (int i = 0; i < local.fieldCount; ++i)
+        from[size_t(i)] = fieldNamed(transfer, local.fields[i].name);
+    data::TableAccess &a = s.access(transfer);
+    if (data::Result r = a.open(); !r)
+        return r;
+    std::vector<QVariantList> read;
+    data::Result r = a.selectRows({codeField}, {code}, &read);
+    a.close();
+    for (const QVariantList &row : read) {
+        QVariantList out;
+        out.reserve(local.fieldCount);
+        for (int f : from)
+            out << (f >= 0 ? row.value(f) : QVariant());
+        rows->push_back(std::move(out));
+    }
+    return r;
+}
+
+data::Result setField(data::TableAccess &a, int field, const QVariant &value)
+{
+    return field < 0 ? data::Result() : a.setSqlValue(field, value);
+}
+
+// A row of a dependent table as it comes in: the new owner and place, the
+// sending side's register reference kept as text, the declared fields emptied.
+data::Result adjustRow(data::TableAccess &a, const TakeOverTable &t, const NewOwner &owner)
+{
+    if (data::Result r = setField(a, t.owner, owner.code); !r)
+        return r;
+    if (data::Result r = setField(a, t.place, owner.place); !r)
+        return r;
+    if (t.formerRegister >= 0) {
+        const QString reference = importedRegisterReference(a.sqlValue(t.registerBook).toString(),
+                                                            a.sqlValue(t.registerNumber).toInt(),
+                                                            a.sqlValue(t.registerYear).toInt());
+        if (data::Result r = a.setSqlValue(t.formerRegister, reference); !r)
+            return r;
+    }
+    for (int f : t.cleared)
+        if (data::Result r = a.setSqlValue(f, QVariant()); !r)
+            return r;
+    return {};
+}
+
+class TakeOver
+{
+public:
+    TakeOver(data::Session &s, const TakeOverDeclaration &d, const TakeOverRequest &request)
+        : s(s), d(d), p(*d.animals), request(request)
+    {
+        out.rows.assign(d.tables.size(), 0);
+    }
+
+    TakeOverResult run()
+    {
+        code = request.transferCode.trimmed();
+        if (code.size() != 9 || issuingOrganisation(code) < 0) {
+            out.result = data::Error(data::RecordNotFound, QStringLiteral("The transfer code %1 is not valid.").arg(code));
+            return out;
+        }
+        if (out.result = readOwner(); !out.result)
+            return out;
+        std::vector<QVariantList> animals;
+        if (out.result = rowsUnderCode(s, *p.animals, *d.transferAnimals, d.transferCode, code, &animals); !out.result)
+            return out;
+        out.underCode = int(animals.size());
+        if (request.progress)
+            request.progress(out.underCode, 0);
+
+        const int own = request.organisation;
+        if (own != 1 && issuingOrganisation(code) == own) {
+            out.ownerMove = true;
+            out.result = moveOwner();
+            return out;
+        }
+        out.result = import(animals);
+        return out;
+    }
+
+private:
+    data::Result readOwner()
+    {
+        data::TableAccess &owners = s.access(*d.owners);
+        data::TableAccess &places = s.access(*d.places);
+        if (data::Result r = owners.open(); !r)
+            return r;
+        if (data::Result r = places.open(); !r) {
+            owners.close();
+            return r;
+        }
+        data::Result r = owners.setSqlValue(d.ownerCode, request.owner.trimmed());
+        if (r)
+            r = owners.fetch(d.ownersKey);
+        if (r) {
+            owner.code = owners.sqlValue(d.ownerCode).toString();
+            owner.place = owners.sqlValue(d.ownerPlace).toString();
+            if (places.setSqlValue(d.placeCode, owner.place) && places.fetch(d.placesKey))
+                owner.office = places.sqlValue(d.placeOffice).toInt();
+        }
+        owners.close();
+        places.close();
+        return r;
+    }
+
+    // The animals are in this register already: only their owner changes, and
+    // the rows of the tables that follow him get the owner and his place.
+    data::Result moveOwner()
+    {
+        data::Transaction tx(s);
+        if (!tx.started())
+            return tx.started();
+        const data::TableDef &animals = *p.animals;
+        const data::TableDef &transfer = *d.transferAnimals;
+        const QString id = columnOf(animals, p.identifier);
+        const QString sentId = columnOf(transfer, fieldNamed(transfer, animals.fields[p.identifier].name));
+        const QString sentCode = columnOf(transfer, d.transferCode);
+        int moved = 0;
+        if (data::Result r = data::exec(s, QStringLiteral("UPDATE %1 SET %2 = :owner WHERE %3 IN (SELECT y.%4 FROM %5 y WHERE y.%6 = :kod)")
+                                               .arg(braced(animals), columnOf(animals, p.owner), id, sentId, braced(transfer), sentCode),
+                                           {{QStringLiteral("owner"), owner.code}, {QStringLiteral("kod"), code}}, &moved);
+            !r)
+            return r;
+        for (const TakeOverTable &t : d.tables) {
+            if (!t.followsOwnerMove || t.owner < 0)
+                continue;
+            QString set = columnOf(*t.table, t.owner) + QStringLiteral(" = :owner");
+            if (t.place >= 0)
+                set += QStringLiteral(", ") + columnOf(*t.table, t.place) + QStringLiteral(" = :place");
+            const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 IN (SELECT g.%4 FROM %5 g JOIN %6 y ON y.%7 = g.%4 WHERE y.%8 = :kod)")
+                                    .arg(braced(*t.table), set, columnOf(*t.table, t.animal), id, braced(animals),
+                                         braced(transfer), sentId, sentCode);
+            QVariantMap values{{QStringLiteral("owner"), owner.code}, {QStringLiteral("kod"), code}};
+            if (t.place >= 0)
+                values.insert(QStringLiteral("place"), owner.place);
+            if (data::Result r = data::exec(s, sql, values); !r)
+                return r;
+        }
+        if (data::Result r = tx.commit(); !r)
+            return r;
+        out.takenOver = moved;
+        return {};
+    }
+
+    data::Result import(const std::vector<QVariantList> &animals)
+    {
+        const int sentId = p.identifier;   // the rows are in the animal table's layout
+
+        // Every question before the transaction: no lock is held while the
+        // user thinks. An animal added meanwhile by another workstation is
+        // kept as it is (as if answered "Ne"); one deleted meanwhile is inserted.
+        data::TableAccess &herd = s.access(*p.animals);
+        QSet<QString> replaced;
+        if (request.replaceExisting) {
+            if (data::Result r = herd.open(); !r)
+                return r;
+            for (const QVariantList &row : animals) {
+                const QString id = row.value(sentId).toString();
+                if (herd.setSqlValue(p.identifier, id) && herd.fetch(p.identifierKey) && request.replaceExisting(id))
+                    replaced.insert(animalKey(id));
+            }
+            herd.close();
+        }
+
+        data::Transaction tx(s);
+        if (!tx.started())
+            return tx.started();
+
+        QSet<QString> handed;
+        for (const QVariantList &a : animals)
+            handed.insert(animalKey(a.value(sentId)));
+
+        std::vector<data::TableAccess *> opened{&herd};
+        for (const TakeOverTable &t : d.tables)
+            opened.push_back(&s.access(*t.table));
+        struct Closer {
+            std::vector<data::TableAccess *> tables;
+            ~Closer() { for (data::TableAccess *a : tables) a->close(); }
+        } closer;
+        for (data::TableAccess *a : opened) {
+            if (data::Result r = a->open(); !r)
+                return r;
+            closer.tables.push_back(a);
+        }
+
+        // The tables whose imported rows are replaced, then the rows of the
+        // others, added per animal below.
+        std::vector<std::vector<QVariantList>> added(d.tables.size());
+        for (size_t i = 0; i < d.tables.size(); ++i) {
+            const TakeOverTable &t = d.tables[i];
+            if (t.rule == TakeOverRule::AddMissing) {
+                if (data::Result r = rowsUnderCode(s, *t.table, *t.transfer, t.transferCode, code, &added[i]); !r)
+                    return r;
+                continue;
+            }
+            if (data::Result r = replaceImported(t, handed, !animals.empty(), &out.rows[i]); !r)
+                return r;
+        }
+
+        for (const QVariantList &row : animals) {
+            const QString id = row.value(sentId).toString();
+            if (data::Result r = herd.setSqlValue(p.identifier, id); !r)
+                return r;
+            const bool exists = bool(herd.fetch(p.identifierKey));
+            const bool replace = exists && replaced.contains(animalKey(id));
+            if (exists)
+                ++out.alreadyPresent;
+            if (!exists || replace) {
+                if (data::Result r = writeAnimal(herd, row, exists); !r)
+                    return r;
+            }
+            // Written, or kept on "Ne": either way the animal is taken over
+            // and gets the rows it lacks.
+            ++out.takenOver;
+            if (request.progress)
+                request.progress(out.underCode, out.takenOver);
+            for (size_t i = 0; i < d.tables.size(); ++i) {
+                if (d.tables[i].rule != TakeOverRule::AddMissing)
+                    continue;
+                if (data::Result r = addMissing(d.tables[i], added[i], animalKey(id), &out.rows[i]); !r)
+                    return r;
+            }
+        }
+        return tx.commit();
+    }
+
+    data::Result replaceImported(const TakeOverTable &t, const QSet<QString> &handed, bool anyAnimal, int *count)
+    {
+        const QString prefix = QStringLiteral("IN") + code;
+        if (anyAnimal) {
+            const data::Dialect &dialect = s.dialect();
+            if (data::Result r = data::exec(s, QStringLiteral("DELETE FROM %1 WHERE %2 LIKE %3")
+                                                   .arg(braced(*t.table), dialect.fold(columnOf(*t.table, t.rowId)),
+                                                        dialect.fold(QStringLiteral(":p"))),
+                                            {{QStringLiteral("p"), prefix + QLatin1Char('%')}});
+                !r)
+                return r;
+        }
+        std::vector<QVariantList> rows;
+        if (data::Result r = rowsUnderCode(s, *t.table, *t.transfer, t.transferCode, code, &rows); !r)
+            return r;
+        data::TableAccess &a = s.access(*t.table);
+        for (const QVariantList &row : rows) {
+            if (!handed.contains(animalKey(row.value(t.animal))))
+                continue;
+            a.loadRow(row);
+            const QString rowId = prefix + a.sqlValue(t.rowId).toString();
+            if (data::Result r = adjustRow(a, t, owner); !r)
+                return r;
+            if (data::Result r = a.setSqlValue(t.rowId, rowId); !r)
+                return r;
+            if (data::Result r = a.insert(); !r)
+                return r;
+            ++*count;
+        }
+        return {};
+    }
+
+    data::Result addMissing(const TakeOverTable &t, const std::vector<QVariantList> &rows, const QString &animal, int *count)
+    {
+        data::TableAccess &a = s.access(*t.table);
+        for (const QVariantList &row : rows) {
+            if (animalKey(row.value(t.animal)) != animal)
+                continue;
+            a.loadRow(row);
+            if (a.fetch(t.key))
+                continue;
+            a.loadRow(row);
+            if (data::Result r = adjustRow(a, t, owner); !r)
+                return r;
+            if (data::Result r = a.insert(); !r)
+                return r;
+            ++*count;
+        }
+        return {};
+    }
+
+    // The handed-over row under the new owner, inserted, or written over the
+    // animal's present row (whose image the register holds).
+    data::Result writeAnimal(data::TableAccess &a, const QVariantList &row, bool exists)
+    {
+        const QVariantList image = exists ? a.currentRow() : QVariantList();
+        a.loadRow(row);
+        const std::initializer_list<std::pair<int, QVariant>> newOwner{
+            {p.owner, owner.code}, {p.place, owner.place}, {p.office, owner.office}, {p.holding, request.holding.trimmed()}};
+        for (const auto &[field, value] : newOwner)
+            if (data::Result r = setField(a, field, value); !r)
+                return r;
+        // The dam is not in this register: her identifier stays as the former dam.
+        if (p.formerDam >= 0 && a.isBlank(p.formerDam))
+            if (data::Result r = a.setSqlValue(p.formerDam, a.sqlValue(p.dam)); !r)
+                return r;
+        if (data::Result r = setField(a, p.dam, QVariant()); !r)
+            return r;
+        if (revives(a)) {
+            const std::initializer_list<std::pair<int, QVariant>> living{
+                {p.status, QString::fromUtf8(p.liveStatus)}, {p.cullingDate, QVariant()}, {p.cullingReason, QVariant()}};
+            for (const auto &[field, value] : living)
+                if (data::Result r = setField(a, field, value); !r)
+                    return r;
+        }
+        if (!exists)
+            return a.insert();
+        // Written over the present row: the image read is what the change is checked against.
+        const data::TableDef &def = *p.animals;
+        std::unique_ptr<void, void (*)(void *)> wanted(def.createBuffer(), def.destroyBuffer);
+        def.copyBuffer(wanted.get(), a.buffer());
+        a.loadRow(image);
+        def.copyBuffer(a.buffer(), wanted.get());
+        return a.update();
+    }
+
+    // A culled animal that left by a reviving way.
+    bool revives(const data::TableAccess &a) const
+    {
+        if (p.status < 0 || p.cullingWay < 0 || a.sqlValue(p.status).toString() != QString::fromUtf8(p.culledStatus))
+            return false;
+        const QString way = a.sqlValue(p.cullingWay).toString();
+        if (d.revivingWays.contains(way))
+            return true;
+        for (const QString &beginning : d.revivingWayBeginnings)
+            if (way.startsWith(beginning))
+                return true;
+        return false;
+    }
+
+    data::Session &s;
+    const TakeOverDeclaration &d;
+    const AnimalProfile &p;
+    const TakeOverRequest &request;
+    TakeOverResult out;
+    QString code;
+    NewOwner owner;
+};
+
+} // namespace
+
+QString takeOverMessage(const TakeOverResult &result)
+{
+    return QStringLiteral("Preuzeto je %1 grla.  Postoje u bazi od pre %2 !").arg(result.takenOver).arg(result.alreadyPresent);
+}
+
+QString importedRegisterReference(const QString &book, qint32 number, int year)
+{
+    const QString b = book.trimmed();
+    if (b.isEmpty())
+        return {};
+    return b + QLatin1Char('-') + QString::number(number).leftJustified(5, QLatin1Char(' '), true) + QLatin1Char('/')
+           + QString::number(year).rightJustified(4, QLatin1Char(' '), true);
+}
+
+TakeOverResult takeOverAnimals(data::Session &session, const TakeOverDeclaration &declaration, const TakeOverRequest &request)
+{
+    TakeOverResult out = TakeOver(session, declaration, request).run();
+    if (!out.result) {   // rolled back: nothing was taken over
+        out.takenOver = out.alreadyPresent = 0;
+        out.rows.assign(declaration.tables.size(), 0);
+    }
+    return out;
+}
+
+} // namespace common
