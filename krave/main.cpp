@@ -3,7 +3,6 @@
 #include "krave/frame/kraveprocedures.h"
 #include "krave/frame/kraveprofile.h"
 #include "krave/admin/procedures.h"
-#include "krave/admin/schemasteps.h"
 #include "krave/codelists/procedures.h"
 #include "krave/registry/procedures.h"
 #include "krave/registry/reviews/procedures.h"
@@ -20,7 +19,7 @@ int main(int argc, char **argv)
 {
     QApplication qt(argc, argv);
     common::Profile profile = krave::profile();
-    profile.schemaUpgrade = &krave::upgradeSchema;
+    krave::addAdministration(profile);
     ui::Application program({profile.programName, profile.version, ui::DataFolderBase::RoamingAppData, QString(),
                              profile.iniFileName, QString()},
                             core::DataRoot::userFolder(profile.folderBase, profile.folder));

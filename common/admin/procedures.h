@@ -1,11 +1,21 @@
 #pragma once
 // Registers the administrative procedures every program shares: PromenaLozinke
-// (the password of the database login).
+// (the password of the database login). The schema conversion and the
+// migration from the old program's files are entries a program registers
+// under its own names; both take what they run from the program's profile
+// (its schema steps, its old-file layouts).
+
+#include "platform/ui/procedure.h"
 
 namespace ui { class ProcedureRegistry; }
 
 namespace common {
 
 void registerAdminProcedures(ui::ProcedureRegistry &registry);
+
+// The schema upgrade steps applied and pending; runs them (administrators only).
+ui::ResponseCode schemaConversion(const ui::ProcedureCall &call);
+// Takes the old program's files over into a new organisation database (administrators only).
+ui::ResponseCode oldDataMigration(const ui::ProcedureCall &call);
 
 } // namespace common

@@ -4,9 +4,13 @@
 // settings rows and locked periods, which of the start's steps apply, the
 // tables the start reads and writes (ShellTables, made for the program's own
 // record types) and its hooks. A program is its profile, its dictionary and
-// its procedures; main() hands the profile to common::Main.
+// its procedures; main() hands the profile to common::Main. Its schema steps
+// and old-file layouts are the administration's (common/admin) to run.
 
 #include "shelltables.h"
+
+#include "common/admin/migration.h"
+#include "common/admin/schemasteps.h"
 
 #include "platform/core/dataroot.h"
 #include "platform/data/schemaupgrade.h"
@@ -136,8 +140,17 @@ struct Profile
     // its sheets (by its registration number); none: never.
     std::function<bool(data::Session &, const QString &registrationNumber)> viewAllowed;
     // Brings an older organisation database up to the program's schema; run
-    // right after the database answered, before any other table opens.
+    // right after the database answered, before any other table opens. The
+    // trigger of the schema steps below: common::upgradeAtOpening(schemaSteps).
     std::function<data::SchemaUpgrade::Outcome(data::Session &)> schemaUpgrade;
+
+    // --- administration ---
+    // The schema upgrade steps, the versions that brought them and the
+    // conversion window's hint lines (none: the program has no steps).
+    SchemaSteps schemaSteps;
+    // The previous program generation's files: their layouts, the dictionary
+    // of their tables and the rules of single files (none: nothing to take over).
+    OldFileMigration oldFiles;
 };
 
 // The profile of the running program (set by common::Main, and by tests).

@@ -1,8 +1,11 @@
 #include "procedures.h"
 
 #include "adminentries.h"
+#include "migration.h"
+#include "schemasteps.h"
 
 #include "common/admin/procedures.h"
+#include "common/frame/profile.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -14,11 +17,18 @@ void registerAdminProcedures(ui::ProcedureRegistry &registry)
     using ui::SessionUse;
     common::registerAdminProcedures(registry);
     registry.add(QStringLiteral("ZZZErrorcode47"), ProcedureKind::PlainWindow, SessionUse::OwnSession,
-                 &Internal::schemaConversion);
+                 &common::schemaConversion);
     registry.add(QStringLiteral("PreuzmiStariProgram"), ProcedureKind::PlainWindow, SessionUse::OwnSession,
-                 &Internal::oldDataMigration);
+                 &common::oldDataMigration);
     registry.add(QStringLiteral("UkloniOznakuIzvoda"), ProcedureKind::Process, SessionUse::OwnSession,
                  &Internal::clearExtractMarkProcedure);
+}
+
+void addAdministration(common::Profile &profile)
+{
+    profile.schemaSteps = schemaSteps();
+    profile.schemaUpgrade = common::upgradeAtOpening(profile.schemaSteps);
+    profile.oldFiles = oldFileMigration();
 }
 
 } // namespace krave

@@ -274,9 +274,31 @@ data::Result certificateStep(data::UpgradeContext &c, const QList<TableChange> &
 
 } // namespace
 
-QString conversionMessage(const QString &label, int number, int count)
+common::SchemaSteps schemaSteps()
 {
-    return QStringLiteral("%1 %2 od %3# Konverzija uspešno izvršena").arg(label).arg(number).arg(count);
+    common::SchemaSteps steps;
+    steps.steps = &schemaUpgrade;
+    // The versions that brought each step, as the conversion window names them.
+    steps.byVersion = {
+        {QStringLiteral("2.1.24"), {1}},
+        {QStringLiteral("2.1.25"), {2}},
+        {QStringLiteral("2.1.28"), {3}},
+        {QStringLiteral("2.1.31 2.1.32"), {4}},
+        {QStringLiteral("2.2.11"), {5}},
+        {QStringLiteral("2.2.12"), {6}},
+        {QStringLiteral("2.3.38 2.3.39"), {7}},
+        {QStringLiteral("2.4.21 2.4.22 2.4.23 2.4.24"), {8}},
+        {QStringLiteral("2.4.28 2.4.29"), {9}},
+        {QStringLiteral("2.4.30"), {10}},
+        {QStringLiteral("2.4.33 2.4.34"), {11}},
+        {QStringLiteral("2.5.21 2.5.22 2.5.23"), {12}},
+        {QStringLiteral("2.5.25 2.5.26 2.5.27"), {13}},
+        {QStringLiteral("3.1.21 3.1.22"), {14}},
+        {QStringLiteral("3.1.23 3.1.24 3.1.25 3.1.26 3.1.27"), {15, 16}},
+    };
+    steps.hints = {QStringLiteral("2.5.26 IZVNAL, SMOTRAS"), QStringLiteral("3.1.21 ZAHTEVHB, GRLA"),
+                   QStringLiteral("3.1.23 OSEMEN, GRLA"), QStringLiteral("3.1.27 IZVODI_OVERENI")};
+    return steps;
 }
 
 data::SchemaUpgrade schemaUpgrade()
@@ -299,68 +321,12 @@ data::SchemaUpgrade schemaUpgrade()
 
 data::SchemaUpgrade::Outcome upgradeSchema(data::Session &session)
 {
-    const data::SchemaUpgrade upgrade = schemaUpgrade();
-    data::SchemaUpgrade::Outcome out = upgrade.run(session);
-    // Refused before any step ran (the version table could not be made): the
-    // first pending step is the one that waits.
-    if (!out.result && out.failedStep == 0) {
-        int recorded = 0;
-        if (upgrade.recordedVersion(session, &recorded) && recorded < upgrade.programVersion())
-            out.failedStep = recorded + 1;
-    }
-    return out;
+    return common::upgradeSchema(schemaSteps(), session);
 }
 
 QList<int> stepsOfVersion(const QString &version)
 {
-    // The versions that brought each step, as the conversion window names them.
-    static const struct { const char *versions; QList<int> steps; } table[] = {
-        {"2.1.24", {1}}, {"2.1.25", {2}}, {"2.1.28", {3}}, {"2.1.31 2.1.32", {4}}, {"2.2.11", {5}},
-        {"2.2.12", {6}}, {"2.3.38 2.3.39", {7}}, {"2.4.21 2.4.22 2.4.23 2.4.24", {8}}, {"2.4.28 2.4.29", {9}},
-        {"2.4.30", {10}}, {"2.4.33 2.4.34", {11}}, {"2.5.21 2.5.22 2.5.23", {12}},
-        {"2.5.25 2.5.26 2.5.27", {13}}, {"3.1.21 3.1.22", {14}},
-        {"3.1.23 3.1.24 3.1.25 3.1.26 3.1.27", {15, 16}},
-    };
-    QString v = version;
-    while (!v.isEmpty() && v.back().isSpace())
-        v.chop(1);
-    for (const auto &row : table) {
-        if (QString::fromLatin1(row.versions).split(QLatin1Char(' ')).contains(v))
-            return row.steps;
-    }
-    return {};
-}
-
-data::SchemaUpgrade::Outcome runStepsAgain(data::Session &session, const QList<int> &numbers)
-{
-    data::SchemaUpgrade::Outcome out;
-    const data::SchemaUpgrade upgrade = schemaUpgrade();
-    for (const data::UpgradeStep *step : upgrade.steps()) {
-        if (!numbers.contains(step->number))
-            continue;
-        data::UpgradeContext context(session, QStringLiteral("VezaSQL"));
-        data::Transaction tx(session);
-        data::Result r = tx.started();
-        if (r)
-            r = step->run(context);
-        if (r) {
-            r = tx.commit();
-        } else {
-            (void)tx.rollback();   // the step's error is the one reported
-        }
-        if (!r) {
-            out.result = r;
-            out.failedStep = step->number;
-            out.failedLines = context.lines();
-            return out;
-        }
-        data::AppliedStep applied;
-        applied.number = step->number;
-        applied.name = step->name;
-        applied.lines = context.lines();
-        out.applied << applied;
-    }
-    return out;
+    return common::stepsOfVersion(schemaSteps(), version);
 }
 
 QStringList Internal::undeclaredStepColumns()

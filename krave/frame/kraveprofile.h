@@ -22,8 +22,9 @@ inline constexpr char kRegisterLockedTo[] = "RegistarZakljucanDo";      // locke
 // The tables of the start, on Krave's dictionary.
 common::ShellTables shellTables();
 
-// The whole profile; the schema upgrade is the program's main's to add (the
-// steps live above the frame).
+// The whole profile. Its schema steps (with their trigger) and its old-file
+// migration live above the frame: the program's main adds them with
+// krave::addAdministration (krave/admin/procedures.h).
 common::Profile profile();
 
 } // namespace krave

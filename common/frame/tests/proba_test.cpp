@@ -1,10 +1,11 @@
 // A second program on the shell: its profile alone decides its folder, its
 // database names, its title, its settings rows, its locked period, that it
-// has no login, and the schema step it runs at the start; on the embedded
+// has no login, and the schema steps it runs; on the embedded
 // database and on PostgreSQL.
 
 #include "shellfixture.h"
 
+#include "common/admin/schemasteps.h"
 #include "common/frame/connectionwindow.h"
 #include "common/frame/main.h"
 
@@ -99,6 +100,44 @@ protected:
         return common::connectionSettings(entry, *installation, common::dataFolder());
     }
 
+    // Makes PROBNA again without `without`, as an older program made it, with one row.
+    void makeOldProbna(data::Session &session, const QStringList &without)
+    {
+        ASSERT_TRUE(session.connect());
+        data::Connection &conn = session.connection();
+        const data::TableDef &table = proba::PROBNA::def();
+        const QString name = conn.tableName(QString::fromUtf8(table.connection), QString::fromUtf8(table.sqlName));
+        QStringList columns;
+        for (int i = 0; i < table.fieldCount; ++i) {
+            if (!without.contains(QString::fromUtf8(table.fields[i].column)))
+                columns << conn.dialect().quote(QString::fromUtf8(table.fields[i].column)) + u' '
+                               + conn.dialect().columnType(table.fields[i]);
+        }
+        ASSERT_TRUE(conn.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(name)));
+        ASSERT_TRUE(conn.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, columns.join(QLatin1String(", ")))));
+        ASSERT_TRUE(conn.exec(QStringLiteral("INSERT INTO %1 (SIFRA, NAZIV) VALUES (7, 'Stara')").arg(name)));
+    }
+
+    // The last step the database recorded (-1 when it cannot be read).
+    static int recordedStep(data::Session &session)
+    {
+        int version = -1;
+        if (!proba::schemaSteps().steps().recordedVersion(session, &version))
+            return -1;
+        return version;
+    }
+
+    // The columns of PROBNA that the database lacks, of those given.
+    static QStringList lacking(data::Session &session, const QStringList &columns)
+    {
+        data::UpgradeContext context(session, QStringLiteral("VezaSQL"));
+        QStringList out;
+        for (const QString &column : columns)
+            if (context.lacksColumns(proba::PROBNA::def(), {column}))
+                out << column;
+        return out;
+    }
+
     common::Main::Outcome start(const common::Profile &profile)
     {
         closeWindows();
@@ -122,7 +161,7 @@ protected:
     QString offeredDatabase;
 };
 
-TEST_P(ProbaStart, StartsFromItsProfileAndRunsItsSchemaStep)
+TEST_P(ProbaStart, StartsFromItsProfileAndRunsItsSchemaSteps)
 {
     // A first start without the step: the database as the program made it.
     ASSERT_EQ(start(proba::profile(false)), common::Main::Outcome::Opened);
@@ -182,20 +221,8 @@ TEST_P(ProbaStart, StartsFromItsProfileAndRunsItsSchemaStep)
         }
         locks.close();
 
-        // PROBNA as the program before 1.0.2 made it: without OZNAKA, one row.
-        ASSERT_TRUE(session.connect());
-        data::Connection &conn = session.connection();
-        const data::TableDef &table = proba::PROBNA::def();
-        const QString name = conn.tableName(QString::fromUtf8(table.connection), QString::fromUtf8(table.sqlName));
-        QStringList columns;
-        for (int i = 0; i < table.fieldCount; ++i) {
-            if (QLatin1String(table.fields[i].column) != QLatin1String("OZNAKA"))
-                columns << conn.dialect().quote(QString::fromUtf8(table.fields[i].column)) + u' '
-                               + conn.dialect().columnType(table.fields[i]);
-        }
-        ASSERT_TRUE(conn.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(name)));
-        ASSERT_TRUE(conn.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, columns.join(QLatin1String(", ")))));
-        ASSERT_TRUE(conn.exec(QStringLiteral("INSERT INTO %1 (SIFRA, NAZIV) VALUES (7, 'Stara')").arg(name)));
+        // PROBNA as the program before 1.0.2 made it: without OZNAKA and BROJ, one row.
+        makeOldProbna(session, {QStringLiteral("OZNAKA"), QStringLiteral("BROJ")});
     }
 
     clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 6, 0)));
@@ -212,12 +239,9 @@ TEST_P(ProbaStart, StartsFromItsProfileAndRunsItsSchemaStep)
     after.record<proba::PROBNA>().SIFRA = 7;
     ASSERT_TRUE(probna.fetch(proba::PROBNA::Key::PO_SIFRI));
     EXPECT_EQ(after.record<proba::PROBNA>().OZNAKA, QString::fromLatin1(proba::kOldRowMark));
+    EXPECT_EQ(after.record<proba::PROBNA>().BROJ, 1);
     probna.close();
-    data::SchemaUpgrade recorded;
-    recorded.addStep({1, QStringLiteral("1.0.2 OZNAKA"), [](data::UpgradeContext &) { return data::Result(); }});
-    int version = -1;
-    ASSERT_TRUE(recorded.recordedVersion(after, &version));
-    EXPECT_EQ(version, 1);
+    EXPECT_EQ(recordedStep(after), 2);
 
     // A second start's row in the start log.
     data::TableAccess &log = after.access<proba::DRVLOG>();
@@ -296,6 +320,49 @@ TEST_P(ProbaStart, ACancelledConnectionLogsTheStartOnlyWhenTheProfileSaysSo)
         EXPECT_TRUE(messages.messages().isEmpty()) << messageTexts().join(u'|').toStdString();
         clock.setNow(clock.now().addSecs(1));
     }
+}
+
+// The steps' trigger is the profile's: declared but not run at the start, the
+// database keeps its old table until the runner applies what is pending; a
+// version named again runs only its own step, and nothing more is recorded.
+TEST_P(ProbaStart, RunsItsSchemaStepsWhenItsProfileSays)
+{
+    ASSERT_EQ(start(proba::profile(false)), common::Main::Outcome::Opened) << messageTexts().join(u'|').toStdString();
+    const QStringList both{QStringLiteral("OZNAKA"), QStringLiteral("BROJ")};
+    {
+        data::Session session(proba::dictionary(), settings());
+        makeOldProbna(session, both);
+    }
+    common::Profile profile = proba::profile();
+    profile.schemaSteps.atStart = false;
+    profile.schemaUpgrade = common::upgradeAtOpening(profile.schemaSteps);
+    EXPECT_FALSE(profile.schemaUpgrade);
+    ASSERT_EQ(start(profile), common::Main::Outcome::Opened) << messageTexts().join(u'|').toStdString();
+
+    data::Session session(proba::dictionary(), settings());
+    ASSERT_TRUE(session.connect());
+    EXPECT_EQ(lacking(session, both), both);
+    const common::SchemaSteps &steps = profile.schemaSteps;
+    data::SchemaUpgrade::Outcome out = common::upgradeSchema(steps, session);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    ASSERT_EQ(out.applied.size(), 2);
+    const QStringList message{common::conversionMessage(QStringLiteral("PROBNA"), 1, 1)};
+    EXPECT_EQ(out.applied[0].lines, message);
+    EXPECT_EQ(out.applied[1].lines, message);
+    EXPECT_EQ(lacking(session, both), QStringList());
+    EXPECT_EQ(recordedStep(session), 2);
+    EXPECT_TRUE(common::upgradeSchema(steps, session).applied.isEmpty());
+
+    // 1.0.3 again, on a table that lost both columns: only its own comes back.
+    makeOldProbna(session, both);
+    ASSERT_EQ(common::stepsOfVersion(steps, QStringLiteral("1.0.3 ")), QList<int>{2});
+    EXPECT_EQ(common::stepsOfVersion(steps, QStringLiteral("1.0.4")), QList<int>());
+    out = common::runStepsAgain(steps, session, common::stepsOfVersion(steps, QStringLiteral("1.0.3")));
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    ASSERT_EQ(out.applied.size(), 1);
+    EXPECT_EQ(out.applied[0].number, 2);
+    EXPECT_EQ(lacking(session, both), QStringList{QStringLiteral("OZNAKA")});
+    EXPECT_EQ(recordedStep(session), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ProbaStart, ::testing::Values("sqlite", "postgres"),

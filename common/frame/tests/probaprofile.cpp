@@ -3,6 +3,8 @@
 #include "proba_dict/dictionary.h"
 #include "proba_dict/proba.h"
 
+#include "common/admin/schemasteps.h"
+
 #include "platform/data/schemaupgrade.h"
 #include "platform/ui/menudeclaration.h"
 
@@ -21,26 +23,44 @@ ui::FrameDeclaration frame()
     return f;
 }
 
-// Version 1.0.2 brought the mark: the rows before it are marked as old.
-data::SchemaUpgrade::Outcome upgrade(data::Session &session)
+// Adds a column PROBNA lacks and fills it in the rows already there.
+data::Result addColumn(data::UpgradeContext &c, const QString &column, const QString &fill, const QVariant &value)
 {
-    data::SchemaUpgrade steps;
-    steps.addStep({1, QStringLiteral("1.0.2 OZNAKA"), [](data::UpgradeContext &c) -> data::Result {
-                       const data::TableDef &table = PROBNA::def();
-                       if (!c.lacksColumns(table, {QStringLiteral("OZNAKA")}))
-                           return data::Result();
-                       if (data::Result added = c.addMissingColumns(table, {QStringLiteral("OZNAKA")}); !added)
-                           return added;
-                       data::Result filled = c.exec(QStringLiteral("UPDATE {PROBNA} SET OZNAKA = :mark"),
-                                                    {{QStringLiteral("mark"), QString::fromLatin1(kOldRowMark)}});
-                       if (filled)
-                           c.report(QStringLiteral("PROBNA# Konverzija uspešno izvršena"));
-                       return filled;
-                   }});
-    return steps.run(session);
+    const data::TableDef &table = PROBNA::def();
+    if (!c.lacksColumns(table, {column}))
+        return data::Result();
+    if (data::Result added = c.addMissingColumns(table, {column}); !added)
+        return added;
+    data::Result filled = c.exec(QStringLiteral("UPDATE {PROBNA} SET %1 = :value").arg(fill),
+                                 {{QStringLiteral("value"), value}});
+    if (filled)
+        c.report(common::conversionMessage(QStringLiteral("PROBNA"), 1, 1));
+    return filled;
+}
+
+data::SchemaUpgrade steps()
+{
+    data::SchemaUpgrade upgrade;
+    upgrade.addStep({1, QStringLiteral("1.0.2 OZNAKA"), [](data::UpgradeContext &c) {
+                         return addColumn(c, QStringLiteral("OZNAKA"), QStringLiteral("OZNAKA"),
+                                          QString::fromLatin1(kOldRowMark));
+                     }});
+    upgrade.addStep({2, QStringLiteral("1.0.3 BROJ"), [](data::UpgradeContext &c) {
+                         return addColumn(c, QStringLiteral("BROJ"), QStringLiteral("BROJ"), 1);
+                     }});
+    return upgrade;
 }
 
 } // namespace
+
+common::SchemaSteps schemaSteps()
+{
+    common::SchemaSteps s;
+    s.steps = &steps;
+    s.byVersion = {{QStringLiteral("1.0.2"), {1}}, {QStringLiteral("1.0.3"), {2}}};
+    s.hints = {QStringLiteral("1.0.3 BROJ")};
+    return s;
+}
 
 common::Profile profile(bool steps)
 {
@@ -67,8 +87,10 @@ common::Profile profile(bool steps)
     p.splash = false;
     p.hiddenUnlockKey = false;
     p.tables = common::shellTables<ShellRecords>(dictionary());
-    if (steps)
-        p.schemaUpgrade = &upgrade;
+    if (steps) {
+        p.schemaSteps = schemaSteps();
+        p.schemaUpgrade = common::upgradeAtOpening(p.schemaSteps);
+    }
     return p;
 }
 

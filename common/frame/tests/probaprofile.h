@@ -1,7 +1,7 @@
 #pragma once
 // Proba: a second, small program on the shell for its tests. Its own
 // database prefix, three settings rows, no login, one locked period (row 2),
-// no splash, and one schema step on a table of its own.
+// no splash, and two schema steps on a table of its own.
 
 #include "common/frame/profile.h"
 
@@ -28,10 +28,15 @@ struct ShellRecords
 // Row 2 of the locked periods: the state's lock date it sets.
 inline constexpr char kRegisterLockedTo[] = "ProbaZakljucanaDo";
 
-// The profile with its schema step; `steps` off leaves the database as it is.
+// The profile with its schema steps run at the start; `steps` off declares
+// none, and the database stays as it is.
 common::Profile profile(bool steps = true);
 
-// The step's mark for rows that were there before it.
+// The steps: 1.0.2 adds PROBNA.OZNAKA (the old rows marked), 1.0.3 adds
+// PROBNA.BROJ (the old rows counted 1).
+common::SchemaSteps schemaSteps();
+
+// The first step's mark for rows that were there before it.
 inline constexpr char kOldRowMark[] = "STARO";
 
 } // namespace proba

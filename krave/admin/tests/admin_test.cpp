@@ -4,6 +4,7 @@
 
 #include "krave/admin/extractmark.h"
 #include "common/admin/passwordchange.h"
+#include "common/frame/profile.h"
 #include "krave/admin/procedures.h"
 #include "krave/admin/schemasteps.h"
 
@@ -47,6 +48,10 @@ protected:
     {
         ui::ProcedureRegistry registry;
         krave::registerAdminProcedures(registry);
+        // The conversion and migration windows run what the profile carries.
+        common::Profile profile = common::profile();
+        krave::addAdministration(profile);
+        common::setProfile(profile);
         QWidget caller;
         caller.show();
         ui::ProcedureCall c;

@@ -44,7 +44,7 @@ TEST(OldFiles, LayoutsMatchTheirRecordSizesAndTables)
                 size += l->fields[i].size;
         EXPECT_EQ(size, l->recordSize) << l->file;
     }
-    EXPECT_EQ(krave::Internal::unmappedOldFields(), QStringList());
+    EXPECT_EQ(common::unmappedOldFields(krave::oldFileMigration()), QStringList());
 }
 
 TEST(OldFiles, DecodesEveryFieldType)
@@ -158,7 +158,7 @@ TEST_P(OldDataMigrationTest, ConvertsEveryRuleAndSummarisesPerFile)
          {{"o", "Naziv"}, {"p", ""}});
     exec(QStringLiteral("INSERT INTO {Paramet} (RB, OPIS, PODACI) VALUES (2, :o, :p)"), {{"o", "Adresa"}, {"p", ""}});
 
-    krave::OldDataMigration migration(*session);
+    krave::OldDataMigration migration(*session, krave::oldFileMigration());
     int progressCalls = 0;
     migration.setProgress([&](const QString &, qint64, qint64) { ++progressCalls; });
     const krave::MigrationResult r = migration.run(oldFolder() + QStringLiteral("   "));
@@ -221,7 +221,7 @@ TEST_P(OldDataMigrationTest, SkipsTablesThatHoldRowsAndNamesThem)
     writeOldData();
     createTable("GRLA");
     exec(QStringLiteral("INSERT INTO {GRLA} (IDG, SH_VLASNIKA) VALUES (:i, :v)"), {{"i", "X9"}, {"v", "0001"}});
-    krave::OldDataMigration migration(*session);
+    krave::OldDataMigration migration(*session, krave::oldFileMigration());
     const krave::MigrationResult r = migration.run(oldFolder());
     ASSERT_TRUE(r.result) << r.result.text().toStdString();
     EXPECT_EQ(r.nonEmptyTables, QStringList{QStringLiteral("GRLA")});
@@ -236,7 +236,7 @@ TEST_P(OldDataMigrationTest, SkipsTablesThatHoldRowsAndNamesThem)
 TEST_P(OldDataMigrationTest, RefusesAFolderWithoutOldFiles)
 {
     QDir().mkpath(oldFolder());
-    krave::OldDataMigration migration(*session);
+    krave::OldDataMigration migration(*session, krave::oldFileMigration());
     const krave::MigrationResult r = migration.run(oldFolder());
     EXPECT_FALSE(r.result);
     EXPECT_TRUE(r.result.text().contains(QStringLiteral("nema datoteka starog programa")));

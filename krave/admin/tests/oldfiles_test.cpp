@@ -128,7 +128,7 @@ TEST_P(OldRecordRefusals, CountInTheMigrationSummary)
     f.write(withDate(animal("A4"), "DATUM_T", 29, 2, 2020));
     f.close();
 
-    krave::OldDataMigration migration(*session);
+    krave::OldDataMigration migration(*session, krave::oldFileMigration());
     const krave::MigrationResult r = migration.run(old);
     ASSERT_TRUE(r.result) << r.result.text().toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT IDG, DATUM_T FROM {GRLA} ORDER BY IDG")),

@@ -1,10 +1,12 @@
-// PreuzmiStariProgram: the folder of the old program, chosen or typed; OK
-// takes its files over into the organisation's database under the
+// The migration window (Krave starts it as PreuzmiStariProgram): the folder
+// of the old program, chosen or typed; OK takes its files (the profile's
+// old-file layouts) over into the organisation's database under the
 // "Converting File" progress window and shows the summary per file.
-#include "adminentries.h"
 #include "migration.h"
+#include "procedures.h"
 
 #include "common/frame/framerights.h"
+#include "common/frame/profile.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/buttonrow.h"
@@ -22,11 +24,11 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-namespace krave::Internal {
+namespace common {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Preuzimanje podataka iz starog programa");
+const QString kMigrationTitle = QStringLiteral("Preuzimanje podataka iz starog programa");
 
 // The folder last used: the window shows it when opened again in the same run.
 QString &backupPath()
@@ -66,7 +68,7 @@ protected:
         auto *buttons = ui::buttonRow({ok, cancel});
         layout->addLayout(buttons);
         setWidget(content);
-        setWindowTitle(kTitle);
+        setWindowTitle(kMigrationTitle);
         finishOn(cancel, ui::ResponseCode::Cancelled);
         connect(pick, &QPushButton::clicked, this, [this] {
             backupPath() = m_folder->text();
@@ -86,7 +88,7 @@ private:
         progress.setProcedureName(procedureName());
         progress.setCancellable(false);
         progress.show();
-        OldDataMigration migration(*session());
+        OldDataMigration migration(*session(), profile().oldFiles);
         QElapsedTimer shown;
         shown.start();
         migration.setProgress([&](const QString &file, qint64 done, qint64 total) {
@@ -108,7 +110,7 @@ private:
             text << result.result.text();
         else
             text = OldDataMigration::summaryLines(result);
-        ui::MessageBox::show(text.join(QLatin1Char('\n')), kTitle,
+        ui::MessageBox::show(text.join(QLatin1Char('\n')), kMigrationTitle,
                              result.result ? ui::MessageIcon::Information : ui::MessageIcon::Exclamation,
                              QStringLiteral("&OK"), 1, false, window());
         // A failure (no such folder, no old files, a table that cannot be
@@ -127,9 +129,9 @@ private:
 ui::ResponseCode oldDataMigration(const ui::ProcedureCall &call)
 {
     // The menu item is disabled for others; the procedure refuses them itself too.
-    if (!common::administratorMayProceed())
+    if (!administratorMayProceed())
         return ui::ResponseCode::Cancelled;
     return (new MigrationWindow(call, ui::ProcedureKind::PlainWindow))->execute();
 }
 
-} // namespace krave::Internal
+} // namespace common

@@ -1,13 +1,15 @@
-// ZZZErrorcode47: the schema upgrade steps of the organisation's database,
+// The schema conversion window (Krave starts it as ZZZErrorcode47): the
+// program's schema upgrade steps (its profile's) of the organisation's database,
 // each with the date it was applied or "čeka" (pending), and what each step
 // reported. OK runs the step of the version typed again (the hint lines name
 // the usual ones), or, for this program's version, applies the pending steps
 // (the start does so itself when its login may alter the tables), and shows
-// what they did, table by table.
-#include "adminentries.h"
+// what they did, table by table. The hint lines are the profile's.
+#include "procedures.h"
 #include "schemasteps.h"
 
 #include "common/frame/framerights.h"
+#include "common/frame/profile.h"
 
 #include "platform/data/schemaupgrade.h"
 #include "platform/data/session.h"
@@ -24,11 +26,11 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-namespace krave::Internal {
+namespace common {
 
 namespace {
 
-const QString kTitle = QStringLiteral("ERRORCODE 47");
+const QString kConversionTitle = QStringLiteral("ERRORCODE 47");
 
 class SchemaConversionWindow : public ui::WindowController
 {
@@ -58,15 +60,14 @@ protected:
         versionRow->addWidget(m_version);
         versionRow->addStretch();
         layout->addLayout(versionRow);
-        for (const char *hint : {"2.5.26 IZVNAL, SMOTRAS", "3.1.21 ZAHTEVHB, GRLA", "3.1.23 OSEMEN, GRLA",
-                                 "3.1.27 IZVODI_OVERENI"})
-            layout->addWidget(new QLabel(QString::fromLatin1(hint)));
+        for (const QString &hint : profile().schemaSteps.hints)
+            layout->addWidget(new QLabel(hint));
         auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("OK"));
         auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("Cancel"));
         auto *buttons = ui::buttonRow({ok, cancel});
         layout->addLayout(buttons);
         setWidget(content);
-        setWindowTitle(kTitle);
+        setWindowTitle(kConversionTitle);
         finishOn(cancel, ui::ResponseCode::Cancelled);
         connect(ok, &QPushButton::clicked, this, &SchemaConversionWindow::convert);
         showSteps();
@@ -78,7 +79,8 @@ private:
     void showSteps()
     {
         QList<data::AppliedStep> history;
-        const data::SchemaUpgrade upgrade = schemaUpgrade();
+        const SchemaSteps &steps = profile().schemaSteps;
+        const data::SchemaUpgrade upgrade = steps.declared() ? steps.steps() : data::SchemaUpgrade();
         const data::Result r = upgrade.history(*session(), &history);
         QStringList lines;
         if (!r)
@@ -98,21 +100,22 @@ private:
 
     void convert()
     {
-        const QList<int> named = stepsOfVersion(m_version->text());
+        const SchemaSteps &steps = profile().schemaSteps;
+        const QList<int> named = stepsOfVersion(steps, m_version->text());
         const data::SchemaUpgrade::Outcome out =
-            named.isEmpty() ? upgradeSchema(*session()) : runStepsAgain(*session(), named);
+            named.isEmpty() ? upgradeSchema(steps, *session()) : runStepsAgain(steps, *session(), named);
         QStringList shown;
         for (const data::AppliedStep &s : out.applied)
             shown += s.lines;
         for (const QString &line : std::as_const(shown))
-            ui::MessageBox::show(line, kTitle, ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, window());
+            ui::MessageBox::show(line, kConversionTitle, ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, window());
         if (!out.result) {
             QStringList text = out.failedLines;
             text << out.result.text();
-            ui::MessageBox::show(text.join(QLatin1Char('\n')), kTitle, ui::MessageIcon::Error, QStringLiteral("&OK"), 1,
+            ui::MessageBox::show(text.join(QLatin1Char('\n')), kConversionTitle, ui::MessageIcon::Error, QStringLiteral("&OK"), 1,
                                  true, window());
         } else if (out.applied.isEmpty()) {
-            ui::MessageBox::show(QStringLiteral("Proverite da li koristite poslednju verziju programa"), kTitle,
+            ui::MessageBox::show(QStringLiteral("Proverite da li koristite poslednju verziju programa"), kConversionTitle,
                                  ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, window());
         }
         finish(ui::ResponseCode::Completed);
@@ -127,9 +130,9 @@ private:
 ui::ResponseCode schemaConversion(const ui::ProcedureCall &call)
 {
     // The menu item is disabled for others; the procedure refuses them itself too.
-    if (!common::administratorMayProceed())
+    if (!administratorMayProceed())
         return ui::ResponseCode::Cancelled;
     return (new SchemaConversionWindow(call, ui::ProcedureKind::PlainWindow))->execute();
 }
 
-} // namespace krave::Internal
+} // namespace common

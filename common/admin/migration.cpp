@@ -1,0 +1,328 @@
+#include "migration.h"
+
+#include "common/frame/passwordhash.h"
+
+#include "platform/core/serbiantext.h"
+#include "platform/data/fieldvalue.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+
+#include <QtCore/QDir>
+
+namespace common {
+
+namespace {
+
+constexpr int kRefusalsKept = 20;
+
+int oldFieldIndex(const OldFileLayout &layout, const char *name)
+{
+    for (int i = 0; i < layout.fieldCount; ++i)
+        if (qstricmp(layout.fields[i].name, name) == 0)
+            return i;
+    return -1;
+}
+
+bool notCarried(const OldFileLayout &layout, const char *field)
+{
+    const QStringList skipped = QString::fromLatin1(layout.notCarried).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return skipped.contains(QString::fromLatin1(field), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+OldDataRow::OldDataRow(data::Session &session, const data::TableDef &def) : m_access(session.access(def)), m_def(def)
+{
+}
+
+void OldDataRow::clear()
+{
+    m_access.clearBuffer();
+}
+
+bool OldDataRow::set(const char *name, const QVariant &value)
+{
+    const int i = m_def.fieldIndex(name);
+    if (i < 0)
+        return false;
+    data::setFieldValue(m_def, m_access.buffer(), i, value);
+    return true;
+}
+
+int OldRecord::field(const char *name) const
+{
+    return oldFieldIndex(layout, name);
+}
+
+bool OldRecord::isFile(const char *file) const
+{
+    return qstricmp(layout.file, file) == 0;
+}
+
+struct OldDataMigration::Private
+{
+    data::Session *session = nullptr;
+    OldFileMigration declaration;
+    std::unique_ptr<OldFileReader> reader = std::make_unique<FlatOldFileReader>();
+    std::function<void(const QString &, qint64, qint64)> progress;
+    std::function<QString(const QString &)> hasher = hashPassword;
+
+    const data::TableDef *table(const QString &label) const
+    {
+        return declaration.dictionary->table(label.toLatin1().constData());
+    }
+
+    QStringList targetsOf(const OldFileLayout &layout) const
+    {
+        QStringList t{QString::fromLatin1(layout.table)};
+        if (declaration.alsoFeeds)
+            t += declaration.alsoFeeds(layout);
+        return t;
+    }
+
+    bool isSettings(const OldFileLayout &layout) const
+    {
+        return !declaration.settingsTable.isEmpty()
+            && QString::fromLatin1(layout.table).compare(declaration.settingsTable, Qt::CaseInsensitive) == 0;
+    }
+
+    data::Result rowCount(const QString &label, qint64 *count)
+    {
+        data::Statement s(*session, QStringLiteral("SELECT COUNT(*) FROM {%1}").arg(label));
+        if (data::Result r = s.exec(); !r)
+            return r;
+        *count = s.next() ? s.value(0).toLongLong() : 0;
+        while (s.next()) {
+        }
+        return {};
+    }
+
+    void fill(OldDataRow &row, const OldFileLayout &layout, const QVariantList &values);
+    data::Result migrateFile(const QString &folder, const OldFileLayout &layout, MigrationFileSummary &summary);
+};
+
+// A new row: cleared, then every old field into the column of the same name.
+void OldDataMigration::Private::fill(OldDataRow &row, const OldFileLayout &layout, const QVariantList &values)
+{
+    row.clear();
+    for (int i = 0; i < layout.fieldCount; ++i)
+        if (!notCarried(layout, layout.fields[i].name))
+            row.set(layout.fields[i].name, values[i]);
+}
+
+data::Result OldDataMigration::Private::migrateFile(const QString &folder, const OldFileLayout &layout,
+                                                    MigrationFileSummary &summary)
+{
+    QString error;
+    if (!reader->open(folder, layout, &error)) {
+        summary.errors << error;
+        return {};
+    }
+    const qint64 total = reader->recordCount();
+    // The old settings replace the rows the program's start seeded, but only
+    // when the old file holds some: otherwise the organisation keeps its own.
+    if (isSettings(layout) && total > 0) {
+        data::Statement clear(*session, QStringLiteral("DELETE FROM {%1}").arg(QString::fromLatin1(layout.table)));
+        if (data::Result r = clear.exec(); !r) {
+            reader->close();
+            return r;
+        }
+    }
+    OldDataRow row(*session, *table(QString::fromLatin1(layout.table)));
+    const bool numbered = declaration.numberedFiles.contains(QString::fromLatin1(layout.file), Qt::CaseInsensitive);
+    const int idField = oldFieldIndex(layout, "IDG");
+    QByteArray bytes;
+    QStringList memos;
+    qint64 running = 0;
+    while (reader->next(&bytes, &memos)) {
+        const qint64 number = running++;
+        ++summary.read;
+        QString why;
+        QVariantList values = decodeOldRecord(layout, bytes, memos, &why);
+        if (values.isEmpty()) {
+            ++summary.refused;
+            if (summary.errors.size() < kRefusalsKept)
+                summary.errors << QStringLiteral("%1. zapis: %2").arg(number + 1).arg(why);
+            continue;
+        }
+        OldRecord record{*session, *declaration.dictionary, layout, values, number, hasher, summary};
+        if (declaration.convert)
+            declaration.convert(record);
+        fill(row, layout, values);
+        if (numbered)
+            row.set("RECNO", QStringLiteral("XXX-%1").arg(number, 7, 10, QLatin1Char('0')));
+        if (data::Result r = row.access().insert(); r) {
+            ++summary.written;
+        } else {
+            ++summary.refused;
+            if (summary.errors.size() < kRefusalsKept) {
+                const QString id = idField >= 0 ? values[idField].toString() : QString();
+                summary.errors << (id.isEmpty() ? r.text() : id + QLatin1Char('#') + r.text());
+            }
+        }
+        if (declaration.afterRecord)
+            if (data::Result r = declaration.afterRecord(record); !r) {
+                reader->close();
+                return r;
+            }
+        if (progress)
+            progress(QString::fromLatin1(layout.file), summary.read, total);
+    }
+    reader->close();
+    return {};
+}
+
+OldDataMigration::OldDataMigration(data::Session &session, const OldFileMigration &declaration)
+    : d(std::make_unique<Private>())
+{
+    d->session = &session;
+    d->declaration = declaration;
+}
+
+OldDataMigration::~OldDataMigration() = default;
+
+void OldDataMigration::setReader(std::unique_ptr<OldFileReader> reader)
+{
+    d->reader = std::move(reader);
+}
+
+void OldDataMigration::setProgress(std::function<void(const QString &, qint64, qint64)> progress)
+{
+    d->progress = std::move(progress);
+}
+
+void OldDataMigration::setPasswordHasher(std::function<QString(const QString &)> hasher)
+{
+    d->hasher = std::move(hasher);
+}
+
+/*
+** Checks before anything is written: the folder holds at least one old file;
+** a file whose table holds rows already is skipped (the settings aside). Then
+** all files are taken over in one transaction, so a failure that is not a
+** refused row (a table that cannot be made, a lost connection) leaves the
+** database as it was. Refused rows (a duplicate animal, a value the column
+** does not take) are counted per file and the run goes on.
+*/
+MigrationResult OldDataMigration::run(const QString &folderText)
+{
+    MigrationResult out;
+    const QString folder = core::rightTrimmed(folderText);
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        out.result = data::Error(data::TableMissing, QStringLiteral("Folder \"%1\" ne postoji.").arg(folder));
+        return out;
+    }
+    const QList<const OldFileLayout *> layouts = d->declaration.declared() ? d->declaration.layouts()
+                                                                            : QList<const OldFileLayout *>();
+    bool any = false;
+    for (const OldFileLayout *layout : layouts) {
+        MigrationFileSummary s;
+        s.file = QString::fromLatin1(layout->file);
+        s.table = QString::fromLatin1(layout->table);
+        s.present = d->reader->exists(folder, *layout);
+        any = any || s.present;
+        out.files << s;
+    }
+    if (!any) {
+        out.result = data::Error(data::TableMissing,
+                                 QStringLiteral("U folderu \"%1\" nema datoteka starog programa.").arg(folder));
+        return out;
+    }
+
+    // Every table is opened (made when missing). A file whose table already
+    // holds rows is left alone (a second run adds nothing twice; the locked
+    // periods' window, say, seeds its table); the summary names it.
+    for (int i = 0; i < layouts.size(); ++i) {
+        for (const QString &label : d->targetsOf(*layouts[i])) {
+            const data::TableDef *def = d->table(label);
+            if (!def) {
+                out.result = data::Error(data::TableMissing, QStringLiteral("Tabela %1 ne postoji.").arg(label));
+                return out;
+            }
+            if (data::Result r = d->session->access(*def).open(); !r) {
+                out.result = r;
+                return out;
+            }
+        }
+        const QString label = QString::fromLatin1(layouts[i]->table);
+        if (!out.files[i].present || d->isSettings(*layouts[i]))
+            continue;
+        qint64 rows = 0;
+        if (data::Result r = d->rowCount(label, &rows); !r) {
+            out.result = r;
+            return out;
+        }
+        if (rows > 0) {
+            out.files[i].skipped = true;
+            if (!out.nonEmptyTables.contains(label))
+                out.nonEmptyTables << label;
+        }
+    }
+
+    data::Transaction tx(*d->session);
+    if (out.result = tx.started(); !out.result)
+        return out;
+    for (int i = 0; i < layouts.size(); ++i) {
+        if (!out.files[i].present || out.files[i].skipped)
+            continue;
+        if (data::Result r = d->migrateFile(folder, *layouts[i], out.files[i]); !r) {
+            (void)tx.rollback();   // the file's error is the one to report
+            out.result = r;
+            return out;
+        }
+    }
+    if (d->declaration.finish) {
+        out.result = d->declaration.finish(*d->session);
+        if (!out.result) {
+            (void)tx.rollback();   // the program's error is the one to report
+            return out;
+        }
+    }
+    out.result = tx.commit();
+    return out;
+}
+
+QStringList OldDataMigration::summaryLines(const MigrationResult &result)
+{
+    QStringList lines;
+    for (const MigrationFileSummary &f : result.files) {
+        if (!f.present) {
+            lines << QStringLiteral("%1: nema datoteke").arg(f.file);
+            continue;
+        }
+        if (f.skipped) {
+            lines << QStringLiteral("%1 -> %2: preskočeno, tabela već ima podatke").arg(f.file, f.table);
+            continue;
+        }
+        lines << QStringLiteral("%1 -> %2: pročitano %3, upisano %4, odbijeno %5")
+                     .arg(f.file, f.table)
+                     .arg(f.read)
+                     .arg(f.written)
+                     .arg(f.refused);
+        for (const QString &e : f.errors)
+            lines << QStringLiteral("    ") + e;
+    }
+    return lines;
+}
+
+QStringList unmappedOldFields(const OldFileMigration &declaration)
+{
+    QStringList out;
+    if (!declaration.declared())
+        return out;
+    for (const OldFileLayout *layout : declaration.layouts()) {
+        const data::TableDef *t = declaration.dictionary->table(layout->table);
+        if (!t) {
+            out << QString::fromLatin1(layout->table);
+            continue;
+        }
+        for (int i = 0; i < layout->fieldCount; ++i)
+            if (!notCarried(*layout, layout->fields[i].name) && t->fieldIndex(layout->fields[i].name) < 0)
+                out << QString::fromLatin1(layout->table) + QLatin1Char('.') + QString::fromLatin1(layout->fields[i].name);
+    }
+    return out;
+}
+
+} // namespace common

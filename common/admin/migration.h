@@ -1,0 +1,140 @@
+#pragma once
+// Taking over an organisation's data from the files of the previous program
+// generation. The program declares its old files (their record layouts, the
+// table each feeds) and the rules of single files; the engine converts every
+// record field by field into a new row of the table: texts trimmed and cut to
+// their column, DATE fields to day numbers, every old field into the column of
+// the same name.
+//
+// The migration is for a new database: it checks first that the folder holds
+// old files and that every table it would fill is empty (the settings table
+// aside, whose seeded rows the old settings replace), runs in one transaction,
+// and ends with a summary per file: records read, rows written, rows refused.
+#include "oldfiles.h"
+
+#include "platform/data/error.h"
+
+#include <QtCore/QStringList>
+#include <QtCore/QVariantList>
+
+#include <functional>
+#include <memory>
+
+namespace data {
+class Session;
+class TableAccess;
+struct Dictionary;
+struct TableDef;
+} // namespace data
+
+namespace common {
+
+struct MigrationFileSummary
+{
+    QString file;          // short name of the old file
+    QString table;         // the table it feeds
+    bool present = false;  // the folder holds the file
+    bool skipped = false;  // its table held rows already: nothing taken over
+    qint64 read = 0;
+    qint64 written = 0;
+    qint64 refused = 0;
+    QStringList errors;    // why rows were refused, or why the file could not be read
+};
+
+struct MigrationResult
+{
+    data::Result result;               // a refusal or failure that left the database untouched
+    QStringList nonEmptyTables;        // the tables skipped because they held rows
+    QList<MigrationFileSummary> files; // in the order read
+};
+
+// A table's record buffer, its fields set by name (for the rules of single files).
+class OldDataRow
+{
+public:
+    OldDataRow(data::Session &session, const data::TableDef &def);
+    data::TableAccess &access() const { return m_access; }
+    const data::TableDef &def() const { return m_def; }
+    void clear();
+    // Sets a field from a value (day numbers go into DATE fields as dates);
+    // false when the table has no such field.
+    bool set(const char *name, const QVariant &value);
+
+private:
+    data::TableAccess &m_access;
+    const data::TableDef &m_def;
+};
+
+// One record on its way into its table, as the rules of single files see it.
+struct OldRecord
+{
+    data::Session &session;
+    const data::Dictionary &dictionary;
+    const OldFileLayout &layout;
+    QVariantList &values;          // in the layout's order
+    qint64 number;                 // 0 for the file's first record
+    const std::function<QString(const QString &)> &hashPassword;
+    MigrationFileSummary &summary;
+
+    // The index of a field of the layout (case ignored), or -1.
+    int field(const char *name) const;
+    QVariant &value(const char *name) { return values[field(name)]; }
+    bool isFile(const char *file) const;
+};
+
+// What a program declares for its migration.
+struct OldFileMigration
+{
+    // The files, in the order they are read; none: the program has no old files.
+    std::function<QList<const OldFileLayout *>()> layouts;
+    // The dictionary that holds the tables the layouts name.
+    const data::Dictionary *dictionary = nullptr;
+    // The settings table: its seeded rows are replaced by the old file's,
+    // when that file holds some, and it is filled whatever it held.
+    QString settingsTable;
+    // Files whose rows take a running number in RECNO ("XXX-0000001").
+    QStringList numberedFiles;
+    // Tables a file feeds beside its own (made and opened before the run).
+    std::function<QStringList(const OldFileLayout &)> alsoFeeds;
+    // The rules that change a record's values before its row is written.
+    std::function<void(OldRecord &)> convert;
+    // Called after a record's row was written or refused (the further rows
+    // a record makes); a failure ends the migration.
+    std::function<data::Result(OldRecord &)> afterRecord;
+    // Run once every file is in, inside the transaction; a failure undoes all.
+    std::function<data::Result(data::Session &)> finish;
+
+    bool declared() const { return bool(layouts) && dictionary; }
+};
+
+class OldDataMigration
+{
+public:
+    OldDataMigration(data::Session &session, const OldFileMigration &declaration);
+    ~OldDataMigration();
+    OldDataMigration(const OldDataMigration &) = delete;
+    OldDataMigration &operator=(const OldDataMigration &) = delete;
+
+    // The reader of the old files (default: FlatOldFileReader).
+    void setReader(std::unique_ptr<OldFileReader> reader);
+    // Told of each record handled: file, records done, records in the file.
+    void setProgress(std::function<void(const QString &file, qint64 done, qint64 total)> progress);
+    // How assistants' passwords are stored (default: hashPassword).
+    void setPasswordHasher(std::function<QString(const QString &)> hasher);
+
+    // Migrates the old files of `folder` (trailing blanks ignored).
+    MigrationResult run(const QString &folder);
+
+    // The text of a summary, one line per file.
+    static QStringList summaryLines(const MigrationResult &result);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// Old fields that have no column of the same name in their table, and tables
+// the dictionary lacks (for the program's tests: empty).
+QStringList unmappedOldFields(const OldFileMigration &declaration);
+
+} // namespace common

@@ -1,0 +1,62 @@
+#pragma once
+// A program's schema upgrade steps and the runner that applies them. The
+// program declares its steps (numbered in order, each adding what a program
+// version brought) and which versions brought which steps; the runner applies
+// what a database has not had yet, or runs named steps again, and the
+// conversion window (schemaconversionwindow.cpp) shows the history.
+#include "platform/data/schemaupgrade.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+
+namespace common {
+
+// The versions (blank-separated, "2.1.31 2.1.32") that brought some steps.
+struct VersionSteps
+{
+    QString versions;
+    QList<int> steps;
+};
+
+struct SchemaSteps
+{
+    // Every step, numbered in order; none: the program has no steps.
+    std::function<data::SchemaUpgrade()> steps;
+    // Which versions brought which steps: a version typed in the conversion
+    // window runs its steps again.
+    QList<VersionSteps> byVersion;
+    // The lines the conversion window shows under the version (the usual ones).
+    QStringList hints;
+    // When the steps run: at the start, right after the organisation's
+    // database answered; otherwise only from the conversion window.
+    bool atStart = true;
+
+    bool declared() const { return bool(steps); }
+};
+
+// Runs the steps the database has not had yet. When it is refused before any
+// step ran (the version table could not be made), the first pending step is
+// named as the one that failed.
+data::SchemaUpgrade::Outcome upgradeSchema(const SchemaSteps &steps, data::Session &session);
+
+// The start's hook for the steps (common::Profile::schemaUpgrade): none when
+// the program has no steps or runs them only from the conversion window.
+std::function<data::SchemaUpgrade::Outcome(data::Session &)> upgradeAtOpening(const SchemaSteps &steps);
+
+// The steps a version brought; none for another text (the program's own
+// version among them). Trailing blanks are ignored.
+QList<int> stepsOfVersion(const SchemaSteps &steps, const QString &version);
+
+// Runs the named steps again, each in a transaction, whatever the database
+// recorded (a step acts only on tables that lack its columns); nothing is
+// recorded. Stops at the first that fails.
+data::SchemaUpgrade::Outcome runStepsAgain(const SchemaSteps &steps, data::Session &session,
+                                           const QList<int> &numbers);
+
+// The text shown for a table a step changed: "GRLA 1 od 2# Konverzija uspešno izvršena".
+QString conversionMessage(const QString &label, int number, int count);
+
+} // namespace common
