@@ -106,7 +106,6 @@ set(HERDBOOK_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
 
 set(HERDBOOK_UNITY_SKIP
     common/admin/passwordchangewindow.cpp     # kTitle
-    krave/admin/schemaconversionwindow.cpp    # kTitle
     krave/frame/kravemenu.cpp                 # s()
     common/frame/versioncheck.cpp             # u8()
     krave/frame/tests/startup_test.cpp        # u8()
