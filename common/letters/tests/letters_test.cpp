@@ -32,7 +32,7 @@ QString merged(const common::MatchRule &rule, const QString &text, const QList<e
     return doc.toPlainText();
 }
 
-TEST(TemplateMerge, EachRuleMatchesAsItSays)
+TEST(LetterMerge, EachRuleMatchesAsItSays)
 {
     const common::MatchRule words;   // whole words, case ignored
     const common::MatchRule anywhere{.wholeWords = false};
@@ -49,7 +49,7 @@ TEST(TemplateMerge, EachRuleMatchesAsItSays)
         EXPECT_EQ(merged(*r.rule, QString::fromUtf8(r.text), firm), QString::fromUtf8(r.want)) << r.text;
 }
 
-TEST(TemplateMerge, EmptyMarkerSkippedEmptyValueDeletesLongOnesCut)
+TEST(LetterMerge, EmptyMarkerSkippedEmptyValueDeletesLongOnesCut)
 {
     const QString longValue(300, u'a');
     EXPECT_EQ(merged({}, u"A P:IME B"_s, {{QString(), u"x"_s}, {u"P:IME"_s, QString()}}), u"A  B"_s);
@@ -58,7 +58,7 @@ TEST(TemplateMerge, EmptyMarkerSkippedEmptyValueDeletesLongOnesCut)
     EXPECT_EQ(merged({}, u"P:IME P:IME"_s, {{u"P:IME"_s, u"P:IME P:IME"_s}}), u"P:IME P:IME P:IME P:IME"_s);
 }
 
-TEST(TemplateMerge, RtfKeepsTheMarkersFormatAndIsNeverCut)
+TEST(LetterMerge, RtfKeepsTheMarkersFormatAndIsNeverCut)
 {
     QTextDocument doc;
     QTextCursor c(&doc);
