@@ -297,7 +297,11 @@ void registerLetterProcedures(ui::ProcedureRegistry &r)
         return printContract(call, QString::fromLatin1(kFrameworkContract));
     });
     r.add(u"IspisPisma"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        common::LetterPrint print(call.name, common::LetterQueue::of(call.session).documents());
+        // No letter made yet: nothing to show.
+        const common::LetterQueue &queue = common::LetterQueue::of(call.session);
+        if (queue.isEmpty())
+            return ui::ResponseCode::Cancelled;
+        common::LetterPrint print(call.name, queue.documents());
         return previewReport(print.controller(), print.request(), call.caller);
     });
     r.add(u"IspisVlasnikaSifra"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
