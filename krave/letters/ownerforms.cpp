@@ -75,7 +75,14 @@ void drawSheet(QPainter &p, const Sheet &sheet)
 
 Item sheetItem(const Sheet &sheet)
 {
-    return Item::drawing(0, 0, 180, 267, [sheet](QPainter &p, const QRectF &) { drawSheet(p, sheet); },
+    // The painter's millimetres are the page's: the form is drawn from the item's corner.
+    return Item::drawing(0, 0, 180, 267,
+                         [sheet](QPainter &p, const QRectF &area) {
+                             p.save();
+                             p.translate(area.topLeft());
+                             drawSheet(p, sheet);
+                             p.restore();
+                         },
                          sheet.name);
 }
 
@@ -126,7 +133,7 @@ Sheet coordinationSheet()
     s.texts.append({0, 80, u"Utvrđeno brojno stanje:"_s, 3.2, true});
     const char *rows[] = {"Krave", "Steone junice", "Junice", "Telad", "Bikovi", "Ukupno goveda"};
     for (int i = 0; i < 6; ++i) {
-        s.texts.append({10, 88.0 + i * 8, QString::fromLatin1(rows[i])});
+        s.texts.append({10, 88.0 + i * 8, QString::fromUtf8(rows[i])});
         s.boxes.append(QRectF(60, 87.0 + i * 8, 30, 6.5));
     }
     labelled(s, 145, u"Odgajivačka organizacija:"_s);
@@ -145,8 +152,9 @@ Sheet subsidySheet()
                {10, 8, u"za ostvarivanje prava na podsticaje u stočarstvu za kvalitetna priplodna grla za"_s, 3.2, true},
                {150, 13, u"godinu"_s, 3.2, true},
                {0, 22, u"I  OSNOVNI PODACI"_s, 3.4, true}};
-    labelled(s, 30, u"Ime i prezime nosioca porodičnog gazdinstva / naziv pravnog lica:"_s, 100);
-    labelled(s, 40, u"JMBG / matični broj:"_s);
+    s.texts.append({0, 28, u"Ime i prezime nosioca porodičnog gazdinstva / naziv pravnog lica:"_s});
+    s.lines.append(QLineF(70, 36.6, 180, 36.6));
+    labelled(s, 41, u"JMBG / matični broj:"_s);
     labelled(s, 48, u"Opština, mesto:"_s);
     labelled(s, 56, u"Ulica i broj:"_s);
     labelled(s, 64, u"Telefon:"_s);
@@ -159,7 +167,7 @@ Sheet subsidySheet()
     const char *heads[] = {"Red. br.", "Vrsta grla", "Broj grla", "Podsticaj po grlu (din)", "Obračunati iznos (din)"};
     for (int c = 0; c < 5; ++c) {
         s.boxes.append(QRectF(cols[c], 100, cols[c + 1] - cols[c], 10));
-        s.texts.append({cols[c] + 1, 103, QString::fromLatin1(heads[c]), 2.6, true});
+        s.texts.append({cols[c] + 1, 103, QString::fromUtf8(heads[c]), 2.6, true});
         for (int r = 0; r < 3; ++r)
             s.boxes.append(QRectF(cols[c], 110 + r * 8, cols[c + 1] - cols[c], 8));
     }
@@ -283,8 +291,8 @@ report::ReportDefinition formDefinition(OwnerForm::Kind kind)
     case OwnerForm::Kind::SubsidyCalculated:
         page.add(sheetItem(subsidySheet()));
         field(138, 12.5, "GODINA", "@n04b");
-        field(101, 29.5, "VLA:IME", "@s25");
-        field(71, 39.5, "VLA:JMBG", "@N013b");
+        field(71, 32.5, "VLA:IME", "@s25");
+        field(71, 40.5, "VLA:JMBG", "@N013b");
         field(71, 47.5, "OPSTINA_MESTO", "@s60");
         field(71, 55.5, "ADRESA", "@s60");
         field(71, 63.5, "VLA:TELEFON1", "@s10");
