@@ -11,6 +11,10 @@
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Podmlad.h"
 #include "platform/core/daynumber.h"
+#include "platform/report/page.h"
+#include "platform/report/painterrenderer.h"
+
+#include <QtGui/QImage>
 
 using namespace Qt::StringLiterals;
 
@@ -142,6 +146,31 @@ TEST_P(OwnerFormTest, SubsidyCalculationRow)
     state->setSetting(u"Godina"_s, u"god."_s);
     text = form(Kind::Subsidy);
     EXPECT_FALSE(text.contains(u"2024"_s));
+}
+
+TEST_P(OwnerFormTest, EachDrawingLiesInsideThePageMargins)
+{
+    selectOwner(u"0001"_s);
+    for (Kind kind : {Kind::LandRequest, Kind::Coordination, Kind::Subsidy}) {
+        krave::OwnerForm f(*session, kind);
+        report::PageCollector pages;
+        f.controller().setFixedOutput(&pages);
+        ASSERT_EQ(f.controller().run(f.request()), report::ReportOutcome::Completed);
+        ASSERT_EQ(pages.pages.size(), 1);
+        const double dpi = 50;
+        const QImage page = report::pageImage(pages.pages.first(), dpi);
+        const int margin = int(14 / 25.4 * dpi);   // 15 mm, less a millimetre
+        int inked = 0, outside = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 128) {
+                    ++inked;
+                    if (x < margin || y < margin || x >= page.width() - margin)
+                        ++outside;
+                }
+        EXPECT_GT(inked, 1000) << krave::OwnerForm::procedureName(kind).toStdString();
+        EXPECT_EQ(outside, 0) << krave::OwnerForm::procedureName(kind).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OwnerFormTest, LETTERS_ENGINES);
