@@ -5,7 +5,10 @@
 #include "kravetestsupport.h"
 
 #include "krave/letters/procedures.h"
+#include "common/letters/letterqueue.h"
 #include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Ugovori.h"
+#include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/PISMA.h"
 #include "platform/core/codepage.h"
 #include "platform/data/connectionsettings.h"
@@ -171,6 +174,37 @@ TEST_F(LetterWindowsTest, SubsidySettingsKeepTheCopiesUntilCancelled)
     EXPECT_EQ(copiesOffered(u"3"_s, true), u"1"_s);
     EXPECT_EQ(copiesOffered(u"5"_s, false), u"3"_s);
     EXPECT_EQ(copiesOffered(u"2"_s, true), u"1"_s);
+}
+
+TEST_F(LetterWindowsTest, AContractPrintEmptiesTheQueueWhateverTheOutputChoiceAndNumbersGoOn)
+{
+    datatest::insertRow<krave::VLASNICI>(*session, [](krave::VLASNICI &v) {
+        v.SH_VLASNIKA = u"0001"_s;
+        v.IME = u"Petar"_s;
+        v.SH_UGOVORA = u"A"_s;
+    });
+    // The output choice is cancelled each time: nothing is printed.
+    QTimer reject;
+    reject.setInterval(5);
+    int rejected = 0;
+    QObject::connect(&reject, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<QDialog *>(top); d && d->isVisible()) {
+                d->reject();
+                ++rejected;
+            }
+    });
+    reject.start();
+    ui::ProcedureCall caller;
+    caller.name = u"BrowseVLASNICI"_s;
+    caller.session = session;
+    common::LetterQueue &queue = common::LetterQueue::of(session);
+    for (const char *name : {"IspisUgovora", "IspisLUgovora"})
+        EXPECT_EQ(registry.call(QString::fromLatin1(name), ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+    reject.stop();
+    EXPECT_EQ(rejected, 2);
+    EXPECT_TRUE(queue.isEmpty());
+    EXPECT_EQ(queue.add("x"), 3u);
 }
 
 TEST_F(LetterWindowsTest, DRegisterImportTellsTheCountAndTheBadLines)
