@@ -4,6 +4,7 @@
 #include "krave/frame/kraveprofile.h"
 #include "krave/admin/procedures.h"
 #include "krave/codelists/procedures.h"
+#include "krave/letters/procedures.h"
 #include "krave/registry/procedures.h"
 #include "krave/registry/reviews/procedures.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char **argv)
     krave::registerCodeListProcedures(registry);
     krave::registerRegistryProcedures(registry);
     krave::registerReviewProcedures(registry);
+    krave::registerLetterProcedures(registry);
 
     common::Main frame(profile, registry);
     switch (frame.start()) {

@@ -1,0 +1,70 @@
+#include "templatemerge.h"
+
+#include "platform/exchange/rtfreader.h"
+#include "platform/exchange/rtfwriter.h"
+
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+
+namespace common {
+
+namespace {
+
+constexpr qsizetype kMarkerLimit = 255;
+
+// Replace-all without the whole-word condition: every occurrence, the value
+// taking the format of the marker's first character.
+int replaceAllAnywhere(QTextDocument *document, const QString &find, const QString &replacement,
+                       Qt::CaseSensitivity sensitivity)
+{
+    int count = 0;
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        qsizetype from = 0;
+        for (;;) {
+            const qsizetype at = block.text().indexOf(find, from, sensitivity);
+            if (at < 0)
+                break;
+            cursor.setPosition(block.position() + int(at));
+            cursor.movePosition(QTextCursor::NextCharacter);
+            const QTextCharFormat format = cursor.charFormat();
+            cursor.setPosition(block.position() + int(at));
+            cursor.setPosition(block.position() + int(at + find.size()), QTextCursor::KeepAnchor);
+            cursor.insertText(replacement, format);
+            from = at + replacement.size();
+            ++count;
+        }
+    }
+    cursor.endEditBlock();
+    return count;
+}
+
+} // namespace
+
+int TemplateMerge::merge(QTextDocument *document, const QList<exchange::TemplateMarker> &markers) const
+{
+    int count = 0;
+    for (const exchange::TemplateMarker &m : markers) {
+        const QString marker = m.marker.left(kMarkerLimit);
+        if (marker.isEmpty())
+            continue;
+        const QString value = m.value.left(kMarkerLimit);
+        count += m_rule.wholeWords
+                     ? exchange::replaceAllWholeWords(document, marker, value, m_rule.caseSensitivity)
+                     : replaceAllAnywhere(document, marker, value, m_rule.caseSensitivity);
+    }
+    return count;
+}
+
+QByteArray TemplateMerge::mergeRtf(const QByteArray &rtf, const QList<exchange::TemplateMarker> &markers) const
+{
+    QTextDocument document;
+    document.setUndoRedoEnabled(false);
+    exchange::RtfReader::read(rtf, &document);
+    merge(&document, markers);
+    return exchange::RtfWriter::write(&document);
+}
+
+} // namespace common

@@ -1,0 +1,104 @@
+#include "contracts.h"
+
+#include "lettersupport.h"
+
+#include "krave/frame/kraveprofile.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/PISMA.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/Ugovori.h"
+#include "krave_dict/tables/VLASNICI.h"
+
+using namespace Qt::StringLiterals;
+
+namespace krave {
+
+using Internal::clipped;
+using Internal::pictured;
+
+Organisation Organisation::fromSettings()
+{
+    return {clipped(Internal::setting(settings::kOrganisationName)), clipped(Internal::setting("Adresa")),
+            clipped(Internal::setting("Mesto")), clipped(Internal::setting("Kadar1"))};
+}
+
+const common::TemplateMerge &letterMerge()
+{
+    static const common::TemplateMerge merge(common::MatchRule{.wholeWords = true, .caseSensitivity = Qt::CaseInsensitive});
+    return merge;
+}
+
+QList<exchange::TemplateMarker> contractMarkers(const QString &contractCode, const VLASNICI &owner, const MESTA &place,
+                                                const Sluzbe &office, const Organisation &organisation)
+{
+    // A personal number that is not a number is 0: thirteen zeros, as for none.
+    const QString personalNumber = pictured(u"@n013"_s, clipped(owner.JMBG).toLongLong());
+    QList<exchange::TemplateMarker> m = {
+        {u"U.IME"_s, clipped(owner.IME)},       {u"U.ADRESA"_s, clipped(owner.ADRESA)},
+        {u"U.MESTO"_s, clipped(place.NAZIV)},   {u"U.BPG"_s, clipped(owner.BPG)},
+        {u"U.PIB"_s, clipped(owner.PIB)},       {u"U.RACUN"_s, clipped(owner.RACUN)},
+    };
+    if (clipped(contractCode).compare(QLatin1String(kFrameworkContract), Qt::CaseInsensitive) == 0)
+        m.append({u"U.JMBG"_s, personalNumber});
+    m.append({
+        {u"U.SLUZBA"_s, clipped(office.NAZIV1)},
+        {u"U.SADRESA"_s, clipped(office.ADRESA)},
+        {u"U.DIREKTOR"_s, clipped(office.OLICE)},
+        {u"U.SMESTO"_s, clipped(office.MESTO)},
+        {u"U.DATUM"_s, clipped(pictured(u"@d5"_s, owner.DATUMUGOVORA))},
+        {u"U.BROJ"_s, clipped(owner.BROJUGOVORA)},
+        {u"U.JMBG"_s, personalNumber},
+        {u"U.OOO"_s, organisation.name},
+        {u"U.OOOMESTO"_s, organisation.place},
+        {u"U.OOOADR"_s, organisation.address},
+        {u"U.OOOZAST"_s, organisation.representative},
+    });
+    return m;
+}
+
+quint32 mergeContract(data::Session &session, common::LetterQueue &queue, const QString &contractCode,
+                      const Organisation &organisation)
+{
+    const VLASNICI &owner = session.record<VLASNICI>();
+    const MESTA place = Internal::readRow<MESTA>(session, MESTA::Key::PO_SIFRI, [&](MESTA &m) {
+                            m.SH_MESTA = owner.SH_MESTA;
+                        }).value_or(MESTA());
+    const Sluzbe office = Internal::readRow<Sluzbe>(session, Sluzbe::Key::Po_ShSluzbe, [&](Sluzbe &s) {
+                              s.SH_SLUZBE = place.SH_SLUZBE;
+                          }).value_or(Sluzbe());
+    const std::optional<Ugovori> type = Internal::readRow<Ugovori>(session, Ugovori::Key::Po_ShUgovora, [&](Ugovori &u) {
+        u.SH_UGOVORA = contractCode;
+    });
+    // A stored template of no more than one byte is no template.
+    const QByteArray text = type && type->TEKSTUGOVORA.size() > 1 ? type->TEKSTUGOVORA : QByteArray();
+    return queue.add(letterMerge().mergeRtf(text, contractMarkers(contractCode, owner, place, office, organisation)));
+}
+
+QList<exchange::TemplateMarker> balanceLetterMarkers(const BalanceLetterValues &values, const VLASNICI &owner,
+                                                     const MESTA &place, qint32 documentDate)
+{
+    const core::Picture &amount = core::Picture::cached(u"@n-12.2"_s);
+    return {
+        {u"P:IME"_s, clipped(values.name)},
+        {u"P:Duguje"_s, amount.format(values.debit)},
+        {u"P:Potrazuje"_s, amount.format(values.credit)},
+        {u"P:Saldo"_s, amount.format(values.balance)},
+        {u"P:Adresa"_s, clipped(owner.ADRESA)},
+        {u"P:MESTO"_s, clipped(place.NAZIV)},
+        {u"P:JMBG"_s, clipped(owner.JMBG)},
+        {u"P:BPG"_s, clipped(owner.BPG)},
+        {u"P:PIB"_s, clipped(owner.PIB)},
+        {u"P:DATUM"_s, clipped(pictured(u"@d5"_s, documentDate))},
+    };
+}
+
+quint32 mergeLetter(data::Session &session, common::LetterQueue &queue, const QString &templateName,
+                    const QList<exchange::TemplateMarker> &markers)
+{
+    const std::optional<PISMA> letter = Internal::readRow<PISMA>(session, PISMA::Key::Po_Nazivu, [&](PISMA &p) {
+        p.NAZIVPISMA = templateName;
+    });
+    return queue.add(letterMerge().mergeRtf(letter ? letter->TEKST.toLatin1() : QByteArray(), markers));
+}
+
+} // namespace krave

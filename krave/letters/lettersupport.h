@@ -1,0 +1,66 @@
+#pragma once
+// What the letters' sources share: texts without trailing blanks, a value
+// through its picture, and one row read by key without touching the caller's
+// record buffer.
+
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace krave::Internal {
+
+inline QString clipped(const QString &text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1).isSpace())
+        --n;
+    return text.left(n);
+}
+
+inline QString pictured(const QString &picture, const QVariant &value)
+{
+    return core::Picture::cached(picture).format(value);
+}
+
+inline QString setting(const char *name)
+{
+    return ui::AppState::instance().setting(QString::fromLatin1(name));
+}
+
+// The row of `Record` whose key `key` the values set by `setKey` find, or none;
+// the session's buffer of that table holds again what it held before.
+template<class Record, class SetKey>
+std::optional<Record> readRow(data::Session &session, int key, SetKey setKey)
+{
+    Record &buffer = session.record<Record>();
+    const Record saved = buffer;
+    data::TableAccess &access = session.access<Record>();
+    std::optional<Record> row;
+    if (access.open()) {
+        buffer = Record();
+        setKey(buffer);
+        if (access.fetch(key))
+            row = buffer;
+        access.close();
+    }
+    buffer = saved;
+    return row;
+}
+
+} // namespace krave::Internal
+
+namespace krave::Internal {
+
+// The first `count` holding identifiers of an owner in holding order; the
+// session's HIDOVI buffer is left as it was.
+QStringList ownerHoldings(data::Session &session, const QString &owner, int count);
+
+// The organisation's name, address and place as the prints head their pages.
+QString firmName();
+
+} // namespace krave::Internal

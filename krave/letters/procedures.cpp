@@ -1,0 +1,342 @@
+#include "procedures.h"
+
+#include "contracts.h"
+#include "dregister.h"
+#include "lettersupport.h"
+#include "ownerexport.h"
+#include "ownerforms.h"
+#include "ownerprints.h"
+
+#include "common/codelists/codelistprofile.h"
+#include "common/letters/letterprint.h"
+#include "common/letters/letterqueue.h"
+#include "krave_dict/tables/IZVSTAV.h"
+#include "krave_dict/tables/PISMA.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/data/error.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/form/codelist.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/orderdialog.h"
+#include "platform/ui/reportui/printpreviewdialog.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
+#include "platform/ui/reportui/reportrunner.h"
+#include "platform/ui/richtext/richtextcontrol.h"
+
+#include <QtCore/QDir>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace krave {
+
+namespace {
+
+using K = ui::ProcedureKind;
+using S = ui::SessionUse;
+
+// ---- Letter templates ----------------------------------------------------
+
+// The longest template the table holds (its text column's size less one).
+constexpr int kLongestLetterTemplate = 7999;
+
+class UpdatePisma : public ui::CodeListForm
+{
+public:
+    using CodeListForm::CodeListForm;
+
+protected:
+    void declare() override
+    {
+        CodeListForm::declare();
+        m_editor = new ui::RichTextControl;
+        m_editor->setObjectName(u"tekstPisma"_s);
+        m_editor->textEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+        addControl(m_editor);
+    }
+
+    int startup() override
+    {
+        const int level = CodeListForm::startup();
+        if (level != 0)
+            return level;
+        m_editor->clear();
+        if (formRequest() != ui::RequestCode::Insert && !record<PISMA>().TEKST.isEmpty())
+            m_editor->setRtf(record<PISMA>().TEKST.toLatin1());
+        if (isViewMode()) {
+            m_editor->setEnabled(true);
+            m_editor->setViewMode(true);
+        }
+        return 0;
+    }
+
+    // A template longer than the table holds is refused, never stored cut.
+    bool validate() override
+    {
+        if (m_editor->rtf().size() <= kLongestLetterTemplate)
+            return true;
+        ui::MessageBox::show(u"Tekst pisma je predugačak (najviše %1 znakova)! Skratite tekst."_s.arg(kLongestLetterTemplate),
+                             QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, widget());
+        m_editor->setFocus();
+        return false;
+    }
+
+    void beforeSave() override { record<PISMA>().TEKST = QString::fromLatin1(m_editor->rtf()); }
+
+private:
+    ui::RichTextControl *m_editor = nullptr;
+};
+
+void registerLetterTemplates(ui::ProcedureRegistry &registry)
+{
+    common::CodeListProfile<PISMA> letters;
+    letters.listName = u"BrowsePisma"_s;
+    letters.title = u"PISMA"_s;
+    letters.formName = u"UpdatePisma"_s;
+    letters.orders = {{u"&1) Naziv"_s, PISMA::Key::Po_Nazivu}};
+    ui::CodeList<PISMA> list = common::codeList(letters);
+    list.field(PISMA::F::NAZIVPISMA).titled(u"Naziv Pisma"_s).prompted(u"Naziv pisma:"_s).picture(u"@s20"_s).onTab(u"&1) Tekst"_s);
+    list.formClass<UpdatePisma>();
+    list.add(registry);
+}
+
+// ---- Instructions --------------------------------------------------------
+
+ui::ResponseCode showInstructions(const ui::ProcedureCall &call, const QString &title, const QStringList &lines)
+{
+    QDialog dialog(call.caller);
+    dialog.setWindowTitle(title);
+    auto *layout = new QVBoxLayout(&dialog);
+    for (const QString &line : lines)
+        layout->addWidget(new QLabel(line));
+    auto *ok = new QPushButton(u"&OK"_s);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    layout->addWidget(ok, 0, Qt::AlignCenter);
+    dialog.exec();
+    return ui::ResponseCode::Completed;
+}
+
+// ---- Prints --------------------------------------------------------------
+
+// Straight to the preview (the printer), without the choice of output.
+class PrinterOnly : public report::OutputChooser
+{
+public:
+    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return report::OutputChoice{}; }
+};
+
+ui::ResponseCode previewReport(report::ReportController &controller, report::ReportRequest &request, QWidget *parent)
+{
+    if (!controller.printer())
+        controller.setPrinter(&ui::AppState::instance().printer());
+    PrinterOnly chooser;
+    reportui::PrintPreviewDialog preview(controller.definition().name, nullptr, parent);
+    controller.setOutputChooser(&chooser);
+    controller.setPreview(&preview);
+    reportui::ReportProgressWindow window(parent);
+    const report::ReportOutcome outcome = window.run(controller, request);
+    controller.setOutputChooser(nullptr);
+    controller.setPreview(nullptr);
+    return outcome == report::ReportOutcome::Completed ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+}
+
+// The highlighted owner's contract of type `code`, printed; the list's queue
+// is emptied afterwards whatever the print did.
+ui::ResponseCode printContract(const ui::ProcedureCall &call, const QString &code)
+{
+    common::LetterQueue &queue = common::LetterQueue::of(call.session);
+    mergeContract(*call.session, queue, code, Organisation::fromSettings());
+    ui::ResponseCode response;
+    {
+        common::LetterPrint print(call.name, queue.documents());
+        response = reportui::runReport(print.controller(), print.request(), call.caller);
+    }
+    queue.clear();
+    return response;
+}
+
+ui::ResponseCode ownerForm(const ui::ProcedureCall &call, OwnerForm::Kind kind, const SubsidyCalculation &calc = {})
+{
+    OwnerForm form(*call.session, kind, QString(), calc);
+    return previewReport(form.controller(), form.request(), call.caller);
+}
+
+// The subsidy's values, kept while the program runs (the copies keep their last choice).
+SubsidyCalculation &subsidyCalculation()
+{
+    static SubsidyCalculation values;
+    return values;
+}
+
+// "PODSTICAJ": the number of animals, the amount per animal and the copies.
+ui::ResponseCode subsidySettings(const ui::ProcedureCall &call)
+{
+    SubsidyCalculation &values = subsidyCalculation();
+    if (values.copies == 0)
+        values.copies = 1;
+    values.amount = core::Decimal::fromUnits(2500000, 2);
+    values.animals = call.session ? call.session->record<IZVSTAV>().BROJ_GRLA : 0;
+    QDialog dialog(call.caller);
+    dialog.setObjectName(u"PostavkePodsticaj"_s);
+    dialog.setWindowTitle(u"PODSTICAJ"_s);
+    auto *form = new QFormLayout(&dialog);
+    auto *animals = new QLineEdit(core::Picture::cached(u"@n5"_s).format(values.animals).trimmed());
+    auto *amount = new QLineEdit(core::Picture::cached(u"@n10.2"_s).format(values.amount).trimmed());
+    auto *copies = new QLineEdit(QString::number(values.copies));
+    animals->setObjectName(u"brojGrla"_s);
+    amount->setObjectName(u"iznosPoGrlu"_s);
+    copies->setObjectName(u"brojKopija"_s);
+    form->addRow(u"BROJ GRLA:"_s, animals);
+    form->addRow(u"IZNOS PO GRLU:"_s, amount);
+    form->addRow(u"BROJ KOPIJA:"_s, copies);
+    auto *buttons = new QDialogButtonBox;
+    buttons->addButton(u"&OK"_s, QDialogButtonBox::AcceptRole);
+    buttons->addButton(u"&Cancel"_s, QDialogButtonBox::RejectRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) {
+        values.copies = 1;
+        return ui::ResponseCode::Cancelled;
+    }
+    values.animals = animals->text().remove(u',').trimmed().toInt();
+    const core::Decimal typed = core::Decimal::fromString(amount->text().remove(u',').trimmed());
+    values.amount = typed.isValid() ? typed : core::Decimal();
+    values.copies = std::max(1, copies->text().trimmed().toInt());
+    return ui::ResponseCode::Completed;
+}
+
+ui::ResponseCode importDRegister(const ui::ProcedureCall &call)
+{
+    const QString path = QDir::current().filePath(DRegisterImport::fileName());
+    const ui::ProcessDeclaration importing{.procedure = u"PreuzmiDRegistar"_s,
+                                           .title = u"PREUZIMANJE PODATAKA IZ D REGISTRA ..."_s,
+                                           .cancellable = false,
+                                           .doneText = QString(),
+                                           .cancelledText = QString(),
+                                           .failedText = u"Preuzimanje nije uspelo:"_s};
+    DRegisterImport::Outcome outcome;
+    const ui::ResponseCode response = ui::runProcess(importing, [&](ui::ProcessRun &run) {
+        return DRegisterImport::run(*call.session, path, &outcome, [&run](int line, int lines, int written) {
+            run.setRange(lines);
+            run.setProgress(line);
+            run.setText(u"PREUZETO: %1    RED: %2"_s.arg(written, 5).arg(line, 5));
+            run.keepGoing();
+        });
+    }, call.caller);
+    if (response != ui::ResponseCode::Completed)
+        return response;
+    QString text = u"Ukupno upisano: %1"_s.arg(outcome.written);
+    if (outcome.badLines > 0)
+        text += u"\nPreskočeno neispravnih redova: %1"_s.arg(outcome.badLines);
+    ui::MessageBox::show(text, QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false, call.caller);
+    return ui::ResponseCode::Completed;
+}
+
+} // namespace
+
+ui::ResponseCode runOwnerPrint(data::Session &session, bool byPlace, const QString &query, QWidget *parent)
+{
+    OwnerPrint print(session, byPlace ? OwnerPrint::Kind::ByPlace : OwnerPrint::Kind::ByCode, query);
+    return reportui::runReport(print.controller(), print.request(), parent);
+}
+
+ui::ResponseCode runOwnerExport(data::Session &session, const QString &query, QWidget *parent)
+{
+    const QString name = OwnerExport::fileName(Internal::firmName());
+    const QString path = QDir::current().filePath(name);
+    const ui::ProcessDeclaration exporting{.procedure = u"ExportVlasnici"_s,
+                                           .title = u"Process Promene"_s,
+                                           .doneText = u"Kreirana je datoteka "_s + name,
+                                           .cancelledText = QString(),
+                                           .failedText = u"Datoteka %1 nije kreirana:"_s.arg(name),
+                                           .failedIcon = ui::MessageIcon::Exclamation};
+    return ui::runProcess(exporting, [&](ui::ProcessRun &run) {
+        run.setRange(100);
+        bool cancelled = false;
+        const data::Result r = OwnerExport::write(session, path, query, [&](int percent) {
+            run.setProgress(percent);
+            return run.keepGoing();
+        }, &cancelled);
+        return r && cancelled ? run.stopped() : r;
+    }, parent);
+}
+
+void registerLetterProcedures(ui::ProcedureRegistry &r)
+{
+    registerLetterTemplates(r);
+    r.add(u"ObjasniPismo"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return showInstructions(call, u"UPUTSTVO ZA ISPIS UGOVORA"_s,
+                                {u"Broj ugovora = U.BROJ"_s, u"Datum ugovora = U.DATUM"_s, u"Prezime i ime = U.IME"_s,
+                                 u"Adresa vlasnika = U.ADRESA"_s, u"Mesto vlasnika = U.MESTO"_s, u"JMBG = U.JMBG"_s,
+                                 u"BPG = U.BPG"_s, u"PIB = U.PIB"_s, u"Stručna služba = U.SLUZBA"_s,
+                                 u"Adresa službe = U.SADRESA"_s, u"Mesto službe = U.SMESTO"_s,
+                                 u"Direktor službe = U.DIREKTOR"_s, u"U tekstu ugovora koristite navedene oznake."_s});
+    });
+    r.add(u"ObjasniPismo1"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return showInstructions(call, u"KAKO KREIRATI PISMO?"_s,
+                                {u"RASPOLOŽIVE VARIJABLE ZA ZAMENU U TEKSTU:"_s, u"Prezime i ime ---- P:IME"_s,
+                                 u"JMBG --- P:JMBG"_s, u"PIB --- P:PIB"_s, u"Broj gazdinstva --- P:BPG"_s,
+                                 u"Adresa --- P:ADRESA"_s, u"Mesto --- P:MESTO"_s, u"Duguje --- P:DUGUJE"_s,
+                                 u"Potražuje --- P:POTRAZUJE"_s, u"Saldo --- P:SALDO"_s, u"Datum --- P:DATUM"_s});
+    });
+    r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return printContract(call, call.session->record<VLASNICI>().SH_UGOVORA);
+    });
+    r.add(u"IspisLUgovora"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return printContract(call, QString::fromLatin1(kFrameworkContract));
+    });
+    r.add(u"IspisPisma"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        // No letter made yet: nothing to show.
+        const common::LetterQueue &queue = common::LetterQueue::of(call.session);
+        if (queue.isEmpty())
+            return ui::ResponseCode::Cancelled;
+        common::LetterPrint print(call.name, queue.documents());
+        return previewReport(print.controller(), print.request(), call.caller);
+    });
+    r.add(u"IspisVlasnikaSifra"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return runOwnerPrint(*call.session, false, QString(), call.caller);
+    });
+    r.add(u"IspisVlasnikaMesto"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return runOwnerPrint(*call.session, true, QString(), call.caller);
+    });
+    r.add(u"IspisPodatakaV"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        OwnerPrint print(*call.session, OwnerPrint::Kind::DataSheet);
+        return reportui::runReport(print.controller(), print.request(), call.caller);
+    });
+    r.add(u"ExportVlasnici"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return runOwnerExport(*call.session, QString(), call.caller);
+    });
+    r.add(u"IspisPrijava"_s, K::Report, S::OwnSession, [](const ui::ProcedureCall &call) {
+        const std::optional<QString> order = reportui::chooseOrder(OwnerForm::applicationOrders(), call.caller);
+        if (!order)
+            return ui::ResponseCode::Cancelled;
+        OwnerForm form(*call.session, OwnerForm::Kind::Application, *order);
+        return reportui::runReport(form.controller(), form.request(), call.caller);
+    });
+    r.add(u"IspisZahtevZem"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return ownerForm(call, OwnerForm::Kind::LandRequest); });
+    r.add(u"IspisKoordinacija"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return ownerForm(call, OwnerForm::Kind::Coordination); });
+    r.add(u"IspisPodsticaj"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return ownerForm(call, OwnerForm::Kind::Subsidy); });
+    r.add(u"PostavkePodsticaj"_s, K::PlainWindow, S::CallersSession, &subsidySettings);
+    r.add(u"IspisPodsticajAP"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        if (subsidySettings(call) != ui::ResponseCode::Completed)
+            return ui::ResponseCode::Cancelled;
+        return ownerForm(call, OwnerForm::Kind::SubsidyCalculated, subsidyCalculation());
+    });
+    r.add(u"PreuzmiDRegistar"_s, K::Process, S::OwnSession, &importDRegister);
+}
+
+} // namespace krave

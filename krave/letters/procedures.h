@@ -1,0 +1,31 @@
+#pragma once
+// Krave's letters and contracts, owner prints and export, owner forms and the
+// D-register import, registered by their names:
+//   BrowsePisma, UpdatePisma, ObjasniPismo, ObjasniPismo1, IspisUgovora,
+//   IspisLUgovora, IspisPisma, IspisVlasnikaSifra, IspisVlasnikaMesto,
+//   IspisPodatakaV, ExportVlasnici, IspisPrijava, IspisZahtevZem,
+//   IspisKoordinacija, IspisPodsticaj, PostavkePodsticaj, IspisPodsticajAP,
+//   PreuzmiDRegistar.
+//
+// Called by name, the owner prints and the export take every active cattle
+// owner; the owners' list hands its query to them through runOwnerPrint and
+// runOwnerExport (filter language over VLA, ASI, MES, TRE, SLU).
+
+#include "platform/ui/procedure.h"
+
+#include <memory>
+
+class QWidget;
+namespace data { class Session; }
+namespace ui { class ProcedureRegistry; }
+
+namespace krave {
+
+void registerLetterProcedures(ui::ProcedureRegistry &registry);
+
+// IspisVlasnikaSifra (byPlace false) or IspisVlasnikaMesto (true) with the list's query.
+ui::ResponseCode runOwnerPrint(data::Session &session, bool byPlace, const QString &query, QWidget *parent);
+// ExportVlasnici with the list's query: the file in the current folder and its message.
+ui::ResponseCode runOwnerExport(data::Session &session, const QString &query, QWidget *parent);
+
+} // namespace krave

@@ -1,0 +1,171 @@
+// Contracts and balance letters merged from their templates, read back as text
+// after the RTF round trip: every contract marker, whole words and letter case,
+// the framework contract, a missing contract type, a contract of 70,000
+// characters printed whole; the balance letter on a balance row's values.
+
+#include "letterstest.h"
+
+#include "krave/letters/contracts.h"
+#include "common/letters/letterprint.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/PISMA.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/Ugovori.h"
+#include "platform/core/daynumber.h"
+#include "platform/exchange/rtfreader.h"
+#include "platform/exchange/rtfwriter.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtGui/QTextDocument>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray rtfOf(const QString &text)
+{
+    QTextDocument doc;
+    doc.setPlainText(text);
+    return exchange::RtfWriter::write(&doc);
+}
+
+QString textOf(const QByteArray &rtf)
+{
+    QTextDocument doc;
+    exchange::RtfReader::read(rtf, &doc);
+    return doc.toPlainText();
+}
+
+class ContractsTest : public letterstest::LettersTest
+{
+protected:
+    void SetUp() override
+    {
+        LettersTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        herd.office(3, u"PSS Sombor"_s, [](krave::Sluzbe &s) {
+            s.ADRESA = u"Njegoševa 5"_s;
+            s.MESTO = u"Sombor"_s;
+            s.OLICE = u"Petar Petrović"_s;
+        });
+        herd.place(u"25000"_s, u"Čonoplja"_s, [](krave::MESTA &m) { m.SH_SLUZBE = 3; });
+        herd.owner(u"0001"_s, u"Šćekić Đorđe"_s, u"25000"_s, [](krave::VLASNICI &v) {
+            v.ADRESA = u"Glavna 7"_s;
+            v.BPG = u"123456789012"_s;
+            v.PIB = u"100200300"_s;
+            v.RACUN = u"160-1234-56"_s;
+            v.JMBG = u"123456789012"_s;
+            v.BROJUGOVORA = u"17/24"_s;
+            v.DATUMUGOVORA = core::dayNumber(2024, 3, 5);
+            v.SH_UGOVORA = u"A"_s;
+        });
+        herd.owner(u"0002"_s, u"Bez Podataka"_s, u"99999"_s, [](krave::VLASNICI &v) { v.SH_UGOVORA = u"ZZ"_s; });
+    }
+
+    void contractType(const QString &code, const QByteArray &text)
+    {
+        ASSERT_TRUE(datatest::insertRow<krave::Ugovori>(*session, [&](krave::Ugovori &u) {
+            u.SH_UGOVORA = code;
+            u.NAZIVUGOVORA = u"Ugovor "_s + code;
+            u.TEKSTUGOVORA = text;
+        }));
+    }
+
+    QString contract(const QString &owner, const QString &code)
+    {
+        selectOwner(owner);
+        const quint32 n = krave::mergeContract(*session, queue, code, krave::Organisation::fromSettings());
+        EXPECT_EQ(n, queue.documents().last().number);
+        return textOf(queue.documents().last().rtf);
+    }
+
+    common::LetterQueue queue;
+};
+
+TEST_P(ContractsTest, EveryMarkerWholeWordsAnyCase)
+{
+    contractType(u"A"_s, rtfOf(u"U.IME, U.ADRESA, U.MESTO; BPG U.BPG PIB U.PIB račun U.RACUN\n"
+                               "JMBG u.jmbg služba U.SLUZBA, U.SADRESA, U.SMESTO, direktor U.DIREKTOR\n"
+                               "ugovor br. U.BROJ od U.DATUM\n"
+                               "U.OOO iz U.OOOMESTO, U.OOOADR, zastupa U.OOOZAST\n"
+                               "U.IMEx ostaje, xU.IME ostaje"_s));
+    EXPECT_EQ(contract(u"0001"_s, u"A"_s),
+              u"Šćekić Đorđe, Glavna 7, Čonoplja; BPG 123456789012 PIB 100200300 račun 160-1234-56\n"
+              "JMBG 0123456789012 služba PSS Sombor, Njegoševa 5, Sombor, direktor Petar Petrović\n"
+              "ugovor br. 17/24 od 05/03/24\n"
+              "PS Sombor iz Sombor, Staparski put 1, zastupa Jovan Jovanović\n"
+              "U.IMEx ostaje, xU.IME ostaje"_s);
+}
+
+TEST_P(ContractsTest, FrameworkContractMissingTypeAndNumbersGoingOn)
+{
+    contractType(u"UL"_s, rtfOf(u"KVIRN U.IME U.JMBG"_s));
+    // The owner's own type is "A", which has no row: an empty document all the same.
+    EXPECT_EQ(contract(u"0001"_s, u"A"_s), QString());
+    // "UL" whatever the owner's own type; no personal number: thirteen zeros.
+    EXPECT_EQ(contract(u"0002"_s, u"UL"_s), u"KVIRN Bez Podataka 0000000000000"_s);
+    EXPECT_EQ(contract(u"0001"_s, u"ul"_s), u"KVIRN Šćekić Đorđe 0123456789012"_s);
+    ASSERT_EQ(queue.documents().size(), 3);
+    EXPECT_EQ(queue.documents().last().number, 3u);
+    // A one-byte template is no template.
+    contractType(u"ZZ"_s, QByteArray("x"));
+    EXPECT_EQ(contract(u"0002"_s, u"ZZ"_s), QString());
+    // The list's own place buffer is left as it was.
+    EXPECT_TRUE(session->record<krave::MESTA>().SH_MESTA.isEmpty() || session->record<krave::MESTA>().SH_MESTA == u"25000"_s);
+}
+
+TEST_P(ContractsTest, ContractOf70000CharactersIsPrintedWhole)
+{
+    QString text = u"Ugovor za U.IME\n"_s;
+    int paragraph = 0;
+    while (text.size() < 70000)
+        text += u"Član %1. Ugovorne strane se obavezuju da poštuju odredbe ovog ugovora u celosti.\n"_s.arg(++paragraph, 4, 10, QLatin1Char('0'));
+    text += u"Potpis: U.IME"_s;
+    contractType(u"A"_s, rtfOf(text));
+    const QString merged = contract(u"0001"_s, u"A"_s);
+    EXPECT_GT(merged.size(), 70000);
+    EXPECT_TRUE(merged.endsWith(u"Potpis: Šćekić Đorđe"_s));
+    common::LetterPrint print(u"IspisUgovora"_s, queue.documents());
+    const QString rendered = render(print.controller(), print.request());
+    static const QRegularExpression clause(u"Član (\\d{4})\\."_s);
+    int count = 0, last = 0;
+    bool inOrder = true;
+    for (auto it = clause.globalMatch(rendered); it.hasNext();) {
+        const int n = it.next().captured(1).toInt();
+        inOrder = inOrder && n == last + 1;
+        last = n;
+        ++count;
+    }
+    EXPECT_EQ(count, paragraph);
+    EXPECT_TRUE(inOrder);
+    EXPECT_TRUE(rendered.contains(u"Potpis: Šćekić Đorđe"_s));
+}
+
+TEST_P(ContractsTest, BalanceLetterOnABalanceRow)
+{
+    ASSERT_TRUE(datatest::insertRow<krave::PISMA>(*session, [](krave::PISMA &p) {
+        p.NAZIVPISMA = u"Opomena"_s;
+        p.TEKST = QString::fromLatin1(rtfOf(u"Poštovani P:IME (P:JMBG), P:Adresa, P:mesto, BPG P:BPG, PIB P:PIB\n"
+                                            "duguje P:DUGUJE, potražuje P:Potrazuje, saldo p:saldo na dan P:DATUM."_s));
+    }));
+    selectOwner(u"0002"_s);   // no personal number
+    const krave::VLASNICI owner = session->record<krave::VLASNICI>();
+    krave::MESTA place;
+    place.NAZIV = u"Čonoplja"_s;
+    const krave::BalanceLetterValues row{u"Bez Podataka"_s, core::Decimal::fromString(u"1234.5"), core::Decimal::fromString(u"200"),
+                                         core::Decimal::fromString(u"-1034.5")};
+    const auto markers = krave::balanceLetterMarkers(row, owner, place, core::dayNumber(2025, 10, 15));
+    krave::mergeLetter(*session, queue, u"OPOMENA"_s, markers);   // the name in any case
+    EXPECT_EQ(textOf(queue.documents().last().rtf),
+              u"Poštovani Bez Podataka (), , Čonoplja, BPG , PIB \n"
+              "duguje     1,234.50, potražuje       200.00, saldo    -1,034.50 na dan 15/10/25."_s);
+    // A template name with no row: an empty letter, still added.
+    krave::mergeLetter(*session, queue, u"Nema ga"_s, markers);
+    EXPECT_EQ(queue.documents().size(), 2);
+    EXPECT_EQ(textOf(queue.documents().last().rtf), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ContractsTest, LETTERS_ENGINES);
+
+} // namespace

@@ -1,0 +1,116 @@
+// The D-register import: country prefixes tried in order, numbers already held
+// kept, lines without two separators skipped and counted, a missing file
+// refused, and a second run writing nothing.
+
+#include "letterstest.h"
+
+#include "krave/letters/dregister.h"
+#include "krave_dict/tables/GRLA.h"
+#include "platform/core/codepage.h"
+#include "platform/data/error.h"
+#include "platform/data/statement.h"
+
+#include <QtCore/QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class DRegisterTest : public letterstest::LettersTest
+{
+protected:
+    void SetUp() override
+    {
+        LettersTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        herd.owner(u"0001"_s, u"Vlasnik"_s, {});
+        for (const char *id : {"CS1234567890", "RS1234567890", "NL0000000001", "DE0000000002", "AT0000000003",
+                               "RS0000000009", "HU9999999999X"})
+            herd.animal(QString::fromLatin1(id), u"0001"_s);
+        herd.animal(u"RS0000000008"_s, u"0001"_s, [](krave::GRLA &g) { g.REGISTAR2 = u"STARI"_s; });
+        path = folder.filePath(u"DREG.TXT"_s);
+    }
+
+    void writeFile(const QString &text)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(core::encodeText(text, core::CodePage::Cp1250));
+    }
+
+    krave::DRegisterImport::Outcome run(data::Result *result = nullptr)
+    {
+        krave::DRegisterImport::Outcome out;
+        const data::Result r = krave::DRegisterImport::run(*session, path, &out);
+        if (result)
+            *result = r;
+        else
+            EXPECT_TRUE(r) << r.text().toStdString();
+        return out;
+    }
+
+    QString numberOf(const QString &id)
+    {
+        const QStringList r = rows(u"SELECT REGISTAR2 FROM {GRLA} WHERE IDG = :id"_s, {{u"id"_s, id}});
+        return r.isEmpty() ? u"(no animal)"_s : r.first();
+    }
+
+    QString path;
+};
+
+TEST_P(DRegisterTest, PrefixesInOrderNumbersKeptBadLinesCountedSecondRunWritesNothing)
+{
+    writeFile(u"BROJ;ID;NAPOMENA\r\n"
+              "D-1;1234567890;x\r\n"            // RS before CS
+              "D-2;0000000001;\r\n"             // only NL exists
+              "D-3;0000000002;\r\n"             // DE
+              "D-4;0000000003;\r\n"             // AT
+              "D-5;0000000008;\r\n"             // RS found, already numbered: kept, CS not tried
+              "D-6;rs0000000009;\r\n"           // twelve characters looked up as they are, any case
+              "D-7,1;hu9999999999xyz;\r\n"      // a comma kept; the identifier cut to twelve
+              "12345678901234567;7777777777;\r\n"   // no such animal
+              "bez separatora\r\n"
+              "D-9;samo jedan\r\n"
+              "\r\n"_s);
+    krave::DRegisterImport::Outcome out = run();
+    EXPECT_EQ(out.written, 5);
+    EXPECT_EQ(out.badLines, 2);
+    EXPECT_EQ(numberOf(u"RS1234567890"_s), u"D-1"_s);
+    EXPECT_EQ(numberOf(u"CS1234567890"_s), QString());
+    EXPECT_EQ(numberOf(u"NL0000000001"_s), u"D-2"_s);
+    EXPECT_EQ(numberOf(u"DE0000000002"_s), u"D-3"_s);
+    EXPECT_EQ(numberOf(u"AT0000000003"_s), u"D-4"_s);
+    EXPECT_EQ(numberOf(u"RS0000000008"_s), u"STARI"_s);
+    EXPECT_EQ(numberOf(u"RS0000000009"_s), u"D-6"_s);
+    EXPECT_EQ(numberOf(u"HU9999999999X"_s), QString());   // its first twelve characters name no animal
+
+    out = run();
+    EXPECT_EQ(out.written, 0);
+    EXPECT_EQ(numberOf(u"RS1234567890"_s), u"D-1"_s);
+}
+
+TEST_P(DRegisterTest, NumberCutToFourteenAndTheHeaderAloneWritesNothing)
+{
+    writeFile(u"H\r\n123456789012345678;RS1234567890;\r\n"_s);
+    EXPECT_EQ(run().written, 1);
+    EXPECT_EQ(numberOf(u"RS1234567890"_s), u"12345678901234"_s);
+    writeFile(u"BROJ;ID;\r\n"_s);
+    const krave::DRegisterImport::Outcome out = run();
+    EXPECT_EQ(out.written, 0);
+    EXPECT_EQ(out.badLines, 0);
+}
+
+TEST_P(DRegisterTest, MissingFileIsAnErrorAndNoFileIsCreated)
+{
+    data::Result r;
+    const krave::DRegisterImport::Outcome out = run(&r);
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(r.text().contains(u"DREG.TXT"_s)) << r.text().toStdString();
+    EXPECT_EQ(out.written, 0);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DRegisterTest, LETTERS_ENGINES);
+
+} // namespace

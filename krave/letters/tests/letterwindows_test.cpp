@@ -1,0 +1,233 @@
+// The letters' windows driven as a user would: the letter template form (an
+// over-long template refused, never stored cut), the subsidy settings keeping
+// the copies, and the D-register import's closing message.
+
+#include "kravetestsupport.h"
+
+#include "krave/letters/procedures.h"
+#include "common/letters/letterqueue.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Ugovori.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "krave_dict/tables/PISMA.h"
+#include "platform/core/codepage.h"
+#include "platform/data/connectionsettings.h"
+#include "platform/data/statement.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/richtext/richtextcontrol.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class LetterWindowsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(u"local"_s);
+        settings.setOrganisation(1);
+        settings.dataFolder = folder.path();
+        session = std::make_shared<data::Session>(krave::dictionary(), settings);
+        ASSERT_TRUE(session->connect());
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Krave.INI"_s));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        krave::registerLetterProcedures(registry);
+    }
+
+    void TearDown() override
+    {
+        QApplication::processEvents();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        session.reset();
+    }
+
+    // Calls `name` as another window does and hands its window (a form, or a
+    // dialog named `name`) to `act` once it is open; what is left open is cancelled.
+    ui::ResponseCode call(const QString &name, ui::RequestCode request, const std::function<void(QWidget &)> &act)
+    {
+        QTimer poll;
+        poll.setInterval(5);
+        bool acted = false;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (acted)
+                return;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (!top->isVisible())
+                    continue;
+                QWidget *window = nullptr;
+                if (top->objectName() == name)
+                    window = top;
+                for (ui::FormWindow *f : top->findChildren<ui::FormWindow *>())
+                    if (f->procedureName() == name && f->isOpen())
+                        window = top;
+                if (!window)
+                    continue;
+                acted = true;
+                poll.stop();
+                QPointer<QWidget> guard(window);
+                act(*window);
+                if (guard && guard->isVisible()) {
+                    if (auto *d = qobject_cast<QDialog *>(guard.data()))
+                        d->reject();
+                    for (ui::FormWindow *f : guard ? guard->findChildren<ui::FormWindow *>() : QList<ui::FormWindow *>())
+                        if (f->isOpen())
+                            f->finish(ui::ResponseCode::Cancelled);
+                }
+                return;
+            }
+        });
+        poll.start();
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = session;
+        const ui::ResponseCode r = registry.call(name, request, caller, nullptr);
+        poll.stop();
+        QApplication::processEvents();
+        return r;
+    }
+
+    QStringList stored()
+    {
+        data::Statement st(*session, u"SELECT NAZIVPISMA, TEKST FROM {PISMA}"_s);
+        EXPECT_TRUE(st.exec());
+        QStringList out;
+        while (st.next())
+            out << st.value(0).toString() + u" "_s + QString::number(st.value(1).toString().size());
+        return out;
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<data::Session> session;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    ui::ProcedureRegistry registry;
+};
+
+TEST_F(LetterWindowsTest, AnOverLongTemplateIsRefusedAtSaveAndNeverStoredCut)
+{
+    bool refused = false;
+    const ui::ResponseCode r = call(u"UpdatePisma"_s, ui::RequestCode::Insert, [&](QWidget &window) {
+        auto *form = window.findChild<ui::FormWindow *>();
+        ASSERT_TRUE(form);
+        ui::FormField *name = form->fieldByPrompt(u"Naziv pisma:"_s);
+        ASSERT_TRUE(name);
+        name->typeText(u"Opomena"_s);
+        EXPECT_TRUE(name->accept());
+        auto *editor = window.findChild<ui::RichTextControl *>(u"tekstPisma"_s);
+        ASSERT_TRUE(editor);
+        editor->textEdit()->setPlainText(QString(9000, u'a'));
+        refused = !form->pressOk();
+        EXPECT_EQ(messages->messages().size(), 1);
+        editor->textEdit()->setPlainText(u"Poštovani P:IME, vaš saldo je P:SALDO."_s);
+        EXPECT_TRUE(form->pressOk());
+    });
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(r, ui::ResponseCode::Completed);
+    const QStringList rows = stored();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows.first().startsWith(u"Opomena "_s));
+    EXPECT_LT(rows.first().section(u' ', 1).toInt(), 8000);
+}
+
+TEST_F(LetterWindowsTest, SubsidySettingsKeepTheCopiesUntilCancelled)
+{
+    auto copiesOffered = [this](const QString &typed, bool ok) {
+        QString offered;
+        call(u"PostavkePodsticaj"_s, ui::RequestCode::None, [&](QWidget &window) {
+            auto *copies = window.findChild<QLineEdit *>(u"brojKopija"_s);
+            ASSERT_TRUE(copies);
+            offered = copies->text();
+            EXPECT_EQ(window.findChild<QLineEdit *>(u"iznosPoGrlu"_s)->text(), u"25,000.00"_s);
+            copies->setText(typed);
+            if (ok)
+                static_cast<QDialog &>(window).accept();
+        });
+        return offered;
+    };
+    EXPECT_EQ(copiesOffered(u"3"_s, true), u"1"_s);
+    EXPECT_EQ(copiesOffered(u"5"_s, false), u"3"_s);
+    EXPECT_EQ(copiesOffered(u"2"_s, true), u"1"_s);
+}
+
+TEST_F(LetterWindowsTest, AContractPrintEmptiesTheQueueWhateverTheOutputChoiceAndNumbersGoOn)
+{
+    datatest::insertRow<krave::VLASNICI>(*session, [](krave::VLASNICI &v) {
+        v.SH_VLASNIKA = u"0001"_s;
+        v.IME = u"Petar"_s;
+        v.SH_UGOVORA = u"A"_s;
+    });
+    // The output choice is cancelled each time: nothing is printed.
+    QTimer reject;
+    reject.setInterval(5);
+    int rejected = 0;
+    QObject::connect(&reject, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<QDialog *>(top); d && d->isVisible()) {
+                d->reject();
+                ++rejected;
+            }
+    });
+    reject.start();
+    ui::ProcedureCall caller;
+    caller.name = u"BrowseVLASNICI"_s;
+    caller.session = session;
+    common::LetterQueue &queue = common::LetterQueue::of(session);
+    for (const char *name : {"IspisUgovora", "IspisLUgovora"})
+        EXPECT_EQ(registry.call(QString::fromLatin1(name), ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+    reject.stop();
+    EXPECT_EQ(rejected, 2);
+    EXPECT_TRUE(queue.isEmpty());
+    EXPECT_EQ(queue.add("x"), 3u);
+}
+
+TEST_F(LetterWindowsTest, DRegisterImportTellsTheCountAndTheBadLines)
+{
+    datatest::insertRow<krave::GRLA>(*session, [](krave::GRLA &g) { g.IDG = u"RS1234567890"_s; });
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    {
+        QFile f(u"DREG.TXT"_s);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("BROJ;ID;\r\nD-1;1234567890;\r\nbez\r\n");
+    }
+    ui::ProcedureCall caller;
+    caller.name = u"PreuzmiDRegistar"_s;
+    caller.session = session;
+    registry.call(u"PreuzmiDRegistar"_s, ui::RequestCode::None, caller, nullptr);
+    QFile::remove(u"DREG.TXT"_s);
+    registry.call(u"PreuzmiDRegistar"_s, ui::RequestCode::None, caller, nullptr);
+    QDir::setCurrent(previous);
+    ASSERT_EQ(messages->messages().size(), 2);
+    EXPECT_EQ(messages->messages().at(0).text, u"Ukupno upisano: 1\nPreskočeno neispravnih redova: 1"_s);
+    EXPECT_TRUE(messages->messages().at(1).text.contains(u"DREG.TXT"_s));
+    EXPECT_FALSE(QFile::exists(folder.filePath(u"DREG.TXT"_s)));
+}
+
+} // namespace
