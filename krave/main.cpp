@@ -1,12 +1,8 @@
 // Krave: the herd-book program for dairy cows.
 
-#include "krave/frame/kraveprocedures.h"
-#include "krave/frame/kraveprofile.h"
 #include "krave/admin/procedures.h"
-#include "krave/codelists/procedures.h"
-#include "krave/letters/procedures.h"
-#include "krave/registry/procedures.h"
-#include "krave/registry/reviews/procedures.h"
+#include "krave/frame/kraveprofile.h"
+#include "krave/parts.h"
 
 #include "common/frame/main.h"
 
@@ -26,12 +22,7 @@ int main(int argc, char **argv)
                             core::DataRoot::userFolder(profile.folderBase, profile.folder));
     program.start();
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-    krave::registerProcedures(registry);
-    krave::registerAdminProcedures(registry);
-    krave::registerCodeListProcedures(registry);
-    krave::registerRegistryProcedures(registry);
-    krave::registerReviewProcedures(registry);
-    krave::registerLetterProcedures(registry);
+    krave::registerParts(registry);
 
     common::Main frame(profile, registry);
     switch (frame.start()) {

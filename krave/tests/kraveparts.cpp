@@ -1,12 +1,8 @@
 #include "kraveparts.h"
 
-#include "krave/codelists/procedures.h"
-#include "krave/registry/procedures.h"
-#include "krave/registry/reviews/procedures.h"
-
 #include "krave/admin/procedures.h"
-#include "krave/frame/kraveprocedures.h"
 #include "krave/frame/kraveprofile.h"
+#include "krave/parts.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -15,12 +11,10 @@ namespace kravetest {
 void registerEverything(ui::ProcedureRegistry &registry)
 {
     // The shell's windows (locked periods, version check) read the program's profile.
-    common::setProfile(krave::profile());
-    krave::registerProcedures(registry);
-    krave::registerAdminProcedures(registry);
-    krave::registerCodeListProcedures(registry);
-    krave::registerRegistryProcedures(registry);
-    krave::registerReviewProcedures(registry);
+    common::Profile profile = krave::profile();
+    krave::addAdministration(profile);
+    common::setProfile(profile);
+    krave::registerParts(registry);
 }
 
 } // namespace kravetest

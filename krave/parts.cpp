@@ -1,0 +1,22 @@
+#include "parts.h"
+
+#include "krave/admin/procedures.h"
+#include "krave/codelists/procedures.h"
+#include "krave/frame/kraveprocedures.h"
+#include "krave/letters/procedures.h"
+#include "krave/registry/procedures.h"
+#include "krave/registry/reviews/procedures.h"
+
+namespace krave {
+
+void registerParts(ui::ProcedureRegistry &registry)
+{
+    registerProcedures(registry);
+    registerAdminProcedures(registry);
+    registerCodeListProcedures(registry);
+    registerRegistryProcedures(registry);
+    registerReviewProcedures(registry);
+    registerLetterProcedures(registry);
+}
+
+} // namespace krave
