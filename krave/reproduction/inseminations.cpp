@@ -119,6 +119,12 @@ void UpdateOsemen::declare()
     entry(QStringLiteral("IME LICA"), O::IMELICA, QStringLiteral("@s30"));
 }
 
+// A new insemination belongs to the animal in the GRLA buffer.
+void UpdateOsemen::primeRecord()
+{
+    record<Osemen>().IDG = clippedOf(session()->record<GRLA>().IDG);
+}
+
 void UpdateOsemen::afterOpen()
 {
     FormWindow::afterOpen();

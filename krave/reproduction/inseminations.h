@@ -33,6 +33,7 @@ public:
 
 protected:
     void declare() override;
+    void primeRecord() override;
     void afterOpen() override;
 
 private:

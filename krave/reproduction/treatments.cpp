@@ -112,6 +112,12 @@ int UpdateLECENJE::startup()
     return FormWindow::startup();
 }
 
+// A new treatment belongs to the animal in the GRLA buffer.
+void UpdateLECENJE::primeRecord()
+{
+    record<LECENJE>().IDG = trimmedRight(session()->record<GRLA>().IDG);
+}
+
 void UpdateLECENJE::fillCombo(QComboBox *box)
 {
     const ComboTable t = comboTable(box == m_finding);

@@ -34,6 +34,7 @@ public:
 protected:
     void declare() override;
     int startup() override;
+    void primeRecord() override;
     void onRefresh() override;
     bool validate() override;
 
