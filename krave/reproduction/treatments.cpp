@@ -107,9 +107,12 @@ void UpdateLECENJE::declare()
 
 int UpdateLECENJE::startup()
 {
-    fillCombo(m_finding);
-    fillCombo(m_treatment);
-    return FormWindow::startup();
+    const int level = FormWindow::startup();
+    if (level == 0) {
+        fillCombo(m_finding);
+        fillCombo(m_treatment);
+    }
+    return level;
 }
 
 // A new treatment belongs to the animal in the GRLA buffer.
@@ -120,6 +123,8 @@ void UpdateLECENJE::primeRecord()
 
 void UpdateLECENJE::fillCombo(QComboBox *box)
 {
+    if (!box)
+        return;
     const ComboTable t = comboTable(box == m_finding);
     data::TableAccess &a = session()->access(*t.table);
     const QString current = box->currentText();
