@@ -174,9 +174,13 @@ void UpdateOsemen::bullWarnings()
 bool UpdateOsemen::keyAndBreed()
 {
     data::Session &s = *session();
-    const BIKOVI &bull = s.record<BIKOVI>();
-    if (clippedOf(bull.HB).compare(clippedOf(record<Osemen>().BIK_OS), Qt::CaseInsensitive) != 0)
-        return false;   // the picker was left without a bull
+    // The bull as the table holds it (a picker left without a choice leaves
+    // only the code in the buffer).
+    BIKOVI &bull = s.record<BIKOVI>();
+    bull = BIKOVI();
+    bull.HB = clippedOf(record<Osemen>().BIK_OS);
+    if (bull.HB.isEmpty() || !s.access<BIKOVI>().open() || !s.access<BIKOVI>().fetch(BIKOVI::Key::PO_HB))
+        return false;
     if (bull.KLJUC == 0) {
         warnAfterBeeps(common::keylessBullText(), 1, window());
         field(Osemen::F::BIK_OS)->setFocus();

@@ -215,3 +215,40 @@ TEST_P(TreatmentsAndChecksTest, AnimalListsOpenTheAnimalsRows)
 }
 
 } // namespace
+
+namespace {
+
+// The card chooser starts the card its two choices name, on its caller's session.
+TEST_P(TreatmentsAndChecksTest, CardChooserStartsTheChosenCard)
+{
+    QStringList started;
+    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+    for (const char *name : {"BlankoKartonO", "BlankoKartonOV", "KartonOsemen", "KartonOsemenV", "KartonOsemenT", "KartonOsemenTV"}) {
+        const QString n = QString::fromLatin1(name);
+        program.remove(n);
+        program.add(n, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [&started, n, this](const ui::ProcedureCall &c) {
+            EXPECT_EQ(c.session, windows);
+            started << n;
+            return ResponseCode::Completed;
+        });
+    }
+    const struct { const char *how, *which, *card; } cases[] = {
+        {nullptr, nullptr, "BlankoKartonO"},   {"KOLIKO2", nullptr, "BlankoKartonOV"},
+        {nullptr, "KOJIKARTONO2", "KartonOsemen"}, {"KOLIKO2", "KOJIKARTONO2", "KartonOsemenV"},
+        {"KOLIKO1", "KOJIKARTONO3", "KartonOsemenT"}, {"KOLIKO2", "KOJIKARTONO3", "KartonOsemenTV"},
+    };
+    for (const auto &c : cases) {
+        started.clear();
+        EXPECT_EQ(run<ui::WindowController>(QStringLiteral("IzaberiKartonO"), RequestCode::None,
+                                            [&](ui::WindowController &w) {
+                                                for (const char *choice : {c.how, c.which})
+                                                    if (choice)
+                                                        w.widget()->findChild<QAbstractButton *>(QString::fromLatin1(choice))->click();
+                                                w.widget()->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+                                            }),
+                  ResponseCode::Completed);
+        EXPECT_EQ(started, QStringList{QString::fromLatin1(c.card)});
+    }
+}
+
+} // namespace
