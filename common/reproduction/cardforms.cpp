@@ -198,7 +198,7 @@ QList<report::Item> treatmentCard()
         out << Item::text(c.x + 1, c.y + 3, QString::fromUtf8(c.label)).points(8);
     }
     const double top = kTreatmentTableTop;
-    const double lines = 42;
+    const double lines = 36;
     const double h = 5.5;
     out << Item::box(0, top, kWidth, 6 + lines * h, 0.3);
     out << Item::text(6, top + 1.5, QStringLiteral("Datum")).points(8).bold();

@@ -421,22 +421,29 @@ std::unique_ptr<report::ViewReport> cardTable(data::Session &s, bool ownersAnima
         top.add(Item::text(p.x() - 0.5, p.y() - 2.9, QString::fromUtf8(label)).points(6));
     }
     addAnimalCells(top, 0, QStringLiteral("ABI"), QStringLiteral("MAJ"), false);
+    // Column headings of two lines where a word pair would not fit its column.
     const struct { const char *title; double x; } heads[] = {
-        {"Datum osemenjavanja", 0}, {"Bik osemenitelj", 22}, {"Datum kontrole", 72}, {"Nalaz", 92},
-        {"Datum telenja", 122}, {"Pol", 142}, {"Registarski broj", 150}, {"ID", 172}, {"Tetovir", 185}};
-    for (const auto &h : heads)
-        top.add(Item::text(h.x, 104, QString::fromUtf8(h.title)).points(6).bold());
+        {"Datum\nosemenjavanja", 0}, {"Bik osemenitelj", 17}, {"Datum\nkontrole", 58}, {"Nalaz", 75},
+        {"Datum\ntelenja", 102}, {"Pol", 119}, {"Registarski\nbroj", 124}, {"ID", 150}, {"Tetovir", 176}};
+    for (const auto &h : heads) {
+        const QStringList lines = QString::fromUtf8(h.title).split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i)
+            top.add(Item::text(h.x, 103 + i * 3, lines[i]).points(6).bold());
+    }
     top.add(Item::line(0, 110, cards::kWidth, 110, 0.2));
-    report::Band &line = def.addBand(report::Band::detail(5));
-    line.add(Item::field(0, 0, QStringLiteral("OSE:DATUM_O"), QStringLiteral("@D6.")).points(8));
-    line.add(Item::field(22, 0, QStringLiteral("BIK_OS_TEXT"), QStringLiteral("@s25")).points(8));
-    line.add(Item::field(72, 0, QStringLiteral("OSE:DATUM_K"), QStringLiteral("@d6.b")).points(8));
-    line.add(Item::field(92, 0, QStringLiteral("OSE:NALAZ"), QStringLiteral("@s20")).points(8));
-    line.add(Item::field(122, 0, QStringLiteral("DATUMTEL"), QStringLiteral("@d6.b")).points(8));
-    line.add(Item::field(142, 0, QStringLiteral("POL"), QStringLiteral("@s1")).points(8));
-    line.add(Item::field(150, 0, QStringLiteral("REG_BR"), QStringLiteral("@s15")).points(8));
-    line.add(Item::field(172, 0, QStringLiteral("ID_TELETA"), QStringLiteral("@s13")).points(8));
-    line.add(Item::field(185, 0, QStringLiteral("TETOVIR_TELATA"), QStringLiteral("@s5")).points(8));
+    report::Band &line = def.addBand(report::Band::detail(4.5));
+    auto cellAt = [&line](double x, const char *field, const char *picture) {
+        line.add(Item::field(x, 0, QString::fromLatin1(field), QString::fromLatin1(picture)).points(7));
+    };
+    cellAt(0, "OSE:DATUM_O", "@D6.");
+    cellAt(17, "BIK_OS_TEXT", "@s25");
+    cellAt(58, "OSE:DATUM_K", "@d6.b");
+    cellAt(75, "OSE:NALAZ", "@s20");
+    cellAt(102, "DATUMTEL", "@d6.b");
+    cellAt(119, "POL", "@s1");
+    cellAt(124, "REG_BR", "@s15");
+    cellAt(150, "ID_TELETA", "@s13");
+    cellAt(176, "TETOVIR_TELATA", "@s5");
     report::Band &after = def.addBand(report::Band::groupFooter(QStringLiteral("animal"),
                                                                 cards::kTableHeadingHeight + cards::kBlockHeight + 2));
     for (Item i : cards::emptyInseminationBlock()) {
