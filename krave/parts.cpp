@@ -6,6 +6,7 @@
 #include "krave/letters/procedures.h"
 #include "krave/registry/procedures.h"
 #include "krave/registry/reviews/procedures.h"
+#include "krave/reproduction/procedures.h"
 
 namespace krave {
 
@@ -17,6 +18,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerRegistryProcedures(registry);
     registerReviewProcedures(registry);
     registerLetterProcedures(registry);
+    registerReproductionProcedures(registry);
 }
 
 } // namespace krave

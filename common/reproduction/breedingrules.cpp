@@ -1,0 +1,75 @@
+#include "breedingrules.h"
+
+namespace common {
+
+namespace {
+
+QString clippedText(const QString &text)
+{
+    QString t = text;
+    while (!t.isEmpty() && t.back().isSpace())
+        t.chop(1);
+    return t;
+}
+
+bool sameCode(const QString &a, const QString &b)
+{
+    return clippedText(a).compare(clippedText(b), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QStringList kinshipWarnings(const KinshipInput &input)
+{
+    QStringList out;
+    const QString bull = clippedText(input.bull);
+    if (bull.isEmpty())
+        return out;
+    if (sameCode(bull, input.sire))
+        out << QStringLiteral("Bik je isti kao kod majke !");
+    if (sameCode(bull, input.damSire))
+        out << QStringLiteral("Bik je isti kao kod babe !");
+    if (!clippedText(input.damSireOnRecord).isEmpty() && sameCode(bull, input.damSireOnRecord))
+        out << QStringLiteral("Bik je isti kao kod babe ! (MO HB)");
+    return out;
+}
+
+QString bullBreedFamily(const QString &bullBreed)
+{
+    const QString b = clippedText(bullBreed.toUpper());
+    const QString first3 = b.left(3);
+    if (first3 == QLatin1String("SIM"))
+        return QStringLiteral("SIM");
+    if (first3 == QLatin1String("RHF") || b == QLatin1String("HF") || first3 == QLatin1String("HF "))
+        return QStringLiteral("HF");
+    if (first3 == QLatin1String("BRA"))
+        return QStringLiteral("BS");
+    return b;
+}
+
+QString bullBreedWarning(const CattleBreeding &profile, const QString &animalBreed, const QString &bullBreed)
+{
+    const QString animal = profile.breedAs == BreedForm::Name ? bullBreedFamily(animalBreed) : clippedText(animalBreed);
+    if (animal != bullBreedFamily(bullBreed))
+        return QStringLiteral("Bik nije iste rase!");
+    return {};
+}
+
+QString heiferAgeWarning(bool heifer, const QString &breed, int ageDays)
+{
+    if (!heifer)
+        return {};
+    const bool simmental = clippedText(breed) == QLatin1String("SIM");
+    if (ageDays < (simmental ? 396 : 366))
+        return simmental ? QStringLiteral("Junica je mladja od 13 meseci !") : QStringLiteral("Junica je mladja od 12 meseci !");
+    if (ageDays > 730)
+        return QStringLiteral("Junica je starija od 24 meseca !");
+    return {};
+}
+
+QString keylessBullText()
+{
+    return QStringLiteral("Bik nije povezan sa GOO, nije mu dodeljen kljuc!");
+}
+
+} // namespace common

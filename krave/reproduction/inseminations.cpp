@@ -1,0 +1,241 @@
+#include "inseminations.h"
+
+#include "reproductionprocedures_p.h"
+
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Majke.h"
+#include "krave_dict/tables/OSEMIZV.h"
+#include "krave_dict/tables/Osemen.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QAbstractButton>
+
+namespace krave {
+
+namespace {
+
+QString clippedOf(const QString &text)
+{
+    QString t = text;
+    while (!t.isEmpty() && t.back().isSpace())
+        t.chop(1);
+    return t;
+}
+
+// A warning that refuses nothing, after `beeps` beeps.
+void warnAfterBeeps(const QString &text, int beeps, QWidget *parent)
+{
+    for (int i = 1; i < beeps; ++i)
+        ui::MessageBox::beep();
+    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, parent);
+}
+
+} // namespace
+
+const common::CattleBreeding &cowBreeding()
+{
+    static const common::CattleBreeding profile;
+    return profile;
+}
+
+// ---- BrowseOsemen ----
+
+BrowseOsemen::BrowseOsemen(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
+
+void BrowseOsemen::declare(ui::ListDeclaration &declaration)
+{
+    using J = data::View::Join;
+    using O = Osemen::F;
+    ui::ListOf<Osemen> d;
+    d.title = QStringLiteral("OSEMENJAVANJE");
+    d.form = QStringLiteral("UpdateOsemen");
+    const auto bull = d.join<BIKOVI>(J::LeftOuter, {{O::BIK_OS, BIKOVI::F::HB}});
+    d.column(QStringLiteral("BIK OSEMENITELJ"), O::BIK_OS, QStringLiteral("@s20"));
+    d.column(bull, QStringLiteral("IME BIKA"), BIKOVI::F::IME_BIKA, QStringLiteral("@s30"));
+    d.column(QStringLiteral("DATUM OSEMENJAVANJA"), O::DATUM_O, QStringLiteral("@D5"));
+    d.column(QStringLiteral("DATUM KONTROLE"), O::DATUM_K, QStringLiteral("@d5b"));
+    d.column(QStringLiteral("NALAZ"), O::NALAZ, QStringLiteral("@s20"));
+    d.column(QStringLiteral("POTVRDA"), O::BRPOTVRDE, QStringLiteral("@s10"));
+    d.column(QStringLiteral("IME LICA"), O::IMELICA, QStringLiteral("@s30"));
+    d.order(QStringLiteral("&1) ID"), Osemen::Key::Po_IDG, ui::LocatorKind::None);
+    // The animal in the caller's GRLA buffer: its inseminations only.
+    data::Session *s = session();
+    d.value(QStringLiteral("GRLO"), [s] { return clippedOf(s->record<GRLA>().IDG); });
+    d.filter = QStringLiteral("OSE:IDG = GRLO");
+    // A bull of another breed than the animal's: the row in red (a hint only).
+    d.rowColours = [s, bullTable = bull.index](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        const QString bullBreed = clippedOf(list.view().value(row, bullTable, BIKOVI::F::RASA).toString());
+        if (bullBreed != clippedOf(s->record<GRLA>().RASA)) {
+            c.text = QColor(255, 0, 0);
+            c.selectedBackground = QColor(255, 0, 0);
+        }
+        return c;
+    };
+    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
+              .procedure = QStringLiteral("IspisOsemenjavanja")});
+    d.action({.name = QStringLiteral("card"), .text = QStringLiteral("&KARTON OSEMENJAVANJA (O)"),
+              .procedure = QStringLiteral("KartonOsemen")});
+    d.action({.name = QStringLiteral("calvingCard"), .text = QStringLiteral("KARTON OSEMENJAVANJA (&T)"),
+              .procedure = QStringLiteral("KartonOsemenT")});
+    declaration = std::move(d);
+}
+
+void BrowseOsemen::primeRecord()
+{
+    session()->record<Osemen>().IDG = clippedOf(session()->record<GRLA>().IDG);
+}
+
+// ---- UpdateOsemen ----
+
+void UpdateOsemen::declare()
+{
+    using O = Osemen::F;
+    setTable<Osemen>(QStringLiteral("Form Osemen"));
+    setOwnerBound();
+    addTab(QStringLiteral("&1) General"));
+    ui::FieldLookup bull{ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QStringLiteral("BrowseBikovi"), {}, true};
+    entry(QStringLiteral("BIK"), O::BIK_OS, QStringLiteral("@s20"))
+        .lookup(bull)
+        .show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), QStringLiteral("@s30"))
+        .onAccepted([this](ui::FormField &) { return bullAccepted(); });
+    date(QStringLiteral("DATUM O"), O::DATUM_O, QStringLiteral("@D5")).onAccepted([this](ui::FormField &) {
+        return dateAccepted();
+    });
+    date(QStringLiteral("DATUM K"), O::DATUM_K, QStringLiteral("@d5"));
+    entry(QStringLiteral("NALAZ"), O::NALAZ, QStringLiteral("@s20"));
+    entry(QStringLiteral("POTVRDA"), O::BRPOTVRDE, QStringLiteral("@s10"));
+    entry(QStringLiteral("IZVOĐAČ"), O::NAZIVIZVODJACA, QStringLiteral("@s30"))
+        .lookup(ui::fieldOf<OSEMIZV>(OSEMIZV::F::OSEMENITELJ), OSEMIZV::Key::PO_OSEMENITELJ,
+                QStringLiteral("BrowseOSEMIZV"))
+        .onAccepted([this](ui::FormField &) { return inseminatorAccepted(); });
+    entry(QStringLiteral("IME LICA"), O::IMELICA, QStringLiteral("@s30"));
+}
+
+// A new insemination belongs to the animal in the GRLA buffer.
+void UpdateOsemen::primeRecord()
+{
+    record<Osemen>().IDG = clippedOf(session()->record<GRLA>().IDG);
+}
+
+void UpdateOsemen::afterOpen()
+{
+    FormWindow::afterOpen();
+    // After a bull or an inseminator picked with the lookup button, the
+    // warnings and the person's name as when the field is left.
+    if (ui::FormField *f = field(Osemen::F::BIK_OS); f && f->lookupButton())
+        connect(f->lookupButton(), &QAbstractButton::clicked, this, [this] {
+            if (isViewMode())
+                return;
+            bullWarnings();
+            keyAndBreed();
+        });
+    if (ui::FormField *f = field(Osemen::F::NAZIVIZVODJACA); f && f->lookupButton())
+        connect(f->lookupButton(), &QAbstractButton::clicked, this, [this] {
+            if (!isViewMode())
+                fillPerson();
+        });
+}
+
+// The bull was found (or picked) by its lookup: the kinship warnings, then
+// its central key (a bull without one cannot be saved), then its breed.
+bool UpdateOsemen::bullAccepted()
+{
+    bullWarnings();
+    return keyAndBreed();
+}
+
+void UpdateOsemen::bullWarnings()
+{
+    data::Session &s = *session();
+    const GRLA &animal = s.record<GRLA>();
+    Majke &dam = s.record<Majke>();
+    // The dam as the caller left her; read again when the buffer holds another animal.
+    const QString damId = clippedOf(animal.IDM);
+    if (!damId.isEmpty() && clippedOf(dam.IDG).compare(damId, Qt::CaseInsensitive) != 0) {
+        dam = Majke();
+        dam.IDG = damId;
+        if (!s.access<Majke>().open() || !s.access<Majke>().fetch(Majke::Key::Po_IDG))
+            dam = Majke();
+    }
+    const common::KinshipInput input{record<Osemen>().BIK_OS, animal.OTAC, damId.isEmpty() ? QString() : dam.OTAC,
+                                     animal.MO_HB};
+    for (const QString &text : common::kinshipWarnings(input))
+        warnAfterBeeps(text, 2, window());
+}
+
+bool UpdateOsemen::keyAndBreed()
+{
+    data::Session &s = *session();
+    // The bull as the table holds it (a picker left without a choice leaves
+    // only the code in the buffer).
+    BIKOVI &bull = s.record<BIKOVI>();
+    bull = BIKOVI();
+    bull.HB = clippedOf(record<Osemen>().BIK_OS);
+    if (bull.HB.isEmpty() || !s.access<BIKOVI>().open() || !s.access<BIKOVI>().fetch(BIKOVI::Key::PO_HB))
+        return false;
+    if (bull.KLJUC == 0) {
+        warnAfterBeeps(common::keylessBullText(), 1, window());
+        field(Osemen::F::BIK_OS)->setFocus();
+        return false;
+    }
+    const QString breed = common::bullBreedWarning(cowBreeding(), s.record<GRLA>().RASA, bull.RASA);
+    if (!breed.isEmpty())
+        warnAfterBeeps(breed, 1, window());
+    return true;
+}
+
+bool UpdateOsemen::dateAccepted()
+{
+    const GRLA &animal = session()->record<GRLA>();
+    const qint32 day = record<Osemen>().DATUM_O;
+    if (day == 0)
+        return true;
+    const QString text = common::heiferAgeWarning(animal.JUNICA != 0, animal.RASA, day - animal.DATUM);
+    if (!text.isEmpty())
+        warnAfterBeeps(text, 1, window());
+    return true;
+}
+
+bool UpdateOsemen::inseminatorAccepted()
+{
+    fillPerson();
+    return true;
+}
+
+// A new insemination takes the inseminator's person when its own is still blank.
+void UpdateOsemen::fillPerson()
+{
+    Osemen &row = record<Osemen>();
+    if (formRequest() != ui::RequestCode::Insert || !clippedOf(row.IMELICA).isEmpty()
+        || clippedOf(row.NAZIVIZVODJACA).isEmpty())
+        return;
+    const OSEMIZV &inseminator = record<OSEMIZV>();
+    if (clippedOf(inseminator.OSEMENITELJ).compare(clippedOf(row.NAZIVIZVODJACA), Qt::CaseInsensitive) != 0)
+        return;
+    row.IMELICA = inseminator.IMELICA;
+    if (ui::FormField *f = field(Osemen::F::IMELICA)) {
+        f->setEditValue(row.IMELICA);
+        f->commit();
+    }
+}
+
+namespace reproduction {
+
+void registerInseminations(ui::ProcedureRegistry &r)
+{
+    r.add(QStringLiteral("BrowseOsemen"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+          &ui::ListWindow::run<BrowseOsemen>);
+    r.add(ui::FormWindow::procedure<UpdateOsemen>(QStringLiteral("UpdateOsemen")));
+}
+
+} // namespace reproduction
+
+} // namespace krave

@@ -1,0 +1,48 @@
+#pragma once
+// The inseminations of one animal (BrowseOsemen) and the insemination form
+// (UpdateOsemen). Both work on the animal the calling list leaves in the GRLA
+// buffer (with its dam in Majke and its owner's assistant in Asist).
+
+#include "krave_dict/fwd.h"
+
+#include "common/reproduction/breedingrules.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+
+namespace krave {
+
+// Krave's breeding profile: breeds as codes, identifiers of 14 characters.
+const common::CattleBreeding &cowBreeding();
+
+class BrowseOsemen : public ui::ListWindow
+{
+    Q_OBJECT
+public:
+    explicit BrowseOsemen(const ui::ProcedureCall &call);
+
+protected:
+    void declare(ui::ListDeclaration &d) override;
+    void primeRecord() override;
+};
+
+class UpdateOsemen : public ui::FormWindow
+{
+    Q_OBJECT
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override;
+    void primeRecord() override;
+    void afterOpen() override;
+
+private:
+    bool bullAccepted();
+    void bullWarnings();
+    bool keyAndBreed();
+    bool dateAccepted();
+    bool inseminatorAccepted();
+    void fillPerson();
+};
+
+} // namespace krave

@@ -1,0 +1,194 @@
+// The reproduction prints as text on three cows of one owner (and a culled
+// one): the calving card's nine calvings and register texts, the drawn
+// insemination list's calving columns, the owner's cards without the culled,
+// the period lists with a caller's query used for that run only, and the
+// treatments.
+
+#include "reproductiontestsupport.h"
+
+#include "krave/reproduction/reproductionprints.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/LECENJE.h"
+#include "krave_dict/tables/Osemen.h"
+#include "krave_dict/tables/Promene.h"
+#include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+
+namespace {
+
+using namespace krave;
+using krave::reproduction::Print;
+
+const qint32 kPrintDay = core::dayNumber(2015, 3, 1);
+
+class ReproductionPrintTest : public reproductiontest::ReproductionTest
+{
+protected:
+    void SetUp() override
+    {
+        ReproductionTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("Odgajivačka služba"));
+        bull(QStringLiteral("B1"), QStringLiteral("SIM"), 1, QStringLiteral("Bor"));
+        bull(QStringLiteral("B2"), QStringLiteral("HF"), 2, QStringLiteral("Grom"));
+        // COW1: ten calvings, the fourth registered by text.
+        herd.animal(QStringLiteral("COW1"), QStringLiteral("0001"), [](GRLA &g) {
+            g.IME_GRLA = QStringLiteral("Milka");
+            g.RASA = QStringLiteral("SIM");
+            g.OTAC = QStringLiteral("B1");
+        });
+        for (int n = 1; n <= 10; ++n)
+            herd.calving(QStringLiteral("COW1"), kPrintDay + n * 400, n, [n](Promene &p) {
+                p.DAT_OS = kPrintDay + n * 400 - 280;
+                p.DATUM_O = kPrintDay + n * 400 - 280;
+                p.BIK_OS = n % 2 ? QStringLiteral("B1") : QStringLiteral("NN");
+                p.ID_TELETA = QStringLiteral("CALF%1").arg(n, 2, 10, QLatin1Char('0'));
+                p.KNJIGA = QStringLiteral("K");
+                p.GODREG = qint16(1990 + n);
+                p.REGBR = 100 + n;
+                if (n == 4)
+                    p.REGISTAR2 = QStringLiteral("R2-77");
+            });
+        herd.insemination(QStringLiteral("COW1"), kPrintDay + 400 - 280, [](Osemen &o) { o.BIK_OS = QStringLiteral("B1"); });
+        herd.insemination(QStringLiteral("COW1"), kPrintDay + 5000, [](Osemen &o) {
+            o.BIK_OS = QStringLiteral("B2");
+            o.NALAZ = QStringLiteral("steona");
+        });
+        // COW2: one insemination and no calving; COW3: culled.
+        herd.animal(QStringLiteral("COW2"), QStringLiteral("0001"), [](GRLA &g) { g.IME_GRLA = QStringLiteral("Zora"); });
+        herd.insemination(QStringLiteral("COW2"), kPrintDay + 130, [](Osemen &o) { o.BIK_OS = QStringLiteral("B2"); });
+        herd.animal(QStringLiteral("COW3"), QStringLiteral("0001"), [](GRLA &g) {
+            g.IME_GRLA = QStringLiteral("Šara");
+            g.STATUS = QStringLiteral("I");
+        });
+        herd.insemination(QStringLiteral("COW3"), kPrintDay + 200, [](Osemen &o) { o.BIK_OS = QStringLiteral("B1"); });
+    }
+
+    QString print(Print kind, const reproduction::PrintOptions &options = {})
+    {
+        auto p = reproduction::makePrint(*windows, kind, options);
+        report::TextRenderer text;
+        EXPECT_EQ(p->runTo(text), report::ReportOutcome::Completed);
+        return text.text();
+    }
+
+    static QString date(const char *picture, qint32 d) { return core::Picture::cached(QString::fromLatin1(picture)).format(d); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, ReproductionPrintTest, REPRODUCTION_ENGINES);
+
+// The first nine calvings in calving order, the register number as text
+// where it stands as text, the bull's name only where the bull is known.
+TEST_P(ReproductionPrintTest, CalvingCardHoldsNineCalvings)
+{
+    current(QStringLiteral("COW1"));
+    const QString card = print(Print::CalvingCard);
+    EXPECT_TRUE(card.contains(QStringLiteral("KARTON OSEMENJAVANJA")));
+    EXPECT_TRUE(card.contains(QStringLiteral("Milka")));
+    for (int n = 1; n <= 9; ++n)
+        EXPECT_TRUE(card.contains(QStringLiteral("CALF%1").arg(n, 2, 10, QLatin1Char('0')))) << n;
+    EXPECT_FALSE(card.contains(QStringLiteral("CALF10")));
+    EXPECT_TRUE(card.contains(QStringLiteral("R2-77")));
+    EXPECT_FALSE(card.contains(QStringLiteral("1994")));   // the year of the text-registered calving is not printed
+    EXPECT_TRUE(card.contains(QStringLiteral("1993")));    // others print their year
+    EXPECT_TRUE(card.contains(QStringLiteral("B1,Bor")));
+    EXPECT_TRUE(card.contains(QStringLiteral("NN")));
+    EXPECT_FALSE(card.contains(QStringLiteral("NN,")));
+    EXPECT_LT(card.indexOf(QStringLiteral("CALF01")), card.indexOf(QStringLiteral("CALF09")));
+}
+
+// A line per insemination; the calving columns are those of the calving of
+// that insemination date, blank where there is none; the empty block after.
+TEST_P(ReproductionPrintTest, CardTableShowsTheCalvingOfEachInsemination)
+{
+    current(QStringLiteral("COW1"));
+    const QString table = print(Print::CardTable);
+    EXPECT_TRUE(table.contains(QStringLiteral("B1,Bor")));
+    EXPECT_TRUE(table.contains(QStringLiteral("B2,Grom")));
+    EXPECT_TRUE(table.contains(date("@d6.", kPrintDay + 400)));   // the first calving, beside its insemination
+    EXPECT_TRUE(table.contains(QStringLiteral("CALF01")));
+    EXPECT_EQ(table.count(QStringLiteral("CALF")), 1);       // the later insemination has no calving
+    EXPECT_TRUE(table.contains(QStringLiteral("K  1011991")));   // book, number in five, year: no separators
+    EXPECT_TRUE(table.contains(QStringLiteral("OSEMENJAVANJE")));   // the empty block
+    // An animal without inseminations gets no table card, while her blank card prints.
+    herd.animal(QStringLiteral("COW4"), QStringLiteral("0001"));
+    current(QStringLiteral("COW4"));
+    EXPECT_FALSE(print(Print::CardTable).contains(QStringLiteral("KARTON OSEMENJAVANJA")));
+    EXPECT_TRUE(print(Print::BlankCard).contains(QStringLiteral("KARTON OSEMENJAVANJA")));
+}
+
+// The owner's cards leave the culled animal out; she still prints alone.
+TEST_P(ReproductionPrintTest, OwnerCardsLeaveCulledAnimalsOut)
+{
+    current(QStringLiteral("COW3"));
+    for (Print kind : {Print::OwnerBlankCards, Print::OwnerCardTables, Print::OwnerCalvingCards}) {
+        const QString text = print(kind);
+        EXPECT_TRUE(text.contains(QStringLiteral("COW1"))) << int(kind);
+        EXPECT_TRUE(text.contains(QStringLiteral("COW2"))) << int(kind);
+        EXPECT_FALSE(text.contains(QStringLiteral("COW3"))) << int(kind);
+        EXPECT_FALSE(text.contains(QStringLiteral("Šara"))) << int(kind);
+    }
+    for (Print kind : {Print::BlankCard, Print::CardTable, Print::CalvingCard})
+        EXPECT_TRUE(print(kind).contains(QStringLiteral("Šara"))) << int(kind);
+}
+
+// Both limits of the period count; the caller's query narrows one run only.
+TEST_P(ReproductionPrintTest, PeriodListUsesTheCallersQueryOnce)
+{
+    ui::Period period;
+    period.from = kPrintDay + 130;
+    period.to = kPrintDay + 200;
+    state->setPeriod(period);
+    const QString withQuery = print(Print::AllInseminations, {QStringLiteral("OSE:IDG = 'COW2'"), QString()});
+    EXPECT_TRUE(withQuery.contains(QStringLiteral("COW2")));
+    EXPECT_FALSE(withQuery.contains(QStringLiteral("COW3")));
+    const QString all = print(Print::AllInseminations);
+    EXPECT_TRUE(all.contains(QStringLiteral("COW2")));
+    EXPECT_TRUE(all.contains(QStringLiteral("COW3")));
+    EXPECT_FALSE(all.contains(QStringLiteral("COW1")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Čačak")));
+    EXPECT_TRUE(all.contains(QStringLiteral("UKUPNO:")));
+    // The holding's print in the order of the bull, with the cow's sire.
+    period.from = kPrintDay;
+    period.to = kPrintDay + 6000;
+    state->setPeriod(period);
+    current(QStringLiteral("COW1"));
+    const QString byBull = print(Print::HoldingInseminations, {QString(), QStringLiteral("po biku")});
+    EXPECT_LT(byBull.indexOf(QStringLiteral("COW3")), byBull.indexOf(QStringLiteral("COW2")));
+    EXPECT_TRUE(byBull.contains(QStringLiteral("Bor")));
+    const QString queried = print(Print::HoldingInseminations, {QStringLiteral("OSE:BIK_OS = 'B2'"), QStringLiteral("Po datumu")});
+    EXPECT_FALSE(queried.contains(QStringLiteral("COW3")));
+    EXPECT_TRUE(queried.contains(QStringLiteral("COW2")));
+}
+
+// The finding shows its first five characters; treatments print in serial order.
+TEST_P(ReproductionPrintTest, AnimalListsOfInseminationsAndTreatments)
+{
+    current(QStringLiteral("COW1"));
+    const QString list = print(Print::AnimalInseminations);
+    EXPECT_TRUE(list.contains(QStringLiteral("steon")));
+    EXPECT_FALSE(list.contains(QStringLiteral("steona")));
+    EXPECT_TRUE(list.contains(QStringLiteral("Ana Anić")));
+    for (int rb : {2, 1})
+        datatest::insertRow<LECENJE>(*session, [rb](LECENJE &l) {
+            l.IDG = QStringLiteral("COW1");
+            l.RB = quint16(rb);
+            l.DATUM = kPrintDay + rb;
+            l.NALAZ = QStringLiteral("Nalaz %1").arg(rb);
+        });
+    const QString treatments = print(Print::Treatments);
+    EXPECT_LT(treatments.indexOf(QStringLiteral("Nalaz 1")), treatments.indexOf(QStringLiteral("Nalaz 2")));
+    EXPECT_TRUE(treatments.contains(QStringLiteral("LEČENJE")));
+    current(QStringLiteral("COW2"));
+    const QString blank = print(Print::BlankTreatmentCard);
+    EXPECT_TRUE(blank.contains(QStringLiteral("KARTON LEČENJA")));
+    EXPECT_TRUE(blank.contains(QStringLiteral("COW2")));
+    EXPECT_TRUE(blank.contains(QStringLiteral("Ana Anić")));
+}
+
+} // namespace
