@@ -1,0 +1,55 @@
+#include "cowbulls.h"
+
+#include "krave_dict/tables/ABIKOVI.h"
+#include "krave_dict/tables/BIKOOO.h"
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GBIKOVI.h"
+#include "krave_dict/tables/GBIKOVIS.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/OOOBIK.h"
+#include "krave_dict/tables/Osemen.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/TASKOOO.h"
+#include "krave_dict/tables/XXBS.h"
+#include "krave_dict/tables/ZLaktac.h"
+
+#include "platform/data/session.h"
+
+namespace krave {
+
+const common::BullTables &cowBulls()
+{
+    static const common::BullTables tables = [] {
+        common::BullTables t;
+        t.bulls = &BIKOVI::def();
+        t.bullsAgain = &ABIKOVI::def();
+        t.central = &GBIKOVI::def();
+        t.centralCopy = &GBIKOVIS::def();
+        t.check = &XXBS::def();
+        t.unlinked = &OOOBIK::def();
+        t.pairing = &BIKOOO::def();
+        t.taskLog = &TASKOOO::def();
+        t.application = QStringLiteral("krave");
+        const common::BullColumn sire{&GRLA::def(), QStringLiteral("OTAC"), false,
+                                      QStringLiteral("UPPER(COALESCE(STATUS, '')) <> 'I'")};
+        const common::BullColumn insemination{&Osemen::def(), QStringLiteral("BIK_OS"), true,
+                                              QStringLiteral("DATUM_O > :since")};
+        const common::BullColumn calving{&Promene::def(), QStringLiteral("BIK_OS"), true,
+                                         QStringLiteral("DATUM_T > :since")};
+        const common::BullColumn lactation{&ZLaktac::def(), QStringLiteral("BIK_OS"), true, QString()};
+        const common::BullColumn lactationSire{&ZLaktac::def(), QStringLiteral("OTAC"), false,
+                                               QStringLiteral("DATUM > :since")};
+        t.renumbered = {sire, insemination, calving, lactation, lactationSire};
+        t.gathered = {sire, calving, insemination, lactation, lactationSire};
+        return t;
+    }();
+    return tables;
+}
+
+void nameBullCheckTables(data::Session &session)
+{
+    session.setName("XxbName", QStringLiteral("#zzz_xxb"));
+    session.setName("GbikoviCopyName", QStringLiteral("#zzz_bikovi_gooc"));
+}
+
+} // namespace krave
