@@ -6,6 +6,7 @@
 
 #include "kravetestsupport.h"
 
+#include "krave/bulls/bullcheck.h"
 #include "krave/bulls/bullforms.h"
 #include "krave/bulls/cowbulls.h"
 #include "krave/bulls/procedures.h"
@@ -23,18 +24,25 @@
 #include "common/bulls/bullservice.h"
 
 #include "platform/data/exec.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
 
 using namespace Qt::StringLiterals;
 
@@ -442,6 +450,106 @@ TEST_P(BullsTest, FailedRemovalDeletesNothing)
     EXPECT_FALSE(common::removeUnusedBulls(*session, cowBulls(), [&](const QString &tag, const data::Result &) { tags << tag; }));
     EXPECT_EQ(tags, QStringList{u"#1 "_s});
     EXPECT_EQ(rows(u"SELECT HB FROM {BIKOVI}"_s), QStringList{u"UNUSED"_s});
+}
+
+TEST_P(BullsTest, CentralPickerLeavesItsChoiceOrNothing)
+{
+    centralBull(21, u"A21"_s);
+    centralBull(22, u"B22"_s);
+    forms = newSession();
+    ASSERT_TRUE(forms->connect());
+    EXPECT_EQ(run<ui::ListWindow>(u"BrowseBikoviGOO"_s, RequestCode::Select, [](ui::ListWindow &list) {
+                  list.list()->setCurrentIndex(1);
+                  list.selectCurrent();
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(forms->record<GBIKOVI>().HB, u"B22"_s);
+    EXPECT_EQ(forms->record<GBIKOVI>().KLJUC, 22);
+    // Left without a choice after an earlier pick: nothing is handed back.
+    EXPECT_EQ(run<ui::ListWindow>(u"BrowseBikoviGOO"_s, RequestCode::Select, [](ui::ListWindow &) {}), ResponseCode::Cancelled);
+    EXPECT_EQ(forms->record<GBIKOVI>().HB, QString());
+    EXPECT_EQ(forms->record<GBIKOVI>().KLJUC, 0);
+}
+
+TEST_P(BullsTest, FormTakesOverThePickedCentralBull)
+{
+    centralBull(31, u"4411_2"_s, u"SIMENTALAC"_s);
+    bool pick = true;
+    ui::ProcedureRegistry::program().remove(u"BrowseBikoviGOO"_s);
+    ui::ProcedureRegistry::program().add(u"BrowseBikoviGOO"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                                         [&pick](const ui::ProcedureCall &call) {
+                                             GBIKOVI &g = call.session->record<GBIKOVI>();
+                                             g = GBIKOVI();
+                                             if (!pick)
+                                                 return ResponseCode::Cancelled;
+                                             g.KLJUC = 31;
+                                             g.HB = u"4411_2"_s;
+                                             return ResponseCode::Completed;
+                                         });
+    forms = newSession();
+    ASSERT_TRUE(forms->connect());
+    // A new bull: everything comes over, its breed stored as "SIM".
+    EXPECT_EQ(run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [](UpdateBIKOVI &form) {
+                  form.pickCentral();
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT HB, HB_GOO, RASA, RASA_GOO, GR1, G1PR, KLJUC, MKLJUC FROM {BIKOVI}"_s),
+              QStringList{u"4411_2|4411|SIM|SIMENTALAC|SIMENTALAC|87.5|31|32"_s});
+    // A bull with another number, the picker left without a choice: nothing changes.
+    bull(u"X1"_s, 0, u"Iks"_s);
+    pick = false;
+    forms->record<BIKOVI>().HB = u"X1"_s;
+    ASSERT_TRUE(forms->access<BIKOVI>().open());
+    ASSERT_TRUE(forms->access<BIKOVI>().fetch(BIKOVI::Key::PO_HB));
+    run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Change, [](UpdateBIKOVI &form) {
+        form.pickCentral();
+        EXPECT_EQ(form.record().HB, u"X1"_s);
+        EXPECT_EQ(form.record().KLJUC, 0);
+        EXPECT_EQ(form.record().IME_BIKA, u"Iks"_s);
+    });
+}
+
+TEST_P(BullsTest, CheckWindowFiltersByTabAndAllBulls)
+{
+    bull(u"LINKED"_s, 3);
+    herd.animal(u"RS01"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"LINKED"_s; });   // linked, not central: differs
+    herd.animal(u"RS02"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"C1"_s; });       // unlinked, central: same
+    herd.animal(u"RS03"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"NOBULL"_s; });   // unlinked, differs
+    centralBull(1, u"C1"_s);
+    forms = newSession();
+    ASSERT_TRUE(forms->connect());
+    run<BullCheckWindow>(u"ProveraBikova"_s, RequestCode::None, [](BullCheckWindow &w) {
+        EXPECT_EQ(w.list()->totalRows(), 2);   // C1, NOBULL: no linked bull
+        w.setAllBulls(true);
+        EXPECT_EQ(w.list()->totalRows(), 3);
+        w.setAllBulls(false);
+        EXPECT_EQ(w.list()->totalRows(), 2);   // LINKED, NOBULL: entered and correct differ
+        EXPECT_EQ(w.rowsShown(), BullCheckWindow::Rows::Differing);
+        w.tabs()->setCurrentIndex(1);
+        EXPECT_EQ(w.list()->totalRows(), 2);
+        EXPECT_FALSE(w.allBulls()->isChecked());
+    });
+}
+
+TEST_P(BullsTest, PrintListsTheDifferingNumbers)
+{
+    bull(u"KNOWN"_s, 0, u"Poznati"_s);
+    herd.animal(u"RS01"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"KNOWN"_s; });
+    herd.animal(u"RS02"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"STRANGER"_s; });
+    herd.animal(u"RS03"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"C1"_s; });
+    centralBull(1, u"C1"_s);
+    common::buildBullCheck(*session, cowBulls(), common::CheckScope::All, 90000, {});
+    BullCheckPrint print(*session);
+    report::TextRenderer text;
+    print.controller().setFixedOutput(&text);
+    EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
+    const QString out = text.text();
+    EXPECT_TRUE(out.contains(u"Report XXB file"_s)) << out.toStdString();
+    EXPECT_TRUE(out.contains(u"Poznati"_s)) << out.toStdString();
+    EXPECT_TRUE(out.contains(u"STRANGER"_s)) << out.toStdString();
+    // Entered as the central number: never printed.
+    EXPECT_FALSE(out.contains(u"C1 "_s)) << out.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BullsTest, KRAVE_ENGINES);
