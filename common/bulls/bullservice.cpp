@@ -14,7 +14,14 @@ namespace common {
 
 namespace {
 
-QString tableRef(const data::TableDef &table) { return QLatin1Char('{') + QString::fromLatin1(table.label) + QLatin1Char('}'); }
+// A table of the dictionary by its label; a table a program declares outside
+// it (a session's temporary table) by its SQL name (the table is open).
+QString tableRef(data::Session &session, const data::TableDef &table)
+{
+    if (session.dictionary().table(table.label) == &table)
+        return QLatin1Char('{') + QString::fromLatin1(table.label) + QLatin1Char('}');
+    return session.access(table).sqlName();
+}
 
 int fieldOf(const data::TableDef &table, const char *name) { return table.fieldIndex(name); }
 
@@ -69,14 +76,14 @@ QString gatherStatement(data::Session &session, const BullTables &tables, const 
     QString where;
     if (scope == CheckScope::Live && !column.live.isEmpty())
         where = QStringLiteral(" WHERE ") + column.live;
-    const QString check = tableRef(*tables.check);
+    const QString check = tableRef(session, *tables.check);
     return QStringLiteral("INSERT INTO %1 (UNETO, TREBA, BROJ_PONAVLJANJA, KLJUC) "
                           "SELECT s.v, '', COUNT(*), 0 FROM (SELECT %2 AS v FROM %3%4) s "
                           "WHERE NOT EXISTS (SELECT 1 FROM %1 x WHERE x.UNETO = s.v) GROUP BY s.v")
-        .arg(check, gatheredValue(session, column), tableRef(*column.table), where);
+        .arg(check, gatheredValue(session, column), tableRef(session, *column.table), where);
 }
 
-QString deleteAll(const data::TableDef &table) { return QStringLiteral("DELETE FROM ") + tableRef(table); }
+QString deleteAll(data::Session &session, const data::TableDef &table) { return QStringLiteral("DELETE FROM ") + tableRef(session, table); }
 
 QString step(int n) { return QStringLiteral("#%1 ").arg(n); }
 
@@ -166,7 +173,7 @@ data::Result replaceBullNumber(data::Session &session, const BullTables &tables,
         QString compared = c.column;
         if (match == NumberMatch::First15 && c.wide)
             compared = d.rightTrim(d.substring(c.column, QStringLiteral("1"), QStringLiteral("15")));
-        const QString sql = QStringLiteral("UPDATE %1 SET %2 = :to WHERE %3 = :from").arg(tableRef(*c.table), c.column, compared);
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 = :to WHERE %3 = :from").arg(tableRef(session, *c.table), c.column, compared);
         if (data::Result r = data::exec(session, sql, values); !r)
             return tagged(r, QString::fromLatin1(c.table->label) + QLatin1Char('.') + c.column + QStringLiteral(": "));
     }
@@ -190,7 +197,7 @@ void buildBullCheck(data::Session &session, const BullTables &tables, CheckScope
             failed(QString(), r);
         return;
     }
-    run(QStringLiteral("#D "), deleteAll(*tables.check));
+    run(QStringLiteral("#D "), deleteAll(session, *tables.check));
     const QVariantMap since{{QStringLiteral("since"), today - 730}};
     int n = 0;
     for (const BullColumn &c : tables.gathered) {
@@ -199,13 +206,13 @@ void buildBullCheck(data::Session &session, const BullTables &tables, CheckScope
     }
     // A fresh copy of the central list, then the numbers that are central HB numbers.
     const QString columns = centralColumns(*tables.central).join(QStringLiteral(", "));
-    run(QString(), deleteAll(*tables.centralCopy));
-    run(QString(), QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(tableRef(*tables.centralCopy), columns,
-                                                                                  tableRef(*tables.central)));
-    const QString copy = tableRef(*tables.centralCopy);
+    run(QString(), deleteAll(session, *tables.centralCopy));
+    run(QString(), QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(tableRef(session, *tables.centralCopy), columns,
+                                                                                  tableRef(session, *tables.central)));
+    const QString copy = tableRef(session, *tables.centralCopy);
     run(step(++n), QStringLiteral("UPDATE %1 SET TREBA = (SELECT MIN(c.HB) FROM %2 c WHERE UNETO = c.HB) "
                                   "WHERE EXISTS (SELECT 1 FROM %2 c WHERE UNETO = c.HB)")
-                       .arg(tableRef(*tables.check), copy));
+                       .arg(tableRef(session, *tables.check), copy));
 }
 
 data::Result replaceCheckedNumber(data::Session &session, const BullTables &tables, const QString &from,
@@ -225,7 +232,7 @@ data::Result replaceCheckedNumber(data::Session &session, const BullTables &tabl
         const QString herdBook = valueOf(*tables.centralCopy, session.buffer(*tables.centralCopy), "HB").toString();
         if (data::Result r = writeBull(session, tables, *tables.centralCopy, herdBook, GenePair::Keep); !r)
             return r;
-        return data::exec(session, QStringLiteral("DELETE FROM %1 WHERE UNETO = :from").arg(tableRef(*tables.check)),
+        return data::exec(session, QStringLiteral("DELETE FROM %1 WHERE UNETO = :from").arg(tableRef(session, *tables.check)),
                           {{QStringLiteral("from"), from.trimmed()}});
     });
 }
@@ -241,7 +248,7 @@ data::Result sendUnlinkedBulls(data::Session &session, const BullTables &tables,
     const QVariantMap org{{QStringLiteral("org"), organisation.trimmed()}};
     int sent = 0;
     data::Result r = data::Transaction::run(session, [&]() -> data::Result {
-        if (data::Result r = data::exec(session, QStringLiteral("DELETE FROM %1 WHERE IDOOO = :org").arg(tableRef(*tables.unlinked)), org);
+        if (data::Result r = data::exec(session, QStringLiteral("DELETE FROM %1 WHERE IDOOO = :org").arg(tableRef(session, *tables.unlinked)), org);
             !r)
             return tagged(r, QStringLiteral("#A "));
         const QString sql =
@@ -249,7 +256,7 @@ data::Result sendUnlinkedBulls(data::Session &session, const BullTables &tables,
                            "SELECT :org, x.UNETO, COALESCE(%4, ''), COALESCE(b.IME_BIKA, ''), COALESCE(%5, ''), '', "
                            "x.BROJ_PONAVLJANJA FROM %2 x LEFT JOIN %3 b ON b.HB = x.UNETO "
                            "WHERE b.HB IS NULL OR COALESCE(b.KLJUC, 0) = 0")
-                .arg(tableRef(*tables.unlinked), tableRef(*tables.check), tableRef(*tables.bulls),
+                .arg(tableRef(session, *tables.unlinked), tableRef(session, *tables.check), tableRef(session, *tables.bulls),
                      d.substring(QStringLiteral("b.ID"), QStringLiteral("1"), QStringLiteral("19")),
                      d.substring(QStringLiteral("b.RASA"), QStringLiteral("1"), QStringLiteral("19")));
         return tagged(data::exec(session, sql, org, &sent), QStringLiteral("#B "));
@@ -282,7 +289,7 @@ QList<PairingRow> pairingRows(data::Session &session, const BullTables &tables, 
     data::Result r = openTables(session, {tables.pairing});
     if (r) {
         data::Statement st(session, QStringLiteral("SELECT HB, KLJUC FROM %1 WHERE IDOOO = :org ORDER BY KLJUC, RECNO")
-                                        .arg(tableRef(*tables.pairing)));
+                                        .arg(tableRef(session, *tables.pairing)));
         st.bind(QStringLiteral("org"), organisation.trimmed());
         r = st.exec();
         while (r && st.next())
@@ -343,7 +350,7 @@ data::Result removeUnusedBulls(data::Session &session, const BullTables &tables,
                 failed(tag, r);
             return r;
         };
-        if (data::Result r = run(QStringLiteral("#D "), deleteAll(*tables.check)); !r)
+        if (data::Result r = run(QStringLiteral("#D "), deleteAll(session, *tables.check)); !r)
             return r;
         int n = 0;
         for (const BullColumn &c : tables.gathered)
@@ -352,7 +359,7 @@ data::Result removeUnusedBulls(data::Session &session, const BullTables &tables,
         return data::exec(session,
                           QStringLiteral("DELETE FROM %1 WHERE COALESCE(KLJUC, 0) = 0 "
                                          "AND NOT EXISTS (SELECT 1 FROM %2 x WHERE x.UNETO = HB)")
-                              .arg(tableRef(*tables.bulls), tableRef(*tables.check)),
+                              .arg(tableRef(session, *tables.bulls), tableRef(session, *tables.check)),
                           {}, &deleted);
     });
     if (r && removed)

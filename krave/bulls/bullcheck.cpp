@@ -3,7 +3,7 @@
 #include "cowbulls.h"
 
 #include "krave_dict/tables/BIKOVI.h"
-#include "krave_dict/tables/XXBS.h"
+#include "krave_dict/tables/XXB.h"
 
 #include "common/bulls/bullservice.h"
 
@@ -44,7 +44,6 @@ QString stepMessage(const QString &tag, const data::Result &failure)
 
 void buildSessionBullCheck(data::Session &session, QWidget *parent)
 {
-    nameBullCheckTables(session);
     const common::CheckScope scope = ui::MessageBox::ask(u"Provera bikova samo za aktivna grla?"_s, kCaption, u"Da|Ne"_s, 1, parent)
                                          ? common::CheckScope::Live
                                          : common::CheckScope::All;
@@ -77,12 +76,12 @@ BullCheckWindow::Rows BullCheckWindow::rowsShown() const
 
 void BullCheckWindow::declare(ui::ListDeclaration &d)
 {
-    using F = XXBS::F;
+    using F = XXB::F;
     d.title = kCaption;
-    d.table<XXBS>();
+    d.primary = &bullCheckTable();
     const int bull = d.join(BIKOVI::def(), data::View::Join::LeftOuter, {{F::UNETO, BIKOVI::F::HB}});
-    d.order(u"&1) UNETO"_s, XXBS::Key::PO_UNETO);
-    d.order(u"&2) TREBA"_s, XXBS::Key::PO_TREBA);
+    d.order(u"&1) UNETO"_s, XXB::Key::PO_UNETO);
+    d.order(u"&2) TREBA"_s, XXB::Key::PO_TREBA);
     d.column(u"UNETO"_s, F::UNETO, u"@s15"_s);
     d.column(u"IME BIKA"_s, BIKOVI::F::IME_BIKA, u"@s30"_s, bull);
     d.column(u"RASA"_s, BIKOVI::F::RASA, u"@s25"_s, bull);
@@ -94,7 +93,7 @@ void BullCheckWindow::declare(ui::ListDeclaration &d)
     d.form = u"UpdateXXB"_s;
     d.countRows = true;
     d.value(u"REDOVI"_s, [this] { return int(rowsShown()); });
-    d.filter = u"REDOVI = 2 OR (REDOVI = 0 AND (BIK:HB = '' OR BIK:KLJUC = 0)) OR (REDOVI = 1 AND XXBS:UNETO <> XXBS:TREBA)"_s;
+    d.filter = u"REDOVI = 2 OR (REDOVI = 0 AND (BIK:HB = '' OR BIK:KLJUC = 0)) OR (REDOVI = 1 AND XXB:UNETO <> XXB:TREBA)"_s;
     d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
         ui::RowColours c;
         if (list.view().value(row, 0, F::UNETO).toString().trimmed() != list.view().value(row, 0, F::TREBA).toString().trimmed())
@@ -178,7 +177,7 @@ void BullCheckWindow::send()
 
 void BullCheckWindow::replace()
 {
-    const XXBS &row = session()->record<XXBS>();
+    const XXB &row = bullCheckRow(*session());
     const QString from = row.UNETO.trimmed();
     const QString to = row.TREBA.trimmed();
     if (!ui::MessageBox::ask(u"ZAMENI BIKA "_s + from + u" >>> "_s + to, u"PROMENA BIKA"_s, u"Da|Ne"_s, 1, window()))
@@ -208,7 +207,7 @@ report::ColumnReport checkReport()
                         {u"RASA"_s, u"BIK:GR1"_s, u"@s25"_s, 130},
                         {u"UKUPNO"_s, u"BROJ_PONAVLJANJA"_s, u"@n-14"_s, 175}},
             .footer = report::dateTimeFooter(state.today(), state.clock().now().time()),
-            .orders = {{.key = XXBS::Key::PO_UNETO}}};
+            .orders = {{.key = XXB::Key::PO_UNETO}}};
 }
 
 } // namespace
@@ -216,7 +215,7 @@ report::ColumnReport checkReport()
 struct BullCheckPrint::Private
 {
     explicit Private(data::Session &session)
-        : columns(checkReport()), print(session, XXBS::def(), columns.definition())
+        : columns(checkReport()), print(session, bullCheckTable(), columns.definition())
     {
     }
     report::ColumnReport columns;
@@ -226,8 +225,8 @@ struct BullCheckPrint::Private
 BullCheckPrint::BullCheckPrint(data::Session &session) : d(std::make_unique<Private>(session))
 {
     data::View &view = d->print.view();
-    view.join(BIKOVI::def(), data::View::Join::LeftOuter, {{XXBS::F::UNETO, BIKOVI::F::HB}});
-    view.orderByKey(XXBS::Key::PO_UNETO);
+    view.join(BIKOVI::def(), data::View::Join::LeftOuter, {{XXB::F::UNETO, BIKOVI::F::HB}});
+    view.orderByKey(XXB::Key::PO_UNETO);
     d->print.setBaseFilter(data::Condition::sql(u"COALESCE({t0}.UNETO, '') <> COALESCE({t0}.TREBA, '')"_s));
 }
 
@@ -239,8 +238,6 @@ report::ReportRequest &BullCheckPrint::request() { return d->print.request(); }
 
 ui::ResponseCode printBullCheck(data::Session &session, QWidget *parent)
 {
-    if (session.nameOf(XXBS::def()).isEmpty())
-        nameBullCheckTables(session);
     BullCheckPrint print(session);
     return reportui::runReport(print.controller(), print.request(), parent);
 }

@@ -2,6 +2,8 @@
 
 #include "cowbulls.h"
 
+#include "krave_dict/tables/XXB.h"
+
 #include "common/bulls/bullservice.h"
 
 #include "platform/data/session.h"
@@ -223,10 +225,10 @@ bool UpdateBIKOVI::save()
 
 void UpdateXXB::declare()
 {
-    setTable(u"Form XXB"_s);
+    setTable(bullCheckTable(), u"Form XXB"_s);
     addTab(u"&1) General"_s);
-    entry(u"UNETO:"_s, F::UNETO, u"@s15"_s);
-    entry(u"TREBA:"_s, F::TREBA, u"@s15"_s);
+    entry(u"UNETO:"_s, XXB::F::UNETO, u"@s15"_s);
+    entry(u"TREBA:"_s, XXB::F::TREBA, u"@s15"_s);
     m_pick = pickButtonFor();
     connect(m_pick, &QPushButton::clicked, this, &UpdateXXB::pickCentral);
     addControl(m_pick);
@@ -242,8 +244,9 @@ void UpdateXXB::pickCentral()
     takeScreen();
     const Picked picked = runCentralPicker(*this);
     if (!picked.herdBook.isEmpty()) {
-        record().TREBA = picked.herdBook;
-        record().KLJUC = picked.key;
+        XXB &row = bullCheckRow(*session());
+        row.TREBA = picked.herdBook;
+        row.KLJUC = picked.key;
     }
     refresh();
 }

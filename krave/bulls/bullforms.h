@@ -5,7 +5,6 @@
 
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GBIKOVI.h"
-#include "krave_dict/tables/XXBS.h"
 
 #include "platform/ui/form/formwindow.h"
 
@@ -37,10 +36,10 @@ private:
     bool m_inOk = false;
 };
 
-class UpdateXXB : public ui::FormOf<XXBS>
+class UpdateXXB : public ui::FormWindow
 {
 public:
-    using FormOf::FormOf;
+    using FormWindow::FormWindow;
     void pickCentral();
     QPushButton *pickButton() const { return m_pick; }
 

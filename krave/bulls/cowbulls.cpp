@@ -4,18 +4,53 @@
 #include "krave_dict/tables/BIKOOO.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GBIKOVI.h"
-#include "krave_dict/tables/GBIKOVIS.h"
+#include "krave_dict/tables/GBIKOVI_Copy.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/OOOBIK.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/TASKOOO.h"
-#include "krave_dict/tables/XXBS.h"
+#include "krave_dict/tables/XXB.h"
 #include "krave_dict/tables/ZLaktac.h"
 
 #include "platform/data/session.h"
 
 namespace krave {
+
+namespace {
+
+// A table of the same layout, keys and record buffer as `of`, under a
+// temporary name of the connection, outside the dictionary.
+data::TableDef sessionCopy(const data::TableDef &of, const char *sqlName)
+{
+    data::TableDef t = of;
+    t.sqlName = sqlName;
+    t.nameVariable = -1;
+    t.workTable = true;
+    t.index = -1;
+    t.aliasOf = -1;
+    t.relations = nullptr;
+    t.relationCount = 0;
+    t.lookups = nullptr;
+    t.lookupCount = 0;
+    return t;
+}
+
+} // namespace
+
+const data::TableDef &bullCheckTable()
+{
+    static const data::TableDef table = sessionCopy(XXB::def(), "#zzz_xxb");
+    return table;
+}
+
+const data::TableDef &centralCopyTable()
+{
+    static const data::TableDef table = sessionCopy(GBIKOVI_Copy::def(), "#zzz_bikovi_gooc");
+    return table;
+}
+
+XXB &bullCheckRow(data::Session &session) { return *static_cast<XXB *>(session.buffer(bullCheckTable())); }
 
 const common::BullTables &cowBulls()
 {
@@ -24,8 +59,8 @@ const common::BullTables &cowBulls()
         t.bulls = &BIKOVI::def();
         t.bullsAgain = &ABIKOVI::def();
         t.central = &GBIKOVI::def();
-        t.centralCopy = &GBIKOVIS::def();
-        t.check = &XXBS::def();
+        t.centralCopy = &centralCopyTable();
+        t.check = &bullCheckTable();
         t.unlinked = &OOOBIK::def();
         t.pairing = &BIKOOO::def();
         t.taskLog = &TASKOOO::def();
@@ -44,12 +79,6 @@ const common::BullTables &cowBulls()
         return t;
     }();
     return tables;
-}
-
-void nameBullCheckTables(data::Session &session)
-{
-    session.setName("XxbName", QStringLiteral("#zzz_xxb"));
-    session.setName("GbikoviCopyName", QStringLiteral("#zzz_bikovi_gooc"));
 }
 
 } // namespace krave

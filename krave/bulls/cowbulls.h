@@ -7,14 +7,23 @@
 
 #include "common/bulls/bullservice.h"
 
-namespace data { class Session; }
+#include "krave_dict/fwd.h"
+
+namespace data {
+class Session;
+struct TableDef;
+} // namespace data
 
 namespace krave {
 
 const common::BullTables &cowBulls();
 
-// Names the session's own bull-check tables (temporary tables of its
-// connection, so that no other workstation sees or rebuilds them).
-void nameBullCheckTables(data::Session &session);
+// The bull check's numbers (XXB's layout) and its copy of the central list
+// (BIKOVI_GOOC's layout), each a temporary table of the session's connection
+// (#zzz_xxb, #zzz_bikovi_gooc): no other workstation sees or rebuilds them.
+const data::TableDef &bullCheckTable();
+const data::TableDef &centralCopyTable();
+// The session's record buffer of the bull check.
+XXB &bullCheckRow(data::Session &session);
 
 } // namespace krave

@@ -35,9 +35,7 @@ std::unique_ptr<data::Session> pairingSession(data::Session &caller)
 {
     data::ConnectionSettings settings = caller.settings();
     settings.busyTimeoutMs = 1000;
-    auto own = std::make_unique<data::Session>(caller.dictionary(), settings);
-    nameBullCheckTables(*own);
-    return own;
+    return std::make_unique<data::Session>(caller.dictionary(), settings);
 }
 
 void pairBulls(data::Session &session, QWidget *parent)

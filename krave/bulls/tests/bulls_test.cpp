@@ -18,7 +18,7 @@
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/TASKOOO.h"
-#include "krave_dict/tables/XXBS.h"
+#include "krave_dict/tables/XXB.h"
 #include "krave_dict/tables/ZLaktac.h"
 
 #include "common/bulls/bullservice.h"
@@ -133,21 +133,28 @@ protected:
     {
         return rows(u"SELECT g.OTAC, p.BIK_OS, z.BIK_OS, z.OTAC FROM {GRLA} g, {Promene} p, {ZLaktac} z"_s);
     }
-    // Every statement of `event` on the table fails from now on: on this
-    // session's connection, or (`sqlName` given) on every connection.
-    void failOn(const QString &label, const QString &event, const QString &sqlName = {})
+    // Every statement of `event` on `table` (SQL text: "{ZLaktac}" or a name)
+    // fails from now on: on this session's connection, or on every connection.
+    void failOn(const QString &table, const QString &event, bool everyConnection = false)
     {
         static int n = 0;
         ++n;
         if (isPostgres()) {
             exec(u"CREATE OR REPLACE FUNCTION pg_temp.hb_fail_now() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'forced'; "
                  "END $$ LANGUAGE plpgsql"_s);
-            exec(u"CREATE TRIGGER hb_fail_%1 BEFORE %2 ON {%3} FOR EACH ROW EXECUTE FUNCTION pg_temp.hb_fail_now()"_s.arg(n).arg(event, label));
-        } else if (!sqlName.isEmpty()) {
-            exec(u"CREATE TRIGGER hb_fail_%1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'forced'); END"_s.arg(n).arg(event, sqlName));
+            exec(u"CREATE TRIGGER hb_fail_%1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION pg_temp.hb_fail_now()"_s.arg(n).arg(event, table));
         } else {
-            exec(u"CREATE TEMP TRIGGER hb_fail_%1 BEFORE %2 ON {%3} BEGIN SELECT RAISE(ABORT, 'forced'); END"_s.arg(n).arg(event, label));
+            exec(u"CREATE %1TRIGGER hb_fail_%2 BEFORE %3 ON %4 BEGIN SELECT RAISE(ABORT, 'forced'); END"_s
+                     .arg(everyConnection ? QString() : u"TEMP "_s)
+                     .arg(n)
+                     .arg(event, table));
         }
+    }
+    // The session's bull check, as SQL names it.
+    QString checkTable(data::Session &s)
+    {
+        EXPECT_TRUE(s.access(bullCheckTable()).open());
+        return s.access(bullCheckTable()).sqlName();
     }
 
     // Calls procedure `name` as a list does and acts on its open window.
@@ -249,7 +256,7 @@ TEST_P(BullsTest, FailedRenumberingLeavesEveryRowTheBullsToo)
 {
     bull(u"100"_s, 7);
     namedHerd(u"100"_s);
-    failOn(u"ZLaktac"_s, u"UPDATE"_s, u"ZLAKTAC"_s);
+    failOn(isPostgres() ? u"{ZLaktac}"_s : u"ZLAKTAC"_s, u"UPDATE"_s, true);
     renumber(u"100"_s, u"200"_s);
     EXPECT_EQ(uses(), QStringList{u"100|100|100|100"_s});
     EXPECT_EQ(rows(u"SELECT HB FROM {BIKOVI}"_s), QStringList{u"100"_s});
@@ -297,7 +304,7 @@ TEST_P(BullsTest, CheckGathersEachNumberOnceInBothScopes)
         common::buildBullCheck(*session, cowBulls(), scope, today,
                                [&](const QString &tag, const data::Result &r) { failed << tag + r.text(); });
         EXPECT_EQ(failed, QStringList());
-        return rows(u"SELECT UNETO, TREBA, BROJ_PONAVLJANJA, KLJUC FROM {XXBS} ORDER BY UNETO"_s);
+        return rows(u"SELECT UNETO, TREBA, BROJ_PONAVLJANJA, KLJUC FROM %1 ORDER BY UNETO"_s.arg(checkTable(*session)));
     };
     EXPECT_EQ(check(common::CheckScope::All),
               (QStringList{u"||1|0"_s, u"123456789012345||1|0"_s, u"A|A|2|0"_s, u"CULLED||1|0"_s, u"OLDCALF||1|0"_s}));
@@ -307,14 +314,11 @@ TEST_P(BullsTest, CheckGathersEachNumberOnceInBothScopes)
 TEST_P(BullsTest, CheckIsPrivateToItsSession)
 {
     herd.animal(u"RS01"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"MINE"_s; });
-    nameBullCheckTables(*session);
     common::buildBullCheck(*session, cowBulls(), common::CheckScope::All, 90000, {});
     auto other = newSession();
     ASSERT_TRUE(other->connect());
-    nameBullCheckTables(*other);
-    ASSERT_TRUE(other->access<XXBS>().open());
-    EXPECT_EQ(data::scalar(*other, u"SELECT COUNT(*) FROM {XXBS}"_s).toInt(), 0);
-    EXPECT_EQ(data::scalar(*session, u"SELECT COUNT(*) FROM {XXBS}"_s).toInt(), 1);
+    EXPECT_EQ(data::scalar(*other, u"SELECT COUNT(*) FROM %1"_s.arg(checkTable(*other))).toInt(), 0);
+    EXPECT_EQ(data::scalar(*session, u"SELECT COUNT(*) FROM %1"_s.arg(checkTable(*session))).toInt(), 1);
 }
 
 TEST_P(BullsTest, ReplacingAWrongNumber)
@@ -326,12 +330,12 @@ TEST_P(BullsTest, ReplacingAWrongNumber)
     // No correct bull chosen: refused, nothing changed.
     EXPECT_FALSE(common::replaceCheckedNumber(*session, cowBulls(), u"WRONG"_s, u"900_1"_s, 0));
     EXPECT_EQ(uses(), QStringList{u"WRONG|WRONG|WRONG|WRONG"_s});
-    EXPECT_EQ(rows(u"SELECT UNETO FROM {XXBS} WHERE UNETO = 'WRONG'"_s), QStringList{u"WRONG"_s});
+    EXPECT_EQ(rows(u"SELECT UNETO FROM %1 WHERE UNETO = 'WRONG'"_s.arg(checkTable(*session))), QStringList{u"WRONG"_s});
     EXPECT_TRUE(common::replaceCheckedNumber(*session, cowBulls(), u"WRONG"_s, u"900_1"_s, 9));
     EXPECT_EQ(uses(), QStringList{u"900_1|900_1|900_1|900_1"_s});
     EXPECT_EQ(rows(u"SELECT BIK_OS FROM {Osemen}"_s), QStringList{u"900_1"_s});
     EXPECT_EQ(rows(u"SELECT HB, HB_GOO, RASA, KLJUC FROM {BIKOVI}"_s), QStringList{u"900_1|900|SIMENTALAC|9"_s});
-    EXPECT_EQ(rows(u"SELECT UNETO FROM {XXBS} WHERE UNETO = 'WRONG'"_s), QStringList());
+    EXPECT_EQ(rows(u"SELECT UNETO FROM %1 WHERE UNETO = 'WRONG'"_s.arg(checkTable(*session))), QStringList());
 }
 
 TEST_P(BullsTest, SendingUnlinkedNumbersIsAllOrNothing)
@@ -347,7 +351,7 @@ TEST_P(BullsTest, SendingUnlinkedNumbersIsAllOrNothing)
     });
     common::buildBullCheck(*session, cowBulls(), common::CheckScope::All, 90000, {});
     const QString sent = u"SELECT UNETO, IME, BROJ_PONAVLJANJA FROM {OOOBIK} ORDER BY UNETO"_s;
-    failOn(u"OOOBIK"_s, u"INSERT"_s);
+    failOn(u"{OOOBIK}"_s, u"INSERT"_s);
     EXPECT_FALSE(common::sendUnlinkedBulls(*session, cowBulls(), u"08123456"_s));
     EXPECT_EQ(rows(sent), QStringList{u"STALE||0"_s});
 }
@@ -444,8 +448,7 @@ TEST_P(BullsTest, FailedRemovalDeletesNothing)
 {
     bull(u"UNUSED"_s, 0);
     herd.animal(u"RS01"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"USED"_s; });
-    ASSERT_TRUE(session->access<XXBS>().open());
-    failOn(u"XXBS"_s, u"INSERT"_s);
+    failOn(checkTable(*session), u"INSERT"_s);
     QStringList tags;
     EXPECT_FALSE(common::removeUnusedBulls(*session, cowBulls(), [&](const QString &tag, const data::Result &) { tags << tag; }));
     EXPECT_EQ(tags, QStringList{u"#1 "_s});
