@@ -1,6 +1,7 @@
 #include "parts.h"
 
 #include "krave/admin/procedures.h"
+#include "krave/bulls/procedures.h"
 #include "krave/codelists/procedures.h"
 #include "krave/frame/kraveprocedures.h"
 #include "krave/letters/procedures.h"
@@ -19,6 +20,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerReviewProcedures(registry);
     registerLetterProcedures(registry);
     registerReproductionProcedures(registry);
+    registerBullProcedures(registry);
 }
 
 } // namespace krave

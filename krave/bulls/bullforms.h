@@ -1,0 +1,62 @@
+#pragma once
+// The forms of bulls: the bull form (UpdateBIKOVI) with its take-over from
+// the central list and its renumbering, the bull-check row (UpdateXXB), and
+// the central bull, shown only (UpdateGBIKOVI).
+
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GBIKOVI.h"
+
+#include "platform/ui/form/formwindow.h"
+
+class QPushButton;
+
+namespace krave {
+
+class UpdateBIKOVI : public ui::FormOf<BIKOVI>
+{
+public:
+    using FormOf::FormOf;
+
+    // The pick button: the central bull picker, then the take-over.
+    void pickCentral();
+    QPushButton *pickButton() const { return m_pick; }
+
+protected:
+    void declare() override;
+    int startup() override;
+    void okPressed() override;
+    bool validate() override;
+    bool save() override;
+
+private:
+    bool takeOver(bool keepGenes, qint32 key, const QString &herdBook);
+
+    QPushButton *m_pick = nullptr;
+    QString m_openedHb;
+    bool m_inOk = false;
+};
+
+class UpdateXXB : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+    void pickCentral();
+    QPushButton *pickButton() const { return m_pick; }
+
+protected:
+    void declare() override;
+
+private:
+    QPushButton *m_pick = nullptr;
+};
+
+class UpdateGBIKOVI : public ui::FormOf<GBIKOVI>
+{
+public:
+    using FormOf::FormOf;
+
+protected:
+    void declare() override;
+};
+
+} // namespace krave

@@ -1,0 +1,84 @@
+#include "cowbulls.h"
+
+#include "krave_dict/tables/ABIKOVI.h"
+#include "krave_dict/tables/BIKOOO.h"
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GBIKOVI.h"
+#include "krave_dict/tables/GBIKOVI_Copy.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/OOOBIK.h"
+#include "krave_dict/tables/Osemen.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/TASKOOO.h"
+#include "krave_dict/tables/XXB.h"
+#include "krave_dict/tables/ZLaktac.h"
+
+#include "platform/data/session.h"
+
+namespace krave {
+
+namespace {
+
+// A table of the same layout, keys and record buffer as `of`, under a
+// temporary name of the connection, outside the dictionary.
+data::TableDef sessionCopy(const data::TableDef &of, const char *sqlName)
+{
+    data::TableDef t = of;
+    t.sqlName = sqlName;
+    t.nameVariable = -1;
+    t.workTable = true;
+    t.index = -1;
+    t.aliasOf = -1;
+    t.relations = nullptr;
+    t.relationCount = 0;
+    t.lookups = nullptr;
+    t.lookupCount = 0;
+    return t;
+}
+
+} // namespace
+
+const data::TableDef &bullCheckTable()
+{
+    static const data::TableDef table = sessionCopy(XXB::def(), "#zzz_xxb");
+    return table;
+}
+
+const data::TableDef &centralCopyTable()
+{
+    static const data::TableDef table = sessionCopy(GBIKOVI_Copy::def(), "#zzz_bikovi_gooc");
+    return table;
+}
+
+XXB &bullCheckRow(data::Session &session) { return *static_cast<XXB *>(session.buffer(bullCheckTable())); }
+
+const common::BullTables &cowBulls()
+{
+    static const common::BullTables tables = [] {
+        common::BullTables t;
+        t.bulls = &BIKOVI::def();
+        t.bullsAgain = &ABIKOVI::def();
+        t.central = &GBIKOVI::def();
+        t.centralCopy = &centralCopyTable();
+        t.check = &bullCheckTable();
+        t.unlinked = &OOOBIK::def();
+        t.pairing = &BIKOOO::def();
+        t.taskLog = &TASKOOO::def();
+        t.application = QStringLiteral("krave");
+        const common::BullColumn sire{&GRLA::def(), QStringLiteral("OTAC"), false,
+                                      QStringLiteral("UPPER(COALESCE(STATUS, '')) <> 'I'")};
+        const common::BullColumn insemination{&Osemen::def(), QStringLiteral("BIK_OS"), true,
+                                              QStringLiteral("DATUM_O > :since")};
+        const common::BullColumn calving{&Promene::def(), QStringLiteral("BIK_OS"), true,
+                                         QStringLiteral("DATUM_T > :since")};
+        const common::BullColumn lactation{&ZLaktac::def(), QStringLiteral("BIK_OS"), true, QString()};
+        const common::BullColumn lactationSire{&ZLaktac::def(), QStringLiteral("OTAC"), false,
+                                               QStringLiteral("DATUM > :since")};
+        t.renumbered = {sire, insemination, calving, lactation, lactationSire};
+        t.gathered = {sire, calving, insemination, lactation, lactationSire};
+        return t;
+    }();
+    return tables;
+}
+
+} // namespace krave

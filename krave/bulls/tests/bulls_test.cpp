@@ -1,0 +1,560 @@
+// The bulls on each engine: a changed bull number carried into every record
+// in the transaction that writes the bull, the bull check in both scopes and
+// private to its session, the replacement of a wrong number, the report of
+// unlinked numbers, the central pairing and the removal of unused bulls;
+// each change all or nothing.
+
+#include "kravetestsupport.h"
+
+#include "krave/bulls/bullcheck.h"
+#include "krave/bulls/bullforms.h"
+#include "krave/bulls/cowbulls.h"
+#include "krave/bulls/procedures.h"
+#include "krave_dict/tables/BIKOOO.h"
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GBIKOVI.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/OOOBIK.h"
+#include "krave_dict/tables/Osemen.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/TASKOOO.h"
+#include "krave_dict/tables/XXB.h"
+#include "krave_dict/tables/ZLaktac.h"
+
+#include "common/bulls/bullservice.h"
+
+#include "platform/data/exec.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace krave;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+TEST(BullNumbers, PrintedNumberAndBreed)
+{
+    const struct { const char *hb, *central, *printed; } cuts[] = {
+        {"12345_2", "12345_2", "12345"}, {"12345", "12345", "12345"}, {"A_B_C", "A_B_C", "A"}, {"", "7_1", ""}};
+    for (const auto &c : cuts)
+        EXPECT_EQ(common::printedHerdBook(QString::fromLatin1(c.hb), QString::fromLatin1(c.central)), QString::fromLatin1(c.printed));
+    const struct { const char *typed, *stored; } breeds[] = {
+        {"SIMENTALAC", "SIM"}, {"SIM", "SIM"}, {"SI", "SI"}, {"HF", "HF"}, {"sim", "sim"}};
+    for (const auto &b : breeds)
+        EXPECT_EQ(common::storedBreed(QString::fromLatin1(b.typed)), QString::fromLatin1(b.stored));
+}
+
+class BullsTest : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        herd = kravetest::Herd(*session);
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Krave"_s);
+        state->setSetting(u"MaticniBrojOOO"_s, u"08123456"_s);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Krave.INI"_s));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        ui::ProcedureRegistry mine;
+        registerBullProcedures(mine);
+        names = mine.names();
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        registerBullProcedures(ui::ProcedureRegistry::program());
+    }
+    void TearDown() override
+    {
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        EngineTest::TearDown();
+    }
+
+    void bull(const QString &hb, qint32 key, const QString &name = {})
+    {
+        datatest::insertRow<BIKOVI>(*session, [&](BIKOVI &b) {
+            b.HB = hb;
+            b.KLJUC = key;
+            b.IME_BIKA = name;
+        });
+    }
+    void centralBull(qint32 key, const QString &hb, const QString &breed = u"SIMENTALAC"_s)
+    {
+        datatest::insertRow<GBIKOVI>(*session, [&](GBIKOVI &g) {
+            g.KLJUC = key;
+            g.HB = hb;
+            g.IME_BIKA = u"Bik "_s + hb;
+            g.RASA = breed;
+            g.PROC_GEN = 87.5;
+            g.OTAC_HB = u"O-"_s + hb;
+            g.MKLJUC = key + 1;
+        });
+    }
+    // The herd used by most cases: bull "100" as the sire of an animal, the
+    // bull of a calving and of a closed lactation and its sire.
+    void namedHerd(const QString &hb)
+    {
+        herd.animal(u"RS01"_s, u"0001"_s, [&](GRLA &g) { g.OTAC = hb; });
+        herd.calving(u"RS01"_s, 80000, 1, [&](Promene &p) { p.BIK_OS = hb; });
+        herd.lactation(u"RS01"_s, 1, [&](ZLaktac &z) {
+            z.BIK_OS = hb;
+            z.OTAC = hb;
+        });
+    }
+    QStringList uses()
+    {
+        return rows(u"SELECT g.OTAC, p.BIK_OS, z.BIK_OS, z.OTAC FROM {GRLA} g, {Promene} p, {ZLaktac} z"_s);
+    }
+    // Every statement of `event` on `table` (SQL text: "{ZLaktac}" or a name)
+    // fails from now on: on this session's connection, or on every connection.
+    void failOn(const QString &table, const QString &event, bool everyConnection = false)
+    {
+        static int n = 0;
+        ++n;
+        if (isPostgres()) {
+            exec(u"CREATE OR REPLACE FUNCTION pg_temp.hb_fail_now() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'forced'; "
+                 "END $$ LANGUAGE plpgsql"_s);
+            exec(u"CREATE TRIGGER hb_fail_%1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION pg_temp.hb_fail_now()"_s.arg(n).arg(event, table));
+        } else {
+            exec(u"CREATE %1TRIGGER hb_fail_%2 BEFORE %3 ON %4 BEGIN SELECT RAISE(ABORT, 'forced'); END"_s
+                     .arg(everyConnection ? QString() : u"TEMP "_s)
+                     .arg(n)
+                     .arg(event, table));
+        }
+    }
+    // The session's bull check, as SQL names it.
+    QString checkTable(data::Session &s)
+    {
+        EXPECT_TRUE(s.access(bullCheckTable()).open());
+        return s.access(bullCheckTable()).sqlName();
+    }
+
+    // Calls procedure `name` as a list does and acts on its open window.
+    template<class W>
+    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
+    {
+        QTimer poll;
+        poll.setInterval(5);
+        bool acted = false;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (acted)
+                return;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (!top->isVisible())
+                    continue;
+                for (W *w : top->findChildren<W *>()) {
+                    if (w->procedureName() != name || !w->isOpen())
+                        continue;
+                    acted = true;
+                    poll.stop();
+                    QPointer<W> guard(w);
+                    act(*w);
+                    if (guard && guard->isOpen())
+                        guard->finish(ResponseCode::Cancelled);
+                    return;
+                }
+            }
+        });
+        poll.start();
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = forms;
+        const ResponseCode r = ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
+        poll.stop();
+        QApplication::processEvents();
+        return r;
+    }
+    // Opens the bull form on bull `hb` with a change request and types a new number.
+    ResponseCode renumber(const QString &hb, const QString &to)
+    {
+        forms = newSession();
+        EXPECT_TRUE(forms->connect());
+        forms->record<BIKOVI>().HB = hb;
+        EXPECT_TRUE(forms->access<BIKOVI>().open());
+        EXPECT_TRUE(forms->access<BIKOVI>().fetch(BIKOVI::Key::PO_HB));
+        return run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Change, [&](UpdateBIKOVI &form) {
+            ui::FormField *f = form.field(BIKOVI::F::HB);
+            f->typeText(to);
+            f->accept();
+            form.pressOk();
+        });
+    }
+
+    kravetest::Herd herd;
+    std::shared_ptr<data::Session> forms;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    QStringList names;
+};
+
+TEST_P(BullsTest, KeylessInsertIsRefused)
+{
+    forms = newSession();
+    ASSERT_TRUE(forms->connect());
+    EXPECT_EQ(run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [](UpdateBIKOVI &form) {
+                  ui::FormField *hb = form.field(BIKOVI::F::HB);
+                  hb->typeText(u"555"_s);
+                  hb->accept();
+                  EXPECT_FALSE(form.pressOk());
+              }),
+              ResponseCode::Cancelled);
+    EXPECT_EQ(rows(u"SELECT HB FROM {BIKOVI}"_s), QStringList());
+}
+
+TEST_P(BullsTest, ChangedNumberReachesEveryRecordInOneTransaction)
+{
+    bull(u"100"_s, 7);
+    namedHerd(u"100"_s);
+    EXPECT_EQ(renumber(u"100"_s, u"200"_s), ResponseCode::Completed);
+    EXPECT_EQ(uses(), QStringList{u"200|200|200|200"_s});
+    EXPECT_EQ(rows(u"SELECT HB FROM {BIKOVI}"_s), QStringList{u"200"_s});
+    ASSERT_FALSE(messages->messages().isEmpty());
+    EXPECT_EQ(messages->messages().last().text, u"Uspesno su azurirani podaci o biku."_s);
+}
+
+TEST_P(BullsTest, InseminatedBullKeepsItsNumber)
+{
+    bull(u"100"_s, 7);
+    namedHerd(u"100"_s);
+    herd.insemination(u"RS01"_s, 80100, [](Osemen &o) { o.BIK_OS = u"100"_s; });
+    renumber(u"100"_s, u"200"_s);
+    EXPECT_EQ(uses(), QStringList{u"100|100|100|100"_s});
+    EXPECT_EQ(rows(u"SELECT HB FROM {BIKOVI}"_s), QStringList{u"100"_s});
+}
+
+TEST_P(BullsTest, FailedRenumberingLeavesEveryRowTheBullsToo)
+{
+    bull(u"100"_s, 7);
+    namedHerd(u"100"_s);
+    failOn(isPostgres() ? u"{ZLaktac}"_s : u"ZLAKTAC"_s, u"UPDATE"_s, true);
+    renumber(u"100"_s, u"200"_s);
+    EXPECT_EQ(uses(), QStringList{u"100|100|100|100"_s});
+    EXPECT_EQ(rows(u"SELECT HB FROM {BIKOVI}"_s), QStringList{u"100"_s});
+}
+
+TEST_P(BullsTest, TakeOverCutsAtTheUnderscore)
+{
+    centralBull(31, u"4411_2"_s, u"SIMENTALAC"_s);
+    session->record<GBIKOVI>().KLJUC = 31;
+    ASSERT_TRUE(session->access<GBIKOVI>().fetch(GBIKOVI::Key::PO_KLJUC));
+    BIKOVI b;
+    b.HB = u"4411_2"_s;
+    b.G1PR = 50;
+    common::takeOverCentral(GBIKOVI::def(), &session->record<GBIKOVI>(), BIKOVI::def(), &b, common::GenePair::Keep);
+    EXPECT_EQ(b.HB_GOO, u"4411"_s);
+    EXPECT_EQ(b.KLJUC, 31);
+    EXPECT_EQ(b.MKLJUC, 32);
+    EXPECT_EQ(b.RASA_GOO, u"SIMENTALAC"_s);
+    EXPECT_EQ(b.OTAC_HB, u"O-4411_2"_s);
+    EXPECT_EQ(b.G1PR, 50);
+    EXPECT_EQ(common::storedBreed(b.RASA), u"SIM"_s);
+    common::takeOverCentral(GBIKOVI::def(), &session->record<GBIKOVI>(), BIKOVI::def(), &b, common::GenePair::FromCentral);
+    EXPECT_EQ(b.G1PR, 87.5);
+    EXPECT_EQ(b.GR1, u"SIMENTALAC"_s);
+}
+
+TEST_P(BullsTest, CheckGathersEachNumberOnceInBothScopes)
+{
+    const qint32 today = 90000;
+    herd.animal(u"RS01"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"A"_s; });
+    herd.animal(u"RS02"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"A"_s; });
+    herd.animal(u"RS03"_s, u"0001"_s, [](GRLA &g) {
+        g.OTAC = u"CULLED"_s;
+        g.STATUS = u"I"_s;
+    });
+    herd.insemination(u"RS01"_s, today - 10, [](Osemen &o) { o.BIK_OS = u"A"_s; });
+    herd.calving(u"RS01"_s, today - 800, 1, [](Promene &p) { p.BIK_OS = u"OLDCALF"_s; });
+    herd.lactation(u"RS01"_s, 1, [](ZLaktac &z) {
+        z.BIK_OS = u"123456789012345678"_s;
+        z.DATUM = today - 2000;
+    });
+    centralBull(5, u"A"_s);
+    auto check = [&](common::CheckScope scope) {
+        QStringList failed;
+        common::buildBullCheck(*session, cowBulls(), scope, today,
+                               [&](const QString &tag, const data::Result &r) { failed << tag + r.text(); });
+        EXPECT_EQ(failed, QStringList());
+        return rows(u"SELECT UNETO, TREBA, BROJ_PONAVLJANJA, KLJUC FROM %1 ORDER BY UNETO"_s.arg(checkTable(*session)));
+    };
+    EXPECT_EQ(check(common::CheckScope::All),
+              (QStringList{u"||1|0"_s, u"123456789012345||1|0"_s, u"A|A|2|0"_s, u"CULLED||1|0"_s, u"OLDCALF||1|0"_s}));
+    EXPECT_EQ(check(common::CheckScope::Live), (QStringList{u"123456789012345||1|0"_s, u"A|A|2|0"_s}));
+}
+
+TEST_P(BullsTest, CheckIsPrivateToItsSession)
+{
+    herd.animal(u"RS01"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"MINE"_s; });
+    common::buildBullCheck(*session, cowBulls(), common::CheckScope::All, 90000, {});
+    auto other = newSession();
+    ASSERT_TRUE(other->connect());
+    EXPECT_EQ(data::scalar(*other, u"SELECT COUNT(*) FROM %1"_s.arg(checkTable(*other))).toInt(), 0);
+    EXPECT_EQ(data::scalar(*session, u"SELECT COUNT(*) FROM %1"_s.arg(checkTable(*session))).toInt(), 1);
+}
+
+TEST_P(BullsTest, ReplacingAWrongNumber)
+{
+    namedHerd(u"WRONG"_s);
+    herd.insemination(u"RS01"_s, 80100, [](Osemen &o) { o.BIK_OS = u"WRONG"_s; });
+    centralBull(9, u"900_1"_s, u"SIMENTALAC"_s);
+    common::buildBullCheck(*session, cowBulls(), common::CheckScope::All, 90000, {});
+    // No correct bull chosen: refused, nothing changed.
+    EXPECT_FALSE(common::replaceCheckedNumber(*session, cowBulls(), u"WRONG"_s, u"900_1"_s, 0));
+    EXPECT_EQ(uses(), QStringList{u"WRONG|WRONG|WRONG|WRONG"_s});
+    EXPECT_EQ(rows(u"SELECT UNETO FROM %1 WHERE UNETO = 'WRONG'"_s.arg(checkTable(*session))), QStringList{u"WRONG"_s});
+    EXPECT_TRUE(common::replaceCheckedNumber(*session, cowBulls(), u"WRONG"_s, u"900_1"_s, 9));
+    EXPECT_EQ(uses(), QStringList{u"900_1|900_1|900_1|900_1"_s});
+    EXPECT_EQ(rows(u"SELECT BIK_OS FROM {Osemen}"_s), QStringList{u"900_1"_s});
+    EXPECT_EQ(rows(u"SELECT HB, HB_GOO, RASA, KLJUC FROM {BIKOVI}"_s), QStringList{u"900_1|900|SIMENTALAC|9"_s});
+    EXPECT_EQ(rows(u"SELECT UNETO FROM %1 WHERE UNETO = 'WRONG'"_s.arg(checkTable(*session))), QStringList());
+}
+
+TEST_P(BullsTest, SendingUnlinkedNumbersIsAllOrNothing)
+{
+    bull(u"LINKED"_s, 3, u"Linked"_s);
+    bull(u"LOOSE"_s, 0, u"Loose"_s);
+    herd.animal(u"RS01"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"LINKED"_s; });
+    herd.animal(u"RS02"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"LOOSE"_s; });
+    herd.animal(u"RS03"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"NOBULL"_s; });
+    datatest::insertRow<OOOBIK>(*session, [](OOOBIK &o) {
+        o.IDOOO = u"08123456"_s;
+        o.UNETO = u"STALE"_s;
+    });
+    common::buildBullCheck(*session, cowBulls(), common::CheckScope::All, 90000, {});
+    const QString sent = u"SELECT UNETO, IME, BROJ_PONAVLJANJA FROM {OOOBIK} ORDER BY UNETO"_s;
+    failOn(u"{OOOBIK}"_s, u"INSERT"_s);
+    EXPECT_FALSE(common::sendUnlinkedBulls(*session, cowBulls(), u"08123456"_s));
+    EXPECT_EQ(rows(sent), QStringList{u"STALE||0"_s});
+}
+
+TEST_P(BullsTest, SendingReplacesTheOrganisationsRows)
+{
+    bull(u"LINKED"_s, 3, u"Linked"_s);
+    bull(u"LOOSE"_s, 0, u"Loose"_s);
+    herd.animal(u"RS01"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"LINKED"_s; });
+    herd.animal(u"RS02"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"LOOSE"_s; });
+    herd.animal(u"RS03"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"NOBULL"_s; });
+    for (const char *org : {"08123456", "OTHER"})
+        datatest::insertRow<OOOBIK>(*session, [&](OOOBIK &o) {
+            o.IDOOO = QString::fromLatin1(org);
+            o.UNETO = u"STALE"_s;
+        });
+    common::buildBullCheck(*session, cowBulls(), common::CheckScope::All, 90000, {});
+    int rowsSent = 0;
+    EXPECT_TRUE(common::sendUnlinkedBulls(*session, cowBulls(), u"08123456"_s, &rowsSent));
+    EXPECT_EQ(rowsSent, 2);
+    EXPECT_EQ(rows(u"SELECT IDOOO, UNETO, IME, BROJ_PONAVLJANJA FROM {OOOBIK} ORDER BY IDOOO, UNETO"_s),
+              (QStringList{u"08123456|LOOSE|Loose|1"_s, u"08123456|NOBULL||1"_s, u"OTHER|STALE||0"_s}));
+}
+
+TEST_P(BullsTest, PairingReplacesAndLogsTheRun)
+{
+    namedHerd(u"OLD"_s);
+    bull(u"OLD"_s, 0, u"Old"_s);
+    centralBull(11, u"777_3"_s, u"HF"_s);
+    auto pair = [&](const char *hb, qint32 key) {
+        datatest::insertRow<BIKOOO>(*session, [&](BIKOOO &b) {
+            b.IDOOO = u"08123456"_s;
+            b.HB = QString::fromLatin1(hb);
+            b.KLJUC = key;
+            b.RECNO = QString::number(key);
+        });
+    };
+    pair("OLD", 11);
+    pair("", 12);
+    pair("GONE", 13);
+    forms = newSession();
+    ASSERT_TRUE(forms->connect());
+    EXPECT_EQ(run<ui::WindowController>(u"UparivanjeBikova"_s, RequestCode::None, [](ui::WindowController &) {}),
+              ResponseCode::Completed);
+    EXPECT_EQ(uses(), QStringList{u"777_3|777_3|777_3|777_3"_s});
+    EXPECT_EQ(rows(u"SELECT HB, HB_GOO, GR1, KLJUC FROM {BIKOVI} ORDER BY HB"_s),
+              (QStringList{u"777_3|777|HF|11"_s, u"OLD|||0"_s}));
+    EXPECT_EQ(rows(u"SELECT IDOOO, APLIKACIJA, SIFRAPOSLA FROM {TASKOOO}"_s), QStringList{u"08123456|krave|1"_s});
+    QStringList texts;
+    for (const ui::MessageRequest &m : messages->messages())
+        texts << m.text;
+    EXPECT_TRUE(texts.contains(u"Bik 13 nepostoji u bazi GOO!"_s)) << texts.join(u'/').toStdString();
+    EXPECT_EQ(texts.last(), u"Ukupno je upareno     1 bikova."_s);
+}
+
+TEST_P(BullsTest, PairingThatCannotBeginWithinItsWaitChangesNothing)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "the embedded engine's write lock; PostgreSQL begins at once";
+    namedHerd(u"OLD"_s);
+    centralBull(11, u"777"_s);
+    data::ConnectionSettings quick = session->settings();
+    quick.busyTimeoutMs = 1000;
+    data::Session pairing(session->dictionary(), quick);
+    ASSERT_TRUE(pairing.connect());
+    auto holder = newSession();
+    ASSERT_TRUE(holder->connect());
+    ASSERT_TRUE(holder->access<GRLA>().open());
+    ASSERT_TRUE(holder->begin());
+    ASSERT_TRUE(data::exec(*holder, u"UPDATE {GRLA} SET TETOVIR_GR = 'X'"_s));
+    EXPECT_EQ(common::pairBull(pairing, cowBulls(), u"OLD"_s, 11), common::PairingOutcome::Failed);
+    ASSERT_TRUE(holder->rollback());
+    EXPECT_EQ(uses(), QStringList{u"OLD|OLD|OLD|OLD"_s});
+}
+
+TEST_P(BullsTest, RemovalDeletesOnlyUnusedKeylessBulls)
+{
+    bull(u"KEYED"_s, 4);
+    bull(u"USED"_s, 0);
+    bull(u"LACT"_s, 0);
+    bull(u"123456789012345"_s, 0);
+    bull(u"UNUSED"_s, 0);
+    herd.animal(u"RS01"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"USED"_s; });
+    herd.lactation(u"RS01"_s, 1, [](ZLaktac &z) { z.OTAC = u"LACT"_s; });
+    herd.insemination(u"RS01"_s, 80000, [](Osemen &o) { o.BIK_OS = u"1234567890123456789"_s; });
+    int removed = 0;
+    EXPECT_TRUE(common::removeUnusedBulls(*session, cowBulls(), {}, {}, &removed));
+    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(rows(u"SELECT HB FROM {BIKOVI} ORDER BY HB"_s),
+              (QStringList{u"123456789012345"_s, u"KEYED"_s, u"LACT"_s, u"USED"_s}));
+}
+
+TEST_P(BullsTest, FailedRemovalDeletesNothing)
+{
+    bull(u"UNUSED"_s, 0);
+    herd.animal(u"RS01"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"USED"_s; });
+    failOn(checkTable(*session), u"INSERT"_s);
+    QStringList tags;
+    EXPECT_FALSE(common::removeUnusedBulls(*session, cowBulls(), [&](const QString &tag, const data::Result &) { tags << tag; }));
+    EXPECT_EQ(tags, QStringList{u"#1 "_s});
+    EXPECT_EQ(rows(u"SELECT HB FROM {BIKOVI}"_s), QStringList{u"UNUSED"_s});
+}
+
+TEST_P(BullsTest, CentralPickerLeavesItsChoiceOrNothing)
+{
+    centralBull(21, u"A21"_s);
+    centralBull(22, u"B22"_s);
+    forms = newSession();
+    ASSERT_TRUE(forms->connect());
+    EXPECT_EQ(run<ui::ListWindow>(u"BrowseBikoviGOO"_s, RequestCode::Select, [](ui::ListWindow &list) {
+                  list.list()->setCurrentIndex(1);
+                  list.selectCurrent();
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(forms->record<GBIKOVI>().HB, u"B22"_s);
+    EXPECT_EQ(forms->record<GBIKOVI>().KLJUC, 22);
+    // Left without a choice after an earlier pick: nothing is handed back.
+    EXPECT_EQ(run<ui::ListWindow>(u"BrowseBikoviGOO"_s, RequestCode::Select, [](ui::ListWindow &) {}), ResponseCode::Cancelled);
+    EXPECT_EQ(forms->record<GBIKOVI>().HB, QString());
+    EXPECT_EQ(forms->record<GBIKOVI>().KLJUC, 0);
+}
+
+TEST_P(BullsTest, FormTakesOverThePickedCentralBull)
+{
+    centralBull(31, u"4411_2"_s, u"SIMENTALAC"_s);
+    bool pick = true;
+    ui::ProcedureRegistry::program().remove(u"BrowseBikoviGOO"_s);
+    ui::ProcedureRegistry::program().add(u"BrowseBikoviGOO"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                                         [&pick](const ui::ProcedureCall &call) {
+                                             GBIKOVI &g = call.session->record<GBIKOVI>();
+                                             g = GBIKOVI();
+                                             if (!pick)
+                                                 return ResponseCode::Cancelled;
+                                             g.KLJUC = 31;
+                                             g.HB = u"4411_2"_s;
+                                             return ResponseCode::Completed;
+                                         });
+    forms = newSession();
+    ASSERT_TRUE(forms->connect());
+    // A new bull: everything comes over, its breed stored as "SIM".
+    EXPECT_EQ(run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [](UpdateBIKOVI &form) {
+                  form.pickCentral();
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT HB, HB_GOO, RASA, RASA_GOO, GR1, G1PR, KLJUC, MKLJUC FROM {BIKOVI}"_s),
+              QStringList{u"4411_2|4411|SIM|SIMENTALAC|SIMENTALAC|87.5|31|32"_s});
+    // A bull with another number, the picker left without a choice: nothing changes.
+    bull(u"X1"_s, 0, u"Iks"_s);
+    pick = false;
+    forms->record<BIKOVI>().HB = u"X1"_s;
+    ASSERT_TRUE(forms->access<BIKOVI>().open());
+    ASSERT_TRUE(forms->access<BIKOVI>().fetch(BIKOVI::Key::PO_HB));
+    run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Change, [](UpdateBIKOVI &form) {
+        form.pickCentral();
+        EXPECT_EQ(form.record().HB, u"X1"_s);
+        EXPECT_EQ(form.record().KLJUC, 0);
+        EXPECT_EQ(form.record().IME_BIKA, u"Iks"_s);
+    });
+}
+
+TEST_P(BullsTest, CheckWindowFiltersByTabAndAllBulls)
+{
+    bull(u"LINKED"_s, 3);
+    herd.animal(u"RS01"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"LINKED"_s; });   // linked, not central: differs
+    herd.animal(u"RS02"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"C1"_s; });       // unlinked, central: same
+    herd.animal(u"RS03"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"NOBULL"_s; });   // unlinked, differs
+    centralBull(1, u"C1"_s);
+    forms = newSession();
+    ASSERT_TRUE(forms->connect());
+    run<BullCheckWindow>(u"ProveraBikova"_s, RequestCode::None, [](BullCheckWindow &w) {
+        EXPECT_EQ(w.list()->totalRows(), 2);   // C1, NOBULL: no linked bull
+        w.setAllBulls(true);
+        EXPECT_EQ(w.list()->totalRows(), 3);
+        w.setAllBulls(false);
+        EXPECT_EQ(w.list()->totalRows(), 2);   // LINKED, NOBULL: entered and correct differ
+        EXPECT_EQ(w.rowsShown(), BullCheckWindow::Rows::Differing);
+        w.tabs()->setCurrentIndex(1);
+        EXPECT_EQ(w.list()->totalRows(), 2);
+        EXPECT_FALSE(w.allBulls()->isChecked());
+    });
+}
+
+TEST_P(BullsTest, PrintListsTheDifferingNumbers)
+{
+    bull(u"KNOWN"_s, 0, u"Poznati"_s);
+    herd.animal(u"RS01"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"KNOWN"_s; });
+    herd.animal(u"RS02"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"STRANGER"_s; });
+    herd.animal(u"RS03"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"C1"_s; });
+    centralBull(1, u"C1"_s);
+    common::buildBullCheck(*session, cowBulls(), common::CheckScope::All, 90000, {});
+    BullCheckPrint print(*session);
+    report::TextRenderer text;
+    print.controller().setFixedOutput(&text);
+    EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
+    const QString out = text.text();
+    EXPECT_TRUE(out.contains(u"Report XXB file"_s)) << out.toStdString();
+    EXPECT_TRUE(out.contains(u"Poznati"_s)) << out.toStdString();
+    EXPECT_TRUE(out.contains(u"STRANGER"_s)) << out.toStdString();
+    // Entered as the central number: never printed.
+    EXPECT_FALSE(out.contains(u"C1 "_s)) << out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, BullsTest, KRAVE_ENGINES);
+
+} // namespace
