@@ -7,6 +7,7 @@
 #include "krave/codelists/procedures.h"
 #include "krave/registry/procedures.h"
 #include "krave/registry/reviews/procedures.h"
+#include "krave/owners/procedures.h"
 
 #include "common/frame/main.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
     krave::registerCodeListProcedures(registry);
     krave::registerRegistryProcedures(registry);
     krave::registerReviewProcedures(registry);
+    krave::registerOwnerProcedures(registry);
 
     common::Main frame(profile, registry);
     switch (frame.start()) {
