@@ -271,6 +271,7 @@ void OwnerAnimals::declare(ui::ListDeclaration &declaration)
 int OwnerAnimals::startup()
 {
     // The dates the colours and service periods are computed from, brought up to date first.
+    m_owner = session()->record<VLASNICI>().SH_VLASNIKA.trimmed();
     if (const data::Result r = refreshBreedingDates(*session(), m_owner); !r)
         ui::MessageBox::show(QStringLiteral("Podaci o datumu poslednjeg telenja nisu azurirani! #") + r.text(), QString(),
                              ui::MessageIcon::Exclamation);
