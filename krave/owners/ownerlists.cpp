@@ -250,12 +250,19 @@ int BrowseVLASNICI::startup()
         }
         updateButtons();
     });
-    auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), window());
-    key->setContext(Qt::WindowShortcut);
-    connect(key, &QShortcut::activated, this, [this] { alert(); });
     updateBelow();
     updateButtons();
     return 0;
+}
+
+// The alert key (Ctrl+Shift+Delete) of the whole window brings the hidden deletion into view.
+void BrowseVLASNICI::afterOpen()
+{
+    ListWindow::afterOpen();
+    auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), window());
+    key->setObjectName(QStringLiteral("alertKey"));
+    key->setContext(Qt::WindowShortcut);
+    connect(key, &QShortcut::activated, this, [this] { alert(); });
 }
 
 void BrowseVLASNICI::alert()

@@ -33,6 +33,7 @@ public:
 protected:
     void declare(ui::ListDeclaration &declaration) override;
     int startup() override;
+    void afterOpen() override;
 
 private:
     void updateBelow();

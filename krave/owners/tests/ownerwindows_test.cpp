@@ -28,6 +28,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 
@@ -135,11 +136,20 @@ TEST_P(OwnerWindowsTest, RegisterFiltersColoursAndHandsItsQueryToPrints)
         EXPECT_FALSE(handed.isEmpty());
         EXPECT_TRUE(common::takeOwnerQuery(*windows).isEmpty());
 
-        // The deletion stays hidden until the alert key.
-        EXPECT_FALSE(w.menuActions().isEmpty());
+        // The deletion stays hidden until the alert key, and hides again after deleting the highlighted owner.
         EXPECT_FALSE(w.deleteShown());
-        w.alert();
+        w.runAction(QStringLiteral("deleteOwner"));
+        EXPECT_EQ(count(QStringLiteral("VLASNICI")), 5);
+        auto *key = w.window()->findChild<QShortcut *>(QStringLiteral("alertKey"));
+        ASSERT_TRUE(key);
+        emit key->activated();
         EXPECT_TRUE(w.deleteShown());
+        list.setCurrentIndex(0);
+        const QString highlighted = list.current()->texts.value(0).trimmed();
+        w.runAction(QStringLiteral("deleteOwner"));
+        EXPECT_FALSE(w.deleteShown());
+        EXPECT_EQ(count(QStringLiteral("VLASNICI"), QStringLiteral("SH_VLASNIKA = :c"), {{QStringLiteral("c"), highlighted}}), 0);
+        EXPECT_EQ(count(QStringLiteral("VLASNICI")), 4);
     });
     EXPECT_TRUE(opened) << messageTexts().join(QLatin1Char('|')).toStdString();
 }
