@@ -258,4 +258,9 @@ void UpdateRNAP::declare()
     entry(QStringLiteral("Napomena"), RNAP::Field::NAPOMENA, QStringLiteral("@s254"));
 }
 
+void UpdateRNAP::primeRecord()
+{
+    record<RNAP>().IDG = record<GRLA>().IDG;
+}
+
 } // namespace krave

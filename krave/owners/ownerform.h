@@ -64,7 +64,7 @@ protected:
     void primeRecord() override;
 };
 
-// The note of one animal (`UpdateRNAP`).
+// The note of one animal (`UpdateRNAP`); a new note is the caller's animal's.
 class UpdateRNAP : public ui::FormWindow
 {
     Q_OBJECT
@@ -73,6 +73,7 @@ public:
 
 protected:
     void declare() override;
+    void primeRecord() override;
 };
 
 } // namespace krave

@@ -54,11 +54,16 @@ ui::ListAction ownerAction(const QString &name, const QString &text, const QStri
 {
     ui::ListAction a{.name = name, .text = text, .procedure = procedure, .needsRows = needsRows,
                      .withCurrentRow = needsRows};
-    if (withQuery) {
-        a.run = [procedure](ui::ListWindow &list, const data::FilterExpression &query) {
-            common::handOwnerQuery(*list.session(), query.text());
+    if (withQuery || !needsRows) {
+        a.run = [procedure, withQuery](ui::ListWindow &list, const data::FilterExpression &query) {
+            // Allowed on an empty list too: the highlighted owner when there is one.
+            if (!list.list()->isEmpty())
+                (void)list.list()->loadCurrent();
+            if (withQuery)
+                common::handOwnerQuery(*list.session(), query.text());
             list.callProcedure(procedure);
-            (void)common::takeOwnerQuery(*list.session());
+            if (withQuery)
+                (void)common::takeOwnerQuery(*list.session());
         };
     }
     return a;

@@ -17,6 +17,8 @@
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/RNAP.h"
+#include "krave_dict/tables/VLANAPOM.h"
 #include "krave_dict/tables/Ugovori.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/daynumber.h"
@@ -332,6 +334,37 @@ TEST_P(OwnerWindowsTest, ChangeOfOwnerWindowRefusesThenMoves)
               QStringLiteral("00002"));
     EXPECT_EQ(value(QStringLiteral("Promene"), QStringLiteral("SH_VLASNIKA"), QStringLiteral("IDG = 'RS01'")).toString(),
               QStringLiteral("0001"));
+}
+
+TEST_P(OwnerWindowsTest, NotesBelongToTheCallersAnimalAndOwner)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
+        .animal(QStringLiteral("RS01"), QStringLiteral("0001"));
+    currentAnimal(QStringLiteral("RS01"));
+    const QString longNote = QString(300, QLatin1Char('x')).left(254);
+    EXPECT_EQ(run<UpdateRNAP>(QStringLiteral("UpdateRNAP"), RequestCode::Insert, [&](UpdateRNAP &f) {
+                  f.field(RNAP::Field::NAPOMENA)->typeText(longNote);
+                  f.pressOk();
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(value(QStringLiteral("RNAP"), QStringLiteral("NAPOMENA"), QStringLiteral("IDG = 'RS01'")).toString(), longNote);
+    // A second note for the same animal is refused by the unique key; the form stays open.
+    EXPECT_EQ(run<UpdateRNAP>(QStringLiteral("UpdateRNAP"), RequestCode::Insert, [&](UpdateRNAP &f) {
+                  f.field(RNAP::Field::NAPOMENA)->typeText(QStringLiteral("druga"));
+                  EXPECT_FALSE(f.pressOk());
+              }),
+              ResponseCode::Cancelled);
+
+    // An owner's note is dated today; one note per owner and day.
+    currentOwner(QStringLiteral("0001"));
+    EXPECT_EQ(run<UpdateVLANAPOM>(QStringLiteral("UpdateVLANAPOM"), RequestCode::Insert, [&](UpdateVLANAPOM &f) {
+                  f.field(VLANAPOM::Field::NAPOMENA)->setEditValue(QStringLiteral("poziv"));
+                  f.field(VLANAPOM::Field::NAPOMENA)->commit();
+                  f.pressOk();
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, DATUM, NAPOMENA FROM {VLANAPOM}")),
+              QStringList{QStringLiteral("0001|%1|poziv").arg(today())});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OwnerWindowsTest, OWNERS_ENGINES);
