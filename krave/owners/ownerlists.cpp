@@ -82,7 +82,7 @@ void ownerRegisterColumns(ui::ListDeclaration &d, int place)
 
 BrowseVLASNICI::BrowseVLASNICI(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
 
-void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
+ui::ListDeclaration ownerRegisterDeclaration(const OwnerRegisterValues &values)
 {
     ui::ListDeclaration d;
     d.table<VLASNICI>();
@@ -112,9 +112,9 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
     d.order(QStringLiteral("&3) Mesto"), VLASNICI::Key::Po_ShMesta);
 
     // Cattle owners; with "Aktivni" only the active ones; the third tab is one place's.
-    d.value(QStringLiteral("AKTIVNI"), [this] { return m_active ? 1 : 0; });
-    d.value(QStringLiteral("KARTICA"), [this] { return list() ? list()->order() : 0; });
-    d.value(QStringLiteral("MESTO"), [this] { return m_place; });
+    d.value(QStringLiteral("AKTIVNI"), [active = values.active] { return active() ? 1 : 0; });
+    d.value(QStringLiteral("KARTICA"), [tab = values.tab] { return tab(); });
+    d.value(QStringLiteral("MESTO"), [place = values.place] { return place(); });
     d.filter = common::ownerListFilter(ownerProfile(), false) +
                QStringLiteral(" AND (AKTIVNI = 0 OR VLA:NEAKTIVAN = 0) AND (KARTICA <> 2 OR VLA:SH_MESTA = MESTO)");
 
@@ -139,6 +139,14 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
              {QStringLiteral("SIFRA ASISTENTA"), QStringLiteral("UPPER(VLA:ShAsist)"), QStringLiteral("@n03")},
              {QStringLiteral("SIFRA MESTA"), QStringLiteral("UPPER(VLA:Sh_Mesta)"), QStringLiteral("@s5")}});
     d.queryButton = QStringLiteral("UPIT");
+    return d;
+}
+
+void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
+{
+    ui::ListDeclaration d = ownerRegisterDeclaration({[this] { return m_active; },
+                                                      [this] { return list() ? list()->order() : 0; },
+                                                      [this] { return m_place; }});
 
     // The print of the tab, each with the list's query.
     const auto onTab = [this](int tab) { return [this, tab] { return list() && list()->order() == tab; }; };

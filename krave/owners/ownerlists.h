@@ -12,7 +12,19 @@
 class QCheckBox;
 class QLabel;
 
+#include <functional>
+
 namespace krave {
+
+// The owner register's rows: its view, columns, tabs, filter, colours and
+// query, over the window's switch "Aktivni", its tab and the place of the third tab.
+struct OwnerRegisterValues
+{
+    std::function<bool()> active;
+    std::function<int()> tab;
+    std::function<QString()> place;
+};
+ui::ListDeclaration ownerRegisterDeclaration(const OwnerRegisterValues &values);
 
 // "EVIDENCIJA VLASNIKA": cattle owners (only the active ones while "Aktivni"
 // is checked) by name, code or place; silver when inactive, red when the last
