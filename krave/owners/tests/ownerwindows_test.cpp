@@ -16,6 +16,7 @@
 #include "krave/registry/updategrla.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/RNAP.h"
 #include "krave_dict/tables/VLANAPOM.h"
@@ -32,6 +33,7 @@
 
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
@@ -365,6 +367,67 @@ TEST_P(OwnerWindowsTest, NotesBelongToTheCallersAnimalAndOwner)
               ResponseCode::Completed);
     EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, DATUM, NAPOMENA FROM {VLANAPOM}")),
               QStringList{QStringLiteral("0001|%1|poziv").arg(today())});
+}
+
+TEST_P(OwnerWindowsTest, OwnersByPlaceAndPickersListWhomTheyShould)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
+        .owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00001"), [](VLASNICI &v) { v.NEAKTIVAN = 1; })
+        .owner(QStringLiteral("0003"), QStringLiteral("Ceca"), QStringLiteral("00001"), [](VLASNICI &v) { v.GOVEDA = 0; })
+        .owner(QStringLiteral("999"), QStringLiteral("Pseudo"), QStringLiteral("00001"))
+        .owner(QStringLiteral("0004"), QStringLiteral("Drugo mesto"), QStringLiteral("00002"));
+    const auto listed = [](ui::RecordListView &list) {
+        QStringList out;
+        for (int i = 0; i < list.rowCount(); ++i) {
+            const QColor c = list.row(i)->colours.text;
+            out << list.row(i)->texts.value(1).trimmed() + (c.isValid() ? QLatin1Char(':') + c.name() : QString());
+        }
+        return out.join(QLatin1Char(' '));
+    };
+    windows->record<MESTA>().SH_MESTA = QStringLiteral("00001");
+    windows->record<MESTA>().NAZIV = QStringLiteral("Čačak");
+    bool opened = false;
+    run<OwnersByPlace>(QStringLiteral("BrowseVLASNICIByVLA:Po_ShMesta"), RequestCode::None, [&](OwnersByPlace &w) {
+        opened = true;
+        EXPECT_EQ(listed(*w.list()), QStringLiteral("Ana Bora:#808080 Ceca"));
+    });
+    EXPECT_TRUE(opened);
+    opened = false;
+    run<ui::ListWindow>(QStringLiteral("IzborVlasnika2"), RequestCode::Select, [&](ui::ListWindow &w) {
+        opened = true;
+        EXPECT_EQ(w.list()->rowCount(), 5);   // everyone, 999 and the inactive included
+    });
+    EXPECT_TRUE(opened);
+}
+
+TEST_P(OwnerWindowsTest, InactiveBreedersOfTheChosenPeriod)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"),
+               [](VLASNICI &v) { v.DATUMRASKIDA = core::dayNumber(2024, 1, 1); })
+        .owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00001"), [](VLASNICI &v) { v.NEAKTIVAN = 1; });
+    bool chosen = false;
+    ui::ProcedureRegistry::program().add(QStringLiteral("OdrediPeriod"), ui::ProcedureKind::PlainWindow,
+                                         ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &) {
+                                             if (!chosen)
+                                                 return ResponseCode::Cancelled;
+                                             ui::Period p;
+                                             p.from = core::dayNumber(2024, 1, 1);
+                                             p.to = core::dayNumber(2024, 12, 31);
+                                             ui::AppState::instance().setPeriod(p);
+                                             return ResponseCode::Completed;
+                                         });
+    names << QStringLiteral("OdrediPeriod");
+    bool opened = false;
+    run<InactiveBreeders>(QStringLiteral("BrowseNeaktivnihO"), RequestCode::None, [&](InactiveBreeders &) { opened = true; });
+    EXPECT_FALSE(opened);   // no period chosen: no list
+    chosen = true;
+    run<InactiveBreeders>(QStringLiteral("BrowseNeaktivnihO"), RequestCode::None, [&](InactiveBreeders &w) {
+        opened = true;
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), QStringLiteral("Ana"));
+        EXPECT_EQ(w.countLabel()->text().trimmed(), QStringLiteral("1"));
+    });
+    EXPECT_TRUE(opened);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OwnerWindowsTest, OWNERS_ENGINES);
