@@ -369,6 +369,23 @@ TEST_P(OwnerWindowsTest, NotesBelongToTheCallersAnimalAndOwner)
               QStringList{QStringLiteral("0001|%1|poziv").arg(today())});
 }
 
+TEST_P(OwnerWindowsTest, SettingsFormPrimesCattleAndRefusesAnUnknownPlace)
+{
+    windows->record<VLASNICI>() = VLASNICI();
+    const auto insert = [&](const QString &place) {
+        return run<UpdatePodesVla>(QStringLiteral("UpdatePodesVla"), RequestCode::Insert, [&](UpdatePodesVla &f) {
+            f.field(V::SH_VLASNIKA)->typeText(QStringLiteral("0009"));
+            f.field(V::SH_VLASNIKA)->accept();
+            f.field(V::SH_MESTA)->typeText(place);
+            f.pressOk();
+        });
+    };
+    EXPECT_EQ(insert(QStringLiteral("77777")), ResponseCode::Cancelled);
+    EXPECT_EQ(count(QStringLiteral("VLASNICI")), 0);
+    EXPECT_EQ(insert(QString()), ResponseCode::Completed);
+    EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, GOVEDA, OVCEKOZE FROM {VLASNICI}")), QStringList{QStringLiteral("0009|1|0")});
+}
+
 TEST_P(OwnerWindowsTest, OwnersByPlaceAndPickersListWhomTheyShould)
 {
     herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
