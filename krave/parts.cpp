@@ -5,6 +5,7 @@
 #include "krave/codelists/procedures.h"
 #include "krave/frame/kraveprocedures.h"
 #include "krave/letters/procedures.h"
+#include "krave/owners/procedures.h"
 #include "krave/registry/procedures.h"
 #include "krave/registry/reviews/procedures.h"
 #include "krave/reproduction/procedures.h"
@@ -18,6 +19,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerCodeListProcedures(registry);
     registerRegistryProcedures(registry);
     registerReviewProcedures(registry);
+    registerOwnerProcedures(registry);
     registerLetterProcedures(registry);
     registerReproductionProcedures(registry);
     registerBullProcedures(registry);

@@ -10,6 +10,7 @@
 #include "common/codelists/codelistprofile.h"
 #include "common/letters/letterprint.h"
 #include "common/letters/letterqueue.h"
+#include "common/owners/ownerquery.h"
 #include "krave_dict/tables/IZVSTAV.h"
 #include "krave_dict/tables/PISMA.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -305,17 +306,17 @@ void registerLetterProcedures(ui::ProcedureRegistry &r)
         return previewReport(print.controller(), print.request(), call.caller);
     });
     r.add(u"IspisVlasnikaSifra"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return runOwnerPrint(*call.session, false, QString(), call.caller);
+        return runOwnerPrint(*call.session, false, common::takeOwnerQuery(*call.session), call.caller);
     });
     r.add(u"IspisVlasnikaMesto"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return runOwnerPrint(*call.session, true, QString(), call.caller);
+        return runOwnerPrint(*call.session, true, common::takeOwnerQuery(*call.session), call.caller);
     });
     r.add(u"IspisPodatakaV"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         OwnerPrint print(*call.session, OwnerPrint::Kind::DataSheet);
         return reportui::runReport(print.controller(), print.request(), call.caller);
     });
     r.add(u"ExportVlasnici"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return runOwnerExport(*call.session, QString(), call.caller);
+        return runOwnerExport(*call.session, common::takeOwnerQuery(*call.session), call.caller);
     });
     r.add(u"IspisPrijava"_s, K::Report, S::OwnSession, [](const ui::ProcedureCall &call) {
         const std::optional<QString> order = reportui::chooseOrder(OwnerForm::applicationOrders(), call.caller);

@@ -7,9 +7,10 @@
 //   IspisKoordinacija, IspisPodsticaj, PostavkePodsticaj, IspisPodsticajAP,
 //   PreuzmiDRegistar.
 //
-// Called by name, the owner prints and the export take every active cattle
-// owner; the owners' list hands its query to them through runOwnerPrint and
-// runOwnerExport (filter language over VLA, ASI, MES, TRE, SLU).
+// Called by name, the owner prints and the export take the query the owners'
+// list handed over (common::takeOwnerQuery), every active cattle owner when
+// there is none; runOwnerPrint and runOwnerExport take a query directly
+// (filter language over VLA, ASI, MES, TRE, SLU).
 
 #include "platform/ui/procedure.h"
 

@@ -1,0 +1,264 @@
+#include "ownerengine.h"
+
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+
+#include <cmath>
+
+namespace common {
+
+namespace {
+
+QString ownerTableName(const data::TableDef &table)
+{
+    return QLatin1Char('{') + QString::fromLatin1(table.label) + QLatin1Char('}');
+}
+
+QString ownerColumn(const data::TableDef &table, int field)
+{
+    return QString::fromLatin1(table.fields[field].column);
+}
+
+// "VLA:GOVEDA": a field as the filter language names it.
+QString ownerFilterName(const data::TableDef &table, int field)
+{
+    return QString::fromLatin1(table.prefix) + QLatin1Char(':') + QString::fromLatin1(table.fields[field].name);
+}
+
+QString ownerTrimmed(const QString &s)
+{
+    QString t = s;
+    while (!t.isEmpty() && t.back().isSpace())
+        t.chop(1);
+    return t.trimmed();
+}
+
+data::Result runOwnerStatement(data::Session &session, const QString &sql, const QVariantMap &values, int *affected)
+{
+    data::Statement statement(session, sql);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        statement.bind(it.key(), it.value());
+    data::Result r = statement.exec();
+    if (r && affected)
+        *affected = statement.rowsAffected();
+    return r;
+}
+
+data::Result refusal(const QString &text)
+{
+    return data::Error(data::InvalidFieldValue, text);
+}
+
+} // namespace
+
+QString ownerListFilter(const OwnerProfile &profile, bool activeOnly)
+{
+    const data::TableDef &t = *profile.owners;
+    QString filter = ownerFilterName(t, profile.speciesFlag) + QStringLiteral(" <> 0");
+    if (activeOnly && profile.inactive >= 0)
+        filter = ownerFilterName(t, profile.inactive) + QStringLiteral(" = 0 AND ") + filter;
+    return filter;
+}
+
+std::optional<quint32> ownerRowColour(const OwnerProfile &profile, qint32 today, bool inactive, qint32 lastControl)
+{
+    if (inactive)
+        return profile.inactiveColour;
+    if (profile.overdueDays > 0 && (lastControl == 0 || today - lastControl >= profile.overdueDays))
+        return profile.overdueColour;
+    return std::nullopt;
+}
+
+std::optional<double> milkingInterval(qint32 morning, qint32 evening)
+{
+    if (qint64(morning) + evening == 0 || morning >= evening)
+        return std::nullopt;
+    const double hours = double(evening - morning) / 100.0 / 3600.0;
+    return std::round(hours * 100.0) / 100.0;
+}
+
+OwnerEngine::OwnerEngine(data::Session &session, const OwnerProfile &profile) : m_session(session), m_profile(profile) {}
+
+QString OwnerEngine::blankOwnerText() { return QStringLiteral("Unesite šifru trenutnog i novog vlasnika!"); }
+QString OwnerEngine::sameOwnerText() { return QStringLiteral("Trenutni i novi vlasnik moraju biti različiti!"); }
+QString OwnerEngine::unknownOwnerText(const QString &code)
+{
+    return QStringLiteral("Vlasnik sa šifrom %1 ne postoji!").arg(code);
+}
+
+bool OwnerEngine::ownerExists(const QString &code)
+{
+    const data::TableDef &o = *m_profile.owners;
+    if (!m_session.access(o).open())
+        return false;
+    data::Statement s(m_session, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :code")
+                                     .arg(ownerTableName(o), ownerColumn(o, m_profile.code)));
+    s.bind(QStringLiteral("code"), ownerTrimmed(code));
+    return s.exec() && s.next() && s.value(0).toLongLong() > 0;
+}
+
+data::Result OwnerEngine::cullLiveAnimals(const QString &owner, qint32 today, int *culled)
+{
+    const data::TableDef &a = *m_profile.animals;
+    if (data::Result r = m_session.access(a).open(); !r)
+        return r;
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 = :culled, %3 = :reason, %4 = :today WHERE %5 = :owner AND %2 = :live")
+                            .arg(ownerTableName(a), ownerColumn(a, m_profile.status), ownerColumn(a, m_profile.cullingMethod),
+                                 ownerColumn(a, m_profile.cullingDate), ownerColumn(a, m_profile.animalOwner));
+    int count = 0;
+    data::Result r = data::Transaction::run(m_session, [&]() {
+        return runOwnerStatement(m_session, sql,
+                                 {{QStringLiteral("culled"), m_profile.culledStatus},
+                                  {QStringLiteral("reason"), m_profile.cullingReason},
+                                  {QStringLiteral("today"), today},
+                                  {QStringLiteral("owner"), ownerTrimmed(owner)},
+                                  {QStringLiteral("live"), m_profile.liveStatus}},
+                                 &count);
+    });
+    if (r) {
+        if (culled)
+            *culled = count;
+        if (count > 0)
+            m_session.changed({&a, data::Change::Changed, {}});
+    }
+    return r;
+}
+
+data::Result OwnerEngine::deleteOwner(const QString &owner, Deleted *done)
+{
+    const QString code = ownerTrimmed(owner);
+    if (code.isEmpty())
+        return refusal(QStringLiteral("Nije izabran vlasnik!"));
+    const data::TableDef &o = *m_profile.owners;
+    const data::TableDef &a = *m_profile.animals;
+    for (const data::TableDef *t : {&o, &a})
+        if (data::Result r = m_session.access(*t).open(); !r)
+            return r;
+    for (const OwnerProfile::AnimalRows &rows : m_profile.animalRows)
+        if (data::Result r = m_session.access(*rows.table).open(); !r)
+            return r;
+    const QString animalsOf = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :owner")
+                                  .arg(ownerColumn(a, m_profile.animalId), ownerTableName(a), ownerColumn(a, m_profile.animalOwner));
+    const QVariantMap values{{QStringLiteral("owner"), code}};
+    Deleted counts;
+    data::Result r = data::Transaction::run(m_session, [&]() -> data::Result {
+        for (const OwnerProfile::AnimalRows &rows : m_profile.animalRows) {
+            int n = 0;
+            const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)")
+                                    .arg(ownerTableName(*rows.table), ownerColumn(*rows.table, rows.animal), animalsOf);
+            if (data::Result step = runOwnerStatement(m_session, sql, values, &n); !step)
+                return step;
+            counts.rows << n;
+        }
+        if (data::Result step = runOwnerStatement(
+                m_session, QStringLiteral("DELETE FROM %1 WHERE %2 = :owner").arg(ownerTableName(a), ownerColumn(a, m_profile.animalOwner)),
+                values, &counts.animals);
+            !step)
+            return step;
+        int owners = 0;
+        if (data::Result step = runOwnerStatement(
+                m_session, QStringLiteral("DELETE FROM %1 WHERE %2 = :owner").arg(ownerTableName(o), ownerColumn(o, m_profile.code)),
+                values, &owners);
+            !step)
+            return step;
+        if (owners == 0)
+            return refusal(unknownOwnerText(code));
+        return {};
+    });
+    if (!r)
+        return r;
+    m_session.changed({&o, data::Change::Deleted, {}});
+    m_session.changed({&a, data::Change::Deleted, {}});
+    for (const OwnerProfile::AnimalRows &rows : m_profile.animalRows)
+        m_session.changed({rows.table, data::Change::Deleted, {}});
+    if (done)
+        *done = counts;
+    return r;
+}
+
+data::Result OwnerEngine::changeOwner(const QString &from, const QString &to, bool withRequested, int *moved)
+{
+    const QString first = ownerTrimmed(from);
+    const QString second = ownerTrimmed(to);
+    if (first.isEmpty() || second.isEmpty())
+        return refusal(blankOwnerText());
+    if (first.compare(second, Qt::CaseInsensitive) == 0)
+        return refusal(sameOwnerText());
+    for (const QString &code : {first, second})
+        if (!ownerExists(code))
+            return refusal(unknownOwnerText(code));
+    const data::TableDef &o = *m_profile.owners;
+    const data::TableDef &a = *m_profile.animals;
+    if (data::Result r = m_session.access(a).open(); !r)
+        return r;
+    for (const OwnerProfile::AnimalRows &rows : m_profile.animalRows)
+        if (rows.move != OwnerProfile::AnimalRows::Never)
+            if (data::Result r = m_session.access(*rows.table).open(); !r)
+                return r;
+
+    // The animals that move: not culled by status nor by date, not kept back.
+    QString moving = QStringLiteral("%1 = :from AND COALESCE(%2, '') <> :culled AND COALESCE(%3, 0) = 0")
+                         .arg(ownerColumn(a, m_profile.animalOwner), ownerColumn(a, m_profile.status),
+                              ownerColumn(a, m_profile.cullingDate));
+    if (m_profile.staysWithOwner >= 0)
+        moving += QStringLiteral(" AND COALESCE(%1, 0) = 0").arg(ownerColumn(a, m_profile.staysWithOwner));
+    const QString newPlace = QStringLiteral("(SELECT %1 FROM %2 WHERE %3 = :to)")
+                                 .arg(ownerColumn(o, m_profile.place), ownerTableName(o), ownerColumn(o, m_profile.code));
+    const QVariantMap values{{QStringLiteral("from"), first},
+                             {QStringLiteral("to"), second},
+                             {QStringLiteral("culled"), m_profile.culledStatus}};
+    int count = 0;
+    data::Result r = data::Transaction::run(m_session, [&]() -> data::Result {
+        // The animals' rows first, while the animals still name the current owner.
+        for (const OwnerProfile::AnimalRows &rows : m_profile.animalRows) {
+            if (rows.move == OwnerProfile::AnimalRows::Never || rows.owner < 0 ||
+                (rows.move == OwnerProfile::AnimalRows::OnRequest && !withRequested))
+                continue;
+            QString set = QStringLiteral("%1 = :to").arg(ownerColumn(*rows.table, rows.owner));
+            if (rows.place >= 0)
+                set += QStringLiteral(", %1 = %2").arg(ownerColumn(*rows.table, rows.place), newPlace);
+            const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 IN (SELECT %4 FROM %5 WHERE %6)")
+                                    .arg(ownerTableName(*rows.table), set, ownerColumn(*rows.table, rows.animal),
+                                         ownerColumn(a, m_profile.animalId), ownerTableName(a), moving);
+            if (data::Result step = runOwnerStatement(m_session, sql, values, nullptr); !step)
+                return step;
+        }
+        QString set = QStringLiteral("%1 = :to").arg(ownerColumn(a, m_profile.animalOwner));
+        if (m_profile.animalPlace >= 0)
+            set += QStringLiteral(", %1 = %2").arg(ownerColumn(a, m_profile.animalPlace), newPlace);
+        return runOwnerStatement(m_session, QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(ownerTableName(a), set, moving),
+                                 values, &count);
+    });
+    if (!r)
+        return r;
+    m_session.changed({&a, data::Change::Changed, {}});
+    for (const OwnerProfile::AnimalRows &rows : m_profile.animalRows)
+        if (rows.move != OwnerProfile::AnimalRows::Never)
+            m_session.changed({rows.table, data::Change::Changed, {}});
+    if (moved)
+        *moved = count;
+    return r;
+}
+
+data::Result OwnerEngine::setSpeciesForAll(int *owners)
+{
+    const data::TableDef &o = *m_profile.owners;
+    if (data::Result r = m_session.access(o).open(); !r)
+        return r;
+    int count = 0;
+    data::Result r = data::Transaction::run(m_session, [&]() {
+        return runOwnerStatement(m_session,
+                                 QStringLiteral("UPDATE %1 SET %2 = 1").arg(ownerTableName(o), ownerColumn(o, m_profile.speciesFlag)),
+                                 {}, &count);
+    });
+    if (r) {
+        m_session.changed({&o, data::Change::Changed, {}});
+        if (owners)
+            *owners = count;
+    }
+    return r;
+}
+
+} // namespace common

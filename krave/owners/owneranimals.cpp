@@ -1,0 +1,372 @@
+#include "owneranimals.h"
+
+#include "common/owners/ownerquery.h"
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Majke.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Osemen.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QVBoxLayout>
+
+namespace krave {
+
+namespace {
+
+using G = GRLA::Field;
+using J = data::View::Join;
+
+enum AnimalTable { Animal = 0, Sire = 1, Dam = 2 };
+
+QVariant animalCell(const ui::RecordListView &list, const data::ViewRow &row, int table, int field)
+{
+    return list.view().value(row, table, field);
+}
+
+QIcon animalMark(QStyle::StandardPixmap pixmap)
+{
+    return QApplication::style()->standardIcon(pixmap);
+}
+
+const char *const kLastCalving =
+    "UPDATE {GRLA} SET "
+    "DATUM_T = COALESCE((SELECT MAX(p.DATUM_T) FROM {Promene} p WHERE p.IDG = {GRLA}.IDG), 0), "
+    "DATUM_O = COALESCE((SELECT MAX(o.DATUM_O) FROM {Osemen} o WHERE o.IDG = {GRLA}.IDG), 0) "
+    "WHERE SH_VLASNIKA = :owner";
+const char *const kOldInsemination =
+    "UPDATE {GRLA} SET DATUM_O = 0 WHERE SH_VLASNIKA = :owner AND DATUM_T > DATUM_O";
+
+} // namespace
+
+qint16 servicePeriodDays(qint32 today, qint32 lastCalving, qint32 lastInsemination)
+{
+    if (lastCalving == 0)
+        return 0;
+    if (lastInsemination != 0 && lastInsemination >= lastCalving)
+        return qint16(lastInsemination - lastCalving);
+    return qint16(today - lastCalving);
+}
+
+std::optional<quint32> ownerAnimalColour(qint32 today, const OwnerAnimalFacts &a)
+{
+    if (a.status.trimmed() == QLatin1String("I"))
+        return 0xC0C0C0;
+    if (a.heifer && today - a.birth > 730)
+        return 0x008080;
+    if (a.heifer)
+        return 0x0000FF;
+    if (a.linearDate == 0 && a.parity == 1)
+        return 0xFF0000;
+    if (a.lastClosedLactation == a.parity)
+        return 0x008000;
+    return std::nullopt;
+}
+
+data::Result refreshBreedingDates(data::Session &session, const QString &owner)
+{
+    for (const data::TableDef *t : {&GRLA::def(), &Promene::def(), &Osemen::def()})
+        if (data::Result r = session.access(*t).open(); !r)
+            return r;
+    data::Statement first(session, QString::fromLatin1(kLastCalving));
+    first.bind(QStringLiteral("owner"), owner.trimmed());
+    if (data::Result r = first.execInTransaction(); !r)
+        return r;
+    data::Statement second(session, QString::fromLatin1(kOldInsemination));
+    second.bind(QStringLiteral("owner"), owner.trimmed());
+    (void)second.execInTransaction();
+    return {};
+}
+
+OwnerAnimals::OwnerAnimals(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
+
+void OwnerAnimals::declare(ui::ListDeclaration &declaration)
+{
+    m_today = ui::AppState::instance().today();
+    m_owner = session()->record<VLASNICI>().SH_VLASNIKA.trimmed();
+    ui::ListDeclaration d;
+    d.table<GRLA>();
+    d.title = QStringLiteral("EVIDENCIJA GRLA PO VLASNICIMA");
+    d.form = QStringLiteral("UpdateGRLA_M");
+    d.headerSorting = true;
+    d.join(BIKOVI::def(), J::LeftOuter, {{G::OTAC, BIKOVI::Field::HB}});
+    d.join(Majke::def(), J::LeftOuter, {{G::IDM, G::IDG}});
+    const qint32 today = m_today;
+
+    d.column(QStringLiteral("ID"), G::IDG, QStringLiteral("@s13"));
+    d.column(QStringLiteral("TETOVIR"), G::TETOVIR_GR, QStringLiteral("@s13"));
+    d.column(QStringLiteral("HB"), G::HB, QStringLiteral("@s10"));
+    d.column(QStringLiteral("RB"), G::RB, QStringLiteral("@s10"));
+    d.column(QStringLiteral("IME GRLA"), G::IME_GRLA, QStringLiteral("@s20"));
+    d.column(QStringLiteral("DATUM"), G::DATUM, QStringLiteral("@d5"));
+    d.column(QStringLiteral("RASA"), G::RASA, QStringLiteral("@s25"));
+    {
+        ui::ListColumn &c = d.computed(QString(), QString(), QStringLiteral("@s1"));
+        c.value = [](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+            const QString breed = animalCell(list, row, Sire, BIKOVI::Field::RASA).toString().trimmed();
+            if (breed.isEmpty())
+                return 1;
+            return breed != animalCell(list, row, Animal, G::RASA).toString().trimmed() ? 2 : 0;
+        };
+        c.icon = [](const QVariant &v) {
+            return v.toInt() == 1 ? animalMark(QStyle::SP_MessageBoxQuestion)
+                                  : v.toInt() == 2 ? animalMark(QStyle::SP_DialogApplyButton) : QIcon();
+        };
+    }
+    d.column(QStringLiteral("K"), G::KLASA, QStringLiteral("@s3"));
+    d.column(QStringLiteral("DATUM"), G::DATUMSMOTRE, QStringLiteral("@d5b")).group = QStringLiteral("SMOTRA");
+    d.column(QStringLiteral("RB"), G::RBNASMOTRI, QStringLiteral("@n6b")).group = QStringLiteral("SMOTRA");
+    d.column(QStringLiteral("Knjiga"), G::KNJIGA, QStringLiteral("@s3"));
+    d.column(QStringLiteral("GOD."), G::GODREG, QStringLiteral("@n04b"));
+    d.column(QStringLiteral("Reg.br."), G::REGBR, QStringLiteral("@n5b"));
+    d.column(QStringLiteral("OTAC"), G::OTAC, QStringLiteral("@s15"));
+    d.column(QStringLiteral("ID MAJKE"), G::IDM, QStringLiteral("@s13"));
+    d.column(QStringLiteral("DATUM T"), G::DATUM_T, QStringLiteral("@d5b"));
+    d.column(QStringLiteral("DATUM O"), G::DATUM_O, QStringLiteral("@d5b"));
+    d.computed(QStringLiteral("SP"), QString(), QStringLiteral("@n4b")).value =
+        [today](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+        return servicePeriodDays(today, animalCell(list, row, Animal, G::DATUM_T).toInt(),
+                                 animalCell(list, row, Animal, G::DATUM_O).toInt());
+    };
+    {
+        ui::ListColumn &c = d.column(QStringLiteral("In."), G::TELE, QStringLiteral("@s1"));
+        c.icon = [](const QVariant &v) { return v.toInt() != 0 ? animalMark(QStyle::SP_DialogCancelButton) : QIcon(); };
+        c.value = [](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+            return animalCell(list, row, Animal, G::TELE).toInt() != 0 ? 1 : 0;
+        };
+    }
+    {
+        ui::ListColumn &c = d.column(QStringLiteral("hb"), G::FLAG2, QStringLiteral("@s1"));
+        c.icon = [](const QVariant &v) { return v.toInt() != 0 ? animalMark(QStyle::SP_TrashIcon) : QIcon(); };
+        c.value = [](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+            return animalCell(list, row, Animal, G::FLAG2).toInt() != 0 ? 1 : 0;
+        };
+    }
+    d.column(QStringLiteral("TETOVIR MAJKE"), G::TM, QStringLiteral("@s13"));
+    d.computed(QStringLiteral("HB / RB MAJKE"), QString(), QStringLiteral("@s13")).value =
+        [](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+        const QString hb = animalCell(list, row, Dam, G::HB).toString().trimmed();
+        return hb.isEmpty() ? QStringLiteral("RB:") + animalCell(list, row, Dam, G::RB).toString().trimmed()
+                            : QStringLiteral("HB:") + hb;
+    };
+    const QString genes = QStringLiteral("UDEO GENA");
+    d.column(QStringLiteral("RASA"), G::GR1, QStringLiteral("@s3")).group = genes;
+    d.column(QStringLiteral("%"), G::GPR1, QStringLiteral("@n6.2b")).group = genes;
+    d.column(QStringLiteral("RASA"), G::GR2, QStringLiteral("@s3")).group = genes;
+    d.column(QStringLiteral("%"), G::GPR2, QStringLiteral("@n6.2b")).group = genes;
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+
+    d.order(QStringLiteral("&1) ID4"), GRLA::Key::Po_vlasniku_cs4);
+    d.value(QStringLiteral("VLASNIK"), [owner = m_owner] { return owner; });
+    d.value(QStringLiteral("AKTIVNA"), [this] { return m_active ? 1 : 0; });
+    d.filter = QStringLiteral("GRL:SH_VLASNIKA = VLASNIK AND (AKTIVNA = 0 OR GRL:STATUS <> 'I')");
+
+    d.rowColours = [today](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        const OwnerAnimalFacts facts{animalCell(list, row, Animal, G::STATUS).toString(),
+                                     animalCell(list, row, Animal, G::JUNICA).toInt() != 0,
+                                     animalCell(list, row, Animal, G::DATUM).toInt(),
+                                     animalCell(list, row, Animal, G::DATUMLO).toInt(),
+                                     animalCell(list, row, Animal, G::RBR).toInt(),
+                                     animalCell(list, row, Animal, G::ZADNJALAKT).toInt()};
+        if (const std::optional<quint32> rgb = ownerAnimalColour(today, facts))
+            c.text = c.selectedBackground = QColor::fromRgb(*rgb);
+        return c;
+    };
+
+    // The counters under the list, over the rows the filter lets through.
+    d.total(QStringLiteral("UKUPNO"), ui::ListTotal::Count).caption = QStringLiteral("Ukupno grla:");
+    d.total(QStringLiteral("AKTIVNIH"), ui::ListTotal::Count).where = QStringLiteral("GRL:STATUS <> 'I'");
+    d.totals.last().caption = QStringLiteral("Ukupno akt.");
+    d.total(QStringLiteral("IZLUCENIH"), ui::ListTotal::Count).where = QStringLiteral("GRL:STATUS = 'I'");
+    d.totals.last().caption = QStringLiteral("Izl.");
+    d.total(QStringLiteral("UKKRAVA"), ui::ListTotal::Count).where = QStringLiteral("GRL:STATUS <> 'I' AND GRL:JUNICA = 0");
+    d.totals.last().caption = QStringLiteral("Krava:");
+    d.total(QStringLiteral("UKJUNICA"), ui::ListTotal::Count).where = QStringLiteral("GRL:STATUS <> 'I' AND GRL:JUNICA <> 0");
+    d.totals.last().caption = QStringLiteral("Junica:");
+    d.showTotals(QStringLiteral("@n6"), QString(), false);
+
+    d.query(QStringLiteral("BrowseGRLAByGRL:Po_Vlasniku"),
+            {{QStringLiteral("DATUM"), QStringLiteral("UPPER(GRL:DATUM)"), QStringLiteral("@d5")},
+             {QStringLiteral("RASA"), QStringLiteral("UPPER(GRL:RASA)"), QStringLiteral("@s25")},
+             {QStringLiteral("HB"), QStringLiteral("UPPER(GRL:HB)"), QStringLiteral("@s10")},
+             {QStringLiteral("RB"), QStringLiteral("UPPER(GRL:RB)"), QStringLiteral("@s10")},
+             {QStringLiteral("IME_GRLA"), QStringLiteral("UPPER(GRL:IME_GRLA)"), QStringLiteral("@s20")},
+             {QStringLiteral("KLASA"), QStringLiteral("UPPER(GRL:KLASA)"), QStringLiteral("@s3")},
+             {QStringLiteral("STATUS"), QStringLiteral("UPPER(GRL:STATUS)"), QStringLiteral("@s1")},
+             {QStringLiteral("OTAC"), QStringLiteral("UPPER(GRL:OTAC)"), QStringLiteral("@s15")},
+             {QStringLiteral("PARITET"), QStringLiteral("UPPER(GRL:RBR)"), QStringLiteral("@n2")},
+             {QStringLiteral("JUNICA (1/0)"), QStringLiteral("UPPER(GRL:Junica)"), QStringLiteral("@n3")},
+             {QStringLiteral("DATUM SMOTRE"), QStringLiteral("UPPER(GRL:DatumOcene)"), QStringLiteral("@d5b")},
+             {QStringLiteral("RB na smotri"), QStringLiteral("UPPER(GRL:RBnaSmotri)"), QStringLiteral("@n6")},
+             {QStringLiteral("Datum lin. ocene"), QStringLiteral("UPPER(GRL:DatumLO)"), QStringLiteral("@d5b")},
+             {QStringLiteral("Promena vlasnika (1/0)"), QStringLiteral("UPPER(GRL:Flag_promena)"), QStringLiteral("@n3")},
+             {QStringLiteral("IZBACI SA IZVODA (1/0)"), QStringLiteral("UPPER(GRL:FLAG2)"), QStringLiteral("@n3")},
+             {QStringLiteral("Datum izlucenja"), QStringLiteral("UPPER(GRL:Datim_Izlucenja)"), QStringLiteral("@d5")},
+             {QStringLiteral("DEO GME"), QStringLiteral("UPPER(GRL:DEOGME)"), QStringLiteral("@s1")},
+             {QStringLiteral("IDM"), QStringLiteral("UPPER(GRL:IDM)"), QStringLiteral("@s13")},
+             {QStringLiteral("IDM2"), QStringLiteral("UPPER(GRL:IDM2)"), QStringLiteral("@s13")},
+             {QStringLiteral("HID"), QStringLiteral("UPPER(GRL:HID)"), QStringLiteral("@s12")}});
+    d.queryButton = QStringLiteral("&UPIT");
+
+    // Buttons: the animal's procedures by name, with the highlighted animal in the buffers.
+    const struct { const char *name, *text, *procedure; bool needsRows, withQuery; int menu; } buttons[] = {
+        {"damMilk", "PROIZVODNJA MLEKA (Majke)", "LaktacijeMajke", true, false, 6},
+        {"milk", "PROIZVODNJA &MLEKA", "Laktacija", true, false, 1},
+        {"calves", "PROIZVODNJA &TELADI", "Telenja", true, false, 2},
+        {"inseminations", "&OSEMENJEVANJE", "BrowseOsemen", true, false, 5},
+        {"treatments", "&LEČENJE", "BrowseLecenje", true, false, 10},
+        {"certificate", "MATIČNI LIST", "MListPoRasi", true, false, 3},
+        {"loHf", "L.O. HF", "IspisVlasnikLOHF", true, false, 11},
+        {"loSim", "L.O. SIM", "IspisVlasnikLOSIM", true, false, 12},
+        {"cards", "KARTONI OSEMENJAVANJA", "IzaberiKartonO", false, true, -1},
+        {"blankCard", "BLANKO KARTON (L)", "BlankoKartonLek", true, false, 13},
+        {"pedigree", "POREKLO", "IspisGrlaRodoslov", true, true, 9},
+        {"print", "ISPIS", "IspisGrla_Vlasnik", false, true, -1},
+        {"table1", "TABELA 1", "IzborTabele1", true, true, 7},
+        {"linear", "LINEARNE OCENE", "LOPoRasi", true, false, 8},
+        {"closed", "ZAKLJUČENE LAKTACIJE", "BrowseZakLakG", true, false, 4},
+        {"sheets", "PROIZVODNI LISTOVI", "VrtiPrListoveZaPDF", true, true, 14},
+        {"note", "", "NapomenaZaGrlo", true, false, 15},
+        {"certificates", "MATIČNI LISTOVI", "IspisML_pdf", true, false, -1},
+    };
+    for (const auto &b : buttons) {
+        const QString procedure = QString::fromLatin1(b.procedure);
+        ui::ListAction a{.name = QString::fromLatin1(b.name), .text = QString::fromUtf8(b.text), .procedure = procedure,
+                         .needsRows = b.needsRows, .inMenu = b.menu >= 0, .withCurrentRow = b.needsRows,
+                         .menuOrder = b.menu};
+        if (b.withQuery) {
+            // The print receives the list's query: its own filter narrowed by it.
+            a.run = [procedure](ui::ListWindow &list, const data::FilterExpression &query) {
+                common::handOwnerQuery(*list.session(), query.text());
+                list.callProcedure(procedure);
+                (void)common::takeOwnerQuery(*list.session());
+            };
+        }
+        if (procedure == QLatin1String("NapomenaZaGrlo")) {
+            a.text = QStringLiteral("!");
+            a.tooltip = QStringLiteral("Napomena na radnom listu za grlo");
+        }
+        d.action(std::move(a));
+    }
+    declaration = std::move(d);
+}
+
+int OwnerAnimals::startup()
+{
+    // The dates the colours and service periods are computed from, brought up to date first.
+    m_owner = session()->record<VLASNICI>().SH_VLASNIKA.trimmed();
+    if (const data::Result r = refreshBreedingDates(*session(), m_owner); !r)
+        ui::MessageBox::show(QStringLiteral("Podaci o datumu poslednjeg telenja nisu azurirani! #") + r.text(), QString(),
+                             ui::MessageIcon::Exclamation);
+    if (const int level = ListWindow::startup(); level != 0)
+        return level;
+    const VLASNICI &owner = session()->record<VLASNICI>();
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QLabel(owner.IME.trimmed()));
+    top->addWidget(new QLabel(session()->record<MESTA>().NAZIV.trimmed()));
+    m_activeBox = new QCheckBox(QStringLiteral("Samo aktivna grla"));
+    m_activeBox->setChecked(m_active);
+    top->addWidget(m_activeBox);
+    top->addStretch();
+    topArea()->insertLayout(0, top);
+    connect(m_activeBox, &QCheckBox::toggled, this, [this](bool on) {
+        m_active = on;
+        list()->refresh();
+        updateButtons();
+        list()->table()->setFocus();
+    });
+    auto *legend = new QHBoxLayout;
+    const struct { const char *text; quint32 rgb; } keys[] = {
+        {"Izlučena grla", 0x808080}, {"Junica 2god+", 0x808000}, {"Junice", 0x0000FF},
+        {"Neocenjene prvotelke", 0xFF0000}, {"Zasusena", 0x008000}};
+    for (const auto &k : keys) {
+        auto *label = new QLabel(QString::fromUtf8(k.text));
+        label->setStyleSheet(QStringLiteral("color: #%1").arg(k.rgb, 6, 16, QLatin1Char('0')));
+        legend->addWidget(label);
+    }
+    m_below = new QLabel;
+    legend->addStretch();
+    legend->addWidget(m_below);
+    bottomArea()->insertLayout(0, legend);
+    connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateBelow(); });
+    connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { updateBelow(); });
+    updateBelow();
+    return 0;
+}
+
+void OwnerAnimals::updateBelow()
+{
+    const ui::ListRow *row = list()->current();
+    if (!row) {
+        m_below->clear();
+        return;
+    }
+    m_below->setText(QStringLiteral("Z.L.: %1  Paritet: %2")
+                         .arg(list()->view().value(row->values, Animal, G::ZADNJALAKT).toInt())
+                         .arg(list()->view().value(row->values, Animal, G::RBR).toInt()));
+}
+
+QList<qint64> OwnerAnimals::counters() const
+{
+    QList<qint64> out;
+    for (const char *name : {"UKUPNO", "AKTIVNIH", "IZLUCENIH", "UKKRAVA", "UKJUNICA"})
+        out << list()->total(QString::fromLatin1(name)).toLongLong();
+    return out;
+}
+
+ui::ListDeclaration ownerLivingAnimalsDeclaration(const QString &owner)
+{
+    ui::ListDeclaration d;
+    d.table<GRLA>();
+    d.title = QStringLiteral("EVIDENCIJA GRLA PO VLASNICIMA");
+    d.form = QStringLiteral("UpdateGRLA_M");
+    d.column(QStringLiteral("ID"), G::IDG, QStringLiteral("@s13"));
+    d.column(QStringLiteral("TETOVIR GRLA"), G::TETOVIR_GR, QStringLiteral("@s13"));
+    d.column(QStringLiteral("HB"), G::HB, QStringLiteral("@s10"));
+    d.column(QStringLiteral("IME GRLA"), G::IME_GRLA, QStringLiteral("@s20"));
+    d.column(QStringLiteral("DATUM"), G::DATUM, QStringLiteral("@d5"));
+    d.column(QStringLiteral("RASA"), G::RASA, QStringLiteral("@s25"));
+    d.column(QStringLiteral("K"), G::KLASA, QStringLiteral("@s3"));
+    d.column(QStringLiteral("S"), G::STATUS, QStringLiteral("@s1"));
+    d.column(QStringLiteral("OTAC"), G::OTAC, QStringLiteral("@s15"));
+    d.column(QStringLiteral("TETOVIR MAJKE"), G::TM, QStringLiteral("@s13"));
+    d.column(QStringLiteral("ID MAJKE"), G::IDM, QStringLiteral("@s12"));
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(QStringLiteral("&1) TETOVIR"), GRLA::Key::Po_Vlasniku);
+    d.value(QStringLiteral("VLASNIK"), [owner] { return owner; });
+    d.filter = QStringLiteral("GRL:SH_VLASNIKA = VLASNIK AND GRL:STATUS <> 'I'");
+    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        if (animalCell(list, row, Animal, G::JUNICA).toInt() != 0 &&
+            animalCell(list, row, Animal, G::STATUS).toString().trimmed() == QStringLiteral("Ž"))
+            c.text = c.selectedBackground = QColor(0, 0, 255);
+        return c;
+    };
+    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"), .procedure = QStringLiteral("IspisGrla_Vlasnik"),
+              .needsRows = false});
+    d.action({.name = QStringLiteral("milk"), .text = QStringLiteral("PROIZVODNJA MLEKA"), .procedure = QStringLiteral("Laktacija"),
+              .withCurrentRow = true});
+    d.action({.name = QStringLiteral("calves"), .text = QStringLiteral("PROIZVODNJA TELADI"), .procedure = QStringLiteral("Telenja"),
+              .withCurrentRow = true});
+    return d;
+}
+
+} // namespace krave

@@ -1,0 +1,74 @@
+#pragma once
+// The animals of one owner: the working list "EVIDENCIJA GRLA PO VLASNICIMA"
+// (BrowseGRLAByGRL:Po_Vlasniku), which first brings the animals' last calving
+// and insemination dates up to date, colours the rows by rule, shows the
+// service-period days and counts the animals; and the plain view of the
+// owner's living animals (VidiGrlaVlasnika).
+
+#include "platform/data/error.h"
+#include "platform/ui/list/listwindow.h"
+
+// windowcontroller.h's inline accessors need QWidget complete.
+#include <QtWidgets/QWidget>
+
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+
+namespace data { class Session; }
+
+namespace krave {
+
+// Days of the service period: 0 without a calving; to the insemination when
+// there is one since the calving; otherwise to `today`.
+qint16 servicePeriodDays(qint32 today, qint32 lastCalving, qint32 lastInsemination);
+
+// The colour of an owner's animal, the first rule that holds: culled (silver),
+// a heifer older than 730 days (teal), a heifer (blue), a first-calver
+// without a linear evaluation (red), dry: the last closed lactation is the
+// parity (green); nullopt: the list's own.
+struct OwnerAnimalFacts
+{
+    QString status;
+    bool heifer = false;
+    qint32 birth = 0;
+    qint32 linearDate = 0;
+    int parity = 0;
+    int lastClosedLactation = 0;
+};
+std::optional<quint32> ownerAnimalColour(qint32 today, const OwnerAnimalFacts &animal);
+
+// The owner's animals' last calving (greatest calving date) and last
+// insemination (greatest insemination date, 0 when older than the calving),
+// as the list shows them. The first statement's failure is returned; the
+// second runs only after it and its failure is ignored.
+data::Result refreshBreedingDates(data::Session &session, const QString &owner);
+
+class OwnerAnimals : public ui::ListWindow
+{
+    Q_OBJECT
+public:
+    explicit OwnerAnimals(const ui::ProcedureCall &call);
+
+    QCheckBox *activeBox() const { return m_activeBox; }
+    // "Ukupno grla:", "Ukupno akt.", "Izl.", "Krava:", "Junica:" as counted now.
+    QList<qint64> counters() const;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override;
+    int startup() override;
+
+private:
+    void updateBelow();
+
+    qint32 m_today = 0;
+    bool m_active = true;
+    QString m_owner;
+    QCheckBox *m_activeBox = nullptr;
+    QLabel *m_below = nullptr;
+};
+
+ui::ListDeclaration ownerLivingAnimalsDeclaration(const QString &owner);
+
+} // namespace krave

@@ -1,0 +1,79 @@
+#pragma once
+// The owner forms: the full form `UpdateVLASNICI` of the owner register and
+// the short form `UpdateVLASNICI_M` of the owners by place. Both offer, when
+// an owner is changed from active to inactive, to cull his live animals with
+// "Prekid kontrole"; the owner row and the culled animals are saved in one
+// transaction, so a failed write of either leaves both as they were. The full
+// form computes the milking interval from the two milking times.
+
+#include "platform/ui/form/formwindow.h"
+
+namespace krave {
+
+class UpdateVLASNICI : public ui::FormWindow
+{
+    Q_OBJECT
+public:
+    explicit UpdateVLASNICI(const ui::ProcedureCall &call, bool full = true);
+
+    bool isFull() const { return m_full; }
+
+protected:
+    void declare() override;
+    void primeRecord() override;
+    bool save() override;
+    int startup() override;
+
+private:
+    bool timeAccepted();
+    void fileButton(int field, const QString &folder);
+
+    bool m_full = true;
+    quint8 m_inactiveAtOpen = 0;
+};
+
+class UpdateVLASNICI_M : public UpdateVLASNICI
+{
+    Q_OBJECT
+public:
+    explicit UpdateVLASNICI_M(const ui::ProcedureCall &call) : UpdateVLASNICI(call, false) {}
+};
+
+// The species settings form of one owner (`UpdatePodesVla`): a new owner
+// starts with the sheep-and-goats flag, as the settings list's form always did.
+class UpdatePodesVla : public ui::FormWindow
+{
+    Q_OBJECT
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override;
+    void primeRecord() override;
+};
+
+// One dated note of an owner (`UpdateVLANAPOM`), dated today when added.
+class UpdateVLANAPOM : public ui::FormWindow
+{
+    Q_OBJECT
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override;
+    void primeRecord() override;
+};
+
+// The note of one animal (`UpdateRNAP`); a new note is the caller's animal's.
+class UpdateRNAP : public ui::FormWindow
+{
+    Q_OBJECT
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override;
+    void primeRecord() override;
+};
+
+} // namespace krave

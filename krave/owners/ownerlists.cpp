@@ -1,0 +1,584 @@
+#include "ownerlists.h"
+
+#include "kraveowners.h"
+
+#include "common/owners/ownerengine.h"
+#include "common/owners/ownerquery.h"
+#include "krave_dict/tables/Asist.h"
+#include "krave_dict/tables/AVlasnici.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/RNAP.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/Trezor.h"
+#include "krave_dict/tables/VLANAPOM.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
+#include "platform/data/view.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtGui/QKeySequence>
+#include <QtGui/QShortcut>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QVBoxLayout>
+
+namespace krave {
+
+namespace {
+
+using V = VLASNICI::Field;
+using J = data::View::Join;
+
+QVariant ownerCell(const ui::RecordListView &list, const data::ViewRow &row, int field, int table = 0)
+{
+    return list.view().value(row, table, field);
+}
+
+QString ownerShown(const QString &picture, const QVariant &value)
+{
+    return core::Picture::cached(picture).format(value).trimmed();
+}
+
+// A print, export or list started by name for the highlighted owner, with the
+// list's query handed to it (taken back afterwards, whether it was used or not).
+ui::ListAction ownerAction(const QString &name, const QString &text, const QString &procedure, bool needsRows = true,
+                           bool withQuery = false)
+{
+    ui::ListAction a{.name = name, .text = text, .procedure = procedure, .needsRows = needsRows,
+                     .withCurrentRow = needsRows};
+    if (withQuery || !needsRows) {
+        a.run = [procedure, withQuery](ui::ListWindow &list, const data::FilterExpression &query) {
+            // Allowed on an empty list too: the highlighted owner when there is one.
+            if (!list.list()->isEmpty())
+                (void)list.list()->loadCurrent();
+            if (withQuery)
+                common::handOwnerQuery(*list.session(), query.text());
+            list.callProcedure(procedure);
+            if (withQuery)
+                (void)common::takeOwnerQuery(*list.session());
+        };
+    }
+    return a;
+}
+
+// The owner register's columns and query, shared by the register and the finance list.
+void ownerRegisterColumns(ui::ListDeclaration &d, int place)
+{
+    d.column(QStringLiteral("Šifra"), V::SH_VLASNIKA, QStringLiteral("@s4"));
+    d.column(QStringLiteral("Prezime i ime"), V::IME, QStringLiteral("@s25"));
+    d.column(QStringLiteral("Mesto"), MESTA::Field::NAZIV, QStringLiteral("@s25"), place);
+    d.column(QStringLiteral("Adresa"), V::ADRESA, QStringLiteral("@s25"));
+}
+
+} // namespace
+
+BrowseVLASNICI::BrowseVLASNICI(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
+
+ui::ListDeclaration ownerRegisterDeclaration(const OwnerRegisterValues &values)
+{
+    ui::ListDeclaration d;
+    d.table<VLASNICI>();
+    d.title = QStringLiteral("EVIDENCIJA VLASNIKA");
+    d.form = QStringLiteral("UpdateVLASNICI");
+    d.headerSorting = true;
+    d.storeSortOrder = true;
+    d.join(Asist::def(), J::LeftOuter, {{V::SHASIST, Asist::Field::SHASIST}});
+    const int place = d.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
+    d.join(Trezor::def(), J::LeftOuter, {{MESTA::Field::SHTREZORA, Trezor::Field::SHTREZORA}}, place);
+    d.join(Sluzbe::def(), J::LeftOuter, {{MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, place);
+    ownerRegisterColumns(d, place);
+    d.column(QStringLiteral("Telefon"), V::TELEFON1, QStringLiteral("@s10"));
+    d.column(QStringLiteral("JMBG"), V::JMBG, QStringLiteral("@n013b"));
+    d.column(QStringLiteral("Ugovor"), V::SH_UGOVORA, QStringLiteral("@s5"));
+    d.column(QStringLiteral("Broj"), V::BROJUGOVORA, QStringLiteral("@s8"));
+    d.column(QStringLiteral("Datum"), V::DATUMUGOVORA, QStringLiteral("@d5b"));
+    d.column(QStringLiteral("BPG"), V::BPG, QStringLiteral("@n012b"));
+    d.column(QStringLiteral("PIB"), V::PIB, QStringLiteral("@s9"));
+    d.column(QStringLiteral("RACUN"), V::RACUN, QStringLiteral("@s20"));
+    d.column(QStringLiteral("Banka"), V::BANKA, QStringLiteral("@s25"));
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+
+    d.order(QStringLiteral("&1) Ime"), VLASNICI::Key::Po_Imenu);
+    d.order(QStringLiteral("&2) Šifra"), VLASNICI::Key::Po_ShVlasnika);
+    d.order(QStringLiteral("&3) Mesto"), VLASNICI::Key::Po_ShMesta);
+
+    // Cattle owners; with "Aktivni" only the active ones; the third tab is one place's.
+    d.value(QStringLiteral("AKTIVNI"), [active = values.active] { return active() ? 1 : 0; });
+    d.value(QStringLiteral("KARTICA"), [tab = values.tab] { return tab(); });
+    d.value(QStringLiteral("MESTO"), [place = values.place] { return place(); });
+    d.filter = common::ownerListFilter(ownerProfile(), false) +
+               QStringLiteral(" AND (AKTIVNI = 0 OR VLA:NEAKTIVAN = 0) AND (KARTICA <> 2 OR VLA:SH_MESTA = MESTO)");
+
+    const qint32 today = ui::AppState::instance().today();
+    d.rowColours = [today](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        if (const std::optional<quint32> rgb =
+                common::ownerRowColour(ownerProfile(), today, ownerCell(list, row, V::NEAKTIVAN).toInt() != 0,
+                                       ownerCell(list, row, V::POSLEDNJAKONTROLA).toInt()))
+            c.text = c.selectedBackground = QColor::fromRgb(*rgb);
+        return c;
+    };
+
+    d.query(QStringLiteral("BrowseVLASNICI"),
+            {{QStringLiteral("Naziv mesta"), QStringLiteral("UPPER(MES:NAZIV)"), QStringLiteral("@s25")},
+             {QStringLiteral("Banka"), QStringLiteral("UPPER(VLA:Banka)"), QStringLiteral("@s25")},
+             {QStringLiteral("Ime asistenta"), QStringLiteral("UPPER(ASI:NAZIV)"), QStringLiteral("@s30")},
+             {QStringLiteral("Neaktivan"), QStringLiteral("UPPER(VLA:Neaktivan)"), QStringLiteral("@n3")},
+             {QStringLiteral("SIFRA UGOVORA"), QStringLiteral("UPPER(VLA:Sh_Ugovora)"), QStringLiteral("@s5")},
+             {QStringLiteral("SIFRA METODE"), QStringLiteral("UPPER(VLA:ShMetode)"), QStringLiteral("@n02")},
+             {QStringLiteral("SIFRA ROO"), QStringLiteral("UPPER(MES:Sh_Sluzbe)"), QStringLiteral("@n02")},
+             {QStringLiteral("SIFRA ASISTENTA"), QStringLiteral("UPPER(VLA:ShAsist)"), QStringLiteral("@n03")},
+             {QStringLiteral("SIFRA MESTA"), QStringLiteral("UPPER(VLA:Sh_Mesta)"), QStringLiteral("@s5")}});
+    d.queryButton = QStringLiteral("UPIT");
+    return d;
+}
+
+void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
+{
+    ui::ListDeclaration d = ownerRegisterDeclaration({[this] { return m_active; },
+                                                      [this] { return list() ? list()->order() : 0; },
+                                                      [this] { return m_place; }});
+
+    // The print of the tab, each with the list's query.
+    const auto onTab = [this](int tab) { return [this, tab] { return list() && list()->order() == tab; }; };
+    ui::ListAction &byName = d.action(ownerAction(QStringLiteral("printName"), QStringLiteral("ISPIS"),
+                                                  QStringLiteral("IspisVlasnikaIme"), false, true));
+    byName.visible = onTab(0);
+    byName.inMenu = false;
+    d.action(ownerAction(QStringLiteral("printCode"), QStringLiteral("ISPIS"), QStringLiteral("IspisVlasnikaSifra"), true, true))
+        .menuOrder = 1;
+    d.actions.last().visible = onTab(1);
+    d.action(ownerAction(QStringLiteral("printPlace"), QStringLiteral("ISPIS"), QStringLiteral("IspisVlasnikaMesto"), true, true))
+        .menuOrder = 2;
+    d.actions.last().visible = onTab(2);
+    d.action({.name = QStringLiteral("place"), .text = QStringLiteral("IZABERI MESTO"),
+              .run = [this](ui::ListWindow &, const data::FilterExpression &) {
+                  if (callProcedure(QStringLiteral("BrowseMesta"), ui::RequestCode::Select) == ui::ResponseCode::Completed)
+                      m_place = session()->record<MESTA>().SH_MESTA;
+              },
+              .needsRows = false, .inMenu = false});
+    d.action(ownerAction(QStringLiteral("supplement"), QStringLiteral("DOPUNA IZV."), QStringLiteral("IzvodDopuna"), true, true))
+        .menuOrder = 14;
+    d.action(ownerAction(QStringLiteral("extract"), QStringLiteral("IZVOD"), QStringLiteral("Ispis1Izvoda2"), true, true))
+        .menuOrder = 5;
+    d.action({.name = QStringLiteral("workSheet"), .text = QStringLiteral("RADNI LIST sa barkodom"),
+              .run = [](ui::ListWindow &list, const data::FilterExpression &) {
+                  const bool slip = ui::MessageBox::show(QStringLiteral("Ispis uplatnice?"), QStringLiteral("ISPIS UPLATNICE"),
+                                                         ui::MessageIcon::Exclamation, QStringLiteral("Da|Ne"), 2, false,
+                                                         list.window()) == 1;
+                  list.callProcedure(QStringLiteral("RListPoJeziku"));
+                  if (slip)
+                      list.callProcedure(QStringLiteral("IspisUplatniceRL"));
+              },
+              .withCurrentRow = true, .menuOrder = 6});
+    d.action(ownerAction(QStringLiteral("heifers"), QStringLiteral("RADNI LIST (junice)"), QStringLiteral("RadniListVlasnik"), false))
+        .inMenu = false;
+    d.action(ownerAction(QStringLiteral("contract"), QStringLiteral("UGOVOR"), QStringLiteral("IspisUgovora"), false)).inMenu = false;
+    d.action(ownerAction(QStringLiteral("labContract"), QStringLiteral("UGOVOR KVIRN"), QStringLiteral("IspisLUgovora")))
+        .menuOrder = 13;
+    {
+        ui::ListAction &markers = d.action(ownerAction(QStringLiteral("markers"), QStringLiteral("!"), QStringLiteral("ObjasniPismo"), false));
+        markers.inMenu = false;
+        markers.tooltip = QStringLiteral("Oznake u tekstu ugovora");
+    }
+    d.action(ownerAction(QStringLiteral("registration"), QStringLiteral("PRIJAVA"), QStringLiteral("IzborPrijave")))
+        .menuOrder = 9;
+    d.actions.last().tooltip = QStringLiteral("Prijava za evidenciju proizvodjaca");
+    d.action(ownerAction(QStringLiteral("subsidy"), QStringLiteral("PRIJAVA PODSTICAJ"), QStringLiteral("IspisPodsticaj")))
+        .menuOrder = 3;
+    d.action(ownerAction(QStringLiteral("tattoo"), QStringLiteral("SPISAK ZA TETOVIRANJE"), QStringLiteral("SpisakTetoviranja"), true, true))
+        .menuOrder = 8;
+    d.action(ownerAction(QStringLiteral("export"), QStringLiteral("EKSPORT -> VLASNICI"), QStringLiteral("ExportVlasnici"), true, true))
+        .menuOrder = 4;
+    d.action(ownerAction(QStringLiteral("animals"), QStringLiteral("VIDI GRLA"), QStringLiteral("BrowseGRLAByGRL:Po_Vlasniku")))
+        .inMenu = false;
+    d.actions.last().needsRows = false;
+    d.action(ownerAction(QStringLiteral("ownerData"), QStringLiteral("Podaci o vlasniku"), QStringLiteral("IspisPodatakaV")))
+        .menuOrder = 10;
+    d.action(ownerAction(QStringLiteral("farmList"), QStringLiteral("FARM LIST"), QStringLiteral("IspisFarmListaM"))).menuOrder = 12;
+    d.action(ownerAction(QStringLiteral("invoices"), QStringLiteral("FAKTURE"), QStringLiteral("BrowseFakture"))).menuOrder = 11;
+    d.action(ownerAction(QStringLiteral("young"), QStringLiteral("VIDI PODMLADAK"), QStringLiteral("BrowsePodmladV"))).menuOrder = 7;
+    d.action(ownerAction(QStringLiteral("landRequest"), QStringLiteral("ZAHTEV ZEM."), QStringLiteral("IspisZahtevZem"))).menuOrder = 15;
+    d.action(ownerAction(QStringLiteral("inseminations"), QStringLiteral("PREGLED OSEMENJAVANJA"), QStringLiteral("OsemenGazdinstvo")))
+        .menuOrder = 16;
+    d.action(ownerAction(QStringLiteral("notes"), QStringLiteral("NAPOMENE"), QStringLiteral("NapomeneVlasnici"))).inMenu = false;
+    d.action(ownerAction(QStringLiteral("coordination"), QStringLiteral("KOORDINACIJA"), QStringLiteral("IspisKoordinacija")))
+        .menuOrder = 17;
+    d.action(ownerAction(QStringLiteral("lactations"), QStringLiteral("LAKTACIJE"), QStringLiteral("LaktacijeZaVlasnika"))).menuOrder = 18;
+    d.action(ownerAction(QStringLiteral("calvings"), QStringLiteral("PREGLED TELENJA"), QStringLiteral("TelenjaPoVlasnicima")))
+        .inMenu = false;
+    d.action(ownerAction(QStringLiteral("holdings"), QStringLiteral("&HIDovi"), QStringLiteral("BrowseHIDovi"))).menuOrder = 20;
+    d.action(ownerAction(QStringLiteral("show"), QStringLiteral("SMOTRA"), QStringLiteral("RadnaSmotraV"))).menuOrder = 21;
+    {
+        // Behind the alert key: deletes the highlighted owner with his animals, then hides again.
+        ui::ListAction &remove = d.action(ownerAction(QStringLiteral("deleteOwner"), QStringLiteral("OBRIŠI VLASNIKA"),
+                                                      QStringLiteral("BrisanjeVlasnika")));
+        remove.inMenu = false;
+        remove.visible = [this] { return m_deleteShown; };
+        remove.run = [this](ui::ListWindow &list, const data::FilterExpression &) {
+            list.callProcedure(QStringLiteral("BrisanjeVlasnika"));
+            m_deleteShown = false;
+            updateButtons();
+        };
+    }
+    declaration = std::move(d);
+}
+
+int BrowseVLASNICI::startup()
+{
+    if (const int level = ListWindow::startup(); level != 0)
+        return level;
+    m_activeBox = new QCheckBox(QStringLiteral("Aktivni"));
+    m_activeBox->setChecked(m_active);
+    topArea()->insertWidget(0, m_activeBox);
+    connect(m_activeBox, &QCheckBox::toggled, this, [this](bool on) {
+        m_active = on;
+        list()->refresh();
+        updateButtons();
+    });
+    auto *below = new QHBoxLayout;
+    m_tax = new QLabel;
+    below->addWidget(new QLabel(QStringLiteral("PIB:")));
+    below->addWidget(m_tax);
+    below->addStretch();
+    bottomArea()->insertLayout(0, below);
+    connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateBelow(); });
+    connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { updateBelow(); });
+    connect(list(), &ui::RecordListView::orderChanged, this, [this](int index) {
+        // The place tab without a place picked: the highlighted owner's place.
+        if (index == 2 && m_place.trimmed().isEmpty()) {
+            m_place = session()->record<MESTA>().SH_MESTA;
+            if (m_place.trimmed().isEmpty())
+                m_place = session()->record<VLASNICI>().SH_MESTA;
+            list()->refresh();
+        }
+        updateButtons();
+    });
+    updateBelow();
+    updateButtons();
+    return 0;
+}
+
+// The alert key (Ctrl+Shift+Delete) of the whole window brings the hidden deletion into view.
+void BrowseVLASNICI::afterOpen()
+{
+    ListWindow::afterOpen();
+    auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), window());
+    key->setObjectName(QStringLiteral("alertKey"));
+    key->setContext(Qt::WindowShortcut);
+    connect(key, &QShortcut::activated, this, [this] { alert(); });
+}
+
+void BrowseVLASNICI::alert()
+{
+    m_deleteShown = true;
+    updateButtons();
+}
+
+void BrowseVLASNICI::setPlace(const QString &place)
+{
+    m_place = place;
+    if (list())
+        list()->refresh();
+}
+
+void BrowseVLASNICI::updateBelow()
+{
+    const ui::ListRow *row = list() ? list()->current() : nullptr;
+    m_tax->setText(row ? ownerShown(QStringLiteral("@s13"), list()->view().value(row->values, 0, V::PIB)) : QString());
+}
+
+// ---- owners by place ----
+
+void OwnersByPlace::declare(ui::ListDeclaration &declaration)
+{
+    declaration = ownersByPlaceDeclaration();
+    data::Session *s = session();
+    const QString place = s->record<MESTA>().SH_MESTA;
+    declaration.value(QStringLiteral("MESTO"), [place] { return place; });
+}
+
+int OwnersByPlace::startup()
+{
+    if (const int level = ListWindow::startup(); level != 0)
+        return level;
+    topArea()->insertWidget(0, new QLabel(session()->record<MESTA>().NAZIV.trimmed()));
+    return 0;
+}
+
+ui::ListDeclaration ownersByPlaceDeclaration()
+{
+    ui::ListDeclaration d;
+    d.table<VLASNICI>();
+    d.title = QStringLiteral("VLASNICI PO MESTIMA");
+    d.form = QStringLiteral("UpdateVLASNICI_M");
+    d.headerSorting = true;
+    d.column(QStringLiteral("Šifra"), V::SH_VLASNIKA, QStringLiteral("@s4"));
+    d.column(QStringLiteral("Prezime i ime"), V::IME, QStringLiteral("@s25"));
+    d.column(QStringLiteral("JMBG"), V::JMBG, QStringLiteral("@n013"));
+    d.column(QStringLiteral("Adresa"), V::ADRESA, QStringLiteral("@s25"));
+    d.column(QString(), V::TELEFON1, QStringLiteral("@s10")).group = QStringLiteral("TELEFONI");
+    d.column(QString(), V::TELEFON2, QStringLiteral("@s10")).group = QStringLiteral("TELEFONI");
+    d.column(QStringLiteral("BPG"), V::BPG, QStringLiteral("@n012"));
+    d.column(QStringLiteral("RACUN"), V::RACUN, QStringLiteral("@s20"));
+    d.column(QStringLiteral("Vrsta"), V::SH_UGOVORA, QStringLiteral("@s5")).group = QStringLiteral("UGOVOR");
+    d.column(QStringLiteral("Broj"), V::BROJUGOVORA, QStringLiteral("@s8")).group = QStringLiteral("UGOVOR");
+    d.column(QStringLiteral("Datum"), V::DATUMUGOVORA, QStringLiteral("@d5b")).group = QStringLiteral("UGOVOR");
+    d.column(QStringLiteral("PIB"), V::PIB, QStringLiteral("@s9"));
+    d.column(QStringLiteral("Banka"), V::BANKA, QStringLiteral("@s25"));
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(QStringLiteral("&1) Šifra"), VLASNICI::Key::Po_ShMesta, ui::LocatorKind::Step);
+    // Every owner of the place but the pseudo-owner 999, active or not, whatever the species.
+    d.filter = QStringLiteral("VLA:SH_MESTA = MESTO AND VLA:SH_VLASNIKA <> '999'");
+    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        if (ownerCell(list, row, V::NEAKTIVAN).toInt() != 0)
+            c.text = c.selectedBackground = QColor(128, 128, 128);
+        return c;
+    };
+    d.action(ownerAction(QStringLiteral("animals"), QStringLiteral("VIDI GRLA"), QStringLiteral("BrowseGRLAByGRL:Po_Vlasniku")))
+        .tooltip = QStringLiteral("View Child File");
+    return d;
+}
+
+// ---- pickers ----
+
+namespace {
+
+template<class Owners>
+ui::ListDeclaration ownerPickerOf()
+{
+    ui::ListDeclaration d;
+    d.table<Owners>();
+    d.title = QStringLiteral("IZABERI VLASNIKA");
+    d.column(QStringLiteral("Sifra"), Owners::Field::SH_VLASNIKA, QStringLiteral("@s4"));
+    d.column(QStringLiteral("Prezime i ime"), Owners::Field::IME, QStringLiteral("@s25"));
+    d.order(QStringLiteral("&1) Ime"), Owners::Key::Po_Imenu, ui::LocatorKind::Step);
+    d.order(QStringLiteral("&2) Sifra"), Owners::Key::Po_ShVlasnika, ui::LocatorKind::Step);
+    return d;
+}
+
+} // namespace
+
+ui::ListDeclaration ownerPickerDeclaration(bool secondHandle)
+{
+    return secondHandle ? ownerPickerOf<AVlasnici>() : ownerPickerOf<VLASNICI>();
+}
+
+ui::ListDeclaration placePickerDeclaration()
+{
+    ui::ListDeclaration d;
+    d.table<MESTA>();
+    d.title = QStringLiteral("IZABERI MESTO");
+    d.column(QStringLiteral("Sifra"), MESTA::Field::SH_MESTA, QStringLiteral("@s5"));
+    d.column(QStringLiteral("NAZIV"), MESTA::Field::NAZIV, QStringLiteral("@s25"));
+    d.order(QStringLiteral("&1) Šifra"), MESTA::Key::PO_SIFRI);
+    d.order(QStringLiteral("&2) Naziv"), MESTA::Key::PO_NAZIVU);
+    return d;
+}
+
+// ---- the finance menu's owner list ----
+
+ui::ListDeclaration financeOwnersDeclaration()
+{
+    ui::ListDeclaration d;
+    d.table<VLASNICI>();
+    d.title = QStringLiteral("EVIDENCIJA VLASNIKA");
+    const int place = d.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
+    ownerRegisterColumns(d, place);
+    d.column(QString(), V::TELEFON1, QStringLiteral("@s10")).group = QStringLiteral("TELEFONI");
+    d.column(QString(), V::TELEFON2, QStringLiteral("@s10")).group = QStringLiteral("TELEFONI");
+    d.column(QStringLiteral("JMBG"), V::JMBG, QStringLiteral("@n013"));
+    d.column(QStringLiteral("BPG"), V::BPG, QStringLiteral("@n012"));
+    d.column(QStringLiteral("PIB"), V::PIB, QStringLiteral("@s9"));
+    d.column(QStringLiteral("RACUN"), V::RACUN, QStringLiteral("@s20"));
+    d.column(QStringLiteral("Banka"), V::BANKA, QStringLiteral("@s25"));
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(QStringLiteral("&1) Ime"), VLASNICI::Key::Po_Imenu);
+    d.order(QStringLiteral("&2) Šifra"), VLASNICI::Key::Po_ShVlasnika);
+    d.order(QStringLiteral("&3) Mesto"), VLASNICI::Key::Po_ShMesta);
+    d.action(ownerAction(QStringLiteral("card"), QStringLiteral("VIDI KARTICU"), QStringLiteral("BrowseFKartica")));
+    return d;
+}
+
+void FinanceOwners::declare(ui::ListDeclaration &declaration)
+{
+    declaration = financeOwnersDeclaration();
+    declaration.value(QStringLiteral("KARTICA"), [this] { return list() ? list()->order() : 0; });
+    declaration.value(QStringLiteral("MESTO"), [this] { return m_place; });
+    declaration.filter = QStringLiteral("KARTICA <> 2 OR VLA:SH_MESTA = MESTO");
+    declaration.actions.prepend({.name = QStringLiteral("place"), .text = QStringLiteral("IZABERI MESTO"),
+                                 .run = [this](ui::ListWindow &, const data::FilterExpression &) {
+                                     if (callProcedure(QStringLiteral("SelectMESTA"), ui::RequestCode::Select) ==
+                                         ui::ResponseCode::Completed)
+                                         m_place = session()->record<MESTA>().SH_MESTA;
+                                 },
+                                 .needsRows = false, .inMenu = false, .withCurrentRow = true});
+}
+
+int FinanceOwners::startup()
+{
+    if (const int level = ListWindow::startup(); level != 0)
+        return level;
+    m_below = new QLabel;
+    bottomArea()->insertWidget(0, m_below);
+    const auto update = [this] {
+        const ui::ListRow *row = list()->current();
+        if (!row) {
+            m_below->clear();
+            return;
+        }
+        const data::View &v = list()->view();
+        m_below->setText(QStringLiteral("BPG: %1   PIB: %2   BANKA: %3   RAČUN: %4")
+                             .arg(v.value(row->values, 0, V::BPG).toString().trimmed(),
+                                  v.value(row->values, 0, V::PIB).toString().trimmed(),
+                                  v.value(row->values, 0, V::BANKA).toString().trimmed(),
+                                  v.value(row->values, 0, V::RACUN).toString().trimmed()));
+    };
+    connect(list(), &ui::RecordListView::currentChanged, this, update);
+    connect(list(), &ui::RecordListView::rowsReloaded, this, update);
+    connect(list(), &ui::RecordListView::orderChanged, this, [this](int index) {
+        if (index == 2 && m_place.trimmed().isEmpty()) {
+            m_place = session()->record<MESTA>().SH_MESTA;
+            list()->refresh();
+        }
+    });
+    update();
+    return 0;
+}
+
+// ---- the owners' species settings ----
+
+namespace {
+
+QIcon ownerMark()
+{
+    return QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton);
+}
+
+} // namespace
+
+ui::ListDeclaration ownerSettingsDeclaration()
+{
+    ui::ListDeclaration d;
+    d.table<VLASNICI>();
+    d.title = QStringLiteral("VLASNICI");
+    d.form = QStringLiteral("UpdatePodesVla");
+    const int place = d.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
+    d.column(QStringLiteral("SIFRA"), V::SH_VLASNIKA, QStringLiteral("@s4"));
+    d.column(QStringLiteral("PREZIME I IME"), V::IME, QStringLiteral("@s25"));
+    d.column(QStringLiteral("MESTO"), MESTA::Field::NAZIV, QStringLiteral("@s25"), place);
+    d.column(QStringLiteral("ADRESA"), V::ADRESA, QStringLiteral("@s25"));
+    const struct { const char *header; int field; } flags[] = {
+        {"GOVEDA", V::GOVEDA}, {"OVCE/KOZE", V::OVCEKOZE}, {"SVINJE", V::SVINJE}, {"KONJI", V::KONJI}};
+    for (const auto &f : flags) {
+        ui::ListColumn &c = d.column(QString::fromLatin1(f.header), f.field, QStringLiteral("@s1"));
+        c.icon = [](const QVariant &v) { return v.toInt() != 0 ? ownerMark() : QIcon(); };
+        c.value = [](const ui::RecordListView &, const data::ViewRow &) { return QVariant(QString()); };
+    }
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(QStringLiteral("&1) Ime"), VLASNICI::Key::Po_Imenu);
+    d.order(QStringLiteral("&2) Sifra"), VLASNICI::Key::Po_ShVlasnika);
+    d.action({.name = QStringLiteral("allCattle"), .text = QStringLiteral("UPIŠI SVIMA GOVEDA"),
+              .run = [](ui::ListWindow &list, const data::FilterExpression &) {
+                  const data::Result r = common::OwnerEngine(*list.session(), ownerProfile()).setSpeciesForAll();
+                  if (!r)
+                      ui::MessageBox::show(r.text(), QStringLiteral("UPIS U TOKU..."), ui::MessageIcon::Exclamation,
+                                           QStringLiteral("&OK"), 1, true, list.window());
+              }});
+    return d;
+}
+
+// ---- notes ----
+
+ui::ListDeclaration ownerNotesDeclaration()
+{
+    ui::ListDeclaration d;
+    d.table<VLANAPOM>();
+    d.title = QStringLiteral("NAPOMENE");
+    d.form = QStringLiteral("UpdateVLANAPOM");
+    d.column(QStringLiteral("Datum"), VLANAPOM::Field::DATUM, QStringLiteral("@d5"));
+    d.column(QStringLiteral("Napomena"), VLANAPOM::Field::NAPOMENA, QStringLiteral("@s254"));
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(QStringLiteral("&1) DATUM"), VLANAPOM::Key::PO_DATUMU);
+    d.filter = QStringLiteral("VLAN:SH_VLASNIKA = VLASNIK");   // VLASNIK: the caller's owner
+    return d;
+}
+
+ui::ListDeclaration animalNotesDeclaration()
+{
+    ui::ListDeclaration d;
+    d.table<RNAP>();
+    d.title = QStringLiteral("NAPOMENA");
+    d.form = QStringLiteral("UpdateRNAP");
+    d.column(QStringLiteral("IDG"), RNAP::Field::IDG, QStringLiteral("@s12"));
+    d.column(QStringLiteral("Napomena"), RNAP::Field::NAPOMENA, QStringLiteral("@s254"));
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(QStringLiteral("&1) IDG"), RNAP::Key::PO_IDG);
+    d.filter = QStringLiteral("RNA:IDG = GRLO");   // GRLO: the caller's animal
+    return d;
+}
+
+// ---- inactive breeders ----
+
+ui::ListDeclaration inactiveBreedersDeclaration()
+{
+    ui::ListDeclaration d;
+    d.table<VLASNICI>();
+    d.title = QStringLiteral("Pregled neaktivnih odgajivača");
+    const int place = d.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
+    d.column(QStringLiteral("PREZIME I IME"), V::IME, QStringLiteral("@s25"));
+    d.column(QStringLiteral("ADRESA"), V::ADRESA, QStringLiteral("@s25"));
+    d.column(QStringLiteral("MESTO"), MESTA::Field::NAZIV, QStringLiteral("@s25"), place);
+    d.column(QStringLiteral("DATUM RASKIDA"), V::DATUMRASKIDA, QStringLiteral("@d5"));
+    d.column(QStringLiteral("NAPOMENA"), V::RAZLOGRASKIDA, QStringLiteral("@s50"));
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(QStringLiteral("&1) IME"), VLASNICI::Key::Po_Imenu);
+    d.value(QStringLiteral("OdDatuma"), [] { return ui::AppState::instance().period().from; });
+    d.value(QStringLiteral("DoDatuma"), [] { return ui::AppState::instance().period().to; });
+    d.filter = QStringLiteral("VLA:DatumRaskida >= OdDatuma AND VLA:DatumRaskida <= DoDatuma");
+    d.countRows = true;
+    d.preparation.ask = QStringLiteral("OdrediPeriod");
+    d.query(QStringLiteral("BrowseNeaktivnihO"),
+            {{QStringLiteral("ŠIFRA ROO"), QStringLiteral("UPPER(MES:Sh_Sluzbe)"), QStringLiteral("@n02")},
+             {QStringLiteral("MESTO"), QStringLiteral("UPPER(MES:NAZIV)"), QStringLiteral("@s25")},
+             {QStringLiteral("DATUM RASKIDA (DD/MM/GG)"), QStringLiteral("UPPER(VLA:DatumRaskida)"), QStringLiteral("@d5")}});
+    d.action(ownerAction(QStringLiteral("print"), QStringLiteral("&ISPIS"), QStringLiteral("IspisNeaktivnihO"), true, true));
+    return d;
+}
+
+void InactiveBreeders::declare(ui::ListDeclaration &declaration)
+{
+    declaration = inactiveBreedersDeclaration();
+}
+
+int InactiveBreeders::startup()
+{
+    if (const int level = ListWindow::startup(); level != 0)
+        return level;
+    m_count = new QLabel;
+    bottomArea()->insertWidget(0, m_count);
+    const auto update = [this] {
+        m_count->setText(core::Picture::cached(QStringLiteral("@n-14")).format(list()->totalRows()));
+    };
+    connect(list(), &ui::RecordListView::rowsReloaded, this, update);
+    update();
+    return 0;
+}
+
+} // namespace krave

@@ -1,0 +1,113 @@
+#pragma once
+// The owner lists: the owner register "EVIDENCIJA VLASNIKA" (BrowseVLASNICI),
+// the owners of one place, the owner pickers, the place picker, the finance
+// owner list, the owners' species settings, the owner's notes, the inactive
+// breeders, and the animal notes list.
+
+#include "platform/ui/list/listwindow.h"
+
+// windowcontroller.h's inline accessors need QWidget complete.
+#include <QtWidgets/QWidget>
+
+class QCheckBox;
+class QLabel;
+
+#include <functional>
+
+namespace krave {
+
+// The owner register's rows: its view, columns, tabs, filter, colours and
+// query, over the window's switch "Aktivni", its tab and the place of the third tab.
+struct OwnerRegisterValues
+{
+    std::function<bool()> active;
+    std::function<int()> tab;
+    std::function<QString()> place;
+};
+ui::ListDeclaration ownerRegisterDeclaration(const OwnerRegisterValues &values);
+
+// "EVIDENCIJA VLASNIKA": cattle owners (only the active ones while "Aktivni"
+// is checked) by name, code or place; silver when inactive, red when the last
+// control is 32 or more days old. Prints and exports receive the list's query.
+class BrowseVLASNICI : public ui::ListWindow
+{
+    Q_OBJECT
+public:
+    explicit BrowseVLASNICI(const ui::ProcedureCall &call);
+
+    QCheckBox *activeBox() const { return m_activeBox; }
+    // The alert key's effect: the hidden "OBRIŠI VLASNIKA" comes into view.
+    void alert();
+    bool deleteShown() const { return m_deleteShown; }
+    QString place() const { return m_place; }
+    void setPlace(const QString &place);
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override;
+    int startup() override;
+    void afterOpen() override;
+
+private:
+    void updateBelow();
+
+    bool m_active = true;
+    bool m_deleteShown = false;
+    QString m_place;
+    QCheckBox *m_activeBox = nullptr;
+    QLabel *m_tax = nullptr;
+};
+
+// The list declarations of the smaller lists (each complete; registered in procedures.cpp).
+ui::ListDeclaration ownersByPlaceDeclaration();
+ui::ListDeclaration ownerPickerDeclaration(bool secondHandle);
+ui::ListDeclaration placePickerDeclaration();
+ui::ListDeclaration financeOwnersDeclaration();
+ui::ListDeclaration ownerSettingsDeclaration();
+ui::ListDeclaration ownerNotesDeclaration();
+ui::ListDeclaration animalNotesDeclaration();
+ui::ListDeclaration inactiveBreedersDeclaration();
+
+// The lists that need a window of their own for what they show under the grid.
+class OwnersByPlace : public ui::ListWindow
+{
+    Q_OBJECT
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override;
+    int startup() override;
+};
+
+class FinanceOwners : public ui::ListWindow
+{
+    Q_OBJECT
+public:
+    using ListWindow::ListWindow;
+    QString place() const { return m_place; }
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override;
+    int startup() override;
+
+private:
+    QString m_place;
+    QLabel *m_below = nullptr;
+};
+
+class InactiveBreeders : public ui::ListWindow
+{
+    Q_OBJECT
+public:
+    using ListWindow::ListWindow;
+    QLabel *countLabel() const { return m_count; }
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override;
+    int startup() override;
+
+private:
+    QLabel *m_count = nullptr;
+};
+
+} // namespace krave

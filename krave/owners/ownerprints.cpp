@@ -1,0 +1,276 @@
+#include "ownerprints.h"
+
+#include "owneranimals.h"
+
+#include "common/owners/ownerquery.h"
+#include "krave_dict/tables/Asist.h"
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/HIDOVI.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/Trezor.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/clock.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/orderdialog.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+using namespace Qt::StringLiterals;
+
+namespace krave {
+
+namespace {
+
+using report::Item;
+using C = data::Condition;
+using J = data::View::Join;
+
+QList<Item> firmLines()
+{
+    ui::AppState &state = ui::AppState::instance();
+    return {Item::text(0, 0, state.setting(u"NAZIVFIRME"_s)), Item::text(0, 4, state.setting(u"ADRESA"_s)),
+            Item::text(0, 8, state.setting(u"MESTO"_s))};
+}
+
+report::ColumnReport ownersByName()
+{
+    QList<Item> header = firmLines();
+    header << report::titleText(90, 8, u"EVIDENCIJA VLASNIKA GRLA"_s) << Item::text(180, 0, u"KRAVE"_s)
+           << Item::box(0, 16, 198, 10);
+    return report::ColumnReport{
+        .name = u"IspisVlasnikaIme"_s,
+        .headerHeight = 28,
+        .header = header,
+        .titleY = 18,
+        .columns = {{u"Šifra"_s, u"SH_VLASNIKA"_s, u"@s4"_s, 1},
+                    {u"PREZIME I IME"_s, u"IME"_s, u"@s25"_s, 9},
+                    {u"JMBG"_s, u"JMBG"_s, u"@n013b"_s, 45},
+                    {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 66},
+                    {u"ADRESA"_s, u"ADRESA"_s, u"@s25"_s, 98},
+                    {u"BPG"_s, u"BPG"_s, u"@n012b"_s, 130},
+                    {u"HID"_s, u"HID1"_s, u"@s12"_s, 148},
+                    {u"TELEFON"_s, u"TELEFON1"_s, u"@s10"_s, 166},
+                    {u"Broj , datum ug."_s, u"BROJUGOVORA"_s, u"@s8"_s, 182}},
+        .detailHeight = 11,
+        .countText = u"Ukupno:"_s,
+        .countPicture = u"@n5"_s,
+        .footer = report::pageNumberFooter(u"Strana"_s),
+    };
+}
+
+report::ColumnReport ownerAnimals(const VLASNICI &owner, const MESTA &place)
+{
+    QList<Item> header = firmLines();
+    header << report::titleText(120, 4, u"EVIDENCIJA GRLA"_s) << Item::text(60, 12, owner.IME.trimmed())
+           << Item::text(120, 12, owner.ADRESA.trimmed()) << Item::text(190, 12, place.NAZIV.trimmed());
+    using V = data::View::OrderColumn;
+    return report::ColumnReport{
+        .name = u"IspisGrla_Vlasnik"_s,
+        .orientation = QPageLayout::Landscape,
+        .headerHeight = 28,
+        .header = header,
+        .titleY = 22,
+        .columns = {{u"ID"_s, u"IDG"_s, u"@s13"_s, 0},           {u"Tetovir"_s, u"TETOVIR_GR"_s, u"@s13"_s, 22},
+                    {u"HB"_s, u"HB"_s, u"@s10"_s, 44},           {u"Ime grla"_s, u"IME_GRLA"_s, u"@s20"_s, 61},
+                    {u"Datum"_s, u"DATUM"_s, u"@d5b"_s, 91},     {u"Rasa"_s, u"RASA"_s, u"@s3"_s, 106},
+                    {u"KL."_s, u"KLASA"_s, u"@s3"_s, 113},       {u"S"_s, u"STATUS"_s, u"@s1"_s, 120},
+                    {u"Otac"_s, u"OTAC"_s, u"@s15"_s, 124},      {u""_s, u"BIK:IME_BIKA"_s, u"@s15"_s, 146},
+                    {u"Tetovir M"_s, u"TM"_s, u"@s13"_s, 168},   {u"ID Majke"_s, u"IDMAJKE"_s, u"@s12"_s, 190},
+                    {u"RB"_s, u"RB"_s, u"@s10"_s, 210},          {u"ID4"_s, u"CS4"_s, u"@s4"_s, 226},
+                    {u"Datum T"_s, u"DATUM_T"_s, u"@d5b"_s, 234}, {u"Datum O"_s, u"DATUMOSEMENJAVANJA"_s, u"@d5b"_s, 249},
+                    {u"SP dana"_s, u"SPDANA"_s, u"@n-5b"_s, 264, 12}},
+        .countText = u"Ukupno grla:"_s,
+        .footer = report::pageNumberFooter(u"Strana"_s),
+        .orders = {{u"PO ID"_s, -1, {V{0, GRLA::Field::IDG, false}}},
+                   {u"PO ID4"_s, -1, {V{0, GRLA::Field::CS4, false}}},
+                   {u"PO TETOVIRU"_s, -1, {V{0, GRLA::Field::TETOVIR_GR, false}}},
+                   {u"PO DATUMU RODJENJA"_s, -1, {V{0, GRLA::Field::DATUM, false}, V{0, GRLA::Field::CS4, false}}},
+                   {u"HB BROJU"_s, -1, {V{0, GRLA::Field::HB, false}, V{0, GRLA::Field::CS4, false}}},
+                   {u"PO DATUMU POSLEDNJEG TELENJA"_s, -1,
+                    {V{0, GRLA::Field::DATUM_T, false}, V{0, GRLA::Field::CS4, false}}}},
+    };
+}
+
+report::ColumnReport inactiveBreeders()
+{
+    QList<Item> header = firmLines();
+    header << Item::text(180, 0, u"KRAVE"_s) << report::titleText(60, 12, u"SPISAK NEAKTIVNIH ODGAJIVAČA"_s)
+           << Item::box(0, 18, 198, 10);
+    report::ColumnReport r{
+        .name = u"IspisNeaktivnihO"_s,
+        .headerHeight = 30,
+        .header = header,
+        .titleY = 20,
+        .columns = {{u"R. br."_s, u"SH_VLASNIKA"_s, u"@s4"_s, 1},
+                    {u"Prezime i ime"_s, u"IME"_s, u"@s25"_s, 12},
+                    {u"Adresa"_s, u"ADRESA"_s, u"@s25"_s, 55},
+                    {u"Mesto"_s, u"MES:NAZIV"_s, u"@s25"_s, 98},
+                    {u"Datum\nraskida"_s, u"DATUMRASKIDA"_s, u"@d5"_s, 140},
+                    {u"Napomena"_s, u"RAZLOGRASKIDA"_s, u"@s50"_s, 158}},
+    };
+    r.footer = report::dateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time());
+    return r;
+}
+
+report::ColumnReport declarationOf(OwnerPrint::Kind kind, data::Session &session)
+{
+    switch (kind) {
+    case OwnerPrint::Kind::OwnersByName: return ownersByName();
+    case OwnerPrint::Kind::OwnerAnimals: return ownerAnimals(session.record<VLASNICI>(), session.record<MESTA>());
+    case OwnerPrint::Kind::InactiveBreeders: break;
+    }
+    return inactiveBreeders();
+}
+
+// The first two holding identifiers of an owner, in the order of the identifier.
+QStringList firstHoldings(data::Session &session, const QString &owner)
+{
+    data::Statement s(session, u"SELECT HID FROM {HIDOVI} WHERE SH_VLASNIKA = :owner ORDER BY HID"_s);
+    s.bind(u"owner"_s, owner.trimmed());
+    QStringList out;
+    if (s.exec())
+        while (out.size() < 2 && s.next())
+            out << s.value(0).toString();
+    return out;
+}
+
+} // namespace
+
+QStringList OwnerPrint::orders(Kind kind)
+{
+    if (kind != Kind::OwnerAnimals)
+        return {};
+    return ownerAnimals(VLASNICI(), MESTA()).orderNames();
+}
+
+struct OwnerPrint::Private
+{
+    Private(data::Session &session, const report::ColumnReport &columns, const data::TableDef &table)
+        : columns(columns), print(session, table, definition(columns))
+    {
+    }
+    static report::ReportDefinition definition(const report::ColumnReport &columns)
+    {
+        report::ReportDefinition d = columns.definition();
+        // The owner list's second line: the second holding, phone and the contract's date, the e-mail.
+        if (columns.name == u"IspisVlasnikaIme"_s) {
+            for (report::Band &b : d.bands) {
+                if (b.kind != report::BandKind::Detail)
+                    continue;
+                b.add(Item::field(148, 5, u"HID2"_s, u"@s12"_s))
+                    .add(Item::field(166, 5, u"TELEFON2"_s, u"@s10"_s))
+                    .add(Item::field(182, 5, u"DATUMUGOVORA"_s, u"@d5b"_s))
+                    .add(Item::field(9, 5, u"EMAIL"_s, u"@s50"_s))
+                    .add(Item::line(0, 10.5, 198, 10.5));
+            }
+        }
+        return d;
+    }
+    report::ColumnReport columns;
+    report::ViewReport print;
+};
+
+OwnerPrint::OwnerPrint(data::Session &session, Kind kind, const QString &order, const QString &query, qint32 today)
+    : d(std::make_unique<Private>(session, declarationOf(kind, session),
+                                  kind == Kind::OwnerAnimals ? GRLA::def() : VLASNICI::def()))
+{
+    data::View &view = d->print.view();
+    switch (kind) {
+    case Kind::OwnersByName: {
+        // The owner register's view, so that its query reads here too.
+        view.join(Asist::def(), J::LeftOuter, {{VLASNICI::Field::SHASIST, Asist::Field::SHASIST}});
+        const int place = view.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}});
+        view.join(Trezor::def(), J::LeftOuter, {{MESTA::Field::SHTREZORA, Trezor::Field::SHTREZORA}}, place);
+        view.join(Sluzbe::def(), J::LeftOuter, {{MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, place);
+        view.orderByKey(VLASNICI::Key::Po_Imenu);
+        // Active cattle owners, without the pseudo-owner 999.
+        d->print.setBaseFilter(C::sql(u"{t0}.SH_VLASNIKA <> :none AND {t0}.GOVEDA = 1 AND COALESCE({t0}.NEAKTIVAN, 0) = 0"_s,
+                                      {{u"none"_s, u"999"_s}}));
+        data::Session *s = &session;
+        (void)s->access<HIDOVI>().open();
+        d->print.onRecord([s](report::ReportEngine &engine, const report::Row &row) {
+            const QStringList holdings = firstHoldings(*s, row.value(u"SH_VLASNIKA"_s).toString());
+            engine.setValue(u"HID1"_s, holdings.value(0));
+            engine.setValue(u"HID2"_s, holdings.value(1));
+        });
+        break;
+    }
+    case Kind::OwnerAnimals: {
+        view.join(BIKOVI::def(), J::LeftOuter, {{GRLA::Field::OTAC, BIKOVI::Field::HB}});
+        const QString owner = session.record<VLASNICI>().SH_VLASNIKA.trimmed();
+        d->print.setBaseFilter(C::compare(0, GRLA::Field::SH_VLASNIKA, C::Op::Equal, owner) &&
+                               C::sql(u"{t0}.SH_VLASNIKA <> :none AND COALESCE({t0}.STATUS, '') <> :culled"_s,
+                                      {{u"none"_s, u"999"_s}, {u"culled"_s, u"I"_s}}));
+        d->columns.applyOrder(view, order);
+        d->print.onRecord([today](report::ReportEngine &engine, const report::Row &row) {
+            const QString dam = row.value(u"IDM"_s).toString().trimmed();
+            engine.setValue(u"IDMAJKE"_s, dam.isEmpty() ? row.value(u"IDM2"_s).toString() : dam);
+            const qint32 calving = row.value(u"DATUM_T"_s).toInt();
+            const qint32 insemination = row.value(u"DATUM_O"_s).toInt();
+            const qint32 counted = insemination >= calving ? insemination : 0;
+            engine.setValue(u"DATUMOSEMENJAVANJA"_s, counted);
+            engine.setValue(u"SPDANA"_s, int(servicePeriodDays(today, calving, counted)));
+        });
+        break;
+    }
+    case Kind::InactiveBreeders: {
+        view.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}});
+        view.orderByKey(VLASNICI::Key::Po_Imenu);
+        const ui::Period period = ui::AppState::instance().period();
+        d->print.setBaseFilter(C::between(0, VLASNICI::Field::DATUMRASKIDA, period.from, period.to));
+        break;
+    }
+    }
+    d->print.request().pendingFilter = query;
+}
+
+OwnerPrint::~OwnerPrint() = default;
+
+report::ReportController &OwnerPrint::controller() { return d->print.controller(); }
+
+report::ReportRequest &OwnerPrint::request() { return d->print.request(); }
+
+namespace {
+
+ui::ResponseCode runOwnerPrint(const ui::ProcedureCall &call, OwnerPrint::Kind kind)
+{
+    data::Session &session = *call.session;
+    const QString query = common::takeOwnerQuery(session);
+    QString order;
+    if (const QStringList orders = OwnerPrint::orders(kind); !orders.isEmpty()) {
+        const std::optional<QString> chosen = reportui::chooseOrder(orders, call.caller);
+        if (!chosen)
+            return ui::ResponseCode::Cancelled;
+        order = *chosen;
+    }
+    OwnerPrint print(session, kind, order, query, ui::AppState::instance().today());
+    return reportui::runReport(print.controller(), print.request(), call.caller);
+}
+
+} // namespace
+
+void registerOwnerPrints(ui::ProcedureRegistry &r)
+{
+    const struct { const char *name; OwnerPrint::Kind kind; } prints[] = {
+        {"IspisVlasnikaIme", OwnerPrint::Kind::OwnersByName},
+        {"IspisGrla_Vlasnik", OwnerPrint::Kind::OwnerAnimals},
+        {"IspisNeaktivnihO", OwnerPrint::Kind::InactiveBreeders},
+    };
+    for (const auto &p : prints) {
+        const OwnerPrint::Kind kind = p.kind;
+        r.add(QString::fromLatin1(p.name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+              [kind](const ui::ProcedureCall &call) { return runOwnerPrint(call, kind); });
+    }
+}
+
+} // namespace krave

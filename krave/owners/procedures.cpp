@@ -1,0 +1,80 @@
+#include "procedures.h"
+
+#include "owneranimals.h"
+#include "ownerform.h"
+#include "ownerlists.h"
+#include "ownerprints.h"
+#include "ownerwindows.h"
+
+#include "krave/registry/updategrla.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/data/session.h"
+#include "platform/ui/procedureregistry.h"
+
+namespace krave {
+
+namespace {
+
+template<class Window>
+ui::ResponseCode openOwnerWindow(const ui::ProcedureCall &call)
+{
+    return (new Window(call))->execute();
+}
+
+void addOwnerProcedure(ui::ProcedureRegistry &r, const char *name, ui::ProcedureKind kind, ui::SessionUse use,
+                       ui::ProcedureEntry entry)
+{
+    r.add(QString::fromLatin1(name), kind, use, std::move(entry));
+}
+
+} // namespace
+
+void registerOwnerProcedures(ui::ProcedureRegistry &r)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    addOwnerProcedure(r, "BrowseVLASNICI", K::ListWindow, S::OwnSession, &openOwnerWindow<BrowseVLASNICI>);
+    r.add(ui::FormWindow::procedure<UpdateVLASNICI>(QStringLiteral("UpdateVLASNICI")));
+    r.add(ui::FormWindow::procedure<UpdateVLASNICI_M>(QStringLiteral("UpdateVLASNICI_M")));
+    addOwnerProcedure(r, "BrowseVLASNICIByVLA:Po_ShMesta", K::ListWindow, S::CallersSession, &openOwnerWindow<OwnersByPlace>);
+    addOwnerProcedure(r, "IzborVlasnika1", K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return ui::ListWindow::run(call, ownerPickerDeclaration(false));
+    });
+    addOwnerProcedure(r, "IzborVlasnika2", K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return ui::ListWindow::run(call, ownerPickerDeclaration(true));
+    });
+    addOwnerProcedure(r, "SelectMESTA", K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return ui::ListWindow::run(call, placePickerDeclaration());
+    });
+    addOwnerProcedure(r, "IzborVlasnika", K::ListWindow, S::OwnSession, &openOwnerWindow<FinanceOwners>);
+    addOwnerProcedure(r, "BrowseGRLAByGRL:Po_Vlasniku", K::ListWindow, S::CallersSession, &openOwnerWindow<OwnerAnimals>);
+    // The animal form of the owner's lists is the registry's animal form.
+    r.add(ui::FormWindow::procedure<UpdateGRLA>(QStringLiteral("UpdateGRLA_M")));
+    addOwnerProcedure(r, "VidiGrlaVlasnika", K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return ui::ListWindow::run(call, ownerLivingAnimalsDeclaration(call.session->record<VLASNICI>().SH_VLASNIKA.trimmed()));
+    });
+    addOwnerProcedure(r, "NapomenaZaGrlo", K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        ui::ListDeclaration d = animalNotesDeclaration();
+        d.value(QStringLiteral("GRLO"), [id = call.session->record<GRLA>().IDG.trimmed()] { return id; });
+        return ui::ListWindow::run(call, std::move(d));
+    });
+    r.add(ui::FormWindow::procedure<UpdateRNAP>(QStringLiteral("UpdateRNAP")));
+    addOwnerProcedure(r, "UnosNapomene", K::PlainWindow, S::CallersSession, &openOwnerWindow<RemarkDialog>);
+    addOwnerProcedure(r, "BrisanjeVlasnika", K::Process, S::CallersSession, &deleteOwner);
+    addOwnerProcedure(r, "NapomeneVlasnici", K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        ui::ListDeclaration d = ownerNotesDeclaration();
+        d.value(QStringLiteral("VLASNIK"), [code = call.session->record<VLASNICI>().SH_VLASNIKA.trimmed()] { return code; });
+        return ui::ListWindow::run(call, std::move(d));
+    });
+    r.add(ui::FormWindow::procedure<UpdateVLANAPOM>(QStringLiteral("UpdateVLANAPOM")));
+    addOwnerProcedure(r, "PromenaVlasnika", K::PlainWindow, S::OwnSession, &openOwnerWindow<ChangeOfOwnerWindow>);
+    addOwnerProcedure(r, "PodesavanjeVlasnika", K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
+        return ui::ListWindow::run(call, ownerSettingsDeclaration());
+    });
+    r.add(ui::FormWindow::procedure<UpdatePodesVla>(QStringLiteral("UpdatePodesVla")));
+    addOwnerProcedure(r, "BrowseNeaktivnihO", K::ListWindow, S::OwnSession, &openOwnerWindow<InactiveBreeders>);
+    registerOwnerPrints(r);
+}
+
+} // namespace krave

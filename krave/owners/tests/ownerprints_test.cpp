@@ -1,0 +1,155 @@
+// The owners' prints as text: the owner list by name (active cattle owners
+// only, the first two holdings, the register's query), the owner's animals in
+// the order chosen (service periods to the day of printing, the dam's second
+// identifier, the culled left out) and the inactive breeders of the period.
+
+#include "ownersfixture.h"
+
+#include "krave/owners/ownerprints.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/HIDOVI.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace krave;
+
+class OwnerPrintTest : public ownerstest::OwnersTest
+{
+protected:
+    void SetUp() override
+    {
+        OwnersTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        herd.ownerDefaults = [](VLASNICI &v) { v.GOVEDA = 1; };
+        herd.place(QStringLiteral("00001"), QStringLiteral("Čačak")).place(QStringLiteral("00002"), QStringLiteral("Niš"));
+    }
+
+    QString print(OwnerPrint::Kind kind, const QString &order = QString(), const QString &query = QString())
+    {
+        OwnerPrint p(*windows, kind, order, query, today());
+        report::TextRenderer text;
+        p.controller().setFixedOutput(&text);
+        EXPECT_EQ(p.controller().run(p.request()), report::ReportOutcome::Completed);
+        return text.text();
+    }
+
+    void holding(const char *owner, const char *hid)
+    {
+        ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [&](HIDOVI &h) {
+            h.SH_VLASNIKA = QString::fromLatin1(owner);
+            h.HID = QString::fromLatin1(hid);
+        }));
+    }
+};
+
+TEST_P(OwnerPrintTest, OwnersByNameActiveCattleOwnersWithTwoHoldings)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Zoran"), QStringLiteral("00001"))
+        .owner(QStringLiteral("0002"), QStringLiteral("Ana"), QStringLiteral("00002"))
+        .owner(QStringLiteral("0003"), QStringLiteral("Neaktivni"), QStringLiteral("00001"), [](VLASNICI &v) { v.NEAKTIVAN = 1; })
+        .owner(QStringLiteral("0004"), QStringLiteral("Ovčar"), QStringLiteral("00001"), [](VLASNICI &v) { v.GOVEDA = 0; })
+        .owner(QStringLiteral("999"), QStringLiteral("Pseudo"), QStringLiteral("00001"));
+    holding("0001", "HID300");
+    holding("0001", "HID100");
+    holding("0001", "HID200");
+    const QString all = print(OwnerPrint::Kind::OwnersByName);
+    EXPECT_LT(all.indexOf(QStringLiteral("Ana")), all.indexOf(QStringLiteral("Zoran")));
+    for (const char *absent : {"Neaktivni", "Ovčar", "Pseudo", "HID300"})
+        EXPECT_FALSE(all.contains(QString::fromUtf8(absent))) << absent;
+    EXPECT_LT(all.indexOf(QStringLiteral("HID100")), all.indexOf(QStringLiteral("HID200")));
+    EXPECT_TRUE(all.contains(QStringLiteral("EVIDENCIJA VLASNIKA GRLA")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Ukupno:"))) << all.toStdString();
+
+    const QString narrowed = print(OwnerPrint::Kind::OwnersByName, QString(), QStringLiteral("UPPER(MES:NAZIV) = 'NIŠ'"));
+    EXPECT_TRUE(narrowed.contains(QStringLiteral("Ana")));
+    EXPECT_FALSE(narrowed.contains(QStringLiteral("Zoran")));
+}
+
+TEST_P(OwnerPrintTest, OwnerAnimalsInTheChosenOrder)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
+        .owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00001"));
+    herd.animal(QStringLiteral("RS0000000002"), QStringLiteral("0001"), [](GRLA &g) {
+            g.CS4 = QStringLiteral("0002");
+            g.HB = QStringLiteral("HB7");
+            g.IDM2 = QStringLiteral("MAJKA2");
+            g.DATUM_T = core::dayNumber(2024, 5, 1);
+            g.DATUM_O = core::dayNumber(2024, 4, 1);   // before the calving: not counted
+        })
+        .animal(QStringLiteral("RS0000000001"), QStringLiteral("0001"), [](GRLA &g) {
+            g.CS4 = QStringLiteral("0001");
+            g.HB = QStringLiteral("HB7");
+            g.IDM = QStringLiteral("MAJKA1");
+            g.DATUM_T = core::dayNumber(2024, 3, 1);
+            g.DATUM_O = core::dayNumber(2024, 4, 20);
+        })
+        .animal(QStringLiteral("RS0000000003"), QStringLiteral("0001"), [](GRLA &g) {
+            g.CS4 = QStringLiteral("0003");
+            g.HB = QStringLiteral("HB1");
+            g.STATUS = QStringLiteral("I");
+        })
+        .animal(QStringLiteral("RS0000000004"), QStringLiteral("0002"), [](GRLA &g) { g.HB = QStringLiteral("HB0"); });
+    windows->record<VLASNICI>().SH_VLASNIKA = QStringLiteral("0001");
+    ASSERT_TRUE(windows->access<VLASNICI>().open());
+    ASSERT_TRUE(windows->access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika));
+    ASSERT_EQ(OwnerPrint::orders(OwnerPrint::Kind::OwnerAnimals).size(), 6);
+
+    const QString text = print(OwnerPrint::Kind::OwnerAnimals, QStringLiteral("HB BROJU"));
+    EXPECT_LT(text.indexOf(QStringLiteral("RS0000000001")), text.indexOf(QStringLiteral("RS0000000002")));
+    EXPECT_FALSE(text.contains(QStringLiteral("RS0000000003")));   // culled
+    EXPECT_FALSE(text.contains(QStringLiteral("RS0000000004")));   // another owner's
+    EXPECT_TRUE(text.contains(QStringLiteral("MAJKA2")));           // the second dam identifier stands in
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const auto lineOf = [&](const QString &id) {
+        for (const QString &l : lines)
+            if (l.contains(id))
+                return l;
+        return QString();
+    };
+    // 1 March to 20 April: 50 days; 1 May to the day of printing (1 June): 31, no insemination date.
+    EXPECT_TRUE(lineOf(QStringLiteral("RS0000000001")).contains(QStringLiteral("20/04/24")));
+    EXPECT_TRUE(lineOf(QStringLiteral("RS0000000001")).trimmed().endsWith(QStringLiteral("50")));
+    EXPECT_FALSE(lineOf(QStringLiteral("RS0000000002")).contains(QStringLiteral("01/04/24")));
+    EXPECT_TRUE(lineOf(QStringLiteral("RS0000000002")).trimmed().endsWith(QStringLiteral("31"))) << text.toStdString();
+
+    const QString narrowed = print(OwnerPrint::Kind::OwnerAnimals, QStringLiteral("PO ID"), QStringLiteral("GRL:CS4 = '0002'"));
+    EXPECT_TRUE(narrowed.contains(QStringLiteral("RS0000000002")));
+    EXPECT_FALSE(narrowed.contains(QStringLiteral("RS0000000001")));
+}
+
+TEST_P(OwnerPrintTest, InactiveBreedersOfThePeriodBothEndsIncluded)
+{
+    ui::Period period;
+    period.from = core::dayNumber(2024, 1, 1);
+    period.to = core::dayNumber(2024, 3, 31);
+    state->setPeriod(period);
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Prvi dan"), QStringLiteral("00001"),
+               [&](VLASNICI &v) { v.DATUMRASKIDA = period.from; })
+        .owner(QStringLiteral("0002"), QStringLiteral("Poslednji dan"), QStringLiteral("00002"),
+               [&](VLASNICI &v) { v.DATUMRASKIDA = period.to; })
+        .owner(QStringLiteral("0003"), QStringLiteral("Posle"), QStringLiteral("00001"),
+               [&](VLASNICI &v) { v.DATUMRASKIDA = period.to + 1; })
+        .owner(QStringLiteral("0004"), QStringLiteral("Samo zastavica"), QStringLiteral("00001"), [](VLASNICI &v) { v.NEAKTIVAN = 1; });
+    const QString text = print(OwnerPrint::Kind::InactiveBreeders);
+    EXPECT_TRUE(text.contains(QStringLiteral("Prvi dan")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Poslednji dan")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Posle ")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Samo zastavica")));
+    const QString narrowed = print(OwnerPrint::Kind::InactiveBreeders, QString(), QStringLiteral("UPPER(MES:NAZIV) = 'NIŠ'"));
+    EXPECT_TRUE(narrowed.contains(QStringLiteral("Poslednji dan")));
+    EXPECT_FALSE(narrowed.contains(QStringLiteral("Prvi dan")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OwnerPrintTest, OWNERS_ENGINES);
+
+} // namespace

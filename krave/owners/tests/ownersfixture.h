@@ -1,0 +1,93 @@
+#pragma once
+// The owners' tests on each engine: the herd builder on the test's session, a
+// second session for the windows (as a list's), today fixed at 1 June 2024,
+// messages answered and recorded, the owners' procedures in the program's
+// registry; and a way to make the database refuse writes to a table.
+
+#include "kravetestsupport.h"
+
+#include "platform/core/clock.h"
+#include "platform/ui/procedure.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QPointer>
+#include <QtCore/QStringList>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace ui {
+class AppState;
+class ErrorManager;
+class IniManager;
+class MessageRecorder;
+} // namespace ui
+
+namespace ownerstest {
+
+class OwnersTest : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static qint32 today();
+
+    // Makes the database refuse `operation` ("UPDATE" or "DELETE") on the table labelled `table`.
+    void refuseWrites(const QString &table, const QString &operation);
+
+    QVariant value(const QString &table, const QString &column, const QString &where, const QVariantMap &values = {});
+    qint64 count(const QString &table, const QString &where = QString(), const QVariantMap &values = {});
+    QStringList messageTexts() const;
+
+    // Calls procedure `name` as a list does (on the window session) and acts on its window once open.
+    template<class W>
+    ui::ResponseCode run(const QString &name, ui::RequestCode request, const std::function<void(W &)> &act)
+    {
+        QTimer poll;
+        poll.setInterval(5);
+        bool acted = false;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (acted)
+                return;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (!top->isVisible())
+                    continue;
+                for (W *w : top->findChildren<W *>()) {
+                    if (w->procedureName() != name || !w->isOpen())
+                        continue;
+                    acted = true;
+                    poll.stop();
+                    QPointer<W> guard(w);
+                    act(*w);
+                    if (guard && guard->isOpen())
+                        guard->finish(ui::ResponseCode::Cancelled);
+                    return;
+                }
+            }
+        });
+        poll.start();
+        const ui::ResponseCode r = call(name, request);
+        poll.stop();
+        QApplication::processEvents();
+        return r;
+    }
+    ui::ResponseCode call(const QString &name, ui::RequestCode request = ui::RequestCode::None);
+
+    kravetest::Herd herd;
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<core::FixedClock> clock;
+    std::unique_ptr<core::ClockOverride> clockGuard;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    QStringList names;
+};
+
+} // namespace ownerstest
+
+#define OWNERS_ENGINES HB_ENGINES

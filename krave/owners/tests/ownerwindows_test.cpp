@@ -1,0 +1,452 @@
+// The owners' windows on each engine: the owner register's filter, colours
+// and the query it hands to a print; the owner form's milking interval and the
+// culling on deactivation, undone with the owner row when a write fails; the
+// owner's animals with their colours, service-period days and counters; the
+// animal form's rights; the deletion refused to a user who may only look; the
+// change-of-owner window's refusals.
+
+#include "ownersfixture.h"
+
+#include "common/owners/ownerengine.h"
+#include "common/owners/ownerquery.h"
+#include "krave/owners/owneranimals.h"
+#include "krave/owners/ownerform.h"
+#include "krave/owners/ownerlists.h"
+#include "krave/owners/ownerwindows.h"
+#include "krave/registry/updategrla.h"
+#include "krave_dict/tables/Asist.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/RNAP.h"
+#include "krave_dict/tables/VLANAPOM.h"
+#include "krave_dict/tables/Ugovori.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/form/formaccess.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtGui/QShortcut>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace krave;
+using ui::RequestCode;
+using ui::ResponseCode;
+using V = VLASNICI::Field;
+
+class OwnerWindowsTest : public ownerstest::OwnersTest
+{
+protected:
+    void SetUp() override
+    {
+        OwnersTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        herd.ownerDefaults = [](VLASNICI &v) {
+            v.GOVEDA = 1;
+            v.SHASIST = 1;
+            v.SH_UGOVORA = QStringLiteral("U1");
+        };
+        herd.place(QStringLiteral("00001"), QStringLiteral("Čačak")).place(QStringLiteral("00002"), QStringLiteral("Niš"));
+        ASSERT_TRUE(datatest::insertRow<Asist>(*session, [](Asist &a) { a.SHASIST = 1; a.NAZIV = QStringLiteral("Prvi"); }));
+        ASSERT_TRUE(datatest::insertRow<Asist>(*session, [](Asist &a) { a.SHASIST = 2; a.NAZIV = QStringLiteral("Drugi"); }));
+        ASSERT_TRUE(datatest::insertRow<Ugovori>(*session, [](Ugovori &u) { u.SH_UGOVORA = QStringLiteral("U1"); }));
+    }
+
+    // The windows' session with owner `code` in its VLASNICI buffer, as a list leaves it.
+    void currentOwner(const QString &code)
+    {
+        windows->record<VLASNICI>() = VLASNICI();
+        windows->record<VLASNICI>().SH_VLASNIKA = code;
+        ASSERT_TRUE(windows->access<VLASNICI>().open());
+        ASSERT_TRUE(windows->access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika));
+    }
+
+    void currentAnimal(const QString &id)
+    {
+        windows->record<GRLA>().IDG = id;
+        ASSERT_TRUE(windows->access<GRLA>().open());
+        ASSERT_TRUE(windows->access<GRLA>().fetch(GRLA::Key::Po_IDG));
+    }
+
+    static QString column(const ui::RecordListView &list, int row, const QString &header)
+    {
+        const QList<ui::ListColumn> &columns = list.declaration().columns;
+        for (int c = 0; c < columns.size(); ++c)
+            if (columns[c].header == header)
+                return list.row(row)->texts.value(c).trimmed();
+        return QStringLiteral("<no column %1>").arg(header);
+    }
+};
+
+TEST_P(OwnerWindowsTest, RegisterFiltersColoursAndHandsItsQueryToPrints)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"),
+               [](VLASNICI &v) { v.POSLEDNJAKONTROLA = today() - 31; })
+        .owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00002"),
+               [](VLASNICI &v) { v.POSLEDNJAKONTROLA = today() - 32; })
+        .owner(QStringLiteral("0003"), QStringLiteral("Ceca"), QStringLiteral("00002"))
+        .owner(QStringLiteral("0004"), QStringLiteral("Dule"), QStringLiteral("00001"), [](VLASNICI &v) {
+            v.NEAKTIVAN = 1;
+            v.POSLEDNJAKONTROLA = today() - 500;
+        })
+        .owner(QStringLiteral("0005"), QStringLiteral("Ema"), QStringLiteral("00001"), [](VLASNICI &v) { v.GOVEDA = 0; });
+    QString handed = QStringLiteral("<not called>");
+    ui::ProcedureRegistry::program().add(QStringLiteral("IspisVlasnikaSifra"), ui::ProcedureKind::Report,
+                                         ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &c) {
+                                             handed = common::takeOwnerQuery(*c.session);
+                                             return ResponseCode::Completed;
+                                         });
+    names << QStringLiteral("IspisVlasnikaSifra");
+    bool opened = false;
+    run<BrowseVLASNICI>(QStringLiteral("BrowseVLASNICI"), RequestCode::None, [&](BrowseVLASNICI &w) {
+        opened = true;
+        ui::RecordListView &list = *w.list();
+        const auto shown = [&] {
+            QStringList out;
+            for (int i = 0; i < list.rowCount(); ++i) {
+                const QColor c = list.row(i)->colours.text;
+                out << list.row(i)->texts.value(1).trimmed() + (c.isValid() ? QLatin1Char(':') + c.name() : QString());
+            }
+            return out.join(QLatin1Char(' '));
+        };
+        EXPECT_EQ(shown(), QStringLiteral("Ana Bora:#ff0000 Ceca:#ff0000"));
+        w.activeBox()->setChecked(false);
+        EXPECT_EQ(shown(), QStringLiteral("Ana Bora:#ff0000 Ceca:#ff0000 Dule:#c0c0c0"));
+        w.activeBox()->setChecked(true);
+
+        // The place tab: one place's owners.
+        w.setPlace(QStringLiteral("00002"));
+        list.setOrder(2);
+        EXPECT_EQ(shown(), QStringLiteral("Bora:#ff0000 Ceca:#ff0000"));
+
+        // The print of the code tab receives the list's query, once.
+        list.setOrder(1);
+        ASSERT_TRUE(w.setQuery(QStringLiteral("UPPER(MES:NAZIV) = 'NIŠ'")));
+        EXPECT_EQ(shown(), QStringLiteral("Bora:#ff0000 Ceca:#ff0000"));
+        w.runAction(QStringLiteral("printCode"));
+        EXPECT_EQ(handed, w.currentQuery().text());
+        EXPECT_FALSE(handed.isEmpty());
+        EXPECT_TRUE(common::takeOwnerQuery(*windows).isEmpty());
+
+        // The deletion stays hidden until the alert key, and hides again after deleting the highlighted owner.
+        EXPECT_FALSE(w.deleteShown());
+        w.runAction(QStringLiteral("deleteOwner"));
+        EXPECT_EQ(count(QStringLiteral("VLASNICI")), 5);
+        auto *key = w.window()->findChild<QShortcut *>(QStringLiteral("alertKey"));
+        ASSERT_TRUE(key);
+        emit key->activated();
+        EXPECT_TRUE(w.deleteShown());
+        list.setCurrentIndex(0);
+        const QString highlighted = list.current()->texts.value(0).trimmed();
+        w.runAction(QStringLiteral("deleteOwner"));
+        EXPECT_FALSE(w.deleteShown());
+        EXPECT_EQ(count(QStringLiteral("VLASNICI"), QStringLiteral("SH_VLASNIKA = :c"), {{QStringLiteral("c"), highlighted}}), 0);
+        EXPECT_EQ(count(QStringLiteral("VLASNICI")), 4);
+    });
+    EXPECT_TRUE(opened) << messageTexts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_P(OwnerWindowsTest, FormComputesTheMilkingInterval)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"));
+    currentOwner(QStringLiteral("0001"));
+    const ResponseCode r = run<UpdateVLASNICI>(QStringLiteral("UpdateVLASNICI"), RequestCode::Change, [&](UpdateVLASNICI &f) {
+        f.field(V::JMUZA)->typeText(QStringLiteral("06:00"));
+        EXPECT_TRUE(f.field(V::JMUZA)->accept());
+        f.field(V::VMUZA)->typeText(QStringLiteral("18:30"));
+        EXPECT_TRUE(f.field(V::VMUZA)->accept());
+        EXPECT_DOUBLE_EQ(f.record<VLASNICI>().INTERVAL, 12.5);
+        // An evening before the morning leaves the interval as it is.
+        f.field(V::VMUZA)->typeText(QStringLiteral("05:00"));
+        EXPECT_TRUE(f.field(V::VMUZA)->accept());
+        EXPECT_DOUBLE_EQ(f.record<VLASNICI>().INTERVAL, 12.5);
+        f.field(V::VMUZA)->typeText(QStringLiteral("18:30"));
+        EXPECT_TRUE(f.field(V::VMUZA)->accept());
+        EXPECT_TRUE(f.pressOk()) << messageTexts().join(QLatin1Char('|')).toStdString();
+    });
+    EXPECT_EQ(r, ResponseCode::Completed) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("VLASNICI"), QStringLiteral("INTERVAL"), QStringLiteral("SH_VLASNIKA = '0001'")).toDouble(),
+                     12.5);
+}
+
+TEST_P(OwnerWindowsTest, DeactivatingCullsTheLiveAnimalsWithTheOwnerRow)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
+        .animal(QStringLiteral("RS01"), QStringLiteral("0001"))
+        .animal(QStringLiteral("RS02"), QStringLiteral("0001"), [](GRLA &g) {
+            g.STATUS = QStringLiteral("I");
+            g.NACINIZLUCENJA = QStringLiteral("Uginula");
+            g.DATIM_IZLUCENJA = core::dayNumber(2021, 5, 5);
+        });
+    const auto deactivate = [&] {
+        currentOwner(QStringLiteral("0001"));
+        return run<UpdateVLASNICI>(QStringLiteral("UpdateVLASNICI"), RequestCode::Change, [&](UpdateVLASNICI &f) {
+            f.field(V::NEAKTIVAN)->setEditValue(1);
+            f.field(V::NEAKTIVAN)->commit();
+            f.pressOk();
+        });
+    };
+
+    // A write of the animals refused: the save fails and the owner stays active.
+    refuseWrites(QStringLiteral("GRLA"), QStringLiteral("UPDATE"));
+    EXPECT_EQ(deactivate(), ResponseCode::Cancelled);
+    EXPECT_TRUE(messageTexts().contains(QStringLiteral("Želite li da izlučite sva grla vlasnika?")));
+    EXPECT_EQ(value(QStringLiteral("VLASNICI"), QStringLiteral("NEAKTIVAN"), QStringLiteral("SH_VLASNIKA = '0001'")).toInt(), 0);
+    EXPECT_EQ(count(QStringLiteral("GRLA"), QStringLiteral("STATUS = 'I'")), 1);
+
+    exec(isPostgres() ? QStringLiteral("DROP TRIGGER refuse_write ON %1").arg(data::Statement(*session, QStringLiteral("SELECT 1 FROM {GRLA}")).sql().section(QStringLiteral(" FROM "), 1).trimmed())
+                      : QStringLiteral("DROP TRIGGER refuse_write"));
+    EXPECT_EQ(deactivate(), ResponseCode::Completed) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(value(QStringLiteral("VLASNICI"), QStringLiteral("NEAKTIVAN"), QStringLiteral("SH_VLASNIKA = '0001'")).toInt(), 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, STATUS, NACINIZLUCENJA, DATIM_IZLUCENJA FROM {GRLA} ORDER BY IDG")).join(QLatin1Char(' ')),
+              QStringLiteral("RS01|I|Prekid kontrole|%1 RS02|I|Uginula|%2").arg(today()).arg(core::dayNumber(2021, 5, 5)));
+
+    // Saving the inactive owner again asks nothing.
+    const qsizetype asked = messageTexts().size();
+    currentOwner(QStringLiteral("0001"));
+    EXPECT_EQ(run<UpdateVLASNICI>(QStringLiteral("UpdateVLASNICI"), RequestCode::Change, [](UpdateVLASNICI &f) { f.pressOk(); }),
+              ResponseCode::Completed);
+    EXPECT_EQ(messageTexts().size(), asked);
+}
+
+TEST_P(OwnerWindowsTest, OwnersAnimalsColoursServicePeriodsAndCounters)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"));
+    const auto animal = [&](const char *id, std::function<void(GRLA &)> more) {
+        herd.animal(QString::fromLatin1(id), QStringLiteral("0001"), [&](GRLA &g) {
+            g.CS4 = QString::fromLatin1(id);
+            g.DATUMLO = 1;
+            g.RBR = 3;
+            g.ZADNJALAKT = 1;
+            more(g);
+        });
+    };
+    animal("C001", [](GRLA &g) { g.STATUS = QStringLiteral("I"); g.JUNICA = 1; });
+    animal("H001", [](GRLA &g) { g.JUNICA = 1; g.DATUM = today() - 800; g.RBR = 0; });
+    animal("H002", [](GRLA &g) { g.JUNICA = 1; g.DATUM = today() - 100; g.RBR = 0; });
+    animal("F001", [](GRLA &g) { g.RBR = 1; g.DATUMLO = 0; g.ZADNJALAKT = 0; });
+    animal("D001", [](GRLA &g) { g.RBR = 2; g.ZADNJALAKT = 2; });
+    animal("N001", [](GRLA &) {});
+    herd.calving(QStringLiteral("F001"), core::dayNumber(2024, 3, 1), 1)
+        .insemination(QStringLiteral("F001"), core::dayNumber(2024, 4, 15))
+        .calving(QStringLiteral("D001"), core::dayNumber(2023, 1, 10), 1)
+        .calving(QStringLiteral("D001"), core::dayNumber(2024, 2, 1), 2)
+        .insemination(QStringLiteral("D001"), core::dayNumber(2023, 12, 1));   // before the last calving
+    currentOwner(QStringLiteral("0001"));
+    bool opened = false;
+    run<OwnerAnimals>(QStringLiteral("BrowseGRLAByGRL:Po_Vlasniku"), RequestCode::None, [&](OwnerAnimals &w) {
+        opened = true;
+        ui::RecordListView &list = *w.list();
+        QStringList shown;
+        for (int i = 0; i < list.rowCount(); ++i) {
+            const QColor c = list.row(i)->colours.text;
+            shown << list.row(i)->texts.value(0).trimmed() + QLatin1Char(':') + (c.isValid() ? c.name() : QStringLiteral("-")) +
+                         QLatin1Char(':') + column(list, i, QStringLiteral("SP")) + QLatin1Char(':') +
+                         column(list, i, QStringLiteral("DATUM O"));
+        }
+        EXPECT_EQ(shown.join(QLatin1Char(' ')),
+                  QStringLiteral("D001:#008000:121: F001:#ff0000:45:15/04/24 H001:#008080:: H002:#0000ff:: N001:-::"));
+        EXPECT_EQ(w.counters(), (QList<qint64>{5, 5, 0, 3, 2}));
+        w.activeBox()->setChecked(false);
+        EXPECT_EQ(list.rowCount(), 6);
+        EXPECT_EQ(list.row(0)->colours.text, QColor(0xC0, 0xC0, 0xC0));   // culled, though a heifer
+        EXPECT_EQ(w.counters(), (QList<qint64>{6, 5, 1, 3, 2}));
+    });
+    EXPECT_TRUE(opened) << messageTexts().join(QLatin1Char('|')).toStdString();
+    // The dates the list showed were written: the last calving, and no insemination older than it.
+    EXPECT_EQ(value(QStringLiteral("GRLA"), QStringLiteral("DATUM_T"), QStringLiteral("IDG = 'D001'")).toInt(),
+              core::dayNumber(2024, 2, 1));
+    EXPECT_EQ(value(QStringLiteral("GRLA"), QStringLiteral("DATUM_O"), QStringLiteral("IDG = 'D001'")).toInt(), 0);
+}
+
+TEST_P(OwnerWindowsTest, AnimalFormOpensOnlyTheUsersOwnAnimals)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
+        .owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00001"), [](VLASNICI &v) { v.SHASIST = 2; })
+        .animal(QStringLiteral("RS01"), QStringLiteral("0001"))
+        .animal(QStringLiteral("RS02"), QStringLiteral("0002"));
+    state->setLogin({QStringLiteral("1"), QStringLiteral("Prvi"), false, true, false});
+    const auto opens = [&](const char *id, RequestCode request) {
+        currentAnimal(QString::fromLatin1(id));
+        bool opened = false;
+        run<UpdateGRLA>(QStringLiteral("UpdateGRLA_M"), request, [&](UpdateGRLA &) { opened = true; });
+        return opened;
+    };
+    EXPECT_TRUE(opens("RS01", RequestCode::Change));
+    EXPECT_FALSE(opens("RS02", RequestCode::Change));
+    EXPECT_FALSE(opens("RS02", RequestCode::View));
+    EXPECT_TRUE(messageTexts().contains(ui::formAccessRefusedText()));
+    EXPECT_TRUE(opens("RS02", RequestCode::Insert));
+    state->setLogin({QStringLiteral("1"), QStringLiteral("Prvi"), true, true, false});
+    EXPECT_TRUE(opens("RS02", RequestCode::Change));
+}
+
+TEST_P(OwnerWindowsTest, DeletionRefusedToAReadOnlyUser)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
+        .animal(QStringLiteral("RS01"), QStringLiteral("0001"));
+    currentOwner(QStringLiteral("0001"));
+    state->setLogin({QStringLiteral("1"), QStringLiteral("Prvi"), false, true, true});
+    EXPECT_EQ(call(QStringLiteral("BrisanjeVlasnika")), ResponseCode::Cancelled);
+    EXPECT_TRUE(messageTexts().contains(ui::formAccessRefusedText()));
+    EXPECT_EQ(count(QStringLiteral("VLASNICI")), 1);
+    EXPECT_EQ(count(QStringLiteral("GRLA")), 1);
+    state->setLogin({QStringLiteral("1"), QStringLiteral("Prvi"), false, true, false});
+    EXPECT_EQ(call(QStringLiteral("BrisanjeVlasnika")), ResponseCode::Completed);
+    EXPECT_EQ(count(QStringLiteral("VLASNICI")), 0);
+    EXPECT_EQ(count(QStringLiteral("GRLA")), 0);
+    // Without an owner it refuses.
+    windows->record<VLASNICI>() = VLASNICI();
+    EXPECT_EQ(call(QStringLiteral("BrisanjeVlasnika")), ResponseCode::Cancelled);
+}
+
+TEST_P(OwnerWindowsTest, ChangeOfOwnerWindowRefusesThenMoves)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
+        .owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00002"))
+        .animal(QStringLiteral("RS01"), QStringLiteral("0001"))
+        .calving(QStringLiteral("RS01"), core::dayNumber(2024, 1, 1), 1, [](Promene &p) { p.SH_VLASNIKA = QStringLiteral("0001"); });
+    const ResponseCode r = run<ChangeOfOwnerWindow>(QStringLiteral("PromenaVlasnika"), RequestCode::None, [&](ChangeOfOwnerWindow &w) {
+        w.currentOwner()->setText(QStringLiteral("0001"));
+        w.newOwner()->setText(QStringLiteral("0001"));
+        EXPECT_FALSE(w.transfer());
+        EXPECT_EQ(messageTexts().value(messageTexts().size() - 1), common::OwnerEngine::sameOwnerText());
+        w.newOwner()->setText(QString());
+        EXPECT_FALSE(w.transfer());
+        EXPECT_EQ(messageTexts().value(messageTexts().size() - 1), common::OwnerEngine::blankOwnerText());
+        w.newOwner()->setText(QStringLiteral("0002"));
+        messages->setAnswer(2);   // "Ne": the calvings stay
+        EXPECT_TRUE(w.transfer());
+        EXPECT_EQ(w.moved(), 1);
+    });
+    EXPECT_EQ(r, ResponseCode::Completed);
+    EXPECT_EQ(value(QStringLiteral("GRLA"), QStringLiteral("SH_MESTA"), QStringLiteral("IDG = 'RS01'")).toString(),
+              QStringLiteral("00002"));
+    EXPECT_EQ(value(QStringLiteral("Promene"), QStringLiteral("SH_VLASNIKA"), QStringLiteral("IDG = 'RS01'")).toString(),
+              QStringLiteral("0001"));
+}
+
+TEST_P(OwnerWindowsTest, NotesBelongToTheCallersAnimalAndOwner)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
+        .animal(QStringLiteral("RS01"), QStringLiteral("0001"));
+    currentAnimal(QStringLiteral("RS01"));
+    const QString longNote = QString(300, QLatin1Char('x')).left(254);
+    EXPECT_EQ(run<UpdateRNAP>(QStringLiteral("UpdateRNAP"), RequestCode::Insert, [&](UpdateRNAP &f) {
+                  f.field(RNAP::Field::NAPOMENA)->typeText(longNote);
+                  f.pressOk();
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(value(QStringLiteral("RNAP"), QStringLiteral("NAPOMENA"), QStringLiteral("IDG = 'RS01'")).toString(), longNote);
+    // A second note for the same animal is refused by the unique key; the form stays open.
+    EXPECT_EQ(run<UpdateRNAP>(QStringLiteral("UpdateRNAP"), RequestCode::Insert, [&](UpdateRNAP &f) {
+                  f.field(RNAP::Field::NAPOMENA)->typeText(QStringLiteral("druga"));
+                  EXPECT_FALSE(f.pressOk());
+              }),
+              ResponseCode::Cancelled);
+
+    // An owner's note is dated today; one note per owner and day.
+    currentOwner(QStringLiteral("0001"));
+    EXPECT_EQ(run<UpdateVLANAPOM>(QStringLiteral("UpdateVLANAPOM"), RequestCode::Insert, [&](UpdateVLANAPOM &f) {
+                  f.field(VLANAPOM::Field::NAPOMENA)->setEditValue(QStringLiteral("poziv"));
+                  f.field(VLANAPOM::Field::NAPOMENA)->commit();
+                  f.pressOk();
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, DATUM, NAPOMENA FROM {VLANAPOM}")),
+              QStringList{QStringLiteral("0001|%1|poziv").arg(today())});
+}
+
+TEST_P(OwnerWindowsTest, SettingsFormPrimesCattleAndRefusesAnUnknownPlace)
+{
+    windows->record<VLASNICI>() = VLASNICI();
+    const auto insert = [&](const QString &place) {
+        return run<UpdatePodesVla>(QStringLiteral("UpdatePodesVla"), RequestCode::Insert, [&](UpdatePodesVla &f) {
+            f.field(V::SH_VLASNIKA)->typeText(QStringLiteral("0009"));
+            f.field(V::SH_VLASNIKA)->accept();
+            f.field(V::SH_MESTA)->typeText(place);
+            f.pressOk();
+        });
+    };
+    EXPECT_EQ(insert(QStringLiteral("77777")), ResponseCode::Cancelled);
+    EXPECT_EQ(count(QStringLiteral("VLASNICI")), 0);
+    EXPECT_EQ(insert(QString()), ResponseCode::Completed);
+    EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, GOVEDA, OVCEKOZE FROM {VLASNICI}")), QStringList{QStringLiteral("0009|1|0")});
+}
+
+TEST_P(OwnerWindowsTest, OwnersByPlaceAndPickersListWhomTheyShould)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
+        .owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00001"), [](VLASNICI &v) { v.NEAKTIVAN = 1; })
+        .owner(QStringLiteral("0003"), QStringLiteral("Ceca"), QStringLiteral("00001"), [](VLASNICI &v) { v.GOVEDA = 0; })
+        .owner(QStringLiteral("999"), QStringLiteral("Pseudo"), QStringLiteral("00001"))
+        .owner(QStringLiteral("0004"), QStringLiteral("Drugo mesto"), QStringLiteral("00002"));
+    const auto listed = [](ui::RecordListView &list) {
+        QStringList out;
+        for (int i = 0; i < list.rowCount(); ++i) {
+            const QColor c = list.row(i)->colours.text;
+            out << list.row(i)->texts.value(1).trimmed() + (c.isValid() ? QLatin1Char(':') + c.name() : QString());
+        }
+        return out.join(QLatin1Char(' '));
+    };
+    windows->record<MESTA>().SH_MESTA = QStringLiteral("00001");
+    windows->record<MESTA>().NAZIV = QStringLiteral("Čačak");
+    bool opened = false;
+    run<OwnersByPlace>(QStringLiteral("BrowseVLASNICIByVLA:Po_ShMesta"), RequestCode::None, [&](OwnersByPlace &w) {
+        opened = true;
+        EXPECT_EQ(listed(*w.list()), QStringLiteral("Ana Bora:#808080 Ceca"));
+    });
+    EXPECT_TRUE(opened);
+    opened = false;
+    run<ui::ListWindow>(QStringLiteral("IzborVlasnika2"), RequestCode::Select, [&](ui::ListWindow &w) {
+        opened = true;
+        EXPECT_EQ(w.list()->rowCount(), 5);   // everyone, 999 and the inactive included
+    });
+    EXPECT_TRUE(opened);
+}
+
+TEST_P(OwnerWindowsTest, InactiveBreedersOfTheChosenPeriod)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"),
+               [](VLASNICI &v) { v.DATUMRASKIDA = core::dayNumber(2024, 1, 1); })
+        .owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00001"), [](VLASNICI &v) { v.NEAKTIVAN = 1; });
+    bool chosen = false;
+    ui::ProcedureRegistry::program().add(QStringLiteral("OdrediPeriod"), ui::ProcedureKind::PlainWindow,
+                                         ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &) {
+                                             if (!chosen)
+                                                 return ResponseCode::Cancelled;
+                                             ui::Period p;
+                                             p.from = core::dayNumber(2024, 1, 1);
+                                             p.to = core::dayNumber(2024, 12, 31);
+                                             ui::AppState::instance().setPeriod(p);
+                                             return ResponseCode::Completed;
+                                         });
+    names << QStringLiteral("OdrediPeriod");
+    bool opened = false;
+    run<InactiveBreeders>(QStringLiteral("BrowseNeaktivnihO"), RequestCode::None, [&](InactiveBreeders &) { opened = true; });
+    EXPECT_FALSE(opened);   // no period chosen: no list
+    chosen = true;
+    run<InactiveBreeders>(QStringLiteral("BrowseNeaktivnihO"), RequestCode::None, [&](InactiveBreeders &w) {
+        opened = true;
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), QStringLiteral("Ana"));
+        EXPECT_EQ(w.countLabel()->text().trimmed(), QStringLiteral("1"));
+    });
+    EXPECT_TRUE(opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OwnerWindowsTest, OWNERS_ENGINES);
+
+} // namespace
