@@ -122,12 +122,12 @@ report::ColumnReport inactiveBreeders()
     return r;
 }
 
-report::ColumnReport declarationOf(OwnerPrint::Kind kind, data::Session &session)
+report::ColumnReport declarationOf(OwnerRegisterPrint::Kind kind, data::Session &session)
 {
     switch (kind) {
-    case OwnerPrint::Kind::OwnersByName: return ownersByName();
-    case OwnerPrint::Kind::OwnerAnimals: return ownerAnimals(session.record<VLASNICI>(), session.record<MESTA>());
-    case OwnerPrint::Kind::InactiveBreeders: break;
+    case OwnerRegisterPrint::Kind::OwnersByName: return ownersByName();
+    case OwnerRegisterPrint::Kind::OwnerAnimals: return ownerAnimals(session.record<VLASNICI>(), session.record<MESTA>());
+    case OwnerRegisterPrint::Kind::InactiveBreeders: break;
     }
     return inactiveBreeders();
 }
@@ -146,14 +146,14 @@ QStringList firstHoldings(data::Session &session, const QString &owner)
 
 } // namespace
 
-QStringList OwnerPrint::orders(Kind kind)
+QStringList OwnerRegisterPrint::orders(Kind kind)
 {
     if (kind != Kind::OwnerAnimals)
         return {};
     return ownerAnimals(VLASNICI(), MESTA()).orderNames();
 }
 
-struct OwnerPrint::Private
+struct OwnerRegisterPrint::Private
 {
     Private(data::Session &session, const report::ColumnReport &columns, const data::TableDef &table)
         : columns(columns), print(session, table, definition(columns))
@@ -180,7 +180,7 @@ struct OwnerPrint::Private
     report::ViewReport print;
 };
 
-OwnerPrint::OwnerPrint(data::Session &session, Kind kind, const QString &order, const QString &query, qint32 today)
+OwnerRegisterPrint::OwnerRegisterPrint(data::Session &session, Kind kind, const QString &order, const QString &query, qint32 today)
     : d(std::make_unique<Private>(session, declarationOf(kind, session),
                                   kind == Kind::OwnerAnimals ? GRLA::def() : VLASNICI::def()))
 {
@@ -234,26 +234,26 @@ OwnerPrint::OwnerPrint(data::Session &session, Kind kind, const QString &order, 
     d->print.request().pendingFilter = query;
 }
 
-OwnerPrint::~OwnerPrint() = default;
+OwnerRegisterPrint::~OwnerRegisterPrint() = default;
 
-report::ReportController &OwnerPrint::controller() { return d->print.controller(); }
+report::ReportController &OwnerRegisterPrint::controller() { return d->print.controller(); }
 
-report::ReportRequest &OwnerPrint::request() { return d->print.request(); }
+report::ReportRequest &OwnerRegisterPrint::request() { return d->print.request(); }
 
 namespace {
 
-ui::ResponseCode runOwnerPrint(const ui::ProcedureCall &call, OwnerPrint::Kind kind)
+ui::ResponseCode runOwnerPrint(const ui::ProcedureCall &call, OwnerRegisterPrint::Kind kind)
 {
     data::Session &session = *call.session;
     const QString query = common::takeOwnerQuery(session);
     QString order;
-    if (const QStringList orders = OwnerPrint::orders(kind); !orders.isEmpty()) {
+    if (const QStringList orders = OwnerRegisterPrint::orders(kind); !orders.isEmpty()) {
         const std::optional<QString> chosen = reportui::chooseOrder(orders, call.caller);
         if (!chosen)
             return ui::ResponseCode::Cancelled;
         order = *chosen;
     }
-    OwnerPrint print(session, kind, order, query, ui::AppState::instance().today());
+    OwnerRegisterPrint print(session, kind, order, query, ui::AppState::instance().today());
     return reportui::runReport(print.controller(), print.request(), call.caller);
 }
 
@@ -261,13 +261,13 @@ ui::ResponseCode runOwnerPrint(const ui::ProcedureCall &call, OwnerPrint::Kind k
 
 void registerOwnerPrints(ui::ProcedureRegistry &r)
 {
-    const struct { const char *name; OwnerPrint::Kind kind; } prints[] = {
-        {"IspisVlasnikaIme", OwnerPrint::Kind::OwnersByName},
-        {"IspisGrla_Vlasnik", OwnerPrint::Kind::OwnerAnimals},
-        {"IspisNeaktivnihO", OwnerPrint::Kind::InactiveBreeders},
+    const struct { const char *name; OwnerRegisterPrint::Kind kind; } prints[] = {
+        {"IspisVlasnikaIme", OwnerRegisterPrint::Kind::OwnersByName},
+        {"IspisGrla_Vlasnik", OwnerRegisterPrint::Kind::OwnerAnimals},
+        {"IspisNeaktivnihO", OwnerRegisterPrint::Kind::InactiveBreeders},
     };
     for (const auto &p : prints) {
-        const OwnerPrint::Kind kind = p.kind;
+        const OwnerRegisterPrint::Kind kind = p.kind;
         r.add(QString::fromLatin1(p.name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
               [kind](const ui::ProcedureCall &call) { return runOwnerPrint(call, kind); });
     }

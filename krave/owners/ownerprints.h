@@ -19,7 +19,7 @@ namespace ui { class ProcedureRegistry; }
 
 namespace krave {
 
-class OwnerPrint
+class OwnerRegisterPrint
 {
 public:
     enum class Kind { OwnersByName, OwnerAnimals, InactiveBreeders };
@@ -29,10 +29,10 @@ public:
 
     // The owner of OwnerAnimals is the session's VLASNICI buffer; the period
     // of InactiveBreeders the program's; `today` dates the service periods.
-    OwnerPrint(data::Session &session, Kind kind, const QString &order, const QString &query, qint32 today);
-    ~OwnerPrint();
-    OwnerPrint(const OwnerPrint &) = delete;
-    OwnerPrint &operator=(const OwnerPrint &) = delete;
+    OwnerRegisterPrint(data::Session &session, Kind kind, const QString &order, const QString &query, qint32 today);
+    ~OwnerRegisterPrint();
+    OwnerRegisterPrint(const OwnerRegisterPrint &) = delete;
+    OwnerRegisterPrint &operator=(const OwnerRegisterPrint &) = delete;
 
     report::ReportController &controller();
     report::ReportRequest &request();

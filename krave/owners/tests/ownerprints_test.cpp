@@ -34,9 +34,9 @@ protected:
         herd.place(QStringLiteral("00001"), QStringLiteral("Čačak")).place(QStringLiteral("00002"), QStringLiteral("Niš"));
     }
 
-    QString print(OwnerPrint::Kind kind, const QString &order = QString(), const QString &query = QString())
+    QString print(OwnerRegisterPrint::Kind kind, const QString &order = QString(), const QString &query = QString())
     {
-        OwnerPrint p(*windows, kind, order, query, today());
+        OwnerRegisterPrint p(*windows, kind, order, query, today());
         report::TextRenderer text;
         p.controller().setFixedOutput(&text);
         EXPECT_EQ(p.controller().run(p.request()), report::ReportOutcome::Completed);
@@ -62,7 +62,7 @@ TEST_P(OwnerPrintTest, OwnersByNameActiveCattleOwnersWithTwoHoldings)
     holding("0001", "HID300");
     holding("0001", "HID100");
     holding("0001", "HID200");
-    const QString all = print(OwnerPrint::Kind::OwnersByName);
+    const QString all = print(OwnerRegisterPrint::Kind::OwnersByName);
     EXPECT_LT(all.indexOf(QStringLiteral("Ana")), all.indexOf(QStringLiteral("Zoran")));
     for (const char *absent : {"Neaktivni", "Ovčar", "Pseudo", "HID300"})
         EXPECT_FALSE(all.contains(QString::fromUtf8(absent))) << absent;
@@ -70,7 +70,7 @@ TEST_P(OwnerPrintTest, OwnersByNameActiveCattleOwnersWithTwoHoldings)
     EXPECT_TRUE(all.contains(QStringLiteral("EVIDENCIJA VLASNIKA GRLA")));
     EXPECT_TRUE(all.contains(QStringLiteral("Ukupno:"))) << all.toStdString();
 
-    const QString narrowed = print(OwnerPrint::Kind::OwnersByName, QString(), QStringLiteral("UPPER(MES:NAZIV) = 'NIŠ'"));
+    const QString narrowed = print(OwnerRegisterPrint::Kind::OwnersByName, QString(), QStringLiteral("UPPER(MES:NAZIV) = 'NIŠ'"));
     EXPECT_TRUE(narrowed.contains(QStringLiteral("Ana")));
     EXPECT_FALSE(narrowed.contains(QStringLiteral("Zoran")));
 }
@@ -102,9 +102,9 @@ TEST_P(OwnerPrintTest, OwnerAnimalsInTheChosenOrder)
     windows->record<VLASNICI>().SH_VLASNIKA = QStringLiteral("0001");
     ASSERT_TRUE(windows->access<VLASNICI>().open());
     ASSERT_TRUE(windows->access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika));
-    ASSERT_EQ(OwnerPrint::orders(OwnerPrint::Kind::OwnerAnimals).size(), 6);
+    ASSERT_EQ(OwnerRegisterPrint::orders(OwnerRegisterPrint::Kind::OwnerAnimals).size(), 6);
 
-    const QString text = print(OwnerPrint::Kind::OwnerAnimals, QStringLiteral("HB BROJU"));
+    const QString text = print(OwnerRegisterPrint::Kind::OwnerAnimals, QStringLiteral("HB BROJU"));
     EXPECT_LT(text.indexOf(QStringLiteral("RS0000000001")), text.indexOf(QStringLiteral("RS0000000002")));
     EXPECT_FALSE(text.contains(QStringLiteral("RS0000000003")));   // culled
     EXPECT_FALSE(text.contains(QStringLiteral("RS0000000004")));   // another owner's
@@ -122,7 +122,7 @@ TEST_P(OwnerPrintTest, OwnerAnimalsInTheChosenOrder)
     EXPECT_FALSE(lineOf(QStringLiteral("RS0000000002")).contains(QStringLiteral("01/04/24")));
     EXPECT_TRUE(lineOf(QStringLiteral("RS0000000002")).trimmed().endsWith(QStringLiteral("31"))) << text.toStdString();
 
-    const QString narrowed = print(OwnerPrint::Kind::OwnerAnimals, QStringLiteral("PO ID"), QStringLiteral("GRL:CS4 = '0002'"));
+    const QString narrowed = print(OwnerRegisterPrint::Kind::OwnerAnimals, QStringLiteral("PO ID"), QStringLiteral("GRL:CS4 = '0002'"));
     EXPECT_TRUE(narrowed.contains(QStringLiteral("RS0000000002")));
     EXPECT_FALSE(narrowed.contains(QStringLiteral("RS0000000001")));
 }
@@ -140,12 +140,12 @@ TEST_P(OwnerPrintTest, InactiveBreedersOfThePeriodBothEndsIncluded)
         .owner(QStringLiteral("0003"), QStringLiteral("Posle"), QStringLiteral("00001"),
                [&](VLASNICI &v) { v.DATUMRASKIDA = period.to + 1; })
         .owner(QStringLiteral("0004"), QStringLiteral("Samo zastavica"), QStringLiteral("00001"), [](VLASNICI &v) { v.NEAKTIVAN = 1; });
-    const QString text = print(OwnerPrint::Kind::InactiveBreeders);
+    const QString text = print(OwnerRegisterPrint::Kind::InactiveBreeders);
     EXPECT_TRUE(text.contains(QStringLiteral("Prvi dan")));
     EXPECT_TRUE(text.contains(QStringLiteral("Poslednji dan")));
     EXPECT_FALSE(text.contains(QStringLiteral("Posle ")));
     EXPECT_FALSE(text.contains(QStringLiteral("Samo zastavica")));
-    const QString narrowed = print(OwnerPrint::Kind::InactiveBreeders, QString(), QStringLiteral("UPPER(MES:NAZIV) = 'NIŠ'"));
+    const QString narrowed = print(OwnerRegisterPrint::Kind::InactiveBreeders, QString(), QStringLiteral("UPPER(MES:NAZIV) = 'NIŠ'"));
     EXPECT_TRUE(narrowed.contains(QStringLiteral("Poslednji dan")));
     EXPECT_FALSE(narrowed.contains(QStringLiteral("Prvi dan")));
 }
