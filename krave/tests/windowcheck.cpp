@@ -112,6 +112,8 @@ QStringList problems(const QWidget *window)
                      .arg(window->frameGeometry().y())
                      .arg(area.width())
                      .arg(area.height());
+    if (window->windowTitle().trimmed().isEmpty())
+        found << QStringLiteral("the window has no title");
     if (window->height() < 40 || window->width() < 100)
         found << QStringLiteral("the window shows no content (%1x%2)").arg(window->width()).arg(window->height());
 

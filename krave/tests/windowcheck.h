@@ -1,6 +1,6 @@
 #pragma once
-// What makes a window unusable on a small screen, found in its widgets: the
-// window reaching past the screen, a closing button (OK, Cancel, Close) out of
+// What makes a window unusable on a small screen, found in its widgets: a
+// window without a title, the window reaching past the screen, a closing button (OK, Cancel, Close) out of
 // sight, a button or label narrower than its text, two controls on top of each
 // other. Each finding is one line naming the control.
 

@@ -90,6 +90,8 @@ void WindowController::setWidget(QWidget *content)
         return;
     if (content->objectName().isEmpty())
         content->setObjectName(m_call.name);
+    if (content->windowTitle().isEmpty() && !m_title.isEmpty())
+        content->setWindowTitle(m_title);
     // A list window keeps Enter and the arrows for its list; every window gets the highlight.
     if (m_kind != ProcedureKind::ListWindow)
         m_navigator = new EnterKeyNavigator(content);
@@ -98,6 +100,7 @@ void WindowController::setWidget(QWidget *content)
 
 void WindowController::setWindowTitle(const QString &title)
 {
+    m_title = title;
     if (m_content)
         m_content->setWindowTitle(title);
     if (m_window)

@@ -118,6 +118,7 @@ private:
     ProcedureKind m_kind;
     QPointer<QWidget> m_content;
     QPointer<QWidget> m_window;
+    QString m_title;   // a title set before the window's content was
     ToolbarDispatcher *m_toolbar = nullptr;
     EnterKeyNavigator *m_navigator = nullptr;
     FocusHighlighter *m_highlighter = nullptr;

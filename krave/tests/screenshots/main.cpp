@@ -1,8 +1,10 @@
 // Pictures of Krave as a new user first sees it on a 1366x768 screen: the
 // frame (maximised on its first start), the animal list in it, and the animal
 // form adding an animal over the list. Runs offscreen on a scratch data root
-// with a few sample rows; the pictures go to the folder given.
-//   krave_screenshots <folder>
+// with a few sample rows; the pictures go to the folder given. Procedure
+// names after the folder are opened from the frame instead, one picture each
+// (krave-<name>.png), for a look at any window:
+//   krave_screenshots <folder> [procedure ...]
 
 #include "krave/tests/kraveparts.h"
 #include "krave/tests/samplerows.h"
@@ -101,6 +103,31 @@ int main(int argc, char **argv)
     if (std::shared_ptr<data::Session> session = registry.newSession(QStringLiteral("Screenshots"));
         !session || !kravetest::addSampleRows(*session))
         return 1;
+
+    const QStringList procedures = QApplication::arguments().mid(2);
+    if (!procedures.isEmpty()) {
+        // Each window opened from the frame, pictured with whatever it opened over the frame.
+        for (qsizetype i = 0; i < procedures.size(); ++i) {
+            QTimer::singleShot(500 + int(i) * 1500, frame, [frame, name = procedures.at(i)] {
+                frame->startProcedure(name);
+                QTimer::singleShot(1000, frame, [frame, name] {
+                    QWidget *over = nullptr;
+                    for (QWidget *w : QApplication::topLevelWidgets()) {
+                        if (w != frame && w->isVisible() && !w->objectName().isEmpty())
+                            over = w;
+                    }
+                    save(frame, QStringLiteral("krave-%1.png").arg(name), over);
+                    if (over)
+                        over->close();
+                    if (QMdiSubWindow *sub = frame->mdiArea() ? frame->mdiArea()->activeSubWindow() : nullptr)
+                        sub->close();
+                });
+            });
+        }
+        QTimer::singleShot(500 + int(procedures.size()) * 1500 + 500, frame,
+                           [] { QApplication::exit(failures == 0 ? 0 : 1); });
+        return QApplication::exec();
+    }
 
     QTimer::singleShot(500, frame, [frame] {
         save(frame, QStringLiteral("krave-frame.png"));
