@@ -5,6 +5,7 @@
 #include "krave/admin/procedures.h"
 #include "krave/admin/schemasteps.h"
 #include "krave/codelists/procedures.h"
+#include "krave/lactations/procedures.h"
 #include "krave/registry/procedures.h"
 #include "krave/registry/reviews/procedures.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
     krave::registerCodeListProcedures(registry);
     krave::registerRegistryProcedures(registry);
     krave::registerReviewProcedures(registry);
+    krave::registerLactationProcedures(registry);
 
     common::Main frame(profile, registry);
     switch (frame.start()) {
