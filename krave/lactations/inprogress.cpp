@@ -148,11 +148,13 @@ protected:
         if (const int r = ui::ListWindow::startup(); r != 0)
             return r;
         auto *row = new QHBoxLayout;
-        for (const char *name : {"rows", "days", "average"}) {
-            auto *label = new QLabel;
-            label->setObjectName(QString::fromLatin1(name));
-            row->addWidget(label);
+        for (QLabel **label : {&m_rows, &m_days, &m_average}) {
+            *label = new QLabel;
+            row->addWidget(*label);
         }
+        m_rows->setObjectName(u"rows"_s);
+        m_days->setObjectName(u"days"_s);
+        m_average->setObjectName(u"average"_s);
         row->addStretch();
         bottomArea()->addLayout(row);
         connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showTotals(); });
@@ -165,9 +167,9 @@ private:
     {
         const InProgressTotals t =
             inProgressTotals(list()->total(u"ROWS"_s).toLongLong(), list()->total(u"DAYS"_s).toLongLong());
-        findChild<QLabel *>(u"rows"_s)->setText(u"Ukupno laktacija: %1"_s.arg(t.rows));
-        findChild<QLabel *>(u"days"_s)->setText(u"Ukupno dana: %1"_s.arg(t.days));
-        findChild<QLabel *>(u"average"_s)->setText(u"Prosek dana: %1"_s.arg(t.average));
+        m_rows->setText(u"Ukupno laktacija: %1"_s.arg(t.rows));
+        m_days->setText(u"Ukupno dana: %1"_s.arg(t.days));
+        m_average->setText(u"Prosek dana: %1"_s.arg(t.average));
     }
 
     // The calvings or the test days of the highlighted row's cow.
@@ -183,6 +185,10 @@ private:
             callProcedure(QString::fromLatin1(procedure));
         list()->refresh();
     }
+
+    QLabel *m_rows = nullptr;
+    QLabel *m_days = nullptr;
+    QLabel *m_average = nullptr;
 };
 
 ui::ResponseCode ispisAktivnih(const ui::ProcedureCall &)

@@ -49,11 +49,11 @@ void UpdateLaktacija::declare()
 {
     setTable(u"Form Promene"_s);
     addTab(u"&1) Laktacija"_s);
-    auto *stop = new QLabel;
-    stop->setObjectName(u"stop"_s);
-    stop->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(24, 24));
-    stop->setVisible(false);
-    addControl(stop);
+    m_stop = new QLabel;
+    m_stop->setObjectName(u"stop"_s);
+    m_stop->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(24, 24));
+    m_stop->setVisible(false);
+    addControl(m_stop);
     date(u"DATUM:"_s, F::DATUM_L, u"@d6b"_s).onAccepted([this](ui::FormField &) { return dateAccepted(); });
     entry(u"RBR:"_s, F::RBR, u"@n2"_s);
     optionGroup(F::JV, {{u"Jutro"_s, u"Jutro"_s}, {u"Veče"_s, u"Veče"_s}}, u"Muža"_s)
@@ -144,8 +144,7 @@ int UpdateLaktacija::startup()
         computeInterval();
     if (p.RBR == cow.ZADNJALAKT && p.RBR != 0) {
         ui::MessageBox::beep();
-        if (auto *stop = findChild<QLabel *>(u"stop"_s))
-            stop->setVisible(true);
+        m_stop->setVisible(true);
     }
     showByMilking();
     for (ui::FormField *f : fields())

@@ -9,6 +9,8 @@
 #include "krave_dict/tables/Promene.h"
 #include "platform/ui/form/formwindow.h"
 
+class QLabel;
+
 namespace krave {
 
 class UpdateLaktacija : public ui::FormOf<Promene>
@@ -47,6 +49,7 @@ private:
     bool deleteWithClosing();
     bool isOnOrAfterCutOff() const;
 
+    QLabel *m_stop = nullptr;     // shown when the lactation is the cow's last closed one
     double m_interval = 0;
     bool m_finalCheck = false;
 };

@@ -7,6 +7,7 @@
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
@@ -72,7 +73,17 @@ protected:
     int startup() override
     {
         data::Session *s = session();
-        if (!m_closed) {
+        if (m_closed) {
+            // The closed lactation's cow is the cow of the form's new test days.
+            GRLA &cow = s->record<GRLA>();
+            const QString id = s->record<ZLaktac>().IDG;
+            if (cow.IDG.trimmed() != id.trimmed()) {
+                cow = GRLA();
+                cow.IDG = id;
+                if (s->access<GRLA>().open())
+                    (void)s->access<GRLA>().fetch(GRLA::Key::Po_IDG);
+            }
+        } else {
             m_onlyCurrent = new QCheckBox(u"SAMO AKTIVNA"_s);
             m_onlyCurrent->setObjectName(u"onlyCurrent"_s);
             m_onlyCurrent->setChecked(true);
