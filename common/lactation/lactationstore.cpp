@@ -109,6 +109,60 @@ data::Result LactationStore::calvings(const QString &animal, QList<Calving> *out
     return {};
 }
 
+QString LactationStore::historyKey(const QString &animal)
+{
+    return animal.trimmed().toUpper();
+}
+
+data::Result LactationStore::histories(const QString &animalCondition, const QVariantMap &values,
+                                       QHash<QString, AnimalHistory> *out) const
+{
+    out->clear();
+    data::Statement st(m_session, QStringLiteral(
+        "SELECT IDG, DATUM_L, RBR, JUTRO, PODNE, VECE, MM, MMKOR, PROTEINI, STATUS_L, JV, SH_VLASNIKA, SH_MESTA, "
+        "TETOVIR_GR, DATUM_T, PARITET, DAT_OS, BIK_OS FROM {%1} WHERE (DATUM_L > 0 OR DATUM_T > 0) AND (%2) "
+        "ORDER BY IDG, DATUM_L, RECID")
+                                     .arg(QString::fromLatin1(m_tables.events), animalCondition));
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        st.bind(it.key(), it.value());
+    if (data::Result r = st.exec(); !r)
+        return r;
+    QString lastId, lastKey;
+    AnimalHistory *h = nullptr;
+    while (st.next()) {
+        const QString id = st.value(0).toString();
+        if (!h || id != lastId) {
+            lastId = id;
+            lastKey = historyKey(id);
+            h = &(*out)[lastKey];
+        }
+        if (const qint32 date = st.value(1).toInt(); date > 0) {
+            TestDay t;
+            t.date = date;
+            t.number = st.value(2).toInt();
+            t.morning = st.value(3).toDouble();
+            t.noon = st.value(4).toDouble();
+            t.evening = st.value(5).toDouble();
+            t.fat = st.value(6).toDouble();
+            t.fatCorrected = st.value(7).toDouble();
+            t.protein = st.value(8).toDouble();
+            t.status = st.value(9).toString().trimmed();
+            t.milking = st.value(10).toString().trimmed();
+            t.owner = st.value(11).toString().trimmed();
+            t.place = st.value(12).toString().trimmed();
+            t.tattoo = st.value(13).toString().trimmed();
+            h->testDays.append(t);
+        }
+        if (const qint32 calved = st.value(14).toInt(); calved > 0)
+            h->calvings.append({calved, st.value(15).toInt(), st.value(16).toInt(), st.value(17).toString().trimmed()});
+    }
+    // Calvings in calving-date order; rows of one date keep their order.
+    for (AnimalHistory &a : *out)
+        std::stable_sort(a.calvings.begin(), a.calvings.end(),
+                         [](const Calving &x, const Calving &y) { return x.date < y.date; });
+    return {};
+}
+
 data::Result LactationStore::milkFactors(QList<FactorRow> *out) const
 {
     out->clear();

@@ -11,6 +11,8 @@
 #include "platform/data/error.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QHash>
+#include <QtCore/QVariantMap>
 
 namespace data { class Session; }
 
@@ -22,6 +24,14 @@ struct StoreTables
     QByteArray closed = "ZLaktac";
     QByteArray milkFactors = "FMLEKO";
     QByteArray fatFactors = "FMAST";
+};
+
+// What the engine needs of one animal: its test days in control-date order
+// and its calvings in calving-date order.
+struct AnimalHistory
+{
+    QList<TestDay> testDays;
+    QList<Calving> calvings;
 };
 
 // A closed lactation with the animal it belongs to, as a row of the table.
@@ -44,6 +54,13 @@ public:
     data::Result testDays(const QString &animal, QList<TestDay> *out) const;
     // The animal's calvings (calving date set) in calving-date order.
     data::Result calvings(const QString &animal, QList<Calving> *out) const;
+
+    // The histories of every animal that `animalCondition` (an SQL condition
+    // on `IDG`, its values bound from `values`) takes, read in one ordered
+    // pass: keyed by the identifier, trimmed and in capitals.
+    data::Result histories(const QString &animalCondition, const QVariantMap &values,
+                           QHash<QString, AnimalHistory> *out) const;
+    static QString historyKey(const QString &animal);
 
     // The correction-factor tables, in lower-bound order (milk: the four
     // factors and covariances; fat: the one factor).

@@ -8,6 +8,7 @@
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/ZLaktac.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 
 #include <optional>
@@ -27,14 +28,20 @@ struct AnimalFacts
     QString tattoo;
 };
 
-std::optional<AnimalFacts> animalFacts(data::Session &s, const QString &animal, data::Result *result)
+// The facts of every animal `condition` takes, keyed as the histories are.
+data::Result animalFactsOf(data::Session &s, const QString &condition, const QVariantMap &values,
+                           QHash<QString, AnimalFacts> *out)
 {
-    data::Statement st(s, u"SELECT DATUM, RASA, TETOVIR_GR FROM {GRLA} WHERE IDG = :idg"_s);
-    st.bind(u"idg"_s, animal);
-    *result = st.exec();
-    if (!*result || !st.next())
-        return std::nullopt;
-    return AnimalFacts{st.value(0).toInt(), st.value(1).toString().trimmed(), st.value(2).toString().trimmed()};
+    data::Statement st(s, u"SELECT IDG, DATUM, RASA, TETOVIR_GR FROM {GRLA} WHERE %1"_s.arg(condition));
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        st.bind(it.key(), it.value());
+    if (data::Result r = st.exec(); !r)
+        return r;
+    while (st.next()) {
+        out->insert(lac::LactationStore::historyKey(st.value(0).toString()),
+                    {st.value(1).toInt(), st.value(2).toString().trimmed(), st.value(3).toString().trimmed()});
+    }
+    return {};
 }
 
 QString lactationKey(const QString &animal, int number)
@@ -94,10 +101,17 @@ RebuildResult rebuildClosedLactations(data::Session &session, const BatchProgres
         }
     }
     out.closingDays = int(closings.size());
+    // Every test day and calving of the animals with a closing test day, in one ordered pass.
     const lac::LactationStore store(session);
-    QString loadedAnimal;
+    const QString withClosing = u"IDG IN (SELECT IDG FROM {Promene} WHERE STATUS_L = :z AND DATUM_L > 0)"_s;
+    const QVariantMap values{{u"z"_s, u"Z"_s}};
+    QHash<QString, lac::AnimalHistory> histories;
+    QHash<QString, AnimalFacts> animals;
+    if (out.result = store.histories(withClosing, values, &histories); !out.result)
+        return out;
+    if (out.result = animalFactsOf(session, withClosing, values, &animals); !out.result)
+        return out;
     lac::LactationInput input;
-    std::optional<AnimalFacts> facts;
     qint64 done = 0;
     for (const ClosingTestDay &z : std::as_const(closings)) {
         ++done;
@@ -108,17 +122,12 @@ RebuildResult rebuildClosedLactations(data::Session &session, const BatchProgres
             continue;
         }
         kept.insert(key);   // a later closing test day of the same lactation adds nothing
-        if (z.animal != loadedAnimal) {
-            loadedAnimal = z.animal;
-            if ((out.result = store.testDays(z.animal, &input.testDays))
-                && (out.result = store.calvings(z.animal, &input.calvings))) {
-            } else {
-                return out;
-            }
-            facts = animalFacts(session, z.animal, &out.result);
-            if (!out.result)
-                return out;
-        }
+        const QString animalKey = lac::LactationStore::historyKey(z.animal);
+        const lac::AnimalHistory history = histories.value(animalKey);
+        input.testDays = history.testDays;
+        input.calvings = history.calvings;
+        const std::optional<AnimalFacts> facts =
+            animals.contains(animalKey) ? std::optional<AnimalFacts>(animals.value(animalKey)) : std::nullopt;
         input.number = z.number;
         input.closingDate = z.date;
         input.birthDate = facts ? facts->birth : 0;
@@ -180,7 +189,16 @@ RecomputeResult recomputeClosedLactations(data::Session &session, const Recomput
             rows.append(s);
         }
     }
+    // The test days and calvings of the period's animals, in one ordered pass.
     const lac::LactationStore store(session);
+    const QString inPeriod = u"IDG IN (SELECT IDG FROM {ZLaktac} WHERE DATUM >= :od AND DATUM <= :do)"_s;
+    const QVariantMap values{{u"od"_s, options.from}, {u"do"_s, options.to}};
+    QHash<QString, lac::AnimalHistory> histories;
+    QHash<QString, AnimalFacts> animals;
+    if (out.result = store.histories(inPeriod, values, &histories); !out.result)
+        return out;
+    if (out.result = animalFactsOf(session, inPeriod, values, &animals); !out.result)
+        return out;
     qint64 done = 0;
     for (const Stored &stored : std::as_const(rows)) {
         ++done;
@@ -188,21 +206,18 @@ RecomputeResult recomputeClosedLactations(data::Session &session, const Recomput
             break;
         if (options.onlyImplausible && lac::hasStandardValues(stored.figures))
             continue;
-        const std::optional<AnimalFacts> facts = animalFacts(session, stored.animal, &out.result);
-        if (!out.result)
-            return out;
-        if (!facts) {
+        const QString animalKey = lac::LactationStore::historyKey(stored.animal);
+        const auto facts = animals.constFind(animalKey);
+        if (facts == animals.cend()) {
             out.missingAnimal = true;   // the run ends here, as it always has
             break;
         }
+        const lac::AnimalHistory history = histories.value(animalKey);
         lac::LactationInput input;
         input.number = stored.number;
         input.birthDate = facts->birth;
-        if ((out.result = store.testDays(stored.animal, &input.testDays))
-            && (out.result = store.calvings(stored.animal, &input.calvings))) {
-        } else {
-            return out;
-        }
+        input.testDays = history.testDays;
+        input.calvings = history.calvings;
         const std::optional<lac::TestDay> closing =
             lac::closingDay(input.testDays, stored.number, lac::ClosingChoice::Earliest);
         if (!closing)
