@@ -199,6 +199,22 @@ RecomputeResult recomputeClosedLactations(data::Session &session, const Recomput
         return out;
     if (out.result = animalFactsOf(session, inPeriod, values, &animals); !out.result)
         return out;
+    // Rewritten rows are committed a thousand at a time: a run that ends
+    // early keeps what it rewrote, without a commit per row.
+    constexpr int kBatch = 1000;
+    int pending = 0;
+    bool open = session.begin().ok();
+    const auto commitPending = [&] {
+        if (open)
+            (void)session.commit();
+        open = false;
+        pending = 0;
+    };
+    struct CommitAtEnd
+    {
+        std::function<void()> commit;
+        ~CommitAtEnd() { commit(); }
+    } atEnd{commitPending};
     qint64 done = 0;
     for (const Stored &stored : std::as_const(rows)) {
         ++done;
@@ -235,6 +251,10 @@ RecomputeResult recomputeClosedLactations(data::Session &session, const Recomput
         if (out.result = store.writeClosed(row, lac::LactationStore::Write::RefreshExisting); !out.result)
             return out;
         ++out.recomputed;
+        if (++pending == kBatch) {
+            commitPending();
+            open = session.begin().ok();
+        }
     }
     return out;
 }
