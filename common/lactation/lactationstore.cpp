@@ -1,9 +1,13 @@
 #include "lactationstore.h"
 
+#include "platform/data/connection.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
+
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +69,8 @@ LactationStore::LactationStore(data::Session &session, StoreTables tables)
 {
 }
 
+LactationStore::~LactationStore() = default;
+
 data::Result LactationStore::testDays(const QString &animal, QList<TestDay> *out) const
 {
     out->clear();
@@ -119,8 +125,8 @@ data::Result LactationStore::histories(const QString &animalCondition, const QVa
 {
     out->clear();
     data::Statement st(m_session, QStringLiteral(
-        "SELECT IDG, DATUM_L, RBR, JUTRO, PODNE, VECE, MM, MMKOR, PROTEINI, STATUS_L, JV, SH_VLASNIKA, SH_MESTA, "
-        "TETOVIR_GR, DATUM_T, PARITET, DAT_OS, BIK_OS FROM {%1} WHERE (DATUM_L > 0 OR DATUM_T > 0) AND (%2) "
+        "SELECT IDG, DATUM_L, RBR, JUTRO, PODNE, VECE, MM, MMKOR, PROTEINI, STATUS_L, DATUM_T, PARITET, DAT_OS, "
+        "BIK_OS FROM {%1} WHERE (DATUM_L > 0 OR DATUM_T > 0) AND (%2) "
         "ORDER BY IDG, DATUM_L, RECID")
                                      .arg(QString::fromLatin1(m_tables.events), animalCondition));
     for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -147,14 +153,10 @@ data::Result LactationStore::histories(const QString &animalCondition, const QVa
             t.fatCorrected = st.value(7).toDouble();
             t.protein = st.value(8).toDouble();
             t.status = st.value(9).toString().trimmed();
-            t.milking = st.value(10).toString().trimmed();
-            t.owner = st.value(11).toString().trimmed();
-            t.place = st.value(12).toString().trimmed();
-            t.tattoo = st.value(13).toString().trimmed();
             h->testDays.append(t);
         }
-        if (const qint32 calved = st.value(14).toInt(); calved > 0)
-            h->calvings.append({calved, st.value(15).toInt(), st.value(16).toInt(), st.value(17).toString().trimmed()});
+        if (const qint32 calved = st.value(10).toInt(); calved > 0)
+            h->calvings.append({calved, st.value(11).toInt(), st.value(12).toInt(), st.value(13).toString().trimmed()});
     }
     // Calvings in calving-date order; rows of one date keep their order.
     for (AnimalHistory &a : *out)
@@ -241,12 +243,46 @@ data::Result LactationStore::writeClosed(const ClosedRow &closed, Write mode, bo
 {
     if (added)
         *added = false;
+    const ClosedLactation &f = closed.figures;
+    if (mode == Write::RefreshExisting) {
+        // A stored row rewritten by one statement prepared once on the
+        // connection (the recomputation of a period rewrites many); its owner,
+        // place, tattoo, calf and register fields stay.
+        if (m_refreshSql.isEmpty()) {
+            const data::TableDef *table = m_session.dictionary().table(m_tables.closed.constData());
+            if (!table)
+                return missingTable(m_tables.closed);
+            m_refreshSql = QStringLiteral(
+                "UPDATE %1 SET RASA = ?, BIK_OS = ?, DATUM_O = ?, GOD_O = ?, MES_O = ?, DATUM_T = ?, GOD_T = ?, "
+                "MES_T = ?, DATUM_L = ?, BRDANA = ?, LIT = ?, MM = ?, KGMM = ?, PRO_PROC = ?, KGPRO = ?, DATUM = ?, "
+                "TRAJANJE = ?, LIT_S = ?, MM_S = ?, KGMM_S = ?, PRO_PROC_S = ?, KGPRO_S = ? WHERE IDG = ? AND RBR = ?")
+                               .arg(m_session.access(*table).sqlName());
+        }
+        if (data::Result r = m_session.connect(); !r)
+            return r;
+        data::Error error;
+        QSqlQuery *q = m_session.connection().prepared(m_refreshSql, &error);
+        if (!q)
+            return error;
+        const QVariantList values{closed.breed, f.bull, f.inseminationDate, shortColumn(f.ageAtInsemination.years),
+                                  shortColumn(f.ageAtInsemination.months), f.calvingDate,
+                                  shortColumn(f.ageAtCalving.years), shortColumn(f.ageAtCalving.months), f.start,
+                                  wholeColumn(f.length), wholeColumn(f.milk), f.fatPercent, wholeColumn(f.fatKg),
+                                  f.proteinPercent, wholeColumn(f.proteinKg), f.closingDate, wholeColumn(f.duration),
+                                  wholeColumn(f.milkStd), f.fatPercentStd, wholeColumn(f.fatKgStd),
+                                  f.proteinPercentStd, wholeColumn(f.proteinKgStd), closed.animal, f.number};
+        for (int i = 0; i < values.size(); ++i)
+            q->bindValue(i, values.at(i));
+        const bool ok = q->exec();
+        const data::Result result = ok ? data::Result() : data::Result(m_session.connection().errorOf(q->lastError()));
+        q->finish();
+        return result;
+    }
     const ClosedBuffer row(m_session, m_tables.closed);
     if (!row.isValid())
         return missingTable(m_tables.closed);
     if (data::Result r = row.access().open(); !r)
         return r;
-    const ClosedLactation &f = closed.figures;
     const data::Result found = row.fetchKey(closed.animal, f.number);
     const bool exists = found.ok();
     data::Result result;

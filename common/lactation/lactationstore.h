@@ -49,6 +49,7 @@ class LactationStore
 {
 public:
     explicit LactationStore(data::Session &session, StoreTables tables = {});
+    ~LactationStore();
 
     // The animal's test days (control date set) in control-date order.
     data::Result testDays(const QString &animal, QList<TestDay> *out) const;
@@ -57,7 +58,9 @@ public:
 
     // The histories of every animal that `animalCondition` (an SQL condition
     // on `IDG`, its values bound from `values`) takes, read in one ordered
-    // pass: keyed by the identifier, trimmed and in capitals.
+    // pass: keyed by the identifier, trimmed and in capitals. For the runs
+    // over many animals: the test days carry their figures and status, not
+    // the sampled milking, owner, place or tattoo.
     data::Result histories(const QString &animalCondition, const QVariantMap &values,
                            QHash<QString, AnimalHistory> *out) const;
     static QString historyKey(const QString &animal);
@@ -85,6 +88,7 @@ public:
 private:
     data::Session &m_session;
     StoreTables m_tables;
+    mutable QString m_refreshSql;   // the rewrite of a stored row, prepared once by the connection
 };
 
 } // namespace common::lactation
