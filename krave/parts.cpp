@@ -4,6 +4,7 @@
 #include "krave/bulls/procedures.h"
 #include "krave/codelists/procedures.h"
 #include "krave/frame/kraveprocedures.h"
+#include "krave/lactations/procedures.h"
 #include "krave/letters/procedures.h"
 #include "krave/owners/procedures.h"
 #include "krave/registry/procedures.h"
@@ -23,6 +24,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerLetterProcedures(registry);
     registerReproductionProcedures(registry);
     registerBullProcedures(registry);
+    registerLactationProcedures(registry);
 }
 
 } // namespace krave

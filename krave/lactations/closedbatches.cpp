@@ -1,0 +1,262 @@
+#include "closedbatches.h"
+
+#include "common/lactation/lactationstore.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/ZLaktac.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace krave {
+
+namespace {
+
+namespace lac = common::lactation;
+
+struct AnimalFacts
+{
+    qint32 birth = 0;
+    QString breed;
+    QString tattoo;
+};
+
+// The facts of every animal `condition` takes, keyed as the histories are.
+data::Result animalFactsOf(data::Session &s, const QString &condition, const QVariantMap &values,
+                           QHash<QString, AnimalFacts> *out)
+{
+    data::Statement st(s, u"SELECT IDG, DATUM, RASA, TETOVIR_GR FROM {GRLA} WHERE %1"_s.arg(condition));
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        st.bind(it.key(), it.value());
+    if (data::Result r = st.exec(); !r)
+        return r;
+    while (st.next()) {
+        out->insert(lac::LactationStore::historyKey(st.value(0).toString()),
+                    {st.value(1).toInt(), st.value(2).toString().trimmed(), st.value(3).toString().trimmed()});
+    }
+    return {};
+}
+
+QString lactationKey(const QString &animal, int number)
+{
+    return animal.trimmed().toUpper() + u'\x1f' + QString::number(number);
+}
+
+// The tables a run reads with its own statements, created when missing.
+data::Result openTables(data::Session &s)
+{
+    for (data::TableAccess *a : {&s.access<ZLaktac>(), &s.access<Promene>(), &s.access<GRLA>()}) {
+        if (data::Result r = a->open(); !r)
+            return r;
+        a->close();
+    }
+    return {};
+}
+
+struct ClosingTestDay
+{
+    QString animal;
+    int number = 0;
+    qint32 date = 0;
+    QString owner;
+    QString place;
+    QString tattoo;
+};
+
+} // namespace
+
+RebuildResult rebuildClosedLactations(data::Session &session, const BatchProgress &progress)
+{
+    RebuildResult out;
+    if (out.result = openTables(session); !out.result)
+        return out;
+    // The closed lactations already kept: they stay as they are.
+    QSet<QString> kept;
+    {
+        data::Statement st(session, u"SELECT IDG, RBR FROM {ZLaktac}"_s);
+        if (out.result = st.exec(); !out.result)
+            return out;
+        while (st.next())
+            kept.insert(lactationKey(st.value(0).toString(), st.value(1).toInt()));
+    }
+    // Every closing test day of the database, the earliest of a lactation first.
+    QList<ClosingTestDay> closings;
+    {
+        data::Statement st(session, u"SELECT IDG, RBR, DATUM_L, SH_VLASNIKA, SH_MESTA, TETOVIR_GR FROM {Promene} "
+                                    "WHERE STATUS_L = :z AND DATUM_L > 0 ORDER BY IDG, DATUM_L, RECID"_s);
+        st.bind(u"z"_s, u"Z"_s);
+        if (out.result = st.exec(); !out.result)
+            return out;
+        while (st.next()) {
+            closings.append({st.value(0).toString().trimmed(), st.value(1).toInt(), st.value(2).toInt(),
+                             st.value(3).toString().trimmed(), st.value(4).toString().trimmed(),
+                             st.value(5).toString().trimmed()});
+        }
+    }
+    out.closingDays = int(closings.size());
+    // Every test day and calving of the animals with a closing test day, in one ordered pass.
+    const lac::LactationStore store(session);
+    const QString withClosing = u"IDG IN (SELECT IDG FROM {Promene} WHERE STATUS_L = :z AND DATUM_L > 0)"_s;
+    const QVariantMap values{{u"z"_s, u"Z"_s}};
+    QHash<QString, lac::AnimalHistory> histories;
+    QHash<QString, AnimalFacts> animals;
+    if (out.result = store.histories(withClosing, values, &histories); !out.result)
+        return out;
+    if (out.result = animalFactsOf(session, withClosing, values, &animals); !out.result)
+        return out;
+    lac::LactationInput input;
+    qint64 done = 0;
+    for (const ClosingTestDay &z : std::as_const(closings)) {
+        ++done;
+        const QString key = lactationKey(z.animal, z.number);
+        if (kept.contains(key)) {
+            if (progress && !progress(done, closings.size()))
+                break;
+            continue;
+        }
+        kept.insert(key);   // a later closing test day of the same lactation adds nothing
+        const QString animalKey = lac::LactationStore::historyKey(z.animal);
+        const lac::AnimalHistory history = histories.value(animalKey);
+        input.testDays = history.testDays;
+        input.calvings = history.calvings;
+        const std::optional<AnimalFacts> facts =
+            animals.contains(animalKey) ? std::optional<AnimalFacts>(animals.value(animalKey)) : std::nullopt;
+        input.number = z.number;
+        input.closingDate = z.date;
+        input.birthDate = facts ? facts->birth : 0;
+        const lac::Outcome computed = lac::compute(lac::Rule::Rebuild, input);
+        if (!computed.ok()) {
+            ++out.noCalving;
+        } else {
+            lac::ClosedRow row;
+            row.animal = z.animal;
+            row.owner = z.owner;
+            row.place = z.place;
+            row.tattoo = facts ? facts->tattoo : z.tattoo;
+            row.breed = facts ? facts->breed : QString();
+            row.figures = computed.lactation;
+            if (!facts)   // no birth date to count the ages from
+                row.figures.ageAtCalving = row.figures.ageAtInsemination = {};
+            bool added = false;
+            if (out.result = store.writeClosed(row, lac::LactationStore::Write::AddMissing, &added); !out.result)
+                return out;
+            out.added += added ? 1 : 0;
+        }
+        if (progress && !progress(done, closings.size()))
+            break;
+    }
+    return out;
+}
+
+RecomputeResult recomputeClosedLactations(data::Session &session, const RecomputeOptions &options,
+                                          const BatchProgress &progress, const RecomputeShown &shown)
+{
+    RecomputeResult out;
+    if (out.result = openTables(session); !out.result)
+        return out;
+    struct Stored
+    {
+        QString animal;
+        int number;
+        qint32 date;
+        lac::StoredFigures figures;
+    };
+    QList<Stored> rows;
+    qint64 total = 0;
+    {
+        data::Statement count(session, u"SELECT COUNT(*) FROM {ZLaktac}"_s);
+        if (out.result = count.exec(); !out.result)
+            return out;
+        total = count.next() ? count.value(0).toLongLong() : 0;
+        data::Statement st(session, u"SELECT IDG, RBR, DATUM, MM, MM_S, PRO_PROC, PRO_PROC_S, BRDANA, TRAJANJE, LIT, "
+                                    "LIT_S FROM {ZLaktac} WHERE DATUM >= :od AND DATUM <= :do ORDER BY DATUM, IDG"_s);
+        st.bind(u"od"_s, options.from);
+        st.bind(u"do"_s, options.to);
+        if (out.result = st.exec(); !out.result)
+            return out;
+        while (st.next()) {
+            Stored s{st.value(0).toString().trimmed(), st.value(1).toInt(), st.value(2).toInt(), {}};
+            s.figures = {st.value(3).toDouble(), st.value(4).toDouble(), st.value(5).toDouble(),
+                         st.value(6).toDouble(), st.value(7).toInt(),    st.value(8).toInt(),
+                         st.value(9).toDouble(), st.value(10).toDouble()};
+            rows.append(s);
+        }
+    }
+    // The test days and calvings of the period's animals, in one ordered pass.
+    const lac::LactationStore store(session);
+    const QString inPeriod = u"IDG IN (SELECT IDG FROM {ZLaktac} WHERE DATUM >= :od AND DATUM <= :do)"_s;
+    const QVariantMap values{{u"od"_s, options.from}, {u"do"_s, options.to}};
+    QHash<QString, lac::AnimalHistory> histories;
+    QHash<QString, AnimalFacts> animals;
+    if (out.result = store.histories(inPeriod, values, &histories); !out.result)
+        return out;
+    if (out.result = animalFactsOf(session, inPeriod, values, &animals); !out.result)
+        return out;
+    // Rewritten rows are committed a thousand at a time: a run that ends
+    // early keeps what it rewrote, without a commit per row.
+    constexpr int kBatch = 1000;
+    int pending = 0;
+    bool open = session.begin().ok();
+    const auto commitPending = [&] {
+        if (open)
+            (void)session.commit();
+        open = false;
+        pending = 0;
+    };
+    struct CommitAtEnd
+    {
+        std::function<void()> commit;
+        ~CommitAtEnd() { commit(); }
+    } atEnd{commitPending};
+    qint64 done = 0;
+    for (const Stored &stored : std::as_const(rows)) {
+        ++done;
+        if (progress && !progress(done, total))
+            break;
+        if (options.onlyImplausible && lac::hasStandardValues(stored.figures))
+            continue;
+        const QString animalKey = lac::LactationStore::historyKey(stored.animal);
+        const auto facts = animals.constFind(animalKey);
+        if (facts == animals.cend()) {
+            out.missingAnimal = true;   // the run ends here, as it always has
+            break;
+        }
+        const lac::AnimalHistory history = histories.value(animalKey);
+        lac::LactationInput input;
+        input.number = stored.number;
+        input.birthDate = facts->birth;
+        input.testDays = history.testDays;
+        input.calvings = history.calvings;
+        const std::optional<lac::TestDay> closing =
+            lac::closingDay(input.testDays, stored.number, lac::ClosingChoice::Earliest);
+        if (!closing)
+            continue;   // reopened meanwhile: neither counted nor changed
+        if (shown)
+            shown(stored.date, stored.animal, out.recomputed + 1);
+        input.closingDate = closing->date;
+        const lac::Outcome computed = lac::compute(lac::Rule::Recompute, input);
+        if (!computed.ok())
+            continue;
+        lac::ClosedRow row;
+        row.animal = stored.animal;
+        row.breed = facts->breed;
+        row.figures = computed.lactation;
+        if (out.result = store.writeClosed(row, lac::LactationStore::Write::RefreshExisting); !out.result)
+            return out;
+        ++out.recomputed;
+        if (++pending == kBatch) {
+            commitPending();
+            open = session.begin().ok();
+        }
+    }
+    return out;
+}
+
+} // namespace krave

@@ -1,0 +1,15 @@
+#pragma once
+// The registration of each group of the lactations' procedures (not for other parts).
+
+namespace ui { class ProcedureRegistry; }
+
+namespace krave::Internal {
+
+void registerFactorTables(ui::ProcedureRegistry &registry);
+void registerTestDayForm(ui::ProcedureRegistry &registry);
+void registerTestDayLists(ui::ProcedureRegistry &registry);
+void registerClosedBatches(ui::ProcedureRegistry &registry);
+void registerInProgress(ui::ProcedureRegistry &registry);
+void registerEntryOrders(ui::ProcedureRegistry &registry);
+
+} // namespace krave::Internal

@@ -1,0 +1,434 @@
+#include "testdayform.h"
+
+#include "closing.h"
+
+#include "common/lactation/lactationstore.h"
+#include "krave/frame/lockedperiods.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/clock.h"
+#include "platform/data/exec.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tablerelations.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/form/formaccess.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
+
+using namespace Qt::StringLiterals;
+
+namespace krave {
+
+namespace {
+
+namespace lac = common::lactation;
+
+void informTestDay(const QString &text, bool beep)
+{
+    ui::MessageBox::show(text, QString(), ui::MessageIcon::Information, u"&OK"_s, 1, beep);
+}
+
+// The record identifier of a new row: today (5 digits), the clock (7) and a
+// random number from 1 to 999 (3).
+QString newRecordId()
+{
+    core::Clock &clock = core::Clock::current();
+    return u"%1%2%3"_s.arg(clock.today(), 5, 10, QLatin1Char('0'))
+        .arg(clock.clockNow(), 7, 10, QLatin1Char('0'))
+        .arg(clock.random(1, 999), 3, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+void UpdateLaktacija::declare()
+{
+    setTable(u"Form Promene"_s);
+    addTab(u"&1) Laktacija"_s);
+    m_stop = new QLabel;
+    m_stop->setObjectName(u"stop"_s);
+    m_stop->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(24, 24));
+    m_stop->setVisible(false);
+    addControl(m_stop);
+    date(u"DATUM:"_s, F::DATUM_L, u"@d6b"_s).onAccepted([this](ui::FormField &) { return dateAccepted(); });
+    entry(u"RBR:"_s, F::RBR, u"@n2"_s);
+    optionGroup(F::JV, {{u"Jutro"_s, u"Jutro"_s}, {u"Veče"_s, u"Veče"_s}}, u"Muža"_s)
+        .onAccepted([this](ui::FormField &) { return milkingAccepted(); });
+    entry(u"JUTRO:"_s, F::JUTRO, u"@n-8.2"_s).onAccepted([this](ui::FormField &) { return milkAccepted(); });
+    entry(u"VECE:"_s, F::VECE, u"@n-8.2"_s).onAccepted([this](ui::FormField &) { return milkAccepted(); });
+    entry(u"MM:"_s, F::MM, u"@n6.2"_s).onAccepted([this](ui::FormField &) { return fatAccepted(); });
+    entry(u"MM kor.:"_s, F::MMKOR, u"@n6.2"_s).readOnly().noHistory();
+    entry(u"PROTEINI:"_s, F::PROTEINI, u"@n6.2"_s).onAccepted([this](ui::FormField &) { return proteinAccepted(); });
+    optionGroup(F::STATUS_L, {{u"A"_s, u"A"_s}, {u"Z"_s, u"Z"_s}}, u"STATUS L"_s);
+    display(u"Vlasnik:"_s, ui::fieldOf<VLASNICI>(VLASNICI::F::IME), u"@s30"_s);
+    display(u"J. muža:"_s, ui::fieldOf<VLASNICI>(VLASNICI::F::JMUZA), u"@t1"_s);
+    display(u"V. muža:"_s, ui::fieldOf<VLASNICI>(VLASNICI::F::VMUZA), u"@t1"_s);
+    display(u"Interval između muža:"_s, ui::fieldOf<Promene>(F::GPR1), u"@n6.2"_s);
+    display(u"Poslednja kontrola:"_s, ui::fieldOf<VLASNICI>(VLASNICI::F::POSLEDNJAKONTROLA), u"@d6b"_s);
+    display(u"Početak laktacije:"_s, ui::fieldOf<GRLA>(GRLA::F::DATUM_T), u"@d6b"_s);
+    display(u"Dan kontrole:"_s, ui::fieldOf<Promene>(F::UKDANA), u"@n-6"_s);
+    display(u"Faktor (mleko):"_s, ui::fieldOf<Promene>(F::FAKTOR), u"@n-10.5"_s);
+    display(u"Kovarijansa:"_s, ui::fieldOf<Promene>(F::KOVARIJANSA), u"@n-10.5"_s);
+    display(u"Faktor (m.m):"_s, ui::fieldOf<Promene>(F::FAKTORMAST), u"@n8.3"_s);
+    display(u"Mleka za 24h (kg):"_s, ui::fieldOf<Promene>(F::MLEKAKG24), u"@n-9.2"_s);
+    display(u"M.M. za 24h (kg):"_s, ui::fieldOf<Promene>(F::MMKG24), u"@n-12.6"_s);
+    display(u"Proteina za 24h (kg):"_s, ui::fieldOf<Promene>(F::PROTKG24), u"@n-12.6"_s);
+}
+
+bool UpdateLaktacija::isOnOrAfterCutOff() const
+{
+    return record().DATUM_L >= lac::singleMilkingCutOff();
+}
+
+// The cow of the test day and its owner into the session's records.
+bool UpdateLaktacija::readCowAndOwner()
+{
+    data::Session &s = *session();
+    GRLA &cow = s.record<GRLA>();
+    cow = GRLA();
+    cow.IDG = record().IDG;
+    if (!s.access<GRLA>().open() || !s.access<GRLA>().fetch(GRLA::Key::Po_IDG))
+        return false;
+    VLASNICI &owner = s.record<VLASNICI>();
+    owner = VLASNICI();
+    owner.SH_VLASNIKA = cow.SH_VLASNIKA;
+    return s.access<VLASNICI>().open() && s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika);
+}
+
+int UpdateLaktacija::startup()
+{
+    data::Session &s = *session();
+    const ui::RequestCode request = this->request();
+    if (request != ui::RequestCode::Insert) {
+        const Promene &p = s.record<Promene>();
+        // Rights: a user who is not an administrator opens only the test days
+        // of cows whose owner is in his charge.
+        const ui::Login login = ui::AppState::instance().login();
+        if (!login.administrator && !login.user.isEmpty()) {
+            const QVariant assistant = data::scalar(
+                s, u"SELECT v.SHASIST FROM {GRLA} g JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA "
+                   "WHERE g.IDG = :idg"_s, {{u"idg"_s, p.IDG.trimmed()}});
+            if (!assistant.isValid() || assistant.toString() != login.user.trimmed()) {
+                ui::MessageBox::show(ui::formAccessRefusedText(), QString(), ui::MessageIcon::Exclamation);
+                return 1;
+            }
+        }
+        if (request == ui::RequestCode::Change || request == ui::RequestCode::Delete) {
+            const QString locked = lockedPeriodRefusal(LockedPeriod::Lactations, p.DATUM_L);
+            if (!locked.isEmpty()) {
+                informTestDay(locked, false);
+                return 1;
+            }
+        }
+        if (request == ui::RequestCode::Delete) {
+            if (!ui::MessageBox::ask(u"Are you sure you want to delete the highlighted record?"_s, u"Confirm Delete"_s,
+                                     u"&Yes|&No"_s, 2))
+                return 1;
+            if (deleteWithClosing())
+                setResponse(ui::ResponseCode::Completed);
+            return 1;
+        }
+    }
+    const int refused = FormOf::startup();
+    if (refused)
+        return refused;
+    readCowAndOwner();
+    const Promene &p = record();
+    const GRLA &cow = s.record<GRLA>();
+    field(F::JV)->setEnabled(isOnOrAfterCutOff() || formRequest() == ui::RequestCode::Insert);
+    if (formRequest() == ui::RequestCode::Change)
+        computeInterval();
+    if (p.RBR == cow.ZADNJALAKT && p.RBR != 0) {
+        ui::MessageBox::beep();
+        m_stop->setVisible(true);
+    }
+    showByMilking();
+    for (ui::FormField *f : fields())
+        if (f->kind() == ui::FieldKind::Display)
+            f->load();
+    return 0;
+}
+
+void UpdateLaktacija::primeRecord()
+{
+    Promene &p = record();
+    const GRLA &cow = session()->record<GRLA>();
+    p.IDG = cow.IDG;
+    p.TETOVIR_GR = cow.TETOVIR_GR;
+    p.NALOG = u"LAKT"_s;
+    p.RBR = cow.RBR;
+    p.STATUS_L = u"A"_s;
+}
+
+void UpdateLaktacija::onRefresh()
+{
+    if (m_finalCheck)
+        return;
+    readCowAndOwner();
+    for (ui::FormField *f : fields())
+        if (f->kind() == ui::FieldKind::Display)
+            f->load();
+}
+
+// Computed values of the record back into the fields (so that taking the
+// screen on OK keeps them), and the values shown beside them.
+void UpdateLaktacija::reloadComputed()
+{
+    for (ui::FormField *f : fields()) {
+        if (f->kind() == ui::FieldKind::Display)
+            f->load();
+        else
+            f->reload();
+    }
+}
+
+void UpdateLaktacija::computeInterval()
+{
+    const VLASNICI &owner = session()->record<VLASNICI>();
+    const lac::Milking sampled = lac::milkingOf(record().JV);
+    m_interval = lac::milkingInterval(owner.INTERVAL, sampled);
+    record().GPR1 = m_interval;
+}
+
+void UpdateLaktacija::takeFactors()
+{
+    Promene &p = record();
+    const lac::LactationStore store(*session());
+    QList<lac::FactorRow> milk, fat;
+    (void)store.milkFactors(&milk);
+    (void)store.fatFactors(&fat);
+    const lac::Milking sampled = lac::milkingOf(p.JV);
+    if (sampled == lac::Milking::Unknown) {
+        informTestDay(u"Niste uneli da li se radi o jutarnjoj ili večernjoj muži!"_s, false);
+    } else if (const std::optional<lac::FactorRow> row = lac::lookupFactor(milk, m_interval)) {
+        p.FAKTOR = sampled == lac::Milking::Morning ? row->morningFactor : row->eveningFactor;
+        p.KOVARIJANSA = sampled == lac::Milking::Morning ? row->morningCovariance : row->eveningCovariance;
+    } else {
+        informTestDay(u"Nema podataka o faktoru za mleko za uneti interval!"_s, true);
+    }
+    if (const std::optional<lac::FactorRow> row = lac::lookupFactor(fat, m_interval))
+        p.FAKTORMAST = row->fatFactor;
+    else
+        informTestDay(u"Nema podataka o faktoru za mast za uneti interval!"_s, true);
+    daysInMilk(true);
+}
+
+void UpdateLaktacija::daysInMilk(bool tell)
+{
+    Promene &p = record();
+    const GRLA &cow = session()->record<GRLA>();
+    if (cow.DATUM_T > p.DATUM_L && p.RBR == cow.RBR) {
+        if (tell)
+            informTestDay(u"Datum početka laktacije je veći od datuma kontrole!"_s, true);
+        return;
+    }
+    p.UKDANA = qint16(p.DATUM_L - cow.DATUM_T);
+}
+
+void UpdateLaktacija::estimate()
+{
+    Promene &p = record();
+    const lac::Estimate e = lac::estimate24h(lac::milkingOf(p.JV), p.JUTRO, p.VECE, p.FAKTOR, p.KOVARIJANSA,
+                                             p.FAKTORMAST, p.MM, p.UKDANA);
+    p.MMKOR = e.fatCorrected;
+    p.MLEKAKG24 = e.milk24;
+    p.MMKG24 = e.fat24;
+    p.JUTRO = e.morning;
+    p.VECE = e.evening;
+}
+
+void UpdateLaktacija::guessMilking()
+{
+    Promene &p = record();
+    const lac::LactationStore store(*session());
+    QList<lac::TestDay> days;
+    (void)store.testDays(p.IDG.trimmed(), &days);
+    const lac::MilkingGuess guess = lac::guessMilking(days, session()->record<GRLA>().RBR, p.DATUM_L);
+    p.JV = lac::milkingText(guess.milking);
+    if (!guess.found)
+        informTestDay(u"Nema poslednje kontrole, sami odredite termin muže."_s, true);
+}
+
+void UpdateLaktacija::showByMilking()
+{
+    const lac::Milking sampled = lac::milkingOf(record().JV);
+    const bool single = isOnOrAfterCutOff() && sampled != lac::Milking::Unknown;
+    field(F::JUTRO)->setEnabled(!single || sampled == lac::Milking::Morning);
+    field(F::VECE)->setEnabled(!single || sampled == lac::Milking::Evening);
+}
+
+bool UpdateLaktacija::dateAccepted()
+{
+    Promene &p = record();
+    const QString locked = lockedPeriodRefusal(LockedPeriod::Lactations, p.DATUM_L);
+    if (!locked.isEmpty()) {
+        informTestDay(locked, true);
+        return false;
+    }
+    readCowAndOwner();
+    const GRLA &cow = session()->record<GRLA>();
+    const bool insert = formRequest() == ui::RequestCode::Insert;
+    if (!m_finalCheck && p.RBR == cow.RBR)
+        daysInMilk(true);
+    if (insert && isOnOrAfterCutOff() && !m_finalCheck)
+        guessMilking();
+    field(F::JV)->setEnabled(isOnOrAfterCutOff());
+    if (insert && isOnOrAfterCutOff()) {
+        computeInterval();
+        takeFactors();
+    }
+    showByMilking();
+    reloadComputed();
+    return true;
+}
+
+bool UpdateLaktacija::milkingAccepted()
+{
+    Promene &p = record();
+    showByMilking();
+    computeInterval();
+    if (isOnOrAfterCutOff()) {
+        takeFactors();
+        if (p.JUTRO + p.VECE != 0)
+            estimate();
+    }
+    reloadComputed();
+    return true;
+}
+
+bool UpdateLaktacija::milkAccepted()
+{
+    if (!m_finalCheck && isOnOrAfterCutOff()) {
+        estimate();
+        reloadComputed();
+    }
+    return true;
+}
+
+bool UpdateLaktacija::fatAccepted()
+{
+    if (isOnOrAfterCutOff()) {
+        estimate();
+        reloadComputed();
+    }
+    return true;
+}
+
+bool UpdateLaktacija::proteinAccepted()
+{
+    Promene &p = record();
+    p.PROTKG24 = p.MLEKAKG24 * p.PROTEINI / 100.0;
+    reloadComputed();
+    return true;
+}
+
+void UpdateLaktacija::okPressed()
+{
+    // The fields are accepted once more before the save; what only a user
+    // leaving a field asks for (the guess of the milking) is not redone.
+    m_finalCheck = true;
+    QTimer::singleShot(0, this, [this] { m_finalCheck = false; });
+}
+
+bool UpdateLaktacija::validate()
+{
+    m_finalCheck = false;
+    return true;
+}
+
+void UpdateLaktacija::beforeSave()
+{
+    Promene &p = record();
+    readCowAndOwner();
+    const GRLA &cow = session()->record<GRLA>();
+    p.SH_VLASNIKA = cow.SH_VLASNIKA;
+    p.SH_MESTA = cow.SH_MESTA;
+    if (formRequest() == ui::RequestCode::Insert && p.RECID.trimmed().isEmpty())
+        p.RECID = newRecordId();
+}
+
+// The row, the closing and the last-control values of the cow and its owner
+// in one transaction, which ends with the row's save: a refused save leaves
+// the cow, its owner and the closed lactations as they were.
+bool UpdateLaktacija::save()
+{
+    data::Session &s = *session();
+    data::Transaction transaction(s);
+    if (!transaction.started())
+        return FormOf::save();
+    if (!FormOf::save()) {
+        (void)transaction.rollback();
+        return false;
+    }
+    const Promene saved = record();
+    readCowAndOwner();
+    GRLA &cow = s.record<GRLA>();
+    if (saved.DATUM_L != 0)
+        closeLactation(s, saved, cow);
+    bool cowChanged = false;
+    if (cow.ZADNJALAKT < saved.RBR && saved.STATUS_L.trimmed() == QLatin1String("Z")) {
+        cow.ZADNJALAKT = saved.RBR;
+        cowChanged = true;
+    }
+    if (saved.DATUM_L != 0 && saved.DATUM_L > cow.ZADNJAKONTROLA) {
+        cow.ZADNJAKONTROLA = saved.DATUM_L;
+        cow.JUTRO = saved.JUTRO;
+        cow.VECE = saved.VECE;
+        cowChanged = true;
+    }
+    data::Result r;
+    if (cowChanged)
+        r = s.access<GRLA>().update();
+    VLASNICI &owner = s.record<VLASNICI>();
+    if (r && saved.DATUM_L != 0 && saved.DATUM_L > owner.POSLEDNJAKONTROLA) {
+        owner.POSLEDNJAKONTROLA = saved.DATUM_L;
+        r = s.access<VLASNICI>().update();
+    }
+    if (r)
+        r = transaction.commit();
+    else
+        (void)transaction.rollback();
+    if (!r) {
+        showError(r.error().message().title, r.error().message().text);
+        return false;
+    }
+    return true;
+}
+
+// A delete closes the lactation with the values the row had, in the
+// delete's transaction.
+bool UpdateLaktacija::deleteWithClosing()
+{
+    data::Session &s = *session();
+    const Promene removed = s.record<Promene>();
+    data::TableRelations &relations = s.relations<Promene>();
+    if (data::Result r = relations.open(); !r) {
+        ui::MessageBox::show(r.error().message().text, r.error().message().title, ui::MessageIcon::Exclamation);
+        return false;
+    }
+    const data::Result r = data::Transaction::run(s, [&]() -> data::Result {
+        if (data::Result step = relations.remove(); !step)
+            return step;
+        if (removed.DATUM_L != 0) {
+            GRLA &cow = s.record<GRLA>();
+            cow = GRLA();
+            cow.IDG = removed.IDG;
+            (void)s.access<GRLA>().open();
+            (void)s.access<GRLA>().fetch(GRLA::Key::Po_IDG);
+            closeLactation(s, removed, cow, true);
+        }
+        return {};
+    });
+    relations.close();
+    if (!r) {
+        ui::MessageBox::show(r.error().message().text, r.error().message().title, ui::MessageIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+} // namespace krave

@@ -1,0 +1,170 @@
+// "LAKTACIJA": the test days of a cow (Laktacija, from the animal lists) and
+// of one closed lactation (LaktacijaZak, from the closed-lactation lists).
+
+#include "lactationprocedures_p.h"
+
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/ZLaktac.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace krave::Internal {
+
+namespace {
+
+class TestDayList : public ui::ListWindow
+{
+public:
+    TestDayList(const ui::ProcedureCall &call, bool closed) : ui::ListWindow(call), m_closed(closed) {}
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        using F = Promene::F;
+        data::Session *s = session();
+        d.title = u"LAKTACIJA"_s;
+        d.table<Promene>();
+        d.form = u"UpdateLaktacija"_s;
+        d.headerSorting = true;
+        d.order(u"&1) Datum"_s, Promene::Key::PO_IDG_L, ui::LocatorKind::Incremental);
+        d.column(u"DATUM"_s, F::DATUM_L, u"@d5b"_s);
+        d.column(u"RBR"_s, F::RBR, u"@n2"_s);
+        d.column(u"Muža"_s, F::JV, u"@s6"_s);
+        d.column(u"JUTRO"_s, F::JUTRO, u"@n-8.2"_s);
+        d.column(u"PODNE"_s, F::PODNE, u"@n-8.2"_s);
+        d.column(u"VECE"_s, F::VECE, u"@n-8.2"_s);
+        d.computed(u"UKUPNO"_s, u"PRO:JUTRO + PRO:PODNE + PRO:VECE"_s, u"@n-9.2"_s);
+        d.column(u"MM"_s, F::MM, u"@n6.2"_s);
+        d.column(u"PROTEINI"_s, F::PROTEINI, u"@n6.2"_s);
+        d.column(u"S"_s, F::STATUS_L, u"@s1"_s);
+        d.expression(u"Ukupno"_s, u"PRO:JUTRO + PRO:PODNE + PRO:VECE"_s);
+        if (m_closed) {
+            d.value(u"ZLAIDG"_s, [s] { return s->record<ZLaktac>().IDG.trimmed(); });
+            d.value(u"ZLARBR"_s, [s] { return int(s->record<ZLaktac>().RBR); });
+            d.filter = u"PRO:IDG = ZLAIDG AND PRO:DATUM_L > 1 AND PRO:RBR = ZLARBR"_s;
+        } else {
+            d.value(u"GRLIDG"_s, [s] { return s->record<GRLA>().IDG.trimmed(); });
+            d.value(u"GRLRBR"_s, [s] { return int(s->record<GRLA>().RBR); });
+            d.value(u"SAMOAKTIVNA"_s, [this] { return m_onlyCurrent && m_onlyCurrent->isChecked() ? 1 : 0; });
+            d.filter = u"PRO:IDG = GRLIDG AND PRO:DATUM_L > 0 AND (SAMOAKTIVNA = 0 OR PRO:RBR = GRLRBR)"_s;
+        }
+        d.action({.name = u"print"_s, .text = u"ISPIS"_s,
+                  .run = [this](ui::ListWindow &, const data::FilterExpression &) { printSheet(); }});
+    }
+
+    void primeRecord() override
+    {
+        // A new test day belongs to the list's cow.
+        Promene &p = session()->record<Promene>();
+        p.IDG = m_closed ? session()->record<ZLaktac>().IDG : session()->record<GRLA>().IDG;
+    }
+
+    int startup() override
+    {
+        data::Session *s = session();
+        if (m_closed) {
+            // The closed lactation's cow is the cow of the form's new test days.
+            GRLA &cow = s->record<GRLA>();
+            const QString id = s->record<ZLaktac>().IDG;
+            if (cow.IDG.trimmed() != id.trimmed()) {
+                cow = GRLA();
+                cow.IDG = id;
+                if (s->access<GRLA>().open())
+                    (void)s->access<GRLA>().fetch(GRLA::Key::Po_IDG);
+            }
+        } else {
+            m_onlyCurrent = new QCheckBox(u"SAMO AKTIVNA"_s);
+            m_onlyCurrent->setObjectName(u"onlyCurrent"_s);
+            m_onlyCurrent->setChecked(true);
+        }
+        const int refused = ui::ListWindow::startup();
+        if (refused)
+            return refused;
+        // The cow above the list.
+        const GRLA &cow = s->record<GRLA>();
+        auto *row = new QHBoxLayout;
+        const QString id = m_closed ? s->record<ZLaktac>().IDG : cow.IDG;
+        row->addWidget(new QLabel(u"IDG: "_s + id.trimmed()));
+        if (!m_closed || cow.IDG.trimmed() == id.trimmed()) {
+            row->addWidget(new QLabel(u"TETOVIR: "_s + cow.TETOVIR_GR.trimmed()));
+            row->addWidget(new QLabel(u"IME: "_s + cow.IME_GRLA.trimmed()));
+            row->addWidget(new QLabel(u"RBR: "_s + QString::number(cow.RBR)));
+        }
+        m_order = new QLabel;
+        m_order->setObjectName(u"order"_s);
+        row->addWidget(m_order);
+        row->addStretch();
+        if (m_onlyCurrent) {
+            row->addWidget(m_onlyCurrent);
+            connect(m_onlyCurrent, &QCheckBox::toggled, this, [this] { list()->refresh(); });
+        }
+        topArea()->addLayout(row);
+        connect(list(), &ui::RecordListView::currentChanged, this, [this] { showOrder(); });
+        showOrder();
+        return 0;
+    }
+
+private:
+    void showOrder()
+    {
+        QString order;
+        if (list() && list()->rowCount() > 0 && list()->loadCurrent())
+            order = session()->record<Promene>().NALOG.trimmed();
+        m_order->setText(u"NALOG: "_s + order);
+    }
+
+    // The production sheet of the highlighted row's lactation (of the closed
+    // lactation in the closed list): the cow and the lactation number go in
+    // the closed-lactations record.
+    void printSheet()
+    {
+        data::Session *s = session();
+        int number = s->record<ZLaktac>().RBR;
+        QString id = s->record<ZLaktac>().IDG;
+        if (!m_closed) {
+            id = s->record<GRLA>().IDG;
+            if (list()->loadCurrent())
+                number = s->record<Promene>().RBR;
+        }
+        ZLaktac &l = s->record<ZLaktac>();
+        l.IDG = id;
+        l.RBR = qint16(number);
+        callProcedure(u"ProizvodniList"_s);
+        list()->refresh();
+    }
+
+    bool m_closed;
+    QCheckBox *m_onlyCurrent = nullptr;
+    QLabel *m_order = nullptr;
+};
+
+ui::ResponseCode openCowTestDays(const ui::ProcedureCall &call)
+{
+    return (new TestDayList(call, false))->execute();
+}
+
+ui::ResponseCode openClosedTestDays(const ui::ProcedureCall &call)
+{
+    return (new TestDayList(call, true))->execute();
+}
+
+} // namespace
+
+void registerTestDayLists(ui::ProcedureRegistry &registry)
+{
+    registry.add({u"Laktacija"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession, &openCowTestDays});
+    registry.add({u"LaktacijaZak"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession, &openClosedTestDays});
+}
+
+} // namespace krave::Internal

@@ -1,0 +1,276 @@
+// The closing of a lactation on each engine, straight and through the
+// test-day form: the lock date, the closing test day and the cow's last
+// closed lactation, the reopening by an open test day and its restoring,
+// the deleted closing test day, a refused save, the assistant's rights and
+// the single-milking estimate.
+
+#include "lactationstestsupport.h"
+
+#include "krave/lactations/closing.h"
+#include "krave/lactations/testdayform.h"
+#include "krave_dict/tables/FMAST.h"
+#include "krave_dict/tables/FMLEKO.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "krave_dict/tables/ZLaktac.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/core/picture.h"
+#include "platform/ui/form/formfield.h"
+
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace krave;
+using lactationstest::LactationsTest;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+const qint32 kCowCalving = core::dayNumber(2010, 3, 1);   // before the single-milking recording
+const qint32 kCowStart = kCowCalving + 1;
+const QString kRemoved = u"Laktacija je obrisana iz zakljucenih laktacija!"_s;
+const QString kAdded = u"Uspesno je dopisana zakljucena laktacija!"_s;
+
+class ClosingTest : public LactationsTest
+{
+protected:
+    void SetUp() override
+    {
+        LactationsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        cow(u"K1"_s, kCowCalving - 1094, 1);
+        herd.calving(u"K1"_s, kCowCalving, 1, [](Promene &p) {
+            p.DAT_OS = kCowCalving - 280;
+            p.BIK_OS = u"BIK-1"_s;
+        });
+    }
+
+    ClosingResult closeFrom(const QString &recid, bool deleted = false)
+    {
+        position(recid);
+        return closeLactation(*forms, forms->record<Promene>(), forms->record<GRLA>(), deleted);
+    }
+
+    static void type(ui::FormField *f, const QString &text)
+    {
+        ASSERT_TRUE(f);
+        f->typeText(text);
+        ASSERT_TRUE(f->accept()) << f->prompt().toStdString();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, ClosingTest, KRAVE_ENGINES);
+
+TEST_P(ClosingTest, ClosingTestDayWritesTheClosedRowOnceAndRefreshesIt)
+{
+    testDay(u"K1"_s, kCowStart + 30, 1, 10, 10);
+    const QString z = testDay(u"K1"_s, kCowStart + 60, 1, 12, 12, u"Z"_s);
+    ClosingResult r = closeFrom(z);
+    EXPECT_EQ(r.outcome, ClosingOutcome::Closed);
+    EXPECT_TRUE(r.added);
+    EXPECT_EQ(closed(u"K1"_s, 1, u"LIT"_s).toInt(), 1260);
+    EXPECT_EQ(closed(u"K1"_s, 1, u"BRDANA"_s).toInt(), 60);
+    EXPECT_EQ(closed(u"K1"_s, 1, u"LIT_S"_s).toInt(), 1260 + 24 * 245);
+    EXPECT_EQ(closed(u"K1"_s, 1, u"GOD_T"_s).toInt(), 2);
+    EXPECT_EQ(closed(u"K1"_s, 1, u"MES_T"_s).toInt(), 12);
+    EXPECT_EQ(closed(u"K1"_s, 1, u"BIK_OS"_s).toString(), u"BIK-1"_s);
+    EXPECT_EQ(closed(u"K1"_s, 1, u"RASA"_s).toString(), u"HF"_s);
+    EXPECT_TRUE(texts().contains(kAdded));
+
+    // A stored calf field stays through a re-closing, which says nothing.
+    exec(u"UPDATE {ZLaktac} SET POL = 'M', LIT = 1 WHERE IDG = 'K1'"_s);
+    messages.reset();
+    messages = std::make_unique<ui::MessageRecorder>(1);
+    r = closeFrom(z);
+    EXPECT_FALSE(r.added);
+    EXPECT_TRUE(texts().isEmpty());
+    EXPECT_EQ(closed(u"K1"_s, 1, u"LIT"_s).toInt(), 1260);
+    EXPECT_EQ(closed(u"K1"_s, 1, u"POL"_s).toString(), u"M"_s);
+}
+
+TEST_P(ClosingTest, LockDateRefusesItsDayAndTakesTheNext)
+{
+    const QString z = testDay(u"K1"_s, kCowStart + 60, 1, 12, 12, u"Z"_s);
+    state->setLockDate(u"LaktacijeZakljucaneDo"_s, kCowStart + 60);
+    EXPECT_EQ(closeFrom(z).outcome, ClosingOutcome::Locked);
+    EXPECT_FALSE(closed(u"K1"_s, 1, u"LIT"_s).isValid());
+    ASSERT_FALSE(texts().isEmpty());
+    EXPECT_TRUE(texts().first().startsWith(u"Spisak laktacija je zaključan do "_s));
+    state->setLockDate(u"LaktacijeZakljucaneDo"_s, kCowStart + 59);
+    EXPECT_EQ(closeFrom(z).outcome, ClosingOutcome::Closed);
+}
+
+TEST_P(ClosingTest, MissingCalvingLeavesTheLactationUnclosedAndSaysSo)
+{
+    const QString z = testDay(u"K1"_s, kCowStart + 400, 2, 12, 12, u"Z"_s);
+    EXPECT_EQ(closeFrom(z).outcome, ClosingOutcome::NoCalving);
+    EXPECT_FALSE(closed(u"K1"_s, 2, u"LIT"_s).isValid());
+    EXPECT_FALSE(texts().isEmpty());
+}
+
+TEST_P(ClosingTest, TheLatestOfSeveralClosingTestDaysCloses)
+{
+    testDay(u"K1"_s, kCowStart + 30, 1, 10, 10, u"Z"_s);
+    const QString z = testDay(u"K1"_s, kCowStart + 60, 1, 12, 12, u"Z"_s);
+    EXPECT_EQ(closeFrom(z).outcome, ClosingOutcome::Closed);
+    EXPECT_EQ(closed(u"K1"_s, 1, u"DATUM"_s).toInt(), kCowStart + 60);
+}
+
+// ---- through the form ---------------------------------------------------
+
+TEST_P(ClosingTest, FormSavesAClosingTestDayAndRaisesTheLastClosedLactation)
+{
+    testDay(u"K1"_s, kCowStart + 30, 1, 10, 10);
+    position(u"T000001"_s);
+    const qint32 day = kCowStart + 60;   // before the single-milking cut-off: both milkings by hand
+    const ResponseCode r = run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::Insert, [&](UpdateLaktacija &f) {
+        type(f.fieldByPrompt(u"DATUM:"_s), u"%1"_s.arg(core::Picture::cached(u"@d6b"_s).format(day).trimmed()));
+        type(f.fieldByPrompt(u"JUTRO:"_s), u"12"_s);
+        type(f.fieldByPrompt(u"VECE:"_s), u"12"_s);
+        type(f.fieldByPrompt(u"STATUS L"_s), u"Z"_s);
+        f.okButton()->click();
+    });
+    EXPECT_EQ(r, ResponseCode::Completed);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM {Promene} WHERE IDG = 'K1' AND DATUM_L = :d AND NALOG = 'LAKT'"_s,
+                    {{u"d"_s, day}}), 1);
+    EXPECT_EQ(closed(u"K1"_s, 1, u"LIT"_s).toInt(), 1260);
+    EXPECT_EQ(cowValue(u"K1"_s, u"ZADNJALAKT"_s).toInt(), 1);
+    EXPECT_EQ(cowValue(u"K1"_s, u"ZADNJAKONTROLA"_s).toInt(), day);
+    EXPECT_EQ(count(u"SELECT POSLEDNJAKONTROLA FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'"_s), day);
+}
+
+TEST_P(ClosingTest, FormRefusesALockedDateAndTakesTheDayAfter)
+{
+    position(testDay(u"K1"_s, kCowStart + 30, 1, 10, 10));
+    state->setLockDate(u"LaktacijeZakljucaneDo"_s, kCowStart + 60);
+    run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::Insert, [&](UpdateLaktacija &f) {
+        ui::FormField *date = f.fieldByPrompt(u"DATUM:"_s);
+        date->typeText(core::Picture::cached(u"@d6b"_s).format(kCowStart + 60).trimmed());
+        EXPECT_FALSE(date->accept());
+        date->typeText(core::Picture::cached(u"@d6b"_s).format(kCowStart + 61).trimmed());
+        EXPECT_TRUE(date->accept());
+    });
+    EXPECT_TRUE(texts().contains(u"Spisak laktacija je zaključan do "_s +
+                                 core::Picture::cached(u"@d5"_s).format(kCowStart + 60).trimmed()));
+    // A locked test day does not open for a change.
+    const QString old = testDay(u"K1"_s, kCowStart + 50, 1, 10, 10);
+    position(old);
+    EXPECT_EQ(call(u"UpdateLaktacija"_s, RequestCode::Change), ResponseCode::Cancelled);
+}
+
+TEST_P(ClosingTest, OpenDayReopensSavingAgainRestoresDeletingTheClosingDayRemoves)
+{
+    const QString a = testDay(u"K1"_s, kCowStart + 30, 1, 10, 10);
+    const QString z = testDay(u"K1"_s, kCowStart + 60, 1, 12, 12, u"Z"_s);
+    closeFrom(z);
+    ASSERT_TRUE(closed(u"K1"_s, 1, u"LIT"_s).isValid());
+    const auto saveAsIs = [&](const QString &recid) {
+        position(recid);
+        return run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::Change,
+                                    [](UpdateLaktacija &f) { f.okButton()->click(); });
+    };
+    // Another open day of the closed lactation reopens it; saved again, it closes anew.
+    EXPECT_EQ(saveAsIs(a), ResponseCode::Completed);
+    EXPECT_FALSE(closed(u"K1"_s, 1, u"LIT"_s).isValid());
+    EXPECT_TRUE(texts().contains(kRemoved));
+    EXPECT_EQ(saveAsIs(a), ResponseCode::Completed);
+    EXPECT_EQ(closed(u"K1"_s, 1, u"LIT"_s).toInt(), 1260);
+
+    // The closing day set back to open reopens it.
+    position(z);
+    run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::Change, [&](UpdateLaktacija &f) {
+        type(f.fieldByPrompt(u"STATUS L"_s), u"A"_s);
+        f.okButton()->click();
+    });
+    EXPECT_FALSE(closed(u"K1"_s, 1, u"LIT"_s).isValid());
+    exec(u"UPDATE {Promene} SET STATUS_L = 'Z' WHERE RECID = :r"_s, {{u"r"_s, z}});
+    closeFrom(z);
+    ASSERT_TRUE(closed(u"K1"_s, 1, u"LIT"_s).isValid());
+
+    // Deleting the last closing test day takes the closed row with it.
+    messages.reset();
+    messages = std::make_unique<ui::MessageRecorder>(1);
+    position(z);
+    EXPECT_EQ(call(u"UpdateLaktacija"_s, RequestCode::Delete), ResponseCode::Completed);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM {Promene} WHERE RECID = :r"_s, {{u"r"_s, z}}), 0);
+    EXPECT_FALSE(closed(u"K1"_s, 1, u"LIT"_s).isValid());
+    EXPECT_TRUE(texts().contains(kRemoved));
+}
+
+TEST_P(ClosingTest, RefusedSaveLeavesCowOwnerAndClosedRowsAsTheyWere)
+{
+    const QString z = testDay(u"K1"_s, kCowStart + 60, 1, 12, 12, u"Z"_s);
+    position(z);
+    const ResponseCode r = run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::Change, [&](UpdateLaktacija &f) {
+        type(f.fieldByPrompt(u"JUTRO:"_s), u"15"_s);
+        // Another workstation changes the row meanwhile: this save is refused.
+        exec(u"UPDATE {Promene} SET PROTEINI = 3.5 WHERE RECID = :r"_s, {{u"r"_s, z}});
+        f.okButton()->click();
+    });
+    EXPECT_EQ(r, ResponseCode::Cancelled);
+    EXPECT_EQ(cowValue(u"K1"_s, u"ZADNJAKONTROLA"_s).toInt(), 0);
+    EXPECT_EQ(cowValue(u"K1"_s, u"ZADNJALAKT"_s).toInt(), 0);
+    EXPECT_EQ(count(u"SELECT POSLEDNJAKONTROLA FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'"_s), 0);
+    EXPECT_FALSE(closed(u"K1"_s, 1, u"LIT"_s).isValid());
+}
+
+TEST_P(ClosingTest, AnotherAssistantsCowIsRefused)
+{
+    const QString a = testDay(u"K1"_s, kCowStart + 30, 1, 10, 10);
+    position(a);
+    state->setLogin({u"5"_s, u"Pera"_s, false, true, false});
+    EXPECT_EQ(call(u"UpdateLaktacija"_s, RequestCode::Change), ResponseCode::Cancelled);
+    EXPECT_TRUE(texts().contains(u"Nemate pravo pristupa podacima!"_s));
+    messages.reset();
+    messages = std::make_unique<ui::MessageRecorder>(1);
+    state->setLogin({u"7"_s, u"Mika"_s, false, true, false});
+    EXPECT_EQ(run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::Change, [](UpdateLaktacija &) {}),
+              ResponseCode::Cancelled);
+    EXPECT_FALSE(texts().contains(u"Nemate pravo pristupa podacima!"_s));
+}
+
+TEST_P(ClosingTest, SingleMorningSampleIsEstimatedToTwentyFourHours)
+{
+    datatest::insertRow<FMLEKO>(*session, [](FMLEKO &f) {
+        f.DINTERVAL = 14;
+        f.GINTERVAL = 14.99;
+        f.JF = 2.0;
+        f.JK = -0.01;
+        f.VF = 1.5;
+        f.VK = 0;
+    });
+    datatest::insertRow<FMAST>(*session, [](FMAST &f) {
+        f.DINTERVAL = 14;
+        f.F_ = 1.1;
+    });
+    const qint32 calving = core::dayNumber(2011, 8, 19);
+    exec(u"UPDATE {GRLA} SET DATUM_T = :d WHERE IDG = 'K1'"_s, {{u"d"_s, calving}});
+    const QString previous = testDay(u"K1"_s, calving + 20, 1, 0, 11, u"A"_s,
+                                     [](Promene &p) { p.JV = u"Veče"_s; });
+    position(previous);
+    const qint32 day = calving + 58;   // 16 October 2011
+    run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::Insert, [&](UpdateLaktacija &f) {
+        type(f.fieldByPrompt(u"DATUM:"_s), core::Picture::cached(u"@d6b"_s).format(day).trimmed());
+        // The last sample was an evening one: a morning one is proposed, 24 - 10 hours after the evening.
+        EXPECT_EQ(f.record().JV, u"Jutro"_s);
+        EXPECT_DOUBLE_EQ(f.interval(), 14.0);
+        EXPECT_EQ(f.record().UKDANA, 58);
+        type(f.fieldByPrompt(u"JUTRO:"_s), u"12"_s);
+        EXPECT_NEAR(f.record().MLEKAKG24, 25.0, 1e-9);
+        EXPECT_NEAR(f.record().VECE, 13.0, 1e-9);
+        type(f.fieldByPrompt(u"MM:"_s), u"4"_s);
+        EXPECT_NEAR(f.record().MMKOR, 4.4, 1e-9);
+        f.okButton()->click();
+    });
+    const QStringList saved = rows(u"SELECT JUTRO, VECE, JV FROM {Promene} WHERE IDG = 'K1' AND DATUM_L = :d"_s,
+                                   {{u"d"_s, day}});
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(saved.first().endsWith(u"|Jutro"_s)) << saved.first().toStdString();
+    EXPECT_NEAR(saved.first().section(u'|', 1, 1).toDouble(), 13.0, 1e-6);
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+// The list windows on each engine: a cow's test days with and without
+// "SAMO AKTIVNA", the row total with the noon milking, and the lactations in
+// progress with their three totals.
+
+#include "lactationstestsupport.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace krave;
+using lactationstest::LactationsTest;
+
+const qint32 kListsCalving = core::dayNumber(2016, 2, 1);
+
+class ListsTest : public LactationsTest {};
+
+INSTANTIATE_TEST_SUITE_P(Engines, ListsTest, KRAVE_ENGINES);
+
+TEST_P(ListsTest, CowsTestDaysOfTheCurrentLactationOrAll)
+{
+    cow(u"K3"_s, kListsCalving - 2000, 3);
+    testDay(u"K3"_s, kListsCalving - 500, 2, 10, 10);
+    testDay(u"K3"_s, kListsCalving + 30, 3, 10, 12, u"A"_s, [](Promene &p) { p.PODNE = 2; });
+    testDay(u"K3"_s, kListsCalving + 60, 3, 11, 11);
+    cow(u"K4"_s, kListsCalving - 2000, 3);
+    testDay(u"K4"_s, kListsCalving + 30, 3, 10, 10);
+    position(u"T000002"_s);
+    int current = -1, all = -1;
+    QString total;
+    run<ui::ListWindow>(u"Laktacija"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        current = w.list()->rowCount();
+        total = w.list()->model()->index(0, 6).data().toString().trimmed();
+        w.window()->findChild<QCheckBox *>(u"onlyCurrent"_s)->setChecked(false);
+        all = w.list()->rowCount();
+    });
+    EXPECT_EQ(current, 2);
+    EXPECT_EQ(all, 3);
+    EXPECT_EQ(total, u"24.00"_s);
+}
+
+TEST_P(ListsTest, LactationsInProgressShowTheirTotals)
+{
+    const qint32 today = kListsCalving + 300;
+    core::FixedClock clock(QDateTime(core::dateOf(today), QTime(10, 0)));
+    core::ClockOverride fixed(clock);
+    const int back[] = {11, 21, 32};
+    for (int i = 0; i < 3; ++i) {
+        const QString id = u"U%1"_s.arg(i);
+        cow(id, kListsCalving - 1000, 1);
+        herd.calving(id, kListsCalving, 1);
+        testDay(id, today - back[i], 1, 10, 10);
+    }
+    QStringList shown;
+    run<ui::ListWindow>(u"LaktacijeUToku"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        for (const char *name : {"rows", "days", "average"})
+            shown << w.window()->findChild<QLabel *>(QString::fromLatin1(name))->text();
+        // A query that leaves no rows.
+        w.setQuery(u"ZAK:RBR = 9"_s);
+        for (const char *name : {"rows", "days", "average"})
+            shown << w.window()->findChild<QLabel *>(QString::fromLatin1(name))->text();
+    });
+    EXPECT_EQ(shown, (QStringList{u"Ukupno laktacija: 3"_s, u"Ukupno dana: 61"_s, u"Prosek dana: 20"_s,
+                                  u"Ukupno laktacija: 0"_s, u"Ukupno dana: 0"_s, u"Prosek dana: 0"_s}));
+}
+
+} // namespace
