@@ -4,6 +4,7 @@
 // unlinked numbers, the central pairing and the removal of unused bulls;
 // each change all or nothing.
 
+#include "windowdriver.h"
 #include "kravetestsupport.h"
 
 #include "krave/bulls/bullcheck.h"
@@ -161,36 +162,12 @@ protected:
     template<class W>
     ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
     {
-        QTimer poll;
-        poll.setInterval(5);
-        bool acted = false;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (acted)
-                return;
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                if (!top->isVisible())
-                    continue;
-                for (W *w : top->findChildren<W *>()) {
-                    if (w->procedureName() != name || !w->isOpen())
-                        continue;
-                    acted = true;
-                    poll.stop();
-                    QPointer<W> guard(w);
-                    act(*w);
-                    if (guard && guard->isOpen())
-                        guard->finish(ResponseCode::Cancelled);
-                    return;
-                }
-            }
+        return uitest::callAndAct<W>(name, act, [&] {
+            ui::ProcedureCall caller;
+            caller.name = u"Test"_s;
+            caller.session = forms;
+            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
         });
-        poll.start();
-        ui::ProcedureCall caller;
-        caller.name = u"Test"_s;
-        caller.session = forms;
-        const ResponseCode r = ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
-        poll.stop();
-        QApplication::processEvents();
-        return r;
     }
     // Opens the bull form on bull `hb` with a change request and types a new number.
     ResponseCode renumber(const QString &hb, const QString &to)

@@ -2,6 +2,7 @@
 // linear scores entered on every breed tab, and the form as a new database
 // meets it (no lists of owners, bulls or dams in the program yet).
 
+#include "windowdriver.h"
 #include "registrytestsupport.h"
 
 #include "krave/codelists/procedures.h"
@@ -113,36 +114,12 @@ protected:
     template<class W>
     ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
     {
-        QTimer poll;
-        poll.setInterval(5);
-        bool acted = false;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (acted)
-                return;
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                if (!top->isVisible())
-                    continue;
-                for (W *w : top->findChildren<W *>()) {
-                    if (w->procedureName() != name || !w->isOpen())
-                        continue;
-                    acted = true;
-                    poll.stop();
-                    QPointer<W> guard(w);
-                    act(*w);
-                    if (guard && guard->isOpen())
-                        guard->finish(ResponseCode::Cancelled);
-                    return;
-                }
-            }
+        return uitest::callAndAct<W>(name, act, [&] {
+            ui::ProcedureCall caller;
+            caller.name = QStringLiteral("Test");
+            caller.session = forms;
+            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
         });
-        poll.start();
-        ui::ProcedureCall caller;
-        caller.name = QStringLiteral("Test");
-        caller.session = forms;
-        const ResponseCode r = ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
-        poll.stop();
-        QApplication::processEvents();
-        return r;
     }
 
     void position(const QString &id)

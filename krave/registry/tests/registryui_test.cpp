@@ -3,6 +3,7 @@
 // list's tabs, locators, query, colours and totals; the identifier change, the
 // holding form writing into the owner's animals and the period dialog.
 
+#include "windowdriver.h"
 #include "common/frame/copiesdialog.h"
 #include "krave/registry/browsegrla.h"
 #include "krave/registry/procedures.h"
@@ -175,37 +176,12 @@ protected:
     template<class W>
     ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
     {
-        QTimer poll;
-        poll.setInterval(5);
-        bool acted = false;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (acted)
-                return;
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                if (!top->isVisible())
-                    continue;
-                for (W *w : top->findChildren<W *>()) {
-                    if (w->procedureName() != name || !w->isOpen())
-                        continue;
-                    acted = true;
-                    poll.stop();
-                    QPointer<W> guard(w);
-                    if (act)
-                        act(*w);
-                    if (guard && guard->isOpen())
-                        guard->finish(ResponseCode::Cancelled);
-                    return;
-                }
-            }
+        return uitest::callAndAct<W>(name, act, [&] {
+            ui::ProcedureCall caller;
+            caller.name = QStringLiteral("Test");
+            caller.session = session;
+            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
         });
-        poll.start();
-        ui::ProcedureCall caller;
-        caller.name = QStringLiteral("Test");
-        caller.session = session;
-        const ResponseCode r = ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
-        poll.stop();
-        QApplication::processEvents();
-        return r;
     }
 
     void position(const QString &id)
