@@ -2,6 +2,7 @@
 
 #include "krave/admin/procedures.h"
 #include "krave/bulls/procedures.h"
+#include "krave/calvings/procedures.h"
 #include "krave/codelists/procedures.h"
 #include "krave/frame/kraveprocedures.h"
 #include "krave/letters/procedures.h"
@@ -23,6 +24,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerLetterProcedures(registry);
     registerReproductionProcedures(registry);
     registerBullProcedures(registry);
+    registerCalvingProcedures(registry);
 }
 
 } // namespace krave
