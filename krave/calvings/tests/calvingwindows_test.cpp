@@ -12,6 +12,7 @@
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Majke.h"
+#include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/Rase.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -304,6 +305,26 @@ TEST_P(CalvingWindowsTest, DamCalvingTakesTheCallingAnimalAsItsCalf)
     ASSERT_TRUE(st.next());
     EXPECT_EQ(st.value(0).toString().trimmed(), QStringLiteral("CALF"));
     EXPECT_EQ(st.value(1).toString().trimmed(), QStringLiteral("0001"));
+}
+
+// The cow's list holds her calvings only: an event row of hers without a
+// calving date is not listed; the dam's and the inseminated cow's variants
+// read their cow from their own buffers.
+TEST_P(CalvingWindowsTest, ListsOfACowsCalvingsHoldCalvingsOnly)
+{
+    herd.event(QStringLiteral("COW"), [](Promene &p) { p.DATUM_O = kWindowDay - 280; });
+    const auto rowsOf = [&](const QString &name) {
+        int rows = -1;
+        run<ui::ListWindow>(name, RequestCode::Select, [&](ui::ListWindow &list) { rows = list.list()->rowCount(); });
+        return rows;
+    };
+    EXPECT_EQ(rowsOf(QStringLiteral("Telenja")), 1);
+    windows->record<Majke>().IDG = QStringLiteral("COW");
+    EXPECT_EQ(rowsOf(QStringLiteral("TelenjaMajke")), 1);
+    windows->record<Osemen>().IDG = QStringLiteral("NOBODY");
+    EXPECT_EQ(rowsOf(QStringLiteral("VidiTelenja")), 0);
+    windows->record<Osemen>().IDG = QStringLiteral("COW");
+    EXPECT_EQ(rowsOf(QStringLiteral("VidiTelenja")), 1);
 }
 
 } // namespace
