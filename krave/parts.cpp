@@ -2,6 +2,7 @@
 
 #include "krave/admin/procedures.h"
 #include "krave/bulls/procedures.h"
+#include "krave/calvings/procedures.h"
 #include "krave/codelists/procedures.h"
 #include "krave/frame/kraveprocedures.h"
 #include "krave/lactations/procedures.h"
@@ -25,6 +26,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerReproductionProcedures(registry);
     registerBullProcedures(registry);
     registerLactationProcedures(registry);
+    registerCalvingProcedures(registry);
 }
 
 } // namespace krave

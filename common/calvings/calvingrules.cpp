@@ -1,0 +1,151 @@
+#include "calvingrules.h"
+
+#include "common/reproduction/breedingrules.h"
+
+#include <algorithm>
+#include <map>
+
+namespace common {
+
+namespace {
+
+QString clippedRule(const QString &text)
+{
+    QString t = text;
+    while (!t.isEmpty() && t.back().isSpace())
+        t.chop(1);
+    return t;
+}
+
+QString breedKey(const QString &breed)
+{
+    return clippedRule(breed).left(3).toUpper();
+}
+
+} // namespace
+
+bool inInseminationWindow(qint32 calvingDay, qint32 inseminationDay)
+{
+    const qint32 before = calvingDay - inseminationDay;
+    return before >= kInseminationLastDay && before <= kInseminationFirstDay;
+}
+
+bool negativeFinding(const QString &finding)
+{
+    const QString f = finding.trimmed();
+    return f.startsWith(QLatin1Char('-')) || f.left(3).toUpper() == QLatin1String("NEG");
+}
+
+std::optional<InseminationRecord> inseminationOfCalving(const QList<InseminationRecord> &records, qint32 calvingDay,
+                                                        InseminationPick pick)
+{
+    std::optional<InseminationRecord> found;
+    for (const InseminationRecord &r : records) {
+        if (r.day <= 0 || !inInseminationWindow(calvingDay, r.day) || negativeFinding(r.finding))
+            continue;
+        if (!found || (pick == InseminationPick::Latest ? r.day > found->day : r.day < found->day))
+            found = r;
+    }
+    return found;
+}
+
+double crossbreedThreshold(const QString &breed)
+{
+    const QString b = clippedRule(breed).toUpper();
+    if (b == QLatin1String("SIM"))
+        return 87.5;
+    if (b == QLatin1String("HF") || b == QLatin1String("BS"))
+        return 92.5;
+    return 0;
+}
+
+BreedDecision decideCalfBreed(const BreedInput &input)
+{
+    BreedDecision d;
+    d.calfBreed = input.calfBreed;
+    d.calfShare = input.calfShare;
+    if (input.registered)
+        return d;
+    d.decided = true;
+    d.cowShareTo100 = input.cowShare == 0;
+    const double cowShare = d.cowShareTo100 ? 100.0 : input.cowShare;
+    const QString cowBreed = clippedRule(input.cowBreed).toUpper();
+    const QString bullBreed = bullBreedFamily(input.bullBreed);
+    d.firstBreed = clippedRule(input.cowBreed);
+    if (cowBreed == QLatin1String("MEL"))
+        return d;
+    if (cowBreed != bullBreed) {
+        if (clippedRule(input.calfBreed).toUpper() != QLatin1String("MEL"))
+            d.question = BreedQuestion::DifferentBreeds;
+        return d;
+    }
+    d.calfShare = (cowShare + input.bullShare) / 2;
+    if (d.calfShare < crossbreedThreshold(cowBreed))
+        d.question = BreedQuestion::LowShare;
+    return d;
+}
+
+void answerBreedQuestion(BreedDecision &decision, const BreedInput &input, bool yes)
+{
+    if (!yes || decision.question == BreedQuestion::None)
+        return;
+    decision.calfBreed = QStringLiteral("MEL");
+    if (decision.question == BreedQuestion::DifferentBreeds)
+        decision.calfShare = (input.cowShare == 0 ? 100.0 : input.cowShare) / 2;
+}
+
+QString breedQuestionText(const BreedDecision &decision)
+{
+    switch (decision.question) {
+    case BreedQuestion::DifferentBreeds:
+        return QStringLiteral("Majka i otac nisu iste rase! Promeni rasu u MELEZ?");
+    case BreedQuestion::LowShare:
+        return QStringLiteral("PROCENAT GENA: ") + QString::number(decision.calfShare, 'f', 2).rightJustified(5)
+               + QStringLiteral(" Promeni rasu u MELEZ?");
+    case BreedQuestion::None:
+        break;
+    }
+    return {};
+}
+
+QList<BreedShare> calfGeneShares(const QList<BreedShare> &sire, const QList<BreedShare> &dam, const QString &damBreed)
+{
+    QList<BreedShare> out(4);
+    const bool damHasNone = std::all_of(dam.cbegin(), dam.cend(),
+                                        [](const BreedShare &s) { return clippedRule(s.breed).isEmpty(); });
+    if (damHasNone) {
+        out[0] = {clippedRule(damBreed).left(3), 100.0};
+        return out;
+    }
+    std::map<QString, double> sums;   // by breed key: equal shares keep key order
+    for (const QList<BreedShare> *parent : {&sire, &dam})
+        for (const BreedShare &s : *parent)
+            if (!clippedRule(s.breed).isEmpty())
+                sums[breedKey(s.breed)] += s.share;
+    QList<BreedShare> list;
+    for (const auto &[key, sum] : sums)
+        list.append({key, sum / 2});
+    std::stable_sort(list.begin(), list.end(), [](const BreedShare &a, const BreedShare &b) { return a.share > b.share; });
+    for (int i = 0; i < 4 && i < list.size(); ++i)
+        out[i] = list[i];
+    return out;
+}
+
+QString registerDesignation(const QString &printed, const QString &book, int year, int number)
+{
+    if (!clippedRule(printed).isEmpty())
+        return clippedRule(printed);
+    const QString y = year == 0 ? QStringLiteral("    ") : QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
+    const QString n = number == 0 ? QStringLiteral("     ") : QStringLiteral("%1").arg(number, 5);
+    return clippedRule(book) + QLatin1Char(' ') + y + QLatin1Char(' ') + n;
+}
+
+QString calvingRowId(qint32 day, int timeOfDay, int drawn)
+{
+    return QStringLiteral("%1%2%3")
+        .arg(day % 100000, 5, 10, QLatin1Char('0'))
+        .arg(timeOfDay % 10000000, 7, 10, QLatin1Char('0'))
+        .arg(drawn % 1000, 3, 10, QLatin1Char('0'));
+}
+
+} // namespace common

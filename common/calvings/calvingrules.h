@@ -1,0 +1,106 @@
+#pragma once
+// The rules of a calving that hold in every program: which insemination led
+// to it, the calf's breed and gene share decided from the cow and the bull,
+// the calf's breed-gene composition from both parents, and the register
+// designation a registered calving shows. Values in, values out: the forms
+// ask the questions and write the rows.
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace common {
+
+// ---- the insemination of a calving ----
+
+// The window of an insemination that can have led to a calving: from 315 to
+// 225 days before the calving, both ends included.
+inline constexpr int kInseminationFirstDay = 315;
+inline constexpr int kInseminationLastDay = 225;
+
+bool inInseminationWindow(qint32 calvingDay, qint32 inseminationDay);
+
+// A finding that rules an insemination out: beginning with "-", or "NEG" in
+// its first three characters (any case).
+bool negativeFinding(const QString &finding);
+
+struct InseminationRecord
+{
+    qint32 day = 0;
+    QString bull;
+    qint32 checkDay = 0;
+    QString finding;
+};
+
+// Which of the inseminations in the window a form takes: the calving form of
+// an animal the latest, the register's calving form the earliest.
+enum class InseminationPick { Latest, Earliest };
+
+// The insemination that led to a calving on `calvingDay`, of `records` in any
+// order; none when no insemination with a finding that counts lies in the window.
+std::optional<InseminationRecord> inseminationOfCalving(const QList<InseminationRecord> &records, qint32 calvingDay,
+                                                        InseminationPick pick);
+
+// ---- the calf's breed from the cow and the bull ----
+
+struct BreedInput
+{
+    QString cowBreed;          // the cow's breed code
+    double cowShare = 0;       // the cow's share of her first breed (0: not kept, taken as 100)
+    QString bullBreed;         // the bull's breed text as the bull list keeps it
+    double bullShare = 0;      // the bull's share of his first breed
+    QString calfBreed;         // the calf's breed as the form holds it
+    double calfShare = 0;
+    bool registered = false;   // the calving is already in the register
+};
+
+enum class BreedQuestion { None, DifferentBreeds, LowShare };
+
+struct BreedDecision
+{
+    bool decided = false;      // false: nothing changes (a registered calving)
+    bool cowShareTo100 = false; // the cow's share is stored as 100
+    QString firstBreed;        // the calf's first gene breed: the cow's breed
+    QString calfBreed;
+    double calfShare = 0;
+    BreedQuestion question = BreedQuestion::None;
+};
+
+// The threshold below which a calf of one breed is offered as a crossbreed:
+// 87.5 for SIM, 92.5 for HF and BS, none (0) for any other breed.
+double crossbreedThreshold(const QString &breed);
+
+// The decision before the questions; answer() applies the user's answer.
+BreedDecision decideCalfBreed(const BreedInput &input);
+// "DA" to the question: the calf becomes "MEL" (different breeds: at half the cow's share).
+void answerBreedQuestion(BreedDecision &decision, const BreedInput &input, bool yes);
+// The text of the decision's question, empty for none.
+QString breedQuestionText(const BreedDecision &decision);
+
+// ---- the calf's breed-gene composition ----
+
+struct BreedShare
+{
+    QString breed;
+    double share = 0;
+};
+
+// Up to four shares, the largest first: the sire's and the dam's pairs summed
+// by the first three characters of the breed and halved. A dam without any
+// composition gives her own breed at 100. Equal shares keep the order of
+// their breed codes.
+QList<BreedShare> calfGeneShares(const QList<BreedShare> &sire, const QList<BreedShare> &dam, const QString &damBreed);
+
+// ---- the register designation ----
+
+// The designation a register list shows (14 characters): the printed number
+// when the calving has one, otherwise the book, the year in four digits and
+// the number in five, zeros blank ("H05 2019    37").
+QString registerDesignation(const QString &printed, const QString &book, int year, int number);
+
+// A calving row's identifier: the day number in five digits, the time of day
+// in seven and a drawn number from 1 to 999 in three (15 characters).
+QString calvingRowId(qint32 day, int timeOfDay, int drawn);
+
+} // namespace common

@@ -1,0 +1,160 @@
+// The rules of a calving as values: the insemination window and which
+// insemination a form takes, the calf's breed from the cow and the bull, the
+// calf's gene composition from both parents, the register designation.
+
+#include "common/calvings/calvingrules.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace common;
+
+const qint32 kCalving = 50000;
+
+TEST(CalvingRules, InseminationWindowHoldsFrom315To225DaysBefore)
+{
+    const struct { int before; bool in; } cases[] = {
+        {224, false}, {225, true}, {270, true}, {315, true}, {316, false}, {0, false}, {-10, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(inInseminationWindow(kCalving, kCalving - c.before), c.in) << c.before;
+}
+
+TEST(CalvingRules, InseminationOfCalvingByPickAndFinding)
+{
+    const QList<InseminationRecord> records{
+        {kCalving - 316, QStringLiteral("OUT1"), 0, QString()},
+        {kCalving - 315, QStringLiteral("FIRST"), kCalving - 280, QStringLiteral("+")},
+        {kCalving - 250, QStringLiteral("MID"), 0, QString()},
+        {kCalving - 230, QStringLiteral("NEGATIVE"), 0, QStringLiteral("-")},
+        {kCalving - 228, QStringLiteral("NEGWORD"), 0, QStringLiteral("neg.")},
+        {kCalving - 224, QStringLiteral("OUT2"), 0, QString()},
+    };
+    const auto latest = inseminationOfCalving(records, kCalving, InseminationPick::Latest);
+    ASSERT_TRUE(latest);
+    EXPECT_EQ(latest->bull, QStringLiteral("MID"));   // the later ones in the window are negative
+    const auto earliest = inseminationOfCalving(records, kCalving, InseminationPick::Earliest);
+    ASSERT_TRUE(earliest);
+    EXPECT_EQ(earliest->bull, QStringLiteral("FIRST"));
+    EXPECT_EQ(earliest->checkDay, kCalving - 280);
+    // The register's form takes the earliest: 300 before over 250 before.
+    const QList<InseminationRecord> two{{kCalving - 250, QStringLiteral("B250"), 0, {}},
+                                        {kCalving - 300, QStringLiteral("B300"), 0, {}}};
+    EXPECT_EQ(inseminationOfCalving(two, kCalving, InseminationPick::Earliest)->bull, QStringLiteral("B300"));
+    EXPECT_EQ(inseminationOfCalving(two, kCalving, InseminationPick::Latest)->bull, QStringLiteral("B250"));
+    EXPECT_FALSE(inseminationOfCalving({records[0], records[3], records[5]}, kCalving, InseminationPick::Latest));
+}
+
+TEST(CalvingRules, BreedDecision)
+{
+    const struct Case {
+        const char *name, *cow;
+        double cowShare;
+        const char *bull;
+        double bullShare;
+        const char *calf;
+        bool registered;
+        BreedQuestion question;
+        double share;
+        bool shareTo100;
+    } cases[] = {
+        {"HF below 92.5", "HF", 80, "HF", 100, "HF", false, BreedQuestion::LowShare, 90, false},
+        {"BS below 92.5", "BS", 80, "BRAUN", 100, "BS", false, BreedQuestion::LowShare, 90, false},
+        {"SIM not below 87.5", "SIM", 80, "Simentalac", 100, "SIM", false, BreedQuestion::None, 90, false},
+        {"RHF bull is HF", "HF", 100, "RHF", 100, "HF", false, BreedQuestion::None, 100, false},
+        {"other breed no threshold", "JER", 10, "JER", 10, "JER", false, BreedQuestion::None, 10, false},
+        {"different breeds", "SIM", 100, "HF", 100, "SIM", false, BreedQuestion::DifferentBreeds, 0, false},
+        {"calf already MEL", "SIM", 100, "HF", 100, "MEL", false, BreedQuestion::None, 0, false},
+        {"MEL cow", "MEL", 50, "HF", 100, "MEL", false, BreedQuestion::None, 0, false},
+        {"cow share 0 taken as 100", "SIM", 0, "SIM", 100, "SIM", false, BreedQuestion::None, 100, true},
+        {"cow share 0 with a half bull", "SIM", 0, "SIM", 50, "SIM", false, BreedQuestion::LowShare, 75, true},
+        {"registered calving", "HF", 80, "HF", 100, "HF", true, BreedQuestion::None, 0, false},
+    };
+    for (const Case &c : cases) {
+        const BreedInput in{QString::fromLatin1(c.cow), c.cowShare, QString::fromLatin1(c.bull), c.bullShare,
+                            QString::fromLatin1(c.calf), 0, c.registered};
+        const BreedDecision d = decideCalfBreed(in);
+        EXPECT_EQ(d.decided, !c.registered) << c.name;
+        EXPECT_EQ(d.question, c.question) << c.name;
+        EXPECT_DOUBLE_EQ(d.calfShare, c.share) << c.name;
+        EXPECT_EQ(d.cowShareTo100, c.shareTo100) << c.name;
+        if (!c.registered) {
+            EXPECT_EQ(d.firstBreed, QString::fromLatin1(c.cow)) << c.name;
+        }
+    }
+}
+
+TEST(CalvingRules, BreedQuestionsAndAnswers)
+{
+    const BreedInput low{QStringLiteral("HF"), 80, QStringLiteral("HF"), 100, QStringLiteral("HF"), 0, false};
+    BreedDecision d = decideCalfBreed(low);
+    EXPECT_EQ(breedQuestionText(d), QStringLiteral("PROCENAT GENA: 90.00 Promeni rasu u MELEZ?"));
+    BreedDecision no = d;
+    answerBreedQuestion(no, low, false);
+    EXPECT_EQ(no.calfBreed, QStringLiteral("HF"));
+    EXPECT_DOUBLE_EQ(no.calfShare, 90);
+    answerBreedQuestion(d, low, true);
+    EXPECT_EQ(d.calfBreed, QStringLiteral("MEL"));
+    EXPECT_DOUBLE_EQ(d.calfShare, 90);
+
+    const BreedInput mixed{QStringLiteral("SIM"), 80, QStringLiteral("HF"), 100, QStringLiteral("SIM"), 33, false};
+    BreedDecision m = decideCalfBreed(mixed);
+    EXPECT_EQ(breedQuestionText(m), QStringLiteral("Majka i otac nisu iste rase! Promeni rasu u MELEZ?"));
+    BreedDecision keep = m;
+    answerBreedQuestion(keep, mixed, false);
+    EXPECT_EQ(keep.calfBreed, QStringLiteral("SIM"));
+    EXPECT_DOUBLE_EQ(keep.calfShare, 33);
+    answerBreedQuestion(m, mixed, true);
+    EXPECT_EQ(m.calfBreed, QStringLiteral("MEL"));
+    EXPECT_DOUBLE_EQ(m.calfShare, 40);
+}
+
+TEST(CalvingRules, CalfGeneShares)
+{
+    using L = std::vector<std::pair<const char *, double>>;
+    const auto shares = [](const L &l) {
+        QList<BreedShare> out;
+        for (const auto &[breed, share] : l)
+            out.append({QString::fromLatin1(breed), share});
+        return out;
+    };
+    const struct Case {
+        const char *name;
+        L sire, dam;
+        L expected;
+    } cases[] = {
+        {"sim and hf", {{"SIM", 100}}, {{"SIM", 50}, {"HF", 50}}, {{"SIM", 75}, {"HF", 25}, {"", 0}, {"", 0}}},
+        {"hf and rhf", {{"HF", 62.5}, {"RHF", 37.5}}, {{"HF", 100}}, {{"HF", 81.25}, {"RHF", 18.75}, {"", 0}, {"", 0}}},
+        {"first three characters", {{"SIMENTAL", 100}}, {{"SIM", 100}}, {{"SIM", 100}, {"", 0}, {"", 0}, {"", 0}}},
+        {"sire without composition", {}, {{"SIM", 100}}, {{"SIM", 50}, {"", 0}, {"", 0}, {"", 0}}},
+        {"dam without composition", {{"HF", 100}}, {{"", 0}}, {{"BSX", 100}, {"", 0}, {"", 0}, {"", 0}}},
+        {"five breeds keep four",
+         {{"AAA", 40}, {"BBB", 30}, {"CCC", 20}, {"DDD", 10}},
+         {{"EEE", 100}},
+         {{"EEE", 50}, {"AAA", 20}, {"BBB", 15}, {"CCC", 10}}},
+    };
+    for (const Case &c : cases) {
+        const QList<BreedShare> got = calfGeneShares(shares(c.sire), shares(c.dam), QStringLiteral("BSX"));
+        ASSERT_EQ(got.size(), 4) << c.name;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(got[i].breed, QString::fromLatin1(c.expected[i].first)) << c.name << " " << i;
+            EXPECT_DOUBLE_EQ(got[i].share, c.expected[i].second) << c.name << " " << i;
+        }
+    }
+}
+
+TEST(CalvingRules, RegisterDesignationAndRowId)
+{
+    EXPECT_EQ(registerDesignation(QString(), QStringLiteral("H05"), 2019, 37), QStringLiteral("H05 2019    37"));
+    EXPECT_EQ(registerDesignation(QString(), QStringLiteral("H05"), 0, 0), QStringLiteral("H05") + QString(11, QLatin1Char(' ')));
+    EXPECT_EQ(registerDesignation(QStringLiteral("R-7/2020 "), QStringLiteral("H05"), 2019, 37), QStringLiteral("R-7/2020"));
+    EXPECT_EQ(registerDesignation(QString(), QStringLiteral("A1"), 21, 12345), QStringLiteral("A1 0021 12345"));
+    EXPECT_EQ(calvingRowId(45000, 123, 7), QStringLiteral("450000000123007"));
+    EXPECT_EQ(calvingRowId(45000, 8639999, 999).size(), 15);
+}
+
+} // namespace

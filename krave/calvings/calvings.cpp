@@ -1,0 +1,439 @@
+#include "calvings.h"
+
+#include "krave/frame/kraveprofile.h"
+#include "krave_dict/tables/AVlasnici.h"
+#include "krave_dict/tables/Asist.h"
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Knjige.h"
+#include "krave_dict/tables/Majke.h"
+#include "krave_dict/tables/Osemen.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/Rase.h"
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
+#include "platform/data/tablerelations.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+
+namespace krave {
+
+namespace {
+
+QString clippedCalving(const QString &text)
+{
+    QString t = text;
+    while (!t.isEmpty() && t.back().isSpace())
+        t.chop(1);
+    return t;
+}
+
+void calvingWarning(const QString &text, int beeps, QWidget *parent)
+{
+    for (int i = 1; i < beeps; ++i)
+        ui::MessageBox::beep();
+    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, parent);
+}
+
+// The bull of `hb` into the BIKOVI buffer; false when there is none.
+bool readBull(data::Session &s, const QString &hb)
+{
+    BIKOVI &bull = s.record<BIKOVI>();
+    bull = BIKOVI();
+    bull.HB = clippedCalving(hb);
+    if (bull.HB.isEmpty() || !s.access<BIKOVI>().open() || !s.access<BIKOVI>().fetch(BIKOVI::Key::PO_HB)) {
+        bull = BIKOVI();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+common::CalvingUser calvingUser()
+{
+    const ui::Login login = ui::AppState::instance().login();
+    return {login.administrator, login.confirmed, login.user};
+}
+
+qint32 registerLockDay()
+{
+    return ui::AppState::instance().lockDate(QString::fromLatin1(settings::kRegisterLockedTo));
+}
+
+QList<common::BreedShare> procenatGenaTeleta(data::Session &session, const QString &sire, const QString &dam)
+{
+    QList<common::BreedShare> blank(4);
+    data::Statement bull(session, QStringLiteral("SELECT GR1, G1PR, GR2, G2PR, GR3, G3PR, GR4, G4PR FROM {BIKOVI} "
+                                                 "WHERE HB = :hb"));
+    bull.bind(QStringLiteral("hb"), clippedCalving(sire));
+    data::Statement mother(session, QStringLiteral("SELECT GR1, GPR1, GR2, GPR2, GR3, GPR3, GR4, GPR4, RASA FROM {GRLA} "
+                                                   "WHERE IDG = :idg"));
+    mother.bind(QStringLiteral("idg"), clippedCalving(dam));
+    if (!session.access<BIKOVI>().open() || !session.access<GRLA>().open() || !bull.exec() || !bull.next()
+        || !mother.exec() || !mother.next())
+        return blank;
+    QList<common::BreedShare> sireShares, damShares;
+    for (int i = 0; i < 4; ++i) {
+        sireShares.append({bull.value(2 * i).toString(), bull.value(2 * i + 1).toDouble()});
+        damShares.append({mother.value(2 * i).toString(), mother.value(2 * i + 1).toDouble()});
+    }
+    return common::calfGeneShares(sireShares, damShares, mother.value(8).toString());
+}
+
+// ---- Telenja ----
+
+Telenja::Telenja(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
+
+void Telenja::declare(ui::ListDeclaration &declaration)
+{
+    using J = data::View::Join;
+    using P = Promene::F;
+    ui::ListOf<Promene> d;
+    d.title = QStringLiteral("TELENJA");
+    // A list opened to be looked at only calls no form.
+    if (request() != ui::RequestCode::View)
+        d.form = QStringLiteral("UpdateTelenja");
+    d.headerSorting = true;
+    const auto bull = d.join<BIKOVI>(J::LeftOuter, {{P::BIK_OS, BIKOVI::F::HB}});
+    d.column(QStringLiteral("Datum"), P::DATUM_T, QStringLiteral("@d5"));
+    d.column(QStringLiteral("Datum osem."), P::DAT_OS, QStringLiteral("@d5"));
+    const QString sire = QStringLiteral("O T A C");
+    d.column(QStringLiteral("BIK HB"), P::BIK_OS, QStringLiteral("@s15")).group = sire;
+    d.column(bull, QStringLiteral("RASA"), BIKOVI::F::RASA, QStringLiteral("@s25")).group = sire;
+    {
+        ui::ListColumn &unknown = d.computed(QString(), QString(), QStringLiteral("@s1"));
+        unknown.value = [table = bull.index](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+            return clippedCalving(list.view().value(row, table, BIKOVI::F::RASA).toString()).isEmpty() ? 1 : 0;
+        };
+        unknown.icon = [](const QVariant &v) {
+            static const QIcon help = QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
+            return v.toInt() != 0 ? help : QIcon();
+        };
+    }
+    const QString genes = QStringLiteral("U D E O   G E N A");
+    d.column(QStringLiteral("RASA"), P::GR1, QStringLiteral("@s3")).group = genes;
+    d.column(QStringLiteral("%"), P::GPR1, QStringLiteral("@n6.2b")).group = genes;
+    d.column(QStringLiteral("RBR"), P::PARITET, QStringLiteral("@n2"));
+    d.column(QStringLiteral("TOK"), P::TOK, QStringLiteral("@s1"));
+    d.column(QStringLiteral("POL"), P::POL, QStringLiteral("@s1"));
+    d.column(QStringLiteral("TTT"), P::TTT, QStringLiteral("@n2"));
+    d.column(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s13"));
+    d.column(QStringLiteral("TBRT"), P::TBRT, QStringLiteral("@s5"));
+    d.column(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s3"));
+    d.column(QString(), P::PREKNJIGA, QStringLiteral("@s3"));
+    const QString reg = QStringLiteral("REGISTAR TELJENJA");
+    d.column(QStringLiteral("KNJIGA"), P::KNJIGA, QStringLiteral("@s3")).group = reg;
+    d.column(QStringLiteral("GOD."), P::GODREG, QStringLiteral("@n04B")).group = reg;
+    d.column(QStringLiteral("BROJ"), P::REGBR, QStringLiteral("@n_5b")).group = reg;
+    d.column(QStringLiteral("S"), P::STATUS_T, QStringLiteral("@s1"));
+    d.column(QStringLiteral("VLASNIK"), P::SH_VLASNIKA, QStringLiteral("@s4"));
+    d.order(QStringLiteral("&1) ID"), Promene::Key::Po_IDG_T, ui::LocatorKind::None);
+    data::Session *s = session();
+    d.value(QStringLiteral("GRLO"), [s] { return clippedCalving(s->record<GRLA>().IDG); });
+    // Rows without a calving date are the cow's other events.
+    d.filter = QStringLiteral("PRO:IDG = GRLO AND PRO:DATUM_T > 0");
+    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        QColor colour;
+        if (clippedCalving(list.view().value(row, 0, P::STATUS_T).toString()) == QStringLiteral("M"))
+            colour = QColor(128, 0, 0);
+        else if (clippedCalving(list.view().value(row, 0, P::RASA).toString())
+                 != clippedCalving(list.view().value(row, 0, P::GR1).toString()))
+            colour = QColor(255, 0, 0);
+        c.text = colour;
+        c.selectedBackground = colour;
+        return c;
+    };
+    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
+              .procedure = QStringLiteral("Ispis1Kartona")});
+    declaration = std::move(d);
+}
+
+void Telenja::primeRecord()
+{
+    session()->record<Promene>().IDG = clippedCalving(session()->record<GRLA>().IDG);
+}
+
+// ---- UpdateTelenja ----
+
+int UpdateTelenja::startup()
+{
+    // The rights and the register's lock, before anything is shown.
+    const ui::RequestCode request = formRequest();
+    m_storedDay = request == ui::RequestCode::Insert ? 0 : session()->record<Promene>().DATUM_T;
+    if (request == ui::RequestCode::Change || request == ui::RequestCode::Delete) {
+        common::CalvingWrite w;
+        w.kind = request == ui::RequestCode::Change ? common::CalvingWriteKind::Change : common::CalvingWriteKind::Delete;
+        w.storedDay = session()->record<Promene>().DATUM_T;
+        w.day = w.storedDay;
+        w.ownerAssistant = session()->record<Asist>().SHASIST;
+        const QString refused = common::CalvingSave::refusal(w, registerLockDay(), calvingUser());
+        if (!refused.isEmpty()) {
+            ui::MessageBox::show(refused, QString(), ui::MessageIcon::Exclamation);
+            return 1;
+        }
+    }
+    return FormWindow::startup();
+}
+
+void UpdateTelenja::declare()
+{
+    using P = Promene::F;
+    setTable<Promene>(QStringLiteral("Form Promene"));
+    setOwnerBound();
+    addTab(QStringLiteral("&1) General"));
+    entry(QString(), P::KNJIGA, QStringLiteral("@s3")).readOnly();
+    entry(QStringLiteral("PARITET:"), P::PARITET, QStringLiteral("@n2"));
+    date(QStringLiteral("DATUM:"), P::DATUM_T, QStringLiteral("@d5")).onAccepted([this](ui::FormField &) {
+        return dateAccepted();
+    });
+    date(QStringLiteral("DAT_OS:"), P::DAT_OS, QStringLiteral("@d5"));
+    date(QStringLiteral("DATUM KONTROLE:"), P::DATUM_K, QStringLiteral("@d5B"));
+    ui::FieldLookup bull{ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QStringLiteral("BrowseBikovi"), {}, false};
+    entry(QStringLiteral("BIK_OS:"), P::BIK_OS, QStringLiteral("@s20"))
+        .lookup(bull)
+        .show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), QStringLiteral("@s30"))
+        .show(ui::fieldOf<BIKOVI>(BIKOVI::F::ID), QStringLiteral("@s20"))
+        .onAccepted([this](ui::FormField &) { return bullAccepted(); });
+    const auto nPI = QList<ui::FieldOption>{{QStringLiteral("N"), {}}, {QStringLiteral("P"), {}}, {QStringLiteral("I"), {}}};
+    const auto zm = QList<ui::FieldOption>{{QStringLiteral("Ž"), {}}, {QStringLiteral("M"), {}}};
+    optionGroup(QStringLiteral("TOK"), P::TOK, nPI);
+    optionGroup(QStringLiteral("STATUS"), P::STATUS_T, zm);
+    optionGroup(QStringLiteral("POL"), P::POL, zm);
+    entry(QStringLiteral("TTT:"), P::TTT, QStringLiteral("@n2"));
+    entry(QStringLiteral("OT:"), P::OT, QStringLiteral("@n1B"));
+    entry(QStringLiteral("OTT:"), P::OTT, QStringLiteral("@n1B"));
+    entry(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s13"));
+    entry(QStringLiteral("TETOVIR"), P::TBRT, QStringLiteral("@s5"));
+    entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s25")).onAccepted([this](ui::FormField &) {
+        return breedAccepted();
+    });
+    entry(QString(), P::GR1, QStringLiteral("@s3"));
+    entry(QString(), P::GPR1, QStringLiteral("@n6.2b"));
+    m_crossMark = new QPushButton(QStringLiteral("MEL"));
+    m_crossMark->setEnabled(false);
+    addControl(m_crossMark);
+    entry(QStringLiteral("KNJIGA"), P::PREKNJIGA, QStringLiteral("@s3"))
+        .show(ui::fieldOf<Knjige>(Knjige::F::NAZIV1), QStringLiteral("@s30"));
+    entry(QStringLiteral("GODREG:"), P::GODREG, QStringLiteral("@n04b"));
+    entry(QStringLiteral("REGBR:"), P::REGBR, QStringLiteral("@n_5b"));
+    entry(QString(), P::REGISTAR2, QStringLiteral("@s14"));
+    entry(QStringLiteral("VLASNIK U REGISTRU:"), P::SH_VLASNIKA, QStringLiteral("@s4"))
+        .lookup(ui::fieldOf<AVlasnici>(AVlasnici::F::SH_VLASNIKA), AVlasnici::Key::Po_ShVlasnika,
+                QStringLiteral("IzborVlasnika2"));
+    entry(QStringLiteral("P/A"), P::OZNAKA, QStringLiteral("@s1"));
+    entry(QStringLiteral("Primedba"), P::IME_GRLA, QStringLiteral("@s20"));
+}
+
+void UpdateTelenja::primeRecord()
+{
+    const GRLA &cow = session()->record<GRLA>();
+    Promene &p = record<Promene>();
+    p.IDG = clippedCalving(cow.IDG);
+    p.NALOG = QStringLiteral("TELE");
+    p.TOK = QStringLiteral("N");
+    p.POL = QStringLiteral("Ž");
+    p.STATUS_T = QStringLiteral("Ž");
+    p.PARITET = qint16(cow.RBR + 1);
+    p.RASA = cow.RASA;
+    p.GR1 = cow.RASA;
+    p.SH_VLASNIKA = cow.SH_VLASNIKA;
+}
+
+void UpdateTelenja::onRefresh()
+{
+    if (ui::FormField *mark = field(Promene::F::OZNAKA); mark && mark->widget())
+        mark->widget()->setToolTip(QStringLiteral("P-Pobacaj"));
+    if (m_crossMark) {
+        const Promene &p = record<Promene>();
+        m_crossMark->setVisible(clippedCalving(p.RASA) != clippedCalving(p.GR1));
+    }
+}
+
+// Leaving the date: an empty insemination and bull are taken from the
+// latest insemination in the window; a date in the locked register is refused.
+bool UpdateTelenja::dateAccepted()
+{
+    Promene &p = record<Promene>();
+    data::Session &s = *session();
+    if (p.DATUM_T != 0 && p.DAT_OS == 0 && clippedCalving(p.BIK_OS).isEmpty()) {
+        data::Statement st(s, QStringLiteral("SELECT DATUM_O, BIK_OS, DATUM_K, NALAZ FROM {Osemen} WHERE IDG = :idg "
+                                             "AND DATUM_O >= :from AND DATUM_O <= :to"));
+        st.bind(QStringLiteral("idg"), clippedCalving(p.IDG));
+        st.bind(QStringLiteral("from"), p.DATUM_T - common::kInseminationFirstDay);
+        st.bind(QStringLiteral("to"), p.DATUM_T - common::kInseminationLastDay);
+        QList<common::InseminationRecord> records;
+        if (s.access<Osemen>().open() && st.exec())
+            while (st.next())
+                records.append({st.value(0).toInt(), st.value(1).toString(), st.value(2).toInt(), st.value(3).toString()});
+        // Only a finding beginning with "-" rules one out here.
+        for (common::InseminationRecord &r : records)
+            if (!r.finding.trimmed().startsWith(QLatin1Char('-')))
+                r.finding.clear();
+        if (const auto found = common::inseminationOfCalving(records, p.DATUM_T, common::InseminationPick::Latest)) {
+            p.DAT_OS = found->day;
+            p.BIK_OS = found->bull;
+            p.DATUM_K = found->checkDay;
+            refresh();
+        }
+    }
+    const qint32 lock = registerLockDay();
+    if (p.DATUM_T != 0 && common::CalvingSave::lockedDay(p.DATUM_T, lock)) {
+        calvingWarning(common::CalvingSave::lockedText(lock), 1, window());
+        return false;
+    }
+    return true;
+}
+
+bool UpdateTelenja::bullAccepted()
+{
+    data::Session &s = *session();
+    const Promene &p = record<Promene>();
+    const QString hb = clippedCalving(p.BIK_OS);
+    if (hb.isEmpty())
+        return true;
+    const GRLA &cow = s.record<GRLA>();
+    if (hb.compare(clippedCalving(cow.OTAC), Qt::CaseInsensitive) == 0)
+        calvingWarning(QStringLiteral("Bik je isti kao kod majke !"), 2, window());
+    if (hb.compare(clippedCalving(s.record<Majke>().OTAC), Qt::CaseInsensitive) == 0)
+        calvingWarning(QStringLiteral("Bik je isti kao kod babe !"), 2, window());
+    if (readBull(s, hb) && s.record<BIKOVI>().KLJUC == 0) {
+        calvingWarning(QStringLiteral("Bik nije povezan sa GOO, nije mu dodeljen kljuc!"), 1, window());
+        return false;
+    }
+    return true;
+}
+
+bool UpdateTelenja::breedAccepted()
+{
+    Promene &p = record<Promene>();
+    if (clippedCalving(p.RASA).isEmpty()) {
+        p.RASA = session()->record<GRLA>().RASA;
+        refresh();
+    }
+    if (clippedCalving(p.RASA).toUpper() == QLatin1String("RHF"))
+        calvingWarning(QStringLiteral("RHF rasu treba uneti kao HF"), 1, window());
+    return true;
+}
+
+bool UpdateTelenja::validate()
+{
+    Promene &p = record<Promene>();
+    const GRLA &cow = session()->record<GRLA>();
+    if (formRequest() == ui::RequestCode::Insert) {
+        p.SH_VLASNIKA = cow.SH_VLASNIKA;
+        p.SH_MESTA = cow.SH_MESTA;
+    }
+    // A change keeps the stored place.
+    if (p.GODREG != 0 && p.REGBR != 0)
+        p.KNJIGA = p.PREKNJIGA;
+    else if (p.GODREG == 0 && p.REGBR == 0 && clippedCalving(p.REGISTAR2).isEmpty())
+        p.KNJIGA.clear();
+    if (!clippedCalving(p.REGISTAR2).isEmpty())
+        p.KNJIGA = p.PREKNJIGA;
+    if (p.GODREG != 0 && p.REGBR == 0) {
+        calvingWarning(QStringLiteral("Niste uneli broj registra, a uneli ste godinu !"), 1, window());
+        if (ui::FormField *f = field(Promene::F::REGBR))
+            f->setFocus();
+        return false;
+    }
+    if (!clippedCalving(p.ID_TELETA).isEmpty()) {
+        data::Statement st(*session(), QStringLiteral("SELECT COUNT(*) FROM {Promene} WHERE ID_TELETA = :calf AND RECID <> :id"));
+        st.bind(QStringLiteral("calf"), clippedCalving(p.ID_TELETA));
+        st.bind(QStringLiteral("id"), clippedCalving(p.RECID));
+        if (st.exec() && st.next() && st.value(0).toLongLong() > 0)
+            calvingWarning(QStringLiteral("Duplikat ID broja teleta!"), 1, window());
+    }
+    p.DATUM_O = p.DAT_OS;
+    if (p.PARITET == 1 && p.DATUM_T != 0 && cow.DATUM != 0) {
+        const qint32 age = p.DATUM_T - cow.DATUM;
+        const bool hf = clippedCalving(cow.RASA).toUpper() == QLatin1String("HF");
+        if (age < (hf ? 639 : 669) || age > 1004)
+            calvingWarning(hf ? QStringLiteral("Starost prvotelke manja od 21 meseca ili veca od 33 meseca!")
+                              : QStringLiteral("Starost prvotelke manja od 22 meseca ili veca od 33 meseca!"),
+                           1, window());
+    }
+    return true;
+}
+
+// The calf's breed and share from the cow and the bull, with the questions.
+void UpdateTelenja::decideBreed()
+{
+    data::Session &s = *session();
+    Promene &p = record<Promene>();
+    const GRLA &cow = s.record<GRLA>();
+    readBull(s, p.BIK_OS);
+    const BIKOVI &bull = s.record<BIKOVI>();
+    const common::BreedInput in{cow.RASA, cow.GPR1, bull.RASA, bull.G1PR, p.RASA, p.GPR1,
+                                !clippedCalving(p.REGISTAR2).isEmpty() || !clippedCalving(p.KNJIGA).isEmpty() || p.REGBR != 0};
+    common::BreedDecision decision = common::decideCalfBreed(in);
+    if (!decision.decided)
+        return;
+    const QString question = common::breedQuestionText(decision);
+    if (!question.isEmpty()) {
+        ui::MessageBox::beep();
+        const bool yes = ui::MessageBox::show(question, QStringLiteral("MELEZ"), ui::MessageIcon::Question,
+                                              QStringLiteral("DA|NE"), 1, false, window())
+                         == 1;
+        common::answerBreedQuestion(decision, in, yes);
+    }
+    m_shareTo100 = decision.cowShareTo100;
+    p.GR1 = decision.firstBreed;
+    p.RASA = decision.calfBreed;
+    p.GPR1 = decision.calfShare;
+}
+
+bool UpdateTelenja::save()
+{
+    data::Session &s = *session();
+    Promene &p = record<Promene>();
+    GRLA &cow = s.record<GRLA>();
+    const bool insert = formRequest() == ui::RequestCode::Insert;
+    m_shareTo100 = false;
+    decideBreed();
+    common::CalvingSave service(s);
+    if (insert)
+        p.RECID = service.newRowId(ui::AppState::instance().today());
+    common::CalvingWrite w;
+    w.kind = insert ? common::CalvingWriteKind::Insert : common::CalvingWriteKind::Change;
+    w.storedDay = m_storedDay;
+    w.day = p.DATUM_T;
+    w.ownerAssistant = s.record<Asist>().SHASIST;
+    w.writeRow = [this, insert] { return insert ? relations().insert() : relations().update(); };
+    w.cow = cow.IDG;
+    w.cowShareTo100 = m_shareTo100;
+    w.parity = p.PARITET;
+    w.bull = p.BIK_OS;
+    w.cowSire = cow.OTAC;
+    w.damSire = clippedCalving(cow.IDM).isEmpty() ? QString() : s.record<Majke>().OTAC;
+    w.calf = p.ID_TELETA;
+    w.book = p.KNJIGA;
+    w.year = p.GODREG;
+    w.number = p.REGBR;
+    w.printed = p.REGISTAR2;
+    w.calfTattoo = p.TBRT;
+    const common::CalvingSaveResult r = service.save(w, registerLockDay(), calvingUser());
+    if (!r.saved()) {
+        showError(QString(), r.message);
+        return false;
+    }
+    if (r.youngStockFailed)
+        calvingWarning(r.message, 1, window());
+    // The cow as the save left her.
+    if (s.access<GRLA>().open())
+        (void)s.access<GRLA>().fetch(GRLA::Key::Po_IDG);
+    return true;
+}
+
+} // namespace krave

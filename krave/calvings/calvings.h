@@ -1,0 +1,64 @@
+#pragma once
+// The calvings of one cow (Telenja) and the calving form (UpdateTelenja). Both
+// work on the cow the calling list leaves in the GRLA buffer, with her dam in
+// Majke and her owner's assistant in Asist. Every write goes through
+// common::CalvingSave.
+
+#include "krave_dict/fwd.h"
+
+#include "common/calvings/calvingrules.h"
+#include "common/calvings/calvingsave.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+
+namespace data { class Session; }
+
+namespace krave {
+
+// The calf's breed-gene composition from its sire (herd-book number) and its
+// dam (ID), four breeds the largest first; blank when either is not found.
+// The dam's own breed stands in when she has no composition. The record
+// buffers are left as they were.
+QList<common::BreedShare> procenatGenaTeleta(data::Session &session, const QString &sire, const QString &dam);
+
+// The logged-in user as the calving service sees him.
+common::CalvingUser calvingUser();
+// The day the calving register is locked to (0: not locked).
+qint32 registerLockDay();
+
+class Telenja : public ui::ListWindow
+{
+    Q_OBJECT
+public:
+    explicit Telenja(const ui::ProcedureCall &call);
+
+protected:
+    void declare(ui::ListDeclaration &d) override;
+    void primeRecord() override;
+};
+
+class UpdateTelenja : public ui::FormWindow
+{
+    Q_OBJECT
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override;
+    void primeRecord() override;
+    void onRefresh() override;
+    bool validate() override;
+    bool save() override;
+    int startup() override;
+
+private:
+    bool dateAccepted();
+    bool bullAccepted();
+    bool breedAccepted();
+    void decideBreed();
+    QWidget *m_crossMark = nullptr;
+    qint32 m_storedDay = 0;
+    bool m_shareTo100 = false;
+};
+
+} // namespace krave

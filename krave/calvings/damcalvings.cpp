@@ -1,0 +1,189 @@
+#include "damcalvings.h"
+
+#include "calvings.h"
+
+#include "krave_dict/tables/Asist.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Majke.h"
+#include "krave_dict/tables/Osemen.h"
+#include "krave_dict/tables/Promene.h"
+#include "platform/data/tablerelations.h"
+#include "platform/data/session.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+
+namespace krave {
+
+namespace {
+
+QString clippedDam(const QString &text)
+{
+    QString t = text;
+    while (!t.isEmpty() && t.back().isSpace())
+        t.chop(1);
+    return t;
+}
+
+} // namespace
+
+// ---- VidiMajke ----
+
+VidiMajke::VidiMajke(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
+
+void VidiMajke::declare(ui::ListDeclaration &declaration)
+{
+    using M = Majke::F;
+    ui::ListOf<Majke> d;
+    d.title = QStringLiteral("IZABERI MAJKU");
+    d.headerSorting = true;
+    d.column(QStringLiteral("SIFRA"), M::SH_VLASNIKA, QStringLiteral("@s4"));
+    d.column(QStringLiteral("TETOVIR GRLA"), M::TETOVIR_GR, QStringLiteral("@s13"));
+    d.column(QStringLiteral("IDG"), M::IDG, QStringLiteral("@s13"));
+    d.column(QStringLiteral("HB"), M::HB, QStringLiteral("@s10"));
+    d.column(QStringLiteral("IME_GRLA"), M::IME_GRLA, QStringLiteral("@s20"));
+    d.column(QStringLiteral("DATUM"), M::DATUM, QStringLiteral("@D5"));
+    d.column(QStringLiteral("RASA"), M::RASA, QStringLiteral("@s25"));
+    d.order(QStringLiteral("&1) ID"), Majke::Key::Po_IDG, ui::LocatorKind::Incremental);
+    d.order(QStringLiteral("&2) TETOVIR"), Majke::Key::PO_TG, ui::LocatorKind::Step);
+    d.order(QStringLiteral("&3) VLASNIK"), Majke::Key::Po_Vlasniku, ui::LocatorKind::Step);
+    d.queryButton = QStringLiteral("UPIT");
+    d.queryFromColumns();
+    d.action({.name = QStringLiteral("calvings"), .text = QStringLiteral("VIDI TELENJA"),
+              .procedure = QStringLiteral("TelenjaMajke"), .withCurrentRow = true});
+    declaration = std::move(d);
+}
+
+// ---- TelenjaMajke, VidiTelenja ----
+
+CowCalvings::CowCalvings(const ui::ProcedureCall &call, Of of) : ui::ListWindow(call), m_of(of) {}
+
+void CowCalvings::declare(ui::ListDeclaration &declaration)
+{
+    using P = Promene::F;
+    ui::ListOf<Promene> d;
+    d.title = QStringLiteral("TELENJA");
+    d.headerSorting = true;
+    const bool dam = m_of == Of::Dam;
+    if (dam)
+        d.form = QStringLiteral("IzborTelenja");
+    d.column(dam ? QStringLiteral("DATUM") : QStringLiteral("Datum"), P::DATUM_T, QStringLiteral("@d5"));
+    d.column(dam ? QStringLiteral("DAT_OS") : QStringLiteral("Datum osemenjavanja"), P::DAT_OS, QStringLiteral("@d5"));
+    d.column(dam ? QStringLiteral("BIK_OS") : QStringLiteral("Bik"), P::BIK_OS, QStringLiteral("@s10"));
+    d.column(dam ? QStringLiteral("P") : QStringLiteral("Paritet"), P::PARITET, QStringLiteral("@n2"));
+    d.column(QStringLiteral("TOK"), P::TOK, QStringLiteral("@s1"));
+    d.column(QStringLiteral("POL"), P::POL, QStringLiteral("@s1"));
+    d.column(QStringLiteral("TTT"), P::TTT, QStringLiteral("@n2"));
+    d.column(QStringLiteral("ID Teleta"), P::ID_TELETA, dam ? QStringLiteral("@s13") : QStringLiteral("@s12"));
+    d.column(QStringLiteral("TBRT"), P::TBRT, QStringLiteral("@s5"));
+    if (dam) {
+        d.column(QStringLiteral("GOD."), P::GODREG, QStringLiteral("@n04"));
+        d.column(QStringLiteral("REG. BR"), P::REGBR, QStringLiteral("@n_5b"));
+    } else {
+        const QString reg = QStringLiteral("REGISTAR TELJENJA");
+        d.column(QStringLiteral("KNJIGA"), P::KNJIGA, QStringLiteral("@s3")).group = reg;
+        d.column(QStringLiteral("GOD."), P::GODREG, QStringLiteral("@n04B")).group = reg;
+        d.column(QStringLiteral("BROJ"), P::REGBR, QStringLiteral("@n_5b")).group = reg;
+    }
+    d.column(QStringLiteral("S"), P::STATUS_T, QStringLiteral("@s1"));
+    d.order(QStringLiteral("&1) ID"), Promene::Key::Po_IDG_T, ui::LocatorKind::None);
+    data::Session *s = session();
+    if (dam)
+        d.value(QStringLiteral("KRAVA"), [s] { return clippedDam(s->record<Majke>().IDG); });
+    else
+        d.value(QStringLiteral("KRAVA"), [s] { return clippedDam(s->record<Osemen>().IDG); });
+    d.filter = QStringLiteral("PRO:IDG = KRAVA AND PRO:DATUM_T <> 0");
+    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        if (clippedDam(list.view().value(row, 0, P::STATUS_T).toString()) == QStringLiteral("M")) {
+            c.text = QColor(128, 0, 0);
+            c.selectedBackground = QColor(128, 0, 0);
+        }
+        return c;
+    };
+    declaration = std::move(d);
+}
+
+// ---- IzborTelenja ----
+
+int IzborTelenja::startup()
+{
+    const ui::RequestCode request = formRequest();
+    m_storedDay = session()->record<Promene>().DATUM_T;
+    if (request == ui::RequestCode::Change || request == ui::RequestCode::Delete) {
+        common::CalvingWrite w;
+        w.kind = request == ui::RequestCode::Change ? common::CalvingWriteKind::Change : common::CalvingWriteKind::Delete;
+        w.storedDay = m_storedDay;
+        w.day = m_storedDay;
+        w.ownerAssistant = session()->record<Asist>().SHASIST;
+        const QString refused = common::CalvingSave::refusal(w, registerLockDay(), calvingUser());
+        if (!refused.isEmpty()) {
+            ui::MessageBox::show(refused, QString(), ui::MessageIcon::Exclamation);
+            return 1;
+        }
+    }
+    return FormWindow::startup();
+}
+
+void IzborTelenja::declare()
+{
+    using P = Promene::F;
+    setTable<Promene>(QStringLiteral("Form Promene"));
+    setServes(false, true, true);
+    addTab(QStringLiteral("&1) General"));
+    entry(QStringLiteral("PARITET:"), P::PARITET, QStringLiteral("@n2"));
+    date(QStringLiteral("DATUM:"), P::DATUM_T, QStringLiteral("@d5"));
+    date(QStringLiteral("DAT_OS:"), P::DAT_OS, QStringLiteral("@d5"));
+    entry(QStringLiteral("BIK_OS:"), P::BIK_OS, QStringLiteral("@s10"));
+    const auto zm = QList<ui::FieldOption>{{QStringLiteral("Ž"), {}}, {QStringLiteral("M"), {}}};
+    optionGroup(QStringLiteral("TOK"), P::TOK,
+                {{QStringLiteral("N"), {}}, {QStringLiteral("P"), {}}, {QStringLiteral("I"), {}}});
+    optionGroup(QStringLiteral("STATUS"), P::STATUS_T, zm);
+    optionGroup(QStringLiteral("POL"), P::POL, zm);
+    entry(QStringLiteral("TTT:"), P::TTT, QStringLiteral("@n2"));
+    entry(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s13"));
+    entry(QStringLiteral("TBRT:"), P::TBRT, QStringLiteral("@s5"));
+    entry(QStringLiteral("GODREG:"), P::GODREG, QStringLiteral("@n04"));
+    entry(QStringLiteral("REGBR:"), P::REGBR, QStringLiteral("@n_5b"));
+}
+
+// The calving shows the calling animal as its calf.
+void IzborTelenja::onRefresh()
+{
+    Promene &p = record<Promene>();
+    const QString calf = clippedDam(session()->record<GRLA>().IDG);
+    if (clippedDam(p.ID_TELETA) != calf) {
+        p.ID_TELETA = calf;
+        refresh();
+    }
+}
+
+bool IzborTelenja::validate()
+{
+    Promene &p = record<Promene>();
+    const GRLA &calf = session()->record<GRLA>();
+    p.SH_VLASNIKA = calf.SH_VLASNIKA;
+    p.SH_MESTA = calf.SH_MESTA;
+    return true;
+}
+
+// The calving row only: the calf's own records are the animal form's.
+bool IzborTelenja::save()
+{
+    common::CalvingWrite w;
+    w.kind = common::CalvingWriteKind::Change;
+    w.storedDay = m_storedDay;
+    w.day = record<Promene>().DATUM_T;
+    w.ownerAssistant = session()->record<Asist>().SHASIST;
+    w.followUps = false;
+    w.writeRow = [this] { return relations().update(); };
+    common::CalvingSave service(*session());
+    const common::CalvingSaveResult r = service.save(w, registerLockDay(), calvingUser());
+    if (!r.saved()) {
+        showError(QString(), r.message);
+        return false;
+    }
+    return true;
+}
+
+} // namespace krave

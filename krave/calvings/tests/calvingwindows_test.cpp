@@ -1,0 +1,330 @@
+// The calving windows on each engine: the calving form's save with its
+// breed question and follow-ups, and the register lock and the rights in the
+// two forms that write a calving; the lists of a cow's calvings.
+
+#include "kravetestsupport.h"
+
+#include "krave/calvings/calvings.h"
+#include "krave/calvings/damcalvings.h"
+#include "krave/calvings/procedures.h"
+#include "krave/frame/kraveprofile.h"
+#include "krave_dict/tables/Asist.h"
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Majke.h"
+#include "krave_dict/tables/Osemen.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/Rase.h"
+#include "krave_dict/tables/VLASNICI.h"
+
+#include "common/frame/framerights.h"
+#include "common/frame/profile.h"
+#include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formaccess.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+using namespace krave;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+const qint32 kWindowDay = core::dayNumber(2025, 3, 10);
+
+class CalvingWindowsTest : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        herd = kravetest::Herd([this]() -> data::Session & { return *session; });
+        herd.animalDefaults = [](GRLA &g) { g.STATUS = QStringLiteral("Ž"); };
+        windows = newSession();
+        ASSERT_TRUE(windows->connect());
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(QStringLiteral("Krave"));
+        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Krave.INI")));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        common::setProfile(krave::profile());
+        ui::setFormAccessCheck(&common::formAccess);
+        ui::ProcedureRegistry mine;
+        registerCalvingProcedures(mine);
+        names = mine.names();
+        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+        for (const QString &n : names)
+            program.remove(n);
+        registerCalvingProcedures(program);
+        datatest::insertRow<Asist>(*session, [](Asist &a) {
+            a.SHASIST = 7;
+            a.NAZIV = QStringLiteral("Asistent");
+        });
+        for (const char *breed : {"SIM", "HF", "MEL"})
+            datatest::insertRow<Rase>(*session, [&](Rase &r) { r.RASA = QString::fromLatin1(breed); });
+        datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) {
+            b.HB = QStringLiteral("HFBULL");
+            b.RASA = QStringLiteral("HF");
+            b.G1PR = 100;
+            b.KLJUC = 5;
+        });
+        herd.place(QStringLiteral("00001"), QStringLiteral("Čačak"));
+        herd.owner(QStringLiteral("0001"), QStringLiteral("Ana Anić"), QStringLiteral("00001"),
+                   [](VLASNICI &v) { v.SHASIST = 7; });
+        herd.animal(QStringLiteral("COW"), QStringLiteral("0001"), [](GRLA &g) {
+            g.RASA = QStringLiteral("HF");
+            g.GPR1 = 80;
+            g.RBR = 1;
+        });
+        herd.calving(QStringLiteral("COW"), kWindowDay, 1);
+        state->setLogin({QStringLiteral("1"), QStringLiteral("Admin"), true, true, false});
+        current(QStringLiteral("COW"));
+    }
+
+    void TearDown() override
+    {
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        ui::setFormAccessCheck({});
+        QApplication::processEvents();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        windows.reset();
+        EngineTest::TearDown();
+    }
+
+    void current(const QString &id)
+    {
+        data::Session &s = *windows;
+        GRLA &g = s.record<GRLA>();
+        g = GRLA();
+        g.IDG = id;
+        ASSERT_TRUE(s.access<GRLA>().open());
+        ASSERT_TRUE(s.access<GRLA>().fetch(GRLA::Key::Po_IDG));
+        s.record<Majke>() = Majke();
+        VLASNICI &v = s.record<VLASNICI>();
+        v = VLASNICI();
+        v.SH_VLASNIKA = g.SH_VLASNIKA;
+        ASSERT_TRUE(s.access<VLASNICI>().open());
+        (void)s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika);
+        Asist &a = s.record<Asist>();
+        a = Asist();
+        a.SHASIST = v.SHASIST;
+        ASSERT_TRUE(s.access<Asist>().open());
+        (void)s.access<Asist>().fetch(Asist::Key::Po_ShAsist);
+    }
+
+    // The stored calving of COW into the windows' buffer, as the list leaves it.
+    void storedCalving()
+    {
+        Promene &p = windows->record<Promene>();
+        p = Promene();
+        p.IDG = QStringLiteral("COW");
+        p.DATUM_T = kWindowDay;
+        ASSERT_TRUE(windows->access<Promene>().open());
+        ASSERT_TRUE(windows->access<Promene>().fetch(Promene::Key::Po_IDG_T));
+    }
+
+    // Calls `name` as a list does and acts on its open window of class W.
+    template<class W>
+    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
+    {
+        QTimer poll;
+        poll.setInterval(5);
+        bool acted = false;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (acted)
+                return;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (!top->isVisible())
+                    continue;
+                for (W *w : top->findChildren<W *>()) {
+                    if (w->procedureName() != name || !w->isOpen())
+                        continue;
+                    acted = true;
+                    poll.stop();
+                    QPointer<W> guard(w);
+                    act(*w);
+                    if (guard && guard->isOpen())
+                        guard->finish(ResponseCode::Cancelled);
+                    return;
+                }
+            }
+        });
+        poll.start();
+        ui::ProcedureCall caller;
+        caller.name = QStringLiteral("Test");
+        caller.session = windows;
+        const ResponseCode r = ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
+        poll.stop();
+        QApplication::processEvents();
+        return r;
+    }
+
+    QStringList messageTexts() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.text;
+        return out;
+    }
+
+    void freshMessages(int answer = 1)
+    {
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(answer);
+    }
+
+    QString cowRow()
+    {
+        data::Statement st(*session, QStringLiteral("SELECT GPR1, RBR, DATUM_T FROM {GRLA} WHERE IDG = 'COW'"));
+        EXPECT_TRUE(st.exec());
+        return st.next() ? QStringLiteral("%1|%2|%3").arg(st.value(0).toDouble()).arg(st.value(1).toInt()).arg(st.value(2).toInt())
+                         : QString();
+    }
+
+    static bool enter(ui::FormWindow &form, int field, const QString &text)
+    {
+        ui::FormField *f = form.field(field);
+        EXPECT_TRUE(f);
+        if (!f)
+            return false;
+        f->typeText(text);
+        return f->accept();
+    }
+
+    kravetest::Herd herd;
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    QStringList names;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, CalvingWindowsTest, KRAVE_ENGINES);
+
+// A new calving by a bull of the cow's breed: 80 and 100 make 90.00, below
+// HF's 92.5, so the form asks; "DA" makes the calf a crossbreed; the cow's
+// parity and last calving follow in the same save.
+TEST_P(CalvingWindowsTest, InsertAsksTheBreedQuestionAndUpdatesTheCow)
+{
+    freshMessages(1);
+    bool saved = false;
+    windows->record<Promene>() = Promene();
+    run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::Insert, [&](UpdateTelenja &form) {
+        enter(form, Promene::F::DATUM_T, core::Picture::cached(QStringLiteral("@d5")).format(kWindowDay + 400));
+        enter(form, Promene::F::BIK_OS, QStringLiteral("HFBULL"));
+        saved = form.pressOk();
+    });
+    ASSERT_TRUE(saved) << messageTexts().join(QLatin1Char('/')).toStdString();
+    EXPECT_TRUE(messageTexts().contains(QStringLiteral("PROCENAT GENA: 90.00 Promeni rasu u MELEZ?")));
+    data::Statement st(*session, QStringLiteral("SELECT RASA, GR1, GPR1, PARITET, NALOG, LENGTH(RECID) FROM {Promene} "
+                                                "WHERE IDG = 'COW' AND DATUM_T = :day"));
+    st.bind(QStringLiteral("day"), kWindowDay + 400);
+    ASSERT_TRUE(st.exec());
+    ASSERT_TRUE(st.next());
+    EXPECT_EQ(st.value(0).toString().trimmed(), QStringLiteral("MEL"));
+    EXPECT_EQ(st.value(1).toString().trimmed(), QStringLiteral("HF"));
+    EXPECT_DOUBLE_EQ(st.value(2).toDouble(), 90);
+    EXPECT_EQ(st.value(3).toInt(), 2);
+    EXPECT_EQ(st.value(4).toString().trimmed(), QStringLiteral("TELE"));
+    EXPECT_EQ(st.value(5).toInt(), 15);
+    EXPECT_EQ(cowRow(), QStringLiteral("80|2|%1").arg(kWindowDay + 400));
+}
+
+// The lock date refuses a change of a calving dated on it and allows one
+// dated the day after, in both forms that change a calving; a user who does
+// not serve the cow's owner is refused in both.
+TEST_P(CalvingWindowsTest, LockDateAndRightsInTheWritingForms)
+{
+    const struct Case {
+        const char *name;
+        qint32 lock;
+        bool admin;
+        QString refusal;
+    } cases[] = {
+        {"on the lock date", kWindowDay, true, QStringLiteral("Registar telenja je zaključan do ")},
+        {"the day after", kWindowDay - 1, true, QString()},
+        {"no lock", 0, true, QString()},
+        {"another assistant", 0, false, QStringLiteral("Nemate pravo pristupa podacima!")},
+    };
+    for (const char *procedure : {"UpdateTelenja", "IzborTelenja"}) {
+        for (const Case &c : cases) {
+            state->setLockDate(QString::fromLatin1(settings::kRegisterLockedTo), c.lock);
+            state->setLogin({c.admin ? QStringLiteral("1") : QStringLiteral("9"), QStringLiteral("U"), c.admin, true, false});
+            freshMessages();
+            storedCalving();
+            bool opened = false;
+            const auto act = [&](ui::FormWindow &) { opened = true; };
+            const QString name = QString::fromLatin1(procedure);
+            if (name == QStringLiteral("UpdateTelenja"))
+                run<UpdateTelenja>(name, RequestCode::Change, act);
+            else
+                run<IzborTelenja>(name, RequestCode::Change, act);
+            EXPECT_EQ(opened, c.refusal.isEmpty()) << procedure << " " << c.name;
+            if (!c.refusal.isEmpty()) {
+                ASSERT_FALSE(messageTexts().isEmpty()) << procedure << " " << c.name;
+                EXPECT_TRUE(messageTexts().first().startsWith(c.refusal)) << procedure << " " << c.name;
+            }
+        }
+    }
+}
+
+// A calving opened from the dam's calvings takes the calling animal as its
+// calf, with its owner and place, on OK even when nothing else changed.
+TEST_P(CalvingWindowsTest, DamCalvingTakesTheCallingAnimalAsItsCalf)
+{
+    herd.animal(QStringLiteral("CALF"), QStringLiteral("0001"), [](GRLA &g) { g.SH_MESTA = QStringLiteral("00001"); });
+    current(QStringLiteral("CALF"));
+    storedCalving();
+    bool saved = false;
+    run<IzborTelenja>(QStringLiteral("IzborTelenja"), RequestCode::Change, [&](IzborTelenja &form) {
+        EXPECT_EQ(form.field(Promene::F::ID_TELETA)->editValue().toString().trimmed(), QStringLiteral("CALF"));
+        saved = form.pressOk();
+    });
+    ASSERT_TRUE(saved);
+    data::Statement st(*session, QStringLiteral("SELECT ID_TELETA, SH_VLASNIKA FROM {Promene} WHERE IDG = 'COW'"));
+    ASSERT_TRUE(st.exec());
+    ASSERT_TRUE(st.next());
+    EXPECT_EQ(st.value(0).toString().trimmed(), QStringLiteral("CALF"));
+    EXPECT_EQ(st.value(1).toString().trimmed(), QStringLiteral("0001"));
+}
+
+// The cow's list holds her calvings only: an event row of hers without a
+// calving date is not listed; the dam's and the inseminated cow's variants
+// read their cow from their own buffers.
+TEST_P(CalvingWindowsTest, ListsOfACowsCalvingsHoldCalvingsOnly)
+{
+    herd.event(QStringLiteral("COW"), [](Promene &p) { p.DATUM_O = kWindowDay - 280; });
+    const auto rowsOf = [&](const QString &name) {
+        int rows = -1;
+        run<ui::ListWindow>(name, RequestCode::Select, [&](ui::ListWindow &list) { rows = list.list()->rowCount(); });
+        return rows;
+    };
+    EXPECT_EQ(rowsOf(QStringLiteral("Telenja")), 1);
+    windows->record<Majke>().IDG = QStringLiteral("COW");
+    EXPECT_EQ(rowsOf(QStringLiteral("TelenjaMajke")), 1);
+    windows->record<Osemen>().IDG = QStringLiteral("NOBODY");
+    EXPECT_EQ(rowsOf(QStringLiteral("VidiTelenja")), 0);
+    windows->record<Osemen>().IDG = QStringLiteral("COW");
+    EXPECT_EQ(rowsOf(QStringLiteral("VidiTelenja")), 1);
+}
+
+} // namespace
