@@ -17,6 +17,9 @@ namespace common {
 
 struct OwnerProfile
 {
+    // The program's mark on the farm hand-off files it writes ("Krave", ...).
+    QString program;
+
     // The owner table and its role fields (field indices; -1 where the program keeps none).
     const data::TableDef *owners = nullptr;
     int code = -1;

@@ -15,6 +15,7 @@ const common::OwnerProfile &ownerProfile()
         using G = GRLA::Field;
         using Rows = common::OwnerProfile::AnimalRows;
         common::OwnerProfile p;
+        p.program = QStringLiteral("Krave");
         p.owners = &VLASNICI::def();
         p.code = V::SH_VLASNIKA;
         p.name = V::IME;

@@ -2,7 +2,10 @@
 
 #include "kraveowners.h"
 
+#include "common/frame/dateentry.h"
+#include "common/owners/farmhandoff.h"
 #include "common/owners/ownerengine.h"
+#include "common/owners/owneroptions.h"
 #include "common/owners/ownerquery.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/AVlasnici.h"
@@ -13,6 +16,7 @@
 #include "krave_dict/tables/Trezor.h"
 #include "krave_dict/tables/VLANAPOM.h"
 #include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/dataroot.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
@@ -26,6 +30,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QVBoxLayout>
@@ -216,6 +221,14 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
     d.action(ownerAction(QStringLiteral("lactations"), QStringLiteral("LAKTACIJE"), QStringLiteral("LaktacijeZaVlasnika"))).menuOrder = 18;
     d.action(ownerAction(QStringLiteral("calvings"), QStringLiteral("PREGLED TELENJA"), QStringLiteral("TelenjaPoVlasnicima")))
         .inMenu = false;
+    {
+        // An icon button; its tip is also the pop-up menu's entry.
+        ui::ListAction &farm = d.action({.name = QStringLiteral("farmFile"),
+                                         .text = QStringLiteral("KREIRAJ REGISTRACIONI FAJL ZA FARMU"),
+                                         .run = [this](ui::ListWindow &, const data::FilterExpression &) { writeFarmFile(); },
+                                         .withCurrentRow = true, .rereadAfter = false, .menuOrder = 19});
+        farm.tooltip = farm.text;
+    }
     d.action(ownerAction(QStringLiteral("holdings"), QStringLiteral("&HIDovi"), QStringLiteral("BrowseHIDovi"))).menuOrder = 20;
     d.action(ownerAction(QStringLiteral("show"), QStringLiteral("SMOTRA"), QStringLiteral("RadnaSmotraV"))).menuOrder = 21;
     {
@@ -245,6 +258,32 @@ int BrowseVLASNICI::startup()
         list()->refresh();
         updateButtons();
     });
+    // The program's options for the prints, as another window may have left them.
+    const common::OwnerOptions options = common::ownerOptions();
+    auto *optionsRow = new QHBoxLayout;
+    const auto optionBox = [&](const QString &text, const char *name, bool on) {
+        auto *box = new QCheckBox(text);
+        box->setObjectName(QLatin1String(name));
+        box->setChecked(on);
+        optionsRow->addWidget(box);
+        connect(box, &QCheckBox::toggled, this, [this] { keepOptions(); });
+        return box;
+    };
+    m_dateBox = optionBox(QStringLiteral("DATUM"), "IDEDATUM", options.withDate);
+    m_numberBox = optionBox(QStringLiteral("Sa RB brojem"), "IDUOCENE", options.withNumber);
+    m_reportDate = new common::DateEntry;
+    m_reportDate->setObjectName(QStringLiteral("DANAS"));
+    m_reportDate->setDay(ui::AppState::instance().period().reportDate);
+    m_reportDate->setMaximumWidth(m_reportDate->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00")) + 16);
+    auto *dateLabel = new QLabel(QStringLiteral("Datum izveštaja:"));
+    dateLabel->setBuddy(m_reportDate);
+    optionsRow->addWidget(dateLabel);
+    optionsRow->addWidget(m_reportDate);
+    connect(m_reportDate, &QLineEdit::editingFinished, this, [this] { keepOptions(); });
+    m_balanceBox = optionBox(QStringLiteral("Fin. stanje"), "AUTOM", options.withBalance);
+    optionsRow->addStretch();
+    topArea()->insertLayout(1, optionsRow);
+
     auto *below = new QHBoxLayout;
     m_tax = new QLabel;
     below->addWidget(new QLabel(QStringLiteral("PIB:")));
@@ -263,9 +302,61 @@ int BrowseVLASNICI::startup()
         }
         updateButtons();
     });
+    if (QPushButton *farm = button(QStringLiteral("farmFile"))) {
+        farm->setText(QString());
+        farm->setIcon(farm->style()->standardIcon(QStyle::SP_DriveNetIcon));
+    }
     updateBelow();
     updateButtons();
     return 0;
+}
+
+void BrowseVLASNICI::keepOptions()
+{
+    common::setOwnerOptions({.withDate = m_dateBox->isChecked(),
+                             .withNumber = m_numberBox->isChecked(),
+                             .withBalance = m_balanceBox->isChecked()});
+    // A date that is not one leaves the report date as it was.
+    bool ok = false;
+    const qint32 day = m_reportDate->day(&ok);
+    ui::AppState &state = ui::AppState::instance();
+    ui::Period period = state.period();
+    if (ok && day != period.reportDate) {
+        period.reportDate = day;
+        state.setPeriod(period);
+    }
+}
+
+// The farm program learns its organisation and owner from this file: written
+// in the working folder, then copied into the data root for the user to take
+// to the farm. A copy that fails is told as a failure.
+void BrowseVLASNICI::writeFarmFile()
+{
+    if (ui::MessageBox::show(QStringLiteral("Kreiraj registracioni fajl za farmu?"),
+                             QStringLiteral("REGISTRACIJA PROGRAMA ZA FARMU"), ui::MessageIcon::Exclamation,
+                             QStringLiteral("Da|Ne"), 2, false, window()) != 1)
+        return;
+    const VLASNICI &owner = session()->record<VLASNICI>();
+    const common::FarmHandOff record{.organisation = ui::AppState::instance().organisationNumber(),
+                                     .owner = owner.SH_VLASNIKA,
+                                     .name = owner.IME,
+                                     .program = ownerProfile().program};
+    const QString failed = QStringLiteral("Greska prilikom kreiranja registracionog fajla!");
+    const QString local = session()->localFilePath(QStringLiteral("regfarmK"));
+    if (data::Result written = common::writeFarmHandOff(local, record); !written) {
+        ui::MessageBox::show(failed + QLatin1Char('\n') + written.error().text(), QString(), ui::MessageIcon::Error,
+                             QStringLiteral("&OK"), 1, false, window());
+        return;
+    }
+    const QString target = core::DataRoot::resolve(QStringLiteral("c:\\tolvenk\\regfarmk.tbl"));
+    if (data::Result copied = common::copyFarmHandOff(local, target); !copied) {
+        ui::MessageBox::show(failed + QLatin1Char('\n') + copied.error().text(), QString(), ui::MessageIcon::Error,
+                             QStringLiteral("&OK"), 1, false, window());
+        return;
+    }
+    ui::MessageBox::show(QStringLiteral("Kreiran je registracioni fajl. c:/tolvenk/regfarmk.tbl  Korisnik treba da ga "
+                                        "kopira u folder TorvikOOO."),
+                         QString(), ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, window());
 }
 
 // The alert key (Ctrl+Shift+Delete) of the whole window brings the hidden deletion into view.

@@ -12,6 +12,10 @@
 class QCheckBox;
 class QLabel;
 
+namespace common {
+class DateEntry;
+} // namespace common
+
 #include <functional>
 
 namespace krave {
@@ -41,6 +45,17 @@ public:
     bool deleteShown() const { return m_deleteShown; }
     QString place() const { return m_place; }
     void setPlace(const QString &place);
+    // The options the prints read ("DATUM", "Sa RB brojem", the report date,
+    // "Fin. stanje"): the program's, shown here and kept for the program when changed.
+    QCheckBox *dateBox() const { return m_dateBox; }
+    QCheckBox *numberBox() const { return m_numberBox; }
+    QCheckBox *balanceBox() const { return m_balanceBox; }
+    common::DateEntry *reportDateEntry() const { return m_reportDate; }
+    // Copies the option controls into the program's values (done before every
+    // procedure the register starts, and on each change).
+    void keepOptions();
+    // Writes the farm hand-off file for the highlighted owner, after asking.
+    void writeFarmFile();
 
 protected:
     void declare(ui::ListDeclaration &declaration) override;
@@ -54,6 +69,10 @@ private:
     bool m_deleteShown = false;
     QString m_place;
     QCheckBox *m_activeBox = nullptr;
+    QCheckBox *m_dateBox = nullptr;
+    QCheckBox *m_numberBox = nullptr;
+    QCheckBox *m_balanceBox = nullptr;
+    common::DateEntry *m_reportDate = nullptr;
     QLabel *m_tax = nullptr;
 };
 

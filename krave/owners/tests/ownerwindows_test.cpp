@@ -7,7 +7,10 @@
 
 #include "ownersfixture.h"
 
+#include "common/frame/dateentry.h"
+#include "common/owners/farmhandoff.h"
 #include "common/owners/ownerengine.h"
+#include "common/owners/owneroptions.h"
 #include "common/owners/ownerquery.h"
 #include "krave/owners/owneranimals.h"
 #include "krave/owners/ownerform.h"
@@ -22,6 +25,7 @@
 #include "krave_dict/tables/VLANAPOM.h"
 #include "krave_dict/tables/Ugovori.h"
 #include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
@@ -31,10 +35,13 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -445,6 +452,123 @@ TEST_P(OwnerWindowsTest, InactiveBreedersOfTheChosenPeriod)
         EXPECT_EQ(w.countLabel()->text().trimmed(), QStringLiteral("1"));
     });
     EXPECT_TRUE(opened);
+}
+
+// The data root of one test in a folder of its own.
+class DataRootHere
+{
+public:
+    explicit DataRootHere(const QString &root) : m_saved(qgetenv("HERDBOOK_DATA_ROOT")), m_had(qEnvironmentVariableIsSet("HERDBOOK_DATA_ROOT"))
+    {
+        qputenv("HERDBOOK_DATA_ROOT", root.toUtf8());
+    }
+    ~DataRootHere()
+    {
+        if (m_had)
+            qputenv("HERDBOOK_DATA_ROOT", m_saved);
+        else
+            qunsetenv("HERDBOOK_DATA_ROOT");
+    }
+
+private:
+    QByteArray m_saved;
+    bool m_had;
+};
+
+TEST_P(OwnerWindowsTest, FarmFileForTheHighlightedOwnerReplacesTheLastAndTellsAFailedCopy)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana Ćirić"), QStringLiteral("00001"))
+        .owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00002"));
+    state->setOrganisationNumber(12);
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const DataRootHere here(root.path());
+    const QString copy = root.filePath(QStringLiteral("regfarmk.tbl"));
+    const QString local = windows->localFilePath(QStringLiteral("regfarmK"));
+    const QString done = QStringLiteral("Kreiran je registracioni fajl. c:/tolvenk/regfarmk.tbl  Korisnik treba da ga kopira u folder TorvikOOO.");
+    const QString failed = QStringLiteral("Greska prilikom kreiranja registracionog fajla!");
+    bool opened = false;
+    run<BrowseVLASNICI>(QStringLiteral("BrowseVLASNICI"), RequestCode::None, [&](BrowseVLASNICI &w) {
+        opened = true;
+        ui::RecordListView &list = *w.list();
+        ASSERT_EQ(list.rowCount(), 2);
+        ASSERT_TRUE(w.button(QStringLiteral("farmFile")));
+        EXPECT_EQ(w.button(QStringLiteral("farmFile"))->toolTip(), QStringLiteral("KREIRAJ REGISTRACIONI FAJL ZA FARMU"));
+
+        // "Ne" writes nothing.
+        messages->setAnswer(2);
+        list.setCurrentIndex(0);
+        w.runAction(QStringLiteral("farmFile"));
+        EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Kreiraj registracioni fajl za farmu?")});
+        EXPECT_FALSE(QFile::exists(local));
+        EXPECT_FALSE(QFile::exists(copy));
+
+        messages->setAnswer(1);
+        w.runAction(QStringLiteral("farmFile"));
+        EXPECT_EQ(messageTexts().last(), done);
+        const common::FarmHandOff ana{12, QStringLiteral("0001"), QStringLiteral("Ana Ćirić"), QStringLiteral("Krave")};
+        EXPECT_EQ(common::readFarmHandOff(local), ana);
+        EXPECT_EQ(common::readFarmHandOff(copy), ana);
+
+        // The second run, for another owner, replaces the first.
+        list.setCurrentIndex(1);
+        w.runAction(QStringLiteral("farmFile"));
+        EXPECT_EQ(messageTexts().last(), done);
+        const common::FarmHandOff bora{12, QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("Krave")};
+        EXPECT_EQ(common::readFarmHandOff(copy), bora);
+
+        // A copy that cannot be made is told as a failure, never as done.
+        ASSERT_TRUE(QFile::remove(copy));
+        ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("regfarmk.tbl/taken")));
+        list.setCurrentIndex(0);
+        const qsizetype before = messageTexts().size();
+        w.runAction(QStringLiteral("farmFile"));
+        ASSERT_EQ(messageTexts().size(), before + 2);
+        EXPECT_TRUE(messageTexts().last().startsWith(failed)) << messageTexts().last().toStdString();
+        EXPECT_EQ(common::readFarmHandOff(local), ana);
+    });
+    EXPECT_TRUE(opened) << messageTexts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_P(OwnerWindowsTest, RegisterOptionsAreKeptForTheProgram)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"));
+    common::setOwnerOptions({});
+    ui::Period period = state->period();
+    period.reportDate = today();
+    state->setPeriod(period);
+    bool opened = false;
+    run<BrowseVLASNICI>(QStringLiteral("BrowseVLASNICI"), RequestCode::None, [&](BrowseVLASNICI &w) {
+        opened = true;
+        EXPECT_EQ(w.window()->findChild<QCheckBox *>(QStringLiteral("IDEDATUM")), w.dateBox());
+        EXPECT_FALSE(w.dateBox()->isChecked());
+        EXPECT_EQ(w.reportDateEntry()->day(), today());
+        w.dateBox()->setChecked(true);
+        w.balanceBox()->setChecked(true);
+        w.reportDateEntry()->setText(QStringLiteral("15/12/26"));
+        emit w.reportDateEntry()->editingFinished();
+    });
+    ASSERT_TRUE(opened);
+    // Kept after the window closed, for every window of the program.
+    EXPECT_EQ(common::ownerOptions(), (common::OwnerOptions{.withDate = true, .withNumber = false, .withBalance = true}));
+    EXPECT_EQ(state->period().reportDate, core::dayNumber(2026, 12, 15));
+
+    opened = false;
+    run<BrowseVLASNICI>(QStringLiteral("BrowseVLASNICI"), RequestCode::None, [&](BrowseVLASNICI &w) {
+        opened = true;
+        EXPECT_TRUE(w.dateBox()->isChecked());
+        EXPECT_FALSE(w.numberBox()->isChecked());
+        EXPECT_TRUE(w.balanceBox()->isChecked());
+        EXPECT_EQ(w.reportDateEntry()->day(), core::dayNumber(2026, 12, 15));
+        // A text that is no date leaves the report date.
+        w.numberBox()->setChecked(true);
+        w.reportDateEntry()->setText(QStringLiteral("99/99/99"));
+        emit w.reportDateEntry()->editingFinished();
+    });
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(common::ownerOptions().withNumber);
+    EXPECT_EQ(state->period().reportDate, core::dayNumber(2026, 12, 15));
+    common::setOwnerOptions({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OwnerWindowsTest, OWNERS_ENGINES);

@@ -1,0 +1,42 @@
+#pragma once
+// The farm hand-off file: the record a herd-book program writes for one farm
+// (the organisation, the farm's owner code and name) and the farm program reads
+// at start to learn which database and which owner's animals are its own. One
+// format for every writer: a small SQLite file holding the table REGFARM with
+// the single row RB = 1, marked with the name of the program that wrote it.
+
+#include "platform/data/error.h"
+
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace common {
+
+struct FarmHandOff
+{
+    int organisation = 0;      // the organisation's number (names its database)
+    QString owner;             // the farm's owner code, 4 characters
+    QString name;              // the farm's name, 50 characters
+    QString program;           // the program that wrote the file ("Krave", ...)
+
+    bool operator==(const FarmHandOff &) const = default;
+};
+
+// The widths the record keeps; longer texts are cut.
+inline constexpr int farmOwnerWidth = 4;
+inline constexpr int farmNameWidth = 50;
+
+// Writes `record` as the file's only row, replacing what the file held (a file
+// of another layout is rewritten). The file is made when missing; its folder
+// must exist.
+data::Result writeFarmHandOff(const QString &path, const FarmHandOff &record);
+
+// The file's row; nothing when the file is missing, unreadable or holds no row.
+std::optional<FarmHandOff> readFarmHandOff(const QString &path);
+
+// Copies the written file to `destination`, replacing an older copy, and checks
+// that the copy holds the same bytes; a failure says why.
+data::Result copyFarmHandOff(const QString &path, const QString &destination);
+
+} // namespace common

@@ -1,0 +1,86 @@
+// The farm hand-off file as the farm program reads it: what a herd-book
+// program writes comes back whole, with the writer's mark; a second write
+// replaces the first; a missing or foreign file reads as nothing and reading
+// makes no file; a copy that cannot be made is a failure.
+
+#include "common/owners/farmhandoff.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using common::FarmHandOff;
+
+TEST(FarmHandOffFile, ReadsBackWhatWasWrittenAndTheLastWriteWins)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("regfarmK.tbl"));
+
+    const FarmHandOff first{12, QStringLiteral("0007"), QStringLiteral("Ćirić Đorđe, Šabac"), QStringLiteral("Krave")};
+    ASSERT_TRUE(common::writeFarmHandOff(path, first));
+    EXPECT_EQ(common::readFarmHandOff(path), first);
+
+    // Another owner: the file holds only him.
+    const FarmHandOff second{7, QStringLiteral("0420"), QStringLiteral("Žika"), QStringLiteral("Krave")};
+    ASSERT_TRUE(common::writeFarmHandOff(path, second));
+    EXPECT_EQ(common::readFarmHandOff(path), second);
+
+    // Texts past the record's widths are cut there.
+    ASSERT_TRUE(common::writeFarmHandOff(path, {3, QStringLiteral("123456"), QString(60, QLatin1Char('x')), QStringLiteral("Krave")}));
+    const std::optional<FarmHandOff> cut = common::readFarmHandOff(path);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->owner, QStringLiteral("1234"));
+    EXPECT_EQ(cut->name, QString(50, QLatin1Char('x')));
+}
+
+TEST(FarmHandOffFile, MissingOrForeignFilesReadAsNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString missing = dir.filePath(QStringLiteral("regfarmK.tbl"));
+    EXPECT_FALSE(common::readFarmHandOff(missing));
+    EXPECT_FALSE(QFile::exists(missing));   // reading made no file
+
+    const QString text = dir.filePath(QStringLiteral("text.tbl"));
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a hand-off file\r\n");
+    f.close();
+    EXPECT_FALSE(common::readFarmHandOff(text));
+    // Nor can it be written over as one.
+    EXPECT_FALSE(common::writeFarmHandOff(text, {1, QStringLiteral("0001"), QStringLiteral("A"), QStringLiteral("Krave")}));
+
+    // A folder where the file should be, or a folder that does not exist.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.tbl")));
+    EXPECT_FALSE(common::writeFarmHandOff(dir.filePath(QStringLiteral("taken.tbl")), {}));
+    EXPECT_FALSE(common::writeFarmHandOff(dir.filePath(QStringLiteral("none/regfarmK.tbl")), {}));
+}
+
+TEST(FarmHandOffFile, CopyReplacesTheOlderOneOrFails)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("regfarmK.tbl"));
+    const QString target = dir.filePath(QStringLiteral("regfarmk_copy.tbl"));
+    const FarmHandOff first{1, QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("Krave")};
+    const FarmHandOff second{1, QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("Krave")};
+    ASSERT_TRUE(common::writeFarmHandOff(path, first));
+    ASSERT_TRUE(common::copyFarmHandOff(path, target));
+    EXPECT_EQ(common::readFarmHandOff(target), first);
+    ASSERT_TRUE(common::writeFarmHandOff(path, second));
+    ASSERT_TRUE(common::copyFarmHandOff(path, target));
+    EXPECT_EQ(common::readFarmHandOff(target), second);
+
+    // No source, a folder in the copy's place, a folder that does not exist.
+    EXPECT_FALSE(common::copyFarmHandOff(dir.filePath(QStringLiteral("none.tbl")), target));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("taken.tbl/inner")));
+    EXPECT_FALSE(common::copyFarmHandOff(path, dir.filePath(QStringLiteral("taken.tbl"))));
+    EXPECT_FALSE(common::copyFarmHandOff(path, dir.filePath(QStringLiteral("none/regfarmk.tbl"))));
+}
+
+} // namespace
