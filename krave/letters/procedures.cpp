@@ -16,14 +16,11 @@
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/error.h"
 #include "platform/report/reportcontroller.h"
-#include "platform/ui/appstate.h"
 #include "platform/ui/form/codelist.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/orderdialog.h"
-#include "platform/ui/reportui/printpreviewdialog.h"
-#include "platform/ui/reportui/reportprogresswindow.h"
 #include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/richtext/richtextcontrol.h"
 
@@ -129,28 +126,6 @@ ui::ResponseCode showInstructions(const ui::ProcedureCall &call, const QString &
 
 // ---- Prints --------------------------------------------------------------
 
-// Straight to the preview (the printer), without the choice of output.
-class PrinterOnly : public report::OutputChooser
-{
-public:
-    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return report::OutputChoice{}; }
-};
-
-ui::ResponseCode previewReport(report::ReportController &controller, report::ReportRequest &request, QWidget *parent)
-{
-    if (!controller.printer())
-        controller.setPrinter(&ui::AppState::instance().printer());
-    PrinterOnly chooser;
-    reportui::PrintPreviewDialog preview(controller.definition().name, nullptr, parent);
-    controller.setOutputChooser(&chooser);
-    controller.setPreview(&preview);
-    reportui::ReportProgressWindow window(parent);
-    const report::ReportOutcome outcome = window.run(controller, request);
-    controller.setOutputChooser(nullptr);
-    controller.setPreview(nullptr);
-    return outcome == report::ReportOutcome::Completed ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
-}
-
 // The highlighted owner's contract of type `code`, printed; the list's queue
 // is emptied afterwards whatever the print did.
 ui::ResponseCode printContract(const ui::ProcedureCall &call, const QString &code)
@@ -169,7 +144,7 @@ ui::ResponseCode printContract(const ui::ProcedureCall &call, const QString &cod
 ui::ResponseCode ownerForm(const ui::ProcedureCall &call, OwnerForm::Kind kind, const SubsidyCalculation &calc = {})
 {
     OwnerForm form(*call.session, kind, QString(), calc);
-    return previewReport(form.controller(), form.request(), call.caller);
+    return reportui::runReportPreview(form.controller(), form.request(), call.caller);
 }
 
 // The subsidy's values, kept while the program runs (the copies keep their last choice).
@@ -303,7 +278,7 @@ void registerLetterProcedures(ui::ProcedureRegistry &r)
         if (queue.isEmpty())
             return ui::ResponseCode::Cancelled;
         common::LetterPrint print(call.name, queue.documents());
-        return previewReport(print.controller(), print.request(), call.caller);
+        return reportui::runReportPreview(print.controller(), print.request(), call.caller);
     });
     r.add(u"IspisVlasnikaSifra"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         return runOwnerPrint(*call.session, false, common::takeOwnerQuery(*call.session), call.caller);

@@ -26,10 +26,11 @@ const struct CardProcedure
 {
     const char *name;
     Print print;
+    bool preview; // straight to the preview, the output not asked for
 } kCards[] = {
-    {"BlankoKartonO", Print::BlankCard},     {"BlankoKartonOV", Print::OwnerBlankCards},
-    {"KartonOsemen", Print::CardTable},      {"KartonOsemenV", Print::OwnerCardTables},
-    {"KartonOsemenT", Print::CalvingCard},   {"KartonOsemenTV", Print::OwnerCalvingCards},
+    {"BlankoKartonO", Print::BlankCard, true},    {"BlankoKartonOV", Print::OwnerBlankCards, false},
+    {"KartonOsemen", Print::CardTable, false},    {"KartonOsemenV", Print::OwnerCardTables, false},
+    {"KartonOsemenT", Print::CalvingCard, true},  {"KartonOsemenTV", Print::OwnerCalvingCards, false},
 };
 
 // KOLIKO ("1" the selected animal, "2" all of the list) and KOJIKARTONO
@@ -96,11 +97,14 @@ void registerCards(ui::ProcedureRegistry &r)
 {
     for (const CardProcedure &c : kCards) {
         const Print kind = c.print;
+        const bool preview = c.preview;
         r.add(QString::fromLatin1(c.name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-              [kind](const ui::ProcedureCall &call) {
+              [kind, preview](const ui::ProcedureCall &call) {
                   if (!call.session)
                       return ui::ResponseCode::Cancelled;
                   auto print = makePrint(*call.session, kind);
+                  if (preview)
+                      return reportui::runReportPreview(print->controller(), print->request(), call.caller);
                   return reportui::runReport(print->controller(), print->request(), call.caller);
               });
     }

@@ -22,9 +22,12 @@ namespace krave::reproduction {
 
 namespace {
 
-ui::ResponseCode runReproductionPrint(data::Session &session, Print kind, const PrintOptions &options, QWidget *parent)
+ui::ResponseCode runReproductionPrint(data::Session &session, Print kind, const PrintOptions &options, QWidget *parent,
+                                      bool preview = false)
 {
     auto print = makePrint(session, kind, options);
+    if (preview)
+        return reportui::runReportPreview(print->controller(), print->request(), parent);
     return reportui::runReport(print->controller(), print->request(), parent);
 }
 
@@ -83,7 +86,8 @@ void registerInseminationPrints(ui::ProcedureRegistry &r)
     r.add(QStringLiteral("IspisOsemenjavanja"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!call.session)
             return ui::ResponseCode::Cancelled;
-        return runReproductionPrint(*call.session, Print::AnimalInseminations, {}, call.caller);
+        // One animal's inseminations: straight to the preview.
+        return runReproductionPrint(*call.session, Print::AnimalInseminations, {}, call.caller, true);
     });
     // Started by name, the print has no query of its caller: the period alone.
     r.add(QStringLiteral("IspisSvihOsemen"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {

@@ -64,7 +64,8 @@ void BrowseOsemen::declare(ui::ListDeclaration &declaration)
     d.column(QStringLiteral("NALAZ"), O::NALAZ, QStringLiteral("@s20"));
     d.column(QStringLiteral("POTVRDA"), O::BRPOTVRDE, QStringLiteral("@s10"));
     d.column(QStringLiteral("IME LICA"), O::IMELICA, QStringLiteral("@s30"));
-    d.order(QStringLiteral("&1) ID"), Osemen::Key::Po_IDG, ui::LocatorKind::None);
+    // One animal's rows: the locator works on the insemination date.
+    d.order(QStringLiteral("&1) ID"), Osemen::Key::Po_IDG).locatorField = O::DATUM_O;
     // The animal in the caller's GRLA buffer: its inseminations only.
     data::Session *s = session();
     d.value(QStringLiteral("GRLO"), [s] { return clippedOf(s->record<GRLA>().IDG); });

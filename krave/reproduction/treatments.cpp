@@ -63,7 +63,8 @@ void BrowseLecenje::declare(ui::ListDeclaration &declaration)
     d.column(QStringLiteral("DATUM"), L::DATUM, QStringLiteral("@d5"));
     d.column(QStringLiteral("NALAZ"), L::NALAZ, QStringLiteral("@s50"));
     d.column(QStringLiteral("LECENJE"), L::LECENJE, QStringLiteral("@s50"));
-    d.order(QStringLiteral("&1) RB"), LECENJE::Key::PO_IDG, ui::LocatorKind::None);
+    // One animal's rows: a step locator on the serial number.
+    d.order(QStringLiteral("&1) RB"), LECENJE::Key::PO_IDG, ui::LocatorKind::Step).locatorField = L::RB;
     data::Session *s = session();
     d.value(QStringLiteral("GRLO"), [s] { return trimmedRight(s->record<GRLA>().IDG); });
     d.filter = QStringLiteral("LEC:IDG = GRLO");

@@ -284,6 +284,11 @@ Result Connection::begin()
             r = exec(QStringLiteral("BEGIN IMMEDIATE"));
         } else if (!d->db.transaction()) {
             r = errorOf(d->db.lastError());
+        } else if (const QString wait = d->dialect->transactionLockWait(d->settings.busyTimeoutMs); !wait.isEmpty()) {
+            // Another connection's lock is waited for as long as on SQLite.
+            r = exec(wait);
+            if (!r)
+                (void)d->db.rollback();
         }
     } else {
         r = exec(d->dialect->savepoint(QStringLiteral("hb_sp%1").arg(d->depth)));

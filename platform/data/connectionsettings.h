@@ -30,7 +30,9 @@ struct ConnectionSettings
     // SQL Server: logical database -> linked server through which it is reached
     // (four-part names) when it lies on another server.
     QHash<QString, QString> linkedServers;
-    int busyTimeoutMs = 10000; // the wait for a locked table before an error
+    // The wait for another connection's lock before an error: SQLite's busy
+    // timeout; on PostgreSQL the lock wait of each transaction's statements.
+    int busyTimeoutMs = 10000;
 
     // The engine and address from the server entry of the connection window:
     // "local" (or empty) -> SQLite in the data folder; "postgres://host[:port]" ->

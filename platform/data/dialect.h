@@ -114,6 +114,16 @@ public:
         return {};
     }
 
+    // The statement run first in a transaction so that its statements wait at
+    // most `ms` milliseconds for another connection's lock, then fail (what the
+    // busy timeout does on SQLite, whose BEGIN IMMEDIATE waits for the write
+    // lock). Empty when the engine waits otherwise.
+    virtual QString transactionLockWait(int ms) const
+    {
+        Q_UNUSED(ms);
+        return QString();
+    }
+
     // Savepoints for nested transactions.
     virtual QString savepoint(const QString &name) const { return QStringLiteral("SAVEPOINT ") + name; }
     virtual QString releaseSavepoint(const QString &name) const { return QStringLiteral("RELEASE SAVEPOINT ") + name; }

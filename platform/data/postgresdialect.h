@@ -19,6 +19,11 @@ public:
     QString dateToDay(const QString &e) const override;
     QString today() const override;
     QString lockTableForWrite(const QString &qualifiedTable) const override;
+    // lock_timeout 0 waits for ever: a wait of 0 still gives up (at once).
+    QString transactionLockWait(int ms) const override
+    {
+        return QStringLiteral("SET LOCAL lock_timeout = %1").arg(qMax(1, ms));
+    }
     QString now() const override { return QStringLiteral("LOCALTIMESTAMP"); }
     // In the binary collation, so that LIKE works on columns of case-insensitive keys too.
     QString fold(const QString &e) const override { return QStringLiteral("(public.hb_fold(%1) COLLATE \"C\")").arg(e); }

@@ -386,8 +386,8 @@ TEST_P(BullsTest, PairingReplacesAndLogsTheRun)
 
 TEST_P(BullsTest, PairingThatCannotBeginWithinItsWaitChangesNothing)
 {
-    if (isPostgres())
-        GTEST_SKIP() << "the embedded engine's write lock; PostgreSQL begins at once";
+    // SQLite: the write lock is not had within the wait; PostgreSQL: the
+    // animals' rows are not.
     namedHerd(u"OLD"_s);
     centralBull(11, u"777"_s);
     data::ConnectionSettings quick = session->settings();

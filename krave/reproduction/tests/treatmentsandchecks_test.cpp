@@ -13,6 +13,7 @@
 #include "krave_dict/tables/Promene.h"
 #include "common/reproduction/inseminationchecks.h"
 #include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
 #include "platform/data/statement.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/codelist.h"
@@ -205,6 +206,30 @@ TEST_P(TreatmentsAndChecksTest, AnimalListsOpenTheAnimalsRows)
     run<ui::ListWindow>(QStringLiteral("BrowseLecenje"), RequestCode::None, [](ui::ListWindow &list) {
         EXPECT_EQ(list.list()->rowCount(), 0);
         EXPECT_FALSE(list.button(QStringLiteral("print"))->isEnabled());
+    });
+    // The locators work within the animal: on the insemination date, on the serial number.
+    herd.insemination(QStringLiteral("T1"), kCheckDay + 40, [](Osemen &o) { o.BIK_OS = QStringLiteral("B1"); });
+    herd.insemination(QStringLiteral("T1"), kCheckDay + 80, [](Osemen &o) { o.BIK_OS = QStringLiteral("B1"); });
+    for (int rb : {1, 5, 9})
+        datatest::insertRow<LECENJE>(*session, [rb](LECENJE &l) {
+            l.IDG = QStringLiteral("T1");
+            l.RB = quint16(rb);
+            l.DATUM = kCheckDay + rb;
+        });
+    run<ui::ListWindow>(QStringLiteral("BrowseOsemen"), RequestCode::None, [](ui::ListWindow &list) {
+        ui::RecordListView &rows = *list.list();
+        ASSERT_EQ(rows.rowCount(), 3);
+        const core::Picture date = core::Picture::parse(QStringLiteral("@D5"));
+        EXPECT_TRUE(rows.locate(date.format(kCheckDay + 14).trimmed()));
+        ASSERT_TRUE(rows.current());
+        EXPECT_EQ(rows.current()->texts.value(2), date.format(kCheckDay + 40).trimmed());
+    });
+    run<ui::ListWindow>(QStringLiteral("BrowseLecenje"), RequestCode::None, [](ui::ListWindow &list) {
+        ui::RecordListView &rows = *list.list();
+        ASSERT_EQ(rows.rowCount(), 3);
+        EXPECT_TRUE(rows.locate(QStringLiteral("4")));
+        ASSERT_TRUE(rows.current());
+        EXPECT_EQ(rows.current()->texts.value(0).trimmed(), QStringLiteral("5"));
     });
     // The kinship-check window answers the button pressed.
     EXPECT_EQ(run<ui::WindowController>(QStringLiteral("ProveraSrodstvaGOO"), RequestCode::None,

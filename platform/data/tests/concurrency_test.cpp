@@ -4,6 +4,7 @@
 
 #include "datatestsupport.h"
 
+#include "platform/data/exec.h"
 #include "platform/data/tableaccess.h"
 #include "testdict_dict/tables/ANIMALS.h"
 #include "testdict_dict/tables/EVDETAIL.h"
@@ -12,6 +13,7 @@
 #include "testdict_dict/tables/OWNERS.h"
 #include "testdict_dict/tables/PLACES.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QSet>
 
 #include <latch>
@@ -101,6 +103,45 @@ TEST_P(ConcurrencyTest, AutoNumbersAreNeverTakenTwice)
         expected << i;
     EXPECT_EQ(taken, expected);
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(DISTINCT RBR) FROM {EVENTS}")), QStringList{QString::number(kSessions * kInserts)});
+}
+
+// Another workstation's open transaction holds the row: a transaction that
+// needs it gives up after its wait (SQLite already at its begin, which takes
+// the write lock; PostgreSQL at the statement), and works once it is let go.
+TEST_P(ConcurrencyTest, ATransactionWaitsForALockNoLongerThanItsWait)
+{
+    auto &places = session->access<PLACES>();
+    ASSERT_TRUE(places.open());
+    session->record<PLACES>().SIFRA = QStringLiteral("NS");
+    ASSERT_TRUE(places.insert());
+    const QString rename = QStringLiteral("UPDATE {PLACES} SET NAZIV = :n WHERE SIFRA = 'NS'");
+    std::unique_ptr<data::Session> holder = newSession();
+    ASSERT_TRUE(holder->connect());
+    ASSERT_TRUE(holder->begin());
+    ASSERT_TRUE(data::exec(*holder, rename, {{QStringLiteral("n"), QStringLiteral("Held")}}));
+
+    data::ConnectionSettings quick = session->settings();
+    quick.busyTimeoutMs = 300;
+    data::Session waiting(session->dictionary(), quick);
+    ASSERT_TRUE(waiting.connect());
+    QElapsedTimer clock;
+    clock.start();
+    Result r = waiting.begin();
+    if (r) {
+        r = data::exec(waiting, rename, {{QStringLiteral("n"), QStringLiteral("Waiting")}});
+        (void)waiting.rollback();
+    }
+    const qint64 waited = clock.elapsed();
+    EXPECT_FALSE(r);
+    EXPECT_GE(waited, 250);
+    EXPECT_LT(waited, 5000);
+    EXPECT_FALSE(waiting.inTransaction());
+
+    ASSERT_TRUE(holder->rollback());
+    ASSERT_TRUE(waiting.begin());
+    EXPECT_TRUE(data::exec(waiting, rename, {{QStringLiteral("n"), QStringLiteral("Let go")}}));
+    EXPECT_TRUE(waiting.commit());
+    EXPECT_EQ(rows(QStringLiteral("SELECT NAZIV FROM {PLACES}")), QStringList{QStringLiteral("Let go")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ConcurrencyTest, HB_ENGINES);

@@ -85,6 +85,11 @@ struct ListSortOrder
     QString tab;               // "&1) Šifra"
     int key = -1;              // key of the primary table
     LocatorKind locator = LocatorKind::Incremental;
+    // The locator on a later component of the key (a field of the primary
+    // table): the components before it keep the current row's values, so a
+    // list ranged on its key's first field (one animal's rows) locates on the
+    // second. -1: the key's first component.
+    int locatorField = -1;
 };
 
 // A print, export or other action of the list: a button, and an entry of the

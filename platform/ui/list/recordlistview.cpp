@@ -372,11 +372,22 @@ void RecordListView::computeTotals()
             d->totals.insert(d->decl.totals[i].name, values.value(at[i]));
 }
 
+int RecordListView::locatorColumn() const
+{
+    if (!d->headerOrder.isEmpty() || d->orderColumns.isEmpty())
+        return d->orderColumns.isEmpty() ? -1 : 0;
+    const int field = d->decl.orders[d->order].locatorField;
+    if (field < 0)
+        return 0;
+    return int(d->orderColumns.indexOf(qMakePair(0, field)));
+}
+
 QVariant RecordListView::locatorValue(const QString &text) const
 {
-    if (d->orderColumns.isEmpty())
+    const int column = locatorColumn();
+    if (column < 0)
         return QVariant();
-    const auto [t, f] = d->orderColumns.first();
+    const auto [t, f] = d->orderColumns[column];
     const data::FieldDef &field = d->tableDef(t).fields[f];
     core::Picture picture;
     for (int c = 0; c < d->decl.columns.size(); ++c)
@@ -392,9 +403,12 @@ bool RecordListView::locate(const QString &text)
     const LocatorKind kind = d->headerOrder.isEmpty() ? d->decl.orders[d->order].locator : LocatorKind::Incremental;
     if (kind == LocatorKind::None)
         return false;
+    const int column = locatorColumn();
+    if (column < 0)
+        return false;
     if (kind == LocatorKind::Contains) {
         // The field contains the text, Serbian letters folded.
-        const auto [t, f] = d->orderColumns.first();
+        const auto [t, f] = d->orderColumns[column];
         const data::TableDef &def = d->tableDef(t);
         QString quoted = text;
         quoted.replace(QLatin1Char('\''), QLatin1String("''"));
@@ -412,7 +426,23 @@ bool RecordListView::locate(const QString &text)
     const QVariant value = locatorValue(text);
     if (!value.isValid())
         return false;
-    reloadRows({value});
+    // A later key component: the earlier ones stay the current row's.
+    QVariantList position;
+    if (column > 0) {
+        const ListRow *row = current();
+        if (row && row->isNew)
+            row = nullptr;
+        if (!row && !d->rows.empty())
+            row = &d->rows.front();
+        if (!row)
+            return false;
+        for (int c = 0; c < column; ++c) {
+            const auto [t, f] = d->orderColumns[c];
+            position << d->view->value(row->values, t, f);
+        }
+    }
+    position << value;
+    reloadRows(position);
     return !isEmpty();
 }
 

@@ -109,9 +109,12 @@ public:
     // Positions at the first row whose locator column is at or after `text`
     // (a "contains" locator filters instead). False when nothing was found.
     bool locate(const QString &text);
-    // The value of the current order's first column for a locator text (a
+    // The value of the current order's locator column for a locator text (a
     // date or number read through the column's picture).
     QVariant locatorValue(const QString &text) const;
+    // The order column the locator works on: 0 (the first), the order's
+    // `locatorField` among them, -1 when there is none.
+    int locatorColumn() const;
 
     // Reads the page after the last row held (before the first); the rows added.
     int fetchAfter();

@@ -1,6 +1,7 @@
 #include "platform/ui/reportui/reportrunner.h"
 
 #include "platform/report/reportcontroller.h"
+#include "platform/report/reportservices.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
 #include "platform/ui/reportui/printpreviewdialog.h"
@@ -8,11 +9,18 @@
 
 namespace reportui {
 
-ui::ResponseCode runReport(report::ReportController &controller, report::ReportRequest &request, QWidget *parent)
+namespace {
+
+// The printer without asking: the preview comes before anything is printed.
+class PreviewOnlyChooser : public report::OutputChooser
 {
-    if (!controller.printer())
-        controller.setPrinter(&ui::AppState::instance().printer());
-    OutputTargetDialog chooser(controller.printer(), parent);
+public:
+    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return report::OutputChoice{}; }
+};
+
+ui::ResponseCode runReportWith(report::ReportController &controller, report::ReportRequest &request,
+                               report::OutputChooser &chooser, QWidget *parent)
+{
     PrintPreviewDialog preview(controller.definition().name, nullptr, parent);
     controller.setOutputChooser(&chooser);
     controller.setPreview(&preview);
@@ -21,6 +29,25 @@ ui::ResponseCode runReport(report::ReportController &controller, report::ReportR
     controller.setOutputChooser(nullptr);
     controller.setPreview(nullptr);
     return outcome == report::ReportOutcome::Completed ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+}
+
+} // namespace
+
+ui::ResponseCode runReport(report::ReportController &controller, report::ReportRequest &request, QWidget *parent)
+{
+    if (!controller.printer())
+        controller.setPrinter(&ui::AppState::instance().printer());
+    OutputTargetDialog chooser(controller.printer(), parent);
+    return runReportWith(controller, request, chooser, parent);
+}
+
+ui::ResponseCode runReportPreview(report::ReportController &controller, report::ReportRequest &request,
+                                  QWidget *parent)
+{
+    if (!controller.printer())
+        controller.setPrinter(&ui::AppState::instance().printer());
+    PreviewOnlyChooser chooser;
+    return runReportWith(controller, request, chooser, parent);
 }
 
 } // namespace reportui

@@ -3,7 +3,8 @@
 // the report window "Report <name>" with progress and Cancel, and the preview
 // before the pages go to the printer (its placement kept under the procedure's
 // name). A report with a fixed output (a PDF written without asking) skips the
-// choice and the preview.
+// choice and the preview. runReportPreview is the same run without the
+// choice: the pages go straight to the preview, and from it to the printer.
 //
 //     report::ReportRequest request{list.queryFilter(), copies};
 //     return reportui::runReport(controller, request, call.caller);
@@ -21,5 +22,10 @@ namespace reportui {
 
 ui::ResponseCode runReport(report::ReportController &controller, report::ReportRequest &request,
                            QWidget *parent = nullptr);
+
+// As runReport, but the output is not asked for: the report window, then the
+// preview, then the printer.
+ui::ResponseCode runReportPreview(report::ReportController &controller, report::ReportRequest &request,
+                                  QWidget *parent = nullptr);
 
 } // namespace reportui

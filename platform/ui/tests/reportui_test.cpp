@@ -223,6 +223,50 @@ TEST(ReportUi, RunReportChoosesPreviewsAndPrints)
     EXPECT_EQ(printer.copyCount(), 1);
 }
 
+// Straight to the preview: no choice of output is shown, the preview is, and
+// Print sends the pages to the printer; Close in the preview prints nothing.
+TEST(ReportUi, RunReportPreviewSkipsTheChoice)
+{
+    for (const bool print : {true, false}) {
+        QTemporaryDir dir;
+        const ReportDefinition def = labels();
+        MemoryRowSource source(animals(3));
+        RecordProcessor processor(source);
+        ReportController controller(def, processor);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("previewed.pdf")));
+        controller.setPrinter(&printer);
+        QStringList seen;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                if (seen.isEmpty() || seen.last() != w->windowTitle())
+                    seen.append(w->windowTitle());
+                if (auto *d = qobject_cast<QDialog *>(w)) {
+                    if (print || w->windowTitle() != QStringLiteral("Pregled pre štampe"))
+                        d->accept();
+                    else
+                        d->reject();
+                }
+            }
+        });
+        answer.start(20);
+        ReportRequest request{QString(), 1};
+        const ui::ResponseCode code = reportui::runReportPreview(controller, request);
+        answer.stop();
+        const std::string shown = seen.join(QLatin1Char(',')).toStdString();
+        EXPECT_FALSE(seen.contains(QStringLiteral("Izbor izlaza"))) << shown;
+        EXPECT_TRUE(seen.contains(QStringLiteral("Pregled pre štampe"))) << shown;
+        if (print) {
+            EXPECT_EQ(code, ui::ResponseCode::Completed);
+            EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 1000);
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(printer.outputFileName())) << shown;
+        }
+    }
+}
+
 TEST(ReportUi, StopQuestionOfPdfRuns)
 {
     for (const int answer : {1, 2}) {

@@ -273,6 +273,64 @@ TEST_F(ListWindowTest, AContainsLocatorFiltersTheList)
     EXPECT_EQ(w->list()->rowCount(), 30);
 }
 
+// Notes by place, located on the number (the key's second field): the place
+// stays the current row's, whether the list is ranged on it or not.
+class BrowseBeleske : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+    bool onePlace = true;
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        d.title = QStringLiteral("BELEŠKE");
+        d.table<BELESKE>();
+        d.order(QStringLiteral("&1) Mesto"), BELESKE::Key::Po_Mestu).locatorField = BELESKE::Field::ID;
+        d.column(QStringLiteral("ID"), BELESKE::Field::ID, QStringLiteral("@n4"));
+        d.column(QStringLiteral("MESTO"), BELESKE::Field::MESTO, QStringLiteral("@s6"));
+        if (onePlace)
+            d.filter = QStringLiteral("BEL:MESTO = 'M01'");
+    }
+};
+
+TEST_F(ListWindowTest, ALocatorOnTheKeysSecondFieldKeepsTheFirst)
+{
+    // Notes 4-6 of M02 between 1-3 and 7-9 of M01.
+    auto &bel = session->access<BELESKE>();
+    for (const char *place : {"M02", "M02", "M02", "M01", "M01", "M01"}) {
+        bel.clearBuffer();
+        session->record<BELESKE>().MESTO = QString::fromLatin1(place);
+        ASSERT_TRUE(bel.insert());
+    }
+    for (const bool onePlace : {true, false}) {
+        SCOPED_TRACE(onePlace ? "ranged on the place" : "all places");
+        auto *w = new BrowseBeleske(call(QStringLiteral("BrowseBeleske")));
+        w->onePlace = onePlace;
+        open(w);
+        ui::RecordListView &list = *w->list();
+        QTableView *table = list.table();
+        ASSERT_EQ(currentText(list), QStringLiteral("1"));
+        type(table, QStringLiteral("5"));
+        EXPECT_EQ(currentText(list), QStringLiteral("7"));
+        EXPECT_EQ(currentText(list, 1), QStringLiteral("M01"));
+        QTest::keyClick(table, Qt::Key_Backspace);
+        type(table, QStringLiteral("2"));
+        EXPECT_EQ(currentText(list), QStringLiteral("2"));
+        QTest::keyClick(table, Qt::Key_Backspace);
+        type(table, QStringLiteral("99"));   // past the place's last note
+        if (onePlace) {
+            EXPECT_EQ(currentText(list), QStringLiteral("9"));
+        } else {
+            // On M02's first note, the first row after M01's last.
+            EXPECT_EQ(currentText(list, 1), QStringLiteral("M02"));
+            EXPECT_EQ(currentText(list), QStringLiteral("4"));
+        }
+        w->window()->close();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(ListWindowTest, TabsSwitchOrdersAndTheChosenOrderIsKept)
 {
     {
