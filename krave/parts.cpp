@@ -4,6 +4,7 @@
 #include "krave/bulls/procedures.h"
 #include "krave/calvings/procedures.h"
 #include "krave/codelists/procedures.h"
+#include "krave/ereports/procedures.h"
 #include "krave/frame/kraveprocedures.h"
 #include "krave/lactations/procedures.h"
 #include "krave/letters/procedures.h"
@@ -27,6 +28,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerBullProcedures(registry);
     registerLactationProcedures(registry);
     registerCalvingProcedures(registry);
+    registerEReportProcedures(registry);
 }
 
 } // namespace krave

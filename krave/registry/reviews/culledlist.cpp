@@ -3,6 +3,7 @@
 #include "sqlhelpers.h"
 
 #include "krave/registry/calvingrow.h"
+#include "krave/ereports/ereports.h"
 
 #include "krave_dict/tables/EIIZLUCEN_KOD.h"
 #include "krave_dict/tables/EIPERIODI.h"
@@ -110,70 +111,21 @@ data::Result culledReportYear(data::Session &session, int *year)
     return r;
 }
 
-// The rows go in with one INSERT ... SELECT inside a transaction. Before it
-// commits, the number inserted is checked against the rows that qualify, so a
-// partial insert can never be committed.
+// A marked send: the culled cows' e-report rows under the send's code, which
+// no earlier send of the organisation may hold, in one transaction.
 data::Result sendCulledToCentral(data::Session &session, const CentralSend &send, int *rows)
 {
+    using common::ereports::CentralColumn;
+    common::ereports::CentralReport report = ereports::culledReport();
+    report.table = &EIIZLUCEN_KOD::def();
+    report.columns.append({QStringLiteral("KOD_OZNAKA"), CentralColumn::Code, QString()});
+    const common::ereports::SendOutcome out = common::ereports::sendMarked(
+        session, report, {send.organisationName, send.organisationId}, {send.year, send.from, send.to}, send.code);
     if (rows)
-        *rows = 0;
-    if (data::Result r = session.access<EIIZLUCEN_KOD>().open(); !r)
-        return r;
-    session.access<EIIZLUCEN_KOD>().close();
-    const data::Dialect &dialect = session.dialect();
-    // Values in a SELECT list get their type from a cast (PostgreSQL does not
-    // infer it from the target column there).
-    auto text = [&](const QString &e) { return dialect.cast(e, QStringLiteral("VARCHAR(100)")); };
-    auto number = [&](const QString &e) { return dialect.cast(e, QStringLiteral("INTEGER")); };
-    auto date = [&](const QString &day) {
-        return QStringLiteral("CASE WHEN %1 > 0 THEN %2 END").arg(day, dialect.dayToDate(day));
-    };
-    const QString joins = QStringLiteral(
-        " FROM {SPERIOD} s JOIN {GRLA} g ON g.IDG = s.IDG JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
-        " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA JOIN {Sluzbe} l ON l.SH_SLUZBE = m.SH_SLUZBE"
-        " WHERE COALESCE(l.NS_BG, '') <> 'BG'");
-    const QString sql = QStringLiteral(
-        "INSERT INTO {EIIZLUCEN_KOD} (NAZIVOOO, IDOOO, IDVLASNIKA, IDROO, SH_SLUZBE, GODINA, ODDO, ID, HB, DEO,"
-        " DATUM_R, DATUM_RX, DATUM_I, DATUM_IX, DATUM_T, DATUM_TX, PARITET, NACIN, RAZLOG, UBZL, UZPM, MM, MP,"
-        " UZPT, BZT, BMRT, RASA, NAZIVVLASNIKA, DATUMSLANJA, ODDATUMA, DODATUMA, KOD_OZNAKA)"
-        " SELECT %5, %6, v.BPG, l.MATBROJ, l.SH_SLUZBE, %7, %8, s.IDG, s.HB, g.DEOGME,"
-        " s.DATUM, %1, s.DATUMI, %2, s.DATUMT, %3, s.TEL, s.NACINIZLUCENJA, s.RAZLOG_IZL,"
-        " s.UBZL, s.UKML, s.UKMM, s.UKPROT, s.UKTEL, s.UKZIV, s.UKMRT, s.RASA, v.IME, %4, %9, %10, %11")
-                            .arg(date(QStringLiteral("s.DATUM")), date(QStringLiteral("s.DATUMI")),
-                                 date(QStringLiteral("s.DATUMT")), dialect.dayToDate(dialect.today()),
-                                 text(QStringLiteral(":name")), text(QStringLiteral(":id")),
-                                 number(QStringLiteral(":year")), text(QStringLiteral(":oddo")),
-                                 number(QStringLiteral(":from")))
-                            .arg(number(QStringLiteral(":to")), text(QStringLiteral(":code")))
-                        + joins;
-    const core::Picture &d6 = core::Picture::cached(QStringLiteral("@d6."));
-    const QVariantMap values = {
-        {QStringLiteral("name"), send.organisationName.left(49)},
-        {QStringLiteral("id"), send.organisationId.trimmed()},
-        {QStringLiteral("year"), send.year},
-        {QStringLiteral("oddo"), d6.format(QVariant(send.from)) + QLatin1Char('-') + d6.format(QVariant(send.to))},
-        {QStringLiteral("from"), send.from},
-        {QStringLiteral("to"), send.to},
-        {QStringLiteral("code"), send.code},
-    };
-    data::Transaction tx(session);
-    if (!tx.started())
-        return tx.started();
-    data::Result r;
-    const int expected = Internal::scalar(session, QStringLiteral("SELECT COUNT(*)") + joins, {}, &r).toInt();
-    if (!r)
-        return r;
-    int inserted = 0;
-    if (r = run(session, sql, values, &inserted); !r)
-        return r;
-    if (inserted != expected)
-        return data::Error(data::BackEndError,
-                           QStringLiteral("%1 of %2 rows were sent; the send was undone.").arg(inserted).arg(expected));
-    if (r = tx.commit(); !r)
-        return r;
-    if (rows)
-        *rows = inserted;
-    return r;
+        *rows = out.sent ? out.rows : 0;
+    if (!out.sent)
+        return data::Error(data::BackEndError, out.message);
+    return {};
 }
 
 } // namespace krave::reviews

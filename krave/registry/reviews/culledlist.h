@@ -63,8 +63,9 @@ data::Result culledReportYear(data::Session &session, int *year);
 
 // Inserts into the central EIIZLUCEN_KOD one row per listed cow whose animal,
 // owner, place and regional organisation are found, leaving out organisations
-// marked "BG"; in one transaction on the session's connection, so either every
-// row is there or none. `rows` gets the number sent (0 after a failure).
+// marked "BG", under the send's code (refused when the organisation already
+// sent that code); in one transaction on the session's connection, so either
+// every row is there or none. `rows` gets the number sent (0 after a failure).
 data::Result sendCulledToCentral(data::Session &session, const CentralSend &send, int *rows = nullptr);
 
 } // namespace krave::reviews

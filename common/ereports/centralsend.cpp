@@ -1,0 +1,307 @@
+#include "centralsend.h"
+
+#include "platform/core/picture.h"
+#include "platform/data/dialect.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QVariantMap>
+
+namespace common::ereports {
+
+namespace {
+
+QString tableRef(const data::TableDef &table)
+{
+    return QLatin1Char('{') + QString::fromLatin1(table.label) + QLatin1Char('}');
+}
+
+const data::FieldDef *fieldOf(const data::TableDef &table, const QString &column)
+{
+    const int i = table.fieldIndex(column.toLatin1().constData());
+    return i < 0 ? nullptr : &table.fields[i];
+}
+
+// The SQL type a parameter is cast to in the SELECT list (PostgreSQL does not
+// take it from the target column there).
+QString paramType(const data::FieldDef *field)
+{
+    if (!field)
+        return QStringLiteral("VARCHAR(100)");
+    if (field->maxChars > 0)
+        return QStringLiteral("VARCHAR(%1)").arg(field->maxChars);
+    return QStringLiteral("INTEGER");
+}
+
+QString valueOf(const data::Dialect &dialect, const data::TableDef &table, const CentralColumn &c)
+{
+    const data::FieldDef *field = fieldOf(table, c.column);
+    auto param = [&](const char *name) { return dialect.cast(QStringLiteral(":") + QLatin1String(name), paramType(field)); };
+    switch (c.kind) {
+    case CentralColumn::Source: return c.expression;
+    case CentralColumn::DayAsDate:
+        return QStringLiteral("CASE WHEN %1 > 0 THEN %2 END").arg(c.expression, dialect.dayToDate(c.expression));
+    case CentralColumn::OrganisationName: return param("org_name");
+    case CentralColumn::OrganisationId: return param("org_id");
+    case CentralColumn::Year: return dialect.cast(QStringLiteral(":e_god"), QStringLiteral("INTEGER"));
+    case CentralColumn::From: return dialect.cast(QStringLiteral(":e_od"), QStringLiteral("INTEGER"));
+    case CentralColumn::To: return dialect.cast(QStringLiteral(":e_do"), QStringLiteral("INTEGER"));
+    case CentralColumn::PeriodText: return param("e_oddo");
+    case CentralColumn::Today: return dialect.dayToDate(dialect.today());
+    case CentralColumn::Code: return param("e_code");
+    case CentralColumn::Blank: return dialect.cast(QStringLiteral("''"), paramType(field));
+    case CentralColumn::Null: return QStringLiteral("NULL");
+    }
+    return QStringLiteral("NULL");
+}
+
+QString sourceClause(const CentralReport &report)
+{
+    QString sql = QStringLiteral(" FROM ") + report.source;
+    QStringList where;
+    if (!report.where.isEmpty())
+        where << QLatin1Char('(') + report.where + QLatin1Char(')');
+    if (!report.regionMark.isEmpty())
+        where << QStringLiteral("COALESCE(%1, '') <> 'BG'").arg(report.regionMark);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    return sql;
+}
+
+// Binds the values the statement names (a name it does not use is not bound).
+void bindValues(data::Statement &s, const QString &sql, const QVariantMap &values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const QRegularExpression used(QLatin1Char(':') + it.key() + QStringLiteral("\\b"));
+        if (used.match(sql).hasMatch())
+            s.bind(it.key(), it.value());
+    }
+}
+
+QVariantMap valuesOf(const data::TableDef &table, const Organisation &organisation, const Period &period,
+                     const QString &code)
+{
+    return {
+        {QStringLiteral("org_name"), centralName(table, organisation.name)},
+        {QStringLiteral("org_id"), organisation.id.trimmed()},
+        {QStringLiteral("e_god"), period.year},
+        {QStringLiteral("e_od"), period.from},
+        {QStringLiteral("e_do"), period.to},
+        {QStringLiteral("e_oddo"), periodText(period)},
+        {QStringLiteral("e_code"), code},
+    };
+}
+
+struct Run
+{
+    data::Session &session;
+    const CentralReport &report;
+    const QVariantMap values;
+    const StepHook &hook;
+    const SendTexts &texts;
+    SendOutcome out;
+
+    data::Result exec(const QString &sql, int *rows = nullptr)
+    {
+        data::Statement s(session, sql);
+        bindValues(s, sql, values);
+        const data::Result r = s.exec();
+        if (r && rows)
+            *rows = s.rowsAffected();
+        return r;
+    }
+    data::Result step(SendStep st) { return hook ? hook(st) : data::Result(); }
+    // The message of a failed step ("Transaction Error - " and the error, " #", the step, the driver's text).
+    void fail(int failedStep, const data::Result &r)
+    {
+        out.failedStep = failedStep;
+        out.message = texts.transactionError + QString::number(r.code()) + QStringLiteral(" #")
+                      + QStringLiteral("%1").arg(failedStep, 2, 10, QLatin1Char('0')) + QLatin1Char(' ') + r.text();
+    }
+    data::Result openTables()
+    {
+        if (data::Result r = session.access(*report.table).open(); !r)
+            return r;
+        for (const QString &label : report.sourceTables) {
+            const data::TableDef *t = session.dictionary().table(label.toLatin1().constData());
+            if (!t)
+                return data::Error(data::BackEndError, QStringLiteral("%1?").arg(label));
+            if (data::Result r = session.access(*t).open(); !r)
+                return r;
+            session.access(*t).close();
+        }
+        session.access(*report.table).close();
+        return {};
+    }
+};
+
+bool refusedBy(const QList<SendGuard> &guards, SendOutcome &out)
+{
+    for (const SendGuard &guard : guards) {
+        if (!guard)
+            continue;
+        if (const QString refusal = guard(); !refusal.isEmpty()) {
+            out.message = refusal;
+            return true;
+        }
+    }
+    return false;
+}
+
+SendOutcome send(data::Session &session, const CentralReport &report, const Organisation &organisation,
+                 const Period &period, const QString *code, const QList<SendGuard> &guards,
+                 const StepHook &hook, const SendTexts &texts)
+{
+    Run run{session, report, valuesOf(*report.table, organisation, period, code ? *code : QString()), hook, texts, {}};
+    if (refusedBy(guards, run.out))
+        return run.out;
+    if (data::Result r = run.openTables(); !r) {
+        run.fail(code ? 2 : 1, r);
+        return run.out;
+    }
+    if (data::Result r = run.step(SendStep::Named); !r) {
+        run.fail(0, r);
+        return run.out;
+    }
+    data::Transaction tx(session);
+    if (!tx.started()) {
+        run.fail(0, tx.started());
+        return run.out;
+    }
+    if (data::Result r = run.step(SendStep::Begun); !r) {
+        run.fail(0, r);
+        return run.out;
+    }
+    const QString table = tableRef(*report.table);
+    const QString mine = QStringLiteral("NAZIVOOO = :org_name AND IDOOO = :org_id");
+    if (code) {
+        // The code must be new for the organisation.
+        data::Statement s(session, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 AND %3 = :e_code")
+                                       .arg(table, mine, report.codeColumn));
+        bindValues(s, s.sql(), run.values);
+        data::Result r = s.exec();
+        if (r && s.next() && s.value(0).toInt() > 0) {
+            (void)tx.rollback();
+            run.out.message = texts.codeTaken.arg(*code);
+            return run.out;
+        }
+        if (r)
+            r = run.step(SendStep::Deleted);
+        if (!r) {
+            (void)tx.rollback();
+            run.fail(1, r);
+            return run.out;
+        }
+    } else {
+        data::Result r = run.exec(deleteStatement(report));
+        if (r)
+            r = run.step(SendStep::Deleted);
+        if (!r) {
+            (void)tx.rollback();
+            run.fail(1, r);
+            return run.out;
+        }
+    }
+    int rows = 0;
+    data::Result r = run.exec(insertStatement(session, report), &rows);
+    if (r)
+        r = run.step(SendStep::Inserted);
+    if (!r) {
+        (void)tx.rollback();
+        run.fail(2, r);
+        return run.out;
+    }
+    r = run.step(SendStep::Committing);
+    if (r)
+        r = tx.commit();
+    else
+        (void)tx.rollback();
+    if (!r) {
+        run.fail(3, r);
+        return run.out;
+    }
+    run.out.sent = true;
+    run.out.rows = rows;
+    return run.out;
+}
+
+} // namespace
+
+QString centralName(const data::TableDef &table, const QString &name)
+{
+    const data::FieldDef *field = fieldOf(table, QStringLiteral("NAZIVOOO"));
+    QString cut = name;
+    if (field && field->maxChars > 0)
+        cut = cut.left(field->maxChars);
+    while (!cut.isEmpty() && cut.back().isSpace())
+        cut.chop(1);
+    return cut;
+}
+
+data::Result periodFromEiperiodi(data::Session &session, const QString &kind, Period *period)
+{
+    const data::TableDef *table = session.dictionary().table("EIPERIODI");
+    if (!table)
+        return data::Error(data::RecordNotFound, QStringLiteral("EIPERIODI"));
+    data::TableAccess &access = session.access(*table);
+    if (data::Result r = access.open(); !r)
+        return r;
+    const data::Dialect &dialect = session.dialect();
+    data::Statement s(session, QStringLiteral("SELECT GODINA, ODDATUMA, DODATUMA FROM {EIPERIODI} WHERE %1 = %2")
+                                   .arg(dialect.fold(QStringLiteral("IZVESTAJ")), dialect.fold(QStringLiteral(":kind"))));
+    s.bind(QStringLiteral("kind"), kind);
+    data::Result r = s.exec();
+    if (r && !s.next())
+        r = data::Error(data::RecordNotFound, kind);
+    if (r && period) {
+        period->year = s.value(0).toInt();
+        period->from = s.value(1).toInt();
+        period->to = s.value(2).toInt();
+    }
+    access.close();
+    return r;
+}
+
+QString periodText(const Period &period)
+{
+    const core::Picture &d6 = core::Picture::cached(QStringLiteral("@d6."));
+    return d6.format(QVariant(period.from)) + QLatin1Char('-') + d6.format(QVariant(period.to));
+}
+
+QString insertStatement(data::Session &session, const CentralReport &report)
+{
+    QStringList columns, values;
+    for (const CentralColumn &c : report.columns) {
+        columns << c.column;
+        values << valueOf(session.dialect(), *report.table, c);
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3")
+               .arg(tableRef(*report.table), columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")))
+           + sourceClause(report);
+}
+
+QString deleteStatement(const CentralReport &report)
+{
+    return QStringLiteral("DELETE FROM %1 WHERE NAZIVOOO = :org_name AND IDOOO = :org_id AND %2")
+        .arg(tableRef(*report.table),
+             report.byYear ? QStringLiteral("GODINA = :e_god") : QStringLiteral("ODDATUMA = :e_od AND DODATUMA = :e_do"));
+}
+
+SendOutcome replacePeriod(data::Session &session, const CentralReport &report, const Organisation &organisation,
+                          const Period &period, const QList<SendGuard> &guards, const StepHook &hook,
+                          const SendTexts &texts)
+{
+    return send(session, report, organisation, period, nullptr, guards, hook, texts);
+}
+
+SendOutcome sendMarked(data::Session &session, const CentralReport &report, const Organisation &organisation,
+                       const Period &period, const QString &code, const QList<SendGuard> &guards,
+                       const StepHook &hook, const SendTexts &texts)
+{
+    return send(session, report, organisation, period, &code, guards, hook, texts);
+}
+
+} // namespace common::ereports

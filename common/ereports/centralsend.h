@@ -1,0 +1,127 @@
+#pragma once
+// Sends to the central database's e-report tables. A report is data: its
+// central table, the source of its rows (FROM ... JOIN ... and the conditions),
+// the value of every central column and the region mark whose "BG" rows stay
+// home. Two sends share it:
+//  - replacePeriod: the organisation's rows of the period (or year) are deleted
+//    and the source's rows inserted by one INSERT ... SELECT, in one transaction;
+//  - sendMarked: the source's rows are inserted under one code that no earlier
+//    send of the organisation holds, in one transaction.
+// The organisation's rows are found by its name cut to the central column
+// together with its number, so that an organisation of the same name never
+// touches another's rows.
+
+#include "platform/data/error.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+
+namespace data {
+class Session;
+struct TableDef;
+}
+
+namespace common::ereports {
+
+// The organisation the rows are sent for (its settings "Naziv firme" and
+// "Maticni broj").
+struct Organisation
+{
+    QString name;
+    QString id;
+};
+
+// The reporting period a window works in.
+struct Period
+{
+    int year = 0;
+    qint32 from = 0;   // day numbers
+    qint32 to = 0;
+};
+
+// The value one central column receives.
+struct CentralColumn
+{
+    enum Kind {
+        Source,        // the SQL expression over the source's aliases
+        DayAsDate,     // a day-number expression as an SQL date (NULL for 0 or NULL)
+        OrganisationName,
+        OrganisationId,
+        Year,          // the period's year
+        From,          // the period's first day (day number)
+        To,            // the period's last day
+        PeriodText,    // "dd.mm.yyyy-dd.mm.yyyy"
+        Today,         // the server's current date
+        Code,          // the code of a marked send
+        Blank,         // an empty text
+        Null,          // no value
+    };
+    QString column;
+    Kind kind = Source;
+    QString expression;
+};
+
+// One report's rows in the central database.
+struct CentralReport
+{
+    const data::TableDef *table = nullptr;   // the central table
+    QList<CentralColumn> columns;
+    QString source;        // "{ZLaktac} z JOIN {GRLA} g ON g.IDG = z.IDG ..."
+    QString where;         // conditions over the source; :e_od, :e_do, :e_god name the period
+    QString regionMark;    // the service's region mark ("l.NS_BG"); rows marked "BG" are not sent
+    bool byYear = false;   // the period replace finds the period's rows by GODINA, else by ODDATUMA/DODATUMA
+    QString codeColumn = QStringLiteral("KOD_OZNAKA");   // the marked send's code
+    QStringList sourceTables;   // labels of the tables the source reads (opened before a send)
+};
+
+// The texts the sends show.
+struct SendTexts
+{
+    QString noPeriod = QStringLiteral("U GOO nije definisan period za e-izvestaj!");
+    QString transactionError = QStringLiteral("Transaction Error - ");
+    QString codeTaken = QStringLiteral("Slanje pod oznakom %1 je već poslato u GOO.");
+};
+
+// The steps of a send: the progress window advances after each one.
+enum class SendStep { Named = 0, Begun, Deleted, Inserted, Committing };
+
+// What a send asks before it starts: a non-empty answer refuses the send and is shown.
+using SendGuard = std::function<QString()>;
+// Told after each step; a failure stops the send there as if that step had failed.
+using StepHook = std::function<data::Result(SendStep)>;
+
+struct SendOutcome
+{
+    bool sent = false;
+    int rows = 0;          // rows inserted
+    int failedStep = 0;    // 1 delete, 2 insert, 3 commit; 0 none or refused before the transaction
+    QString message;       // what to show the user when not sent
+};
+
+// The organisation's name as the table's NAZIVOOO column holds it.
+QString centralName(const data::TableDef &table, const QString &name);
+
+// Reads the period row of the report kind from EIPERIODI; RecordNotFound when none.
+data::Result periodFromEiperiodi(data::Session &session, const QString &kind, Period *period);
+
+// "dd.mm.yyyy-dd.mm.yyyy".
+QString periodText(const Period &period);
+
+// Replaces the organisation's rows of the period by the source's rows.
+SendOutcome replacePeriod(data::Session &session, const CentralReport &report, const Organisation &organisation,
+                          const Period &period, const QList<SendGuard> &guards = {},
+                          const StepHook &hook = {}, const SendTexts &texts = {});
+
+// Inserts the source's rows under `code`; refused when the organisation already sent that code.
+SendOutcome sendMarked(data::Session &session, const CentralReport &report, const Organisation &organisation,
+                       const Period &period, const QString &code, const QList<SendGuard> &guards = {},
+                       const StepHook &hook = {}, const SendTexts &texts = {});
+
+// The statements the sends run (for the benchmarks and the tests).
+QString insertStatement(data::Session &session, const CentralReport &report);
+QString deleteStatement(const CentralReport &report);
+
+} // namespace common::ereports

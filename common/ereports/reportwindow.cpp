@@ -1,0 +1,202 @@
+#include "reportwindow.h"
+
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
+#include "platform/data/tabledef.h"
+#include "platform/data/view.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+
+#include <QtCore/QDate>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+#include <mutex>
+
+namespace common::ereports {
+
+namespace {
+
+std::mutex g_hookMutex;
+StepHook g_stepHook;
+
+StepHook currentHook()
+{
+    std::lock_guard<std::mutex> lock(g_hookMutex);
+    return g_stepHook;
+}
+
+class ReportWindow : public ui::ListWindow
+{
+public:
+    ReportWindow(const ui::ProcedureCall &call, ReportWindowDeclaration declaration)
+        : ListWindow(call), m_d(std::move(declaration))
+    {
+    }
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        d.title = m_d.title;
+        d.primary = m_d.report.table;
+        d.headerSorting = true;
+        d.countRows = true;
+        if (m_d.list)
+            m_d.list(d);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        if (d.queryFields.isEmpty())
+            d.queryFromColumns();
+        const QString p = QString::fromLatin1(m_d.report.table->prefix) + QLatin1Char(':');
+        d.value(QStringLiteral("eNAZIV"), [this] { return m_name; });
+        d.value(QStringLiteral("eIDOOO"), [this] { return m_organisation.id.trimmed(); });
+        d.value(QStringLiteral("EGOD"), [this] { return m_period.year; });
+        d.value(QStringLiteral("eOD"), [this] { return m_period.from; });
+        d.value(QStringLiteral("eDO"), [this] { return m_period.to; });
+        QString range = QStringLiteral("%1NAZIVOOO = eNAZIV AND %1IDOOO = eIDOOO AND ").arg(p);
+        range += m_d.report.byYear ? QStringLiteral("%1GODINA = EGOD").arg(p)
+                                   : QStringLiteral("%1ODDATUMA = eOD AND %1DODATUMA = eDO").arg(p);
+        d.filter = range;
+        // An empty list is sent too: the period's rows are replaced by the data of the moment.
+        ui::ListAction &sendAction =
+            d.action(QStringLiteral("POŠALJI"), [this](ui::ListWindow &, const data::FilterExpression &) { send(); });
+        sendAction.name = QStringLiteral("send");
+        sendAction.needsRows = false;
+        sendAction.rereadAfter = false;
+    }
+
+    int startup() override
+    {
+        m_organisation = organisationFromSettings();
+        m_name = centralName(*m_d.report.table, m_organisation.name);
+        const auto period = m_d.period ? m_d.period : [kind = m_d.kind](data::Session &s, Period *p) {
+            return periodFromEiperiodi(s, kind, p);
+        };
+        if (const data::Result r = period(*session(), &m_period); !r) {
+            ui::MessageBox::show(r.code() == data::RecordNotFound ? m_d.texts.noPeriod : preparationMessage(r));
+            return 1;
+        }
+        if (m_d.prepare) {
+            data::Result prepared;
+            ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call().caller);
+            progress.setText(QStringLiteral("Obrada u toku..."));
+            progress.run([&](ui::ProcessWindow &) {
+                prepared = m_d.prepare(*session(), m_period);
+                return false;
+            });
+            if (!prepared) {
+                m_refusal = preparationMessage(prepared);
+                ui::MessageBox::show(m_refusal);
+            }
+        }
+        if (const int r = ListWindow::startup(); r != 0)
+            return r;
+        auto *top = new QLabel(m_d.periodCaption ? m_d.periodCaption(m_period) : periodText(m_period));
+        top->setObjectName(QStringLiteral("period"));
+        topArea()->addWidget(top);
+        m_status = new QLabel;
+        m_status->setObjectName(QStringLiteral("status"));
+        bottomArea()->addWidget(m_status);
+        connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { updateStatus(); });
+        connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateStatus(); });
+        updateStatus();
+        return 0;
+    }
+
+    void shutdown() override
+    {
+        ListWindow::shutdown();
+        if (m_d.cleanup && session())
+            m_d.cleanup(*session());
+    }
+
+private:
+    void updateStatus()
+    {
+        QString sent;
+        if (const ui::ListRow *row = list()->current()) {
+            const int field = m_d.report.table->fieldIndex("DATUMSLANJA");
+            if (field >= 0) {
+                // A date column: the engines give a date or its ISO text.
+                const QVariant value = list()->view().value(row->values, 0, field);
+                const QDate date = value.typeId() == QMetaType::QDate
+                                       ? value.toDate()
+                                       : QDate::fromString(value.toString().left(10), Qt::ISODate);
+                if (date.isValid())
+                    sent = date.toString(QStringLiteral("dd.MM.yyyy"));
+            }
+        }
+        m_status->setText(QStringLiteral("%1 %2     POSLATO: %3")
+                              .arg(m_d.countCaption)
+                              .arg(qMax<qint64>(0, list()->totalRows()))
+                              .arg(sent));
+    }
+
+    void send()
+    {
+        if (ui::MessageBox::show(m_d.question, m_d.caption, ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 2,
+                                 false, widget()) != 1)
+            return;
+        QList<SendGuard> guards;
+        guards << [this] { return m_refusal; };
+        for (const auto &guard : m_d.guards)
+            guards << [this, guard] { return guard(*session(), m_period); };
+        const StepHook testHook = currentHook();
+        SendOutcome outcome;
+        ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, widget());
+        progress.setText(QStringLiteral("Executing query..."));
+        progress.setRange(4);
+        progress.run([&](ui::ProcessWindow &w) {
+            outcome = replacePeriod(*session(), m_d.report, m_organisation, m_period, guards,
+                                    [&](SendStep step) {
+                                        if (step != SendStep::Committing)
+                                            w.step();
+                                        return testHook ? testHook(step) : data::Result();
+                                    },
+                                    m_d.texts);
+            return false;
+        });
+        if (!outcome.sent) {
+            ui::MessageBox::show(outcome.message, m_d.caption, ui::MessageIcon::Error, QStringLiteral("&OK"), 1,
+                                 outcome.failedStep > 0, widget());
+        }
+        list()->refresh();
+        list()->first();
+    }
+
+    ReportWindowDeclaration m_d;
+    Organisation m_organisation;
+    QString m_name;
+    Period m_period;
+    QString m_refusal;
+    QLabel *m_status = nullptr;
+};
+
+} // namespace
+
+Organisation organisationFromSettings()
+{
+    ui::AppState &state = ui::AppState::instance();
+    return {state.setting(QStringLiteral("NAZIVFIRME")), state.setting(QStringLiteral("MaticniBrojOOO")).trimmed()};
+}
+
+QString preparationMessage(const data::Result &failure)
+{
+    return QString::number(failure.code()) + QStringLiteral("#A ") + failure.text();
+}
+
+ui::ResponseCode runReportWindow(const ui::ProcedureCall &call, const ReportWindowDeclaration &declaration)
+{
+    return (new ReportWindow(call, declaration))->execute();
+}
+
+void setStepHookForTests(StepHook hook)
+{
+    std::lock_guard<std::mutex> lock(g_hookMutex);
+    g_stepHook = std::move(hook);
+}
+
+} // namespace common::ereports

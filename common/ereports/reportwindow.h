@@ -1,0 +1,53 @@
+#pragma once
+// The e-report window: the organisation's rows of the central table for the
+// window's own period, their count and "POSLATO:" (the sending date of the
+// selected row), "UPIT" and "POŠALJI", which replaces those rows by the
+// organisation's current data in one transaction. A program declares each
+// report's differences in a ReportWindowDeclaration.
+
+#include "centralsend.h"
+
+#include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <functional>
+
+namespace common::ereports {
+
+struct ReportWindowDeclaration
+{
+    QString kind;              // the report kind of the period row ("ZL")
+    QString title;             // the window's title
+    QString caption;           // the send question's caption
+    QString question;          // the send question
+    CentralReport report;
+    // The period; by default EIPERIODI's row of `kind`.
+    std::function<data::Result(data::Session &, Period *)> period;
+    // The list's columns, orders and query fields (the range and the send are the window's).
+    std::function<void(ui::ListDeclaration &)> list;
+    // The period as the window shows it ("ZA PERIOD OD ... DO ...").
+    std::function<QString(const Period &)> periodCaption;
+    QString countCaption = QStringLiteral("Ukupno:");
+    // Work done when the window opens (a work table filled); its failure is shown
+    // and refuses every send of the window with the same message.
+    std::function<data::Result(data::Session &, const Period &)> prepare;
+    // Undone when the window closes.
+    std::function<void(data::Session &)> cleanup;
+    // Further guards of the send (the period locked, ...).
+    QList<std::function<QString(data::Session &, const Period &)>> guards;
+    SendTexts texts;
+};
+
+// The organisation from the settings "NAZIVFIRME" and "MaticniBrojOOO".
+Organisation organisationFromSettings();
+
+// The message shown when the preparation fails: the error code, "#A " and the driver's text.
+QString preparationMessage(const data::Result &failure);
+
+// Runs the window of `declaration` for the call.
+ui::ResponseCode runReportWindow(const ui::ProcedureCall &call, const ReportWindowDeclaration &declaration);
+
+// Tests: a hook told after each step of the sends of the windows opened afterwards.
+void setStepHookForTests(StepHook hook);
+
+} // namespace common::ereports

@@ -1,0 +1,173 @@
+// The e-report windows in a frame: no window without the period row, the count
+// and "POSLATO:" of the organisation's rows, the send on "Da", and the culled
+// cows' window refusing to send after its work table could not be filled.
+
+#include "kravetestsupport.h"
+
+#include "krave/ereports/ereports.h"
+#include "krave/ereports/procedures.h"
+#include "krave_dict/tables/EIPERIODI.h"
+#include "krave_dict/tables/RIZL.h"
+#include "krave_dict/tables/EIZL.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "krave_dict/tables/ZLaktac.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+class EReportWindowTest : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(QStringLiteral("Krave"));
+        state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PSS Mačva"));
+        state->setSetting(QStringLiteral("MaticniBrojOOO"), QStringLiteral("0812345"));
+        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Krave.INI")));
+        shared = std::shared_ptr<data::Session>(newSession().release());
+        ASSERT_TRUE(shared->connect());
+        krave::registerEReportProcedures(registry);
+        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
+        frame->resize(1366, 768);
+        frame->open();
+        kravetest::Herd(*session)
+            .office(1, QStringLiteral("ROO"), [](krave::Sluzbe &s) { s.MATBROJ = QStringLiteral("M1"); })
+            .place(QStringLiteral("P1"), QStringLiteral("Bogatić"), [](krave::MESTA &m) { m.SH_SLUZBE = 1; })
+            .owner(QStringLiteral("0001"), QStringLiteral("Petrović Marko"), QStringLiteral("P1"))
+            .animal(QStringLiteral("RS1"), QStringLiteral("0001"))
+            .lactation(QStringLiteral("RS1"), 1, [this](krave::ZLaktac &z) { z.DATUM = from + 3; })
+            .lactation(QStringLiteral("RS1"), 2, [this](krave::ZLaktac &z) { z.DATUM = from + 300; });
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        QApplication::processEvents();
+        ui::MessageBox::setResponder({});
+        shared.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        EngineTest::TearDown();
+    }
+
+    void definePeriod(const QString &kind)
+    {
+        datatest::insertRow<krave::EIPERIODI>(*session, [&](krave::EIPERIODI &r) {
+            r.IZVESTAJ = kind;
+            r.GODINA = 2025;
+            r.ODDATUMA = from;
+            r.DODATUMA = to;
+        });
+    }
+
+    ui::ListWindow *start(const QString &name)
+    {
+        ui::ProcedureCall c;
+        c.name = name;
+        c.session = shared;
+        c.frame = frame.get();
+        registry.find(name)->entry(c);
+        QApplication::processEvents();
+        const QList<QMdiSubWindow *> subs = frame->mdiArea()->subWindowList();
+        return subs.isEmpty() ? nullptr : dynamic_cast<ui::ListWindow *>(ui::WindowController::of(subs.last()->widget()));
+    }
+
+    static QString status(ui::ListWindow *w)
+    {
+        return w->widget()->window()->findChild<QLabel *>(QStringLiteral("status"))->text();
+    }
+
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::shared_ptr<data::Session> shared;
+    ui::ProcedureRegistry registry;
+    std::unique_ptr<ui::Frame> frame;
+    const qint32 from = core::dayNumber(2024, 10, 1);
+    const qint32 to = core::dayNumber(2025, 9, 30);
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, EReportWindowTest, KRAVE_ENGINES);
+
+TEST_P(EReportWindowTest, NoWindowWithoutThePeriodRow)
+{
+    for (const char *name : {"EIIzlucena", "EIKomisijski", "EIRegistri", "EILaktacije"}) {
+        ui::MessageRecorder messages;
+        EXPECT_EQ(start(QString::fromLatin1(name)), nullptr) << name;
+        ASSERT_EQ(messages.messages().size(), 1) << name;
+        EXPECT_EQ(messages.messages().first().text, QStringLiteral("U GOO nije definisan period za e-izvestaj!"));
+    }
+}
+
+TEST_P(EReportWindowTest, SendReplacesTheListedRowsAndCountsThem)
+{
+    definePeriod(QStringLiteral("ZL"));
+    ui::MessageRecorder messages(2);   // "Ne" first: nothing is sent
+    ui::ListWindow *w = start(QStringLiteral("EILaktacije"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->list()->totalRows(), 0);
+    EXPECT_TRUE(status(w).contains(u"POSLATO: ")) << status(w).toStdString();
+    QPushButton *send = w->button(QStringLiteral("send"));
+    ASSERT_TRUE(send);
+    EXPECT_EQ(send->text(), QStringLiteral("POŠALJI"));
+    send->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w->list()->totalRows(), 0);
+    messages.setAnswer(1);
+    send->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(messages.messages().isEmpty());
+    EXPECT_EQ(w->list()->totalRows(), 2) << messages.messages().last().text.toStdString();
+    EXPECT_TRUE(status(w).contains(u" 2 ")) << status(w).toStdString();
+    EXPECT_FALSE(status(w).endsWith(u"POSLATO: ")) << status(w).toStdString();
+    ASSERT_GE(messages.messages().size(), 2);
+    EXPECT_EQ(messages.messages().at(0).text, QStringLiteral("Slanje svih laktacija u GOO?"));
+    EXPECT_EQ(messages.messages().at(0).defaultButton, 2);
+    send->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w->list()->totalRows(), 2);
+}
+
+// A work table that cannot be filled leaves the window open and empty, and a
+// send would replace the period's rows with nothing: it is refused with the
+// fill's message.
+TEST_P(EReportWindowTest, CulledSendIsRefusedAfterAFailedFill)
+{
+    definePeriod(QStringLiteral("Izlucena"));
+    // A culling reasons' table whose code is not a number: the fill fails.
+    exec(QStringLiteral("CREATE TABLE {RIZL} (SIFRA VARCHAR(5), RAZLOG VARCHAR(61))"));
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(QStringLiteral("EIIzlucena"));
+    ASSERT_TRUE(w);
+    ASSERT_FALSE(messages.messages().isEmpty());
+    const QString fillMessage = messages.messages().first().text;
+    EXPECT_TRUE(fillMessage.contains(u"#A ")) << fillMessage.toStdString();
+    w->button(QStringLiteral("send"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(messages.messages().last().text, fillMessage);
+}
