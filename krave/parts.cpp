@@ -3,6 +3,7 @@
 #include "krave/admin/procedures.h"
 #include "krave/bulls/procedures.h"
 #include "krave/codelists/procedures.h"
+#include "krave/finance/procedures.h"
 #include "krave/frame/kraveprocedures.h"
 #include "krave/letters/procedures.h"
 #include "krave/owners/procedures.h"
@@ -23,6 +24,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerLetterProcedures(registry);
     registerReproductionProcedures(registry);
     registerBullProcedures(registry);
+    registerFinanceProcedures(registry);
 }
 
 } // namespace krave
