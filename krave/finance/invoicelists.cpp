@@ -1,5 +1,6 @@
 #include "invoicelists.h"
 
+#include "invoiceprints.h"
 #include "kravefinance.h"
 
 #include "common/finance/financeengine.h"
@@ -94,6 +95,7 @@ ui::ListDeclaration servicesDeclaration()
     d.column(u"Stopa PDVa"_s, Usluge::Field::STOPA, u"@n2"_s);
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
+    d.action({.name = u"print"_s, .text = u"ISPIS"_s, .procedure = u"IspisUsluga"_s, .needsRows = false});
     return d;
 }
 
@@ -114,6 +116,7 @@ ui::ListDeclaration ownerInvoicesDeclaration(const QString &owner)
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
     invoiceActions(d, u"ISPIS &FAKTURE"_s, u"STAVKE FAKTURE"_s);
+    d.action({.name = u"list"_s, .text = u"SPISAK FAKTURA"_s, .procedure = u"SpisakVFaktura"_s, .withCurrentRow = true});
     return d;
 }
 
@@ -137,6 +140,15 @@ ui::ListDeclaration allInvoicesDeclaration()
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
     invoiceActions(d, u"&FAKTURA"_s, u"&STAVKE FAKTURE"_s);
+    d.action({.name = u"printInvoices"_s, .text = u"&ISPIS FAKTURA"_s, .procedure = u"IspisFaktura"_s});
+    // The list's query goes with the print.
+    ui::ListAction &list = d.action(u"&SPISAK FAKTURA"_s, [](ui::ListWindow &w, const data::FilterExpression &query) {
+        handInvoiceQuery(*w.session(), query.text());
+        w.callProcedure(u"IspisSpiskaFaktura"_s);
+        (void)takeInvoiceQuery(*w.session());   // serves one print only
+        w.list()->table()->setFocus();
+    });
+    list.name = u"list"_s;
     d.query(u"BrowseSveFakture"_s,
             {{u"BROJ"_s, u"UPPER(FAK:Broj)"_s, u"@n07"_s},
              {u"SIFRA"_s, u"UPPER(FAK:Sh_Vlasnika)"_s, u"@s4"_s},

@@ -3,6 +3,7 @@
 #include "invoicelists.h"
 #include "invoiceprints.h"
 #include "invoicewindows.h"
+#include "rangedialog.h"
 
 #include "krave_dict/tables/Usluge.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -34,6 +35,16 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
           [](const ui::ProcedureCall &call) { return (new InvoiceLines(call))->execute(); });
     r.add(ui::FormWindow::procedure<UpdateStavkeF>(u"UpdateStavkeF"_s));
     r.add(u"IspisFakture"_s, K::Report, S::CallersSession, &ispisFakture);
+    r.add(u"IspisFaktura"_s, K::Report, S::CallersSession, &ispisFaktura);
+    r.add(u"SetFakture"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        InvoiceRangeDialog dialog(call.caller);
+        return dialog.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+    });
+    r.add(u"SpisakVFaktura"_s, K::Report, S::CallersSession, &spisakVFaktura);
+    r.add(u"IspisSpiskaFaktura"_s, K::Report, S::CallersSession, &ispisSpiskaFaktura);
+    // The catalogue has no print of its own.
+    r.add(u"IspisUsluga"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisUsluga"_s); });
 }
 
 } // namespace krave

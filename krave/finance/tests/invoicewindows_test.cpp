@@ -261,6 +261,44 @@ TEST_P(InvoiceWindowsTest, InvoicePrintTitleByDateAndVatPerRate)
     EXPECT_FALSE(none.text().contains(u"UKUPNO ZA NAPLATU"_s));
 }
 
+TEST_P(InvoiceWindowsTest, BatchPrintTakesTheRangeAndThePeriodAPageEach)
+{
+    exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME) VALUES ('0002', 'Jovanović Jovan')"_s);
+    const struct { int number; const char *owner; qint32 day; } invoices[] = {
+        {5, "0001", 45000}, {6, "0002", 45001}, {7, "0001", 46000}, {8, "0002", 45000}};
+    for (const auto &i : invoices) {
+        exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+             u"VALUES (:b, :v, 'opis', :d, 0, :i, 0, 0)"_s,
+             {{u"b"_s, i.number}, {u"v"_s, QString::fromLatin1(i.owner)}, {u"d"_s, i.day}, {u"i"_s, i.number * 10}});
+        exec(u"INSERT INTO {StavkeF} (BROJ, SH_VLASNIKA, DATUM, OPIS, ARTIKAL, KOLICINA, CENA, CENAPDV, IZNOSPDV, IZNOS, "
+             u"IZNOSSAPDV, STOPA, RECNO) VALUES (:b, :v, :d, '', 'A1', :q, 100, 120, :pdv, :n, :g, 20, 'a')"_s,
+             {{u"b"_s, i.number}, {u"v"_s, QString::fromLatin1(i.owner)}, {u"d"_s, i.day}, {u"q"_s, i.number},
+              {u"pdv"_s, 20 * i.number}, {u"n"_s, 100 * i.number}, {u"g"_s, 120 * i.number}});
+    }
+    report::TextRenderer text;
+    ASSERT_TRUE(printInvoices(*windows, {5, 7}, 44990, 45010, text));
+    const QString pages = text.text();
+    EXPECT_EQ(pages.count(u"FAKTURA:"_s), 2) << pages.toStdString();   // invoices 5 and 6, a page each
+    EXPECT_TRUE(pages.contains(u"600.00"_s));    // 5 x 120
+    EXPECT_TRUE(pages.contains(u"720.00"_s));    // 6 x 120, its own totals
+    EXPECT_FALSE(pages.contains(u"840.00"_s));   // 7 lies outside the period
+    EXPECT_FALSE(pages.contains(u"960.00"_s));   // 8 outside the range
+    EXPECT_FALSE(pages.contains(u"PRILOG UZ FAKTURU"_s));
+
+    // The lists of invoices of a period: one owner's, and everyone's under a query.
+    report::TextRenderer owner;
+    ASSERT_TRUE(printInvoiceList(*windows, u"0001"_s, 44990, 46010, QString(), owner));
+    EXPECT_TRUE(owner.text().contains(u"0000005"_s));
+    EXPECT_TRUE(owner.text().contains(u"0000007"_s));
+    EXPECT_FALSE(owner.text().contains(u"0000006"_s));
+    report::TextRenderer all;
+    ASSERT_TRUE(printInvoiceList(*windows, QString(), 44990, 45010, u"UPPER(FAK:Sh_Vlasnika) = '0002'"_s, all));
+    EXPECT_TRUE(all.text().contains(u"0000006"_s)) << all.text().toStdString();
+    EXPECT_TRUE(all.text().contains(u"0000008"_s));
+    EXPECT_FALSE(all.text().contains(u"0000005"_s));
+    EXPECT_TRUE(all.text().contains(u"Jovanović Jovan"_s));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, InvoiceWindowsTest, HB_ENGINES);
 
 } // namespace
