@@ -3,12 +3,14 @@
 #include "invoicelists.h"
 #include "invoiceprints.h"
 #include "invoicewindows.h"
+#include "ledgercard.h"
 #include "rangedialog.h"
 
 #include "krave_dict/tables/Usluge.h"
 #include "krave_dict/tables/VLASNICI.h"
 
 #include "platform/data/session.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -42,6 +44,13 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     });
     r.add(u"SpisakVFaktura"_s, K::Report, S::CallersSession, &spisakVFaktura);
     r.add(u"IspisSpiskaFaktura"_s, K::Report, S::CallersSession, &ispisSpiskaFaktura);
+    r.add(u"BrowseFKartica"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        const ui::Period period = ui::AppState::instance().period();
+        return ui::ListWindow::run(call, ledgerCardDeclaration(call.session->record<VLASNICI>().SH_VLASNIKA.trimmed(),
+                                                               period.from, period.to));
+    });
+    r.add(ui::FormWindow::procedure<UpdateFKartica>(u"UpdateFKartica"_s));
+    r.add(u"IspisFKarice"_s, K::Report, S::CallersSession, &ispisFKarice);
     // The catalogue has no print of its own.
     r.add(u"IspisUsluga"_s, K::Report, S::CallersSession,
           [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisUsluga"_s); });

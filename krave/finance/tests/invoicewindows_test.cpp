@@ -8,6 +8,8 @@
 #include "krave/finance/invoicelists.h"
 #include "krave/finance/invoiceprints.h"
 #include "krave/finance/invoicewindows.h"
+#include "krave/finance/ledgercard.h"
+#include "krave_dict/tables/FNalog.h"
 #include "krave/finance/procedures.h"
 #include "krave_dict/tables/FPromene.h"
 #include "krave_dict/tables/Fakture.h"
@@ -70,6 +72,7 @@ protected:
         ASSERT_TRUE(session->access<FPromene>().open().ok());
         ASSERT_TRUE(session->access<Usluge>().open().ok());
         ASSERT_TRUE(session->access<VLASNICI>().open().ok());
+        ASSERT_TRUE(session->access<FNalog>().open().ok());
         exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME) VALUES ('0001', 'Petrović Petar')"_s);
         exec(u"INSERT INTO {Usluge} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('A1', 'Kontrola', 'kom', 120, 20)"_s);
     }
@@ -297,6 +300,42 @@ TEST_P(InvoiceWindowsTest, BatchPrintTakesTheRangeAndThePeriodAPageEach)
     EXPECT_TRUE(all.text().contains(u"0000008"_s));
     EXPECT_FALSE(all.text().contains(u"0000005"_s));
     EXPECT_TRUE(all.text().contains(u"Jovanović Jovan"_s));
+}
+
+TEST_P(InvoiceWindowsTest, LedgerCardCountsThePeriodBoundsIncluded)
+{
+    const qint32 from = 45000, to = 45030;
+    const struct { const char *recno; qint32 day; double debit, credit; } lines[] = {
+        {"1", from - 1, 500, 0}, {"2", from, 100, 0}, {"3", to, 5, 30}, {"4", to + 1, 1000, 0}};
+    for (const auto &l : lines)
+        exec(u"INSERT INTO {FPromene} (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
+             u"VALUES ('B1', :d, 'uplata', '0001', :du, :po, 0, :r)"_s,
+             {{u"d"_s, l.day}, {u"du"_s, l.debit}, {u"po"_s, l.credit}, {u"r"_s, QString::fromLatin1(l.recno)}});
+    report::TextRenderer text;
+    ASSERT_TRUE(printLedgerCard(*windows, u"0001"_s, from, to, text));
+    const QString card = text.text();
+    EXPECT_TRUE(card.contains(u"| SALDO: | 75.00 | 105.00 | 30.00\n"_s)) << card.toStdString();
+    EXPECT_FALSE(card.contains(u"1000.00"_s));
+    EXPECT_FALSE(card.contains(u"500.00"_s));
+}
+
+TEST_P(InvoiceWindowsTest, LinesTypedOnACardMakeTheirOrderOnce)
+{
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    for (int i = 0; i < 2; ++i) {
+        clock->setNow(QDateTime(QDate(2024, 6, 1), QTime(10, i)));
+        bool saved = false;
+        run<UpdateFKartica>(u"UpdateFKartica"_s, RequestCode::Insert, [&](UpdateFKartica &f) {
+            f.field(FPromene::Field::DATUM)->setEditValue(45000 + i);
+            f.field(FPromene::Field::POTRAZUJE)->setEditValue(10.005);
+            saved = f.pressOk();
+        });
+        ASSERT_TRUE(saved) << messageTexts().join(u'|').toStdString();
+    }
+    EXPECT_EQ(rows(u"SELECT NALOG, DATUM, OPIS FROM {FNalog}"_s),
+              QStringList{u"ZZ|%1|Direktno knjizenje"_s.arg(core::dayNumber(2009, 1, 1))});
+    EXPECT_EQ(rows(u"SELECT NALOG, SH_VLASNIKA, POTRAZUJE FROM {FPromene} ORDER BY DATUM"_s),
+              (QStringList{u"ZZ|0001|10.01"_s, u"ZZ|0001|10.01"_s}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, InvoiceWindowsTest, HB_ENGINES);
