@@ -5,6 +5,7 @@
 #include "krave/calvings/procedures.h"
 #include "krave/codelists/procedures.h"
 #include "krave/ereports/procedures.h"
+#include "krave/finance/procedures.h"
 #include "krave/frame/kraveprocedures.h"
 #include "krave/lactations/procedures.h"
 #include "krave/letters/procedures.h"
@@ -29,6 +30,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerLactationProcedures(registry);
     registerCalvingProcedures(registry);
     registerEReportProcedures(registry);
+    registerFinanceProcedures(registry);
 }
 
 } // namespace krave

@@ -1,0 +1,86 @@
+#pragma once
+// The finance engine: money in decimals, never in floating point.
+//
+// An invoice line is priced by its unit price with VAT; its amounts are
+// rounded to 0.01 half away from zero and its net unit price kept to four
+// decimals: gross = quantity x price, net = gross / (1 + rate), VAT = gross - net.
+// An invoice's totals are the sums of its stored lines. Posting an invoice
+// writes its debit as one posting row under the order "FAK" and its number in
+// seven digits (row "FFF-" and the order); unposting removes that row only,
+// never rows typed under the same order.
+
+#include "financeprofile.h"
+
+#include "platform/core/decimal.h"
+#include "platform/data/error.h"
+
+#include <QtCore/QMap>
+#include <QtCore/QString>
+
+namespace data {
+class Session;
+}
+
+namespace common {
+
+struct LineAmounts
+{
+    core::Decimal netPrice;   // unit price without VAT, four decimals
+    core::Decimal net;        // amount without VAT
+    core::Decimal vat;        // VAT amount
+    core::Decimal gross;      // amount with VAT
+};
+
+// The amounts of `quantity` units at `grossPrice` (with VAT) and `rate` per cent.
+LineAmounts lineAmounts(const core::Decimal &grossPrice, const core::Decimal &rate, const core::Decimal &quantity);
+
+struct VatShare
+{
+    core::Decimal net;
+    core::Decimal vat;
+    core::Decimal gross;
+};
+
+struct InvoiceTotals
+{
+    core::Decimal net;
+    core::Decimal vat;
+    core::Decimal gross;
+    QMap<core::Decimal, VatShare> byRate;   // rate per cent -> its share
+};
+
+// A stored REAL money field as a decimal of `places` decimals.
+core::Decimal money(double stored, int places = 2);
+
+// "FAK0000123" for invoice 123.
+QString invoicePostingOrder(qint32 number);
+// "FFF-FAK0000123": the posting row's identity.
+QString invoicePostingRecno(qint32 number);
+
+class FinanceEngine
+{
+public:
+    FinanceEngine(data::Session &session, const FinanceProfile &profile) : m_session(session), m_profile(profile) {}
+
+    // One more than the greatest invoice number, or 1 for none.
+    data::Result nextInvoiceNumber(qint32 *number) const;
+    // The sums of the invoice's stored lines, per rate too.
+    data::Result invoiceTotals(qint32 number, InvoiceTotals *totals) const;
+    // Writes the sums of the invoice's lines into the invoice (call inside the line change's transaction).
+    data::Result storeInvoiceTotals(qint32 number) const;
+    // Posts the invoice's stored total as the owner's debit, or takes its own posting row back, in one
+    // transaction with the invoice's flag. `posted` (when given) gets the new state.
+    data::Result togglePosting(qint32 number, bool *posted = nullptr) const;
+    data::Result post(qint32 number) const;
+    data::Result unpost(qint32 number) const;
+    // Debit minus credit of `owner` over the lines dated from `fromDay` to `toDay` (0: open end).
+    data::Result ownerBalance(const QString &owner, qint32 fromDay, qint32 toDay, core::Decimal *balance) const;
+
+private:
+    QString table(const QString &label) const { return u'{' + label + u'}'; }
+
+    data::Session &m_session;
+    FinanceProfile m_profile;
+};
+
+} // namespace common

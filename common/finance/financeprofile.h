@@ -1,0 +1,33 @@
+#pragma once
+// What a program's finance differs in: the labels of its tables, what the
+// invoice's VAT field holds, the VAT rates its prints name, the date from which
+// its invoices carry the new title, and the parts it has (ledger card, QR slip)
+// with the words of its slips.
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+namespace common {
+
+struct FinanceProfile
+{
+    // Dictionary labels of the finance tables (Goveda keeps them under other names).
+    QString invoices = QStringLiteral("Fakture");
+    QString lines = QStringLiteral("StavkeF");
+    QString services = QStringLiteral("Usluge");
+    QString postings = QStringLiteral("FPromene");
+    QString owners = QStringLiteral("VLASNICI");
+    // The invoice's VAT field holds the net total instead of the VAT total.
+    bool vatFieldHoldsNet = false;
+    // The VAT rates the prints name, highest first.
+    QList<int> vatRates{20, 10};
+    // Day number from which invoices print the new title; 0: one title always.
+    qint32 titleSwitchDay = 0;
+    bool ledgerCard = true;
+    bool qrSlip = false;
+    // Head count and purpose words of the slips ("krava", "junica").
+    QString adultWord;
+    QString youngWord;
+};
+
+} // namespace common

@@ -1,0 +1,56 @@
+#pragma once
+// The print of one invoice with its lines (`IspisFakture`): the
+// organisation's and the buyer's data, the title by the invoice date, the
+// lines, and the totals summed from the lines with the VAT of each rate.
+
+#include <QtCore/QString>
+
+namespace data {
+class Session;
+}
+namespace report {
+class PageSink;
+}
+namespace ui {
+struct ProcedureCall;
+enum class ResponseCode;
+}
+
+namespace krave {
+
+// "PIB:…" or "JMBG:…", and "BPG:…" or "MATIČNI BROJ:…", of an owner.
+QString buyerTaxLine(const QString &pib, const QString &jmbg);
+QString buyerHoldingLine(const QString &jmbg, const QString &bpg);
+
+// The number range of the batch print, kept for the program's run (0 to 999999 at first).
+struct InvoiceRange
+{
+    qint32 from = 0;
+    qint32 to = 999999;
+};
+InvoiceRange &invoiceRange();
+
+// Prints every invoice of `range` dated `fromDay` to `toDay`, each with its own totals and pages.
+bool printInvoices(data::Session &session, const InvoiceRange &range, qint32 fromDay, qint32 toDay,
+                   report::PageSink &output);
+// The batch print after the range dialog `SetFakture`.
+ui::ResponseCode ispisFaktura(const ui::ProcedureCall &call);
+
+// Prints invoice `number`; false when it has no line or the print failed.
+bool printInvoice(data::Session &session, qint32 number, report::PageSink &output);
+
+// The list of invoices dated `from` to `to`: one owner's (`owner` not empty) or
+// everyone's, narrowed by a list's query; false when it failed.
+bool printInvoiceList(data::Session &session, const QString &owner, qint32 from, qint32 to, const QString &query,
+                      report::PageSink &output);
+
+ui::ResponseCode ispisFakture(const ui::ProcedureCall &call);
+// The owner's invoices of a period (`SpisakVFaktura`) and all invoices of a
+// period under the all-invoices list's query (`IspisSpiskaFaktura`).
+ui::ResponseCode spisakVFaktura(const ui::ProcedureCall &call);
+ui::ResponseCode ispisSpiskaFaktura(const ui::ProcedureCall &call);
+// The all-invoices list's query handed to the next print on that session, and taken (cleared) by it.
+void handInvoiceQuery(const data::Session &session, const QString &query);
+QString takeInvoiceQuery(const data::Session &session);
+
+} // namespace krave

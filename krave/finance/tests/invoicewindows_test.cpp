@@ -1,0 +1,343 @@
+// The invoice windows on each engine: numbering a new invoice (the next free
+// number, a typed one kept, a taken one refused), a line priced from its
+// service and saved with its invoice's totals, and the posting button of the
+// owner's invoices.
+
+#include "kravetestsupport.h"
+
+#include "krave/finance/invoicelists.h"
+#include "krave/finance/invoiceprints.h"
+#include "krave/finance/invoicewindows.h"
+#include "krave/finance/ledgercard.h"
+#include "krave_dict/tables/FNalog.h"
+#include "krave/finance/procedures.h"
+#include "krave_dict/tables/FPromene.h"
+#include "krave_dict/tables/Fakture.h"
+#include "krave_dict/tables/StavkeF.h"
+#include "krave_dict/tables/Usluge.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/report/textrenderer.h"
+#include "platform/data/exec.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace krave;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+class InvoiceWindowsTest : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        windows = newSession();
+        ASSERT_TRUE(windows->connect());
+        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
+        clockGuard = std::make_unique<core::ClockOverride>(*clock);
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Krave"_s);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Krave.INI"_s));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        ui::ProcedureRegistry mine;
+        registerFinanceProcedures(mine);
+        names = mine.names();
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        registerFinanceProcedures(ui::ProcedureRegistry::program());
+        ASSERT_TRUE(session->access<Fakture>().open().ok());
+        ASSERT_TRUE(session->access<StavkeF>().open().ok());
+        ASSERT_TRUE(session->access<FPromene>().open().ok());
+        ASSERT_TRUE(session->access<Usluge>().open().ok());
+        ASSERT_TRUE(session->access<VLASNICI>().open().ok());
+        ASSERT_TRUE(session->access<FNalog>().open().ok());
+        exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME) VALUES ('0001', 'Petrović Petar')"_s);
+        exec(u"INSERT INTO {Usluge} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('A1', 'Kontrola', 'kom', 120, 20)"_s);
+    }
+    void TearDown() override
+    {
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        clockGuard.reset();
+        windows.reset();
+        EngineTest::TearDown();
+    }
+
+    template<class W>
+    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
+    {
+        QTimer poll;
+        poll.setInterval(5);
+        bool acted = false;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (acted)
+                return;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (!top->isVisible())
+                    continue;
+                for (W *w : top->findChildren<W *>()) {
+                    if (w->procedureName() != name || !w->isOpen())
+                        continue;
+                    acted = true;
+                    poll.stop();
+                    QPointer<W> guard(w);
+                    act(*w);
+                    if (guard && guard->isOpen())
+                        guard->finish(ResponseCode::Cancelled);
+                    return;
+                }
+            }
+        });
+        poll.start();
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = windows;
+        const ResponseCode r = ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
+        poll.stop();
+        QApplication::processEvents();
+        return r;
+    }
+
+    QStringList messageTexts() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.text;
+        return out;
+    }
+
+    // A new invoice of owner 0001 saved through the owner's invoice form with `number` typed.
+    bool addInvoice(qint32 number)
+    {
+        windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+        bool saved = false;
+        run<UpdateFakture>(u"UpdateFakture"_s, RequestCode::Insert, [&](UpdateFakture &f) {
+            f.field(Fakture::Field::BROJ)->setEditValue(number);
+            f.field(Fakture::Field::DATUM)->setEditValue(45000);
+            saved = f.pressOk();
+        });
+        return saved;
+    }
+
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<core::FixedClock> clock;
+    std::unique_ptr<core::ClockOverride> clockGuard;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    QStringList names;
+};
+
+TEST_P(InvoiceWindowsTest, NewInvoicesAreNumberedAndATakenNumberRefused)
+{
+    EXPECT_TRUE(addInvoice(0));
+    EXPECT_TRUE(addInvoice(50));
+    EXPECT_TRUE(addInvoice(0));
+    EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA FROM {Fakture} ORDER BY BROJ"_s),
+              (QStringList{u"1|0001"_s, u"50|0001"_s, u"51|0001"_s}));
+    EXPECT_FALSE(addInvoice(50));
+    EXPECT_EQ(messageTexts(), QStringList{u"Faktura sa tim rednim brojem već postoji!"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Fakture}"_s), QStringList{u"3"_s});
+}
+
+TEST_P(InvoiceWindowsTest, ALineIsPricedFromItsServiceAndTotalsFollow)
+{
+    ASSERT_TRUE(addInvoice(0));
+    windows->record<Fakture>().BROJ = 1;
+    windows->record<Fakture>().SH_VLASNIKA = u"0001"_s;
+    windows->record<Fakture>().DATUM = 45000;
+    bool saved = false;
+    run<UpdateStavkeF>(u"UpdateStavkeF"_s, RequestCode::Insert, [&](UpdateStavkeF &f) {
+        f.field(StavkeF::Field::ARTIKAL)->setEditValue(u"A1"_s);
+        f.field(StavkeF::Field::KOLICINA)->setEditValue(3);
+        f.field(StavkeF::Field::CENA)->setEditValue(1);   // recomputed from the service's price with VAT
+        saved = f.pressOk();
+    });
+    ASSERT_TRUE(saved) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA, DATUM, IZNOS, IZNOSPDV, IZNOSSAPDV, STOPA, LENGTH(RECNO) FROM {StavkeF}"_s),
+              QStringList{u"1|0001|45000|300|60|360|20|15"_s});
+    EXPECT_EQ(rows(u"SELECT ROUND(CENA * 10000) FROM {StavkeF}"_s).value(0).toDouble(), 1000000.0);
+    // The invoice's totals changed with the line.
+    EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {Fakture} WHERE BROJ = 1"_s), QStringList{u"360|60"_s});
+}
+
+TEST_P(InvoiceWindowsTest, PostingButtonTogglesTheOwnersInvoice)
+{
+    ASSERT_TRUE(addInvoice(0));
+    exec(u"UPDATE {Fakture} SET IZNOS = 240 WHERE BROJ = 1"_s);
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseFakture"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        w.button(u"posting"_s)->click();
+        EXPECT_EQ(rows(u"SELECT NALOG, DUGUJE, RECNO FROM {FPromene}"_s), QStringList{u"FAK0000001|240|FFF-FAK0000001"_s});
+        w.button(u"posting"_s)->click();
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {FPromene}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT PROKNJIZENO FROM {Fakture}"_s), QStringList{u"0"_s});
+}
+
+TEST(InvoiceBuyerLines, TaxAndHoldingNumbers)
+{
+    const struct { const char *pib, *jmbg, *bpg, *tax, *holding; } cases[] = {
+        {"101234567", "0101990710011", "712345", "PIB:101234567", "BPG:712345"},   // a person with a tax number
+        {"", "12345678", "712345", "JMBG:12345678", "MATIČNI BROJ:12345678"},      // a firm's registration number
+        {"", "", "712345", "JMBG:", "BPG:712345"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(buyerTaxLine(QString::fromUtf8(c.pib), QString::fromUtf8(c.jmbg)), QString::fromUtf8(c.tax));
+        EXPECT_EQ(buyerHoldingLine(QString::fromUtf8(c.jmbg), QString::fromUtf8(c.bpg)), QString::fromUtf8(c.holding));
+    }
+}
+
+TEST_P(InvoiceWindowsTest, InvoicePrintTitleByDateAndVatPerRate)
+{
+    state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača"_s);
+    exec(u"INSERT INTO {Usluge} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('B2', 'Savet', 'kom', 55, 10)"_s);
+    const struct { qint32 day; bool newTitle; } dates[] = {
+        {core::dayNumber(2022, 4, 30), false}, {core::dayNumber(2022, 5, 1), true}};
+    int number = 0;
+    for (const auto &d : dates) {
+        ++number;
+        exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+             u"VALUES (:b, '0001', '', :d, :d, 0, 0, 0)"_s, {{u"b"_s, number}, {u"d"_s, d.day}});
+        exec(u"INSERT INTO {StavkeF} (BROJ, SH_VLASNIKA, DATUM, OPIS, ARTIKAL, KOLICINA, CENA, CENAPDV, IZNOSPDV, IZNOS, "
+             u"IZNOSSAPDV, STOPA, RECNO) VALUES (:b, '0001', :d, '', 'A1', 2, 100, 120, 40, 200, 240, 20, 'a')"_s,
+             {{u"b"_s, number}, {u"d"_s, d.day}});
+        exec(u"INSERT INTO {StavkeF} (BROJ, SH_VLASNIKA, DATUM, OPIS, ARTIKAL, KOLICINA, CENA, CENAPDV, IZNOSPDV, IZNOS, "
+             u"IZNOSSAPDV, STOPA, RECNO) VALUES (:b, '0001', :d, '', 'B2', 1, 50, 55, 5, 50, 55, 10, 'b')"_s,
+             {{u"b"_s, number}, {u"d"_s, d.day}});
+        windows->record<Fakture>().BROJ = number;
+        windows->record<Fakture>().DATUM = d.day;
+        report::TextRenderer text;
+        ASSERT_TRUE(printInvoice(*windows, number, text));
+        const QString page = text.text();
+        EXPECT_EQ(page.contains(u"PRILOG UZ FAKTURU"_s), d.newTitle) << page.toStdString();
+        EXPECT_EQ(page.contains(u"OVO NIJE FISKALNI RAČUN"_s), d.newTitle);
+        EXPECT_TRUE(page.contains(u"Savez odgajivača NIJE U SISTEMU PDVa!"_s));
+        EXPECT_TRUE(page.contains(u"Petrović Petar"_s));
+        // The VAT of each rate apart, summed from the lines.
+        const QStringList lines = page.split(u'\n');
+        const auto lineWith = [&](const QString &label) {
+            for (const QString &l : lines)
+                if (l.contains(label))
+                    return l.simplified();
+            return QString();
+        };
+        EXPECT_TRUE(lineWith(u"PDV 20%"_s).endsWith(u"40.00"_s)) << lineWith(u"PDV 20%"_s).toStdString();
+        EXPECT_TRUE(lineWith(u"PDV 10%"_s).endsWith(u"5.00"_s)) << lineWith(u"PDV 10%"_s).toStdString();
+        EXPECT_TRUE(lineWith(u"UKUPNO ZA NAPLATU"_s).endsWith(u"295.00"_s)) << lineWith(u"UKUPNO ZA NAPLATU"_s).toStdString();
+    }
+    // An invoice without lines prints nothing.
+    report::TextRenderer none;
+    (void)printInvoice(*windows, 99, none);
+    EXPECT_FALSE(none.text().contains(u"UKUPNO ZA NAPLATU"_s));
+}
+
+TEST_P(InvoiceWindowsTest, BatchPrintTakesTheRangeAndThePeriodAPageEach)
+{
+    exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME) VALUES ('0002', 'Jovanović Jovan')"_s);
+    const struct { int number; const char *owner; qint32 day; } invoices[] = {
+        {5, "0001", 45000}, {6, "0002", 45001}, {7, "0001", 46000}, {8, "0002", 45000}};
+    for (const auto &i : invoices) {
+        exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+             u"VALUES (:b, :v, 'opis', :d, 0, :i, 0, 0)"_s,
+             {{u"b"_s, i.number}, {u"v"_s, QString::fromLatin1(i.owner)}, {u"d"_s, i.day}, {u"i"_s, i.number * 10}});
+        exec(u"INSERT INTO {StavkeF} (BROJ, SH_VLASNIKA, DATUM, OPIS, ARTIKAL, KOLICINA, CENA, CENAPDV, IZNOSPDV, IZNOS, "
+             u"IZNOSSAPDV, STOPA, RECNO) VALUES (:b, :v, :d, '', 'A1', :q, 100, 120, :pdv, :n, :g, 20, 'a')"_s,
+             {{u"b"_s, i.number}, {u"v"_s, QString::fromLatin1(i.owner)}, {u"d"_s, i.day}, {u"q"_s, i.number},
+              {u"pdv"_s, 20 * i.number}, {u"n"_s, 100 * i.number}, {u"g"_s, 120 * i.number}});
+    }
+    report::TextRenderer text;
+    ASSERT_TRUE(printInvoices(*windows, {5, 7}, 44990, 45010, text));
+    const QString pages = text.text();
+    EXPECT_EQ(pages.count(u"FAKTURA:"_s), 2) << pages.toStdString();   // invoices 5 and 6, a page each
+    EXPECT_TRUE(pages.contains(u"600.00"_s));    // 5 x 120
+    EXPECT_TRUE(pages.contains(u"720.00"_s));    // 6 x 120, its own totals
+    EXPECT_FALSE(pages.contains(u"840.00"_s));   // 7 lies outside the period
+    EXPECT_FALSE(pages.contains(u"960.00"_s));   // 8 outside the range
+    EXPECT_FALSE(pages.contains(u"PRILOG UZ FAKTURU"_s));
+
+    // The lists of invoices of a period: one owner's, and everyone's under a query.
+    report::TextRenderer owner;
+    ASSERT_TRUE(printInvoiceList(*windows, u"0001"_s, 44990, 46010, QString(), owner));
+    EXPECT_TRUE(owner.text().contains(u"0000005"_s));
+    EXPECT_TRUE(owner.text().contains(u"0000007"_s));
+    EXPECT_FALSE(owner.text().contains(u"0000006"_s));
+    report::TextRenderer all;
+    ASSERT_TRUE(printInvoiceList(*windows, QString(), 44990, 45010, u"UPPER(FAK:Sh_Vlasnika) = '0002'"_s, all));
+    EXPECT_TRUE(all.text().contains(u"0000006"_s)) << all.text().toStdString();
+    EXPECT_TRUE(all.text().contains(u"0000008"_s));
+    EXPECT_FALSE(all.text().contains(u"0000005"_s));
+    EXPECT_TRUE(all.text().contains(u"Jovanović Jovan"_s));
+}
+
+TEST_P(InvoiceWindowsTest, LedgerCardCountsThePeriodBoundsIncluded)
+{
+    const qint32 from = 45000, to = 45030;
+    const struct { const char *recno; qint32 day; double debit, credit; } lines[] = {
+        {"1", from - 1, 500, 0}, {"2", from, 100, 0}, {"3", to, 5, 30}, {"4", to + 1, 1000, 0}};
+    for (const auto &l : lines)
+        exec(u"INSERT INTO {FPromene} (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
+             u"VALUES ('B1', :d, 'uplata', '0001', :du, :po, 0, :r)"_s,
+             {{u"d"_s, l.day}, {u"du"_s, l.debit}, {u"po"_s, l.credit}, {u"r"_s, QString::fromLatin1(l.recno)}});
+    report::TextRenderer text;
+    ASSERT_TRUE(printLedgerCard(*windows, u"0001"_s, from, to, text));
+    const QString card = text.text();
+    EXPECT_TRUE(card.contains(u"| SALDO: | 75.00 | 105.00 | 30.00\n"_s)) << card.toStdString();
+    EXPECT_FALSE(card.contains(u"1000.00"_s));
+    EXPECT_FALSE(card.contains(u"500.00"_s));
+}
+
+TEST_P(InvoiceWindowsTest, LinesTypedOnACardMakeTheirOrderOnce)
+{
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    for (int i = 0; i < 2; ++i) {
+        clock->setNow(QDateTime(QDate(2024, 6, 1), QTime(10, i)));
+        bool saved = false;
+        run<UpdateFKartica>(u"UpdateFKartica"_s, RequestCode::Insert, [&](UpdateFKartica &f) {
+            f.field(FPromene::Field::DATUM)->setEditValue(45000 + i);
+            f.field(FPromene::Field::POTRAZUJE)->setEditValue(10.005);
+            saved = f.pressOk();
+        });
+        ASSERT_TRUE(saved) << messageTexts().join(u'|').toStdString();
+    }
+    EXPECT_EQ(rows(u"SELECT NALOG, DATUM, OPIS FROM {FNalog}"_s),
+              QStringList{u"ZZ|%1|Direktno knjizenje"_s.arg(core::dayNumber(2009, 1, 1))});
+    EXPECT_EQ(rows(u"SELECT NALOG, SH_VLASNIKA, POTRAZUJE FROM {FPromene} ORDER BY DATUM"_s),
+              (QStringList{u"ZZ|0001|10.01"_s, u"ZZ|0001|10.01"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, InvoiceWindowsTest, HB_ENGINES);
+
+} // namespace
