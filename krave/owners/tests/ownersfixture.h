@@ -4,6 +4,7 @@
 // messages answered and recorded, the owners' procedures in the program's
 // registry; and a way to make the database refuse writes to a table.
 
+#include "windowdriver.h"
 #include "kravetestsupport.h"
 
 #include "platform/core/clock.h"
@@ -47,33 +48,9 @@ protected:
     template<class W>
     ui::ResponseCode run(const QString &name, ui::RequestCode request, const std::function<void(W &)> &act)
     {
-        QTimer poll;
-        poll.setInterval(5);
-        bool acted = false;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (acted)
-                return;
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                if (!top->isVisible())
-                    continue;
-                for (W *w : top->findChildren<W *>()) {
-                    if (w->procedureName() != name || !w->isOpen())
-                        continue;
-                    acted = true;
-                    poll.stop();
-                    QPointer<W> guard(w);
-                    act(*w);
-                    if (guard && guard->isOpen())
-                        guard->finish(ui::ResponseCode::Cancelled);
-                    return;
-                }
-            }
+        return uitest::callAndAct<W>(name, act, [&] {
+            return call(name, request);
         });
-        poll.start();
-        const ui::ResponseCode r = call(name, request);
-        poll.stop();
-        QApplication::processEvents();
-        return r;
     }
     ui::ResponseCode call(const QString &name, ui::RequestCode request = ui::RequestCode::None);
 

@@ -4,6 +4,7 @@
 // reproduction procedures registered in the program's registry, and a small
 // stand-in for the bull list's picker (the bulls' own part registers the real one).
 
+#include "windowdriver.h"
 #include "kravetestsupport.h"
 
 #include "platform/ui/procedure.h"
@@ -37,33 +38,9 @@ protected:
     template<class W>
     ui::ResponseCode run(const QString &name, ui::RequestCode request, const std::function<void(W &)> &act)
     {
-        QTimer poll;
-        poll.setInterval(5);
-        bool acted = false;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (acted)
-                return;
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                if (!top->isVisible())
-                    continue;
-                for (W *w : top->findChildren<W *>()) {
-                    if (w->procedureName() != name || !w->isOpen())
-                        continue;
-                    acted = true;
-                    poll.stop();
-                    QPointer<W> guard(w);
-                    act(*w);
-                    if (guard && guard->isOpen())
-                        guard->finish(ui::ResponseCode::Cancelled);
-                    return;
-                }
-            }
+        return uitest::callAndAct<W>(name, act, [&] {
+            return call(name, request);
         });
-        poll.start();
-        const ui::ResponseCode r = call(name, request);
-        poll.stop();
-        QApplication::processEvents();
-        return r;
     }
     ui::ResponseCode call(const QString &name, ui::RequestCode request = ui::RequestCode::None);
 
