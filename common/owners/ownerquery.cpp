@@ -16,7 +16,7 @@ QHash<const data::Session *, QString> &handedQueries()
 
 } // namespace
 
-void handOwnerQuery(data::Session &session, const QString &query)
+void handListQuery(data::Session &session, const QString &query)
 {
     if (query.trimmed().isEmpty())
         handedQueries().remove(&session);
@@ -24,7 +24,7 @@ void handOwnerQuery(data::Session &session, const QString &query)
         handedQueries().insert(&session, query);
 }
 
-QString takeOwnerQuery(data::Session &session)
+QString takeListQuery(data::Session &session)
 {
     return handedQueries().take(&session);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The owner list's query handed to the print or export it starts by name.
+// A list's query handed to the print or export it starts by name (the owners'
+// register, the invoices).
 // A procedure called by name gets no arguments, so the list leaves its query
 // text with the session it shares with the called procedure, and the print
 // takes it once (taking empties it): a query never outlives the call it was
@@ -13,8 +14,8 @@ class Session;
 
 namespace common {
 
-void handOwnerQuery(data::Session &session, const QString &query);
+void handListQuery(data::Session &session, const QString &query);
 // The query handed to this session (empty when none), emptied.
-QString takeOwnerQuery(data::Session &session);
+QString takeListQuery(data::Session &session);
 
 } // namespace common

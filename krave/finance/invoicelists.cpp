@@ -5,6 +5,7 @@
 
 #include "common/finance/financeengine.h"
 
+#include "common/owners/ownerquery.h"
 #include "krave_dict/tables/Fakture.h"
 #include "krave_dict/tables/StavkeF.h"
 #include "krave_dict/tables/Usluge.h"
@@ -143,9 +144,9 @@ ui::ListDeclaration allInvoicesDeclaration()
     d.action({.name = u"printInvoices"_s, .text = u"&ISPIS FAKTURA"_s, .procedure = u"IspisFaktura"_s});
     // The list's query goes with the print.
     ui::ListAction &list = d.action(u"&SPISAK FAKTURA"_s, [](ui::ListWindow &w, const data::FilterExpression &query) {
-        handInvoiceQuery(*w.session(), query.text());
+        common::handListQuery(*w.session(), query.text());
         w.callProcedure(u"IspisSpiskaFaktura"_s);
-        (void)takeInvoiceQuery(*w.session());   // serves one print only
+        (void)common::takeListQuery(*w.session());   // serves one print only
         w.list()->table()->setFocus();
     });
     list.name = u"list"_s;

@@ -4,6 +4,7 @@
 
 #include "common/finance/financeengine.h"
 
+#include "common/owners/ownerquery.h"
 #include "krave_dict/tables/Fakture.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/StavkeF.h"
@@ -237,12 +238,6 @@ struct InvoiceListPrint
     report::ViewReport print;
 };
 
-QHash<const data::Session *, QString> &handedQueries()
-{
-    static QHash<const data::Session *, QString> queries;
-    return queries;
-}
-
 // The period asked first; false when the user gave it up.
 bool askPeriod(const ui::ProcedureCall &call)
 {
@@ -252,15 +247,6 @@ bool askPeriod(const ui::ProcedureCall &call)
 
 } // namespace
 
-void handInvoiceQuery(const data::Session &session, const QString &query)
-{
-    handedQueries().insert(&session, query);
-}
-
-QString takeInvoiceQuery(const data::Session &session)
-{
-    return handedQueries().take(&session);
-}
 
 InvoiceRange &invoiceRange()
 {
@@ -305,7 +291,7 @@ ui::ResponseCode spisakVFaktura(const ui::ProcedureCall &call)
 
 ui::ResponseCode ispisSpiskaFaktura(const ui::ProcedureCall &call)
 {
-    const QString query = call.session ? takeInvoiceQuery(*call.session) : QString();
+    const QString query = call.session ? common::takeListQuery(*call.session) : QString();
     if (!call.session || !askPeriod(call))
         return ui::ResponseCode::Cancelled;
     const ui::Period period = ui::AppState::instance().period();

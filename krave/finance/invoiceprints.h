@@ -49,8 +49,5 @@ ui::ResponseCode ispisFakture(const ui::ProcedureCall &call);
 // period under the all-invoices list's query (`IspisSpiskaFaktura`).
 ui::ResponseCode spisakVFaktura(const ui::ProcedureCall &call);
 ui::ResponseCode ispisSpiskaFaktura(const ui::ProcedureCall &call);
-// The all-invoices list's query handed to the next print on that session, and taken (cleared) by it.
-void handInvoiceQuery(const data::Session &session, const QString &query);
-QString takeInvoiceQuery(const data::Session &session);
 
 } // namespace krave

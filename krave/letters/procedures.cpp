@@ -281,17 +281,17 @@ void registerLetterProcedures(ui::ProcedureRegistry &r)
         return reportui::runReportPreview(print.controller(), print.request(), call.caller);
     });
     r.add(u"IspisVlasnikaSifra"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return runOwnerPrint(*call.session, false, common::takeOwnerQuery(*call.session), call.caller);
+        return runOwnerPrint(*call.session, false, common::takeListQuery(*call.session), call.caller);
     });
     r.add(u"IspisVlasnikaMesto"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return runOwnerPrint(*call.session, true, common::takeOwnerQuery(*call.session), call.caller);
+        return runOwnerPrint(*call.session, true, common::takeListQuery(*call.session), call.caller);
     });
     r.add(u"IspisPodatakaV"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         OwnerPrint print(*call.session, OwnerPrint::Kind::DataSheet);
         return reportui::runReport(print.controller(), print.request(), call.caller);
     });
     r.add(u"ExportVlasnici"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return runOwnerExport(*call.session, common::takeOwnerQuery(*call.session), call.caller);
+        return runOwnerExport(*call.session, common::takeListQuery(*call.session), call.caller);
     });
     r.add(u"IspisPrijava"_s, K::Report, S::OwnSession, [](const ui::ProcedureCall &call) {
         const std::optional<QString> order = reportui::chooseOrder(OwnerForm::applicationOrders(), call.caller);

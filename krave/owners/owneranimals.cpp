@@ -254,9 +254,9 @@ void OwnerAnimals::declare(ui::ListDeclaration &declaration)
         if (b.withQuery) {
             // The print receives the list's query: its own filter narrowed by it.
             a.run = [procedure](ui::ListWindow &list, const data::FilterExpression &query) {
-                common::handOwnerQuery(*list.session(), query.text());
+                common::handListQuery(*list.session(), query.text());
                 list.callProcedure(procedure);
-                (void)common::takeOwnerQuery(*list.session());
+                (void)common::takeListQuery(*list.session());
             };
         }
         if (procedure == QLatin1String("NapomenaZaGrlo")) {

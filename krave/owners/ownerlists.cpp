@@ -65,10 +65,10 @@ ui::ListAction ownerAction(const QString &name, const QString &text, const QStri
             if (!list.list()->isEmpty())
                 (void)list.list()->loadCurrent();
             if (withQuery)
-                common::handOwnerQuery(*list.session(), query.text());
+                common::handListQuery(*list.session(), query.text());
             list.callProcedure(procedure);
             if (withQuery)
-                (void)common::takeOwnerQuery(*list.session());
+                (void)common::takeListQuery(*list.session());
         };
     }
     return a;

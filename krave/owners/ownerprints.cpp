@@ -245,7 +245,7 @@ namespace {
 ui::ResponseCode runOwnerPrint(const ui::ProcedureCall &call, OwnerRegisterPrint::Kind kind)
 {
     data::Session &session = *call.session;
-    const QString query = common::takeOwnerQuery(session);
+    const QString query = common::takeListQuery(session);
     QString order;
     if (const QStringList orders = OwnerRegisterPrint::orders(kind); !orders.isEmpty()) {
         const std::optional<QString> chosen = reportui::chooseOrder(orders, call.caller);

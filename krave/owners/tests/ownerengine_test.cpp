@@ -64,10 +64,10 @@ TEST(OwnerQueryHandOff, TakenOnceAndOnlyBySession)
     const data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
     data::Session one(krave::dictionary(), settings);
     data::Session other(krave::dictionary(), settings);
-    common::handOwnerQuery(one, QStringLiteral("UPPER(MES:NAZIV) = 'NIŠ'"));
-    EXPECT_TRUE(common::takeOwnerQuery(other).isEmpty());
-    EXPECT_EQ(common::takeOwnerQuery(one), QStringLiteral("UPPER(MES:NAZIV) = 'NIŠ'"));
-    EXPECT_TRUE(common::takeOwnerQuery(one).isEmpty());
+    common::handListQuery(one, QStringLiteral("UPPER(MES:NAZIV) = 'NIŠ'"));
+    EXPECT_TRUE(common::takeListQuery(other).isEmpty());
+    EXPECT_EQ(common::takeListQuery(one), QStringLiteral("UPPER(MES:NAZIV) = 'NIŠ'"));
+    EXPECT_TRUE(common::takeListQuery(one).isEmpty());
 }
 
 class OwnerEngineTest : public ownerstest::OwnersTest

@@ -112,7 +112,7 @@ TEST_P(OwnerWindowsTest, RegisterFiltersColoursAndHandsItsQueryToPrints)
     QString handed = QStringLiteral("<not called>");
     ui::ProcedureRegistry::program().add(QStringLiteral("IspisVlasnikaSifra"), ui::ProcedureKind::Report,
                                          ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &c) {
-                                             handed = common::takeOwnerQuery(*c.session);
+                                             handed = common::takeListQuery(*c.session);
                                              return ResponseCode::Completed;
                                          });
     names << QStringLiteral("IspisVlasnikaSifra");
@@ -145,7 +145,7 @@ TEST_P(OwnerWindowsTest, RegisterFiltersColoursAndHandsItsQueryToPrints)
         w.runAction(QStringLiteral("printCode"));
         EXPECT_EQ(handed, w.currentQuery().text());
         EXPECT_FALSE(handed.isEmpty());
-        EXPECT_TRUE(common::takeOwnerQuery(*windows).isEmpty());
+        EXPECT_TRUE(common::takeListQuery(*windows).isEmpty());
 
         // The deletion stays hidden until the alert key, and hides again after deleting the highlighted owner.
         EXPECT_FALSE(w.deleteShown());
