@@ -3,14 +3,17 @@
 // its filter of cattle owners and the active switch, its columns through their
 // pictures, its row colours) opens and jumps to a name; each is compared with
 // the raw keyset query that reads the same page(s) (same joins, same columns,
-// same order, the same condition). Target: within 1.5 times the raw query.
+// same order, the same condition) put into the same grid as the list makes
+// (bench/support/rawgrid.h). Target: within 1.5 times the raw side.
 // The file is built once in the build folder (bench-data-owners/).
 
+#include "bench/support/rawgrid.h"
 #include "krave/owners/ownerlists.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/owners.h"
 #include "platform/data/connection.h"
 #include "platform/data/session.h"
+#include "platform/core/picture.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/list/recordlistview.h"
 
@@ -106,11 +109,16 @@ void rawPage(benchmark::State &state, const QString &sql, const QVariantList &va
     benchmark::DoNotOptimize(page.size());
 }
 
-std::unique_ptr<ui::RecordListView> newList()
+const ui::ListDeclaration &registerDeclaration()
 {
     static const ui::ListDeclaration declaration = krave::ownerRegisterDeclaration(
         {[] { return true; }, [] { return 0; }, [] { return QString(); }});
-    return std::make_unique<ui::RecordListView>(bigSession(), declaration);
+    return declaration;
+}
+
+std::unique_ptr<ui::RecordListView> newList()
+{
+    return std::make_unique<ui::RecordListView>(bigSession(), registerDeclaration());
 }
 
 QString target(int i)
@@ -149,7 +157,23 @@ void BM_ListReread(benchmark::State &state)
     }
 }
 
+// The list's open makes its grid and the first row current: the raw side
+// reads the same page into the same grid (the register's headers and widths).
 void BM_RawOpen(benchmark::State &state)
+{
+    const QString sql = rawSql(QStringLiteral("t0.IME COLLATE HB_SR, t0.SH_VLASNIKA COLLATE HB_SR"), QString());
+    std::vector<benchsupport::RawGridColumn> columns;
+    for (const ui::ListColumn &c : registerDeclaration().columns)
+        columns.push_back({c.header, c.width > 0 ? c.width : core::Picture::parse(c.picture).width()});
+    for (auto _ : state) {
+        QSqlQuery q = bigSession().connection().query();
+        q.prepare(sql);
+        benchsupport::rawGridOpen(state, columns, q);
+    }
+}
+
+// The page alone, without a grid: what the list's re-read is compared with.
+void BM_RawPage(benchmark::State &state)
 {
     const QString sql = rawSql(QStringLiteral("t0.IME COLLATE HB_SR, t0.SH_VLASNIKA COLLATE HB_SR"), QString());
     for (auto _ : state)
@@ -185,6 +209,7 @@ void BM_RawLocate(benchmark::State &state)
 
 BENCHMARK(BM_ListOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListObject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListReread)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListLocate)->Unit(benchmark::kMillisecond);
