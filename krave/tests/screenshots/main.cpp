@@ -30,6 +30,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -106,26 +107,34 @@ int main(int argc, char **argv)
 
     const QStringList procedures = QApplication::arguments().mid(2);
     if (!procedures.isEmpty()) {
-        // Each window opened from the frame, pictured with whatever it opened over the frame.
-        for (qsizetype i = 0; i < procedures.size(); ++i) {
-            QTimer::singleShot(500 + int(i) * 1500, frame, [frame, name = procedures.at(i)] {
-                frame->startProcedure(name);
-                QTimer::singleShot(1000, frame, [frame, name] {
-                    QWidget *over = nullptr;
-                    for (QWidget *w : QApplication::topLevelWidgets()) {
-                        if (w != frame && w->isVisible() && !w->objectName().isEmpty())
-                            over = w;
-                    }
-                    save(frame, QStringLiteral("krave-%1.png").arg(name), over);
-                    if (over)
-                        over->close();
-                    if (QMdiSubWindow *sub = frame->mdiArea() ? frame->mdiArea()->activeSubWindow() : nullptr)
-                        sub->close();
-                });
+        // Each window opened from the frame, pictured with whatever it opened
+        // over the frame, then closed; the next one is started only then, so
+        // a window that waits for an answer (a message) keeps its own picture.
+        auto shoot = std::make_shared<std::function<void(qsizetype)>>();
+        *shoot = [frame, procedures, shoot](qsizetype i) {
+            if (i >= procedures.size()) {
+                QApplication::exit(failures == 0 ? 0 : 1);
+                return;
+            }
+            const QString name = procedures.at(i);
+            QTimer::singleShot(1000, frame, [frame, name, shoot, i] {
+                QWidget *over = nullptr;
+                for (QWidget *w : QApplication::topLevelWidgets()) {
+                    if (w != frame && w->isVisible() && !w->objectName().isEmpty())
+                        over = w;
+                }
+                if (QWidget *modal = QApplication::activeModalWidget())
+                    over = modal;
+                save(frame, QStringLiteral("krave-%1.png").arg(name), over);
+                if (over)
+                    over->close();
+                if (QMdiSubWindow *sub = frame->mdiArea() ? frame->mdiArea()->activeSubWindow() : nullptr)
+                    sub->close();
+                QTimer::singleShot(300, frame, [shoot, i] { (*shoot)(i + 1); });
             });
-        }
-        QTimer::singleShot(500 + int(procedures.size()) * 1500 + 500, frame,
-                           [] { QApplication::exit(failures == 0 ? 0 : 1); });
+            frame->startProcedure(name);
+        };
+        QTimer::singleShot(500, frame, [shoot] { (*shoot)(0); });
         return QApplication::exec();
     }
 
