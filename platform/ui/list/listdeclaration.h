@@ -216,6 +216,11 @@ public:
 
     std::function<RowColours(const RecordListView &list, const data::ViewRow &row)> rowColours;
 
+    // Writes a row edited in place: the primary table's record buffer holds the
+    // row with the typed values. An error keeps the edit open and is shown.
+    // Empty: the relation manager inserts or updates the row.
+    std::function<data::Result(RecordListView &list, bool isNew)> writeRow;
+
     // Named values of the window for filters and computed columns.
     QList<QPair<QString, std::function<QVariant()>>> values;
     QList<QPair<QString, QString>> expressions;

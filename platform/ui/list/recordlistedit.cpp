@@ -1,5 +1,5 @@
 // Editing in place: a row inserted or changed in the grid, written through
-// the relation manager when it is left.
+// the relation manager (or the list's own writer) when it is left.
 
 #include "recordlistview_p.h"
 
@@ -122,7 +122,9 @@ bool RecordListView::commitEdit()
             return false;
         }
     }
-    const data::Result r = d->editNew ? relations.insert() : relations.update();
+    const data::Result r = d->decl.writeRow ? d->decl.writeRow(*this, d->editNew)
+                           : d->editNew     ? relations.insert()
+                                            : relations.update();
     if (!r) {
         const data::PlatformMessage m = r.error().message();
         MessageBox::show(m.text, m.title, MessageIcon::Exclamation);

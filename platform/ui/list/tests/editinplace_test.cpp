@@ -35,6 +35,28 @@ protected:
     void primeRecord() override { session()->record<MESTA>().OKRUG = 1; }
 };
 
+// The same list whose rows are written by its own writer: a number over 100
+// is refused, anything else is written through the relation manager.
+class SvePromeneKrozPisca : public SvePromene
+{
+public:
+    using SvePromene::SvePromene;
+    QList<QPair<bool, QString>> written;   // (new, name) as the writer saw the buffer
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        SvePromene::declare(d);
+        d.writeRow = [this](ui::RecordListView &, bool isNew) -> data::Result {
+            const MESTA &m = session()->record<MESTA>();
+            written.append({isNew, m.NAZIV});
+            if (m.BROJ > 100)
+                return data::Error(data::BackEndError, QStringLiteral("Broj je prevelik."));
+            return isNew ? session()->relations(MESTA::def()).insert() : session()->relations(MESTA::def()).update();
+        };
+    }
+};
+
 class EditInPlaceTest : public ListFixture
 {
 protected:
@@ -124,6 +146,34 @@ TEST_F(EditInPlaceTest, RefusedValuesKeepTheEditUntilCancelled)
     list.setCellText(1, Naziv, QStringLiteral("Drugo"));
     list.cancelEdit();
     EXPECT_EQ(list.row(1)->texts[Naziv], QStringLiteral("Mesto 02"));
+}
+
+TEST_F(EditInPlaceTest, AListsOwnWriterWritesTheEditedRowOrKeepsTheEditOpen)
+{
+    auto *w = new SvePromeneKrozPisca(call(QStringLiteral("SvePromeneKrozPisca")));
+    open(w);
+    ui::RecordListView &list = *w->list();
+    list.setCellText(0, Naziv, QStringLiteral("Prvo"));
+    list.setCellText(0, Broj, QStringLiteral("101"));
+    EXPECT_FALSE(list.commitEdit());
+    EXPECT_TRUE(list.isEditing());
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_NE(messages.messages()[0].text.indexOf(QStringLiteral("Broj je prevelik.")), -1);
+    EXPECT_EQ(stored(QStringLiteral("M01")).NAZIV, QStringLiteral("Mesto 01"));
+
+    list.setCellText(0, Broj, QStringLiteral("9"));
+    ASSERT_TRUE(list.commitEdit());
+    EXPECT_EQ(stored(QStringLiteral("M01")).NAZIV, QStringLiteral("Prvo"));
+    EXPECT_EQ(list.row(0)->texts[Dvostruko], QStringLiteral("18"));
+
+    list.insertInPlace();
+    list.setCellText(list.currentIndex(), Sifra, QStringLiteral("M70"));
+    list.setCellText(list.currentIndex(), Naziv, QStringLiteral("Novo"));
+    ASSERT_TRUE(list.commitEdit());
+    EXPECT_EQ(stored(QStringLiteral("M70")).OKRUG, 1);   // primed before the writer saw it
+    const QList<QPair<bool, QString>> expected{{false, QStringLiteral("Prvo")}, {false, QStringLiteral("Prvo")},
+                                               {true, QStringLiteral("Novo")}};
+    EXPECT_EQ(w->written, expected);
 }
 
 TEST_F(EditInPlaceTest, DeleteIsConfirmedAndAListOpenedToViewEditsNothing)
