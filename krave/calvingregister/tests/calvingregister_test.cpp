@@ -26,9 +26,26 @@
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
+#include "krave/calvingregister/procedures.h"
+#include "platform/core/clock.h"
+#include "platform/data/statement.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "common/frame/copiesdialog.h"
 
 #include <QtCore/QFile>
+
+#include <algorithm>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 namespace {
 
@@ -304,6 +321,194 @@ TEST_P(CalvingRegisterTest, ERegisterOnlyWithThePermissionByte)
         o.KRAVE_IZVOD = 1;
     }));
     EXPECT_TRUE(common::eRegisterAllowed(*session, QStringLiteral("0812346")));
+}
+
+// ---- the windows ----
+
+// The register's windows on a session of their own, the period dialog and the
+// copies dialog answering at once, the messages recorded.
+class RegisterWindowsTest : public CalvingRegisterTest
+{
+protected:
+    void SetUp() override
+    {
+        CalvingRegisterTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        windows = newSession();
+        ASSERT_TRUE(windows->connect());
+        windows->record<Knjige>().KNJIGA = QStringLiteral("H05");
+        windows->record<Knjige>().NAZIV1 = QStringLiteral("Knjiga H05");
+        errors = std::make_unique<ui::ErrorManager>();
+        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Krave.INI")));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        ui::ProcedureRegistry mine;
+        registerCalvingRegisterProcedures(mine);
+        names = mine.names();
+        names << QStringLiteral("UnosPerioda") << QStringLiteral("IzborBrojaKopija");
+        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+        for (const QString &n : names)
+            program.remove(n);
+        registerCalvingRegisterProcedures(program);
+        const auto completed = [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; };
+        program.add(QStringLiteral("UnosPerioda"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession, completed);
+        program.add(QStringLiteral("IzborBrojaKopija"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession, completed);
+    }
+
+    void TearDown() override
+    {
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        messages.reset();
+        ini.reset();
+        errors.reset();
+        windows.reset();
+        CalvingRegisterTest::TearDown();
+    }
+
+    // Opens the register and acts on its window.
+    void openRegister(const std::function<void(ui::ListWindow &)> &act)
+    {
+        QTimer poll;
+        poll.setInterval(5);
+        bool acted = false;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                for (ui::ListWindow *w : top->findChildren<ui::ListWindow *>()) {
+                    if (acted || !top->isVisible() || w->procedureName() != QStringLiteral("KnjigaRegistra") || !w->isOpen())
+                        continue;
+                    acted = true;
+                    poll.stop();
+                    QPointer<ui::ListWindow> guard(w);
+                    act(*w);
+                    if (guard && guard->isOpen())
+                        guard->finish(ui::ResponseCode::Cancelled);
+                    return;
+                }
+        });
+        poll.start();
+        ui::ProcedureCall caller;
+        caller.name = QStringLiteral("Test");
+        caller.session = windows;
+        ui::ProcedureRegistry::program().call(QStringLiteral("KnjigaRegistra"), ui::RequestCode::None, caller, nullptr);
+        poll.stop();
+        QApplication::processEvents();
+        EXPECT_TRUE(acted);
+    }
+
+    // Prints the register of matings, cancelling the output when it is asked for.
+    void printMatings()
+    {
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                if (auto *dialog = qobject_cast<QDialog *>(modal))
+                    dialog->reject();
+        });
+        poll.start();
+        ui::ProcedureCall caller;
+        caller.name = QStringLiteral("Test");
+        caller.session = windows;
+        ui::ProcedureRegistry::program().call(QStringLiteral("IspisRegistraPriplodjavanja"), ui::RequestCode::None, caller,
+                                              nullptr);
+        poll.stop();
+        QApplication::processEvents();
+    }
+
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const ui::MessageRequest &m : messages->messages())
+            texts << m.text;
+        return texts;
+    }
+
+    void allowSending(int flag)
+    {
+        ASSERT_TRUE(datatest::insertRow<OOOSIFRE>(*session, [&](OOOSIFRE &o) {
+            o.IDOOO = QStringLiteral("0812345");
+            o.KRAVE_IZVOD = quint8(flag);
+        }));
+    }
+
+    int sent()
+    {
+        EXPECT_TRUE(session->access<EIRKRAVE_KOD>().open());
+        return rows(QStringLiteral("SELECT COUNT(*) FROM {EIRKRAVE_KOD}")).value(0).toInt();
+    }
+
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    QStringList names;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, RegisterWindowsTest, KRAVE_ENGINES);
+
+QString countLabel(ui::ListWindow &list)
+{
+    const QLabel *count = list.window() ? list.window()->findChild<QLabel *>(QStringLiteral("count")) : nullptr;
+    return count ? count->text() : QStringLiteral("(none)");
+}
+
+TEST_P(RegisterWindowsTest, RegisterOfTheBookInThePeriodWithItsCount)
+{
+    openRegister([](ui::ListWindow &list) {
+        // The book's calvings of the period, every owner (also one the register does not know).
+        EXPECT_EQ(list.list()->rowCount(), 5);
+        EXPECT_EQ(countLabel(list).trimmed(), QStringLiteral("5"));
+        EXPECT_TRUE(list.button(QStringLiteral("register"))->isEnabled());
+        const ui::ListRow *first = list.list()->row(0);   // register order: the unnumbered one first
+        ASSERT_TRUE(first);
+        EXPECT_TRUE(std::any_of(first->texts.cbegin(), first->texts.cend(),
+                                [](const QString &t) { return t.trimmed() == QStringLiteral("H05"); }))
+            << first->texts.join(QLatin1Char('|')).toStdString();
+        const ui::ListRow *numbered = list.list()->row(1);
+        ASSERT_TRUE(numbered);
+        EXPECT_TRUE(numbered->texts.contains(QStringLiteral("H05 2024    37")));
+    });
+    ui::Period empty = state->period();
+    empty.from = core::dayNumber(2020, 1, 1);
+    empty.to = core::dayNumber(2020, 12, 31);
+    state->setPeriod(empty);
+    openRegister([](ui::ListWindow &list) {
+        EXPECT_EQ(list.list()->rowCount(), 0);
+        EXPECT_EQ(countLabel(list).trimmed(), QStringLiteral("0"));
+        for (const char *b : {"register", "byDate", "export"})
+            EXPECT_FALSE(list.button(QString::fromLatin1(b))->isEnabled()) << b;
+    });
+}
+
+TEST_P(RegisterWindowsTest, ERegisterAskedOnlyWithThePermissionByte)
+{
+    allowSending(0);
+    printMatings();
+    EXPECT_EQ(sent(), 0);
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Ovaj registar nije poslat u GOO nema kod i ne moze se overiti!")});
+}
+
+TEST_P(RegisterWindowsTest, ERegisterNoneOnNeSentOnDaEvenWhenTheOutputIsCancelled)
+{
+    allowSending(1);
+    core::FixedClock clock(QDateTime(QDate(2025, 10, 5), QTime(10, 15, 0)));
+    core::ClockOverride fixed(clock);
+    messages->setAnswer(2);   // "Ne"
+    printMatings();
+    EXPECT_EQ(sent(), 0);
+    ASSERT_EQ(messageTexts().size(), 2);
+    EXPECT_EQ(messageTexts()[0], QStringLiteral("Konacna vrezija registra, zelite li je automatski poslati i u GOO?"));
+    EXPECT_EQ(messageTexts()[1], QStringLiteral("Ovaj registar nije poslat u GOO nema kod i ne moze se overiti!"));
+
+    messages.reset();
+    messages = std::make_unique<ui::MessageRecorder>(1);   // "Da"
+    printMatings();
+    EXPECT_EQ(sent(), 2);
+    EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT KOD_OZNAKA FROM {EIRKRAVE_KOD}")),
+              QStringList{QStringLiteral("2025-10-05-101500")});
+    EXPECT_EQ(messageTexts().value(1), QStringLiteral("Uspešno je poslan i eRegistar pod oznakom: 2025-10-05-101500"));
 }
 
 } // namespace
