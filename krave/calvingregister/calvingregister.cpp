@@ -57,6 +57,11 @@ KnjigaRegistra::KnjigaRegistra(const ui::ProcedureCall &call) : ui::ListWindow(c
 
 void KnjigaRegistra::declare(ui::ListDeclaration &declaration)
 {
+    declaration = registerListDeclaration(session());
+}
+
+ui::ListDeclaration registerListDeclaration(data::Session *s)
+{
     using J = data::View::Join;
     ui::ListOf<Promene> d;
     d.title = QStringLiteral("REGISTAR TELENJA");
@@ -99,7 +104,6 @@ void KnjigaRegistra::declare(ui::ListDeclaration &declaration)
 
     d.order(QStringLiteral("&1) ID"), Promene::Key::Po_Registru, ui::LocatorKind::Incremental).locatorField =
         P::GODREG.index;
-    data::Session *s = session();
     d.value(QStringLiteral("KNJIGA_REG"), [s] { return bookText(s->record<Knjige>().KNJIGA); });
     d.value(QStringLiteral("ODDATUMA"), [] { return ui::AppState::instance().period().from; });
     d.value(QStringLiteral("DODATUMA"), [] { return ui::AppState::instance().period().to; });
@@ -137,7 +141,8 @@ void KnjigaRegistra::declare(ui::ListDeclaration &declaration)
              {QStringLiteral("Knjiga"), QStringLiteral("UPPER(PRO:Knjiga)"), QStringLiteral("@s3")},
              {QStringLiteral("GODINA"), QStringLiteral("UPPER(PRO:GODREG)"), QStringLiteral("@n04")},
              {QStringLiteral("BROJ REGISTRA"), QStringLiteral("UPPER(PRO:REGBR)"), QStringLiteral("@n_5b")}});
-    declaration = std::move(d);
+    ui::ListDeclaration out = std::move(d);
+    return out;
 }
 
 int KnjigaRegistra::startup()

@@ -15,6 +15,10 @@ class QLabel;
 
 namespace krave {
 
+// The register's list: the calvings of the book in the session's Knjige
+// buffer in the program's period, in register order, with the count UKGRLA.
+ui::ListDeclaration registerListDeclaration(data::Session *session);
+
 class KnjigaRegistra : public ui::ListWindow
 {
     Q_OBJECT

@@ -42,6 +42,7 @@
 #include <algorithm>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
@@ -485,7 +486,9 @@ TEST_P(RegisterWindowsTest, RegisterOfTheBookInThePeriodWithItsCount)
 TEST_P(RegisterWindowsTest, ERegisterAskedOnlyWithThePermissionByte)
 {
     allowSending(0);
+    state->printer().setCopyCount(3);
     printMatings();
+    EXPECT_EQ(state->printer().copyCount(), 1);   // the copies back to 1
     EXPECT_EQ(sent(), 0);
     EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Ovaj registar nije poslat u GOO nema kod i ne moze se overiti!")});
 }
