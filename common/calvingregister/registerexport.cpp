@@ -4,6 +4,8 @@
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 #include "platform/exchange/delimitedformat.h"
 #include "platform/exchange/delimitedwriter.h"
@@ -29,6 +31,9 @@ struct ExportColumn
     const char *picture;
 };
 
+// Rows read a page at a time; a large page keeps the keyset statements few.
+constexpr int kExportPage = 10000;
+
 const ExportColumn kExportColumns[] = {
     {RegCalving, "IDG", nullptr},      {RegDam, "TETOVIR_GR", nullptr},    {RegDam, "HB", nullptr},
     {RegDam, "DEOGME", nullptr},       {RegDam, "IME_GRLA", nullptr},      {RegDam, "RASA", nullptr},
@@ -39,6 +44,69 @@ const ExportColumn kExportColumns[] = {
     {RegCalving, "GODREG", "@n04"},    {RegCalving, "STATUS_T", nullptr},  {RegCalving, "IME_GRLA", nullptr},
     {RegOwner, "BPG", nullptr},        {RegOwner, "IME", nullptr},
 };
+
+// The file's lines straight from one statement: the same joins and order as
+// the register's view, only the 23 columns read. Used when no query narrows
+// the rows (the query is a condition over the view and needs it).
+data::Result streamLines(data::Session &session, const RegisterTables &t, const RegisterExportRequest &request,
+                         exchange::DelimitedWriter &writer, const RegisterExport::Progress &progress, bool *cancelled)
+{
+    QStringList columns;
+    QStringList pictures;
+    static const char *const aliases[] = {"p", "g", "v", "a", "m", "l", "b"};
+    for (const ExportColumn &c : kExportColumns) {
+        columns << QStringLiteral("%1.%2").arg(QLatin1String(aliases[c.table]), QLatin1String(c.field));
+        pictures << (c.picture ? QString::fromLatin1(c.picture) : QString());
+    }
+    const QString from = QStringLiteral(" FROM {%1} p LEFT JOIN {%2} g ON g.IDG = p.IDG"
+                                        " LEFT JOIN {%3} v ON v.SH_VLASNIKA = p.SH_VLASNIKA"
+                                        " WHERE p.DATUM_T >= :e_od AND p.DATUM_T <= :e_do")
+                             .arg(t.calvings, t.animals, t.owners);
+    qint64 total = 0;
+    if (progress) {
+        data::Statement count(session, QStringLiteral("SELECT COUNT(*)") + from);
+        count.bind(QStringLiteral("e_od"), request.from);
+        count.bind(QStringLiteral("e_do"), request.to);
+        if (data::Result r = count.exec(); !r)
+            return r;
+        if (count.next())
+            total = count.value(0).toLongLong();
+        if (!progress(0)) {
+            *cancelled = true;
+            return {};
+        }
+    }
+    data::Statement rows(session, QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + from
+                                      + QStringLiteral(" ORDER BY p.DATUM_T, p.RECID"));
+    rows.bind(QStringLiteral("e_od"), request.from);
+    rows.bind(QStringLiteral("e_do"), request.to);
+    if (data::Result r = rows.exec(); !r)
+        return r;
+    QStringList values;
+    qint64 done = 0;
+    int shown = 0;
+    while (rows.next()) {
+        values.clear();
+        for (int i = 0; i < pictures.size(); ++i) {
+            const QVariant v = rows.value(i);
+            values << (pictures[i].isEmpty() ? RegisterExport::value(v)
+                                             : core::Picture::cached(pictures[i]).format(v.isNull() ? QVariant(0) : v));
+        }
+        writer.writeLine(values.join(QLatin1Char('\t')));
+        ++done;
+        if (progress && total > 0) {
+            const int percent = int(done * 100 / total);
+            if (percent != shown) {
+                shown = percent;
+                if (!progress(percent)) {
+                    *cancelled = true;
+                    return {};
+                }
+            }
+        }
+    }
+    return {};
+}
 
 } // namespace
 
@@ -83,8 +151,25 @@ QString RegisterExport::resolvedPath(const QString &name)
 data::Result RegisterExport::write(data::Session &session, const RegisterTables &tables, const QString &path,
                                    const RegisterExportRequest &request, const Progress &progress, bool *cancelled)
 {
+    bool stopped = false;
     if (cancelled)
         *cancelled = false;
+    if (request.query.trimmed().isEmpty()) {
+        for (const QString &label : {tables.calvings, tables.animals, tables.owners})
+            if (data::Result r = session.access(registerTable(session, label)).open(); !r)
+                return r;
+        exchange::DelimitedWriter writer(exchange::DelimitedFormat::rawLines());
+        if (!writer.open(path))
+            return data::Error(data::FileCreationError, writer.errorString());
+        writer.writeLine(title(request));
+        writer.writeLine(header());
+        const data::Result r = streamLines(session, tables, request, writer, progress, &stopped);
+        if (cancelled)
+            *cancelled = stopped;
+        if (!writer.close() && r)
+            return data::Error(data::BackEndError, writer.errorString());
+        return r;
+    }
     const data::TableDef &calvings = registerTable(session, tables.calvings);
     data::View view(session, calvings);
     joinRegisterTables(session, view, tables);
@@ -135,7 +220,7 @@ data::Result RegisterExport::write(data::Session &session, const RegisterTables 
     qint64 done = 0;
     int shown = 0;
     QStringList values;
-    data::Result r = view.first(1000);
+    data::Result r = view.first(kExportPage);
     while (r && !view.page().empty()) {
         for (const data::ViewRow &row : view.page()) {
             values.clear();
@@ -161,7 +246,7 @@ data::Result RegisterExport::write(data::Session &session, const RegisterTables 
         }
         if (view.atEnd())
             break;
-        r = view.next(1000);
+        r = view.next(kExportPage);
     }
     if (!writer.close())
         return data::Error(data::BackEndError, writer.errorString());

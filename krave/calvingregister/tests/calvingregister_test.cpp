@@ -221,6 +221,8 @@ TEST_P(CalvingRegisterTest, ExportByteForByte)
                                          core::dayNumber(2025, 9, 30));
     EXPECT_EQ(narrowed.count('\n'), 3);
     EXPECT_TRUE(narrowed.contains("COW3\t"));
+    // Read through the list's view, the line is the same as read straight.
+    EXPECT_EQ(narrowed.split('\n').value(2), lines[4]);
     EXPECT_EQ(exported(QString(), core::dayNumber(2020, 1, 1), core::dayNumber(2020, 12, 31)).count('\n'), 2);
 }
 
