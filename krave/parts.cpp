@@ -2,6 +2,7 @@
 
 #include "krave/admin/procedures.h"
 #include "krave/bulls/procedures.h"
+#include "krave/calvingregister/procedures.h"
 #include "krave/calvings/procedures.h"
 #include "krave/codelists/procedures.h"
 #include "krave/ereports/procedures.h"
@@ -29,6 +30,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerBullProcedures(registry);
     registerLactationProcedures(registry);
     registerCalvingProcedures(registry);
+    registerCalvingRegisterProcedures(registry);
     registerEReportProcedures(registry);
     registerFinanceProcedures(registry);
 }

@@ -1,0 +1,47 @@
+#pragma once
+// The e-register: a printed calving register of one book sent to the central
+// database as rows marked with a code, so that the paper (which prints the
+// code at its foot) can be matched with what the main organisation received.
+// The row is the program's e-report row of a registered calving (the central
+// table and the value of each column, common/ereports); the send adds the
+// book and the code, and inserts every numbered calving of the book in the
+// period whose owner, place and regional service are found (a service marked
+// "BG" keeps its rows home) with one statement in one transaction: all rows
+// or none. Nothing is deleted: each send adds its rows under its own code.
+
+#include "common/ereports/centralsend.h"
+
+#include <QtCore/QDateTime>
+
+namespace data { class Session; }
+
+namespace common {
+
+// The code of a send: the date as yyyy-mm-dd, "-" and the time as hhmmss.
+QString eRegisterCode(const QDateTime &now);
+
+// Whether the organisation may send its registers: its row of the central
+// organisations' table (`table`, found by IDOOO) holds 1 in `flag`.
+bool eRegisterAllowed(data::Session &session, const QString &organisationId,
+                      const QString &table = QStringLiteral("OOOSIFRE"),
+                      const QString &flag = QStringLiteral("KRAVE_IZVOD"));
+
+struct ERegisterOutcome
+{
+    bool sent = false;
+    int rows = 0;
+    QString error;   // the driver's text of a failed send
+};
+
+// Sends the register of `book` for the period under `code`. `row` is the
+// program's register row over its central table with the code; `bookColumn`
+// the source's expression of the calving's book ("p.KNJIGA").
+ERegisterOutcome sendERegister(data::Session &session, ereports::CentralReport row, const QString &bookColumn,
+                               const ereports::Organisation &organisation, const ereports::Period &period,
+                               const QString &code, const QString &book);
+
+// The message at the end of the register's print: the code "." after a
+// failed send, the send switched on (a success), or no send.
+QString eRegisterClosingMessage(const QString &code, bool sendOn);
+
+} // namespace common

@@ -1,0 +1,54 @@
+#include "filenamedialog.h"
+
+#include "platform/ui/buttonrow.h"
+#include "platform/ui/filedialogs.h"
+
+#include <QtCore/QDir>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace common {
+
+FileNameDialog::FileNameDialog(const QString &proposed, QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Odredi naziv datoteke za eksport u excel"));
+    setObjectName(QStringLiteral("IzaberiDatoteku"));
+    m_name = new QLineEdit(proposed);
+    m_name->setMaxLength(254);
+    m_name->setObjectName(QStringLiteral("name"));
+    m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 60);
+    auto *pick = ui::namedButton(QStringLiteral("..."), QStringLiteral("browse"), this);
+    auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), this);
+    auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), this);
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_name);
+    row->addWidget(pick);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addLayout(ui::buttonRow({ok, cancel}));
+    connect(pick, &QPushButton::clicked, this, &FileNameDialog::browse);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString FileNameDialog::fileName() const { return m_name->text(); }
+
+void FileNameDialog::browse()
+{
+    const QString current = QDir::currentPath();
+    m_name->setText(ui::FileDialogs::openFile(windowTitle(), QString(),
+                                              QStringLiteral("Text (*.txt);;All Files (*)"), this));
+    QDir::setCurrent(current);
+}
+
+std::optional<QString> chooseExportFile(const QString &proposed, QWidget *parent)
+{
+    FileNameDialog dialog(proposed, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.fileName();
+}
+
+} // namespace common

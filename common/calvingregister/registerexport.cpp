@@ -1,0 +1,256 @@
+#include "registerexport.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/core/picture.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+#include "platform/exchange/delimitedformat.h"
+#include "platform/exchange/delimitedwriter.h"
+#include "platform/report/viewrowsource.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+namespace common {
+
+namespace {
+
+QString exportPictured(const char *picture, const QVariant &value)
+{
+    return core::Picture::cached(QString::fromLatin1(picture)).format(value);
+}
+
+// One column of a line: a field of a table of the view, through a picture or as stored.
+struct ExportColumn
+{
+    int table;
+    const char *field;
+    const char *picture;
+};
+
+// Rows read a page at a time; a large page keeps the keyset statements few.
+constexpr int kExportPage = 10000;
+
+const ExportColumn kExportColumns[] = {
+    {RegCalving, "IDG", nullptr},      {RegDam, "TETOVIR_GR", nullptr},    {RegDam, "HB", nullptr},
+    {RegDam, "DEOGME", nullptr},       {RegDam, "IME_GRLA", nullptr},      {RegDam, "RASA", nullptr},
+    {RegDam, "OTAC", nullptr},         {RegDam, "IDM", nullptr},           {RegDam, "TM", nullptr},
+    {RegCalving, "BIK_OS", nullptr},   {RegCalving, "DATUM_T", "@d5"},     {RegCalving, "TOK", nullptr},
+    {RegCalving, "POL", nullptr},      {RegCalving, "ID_TELETA", nullptr}, {RegCalving, "TBRT", nullptr},
+    {RegCalving, "TTT", "@n02"},       {RegCalving, "KNJIGA", nullptr},    {RegCalving, "REGBR", "@n_5"},
+    {RegCalving, "GODREG", "@n04"},    {RegCalving, "STATUS_T", nullptr},  {RegCalving, "IME_GRLA", nullptr},
+    {RegOwner, "BPG", nullptr},        {RegOwner, "IME", nullptr},
+};
+
+// The file's lines straight from one statement: the same joins and order as
+// the register's view, only the 23 columns read. Used when no query narrows
+// the rows (the query is a condition over the view and needs it).
+data::Result streamLines(data::Session &session, const RegisterTables &t, const RegisterExportRequest &request,
+                         exchange::DelimitedWriter &writer, const RegisterExport::Progress &progress, bool *cancelled)
+{
+    QStringList columns;
+    QStringList pictures;
+    static const char *const aliases[] = {"p", "g", "v", "a", "m", "l", "b"};
+    for (const ExportColumn &c : kExportColumns) {
+        columns << QStringLiteral("%1.%2").arg(QLatin1String(aliases[c.table]), QLatin1String(c.field));
+        pictures << (c.picture ? QString::fromLatin1(c.picture) : QString());
+    }
+    const QString from = QStringLiteral(" FROM {%1} p LEFT JOIN {%2} g ON g.IDG = p.IDG"
+                                        " LEFT JOIN {%3} v ON v.SH_VLASNIKA = p.SH_VLASNIKA"
+                                        " WHERE p.DATUM_T >= :e_od AND p.DATUM_T <= :e_do")
+                             .arg(t.calvings, t.animals, t.owners);
+    qint64 total = 0;
+    if (progress) {
+        data::Statement count(session, QStringLiteral("SELECT COUNT(*)") + from);
+        count.bind(QStringLiteral("e_od"), request.from);
+        count.bind(QStringLiteral("e_do"), request.to);
+        if (data::Result r = count.exec(); !r)
+            return r;
+        if (count.next())
+            total = count.value(0).toLongLong();
+        if (!progress(0)) {
+            *cancelled = true;
+            return {};
+        }
+    }
+    data::Statement rows(session, QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + from
+                                      + QStringLiteral(" ORDER BY p.DATUM_T, p.RECID"));
+    rows.bind(QStringLiteral("e_od"), request.from);
+    rows.bind(QStringLiteral("e_do"), request.to);
+    if (data::Result r = rows.exec(); !r)
+        return r;
+    QStringList values;
+    qint64 done = 0;
+    int shown = 0;
+    while (rows.next()) {
+        values.clear();
+        for (int i = 0; i < pictures.size(); ++i) {
+            const QVariant v = rows.value(i);
+            values << (pictures[i].isEmpty() ? RegisterExport::value(v)
+                                             : core::Picture::cached(pictures[i]).format(v.isNull() ? QVariant(0) : v));
+        }
+        writer.writeLine(values.join(QLatin1Char('\t')));
+        ++done;
+        if (progress && total > 0) {
+            const int percent = int(done * 100 / total);
+            if (percent != shown) {
+                shown = percent;
+                if (!progress(percent)) {
+                    *cancelled = true;
+                    return {};
+                }
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+QString RegisterExport::title(const RegisterExportRequest &request)
+{
+    return value(request.firm) + QLatin1Char('\t') + value(request.bookName) + QLatin1Char('\t')
+           + exportPictured("@d6.", request.from) + QLatin1Char('-') + exportPictured("@d6.", request.to);
+}
+
+QString RegisterExport::header()
+{
+    return QStringLiteral("ID_GRLA\tTETOVIR_GRLA\tHB_BROJ\tDEO\tIME_GRLA\tRASA\tOTAC\tID_MAJKE\tTETOVIR_MAJKE\tBIK_OS\t"
+                          "DATUM_T\tTOK\tPOL\tID_TELETA\tTETOVIR\tTTT\tKNJIGA\tRED_BR\tGODINA\tZ/R\tPRIMEDBA\t"
+                          "BPG_VLASNIKA\tIME_VLASNIKA");
+}
+
+QString RegisterExport::value(const QVariant &stored)
+{
+    QString v = registerText(stored);
+    for (QChar &c : v)
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    return v;
+}
+
+QString RegisterExport::proposedName(const QString &firm, const QString &bookName)
+{
+    return registerText(firm) + QStringLiteral("_Reg_") + registerText(bookName) + QStringLiteral(".txt");
+}
+
+QString RegisterExport::resolvedPath(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty() || trimmed.contains(QLatin1Char('/')) || trimmed.contains(QLatin1Char('\\'))
+        || QFileInfo(trimmed).isAbsolute())
+        return trimmed;
+    const QString folder = core::DataRoot::root() + QStringLiteral("/EXPORT");
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + trimmed;
+}
+
+data::Result RegisterExport::write(data::Session &session, const RegisterTables &tables, const QString &path,
+                                   const RegisterExportRequest &request, const Progress &progress, bool *cancelled)
+{
+    bool stopped = false;
+    if (cancelled)
+        *cancelled = false;
+    if (request.query.trimmed().isEmpty()) {
+        for (const QString &label : {tables.calvings, tables.animals, tables.owners})
+            if (data::Result r = session.access(registerTable(session, label)).open(); !r)
+                return r;
+        exchange::DelimitedWriter writer(exchange::DelimitedFormat::rawLines());
+        if (!writer.open(path))
+            return data::Error(data::FileCreationError, writer.errorString());
+        writer.writeLine(title(request));
+        writer.writeLine(header());
+        const data::Result r = streamLines(session, tables, request, writer, progress, &stopped);
+        if (cancelled)
+            *cancelled = stopped;
+        if (!writer.close() && r)
+            return data::Error(data::BackEndError, writer.errorString());
+        return r;
+    }
+    const data::TableDef &calvings = registerTable(session, tables.calvings);
+    data::View view(session, calvings);
+    joinRegisterTables(session, view, tables);
+    view.orderByKey(calvings.keyIndex(tables.dateKey.toLatin1().constData()));
+    const int day = calvings.fieldIndex("DATUM_T");
+    data::Condition filter = data::Condition::between(RegCalving, day, request.from, request.to);
+    if (!request.query.trimmed().isEmpty()) {
+        QString error;
+        const std::optional<data::Condition> query = report::filterLanguage(view)(request.query, &error);
+        if (!query)
+            return data::Error(data::BackEndError, error);
+        filter = filter && *query;
+    }
+    view.setFilter(filter);
+    if (data::Result r = view.open(); !r)
+        return r;
+    qint64 total = 0;
+    if (progress) {
+        if (data::Result r = view.count(&total); !r)
+            return r;
+        if (!progress(0)) {
+            if (cancelled)
+                *cancelled = true;
+            return {};
+        }
+    }
+
+    // The view's tables in join order, for the columns' field indices.
+    const data::TableDef *defs[] = {&calvings,
+                                    &registerTable(session, tables.animals),
+                                    &registerTable(session, tables.owners),
+                                    &registerTable(session, tables.assistants),
+                                    &registerTable(session, tables.places),
+                                    &registerTable(session, tables.services),
+                                    &registerTable(session, tables.bulls)};
+    struct Resolved { int table; int field; QString picture; };
+    QList<Resolved> columns;
+    for (const ExportColumn &c : kExportColumns)
+        columns.append({c.table, defs[c.table]->fieldIndex(c.field),
+                        c.picture ? QString::fromLatin1(c.picture) : QString()});
+
+    exchange::DelimitedWriter writer(exchange::DelimitedFormat::rawLines());
+    if (!writer.open(path))
+        return data::Error(data::FileCreationError, writer.errorString());
+    writer.writeLine(title(request));
+    writer.writeLine(header());
+
+    qint64 done = 0;
+    int shown = 0;
+    QStringList values;
+    data::Result r = view.first(kExportPage);
+    while (r && !view.page().empty()) {
+        for (const data::ViewRow &row : view.page()) {
+            values.clear();
+            for (const Resolved &c : columns) {
+                const QVariant v = c.field < 0 ? QVariant() : view.value(row, c.table, c.field);
+                values << (c.picture.isEmpty() ? value(v)
+                                               : core::Picture::cached(c.picture).format(v.isNull() ? QVariant(0) : v));
+            }
+            writer.writeLine(values.join(QLatin1Char('\t')));
+            ++done;
+            if (progress && total > 0) {
+                const int percent = int(done * 100 / total);
+                if (percent != shown) {
+                    shown = percent;
+                    if (!progress(percent)) {
+                        if (cancelled)
+                            *cancelled = true;
+                        writer.close();
+                        return {};
+                    }
+                }
+            }
+        }
+        if (view.atEnd())
+            break;
+        r = view.next(kExportPage);
+    }
+    if (!writer.close())
+        return data::Error(data::BackEndError, writer.errorString());
+    return r.code() == data::RecordNotFound ? data::Result() : r;
+}
+
+} // namespace common

@@ -1,0 +1,110 @@
+// The register's values written out: the dam's and the sire's lines and the
+// remark of the printed register, the export's title, header and values, the
+// e-register's code and closing message.
+
+#include "common/calvingregister/eregister.h"
+#include "common/calvingregister/registerexport.h"
+#include "common/calvingregister/registerprints.h"
+#include "platform/core/daynumber.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using common::RegisterExport;
+using common::RegisterPrint;
+using Kind = common::RegisterPrint::Kind;
+
+struct DamCase
+{
+    Kind kind;
+    const char *hb;
+    const char *rb;
+    const char *expected;
+};
+
+class DamTextTest : public ::testing::TestWithParam<DamCase>
+{
+};
+
+TEST_P(DamTextTest, HerdBookThenRegisterNumberThenDashes)
+{
+    const DamCase c = GetParam();
+    EXPECT_EQ(RegisterPrint::damText(c.kind, QStringLiteral("Cvetka "), QStringLiteral("T12 "), QString::fromUtf8(c.hb),
+                                     QString::fromUtf8(c.rb)),
+              QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, DamTextTest,
+                         ::testing::Values(DamCase{Kind::Breeding, "HB7", "RB1", "Cvetka, T12, HB7"},
+                                           DamCase{Kind::Breeding, "", "RB1", "Cvetka, T12, RB:RB1"},
+                                           DamCase{Kind::Breeding, "", "", "Cvetka, T12, -----"},
+                                           DamCase{Kind::Book, " ", "", "Cvetka, T12, -----"},
+                                           DamCase{Kind::ByDate, "HB7", "RB1", "Cvetka, T12, HB7"},
+                                           DamCase{Kind::ByDate, "", "RB1", "Cvetka, T12, "}));
+
+TEST(RegisterPrintTexts, SireAndRemark)
+{
+    EXPECT_EQ(RegisterPrint::sireText(QStringLiteral("Zvezdan "), QStringLiteral("HB1 ")), QStringLiteral("Zvezdan,HB1"));
+    EXPECT_EQ(RegisterPrint::sireText(QString(), QStringLiteral("HB9")), QStringLiteral(",HB9"));   // not among the bulls
+
+    struct { const char *stored, *sex, *status, *calf, *expected; } cases[] = {
+        {"Prodato", "Ž", "Ž", "RS1", "Prodato"},   // a stored remark whatever the calf
+        {"Prodato", "M", "Ž", "", "Prodato"},
+        {"", "M", "Ž", "", "TOV"},                 // a live male calf without ID
+        {"", "M", "M", "", ""},                    // dead
+        {"", "M", "Ž", "RS2", ""},                 // with ID
+        {"", "Ž", "Ž", "", ""},                    // female
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RegisterPrint::remark(QString::fromUtf8(c.stored), QString::fromUtf8(c.sex), QString::fromUtf8(c.status),
+                                        QString::fromUtf8(c.calf)),
+                  QString::fromUtf8(c.expected))
+            << c.stored << "/" << c.sex << "/" << c.status << "/" << c.calf;
+}
+
+TEST(RegisterExportTexts, TitleHeaderAndValues)
+{
+    const QString header = RegisterExport::header();
+    EXPECT_EQ(header.size(), 179);
+    EXPECT_EQ(header.split(QLatin1Char('\t')).size(), 23);
+    common::RegisterExportRequest r{QStringLiteral("PSS Čačak  "), QStringLiteral("Knjiga 1 "), core::dayNumber(2024, 10, 1),
+                                    core::dayNumber(2025, 9, 30), QString()};
+    EXPECT_EQ(RegisterExport::title(r), QStringLiteral("PSS Čačak\tKnjiga 1\t01.10.2024-30.09.2025"));
+    r.bookName.clear();   // started where no book was read
+    EXPECT_EQ(RegisterExport::title(r), QStringLiteral("PSS Čačak\t\t01.10.2024-30.09.2025"));
+    EXPECT_EQ(RegisterExport::proposedName(QStringLiteral("PSS Čačak "), QString()), QStringLiteral("PSS Čačak_Reg_.txt"));
+    EXPECT_EQ(RegisterExport::proposedName(QStringLiteral("PSS"), QStringLiteral("H05 ")), QStringLiteral("PSS_Reg_H05.txt"));
+    // A value never moves its line's columns nor breaks the line.
+    EXPECT_EQ(RegisterExport::value(QStringLiteral("a\tb\r\nc  ")), QStringLiteral("a b  c"));
+    EXPECT_EQ(RegisterExport::value(QStringLiteral("\"x, y\"")), QStringLiteral("\"x, y\""));
+}
+
+TEST(RegisterExportTexts, BareNameGoesToTheExportFolder)
+{
+    QTemporaryDir root;
+    qputenv("HERDBOOK_DATA_ROOT", root.path().toUtf8());
+    const QString bare = RegisterExport::resolvedPath(QStringLiteral(" PSS_Reg_H05.txt "));
+    qunsetenv("HERDBOOK_DATA_ROOT");
+    EXPECT_EQ(QDir::cleanPath(bare), QDir::cleanPath(root.path() + QStringLiteral("/EXPORT/PSS_Reg_H05.txt")));
+    EXPECT_TRUE(QDir(root.path() + QStringLiteral("/EXPORT")).exists());
+    EXPECT_EQ(RegisterExport::resolvedPath(QStringLiteral("/tmp/x.txt")), QStringLiteral("/tmp/x.txt"));
+    EXPECT_EQ(RegisterExport::resolvedPath(QStringLiteral("sub/x.txt")), QStringLiteral("sub/x.txt"));
+}
+
+TEST(ERegisterTexts, CodeAndClosingMessage)
+{
+    const QString code = common::eRegisterCode(QDateTime(QDate(2025, 3, 10), QTime(9, 5, 7)));
+    EXPECT_EQ(code, QStringLiteral("2025-03-10-090507"));
+    EXPECT_EQ(code.size(), 17);
+    EXPECT_EQ(common::eRegisterClosingMessage(QStringLiteral("."), true), QStringLiteral("Došlo je do greške prilikom slanja eRegistra"));
+    EXPECT_EQ(common::eRegisterClosingMessage(code, true),
+              QStringLiteral("Uspešno je poslan i eRegistar pod oznakom: 2025-03-10-090507"));
+    EXPECT_EQ(common::eRegisterClosingMessage(QString(), false),
+              QStringLiteral("Ovaj registar nije poslat u GOO nema kod i ne moze se overiti!"));
+}
+
+} // namespace

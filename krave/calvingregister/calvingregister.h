@@ -1,0 +1,59 @@
+#pragma once
+// The calving register of one book for a period (KnjigaRegistra) and what it
+// starts: the three register prints, the e-register sent with the register of
+// matings, and the export file. The book is the Knjige buffer's row, the
+// period the program's; the list's query goes to each print and the export
+// as a parameter.
+
+#include "common/calvingregister/eregister.h"
+#include "common/calvingregister/registerprints.h"
+#include "platform/ui/list/listwindow.h"
+
+#include <QtWidgets/QWidget>
+
+class QLabel;
+
+namespace krave {
+
+// The register's list: the calvings of the book in the session's Knjige
+// buffer in the program's period, in register order, with the count UKGRLA.
+ui::ListDeclaration registerListDeclaration(data::Session *session);
+
+class KnjigaRegistra : public ui::ListWindow
+{
+    Q_OBJECT
+public:
+    explicit KnjigaRegistra(const ui::ProcedureCall &call);
+
+protected:
+    void declare(ui::ListDeclaration &d) override;
+    int startup() override;
+
+private:
+    void showCount();
+    QLabel *m_count = nullptr;
+};
+
+// Krave's register row of the e-register: the e-report row of a registered
+// calving over EIRKRAVE_KOD, its code column filled with the send's code.
+common::ereports::CentralReport eRegisterRow();
+
+// What a print of the register of the session's book prints with: the
+// organisation, the book, the period and the report day.
+common::RegisterPrintValues registerPrintValues(data::Session &session);
+
+// IzborIspisaRegistra: the register of matings, or the Latin register for a
+// book whose name holds "_".
+ui::ResponseCode printRegister(data::Session &session, const QString &query, QWidget *parent);
+// Each print as its procedure runs it, with the list's query.
+ui::ResponseCode printRegisterByDate(data::Session &session, const QString &query, QWidget *parent);
+ui::ResponseCode printRegisterOfMatings(data::Session &session, const QString &query, QWidget *parent);
+ui::ResponseCode printRegisterBG(data::Session &session, const QString &query, QWidget *parent);
+// ExportKnjigeRegistar with the list's query.
+ui::ResponseCode exportRegister(data::Session &session, const QString &query, QWidget *parent);
+
+// PosaljiERegistar: sends the session's book for the period under `*code`;
+// a failure is shown and leaves "." in `*code`.
+void posaljiERegistar(data::Session &session, QString *code, QWidget *parent);
+
+} // namespace krave

@@ -1,0 +1,519 @@
+// The calving register of book H05 on each engine: the export file byte for
+// byte, the three register prints as text and the e-register's rows in the
+// central database. The herd: Ana's cow Cvetka (two calvings in the book,
+// one numbered in 2024, one not yet numbered), a cow now of the pseudo-owner
+// 999 calved under Ana, a cow of Bora whose place belongs to a service
+// marked "BG", a calving of another book, one before the period and one of an
+// owner the register does not know.
+
+#include "kravetestsupport.h"
+
+#include "krave/calvingregister/calvingregister.h"
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/EIRKRAVE_KOD.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Knjige.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/OOOSIFRE.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/VLASNICI.h"
+
+#include "common/calvingregister/registerexport.h"
+#include "common/calvingregister/registerprints.h"
+#include "platform/core/codepage.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "krave/calvingregister/procedures.h"
+#include "platform/core/clock.h"
+#include "platform/data/statement.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "common/frame/copiesdialog.h"
+
+#include <QtCore/QFile>
+
+#include <algorithm>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+using namespace krave;
+using Kind = common::RegisterPrint::Kind;
+
+class CalvingRegisterTest : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        state = std::make_unique<ui::AppState>();
+        state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PSS Čačak"));
+        state->setSetting(QStringLiteral("Adresa"), QStringLiteral("Glavna 1"));
+        state->setSetting(QStringLiteral("Mesto"), QStringLiteral("Čačak"));
+        state->setSetting(QStringLiteral("MaticniBrojOOO"), QStringLiteral("0812345"));
+        state->setSetting(QStringLiteral("Kadar2"), QStringLiteral("Petar Petrović"));
+        state->setSetting(QStringLiteral("Kadar3"), QStringLiteral("Marko Marković"));
+        ui::Period period;
+        period.from = core::dayNumber(2024, 10, 1);
+        period.to = core::dayNumber(2025, 9, 30);
+        period.reportDate = core::dayNumber(2025, 10, 5);
+        state->setPeriod(period);
+
+        kravetest::Herd herd(*session);
+        herd.office(1, QStringLiteral("ROO Čačak"), [](Sluzbe &s) {
+                s.MATBROJ = QStringLiteral("M1");
+                s.OLICE = QStringLiteral("Direktor Jovan");
+            })
+            .office(2, QStringLiteral("ROO Beograd"), [](Sluzbe &s) { s.NS_BG = QStringLiteral("BG"); })
+            .place(QStringLiteral("P1"), QStringLiteral("Preljina"), [](MESTA &m) { m.SH_SLUZBE = 1; })
+            .place(QStringLiteral("P2"), QStringLiteral("Zemun"), [](MESTA &m) { m.SH_SLUZBE = 2; })
+            .owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("P1"), [](VLASNICI &v) { v.BPG = QStringLiteral("123"); })
+            .owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("P2"))
+            .owner(QStringLiteral("999"), QStringLiteral("Pseudo"), QStringLiteral("P1"))
+            .animal(QStringLiteral("COW1"), QStringLiteral("0001"), [](GRLA &g) {
+                g.IME_GRLA = QStringLiteral("Cvetka");
+                g.TETOVIR_GR = QStringLiteral("T1");
+                g.HB = QStringLiteral("HB7");
+                g.DEOGME = QStringLiteral("A");
+                g.RASA = QStringLiteral("HF");
+                g.OTAC = QStringLiteral("OT1");
+                g.IDM = QStringLiteral("M1");
+                g.TM = QStringLiteral("TM1");
+            })
+            .animal(QStringLiteral("COW2"), QStringLiteral("999"), [](GRLA &g) {
+                g.IME_GRLA = QStringLiteral("Mila");
+                g.TETOVIR_GR = QStringLiteral("T2");
+            })
+            .animal(QStringLiteral("COW3"), QStringLiteral("0002"), [](GRLA &g) { g.HB = QStringLiteral("HB3"); });
+        ASSERT_TRUE(datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) {
+            b.HB = QStringLiteral("HB1");
+            b.IME_BIKA = QStringLiteral("Zvezdan");
+            b.ID = QStringLiteral("BULLID1");
+        }));
+        ASSERT_TRUE(datatest::insertRow<Knjige>(*session, [](Knjige &k) {
+            k.KNJIGA = QStringLiteral("H05");
+            k.NAZIV1 = QStringLiteral("Knjiga H05");
+        }));
+        auto numbered = [](const char *owner, int year, int number) {
+            return [=](Promene &p) {
+                p.SH_VLASNIKA = QString::fromLatin1(owner);
+                p.KNJIGA = QStringLiteral("H05");
+                p.GODREG = qint16(year);
+                p.REGBR = number;
+                p.POL = QStringLiteral("Ž");
+                p.STATUS_T = QStringLiteral("Ž");
+            };
+        };
+        herd.calving(QStringLiteral("COW1"), core::dayNumber(2025, 3, 10), 1, [&](Promene &p) {
+                numbered("0001", 2024, 37)(p);
+                p.BIK_OS = QStringLiteral("HB1");
+                p.TTT = 7;
+                p.ID_TELETA = QStringLiteral("CALF1");
+                p.TOK = QStringLiteral("N");
+                p.RASA = QStringLiteral("HF");
+                p.DATUM_O = core::dayNumber(2024, 6, 1);
+            })
+            .calving(QStringLiteral("COW2"), core::dayNumber(2025, 4, 1), 2, [&](Promene &p) {
+                numbered("0001", 2025, 1)(p);
+                p.BIK_OS = QStringLiteral("HBX");   // not among the bulls
+            })
+            .calving(QStringLiteral("COW3"), core::dayNumber(2025, 5, 1), 1, [&](Promene &p) {
+                numbered("0002", 2025, 2)(p);
+                p.POL = QStringLiteral("M");        // live, male, no ID
+            })
+            .calving(QStringLiteral("COW1"), core::dayNumber(2025, 6, 1), 2, [&](Promene &p) {
+                numbered("0001", 0, 0)(p);
+                p.IME_GRLA = QStringLiteral("Prodato\tna\r\nsajmu");
+            })
+            .calving(QStringLiteral("COW1"), core::dayNumber(2025, 7, 1), 3, [&](Promene &p) {
+                numbered("0001", 2025, 3)(p);
+                p.KNJIGA = QStringLiteral("K01");
+            })
+            .calving(QStringLiteral("COW1"), core::dayNumber(2024, 1, 1), 0, numbered("0001", 2024, 4))
+            .calving(QStringLiteral("COW1"), core::dayNumber(2025, 8, 1), 4, numbered("0404", 2025, 5));
+        session->record<Knjige>().KNJIGA = QStringLiteral("H05");
+        session->record<Knjige>().NAZIV1 = QStringLiteral("Knjiga H05");
+    }
+
+    void TearDown() override
+    {
+        state.reset();
+        EngineTest::TearDown();
+    }
+
+    QByteArray exported(const QString &query, qint32 from, qint32 to)
+    {
+        const QString path = folder.filePath(QStringLiteral("register.txt"));
+        common::RegisterExportRequest request{QStringLiteral("PSS Čačak"), QStringLiteral("Knjiga H05"), from, to, query};
+        EXPECT_TRUE(common::RegisterExport::write(*session, {}, path, request));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    common::RegisterPrintValues values()
+    {
+        common::RegisterPrintValues v = registerPrintValues(*session);
+        v.code = QStringLiteral("2025-10-05-101500");
+        return v;
+    }
+
+    QString printed(Kind kind, const QString &query = QString(), int *pages = nullptr)
+    {
+        common::RegisterPrint print(*session, {}, kind, values(), query);
+        report::TextRenderer text;
+        print.controller().setFixedOutput(&text);
+        EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
+        EXPECT_TRUE(print.request().pendingFilter.isEmpty());   // the query is used once
+        if (pages)
+            *pages = text.pageCount();
+        return text.text();
+    }
+
+    std::unique_ptr<ui::AppState> state;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, CalvingRegisterTest, KRAVE_ENGINES);
+
+QByteArray cp1250(const QString &text)
+{
+    return core::encodeText(text, core::CodePage::Cp1250);
+}
+
+TEST_P(CalvingRegisterTest, ExportByteForByte)
+{
+    const QByteArray file = exported(QString(), core::dayNumber(2024, 10, 1), core::dayNumber(2025, 9, 30));
+    const QList<QByteArray> lines = file.split('\n');
+    ASSERT_TRUE(file.endsWith("\r\n"));
+    // Title, header, the six calvings of the period in calving-date order (every book), the end.
+    ASSERT_EQ(lines.size(), 2 + 6 + 1) << file.constData();
+    EXPECT_EQ(lines[0], cp1250(QStringLiteral("PSS Čačak\tKnjiga H05\t01.10.2024-30.09.2025\r")));
+    EXPECT_EQ(lines[1], cp1250(common::RegisterExport::header() + QLatin1Char('\r')));
+    EXPECT_EQ(lines[2], QByteArray("COW1\tT1\tHB7\tA\tCvetka\tHF\tOT1\tM1\tTM1\tHB1\t10/03/25\tN\t\xC5\xBD\tCALF1\t\t07\tH05\t   37\t2024\t"
+                                   "\xC5\xBD\t\t123\tAna\r")
+                             .replace("\xC5\xBD", cp1250(QStringLiteral("Ž"))));
+    // Unnumbered: year 0000, number four blanks and 0; the remark's TAB, CR and LF as blanks.
+    const QList<QByteArray> unnumbered = lines[5].split('\t');
+    ASSERT_EQ(unnumbered.size(), 23);
+    EXPECT_EQ(unnumbered[17], QByteArray("    0"));
+    EXPECT_EQ(unnumbered[18], QByteArray("0000"));
+    EXPECT_EQ(unnumbered[20], QByteArray("Prodato na  sajmu"));
+    EXPECT_TRUE(lines[6].startsWith("COW1\t")) ;
+    EXPECT_EQ(lines[6].split('\t')[16], QByteArray("K01"));   // not limited to the book
+
+    // The list's query narrows; a period without calvings gives the title and the header only.
+    const QByteArray narrowed = exported(QStringLiteral("UPPER(VLA:Ime) = 'BORA'"), core::dayNumber(2024, 10, 1),
+                                         core::dayNumber(2025, 9, 30));
+    EXPECT_EQ(narrowed.count('\n'), 3);
+    EXPECT_TRUE(narrowed.contains("COW3\t"));
+    // Read through the list's view, the line is the same as read straight.
+    EXPECT_EQ(narrowed.split('\n').value(2), lines[4]);
+    EXPECT_EQ(exported(QString(), core::dayNumber(2020, 1, 1), core::dayNumber(2020, 12, 31)).count('\n'), 2);
+}
+
+TEST_P(CalvingRegisterTest, RegisterOfMatingsInCyrillicGroupedByYear)
+{
+    int pages = 0;
+    const QString text = printed(Kind::Breeding, QString(), &pages);
+    EXPECT_TRUE(text.contains(QStringLiteral("Регистар приплођавања и оцене телади")));
+    // The unnumbered calving (year 0), 2024, 2025: a page each.
+    EXPECT_EQ(pages, 3) << text.toStdString();
+    EXPECT_LT(text.indexOf(QStringLiteral("0000")), text.indexOf(QStringLiteral("2024")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Cvetka, T1, HB7")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Zvezdan,HB1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("BULLID1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("TOV")));                 // Bora's live male calf without ID
+    EXPECT_TRUE(text.contains(QStringLiteral("Prodato")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Mila")));               // her present owner is 999
+    EXPECT_FALSE(text.contains(QStringLiteral("K01")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Petar Petrović")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Marko Marković")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Direktor Jovan")));
+    EXPECT_TRUE(text.contains(QStringLiteral("2025-10-05-101500")));   // the e-register's code at the foot
+    EXPECT_TRUE(text.contains(QStringLiteral("05/10/25, Čačak")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Регионална организација")));
+}
+
+TEST_P(CalvingRegisterTest, LatinRegisterAndByDateKeepThePseudoOwnersDams)
+{
+    int pages = 0;
+    const QString bg = printed(Kind::Book, QString(), &pages);
+    EXPECT_TRUE(bg.contains(QStringLiteral("Registar priplođavanja i ocene teladi")));
+    EXPECT_EQ(pages, 3);
+    EXPECT_TRUE(bg.contains(QStringLiteral("Mila, T2, -----")));
+    EXPECT_TRUE(bg.contains(QStringLiteral(",HBX")));
+    EXPECT_FALSE(bg.contains(QStringLiteral("TOV")));
+    EXPECT_FALSE(bg.contains(QStringLiteral("2025-10-05-101500")));
+
+    const QString byDate = printed(Kind::ByDate, QString(), &pages);
+    EXPECT_TRUE(byDate.contains(QStringLiteral("Mila, T2,")));
+    EXPECT_FALSE(byDate.contains(QStringLiteral("-----")));
+    EXPECT_FALSE(byDate.contains(QStringLiteral("Zvezdan")));          // the sire's herd-book number only
+    EXPECT_TRUE(byDate.contains(QStringLiteral("M.P.")));
+    EXPECT_LT(byDate.indexOf(QStringLiteral("10/03/25")), byDate.indexOf(QStringLiteral("01/04/25")));
+    EXPECT_LT(byDate.indexOf(QStringLiteral("01/04/25")), byDate.indexOf(QStringLiteral("01/05/25")));
+
+    // The register's query, once, in every member.
+    for (Kind kind : {Kind::ByDate, Kind::Breeding, Kind::Book}) {
+        const QString narrowed = printed(kind, QStringLiteral("UPPER(VLA:Ime) = 'BORA'"));
+        EXPECT_TRUE(narrowed.contains(QStringLiteral("HB3"))) << int(kind);
+        EXPECT_FALSE(narrowed.contains(QStringLiteral("Cvetka"))) << int(kind);
+    }
+}
+
+TEST_P(CalvingRegisterTest, CopiesOfTheGroupedMembers)
+{
+    common::RegisterPrintValues v = values();
+    v.copies = 3;
+    EXPECT_EQ(common::RegisterPrint(*session, {}, Kind::Book, v).request().copies, 3);
+    EXPECT_EQ(common::RegisterPrint(*session, {}, Kind::Breeding, v).request().copies, 3);
+    EXPECT_EQ(common::RegisterPrint(*session, {}, Kind::ByDate, v).request().copies, 1);
+}
+
+TEST_P(CalvingRegisterTest, ERegisterSendsTheNumberedJoinedCalvingsOfTheBook)
+{
+    const common::ereports::Organisation org{QStringLiteral("PSS Čačak"), QStringLiteral("0812345")};
+    const common::ereports::Period period{0, core::dayNumber(2024, 10, 1), core::dayNumber(2025, 9, 30)};
+    const QString code = QStringLiteral("2025-10-05-101500");
+    const common::ERegisterOutcome out =
+        common::sendERegister(*session, eRegisterRow(), QStringLiteral("p.KNJIGA"), org, period, code, QStringLiteral("H05"));
+    ASSERT_TRUE(out.sent) << out.error.toStdString();
+    EXPECT_EQ(out.rows, 2);
+    // Not sent: Bora's ("BG"), the unnumbered one, another book's, one before the period, an unknown owner's.
+    EXPECT_EQ(rows(QStringLiteral("SELECT M_ID, REGBR, COALESCE(O_IME, ''), O_HB, KOD_OZNAKA, IDOOO, ODGAJIVAC, DATUM_VINTREL"
+                                  " FROM {EIRKRAVE_KOD} ORDER BY REGBR")),
+              (QStringList{QStringLiteral("COW2|1||HBX|%1|0812345|Ana|%2").arg(code).arg(core::dayNumber(2025, 4, 1)),
+                           QStringLiteral("COW1|37|Zvezdan|HB1|%1|0812345|Ana|%2").arg(code).arg(core::dayNumber(2025, 3, 10))}));
+
+    // A send that fails leaves nothing and tells the driver's text.
+    common::ereports::CentralReport broken = eRegisterRow();
+    broken.columns.append({QStringLiteral("NEMA_KOLONE"), common::ereports::CentralColumn::Source, QStringLiteral("p.IDG")});
+    const common::ERegisterOutcome failed = common::sendERegister(*session, broken, QStringLiteral("p.KNJIGA"), org, period,
+                                                                  QStringLiteral("2025-10-05-101501"), QStringLiteral("H05"));
+    EXPECT_FALSE(failed.sent);
+    EXPECT_FALSE(failed.error.isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIRKRAVE_KOD}")), QStringList{QStringLiteral("2")});
+}
+
+TEST_P(CalvingRegisterTest, ERegisterOnlyWithThePermissionByte)
+{
+    const QString org = QStringLiteral(" 0812345 ");
+    EXPECT_FALSE(common::eRegisterAllowed(*session, org));   // no row
+    ASSERT_TRUE(datatest::insertRow<OOOSIFRE>(*session, [](OOOSIFRE &o) {
+        o.IDOOO = QStringLiteral("0812345");
+        o.KRAVE_IZVOD = 0;
+    }));
+    EXPECT_FALSE(common::eRegisterAllowed(*session, org));
+    ASSERT_TRUE(datatest::insertRow<OOOSIFRE>(*session, [](OOOSIFRE &o) {
+        o.IDOOO = QStringLiteral("0812346");
+        o.KRAVE_IZVOD = 1;
+    }));
+    EXPECT_TRUE(common::eRegisterAllowed(*session, QStringLiteral("0812346")));
+}
+
+// ---- the windows ----
+
+// The register's windows on a session of their own, the period dialog and the
+// copies dialog answering at once, the messages recorded.
+class RegisterWindowsTest : public CalvingRegisterTest
+{
+protected:
+    void SetUp() override
+    {
+        CalvingRegisterTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        windows = newSession();
+        ASSERT_TRUE(windows->connect());
+        windows->record<Knjige>().KNJIGA = QStringLiteral("H05");
+        windows->record<Knjige>().NAZIV1 = QStringLiteral("Knjiga H05");
+        errors = std::make_unique<ui::ErrorManager>();
+        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Krave.INI")));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        ui::ProcedureRegistry mine;
+        registerCalvingRegisterProcedures(mine);
+        names = mine.names();
+        names << QStringLiteral("UnosPerioda") << QStringLiteral("IzborBrojaKopija");
+        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+        for (const QString &n : names)
+            program.remove(n);
+        registerCalvingRegisterProcedures(program);
+        const auto completed = [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; };
+        program.add(QStringLiteral("UnosPerioda"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession, completed);
+        program.add(QStringLiteral("IzborBrojaKopija"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession, completed);
+    }
+
+    void TearDown() override
+    {
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        messages.reset();
+        ini.reset();
+        errors.reset();
+        windows.reset();
+        CalvingRegisterTest::TearDown();
+    }
+
+    // Opens the register and acts on its window.
+    void openRegister(const std::function<void(ui::ListWindow &)> &act)
+    {
+        QTimer poll;
+        poll.setInterval(5);
+        bool acted = false;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                for (ui::ListWindow *w : top->findChildren<ui::ListWindow *>()) {
+                    if (acted || !top->isVisible() || w->procedureName() != QStringLiteral("KnjigaRegistra") || !w->isOpen())
+                        continue;
+                    acted = true;
+                    poll.stop();
+                    QPointer<ui::ListWindow> guard(w);
+                    act(*w);
+                    if (guard && guard->isOpen())
+                        guard->finish(ui::ResponseCode::Cancelled);
+                    return;
+                }
+        });
+        poll.start();
+        ui::ProcedureCall caller;
+        caller.name = QStringLiteral("Test");
+        caller.session = windows;
+        ui::ProcedureRegistry::program().call(QStringLiteral("KnjigaRegistra"), ui::RequestCode::None, caller, nullptr);
+        poll.stop();
+        QApplication::processEvents();
+        EXPECT_TRUE(acted);
+    }
+
+    // Prints the register of matings, cancelling the output when it is asked for.
+    void printMatings()
+    {
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                if (auto *dialog = qobject_cast<QDialog *>(modal))
+                    dialog->reject();
+        });
+        poll.start();
+        ui::ProcedureCall caller;
+        caller.name = QStringLiteral("Test");
+        caller.session = windows;
+        ui::ProcedureRegistry::program().call(QStringLiteral("IspisRegistraPriplodjavanja"), ui::RequestCode::None, caller,
+                                              nullptr);
+        poll.stop();
+        QApplication::processEvents();
+    }
+
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const ui::MessageRequest &m : messages->messages())
+            texts << m.text;
+        return texts;
+    }
+
+    void allowSending(int flag)
+    {
+        ASSERT_TRUE(datatest::insertRow<OOOSIFRE>(*session, [&](OOOSIFRE &o) {
+            o.IDOOO = QStringLiteral("0812345");
+            o.KRAVE_IZVOD = quint8(flag);
+        }));
+    }
+
+    int sent()
+    {
+        EXPECT_TRUE(session->access<EIRKRAVE_KOD>().open());
+        return rows(QStringLiteral("SELECT COUNT(*) FROM {EIRKRAVE_KOD}")).value(0).toInt();
+    }
+
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    QStringList names;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, RegisterWindowsTest, KRAVE_ENGINES);
+
+QString countLabel(ui::ListWindow &list)
+{
+    const QLabel *count = list.window() ? list.window()->findChild<QLabel *>(QStringLiteral("count")) : nullptr;
+    return count ? count->text() : QStringLiteral("(none)");
+}
+
+TEST_P(RegisterWindowsTest, RegisterOfTheBookInThePeriodWithItsCount)
+{
+    openRegister([](ui::ListWindow &list) {
+        // The book's calvings of the period, every owner (also one the register does not know).
+        EXPECT_EQ(list.list()->rowCount(), 5);
+        EXPECT_EQ(countLabel(list).trimmed(), QStringLiteral("5"));
+        EXPECT_TRUE(list.button(QStringLiteral("register"))->isEnabled());
+        const ui::ListRow *first = list.list()->row(0);   // register order: the unnumbered one first
+        ASSERT_TRUE(first);
+        EXPECT_TRUE(std::any_of(first->texts.cbegin(), first->texts.cend(),
+                                [](const QString &t) { return t.trimmed() == QStringLiteral("H05"); }))
+            << first->texts.join(QLatin1Char('|')).toStdString();
+        const ui::ListRow *numbered = list.list()->row(1);
+        ASSERT_TRUE(numbered);
+        EXPECT_TRUE(numbered->texts.contains(QStringLiteral("H05 2024    37")));
+    });
+    ui::Period empty = state->period();
+    empty.from = core::dayNumber(2020, 1, 1);
+    empty.to = core::dayNumber(2020, 12, 31);
+    state->setPeriod(empty);
+    openRegister([](ui::ListWindow &list) {
+        EXPECT_EQ(list.list()->rowCount(), 0);
+        EXPECT_EQ(countLabel(list).trimmed(), QStringLiteral("0"));
+        for (const char *b : {"register", "byDate", "export"})
+            EXPECT_FALSE(list.button(QString::fromLatin1(b))->isEnabled()) << b;
+    });
+}
+
+TEST_P(RegisterWindowsTest, ERegisterAskedOnlyWithThePermissionByte)
+{
+    allowSending(0);
+    state->printer().setCopyCount(3);
+    printMatings();
+    EXPECT_EQ(state->printer().copyCount(), 1);   // the copies back to 1
+    EXPECT_EQ(sent(), 0);
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Ovaj registar nije poslat u GOO nema kod i ne moze se overiti!")});
+}
+
+TEST_P(RegisterWindowsTest, ERegisterNoneOnNeSentOnDaEvenWhenTheOutputIsCancelled)
+{
+    allowSending(1);
+    core::FixedClock clock(QDateTime(QDate(2025, 10, 5), QTime(10, 15, 0)));
+    core::ClockOverride fixed(clock);
+    messages->setAnswer(2);   // "Ne"
+    printMatings();
+    EXPECT_EQ(sent(), 0);
+    ASSERT_EQ(messageTexts().size(), 2);
+    EXPECT_EQ(messageTexts()[0], QStringLiteral("Konacna vrezija registra, zelite li je automatski poslati i u GOO?"));
+    EXPECT_EQ(messageTexts()[1], QStringLiteral("Ovaj registar nije poslat u GOO nema kod i ne moze se overiti!"));
+
+    messages.reset();
+    messages = std::make_unique<ui::MessageRecorder>(1);   // "Da"
+    printMatings();
+    EXPECT_EQ(sent(), 2);
+    EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT KOD_OZNAKA FROM {EIRKRAVE_KOD}")),
+              QStringList{QStringLiteral("2025-10-05-101500")});
+    EXPECT_EQ(messageTexts().value(1), QStringLiteral("Uspešno je poslan i eRegistar pod oznakom: 2025-10-05-101500"));
+}
+
+} // namespace
