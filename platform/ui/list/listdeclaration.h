@@ -80,6 +80,9 @@ struct ListColumn
     bool editable = true;      // edited in place (field columns of the primary table only)
 };
 
+// What a list's own row writer is asked to do.
+enum class RowWrite { Insert, Change, Delete };
+
 struct ListSortOrder
 {
     QString tab;               // "&1) Šifra"
@@ -216,10 +219,12 @@ public:
 
     std::function<RowColours(const RecordListView &list, const data::ViewRow &row)> rowColours;
 
-    // Writes a row edited in place: the primary table's record buffer holds the
-    // row with the typed values. An error keeps the edit open and is shown.
-    // Empty: the relation manager inserts or updates the row.
-    std::function<data::Result(RecordListView &list, bool isNew)> writeRow;
+    // Writes a row edited in place, or deletes the current row, when the rows
+    // must go through a service (its rules, its transaction): the primary
+    // table's record buffer holds the row (with the typed values); `stored` is
+    // the row as it was read, joined tables too (null for a new row). An error
+    // is shown, and an edit stays open. Empty: the relation manager writes.
+    std::function<data::Result(RecordListView &list, RowWrite write, const data::ViewRow *stored)> writeRow;
 
     // Named values of the window for filters and computed columns.
     QList<QPair<QString, std::function<QVariant()>>> values;

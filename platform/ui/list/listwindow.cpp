@@ -460,7 +460,14 @@ void ListWindow::deleteCurrent()
     }
     if (!d->list->loadCurrent())
         return;
-    if (deleteRecord(session()->relations(*d->decl.primary), window()) == DeleteOutcome::Deleted)
+    DeleteOutcome outcome = DeleteOutcome::Refused;
+    if (d->decl.writeRow) {
+        const data::ViewRow stored = d->list->current()->values;
+        outcome = deleteRecord([this, &stored] { return d->decl.writeRow(*d->list, RowWrite::Delete, &stored); }, window());
+    } else {
+        outcome = deleteRecord(session()->relations(*d->decl.primary), window());
+    }
+    if (outcome == DeleteOutcome::Deleted)
         d->list->refresh();
     d->list->table()->setFocus();
 }

@@ -122,9 +122,11 @@ bool RecordListView::commitEdit()
             return false;
         }
     }
-    const data::Result r = d->decl.writeRow ? d->decl.writeRow(*this, d->editNew)
-                           : d->editNew     ? relations.insert()
-                                            : relations.update();
+    const data::Result r = d->decl.writeRow
+                               ? d->decl.writeRow(*this, d->editNew ? RowWrite::Insert : RowWrite::Change,
+                                                  d->editNew ? nullptr : &row.values)
+                           : d->editNew ? relations.insert()
+                                        : relations.update();
     if (!r) {
         const data::PlatformMessage m = r.error().message();
         MessageBox::show(m.text, m.title, MessageIcon::Exclamation);

@@ -41,18 +41,23 @@ class SvePromeneKrozPisca : public SvePromene
 {
 public:
     using SvePromene::SvePromene;
-    QList<QPair<bool, QString>> written;   // (new, name) as the writer saw the buffer
+    QList<QPair<ui::RowWrite, QString>> written;   // what, and the name as read > as in the buffer
 
 protected:
     void declare(ui::ListDeclaration &d) override
     {
         SvePromene::declare(d);
-        d.writeRow = [this](ui::RecordListView &, bool isNew) -> data::Result {
+        d.writeRow = [this](ui::RecordListView &list, ui::RowWrite write, const data::ViewRow *stored) -> data::Result {
             const MESTA &m = session()->record<MESTA>();
-            written.append({isNew, m.NAZIV});
+            const QString before = stored ? list.view().value(*stored, 0, MESTA::Field::NAZIV).toString() : QString();
+            written.append({write, before + QLatin1Char('>') + m.NAZIV});
+            data::TableRelations &relations = session()->relations(MESTA::def());
+            if (write == ui::RowWrite::Delete)
+                return m.BROJ > 100 ? data::Error(data::BackEndError, QStringLiteral("Broj je prevelik."))
+                                    : relations.remove();
             if (m.BROJ > 100)
                 return data::Error(data::BackEndError, QStringLiteral("Broj je prevelik."));
-            return isNew ? session()->relations(MESTA::def()).insert() : session()->relations(MESTA::def()).update();
+            return write == ui::RowWrite::Insert ? relations.insert() : relations.update();
         };
     }
 };
@@ -171,9 +176,26 @@ TEST_F(EditInPlaceTest, AListsOwnWriterWritesTheEditedRowOrKeepsTheEditOpen)
     list.setCellText(list.currentIndex(), Naziv, QStringLiteral("Novo"));
     ASSERT_TRUE(list.commitEdit());
     EXPECT_EQ(stored(QStringLiteral("M70")).OKRUG, 1);   // primed before the writer saw it
-    const QList<QPair<bool, QString>> expected{{false, QStringLiteral("Prvo")}, {false, QStringLiteral("Prvo")},
-                                               {true, QStringLiteral("Novo")}};
+    const QList<QPair<ui::RowWrite, QString>> expected{{ui::RowWrite::Change, QStringLiteral("Mesto 01>Prvo")},
+                                                       {ui::RowWrite::Change, QStringLiteral("Mesto 01>Prvo")},
+                                                       {ui::RowWrite::Insert, QStringLiteral(">Novo")}};
     EXPECT_EQ(w->written, expected);
+
+    // Delete goes through the writer too: refused, then allowed.
+    const int rows = count(MESTA::def());
+    session->access<MESTA>().clearBuffer();
+    session->record<MESTA>().SIFRA = QStringLiteral("M70");
+    ASSERT_TRUE(session->access<MESTA>().fetch(MESTA::Key::Po_Sifri));
+    session->record<MESTA>().BROJ = 500;
+    ASSERT_TRUE(session->access<MESTA>().update());
+    list.refresh();
+    ASSERT_TRUE(list.locate(QStringLiteral("M70")));
+    click(w, "delete");
+    EXPECT_EQ(count(MESTA::def()), rows);
+    EXPECT_EQ(w->written.last().first, ui::RowWrite::Delete);
+    ASSERT_TRUE(list.locate(QStringLiteral("M01")));
+    click(w, "delete");
+    EXPECT_EQ(count(MESTA::def()), rows - 1);
 }
 
 TEST_F(EditInPlaceTest, DeleteIsConfirmedAndAListOpenedToViewEditsNothing)
