@@ -3,6 +3,7 @@
 #include "krave/admin/procedures.h"
 #include "krave/bulls/procedures.h"
 #include "krave/calvings/procedures.h"
+#include "krave/certificates/procedures.h"
 #include "krave/codelists/procedures.h"
 #include "krave/ereports/procedures.h"
 #include "krave/finance/procedures.h"
@@ -31,6 +32,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerCalvingProcedures(registry);
     registerEReportProcedures(registry);
     registerFinanceProcedures(registry);
+    registerCertificateProcedures(registry);
 }
 
 } // namespace krave
