@@ -62,10 +62,10 @@ report::DrawFunction formArt(const QString &title, const QList<QRectF> &boxes)
             p.drawRect(box.translated(area.topLeft()));
         if (!title.isEmpty()) {
             QFont font(QStringLiteral("Arial"));
-            font.setPointSizeF(4);   // the painter's unit is a millimetre
+            font.setPixelSize(5);   // the painter's unit is a millimetre
             font.setBold(true);
             p.setFont(font);
-            p.drawText(QRectF(area.left(), area.top() + 1, area.width(), 7), Qt::AlignHCenter | Qt::AlignTop, title);
+            p.drawText(QPointF(area.left() + 60, area.top() + 8), title);
         }
         p.restore();
     };
