@@ -69,12 +69,17 @@ bool walkRows(data::Session &session, const QString &sql, const QVariantMap &val
             *error = r.text();
         return false;
     }
+    // Read to the end first: the visit reads other tables on the same
+    // connection, which would end an open read on some engines.
+    QList<Record> rows;
     while (statement.next()) {
         Record record;
         statement.readInto(record);
+        rows.append(record);
+    }
+    for (const Record &record : rows)
         if (!visit(record))
             break;
-    }
     return true;
 }
 
