@@ -1,10 +1,12 @@
 #include "procedures.h"
 
+#include "blankrecords.h"
 #include "certificateassembly.h"
 #include "certificates.h"
 #include "pdfruns.h"
 
 #include "common/owners/ownerquery.h"
+#include "krave/codelists/codelistvalues.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -14,6 +16,7 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/rowsource.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
@@ -102,6 +105,72 @@ ui::ResponseCode runWindow(const ui::ProcedureCall &call, CertificatePdfRunWindo
     return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
 
+
+// The organisation's lines of the blank records' header and footer.
+class BlankRecordPrint : public report::ReportController
+{
+public:
+    BlankRecordPrint(const report::ReportDefinition &def, report::RecordProcessor &processor, BlankRecordValues values)
+        : ReportController(def, processor), m_values(std::move(values))
+    {
+    }
+
+    bool startReport(report::ReportEngine &engine) override
+    {
+        engine.setValue(QStringLiteral("NAZIVFIRME"), m_values.organisation);
+        engine.setValue(QStringLiteral("ADRESA"), m_values.address);
+        engine.setValue(QStringLiteral("MESTO"), m_values.town);
+        return true;
+    }
+
+private:
+    BlankRecordValues m_values;
+};
+
+class BlankRecordPdfWriter : public report::PdfReportWriter
+{
+public:
+    void configureOutput(const QString &reportName) override
+    {
+        PdfReportWriter::configureOutput(reportName);
+        setDocumentInfo({.title = QStringLiteral("KOMISIJSKI ZAPISNIK"), .author = QString(),
+                         .subject = QStringLiteral("Zapisnik"), .keywords = QString(), .creator = QStringLiteral("Grla"),
+                         .producer = QStringLiteral("Zapisnik")});
+    }
+};
+
+BlankRecordValues blankRecordValues(data::Session &session)
+{
+    const ui::AppState &state = ui::AppState::instance();
+    BlankRecordValues v;
+    v.place = session.record<MESTA>().SH_MESTA;
+    v.showDate = state.period().reportDate;
+    v.scores = codeListValues().scoresOnBlankRecord;
+    v.organisation = state.setting(QStringLiteral("NAZIVFIRME")).trimmed();
+    v.address = state.setting(QStringLiteral("Adresa")).trimmed();
+    v.town = state.setting(QStringLiteral("Mesto")).trimmed();
+    return v;
+}
+
+ui::ResponseCode printBlankRecord(const ui::ProcedureCall &call, const BlankRecordKind &kind)
+{
+    const BlankRecordValues values = blankRecordValues(*call.session);
+    const report::ReportDefinition def = blankRecordDefinition(kind);
+    report::MemoryRowSource rows(blankRecordRows(*call.session, kind, values));
+    report::RecordProcessor processor(rows);
+    BlankRecordPrint print(def, processor, values);
+    print.setProgressTitle(QStringLiteral("Report GRLA"));
+    BlankRecordPdfWriter writer;
+    print.setPdfWriter(&writer);
+    report::ReportRequest request;
+    return reportui::runReport(print, request, call.caller);
+}
+
+ui::ResponseCode callByName(ui::ProcedureRegistry &registry, const ui::ProcedureCall &call, const QString &name)
+{
+    return registry.call(name, ui::RequestCode::None, call, call.caller);
+}
+
 } // namespace
 
 void registerCertificateProcedures(ui::ProcedureRegistry &r)
@@ -129,6 +198,35 @@ void registerCertificateProcedures(ui::ProcedureRegistry &r)
                       CertificatePdfRunWindow::Kind::Owner})
         r.add(CertificatePdfRunWindow::procedureName(kind), K::PlainWindow, S::CallersSession,
               [kind](const ui::ProcedureCall &call) { return runWindow(call, kind); });
+
+    using B = BlankRecordKind;
+    for (auto animals : {B::Animals::All, B::Animals::Heifers, B::Animals::Cows}) {
+        for (auto breed : {B::Breed::Simmental, B::Breed::HolsteinFriesian, B::Breed::Other}) {
+            const BlankRecordKind kind{breed, animals};
+            r.add(kind.procedureName(), K::Report, S::CallersSession,
+                  [kind](const ui::ProcedureCall &call) { return printBlankRecord(call, kind); });
+        }
+        const QString dispatcher = animals == B::Animals::All       ? QStringLiteral("BlankoPoRasi")
+                                   : animals == B::Animals::Heifers ? QStringLiteral("BlankoPoRasi_J")
+                                                                    : QStringLiteral("BlankoPoRasi_K");
+        r.add(dispatcher, K::Process, S::CallersSession, [animals](const ui::ProcedureCall &call) {
+            for (auto breed : blankRecordBreeds(ui::AppState::instance().period().breed))
+                printBlankRecord(call, BlankRecordKind{breed, animals});
+            return ui::ResponseCode::Completed;
+        });
+    }
+    r.add(QStringLiteral("BlankoLO_MPoRasi"), K::Process, S::CallersSession, [&r](const ui::ProcedureCall &call) {
+        const QString first = ui::AppState::instance().period().breed.trimmed().left(1).toUpper();
+        if (first == QLatin1String("B"))
+            return ui::ResponseCode::Completed;
+        callByName(r, call, first == QLatin1String("S") ? QStringLiteral("BlankoSIMLO_M") : QStringLiteral("BlankoHFLO_M"));
+        return ui::ResponseCode::Completed;
+    });
+    r.add(QStringLiteral("RListMPoJeziku"), K::Process, S::CallersSession, [&r](const ui::ProcedureCall &call) {
+        const bool both = ui::AppState::instance().setting(QStringLiteral("Dvojezicno")).trimmed().toUpper() == QLatin1String("DA");
+        callByName(r, call, both ? QStringLiteral("RListDM") : QStringLiteral("RListM"));
+        return ui::ResponseCode::Completed;
+    });
 }
 
 } // namespace krave
