@@ -4,6 +4,7 @@
 #include "certificateassembly.h"
 #include "certificates.h"
 #include "pdfruns.h"
+#include "pedigreereport.h"
 
 #include "common/owners/ownerquery.h"
 #include "krave/codelists/codelistvalues.h"
@@ -11,6 +12,7 @@
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/session.h"
+#include "platform/exchange/xmldocument.h"
 #include "platform/report/pdfreportwriter.h"
 #include "platform/report/recordprocessor.h"
 #include "platform/report/reportcontroller.h"
@@ -166,6 +168,25 @@ ui::ResponseCode printBlankRecord(const ui::ProcedureCall &call, const BlankReco
     return reportui::runReport(print, request, call.caller);
 }
 
+// IspisGrlaRodoslov: the print and the pedigree XML file; the file's path is
+// shown at the end, also after a cancel.
+ui::ResponseCode printPedigree(const ui::ProcedureCall &call)
+{
+    PedigreeReport pedigree(*call.session, common::takeListQuery(*call.session));
+    if (!pedigree.prepare()) {
+        ui::MessageBox::show(QStringLiteral("Upit se ne može primeniti: ") + pedigree.errorText(), QString(),
+                             ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    const bool printed = pedigree.run(call.caller);
+    if (!pedigree.xmlError().isEmpty())
+        ui::MessageBox::show(pedigree.xmlError(), exchange::XmlDocument::errorCaption(), ui::MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, call.caller);
+    ui::MessageBox::show(QStringLiteral("c:\\tolvenk\\poreklo.XML"), QString(), ui::MessageIcon::None,
+                         QStringLiteral("OK"), 1, false, call.caller);
+    return printed ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+}
+
 ui::ResponseCode callByName(ui::ProcedureRegistry &registry, const ui::ProcedureCall &call, const QString &name)
 {
     return registry.call(name, ui::RequestCode::None, call, call.caller);
@@ -199,6 +220,7 @@ void registerCertificateProcedures(ui::ProcedureRegistry &r)
         r.add(CertificatePdfRunWindow::procedureName(kind), K::PlainWindow, S::CallersSession,
               [kind](const ui::ProcedureCall &call) { return runWindow(call, kind); });
 
+    r.add(QStringLiteral("IspisGrlaRodoslov"), K::Report, S::CallersSession, &printPedigree);
     using B = BlankRecordKind;
     for (auto animals : {B::Animals::All, B::Animals::Heifers, B::Animals::Cows}) {
         for (auto breed : {B::Breed::Simmental, B::Breed::HolsteinFriesian, B::Breed::Other}) {
