@@ -136,7 +136,7 @@ CertificatePdfRunWindow::CertificatePdfRunWindow(Kind kind, data::Session &sessi
     m_bar->setValue(0);
     layout->addWidget(m_bar);
     auto *buttons = new QHBoxLayout;
-    m_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString());
+    m_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"));
     m_ok->setToolTip(QStringLiteral("Accept operation"));
     m_cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("&Cancel"));
     m_cancel->setToolTip(QStringLiteral("Cancel Operation"));
