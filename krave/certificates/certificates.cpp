@@ -115,7 +115,6 @@ bool writeCertificatePdf(data::Session &session, const GRLA &cow, const QStringL
         report::MemoryRowSource rows({assembleCertificate(session, cow, familyOf(key), certificateContext())});
         CertificateProcessor processor(rows);
         CertificateController controller(def, processor, stop);
-        controller.setCountsAsRunning(key != QLatin1String("HF"));
         controller.setProgressTitle(QStringLiteral("Report GRLA"));
         report::PdfReportWriter writer;
         writer.setFileName(file);

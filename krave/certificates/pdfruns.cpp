@@ -266,6 +266,8 @@ bool CertificatePdfRunWindow::start()
         m_run.setStopQuestion([this] { return reportui::askStopPdfRun(this); });
     m_running = true;
     m_cancelRequested = false;
+    // A run counts among the running reports: the program's close-down waits for it.
+    report::RunningReports::instance().started();
     m_ok->setEnabled(false);
     m_cancel->setFocus();
     const Writer writer = m_writer ? m_writer : Writer([this](common::StopRequest &stop, QString *path, QString *error) {
@@ -280,6 +282,7 @@ bool CertificatePdfRunWindow::start()
                   return writer(stop, path, error);
               });
     m_running = false;
+    report::RunningReports::instance().finished();
     ui::MessageBox::show(m_run.summaryText(), windowTitle(),
                          m_run.failures().isEmpty() && m_run.readError().isEmpty() ? ui::MessageIcon::Information
                                                                                    : ui::MessageIcon::Exclamation,

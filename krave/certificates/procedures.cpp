@@ -77,7 +77,6 @@ ui::ResponseCode printCertificate(const ui::ProcedureCall &call, const QString &
     PrintedCertificate processor(rows);
     report::ReportController controller(def, processor);
     controller.setProgressTitle(QStringLiteral("Report GRLA"));
-    controller.setCountsAsRunning(key != QLatin1String("HF"));
     CertificatePdfWriter writer(certificateFile(session.record<MESTA>().NAZIV, session.record<VLASNICI>().IME, cow.IDG));
     controller.setPdfWriter(&writer);
     report::ReportRequest request;
