@@ -65,7 +65,7 @@ report::DrawFunction formArt(const QString &title, const QList<QRectF> &boxes)
             font.setPixelSize(5);   // the painter's unit is a millimetre
             font.setBold(true);
             p.setFont(font);
-            p.drawText(QPointF(area.left() + 60, area.top() + 8), title);
+            p.drawText(QPointF(area.left() + 40, area.top() + 8), title);
         }
         p.restore();
     };
