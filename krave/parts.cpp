@@ -4,6 +4,7 @@
 #include "krave/bulls/procedures.h"
 #include "krave/calvingregister/procedures.h"
 #include "krave/calvings/procedures.h"
+#include "krave/certificates/procedures.h"
 #include "krave/codelists/procedures.h"
 #include "krave/ereports/procedures.h"
 #include "krave/finance/procedures.h"
@@ -33,6 +34,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerCalvingRegisterProcedures(registry);
     registerEReportProcedures(registry);
     registerFinanceProcedures(registry);
+    registerCertificateProcedures(registry);
 }
 
 } // namespace krave

@@ -1,0 +1,93 @@
+#pragma once
+// A pedigree certificate as data: its two sides (front and back), each a band
+// of items in millimetres over background art drawn as vectors, and the name
+// of the report it prints as. The values come from one assembled row (the
+// animal's fields under their prefixes, the work values under "MAT:" and the
+// certificate's own names such as MBR); printing lays the front side, its
+// closing strip and the back side on two landscape A4 pages.
+//
+//     CertificateForm form{.name = "MListSIM", .key = "SIM"};
+//     form.front = {formField({"MBR", 189, 7, "@s7", FormFont::Arial10Bold}), ...};
+//     form.frontArt = drawFront;   // the blank form's boxes
+//     printCertificate(form, row, pdfWriter, &error);
+
+#include "platform/report/item.h"
+#include "platform/report/reportdefinition.h"
+#include "platform/report/row.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+namespace report {
+class PageSink;
+}
+
+namespace common {
+
+// The type faces the certificates use (Arial 7 unless told).
+enum class FormFont { Normal, Bold, Arial8, Arial8Bold, Arial9Bold, Arial10, Arial10Bold, Arial12Bold, ReportFont };
+
+// One value of a form: a field of the assembled row (or a fixed text when
+// `text` is set) at x/y of its band.
+struct FormField
+{
+    const char *name = nullptr;
+    double x = 0;
+    double y = 0;
+    const char *picture = nullptr;  // "@n6.2b" ...; none: the plain text
+    FormFont font = FormFont::Normal;
+    double width = 0;               // 0: the text's natural width
+    bool text = false;              // `name` is a fixed text, not a field
+};
+
+report::FontSpec formFont(FormFont font);
+report::Item formItem(const FormField &field);
+// A check box of `size` mm, ticked when the field is not 0.
+report::Item formCheckBox(const char *field, double x, double y, double size = 3);
+
+struct CertificateForm
+{
+    QString name;                    // the report's (and the procedure's) name
+    QString key;                     // the dispatch key that chooses it
+    // Where each side's band stands in the page's printable area (left 6, top 3).
+    double frontTop = 3;             // the front band begins 6 mm from the top of the sheet
+    double frontHeight = 190;
+    double backHeight = 195;
+    QList<report::Item> front;
+    QList<report::Item> back;
+    report::DrawFunction frontArt;   // drawn under the front values (275 x 190)
+    report::DrawFunction backArt;    // drawn under the back values, at 6/3 (270 x 190)
+    QString frontArtName;
+    QString backArtName;
+};
+
+// The report definition of a form: bands HEADER1 (front), DETAIL1 (the
+// closing strip of the front page) and DETAIL2 (the back, on its own page).
+report::ReportDefinition certificateDefinition(const CertificateForm &form);
+
+// Prints one certificate (two pages) to `sink`. False with `error` when the
+// output refused a page or could not be opened.
+bool printCertificate(const CertificateForm &form, const report::Row &row, report::PageSink &sink,
+                      QString *error = nullptr);
+
+// The dispatch keys of a breed code: every marker contained in the code
+// (upper-cased), in the order given (so a code holding two markers gets both),
+// else `fallback` alone.
+QStringList dispatchKeys(const QString &breed, const QStringList &markers, const QString &fallback);
+
+// How a run names its files: the parts (place, owner, ID ...) joined by '_',
+// each without trailing blanks, letters replaced where a program asks (its
+// files travel to systems without them), the extension; made safe for any
+// file system (separators and reserved characters never leave the folder) and
+// cut, the whole path with its extension kept, to `maxPath` characters.
+struct FileNaming
+{
+    QString extension = QStringLiteral(".PDF");
+    int maxPath = 255;
+    QList<std::pair<QChar, QString>> letters;
+};
+
+QString certificatePath(const QString &folder, const QStringList &parts, const FileNaming &naming = {});
+
+} // namespace common

@@ -1,0 +1,128 @@
+#include "pdfrun.h"
+
+#include "platform/data/fieldvalue.h"
+#include "platform/data/session.h"
+#include "platform/data/tabledef.h"
+#include "platform/report/reportservices.h"
+
+namespace common {
+
+bool PdfRun::setFilter(const QString &text, data::Session &session, const QList<const data::TableDef *> &tables,
+                       const QList<std::pair<QString, std::function<QVariant()>>> &values)
+{
+    m_session = &session;
+    m_tables = tables;
+    data::FilterScope scope;
+    for (int i = 0; i < tables.size(); ++i)
+        scope.addTable(i, *tables[i]);
+    for (const auto &[name, value] : values)
+        scope.addValue(name, value);
+    m_filter = data::FilterExpression::parse(text.trimmed(), scope);
+    m_error = m_filter.isValid() ? QString() : m_filter.errorText();
+    return m_filter.isValid();
+}
+
+bool PdfRun::passes() const
+{
+    if (m_filter.isEmpty() || !m_session)
+        return true;
+    QString error;
+    const QVariant result = m_filter.evaluate(
+        [this](int table, int field) -> QVariant {
+            if (table < 0 || table >= m_tables.size() || field < 0 || field >= m_tables[table]->fieldCount)
+                return QVariant();
+            return data::fieldValue(*m_tables[table], m_session->buffer(*m_tables[table]), field);
+        },
+        &error);
+    if (!error.isEmpty() || !result.isValid())
+        return false;
+    QString text;
+    if (result.typeId() == QMetaType::Bool)
+        text = result.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    else if (result.typeId() == QMetaType::Double)
+        text = QString::number(result.toDouble());
+    else
+        text = result.toString().trimmed();
+    if (m_rule == PassRule::NotZero)
+        return text != QLatin1String("0");
+    return text.isEmpty() || text == QLatin1String("1");
+}
+
+qint64 PdfRun::count(const Walk &walk, const Prepare &prepare)
+{
+    m_counted = 0;
+    QString error;
+    if (!walk([&](const QVariant &row) {
+            if (prepare(row) && passes())
+                ++m_counted;
+            return true;
+        }, &error))
+        m_readError = error;
+    return m_counted;
+}
+
+int PdfRun::run(const Walk &walk, const Prepare &prepare, const Write &write)
+{
+    m_written = 0;
+    m_skipped = 0;
+    m_failures.clear();
+    m_stopped = false;
+    m_readError.clear();
+    m_stop.clear();
+    count(walk, prepare);
+    if (!m_readError.isEmpty())
+        return 0;
+    if (m_progress) {
+        m_progress->setRange(m_counted);
+        m_progress->setValue(0);
+    }
+    qint64 done = 0;
+    QString error;
+    const bool read = walk([&](const QVariant &row) {
+        if (m_progress && m_progress->cancelRequested()) {
+            m_stopped = true;
+            return false;
+        }
+        if (!prepare(row))
+            return true;
+        if (!passes()) {
+            ++m_skipped;
+            return true;
+        }
+        QString path;
+        QString failure;
+        if (write(row, m_stop, &path, &failure))
+            ++m_written;
+        else
+            m_failures.append({path, failure});
+        if (m_progress)
+            m_progress->setValue(++done);
+        if (m_stop.raised()) {
+            if (m_question && m_question()) {
+                m_stopped = true;
+                return false;
+            }
+            m_stop.clear();
+        }
+        return true;
+    }, &error);
+    if (!read)
+        m_readError = error;
+    return m_written;
+}
+
+QString PdfRun::summaryText() const
+{
+    QStringList lines;
+    lines << QStringLiteral("Kreirano PDF datoteka: %1, neuspelo: %2, preskočeno: %3")
+                 .arg(m_written)
+                 .arg(m_failures.size())
+                 .arg(m_skipped);
+    for (const Failure &f : m_failures)
+        lines << QStringLiteral("Nije kreirana datoteka %1: %2").arg(f.path, f.error);
+    if (!m_readError.isEmpty())
+        lines << QStringLiteral("Čitanje podataka je prekinuto: %1").arg(m_readError);
+    return lines.join(u'\n');
+}
+
+} // namespace common

@@ -1,0 +1,45 @@
+#pragma once
+// The blank show commission records ("KOMISIJSKI ZAPISNIK") of one place and
+// breed group: a row per animal with what the register holds and empty boxes
+// for the commission's scores, an owner's block after each owner's rows.
+
+#include "platform/report/reportdefinition.h"
+#include "platform/report/row.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+namespace data {
+class Session;
+}
+
+namespace krave {
+
+struct BlankRecordKind
+{
+    enum class Breed { Simmental, HolsteinFriesian, Other };
+    enum class Animals { All, Heifers, Cows };
+    Breed breed = Breed::Other;
+    Animals animals = Animals::All;
+
+    // BlankoSIM, BlankoHF_J, BlankoOst_K ...
+    QString procedureName() const;
+};
+
+struct BlankRecordValues
+{
+    QString place;              // MES:SH_MESTA of the place
+    qint32 showDate = 0;        // DANAS; 0: each place's own show date
+    bool scores = false;        // IDUOCENE: the recorded scores pre-printed
+    QString organisation, address, town;   // NAZIVFIRME, ADRESA, MESTO
+};
+
+// The rows of the form, in print order (owner, four-digit number, ID).
+QList<report::Row> blankRecordRows(data::Session &session, const BlankRecordKind &kind, const BlankRecordValues &values);
+report::ReportDefinition blankRecordDefinition(const BlankRecordKind &kind);
+
+// The forms a breed text chooses: Simmental when it contains "SIM", then
+// Holstein-Friesian when it contains "HF", the other breeds when neither.
+QList<BlankRecordKind::Breed> blankRecordBreeds(const QString &breed);
+
+} // namespace krave

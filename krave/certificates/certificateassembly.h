@@ -1,0 +1,40 @@
+#pragma once
+// The data of one cow's pedigree certificate, assembled in memory from the
+// register: her own fields (GRL:), the sire (BIK:), the dam (MAJ:), the
+// owner and place printed (VLA:, MES:), the culling reason (RIZ:), the work
+// values (MAT:, one row of them) and the certificate's own values (MBR,
+// GRLORB, REGMAJ, MAJDATUM, the scores, OTTk, STATk and the lifetime block).
+
+#include "platform/report/row.h"
+
+#include <QtCore/QString>
+
+namespace data {
+class Session;
+}
+
+namespace krave {
+
+class GRLA;
+
+// The three families share one assembly; the other breeds take the lifetime
+// totals stored with the animal instead of summing her lactations.
+enum class CertificateFamily { Simmental, HolsteinFriesian, Other };
+
+struct CertificateContext
+{
+    bool showScores = true;           // the setting "Ispis ocena (DA-NE)" is not "NE"
+    QString organisationName;         // NAZIVFIRME
+};
+
+// The register text of an animal or a calving: REGISTAR2 when set, else book,
+// year (four digits) and number (five positions, blank when 0).
+QString registerText(const QString &registar2, const QString &book, int year, qint32 number);
+
+report::Row assembleCertificate(data::Session &session, const GRLA &cow, CertificateFamily family,
+                                const CertificateContext &context);
+
+// The context from the program's settings.
+CertificateContext certificateContext();
+
+} // namespace krave

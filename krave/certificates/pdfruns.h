@@ -1,0 +1,85 @@
+#pragma once
+// The three PDF certificate runs of the cows' program, each a small window
+// with its range fields, a progress bar, OK (start) and Cancel:
+// PrvoTMlistPDF (the first-calvers of the period), IspisMLHB_pdf (the animals
+// of the herd-book numbers' work table) and IspisML_pdf (one owner's animals).
+
+#include "common/certificates/pdfrun.h"
+#include "platform/report/reportservices.h"
+
+#include <QtWidgets/QDialog>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace data {
+class Session;
+}
+
+namespace krave {
+
+class CertificatePdfRunWindow : public QDialog, public report::ProgressSink
+{
+    Q_OBJECT
+public:
+    enum class Kind { FirstCalvers, HerdBookNumbers, Owner };
+
+    // `query` is the calling list's filter; the run's session is the caller's,
+    // with the owner and place current where the run needs them.
+    CertificatePdfRunWindow(Kind kind, data::Session &session, const QString &query, QWidget *parent = nullptr);
+    ~CertificatePdfRunWindow() override;
+
+    static QString procedureName(Kind kind);
+
+    // OK: parses the filter, counts, writes. False when the filter was refused.
+    bool start();
+    const common::PdfRun &run() const { return m_run; }
+    // The writer of one animal's file (the certificate by default); tests
+    // put another in its place.
+    using Writer = std::function<bool(common::StopRequest &stop, QString *path, QString *error)>;
+    void setWriter(Writer writer) { m_writer = std::move(writer); }
+    // Whether a certificate's progress window shows (off in tests).
+    void setCertificateProgress(bool on) { m_certificateProgress = on; }
+
+    QLineEdit *fromField() const { return m_from; }
+    QLineEdit *toField() const { return m_to; }
+    QPushButton *okButton() const { return m_ok; }
+    QPushButton *cancelButton() const { return m_cancel; }
+    QProgressBar *progressBar() const { return m_bar; }
+
+    void setRange(qint64 total) override;
+    void setValue(qint64 done) override;
+    bool cancelRequested() const override { return m_cancelRequested; }
+
+protected:
+    void reject() override;
+
+private:
+    bool walk(const common::PdfRun::Visit &visit, QString *error);
+    bool prepare(const QVariant &row);
+    void showCounters();
+
+    Kind m_kind;
+    data::Session &m_session;
+    QString m_query;
+    common::PdfRun m_run;
+    Writer m_writer;
+    bool m_certificateProgress = true;
+    bool m_running = false;
+    bool m_cancelRequested = false;
+    qint64 m_total = 0;
+    qint64 m_done = 0;
+    QLineEdit *m_from = nullptr;
+    QLineEdit *m_to = nullptr;
+    QLabel *m_animal = nullptr;
+    QLabel *m_counters = nullptr;
+    QProgressBar *m_bar = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_cancel = nullptr;
+};
+
+} // namespace krave

@@ -1,0 +1,310 @@
+#include "pedigreereport.h"
+
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "krave_dict/tables/ZLaktac.h"
+#include "platform/core/dataroot.h"
+#include "platform/data/fieldvalue.h"
+#include "platform/data/filterexpression.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/exchange/xmldocument.h"
+#include "platform/exchange/xmlfile.h"
+#include "platform/report/pdfreportwriter.h"
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportdefinition.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/rowsource.h"
+#include "platform/report/valueformat.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+namespace krave {
+
+namespace {
+
+QString pedigreeText(data::Session &session, const QString &sql, const QString &key)
+{
+    data::Statement s(session, sql);
+    s.bind(QStringLiteral("k"), key);
+    if (s.exec() && s.next())
+        return s.value(0).toString().trimmed();
+    return QString();
+}
+
+// The last closed lactation's standard milk: the row with the highest number.
+int lastMilk(data::Session &session, const QString &id)
+{
+    data::Statement s(session, QStringLiteral("SELECT LIT_S FROM {ZLaktac} WHERE IDG = :k ORDER BY RBR"));
+    s.bind(QStringLiteral("k"), id);
+    int milk = 0;
+    if (s.exec())
+        while (s.next())
+            milk = s.value(0).toInt();
+    return milk;
+}
+
+QString milkText(int milk)
+{
+    return milk == 0 ? QString() : QStringLiteral("%1").arg(milk, 5);
+}
+
+report::ReportDefinition pedigreeDefinition()
+{
+    using report::Item;
+    report::ReportDefinition def(QStringLiteral("IspisGrlaRodoslov"));
+    def.page.orientation = QPageLayout::Portrait;
+    def.page.margins = QMarginsF(6, 6, 5, 8);
+    report::Band &header = def.addBand(report::Band::pageHeader(36));
+    const char *left[] = {"NAZIVFIRME", "ADRESA", "MESTO"};
+    const char *right[] = {"VLA:IME", "VLA:ADRESA", "MES:NAZIV"};
+    for (int i = 0; i < 3; ++i) {
+        header.add(Item::field(0, 2 + 5 * i, QString::fromLatin1(left[i]), QStringLiteral("@s25")).points(9).bold());
+        header.add(Item::field(145, 2 + 5 * i, QString::fromLatin1(right[i]), QStringLiteral("@s25")).points(9).bold());
+    }
+    header.add(Item::text(75, 4, QStringLiteral("EVIDENCIJA GRLA")).points(12).bold())
+        .add(Item::text(88, 10, QStringLiteral("(poreklo)")).points(10).bold());
+    const struct { double from, to; const char *title; } columns[] = {
+        {0, 18, "ID"}, {18, 38, "TETOVIR"}, {38, 51, "DATUM"}, {51, 64, "RASA"}, {64, 71, "KL."}, {71, 76, "S"},
+        {76, 86, "Mleko\nkg"}, {86, 112, "OTAC"}, {112, 131, "MAJKA"}, {131, 142, "Mleko\nkg"},
+        {142, 168, "MAJČIN OTAC"}, {168, 186, "MAJČINA\nMAJKA"}, {186, 195, "Mleko\nkg"}, {195, 199, "J"}};
+    for (const auto &c : columns) {
+        header.add(Item::box(c.from, 26, c.to - c.from, 10));
+        const QStringList lines = QString::fromUtf8(c.title).split(u'\n');
+        for (int i = 0; i < lines.size(); ++i)
+            header.add(Item::text(c.from + 0.5, 27 + 4 * i, lines[i]).points(6));
+    }
+    report::Band &detail = def.addBand(report::Band::detail(6));
+    for (const auto &c : columns)
+        detail.add(Item::box(c.from, 0, c.to - c.from, 6));
+    const struct { const char *field; double x, y; const char *picture; } cells[] = {
+        {"GRL:IDG", 0.5, 1, "@s13"}, {"GRL:TETOVIR_GR", 18.5, 1, "@s13"}, {"GRL:DATUM", 38.5, 1, "@d5"},
+        {"GRL:RASA", 51.5, 1, nullptr}, {"GRL:KLASA", 64.5, 1, "@s3"}, {"GRL:STATUS", 71.5, 1, "@s1"},
+        {"MLEKA", 76.5, 1, "@n6b"}, {"GRL:OTAC", 86.5, 0, nullptr}, {"IMEBIKA", 86.5, 3, "@s25"},
+        {"IDM", 112.5, 1, "@s13"}, {"MMLEKA", 131.5, 1, "@n6b"}, {"MOTAC1", 142.5, 0, nullptr},
+        {"MOTAC2", 142.5, 3, "@s25"}, {"IDMM", 168.5, 1, "@s13"}, {"MMMLEKA", 186.5, 1, "@n6b"},
+        {"NISTA", 196, 1, "@s1"}};
+    for (const auto &c : cells) {
+        Item item = Item::field(c.x, c.y, QString::fromLatin1(c.field), c.picture ? QString::fromLatin1(c.picture) : QString());
+        item.points(c.y == 1 ? 7 : 6);
+        if (qstrcmp(c.field, "GRL:RASA") == 0)
+            item.width(12);
+        detail.add(item);
+    }
+    def.addBand(report::Band::reportFooter(8))
+        .add(Item::text(0, 2, QStringLiteral("Ukupno grla:")).points(8))
+        .add(Item::total(22, 2, report::TotalKind::Count, QStringLiteral("GRL:IDG"), QStringLiteral("@n4")).points(8));
+    def.addBand(report::Band::pageFooter(8))
+        .add(Item::text(0, 1, QStringLiteral("Mleko (kg) - mleka u poslednjoj laktaciji")).points(7))
+        .add(Item::text(0, 4, QStringLiteral("* - junica")).points(7))
+        .add(Item::text(175, 2, QStringLiteral("Page")).points(7))
+        .add(Item::pageNumber(183, 2, QStringLiteral("@n3")).points(7));
+    return def;
+}
+
+// Each printed row goes into the XML document as it prints.
+class PedigreeProcessor : public report::RecordProcessor
+{
+public:
+    PedigreeProcessor(report::RowSource &rows, exchange::XmlDocument &xml) : RecordProcessor(rows), m_xml(xml) {}
+
+    Action onRecord(report::ReportEngine *engine, const report::Row &row) override
+    {
+        m_xml.addRecord(QStringLiteral("grlo"));
+        const auto field = [&](const char *element, const QString &value) {
+            m_xml.addField(QStringLiteral("grlo"), QString::fromLatin1(element), value);
+        };
+        const auto text = [&row](const char *name) { return row.value(QString::fromLatin1(name)).toString(); };
+        field("id", text("GRL:IDG"));
+        field("tetovir", text("GRL:TETOVIR_GR"));
+        field("datum_r", report::formatValue(row.value(QStringLiteral("GRL:DATUM")), QStringLiteral("@d5")));
+        field("rasa", text("GRL:RASA"));
+        field("klasa", text("GRL:KLASA"));
+        field("status", text("GRL:STATUS"));
+        field("mleko_kg", milkText(row.value(QStringLiteral("MLEKA")).toInt()));
+        field("otac_gme", text("GRL:OTAC"));
+        field("otac_ime", text("IMEBIKA"));
+        field("majka_id", text("IDM"));
+        field("majka_mleko_kg", milkText(row.value(QStringLiteral("MMLEKA")).toInt()));
+        field("majcin_otac_gme", text("MOTAC1"));
+        field("majcin_otac_ime", text("MOTAC2"));
+        field("majcina_majka_id", text("IDMM"));
+        field("majcina_majka_mleko_kg", milkText(row.value(QStringLiteral("MMMLEKA")).toInt()));
+        field("junica", text("NISTA"));
+        return RecordProcessor::onRecord(engine, row);
+    }
+
+private:
+    exchange::XmlDocument &m_xml;
+};
+
+class PedigreePrint : public report::ReportController
+{
+public:
+    PedigreePrint(const report::ReportDefinition &def, report::RecordProcessor &processor, QList<std::pair<QString, QString>> values)
+        : ReportController(def, processor), m_values(std::move(values))
+    {
+    }
+
+    bool startReport(report::ReportEngine &engine) override
+    {
+        for (const auto &[name, value] : m_values)
+            engine.setValue(name, value);
+        return true;
+    }
+
+private:
+    QList<std::pair<QString, QString>> m_values;
+};
+
+class PedigreePdfWriter : public report::PdfReportWriter
+{
+public:
+    void configureOutput(const QString &reportName) override
+    {
+        PdfReportWriter::configureOutput(reportName);
+        setDocumentInfo({.title = QStringLiteral("Report"), .author = QString(), .subject = QStringLiteral("IspisGrla"),
+                         .keywords = QString(), .creator = QStringLiteral("Grla"), .producer = QStringLiteral("IspisGrla")});
+    }
+};
+
+} // namespace
+
+struct PedigreeReport::Private
+{
+    data::Session &session;
+    QString query;
+    QList<report::Row> rows;
+    QString error;
+    QString xmlError;
+};
+
+PedigreeReport::PedigreeReport(data::Session &session, const QString &query)
+    : d(std::make_unique<Private>(Private{session, query.trimmed(), {}, {}, {}}))
+{
+}
+
+PedigreeReport::~PedigreeReport() = default;
+
+QString PedigreeReport::xmlPath()
+{
+    return core::DataRoot::resolve(QStringLiteral("c:\\tolvenk\\poreklo.XML"));
+}
+
+bool PedigreeReport::prepare()
+{
+    data::Session &s = d->session;
+    data::FilterScope scope;
+    scope.addTable(0, GRLA::def());
+    const data::FilterExpression filter = data::FilterExpression::parse(d->query, scope);
+    if (!filter.isValid()) {
+        d->error = filter.errorText();
+        return false;
+    }
+    d->rows.clear();
+    data::Statement animals(s, QStringLiteral("SELECT * FROM {GRLA} WHERE SH_VLASNIKA = :o ORDER BY TETOVIR_GR, IDG"));
+    animals.bind(QStringLiteral("o"), s.record<VLASNICI>().SH_VLASNIKA);
+    QList<GRLA> list;
+    if (animals.exec())
+        while (animals.next()) {
+            GRLA g;
+            animals.readInto(g);
+            list.append(g);
+        }
+    for (const GRLA &g : list) {
+        if (d->query.isEmpty()) {
+            if (g.SH_VLASNIKA.trimmed() == QLatin1String("999") || g.STATUS.trimmed() == QLatin1String("I"))
+                continue;
+        } else if (!filter.matches([&g](int table, int field) -> QVariant {
+                       return table == 0 ? data::fieldValue(GRLA::def(), &g, field) : QVariant();
+                   })) {
+            continue;
+        }
+        report::Row row;
+        for (int i = 0; i < GRLA::def().fieldCount; ++i)
+            row.set(QStringLiteral("GRL:") + QString::fromLatin1(GRLA::def().fields[i].name),
+                    data::fieldValue(GRLA::def(), &g, i));
+        const QString idm = !g.IDM.trimmed().isEmpty() ? g.IDM.trimmed() : g.IDM2.trimmed();
+        row.set(QStringLiteral("IDM"), idm.left(13));
+        row.set(QStringLiteral("NISTA"), g.JUNICA != 0 ? QStringLiteral("*") : QString());
+        const QString bullSql = QStringLiteral("SELECT IME_BIKA FROM {BIKOVI} WHERE HB = :k");
+        row.set(QStringLiteral("IMEBIKA"), pedigreeText(s, bullSql, g.OTAC).left(30));
+        QString idmm, sire1, sire2;
+        data::Statement dam(s, QStringLiteral("SELECT OTAC, IDM, IDM2 FROM {GRLA} WHERE IDG = :k"));
+        dam.bind(QStringLiteral("k"), idm);
+        if (!idm.isEmpty() && dam.exec() && dam.next()) {
+            sire1 = dam.value(0).toString().trimmed();
+            const QString damDam = dam.value(1).toString().trimmed();
+            idmm = !damDam.isEmpty() ? damDam : dam.value(2).toString().trimmed();
+            sire2 = pedigreeText(s, bullSql, sire1);
+        }
+        row.set(QStringLiteral("MOTAC1"), sire1.left(15));
+        row.set(QStringLiteral("MOTAC2"), sire2.left(25));
+        row.set(QStringLiteral("IDMM"), idmm.left(13));
+        row.set(QStringLiteral("MLEKA"), lastMilk(s, g.IDG));
+        row.set(QStringLiteral("MMLEKA"), lastMilk(s, idm));
+        row.set(QStringLiteral("MMMLEKA"), lastMilk(s, idmm));
+        d->rows.append(row);
+    }
+    return true;
+}
+
+QList<report::Row> PedigreeReport::rows() const
+{
+    return d->rows;
+}
+
+bool PedigreeReport::run(QWidget *parent, report::PageSink *sink, bool chooserCancelled)
+{
+    data::Session &s = d->session;
+    const VLASNICI &owner = s.record<VLASNICI>();
+    exchange::XmlDocument xml;
+    xml.setVersion(QStringLiteral("1.0"));
+    xml.setEncoding(QStringLiteral("windows-1250"));
+    xml.setRoot(QStringLiteral("poreklo"));
+    xml.addComment(QStringLiteral("poreklo za:") + owner.SH_VLASNIKA.trimmed() + u'_' + owner.IME.trimmed());
+
+    const ui::AppState &state = ui::AppState::instance();
+    const report::ReportDefinition def = pedigreeDefinition();
+    report::MemoryRowSource rows(d->rows);
+    PedigreeProcessor processor(rows, xml);
+    PedigreePrint print(def, processor,
+                        {{QStringLiteral("NAZIVFIRME"), state.setting(QStringLiteral("NAZIVFIRME")).trimmed()},
+                         {QStringLiteral("ADRESA"), state.setting(QStringLiteral("Adresa")).trimmed()},
+                         {QStringLiteral("MESTO"), state.setting(QStringLiteral("Mesto")).trimmed()},
+                         {QStringLiteral("VLA:IME"), owner.IME.trimmed()},
+                         {QStringLiteral("VLA:ADRESA"), owner.ADRESA.trimmed()},
+                         {QStringLiteral("MES:NAZIV"), s.record<MESTA>().NAZIV.trimmed()}});
+    print.setProgressTitle(QStringLiteral("Report GRLA"));
+    PedigreePdfWriter writer;
+    print.setPdfWriter(&writer);
+    report::ReportRequest request;
+    bool printed = false;
+    if (!chooserCancelled) {
+        if (sink) {
+            print.setFixedOutput(sink);
+            printed = print.run(request) == report::ReportOutcome::Completed;
+        } else {
+            printed = reportui::runReport(print, request, parent) == ui::ResponseCode::Completed;
+        }
+    }
+    QString error;
+    if (!exchange::writeXmlFile(xml, xmlPath(), &error))
+        d->xmlError = error;
+    return printed;
+}
+
+QString PedigreeReport::errorText() const
+{
+    return d->error;
+}
+
+QString PedigreeReport::xmlError() const
+{
+    return d->xmlError;
+}
+
+} // namespace krave

@@ -1,0 +1,139 @@
+// The blank show commission records of a place: which animals each kind
+// takes, the values of a row, the owner's block ("Ukupno grla:" and "Strana"
+// restarting per owner while the row numbers run on) and the dispatch.
+
+#include "certificatestest.h"
+
+#include "krave/certificates/blankrecords.h"
+#include "krave_dict/tables/ZLaktac.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/textrenderer.h"
+
+namespace {
+
+using namespace krave;
+using B = BlankRecordKind;
+
+class BlankRecordsTest : public certificatestest::CertificatesTest
+{
+protected:
+    void SetUp() override
+    {
+        CertificatesTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        herd.owner(QStringLiteral("0002"), QStringLiteral("Jovanović Mile"), QStringLiteral("00001"),
+                   [](VLASNICI &v) { v.TELEFON1 = QStringLiteral("021/555"); })
+            .owner(QStringLiteral("0003"), QStringLiteral("Neaktivni"), QStringLiteral("00001"), [](VLASNICI &v) { v.NEAKTIVAN = 1; })
+            .owner(QStringLiteral("999"), QStringLiteral("Isključeni"), QStringLiteral("00001"));
+        herd.animalDefaults = [](GRLA &g) { g.SH_MESTA = QStringLiteral("00001"); };
+    }
+
+    QStringList ids(const B &kind, bool scores = false)
+    {
+        QStringList out;
+        for (const report::Row &r : blankRecordRows(*session, kind, values(scores)))
+            out << r.value(QStringLiteral("GRL:IDG")).toString();
+        return out;
+    }
+
+    BlankRecordValues values(bool scores = false)
+    {
+        return {.place = QStringLiteral("00001"), .showDate = day(2024, 5, 20), .scores = scores,
+                .organisation = QStringLiteral("PS Sombor"), .address = QString(), .town = QString()};
+    }
+};
+
+TEST_P(BlankRecordsTest, SelectionByBreedGroupKindAndOwner)
+{
+    herd.animal(QStringLiteral("S1"), QStringLiteral("0001"), [](GRLA &g) { g.RASA = QStringLiteral("SIM"); g.JUNICA = 1; g.CS4 = QStringLiteral("0002"); })
+        .animal(QStringLiteral("S2"), QStringLiteral("0001"), [](GRLA &g) { g.RASA = QStringLiteral("SIM"); g.CS4 = QStringLiteral("0001"); })
+        .animal(QStringLiteral("H1"), QStringLiteral("0001"), [](GRLA &g) { g.RASA = QStringLiteral("RHF"); })
+        .animal(QStringLiteral("O1"), QStringLiteral("0001"), [](GRLA &g) { g.RASA = QStringLiteral("BS"); })
+        .animal(QStringLiteral("X1"), QStringLiteral("0001"), [](GRLA &g) { g.RASA = QStringLiteral("SIM"); g.STATUS = QStringLiteral("I"); })
+        .animal(QStringLiteral("X2"), QStringLiteral("0003"), [](GRLA &g) { g.RASA = QStringLiteral("SIM"); })
+        .animal(QStringLiteral("X3"), QStringLiteral("999"), [](GRLA &g) { g.RASA = QStringLiteral("SIM"); })
+        .animal(QStringLiteral("X4"), QStringLiteral("0001"), [](GRLA &g) { g.RASA = QStringLiteral("SIM"); g.SH_MESTA = QStringLiteral("00002"); });
+    EXPECT_EQ(ids({B::Breed::Simmental, B::Animals::All}), (QStringList{QStringLiteral("S2"), QStringLiteral("S1")}));
+    EXPECT_EQ(ids({B::Breed::Simmental, B::Animals::Heifers}), QStringList{QStringLiteral("S1")});
+    EXPECT_EQ(ids({B::Breed::Simmental, B::Animals::Cows}), QStringList{QStringLiteral("S2")});
+    EXPECT_EQ(ids({B::Breed::HolsteinFriesian, B::Animals::All}), QStringList{QStringLiteral("H1")});
+    EXPECT_EQ(ids({B::Breed::Other, B::Animals::All}), QStringList{QStringLiteral("O1")});
+    EXPECT_TRUE(ids({B::Breed::HolsteinFriesian, B::Animals::Heifers}).isEmpty());
+
+    const struct { const char *breed; QList<B::Breed> forms; } dispatch[] = {
+        {"SIM", {B::Breed::Simmental}}, {"RHF", {B::Breed::HolsteinFriesian}}, {"BS", {B::Breed::Other}},
+        {"", {B::Breed::Other}}, {"SIMHF", {B::Breed::Simmental, B::Breed::HolsteinFriesian}}};
+    for (const auto &d : dispatch)
+        EXPECT_EQ(blankRecordBreeds(QString::fromLatin1(d.breed)), d.forms) << d.breed;
+}
+
+TEST_P(BlankRecordsTest, RowValues)
+{
+    herd.animal(QStringLiteral("V1"), QStringLiteral("0002"), [](GRLA &g) {
+        g.RASA = QStringLiteral("SIM");
+        g.HB = QStringLiteral("rb12345678");
+        g.IDM = QStringLiteral("M1");
+        g.RBMAJKE = QStringLiteral("55");
+        g.MATBR = 42;
+        g.OKVIR = 7;
+        g.FORMA = 0;
+        g.KLASA = QStringLiteral("E");
+    });
+    herd.animal(QStringLiteral("V2"), QStringLiteral("0002"), [](GRLA &g) {
+        g.RASA = QStringLiteral("HF");
+        g.HB = QStringLiteral("12345678");
+        g.O1 = 0;
+        g.OKVIR = 0;
+        g.O2 = 0;
+        g.VIME = 6;
+    });
+    herd.lactation(QStringLiteral("V1"), 1, [](ZLaktac &z) { z.LIT = 5000; })
+        .lactation(QStringLiteral("V1"), 3, [](ZLaktac &z) { z.BRDANA = 305; z.LIT = 8123; z.KGMM = 320; });
+    const report::Row sim = blankRecordRows(*session, {B::Breed::Simmental, B::Animals::All}, values(true)).value(0);
+    EXPECT_EQ(sim.value(QStringLiteral("HBRB")).toString(), QStringLiteral("rb12345678"));
+    EXPECT_EQ(sim.value(QStringLiteral("HBMAJKE")).toString(), QStringLiteral("RB:55"));
+    EXPECT_EQ(sim.value(QStringLiteral("MBR")).toString(), QStringLiteral("42"));
+    EXPECT_EQ(sim.value(QStringLiteral("OC_O")).toString(), QStringLiteral("7"));
+    EXPECT_TRUE(sim.value(QStringLiteral("OC_F")).toString().isEmpty());
+    EXPECT_EQ(sim.value(QStringLiteral("KL")).toString(), QStringLiteral("E"));
+    EXPECT_EQ(sim.value(QStringLiteral("ZADLAK")).toString(), QStringLiteral(" 305/ 8123/ 320"));
+    EXPECT_EQ(sim.value(QStringLiteral("LAKTBR")).toInt(), 3);
+    EXPECT_EQ(sim.value(QStringLiteral("TELEFONI")).toString(), QStringLiteral("021/555,  "));
+    const report::Row hf = blankRecordRows(*session, {B::Breed::HolsteinFriesian, B::Animals::All}, values(true)).value(0);
+    EXPECT_EQ(hf.value(QStringLiteral("HBRB")).toString(), QStringLiteral("HB:1234567"));   // cut at 10
+    EXPECT_TRUE(hf.value(QStringLiteral("OC_M")).toString().isEmpty());   // "TG": O1 and OKVIR both 0
+    EXPECT_EQ(hf.value(QStringLiteral("OC_V")).toString(), QStringLiteral("6"));
+    const report::Row plain = blankRecordRows(*session, {B::Breed::Simmental, B::Animals::All}, values(false)).value(0);
+    EXPECT_TRUE(plain.value(QStringLiteral("OC_O")).toString().isEmpty());
+}
+
+TEST_P(BlankRecordsTest, OwnersBlockRestartsCountAndPagesWhileNumbersRunOn)
+{
+    for (int i = 1; i <= 9; ++i)
+        herd.animal(QStringLiteral("P%1").arg(i), i <= 8 ? QStringLiteral("0001") : QStringLiteral("0002"),
+                    [i](GRLA &g) { g.RASA = QStringLiteral("HF"); g.CS4 = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')); });
+    const B kind{B::Breed::HolsteinFriesian, B::Animals::All};
+    const report::ReportDefinition def = blankRecordDefinition(kind);
+    report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+    report::ReportEngine engine(def, text);
+    engine.setValue(QStringLiteral("NAZIVFIRME"), QStringLiteral("PS Sombor"));
+    ASSERT_TRUE(engine.begin());
+    for (const report::Row &r : blankRecordRows(*session, kind, values()))
+        ASSERT_TRUE(engine.addRecord(r));
+    ASSERT_TRUE(engine.finish());
+    const QString out = text.text();
+    // Eight rows of the first owner need two pages, then the second owner starts on page 1.
+    EXPECT_TRUE(out.contains(QStringLiteral("Ukupno grla: | 8"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("Ukupno grla: | 1")));
+    EXPECT_EQ(out.count(QStringLiteral("Strana | 1")), 2) << out.toStdString();
+    EXPECT_EQ(out.count(QStringLiteral("Strana | 2")), 1);
+    EXPECT_TRUE(out.contains(QStringLiteral("| 9 | ")));                  // the row number runs on
+    EXPECT_TRUE(out.contains(QStringLiteral("KOMISIJSKI ZAPISNIK")));
+    EXPECT_TRUE(out.contains(QStringLiteral("o održanoj selekciskoj smotri krava na kojoj su dana 20/05/24, odabrana")));
+    EXPECT_TRUE(out.contains(QStringLiteral("HF")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, BlankRecordsTest, CERTIFICATES_ENGINES);
+
+} // namespace

@@ -1,0 +1,250 @@
+// The pedigree certificate of a cow: the data assembled from the register
+// (open cycle, calvings, the dam kept elsewhere, register numbers, culling,
+// lifetime totals, the scores setting), the three forms at their positions,
+// the PDF file with its document information, and the breed dispatch.
+
+#include "certificatestest.h"
+
+#include "krave/certificates/certificateassembly.h"
+#include "krave/certificates/certificates.h"
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/Osemen.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/ZLaktac.h"
+#include "platform/report/page.h"
+#include "platform/report/textrenderer.h"
+#include "reportgolden.h"
+
+#include <QtCore/QFile>
+
+namespace {
+
+using namespace krave;
+using certificatestest::CertificatesTest;
+
+class AssemblyTest : public CertificatesTest
+{
+protected:
+    report::Row assemble(const QString &id, CertificateFamily family = CertificateFamily::Simmental)
+    {
+        return assembleCertificate(*session, animal(id), family, certificateContext());
+    }
+};
+
+TEST_P(AssemblyTest, HeiferGetsHerLastInseminationThatIsNotNegative)
+{
+    herd.animal(QStringLiteral("RS01"), QStringLiteral("0001"))
+        .insemination(QStringLiteral("RS01"), day(2024, 2, 1), [](Osemen &o) { o.BIK_OS = QStringLiteral("HB100"); })
+        .insemination(QStringLiteral("RS01"), day(2024, 3, 10), [](Osemen &o) { o.BIK_OS = QStringLiteral("HB200"); })
+        .insemination(QStringLiteral("RS01"), day(2024, 4, 1), [](Osemen &o) { o.NALAZ = QStringLiteral("-"); })
+        .insemination(QStringLiteral("RS01"), day(2024, 4, 20), [](Osemen &o) { o.NALAZ = QStringLiteral("neg."); });
+    const report::Row row = assemble(QStringLiteral("RS01"));
+    EXPECT_EQ(row.value(QStringLiteral("MAT:DO1")).toInt(), day(2024, 3, 10));
+    EXPECT_EQ(row.value(QStringLiteral("MAT:OS1")).toInt(), 1);
+    EXPECT_EQ(row.value(QStringLiteral("MAT:BIK1")).toString(), QStringLiteral("HB200"));
+    EXPECT_FALSE(row.contains(QStringLiteral("MAT:DT1")));
+}
+
+TEST_P(AssemblyTest, CalvingsLifetimeAndCulling)
+{
+    // Culled 15 March 2016, born 1 January 2010: 2265 days, 6 years and 2 months.
+    herd.animal(QStringLiteral("RS02"), QStringLiteral("0001"), [this](GRLA &g) {
+        g.DATUM = day(2010, 1, 1);
+        g.DATIM_IZLUCENJA = day(2016, 3, 15);
+        g.NACINIZLUCENJA = QStringLiteral("Uginula");
+        g.UKMLEKA = 70000;
+        g.UKLAKT = 3;
+    });
+    for (int k = 1; k <= 10; ++k)
+        herd.calving(QStringLiteral("RS02"), day(2011, 1, 1) + (k - 1) * 400, k, [k](Promene &p) {
+            p.STATUS_T = k == 2 ? QStringLiteral("M") : QStringLiteral("Ž");
+            p.POL = k % 2 ? QStringLiteral("M") : QStringLiteral("Ž");
+        });
+    herd.insemination(QStringLiteral("RS02"), day(2022, 1, 1));
+    for (int k = 1; k <= 9; ++k)
+        herd.lactation(QStringLiteral("RS02"), k, [](ZLaktac &z) { z.LIT = 9000; z.KGMM = 360; z.KGPRO = 300; });
+
+    const report::Row row = assemble(QStringLiteral("RS02"));
+    EXPECT_EQ(row.value(QStringLiteral("UKTELENJA")).toInt(), 10);
+    EXPECT_EQ(row.value(QStringLiteral("UKTELADI")).toInt(), 9);       // the stillborn calf is not a calf
+    EXPECT_EQ(row.value(QStringLiteral("UKTOV")).toInt(), 5);
+    EXPECT_EQ(row.value(QStringLiteral("UKPRIPLOD")).toInt(), 4);
+    EXPECT_EQ(row.value(QStringLiteral("STAT2")).toString(), QStringLiteral("Mrtvo"));
+    EXPECT_EQ(row.value(QStringLiteral("MAT:MT2")).toInt(), 400);
+    EXPECT_EQ(row.value(QStringLiteral("MAT:MT1")).toInt(), 0);
+    EXPECT_TRUE(row.contains(QStringLiteral("MAT:DT9")));
+    EXPECT_FALSE(row.contains(QStringLiteral("MAT:DT10")));
+    EXPECT_FALSE(row.contains(QStringLiteral("MAT:DO10")));           // no open cycle after nine slots
+    EXPECT_EQ(row.value(QStringLiteral("UKMLEKA")).toUInt(), 81000u);
+    EXPECT_EQ(row.value(QStringLiteral("UKLAKT")).toInt(), 9);
+    EXPECT_EQ(row.value(QStringLiteral("GODSTAR")).toInt(), 6);
+    EXPECT_EQ(row.value(QStringLiteral("MESSTAR")).toInt(), 2);
+    EXPECT_EQ(row.value(QStringLiteral("NAPOMENA")).toString(), QStringLiteral("Datum izlučenja:15/03/16 - Uginula"));
+
+    // The other breeds print the stored totals, at their full width.
+    const report::Row other = assemble(QStringLiteral("RS02"), CertificateFamily::Other);
+    EXPECT_EQ(other.value(QStringLiteral("UKMLEKA")).toUInt(), 70000u);
+    EXPECT_EQ(other.value(QStringLiteral("UKLAKT")).toInt(), 3);
+    EXPECT_EQ(other.value(QStringLiteral("UKPROT")).toInt(), 0);
+}
+
+TEST_P(AssemblyTest, CowInTheHerdShowsNoLifetimeBlock)
+{
+    herd.animal(QStringLiteral("RS03"), QStringLiteral("0001")).lactation(QStringLiteral("RS03"), 1, [](ZLaktac &z) {
+        z.LIT = 7000;
+    });
+    const report::Row row = assemble(QStringLiteral("RS03"));
+    EXPECT_EQ(row.value(QStringLiteral("MAT:MLG1")).toInt(), 7000);
+    for (const char *name : {"UKLAKT", "UKMLEKA", "GODSTAR"})
+        EXPECT_EQ(row.value(QString::fromLatin1(name)).toInt(), 0) << name;
+    EXPECT_TRUE(row.value(QStringLiteral("NAPOMENA")).toString().isEmpty());
+}
+
+TEST_P(AssemblyTest, DamKeptElsewhereAndRegisterNumbers)
+{
+    herd.animal(QStringLiteral("RS04"), QStringLiteral("0001"), [](GRLA &g) {
+        g.IDM = QStringLiteral("EXP");
+        g.IDM2 = QStringLiteral("DE777");
+        g.TM = QStringLiteral("T-9");
+        g.RBMAJKE = QStringLiteral("1234");
+        g.MDEOGME = QStringLiteral("A");
+    });
+    herd.lactation(QStringLiteral("DE777"), 2, [](ZLaktac &z) { z.LIT = 6500; });
+    const report::Row row = assemble(QStringLiteral("RS04"));
+    EXPECT_EQ(row.value(QStringLiteral("MAT:MAJKAID")).toString(), QStringLiteral("DE777"));
+    EXPECT_EQ(row.value(QStringLiteral("MAT:MAJKATETOVIR")).toString(), QStringLiteral("T-9"));
+    EXPECT_EQ(row.value(QStringLiteral("MAT:MAJKAHB")).toString(), QStringLiteral("RB:1234"));
+    EXPECT_EQ(row.value(QStringLiteral("MAT:MAJKADEO")).toString(), QStringLiteral("A"));
+    EXPECT_TRUE(row.value(QStringLiteral("MAT:MAJKAIME")).toString().isEmpty());
+    EXPECT_EQ(row.value(QStringLiteral("MAT:MML2")).toInt(), 6500);   // her lactations under IDM2
+
+    // A dam in the register with only a register number; her own dam by ID.
+    herd.animal(QStringLiteral("GM01"), QStringLiteral("0001"), [this](GRLA &g) {
+        g.IME_GRLA = QStringLiteral("Baka");
+        g.HB = QStringLiteral("HB55");
+        g.DEOGME = QStringLiteral("B");
+        g.DATUM = day(2005, 5, 5);
+    });
+    herd.animal(QStringLiteral("DAM1"), QStringLiteral("0001"), [](GRLA &g) {
+        g.IME_GRLA = QStringLiteral("Majka");
+        g.RB = QStringLiteral("1234");
+        g.IDM = QStringLiteral("GM01");
+        g.OTAC = QStringLiteral("HB-OTAC");
+    });
+    herd.animal(QStringLiteral("RS05"), QStringLiteral("0001"), [](GRLA &g) {
+        g.IDM = QStringLiteral("DAM1");
+        g.RB = QStringLiteral("77");
+        g.MATBR = 123;
+    });
+    const report::Row withDam = assemble(QStringLiteral("RS05"));
+    EXPECT_EQ(withDam.value(QStringLiteral("MAT:MAJKAHB")).toString(), QStringLiteral("RB:1234"));
+    EXPECT_EQ(withDam.value(QStringLiteral("MAT:MAJKAIME")).toString(), QStringLiteral("Majka"));
+    EXPECT_EQ(withDam.value(QStringLiteral("MAT:MOIME")).toString(), QStringLiteral("HB-OTAC"));
+    EXPECT_EQ(withDam.value(QStringLiteral("MAT:MMIME")).toString(), QStringLiteral("Baka"));
+    EXPECT_EQ(withDam.value(QStringLiteral("MAT:MMDEO")).toString(), QStringLiteral("B"));
+    EXPECT_EQ(withDam.value(QStringLiteral("MAT:MMDATUM")).toInt(), day(2005, 5, 5));
+    EXPECT_EQ(withDam.value(QStringLiteral("GRLORB")).toString(), QStringLiteral("RB:77"));
+    EXPECT_EQ(withDam.value(QStringLiteral("MBR")).toString(), QStringLiteral("000123"));
+}
+
+TEST_P(AssemblyTest, ScoresSettingNeHidesOwnScoresOnly)
+{
+    herd.animal(QStringLiteral("RS06"), QStringLiteral("0001"), [](GRLA &g) { g.OKVIR = 7.5; g.DATUMOCENE = 9000; });
+    state->setSetting(QStringLiteral("IspisOcena"), QStringLiteral("ne"));
+    const report::Row row = assemble(QStringLiteral("RS06"));
+    EXPECT_EQ(row.value(QStringLiteral("OKVIR")).toDouble(), 0.0);
+    EXPECT_EQ(row.value(QStringLiteral("DATUMOCENE")).toInt(), 0);
+    EXPECT_EQ(row.value(QStringLiteral("GRL:OKVIR")).toDouble(), 7.5);   // printed beside "Red.br. na smotri"
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, AssemblyTest, CERTIFICATES_ENGINES);
+
+class CertificateOutputTest : public CertificatesTest
+{
+};
+
+// Each form's values at the places its form gives (front band 6 mm from the
+// top of the sheet, back band 3 mm).
+TEST_P(CertificateOutputTest, ThreeFormsRenderTheirValuesInPlace)
+{
+    herd.animal(QStringLiteral("RS10"), QStringLiteral("0001"), [this](GRLA &g) {
+        g.MATBR2 = QStringLiteral("A-77");
+        g.IME_GRLA = QStringLiteral("Cvetka");
+        g.DATUM = day(2019, 4, 2);
+        g.DATIM_IZLUCENJA = day(2024, 4, 2);
+        g.UKMLEKA = 70000;
+        g.POLOZAJZSISA = 0;
+    });
+    herd.lactation(QStringLiteral("RS10"), 1, [](ZLaktac &z) { z.LIT = 9000; });
+    const struct { const char *key; const char *mbr; const char *milk; } forms[] = {
+        {"SIM", "  13.0 | A-77", " 139.0 | 9,000"},     // MBR 189/7; UKMLEKA 156/136
+        {"HF", "  10.0 | A-77", " 130.0 | 9,000"},      // MBR 206/4; UKMLEKA 154/127
+        {"OST", "  16.0 | A-77", " 134.0 | 70,000"}};    // MBR 192/10; the stored total at 154/131
+    for (const auto &f : forms) {
+        report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+        QString error;
+        ASSERT_TRUE(renderCertificate(*session, animal(QStringLiteral("RS10")), QString::fromLatin1(f.key), text, &error))
+            << error.toStdString();
+        const QString out = text.text();
+        EXPECT_EQ(text.pageCount(), 2) << f.key;
+        EXPECT_TRUE(out.contains(QString::fromLatin1(f.mbr))) << f.key << "\n" << out.toStdString();
+        EXPECT_TRUE(out.contains(QString::fromLatin1(f.milk))) << f.key << "\n" << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("Petrović Ana"))) << f.key;
+    }
+}
+
+TEST_P(CertificateOutputTest, PdfFileNamedAfterPlaceOwnerAndAnimalIsReplacedOnRerun)
+{
+    herd.animal(QStringLiteral("RS20"), QStringLiteral("0001"), [](GRLA &g) { g.RASA = QStringLiteral("HF"); })
+        .animal(QStringLiteral("RS21"), QStringLiteral("0001"), [](GRLA &g) { g.RASA = QStringLiteral("BS"); });
+    QStringList paths;
+    for (const char *id : {"RS20", "RS21"}) {
+        makeCurrent(QString::fromLatin1(id));
+        QString path, error;
+        ASSERT_TRUE(writeCertificatePdf(*session, session->record<GRLA>(), certificateKeys(session->record<GRLA>().RASA),
+                                        session->record<MESTA>().NAZIV, session->record<VLASNICI>().IME, nullptr,
+                                        nullptr, &path, &error))
+            << error.toStdString();
+        paths << path;
+    }
+    EXPECT_TRUE(paths[0].endsWith(QStringLiteral("/MLIST/KRAVE/Čonoplja_Petrović Ana_RS20.PDF"))) << paths[0].toStdString();
+    EXPECT_TRUE(paths[1].endsWith(QStringLiteral("_RS21.PDF")));
+    ASSERT_TRUE(QFile::exists(paths[0]));
+    QFile::resize(paths[0], 10);
+    makeCurrent(QStringLiteral("RS20"));
+    QString again, error;
+    ASSERT_TRUE(writeCertificatePdf(*session, session->record<GRLA>(), {QStringLiteral("HF")},
+                                    session->record<MESTA>().NAZIV, session->record<VLASNICI>().IME, nullptr, nullptr,
+                                    &again, &error));
+    EXPECT_EQ(again, paths[0]);
+    EXPECT_GT(QFileInfo(again).size(), 1000);
+
+    if (report::testing::toolAvailable(QStringLiteral("pdfinfo"))) {
+        const QString info = report::testing::runTool(QStringLiteral("pdfinfo"), {again});
+        EXPECT_TRUE(info.contains(QStringLiteral("MATICNI LIST"))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QStringLiteral("MaticniList")));
+        EXPECT_TRUE(info.contains(QStringLiteral("Pages:           2"))) << info.toStdString();
+    }
+    if (report::testing::toolAvailable(QStringLiteral("pdftotext"))) {
+        const QString text = report::testing::runTool(QStringLiteral("pdftotext"), {again, QStringLiteral("-")});
+        EXPECT_TRUE(text.contains(QStringLiteral("RS20"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("ХОЛШТАЈН"))) << text.toStdString();
+    }
+}
+
+TEST_P(CertificateOutputTest, UnwritableFileIsReported)
+{
+    herd.animal(QStringLiteral("RS30"), QStringLiteral("0001"));
+    makeCurrent(QStringLiteral("RS30"));
+    // A folder where the file should be: the writer cannot replace it.
+    QDir().mkpath(certificateFile(QStringLiteral("Čonoplja"), QStringLiteral("Petrović Ana"), QStringLiteral("RS30")));
+    QString path, error;
+    EXPECT_FALSE(writeCertificatePdf(*session, session->record<GRLA>(), {QStringLiteral("OST")},
+                                     QStringLiteral("Čonoplja"), QStringLiteral("Petrović Ana"), nullptr, nullptr,
+                                     &path, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, CertificateOutputTest, CERTIFICATES_ENGINES);
+
+} // namespace

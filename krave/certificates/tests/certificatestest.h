@@ -1,0 +1,82 @@
+#pragma once
+// The certificates' tests on each engine: the herd builder on the test's
+// session, the organisation's settings, the data root in the test's folder
+// (the certificates' PDF folder lies under it) and messages answered.
+
+#include "kravetestsupport.h"
+
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace certificatestest {
+
+class CertificatesTest : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8());
+        herd = kravetest::Herd([this]() -> data::Session & { return *session; });
+        herd.ownerDefaults = [](krave::VLASNICI &v) { v.GOVEDA = 1; };
+        state = std::make_unique<ui::AppState>();
+        state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PS Sombor"));
+        state->setSetting(QStringLiteral("IspisOcena"), QStringLiteral("DA"));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        herd.place(QStringLiteral("00001"), QStringLiteral("Čonoplja"))
+            .owner(QStringLiteral("0001"), QStringLiteral("Petrović Ana"), QStringLiteral("00001"));
+    }
+
+    void TearDown() override
+    {
+        messages.reset();
+        state.reset();
+        qunsetenv("HERDBOOK_DATA_ROOT");
+        EngineTest::TearDown();
+    }
+
+    static qint32 day(int y, int m, int d) { return core::dayNumber(y, m, d); }
+
+    krave::GRLA animal(const QString &id)
+    {
+        data::Statement s(*session, QStringLiteral("SELECT * FROM {GRLA} WHERE IDG = :id"));
+        s.bind(QStringLiteral("id"), id);
+        krave::GRLA g;
+        if (s.exec() && s.next())
+            s.readInto(g);
+        return g;
+    }
+
+    // The animal, its owner and the owner's place in the session's buffers, as a list leaves them.
+    void makeCurrent(const QString &id)
+    {
+        session->record<krave::GRLA>() = animal(id);
+        data::Statement o(*session, QStringLiteral("SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :o"));
+        o.bind(QStringLiteral("o"), session->record<krave::GRLA>().SH_VLASNIKA);
+        if (o.exec() && o.next())
+            o.readInto(session->record<krave::VLASNICI>());
+        data::Statement m(*session, QStringLiteral("SELECT * FROM {MESTA} WHERE SH_MESTA = :m"));
+        m.bind(QStringLiteral("m"), session->record<krave::VLASNICI>().SH_MESTA);
+        if (m.exec() && m.next())
+            m.readInto(session->record<krave::MESTA>());
+    }
+
+    kravetest::Herd herd;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::MessageRecorder> messages;
+};
+
+} // namespace certificatestest
+
+#define CERTIFICATES_ENGINES HB_ENGINES

@@ -1,0 +1,151 @@
+// The PDF certificate runs: which animals each takes (both passes alike), the
+// list's filter and its two pass rules, a filter refused before anything is
+// read, the stop question answered both ways, and the closing counts.
+
+#include "certificatestest.h"
+
+#include "krave/certificates/pdfruns.h"
+#include "krave_dict/tables/Promene.h"
+
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
+
+namespace {
+
+using namespace krave;
+using Kind = CertificatePdfRunWindow::Kind;
+
+class PdfRunsTest : public certificatestest::CertificatesTest
+{
+protected:
+    void SetUp() override
+    {
+        CertificatesTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ui::Period p = state->period();
+        p.from = day(2024, 1, 1);
+        p.to = day(2024, 12, 31);
+        state->setPeriod(p);
+        herd.owner(QStringLiteral("999"), QStringLiteral("Isključeni"), QStringLiteral("00001"));
+    }
+
+    // Runs `kind` and returns the IDs whose certificates were written.
+    QStringList run(Kind kind, const QString &query = QString(), const QString &from = QString(),
+                    const QString &to = QString(), std::function<void(common::StopRequest &, const QString &)> also = {})
+    {
+        CertificatePdfRunWindow window(kind, *session, query);
+        if (!from.isEmpty())
+            window.fromField()->setText(from);
+        if (!to.isEmpty())
+            window.toField()->setText(to);
+        QStringList ids;
+        window.setWriter([&](common::StopRequest &stop, QString *path, QString *) {
+            const QString id = session->record<GRLA>().IDG;
+            ids << id;
+            *path = id;
+            if (also)
+                also(stop, id);
+            return true;
+        });
+        refused = !window.start();
+        summary = window.run().summaryText();
+        barFull = window.progressBar()->value() == window.progressBar()->maximum();
+        return ids;
+    }
+
+    void firstCalver(const char *id, const char *number, qint32 calved, const GRLA::Field * = nullptr,
+                     std::function<void(GRLA &)> more = {})
+    {
+        herd.animal(QString::fromLatin1(id), QStringLiteral("0001"), [&](GRLA &g) {
+            g.CS4 = QString::fromLatin1(number);
+            g.DATUMLO = day(2024, 6, 1);
+            g.JUNICA = 0;
+            if (more)
+                more(g);
+        });
+        herd.calving(QString::fromLatin1(id), calved, 1, [&](Promene &p) { p.SH_VLASNIKA = QStringLiteral("0001"); });
+    }
+
+    bool refused = false;
+    bool barFull = false;
+    QString summary;
+};
+
+TEST_P(PdfRunsTest, FirstCalversOfThePeriodWithALinearEvaluation)
+{
+    firstCalver("A1", "0120", day(2024, 3, 1));
+    firstCalver("A2", "0300", day(2024, 3, 2));                                               // out of range
+    firstCalver("A3", "0150", day(2023, 3, 1));                                               // before the period
+    firstCalver("A4", "0160", day(2024, 4, 1), nullptr, [](GRLA &g) { g.DATUMLO = 0; });     // not evaluated
+    firstCalver("A5", "0170", day(2024, 4, 2), nullptr, [](GRLA &g) { g.FLAG2 = 1; });
+    firstCalver("A6", "0180", day(2024, 4, 3), nullptr, [](GRLA &g) { g.SH_VLASNIKA = QStringLiteral("999"); });
+    herd.animal(QStringLiteral("A7"), QStringLiteral("0001"), [this](GRLA &g) { g.CS4 = QStringLiteral("0190"); g.DATUMLO = day(2024, 6, 1); })
+        .calving(QStringLiteral("A7"), day(2024, 5, 1), 2);                                   // second calving
+    // The range typed without leading zeros compares as numbers.
+    EXPECT_EQ(run(Kind::FirstCalvers, QString(), QStringLiteral("100"), QStringLiteral("200")), QStringList{QStringLiteral("A1")});
+    EXPECT_TRUE(barFull);
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("Kreirano PDF datoteka: 1, neuspelo: 0, preskočeno: 0")));
+}
+
+TEST_P(PdfRunsTest, FilterResultsAndPassRules)
+{
+    herd.animal(QStringLiteral("B1"), QStringLiteral("0001"), [](GRLA &g) { g.CS4 = QStringLiteral("0001"); g.JUNICA = 1; })
+        .animal(QStringLiteral("B2"), QStringLiteral("0001"), [](GRLA &g) { g.CS4 = QStringLiteral("0002"); g.JUNICA = 0; })
+        .animal(QStringLiteral("B3"), QStringLiteral("0001"), [](GRLA &g) { g.CS4 = QStringLiteral("0003"); g.JUNICA = 2; });
+    makeCurrent(QStringLiteral("B1"));
+    const struct { const char *query; QStringList owner; } cases[] = {
+        {"", {"B1", "B2", "B3"}},
+        {"GRL:JUNICA", {"B1", "B3"}},            // anything but 0 passes the owner's run
+        {"'1'", {"B1", "B2", "B3"}},
+        {"'0'", {}},
+        {"''", {"B1", "B2", "B3"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(run(Kind::Owner, QString::fromLatin1(c.query)), c.owner) << c.query;
+
+    // The other runs take only an empty result or "1": a 2 is left out.
+    firstCalver("E1", "0001", day(2024, 2, 1), nullptr, [](GRLA &g) { g.JUNICA = 1; });
+    firstCalver("E2", "0002", day(2024, 2, 2), nullptr, [](GRLA &g) { g.JUNICA = 2; });
+    EXPECT_EQ(run(Kind::FirstCalvers, QStringLiteral("GRL:JUNICA")), QStringList{QStringLiteral("E1")});
+    EXPECT_TRUE(summary.contains(QStringLiteral("preskočeno: 1"))) << summary.toStdString();
+    EXPECT_TRUE(run(Kind::FirstCalvers, QStringLiteral("'0'")).isEmpty());
+}
+
+TEST_P(PdfRunsTest, BrokenFilterIsRefusedBeforeAnythingIsWritten)
+{
+    herd.animal(QStringLiteral("C1"), QStringLiteral("0001"), [](GRLA &g) { g.CS4 = QStringLiteral("0001"); });
+    makeCurrent(QStringLiteral("C1"));
+    EXPECT_TRUE(run(Kind::Owner, QStringLiteral("GRL:NEMA_TOGA = 1")).isEmpty());
+    EXPECT_TRUE(refused);
+    ASSERT_FALSE(messages->messages().isEmpty());
+    EXPECT_TRUE(messages->messages().last().text.startsWith(QStringLiteral("Upit se ne može primeniti")));
+}
+
+TEST_P(PdfRunsTest, OwnersRunRangeAsTextCulledLeftOutAndTheStopQuestion)
+{
+    herd.animal(QStringLiteral("D1"), QStringLiteral("0001"), [](GRLA &g) { g.CS4 = QStringLiteral("0120"); })
+        .animal(QStringLiteral("D2"), QStringLiteral("0001"), [](GRLA &g) { g.CS4 = QStringLiteral("1500"); })
+        .animal(QStringLiteral("D3"), QStringLiteral("0001"), [](GRLA &g) { g.CS4 = QStringLiteral("1600"); g.STATUS = QStringLiteral("I"); })
+        .animal(QStringLiteral("D4"), QStringLiteral("0001"), [](GRLA &g) { g.CS4 = QStringLiteral("1700"); });
+    makeCurrent(QStringLiteral("D1"));
+    // "100" to "200" compared as text leaves 0120 out and takes 1500 and 1700.
+    EXPECT_EQ(run(Kind::Owner, QString(), QStringLiteral("100"), QStringLiteral("200")),
+              (QStringList{QStringLiteral("D2"), QStringLiteral("D4")}));
+
+    const auto cancelFirst = [](common::StopRequest &stop, const QString &id) {
+        if (id == QLatin1String("D1"))
+            stop.raise();
+    };
+    messages->setAnswer(2);   // "Ne": the rest is written
+    EXPECT_EQ(run(Kind::Owner, QString(), QString(), QString(), cancelFirst).size(), 3);
+    EXPECT_TRUE(std::any_of(messages->messages().begin(), messages->messages().end(), [](const ui::MessageRequest &m) {
+        return m.text == QLatin1String("Zaustavi kreiranje PDFa?") && m.caption == QLatin1String("PREKINI ISPIS");
+    }));
+    messages->setAnswer(1);   // "Da": the run ends
+    EXPECT_EQ(run(Kind::Owner, QString(), QString(), QString(), cancelFirst), QStringList{QStringLiteral("D1")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PdfRunsTest, CERTIFICATES_ENGINES);
+
+} // namespace

@@ -1,0 +1,127 @@
+// The pedigree report of an owner and its XML file, byte for byte against
+// the expected files: a heifer and a cow, empty elements, "&" and letters
+// outside the code page, the dam named by her second ID, an owner without
+// animals, a cancelled output choice; the query replacing the exclusions, and
+// the writer's error when the file cannot be written. Every file is checked
+// with xmllint when it is installed.
+
+#include "certificatestest.h"
+
+#include "krave/certificates/pedigreereport.h"
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/ZLaktac.h"
+#include "platform/report/textrenderer.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+
+namespace {
+
+using namespace krave;
+
+class PedigreeTest : public certificatestest::CertificatesTest
+{
+protected:
+
+    QString run(const QString &query = QString(), bool cancelChoice = false)
+    {
+        PedigreeReport pedigree(*session, query);
+        EXPECT_TRUE(pedigree.prepare()) << pedigree.errorText().toStdString();
+        report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+        pedigree.run(nullptr, &text, cancelChoice);
+        xmlError = pedigree.xmlError();
+        return text.text();
+    }
+
+    static QByteArray written()
+    {
+        QFile f(PedigreeReport::xmlPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // The file as written against the expected one (HERDBOOK_UPDATE_GOLDEN=1 rewrites it).
+    static void expectFile(const char *name)
+    {
+        const QString path = QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(name);
+        const QByteArray actual = written();
+        if (qEnvironmentVariableIsSet("HERDBOOK_UPDATE_GOLDEN")) {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(actual);
+        }
+        QFile expected(path);
+        ASSERT_TRUE(expected.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(actual, expected.readAll()) << name << "\n" << actual.toStdString();
+        const QString lint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+        if (!lint.isEmpty()) {
+            QProcess p;
+            p.start(lint, {QStringLiteral("--noout"), PedigreeReport::xmlPath()});
+            ASSERT_TRUE(p.waitForFinished(60000));
+            EXPECT_EQ(p.exitCode(), 0) << name << p.readAllStandardError().toStdString();
+        }
+    }
+
+    QString xmlError;
+};
+
+TEST_P(PedigreeTest, HeiferAndCowWithTheirOrigin)
+{
+    datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) { b.HB = QStringLiteral("HB1"); b.IME_BIKA = QStringLiteral("Бата & Šarac"); });
+    datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) { b.HB = QStringLiteral("HB2"); b.IME_BIKA = QStringLiteral("Žuja"); });
+    herd.animal(QStringLiteral("GM1"), QStringLiteral("0009"))
+        .animal(QStringLiteral("DAM1"), QStringLiteral("0009"), [](GRLA &g) { g.OTAC = QStringLiteral("HB2"); g.IDM2 = QStringLiteral("GM1"); })
+        .animal(QStringLiteral("RS1"), QStringLiteral("0001"), [this](GRLA &g) {
+            g.TETOVIR_GR = QStringLiteral("001");
+            g.DATUM = day(2021, 3, 5);
+            g.RASA = QStringLiteral("SIM");
+            g.KLASA = QStringLiteral("E");
+            g.OTAC = QStringLiteral("HB1");
+            g.IDM2 = QStringLiteral("DAM1");   // the first ID empty: the second names the dam
+            g.JUNICA = 1;
+        })
+        .animal(QStringLiteral("RS2"), QStringLiteral("0001"), [](GRLA &g) { g.TETOVIR_GR = QStringLiteral("002"); g.OTAC = QStringLiteral("HB9"); })
+        .animal(QStringLiteral("RS3"), QStringLiteral("0001"), [](GRLA &g) { g.TETOVIR_GR = QStringLiteral("003"); g.STATUS = QStringLiteral("I"); });
+    herd.lactation(QStringLiteral("RS2"), 1, [](ZLaktac &z) { z.LIT_S = 6000; })
+        .lactation(QStringLiteral("RS2"), 2, [](ZLaktac &z) { z.LIT_S = 8500; })
+        .lactation(QStringLiteral("DAM1"), 1, [](ZLaktac &z) { z.LIT_S = 7000; })
+        .lactation(QStringLiteral("GM1"), 4, [](ZLaktac &z) { z.LIT_S = 65000; });
+    makeCurrent(QStringLiteral("RS1"));
+    const QString printed = run();
+    expectFile("poreklo_owner.xml");
+    EXPECT_TRUE(xmlError.isEmpty());
+    EXPECT_FALSE(printed.contains(QStringLiteral("RS3")));   // culled
+    EXPECT_TRUE(printed.contains(QStringLiteral("Ukupno grla: | 2"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("EVIDENCIJA GRLA")));
+
+    // The list's query replaces the exclusion of culled animals.
+    run(QStringLiteral("GRL:STATUS = 'I'"));
+    EXPECT_TRUE(written().contains("RS3"));
+    EXPECT_FALSE(written().contains("RS1"));
+
+    // A cancelled output choice still writes the declaration, the root and the comment.
+    run(QString(), true);
+    expectFile("poreklo_cancelled.xml");
+}
+
+TEST_P(PedigreeTest, OwnerWithoutAnimalsAndTheWritersError)
+{
+    herd.owner(QStringLiteral("0005"), QStringLiteral("Đorđe -- Ćirić"), QStringLiteral("00001"));
+    herd.animal(QStringLiteral("X1"), QStringLiteral("0005"), [](GRLA &g) { g.STATUS = QStringLiteral("I"); });
+    makeCurrent(QStringLiteral("X1"));
+    run();
+    expectFile("poreklo_empty.xml");
+
+    // A folder in the file's place: the writer's error, not the path alone.
+    QFile::remove(PedigreeReport::xmlPath());
+    ASSERT_TRUE(QDir().mkpath(PedigreeReport::xmlPath()));
+    run();
+    EXPECT_TRUE(xmlError.startsWith(QStringLiteral("ERROR:("))) << xmlError.toStdString();
+    EXPECT_TRUE(xmlError.contains(QStringLiteral("Can't create target file ")));
+    EXPECT_TRUE(QFileInfo(PedigreeReport::xmlPath()).isDir());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PedigreeTest, CERTIFICATES_ENGINES);
+
+} // namespace
