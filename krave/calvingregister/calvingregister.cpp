@@ -14,11 +14,14 @@
 #include "common/calvingregister/filenamedialog.h"
 #include "common/calvingregister/registerexport.h"
 #include "common/calvings/calvingrules.h"
+#include "common/calvings/calvingsave.h"
+#include "krave/calvings/calvings.h"
 #include "common/frame/copiesdialog.h"
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/data/tablerelations.h"
 #include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/ui/appstate.h"
@@ -60,6 +63,37 @@ void KnjigaRegistra::declare(ui::ListDeclaration &declaration)
     declaration = registerListDeclaration(session());
 }
 
+data::Result writeRegisterRow(data::Session &s, ui::RowWrite write, qint32 storedDay, int ownerAssistant)
+{
+    Promene &p = s.record<Promene>();
+    common::CalvingSave service(s);
+    if (write == ui::RowWrite::Insert) {
+        // A row added here belongs to the register's book.
+        p.KNJIGA = s.record<Knjige>().KNJIGA;
+        p.RECID = service.newRowId(ui::AppState::instance().today());
+    }
+    common::CalvingWrite w;
+    w.kind = write == ui::RowWrite::Insert   ? common::CalvingWriteKind::Insert
+             : write == ui::RowWrite::Change ? common::CalvingWriteKind::Change
+                                             : common::CalvingWriteKind::Delete;
+    w.storedDay = storedDay;
+    w.day = write == ui::RowWrite::Delete ? storedDay : p.DATUM_T;
+    w.ownerAssistant = ownerAssistant;
+    w.followUps = false;   // the calving row as typed, as the table manager writes it
+    data::TableRelations &relations = s.relations(Promene::def());
+    w.writeRow = [&relations, write] {
+        return write == ui::RowWrite::Insert   ? relations.insert()
+               : write == ui::RowWrite::Change ? relations.update()
+                                               : relations.remove();
+    };
+    const common::CalvingSaveResult r = service.save(w, registerLockDay(), calvingUser());
+    if (r.saved())
+        return {};
+    data::Error refused(r.result ? data::BackEndError : r.result.error().code(), r.message);
+    refused.setMessage({QString(), r.message});
+    return refused;
+}
+
 ui::ListDeclaration registerListDeclaration(data::Session *s)
 {
     using J = data::View::Join;
@@ -69,12 +103,16 @@ ui::ListDeclaration registerListDeclaration(data::Session *s)
     d.prepare(QStringLiteral("UnosPerioda"), {});
     const auto dam = d.join<GRLA>(J::LeftOuter, {{P::IDG, GRLA::F::IDG}});
     const auto owner = d.join<VLASNICI>(J::LeftOuter, {{P::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-    d.join<Asist>(owner, J::LeftOuter, {{VLASNICI::F::SHASIST, Asist::F::SHASIST}});
+    const auto assistant = d.join<Asist>(owner, J::LeftOuter, {{VLASNICI::F::SHASIST, Asist::F::SHASIST}});
     const auto place = d.join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
     d.join<Sluzbe>(place, J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
 
     const QString damGroup = QStringLiteral("PODACI O MAJCI");
-    d.column(QStringLiteral("ID BROJ"), P::IDG, QStringLiteral("@s13")).group = damGroup;
+    {
+        ui::ListColumn &cow = d.column(QStringLiteral("ID BROJ"), P::IDG, QStringLiteral("@s13"));
+        cow.group = damGroup;
+        cow.editable = false;   // the calf's data are edited here, not whose calving it is
+    }
     d.column(dam, QStringLiteral("HB BROJ"), GRLA::F::HB, QStringLiteral("@s10")).group = damGroup;
     d.column(dam, QStringLiteral("DATUM"), GRLA::F::DATUM, QStringLiteral("@D5")).group = damGroup;
     d.column(dam, QStringLiteral("OTAC"), GRLA::F::OTAC, QStringLiteral("@s15")).group = damGroup;
@@ -109,6 +147,13 @@ ui::ListDeclaration registerListDeclaration(data::Session *s)
     d.value(QStringLiteral("DODATUMA"), [] { return ui::AppState::instance().period().to; });
     d.filter = QStringLiteral("PRO:KNJIGA = KNJIGA_REG AND PRO:DATUM_T >= ODDATUMA AND PRO:DATUM_T <= DODATUMA");
     d.total(QStringLiteral("UKGRLA"), ui::ListTotal::Count);
+    // Rows are edited in the grid; every write goes through the calving-save
+    // service, which refuses a locked date and another assistant's cow.
+    d.editInPlace = true;
+    d.writeRow = [s, assistant](ui::RecordListView &list, ui::RowWrite write, const data::ViewRow *stored) {
+        return writeRegisterRow(*s, write, stored ? list.view().value(*stored, 0, P::DATUM_T).toInt() : 0,
+                                stored ? list.view().value(*stored, assistant, Asist::F::SHASIST).toInt() : 0);
+    };
     d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
         ui::RowColours c;
         if (bookText(list.view().value(row, 0, P::STATUS_T).toString()) == QStringLiteral("M")) {

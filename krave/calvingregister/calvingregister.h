@@ -19,6 +19,11 @@ namespace krave {
 // buffer in the program's period, in register order, with the count UKGRLA.
 ui::ListDeclaration registerListDeclaration(data::Session *session);
 
+// Writes the Promene buffer's row as the register's grid edited it (or deletes
+// it) through the calving-save service: a date on or before the register's
+// lock date, or another assistant's cow, is refused with the service's text.
+data::Result writeRegisterRow(data::Session &session, ui::RowWrite write, qint32 storedDay, int ownerAssistant);
+
 class KnjigaRegistra : public ui::ListWindow
 {
     Q_OBJECT
