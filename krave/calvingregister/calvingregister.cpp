@@ -152,7 +152,7 @@ ui::ListDeclaration registerListDeclaration(data::Session *s)
     d.editInPlace = true;
     d.writeRow = [s, assistant](ui::RecordListView &list, ui::RowWrite write, const data::ViewRow *stored) {
         return writeRegisterRow(*s, write, stored ? list.view().value(*stored, 0, P::DATUM_T).toInt() : 0,
-                                stored ? list.view().value(*stored, assistant, Asist::F::SHASIST).toInt() : 0);
+                                stored ? list.view().value(*stored, assistant.index, Asist::F::SHASIST).toInt() : 0);
     };
     d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
         ui::RowColours c;

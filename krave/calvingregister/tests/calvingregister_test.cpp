@@ -27,6 +27,7 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "krave/calvingregister/procedures.h"
+#include "krave/frame/kraveprofile.h"
 #include "platform/core/clock.h"
 #include "platform/data/statement.h"
 #include "platform/ui/appstate.h"
@@ -37,6 +38,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "common/frame/copiesdialog.h"
 
+#include <QtCore/QAbstractItemModel>
 #include <QtCore/QFile>
 
 #include <algorithm>
@@ -517,3 +519,55 @@ TEST_P(RegisterWindowsTest, ERegisterNoneOnNeSentOnDaEvenWhenTheOutputIsCancelle
 }
 
 } // namespace
+
+// The register's grid writes through the calving-save service: a calving on or
+// before the register's lock date, or another assistant's, stays as it was,
+// in a change and in a delete alike.
+TEST_P(RegisterWindowsTest, GridEditsGoThroughTheCalvingSave)
+{
+    const qint32 calved = core::dayNumber(2025, 3, 10);
+    const auto ttt = [this, calved] {
+        return rows(QStringLiteral("SELECT TTT FROM {Promene} WHERE IDG = 'COW1' AND DATUM_T = %1").arg(calved)).value(0).toInt();
+    };
+    const auto calvings = [this] { return rows(QStringLiteral("SELECT COUNT(*) FROM {Promene}")).value(0).toInt(); };
+    const struct Case {
+        const char *name;
+        qint32 lock;
+        bool admin;
+        QString refusal;
+    } cases[] = {
+        {"on the lock date", calved, true, QStringLiteral("Registar telenja je zaključan do ")},
+        {"another assistant", 0, false, QStringLiteral("Nemate pravo pristupa podacima!")},
+        {"the day after the lock date", calved - 1, true, QString()},
+    };
+    int weight = 7;
+    for (const Case &c : cases) {
+        state->setLockDate(QString::fromLatin1(settings::kRegisterLockedTo), c.lock);
+        state->setLogin({c.admin ? QStringLiteral("1") : QStringLiteral("9"), QStringLiteral("U"), c.admin, true, false});
+        const int before = int(messages->messages().size());
+        const int count = calvings();
+        openRegister([&](ui::ListWindow &list) {
+            ui::RecordListView &grid = *list.list();
+            int column = -1;
+            for (int i = 0; i < grid.model()->columnCount(); ++i)
+                if (grid.model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString() == QStringLiteral("TTT"))
+                    column = i;
+            ASSERT_GE(column, 0);
+            ASSERT_TRUE(grid.row(1)->texts.contains(QStringLiteral("H05 2024    37")));
+            ASSERT_TRUE(grid.setCellText(1, column, QString::number(weight + 1)));
+            EXPECT_EQ(grid.commitEdit(), c.refusal.isEmpty()) << c.name;
+            if (!c.refusal.isEmpty()) {
+                grid.cancelEdit();
+                ASSERT_GT(int(messages->messages().size()), before) << c.name;
+                EXPECT_TRUE(messages->messages().last().text.startsWith(c.refusal)) << c.name;
+                grid.setCurrentIndex(1);
+                list.button(QStringLiteral("delete"))->click();
+                EXPECT_EQ(calvings(), count) << c.name;
+                EXPECT_TRUE(messages->messages().last().text.startsWith(c.refusal)) << c.name;
+            } else {
+                ++weight;
+            }
+        });
+        EXPECT_EQ(ttt(), weight) << c.name;
+    }
+}
