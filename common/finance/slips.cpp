@@ -105,6 +105,16 @@ data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient
                                                 u" WHERE v.NEAKTIVAN = 0 AND v.GOVEDA <> 0 ORDER BY v.SH_VLASNIKA"_s);
         if (done = owners.exec(); !done)
             return done;
+        // Read to the end before anything is written on the connection.
+        struct Payer
+        {
+            QString code, name, address, place, contract, postcode, placeName;
+        };
+        std::vector<Payer> payers;
+        while (owners.next())
+            payers.push_back({owners.value(0).toString().trimmed(), owners.value(1).toString(), owners.value(2).toString(),
+                              owners.value(3).toString(), owners.value(4).toString().trimmed(), owners.value(5).toString().trimmed(),
+                              owners.value(6).toString()});
         const QString insert =
             u"INSERT INTO "_s + table(m_profile.slips)
             + u" (BROJ, UPL1, UPL2, UPL3, SVRH1, SVRH2, SVRH3, PRIM1, PRIM2, PRIM3, SH, VAL, IZNOS, RACUN, MODEL, POZIV,"
@@ -112,8 +122,8 @@ data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient
               u" :svrh1, :svrh2, :svrh3, :prim1, :prim2, :prim3, :sh, :val, :iznos, :racun, :model, :poziv, :vlasnik,"
               u" :sifra, :mesto, :nazivmesta, :krave, :junice, :cena, :rbr)"_s;
         const QString orderText = QString::number(order.number).rightJustified(5, u'0');
-        while (owners.next()) {
-            const QString owner = owners.value(0).toString().trimmed();
+        for (const Payer &p : payers) {
+            const QString &owner = p.code;
             const HeadCount count = counts.value(owner.toUpper());
             if (count.adults == 0 && count.young == 0)
                 continue;
@@ -122,7 +132,7 @@ data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient
                 continue;
             QString purpose2 = order.purpose2.trimmed();
             if (purpose2.isEmpty())
-                purpose2 = u"po ugovoru br. "_s + owners.value(4).toString().trimmed();
+                purpose2 = u"po ugovoru br. "_s + p.contract;
             // Stored as the table managers store texts, without trailing blanks.
             while (purpose2.endsWith(u' '))
                 purpose2.chop(1);
@@ -135,9 +145,9 @@ data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient
             ++added;
             done = data::exec(m_session, insert,
                               {{u"broj"_s, order.number},
-                               {u"upl1"_s, owners.value(1).toString()},
-                               {u"upl2"_s, owners.value(2).toString()},
-                               {u"upl3"_s, (owners.value(5).toString().trimmed() + u' ' + owners.value(6).toString()).trimmed()},
+                               {u"upl1"_s, p.name},
+                               {u"upl2"_s, p.address},
+                               {u"upl3"_s, (p.postcode + u' ' + p.placeName).trimmed()},
                                {u"svrh1"_s, order.purpose1},
                                {u"svrh2"_s, purpose2},
                                {u"svrh3"_s, purpose3},
@@ -150,10 +160,10 @@ data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient
                                {u"racun"_s, order.account},
                                {u"model"_s, order.model},
                                {u"poziv"_s, orderText + u'/' + owner},
-                               {u"vlasnik"_s, owners.value(1).toString()},
+                               {u"vlasnik"_s, p.name},
                                {u"sifra"_s, owner},
-                               {u"mesto"_s, owners.value(3).toString()},
-                               {u"nazivmesta"_s, owners.value(6).toString()},
+                               {u"mesto"_s, p.place},
+                               {u"nazivmesta"_s, p.placeName},
                                {u"krave"_s, count.adults},
                                {u"junice"_s, count.young},
                                {u"cena"_s, order.price.rounded(4).toDouble()},

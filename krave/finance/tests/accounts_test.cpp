@@ -185,7 +185,7 @@ protected:
     QStringList qLines()
     {
         return rows(u"SELECT NALOG, SH_VLASNIKA, DATUM, OPIS, DUGUJE, POTRAZUJE, COMP FROM {FPromene} "
-                    u"WHERE NALOG LIKE 'Q%' ORDER BY NALOG, SH_VLASNIKA, DATUM"_s);
+                    u"WHERE NALOG IN ('Q2024', 'Q2025', 'QX') ORDER BY NALOG, SH_VLASNIKA, DATUM"_s);
     }
 
     kravetest::Herd herd{[this]() -> data::Session & { return *session; }};
