@@ -17,6 +17,12 @@ struct FinanceProfile
     QString services = QStringLiteral("Usluge");
     QString postings = QStringLiteral("FPromene");
     QString owners = QStringLiteral("VLASNICI");
+    QString orders = QStringLiteral("FNalog");
+    QString slipOrders = QStringLiteral("NUPLAT");
+    QString slips = QStringLiteral("STUPLAT");
+    QString animals = QStringLiteral("GRLA");
+    QString places = QStringLiteral("MESTA");
+    QString balances = QStringLiteral("FStanja");
     // The invoice's VAT field holds the net total instead of the VAT total.
     bool vatFieldHoldsNet = false;
     // The VAT rates the prints name, highest first.

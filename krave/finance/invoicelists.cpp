@@ -65,6 +65,8 @@ void invoiceActions(ui::ListDeclaration &d, const QString &printText, const QStr
     ui::ListAction lines{.name = u"lines"_s, .text = linesText, .procedure = u"BrowseStavkeFBySTA:Po_Broju"_s,
                          .withCurrentRow = true};
     d.action(lines);
+    d.action({.name = u"proformaSlip"_s, .text = u"FAKTURA I &UPLATNICA"_s, .procedure = u"FakturaUplatnica"_s,
+              .withCurrentRow = true});
     ui::ListAction &post = d.action(u"KNJIŽENJE"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
         togglePosting(list);
     });

@@ -3,7 +3,11 @@
 #include "invoicelists.h"
 #include "invoiceprints.h"
 #include "invoicewindows.h"
+#include "balances.h"
 #include "ledgercard.h"
+#include "postings.h"
+#include "slipprints.h"
+#include "slipwindows.h"
 #include "rangedialog.h"
 
 #include "krave_dict/tables/Usluge.h"
@@ -51,6 +55,30 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     });
     r.add(ui::FormWindow::procedure<UpdateFKartica>(u"UpdateFKartica"_s));
     r.add(u"IspisFKarice"_s, K::Report, S::CallersSession, &ispisFKarice);
+    // Financial orders and their lines.
+    r.add(u"FinansNalozi"_s, K::ListWindow, S::OwnSession,
+          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, ordersDeclaration()); });
+    r.add(ui::FormWindow::procedure<UpdateFNalog>(u"UpdateFNalog"_s));
+    r.add(u"BrowseFPromene"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<OrderLines>);
+    r.add(ui::FormWindow::procedure<UpdateFPromene>(u"UpdateFPromene"_s));
+    r.add(u"IspisFPromena"_s, K::Report, S::CallersSession, &ispisFPromena);
+    // Balances of a period and the opening balance.
+    r.add(u"BrowseFStanja"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BalancesList>);
+    r.add(u"IspisFStanja"_s, K::Report, S::CallersSession, &ispisFStanja);
+    r.add(u"SetKreirajPS"_s, K::PlainWindow, S::OwnSession, &setKreirajPS);
+    // Payment slip orders, their slips and prints.
+    r.add(u"BrowseNUPLAT"_s, K::ListWindow, S::OwnSession,
+          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, slipOrdersDeclaration()); });
+    r.add(ui::FormWindow::procedure<UpdateNUPLAT>(u"UpdateNUPLAT"_s));
+    r.add(u"BrowseSTUPLAT"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<SlipsList>);
+    r.add(u"UpdateSTUPLAT"_s, K::Form, S::CallersSession, &updateSTUPLAT);
+    r.add(u"IspisUplatnica"_s, K::Report, S::CallersSession, &ispisUplatnica);
+    r.add(u"IspisUplatA4"_s, K::Report, S::CallersSession, &ispisUplatA4);
+    r.add(u"IspisFaktUpl"_s, K::Report, S::CallersSession, &ispisFaktUpl);
+    r.add(u"Ispis1FaktUpl"_s, K::Report, S::CallersSession, &ispis1FaktUpl);
+    r.add(u"IspisSpisakUpl"_s, K::Report, S::CallersSession, &ispisSpisakUpl);
+    r.add(u"FakturaUplatnica"_s, K::Report, S::CallersSession, &fakturaUplatnica);
+    r.add(u"IspisUplatniceRL"_s, K::Report, S::CallersSession, &ispisUplatniceRL);
     // The catalogue has no print of its own.
     r.add(u"IspisUsluga"_s, K::Report, S::CallersSession,
           [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisUsluga"_s); });

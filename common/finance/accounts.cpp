@@ -1,0 +1,204 @@
+#include "accounts.h"
+
+#include "financeengine.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QStringList>
+#include <QtCore/QUuid>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace common {
+
+namespace {
+
+struct CarriedBalance
+{
+    QString owner;
+    core::Decimal debit;
+    core::Decimal credit;
+};
+
+QString newIdentity()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+AccountsFailure failedAt(const char *tag, const data::Result &r)
+{
+    return {QString::fromLatin1(tag), r};
+}
+
+} // namespace
+
+QString openingBalanceOrder(int year)
+{
+    return u"Q"_s + QString::number(year).rightJustified(4, u'0');
+}
+
+bool isOpeningBalanceOrder(const QString &order)
+{
+    static const QRegularExpression family(u"^[Qq][0-9]{4}$"_s);
+    return family.match(order.trimmed()).hasMatch();
+}
+
+data::Result AccountsEngine::postInvoicePayments(const QString &order, qint32 from, qint32 to, int *lines) const
+{
+    int written = 0;
+    const data::Result r = data::Transaction::run(m_session, [&]() -> data::Result {
+        // The credits of earlier runs of this order go; typed lines and debits stay.
+        data::Result done = data::exec(m_session, u"DELETE FROM "_s + table(m_profile.postings)
+                                                      + u" WHERE NALOG = :nalog AND COMP = 1 AND DUGUJE = 0"_s,
+                                       {{u"nalog"_s, order}});
+        if (!done)
+            return done;
+        data::Statement invoices(m_session, u"SELECT BROJ, DATUM, SH_VLASNIKA, IZNOS FROM "_s + table(m_profile.invoices)
+                                                + u" WHERE BROJ >= :od AND BROJ <= :do ORDER BY BROJ"_s);
+        invoices.bind(u"od"_s, from);
+        invoices.bind(u"do"_s, to);
+        if (done = invoices.exec(); !done)
+            return done;
+        struct Paid
+        {
+            qint32 number;
+            qint32 day;
+            QString owner;
+            double amount;
+        };
+        std::vector<Paid> paid;
+        while (invoices.next())
+            paid.push_back({invoices.value(0).toInt(), invoices.value(1).toInt(), invoices.value(2).toString(),
+                            money(invoices.value(3).toDouble()).toDouble()});
+        const QString insert = u"INSERT INTO "_s + table(m_profile.postings)
+                               + u" (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO)"
+                                 u" VALUES (:nalog, :datum, :opis, :vlasnik, 0, :potrazuje, 1, :recno)"_s;
+        for (const Paid &p : paid) {
+            ++written;
+            done = data::exec(m_session, insert,
+                              {{u"nalog"_s, order},
+                               {u"datum"_s, p.day},
+                               {u"opis"_s, u"Uplata "_s + QString::number(p.number).rightJustified(7, u'0')},
+                               {u"vlasnik"_s, p.owner},
+                               {u"potrazuje"_s, p.amount},
+                               {u"recno"_s, u"fakture"_s + order.trimmed() + QString::number(written).rightJustified(5, u'0')}});
+            if (!done)
+                return done;
+        }
+        return {};
+    });
+    if (lines)
+        *lines = r ? written : 0;
+    return r;
+}
+
+AccountsFailure AccountsEngine::fillBalances(qint32 from, qint32 to) const
+{
+    const QString work = table(m_profile.balances);
+    data::Result r = data::exec(m_session,
+                                u"INSERT INTO "_s + work
+                                    + u" (SH_VLASNIKA, IME, DUGUJE, POTRAZUJE, SALDO, LET_FLAG, PROCENAT)"
+                                      u" SELECT p.SH_VLASNIKA, v.IME, SUM(p.DUGUJE), SUM(p.POTRAZUJE), 0, 0, 0"
+                                      u" FROM "_s + table(m_profile.postings) + u" p JOIN "_s + table(m_profile.owners)
+                                    + u" v ON v.SH_VLASNIKA = p.SH_VLASNIKA"
+                                      u" WHERE p.DATUM >= :od AND p.DATUM <= :do GROUP BY p.SH_VLASNIKA, v.IME"_s,
+                                {{u"od"_s, from}, {u"do"_s, to}});
+    if (!r)
+        return failedAt(" #A ", r);
+    r = data::exec(m_session, u"UPDATE "_s + work + u" SET SALDO = DUGUJE - POTRAZUJE"_s);
+    if (!r)
+        return failedAt(" #B ", r);
+    r = data::exec(m_session, u"UPDATE "_s + work + u" SET PROCENAT = POTRAZUJE / DUGUJE WHERE DUGUJE <> 0"_s);
+    if (!r)
+        return failedAt(" #C ", r);
+    return {};
+}
+
+AccountsFailure AccountsEngine::openingBalance(qint32 day, int *owners) const
+{
+    AccountsFailure failure;
+    std::vector<CarriedBalance> carried;
+    const data::Result r = data::Transaction::run(m_session, [&]() -> data::Result {
+        // #A: the opening and transfer lines of earlier runs dated up to the day,
+        // of any year; a user's order that only begins with "Q" keeps its lines.
+        data::Statement families(m_session, u"SELECT DISTINCT NALOG FROM "_s + table(m_profile.postings)
+                                                + u" WHERE COMP = 1 AND DATUM <= :d"_s);
+        families.bind(u"d"_s, day);
+        data::Result done = families.exec();
+        QStringList orders;
+        while (done && families.next())
+            if (const QString order = families.value(0).toString(); isOpeningBalanceOrder(order))
+                orders.append(order);
+        for (const QString &order : std::as_const(orders)) {
+            if (!done)
+                break;
+            done = data::exec(m_session, u"DELETE FROM "_s + table(m_profile.postings)
+                                             + u" WHERE NALOG = :nalog AND COMP = 1 AND DATUM <= :d"_s,
+                              {{u"nalog"_s, order}, {u"d"_s, day}});
+        }
+        if (!done) {
+            failure = failedAt(" #A ", done);
+            return done;
+        }
+        // #B: each known owner's sums of the lines dated before the day. The
+        // day's own lines stay in the new period only, so they count once.
+        data::Statement sums(m_session, u"SELECT p.SH_VLASNIKA, SUM(p.DUGUJE), SUM(p.POTRAZUJE) FROM "_s
+                                            + table(m_profile.postings) + u" p JOIN "_s + table(m_profile.owners)
+                                            + u" v ON v.SH_VLASNIKA = p.SH_VLASNIKA WHERE p.DATUM < :d"
+                                              u" GROUP BY p.SH_VLASNIKA ORDER BY p.SH_VLASNIKA"_s);
+        sums.bind(u"d"_s, day);
+        if (done = sums.exec(); !done) {
+            failure = failedAt(" #B ", done);
+            return done;
+        }
+        while (sums.next())
+            carried.push_back({sums.value(0).toString(), money(sums.value(1).toDouble()), money(sums.value(2).toDouble())});
+        // #C and #D: the opening line on the day and the transfer line the day before.
+        const QString order = openingBalanceOrder(core::yearOf(day));
+        const QString insert = u"INSERT INTO "_s + table(m_profile.postings)
+                               + u" (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO)"
+                                 u" VALUES (:nalog, :datum, :opis, :vlasnik, :duguje, :potrazuje, 1, :recno)"_s;
+        const core::Decimal zero;
+        for (const CarriedBalance &b : carried) {
+            const bool owes = b.debit > b.credit;
+            done = data::exec(m_session, insert,
+                              {{u"nalog"_s, order},
+                               {u"datum"_s, day},
+                               {u"opis"_s, u"Pocetno stanje"_s},
+                               {u"vlasnik"_s, b.owner},
+                               {u"duguje"_s, (owes ? b.debit - b.credit : zero).toDouble()},
+                               {u"potrazuje"_s, (owes ? zero : b.credit - b.debit).toDouble()},
+                               {u"recno"_s, newIdentity()}});
+            if (!done) {
+                failure = failedAt(" #C ", done);
+                return done;
+            }
+            done = data::exec(m_session, insert,
+                              {{u"nalog"_s, order},
+                               {u"datum"_s, day - 1},
+                               {u"opis"_s, u"Prenos u novu godinu"_s},
+                               {u"vlasnik"_s, b.owner},
+                               {u"duguje"_s, (-b.debit).toDouble()},
+                               {u"potrazuje"_s, (-b.credit).toDouble()},
+                               {u"recno"_s, newIdentity()}});
+            if (!done) {
+                failure = failedAt(" #D ", done);
+                return done;
+            }
+        }
+        return {};
+    });
+    if (!r && failure.result)
+        failure = failedAt(" #D ", r);   // the commit itself failed
+    if (owners)
+        *owners = r ? int(carried.size()) : 0;
+    return r ? AccountsFailure{} : failure;
+}
+
+} // namespace common

@@ -1,0 +1,65 @@
+#pragma once
+// The owners' accounts kept in posting lines: the payments of a range of
+// invoices posted as credits under an order, the balances of a period filled
+// into the balances work table, and the opening balance that closes the
+// accounts at a date and carries each owner's net balance into the new period.
+
+#include "financeprofile.h"
+
+#include "platform/core/decimal.h"
+#include "platform/data/error.h"
+
+#include <QtCore/QString>
+
+namespace data {
+class Session;
+}
+
+namespace common {
+
+// "Q2025": the order of the opening-balance lines of a year; true when `order`
+// is one of that family ("Q" and four digits).
+QString openingBalanceOrder(int year);
+bool isOpeningBalanceOrder(const QString &order);
+
+// A failed step of a run: its tag (" #A ") and the outcome.
+struct AccountsFailure
+{
+    QString tag;
+    data::Result result;
+};
+
+class AccountsEngine
+{
+public:
+    AccountsEngine(data::Session &session, const FinanceProfile &profile) : m_session(session), m_profile(profile) {}
+
+    // Replaces the computed credit lines of `order` (COMP 1, no debit) by one
+    // credit per invoice numbered `from`..`to`: the invoice's date, "Uplata"
+    // and its number, its owner and its total; "fakture", the order and a
+    // running count as the identity. Typed lines and debits stay. Runs in one
+    // transaction (nested in the caller's): a failure changes nothing.
+    data::Result postInvoicePayments(const QString &order, qint32 from, qint32 to, int *lines = nullptr) const;
+
+    // Fills the balances work table (its run-time name set and the table
+    // opened by the caller) with one row per known owner that has lines dated
+    // `from`..`to`: debit and credit sums, the balance and the paid share.
+    // The steps run in order; the first that fails is returned with its tag.
+    AccountsFailure fillBalances(qint32 from, qint32 to) const;
+
+    // Closes the accounts at `day` D: removes the earlier opening and transfer
+    // lines (order "Q" and four digits, COMP 1) dated up to D, then writes, for
+    // every known owner with lines dated before D, "Prenos u novu godinu" on
+    // D - 1 cancelling those lines and "Pocetno stanje" on D with their net
+    // balance, under "Q" and D's year. One transaction: a failed step changes
+    // nothing. `owners` (when given) gets the number of owners carried over.
+    AccountsFailure openingBalance(qint32 day, int *owners = nullptr) const;
+
+private:
+    QString table(const QString &label) const { return u'{' + label + u'}'; }
+
+    data::Session &m_session;
+    FinanceProfile m_profile;
+};
+
+} // namespace common

@@ -1,0 +1,222 @@
+#include "slips.h"
+
+#include "financeengine.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/data/connection.h"
+#include "platform/data/dialect.h"
+#include "platform/data/exec.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QStringList>
+#include <QtCore/QUuid>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace common {
+
+namespace {
+
+struct HeadCount
+{
+    int adults = 0;
+    int young = 0;
+};
+
+QString accountCharacters(const QString &account)
+{
+    QString kept;
+    for (const QChar c : account)
+        if (c != u' ' && c != u'-')
+            kept.append(c);
+    return kept;
+}
+
+} // namespace
+
+QString slipPostingOrder(qint32 orderNumber, qint32 orderDay)
+{
+    const int year = core::yearOf(orderDay) - 2000;
+    return u"Z"_s + QString::number(year).rightJustified(2, u'0') + QString::number(core::monthOf(orderDay)).rightJustified(2, u'0')
+           + u'_' + QString::number(orderNumber).rightJustified(4, u'0');
+}
+
+QString formatRacuna(const QString &account)
+{
+    const QString kept = accountCharacters(account);
+    const QString bank = kept.left(3);
+    const QString rest = kept.size() > 3 ? kept.mid(3).right(15) : QString();
+    return bank + rest.rightJustified(15, u'0');
+}
+
+QString paymentQrText(const QString &account, const QString &name, const QString &place, const QString &purpose,
+                      const QString &paymentCode)
+{
+    const QString kept = accountCharacters(account.trimmed());
+    if (kept.isEmpty())
+        return {};
+    for (const QChar c : kept)
+        if (!c.isDigit())
+            return {};
+    return u"K:PR|V:01|C:1|R:"_s + formatRacuna(account).trimmed() + u"|N:"_s + name.trimmed() + u"\r,\r"_s + place.trimmed()
+           + u"|I:RSD0,00|SF:"_s + paymentCode + u"|S:"_s + purpose + u"|RO:00"_s;
+}
+
+SlipInvoiceAmounts slipInvoiceAmounts(const core::Decimal &amount, const core::Decimal &price, bool inVatSystem)
+{
+    if (!inVatSystem)
+        return {amount.rounded(2), core::Decimal(), price.rounded(2)};
+    const core::Decimal factor = core::Decimal::fromString(u"1.2");
+    SlipInvoiceAmounts a;
+    a.net = amount.divided(factor, 2);
+    a.vat = amount.rounded(2) - a.net;
+    a.netPrice = price.divided(factor, 2);
+    return a;
+}
+
+data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient &recipient, int *slips) const
+{
+    int added = 0;
+    const data::Result r = data::Transaction::run(m_session, [&]() -> data::Result {
+        data::Result done = deleteSlips(order.number);
+        if (!done)
+            return done;
+        // The heads of every owner at once: culled animals never count, young ones
+        // only when charged (a flag other than 0 and 1 counts as young all the same).
+        QString counting = u"SELECT SH_VLASNIKA, SUM(CASE WHEN JUNICA <> 0 THEN 0 ELSE 1 END),"
+                           u" SUM(CASE WHEN JUNICA <> 0 THEN 1 ELSE 0 END) FROM "_s
+                           + table(m_profile.animals) + u" WHERE STATUS <> :culled"_s;
+        if (!order.chargeYoung)
+            counting += u" AND JUNICA <> 1"_s;
+        counting += u" GROUP BY SH_VLASNIKA"_s;
+        data::Statement heads(m_session, counting);
+        heads.bind(u"culled"_s, u"I"_s);
+        if (done = heads.exec(); !done)
+            return done;
+        QHash<QString, HeadCount> counts;
+        while (heads.next())
+            counts.insert(heads.value(0).toString().trimmed().toUpper(), {heads.value(1).toInt(), heads.value(2).toInt()});
+
+        data::Statement owners(m_session, u"SELECT v.SH_VLASNIKA, v.IME, v.ADRESA, v.SH_MESTA, v.BROJUGOVORA, m.PTT, m.NAZIV FROM "_s
+                                              + table(m_profile.owners) + u" v LEFT OUTER JOIN "_s + table(m_profile.places)
+                                              + u" m ON m.SH_MESTA = v.SH_MESTA"
+                                                u" WHERE v.NEAKTIVAN = 0 AND v.GOVEDA <> 0 ORDER BY v.SH_VLASNIKA"_s);
+        if (done = owners.exec(); !done)
+            return done;
+        // Read to the end before anything is written on the connection.
+        struct Payer
+        {
+            QString code, name, address, place, contract, postcode, placeName;
+        };
+        std::vector<Payer> payers;
+        while (owners.next())
+            payers.push_back({owners.value(0).toString().trimmed(), owners.value(1).toString(), owners.value(2).toString(),
+                              owners.value(3).toString(), owners.value(4).toString().trimmed(), owners.value(5).toString().trimmed(),
+                              owners.value(6).toString()});
+        // One insert prepared once for all the rows.
+        const QString insertText =
+            data::Statement(m_session, u"INSERT INTO "_s + table(m_profile.slips)
+                                           + u" (BROJ, UPL1, UPL2, UPL3, SVRH1, SVRH2, SVRH3, PRIM1, PRIM2, PRIM3, SH, VAL, IZNOS,"
+                                             u" RACUN, MODEL, POZIV, VLASNIK, SH_VLASNIKA, SH_MESTA, MESTO, BRGRLA, BRJUNICA, CENA,"
+                                             u" RBR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s)
+                .sql();
+        data::Connection &connection = m_session.connection();
+        QSqlQuery insert = connection.query();
+        if (!insert.prepare(insertText))
+            return connection.errorOf(insert.lastError());
+        const QString orderText = QString::number(order.number).rightJustified(5, u'0');
+        for (const Payer &p : payers) {
+            const QString &owner = p.code;
+            const HeadCount count = counts.value(owner.toUpper());
+            if (count.adults == 0 && count.young == 0)
+                continue;
+            const core::Decimal amount = (order.price * core::Decimal(count.adults + count.young)).rounded(2);
+            if (amount.isZero())
+                continue;
+            QString purpose2 = order.purpose2.trimmed();
+            if (purpose2.isEmpty())
+                purpose2 = u"po ugovoru br. "_s + p.contract;
+            // Stored as the table managers store texts, without trailing blanks.
+            while (purpose2.endsWith(u' '))
+                purpose2.chop(1);
+            QString purpose3 = order.purpose3.trimmed();
+            if (purpose3.isEmpty()) {
+                purpose3 = m_profile.adultWord + u':' + QString::number(count.adults).rightJustified(4, u' ');
+                if (order.chargeYoung)
+                    purpose3 += u' ' + m_profile.youngWord + u':' + QString::number(count.young).rightJustified(4, u' ');
+            }
+            ++added;
+            const QVariantList values{order.number, p.name, p.address, (p.postcode + u' ' + p.placeName).trimmed(),
+                                      order.purpose1, purpose2, purpose3, recipient.name, recipient.address, recipient.place,
+                                      order.code, order.currency, amount.toDouble(), order.account, order.model,
+                                      orderText + u'/' + owner, p.name, owner, p.place, p.placeName, count.adults,
+                                      count.young, order.price.rounded(4).toDouble(), added};
+            for (int i = 0; i < values.size(); ++i)
+                insert.bindValue(i, values[i]);
+            if (!insert.exec())
+                return connection.errorOf(insert.lastError());
+        }
+        return {};
+    });
+    if (slips)
+        *slips = r ? added : 0;
+    return r;
+}
+
+data::Result SlipEngine::deleteSlips(qint32 orderNumber) const
+{
+    return data::exec(m_session, u"DELETE FROM "_s + table(m_profile.slips) + u" WHERE BROJ = :broj"_s,
+                      {{u"broj"_s, orderNumber}});
+}
+
+data::Result SlipEngine::postCharges(qint32 orderNumber, qint32 orderDay, const QString &period, int *failedStep) const
+{
+    const QString posting = slipPostingOrder(orderNumber, orderDay);
+    int step = 0;
+    const data::Result r = data::Transaction::run(m_session, [&]() -> data::Result {
+        step = 1;
+        data::Result done = data::exec(m_session, u"DELETE FROM "_s + table(m_profile.postings)
+                                                      + u" WHERE NALOG = :nalog AND COMP = 1 AND POTRAZUJE = 0"_s,
+                                       {{u"nalog"_s, posting}});
+        if (!done)
+            return done;
+        // One statement over the slips; a row's identity is this run's and its owner's.
+        step = 2;
+        const QString run = QUuid::createUuid().toString(QUuid::Id128) + u'-';
+        done = data::exec(m_session,
+                          u"INSERT INTO "_s + table(m_profile.postings)
+                              + u" (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO)"
+                                u" SELECT CAST(:nalog AS VARCHAR(11)), CAST(:datum AS INTEGER), CAST(:opis AS VARCHAR(31)),"
+                                u" SH_VLASNIKA, IZNOS, 0, 1, "_s
+                              + m_session.dialect().concat({u"CAST(:run AS VARCHAR(40))"_s, u"SH_VLASNIKA"_s}) + u" FROM "_s
+                              + table(m_profile.slips) + u" WHERE BROJ = :broj"_s,
+                          {{u"nalog"_s, posting}, {u"datum"_s, orderDay}, {u"opis"_s, period},
+                           {u"run"_s, run}, {u"broj"_s, orderNumber}});
+        if (!done)
+            return done;
+        step = 0;
+        // The order row, when missing; its failure does not undo the posting.
+        data::Result found;
+        const QVariant rows = data::scalar(m_session, u"SELECT COUNT(*) FROM "_s + table(m_profile.orders) + u" WHERE NALOG = :nalog"_s,
+                                           {{u"nalog"_s, posting}}, &found);
+        if (found && rows.toInt() == 0)
+            (void)data::Transaction::run(m_session, [&] {
+                return data::exec(m_session, u"INSERT INTO "_s + table(m_profile.orders)
+                                                 + u" (NALOG, DATUM, OPIS, ODBROJA, DOBROJA, PROKNJIZENO)"
+                                                   u" VALUES (:nalog, :datum, :opis, 0, 0, 0)"_s,
+                                  {{u"nalog"_s, posting}, {u"datum"_s, orderDay}, {u"opis"_s, period}});
+            });
+        return {};
+    });
+    if (failedStep)
+        *failedStep = r ? 0 : step;
+    return r;
+}
+
+} // namespace common

@@ -1,0 +1,91 @@
+#pragma once
+// Payment slips: the slip rows of a charge order (one per active owner of the
+// species who keeps animals, the amount a price per head), the posting of an
+// order's charges as the owners' debits, the invoice of a slip with the 20 %
+// VAT split, the 18-digit account and the payment QR text.
+
+#include "financeprofile.h"
+
+#include "platform/core/decimal.h"
+#include "platform/data/error.h"
+
+#include <QtCore/QString>
+
+namespace data {
+class Session;
+}
+
+namespace common {
+
+// The order's fields the slips are made from.
+struct SlipOrder
+{
+    qint32 number = 0;
+    qint32 day = 0;
+    QString period;
+    core::Decimal price;
+    QString account;
+    QString purpose1, purpose2, purpose3;
+    QString code;       // payment code
+    QString currency;
+    QString model;
+    bool chargeYoung = false;   // heifers are charged too
+};
+
+// The organisation's lines of the slip's recipient.
+struct SlipRecipient
+{
+    QString name, address, place;
+};
+
+// "Z2403_0012": the posting of order 12 dated in March 2024.
+QString slipPostingOrder(qint32 orderNumber, qint32 orderDay);
+
+// The account in the 18-character form: blanks and "-" dropped, the first
+// three characters kept in front, the rest right-aligned in the last fifteen
+// behind zeros (only the last fifteen kept when there are more).
+QString formatRacuna(const QString &account);
+
+// The payment QR text of a slip without an amount (model 00, no reference):
+// empty when the account is empty or, blanks and "-" aside, not a number.
+QString paymentQrText(const QString &account, const QString &name, const QString &place, const QString &purpose,
+                      const QString &paymentCode = QStringLiteral("189"));
+
+// A slip's invoice: net, VAT and net price of an amount with VAT at 20 %, or
+// the amount itself as net outside the VAT system.
+struct SlipInvoiceAmounts
+{
+    core::Decimal net;
+    core::Decimal vat;
+    core::Decimal netPrice;
+};
+SlipInvoiceAmounts slipInvoiceAmounts(const core::Decimal &amount, const core::Decimal &price, bool inVatSystem);
+
+class SlipEngine
+{
+public:
+    SlipEngine(data::Session &session, const FinanceProfile &profile) : m_session(session), m_profile(profile) {}
+
+    // Replaces the order's slip rows: one per active owner keeping the species
+    // (in owner-code order) whose counted animals (culled ones never; young
+    // ones only when charged) come to a non-zero amount, numbered from 1.
+    // Runs in one transaction, nested in the caller's.
+    data::Result createSlips(const SlipOrder &order, const SlipRecipient &recipient, int *slips = nullptr) const;
+
+    // Posts the order's slips as the owners' debits under slipPostingOrder():
+    // the earlier automatic debits of that posting are replaced, typed lines
+    // and credits stay; the order row is added when missing. One transaction.
+    // `failedStep` gets 1 (deletion) or 2 (insertion) when one of them failed.
+    data::Result postCharges(qint32 orderNumber, qint32 orderDay, const QString &period, int *failedStep = nullptr) const;
+
+    // Deletes every slip row of the order.
+    data::Result deleteSlips(qint32 orderNumber) const;
+
+private:
+    QString table(const QString &label) const { return u'{' + label + u'}'; }
+
+    data::Session &m_session;
+    FinanceProfile m_profile;
+};
+
+} // namespace common

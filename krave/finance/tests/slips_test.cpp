@@ -1,0 +1,311 @@
+// Payment slips on each engine: the slip rows an order makes, the posting of
+// its charges, the locked order, the prints as text, and the QR slip whose
+// symbol, printed and scanned, gives its payload back byte for byte.
+
+#include "kravetestsupport.h"
+
+#include "common/finance/financeengine.h"
+#include "common/finance/slips.h"
+#include "krave/finance/kravefinance.h"
+#include "krave/finance/procedures.h"
+#include "krave/finance/slipprints.h"
+#include "krave/finance/slipwindows.h"
+#include "krave_dict/tables/FNalog.h"
+#include "krave_dict/tables/FPromene.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/NUPLAT.h"
+#include "krave_dict/tables/STUPLAT.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/page.h"
+#include "platform/report/painterrenderer.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/barcodeencoders.h"
+
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace krave;
+
+class SlipsTest : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Krave"_s);
+        for (const data::TableDef *t : {&FPromene::def(), &FNalog::def(), &NUPLAT::def(), &STUPLAT::def(), &GRLA::def(),
+                                        &VLASNICI::def(), &MESTA::def()})
+            ASSERT_TRUE(session->access(*t).open().ok());
+        const auto cattle = [](VLASNICI &v) { v.GOVEDA = 1; };
+        herd.place(u"21000"_s, u"Novi Sad"_s, [](MESTA &m) { m.PTT = u"21000"_s; })
+            .owner(u"0001"_s, u"Petrović Petar"_s, u"21000"_s, [](VLASNICI &v) {
+                v.GOVEDA = 1;
+                v.BROJUGOVORA = u"U-12"_s;
+                v.ADRESA = u"Glavna 1"_s;
+            })
+            .owner(u"0002"_s, u"Neaktivan Nikola"_s, u"21000"_s, [](VLASNICI &v) {
+                v.GOVEDA = 1;
+                v.NEAKTIVAN = 1;
+            })
+            .owner(u"0003"_s, u"Ovčar Ostoja"_s, u"21000"_s)
+            .owner(u"0004"_s, u"Izlučeni Ilija"_s, u"21000"_s, cattle)
+            .owner(u"0005"_s, u"Junica Jovana"_s, u"21000"_s, cattle)
+            .owner(u"0006"_s, u"Bezugovorni Bane"_s, u"99999"_s, cattle);
+        const auto cow = [this](const char *id, const char *owner, int heifer = 0, const char *status = "A") {
+            herd.animal(QString::fromLatin1(id), QString::fromLatin1(owner), [=](GRLA &g) {
+                g.JUNICA = heifer;
+                g.STATUS = QString::fromLatin1(status);
+            });
+        };
+        cow("RS01", "0001");
+        cow("RS02", "0001");
+        cow("RS03", "0001", 1);
+        cow("RS04", "0001", 0, "I");   // culled
+        cow("RS05", "0002");           // inactive owner
+        cow("RS06", "0003");           // no cattle flag
+        cow("RS07", "0004", 0, "I");
+        cow("RS08", "0004", 1);        // a heifer only
+        cow("RS09", "0005", 2);        // a heifer flag other than 1
+        cow("RS10", "0006");
+    }
+    void TearDown() override
+    {
+        state.reset();
+        EngineTest::TearDown();
+    }
+
+    common::SlipOrder order(double price, bool heifers)
+    {
+        common::SlipOrder o;
+        o.number = 12;
+        o.day = core::dayNumber(2024, 3, 15);
+        o.period = u"I kvartal 2024"_s;
+        o.price = common::money(price, 4);
+        o.account = u"160-1234-56"_s;
+        o.purpose1 = u"Selekcija"_s;
+        o.code = u"189"_s;
+        o.currency = u"RSD"_s;
+        o.model = u"97"_s;
+        o.chargeYoung = heifers;
+        return o;
+    }
+
+    QStringList slips()
+    {
+        return rows(u"SELECT RBR, SH_VLASNIKA, BRGRLA, BRJUNICA, IZNOS, SVRH2, SVRH3, POZIV, UPL3, MESTO "
+                    u"FROM {STUPLAT} WHERE BROJ = 12 ORDER BY RBR"_s);
+    }
+
+    void storeOrder(qint32 day, int locked = 0)
+    {
+        exec(u"INSERT INTO {NUPLAT} (BROJ, DATUM, PERIOD, CENA, RACUN, SVRHA1, SVRHA2, SVRHA3, SIFRA, VALUTA, MODEL, "
+             u"IJUNICE, ZAKLJUCAN, KREIRAJ) VALUES (12, :d, 'I kvartal 2024', 1000, '160-1234-56', 'Selekcija', '', '', "
+             u"'189', 'RSD', '97', 0, :z, 0)"_s,
+             {{u"d"_s, day}, {u"z"_s, locked}});
+    }
+
+    kravetest::Herd herd{[this]() -> data::Session & { return *session; }};
+    std::unique_ptr<ui::AppState> state;
+};
+
+TEST_P(SlipsTest, AnOrderMakesASlipPerChargedOwner)
+{
+    common::SlipEngine engine(*session, financeProfile());
+    const common::SlipRecipient recipient{u"Savez"_s, u"Trg 1"_s, u"Novi Sad"_s};
+    int made = 0;
+    ASSERT_TRUE(engine.createSlips(order(1000, false), recipient, &made).ok());
+    EXPECT_EQ(made, 3);
+    // Culled animals and charged-out heifers do not count; inactive owners and
+    // owners without cattle get none; a heifer flag of 2 still counts as a heifer.
+    EXPECT_EQ(slips(), (QStringList{u"1|0001|2|0|2000|po ugovoru br. U-12|krava:   2|00012/0001|21000 Novi Sad|Novi Sad"_s,
+                                    u"2|0005|0|1|1000|po ugovoru br.|krava:   0|00012/0005|21000 Novi Sad|Novi Sad"_s,
+                                    u"3|0006|1|0|1000|po ugovoru br.|krava:   1|00012/0006||"_s}))
+        << slips().join(u"\n"_s).toStdString();
+    // Heifers charged: made again from the start, serial numbers from 1.
+    ASSERT_TRUE(engine.createSlips(order(1000, true), recipient, &made).ok());
+    EXPECT_EQ(made, 4);
+    EXPECT_EQ(slips().value(0), u"1|0001|2|1|3000|po ugovoru br. U-12|krava:   2 junica:   1|00012/0001|21000 Novi Sad|Novi Sad"_s);
+    EXPECT_EQ(slips().value(1), u"2|0004|0|1|1000|po ugovoru br.|krava:   0 junica:   1|00012/0004|21000 Novi Sad|Novi Sad"_s);
+    // The order's own purpose lines win over the defaults.
+    common::SlipOrder worded = order(1000, false);
+    worded.purpose2 = u"Ugovor"_s;
+    worded.purpose3 = u"Kvartal"_s;
+    ASSERT_TRUE(engine.createSlips(worded, recipient).ok());
+    EXPECT_EQ(rows(u"SELECT DISTINCT SVRH2, SVRH3, PRIM1, PRIM3 FROM {STUPLAT}"_s), QStringList{u"Ugovor|Kvartal|Savez|Novi Sad"_s});
+    // A price of 0 makes none.
+    ASSERT_TRUE(engine.createSlips(order(0, true), recipient, &made).ok());
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(slips(), QStringList());
+}
+
+TEST_P(SlipsTest, PostingTheChargesTwiceGivesTheSameDebits)
+{
+    common::SlipEngine engine(*session, financeProfile());
+    ASSERT_TRUE(engine.createSlips(order(1000, false), {}).ok());
+    const qint32 day = core::dayNumber(2024, 3, 15);
+    EXPECT_EQ(common::slipPostingOrder(12, day), u"Z2403_0012"_s);
+    // A line typed under the posting's number and a credit stay.
+    exec(u"INSERT INTO {FPromene} (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) VALUES "
+         u"('Z2403_0012', :d, 'rucno', '0001', 5, 0, 0, 't'), ('Z2403_0012', :d, 'uplata', '0001', 0, 7, 1, 'c')"_s,
+         {{u"d"_s, day}});
+    const auto debits = [this] {
+        return rows(u"SELECT SH_VLASNIKA, DATUM, OPIS, DUGUJE, POTRAZUJE, COMP FROM {FPromene} WHERE NALOG = 'Z2403_0012' "
+                    u"ORDER BY SH_VLASNIKA, OPIS"_s);
+    };
+    for (int run = 0; run < 2; ++run) {
+        int step = -1;
+        ASSERT_TRUE(engine.postCharges(12, day, u"I kvartal 2024"_s, &step).ok());
+        EXPECT_EQ(step, 0);
+        EXPECT_EQ(debits(), (QStringList{u"0001|%1|I kvartal 2024|2000|0|1"_s.arg(day), u"0001|%1|rucno|5|0|0"_s.arg(day),
+                                         u"0001|%1|uplata|0|7|1"_s.arg(day), u"0005|%1|I kvartal 2024|1000|0|1"_s.arg(day),
+                                         u"0006|%1|I kvartal 2024|1000|0|1"_s.arg(day)}));
+        EXPECT_EQ(rows(u"SELECT NALOG, DATUM, OPIS FROM {FNalog}"_s), QStringList{u"Z2403_0012|%1|I kvartal 2024"_s.arg(day)});
+    }
+}
+
+TEST_P(SlipsTest, ALockedOrderRefusesItsSlipsAndMakesNone)
+{
+    storeOrder(core::dayNumber(2024, 3, 15), 1);
+    ui::MessageRecorder messages(1);
+    auto windows = std::shared_ptr<data::Session>(newSession());
+    windows->record<NUPLAT>().BROJ = 12;
+    windows->record<NUPLAT>().ZAKLJUCAN = 1;
+    for (const ui::RequestCode request : {ui::RequestCode::View, ui::RequestCode::Insert, ui::RequestCode::Change}) {
+        ui::ProcedureCall call;
+        call.name = u"UpdateSTUPLAT"_s;
+        call.request = request;
+        call.session = windows;
+        EXPECT_EQ(updateSTUPLAT(call), ui::ResponseCode::Cancelled);
+    }
+    ASSERT_EQ(messages.messages().size(), 3);
+    EXPECT_EQ(messages.messages().value(0).text, QString::fromUtf8(kLockedOrder));
+}
+
+TEST(SlipAccounts, EighteenDigitsAndThePaymentText)
+{
+    const struct { const char *typed, *formatted; } accounts[] = {
+        {"160-1234-56", "160000000000123456"},
+        {"160-12345-78", "160000000001234578"},
+        {"160 0000000012345 78", "160000000001234578"},
+        {"160000000001234578", "160000000001234578"},
+        {"12", "12000000000000000"},
+        {"1601234567890123456789", "160567890123456789"},   // the first three and the last fifteen
+    };
+    for (const auto &a : accounts)
+        EXPECT_EQ(common::formatRacuna(QString::fromLatin1(a.typed)), QString::fromLatin1(a.formatted)) << a.typed;
+    EXPECT_EQ(common::formatRacuna(QString()), QString(15, u'0'));
+    EXPECT_EQ(common::paymentQrText(u"160-1234-56"_s, u"Savez  "_s, u"Novi Sad"_s, u"Troškovi selekcije"_s),
+              u"K:PR|V:01|C:1|R:160000000000123456|N:Savez\r,\rNovi Sad|I:RSD0,00|SF:189|S:Troškovi selekcije|RO:00"_s);
+    for (const char *bad : {"", "   ", "160-12A4-56"})
+        EXPECT_EQ(common::paymentQrText(QString::fromLatin1(bad), u"Savez"_s, u"Novi Sad"_s, u"x"_s), QString()) << bad;
+}
+
+TEST(SlipInvoice, TwentyPerCentSplitOrTheWholeAmount)
+{
+    const auto dec = [](const char *t) { return core::Decimal::fromString(QString::fromLatin1(t)); };
+    const common::SlipInvoiceAmounts in = common::slipInvoiceAmounts(dec("1000"), dec("500"), true);
+    EXPECT_EQ(in.net, dec("833.33"));
+    EXPECT_EQ(in.vat, dec("166.67"));
+    EXPECT_EQ(in.netPrice, dec("416.67"));
+    const common::SlipInvoiceAmounts out = common::slipInvoiceAmounts(dec("1000"), dec("500"), false);
+    EXPECT_EQ(out.net, dec("1000"));
+    EXPECT_EQ(out.vat, dec("0"));
+    EXPECT_EQ(out.netPrice, dec("500"));
+    EXPECT_EQ(slipBuyerTaxLine(u"101234567"_s, u"123"_s), u"PIB:101234567"_s);
+    EXPECT_EQ(slipBuyerTaxLine(QString(), u"101990710011"_s), u"JMBG:0101990710011"_s);
+}
+
+TEST_P(SlipsTest, SlipPrintsAsText)
+{
+    state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača"_s);
+    state->setSetting(u"Mesto"_s, u"Novi Sad"_s);
+    ASSERT_TRUE(common::SlipEngine(*session, financeProfile()).createSlips(order(1000, true), {}).ok());
+    // Four slips: three on the first page, one on the second.
+    storeOrder(core::dayNumber(2022, 4, 30));
+    report::PageCollector pages;
+    ASSERT_TRUE(printSlips(*session, SlipPrint::PlainA4, 12, QString(), QString(), pages));
+    ASSERT_EQ(pages.pages.size(), 2);
+    EXPECT_EQ(report::TextRenderer::renderPage(pages.pages[0], {}).count(u"00012/"_s), 6);   // the slip and its receipt
+    EXPECT_EQ(report::TextRenderer::renderPage(pages.pages[1], {}).count(u"00012/"_s), 2);
+    report::TextRenderer amounts;
+    ASSERT_TRUE(printSlips(*session, SlipPrint::PrePrinted, 12, QString(), u"STU:SH_VLASNIKA = '0001'"_s, amounts));
+    EXPECT_TRUE(amounts.text().contains(u"3.000,00"_s) || amounts.text().contains(u"3000,00"_s)) << amounts.text().toStdString();
+    EXPECT_FALSE(amounts.text().contains(u"00012/0004"_s));
+    // Outside the VAT system the whole amount is the net; the title follows the order's date.
+    report::TextRenderer before;
+    ASSERT_TRUE(printSlips(*session, SlipPrint::OneInvoice, 12, u"0001"_s, QString(), before));
+    EXPECT_TRUE(before.text().contains(u"Savez odgajivača nije u sistemu PDVa."_s)) << before.text().toStdString();
+    EXPECT_TRUE(before.text().contains(u"FAKTURA"_s));
+    EXPECT_FALSE(before.text().contains(u"PRILOG UZ FAKTURU"_s));
+    EXPECT_TRUE(before.text().contains(u"30.04.2022, Novi Sad"_s));
+    exec(u"UPDATE {NUPLAT} SET DATUM = :d"_s, {{u"d"_s, core::dayNumber(2022, 5, 1)}});
+    report::TextRenderer after;
+    ASSERT_TRUE(printSlips(*session, SlipPrint::OneInvoice, 12, u"0001"_s, QString(), after));
+    EXPECT_TRUE(after.text().contains(u"PRILOG UZ FAKTURU"_s));
+    EXPECT_TRUE(after.text().contains(u"OVO NIJE FISKALNI RAČUN"_s));
+    // One invoice a page per owner.
+    report::PageCollector invoices;
+    ASSERT_TRUE(printSlips(*session, SlipPrint::Invoices, 12, QString(), QString(), invoices));
+    EXPECT_EQ(invoices.pages.size(), 4);
+}
+
+bool haveZbar()
+{
+    return !QStandardPaths::findExecutable(u"zbarimg"_s).isEmpty();
+}
+
+TEST_P(SlipsTest, PrintedQrCodeScansBackToThePayload)
+{
+    reportui::installBarcodeEncoders();
+    state->setSetting(u"TekuciRacun"_s, u"160-1234-56"_s);
+    state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača Šumadije"_s);
+    state->setSetting(u"Mesto"_s, u"Čačak"_s);
+    report::PageCollector pages;
+    QString refusal;
+    ASSERT_TRUE(printQrSlip(*session, u"0001"_s, pages, &refusal)) << refusal.toStdString();
+    ASSERT_EQ(pages.pages.size(), 1);
+    const QByteArray payload = u"K:PR|V:01|C:1|R:160000000000123456|N:Savez odgajivača Šumadije\r,\rČačak|I:RSD0,00|"
+                               u"SF:189|S:Troškovi selekcije|RO:00"_s.toUtf8();
+    EXPECT_TRUE(report::TextRenderer::renderPage(pages.pages[0], {}).contains(u"Petrović Petar"_s));
+    if (!haveZbar())
+        GTEST_SKIP() << "zbarimg is not installed (zbar-tools)";
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"slip.png"_s);
+    // A printer's resolution: whole pixels per module edge decode reliably.
+    ASSERT_TRUE(report::pageImage(pages.pages[0], 600).save(file));
+    QProcess zbar;
+    zbar.start(u"zbarimg"_s, {u"-q"_s, u"--raw"_s, u"-Sbinary"_s, file});
+    ASSERT_TRUE(zbar.waitForFinished(30000));
+    QByteArray decoded = zbar.readAllStandardOutput();
+    if (decoded.endsWith('\n'))
+        decoded.chop(1);
+    EXPECT_EQ(decoded, payload);
+
+    // An account that is not a number is refused, naming the setting.
+    state->setSetting(u"TekuciRacun"_s, u"nema"_s);
+    report::PageCollector none;
+    EXPECT_FALSE(printQrSlip(*session, u"0001"_s, none, &refusal));
+    EXPECT_TRUE(refusal.contains(u"TEKUCI RACUN"_s));
+    EXPECT_TRUE(none.pages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SlipsTest, HB_ENGINES);
+
+} // namespace
