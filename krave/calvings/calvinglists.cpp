@@ -7,6 +7,7 @@
 #include "platform/core/picture.h"
 #include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
@@ -170,15 +171,55 @@ ui::ListDeclaration calvingListDeclaration(CalvingScope scope, const CalvingPeri
     d.filter = QStringLiteral("PRO:DATUM_T > 0 AND PRO:DATUM_T >= ODDATUMA AND PRO:DATUM_T <= DODATUMA");
     if (!all)
         d.filter.prepend(QStringLiteral("PRO:SH_VLASNIKA = VLASNIK AND "));
-    d.total(QStringLiteral("UKTEL"), ui::ListTotal::Count);
     d.query(all ? QStringLiteral("SvaTelenja") : QStringLiteral("TelenjaPoVlasnicima"), calvingQuery(scope));
     return d;
+}
+
+CalvingRows::CalvingRows(data::Session &session, const ui::ListDeclaration &declaration, CalvingScope scope,
+                         CalvingPeriod period)
+    : ui::RecordListView(session, declaration), m_scope(scope), m_period(std::move(period))
+{
+}
+
+void CalvingRows::refreshFromView()
+{
+    RecordListView::refreshFromView();
+    QApplication::setOverrideCursor(Qt::WaitCursor);   // while the database counts
+    m_count = 0;
+    const data::FilterExpression q = query();
+    if (q.isValid() && !q.isEmpty()) {
+        if (data::Result r = view().count(&m_count); !r)
+            qWarning("CalvingRows: %s", qPrintable(r.text()));
+    } else {
+        const bool owner = m_scope == CalvingScope::Owner;
+        data::Statement st(session(), QStringLiteral("SELECT COUNT(*) FROM {Promene} WHERE DATUM_T > 0 AND DATUM_T >= :from "
+                                                     "AND DATUM_T <= :to")
+                                          + (owner ? QStringLiteral(" AND SH_VLASNIKA = :owner") : QString()));
+        st.bind(QStringLiteral("from"), m_period.from());
+        st.bind(QStringLiteral("to"), m_period.to());
+        if (owner)
+            st.bind(QStringLiteral("owner"), m_period.owner());
+        if (st.exec() && st.next())
+            m_count = st.value(0).toLongLong();
+    }
+    QApplication::restoreOverrideCursor();
+    emit counted();
+}
+
+CalvingPeriod CalvingPeriodList::period()
+{
+    return {[this] { return m_from; }, [this] { return m_to; }, [this] { return m_owner; }};
+}
+
+ui::RecordListView *CalvingPeriodList::createList(data::Session &session, const ui::ListDeclaration &declaration)
+{
+    return new CalvingRows(session, declaration, m_scope, period());
 }
 
 void CalvingPeriodList::declare(ui::ListDeclaration &d)
 {
     const bool all = m_scope == CalvingScope::All;
-    d = calvingListDeclaration(m_scope, {[this] { return m_from; }, [this] { return m_to; }, [this] { return m_owner; }});
+    d = calvingListDeclaration(m_scope, period());
     d.prepare(all ? QStringLiteral("UnosPerioda") : QStringLiteral("OdrediPeriod"), [this] {
         const ui::Period p = ui::AppState::instance().period();
         m_from = p.from;
@@ -215,7 +256,7 @@ int CalvingPeriodList::startup()
     m_count = new QLabel;
     m_count->setObjectName(QStringLiteral("count"));
     bottomArea()->addWidget(m_count);
-    connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showCount(); });
+    connect(static_cast<CalvingRows *>(list()), &CalvingRows::counted, this, [this] { showCount(); });
     if (all) {
         if (QPushButton *remove = button(QStringLiteral("delete")))
             remove->hide();
@@ -236,7 +277,8 @@ void CalvingPeriodList::showCount()
 {
     if (m_count)
         m_count->setText(QStringLiteral("Ukupno telenja: ")
-                         + core::Picture::cached(QStringLiteral("@n-14")).format(list()->total(QStringLiteral("UKTEL")))
+                         + core::Picture::cached(QStringLiteral("@n-14"))
+                               .format(static_cast<CalvingRows *>(list())->count())
                                .trimmed());
 }
 

@@ -300,6 +300,10 @@ TEST_P(CalvingPeriodTest, ListOfEveryCalvingOfThePeriod)
         }
         seen.deleteShown = list.button(QStringLiteral("delete"))->isVisibleTo(list.widget());
         seen.insertEnabled = list.button(QStringLiteral("insert"))->isEnabled();
+        // A query over a joined table narrows the rows and the count.
+        EXPECT_TRUE(list.setQuery(QStringLiteral("VLA:SH_VLASNIKA = '0002'")));
+        EXPECT_EQ(list.list()->rowCount(), 1);
+        EXPECT_EQ(list.widget()->findChild<QLabel *>(QStringLiteral("count"))->text(), QStringLiteral("Ukupno telenja: 1"));
     });
     EXPECT_EQ(seen.rows, 2);
     EXPECT_EQ(seen.calves, (QStringList{QStringLiteral("CALF1"), QStringLiteral("DEAD1")}));
