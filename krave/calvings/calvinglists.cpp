@@ -167,8 +167,11 @@ ui::ListDeclaration calvingListDeclaration(CalvingScope scope, const CalvingPeri
     }
     d.value(QStringLiteral("ODDATUMA"), [from = period.from] { return QVariant(from()); });
     d.value(QStringLiteral("DODATUMA"), [to = period.to] { return QVariant(to()); });
-    // A calving row has a calving date; the period's ends are included.
-    d.filter = QStringLiteral("PRO:DATUM_T > 0 AND PRO:DATUM_T >= ODDATUMA AND PRO:DATUM_T <= DODATUMA");
+    // A calving row has a calving date; the period's ends are included. The
+    // upper end is written as NOT ... > so that the filter stays a range on
+    // the date key: a comparison that a blank date passes (<=) would add an
+    // IS NULL branch, and the engine would then sort the whole period.
+    d.filter = QStringLiteral("PRO:DATUM_T > 0 AND PRO:DATUM_T >= ODDATUMA AND NOT PRO:DATUM_T > DODATUMA");
     if (!all)
         d.filter.prepend(QStringLiteral("PRO:SH_VLASNIKA = VLASNIK AND "));
     d.query(all ? QStringLiteral("SvaTelenja") : QStringLiteral("TelenjaPoVlasnicima"), calvingQuery(scope));
