@@ -49,6 +49,23 @@ std::optional<InseminationRecord> inseminationOfCalving(const QList<Insemination
     return found;
 }
 
+InseminationFill inseminationFill(QList<InseminationRecord> records, qint32 calvingDay)
+{
+    std::stable_sort(records.begin(), records.end(),
+                     [](const InseminationRecord &a, const InseminationRecord &b) { return a.day < b.day; });
+    InseminationFill fill;
+    for (const InseminationRecord &r : records) {
+        if (r.day <= 0 || !inInseminationWindow(calvingDay, r.day) || r.finding.trimmed().startsWith(QLatin1Char('-')))
+            continue;
+        fill.day = r.day;
+        if (fill.checkDay == 0)
+            fill.checkDay = r.checkDay;
+        if (clippedRule(fill.bull).isEmpty())
+            fill.bull = clippedRule(r.bull);
+    }
+    return fill;
+}
+
 double crossbreedThreshold(const QString &breed)
 {
     const QString b = clippedRule(breed).toUpper();

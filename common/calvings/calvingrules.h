@@ -42,6 +42,18 @@ enum class InseminationPick { Latest, Earliest };
 std::optional<InseminationRecord> inseminationOfCalving(const QList<InseminationRecord> &records, qint32 calvingDay,
                                                         InseminationPick pick);
 
+// The register's calving form fills an empty insemination from every
+// insemination in the window whose finding does not begin with "-", taken in
+// date order: the date of the latest, and the check date and the bull of the
+// earliest that has one.
+struct InseminationFill
+{
+    qint32 day = 0;        // 0: none in the window
+    qint32 checkDay = 0;
+    QString bull;
+};
+InseminationFill inseminationFill(QList<InseminationRecord> records, qint32 calvingDay);
+
 // ---- the calf's breed from the cow and the bull ----
 
 struct BreedInput

@@ -154,6 +154,18 @@ data::Result CalvingSave::followUps(const CalvingWrite &write)
         if (data::Result r = run(QStringLiteral("UPDATE %1 SET TELE = 1 WHERE IDG = :cow").arg(animals), byCow, 3); !r)
             return r;
     const QString calf = clippedSave(write.calf);
+    if (write.calfRegister == CalfRegisterPolicy::WhenUnregistered) {
+        if (write.day == 0 || calf.isEmpty() || write.year == 0 || write.number == 0)
+            return {};
+        return run(QStringLiteral("UPDATE %1 SET KNJIGA = :book, GODREG = :year, REGBR = :number WHERE IDG = :calf "
+                                  "AND COALESCE(GODREG, 0) = 0 AND COALESCE(REGBR, 0) = 0")
+                       .arg(animals),
+                   {{QStringLiteral("book"), clippedSave(write.book)},
+                    {QStringLiteral("year"), write.year},
+                    {QStringLiteral("number"), write.number},
+                    {QStringLiteral("calf"), calf}},
+                   4);
+    }
     if (write.day != 0 && !calf.isEmpty())
         if (data::Result r = run(QStringLiteral("UPDATE %1 SET KNJIGA = :book, GODREG = :year, REGBR = :number, "
                                                 "REGISTAR2 = :printed WHERE IDG = :calf")

@@ -36,6 +36,12 @@ struct CalvingTables
 
 enum class CalvingWriteKind { Insert, Change, Delete };
 
+// How the calf takes its register data from the calving: the calving form of
+// an animal writes book, year, number and printed number whatever the calf
+// held; the register's calving form gives book, year and number only to a
+// calf without a register year and number, and only when the calving has both.
+enum class CalfRegisterPolicy { Always, WhenUnregistered };
+
 // Who writes: the logged-in user.
 struct CalvingUser
 {
@@ -68,6 +74,7 @@ struct CalvingWrite
     int number = 0;
     QString printed;
     QString calfTattoo;          // the calf's young-stock row, by its tattoo
+    CalfRegisterPolicy calfRegister = CalfRegisterPolicy::Always;
 };
 
 enum class CalvingRefusal { None, Locked, Rights, Failed };

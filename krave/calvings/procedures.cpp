@@ -1,8 +1,11 @@
 #include "procedures.h"
 
 #include "books.h"
+#include "calvinglistprint.h"
+#include "calvinglists.h"
 #include "calvings.h"
 #include "damcalvings.h"
+#include "registercalvingform.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -23,6 +26,12 @@ void registerCalvingProcedures(ui::ProcedureRegistry &r)
           });
     r.add(ui::FormWindow::procedure<IzborTelenja>(QStringLiteral("IzborTelenja")));
     registerBooks(r);
+    r.add(QStringLiteral("SvaTelenja"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+          [](const ui::ProcedureCall &call) { return (new CalvingPeriodList(call, CalvingScope::All))->execute(); });
+    r.add(ui::FormWindow::procedure<UpdateSvaTelenja>(QStringLiteral("UpdateSvaTelenja")));
+    r.add(QStringLiteral("TelenjaPoVlasnicima"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+          [](const ui::ProcedureCall &call) { return (new CalvingPeriodList(call, CalvingScope::Owner))->execute(); });
+    registerCalvingPrints(r);
 }
 
 } // namespace krave

@@ -49,6 +49,42 @@ TEST(CalvingRules, InseminationOfCalvingByPickAndFinding)
     EXPECT_FALSE(inseminationOfCalving({records[0], records[3], records[5]}, kCalving, InseminationPick::Latest));
 }
 
+// The register's form: the date of the latest insemination in the window, the
+// check date and the bull of the earliest that has them; only a finding
+// beginning with "-" rules one out.
+TEST(CalvingRules, InseminationFillOfTheRegistersForm)
+{
+    const struct Case {
+        const char *name;
+        QList<InseminationRecord> records;
+        qint32 day, check;
+        const char *bull;
+    } cases[] = {
+        {"300 and 250 days before",
+         {{kCalving - 250, QStringLiteral("B250"), kCalving - 200, {}}, {kCalving - 300, QStringLiteral("B300"), kCalving - 260, {}}},
+         kCalving - 250, kCalving - 260, "B300"},
+        {"the earliest without check or bull",
+         {{kCalving - 300, QString(), 0, {}}, {kCalving - 250, QStringLiteral("B250"), kCalving - 200, {}}},
+         kCalving - 250, kCalving - 200, "B250"},
+        {"a negative finding skipped, NEG. not",
+         {{kCalving - 300, QStringLiteral("B300"), 0, QStringLiteral("-")},
+          {kCalving - 260, QStringLiteral("B260"), 0, QStringLiteral("NEG.")},
+          {kCalving - 230, QStringLiteral("B230"), 0, QStringLiteral(" -1")}},
+         kCalving - 260, 0, "B260"},
+        {"the ends of the window",
+         {{kCalving - 316, QStringLiteral("OUT"), 1, {}}, {kCalving - 315, QStringLiteral("IN315"), 0, {}},
+          {kCalving - 225, QStringLiteral("IN225"), 0, {}}, {kCalving - 224, QStringLiteral("OUT"), 2, {}}},
+         kCalving - 225, 0, "IN315"},
+        {"none in the window", {{kCalving - 224, QStringLiteral("OUT"), 2, {}}}, 0, 0, ""},
+    };
+    for (const Case &c : cases) {
+        const InseminationFill f = inseminationFill(c.records, kCalving);
+        EXPECT_EQ(f.day, c.day) << c.name;
+        EXPECT_EQ(f.checkDay, c.check) << c.name;
+        EXPECT_EQ(f.bull, QString::fromLatin1(c.bull)) << c.name;
+    }
+}
+
 TEST(CalvingRules, BreedDecision)
 {
     const struct Case {

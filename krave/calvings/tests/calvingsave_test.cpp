@@ -157,6 +157,58 @@ TEST_P(CalvingSaveTest, AFailingFollowUpLeavesEveryRowAsBefore)
     }
 }
 
+// The register's policy: the calf takes book, year and number only when it
+// has no register year and number and the calving has both; no share and no
+// inbreeding mark are written. A failing follow-up leaves every row as before.
+TEST_P(CalvingSaveTest, RegisterPolicyGivesRegisterDataOnlyToAnUnregisteredCalf)
+{
+    herd.animal(QStringLiteral("REGCALF"), QStringLiteral("0001"), [](GRLA &g) {
+        g.KNJIGA = QStringLiteral("H01");
+        g.GODREG = 2024;
+        g.REGBR = 5;
+    });
+    const auto registerCalving = [this](qint32 day, const QString &calf, int year, int number) {
+        common::CalvingWrite w = calving(day, QStringLiteral("SIRE"));
+        w.cowShareTo100 = false;
+        w.cowSire.clear();
+        w.damSire.clear();
+        w.calf = calf;
+        w.year = year;
+        w.number = number;
+        w.printed = QStringLiteral("PRINTED");
+        w.calfRegister = common::CalfRegisterPolicy::WhenUnregistered;
+        return w;
+    };
+    const QString cowBefore = animal(QStringLiteral("COW"));
+    for (const int step : {2, 4}) {
+        common::CalvingSave failing(*session);
+        failing.setFailingStep(step);
+        EXPECT_EQ(failing.save(registerCalving(kDay, QStringLiteral("CALF"), 2025, 37), 0, admin).refusal,
+                  CalvingRefusal::Failed) << step;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM {Promene}")), 0) << step;
+        EXPECT_EQ(animal(QStringLiteral("COW")), cowBefore) << step;
+        EXPECT_EQ(animal(QStringLiteral("CALF")), QStringLiteral("0|0|0|0|0||0|0|")) << step;
+    }
+    const struct Case {
+        const char *name, *calf;
+        int year, number;
+        const char *after;
+    } cases[] = {
+        {"year without number", "CALF", 2025, 0, "0|0|0|0|0||0|0|"},
+        {"unregistered calf", "CALF", 2025, 37, "0|0|0|0|0|H05|2025|37|"},
+        {"registered calf", "REGCALF", 2025, 38, "0|0|0|0|0|H01|2024|5|"},
+    };
+    qint32 day = kDay;
+    for (const Case &c : cases) {
+        common::CalvingSave service(*session);
+        ASSERT_TRUE(service.save(registerCalving(day++, QString::fromLatin1(c.calf), c.year, c.number), 0, admin).saved())
+            << c.name;
+        EXPECT_EQ(animal(QString::fromLatin1(c.calf)), QString::fromLatin1(c.after)) << c.name;
+    }
+    // Parity and last calving as in every form; her share and inbreeding mark untouched.
+    EXPECT_EQ(animal(QStringLiteral("COW")), QStringLiteral("0|2|%1|0|0||0|0|").arg(kDay));
+}
+
 TEST_P(CalvingSaveTest, YoungStockFailureLeavesTheCalvingSaved)
 {
     common::CalvingSave service(*session);

@@ -1,0 +1,266 @@
+#include "registercalvingform.h"
+
+#include "calvings.h"
+
+#include "krave_dict/tables/AVlasnici.h"
+#include "krave_dict/tables/Asist.h"
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Knjige.h"
+#include "krave_dict/tables/Majke.h"
+#include "krave_dict/tables/Osemen.h"
+#include "krave_dict/tables/Promene.h"
+#include "common/calvings/calvingrules.h"
+#include "common/calvings/calvingsave.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tablerelations.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/messagebox.h"
+
+namespace krave {
+
+namespace {
+
+QString clippedForm(const QString &text)
+{
+    QString t = text;
+    while (!t.isEmpty() && t.back().isSpace())
+        t.chop(1);
+    return t;
+}
+
+void registerFormWarning(const QString &text, QWidget *parent)
+{
+    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, parent);
+}
+
+} // namespace
+
+int UpdateSvaTelenja::startup()
+{
+    const ui::RequestCode request = formRequest();
+    data::Session &s = *session();
+    // A new calving needs the cow of the list's current row.
+    if (request == ui::RequestCode::Insert && clippedForm(s.record<GRLA>().IDG).isEmpty())
+        return 1;
+    m_storedDay = request == ui::RequestCode::Insert ? 0 : s.record<Promene>().DATUM_T;
+    if (request == ui::RequestCode::Change || request == ui::RequestCode::Delete) {
+        common::CalvingWrite w;
+        w.kind = request == ui::RequestCode::Change ? common::CalvingWriteKind::Change : common::CalvingWriteKind::Delete;
+        w.storedDay = m_storedDay;
+        w.day = m_storedDay;
+        w.ownerAssistant = s.record<Asist>().SHASIST;
+        const QString refused = common::CalvingSave::refusal(w, registerLockDay(), calvingUser());
+        if (!refused.isEmpty()) {
+            ui::MessageBox::show(refused, QString(), ui::MessageIcon::Exclamation);
+            return 1;
+        }
+    }
+    return FormWindow::startup();
+}
+
+void UpdateSvaTelenja::declare()
+{
+    using P = Promene::F;
+    setTable<Promene>(QStringLiteral("Form Promene"));
+    setServes(true, true, false);
+    addTab(QStringLiteral("&1) Telenje"));
+    entry(QStringLiteral("ID BROJ:"), P::IDG, QStringLiteral("@s14")).readOnly();
+    entry(QString(), P::KNJIGA, QStringLiteral("@s3")).readOnly();
+    entry(QStringLiteral("PARITET:"), P::PARITET, QStringLiteral("@n2"));
+    date(QStringLiteral("DATUM:"), P::DATUM_T, QStringLiteral("@d5")).onAccepted([this](ui::FormField &) {
+        return dateAccepted();
+    });
+    date(QStringLiteral("DAT_OS:"), P::DAT_OS, QStringLiteral("@d5"));
+    date(QStringLiteral("DATUM KONTROLE:"), P::DATUM_K, QStringLiteral("@d5B"));
+    ui::FieldLookup bull{ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QStringLiteral("BrowseBikovi"), {}, false};
+    entry(QStringLiteral("BIK_OS:"), P::BIK_OS, QStringLiteral("@s20"))
+        .lookup(bull)
+        .show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), QStringLiteral("@s30"))
+        .onAccepted([this](ui::FormField &) { return bullAccepted(); });
+    const auto zm = QList<ui::FieldOption>{{QStringLiteral("Ž"), {}}, {QStringLiteral("M"), {}}};
+    optionGroup(QStringLiteral("TOK"), P::TOK,
+                {{QStringLiteral("N"), {}}, {QStringLiteral("P"), {}}, {QStringLiteral("I"), {}}});
+    optionGroup(QStringLiteral("STATUS"), P::STATUS_T, zm);
+    optionGroup(QStringLiteral("POL"), P::POL, zm);
+    entry(QStringLiteral("TTT:"), P::TTT, QStringLiteral("@n2"));
+    entry(QStringLiteral("OT:"), P::OT, QStringLiteral("@n1B"));
+    entry(QStringLiteral("OTT:"), P::OTT, QStringLiteral("@n1B"));
+    entry(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s13"));
+    entry(QStringLiteral("TETOVIR"), P::TBRT, QStringLiteral("@s5"));
+    entry(QStringLiteral("Ime teleta"), P::IME_GRLA, QStringLiteral("@s20"));
+    entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s25")).onAccepted([this](ui::FormField &) {
+        return breedAccepted();
+    });
+    const std::pair<int, int> shares[] = {{P::GR1, P::GPR1}, {P::GR2, P::GPR2}, {P::GR3, P::GPR3}, {P::GR4, P::GPR4}};
+    for (const auto &[breed, share] : shares) {
+        entry(QString(), breed, QStringLiteral("@s3"));
+        entry(QString(), share, QStringLiteral("@n6.2b"));
+    }
+    entry(QStringLiteral("KNJIGA"), P::PREKNJIGA, QStringLiteral("@s3"))
+        .show(ui::fieldOf<Knjige>(Knjige::F::NAZIV1), QStringLiteral("@s30"));
+    entry(QStringLiteral("GODREG:"), P::GODREG, QStringLiteral("@n04b"));
+    entry(QStringLiteral("REGBR:"), P::REGBR, QStringLiteral("@n_5b"));
+    entry(QString(), P::REGISTAR2, QStringLiteral("@s14"));
+    entry(QStringLiteral("Komentar"), P::JV, QStringLiteral("@s5"));
+    entry(QStringLiteral("VLASNIK U REGISTRU:"), P::SH_VLASNIKA, QStringLiteral("@s4"))
+        .lookup(ui::fieldOf<AVlasnici>(AVlasnici::F::SH_VLASNIKA), AVlasnici::Key::Po_ShVlasnika,
+                QStringLiteral("IzborVlasnika2"));
+    entry(QString(), P::OZNAKA, QStringLiteral("@s1"));
+}
+
+void UpdateSvaTelenja::primeRecord()
+{
+    const GRLA &cow = session()->record<GRLA>();
+    Promene &p = record<Promene>();
+    p.IDG = clippedForm(cow.IDG);
+    p.NALOG = QStringLiteral("TELE");
+    p.TOK = QStringLiteral("N");
+    p.POL = QStringLiteral("Ž");
+    p.STATUS_T = QStringLiteral("Ž");
+    p.PARITET = qint16(cow.RBR + 1);
+    p.RASA = cow.RASA;
+}
+
+// Leaving the date with no insemination date: the inseminations in the window
+// fill it (the latest's date, the earliest's check date and bull where they
+// are empty); a date in the locked register is refused.
+bool UpdateSvaTelenja::dateAccepted()
+{
+    Promene &p = record<Promene>();
+    data::Session &s = *session();
+    if (p.DATUM_T != 0 && p.DAT_OS == 0) {
+        data::Statement st(s, QStringLiteral("SELECT DATUM_O, BIK_OS, DATUM_K, NALAZ FROM {Osemen} WHERE IDG = :idg "
+                                             "AND DATUM_O >= :from AND DATUM_O <= :to"));
+        st.bind(QStringLiteral("idg"), clippedForm(p.IDG));
+        st.bind(QStringLiteral("from"), p.DATUM_T - common::kInseminationFirstDay);
+        st.bind(QStringLiteral("to"), p.DATUM_T - common::kInseminationLastDay);
+        QList<common::InseminationRecord> records;
+        if (s.access<Osemen>().open() && st.exec())
+            while (st.next())
+                records.append({st.value(0).toInt(), st.value(1).toString(), st.value(2).toInt(), st.value(3).toString()});
+        const common::InseminationFill fill = common::inseminationFill(records, p.DATUM_T);
+        if (fill.day != 0) {
+            p.DAT_OS = fill.day;
+            if (p.DATUM_K == 0)
+                p.DATUM_K = fill.checkDay;
+            if (clippedForm(p.BIK_OS).isEmpty())
+                p.BIK_OS = fill.bull;
+            refresh();
+        }
+    }
+    const qint32 lock = registerLockDay();
+    if (p.DATUM_T != 0 && common::CalvingSave::lockedDay(p.DATUM_T, lock)) {
+        registerFormWarning(common::CalvingSave::lockedText(lock), window());
+        return false;
+    }
+    return true;
+}
+
+// The cow's sire or her dam's sire as the calf's: told, and kept.
+bool UpdateSvaTelenja::bullAccepted()
+{
+    data::Session &s = *session();
+    const QString hb = clippedForm(record<Promene>().BIK_OS);
+    if (!hb.isEmpty()
+        && (hb.compare(clippedForm(s.record<GRLA>().OTAC), Qt::CaseInsensitive) == 0
+            || (!clippedForm(s.record<GRLA>().IDM).isEmpty()
+                && hb.compare(clippedForm(s.record<Majke>().OTAC), Qt::CaseInsensitive) == 0))) {
+        ui::MessageBox::beep();
+        registerFormWarning(QStringLiteral("Bik je isti kao kod majke !"), window());
+    }
+    return true;
+}
+
+bool UpdateSvaTelenja::breedAccepted()
+{
+    Promene &p = record<Promene>();
+    if (clippedForm(p.RASA).isEmpty()) {
+        p.RASA = session()->record<GRLA>().RASA;
+        refresh();
+    }
+    return true;
+}
+
+bool UpdateSvaTelenja::validate()
+{
+    data::Session &s = *session();
+    Promene &p = record<Promene>();
+    const GRLA &cow = s.record<GRLA>();
+    // A new calving takes the cow's owner and place; a change keeps the stored ones.
+    if (formRequest() == ui::RequestCode::Insert) {
+        p.IDG = clippedForm(cow.IDG);
+        p.SH_VLASNIKA = cow.SH_VLASNIKA;
+        p.SH_MESTA = cow.SH_MESTA;
+    }
+    if (p.GODREG != 0 && p.REGBR != 0)
+        p.KNJIGA = p.PREKNJIGA;
+    else if (p.GODREG == 0 && p.REGBR == 0)
+        p.KNJIGA.clear();
+    if (p.GODREG != 0 && p.REGBR == 0) {
+        ui::MessageBox::beep();
+        registerFormWarning(QStringLiteral("Niste uneli broj registra, a uneli ste godinu !"), window());
+        if (ui::FormField *f = field(Promene::F::REGBR))
+            f->setFocus();
+        return false;
+    }
+    if (!clippedForm(p.ID_TELETA).isEmpty()) {
+        data::Statement st(s, QStringLiteral("SELECT COUNT(*) FROM {Promene} WHERE ID_TELETA = :calf AND RECID <> :id"));
+        st.bind(QStringLiteral("calf"), clippedForm(p.ID_TELETA));
+        st.bind(QStringLiteral("id"), clippedForm(p.RECID));
+        if (st.exec() && st.next() && st.value(0).toLongLong() > 0)
+            registerFormWarning(QStringLiteral("Duplikat ID broja teleta!"), window());
+    }
+    p.DATUM_O = p.DAT_OS;
+    // The calf's composition from both parents, unless the cow's breed note
+    // begins with "." (her shares are kept by hand).
+    if (!clippedForm(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
+        const QList<common::BreedShare> genes = procenatGenaTeleta(s, p.BIK_OS, p.IDG);
+        QString *breeds[] = {&p.GR1, &p.GR2, &p.GR3, &p.GR4};
+        double *percents[] = {&p.GPR1, &p.GPR2, &p.GPR3, &p.GPR4};
+        for (int i = 0; i < 4; ++i) {
+            *breeds[i] = genes.value(i).breed;
+            *percents[i] = genes.value(i).share;
+        }
+    }
+    return true;
+}
+
+bool UpdateSvaTelenja::save()
+{
+    data::Session &s = *session();
+    Promene &p = record<Promene>();
+    const bool insert = formRequest() == ui::RequestCode::Insert;
+    common::CalvingSave service(s);
+    if (insert)
+        p.RECID = service.newRowId(ui::AppState::instance().today());
+    common::CalvingWrite w;
+    w.kind = insert ? common::CalvingWriteKind::Insert : common::CalvingWriteKind::Change;
+    w.storedDay = m_storedDay;
+    w.day = p.DATUM_T;
+    w.ownerAssistant = s.record<Asist>().SHASIST;
+    w.writeRow = [this, insert] { return insert ? relations().insert() : relations().update(); };
+    // The register's policy: no share or inbreeding mark written, the calf's
+    // register data only when it has none.
+    w.cow = p.IDG;
+    w.parity = p.PARITET;
+    w.calf = p.ID_TELETA;
+    w.book = p.KNJIGA;
+    w.year = p.GODREG;
+    w.number = p.REGBR;
+    w.calfTattoo = p.TBRT;
+    w.calfRegister = common::CalfRegisterPolicy::WhenUnregistered;
+    const common::CalvingSaveResult r = service.save(w, registerLockDay(), calvingUser());
+    if (!r.saved()) {
+        showError(QString(), r.message);
+        return false;
+    }
+    if (r.youngStockFailed)
+        registerFormWarning(r.message, window());
+    return true;
+}
+
+} // namespace krave
