@@ -235,7 +235,8 @@ ConnectionEntry initialConnectionEntry(const core::InstallationSettings &install
         entry.server = installation.defaultServer();
     entry.login = ini.value(kName, kName).trimmed();
     entry.port = ini.intValue(kServerPort, kServerPort, 0);
-    entry.organisation = readOrganisationNumber(dataFolder);
+    entry.organisation = profile().organisationNumber ? profile().organisationNumber(dataFolder)
+                                                      : readOrganisationNumber(dataFolder);
     entry.database = organisationDatabase(entry.organisation);
     return entry;
 }
@@ -266,6 +267,10 @@ data::ConnectionSettings connectionSettings(const ConnectionEntry &entry,
     // The organisation's database under the program's own prefix.
     settings.databases.insert(QStringLiteral("VezaSQL"), organisationDatabase(entry.organisation));
     settings.applyInstallation(installation);
+    // The embedded organisation database another program keeps in its folder.
+    if (entry.isLocal() && profile().embeddedDatabaseFolder)
+        settings.mainFile = profile().embeddedDatabaseFolder() + u'/' + organisationDatabase(entry.organisation)
+                            + QStringLiteral(".db");
     return settings;
 }
 
