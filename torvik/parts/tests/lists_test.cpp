@@ -14,6 +14,7 @@
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/ZLaktac.h"
 
+#include "platform/data/schemaupgrade.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -371,6 +372,40 @@ TEST_P(ListsTest, KravesCommitShowsOnRefreshWhileTheListsAreOpen)
         w.list()->refresh();
         EXPECT_EQ(column(w, Promene::F::DATUM_L), QStringList{QStringLiteral("45300")});
     });
+}
+
+TEST_P(ListsTest, OrganisationDatabaseIsCheckedAsItIsOnEachEngine)
+{
+    // As Krave leaves it: it serves, and the farm's owner is a cattle owner.
+    torvik::setFarm({1, QStringLiteral("0012"), QString(), false});
+    std::unique_ptr<data::Session> farm = newSession();
+    EXPECT_EQ(torvik::checkOrganisationDatabase(*farm), QString());
+    EXPECT_TRUE(torvik::farm().ownerAccepted);
+    // A neighbour's code that keeps no cattle: said, and the farm is not accepted.
+    exec(QStringLiteral("UPDATE {VLASNICI} SET GOVEDA = 0 WHERE SH_VLASNIKA = '0012'"));
+    farm = newSession();
+    EXPECT_EQ(torvik::checkOrganisationDatabase(*farm), QString());
+    EXPECT_FALSE(torvik::farm().ownerAccepted);
+    ASSERT_FALSE(messageTexts().isEmpty());
+    EXPECT_TRUE(messageTexts().last().contains(QStringLiteral("0012")));
+    // A schema Krave has moved on from (a newer step recorded) stops the start.
+    data::SchemaUpgrade newer;
+    ASSERT_TRUE(newer.addStep({krave::schemaUpgrade().programVersion() + 1, QStringLiteral("later"),
+                               [](data::UpgradeContext &) { return data::Result(); }}));
+    ASSERT_TRUE(newer.run(*session).result);
+    farm = newSession();
+    EXPECT_TRUE(torvik::checkOrganisationDatabase(*farm).contains(QStringLiteral("verzije")));
+    int recorded = 0;
+    ASSERT_TRUE(newer.recordedVersion(*session, &recorded));
+    EXPECT_EQ(recorded, krave::schemaUpgrade().programVersion() + 1);
+    // A missing table stops it too, and is not made.
+    exec(QStringLiteral("DROP TABLE {LECENJE}"));
+    farm = newSession();
+    EXPECT_TRUE(torvik::checkOrganisationDatabase(*farm).contains(QStringLiteral("LECENJE")));
+    farm = newSession();
+    data::UpgradeContext catalogue(*farm, QStringLiteral("VezaSQL"));
+    ASSERT_TRUE(farm->connect());
+    EXPECT_FALSE(catalogue.exists(krave::LECENJE::def()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ListsTest, TORVIK_ENGINES);
