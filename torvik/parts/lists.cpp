@@ -113,6 +113,74 @@ QLabel *caption(const QString &text, const QString &name = QString())
     return l;
 }
 
+} // namespace
+
+ui::ListDeclaration cowsDeclaration(std::function<QVariant()> activeOnly)
+{
+    ui::ListDeclaration d;
+    using F = GRLA::F;
+    d.title = u"EVIDENCIJA GRLA"_s;
+    d.table<GRLA>();
+    const int sire = d.join(BIKOVI::def(), data::View::Join::LeftOuter, {{F::OTAC, BIKOVI::F::HB}});
+    const int dam = d.join(Majke::def(), data::View::Join::LeftOuter, {{F::IDM, F::IDG}});
+    Q_UNUSED(sire);
+    d.form = u"UpdateGRLA_M"_s;
+    d.headerSorting = true;
+    d.column(u"ID"_s, F::IDG, u"@s13"_s);
+    d.column(u"TETOVIR GRLA"_s, F::TETOVIR_GR, u"@s13"_s);
+    d.column(u"HB"_s, F::HB, u"@s10"_s);
+    d.column(u"RB"_s, F::RB, u"@s10"_s);
+    d.column(u"IME GRLA"_s, F::IME_GRLA, u"@s20"_s);
+    d.column(u"DATUM"_s, F::DATUM, u"@d5"_s);
+    d.column(u"RASA"_s, F::RASA, u"@s25"_s);
+    d.column(u"K"_s, F::KLASA, u"@s3"_s);
+    d.column(u"DATUM"_s, F::DATUMOCENE, u"@d5b"_s).group = u"SMOTRA"_s;
+    d.column(u"RB"_s, F::RBNASMOTRI, u"@n6b"_s).group = u"SMOTRA"_s;
+    d.column(u"Knjiga"_s, F::KNJIGA, u"@s3"_s);
+    d.column(u"GOD."_s, F::GODREG, u"@n04b"_s);
+    d.column(u"Reg.br."_s, F::REGBR, u"@n_5b"_s);
+    d.column(u"OTAC"_s, F::OTAC, u"@s15"_s);
+    d.column(u"ID MAJKE"_s, F::IDM, u"@s13"_s);
+    d.column(u"TETOVIR MAJKE"_s, F::TM, u"@s13"_s);
+    ui::ListColumn &mark = d.computed(u"HB / RB MAJKE"_s, QString(), u"@s13"_s);
+    mark.value = [dam](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+        return damMark(list.view().value(row, dam, GRLA::F::HB).toString(),
+                       list.view().value(row, dam, GRLA::F::RB).toString());
+    };
+    const QString genes = u"UDEO GENA"_s;
+    d.column(u"RASA"_s, F::GR1, u"@s3"_s).group = genes;
+    d.column(u"%"_s, F::GPR1, u"@n6.2b"_s).group = genes;
+    d.column(u"RASA"_s, F::GR2, u"@s3"_s).group = genes;
+    d.column(u"%"_s, F::GPR2, u"@n6.2b"_s).group = genes;
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    ui::ListSortOrder &order = d.order(u"&1) ID"_s, GRLA::Key::Po_vlasniku_cs4, ui::LocatorKind::Contains);
+    order.locatorField = F::CS4;
+    declareFarm(d);
+    d.value(u"AKTIVNA"_s, std::move(activeOnly));
+    d.filter = QString::fromLatin1(kCowsRange) + u" AND (AKTIVNA = 0 OR GRL:STATUS <> 'I')"_s;
+    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        auto v = [&](int field) { return list.view().value(row, 0, field); };
+        const QColor c = cowColour(v(F::STATUS).toString(), v(F::JUNICA).toInt(), v(F::DATUM).toInt(),
+                                   core::Clock::current().today(), v(F::DATUMLO).toInt(), v(F::RBR).toInt(),
+                                   v(F::ZADNJALAKT).toInt());
+        ui::RowColours colours;
+        colours.text = c;
+        colours.selectedBackground = c;
+        return colours;
+    };
+    // The counts, in one query per refill.
+    using T = ui::ListTotal;
+    d.total(u"UKUPNO"_s, T::Count);
+    d.total(u"AKTIVNIH"_s, T::Count).where = u"GRL:STATUS <> 'I'"_s;
+    d.total(u"IZLUCENIH"_s, T::Count).where = u"GRL:STATUS = 'I'"_s;
+    d.total(u"UKKRAVA"_s, T::Count).where = u"GRL:JUNICA = 0 AND GRL:STATUS <> 'I'"_s;
+    d.total(u"UKJUNICA"_s, T::Count).where = u"GRL:JUNICA = 1 AND GRL:STATUS <> 'I'"_s;
+    return d;
+}
+
+namespace {
+
 // ---- BrowseKrave ----
 
 class BrowseKrave : public ui::ListWindow
@@ -123,64 +191,7 @@ public:
 protected:
     void declare(ui::ListDeclaration &d) override
     {
-        using F = GRLA::F;
-        d.title = u"EVIDENCIJA GRLA"_s;
-        d.table<GRLA>();
-        const int sire = d.join(BIKOVI::def(), data::View::Join::LeftOuter, {{F::OTAC, BIKOVI::F::HB}});
-        const int dam = d.join(Majke::def(), data::View::Join::LeftOuter, {{F::IDM, F::IDG}});
-        Q_UNUSED(sire);
-        d.form = u"UpdateGRLA_M"_s;
-        d.headerSorting = true;
-        d.column(u"ID"_s, F::IDG, u"@s13"_s);
-        d.column(u"TETOVIR GRLA"_s, F::TETOVIR_GR, u"@s13"_s);
-        d.column(u"HB"_s, F::HB, u"@s10"_s);
-        d.column(u"RB"_s, F::RB, u"@s10"_s);
-        d.column(u"IME GRLA"_s, F::IME_GRLA, u"@s20"_s);
-        d.column(u"DATUM"_s, F::DATUM, u"@d5"_s);
-        d.column(u"RASA"_s, F::RASA, u"@s25"_s);
-        d.column(u"K"_s, F::KLASA, u"@s3"_s);
-        d.column(u"DATUM"_s, F::DATUMOCENE, u"@d5b"_s).group = u"SMOTRA"_s;
-        d.column(u"RB"_s, F::RBNASMOTRI, u"@n6b"_s).group = u"SMOTRA"_s;
-        d.column(u"Knjiga"_s, F::KNJIGA, u"@s3"_s);
-        d.column(u"GOD."_s, F::GODREG, u"@n04b"_s);
-        d.column(u"Reg.br."_s, F::REGBR, u"@n_5b"_s);
-        d.column(u"OTAC"_s, F::OTAC, u"@s15"_s);
-        d.column(u"ID MAJKE"_s, F::IDM, u"@s13"_s);
-        d.column(u"TETOVIR MAJKE"_s, F::TM, u"@s13"_s);
-        ui::ListColumn &mark = d.computed(u"HB / RB MAJKE"_s, QString(), u"@s13"_s);
-        mark.value = [dam](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
-            return damMark(list.view().value(row, dam, GRLA::F::HB).toString(),
-                           list.view().value(row, dam, GRLA::F::RB).toString());
-        };
-        const QString genes = u"UDEO GENA"_s;
-        d.column(u"RASA"_s, F::GR1, u"@s3"_s).group = genes;
-        d.column(u"%"_s, F::GPR1, u"@n6.2b"_s).group = genes;
-        d.column(u"RASA"_s, F::GR2, u"@s3"_s).group = genes;
-        d.column(u"%"_s, F::GPR2, u"@n6.2b"_s).group = genes;
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
-        ui::ListSortOrder &order = d.order(u"&1) ID"_s, GRLA::Key::Po_vlasniku_cs4, ui::LocatorKind::Contains);
-        order.locatorField = F::CS4;
-        declareFarm(d);
-        d.value(u"AKTIVNA"_s, [this] { return !m_active || m_active->isChecked() ? 1 : 0; });
-        d.filter = QString::fromLatin1(kCowsRange) + u" AND (AKTIVNA = 0 OR GRL:STATUS <> 'I')"_s;
-        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-            auto v = [&](int field) { return list.view().value(row, 0, field); };
-            const QColor c = cowColour(v(F::STATUS).toString(), v(F::JUNICA).toInt(), v(F::DATUM).toInt(),
-                                       core::Clock::current().today(), v(F::DATUMLO).toInt(), v(F::RBR).toInt(),
-                                       v(F::ZADNJALAKT).toInt());
-            ui::RowColours colours;
-            colours.text = c;
-            colours.selectedBackground = c;
-            return colours;
-        };
-        // The counts, in one query per refill.
-        using T = ui::ListTotal;
-        d.total(u"UKUPNO"_s, T::Count);
-        d.total(u"AKTIVNIH"_s, T::Count).where = u"GRL:STATUS <> 'I'"_s;
-        d.total(u"IZLUCENIH"_s, T::Count).where = u"GRL:STATUS = 'I'"_s;
-        d.total(u"UKKRAVA"_s, T::Count).where = u"GRL:JUNICA = 0 AND GRL:STATUS <> 'I'"_s;
-        d.total(u"UKJUNICA"_s, T::Count).where = u"GRL:JUNICA = 1 AND GRL:STATUS <> 'I'"_s;
+        d = cowsDeclaration([this] { return !m_active || m_active->isChecked() ? 1 : 0; });
         d.query(u"BrowseGRLAByGRL:Po_Vlasniku"_s,
                 {{u"DATUM"_s, u"GRL:DATUM"_s, u"@d6b"_s},
                  {u"RASA"_s, u"GRL:RASA"_s, QString()},

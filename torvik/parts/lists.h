@@ -5,7 +5,12 @@
 // and inseminations (BrowseOsemen). Every list keeps to the farm's owner:
 // a cow's rows are read through her row in GRLA, which must be the farm's.
 
+#include "platform/ui/list/listdeclaration.h"
+
 #include <QtCore/QString>
+#include <QtCore/QVariant>
+
+#include <functional>
 #include <QtGui/QColor>
 
 namespace ui { class ProcedureRegistry; }
@@ -25,6 +30,12 @@ QString damMark(const QString &herdBook, const QString &registerNumber);
 
 // The cows list's filter (the farm's range, the active switch, the locator).
 inline constexpr char kCowsRange[] = "FARMA_OK = 1 AND GRL:SH_VLASNIKA = FARMA";
+
+// The cows list as data: the farm's cows in GRLA with the sire and the dam,
+// its columns, colours, the contains-locator on the ID part and the five
+// counts (one query per refill); `activeOnly` answers 1 while only the active
+// animals are listed. The window adds its buttons and fields.
+ui::ListDeclaration cowsDeclaration(std::function<QVariant()> activeOnly);
 
 void registerLists(ui::ProcedureRegistry &registry);
 

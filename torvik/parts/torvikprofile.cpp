@@ -50,12 +50,12 @@ QString databaseName(const data::Session &session)
     return session.settings().organisationDatabase();
 }
 
-// The columns of a table as its declaration names them.
+// The columns of a table as its declaration stores them.
 QStringList declaredColumns(const data::TableDef &table)
 {
     QStringList out;
     for (int i = 0; i < table.fieldCount; ++i)
-        out << QString::fromLatin1(table.fields[i].name);
+        out << QString::fromLatin1(table.fields[i].column);
     return out;
 }
 
