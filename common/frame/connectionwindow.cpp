@@ -108,6 +108,12 @@ int LoginSQL::startup()
     serverRow->addWidget(m_server, 1);
     serverRow->addWidget(m_port);
     auto *form = new QFormLayout;
+    // The farm program names the farm it connects for.
+    if (profile().organisationName) {
+        auto *farm = new QLabel(profile().organisationName(), page);
+        farm->setObjectName(QStringLiteral("NAZIV_FARME"));
+        form->addRow(farm);
+    }
     form->addRow(QStringLiteral("SERVER"), serverRow);
     form->addRow(QStringLiteral("DATABASE"), m_database);
     form->addRow(QStringLiteral("Username"), m_login);

@@ -164,7 +164,7 @@ struct Profile
     // Whether the start reads the settings rows and lock dates.
     bool organisationSettings = true;
     // The organisation's name in the title, the splash and the start log when
-    // the settings rows are not read.
+    // the settings rows are not read (the connection window shows it too).
     std::function<QString()> organisationName;
     // Menu items hidden while the program runs under a remote display.
     QStringList hiddenUnderRemoteDisplay;

@@ -31,6 +31,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtGui/QAction>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -157,7 +158,8 @@ protected:
         return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
     }
 
-    int startLogRows()
+    // The start log's rows; each is Torvik's, and names the farm when `farm` is given.
+    int startLogRows(const QString &farm = QString())
     {
         data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
         settings.dataFolder = torvik::programFolder();
@@ -170,6 +172,8 @@ protected:
         for (data::Result r = log.first(0); r; r = log.next()) {
             EXPECT_EQ(s.record<krave::DRVLOG>().APLIKACIJA.trimmed(), QStringLiteral("torvik"));
             EXPECT_EQ(s.record<krave::DRVLOG>().VERZIJA.trimmed(), QStringLiteral("2.3.37"));
+            if (!farm.isEmpty())
+                EXPECT_EQ(s.record<krave::DRVLOG>().NAZIVFIRME.trimmed(), farm);
             ++n;
         }
         log.close();
@@ -182,6 +186,8 @@ protected:
         main.reset();
         onWindow(QStringLiteral("LoginSQL"), [this, password](QWidget *w) {
             offeredDatabase = w->findChild<QLineEdit *>(QStringLiteral("MSBASE"))->text();
+            if (const QLabel *farm = w->findChild<QLabel *>(QStringLiteral("NAZIV_FARME")))
+                offeredFarm = farm->text();
             w->findChild<QLineEdit *>(QStringLiteral("GLO_NAME"))->setText(QStringLiteral("farma"));
             w->findChild<QLineEdit *>(QStringLiteral("GLO_PASSWORD"))->setText(password);
             w->findChild<QPushButton *>(QStringLiteral("connect"))->click();
@@ -193,6 +199,7 @@ protected:
 
     std::unique_ptr<common::Main> main;
     QString offeredDatabase;
+    QString offeredFarm;
 };
 
 TEST_F(StartTest, HandOffOfOrganisation12OpensItsDatabaseUnchanged)
@@ -202,9 +209,10 @@ TEST_F(StartTest, HandOffOfOrganisation12OpensItsDatabaseUnchanged)
     const QByteArray before = digest(cowsFile(12));
     ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
     EXPECT_EQ(offeredDatabase, QStringLiteral("DRVC_012"));
+    EXPECT_EQ(offeredFarm, u8("Farma Jovanović"));
     EXPECT_EQ(main->frame()->windowTitle(), u8("TORVIK (012) 2.3.37 - Farma Jovanović"));
     EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(u'\n').toStdString();
-    EXPECT_EQ(startLogRows(), 1);
+    EXPECT_EQ(startLogRows(u8("Farma Jovanović")), 1);
     EXPECT_TRUE(torvik::farm().ownerAccepted);
     // No password is kept in the login file.
     QFile ini(core::DataRoot::loginIniPath(QStringLiteral("LOGIN_FARM.INI")));
@@ -220,7 +228,6 @@ TEST_F(StartTest, HandOffOfOrganisation12OpensItsDatabaseUnchanged)
 TEST_F(StartTest, EachRefusalStopsTheStartWithAMessage)
 {
     makeCowsDatabase(1);
-    const QByteArray before = digest(cowsFile(1));
     struct Case
     {
         const char *what;
@@ -257,7 +264,6 @@ TEST_F(StartTest, EachRefusalStopsTheStartWithAMessage)
     }
     // The file Torvik was refused, and the DRVC_XXX it never made.
     EXPECT_FALSE(QFile::exists(cowsFile(0)));
-    Q_UNUSED(before);
 }
 
 TEST_F(StartTest, OwnerWhoKeepsNoCattleIsToldAndTheListStaysEmpty)
