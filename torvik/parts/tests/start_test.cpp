@@ -172,8 +172,9 @@ protected:
         for (data::Result r = log.first(0); r; r = log.next()) {
             EXPECT_EQ(s.record<krave::DRVLOG>().APLIKACIJA.trimmed(), QStringLiteral("torvik"));
             EXPECT_EQ(s.record<krave::DRVLOG>().VERZIJA.trimmed(), QStringLiteral("2.3.37"));
-            if (!farm.isEmpty())
+            if (!farm.isEmpty()) {
                 EXPECT_EQ(s.record<krave::DRVLOG>().NAZIVFIRME.trimmed(), farm);
+            }
             ++n;
         }
         log.close();
