@@ -176,6 +176,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    bigSession();   // the million animals are there before anything is timed
     benchmark::RunSpecifiedBenchmarks();
     session.reset();
     return 0;
