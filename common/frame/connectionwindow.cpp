@@ -108,6 +108,12 @@ int LoginSQL::startup()
     serverRow->addWidget(m_server, 1);
     serverRow->addWidget(m_port);
     auto *form = new QFormLayout;
+    // The farm program names the farm it connects for.
+    if (profile().organisationName) {
+        auto *farm = new QLabel(profile().organisationName(), page);
+        farm->setObjectName(QStringLiteral("NAZIV_FARME"));
+        form->addRow(farm);
+    }
     form->addRow(QStringLiteral("SERVER"), serverRow);
     form->addRow(QStringLiteral("DATABASE"), m_database);
     form->addRow(QStringLiteral("Username"), m_login);
@@ -235,7 +241,8 @@ ConnectionEntry initialConnectionEntry(const core::InstallationSettings &install
         entry.server = installation.defaultServer();
     entry.login = ini.value(kName, kName).trimmed();
     entry.port = ini.intValue(kServerPort, kServerPort, 0);
-    entry.organisation = readOrganisationNumber(dataFolder);
+    entry.organisation = profile().organisationNumber ? profile().organisationNumber(dataFolder)
+                                                      : readOrganisationNumber(dataFolder);
     entry.database = organisationDatabase(entry.organisation);
     return entry;
 }
@@ -266,6 +273,10 @@ data::ConnectionSettings connectionSettings(const ConnectionEntry &entry,
     // The organisation's database under the program's own prefix.
     settings.databases.insert(QStringLiteral("VezaSQL"), organisationDatabase(entry.organisation));
     settings.applyInstallation(installation);
+    // The embedded organisation database another program keeps in its folder.
+    if (entry.isLocal() && profile().embeddedDatabaseFolder)
+        settings.mainFile = profile().embeddedDatabaseFolder() + u'/' + organisationDatabase(entry.organisation)
+                            + QStringLiteral(".db");
     return settings;
 }
 

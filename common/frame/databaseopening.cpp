@@ -132,6 +132,21 @@ DatabaseOpening::Outcome DatabaseOpening::run(QWidget *parent)
         QApplication::setOverrideCursor(Qt::WaitCursor);
         InitializingWindow window(m_entry.server.trimmed() + u',' + m_entry.database.trimmed(), parent);
         m_session = std::make_shared<data::Session>(*profile().tables.dictionary, m_settings);
+        if (profile().checkDatabase) {
+            // A database only read: checked as it is, nothing made or upgraded.
+            const QString refusal = profile().checkDatabase(*m_session);
+            QApplication::restoreOverrideCursor();
+            if (!refusal.isEmpty()) {
+                m_session.reset();
+                ui::MessageBox::beep();
+                ui::MessageBox::show(refusal, QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false,
+                                     parent);
+                return Outcome::Failed;
+            }
+            if (m_entry.organisation != 0)
+                writeStartLog();
+            return Outcome::Connected;
+        }
         // The one-byte table of the organisation's database, created when missing.
         opened = profile().tables.openProbe(*m_session);
         // The upgrade goes first: opening a table adds its missing columns,
@@ -165,7 +180,9 @@ void DatabaseOpening::writeStartLog(bool tellUnreachable)
     const ui::AppState &state = ui::AppState::instance();
     StartLogEntry entry;
     entry.organisation = m_entry.organisation;
-    entry.organisationName = p.tables.settingValue(*m_session, p.organisationNameRow).trimmed();
+    entry.organisationName = p.organisationSettings
+                                 ? p.tables.settingValue(*m_session, p.organisationNameRow).trimmed()
+                                 : (p.organisationName ? p.organisationName().trimmed() : QString());
     entry.time = state.clock().now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     entry.server = m_entry.server;
     entry.login = m_entry.login;

@@ -52,14 +52,18 @@ VersionCheck::Result checkVersion()
 // of organisation 1.
 void prepareInstallation(core::InstallationSettings &installation, const QString &folder)
 {
-    if (!QFileInfo::exists(installation.path())) {
+    const bool firstStart = !QFileInfo::exists(installation.path());
+    if (firstStart) {
         installation.setDefaultServer(QStringLiteral("local"));
         installation.save();
     }
     const QString defaultServer = installation.defaultServer().trimmed();
     const bool embedded = defaultServer.isEmpty()
                           || defaultServer.compare(QLatin1String("local"), Qt::CaseInsensitive) == 0;
-    if (embedded && !QFileInfo::exists(folder + QStringLiteral("/REGOOO.tbl")))
+    if (profile().firstStart) {
+        if (embedded && firstStart)
+            profile().firstStart(folder, installation);
+    } else if (embedded && !QFileInfo::exists(folder + QStringLiteral("/REGOOO.tbl")))
         writeOrganisationNumber(folder, 1);
     // An embedded version database made now lists this version as the current one.
     const core::DatabaseAddress versions =
@@ -145,7 +149,8 @@ Main::Outcome Main::start()
     if (services().useDatabase)
         prepareInstallation(installation, folder);
 
-    if (checkVersion() == VersionCheck::Result::UpdaterStarted && p.afterUpdate == AfterUpdate::EndProgram)
+    // Under a remote display the version is not checked at start.
+    if (!services().remoteDisplay && checkVersion() == VersionCheck::Result::UpdaterStarted && p.afterUpdate == AfterUpdate::EndProgram)
         return Outcome::Halted;
 
     FrameRights rights{true, true};
@@ -167,8 +172,12 @@ Main::Outcome Main::start()
         d->registry->setSessionFactory([settings, dictionary](const QString &) {
             return std::make_shared<data::Session>(*dictionary, settings);
         });
-        loadSettings(*d->session, state);
-        loadLockDates(*d->session, state);
+        if (p.organisationSettings) {
+            loadSettings(*d->session, state);
+            loadLockDates(*d->session, state);
+        } else {
+            state.setOrganisationName(p.organisationName ? p.organisationName() : QString());
+        }
         if (!p.viewAllowedSetting.isEmpty()) {
             const bool allowed = p.viewAllowed && p.viewAllowed(*d->session, state.setting(p.registrationSetting));
             state.setSetting(p.viewAllowedSetting, allowed ? QStringLiteral("1") : QStringLiteral("0"));
@@ -208,6 +217,10 @@ void Main::openFrame(const FrameRights &rights)
                 button->setIcon(p.toolbarIcon(procedure));
         }
     }
+    if (services().remoteDisplay) {
+        for (const QString &item : p.hiddenUnderRemoteDisplay)
+            frame.setItemVisible(item, false);
+    }
     if (!p.hiddenWhenNamed.isEmpty() && !state.organisationName().trimmed().isEmpty())
         frame.setItemVisible(p.hiddenWhenNamed, false);
     frame.setWindowTitle(frameTitle(state.organisationNumber(), state.version(), state.organisationName(),
@@ -223,7 +236,7 @@ void Main::openFrame(const FrameRights &rights)
     }
 
     frame.open();
-    if (d->showSplash) {
+    if (d->showSplash && !services().remoteDisplay) {
         auto *splash = new SplashWindow(p.splashTitle, state.organisationName(), &frame);
         splash->show();
     }

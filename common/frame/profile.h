@@ -22,6 +22,7 @@
 
 #include <functional>
 
+namespace core { class InstallationSettings; }
 namespace data { class Session; }
 namespace ui {
 class AppState;
@@ -143,6 +144,30 @@ struct Profile
     // right after the database answered, before any other table opens. The
     // trigger of the schema steps below: common::upgradeAtOpening(schemaSteps).
     std::function<data::SchemaUpgrade::Outcome(data::Session &)> schemaUpgrade;
+
+    // --- a program that only reads its organisation's database ---
+    // (the farm program: the organisation from a file of its own, nothing
+    // created or altered in the organisation's database, no settings rows)
+    // The organisation's number from elsewhere than the number file; none:
+    // the number file of the data folder.
+    std::function<int(const QString &dataFolder)> organisationNumber;
+    // A first start on the embedded default, in place of the number file of
+    // organisation 1.
+    std::function<void(const QString &dataFolder, const core::InstallationSettings &)> firstStart;
+    // Where the embedded organisation database lies when not in the program's
+    // own folder (another program's folder); none: the program's folder.
+    std::function<QString()> embeddedDatabaseFolder;
+    // Checks the organisation's database in place of opening the one-byte
+    // table (made when missing) and the schema upgrade: the text of why it
+    // will not serve, empty when it does. It creates and alters nothing.
+    std::function<QString(data::Session &)> checkDatabase;
+    // Whether the start reads the settings rows and lock dates.
+    bool organisationSettings = true;
+    // The organisation's name in the title, the splash and the start log when
+    // the settings rows are not read (the connection window shows it too).
+    std::function<QString()> organisationName;
+    // Menu items hidden while the program runs under a remote display.
+    QStringList hiddenUnderRemoteDisplay;
 
     // --- administration ---
     // The schema upgrade steps, the versions that brought them and the

@@ -22,6 +22,11 @@ Services defaults()
         return startUpdater(settings.updaterCommand(profile().programName));
     };
     s.halt = [] { QCoreApplication::exit(0); };
+    s.startRemoteHelp = [] {
+        core::InstallationSettings settings;
+        settings.load();
+        return startUpdater(settings.updaterCommand(QStringLiteral("remotehelp")));
+    };
     s.versionDatabase = [] {
         core::InstallationSettings settings;
         settings.load();

@@ -29,6 +29,13 @@ struct Services
     std::function<bool()> startUpdater;
     // Ends the running program (after the updater started from the menu).
     std::function<void()> halt;
+    // The program runs under a remote-display layer: no version check at
+    // start, no splash window, and the profile's hiddenUnderRemoteDisplay
+    // items hidden.
+    bool remoteDisplay = false;
+    // Starts the remote-help tool without waiting; true when it runs. By
+    // default the installation's command for "remotehelp".
+    std::function<bool()> startRemoteHelp;
 };
 
 // The folder of the program's own files: its INI file, the local files and

@@ -1,0 +1,83 @@
+#include "farm.h"
+
+#include "common/owners/farmhandoff.h"
+
+#include "krave_dict/tables/VLASNICI.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+namespace torvik {
+
+namespace {
+
+Farm &current()
+{
+    static Farm f;
+    return f;
+}
+
+} // namespace
+
+const Farm &farm()
+{
+    return current();
+}
+
+void setFarm(const Farm &farm)
+{
+    current() = farm;
+}
+
+QString handOffPath(const QString &folder)
+{
+    return QDir(folder).filePath(QString::fromLatin1(kHandOffFile) + QStringLiteral(".tbl"));
+}
+
+HandOffReading readHandOff(const QString &folder)
+{
+    HandOffReading out;
+    const QString path = handOffPath(folder);
+    if (!QFileInfo::exists(path))
+        return out;
+    const std::optional<common::FarmHandOff> row = common::readFarmHandOff(path);
+    if (!row || row->organisation <= 0)
+        return out;
+    if (row->program.trimmed() != QLatin1String(kCowsProgram)) {
+        out.refusal = QStringLiteral("Registracioni fajl %1 nije napravljen u programu za krave (%2). Program za farmu "
+                                     "ga ne koristi.")
+                          .arg(QDir::toNativeSeparators(path), row->program.trimmed());
+        return out;
+    }
+    out.farm.organisation = row->organisation;
+    out.farm.owner = row->owner;
+    out.farm.name = row->name;
+    return out;
+}
+
+bool isCattleOwner(data::Session &session, const QString &owner)
+{
+    if (owner.trimmed().isEmpty())
+        return false;
+    data::TableAccess &owners = session.access<krave::VLASNICI>();
+    if (!owners.open())
+        return false;
+    krave::VLASNICI &row = session.record<krave::VLASNICI>();
+    row.SH_VLASNIKA = owner;
+    const bool cattle = owners.fetch(krave::VLASNICI::Key::Po_ShVlasnika) && row.GOVEDA == 1;
+    owners.close();
+    return cattle;
+}
+
+QString ownerRefusal(const Farm &farm)
+{
+    const QString code = farm.owner.trimmed();
+    return QString::fromUtf8("Šifra vlasnika \"%1\" iz registracionog fajla nije šifra odgajivača goveda u bazi "
+                             "organizacije %2. Lista grla ostaje prazna.")
+        .arg(code, QStringLiteral("%1").arg(farm.organisation, 3, 10, QLatin1Char('0')));
+}
+
+} // namespace torvik

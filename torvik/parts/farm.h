@@ -1,0 +1,50 @@
+#pragma once
+// The farm Torvik serves: the organisation, the owner code and the name that
+// the herd-book program wrote into the hand-off file for it. Read once at the
+// start; every list keeps to the farm's owner.
+
+#include <QtCore/QString>
+
+namespace data { class Session; }
+
+namespace torvik {
+
+// The mark the cows' program writes into the hand-off file.
+inline constexpr char kCowsProgram[] = "Krave";
+// The hand-off file in Torvik's folder, and the copy Krave's owners list
+// leaves in the data root.
+inline constexpr char kHandOffFile[] = "regfarmK";
+inline constexpr char kDataRootHandOff[] = "c:\\tolvenk\\regfarmk.tbl";
+
+struct Farm
+{
+    int organisation = 0;      // 0: none (the database DRVC_XXX)
+    QString owner;             // the farm's owner code
+    QString name;              // the farm's name
+    // The owner is a cattle owner of the organisation's database; the lists
+    // of a farm whose owner is not stay empty.
+    bool ownerAccepted = false;
+};
+
+// The farm of this run (set at the start).
+const Farm &farm();
+void setFarm(const Farm &farm);
+
+// What the hand-off file says: the farm, or why it is refused (a file that
+// the cows' program did not write). A missing file is no farm and no refusal.
+struct HandOffReading
+{
+    Farm farm;
+    QString refusal;
+};
+HandOffReading readHandOff(const QString &folder);
+QString handOffPath(const QString &folder);
+
+// Whether the farm's owner is a cattle owner (VLA:GOVEDA) of the
+// organisation's database; a blank code never is. Reads, writes nothing.
+bool isCattleOwner(data::Session &session, const QString &owner);
+
+// What is said at the start when the farm's owner is not accepted.
+QString ownerRefusal(const Farm &farm);
+
+} // namespace torvik

@@ -1,0 +1,458 @@
+#include "forms.h"
+
+#include "common/lactation/lactation.h"
+#include "krave/registry/linearscores.h"
+
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Knjige.h"
+#include "krave_dict/tables/Majke.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Osemen.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/RIZL.h"
+#include "krave_dict/tables/Rase.h"
+#include "krave_dict/tables/VLASNICI.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+
+using namespace Qt::StringLiterals;
+
+namespace torvik {
+
+using krave::BIKOVI;
+using krave::GRLA;
+using krave::Knjige;
+using krave::Majke;
+using krave::MESTA;
+using krave::Osemen;
+using krave::Promene;
+using krave::RIZL;
+using krave::Rase;
+using krave::VLASNICI;
+
+BreedTabs breedTabs(const QString &breed)
+{
+    const QString first = breed.trimmed().left(1).toUpper();
+    if (first == u"S")
+        return {false, true, false};
+    if (first == u"B")
+        return {false, false, true};
+    if (first == u"H" || first == u"R")
+        return {true, false, false};
+    return {};
+}
+
+namespace {
+
+template<class Record>
+ui::FieldRef ref(int field)
+{
+    return {&Record::def(), field};
+}
+
+// The cow's owner's row (the form shows the owner's place beside the code).
+void readOwnerPlace(data::Session &session, const QString &owner)
+{
+    VLASNICI &o = session.record<VLASNICI>();
+    MESTA &m = session.record<MESTA>();
+    o = VLASNICI();
+    m = MESTA();
+    data::TableAccess &owners = session.access<VLASNICI>();
+    if (!owners.open())
+        return;
+    o.SH_VLASNIKA = owner;
+    const bool found = bool(owners.fetch(VLASNICI::Key::Po_ShVlasnika));
+    owners.close();
+    if (!found) {
+        o = VLASNICI();
+        return;
+    }
+    data::TableAccess &places = session.access<MESTA>();
+    if (!places.open())
+        return;
+    m.SH_MESTA = o.SH_MESTA;
+    if (!places.fetch(MESTA::Key::PO_SIFRI))
+        m = MESTA();
+    places.close();
+}
+
+} // namespace
+
+// ---- UpdateGRLA_M ----
+
+void UpdateGRLA_M::declare()
+{
+    using F = GRLA::F;
+    using krave::LinearFamily;
+    setTable<GRLA>(u"Form GRLA"_s);
+    setServes(false, false, false);
+
+    addTab(u"&1) General"_s);
+    display(u"Mesto"_s, ref<MESTA>(MESTA::F::NAZIV), u"@s25"_s);
+    entry(u"Šifra vlasnika"_s, F::SH_VLASNIKA, u"@s4"_s).show(ref<VLASNICI>(VLASNICI::F::IME), u"@s25"_s);
+    checkBox(u"IZBACI SA SPISKA ZA UZORKE"_s, F::NEAKTIVAN);
+    auto *clearClass = new QPushButton(u"IZBRISI UNETU KLASU"_s);
+    clearClass->setEnabled(false);
+    addControl(clearClass);
+    entry(u"TETOVIR GRLA"_s, F::TETOVIR_GR, u"@s13"_s);
+    entry(u"IDG:"_s, F::IDG, u"@s13"_s);
+    entry(u"IME GRLA:"_s, F::IME_GRLA, u"@s20"_s);
+    date(u"Datum smotre:"_s, F::DATUMSMOTRE, u"@d6b"_s);
+    entry(u"DEO:"_s, F::DEOGME, u"@s1"_s);
+    entry(u"HB:"_s, F::HB, u"@s10"_s);
+    entry(u"RB:"_s, F::RB, u"@s10"_s);
+    entry(u"RB na lin. smotri"_s, F::DATUMUNOSA, u"@n4b"_s);
+    entry(u"RB na smotri"_s, F::RBNASMOTRI, u"@n6b"_s);
+    date(u"DATUM:"_s, F::DATUM, u"@d6b"_s);
+    entry(u"GODINA"_s, F::GODREG, u"@n04b"_s);
+    entry(u"BROJ REGISTRA"_s, F::REGBR, u"@n_6b"_s);
+    entry(u"REGISTAR"_s, F::REGISTAR2, u"@s14"_s);
+    entry(u"KNJIGA"_s, F::KNJIGA, u"@s3"_s)
+        .lookup(ref<Knjige>(Knjige::F::KNJIGA), Knjige::Key::Po_Knjizi, QString())
+        .show(ref<Knjige>(Knjige::F::NAZIV1), u"@s30"_s);
+    entry(u"RASA:"_s, F::RASA, u"@s3"_s).lookup(ref<Rase>(Rase::F::RASA), Rase::Key::Po_Rasi, QString());
+    entry(u"Napomena rase"_s, F::NAPOMRASA, u"@s3"_s);
+    const int breeds[] = {F::GR1, F::GR2, F::GR3, F::GR4};
+    const int shares[] = {F::GPR1, F::GPR2, F::GPR3, F::GPR4};
+    for (int i = 0; i < 4; ++i) {
+        entry(u"Rasa %1"_s.arg(i + 1), breeds[i], u"@s3"_s);
+        entry(u"%"_s, shares[i], u"@n6.2b"_s);
+    }
+    entry(u"OTAC:"_s, F::OTAC, u"@s15"_s)
+        .lookup(ref<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString())
+        .show(ref<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s);
+    entry(u"TETOVIR MAJKE"_s, F::TM, u"@s13"_s);
+    entry(u"ID MAJKE"_s, F::IDM, u"@s13"_s)
+        .lookup(ref<Majke>(F::IDG), Majke::Key::Po_IDG, QString())
+        .show(ref<Majke>(F::IME_GRLA), u"@s20"_s);
+    entry(u"ID MAJKE 2"_s, F::IDM2, u"@s13"_s);
+    entry(u"HB MAJKE"_s, F::HBMAJKE, u"@s10"_s).show(ref<Majke>(F::HB), u"@s10"_s);
+    entry(u"DEO MAJKE"_s, F::MDEOGME, u"@s1"_s);
+    entry(u"RB MAJKE"_s, F::RBMAJKE, u"@s10"_s).show(ref<Majke>(F::RB), u"@s10"_s);
+    checkBox(u"JUNICA"_s, F::JUNICA);
+    entry(u"PARITET:"_s, F::RBR, u"@n2"_s);
+    date(u"Datum telenja"_s, F::DATUM_T, u"@d6b"_s);
+    entry(u"Z.L.:"_s, F::ZADNJALAKT, u"@n2"_s);
+    date(u"Datum kontrole"_s, F::ZADNJAKONTROLA, u"@d6b"_s);
+    entry(u"Jutro"_s, F::JUTRO, u"@n5.1b"_s);
+    date(u"Datum osem."_s, F::DATUM_O, u"@d6b"_s);
+    entry(u"Veče"_s, F::VECE, u"@n5.1b"_s);
+    entry(u"M.br."_s, F::MATBR, u"@n06b"_s);
+    entry(u"M.br. 2"_s, F::MATBR2, u"@s10"_s);
+    auto *picture = new QPushButton(u"IZABERI SLIKU ..."_s);
+    picture->setEnabled(false);
+    addControl(picture);
+    entry(u"Pedigre"_s, F::PEDIGREFILE, u"@s40"_s);
+    entry(u"Slika"_s, F::PICTUREFILE, u"@s40"_s);
+    entry(u"Napomena"_s, F::NAPOMENA, u"@s40"_s);
+    optionGroup(u"KLASA"_s, F::KLASA, {{u"E"_s, {}}, {u"IA"_s, {}}, {u"I"_s, {}}, {u"II"_s, {}}, {u"III"_s, {}}});
+    optionGroup(u"STATUS"_s, F::STATUS, {{u"Ž"_s, {}}, {u"I"_s, {}}});
+    date(u"Datum izlučenja"_s, F::DATIM_IZLUCENJA, u"@d6b"_s);
+    optionGroup(u"Način izlučenja"_s, F::NACINIZLUCENJA,
+                {{u"Prodaja za priplod"_s, {}}, {u"Prodaja škart grla"_s, {}}, {u"Prinudno klanje"_s, {}},
+                 {u"Ekonomsko klanje"_s, {}}, {u"Uginula"_s, {}}, {u"Prekid kontrole"_s, {}}});
+    entry(u"Razlog izlučenja:"_s, F::SIFRA_RIZL, u"@n3b"_s)
+        .lookup(ref<RIZL>(RIZL::F::SIFRA), RIZL::Key::PO_SIFRI, QString())
+        .show(ref<RIZL>(RIZL::F::RAZLOG), u"@s30"_s);
+
+    addTab(u"Ocene"_s);
+    checkBox(u"TRAJNO OCENJENO"_s, F::OCENJENO);
+    date(u"Datum ocene"_s, F::DATUMOCENE, u"@d6b"_s);
+    for (const auto &[label, f] : {std::pair{"Okvir", F::OKVIR}, {"Forma", F::FORMA}, {"Muskuloz", F::MUSKULOZ},
+                                   {"Vime", F::VIME}, {"TG", F::O1}, {"TG 2", F::O2}})
+        entry(QString::fromUtf8(label), f, u"@n4.1b"_s);
+    checkBox(u"NOS"_s, F::NOS);
+    const struct { const char *label; int one, two; const char *picture; } measures[] = {
+        {"Visina grebena", F::VGREBENA1, F::VGREBENA2, "@n6.1b"}, {"Visina krsta", F::VKRSTA1, F::VKRSTA2, "@n6.1b"},
+        {"Dužina tela", F::DTELA1, F::DTELA2, "@n6.1b"}, {"Dubina grudi", F::DGRUDI1, F::DGRUDI2, "@n6.1b"},
+        {"Obim grudi", F::OGRUDI1, F::OGRUDI2, "@n6.1b"}, {"Širina karlice", F::SKARLICE1, F::SKARLICE2, "@n6.1b"},
+        {"Telesna masa", F::TMASA1, F::TMASA2, "@n6.1b"}, {"L.br.", F::LAKTM1, F::LAKTM2, "@n2b"},
+        {"Trajanje min", F::TMIN1, F::TMIN2, "@n4b"}, {"sec", F::TSEC1, F::TSEC2, "@n4b"},
+        {"Mleka, kg", F::MLEKA1, F::MLEKA2, "@n6.2b"}, {"Min. protok", F::MINPROTOK1, F::MINPROTOK2, "@n6.2b"},
+        {"Prvih 3 min %", F::PRVIH1, F::PRVIH2, "@n6.2b"}, {"Max. min prot", F::MAXPROTOK1, F::MAXPROTOK2, "@n6.2b"},
+        {"Izmuženo", F::IZMUZENO1, F::IZMUZENO2, "@n6.2b"}, {"Pred. četv. %", F::PRED1, F::PRED2, "@n6.2b"},
+    };
+    date(u"Datum (mere 1)"_s, F::DATUM1, u"@d6b"_s);
+    date(u"Datum (mere 2)"_s, F::DATUM2, u"@d6b"_s);
+    date(u"Datum (muznost 1)"_s, F::DATUMM1, u"@d6b"_s);
+    date(u"Datum (muznost 2)"_s, F::DATUMM2, u"@d6b"_s);
+    for (const auto &m : measures) {
+        entry(QString::fromUtf8(m.label) + u" 1"_s, m.one, QString::fromLatin1(m.picture));
+        entry(QString::fromUtf8(m.label) + u" 2"_s, m.two, QString::fromLatin1(m.picture));
+    }
+
+    addTab(u"Izl."_s);
+    for (const auto &[label, f] : {std::pair{"Ukupno laktacija", F::UKLAKT}, {"Mleka, kg", F::UKMLEKA},
+                                   {"Mlečne masti, kg", F::UKMM}, {"Ukupno telenja", F::UKTELENJA},
+                                   {"Ukupno teladi", F::UKTELADI}, {"Ukupno potomstva za priplod", F::UKPRIPLOD},
+                                   {"Ukupno potomstva za tov", F::UKTOV}})
+        entry(QString::fromUtf8(label), f, u"@n7b"_s);
+
+    addTab(u"Ostalo"_s);
+    checkBox(u"IZBACI SA SPISKA ZA HB BROJ I IZVODA"_s, F::FLAG2);
+    checkBox(u"DOPUNA IZVODA"_s, F::FLAG3);
+    checkBox(u"IZBACI SA SPISKA ZA PROMENU VLASNIKA"_s, F::FLAG_PROMENA);
+    entry(u"RAZLOG:"_s, F::NEMAPRAVO, u"@s20"_s);
+
+    // The linear-score tabs as Krave's catalogue holds them (the Brown Swiss
+    // traits kept in the Simmental columns).
+    const struct { const char *name; LinearFamily family; } tabs[] = {
+        {"Lin. ocene HF", LinearFamily::Holstein},
+        {"Lin. ocene SIM", LinearFamily::Simmental},
+        {"Lin. ocene BS", LinearFamily::BrownSwiss},
+    };
+    for (const auto &tab : tabs) {
+        addTab(QString::fromLatin1(tab.name));
+        date(u"Datum ocenjivanja"_s, F::DATUMLO, u"@d6b"_s);
+        for (const krave::LinearItem &item : krave::linearTraits(tab.family))
+            entry(QString::fromUtf8(item.label), item.field, u"@n1b"_s);
+        for (const krave::LinearItem &item : krave::linearDefects(tab.family))
+            checkBox(QString::fromUtf8(item.label), item.field);
+        entry(u"Ime ocenjivaca:"_s, F::IMEOCENJIVACA, u"@s30"_s);
+    }
+}
+
+void UpdateGRLA_M::onRefresh()
+{
+    const GRLA &cow = record<GRLA>();
+    readOwnerPlace(*session(), cow.SH_VLASNIKA);
+    for (ui::FormField *f : fields())
+        f->refreshShown();
+    const BreedTabs shown = breedTabs(cow.RASA);
+    setTabVisible(LinearHolstein, shown.holstein);
+    setTabVisible(LinearSimmental, shown.simmental);
+    setTabVisible(LinearBrownSwiss, shown.brownSwiss);
+    showCulling(cow.STATUS.trimmed());
+    // "NOS" sets the two scores aside.
+    const bool nos = cow.NOS != 0;
+    field(GRLA::F::O1)->setEnabled(!nos);
+    field(GRLA::F::O2)->setEnabled(!nos);
+}
+
+void UpdateGRLA_M::showCulling(const QString &status)
+{
+    using F = GRLA::F;
+    const bool culled = status == u"I";
+    field(F::NACINIZLUCENJA)->setEnabled(culled);
+    field(F::DATIM_IZLUCENJA)->setVisible(culled);
+    field(F::SIFRA_RIZL)->setVisible(status != u"Ž");
+    setTabVisible(Culled, culled);
+}
+
+// ---- UpdateLaktacija ----
+
+void UpdateLaktacija::declare()
+{
+    using F = Promene::F;
+    setTable<Promene>(u"Form Promene"_s);
+    setServes(false, false, false);
+    addTab(u"&1) Laktacija"_s);
+    date(u"DATUM:"_s, F::DATUM_L, u"@D5"_s);
+    entry(u"RBR:"_s, F::RBR, u"@n2"_s);
+    optionGroup(u"Muža"_s, F::JV, {{u"Jutro"_s, u"Jutro"_s}, {u"Veče"_s, u"Veče"_s}});
+    entry(u"JUTRO:"_s, F::JUTRO, u"@n6.2"_s);
+    entry(u"VECE:"_s, F::VECE, u"@n6.2"_s);
+    entry(u"MM:"_s, F::MM, u"@n5.2"_s).show(ref<Promene>(F::MMKOR), u"@n5.2"_s);
+    entry(u"PROTEINI:"_s, F::PROTEINI, u"@n5.2"_s);
+    optionGroup(u"STATUS L"_s, F::STATUS_L, {{u"A"_s, u"A"_s}, {u"Z"_s, u"Z"_s}});
+    display(u"Vlasnik"_s, ref<VLASNICI>(VLASNICI::F::IME), u"@s25"_s);
+    display(u"J. muža:"_s, ref<VLASNICI>(VLASNICI::F::JMUZA), u"@t1B"_s);
+    display(u"V. muža:"_s, ref<VLASNICI>(VLASNICI::F::VMUZA), u"@t1b"_s);
+    auto *interval = new QLabel(u"0.00"_s);
+    interval->setObjectName(u"interval"_s);
+    addControl(interval, u"Interval između muža:"_s);
+    display(u"Poslednja kontrola:"_s, ref<VLASNICI>(VLASNICI::F::POSLEDNJAKONTROLA), u"@d5b"_s);
+    display(u"Početak laktacije:"_s, ref<GRLA>(GRLA::F::DATUM_T), u"@d5b"_s);
+    display(u"Dan kontrole:"_s, ref<Promene>(F::UKDANA), u"@n-5"_s);
+    display(u"Faktor (mleko):"_s, ref<Promene>(F::FAKTOR), u"@n-9.5"_s);
+    display(u"Kovarijansa:"_s, ref<Promene>(F::KOVARIJANSA), u"@n-9.5"_s);
+    display(u"Faktor (m.m):"_s, ref<Promene>(F::FAKTORMAST), u"@n5.3"_s);
+    display(u"Mleka za 24h (kg):"_s, ref<Promene>(F::MLEKAKG24), u"@n7.2"_s);
+    display(u"M.M. za 24h (kg):"_s, ref<Promene>(F::MMKG24), u"@n9.6"_s);
+    display(u"Proteina za 24h (kg):"_s, ref<Promene>(F::PROTKG24), u"@n9.6"_s);
+    auto *stop = new QLabel;
+    stop->setObjectName(u"STOP"_s);
+    stop->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
+    stop->setVisible(false);
+    addControl(stop);
+    m_stop = stop;
+}
+
+void UpdateLaktacija::onRefresh()
+{
+    data::Session &s = *session();
+    const Promene &day = record<Promene>();
+    // The cow and her owner, as the test day names them.
+    GRLA &cow = s.record<GRLA>();
+    if (cow.IDG.trimmed() != day.IDG.trimmed()) {
+        cow = GRLA();
+        cow.IDG = day.IDG;
+        if (s.access<GRLA>().open()) {
+            if (!s.access<GRLA>().fetch(GRLA::Key::Po_IDG))
+                cow = GRLA();
+            s.access<GRLA>().close();
+        }
+    }
+    VLASNICI &owner = s.record<VLASNICI>();
+    owner = VLASNICI();
+    if (s.access<VLASNICI>().open()) {
+        owner.SH_VLASNIKA = cow.SH_VLASNIKA;
+        if (!s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika))
+            owner = VLASNICI();
+        s.access<VLASNICI>().close();
+    }
+    for (ui::FormField *f : fields())
+        f->refreshShown();
+    showMilking();
+}
+
+void UpdateLaktacija::showMilking()
+{
+    using F = Promene::F;
+    const Promene &day = record<Promene>();
+    field(F::JV)->setEnabled(day.DATUM_L >= common::lactation::singleMilkingCutOff());
+    const common::lactation::Milking sampled = common::lactation::milkingOf(day.JV);
+    if (sampled == common::lactation::Milking::Morning) {
+        field(F::JUTRO)->setVisible(true);
+        field(F::JUTRO)->setEnabled(true);
+        field(F::VECE)->setEnabled(false);
+    } else if (sampled == common::lactation::Milking::Evening) {
+        field(F::VECE)->setVisible(true);
+        field(F::VECE)->setEnabled(true);
+        field(F::JUTRO)->setEnabled(false);
+    }
+}
+
+void UpdateLaktacija::afterOpen()
+{
+    FormWindow::afterOpen();
+    m_morning = field(Promene::F::JUTRO)->widget();
+    if (m_morning)
+        m_morning->installEventFilter(this);
+    // A test day of the cow's last closed lactation: a warning and the stop sign.
+    const Promene &day = record<Promene>();
+    if (!m_warned && day.RBR == session()->record<GRLA>().ZADNJALAKT && day.RBR != 0) {
+        m_warned = true;
+        ui::MessageBox::beep();
+        m_stop->setVisible(true);
+    }
+}
+
+bool UpdateLaktacija::stopShown() const
+{
+    return m_stop && !m_stop->isHidden();
+}
+
+bool UpdateLaktacija::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_morning && event->type() == QEvent::FocusOut)
+        rederive();
+    return FormWindow::eventFilter(watched, event);
+}
+
+void UpdateLaktacija::rederive()
+{
+    Promene &day = record<Promene>();
+    if (day.DATUM_L < common::lactation::singleMilkingCutOff())
+        return;
+    const common::lactation::Milking sampled = common::lactation::milkingOf(day.JV);
+    const common::lactation::Estimate e =
+        common::lactation::estimate24h(sampled == common::lactation::Milking::Morning
+                                           ? sampled
+                                           : common::lactation::Milking::Evening,
+                                       day.JUTRO, day.VECE, day.FAKTOR, day.KOVARIJANSA, day.FAKTORMAST, day.MM,
+                                       day.UKDANA);
+    day.MMKOR = e.fatCorrected;
+    day.MLEKAKG24 = e.milk24;
+    day.MMKG24 = e.fat24;
+    day.JUTRO = e.morning;
+    day.VECE = e.evening;
+    refresh();
+}
+
+// ---- UpdateTelenja ----
+
+void UpdateTelenja::declare()
+{
+    using F = Promene::F;
+    setTable<Promene>(u"Form Promene"_s);
+    setServes(false, false, false);
+    addTab(u"&1) Telenje"_s);
+    entry(u"KNJIGA REGISTRA"_s, F::KNJIGA, u"@s3"_s);
+    entry(u"PARITET:"_s, F::PARITET, u"@n2"_s);
+    date(u"DATUM:"_s, F::DATUM_T, u"@d5"_s);
+    date(u"DAT_OS:"_s, F::DAT_OS, u"@d5"_s);
+    date(u"DATUM KONTROLE:"_s, F::DATUM_K, u"@d5B"_s);
+    entry(u"BIK_OS:"_s, F::BIK_OS, u"@s20"_s)
+        .lookup(ref<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString())
+        .show(ref<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s)
+        .show(ref<BIKOVI>(BIKOVI::F::ID), u"@s20"_s);
+    optionGroup(u"TOK"_s, F::TOK, {{u"N"_s, u"N"_s}, {u"P"_s, u"P"_s}, {u"I"_s, u"I"_s}});
+    optionGroup(u"STATUS"_s, F::STATUS_T, {{u"Ž"_s, u"Ž"_s}, {u"M"_s, u"M"_s}});
+    optionGroup(u"POL"_s, F::POL, {{u"Ž"_s, u"Ž"_s}, {u"M"_s, u"M"_s}});
+    entry(u"TTT:"_s, F::TTT, u"@n2"_s);
+    entry(u"OT:"_s, F::OT, u"@n1B"_s);
+    entry(u"OTT:"_s, F::OTT, u"@n1B"_s);
+    entry(u"ID Teleta"_s, F::ID_TELETA, u"@s13"_s);
+    entry(u"TETOVIR"_s, F::TBRT, u"@s5"_s);
+    entry(u"RASA"_s, F::RASA, u"@s25"_s);
+    const int breeds[] = {F::GR1, F::GR2, F::GR3, F::GR4};
+    const int shares[] = {F::GPR1, F::GPR2, F::GPR3, F::GPR4};
+    for (int i = 0; i < 4; ++i) {
+        entry(u"Rasa %1"_s.arg(i + 1), breeds[i], u"@s3"_s);
+        entry(u"%"_s, shares[i], u"@n6.2b"_s);
+    }
+    entry(u"KNJIGA"_s, F::PREKNJIGA, u"@s3"_s)
+        .lookup(ref<Knjige>(Knjige::F::KNJIGA), Knjige::Key::Po_Knjizi, QString())
+        .show(ref<Knjige>(Knjige::F::NAZIV1), u"@s30"_s);
+    entry(u"GODREG:"_s, F::GODREG, u"@n04b"_s);
+    entry(u"REGBR:"_s, F::REGBR, u"@n_5b"_s).show(ref<Promene>(F::REGISTAR2), u"@s14"_s);
+    entry(u"P/A"_s, F::OZNAKA, u"@s1"_s);
+    entry(u"Primedba"_s, F::IME_GRLA, u"@s20"_s);
+}
+
+void UpdateTelenja::afterOpen()
+{
+    FormWindow::afterOpen();
+    if (QWidget *mark = field(Promene::F::OZNAKA)->widget())
+        mark->setToolTip(u"U-Uginulo\nI-Izluceno\nP-Pobacaj"_s);
+}
+
+// ---- UpdateOsemen ----
+
+void UpdateOsemen::declare()
+{
+    using F = Osemen::F;
+    setTable<Osemen>(u"Form Osemen"_s);
+    setServes(false, false, false);
+    addTab(u"&1) General"_s);
+    entry(u"BIK"_s, F::BIK_OS, u"@s20"_s)
+        .lookup(ref<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString())
+        .show(ref<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s);
+    date(u"DATUM O"_s, F::DATUM_O, u"@D5"_s);
+    date(u"DATUM K"_s, F::DATUM_K, u"@d5"_s);
+    entry(u"NALAZ"_s, F::NALAZ, u"@s20"_s);
+    entry(u"POTVRDA"_s, F::BRPOTVRDE, u"@s10"_s);
+    entry(u"IZVOĐAČ"_s, F::NAZIVIZVODJACA, u"@s30"_s);
+    entry(u"IME LICA"_s, F::IMELICA, u"@s30"_s);
+}
+
+void registerForms(ui::ProcedureRegistry &registry)
+{
+    registry.add(ui::FormWindow::procedure<UpdateGRLA_M>(u"UpdateGRLA_M"_s));
+    registry.add(ui::FormWindow::procedure<UpdateLaktacija>(u"UpdateLaktacija"_s));
+    registry.add(ui::FormWindow::procedure<UpdateTelenja>(u"UpdateTelenja"_s));
+    registry.add(ui::FormWindow::procedure<UpdateOsemen>(u"UpdateOsemen"_s));
+}
+
+} // namespace torvik

@@ -1,0 +1,85 @@
+#pragma once
+// The farm's forms, for viewing only: the cow (UpdateGRLA_M), a test day
+// with its 24-hour figures (UpdateLaktacija), a calving (UpdateTelenja) and
+// an insemination (UpdateOsemen). Each refuses insert, change and delete
+// with the platform's "Invalid Request" and writes nothing.
+
+#include "platform/ui/form/formwindow.h"
+
+namespace ui { class ProcedureRegistry; }
+
+namespace torvik {
+
+// The linear-score tabs a breed code shows, by its first letter upper-cased:
+// "S" SIM, "B" BS, "H" or "R" HF; another letter all three. Indices of the
+// cow form's tabs.
+struct BreedTabs
+{
+    bool holstein = true;
+    bool simmental = true;
+    bool brownSwiss = true;
+};
+BreedTabs breedTabs(const QString &breed);
+
+class UpdateGRLA_M : public ui::FormWindow
+{
+    Q_OBJECT
+public:
+    using FormWindow::FormWindow;
+    enum Tab { General = 0, Scores, Culled, Other, LinearHolstein, LinearSimmental, LinearBrownSwiss };
+
+protected:
+    void declare() override;
+    void onRefresh() override;
+
+private:
+    void showCulling(const QString &status);
+};
+
+class UpdateLaktacija : public ui::FormWindow
+{
+    Q_OBJECT
+public:
+    using FormWindow::FormWindow;
+    // Leaving the morning field: the 24-hour figures derived again from the
+    // stored factors (from 1 October 2011 on), in the record only.
+    void rederive();
+    bool stopShown() const;
+
+protected:
+    void declare() override;
+    void onRefresh() override;
+    void afterOpen() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showMilking();
+    QWidget *m_stop = nullptr;
+    QWidget *m_morning = nullptr;
+    bool m_warned = false;
+};
+
+class UpdateTelenja : public ui::FormWindow
+{
+    Q_OBJECT
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override;
+    void afterOpen() override;
+};
+
+class UpdateOsemen : public ui::FormWindow
+{
+    Q_OBJECT
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override;
+};
+
+void registerForms(ui::ProcedureRegistry &registry);
+
+} // namespace torvik

@@ -1,0 +1,45 @@
+#include "procedures.h"
+
+#include "forms.h"
+#include "lists.h"
+
+#include "common/frame/procedures.h"
+#include "common/frame/services.h"
+
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace torvik {
+
+namespace {
+
+// Help > "Korisnička podrška": the remote-help tool, on the user's word.
+ui::ResponseCode pomocNaDaljinu(const ui::ProcedureCall &call)
+{
+    if (ui::MessageBox::show(u"Pokreni AnyDesk za pomoć na daljinu?"_s, QString(), ui::MessageIcon::Question,
+                             u"Da|Ne"_s, 1, false, call.caller) == 1
+        && common::services().startRemoteHelp)
+        common::services().startRemoteHelp();
+    return ui::ResponseCode::Completed;
+}
+
+} // namespace
+
+void registerTorvikProcedures(ui::ProcedureRegistry &registry)
+{
+    common::registerShellProcedures(registry);
+    // File > Update: the shell's check on demand under Torvik's menu name.
+    if (const ui::ProcedureInfo *check = registry.find(u"ProveraVerzije"_s)) {
+        ui::ProcedureInfo update = *check;
+        update.name = u"AzuriranjePrograma"_s;
+        registry.add(update);
+        registry.remove(u"ProveraVerzije"_s);
+    }
+    registry.add(u"PomocNaDaljinu"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &pomocNaDaljinu);
+    registerLists(registry);
+    registerForms(registry);
+}
+
+} // namespace torvik

@@ -1,0 +1,413 @@
+// The farm's lists on each engine: only the farm's cows, with their colours
+// and counts, whatever the query; each cow's test days, closed lactations,
+// calvings, treatments and inseminations; the forms that only view; and a
+// commit of the cows' program shown on refresh while the lists are open.
+
+#include "torviktest.h"
+
+#include "torvik/parts/forms.h"
+#include "torvik/parts/lists.h"
+
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/LECENJE.h"
+#include "krave_dict/tables/Osemen.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/ZLaktac.h"
+
+#include "platform/data/schemaupgrade.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+
+namespace {
+
+using namespace torviktest;
+using krave::GRLA;
+using krave::Promene;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+// The values of one column of the list's rows, in order.
+QStringList column(const ui::ListWindow &w, int field, int table = 0)
+{
+    QStringList out;
+    for (int i = 0; i < w.list()->rowCount(); ++i)
+        out << w.list()->view().value(w.list()->row(i)->values, table, field).toString().trimmed();
+    return out;
+}
+
+QString label(const ui::WindowController &w, const char *name)
+{
+    const QLabel *l = w.window()->findChild<QLabel *>(QString::fromLatin1(name));
+    return l ? l->text() : QStringLiteral("<none>");
+}
+
+class ListsTest : public TorvikTest
+{
+protected:
+    void SetUp() override
+    {
+        TorvikTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const qint32 today = core::Clock::current().today();
+        auto cow = [](const char *cs4, int parity, int lastClosed) {
+            return [=](GRLA &g) {
+                g.CS4 = QString::fromLatin1(cs4);
+                g.RBR = qint16(parity);
+                g.ZADNJALAKT = qint16(lastClosed);
+                g.STATUS = u8("Ž");
+                g.DATUMLO = 1;
+            };
+        };
+        herd.animal(QStringLiteral("RS0000001201"), QStringLiteral("0012"), cow("1201", 2, 1))
+            .animal(QStringLiteral("RS0000003412"), QStringLiteral("0012"), cow("3412", 3, 3))
+            .animal(QStringLiteral("RS0000005555"), QStringLiteral("0012"), [&](GRLA &g) {
+                cow("5555", 0, 0)(g);
+                g.JUNICA = 1;
+                g.DATUM = today - 731;
+            })
+            .animal(QStringLiteral("RS0000006666"), QStringLiteral("0012"), [&](GRLA &g) {
+                cow("6666", 0, 0)(g);
+                g.JUNICA = 1;
+                g.STATUS = QStringLiteral("I");
+            })
+            .animal(QStringLiteral("RS0000009912"), QStringLiteral("0099"), cow("9912", 1, 0));
+    }
+
+    // Opens the cows list and acts on it.
+    void cows(const std::function<void(ui::ListWindow &)> &act)
+    {
+        run<ui::ListWindow>(QStringLiteral("BrowseKrave"), RequestCode::None, act);
+    }
+};
+
+TEST(CowColours, FirstRuleThatHoldsWins)
+{
+    const qint32 today = 50000;
+    const struct { const char *status; int heifer; qint32 born; qint32 linear; int parity, closed; QColor want; } cases[] = {
+        {"I", 1, today - 900, 0, 1, 1, QColor(192, 192, 192)},   // culled heifer: silver
+        {"Ž", 1, today - 731, 0, 0, 0, QColor(0, 128, 128)},     // heifer past 730 days: teal
+        {"Ž", 1, today - 730, 0, 0, 0, QColor(0, 0, 255)},       // 730 days: still blue
+        {"Ž", 0, today - 900, 0, 1, 0, QColor(255, 0, 0)},       // first-calver, no linear score
+        {"Ž", 0, today - 900, 44000, 1, 0, QColor()},            // scored first-calver: default
+        {"Ž", 0, today - 900, 44000, 3, 3, QColor(0, 128, 0)},   // dry: green
+        {"Ž", 0, today - 900, 0, 1, 1, QColor(255, 0, 0)},       // red before green
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(torvik::cowColour(u8(c.status), c.heifer, c.born, today, c.linear, c.parity, c.closed), c.want)
+            << c.status << " heifer " << c.heifer << " days " << today - c.born << " parity " << c.parity;
+}
+
+TEST(DamMark, HerdBookElseRegisterNumber)
+{
+    EXPECT_EQ(torvik::damMark(QStringLiteral("HB123"), QStringLiteral("77")), QStringLiteral("HB:HB123"));
+    EXPECT_EQ(torvik::damMark(QStringLiteral("  "), QStringLiteral("77")), QStringLiteral("RB:77"));
+    EXPECT_EQ(torvik::damMark(QString(), QString()), QStringLiteral("RB:"));
+    EXPECT_EQ(torvik::damMark(QStringLiteral("1234567890123"), QString()).size(), 13);
+}
+
+TEST(BreedTabs, ByFirstLetter)
+{
+    const struct { const char *breed; bool hf, sim, bs; } cases[] = {
+        {"SIM", false, true, false}, {"sim", false, true, false}, {"BS", false, false, true},
+        {"HF", true, false, false},  {"RHF", true, false, false}, {"X", true, true, true}, {"", true, true, true}};
+    for (const auto &c : cases) {
+        const torvik::BreedTabs t = torvik::breedTabs(QString::fromLatin1(c.breed));
+        EXPECT_EQ(t.holstein, c.hf) << c.breed;
+        EXPECT_EQ(t.simmental, c.sim) << c.breed;
+        EXPECT_EQ(t.brownSwiss, c.bs) << c.breed;
+    }
+}
+
+TEST_P(ListsTest, CowsListHoldsTheFarmsCowsWithColoursAndCounts)
+{
+    cows([&](ui::ListWindow &w) {
+        // Active ones: the culled heifer is out; the neighbour's cow never in.
+        EXPECT_EQ(column(w, GRLA::F::IDG),
+                  (QStringList{QStringLiteral("RS0000001201"), QStringLiteral("RS0000003412"),
+                               QStringLiteral("RS0000005555")}));
+        EXPECT_EQ(label(w, "UKUPNO"), QStringLiteral("3"));
+        EXPECT_EQ(label(w, "AKTIVNIH"), QStringLiteral("3"));
+        EXPECT_EQ(label(w, "IZLUCENIH"), QStringLiteral("0"));
+        EXPECT_EQ(label(w, "UKKRAVA"), QStringLiteral("2"));
+        EXPECT_EQ(label(w, "UKJUNICA"), QStringLiteral("1"));
+        w.window()->findChild<QCheckBox *>(QStringLiteral("AKTIVNA"))->setChecked(false);
+        EXPECT_EQ(w.list()->rowCount(), 4);
+        EXPECT_EQ(label(w, "UKUPNO"), QStringLiteral("4"));
+        EXPECT_EQ(label(w, "IZLUCENIH"), QStringLiteral("1"));
+        // A query naming the neighbour reaches nothing.
+        EXPECT_TRUE(w.setQuery(QStringLiteral("GRL:SH_VLASNIKA = '0099'")));
+        EXPECT_EQ(w.list()->rowCount(), 0);
+        EXPECT_EQ(label(w, "UKUPNO"), QStringLiteral("0"));
+        EXPECT_FALSE(w.button(QStringLiteral("milk"))->isEnabled());
+        EXPECT_TRUE(w.setQuery(QString()));
+        // The locator keeps the cows whose ID part contains what is typed.
+        w.locator()->setText(QStringLiteral("12"));
+        emit w.locator()->textEdited(QStringLiteral("12"));
+        EXPECT_EQ(column(w, GRLA::F::IDG),
+                  (QStringList{QStringLiteral("RS0000001201"), QStringLiteral("RS0000003412")}));
+        EXPECT_EQ(label(w, "UKUPNO"), QStringLiteral("2"));
+    });
+}
+
+TEST_P(ListsTest, RefusedOwnerSeesAnEmptyList)
+{
+    torvik::setFarm({1, QStringLiteral("0012"), QString(), false});
+    cows([&](ui::ListWindow &w) {
+        EXPECT_EQ(w.list()->rowCount(), 0);
+        EXPECT_EQ(label(w, "UKUPNO"), QStringLiteral("0"));
+    });
+}
+
+TEST_P(ListsTest, CowsListRowsAreColouredByTheirState)
+{
+    cows([&](ui::ListWindow &w) {
+        w.window()->findChild<QCheckBox *>(QStringLiteral("AKTIVNA"))->setChecked(false);
+        QStringList colours;
+        for (int i = 0; i < w.list()->rowCount(); ++i) {
+            const ui::RowColours c = w.declaration().rowColours(*w.list(), w.list()->row(i)->values);
+            colours << (c.text.isValid() ? c.text.name() : QStringLiteral("-"));
+        }
+        // 1201 parity 2 not dry; 3412 dry; 5555 heifer past 730 days; 6666 culled.
+        EXPECT_EQ(colours, (QStringList{QStringLiteral("-"), QStringLiteral("#008000"), QStringLiteral("#008080"),
+                                        QStringLiteral("#c0c0c0")}));
+    });
+}
+
+TEST_P(ListsTest, TestDaysOfTheLactationInProgressOrAll)
+{
+    for (const auto &[day, number] : {std::pair{45000, 1}, {45100, 2}, {45040, 2}})
+        herd.event(QStringLiteral("RS0000001201"), [day, number](Promene &p) {
+            p.DATUM_L = day;
+            p.RBR = qint16(number);
+            p.JUTRO = 12.5;
+            p.VECE = 11.25;
+        });
+    herd.calving(QStringLiteral("RS0000001201"), 44900, 2);   // not a test day
+    highlight(QStringLiteral("RS0000001201"));
+    run<ui::ListWindow>(QStringLiteral("Laktacija"), RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_EQ(column(w, Promene::F::DATUM_L), (QStringList{QStringLiteral("45040"), QStringLiteral("45100")}));
+        w.window()->findChild<QCheckBox *>(QStringLiteral("SAMOAKTIVNA"))->setChecked(false);
+        EXPECT_EQ(column(w, Promene::F::DATUM_L),
+                  (QStringList{QStringLiteral("45000"), QStringLiteral("45040"), QStringLiteral("45100")}));
+        EXPECT_EQ(w.button(QStringLiteral("view"))->text(), QStringLiteral("&VIDI"));
+        EXPECT_FALSE(w.button(QStringLiteral("insert"))->isEnabled());
+    });
+}
+
+TEST_P(ListsTest, ClosedLactationListsItsOwnTestDaysFromTheSecondDay)
+{
+    herd.lactation(QStringLiteral("RS0000001201"), 1).lactation(QStringLiteral("RS0000001201"), 2);
+    for (const auto &[day, number] : {std::pair{1, 2}, {45000, 1}, {45200, 2}, {45100, 2}})
+        herd.event(QStringLiteral("RS0000001201"), [day, number](Promene &p) {
+            p.DATUM_L = day;
+            p.RBR = qint16(number);
+        });
+    highlight(QStringLiteral("RS0000001201"));
+    run<ui::ListWindow>(QStringLiteral("BrowseZakLakG"), RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_EQ(column(w, krave::ZLaktac::F::RBR), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        lists->record<krave::ZLaktac>().IDG = QStringLiteral("RS0000001201");
+        lists->record<krave::ZLaktac>().RBR = 2;
+        run<ui::ListWindow>(QStringLiteral("LaktacijaZak"), RequestCode::None, [&](ui::ListWindow &days) {
+            EXPECT_EQ(column(days, Promene::F::DATUM_L),
+                      (QStringList{QStringLiteral("45100"), QStringLiteral("45200")}));
+        });
+    });
+}
+
+TEST_P(ListsTest, CalvingsOnlyWithTheirColourAndBullMark)
+{
+    herd.calving(QStringLiteral("RS0000003412"), 45000, 1, [](Promene &p) { p.STATUS_T = QStringLiteral("M"); })
+        .calving(QStringLiteral("RS0000003412"), 45400, 2, [](Promene &p) {
+            p.STATUS_T = u8("Ž");
+            p.BIK_OS = QStringLiteral("NEMA");
+        })
+        .event(QStringLiteral("RS0000003412"), [](Promene &p) { p.DATUM_L = 45050; });
+    highlight(QStringLiteral("RS0000003412"));
+    run<ui::ListWindow>(QStringLiteral("Telenja"), RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_EQ(column(w, Promene::F::DATUM_T), (QStringList{QStringLiteral("45000"), QStringLiteral("45400")}));
+        const ui::RowColours male = w.declaration().rowColours(*w.list(), w.list()->row(0)->values);
+        const ui::RowColours female = w.declaration().rowColours(*w.list(), w.list()->row(1)->values);
+        EXPECT_EQ(male.text, QColor(128, 0, 0));
+        EXPECT_EQ(male.selectedBackground, QColor(128, 0, 0));
+        EXPECT_FALSE(female.text.isValid());
+    });
+}
+
+TEST_P(ListsTest, TreatmentsByNumberInseminationsByDate)
+{
+    for (const auto &[number, day] : {std::pair{2, 45000}, {1, 45100}})
+        datatest::insertRow<krave::LECENJE>(*session, [number, day](krave::LECENJE &l) {
+            l.IDG = QStringLiteral("RS0000001201");
+            l.RB = quint16(number);
+            l.DATUM = day;
+        });
+    herd.insemination(QStringLiteral("RS0000001201"), 45200).insemination(QStringLiteral("RS0000001201"), 45100);
+    highlight(QStringLiteral("RS0000001201"));
+    run<ui::ListWindow>(QStringLiteral("BrowseLecenje"), RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_EQ(column(w, krave::LECENJE::F::RB), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    });
+    run<ui::ListWindow>(QStringLiteral("BrowseOsemen"), RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_EQ(column(w, krave::Osemen::F::DATUM_O), (QStringList{QStringLiteral("45100"), QStringLiteral("45200")}));
+        // Change reaches the form, which refuses it; nothing changes.
+        w.list()->table()->setFocus();
+        EXPECT_EQ(w.callUpdate(RequestCode::Change), ResponseCode::Cancelled);
+        EXPECT_TRUE(messageTexts().contains(QStringLiteral("This form cannot be used to update a record")));
+        EXPECT_EQ(w.list()->rowCount(), 2);
+    });
+}
+
+TEST_P(ListsTest, AnotherOwnersCowShowsNoRowsInTheCowsLists)
+{
+    herd.event(QStringLiteral("RS0000009912"), [](Promene &p) {
+        p.DATUM_L = 45000;
+        p.RBR = 1;
+    });
+    herd.insemination(QStringLiteral("RS0000009912"), 45100);
+    highlight(QStringLiteral("RS0000009912"));
+    for (const char *name : {"Laktacija", "BrowseOsemen", "Telenja", "BrowseZakLakG", "BrowseLecenje"})
+        run<ui::ListWindow>(QString::fromLatin1(name), RequestCode::None,
+                            [&](ui::ListWindow &w) { EXPECT_EQ(w.list()->rowCount(), 0) << name; });
+}
+
+TEST_P(ListsTest, FormsRefuseEveryRequestButView)
+{
+    herd.insemination(QStringLiteral("RS0000001201"), 45100);
+    for (const auto &[request, text] :
+         {std::pair{RequestCode::Insert, "This form cannot be used to insert a record"},
+          {RequestCode::Change, "This form cannot be used to update a record"},
+          {RequestCode::Delete, "This form cannot be used to delete a record"}}) {
+        for (const char *form : {"UpdateGRLA_M", "UpdateLaktacija", "UpdateTelenja", "UpdateOsemen"}) {
+            const qsizetype before = messages->messages().size();
+            EXPECT_EQ(run<ui::FormWindow>(QString::fromLatin1(form), request, {}), ResponseCode::Cancelled) << form;
+            ASSERT_GT(messages->messages().size(), before) << form;
+            EXPECT_EQ(messages->messages().last().text, QString::fromLatin1(text)) << form;
+            EXPECT_EQ(messages->messages().last().caption, QStringLiteral("Invalid Request")) << form;
+        }
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {Osemen}")), QStringList{QStringLiteral("1")});
+}
+
+TEST_P(ListsTest, CowFormShowsTheBreedsTabsAndCullingControls)
+{
+    highlight(QStringLiteral("RS0000001201"));
+    const struct { const char *breed; const char *status; bool hf, sim, bs, culledTab, reason; } cases[] = {
+        {"SIM", "Ž", false, true, false, false, false},
+        {"BS", "I", false, false, true, true, true},
+        {"HF", "", true, false, false, false, true},
+        {"XY", "Ž", true, true, true, false, false},
+    };
+    for (const auto &c : cases) {
+        exec(QStringLiteral("UPDATE {GRLA} SET RASA = :rasa, STATUS = :status WHERE IDG = 'RS0000001201'"),
+             {{QStringLiteral("rasa"), QString::fromLatin1(c.breed)}, {QStringLiteral("status"), u8(c.status)}});
+        highlight(QStringLiteral("RS0000001201"));
+        run<torvik::UpdateGRLA_M>(QStringLiteral("UpdateGRLA_M"), RequestCode::View, [&](torvik::UpdateGRLA_M &f) {
+            EXPECT_EQ(f.window()->windowTitle(), QStringLiteral("View Record"));
+            EXPECT_EQ(f.isTabVisible(torvik::UpdateGRLA_M::LinearHolstein), c.hf) << c.breed;
+            EXPECT_EQ(f.isTabVisible(torvik::UpdateGRLA_M::LinearSimmental), c.sim) << c.breed;
+            EXPECT_EQ(f.isTabVisible(torvik::UpdateGRLA_M::LinearBrownSwiss), c.bs) << c.breed;
+            EXPECT_EQ(f.isTabVisible(torvik::UpdateGRLA_M::Culled), c.culledTab) << c.status;
+            EXPECT_EQ(f.field(GRLA::F::SIFRA_RIZL)->isVisible(), c.reason) << c.status;
+        });
+    }
+}
+
+TEST_P(ListsTest, TestDayFormDerivesTheDaysFiguresFromTheStoredFactors)
+{
+    const qint32 first = core::dayNumber(2011, 10, 1);
+    const qint32 before = core::dayNumber(2011, 9, 30);
+    for (const qint32 day : {first, before}) {
+        Promene &p = lists->record<Promene>();
+        p = Promene();
+        p.IDG = QStringLiteral("RS0000001201");
+        p.DATUM_L = day;
+        p.RBR = 2;
+        p.JV = QStringLiteral("Jutro");
+        p.JUTRO = 10;
+        p.FAKTOR = 2;
+        p.KOVARIJANSA = 0.01;
+        p.UKDANA = 158;
+        p.MM = 4;
+        p.FAKTORMAST = 1;
+        run<torvik::UpdateLaktacija>(QStringLiteral("UpdateLaktacija"), RequestCode::View, [&](torvik::UpdateLaktacija &f) {
+            EXPECT_EQ(f.field(Promene::F::JV)->widget()->isEnabled(), day == first);
+            f.rederive();
+            const Promene &r = f.record<Promene>();
+            if (day == first) {
+                EXPECT_DOUBLE_EQ(r.MLEKAKG24, 20);
+                EXPECT_DOUBLE_EQ(r.MMKOR, 4);
+                EXPECT_DOUBLE_EQ(r.MMKG24, 0.8);
+                EXPECT_DOUBLE_EQ(r.VECE, 10);
+            } else {
+                EXPECT_DOUBLE_EQ(r.MLEKAKG24, 0);
+                EXPECT_DOUBLE_EQ(r.VECE, 0);
+            }
+            EXPECT_FALSE(f.stopShown());   // lactation 2 is not the last closed one (1)
+        });
+    }
+    // Nothing of it was stored.
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {Promene}")), QStringList{QStringLiteral("0")});
+}
+
+TEST_P(ListsTest, KravesCommitShowsOnRefreshWhileTheListsAreOpen)
+{
+    highlight(QStringLiteral("RS0000001201"));
+    run<ui::ListWindow>(QStringLiteral("Laktacija"), RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_EQ(w.list()->rowCount(), 0);
+        // The cows' program writes a test day of the lactation in progress and commits.
+        std::unique_ptr<data::Session> krave = newSession();
+        ASSERT_TRUE(krave->begin());
+        kravetest::Herd(*krave).event(QStringLiteral("RS0000001201"), [](Promene &p) {
+            p.DATUM_L = 45300;
+            p.RBR = 2;
+        });
+        ASSERT_TRUE(krave->commit());
+        w.list()->refresh();
+        EXPECT_EQ(column(w, Promene::F::DATUM_L), QStringList{QStringLiteral("45300")});
+    });
+}
+
+TEST_P(ListsTest, OrganisationDatabaseIsCheckedAsItIsOnEachEngine)
+{
+    // As Krave leaves it: it serves, and the farm's owner is a cattle owner.
+    torvik::setFarm({1, QStringLiteral("0012"), QString(), false});
+    std::unique_ptr<data::Session> farm = newSession();
+    EXPECT_EQ(torvik::checkOrganisationDatabase(*farm), QString());
+    EXPECT_TRUE(torvik::farm().ownerAccepted);
+    // A neighbour's code that keeps no cattle: said, and the farm is not accepted.
+    exec(QStringLiteral("UPDATE {VLASNICI} SET GOVEDA = 0 WHERE SH_VLASNIKA = '0012'"));
+    farm = newSession();
+    EXPECT_EQ(torvik::checkOrganisationDatabase(*farm), QString());
+    EXPECT_FALSE(torvik::farm().ownerAccepted);
+    ASSERT_FALSE(messageTexts().isEmpty());
+    EXPECT_TRUE(messageTexts().last().contains(QStringLiteral("0012")));
+    // A schema Krave has moved on from (a newer step recorded) stops the start.
+    data::SchemaUpgrade newer;
+    ASSERT_TRUE(newer.addStep({krave::schemaUpgrade().programVersion() + 1, QStringLiteral("later"),
+                               [](data::UpgradeContext &) { return data::Result(); }}));
+    ASSERT_TRUE(newer.run(*session).result);
+    farm = newSession();
+    EXPECT_TRUE(torvik::checkOrganisationDatabase(*farm).contains(QStringLiteral("verzije")));
+    int recorded = 0;
+    ASSERT_TRUE(newer.recordedVersion(*session, &recorded));
+    EXPECT_EQ(recorded, krave::schemaUpgrade().programVersion() + 1);
+    // A missing table stops it too, and is not made.
+    exec(QStringLiteral("DROP TABLE {LECENJE}"));
+    farm = newSession();
+    EXPECT_TRUE(torvik::checkOrganisationDatabase(*farm).contains(QStringLiteral("LECENJE")));
+    farm = newSession();
+    data::UpgradeContext catalogue(*farm, QStringLiteral("VezaSQL"));
+    ASSERT_TRUE(farm->connect());
+    EXPECT_FALSE(catalogue.exists(krave::LECENJE::def()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ListsTest, TORVIK_ENGINES);
+
+} // namespace

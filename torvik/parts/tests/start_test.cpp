@@ -1,0 +1,337 @@
+// Torvik's start on the embedded default: the farm from the hand-off file,
+// Krave's database of that organisation checked as it is and never changed,
+// the title, the start log, and each reason the start stops or the list stays
+// empty; the version check and the remote display.
+
+#include "torvik/parts/farm.h"
+#include "torvik/parts/procedures.h"
+#include "torvik/parts/torvikprofile.h"
+
+#include "common/frame/connectionwindow.h"
+#include "common/frame/main.h"
+#include "common/frame/tests/programfixture.h"
+#include "common/frame/versioncheck.h"
+#include "common/owners/farmhandoff.h"
+#include "krave/admin/schemasteps.h"
+
+#include "krave_dict/dictionary.h"
+#include "krave_dict/tables/DRVLOG.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/VLASNICI.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/core/installationsettings.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtGui/QAction>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// A version database that lists another version of Torvik and records requests.
+class OtherVersion : public common::VersionDatabase
+{
+public:
+    explicit OtherVersion(QList<common::UpdateRequest> *requests, int *opened)
+        : m_requests(requests), m_opened(opened)
+    {
+    }
+    bool open() override
+    {
+        ++*m_opened;
+        return true;
+    }
+    void close() override {}
+    QList<common::VersionRow> versions(const QString &program) override
+    {
+        return {{program, QStringLiteral("2.3.38"), 46000, QStringLiteral("Novo")}};
+    }
+    bool addRequest(const common::UpdateRequest &request) override
+    {
+        *m_requests << request;
+        return true;
+    }
+    bool isBlocked(const QString &) override { return true; }   // never asked by Torvik
+
+private:
+    QList<common::UpdateRequest> *m_requests;
+    int *m_opened;
+};
+
+class NoCheckYet : public common::VersionCheckFile
+{
+public:
+    std::optional<qint32> lastOffered() override { return 0; }
+    void setLastOffered(qint32) override {}
+};
+
+class StartTest : public ProgramFixture
+{
+protected:
+    common::Profile programProfile() const override { return torvik::profile(); }
+    void registerProgram(ui::ProcedureRegistry &r) const override { torvik::registerTorvikProcedures(r); }
+
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        common::services().useDatabase = true;
+        // Not a first start: the installation is set up for the embedded database.
+        core::InstallationSettings installation;
+        installation.setDefaultServer(QStringLiteral("local"));
+        ASSERT_TRUE(installation.save());
+        QDir().mkpath(torvik::programFolder());
+        QDir().mkpath(torvik::embeddedDatabaseFolder());
+    }
+
+    void TearDown() override
+    {
+        main.reset();
+        torvik::setFarm({});
+        ProgramFixture::TearDown();
+    }
+
+    QString cowsFile(int organisation) const
+    {
+        return QDir(torvik::embeddedDatabaseFolder())
+            .filePath(common::organisationDatabase(organisation) + QStringLiteral(".db"));
+    }
+
+    std::unique_ptr<data::Session> cowsSession(int organisation)
+    {
+        data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+        settings.dataFolder = torvik::embeddedDatabaseFolder();
+        settings.setOrganisation(organisation);
+        return std::make_unique<data::Session>(krave::dictionary(), settings);
+    }
+
+    // Organisation `organisation`'s database as Krave makes it, with owner
+    // 0012 (cattle) and one cow of his.
+    void makeCowsDatabase(int organisation)
+    {
+        auto s = cowsSession(organisation);
+        for (const data::TableDef *table : torvik::readTables()) {
+            ASSERT_TRUE(s->access(*table).open());
+            s->access(*table).close();
+        }
+        ASSERT_TRUE(krave::upgradeSchema(*s).result);
+        data::TableAccess &owners = s->access<krave::VLASNICI>();
+        ASSERT_TRUE(owners.open());
+        owners.clearBuffer();
+        s->record<krave::VLASNICI>().SH_VLASNIKA = QStringLiteral("0012");
+        s->record<krave::VLASNICI>().GOVEDA = 1;
+        ASSERT_TRUE(owners.insert());
+        owners.close();
+        data::TableAccess &cows = s->access<krave::GRLA>();
+        ASSERT_TRUE(cows.open());
+        cows.clearBuffer();
+        s->record<krave::GRLA>().IDG = QStringLiteral("RS0000001201");
+        s->record<krave::GRLA>().SH_VLASNIKA = QStringLiteral("0012");
+        ASSERT_TRUE(cows.insert());
+        cows.close();
+    }
+
+    void handOff(int organisation, const QString &owner, const QString &program = QStringLiteral("Krave"))
+    {
+        ASSERT_TRUE(common::writeFarmHandOff(torvik::handOffPath(torvik::programFolder()),
+                                             {organisation, owner, u8("Farma Jovanović"), program}));
+    }
+
+    QByteArray digest(const QString &path) const
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    }
+
+    // The start log's rows; each is Torvik's, and names the farm when `farm` is given.
+    int startLogRows(const QString &farm = QString())
+    {
+        data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+        settings.dataFolder = torvik::programFolder();
+        settings.setOrganisation(0);
+        data::Session s(krave::dictionary(), settings);
+        data::TableAccess &log = s.access<krave::DRVLOG>();
+        if (!log.open())
+            return -1;
+        int n = 0;
+        for (data::Result r = log.first(0); r; r = log.next()) {
+            EXPECT_EQ(s.record<krave::DRVLOG>().APLIKACIJA.trimmed(), QStringLiteral("torvik"));
+            EXPECT_EQ(s.record<krave::DRVLOG>().VERZIJA.trimmed(), QStringLiteral("2.3.37"));
+            if (!farm.isEmpty()) {
+                EXPECT_EQ(s.record<krave::DRVLOG>().NAZIVFIRME.trimmed(), farm);
+            }
+            ++n;
+        }
+        log.close();
+        return n;
+    }
+
+    common::Main::Outcome start(const QString &password = QStringLiteral("tajna"))
+    {
+        closeWindows();
+        main.reset();
+        onWindow(QStringLiteral("LoginSQL"), [this, password](QWidget *w) {
+            offeredDatabase = w->findChild<QLineEdit *>(QStringLiteral("MSBASE"))->text();
+            if (const QLabel *farm = w->findChild<QLabel *>(QStringLiteral("NAZIV_FARME")))
+                offeredFarm = farm->text();
+            w->findChild<QLineEdit *>(QStringLiteral("GLO_NAME"))->setText(QStringLiteral("farma"));
+            w->findChild<QLineEdit *>(QStringLiteral("GLO_PASSWORD"))->setText(password);
+            w->findChild<QPushButton *>(QStringLiteral("connect"))->click();
+        });
+        main = std::make_unique<common::Main>(torvik::profile(), registry);
+        main->setShowSplash(false);
+        return main->start();
+    }
+
+    std::unique_ptr<common::Main> main;
+    QString offeredDatabase;
+    QString offeredFarm;
+};
+
+TEST_F(StartTest, HandOffOfOrganisation12OpensItsDatabaseUnchanged)
+{
+    makeCowsDatabase(12);
+    handOff(12, QStringLiteral("0012"));
+    const QByteArray before = digest(cowsFile(12));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(offeredDatabase, QStringLiteral("DRVC_012"));
+    EXPECT_EQ(offeredFarm, u8("Farma Jovanović"));
+    EXPECT_EQ(main->frame()->windowTitle(), u8("TORVIK (012) 2.3.37 - Farma Jovanović"));
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(startLogRows(u8("Farma Jovanović")), 1);
+    EXPECT_TRUE(torvik::farm().ownerAccepted);
+    // No password is kept in the login file.
+    QFile ini(core::DataRoot::loginIniPath(QStringLiteral("LOGIN_FARM.INI")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray kept = ini.readAll();
+    EXPECT_TRUE(kept.contains("farma"));
+    EXPECT_FALSE(kept.contains("tajna"));
+    main.reset();
+    closeWindows();
+    EXPECT_EQ(digest(cowsFile(12)), before);
+}
+
+TEST_F(StartTest, EachRefusalStopsTheStartWithAMessage)
+{
+    makeCowsDatabase(1);
+    struct Case
+    {
+        const char *what;
+        std::function<void()> prepare;
+        const char *database;
+    };
+    const Case cases[] = {
+        {"no hand-off file", [] {}, "DRVC_XXX"},
+        {"goats' hand-off file", [this] { handOff(1, QStringLiteral("0012"), QStringLiteral("Koze")); }, "DRVC_XXX"},
+        {"a missing table",
+         [this] {
+             handOff(1, QStringLiteral("0012"));
+             auto s = cowsSession(1);
+             ASSERT_TRUE(s->connect());
+             ASSERT_TRUE(data::Statement(*s, QStringLiteral("ALTER TABLE LECENJE RENAME TO LECENJE_STARO")).exec());
+         },
+         "DRVC_001"},
+        {"an older schema",
+         [this] {
+             auto s = cowsSession(1);
+             ASSERT_TRUE(s->connect());
+             ASSERT_TRUE(data::Statement(*s, QStringLiteral("ALTER TABLE LECENJE_STARO RENAME TO LECENJE")).exec());
+             ASSERT_TRUE(data::Statement(*s, QStringLiteral("DELETE FROM HB_SCHEMA WHERE STEP = (SELECT MAX(STEP) FROM HB_SCHEMA)")).exec());
+         },
+         "DRVC_001"},
+    };
+    for (const Case &c : cases) {
+        c.prepare();
+        const qsizetype shown = messages.messages().size();
+        EXPECT_EQ(start(), common::Main::Outcome::Halted) << c.what;
+        EXPECT_EQ(offeredDatabase, QString::fromLatin1(c.database)) << c.what;
+        EXPECT_GT(messages.messages().size(), shown) << c.what;
+        EXPECT_EQ(startLogRows() <= 0, true) << c.what;
+    }
+    // The file Torvik was refused, and the DRVC_XXX it never made.
+    EXPECT_FALSE(QFile::exists(cowsFile(0)));
+}
+
+TEST_F(StartTest, OwnerWhoKeepsNoCattleIsToldAndTheListStaysEmpty)
+{
+    makeCowsDatabase(1);
+    handOff(1, QStringLiteral("0777"));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    ASSERT_EQ(messageTexts().size(), 1);
+    EXPECT_TRUE(messageTexts().first().contains(QStringLiteral("0777")));
+    EXPECT_FALSE(torvik::farm().ownerAccepted);
+}
+
+TEST_F(StartTest, DailyOfferRecordsTheRequestAndStartsTheUpdaterOnYes)
+{
+    makeCowsDatabase(1);
+    handOff(1, QStringLiteral("0012"));
+    QList<common::UpdateRequest> requests;
+    int opened = 0;
+    bool updaterStarted = false;
+    common::services().versionDatabase = [&] { return std::make_unique<OtherVersion>(&requests, &opened); };
+    common::services().versionCheckFile = [] { return std::make_unique<NoCheckYet>(); };
+    common::services().startUpdater = [&] {
+        updaterStarted = true;
+        return true;
+    };
+    messages.setAnswer(1);
+    onWindow(QStringLiteral("PokaziVer"), [](QWidget *w) { w->close(); });
+    EXPECT_EQ(start(), common::Main::Outcome::Halted);
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests.first().program, QStringLiteral("torvik"));
+    EXPECT_EQ(requests.first().oldVersion, QStringLiteral("2.3.37"));
+    EXPECT_TRUE(updaterStarted);
+}
+
+TEST_F(StartTest, UnderARemoteDisplayNoCheckAndTwoItemsHidden)
+{
+    makeCowsDatabase(1);
+    handOff(1, QStringLiteral("0012"));
+    QList<common::UpdateRequest> requests;
+    int opened = 0;
+    common::services().versionDatabase = [&] { return std::make_unique<OtherVersion>(&requests, &opened); };
+    common::services().versionCheckFile = [] { return std::make_unique<NoCheckYet>(); };
+    common::services().remoteDisplay = true;
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(main->frame()->action(QStringLiteral("AzuriranjePrograma"))->isVisible());
+    EXPECT_FALSE(main->frame()->action(QStringLiteral("PomocNaDaljinu"))->isVisible());
+    EXPECT_TRUE(main->frame()->action(QStringLiteral("BrowseKrave"))->isVisible());
+}
+
+TEST_F(StartTest, FreshFolderGetsTheHandOffAndKravesDatabase)
+{
+    // Krave's owners list left a farm's file in the data root.
+    const QString left = core::DataRoot::resolve(QString::fromLatin1(torvik::kDataRootHandOff));
+    QDir().mkpath(QFileInfo(left).path());
+    ASSERT_TRUE(common::writeFarmHandOff(left, {1, QStringLiteral("0012"), u8("Farma"), QStringLiteral("Krave")}));
+    torvik::prepareFirstStart(torvik::programFolder());
+    EXPECT_TRUE(QFile::exists(torvik::handOffPath(torvik::programFolder())));
+    EXPECT_TRUE(QFile::exists(cowsFile(1)));
+    EXPECT_EQ(torvik::readHandOff(torvik::programFolder()).farm.owner, QStringLiteral("0012"));
+    // Without one: organisation 1 without a farm.
+    QFile::remove(left);
+    QFile::remove(torvik::handOffPath(torvik::programFolder()));
+    torvik::prepareFirstStart(torvik::programFolder());
+    const torvik::HandOffReading none = torvik::readHandOff(torvik::programFolder());
+    EXPECT_EQ(none.farm.organisation, 1);
+    EXPECT_TRUE(none.farm.owner.trimmed().isEmpty());
+}
+
+} // namespace

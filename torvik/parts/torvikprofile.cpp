@@ -1,0 +1,235 @@
+#include "torvikprofile.h"
+
+#include "farm.h"
+
+#include "common/frame/connectionwindow.h"
+#include "common/frame/databaseopening.h"
+#include "common/frame/shelltables.h"
+#include "common/owners/farmhandoff.h"
+#include "krave/admin/schemasteps.h"
+#include "krave/frame/kraveprofile.h"
+#include "krave/frame/shellrecords.h"
+
+#include "krave_dict/dictionary.h"
+#include "krave_dict/tables/AAA.h"
+#include "krave_dict/tables/Asist.h"
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Knjige.h"
+#include "krave_dict/tables/LECENJE.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Osemen.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/RIZL.h"
+#include "krave_dict/tables/Rase.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "krave_dict/tables/ZLaktac.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/data/connectionsettings.h"
+#include "platform/data/schemaupgrade.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/menudeclaration.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+namespace torvik {
+
+namespace {
+
+QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString databaseName(const data::Session &session)
+{
+    return session.settings().organisationDatabase();
+}
+
+// The columns of a table as its declaration stores them.
+QStringList declaredColumns(const data::TableDef &table)
+{
+    QStringList out;
+    for (int i = 0; i < table.fieldCount; ++i)
+        out << QString::fromLatin1(table.fields[i].column);
+    return out;
+}
+
+} // namespace
+
+QString programFolder()
+{
+    return core::DataRoot::userFolder(core::DataRoot::UserBase::AppData, QStringLiteral("Tolvenk/Torvik"));
+}
+
+QString embeddedDatabaseFolder()
+{
+    const common::Profile cows = krave::profile();
+    return core::DataRoot::userFolder(cows.folderBase, cows.folder);
+}
+
+const QList<const data::TableDef *> &readTables()
+{
+    static const QList<const data::TableDef *> tables = {
+        &krave::GRLA::def(),    &krave::BIKOVI::def(),  &krave::VLASNICI::def(), &krave::MESTA::def(),
+        &krave::Promene::def(), &krave::ZLaktac::def(), &krave::LECENJE::def(),  &krave::Osemen::def(),
+        &krave::Knjige::def(),  &krave::Rase::def(),    &krave::RIZL::def(),     &krave::Asist::def()};
+    return tables;
+}
+
+QString checkOrganisationDatabase(data::Session &session)
+{
+    const QString database = databaseName(session);
+    const data::ConnectionSettings &s = session.settings();
+    // The embedded file is looked for first: connecting would make an empty one.
+    if (s.engine == data::Engine::Sqlite) {
+        const QString file = !s.mainFile.isEmpty() ? s.mainFile : QDir(s.dataFolder).filePath(database + QStringLiteral(".db"));
+        if (!QFileInfo::exists(file))
+            return QStringLiteral("Baza %1 ne postoji (%2). Program se zatvara.")
+                .arg(database, QDir::toNativeSeparators(file));
+    }
+    if (data::Result connected = session.connect(); !connected)
+        return common::connectionFailureText(connected.code(), connected.text(), connected.error().sqlState());
+    data::UpgradeContext catalogue(session, QStringLiteral("VezaSQL"));
+    for (const data::TableDef *table : readTables()) {
+        const QString name = QString::fromLatin1(table->sqlName);
+        if (!catalogue.exists(*table))
+            return QStringLiteral("U bazi %1 nema tabele %2. Program se zatvara.").arg(database, name);
+        if (catalogue.lacksColumns(*table, declaredColumns(*table)))
+            return QStringLiteral("Tabela %2 u bazi %1 nije iz verzije programa za krave s kojom radi program za "
+                                  "farmu. Program se zatvara.")
+                .arg(database, name);
+    }
+    const data::SchemaUpgrade schema = krave::schemaUpgrade();
+    int recorded = 0;
+    if (data::Result read = schema.recordedVersion(session, &recorded); !read)
+        return read.text();
+    if (recorded != schema.programVersion())
+        return QString::fromUtf8("Baza %1 je verzije šeme %2, a program za farmu radi sa verzijom %3. Program se "
+                                 "zatvara.")
+            .arg(database)
+            .arg(recorded)
+            .arg(schema.programVersion());
+    // The farm's owner: told here when it is none of the organisation's cattle owners.
+    Farm f = farm();
+    f.ownerAccepted = isCattleOwner(session, f.owner);
+    setFarm(f);
+    if (!f.ownerAccepted && f.organisation != 0)
+        ui::MessageBox::show(ownerRefusal(f), QStringLiteral("TORVIK"), ui::MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, nullptr);
+    return QString();
+}
+
+int organisationFromHandOff(const QString &folder)
+{
+    const HandOffReading reading = readHandOff(folder);
+    if (!reading.refusal.isEmpty())
+        ui::MessageBox::show(reading.refusal, QStringLiteral("TORVIK"), ui::MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, nullptr);
+    setFarm(reading.farm);
+    return reading.farm.organisation;
+}
+
+void prepareFirstStart(const QString &folder)
+{
+    QDir().mkpath(folder);
+    const QString mine = handOffPath(folder);
+    if (!QFileInfo::exists(mine)) {
+        const QString left = core::DataRoot::resolve(QString::fromLatin1(kDataRootHandOff));
+        // Without a farm's file (or when it cannot be copied) organisation 1
+        // without a farm; a file that cannot be written is no farm either.
+        if (!QFileInfo::exists(left) || !common::copyFarmHandOff(left, mine)) {
+            // Blank, not null: the file's columns hold no NULL.
+            if (!common::writeFarmHandOff(mine, {.organisation = 1, .owner = QStringLiteral(""),
+                                                 .name = QStringLiteral(""),
+                                                 .program = QString::fromLatin1(kCowsProgram)}))
+                return;
+        }
+    }
+    const HandOffReading reading = readHandOff(folder);
+    const int organisation = reading.farm.organisation > 0 ? reading.farm.organisation : 1;
+    const QString databases = embeddedDatabaseFolder();
+    const QString file = QDir(databases).filePath(common::organisationDatabase(organisation) + QStringLiteral(".db"));
+    if (QFileInfo::exists(file))
+        return;
+    // Krave's own start makes the database: the one-byte table, the schema
+    // steps, and the tables as their first opening makes them.
+    QDir().mkpath(databases);
+    data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+    settings.dataFolder = databases;
+    settings.setOrganisation(organisation);
+    data::Session session(krave::dictionary(), settings);
+    data::TableAccess &probe = session.access<krave::AAA>();
+    if (!probe.open())
+        return;
+    probe.close();
+    if (!krave::upgradeSchema(session).result)
+        return;
+    for (const data::TableDef *table : readTables()) {
+        data::TableAccess &access = session.access(*table);
+        if (access.open())
+            access.close();
+    }
+}
+
+ui::FrameDeclaration frameDeclaration()
+{
+    using ui::menuItem;
+    using ui::StandardAction;
+    using ui::standardItem;
+    ui::FrameDeclaration frame;
+    frame.title = QStringLiteral("TORVIK");
+    frame.menu = {
+        ui::submenu(QStringLiteral("&File"),
+                    {standardItem(StandardAction::PrintSetup, QStringLiteral("&Print Setup ..."),
+                                  QStringLiteral("Setup printer")),
+                     ui::separator(),
+                     menuItem(u8("Update (Ažuriranje programa)"), QStringLiteral("AzuriranjePrograma")),
+                     standardItem(StandardAction::Exit, QStringLiteral("E&xit"),
+                                  QStringLiteral("Exit this application"))}),
+        ui::standardEditMenu(),
+        menuItem(QStringLiteral("Krave"), QStringLiteral("BrowseKrave")),
+        ui::standardWindowMenu(),
+        ui::submenu(QStringLiteral("&Help"), {menuItem(u8("Korisnička podrška"), QStringLiteral("PomocNaDaljinu"))}),
+    };
+    frame.toolbar = ui::navigationButtons();
+    return frame;
+}
+
+common::Profile profile()
+{
+    common::Profile p;
+    p.programName = QString::fromLatin1(kProgramName);
+    p.version = QString::fromLatin1(kVersion);
+    p.programCode = QString::fromLatin1(kProgramCode);
+    p.iniFileName = QStringLiteral("Torvik.INI");
+    p.folderBase = core::DataRoot::UserBase::AppData;
+    p.folder = QStringLiteral("Tolvenk/Torvik");
+    p.loginIniFile = QStringLiteral("LOGIN_FARM.INI");
+
+    p.titlePattern = QStringLiteral("TORVIK (%1) %2 - %3");
+    p.connectionLabel = QStringLiteral("TORVIK");
+    p.splashTitle = QStringLiteral("TORVIK");
+    p.frame = &frameDeclaration;
+    p.hiddenUnderRemoteDisplay = {QStringLiteral("AzuriranjePrograma"), QStringLiteral("PomocNaDaljinu")};
+
+    p.userLogin = false;
+    p.blockList = false;
+    p.hiddenUnlockKey = false;
+    p.afterUpdate = common::AfterUpdate::EndProgram;
+    p.organisationSettings = false;
+    p.organisationName = [] { return farm().name.trimmed(); };
+    p.organisationNumber = &organisationFromHandOff;
+    p.firstStart = [](const QString &folder, const core::InstallationSettings &) { prepareFirstStart(folder); };
+    p.embeddedDatabaseFolder = &embeddedDatabaseFolder;
+    p.checkDatabase = &checkOrganisationDatabase;
+
+    p.tables = common::shellTables<krave::ShellRecords>(krave::dictionary());
+    return p;
+}
+
+} // namespace torvik

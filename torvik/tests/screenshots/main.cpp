@@ -1,0 +1,157 @@
+// Pictures of Torvik on a 1366x768 screen: the frame and the cows list in it,
+// over a farm of a few cows. Runs offscreen on a scratch data root: the
+// hand-off file that Krave's owners list leaves there, Krave's database made
+// on the first start, and the farm's cows written as Krave would.
+//   torvik_screenshots <folder>
+
+#include "torvik/parts/farm.h"
+#include "torvik/parts/procedures.h"
+#include "torvik/parts/torvikprofile.h"
+
+#include "common/frame/main.h"
+#include "common/owners/farmhandoff.h"
+
+#include "krave_dict/dictionary.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/VLASNICI.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/dataroot.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/application.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+
+#include <cstdio>
+
+namespace {
+
+// The farm's cows (owner 0001) and a neighbour's, as Krave keeps them.
+bool addCows()
+{
+    data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+    settings.dataFolder = torvik::embeddedDatabaseFolder();
+    settings.setOrganisation(1);
+    data::Session s(krave::dictionary(), settings);
+    data::TableAccess &owners = s.access<krave::VLASNICI>();
+    if (!owners.open())
+        return false;
+    for (const char *code : {"0001", "0002"}) {
+        owners.clearBuffer();
+        s.record<krave::VLASNICI>().SH_VLASNIKA = QString::fromLatin1(code);
+        s.record<krave::VLASNICI>().IME = QString::fromUtf8("Farma Jovanović");
+        s.record<krave::VLASNICI>().GOVEDA = 1;
+        if (!owners.insert())
+            return false;
+    }
+    owners.close();
+    data::TableAccess &cows = s.access<krave::GRLA>();
+    if (!cows.open())
+        return false;
+    const qint32 today = core::Clock::current().today();
+    for (int i = 1; i <= 12; ++i) {
+        cows.clearBuffer();
+        krave::GRLA &g = s.record<krave::GRLA>();
+        g.IDG = QStringLiteral("RS%1").arg(4100000000 + i * 37, 10, 10, QLatin1Char('0'));
+        g.CS4 = g.IDG.right(4);
+        g.TETOVIR_GR = QString::number(100 + i);
+        g.SH_VLASNIKA = i == 12 ? QStringLiteral("0002") : QStringLiteral("0001");
+        g.IME_GRLA = QStringLiteral("Milka %1").arg(i);
+        g.RASA = i % 3 ? QStringLiteral("HF") : QStringLiteral("SIM");
+        g.DATUM = today - 400 * (i % 5 + 1);
+        g.JUNICA = i % 4 == 0 ? 1 : 0;
+        g.RBR = qint16(i % 4 == 0 ? 0 : i % 3 + 1);
+        g.ZADNJALAKT = qint16(i % 5 == 0 ? g.RBR : 0);
+        g.STATUS = i == 7 ? QStringLiteral("I") : QString::fromUtf8("Ž");
+        g.HB = QStringLiteral("HB%1").arg(2000 + i);
+        g.OTAC = QStringLiteral("HB-BIK-%1").arg(i % 3);
+        g.GR1 = g.RASA.left(3);
+        g.GPR1 = 100;
+        if (!cows.insert())
+            return false;
+    }
+    cows.close();
+    return true;
+}
+
+void whenOpen(const QString &objectName, const std::function<void(QWidget *)> &act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, [poll, objectName, act] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->objectName() == objectName) {
+                poll->stop();
+                poll->deleteLater();
+                QTimer::singleShot(300, w, [w, act] { act(w); });
+                return;
+            }
+        }
+    });
+    poll->start();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" HERDBOOK_TEST_DATA "/screen1366x768.json");
+    QApplication qt(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    const QString folder = QApplication::arguments().value(1, QStringLiteral("."));
+    QDir().mkpath(folder);
+
+    QTemporaryDir scratch;
+    qputenv("HERDBOOK_DATA_ROOT", scratch.path().toUtf8());
+    // Krave's owners list left the farm's file in the data root.
+    const QString left = core::DataRoot::resolve(QString::fromLatin1(torvik::kDataRootHandOff));
+    QDir().mkpath(QFileInfo(left).path());
+    if (!common::writeFarmHandOff(left, {1, QStringLiteral("0001"), QString::fromUtf8("Farma Jovanović"),
+                                         QString::fromLatin1(torvik::kCowsProgram)}))
+        return 1;
+    // Krave's database of organisation 1, as the first start makes it, with the cows.
+    torvik::prepareFirstStart(torvik::programFolder());
+    if (!addCows())
+        return 1;
+
+    const common::Profile profile = torvik::profile();
+    ui::Application program({profile.programName, profile.version, ui::DataFolderBase::RoamingAppData, QString(),
+                             profile.iniFileName, QString()},
+                            core::DataRoot::userFolder(profile.folderBase, profile.folder));
+    program.start();
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    torvik::registerTorvikProcedures(registry);
+    whenOpen(QStringLiteral("LoginSQLWindow"), [](QWidget *w) {
+        if (auto *button = w->findChild<QPushButton *>(QStringLiteral("connect")))
+            button->click();
+    });
+    common::Main main(profile, registry);
+    main.setShowSplash(false);
+    if (main.start() != common::Main::Outcome::Opened)
+        return 1;
+    ui::Frame *frame = main.frame();
+    int failures = 0;
+    QTimer::singleShot(500, frame, [&] {
+        frame->startProcedure(QStringLiteral("BrowseKrave"));
+        QTimer::singleShot(1200, frame, [&] {
+            QPixmap picture = frame->grab();
+            const QString path = QDir(folder).filePath(QStringLiteral("torvik-cows.png"));
+            if (!picture.save(path))
+                ++failures;
+            std::printf("%s (frame %dx%d)\n", qPrintable(path), frame->width(), frame->height());
+            QApplication::quit();
+        });
+    });
+    QApplication::exec();
+    return failures;
+}
