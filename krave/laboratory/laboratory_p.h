@@ -1,0 +1,29 @@
+#pragma once
+// What the laboratory exchange's windows share inside this part: the values
+// they keep for the whole program run, and the registration of each group.
+
+#include <QtCore/QString>
+
+namespace ui { class ProcedureRegistry; }
+
+namespace krave::Internal {
+
+// The values the laboratory windows keep while the program runs: the import
+// window's file and control date, and the pairing's owner, date and milking.
+struct LaboratoryState
+{
+    QString resultFile;         // EXP_DAT
+    qint32 controlDate = 0;     // DATUMSMOTRE
+    bool again = false;         // SVE
+    bool createPairings = false;    // IDEDATUM
+    QString owner;              // SH_VLASNIKA
+    qint32 pairingDate = 0;     // DATUMK (today at the first opening)
+    QString milking;            // JV
+    static LaboratoryState &instance();
+};
+
+void registerImportWindows(ui::ProcedureRegistry &registry);
+void registerSampleLists(ui::ProcedureRegistry &registry);
+void registerPairing(ui::ProcedureRegistry &registry);
+
+} // namespace krave::Internal
