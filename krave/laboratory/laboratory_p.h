@@ -4,6 +4,8 @@
 
 #include <QtCore/QString>
 
+#include "platform/ui/procedure.h"
+
 namespace ui { class ProcedureRegistry; }
 
 namespace krave::Internal {
@@ -25,5 +27,9 @@ struct LaboratoryState
 void registerImportWindows(ui::ProcedureRegistry &registry);
 void registerSampleLists(ui::ProcedureRegistry &registry);
 void registerPairing(ui::ProcedureRegistry &registry);
+void registerPrints(ui::ProcedureRegistry &registry);
+
+// IspisSvihKont over the rows of a list's query (a filter in the list's language).
+ui::ResponseCode printAllSamples(const ui::ProcedureCall &call, const QString &query);
 
 } // namespace krave::Internal

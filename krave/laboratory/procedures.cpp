@@ -19,6 +19,7 @@ void registerLaboratoryProcedures(ui::ProcedureRegistry &registry)
     Internal::registerImportWindows(registry);
     Internal::registerSampleLists(registry);
     Internal::registerPairing(registry);
+    Internal::registerPrints(registry);
 }
 
 } // namespace krave

@@ -155,7 +155,13 @@ protected:
     {
         d.title = u"SVE UNETE KONTROLE MLEČNOSTI"_s;
         declareSampleColumns(d, true);
-        d.action({.name = u"print"_s, .text = u"ISPIS"_s, .procedure = u"IspisSvihKont"_s});
+        // The list's query goes with the print, never through a process-wide value.
+        d.action({.name = u"print"_s, .text = u"ISPIS"_s,
+                  .run = [](ui::ListWindow &list, const data::FilterExpression &query) {
+                      ui::ProcedureCall print = list.call();
+                      print.caller = list.window();
+                      printAllSamples(print, query.text());
+                  }});
         d.action({.name = u"noResults"_s, .text = u"&UZORCI BEZ REZULTATA"_s, .procedure = u"IspisBezRezult"_s});
         // Hidden until Ctrl+Alt+P, and again after each re-entry.
         d.action({.name = u"reentry"_s, .text = u"UPIŠI PONOVO NA KARTONE"_s,
