@@ -2,6 +2,7 @@
 // What the laboratory exchange's windows share inside this part: the values
 // they keep for the whole program run, and the registration of each group.
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
 
 #include "platform/ui/procedure.h"
@@ -22,6 +23,20 @@ struct LaboratoryState
     qint32 pairingDate = 0;     // DATUMK (today at the first opening)
     QString milking;            // JV
     static LaboratoryState &instance();
+
+    // The selection a pairing list took when it opened: its rows and new
+    // pairings keep it, whatever another pairing list chooses meanwhile.
+    struct Selection
+    {
+        QString owner;
+        qint32 date = 0;
+        QString milking;
+    };
+    QHash<const void *, Selection> lists;   // by the list's session
+    Selection selectionOf(const void *session) const
+    {
+        return lists.value(session, Selection{owner, pairingDate, milking});
+    }
 };
 
 void registerImportWindows(ui::ProcedureRegistry &registry);

@@ -210,9 +210,9 @@ protected:
         d.column(upa, u"MLEKO"_s, U::MLEKO, u"@n6.2B"_s);
         d.column(upa, u"S"_s, U::STATUS_L, u"@s1"_s);
         d.column(upa, u"J/V"_s, U::JV, u"@s5"_s);
-        // The range is read from the selection each time the list reads its rows.
-        d.value(u"VLASNIK"_s, [] { return LaboratoryState::instance().owner; });
-        d.value(u"DATUMK"_s, [] { return LaboratoryState::instance().pairingDate; });
+        // The range is the selection this list took when it opened.
+        d.value(u"VLASNIK"_s, [this] { return LaboratoryState::instance().selectionOf(session()).owner; });
+        d.value(u"DATUMK"_s, [this] { return LaboratoryState::instance().selectionOf(session()).date; });
         d.filter = u"UPA:SH_VLASNIKA = VLASNIK AND UPA:DATUM = DATUMK"_s;
         d.form = u"UpdateUPARENO"_s;
         d.rowColours = [cow](const ui::RecordListView &list, const data::ViewRow &row) {
@@ -236,9 +236,12 @@ protected:
 
     int startup() override
     {
+        LaboratoryState &state = LaboratoryState::instance();
+        m_key = session();
         if (const int r = ui::ListWindow::startup(); r != 0)
             return r;
-        const LaboratoryState &state = LaboratoryState::instance();
+        // SetUpari ran before the window: its choice is this list's from now on.
+        state.lists.insert(m_key, {state.owner, state.pairingDate, state.milking});
         auto *head = new QLabel(u"%1   %2"_s.arg(session()->record<VLASNICI>().IME,
                                                  core::Picture::cached(u"@D6."_s).format(state.pairingDate)));
         head->setObjectName(u"selection"_s);
@@ -258,14 +261,22 @@ protected:
 
     void primeRecord() override
     {
+        const LaboratoryState::Selection chosen = LaboratoryState::instance().selectionOf(session());
         UPARENO &u = session()->record<UPARENO>();
-        u.SH_VLASNIKA = LaboratoryState::instance().owner;
-        u.DATUM = LaboratoryState::instance().pairingDate;
+        u.SH_VLASNIKA = chosen.owner;
+        u.DATUM = chosen.date;
         u.STATUS_L = u"A"_s;
+    }
+
+    void shutdown() override
+    {
+        LaboratoryState::instance().lists.remove(m_key);
+        ui::ListWindow::shutdown();
     }
 
 private:
     QLabel *m_counts = nullptr;
+    const void *m_key = nullptr;
 };
 
 class PairingForm : public ui::FormOf<UPARENO>
@@ -298,9 +309,10 @@ protected:
 
     void primeRecord() override
     {
+        const LaboratoryState::Selection chosen = LaboratoryState::instance().selectionOf(session());
         UPARENO &u = record();
-        u.SH_VLASNIKA = LaboratoryState::instance().owner;
-        u.DATUM = LaboratoryState::instance().pairingDate;
+        u.SH_VLASNIKA = chosen.owner;
+        u.DATUM = chosen.date;
         u.STATUS_L = u"A"_s;
     }
 
@@ -319,7 +331,7 @@ protected:
             m_lamp->hide();
             okButton()->show();
         }
-        u.JV = LaboratoryState::instance().milking;
+        u.JV = LaboratoryState::instance().selectionOf(session()).milking;
     }
 
     bool save() override
