@@ -132,6 +132,15 @@ void fillTestDay(LabRow &pro, const CheckInput &in, const CheckResult &c, const 
 
 } // namespace
 
+struct ImportRun::Rows
+{
+    Rows(data::Session &s, const LaboratoryTables &t)
+        : upa(s, t.pairings), grl(s, t.animals), vla(s, t.owners), pro(s, t.events)
+    {
+    }
+    LabRow upa, grl, vla, pro;
+};
+
 QString failureLineNumber(int line)
 {
     return QStringLiteral("%1").arg(line, 6, 10, QLatin1Char(' '));
@@ -171,6 +180,7 @@ data::Result ImportRun::run(const QStringList &lines, const ImportOptions &optio
     m_booked = m_failed = m_dataLines = 0;
     m_created = 0;
     m_formatRefused = false;
+    m_rows = std::make_unique<Rows>(m_session, m_tables);
     if (data::Result r = loadFactors(m_session, m_tables, &m_milkFactors, &m_fatFactors); !r)
         return r;
     for (const QByteArray &label : {m_tables.pairings, m_tables.events, m_tables.closed, m_tables.animals,
@@ -211,9 +221,9 @@ data::Result ImportRun::run(const QStringList &lines, const ImportOptions &optio
 data::Result ImportRun::pairFromLine(const ResultLine &r, const ImportOptions &options, bool *passOver)
 {
     *passOver = false;
-    LabRow grl(m_session, m_tables.animals);
-    LabRow vla(m_session, m_tables.owners);
-    LabRow upa(m_session, m_tables.pairings);
+    LabRow &grl = m_rows->grl;
+    LabRow &vla = m_rows->vla;
+    LabRow &upa = m_rows->upa;
     const QString column2 = r.animal;
     bool found = false;
     for (const QString &id : {column2, QStringLiteral("RS") + column2, QStringLiteral("CS") + column2}) {
@@ -275,7 +285,7 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
             return {};
     }
 
-    LabRow upa(m_session, m_tables.pairings);
+    LabRow &upa = m_rows->upa;
     upa.access.clearBuffer();
     upa.set("BCODE", r.barcode);
     if (const data::Result f = upa.fetch("PO_BCODE"); !f) {
@@ -292,18 +302,18 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
         return {};
     }
 
-    LabRow grl(m_session, m_tables.animals);
+    LabRow &grl = m_rows->grl;
     grl.access.clearBuffer();
     grl.set("IDG", animal);
     if (const data::Result f = grl.fetch("Po_IDG"); !f)
         return labNotFound(f) ? data::Result() : f;   // an animal gone: passed over
-    LabRow vla(m_session, m_tables.owners);
+    LabRow &vla = m_rows->vla;
     vla.access.clearBuffer();
     vla.set("SH_VLASNIKA", grl.text("SH_VLASNIKA"));
     if (const data::Result f = vla.fetch("Po_ShVlasnika"); !f)
         return labNotFound(f) ? data::Result() : f;   // an owner gone: passed over
 
-    LabRow pro(m_session, m_tables.events);
+    LabRow &pro = m_rows->pro;
     pro.access.clearBuffer();
     pro.set("IDG", animal);
     pro.set("BCODE", barcode);

@@ -15,6 +15,7 @@
 #include <QtCore/QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace core { class Clock; }
 namespace data { class Session; }
@@ -111,7 +112,7 @@ public:
     void tell(const QString &text, bool beep);
 
 private:
-    struct Sample;
+    struct Rows;
     data::Result bookLine(int lineNumber, const QString &line, const ImportOptions &options);
     data::Result pairFromLine(const ResultLine &r, const ImportOptions &options, bool *passOver);
     QString uniqueRecordId(const CheckPolicy &policy);
@@ -122,6 +123,7 @@ private:
     AfterBooked m_after;
     std::function<void(const QString &, bool)> m_tell;
     std::function<bool(qint64)> m_progress;
+    std::unique_ptr<Rows> m_rows;   // the tables' buffers, their field names looked up once a run
     QList<lactation::FactorRow> m_milkFactors;
     QList<lactation::FactorRow> m_fatFactors;
     QList<Failure> m_failures;
