@@ -10,6 +10,7 @@
 #include "krave/finance/procedures.h"
 #include "krave/frame/kraveprocedures.h"
 #include "krave/lactations/procedures.h"
+#include "krave/laboratory/procedures.h"
 #include "krave/letters/procedures.h"
 #include "krave/owners/procedures.h"
 #include "krave/registry/procedures.h"
@@ -30,6 +31,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerReproductionProcedures(registry);
     registerBullProcedures(registry);
     registerLactationProcedures(registry);
+    registerLaboratoryProcedures(registry);
     registerCalvingProcedures(registry);
     registerCalvingRegisterProcedures(registry);
     registerEReportProcedures(registry);

@@ -1,0 +1,40 @@
+#pragma once
+// The files the laboratory exchange writes and moves: the file of paired
+// samples sent to the laboratory, the list of bar codes the laboratory
+// reported without a pairing, and the archive of a fully booked result file.
+// Files are single-byte text in code page 1250, lines ended by CR LF.
+
+#include "laboratoryimport.h"
+
+#include "platform/data/condition.h"
+
+namespace common::laboratory {
+
+// The file of paired samples: a program's prefix and its day limit.
+struct SendFileRules
+{
+    QString prefix = QStringLiteral("_upareno_");
+    int dayLimit = 1200;
+};
+
+// Writes the paired samples dated `from` to `to` that have an animal and a
+// bar code (and meet `query`, a condition over the pairings and their owners
+// as the list joins them), in animal and date order, into `path` (replaced).
+// `progress` is asked after every line; false stops the pass with the lines
+// written so far kept. A file that cannot be written is an error.
+data::Result writeSendFile(data::Session &session, const QString &path, qint32 from, qint32 to,
+                           const data::Condition &query, const std::function<bool(qint64 written)> &progress,
+                           qint64 *lines, const SendFileRules &rules = {}, const LaboratoryTables &tables = {});
+
+// One bar code a line (a row whose reason begins with "Nema"), in the order given.
+data::Result writeBarcodeFile(const QString &path, const QList<Failure> &failures, qint64 *lines = nullptr);
+
+// Moves a result file into `folder`; a file of the same name there is never
+// replaced: the copy takes the first free name "<name> (2).txt", ... The
+// result file is removed only once its copy stands. `archived` gets the copy's path.
+data::Result archiveResultFile(const QString &path, const QString &folder, QString *archived = nullptr);
+
+// The lines of a result file (code page 1250), each whole, without its line end.
+data::Result readResultFile(const QString &path, QStringList *lines);
+
+} // namespace common::laboratory

@@ -1,0 +1,247 @@
+// The laboratory exchange on plain values: the result line, the test-day
+// check of each caller, the closing from the results, the send file's lines.
+
+#include "common/laboratory/laboratory.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+
+#include <gtest/gtest.h>
+
+using namespace common::laboratory;
+namespace lac = common::lactation;
+
+namespace {
+
+core::FixedClock &fixedClock()
+{
+    static core::FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    return clock;
+}
+
+QList<lac::FactorRow> factorRows()
+{
+    // Lower bounds 9, 11 and 13 hours; the row of 11 has the test's figures.
+    QList<lac::FactorRow> rows;
+    for (double lower : {9.0, 11.0, 13.0}) {
+        lac::FactorRow r;
+        r.lower = lower;
+        r.morningFactor = lower == 11 ? 2.0 : 1.0;
+        r.morningCovariance = lower == 11 ? -0.05 : 0;
+        r.eveningFactor = lower == 11 ? 2.0 : 1.5;
+        r.eveningCovariance = lower == 11 ? -0.05 : 0;
+        r.fatFactor = lower == 11 ? 1.05 : 1.0;
+        rows.append(r);
+    }
+    return rows;
+}
+
+CheckInput sample()
+{
+    CheckInput in;
+    in.animal = QStringLiteral("RS1234567890");
+    in.date = 80000 + 198;
+    in.number = 2;
+    in.currentNumber = 2;
+    in.lastCalving = 80000;
+    in.milk = 12;
+    in.fat = 4.0;
+    in.milking = QStringLiteral("Jutro");
+    in.status = QStringLiteral("A");
+    in.interval = 12;   // t = 12 for both milkings: the row of 11
+    in.milkFactors = factorRows();
+    in.fatFactors = factorRows();
+    return in;
+}
+
+} // namespace
+
+TEST(LaboratoryResultLine, ColumnsAndRefusals)
+{
+    const ResultLine good = parseResultLine(QStringLiteral("1234567890123456;RS12;;3.25;0;4.10;0;"));
+    EXPECT_TRUE(good.ok());
+    EXPECT_EQ(good.barcode, QStringLiteral("1234567890123"));   // the first 13 characters
+    EXPECT_DOUBLE_EQ(good.protein, 3.25);
+    EXPECT_DOUBLE_EQ(good.fat, 4.10);
+
+    // Read whole: a comma anywhere else does not cut the line.
+    const ResultLine remark = parseResultLine(QStringLiteral("B1;RS12;Uzorak kiseo, ponoviti;3.1;0;4.0;0;"));
+    EXPECT_TRUE(remark.ok());
+    EXPECT_EQ(remark.remark, QStringLiteral("Uzorak kiseo, ponoviti"));
+    EXPECT_DOUBLE_EQ(remark.fat, 4.0);
+
+    struct Case { const char *line; bool ok; };
+    const Case cases[] = {
+        {"B1;RS12;;3,1;0;4.0;0;", false},   // a decimal comma in a number column
+        {"B1;RS12;;3.1;0;4,0;0;", false},
+        {"B1;RS12;;3.1;0;", false},         // no fat column: never booked with fat 0
+        {"B1;RS12;;3.1;0;4.0", false},      // the fat column's separator missing
+        {"B1;RS12;;3.1;0;4.0;", true},      // the column after the fat may be missing
+        {"B1;RS12;;x3.1%;0;4.0;", true},    // other characters dropped
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(parseResultLine(QString::fromLatin1(c.line)).ok(), c.ok) << c.line;
+}
+
+TEST(LaboratoryResultLine, ForeignFormatByTheFourthSeparator)
+{
+    EXPECT_FALSE(isForeignFormat(QStringLiteral("B;I;;3;0;4;0;")));
+    EXPECT_TRUE(isForeignFormat(QStringLiteral("B;I;") + QString(250, QLatin1Char('x')) + QStringLiteral(";3;0;4;")));
+}
+
+TEST(LaboratoryCheck, TwentyFourHourYields)
+{
+    const CheckResult r = checkTestDay(sample(), CheckPolicy::of(Caller::Import), fixedClock());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.daysInMilk, 198);
+    EXPECT_DOUBLE_EQ(r.interval, 12);
+    EXPECT_NEAR(r.milk24, 22.0, 1e-9);         // 12 x 2.0 - 0.05 x 40
+    EXPECT_NEAR(r.morning, 12.0, 1e-9);
+    EXPECT_NEAR(r.evening, 10.0, 1e-9);
+    EXPECT_NEAR(r.fatCorrected, 4.2, 1e-9);
+    EXPECT_NEAR(r.fat24, 0.924, 1e-9);
+    EXPECT_TRUE(r.recordId.startsWith(QLatin1Char('L')));
+    EXPECT_EQ(r.recordId.size(), 16);
+    EXPECT_FALSE(r.storeInterval);
+
+    CheckInput unweighed = sample();
+    unweighed.milk = 0;
+    const CheckResult none = checkTestDay(unweighed, CheckPolicy::of(Caller::Import), fixedClock());
+    EXPECT_EQ(none.milk24, 0);
+    EXPECT_EQ(none.fatCorrected, 0);
+}
+
+TEST(LaboratoryCheck, IntervalsAndMissingFactors)
+{
+    struct Case { double ownerInterval; const char *milking; double t; int status; int messages; };
+    const Case cases[] = {
+        {0, "Jutro", 12, 0, 0},     // no interval: 12 hours, stored
+        {10, "Jutro", 14, 0, 0},
+        {10, "Veče", 10, 0, 0},
+        {16, "Jutro", 8, 3, 2},     // no row at or below 8 hours in either table: the fat's status
+        {12.5, "Veče", 12.5, 0, 0},
+    };
+    for (const Case &c : cases) {
+        CheckInput in = sample();
+        in.interval = c.ownerInterval;
+        in.milking = QString::fromUtf8(c.milking);
+        const CheckResult r = checkTestDay(in, CheckPolicy::of(Caller::Import), fixedClock());
+        EXPECT_DOUBLE_EQ(r.interval, c.t) << c.ownerInterval << c.milking;
+        EXPECT_EQ(r.status, c.status) << c.ownerInterval;
+        EXPECT_EQ(r.messages.size(), c.messages) << c.ownerInterval;
+        EXPECT_EQ(r.storeInterval, c.ownerInterval == 0);
+    }
+    CheckInput in = sample();
+    in.interval = 16;
+    EXPECT_EQ(checkTestDay(in, CheckPolicy::of(Caller::Retroactive), fixedClock()).status, 1);
+    const CheckResult quiet = checkTestDay(in, CheckPolicy::of(Caller::Reentry), fixedClock());
+    EXPECT_EQ(quiet.status, 3);
+    EXPECT_TRUE(quiet.messages.isEmpty());
+    EXPECT_TRUE(quiet.recordId.startsWith(QLatin1String("PU")));
+    EXPECT_EQ(quiet.recordId.size(), 2 + 5 + 7 + 5);
+}
+
+TEST(LaboratoryCheck, CalvingDateAndLastControls)
+{
+    CheckInput before = sample();
+    before.date = before.lastCalving - 1;
+    EXPECT_EQ(checkTestDay(before, CheckPolicy::of(Caller::Import), fixedClock()).status, 1);
+
+    CheckInput same = sample();
+    same.date = same.lastCalving;
+    const CheckResult zero = checkTestDay(same, CheckPolicy::of(Caller::Import), fixedClock());
+    EXPECT_EQ(zero.status, 0);
+    EXPECT_EQ(zero.daysInMilk, 0);
+
+    CheckInput closing = sample();
+    closing.status = QStringLiteral("Z");
+    closing.number = 3;
+    closing.currentNumber = 3;
+    closing.lastClosed = 2;
+    closing.lastControl = closing.date - 30;
+    const CheckResult raised = checkTestDay(closing, CheckPolicy::of(Caller::Import), fixedClock());
+    EXPECT_TRUE(raised.raiseLastClosed);
+    EXPECT_TRUE(raised.raiseAnimalControl);
+    closing.status = QStringLiteral("A");
+    EXPECT_FALSE(checkTestDay(closing, CheckPolicy::of(Caller::Import), fixedClock()).raiseLastClosed);
+    closing.status = QStringLiteral("Z");
+    EXPECT_FALSE(checkTestDay(closing, CheckPolicy::of(Caller::Retroactive), fixedClock()).raiseLastClosed);
+}
+
+TEST(LaboratoryCheck, MilkingAlternationAndRetroactiveLactation)
+{
+    CheckInput in = sample();
+    in.milking.clear();
+    in.ownerLastMilking = QString::fromUtf8("Veče");
+    EXPECT_EQ(checkTestDay(in, CheckPolicy::of(Caller::Import), fixedClock()).milking, QString::fromUtf8("Veče"));
+    lac::TestDay previous;
+    previous.date = in.date - 30;
+    previous.number = 2;
+    previous.milking = QString::fromUtf8("Veče");
+    in.testDays = {previous};
+    EXPECT_EQ(checkTestDay(in, CheckPolicy::of(Caller::Import), fixedClock()).milking, QStringLiteral("Jutro"));
+    in.testDays.first().number = 1;   // another lactation's test day does not count
+    EXPECT_EQ(checkTestDay(in, CheckPolicy::of(Caller::Import), fixedClock()).milking, QString::fromUtf8("Veče"));
+
+    CheckInput retro = sample();
+    retro.calvings = {{79000, 1, 0, {}}, {80000, 0, 0, {}}, {80500, 3, 0, {}}};
+    const CheckResult r = checkTestDay(retro, CheckPolicy::of(Caller::Retroactive), fixedClock());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.number, 2);          // the last calving up to the test has no parity: the count
+    EXPECT_EQ(r.calving, 80000);
+    retro.calvings.clear();
+    EXPECT_EQ(checkTestDay(retro, CheckPolicy::of(Caller::Retroactive), fixedClock()).status, 1);
+}
+
+TEST(LaboratoryClosing, WholeKilogramsPerInterval)
+{
+    lac::LactationInput in;
+    in.number = 1;
+    in.birthDate = 70000;
+    in.calvings = {{80000, 1, 79700, QStringLiteral("BIK1")}};
+    // Two intervals of 30 days: the fat of each is 12.6 and 13.7 kg.
+    const auto day = [](qint32 date, double milk, double fat, const char *status) {
+        lac::TestDay t;
+        t.date = date;
+        t.number = 1;
+        t.morning = milk;
+        t.fatCorrected = fat;
+        t.protein = 3;
+        t.status = QString::fromLatin1(status);
+        return t;
+    };
+    in.testDays = {day(80001 + 30, 10, 4.2, "A"), day(80001 + 60, 10, 4.933333333333, "Z")};
+    in.closingDate = 80001 + 60;
+    const lac::Outcome o = closeFromResults(in);
+    ASSERT_TRUE(o.ok());
+    EXPECT_EQ(o.lactation.fatKg, 25);                         // 12 then 25, not 26
+    EXPECT_NEAR(o.lactation.intervals[0].fatKg, 12.6, 1e-9);
+    EXPECT_NEAR(o.lactation.intervals[1].fatKg, 13.7, 1e-6);
+    EXPECT_EQ(o.lactation.milk, 600);
+    EXPECT_EQ(o.lactation.length, 60);
+    // A short lactation carried on from the test day at or past day 55.
+    EXPECT_EQ(o.lactation.milkStd, 600 + 10 * 245);
+
+    // A test day dated before the calving still counts, with a negative interval.
+    lac::LactationInput early = in;
+    early.testDays.prepend(day(80000 - 10, 10, 4.2, "A"));
+    EXPECT_EQ(closeFromResults(early).lactation.intervals.size(), 3);
+
+    lac::LactationInput orphan = in;
+    orphan.calvings.clear();
+    EXPECT_FALSE(closeFromResults(orphan).ok());
+}
+
+TEST(LaboratorySendFile, NameAndLines)
+{
+    EXPECT_EQ(sendFileName(QStringLiteral("_upareno_"), core::dayNumber(2024, 3, 1), core::dayNumber(2024, 3, 31)),
+              QStringLiteral("_upareno_01 MAR 24_31 MAR 24.txt"));
+    EXPECT_EQ(sendFileDate(core::dayNumber(2025, 12, 9)), QStringLiteral("09 DEC 25"));
+    EXPECT_EQ(sendLine(QStringLiteral("B1 "), QStringLiteral("RS1 "), 18.5, 123, 45),
+              QStringLiteral("B1;RS1; 18.50;   123;  45;"));
+    EXPECT_EQ(sendLine(QStringLiteral("B1"), QStringLiteral("RS1"), 7.5, 0, 0), QStringLiteral("B1;RS1;  7.50;     0;   0;"));
+    struct Case { qint32 sample; qint32 calving; int days; };
+    const Case cases[] = {{1000, 1001, 0}, {2200, 1000, 1200}, {2201, 1000, 0}, {80000, 0, 0}, {1000, 1000, 0}};
+    for (const Case &c : cases)
+        EXPECT_EQ(sendDaysInMilk(c.sample, c.calving), c.days) << c.sample << " " << c.calving;
+}

@@ -1,0 +1,276 @@
+// The laboratory import: the window "PREUZMI REZULTATE IZ KVIRNA", its two
+// runs, the failure list "NEUSPELA PREUZIMANJA" and the bar-code export.
+
+#include "laboratory_p.h"
+#include "laboratoryruns.h"
+
+#include "common/frame/dateentry.h"
+#include "krave_dict/tables/HBZAHTEV.h"
+#include "platform/core/clock.h"
+#include "platform/core/dataroot.h"
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/buttonrow.h"
+#include "platform/ui/filedialogs.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtGui/QKeySequence>
+#include <QtGui/QShortcut>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace krave::Internal {
+
+namespace {
+
+namespace lab = common::laboratory;
+
+void labTell(const QString &text, bool beep, QWidget *parent)
+{
+    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, beep, parent);
+}
+
+// One run of the import: the progress window, the booking, the failure list,
+// the archive's message.
+ui::ResponseCode runImport(const ui::ProcedureCall &call, bool retroactive)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    data::Session &s = *call.session;
+    LaboratoryState &state = LaboratoryState::instance();
+    lab::ImportOptions options;
+    options.again = state.again;
+    options.retroactive = retroactive;
+    options.createPairings = state.createPairings;
+    options.controlDate = state.controlDate;
+    const QString path = core::DataRoot::resolve(state.resultFile.trimmed());
+    const ui::ProcessDeclaration look{.procedure = retroactive ? u"PreuzimanjeRetroaktivno"_s : u"PreuzimanjeIzKvirna"_s,
+                                      .title = u"PREUZIMANJE IZ KVIRNA U TOKU..."_s,
+                                      .cancellable = false,
+                                      .doneText = QString()};
+    LabImport outcome;
+    ui::runProcess(look, [&](ui::ProcessRun &run) {
+        QElapsedTimer shown;
+        shown.start();
+        outcome = importResultFile(
+            s, core::Clock::current(), path, options, core::DataRoot::kvirnArchive(),
+            [&](const QString &text, bool beep) { labTell(text, beep, call.caller); },
+            [&](qint64 line) {
+                // The window is brought up to date on a timer, not at every line.
+                if (shown.elapsed() < 100)
+                    return true;
+                shown.restart();
+                run.setText(u"Red: %1"_s.arg(line));
+                return run.keepGoing();
+            });
+        return outcome.result;
+    }, call.caller);
+    if (!outcome.result) {
+        labTell(u"%1 %2"_s.arg(outcome.result.code()).arg(outcome.result.text()), true, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    ui::ProcedureRegistry::program().call(u"vidi_nk"_s, ui::RequestCode::None, call, call.caller);
+    (void)s.access<HBZAHTEV>().drop();
+    if (outcome.archived && !retroactive)
+        ui::MessageBox::show(state.resultFile.trimmed() + u" je kopirana u arhivu."_s, QString(),
+                             ui::MessageIcon::Information, u"&OK"_s, 1, false, call.caller);
+    return ui::ResponseCode::Completed;
+}
+
+class ImportWindow : public ui::WindowController
+{
+public:
+    explicit ImportWindow(const ui::ProcedureCall &call) : ui::WindowController(call, ui::ProcedureKind::PlainWindow) {}
+
+protected:
+    int startup() override
+    {
+        LaboratoryState &state = LaboratoryState::instance();
+        setWindowTitle(u"PREUZMI REZULTATE IZ KVIRNA"_s);
+        auto *w = new QWidget;
+        m_file = new QLineEdit(state.resultFile, w);
+        m_file->setObjectName(u"file"_s);
+        m_file->setMaxLength(254);
+        m_file->setMinimumWidth(360);
+        auto *pick = ui::namedButton(u"..."_s, u"pick"_s, w);
+        m_again = new QCheckBox(u"AKO SU REZULTATI VEĆ UNETI - UPIŠI IH PONOVO"_s, w);
+        m_again->setObjectName(u"again"_s);
+        auto *ok = ui::namedButton(u"&OK"_s, u"ok"_s, w);
+        auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, w);
+        m_date = new common::DateEntry(w);
+        m_date->setObjectName(u"controlDate"_s);
+        m_date->setToolTip(u"Unesite datum kontrola"_s);
+        m_date->setText(state.controlDate ? core::Picture::cached(u"@d5"_s).format(state.controlDate) : QString());
+        auto *note = new QLabel(u"* Ctrl+L"_s, w);
+        note->setStyleSheet(u"color: grey"_s);
+        m_retroactive = new QCheckBox(u"PREUZMI RETROAKTIVNO"_s, w);
+        m_retroactive->setObjectName(u"retroactive"_s);
+        m_create = new QCheckBox(u"KREIRAJ UPARENO"_s, w);
+        m_create->setObjectName(u"createPairings"_s);
+        auto *grid = new QGridLayout(w);
+        grid->addWidget(new QLabel(u"Ime datoteke sa rezultatima:"_s, w), 0, 0, 1, 2);
+        grid->addWidget(m_file, 1, 0);
+        grid->addWidget(pick, 1, 1);
+        grid->addWidget(m_again, 2, 0, 1, 2);
+        grid->addWidget(m_retroactive, 3, 0);
+        grid->addWidget(m_create, 4, 0);
+        grid->addWidget(m_date, 4, 1);
+        grid->addWidget(note, 5, 0);
+        grid->addLayout(ui::buttonRow({ok, cancel}), 6, 0, 1, 2);
+        setWidget(w);
+        m_retroactive->hide();
+        m_create->hide();
+        m_date->hide();
+        // The hidden functions need no right of their own: Ctrl+L shows them.
+        auto *key = new QShortcut(QKeySequence(u"Ctrl+L"_s), w);
+        key->setContext(Qt::WindowShortcut);
+        connect(key, &QShortcut::activated, this, [this] { m_retroactive->show(); });
+        connect(m_retroactive, &QCheckBox::toggled, this, [this](bool on) {
+            if (!on)
+                m_create->setChecked(false);
+            m_create->setVisible(on);
+        });
+        connect(m_create, &QCheckBox::toggled, this, [this](bool on) { m_date->setVisible(on); });
+        connect(pick, &QPushButton::clicked, this, [this] {
+            const QString chosen = ui::FileDialogs::openFile(u"Izaberi datoteku"_s, core::DataRoot::kvirn(),
+                                                             u"Text files (*.txt)"_s, window());
+            if (!chosen.isEmpty())
+                m_file->setText(chosen);
+        });
+        connect(ok, &QPushButton::clicked, this, [this] { accept(); });
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        return 0;
+    }
+
+private:
+    void accept()
+    {
+        LaboratoryState &state = LaboratoryState::instance();
+        state.resultFile = m_file->text();
+        state.controlDate = m_date->text().trimmed().isEmpty()
+                                ? 0
+                                : core::Picture::cached(u"@d5"_s).deformatDate(m_date->text().trimmed());
+        // The file of paired samples that goes to the laboratory is no result file.
+        if (state.resultFile.trimmed().left(4).toUpper() == QLatin1String("_UPA")) {
+            labTell(u"Datoteka za preuzimanje nije ispravna !"_s, true, window());
+        } else {
+            state.again = m_again->isChecked();
+            state.createPairings = m_create->isChecked();
+            ui::ProcedureCall run = call();
+            run.caller = window();
+            runImport(run, m_retroactive->isChecked());
+        }
+        finish(ui::ResponseCode::Completed);
+    }
+
+    QLineEdit *m_file = nullptr;
+    QCheckBox *m_again = nullptr;
+    QLineEdit *m_date = nullptr;
+    QCheckBox *m_retroactive = nullptr;
+    QCheckBox *m_create = nullptr;
+};
+
+// "NEUSPELA PREUZIMANJA": the failure rows of the run in line order.
+class FailureList : public ui::ListWindow
+{
+public:
+    using ui::ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        using H = HBZAHTEV::F;
+        d.title = u"NEUSPELA PREUZIMANJA"_s;
+        const auto work = d.table<HBZAHTEV>();
+        d.order(u"&1) BROJ REDA"_s, HBZAHTEV::Key::Po_IDG, ui::LocatorKind::None);
+        d.column(work, u"BROJ REDA"_s, H::IDG, u"@s12"_s);
+        d.column(work, u"BARCODE"_s, H::TETOVIR_GR, u"@s13"_s);
+        d.column(work, u"ID"_s, H::IME, u"@s15"_s);
+        d.column(work, u"NAPOMENA"_s, H::NAZIV, u"@s30"_s);
+        d.column(work, u"STATUS"_s, H::HBSPISAK, u"@n1B"_s);
+        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+            ui::RowColours c;
+            const int kind = list.view().value(row, 0, HBZAHTEV::F::HBSPISAK).toInt();
+            const QColor colour = kind == 1 ? QColor(Qt::red) : kind == 2 ? QColor(128, 128, 128) : QColor();
+            c.text = colour;
+            c.selectedBackground = colour;
+            return c;
+        };
+        d.total(u"ROWS"_s, ui::ListTotal::Count);
+        d.action({.name = u"export"_s, .text = u"IZVOZ >>>  .txt"_s, .procedure = u"IzvozNeuspelih"_s});
+        d.action({.name = u"print"_s, .text = u"ISPIS"_s, .procedure = u"Ispis_nk"_s});
+    }
+
+    int startup() override
+    {
+        if (const int r = ui::ListWindow::startup(); r != 0)
+            return r;
+        m_count = new QLabel;
+        m_count->setObjectName(u"count"_s);
+        bottomArea()->addWidget(m_count);
+        const auto show = [this] { m_count->setText(u"Ukupno uzoraka: %1"_s.arg(list()->total(u"ROWS"_s).toLongLong())); };
+        connect(list(), &ui::RecordListView::totalsChanged, this, show);
+        show();
+        return 0;
+    }
+
+private:
+    QLabel *m_count = nullptr;
+};
+
+ui::ResponseCode izvozNeuspelih(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    QList<lab::Failure> rows;
+    data::Statement st(*call.session, u"SELECT TETOVIR_GR, NAZIV FROM {HBZAHTEV} "
+                                      "ORDER BY SH_MESTA, DATUMSMOTRE, SH_VLASNIKA, IDG"_s);
+    if (st.exec()) {
+        while (st.next()) {
+            lab::Failure f;
+            f.barcode = st.value(0).toString();
+            f.reason = st.value(1).toString();
+            rows.append(f);
+        }
+    }
+    const QString path = barcodeFilePath();
+    if (data::Result r = lab::writeBarcodeFile(path, rows); !r) {
+        labTell(u"Datoteka nije kreirana: %1"_s.arg(r.text()), true, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    ui::MessageBox::show(u"Kreirana je datoteka: "_s + path, QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
+                         false, call.caller);
+    return ui::ResponseCode::Completed;
+}
+
+} // namespace
+
+void registerImportWindows(ui::ProcedureRegistry &registry)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    registry.add({u"PreuzmiIzKvirna"_s, K::PlainWindow, S::OwnSession,
+                  [](const ui::ProcedureCall &call) { return (new ImportWindow(call))->execute(); }});
+    registry.add({u"PreuzimanjeIzKvirna"_s, K::Process, S::CallersSession,
+                  [](const ui::ProcedureCall &call) { return runImport(call, false); }});
+    registry.add({u"PreuzimanjeRetroaktivno"_s, K::Process, S::CallersSession,
+                  [](const ui::ProcedureCall &call) { return runImport(call, true); }});
+    registry.add({u"vidi_nk"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<FailureList>});
+    registry.add({u"IzvozNeuspelih"_s, K::Process, S::CallersSession, &izvozNeuspelih});
+}
+
+} // namespace krave::Internal

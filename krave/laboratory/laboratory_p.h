@@ -1,0 +1,50 @@
+#pragma once
+// What the laboratory exchange's windows share inside this part: the values
+// they keep for the whole program run, and the registration of each group.
+
+#include <QtCore/QHash>
+#include <QtCore/QString>
+
+#include "platform/ui/procedure.h"
+
+namespace ui { class ProcedureRegistry; }
+
+namespace krave::Internal {
+
+// The values the laboratory windows keep while the program runs: the import
+// window's file and control date, and the pairing's owner, date and milking.
+struct LaboratoryState
+{
+    QString resultFile;         // EXP_DAT
+    qint32 controlDate = 0;     // DATUMSMOTRE
+    bool again = false;         // SVE
+    bool createPairings = false;    // IDEDATUM
+    QString owner;              // SH_VLASNIKA
+    qint32 pairingDate = 0;     // DATUMK (today at the first opening)
+    QString milking;            // JV
+    static LaboratoryState &instance();
+
+    // The selection a pairing list took when it opened: its rows and new
+    // pairings keep it, whatever another pairing list chooses meanwhile.
+    struct Selection
+    {
+        QString owner;
+        qint32 date = 0;
+        QString milking;
+    };
+    QHash<const void *, Selection> lists;   // by the list's session
+    Selection selectionOf(const void *session) const
+    {
+        return lists.value(session, Selection{owner, pairingDate, milking});
+    }
+};
+
+void registerImportWindows(ui::ProcedureRegistry &registry);
+void registerSampleLists(ui::ProcedureRegistry &registry);
+void registerPairing(ui::ProcedureRegistry &registry);
+void registerPrints(ui::ProcedureRegistry &registry);
+
+// IspisSvihKont over the rows of a list's query (a filter in the list's language).
+ui::ResponseCode printAllSamples(const ui::ProcedureCall &call, const QString &query);
+
+} // namespace krave::Internal

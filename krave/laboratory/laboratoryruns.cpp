@@ -1,0 +1,137 @@
+#include "laboratoryruns.h"
+
+#include "krave_dict/dictionary.h"
+#include "krave_dict/tables/HBZAHTEV.h"
+#include "platform/core/dataroot.h"
+#include "platform/data/exec.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+
+#include <QtCore/QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace krave {
+
+namespace lab = common::laboratory;
+
+QString failureTableName()
+{
+    return u"#zzz_tmp_preuzmikont"_s;
+}
+
+data::Result fillFailureTable(data::Session &session, const QList<lab::Failure> &failures)
+{
+    session.setName(names::HbzahtevName, failureTableName());
+    data::TableAccess &work = session.access<HBZAHTEV>();
+    if (data::Result r = work.open(); !r)
+        return r;
+    return data::Transaction::run(session, [&]() -> data::Result {
+        if (data::Result r = work.removeAll(); !r)
+            return r;
+        HBZAHTEV &row = session.record<HBZAHTEV>();
+        for (const lab::Failure &f : failures) {
+            row = HBZAHTEV();
+            row.IDG = f.line;
+            row.TETOVIR_GR = f.barcode;
+            row.IME = f.animal;
+            row.NAZIV = f.reason;
+            row.HBSPISAK = quint8(f.kind);
+            row.IDM = f.note;
+            if (data::Result r = work.insert(); !r)
+                return r;
+        }
+        return {};
+    });
+}
+
+LabImport importResultFile(data::Session &session, core::Clock &clock, const QString &path,
+                           const lab::ImportOptions &options, const QString &archiveFolder,
+                           const std::function<void(const QString &, bool)> &tell,
+                           const std::function<bool(qint64)> &progress)
+{
+    LabImport out;
+    QStringList lines;
+    if (out.result = lab::readResultFile(path, &lines); !out.result)
+        return out;
+    lab::ImportRun run(session, clock);
+    run.setTell(tell);
+    run.setProgress(progress);
+    out.result = run.run(lines, options);
+    out.booked = run.booked();
+    out.failed = run.failed();
+    out.formatRefused = run.formatRefused();
+    out.failures = run.failures();
+    if (!out.result)
+        return out;
+    if (out.result = fillFailureTable(session, out.failures); !out.result)
+        return out;
+    if (run.archivable()) {
+        const data::Result moved = lab::archiveResultFile(path, archiveFolder, &out.archivedPath);
+        out.archived = bool(moved);
+    }
+    return out;
+}
+
+QString sendFilePath(qint32 from, qint32 to)
+{
+    return QDir(core::DataRoot::kvirn()).filePath(lab::sendFileName(u"_upareno_"_s, from, to));
+}
+
+QString barcodeFilePath()
+{
+    return QDir(core::DataRoot::kvirn()).filePath(u"_barkod.txt"_s);
+}
+
+CowRead findCowForRead(data::Session &session, const QString &owner, const QString &read, bool culledToo)
+{
+    CowRead out;
+    const QString text = read.trimmed();
+    out.shortNumber = text.right(4);
+    data::Statement st(session, u"SELECT IDG, STATUS, RBR, ZADNJALAKT FROM {GRLA} WHERE SH_VLASNIKA = :o AND CS4 = :c "
+                                "ORDER BY CS4, IDG"_s);
+    st.bind(u"o"_s, owner);
+    st.bind(u"c"_s, out.shortNumber);
+    if (!st.exec())
+        return out;
+    struct Cow
+    {
+        QString id;
+        int number = 0;
+        int closed = 0;
+    };
+    QList<Cow> herd;
+    while (st.next()) {
+        if (!culledToo && st.value(1).toString().trimmed() == QLatin1String("I"))
+            continue;
+        herd.append({st.value(0).toString().trimmed(), st.value(2).toInt(), st.value(3).toInt()});
+    }
+    const Cow *cow = nullptr;
+    if (text.size() != 4) {
+        // An ear tag without its country prefix.
+        for (const Cow &c : std::as_const(herd)) {
+            if (c.id.mid(2).trimmed().compare(text, Qt::CaseInsensitive) == 0) {
+                cow = &c;
+                break;
+            }
+        }
+    } else if (herd.size() == 1) {
+        cow = &herd.first();   // a short number pairs by itself only when unique in the herd
+    }
+    if (!cow)
+        return out;
+    out.animal = cow->id;
+    if (cow->number == cow->closed)
+        out.warning = u"Nije uneto telenje vezano za laktaciju br. %1"_s.arg(cow->closed + 1);
+    return out;
+}
+
+int nextSampleNumber(data::Session &session, const QString &owner, qint32 date)
+{
+    const QVariant top = data::scalar(session, u"SELECT MAX(RB) FROM {UPARENO} WHERE DATUM = :d AND SH_VLASNIKA = :o"_s,
+                                      {{u"d"_s, date}, {u"o"_s, owner}});
+    return top.isNull() ? 1 : top.toInt() + 1;
+}
+
+} // namespace krave

@@ -1,0 +1,60 @@
+#pragma once
+// Krave's runs of the laboratory exchange without windows: the import of a
+// result file with its failure list and archive, the send file, the bar-code
+// file and the cow look-up of the pairing form. The windows (procedures.cpp)
+// drive them; the tests call them directly.
+
+#include "common/laboratory/laboratoryimport.h"
+#include "common/laboratory/sendfile.h"
+
+#include <QtCore/QString>
+
+namespace core { class Clock; }
+namespace data { class Session; }
+
+namespace krave {
+
+// The failure list's work table of one import run.
+QString failureTableName();
+// Creates the work table under its name and writes the run's failure rows into it.
+data::Result fillFailureTable(data::Session &session, const QList<common::laboratory::Failure> &failures);
+
+struct LabImport
+{
+    data::Result result;
+    qint64 booked = 0;
+    qint64 failed = 0;
+    bool formatRefused = false;
+    bool archived = false;
+    QString archivedPath;
+    QList<common::laboratory::Failure> failures;
+};
+// Reads `path` and books it; the failure rows go into the work table. A clean
+// file of more than one data line is moved into `archiveFolder`.
+LabImport importResultFile(data::Session &session, core::Clock &clock, const QString &path,
+                           const common::laboratory::ImportOptions &options, const QString &archiveFolder,
+                           const std::function<void(const QString &, bool)> &tell = {},
+                           const std::function<bool(qint64)> &progress = {});
+
+// The paths of the exchange folder's files.
+QString sendFilePath(qint32 from, qint32 to);
+QString barcodeFilePath();
+
+// The cow a read of the pairing form names among the owner's animals: a read
+// of four characters is the short number, which must be unique in the herd
+// (culled animals left out); a longer one is the ear tag without its country
+// prefix. "! ID" when none or not unique. `warning` gets the note of a cow
+// whose last lactation is closed with no calving after it.
+struct CowRead
+{
+    QString animal = QStringLiteral("! ID");
+    QString shortNumber;
+    QString warning;
+    bool found() const { return animal != QLatin1String("! ID"); }
+};
+CowRead findCowForRead(data::Session &session, const QString &owner, const QString &read, bool culledToo = false);
+
+// The next sequence number of an owner's samples on a date: the largest plus one.
+int nextSampleNumber(data::Session &session, const QString &owner, qint32 date);
+
+} // namespace krave

@@ -1,0 +1,122 @@
+// The prints of the laboratory exchange: the failed lines of an import
+// ("UZORCI Kvirn", Ispis_nk) and the samples (IspisSvihKont, IspisBezRezult).
+
+#include "laboratory_p.h"
+
+#include "krave_dict/tables/HBZAHTEV.h"
+#include "krave_dict/tables/UPARENO.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/data/view.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/orderdialog.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+using namespace Qt::StringLiterals;
+
+namespace krave::Internal {
+
+namespace {
+
+using report::Item;
+using U = UPARENO::Field;
+
+QString labFirm()
+{
+    return ui::AppState::instance().setting(u"NAZIVFIRME"_s);
+}
+
+ui::ResponseCode ispisNk(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const report::ColumnReport columns{
+        .name = u"Ispis_nk"_s,
+        .header = {Item::text(0, 0, labFirm()), report::titleText(80, 6, u"UZORCI Kvirn"_s),
+                   Item::text(0, 12, LaboratoryState::instance().resultFile.trimmed().left(79))},
+        .columns = {{u"Redni broj"_s, u"IDG"_s, u"@s12"_s, 0},
+                    {u"Barcode"_s, u"TETOVIR_GR"_s, u"@s13"_s, 28},
+                    {u"ID"_s, u"IME"_s, u"@s15"_s, 58},
+                    {u"Napomena"_s, u"NAZIV"_s, u"@s30"_s, 92},
+                    {u"Status"_s, u"HBSPISAK"_s, u"@n3b"_s, 170}},
+        .countText = u"Ukupno"_s,
+        .countPicture = u"@n5"_s,
+        .footer = report::pageNumberFooter(u"Strana"_s, 14),
+        .orders = {{.key = HBZAHTEV::Key::Po_IDG}}};
+    report::ViewReport print(*call.session, HBZAHTEV::def(), columns.definition());
+    columns.applyOrder(print.view(), QString());
+    return reportui::runReport(print.controller(), print.request(), call.caller);
+}
+
+report::ColumnReport sampleColumns(const QString &name, const QString &title)
+{
+    const QList<data::View::OrderColumn> byRb = {{0, U::SH_VLASNIKA}, {0, U::DATUM}, {0, U::RB}};
+    return {.name = name,
+            .header = {Item::text(0, 0, labFirm()), report::titleText(80, 8, title)},
+            .columns = {{u"DATUM"_s, u"DATUM"_s, u"@D5"_s, 0},
+                        {u"VLASNIK"_s, u"VLA:IME"_s, u"@s25"_s, 18},
+                        {u"ID"_s, u"IDG"_s, u"@s13"_s, 70},
+                        {u"BARCODE"_s, u"BCODE"_s, u"@s13"_s, 98},
+                        {u"MLEKO (Lit.)"_s, u"MLEKO"_s, u"@n6.2b"_s, 126},
+                        {u"MM %"_s, u"MM"_s, u"@n5.2b"_s, 150},
+                        {u"PROT. %"_s, u"PROTEINI"_s, u"@n5.2b"_s, 170}},
+            .footer = report::pageNumberFooter(u"Strana"_s, 14),
+            .orders = {{.name = u"PO_RB"_s, .columns = byRb},
+                       {.name = u"PO_IDG"_s, .columns = {{0, U::IDG}, {0, U::DATUM}}},
+                       {.name = u"PO_BCODE"_s, .columns = {{0, U::BCODE}}},
+                       {.name = u"PO_VLASNIKU"_s,
+                        .columns = {{0, U::SH_VLASNIKA}, {0, U::DATUM}, {0, U::CS4}, {0, U::BCODE}}}}};
+}
+
+// The samples in the order chosen first; `withoutResults` asks the period
+// and takes the samples of it whose fat is not booked yet.
+ui::ResponseCode printSamples(const ui::ProcedureCall &call, bool withoutResults, const QString &query)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const report::ColumnReport columns =
+        withoutResults ? sampleColumns(u"IspisBezRezult"_s, u"SPISAK UZORAKA BEZ REZULTATA"_s)
+                       : sampleColumns(u"IspisSvihKont"_s, u"SPISAK UZORAKA"_s);
+    const std::optional<QString> order = reportui::chooseOrder(columns.orderNames(), call.caller);
+    if (!order)
+        return ui::ResponseCode::Cancelled;
+    if (withoutResults
+        && ui::ProcedureRegistry::program().call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller)
+               != ui::ResponseCode::Completed)
+        return ui::ResponseCode::Cancelled;
+    report::ViewReport print(*call.session, UPARENO::def(), columns.definition());
+    print.view().join(VLASNICI::def(), data::View::Join::LeftOuter, {{U::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
+    if (withoutResults) {
+        using C = data::Condition;
+        const ui::Period p = ui::AppState::instance().period();
+        print.setBaseFilter(C::compare(0, U::MM, C::Op::Equal, 0) && C::between(0, U::DATUM, p.from, p.to));
+    } else {
+        print.request().pendingFilter = query;
+    }
+    columns.applyOrder(print.view(), *order);
+    return reportui::runReport(print.controller(), print.request(), call.caller);
+}
+
+} // namespace
+
+ui::ResponseCode printAllSamples(const ui::ProcedureCall &call, const QString &query)
+{
+    return printSamples(call, false, query);
+}
+
+void registerPrints(ui::ProcedureRegistry &registry)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    registry.add({u"Ispis_nk"_s, K::Report, S::CallersSession, &ispisNk});
+    registry.add({u"IspisSvihKont"_s, K::Report, S::CallersSession,
+                  [](const ui::ProcedureCall &call) { return printSamples(call, false, QString()); }});
+    registry.add({u"IspisBezRezult"_s, K::Report, S::CallersSession,
+                  [](const ui::ProcedureCall &call) { return printSamples(call, true, QString()); }});
+}
+
+} // namespace krave::Internal

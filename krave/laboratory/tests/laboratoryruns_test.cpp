@@ -1,0 +1,332 @@
+// Krave's laboratory exchange over a small herd on each engine: the import
+// with its failure rows, archive and closing, a write failure that leaves no
+// trace, the re-entry, the send file and the bar-code file byte for byte, and
+// the pairing's cow look-up and numbering.
+
+#include "krave/laboratory/laboratoryruns.h"
+
+#include "kravetestsupport.h"
+
+#include "krave_dict/tables/FMAST.h"
+#include "krave_dict/tables/FMLEKO.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/UPARENO.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
+#include "platform/data/session.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace krave;
+namespace lab = common::laboratory;
+
+namespace {
+
+constexpr qint32 kCalving = 80000;
+constexpr qint32 kControl = kCalving + 198;
+
+class LaboratoryRunsTest : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        herd = kravetest::Herd(*session);
+        herd.place(u"00001"_s, u"Čačak"_s);
+        herd.owner(u"0001"_s, u"Ana"_s, u"00001"_s, [](VLASNICI &v) {
+            v.INTERVAL = 0;   // stored as 12 by the first booked sample
+            v.SHKVIRN = 123;
+        });
+        for (double lower : {9.0, 11.0, 13.0}) {
+            datatest::insertRow<FMLEKO>(*session, [&](FMLEKO &f) {
+                f.DINTERVAL = lower;
+                f.JF = lower == 11 ? 2.0 : 1.0;
+                f.JK = lower == 11 ? -0.05 : 0;
+                f.VF = lower == 11 ? 2.0 : 1.0;
+                f.VK = lower == 11 ? -0.05 : 0;
+            });
+            datatest::insertRow<FMAST>(*session, [&](FMAST &f) {
+                f.DINTERVAL = lower;
+                f.F_ = lower == 11 ? 1.05 : 1.0;
+            });
+        }
+        cow(u"RS0000000001"_s, 2);
+        cow(u"RS0000000002"_s, 2);
+        sample(u"B1"_s, u"RS0000000001"_s);
+        sample(u"B2"_s, u"RS0000000002"_s);
+    }
+
+    void cow(const QString &id, int number)
+    {
+        herd.animal(id, u"0001"_s, [&](GRLA &g) {
+            g.RBR = qint16(number);
+            g.DATUM_T = kCalving;
+            g.DATUM = kCalving - 1000;
+            g.STATUS = u"Ž"_s;
+            g.TETOVIR_GR = u"T"_s + id.right(2);
+            g.CS4 = id.right(4);
+            g.SH_MESTA = u"00001"_s;
+        });
+        herd.calving(id, kCalving, number);
+    }
+
+    void sample(const QString &barcode, const QString &id, const QString &status = u"A"_s, qint32 date = kControl)
+    {
+        herd.testDay(id, date, 12, [&](UPARENO &u) {
+            u.BCODE = barcode;
+            u.SH_VLASNIKA = u"0001"_s;
+            u.JV = u"Jutro"_s;
+            u.STATUS_L = status;
+            u.RB = qint16(++samples);
+        });
+    }
+
+    // Writes a result file (header first) and imports it.
+    LabImport import(const QStringList &lines, bool again = false, const QString &name = u"rez.txt"_s)
+    {
+        const QString path = folder.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((u"BARCODE;IDG;NAPOMENA;PROT;X;MM;Y;\r\n"_s + lines.join(u"\r\n"_s) + u"\r\n"_s).toLatin1());
+        f.close();
+        lab::ImportOptions options;
+        options.again = again;
+        return importResultFile(*session, clock, path, options, archive(), [this](const QString &t, bool) { told << t; });
+    }
+
+    QString archive() const { return folder.filePath(u"arh"_s); }
+    QString value(const QString &sql, const QVariantMap &values = {})
+    {
+        const QStringList r = rows(sql, values);
+        return r.isEmpty() ? QString() : r.first();
+    }
+    static QString kinds(const LabImport &r)
+    {
+        QStringList out;
+        for (const lab::Failure &f : r.failures)
+            out << u"%1|%2|%3|%4"_s.arg(f.kind).arg(f.barcode, f.animal, f.reason);
+        return out.join(u"\n"_s);
+    }
+
+    kravetest::Herd herd;
+    core::FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(10, 0)), 7};
+    QStringList told;
+    int samples = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, LaboratoryRunsTest, KRAVE_ENGINES);
+
+TEST_P(LaboratoryRunsTest, ImportBooksTheTestDayWithItsDailyYields)
+{
+    const LabImport r = import({u"B1;RS0000000001;;3.10;0;4.0;0;"_s});
+    ASSERT_TRUE(r.result) << r.result.text().toStdString();
+    EXPECT_EQ(r.booked, 1);
+    EXPECT_TRUE(r.failures.isEmpty()) << kinds(r).toStdString();
+    const QStringList row = rows(u"SELECT RBR, NALOG, JV, GPR1, UKDANA, MLEKAKG24, JUTRO, VECE, MMKOR, MMKG24, MM, PROTEINI, "
+                                 "SH_VLASNIKA, TETOVIR_GR FROM {Promene} WHERE BCODE = 'B1'"_s);
+    ASSERT_EQ(row.size(), 1);
+    const QStringList v = row.first().split(u'|');
+    EXPECT_EQ(v[0].toInt(), 2);
+    EXPECT_EQ(v[1], u"LAKT"_s);
+    EXPECT_EQ(v[2], u"Jutro"_s);
+    EXPECT_DOUBLE_EQ(v[3].toDouble(), 12);        // interval 0 taken as 12
+    EXPECT_EQ(v[4].toInt(), 198);
+    EXPECT_NEAR(v[5].toDouble(), 22.0, 1e-6);
+    EXPECT_NEAR(v[6].toDouble(), 12.0, 1e-6);
+    EXPECT_NEAR(v[7].toDouble(), 10.0, 1e-6);
+    EXPECT_NEAR(v[8].toDouble(), 4.2, 1e-6);
+    EXPECT_NEAR(v[9].toDouble(), 0.924, 1e-6);
+    EXPECT_NEAR(v[11].toDouble(), 3.1, 1e-6);
+    EXPECT_EQ(v[12], u"0001"_s);
+    EXPECT_EQ(value(u"SELECT PREUZET, UKNJIZEN FROM {UPARENO} WHERE BCODE = 'B1'"_s), u"1|1"_s);
+    EXPECT_EQ(value(u"SELECT ZADNJAKONTROLA FROM {GRLA} WHERE IDG = 'RS0000000001'"_s).toInt(), kControl);
+    EXPECT_EQ(value(u"SELECT POSLEDNJAKONTROLA FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'"_s).toInt(), kControl);
+    EXPECT_DOUBLE_EQ(value(u"SELECT INTERVAL FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'"_s).toDouble(), 12);
+    // One data line: booked, but the file stays where it is.
+    EXPECT_FALSE(r.archived);
+    EXPECT_TRUE(QFile::exists(folder.filePath(u"rez.txt"_s)));
+
+    // Run again: passed over; booked anew, the old row goes and the new one stands alone.
+    const QString first = value(u"SELECT RECID FROM {Promene} WHERE BCODE = 'B1'"_s);
+    EXPECT_EQ(import({u"B1;RS0000000001;;3.10;0;4.0;0;"_s}).booked, 0);
+    EXPECT_EQ(import({u"B1;RS0000000001;;3.30;0;4.4;0;"_s}, true).booked, 1);
+    const QStringList again = rows(u"SELECT RECID, MM FROM {Promene} WHERE BCODE = 'B1'"_s);
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_NE(again.first().section(u'|', 0, 0), first);
+    EXPECT_NEAR(again.first().section(u'|', 1, 1).toDouble(), 4.4, 1e-6);
+}
+
+TEST_P(LaboratoryRunsTest, FailureRowsTheirKindsAndTheBarcodeFile)
+{
+    herd.lactation(u"RS0000000002"_s, 2);   // B2's lactation is closed
+    sample(u"B3"_s, u"RS0000000003"_s);      // an animal gone from the register
+    const LabImport r = import({u"X9;RS1;;3.1;0;4.0;0;"_s,
+                                u"B1;RS0000000001;Kiselo, ponoviti;3.1;0;4.0;0;"_s,
+                                u"B2;RS0000000002;;3.1;0;4.0;0;"_s,
+                                u"B3;RS0000000003;;3.1;0;4.0;0;"_s,
+                                u"Nema1;;;3.1;0;4,0;0;"_s,
+                                u"B1;RS0000000001;;3.1;0;"_s});
+    ASSERT_TRUE(r.result);
+    EXPECT_EQ(r.booked, 0);
+    EXPECT_EQ(kinds(r), u"0|X9||Nema barkoda ?\n"
+                        "9|B1|RS0000000001|Kiselo, ponoviti\n"
+                        "2|B2|RS0000000002|Lakt. br.  2 je već zaključena\n"
+                        "0|Nema1||Nema barkoda ?\n"
+                        "1|B1|RS0000000001|Red bez kolone masti !"_s);
+    EXPECT_EQ(r.failures.first().line, u"     2"_s);
+    // The closed lactation's line still raised the animal's last control.
+    EXPECT_EQ(value(u"SELECT ZADNJAKONTROLA FROM {GRLA} WHERE IDG = 'RS0000000002'"_s).toInt(), kControl);
+    EXPECT_EQ(value(u"SELECT PREUZET FROM {UPARENO} WHERE BCODE = 'B2'"_s).toInt(), 0);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM {Promene} WHERE BCODE <> ''"_s).toInt(), 0);
+    EXPECT_FALSE(r.archived);
+    // The failure list's work table holds the same rows.
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM {HBZAHTEV}"_s).toInt(), 5);
+
+    const QString barcodes = folder.filePath(u"_barkod.txt"_s);
+    ASSERT_TRUE(lab::writeBarcodeFile(barcodes, r.failures));
+    QFile f(barcodes);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("X9\r\nNema1\r\n"));
+}
+
+TEST_P(LaboratoryRunsTest, CleanFileOfTwoLinesIsArchivedNeverOverwritingAndClosingWritesItsRow)
+{
+    herd.lactation(u"RS0000000009"_s, 1);   // unrelated closed row
+    // B2 closes its lactation: the closing's note (kind 5) is no failure line.
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {UPARENO} SET STATUS_L = 'Z' WHERE BCODE = 'B2'"_s));
+    sample(u"B3"_s, u"RS0000000003"_s);    // an animal gone: no failure either
+    QDir().mkpath(archive());
+    QFile old(QDir(archive()).filePath(u"rez.txt"_s));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("earlier");
+    old.close();
+    const LabImport r = import({u"B1;RS0000000001;;3.1;0;4.0;0;"_s, u"B2;RS0000000002;;3.1;0;4.0;0;"_s,
+                                u"B3;RS0000000003;;3.1;0;4.0;0;"_s});
+    ASSERT_TRUE(r.result);
+    EXPECT_EQ(r.booked, 2);
+    ASSERT_EQ(r.failures.size(), 1);
+    EXPECT_EQ(r.failures.first().kind, 5);
+    EXPECT_EQ(r.failures.first().line, u"ZL: 0000001"_s);
+    EXPECT_EQ(r.failures.first().note, u"UPISANA"_s);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM {ZLaktac} WHERE IDG = 'RS0000000002' AND RBR = 2"_s).toInt(), 1);
+    EXPECT_EQ(value(u"SELECT ZADNJALAKT FROM {GRLA} WHERE IDG = 'RS0000000002'"_s).toInt(), 2);
+    EXPECT_TRUE(r.archived);
+    EXPECT_FALSE(QFile::exists(folder.filePath(u"rez.txt"_s)));
+    EXPECT_EQ(QFileInfo(r.archivedPath).fileName(), u"rez (2).txt"_s);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("earlier"));
+}
+
+TEST_P(LaboratoryRunsTest, AFailedWriteLeavesNoTraceOfItsSample)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "the write failure is injected with an SQLite trigger";
+    ASSERT_TRUE(data::exec(*session, u"CREATE TRIGGER refuse_b2 BEFORE INSERT ON PROMENE WHEN NEW.BCODE = 'B2' "
+                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END"_s));
+    const LabImport r = import({u"B1;RS0000000001;;3.1;0;4.0;0;"_s, u"B2;RS0000000002;;3.1;0;4.0;0;"_s});
+    ASSERT_TRUE(r.result) << r.result.text().toStdString();
+    EXPECT_EQ(r.booked, 1);
+    ASSERT_EQ(r.failures.size(), 1);
+    EXPECT_EQ(r.failures.first().reason, u"Uzorak nije upisan !"_s);
+    EXPECT_EQ(value(u"SELECT PREUZET FROM {UPARENO} WHERE BCODE = 'B2'"_s).toInt(), 0);
+    EXPECT_EQ(value(u"SELECT ZADNJAKONTROLA FROM {GRLA} WHERE IDG = 'RS0000000002'"_s).toInt(), 0);
+    EXPECT_EQ(value(u"SELECT PREUZET FROM {UPARENO} WHERE BCODE = 'B1'"_s).toInt(), 1);
+    EXPECT_FALSE(r.archived);
+}
+
+TEST_P(LaboratoryRunsTest, ReentryWritesMissingRowsOnce)
+{
+    herd.lactation(u"RS0000000002"_s, 2);   // closed: written all the same
+    cow(u"RS0000000004"_s, 1);
+    sample(u"B4"_s, u"RS0000000004"_s, u"A"_s, kCalving);   // calved on the control date: no row
+    qint64 written = 0;
+    ASSERT_TRUE(lab::reenterTestDays(*session, clock, &written));
+    EXPECT_EQ(written, 2);
+    EXPECT_EQ(value(u"SELECT MM FROM {Promene} WHERE BCODE = 'B2'"_s).toDouble(), 0);   // fat 0 kept
+    EXPECT_TRUE(value(u"SELECT RECID FROM {Promene} WHERE BCODE = 'B1'"_s).startsWith(u"PU"_s));
+    ASSERT_TRUE(lab::reenterTestDays(*session, clock, &written));
+    EXPECT_EQ(written, 0);
+}
+
+TEST_P(LaboratoryRunsTest, SendFileByteForByte)
+{
+    const qint32 from = core::dayNumber(2024, 3, 1), to = core::dayNumber(2024, 3, 31);
+    ASSERT_TRUE(data::exec(*session, u"DELETE FROM {UPARENO}"_s));
+    herd.owner(u"0002"_s, u"Bez broja"_s, u"00001"_s);
+    herd.animal(u"RS0000000005"_s, u"0002"_s, [](GRLA &g) { g.DATUM_T = core::dayNumber(2020, 11, 17); });
+    const auto add = [&](const char *code, const char *id, const char *owner, qint32 date, double milk) {
+        herd.testDay(QString::fromLatin1(id), date, milk, [&](UPARENO &u) {
+            u.BCODE = QString::fromLatin1(code);
+            u.SH_VLASNIKA = QString::fromLatin1(owner);
+        });
+    };
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {GRLA} SET DATUM_T = :d WHERE IDG = 'RS0000000001'"_s,
+               {{u"d"_s, core::dayNumber(2024, 3, 10)}}));
+    add("C1", "RS0000000001", "0001", core::dayNumber(2024, 3, 5), 18.5);    // before the calving: 0
+    add("C2", "RS0000000005", "0002", core::dayNumber(2024, 3, 1), 7.5);     // 1200 days
+    add("C3", "RS0000000005", "0002", core::dayNumber(2024, 3, 2), 10);      // 1201 days: 0
+    add("C4", "RS0000000099", "0009", core::dayNumber(2024, 3, 31), 9);      // no animal, no owner
+    add("C5", "RS0000000001", "0001", core::dayNumber(2024, 4, 1), 9);       // after the period
+    add("", "RS0000000001", "0001", core::dayNumber(2024, 3, 6), 9);         // no bar code
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {UPARENO} SET BCODE = '' WHERE DATUM = :d"_s,
+                           {{u"d"_s, core::dayNumber(2024, 3, 6)}}));   // the herd gives every sample one
+    const QString path = folder.filePath(lab::sendFileName(u"_upareno_"_s, from, to));
+    EXPECT_TRUE(path.endsWith(u"_upareno_01 MAR 24_31 MAR 24.txt"_s));
+    qint64 lines = 0;
+    ASSERT_TRUE(lab::writeSendFile(*session, path, from, to, data::Condition(), {}, &lines));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(f.readAll()).toStdString(), std::string("BARCODE;IDG;MLEKO;KVIRN;DAN;\r\n"
+                                      "C1;RS0000000001; 18.50;   123;   0;\r\n"
+                                      "C2;RS0000000005;  7.50;     0;1200;\r\n"
+                                      "C3;RS0000000005; 10.00;     0;   0;\r\n"
+                                      "C4;RS0000000099;  9.00;     0;   0;\r\n"));
+    f.close();
+    // A query of the list restricts the file to its rows.
+    const data::Condition owner = data::Condition::compare(0, UPARENO::F::SH_VLASNIKA, data::Condition::Op::Equal,
+                                                           u"0001"_s);
+    ASSERT_TRUE(lab::writeSendFile(*session, path, from, to, owner, {}, &lines));
+    EXPECT_EQ(lines, 1);
+    // A file that cannot be written is reported.
+    EXPECT_FALSE(lab::writeSendFile(*session, folder.filePath(u"missing/x.txt"_s), from, to, data::Condition(), {}, &lines));
+}
+
+TEST_P(LaboratoryRunsTest, PairingLooksTheCowUpAndNumbersTheSamples)
+{
+    herd.animal(u"RS0000010001"_s, u"0001"_s, [](GRLA &g) { g.CS4 = u"0001"_s; g.RBR = 1; });   // two cows "0001"
+    herd.animal(u"RS0000020003"_s, u"0001"_s, [](GRLA &g) { g.CS4 = u"0003"_s; g.STATUS = u"I"_s; });
+    herd.animal(u"RS0000030003"_s, u"0001"_s, [](GRLA &g) { g.CS4 = u"0003"_s; g.RBR = 2; g.ZADNJALAKT = 2; });
+    struct Case { const char *read; const char *animal; };
+    const Case cases[] = {
+        {"0001", "! ID"},               // ambiguous short number
+        {"0003", "RS0000030003"},       // the culled one left out
+        {"0000000002", "RS0000000002"}, // ear tag without its prefix
+        {"0000099999", "! ID"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(findCowForRead(*session, u"0001"_s, QString::fromLatin1(c.read)).animal, QString::fromLatin1(c.animal))
+            << c.read;
+    EXPECT_EQ(findCowForRead(*session, u"0001"_s, u"0003"_s).warning, u"Nije uneto telenje vezano za laktaciju br. 3"_s);
+    EXPECT_EQ(findCowForRead(*session, u"0002"_s, u"0000000002"_s).animal, u"! ID"_s);   // another owner's herd
+
+    const qint32 day = kControl + 7;
+    EXPECT_EQ(nextSampleNumber(*session, u"0001"_s, day), 1);
+    for (int rb = 1; rb <= 5; ++rb)
+        herd.testDay(u"RS0000000001"_s, day, 10, [&](UPARENO &u) {
+            u.SH_VLASNIKA = u"0001"_s;
+            u.RB = qint16(rb);
+        });
+    ASSERT_TRUE(data::exec(*session, u"DELETE FROM {UPARENO} WHERE RB = 3 AND DATUM = :d"_s, {{u"d"_s, day}}));
+    EXPECT_EQ(nextSampleNumber(*session, u"0001"_s, day), 6);
+}
+
+} // namespace

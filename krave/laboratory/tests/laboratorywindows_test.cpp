@@ -1,0 +1,191 @@
+// The laboratory windows driven as a user drives them: the pairing form under
+// a scanner's keystrokes, the import window's refusal of the file sent to the
+// laboratory, and the colours of the failure list.
+
+#include "krave/laboratory/laboratory_p.h"
+#include "krave/laboratory/laboratoryruns.h"
+#include "krave/laboratory/procedures.h"
+
+#include "kravetestsupport.h"
+#include "windowdriver.h"
+
+#include "common/frame/profile.h"
+#include "krave/frame/kraveprofile.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/UPARENO.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/data/session.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace krave;
+
+namespace {
+
+constexpr qint32 kDay = 81000;
+
+class LaboratoryWindowsTest : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        herd = kravetest::Herd(*session);
+        forms = newSession();
+        ASSERT_TRUE(forms->connect());
+        common::setProfile(krave::profile());
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Krave"_s);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Krave.INI"_s));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        ui::ProcedureRegistry mine;
+        registerLaboratoryProcedures(mine);
+        names = mine.names();
+        for (const QString &n : std::as_const(names))
+            ui::ProcedureRegistry::program().remove(n);
+        registerLaboratoryProcedures(ui::ProcedureRegistry::program());
+        herd.place(u"00001"_s, u"Čačak"_s);
+        herd.owner(u"0001"_s, u"Ana"_s, u"00001"_s);
+        for (const char *id : {"RS0000000001", "RS0000010001", "RS0000000002"})
+            herd.animal(QString::fromLatin1(id), u"0001"_s, [&](GRLA &g) {
+                g.CS4 = QString::fromLatin1(id).right(4);
+                g.RBR = 1;
+                g.STATUS = u"Ž"_s;
+            });
+        Internal::LaboratoryState &lab = Internal::LaboratoryState::instance();
+        lab.owner = u"0001"_s;
+        lab.pairingDate = kDay;
+        lab.milking = u"Veče"_s;
+    }
+
+    void TearDown() override
+    {
+        for (const QString &n : std::as_const(names))
+            ui::ProcedureRegistry::program().remove(n);
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        forms.reset();
+        EngineTest::TearDown();
+    }
+
+    template<class W>
+    ui::ResponseCode run(const QString &name, ui::RequestCode request, const std::function<void(W &)> &act)
+    {
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = forms;
+        return uitest::callAndAct<W>(name, act, [&] {
+            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
+        });
+    }
+
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.text;
+        return out;
+    }
+
+    kravetest::Herd herd;
+    std::shared_ptr<data::Session> forms;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    QStringList names;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, LaboratoryWindowsTest, KRAVE_ENGINES);
+
+TEST_P(LaboratoryWindowsTest, PairingFormUnderScannerKeystrokes)
+{
+    // Samples 1 to 5 of the day, 3 deleted: the next one is 6.
+    for (int rb : {1, 2, 4, 5})
+        herd.testDay(u"RS0000000001"_s, kDay, 10, [&](UPARENO &u) {
+            u.SH_VLASNIKA = u"0001"_s;
+            u.RB = qint16(rb);
+        });
+    QString shownAfterAmbiguous;
+    bool ambiguousAccepted = true;
+    run<ui::FormWindow>(u"UpdateUPARENO"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+        ui::FormField *read = form.field(UPARENO::F::OCITANO);
+        ASSERT_TRUE(read);
+        read->typeText(u"0001"_s);                 // two cows of the herd end in 0001
+        ambiguousAccepted = read->accept();
+        shownAfterAmbiguous = form.record<UPARENO>().IDG;
+        read->typeText(u"0000000002"_s);           // the ear tag without its country prefix
+        ASSERT_TRUE(read->accept());
+        form.field(UPARENO::F::BCODE)->typeText(u"BC-77"_s);
+        ASSERT_TRUE(form.field(UPARENO::F::BCODE)->accept());
+        form.field(UPARENO::F::MLEKO)->typeText(u"14.5"_s);
+        ASSERT_TRUE(form.field(UPARENO::F::MLEKO)->accept());
+        form.pressOk();
+        // Saved, and open again for the next bottle.
+        EXPECT_TRUE(form.isOpen());
+        EXPECT_TRUE(form.record<UPARENO>().BCODE.isEmpty());
+    });
+    EXPECT_FALSE(ambiguousAccepted);
+    EXPECT_EQ(shownAfterAmbiguous, u"! ID"_s);
+    const QStringList saved = rows(u"SELECT IDG, RB, JV, STATUS_L, MLEKO FROM {UPARENO} WHERE BCODE = 'BC-77'"_s);
+    ASSERT_EQ(saved.size(), 1);
+    const QStringList v = saved.first().split(u'|');
+    EXPECT_EQ(v[0], u"RS0000000002"_s);
+    EXPECT_EQ(v[1].toInt(), 6);
+    EXPECT_EQ(v[2], u"Veče"_s);
+    EXPECT_EQ(v[3], u"A"_s);
+    EXPECT_DOUBLE_EQ(v[4].toDouble(), 14.5);
+}
+
+TEST_P(LaboratoryWindowsTest, ImportWindowRefusesTheFileSentToTheLaboratory)
+{
+    run<ui::WindowController>(u"PreuzmiIzKvirna"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+        auto *file = w.window()->findChild<QLineEdit *>(u"file"_s);
+        ASSERT_TRUE(file);
+        file->setText(u"_UPAreno_01 MAR 24_31 MAR 24.txt"_s);
+        w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    EXPECT_TRUE(texts().contains(u"Datoteka za preuzimanje nije ispravna !"_s)) << texts().join(u"; "_s).toStdString();
+}
+
+TEST_P(LaboratoryWindowsTest, FailureListColoursItsKinds)
+{
+    QList<common::laboratory::Failure> rows;
+    rows.append({u"     2"_s, u"X1"_s, QString(), u"Nema barkoda ?"_s, 0, QString()});
+    rows.append({u"     3"_s, u"B1"_s, u"RS1"_s, u"Greška, datum telenja !?"_s, 1, QString()});
+    rows.append({u"     4"_s, u"B2"_s, u"RS2"_s, u"Lakt. br.  2 je već zaključena"_s, 2, QString()});
+    ASSERT_TRUE(fillFailureTable(*forms, rows));
+    QList<QColor> colours;
+    qint64 total = -1;
+    run<ui::ListWindow>(u"vidi_nk"_s, ui::RequestCode::None, [&](ui::ListWindow &list) {
+        const ui::ListDeclaration &d = list.declaration();
+        for (const data::ViewRow &row : list.list()->view().page())
+            colours << d.rowColours(*list.list(), row).text;
+        total = list.list()->total(u"ROWS"_s).toLongLong();
+    });
+    ASSERT_EQ(colours.size(), 3);
+    EXPECT_FALSE(colours[0].isValid());
+    EXPECT_EQ(colours[1], QColor(Qt::red));
+    EXPECT_EQ(colours[2], QColor(128, 128, 128));
+    EXPECT_EQ(total, 3);
+}
+
+} // namespace
