@@ -1,6 +1,7 @@
 #include "parts.h"
 
 #include "krave/admin/procedures.h"
+#include "krave/breeding/procedures.h"
 #include "krave/bulls/procedures.h"
 #include "krave/calvings/procedures.h"
 #include "krave/codelists/procedures.h"
@@ -13,6 +14,7 @@
 #include "krave/registry/procedures.h"
 #include "krave/registry/reviews/procedures.h"
 #include "krave/reproduction/procedures.h"
+#include "krave/youngstock/procedures.h"
 
 namespace krave {
 
@@ -29,6 +31,8 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerBullProcedures(registry);
     registerLactationProcedures(registry);
     registerCalvingProcedures(registry);
+    registerYoungStockProcedures(registry);
+    registerBreedingProcedures(registry);
     registerEReportProcedures(registry);
     registerFinanceProcedures(registry);
 }
