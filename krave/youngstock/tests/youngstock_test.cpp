@@ -407,14 +407,14 @@ TEST_P(YoungStockTest, VariantsPickersAndRefusals)
         bool accepted;
         const char *message;  // part of the refusal
     } cases[] = {
-        {"UpdatePodmladV", Podmlad::F::SH_VLASNIKA, "9999", "", false, "POD:SH_VLASNIKA must be found in the VLASNICI file"},
+        {"UpdatePodmladV", Podmlad::F::SH_VLASNIKA, "9999", "", false, "POD:Sh_Vlasnika must be found in the VLASNICI file"},
         {"UpdatePodmladV", Podmlad::F::SH_VLASNIKA, "", "", true, ""},
         {"UpdatePodmladV", Podmlad::F::SH_VLASNIKA, "0002", "", true, ""},
         {"UpdatePodmladV", Podmlad::F::KNJIGA, "ZZZ", "BrowseKnjige", false, ""},
         {"UpdatePodmladV", Podmlad::F::RASA, "", "BrowseRase", false, ""},
         {"UpdatePodmladV", Podmlad::F::IDM, "NOBODY", "VidiMajke", false, ""},
         {"UpdatePodmladK", Podmlad::F::SH_VLASNIKA, "9999", "BrowseVLASNICI", false, ""},
-        {"UpdatePodmladK", Podmlad::F::KNJIGA, "ZZZ", "", false, "POD:KNJIGA must be found in the Knjige file"},
+        {"UpdatePodmladK", Podmlad::F::KNJIGA, "ZZZ", "", false, "POD:Knjiga must be found in the Knjige file"},
         {"UpdatePodmladK", Podmlad::F::KNJIGA, "", "", true, ""},
         {"UpdatePodmladG", Podmlad::F::IDM, "NOBODY", "", false, "POD:IDM must be found in the Majke file"},
         {"UpdatePodmladG", Podmlad::F::KNJIGA, "ZZZ", "BrowseKnjige", false, ""},
@@ -425,6 +425,7 @@ TEST_P(YoungStockTest, VariantsPickersAndRefusals)
     for (const Case &c : cases) {
         current(QStringLiteral("T1"));
         picked.clear();
+        messages.reset();
         messages = std::make_unique<ui::MessageRecorder>(1);
         bool accepted = false;
         run<common::YoungStockForm>(QString::fromLatin1(c.form), RequestCode::Change, [&](common::YoungStockForm &form) {
@@ -482,8 +483,8 @@ TEST_P(YoungStockTest, ListsByRange)
     };
     run<common::YoungStockList>(QStringLiteral("BrowsePodmladV"), RequestCode::None, [&](common::YoungStockList &w) {
         EXPECT_EQ(rows(w), QStringList{QStringLiteral("A")});
-        EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("count"))->text(), QStringLiteral("      1"));
-        EXPECT_TRUE(w.findChild<QLabel *>(QStringLiteral("owner"))->text().startsWith(QStringLiteral("Ana Anić")));
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(QStringLiteral("count"))->text(), QStringLiteral("      1"));
+        EXPECT_TRUE(w.widget()->findChild<QLabel *>(QStringLiteral("owner"))->text().startsWith(QStringLiteral("Ana Anić")));
     });
     run<common::YoungStockList>(QStringLiteral("VidiJunicePodmladak"), RequestCode::None, [&](common::YoungStockList &w) {
         EXPECT_EQ(rows(w), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
@@ -497,7 +498,7 @@ TEST_P(YoungStockTest, ListsByRange)
         EXPECT_EQ(w.list()->rowCount(), 0);
         EXPECT_FALSE(w.button(QStringLiteral("print"))->isEnabled());
         EXPECT_FALSE(w.button(QStringLiteral("transfer"))->isEnabled());
-        EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("count"))->text(), QStringLiteral("      0"));
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(QStringLiteral("count"))->text(), QStringLiteral("      0"));
     });
 }
 
@@ -524,7 +525,7 @@ TEST_P(YoungStockTest, BookPeriodAndDamLists)
         ASSERT_EQ(w.list()->rowCount(), 2);
         EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), QStringLiteral("FIRST"));
         EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 0, 0));
-        EXPECT_TRUE(w.findChild<QLabel *>(QStringLiteral("heading"))->text().startsWith(QStringLiteral("Knjiga H05")));
+        EXPECT_TRUE(w.widget()->findChild<QLabel *>(QStringLiteral("heading"))->text().startsWith(QStringLiteral("Knjiga H05")));
         EXPECT_TRUE(w.button(QStringLiteral("institute"))->isEnabled());
     });
     EXPECT_TRUE(picked.contains(QStringLiteral("OdrediPeriod")));
