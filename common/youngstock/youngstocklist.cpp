@@ -42,8 +42,8 @@ const data::TableDef &labelled(const data::Session &s, const char *label)
 
 } // namespace
 
-YoungStockList::YoungStockList(const ui::ProcedureCall &call, YoungStockListSpec spec)
-    : ListWindow(call), m_spec(std::move(spec))
+YoungStockList::YoungStockList(const ui::ProcedureCall &call, YoungStockListOptions options)
+    : ListWindow(call), m_options(std::move(options))
 {
 }
 
@@ -68,12 +68,12 @@ void YoungStockList::declare(ui::ListDeclaration &d)
     const data::TableDef &places = labelled(s, "MESTA");
     const data::TableDef &offices = labelled(s, "Sluzbe");
     auto f = [&](const char *name) { return young.fieldIndex(name); };
-    const R range = m_spec.range;
+    const R range = m_options.range;
 
     d.title = range == R::BookPeriod ? QStringLiteral("PREGLED PROIZVODNJE I OCENE KVALITETA TELADI")
                                      : QStringLiteral("PODMLADAK");
     d.primary = &young;
-    d.form = m_spec.form;
+    d.form = m_options.form;
     d.headerSorting = true;
     d.countRows = true;
     int officeTable = -1;
@@ -136,7 +136,7 @@ void YoungStockList::declare(ui::ListDeclaration &d)
         d.filter = QStringLiteral("POD:IDM = OPSEG");
         break;
     }
-    auto rangeValue = m_spec.rangeValue;
+    auto rangeValue = m_options.rangeValue;
     d.value(QStringLiteral("OPSEG"), [rangeValue] { return rangeValue ? QVariant(clippedValue(rangeValue())) : QVariant(QString()); });
 
     if (range != R::Owner) {
@@ -172,29 +172,29 @@ void YoungStockList::declare(ui::ListDeclaration &d)
     if (officeTable >= 0)
         query << ui::QueryField{QStringLiteral("NAZIV SLUZBE"), QStringLiteral("SLU:NAZIV1"), QStringLiteral("@s30")}
               << ui::QueryField{QStringLiteral("SIFRA SLUZBE"), QStringLiteral("SLU:SH_SLUZBE"), QStringLiteral("@n02")};
-    d.query(m_spec.queryFamily, query);
+    d.query(m_options.queryFamily, query);
     d.queryButton = QStringLiteral("UPIT");
-    if (m_spec.more)
-        m_spec.more(d);
+    if (m_options.more)
+        m_options.more(d);
 }
 
 // A new calf takes the list's range (the owner, the book or the dam).
 void YoungStockList::primeRecord()
 {
-    if (!m_spec.rangeValue)
+    if (!m_options.rangeValue)
         return;
-    const char *field = m_spec.range == YoungStockRange::BookPeriod ? "KNJIGA"
-                        : m_spec.range == YoungStockRange::Dam      ? "IDM"
+    const char *field = m_options.range == YoungStockRange::BookPeriod ? "KNJIGA"
+                        : m_options.range == YoungStockRange::Dam      ? "IDM"
                                                                     : "SH_VLASNIKA";
-    (void)session()->access(youngStock()).setSqlValue(youngField(field), clippedValue(m_spec.rangeValue()));
+    (void)session()->access(youngStock()).setSqlValue(youngField(field), clippedValue(m_options.rangeValue()));
 }
 
 int YoungStockList::startup()
 {
     if (const int r = ListWindow::startup(); r != 0)
         return r;
-    if (m_spec.heading) {
-        auto *heading = new QLabel(m_spec.heading());
+    if (m_options.heading) {
+        auto *heading = new QLabel(m_options.heading());
         heading->setObjectName(QStringLiteral("heading"));
         topArea()->addWidget(heading);
     }
@@ -234,8 +234,8 @@ void YoungStockList::updateLabels()
     if (!m_count)
         return;
     const auto s25 = [](const QString &t) { return core::Picture::cached(QStringLiteral("@s25")).format(t); };
-    m_owner->setText(s25(m_spec.ownerName ? m_spec.ownerName() : rowText(m_owners, "IME")));
-    m_place->setText(s25(m_spec.placeName ? m_spec.placeName() : rowText(m_places, "NAZIV")));
+    m_owner->setText(s25(m_options.ownerName ? m_options.ownerName() : rowText(m_owners, "IME")));
+    m_place->setText(s25(m_options.placeName ? m_options.placeName() : rowText(m_places, "NAZIV")));
     m_grade->setText(core::Picture::cached(QStringLiteral("@s10")).format(rowText(0, "OCENA")));
     m_count->setText(core::Picture::cached(QStringLiteral("@n7")).format(std::max<qint64>(0, list()->totalRows())));
 }

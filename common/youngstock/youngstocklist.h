@@ -24,7 +24,7 @@ namespace common {
 
 enum class YoungStockRange { Owner, Breeder, BookPeriod, Dam };
 
-struct YoungStockListSpec
+struct YoungStockListOptions
 {
     YoungStockRange range = YoungStockRange::Owner;
     QString form;                          // the form's procedure; empty: the list changes nothing
@@ -41,7 +41,7 @@ struct YoungStockListSpec
 class YoungStockList : public ui::ListWindow
 {
 public:
-    YoungStockList(const ui::ProcedureCall &call, YoungStockListSpec spec);
+    YoungStockList(const ui::ProcedureCall &call, YoungStockListOptions options);
 
     // The young-stock table of the list.
     const data::TableDef &youngStock() const;
@@ -56,7 +56,7 @@ private:
     void updateLabels();
     QString rowText(int table, const char *field) const;
 
-    YoungStockListSpec m_spec;
+    YoungStockListOptions m_options;
     int m_owners = -1;
     int m_places = -1;
     QLabel *m_owner = nullptr;

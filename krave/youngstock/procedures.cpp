@@ -67,88 +67,88 @@ QString clippedName(const QString &text)
     return t;
 }
 
-ui::ResponseCode youngStockList(const ui::ProcedureCall &call, common::YoungStockListSpec spec)
+ui::ResponseCode youngStockList(const ui::ProcedureCall &call, common::YoungStockListOptions options)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    return (new common::YoungStockList(call, std::move(spec)))->execute();
+    return (new common::YoungStockList(call, std::move(options)))->execute();
 }
 
 // The owner's young stock, from the owners' list (the owner and the place in their buffers).
 ui::ResponseCode ownerYoungStock(const ui::ProcedureCall &call)
 {
     data::Session *s = call.session.get();
-    common::YoungStockListSpec spec;
-    spec.range = YoungStockRange::Owner;
-    spec.form = QStringLiteral("UpdatePodmladV");
-    spec.queryFamily = QStringLiteral("BrowsePodmladV");
+    common::YoungStockListOptions options;
+    options.range = YoungStockRange::Owner;
+    options.form = QStringLiteral("UpdatePodmladV");
+    options.queryFamily = QStringLiteral("BrowsePodmladV");
     if (s) {
-        spec.rangeValue = [s] { return QVariant(s->record<VLASNICI>().SH_VLASNIKA); };
-        spec.ownerName = [s] { return clippedName(s->record<VLASNICI>().IME); };
-        spec.placeName = [s] { return clippedName(s->record<MESTA>().NAZIV); };
+        options.rangeValue = [s] { return QVariant(s->record<VLASNICI>().SH_VLASNIKA); };
+        options.ownerName = [s] { return clippedName(s->record<VLASNICI>().IME); };
+        options.placeName = [s] { return clippedName(s->record<MESTA>().NAZIV); };
     }
-    spec.more = [](ui::ListDeclaration &d) {
+    options.more = [](ui::ListDeclaration &d) {
         d.action(printAction(QStringLiteral("print"), QStringLiteral("ISPIS"), QStringLiteral("IspisPodmlatkaV")));
         d.action(transferAction({}));
     };
-    return youngStockList(call, std::move(spec));
+    return youngStockList(call, std::move(options));
 }
 
 // A breeder's young stock, read only; the breeder's owner row stands in the VLASNICI buffer.
 ui::ResponseCode breederYoungStock(const ui::ProcedureCall &call)
 {
     data::Session *s = call.session.get();
-    common::YoungStockListSpec spec;
-    spec.range = YoungStockRange::Breeder;
-    spec.queryFamily = QStringLiteral("BrowsePodmladV");
+    common::YoungStockListOptions options;
+    options.range = YoungStockRange::Breeder;
+    options.queryFamily = QStringLiteral("BrowsePodmladV");
     if (s) {
-        spec.rangeValue = [s] { return QVariant(s->record<VLASNICI>().SH_VLASNIKA); };
-        spec.ownerName = [s] { return clippedName(s->record<VLASNICI>().IME); };
-        spec.placeName = [s] { return clippedName(s->record<MESTA>().NAZIV); };
+        options.rangeValue = [s] { return QVariant(s->record<VLASNICI>().SH_VLASNIKA); };
+        options.ownerName = [s] { return clippedName(s->record<VLASNICI>().IME); };
+        options.placeName = [s] { return clippedName(s->record<MESTA>().NAZIV); };
     }
-    spec.more = [](ui::ListDeclaration &d) {
+    options.more = [](ui::ListDeclaration &d) {
         d.action(printAction(QStringLiteral("print"), QStringLiteral("ISPIS"), QStringLiteral("IspisPodmlatkaV")));
     };
-    return youngStockList(call, std::move(spec));
+    return youngStockList(call, std::move(options));
 }
 
 // The calves of the book in the Knjige buffer born in the period asked first.
 ui::ResponseCode bookYoungStock(const ui::ProcedureCall &call)
 {
     data::Session *s = call.session.get();
-    common::YoungStockListSpec spec;
-    spec.range = YoungStockRange::BookPeriod;
-    spec.form = QStringLiteral("UpdatePodmladK");
-    spec.queryFamily = QStringLiteral("BrowseProizvodnja");
+    common::YoungStockListOptions options;
+    options.range = YoungStockRange::BookPeriod;
+    options.form = QStringLiteral("UpdatePodmladK");
+    options.queryFamily = QStringLiteral("BrowseProizvodnja");
     if (s) {
-        spec.rangeValue = [s] { return QVariant(s->record<Knjige>().KNJIGA); };
-        spec.heading = [s] { return core::Picture::cached(QStringLiteral("@s30")).format(s->record<Knjige>().NAZIV1); };
+        options.rangeValue = [s] { return QVariant(s->record<Knjige>().KNJIGA); };
+        options.heading = [s] { return core::Picture::cached(QStringLiteral("@s30")).format(s->record<Knjige>().NAZIV1); };
     }
-    spec.more = [](ui::ListDeclaration &d) {
+    options.more = [](ui::ListDeclaration &d) {
         d.prepare(QStringLiteral("OdrediPeriod"), nullptr);
         d.action(printAction(QStringLiteral("print"), QStringLiteral("ISPIS"), QStringLiteral("IspisProizvodnje")));
         d.action(printAction(QStringLiteral("institute"), QStringLiteral("ISPIS ZA INSTITUT"), QStringLiteral("IspisProizIns")));
     };
-    return youngStockList(call, std::move(spec));
+    return youngStockList(call, std::move(options));
 }
 
 // The calves of the cow in the GRLA buffer.
 ui::ResponseCode damYoungStock(const ui::ProcedureCall &call)
 {
     data::Session *s = call.session.get();
-    common::YoungStockListSpec spec;
-    spec.range = YoungStockRange::Dam;
-    spec.form = QStringLiteral("UpdatePodmladG");
-    spec.queryFamily = QStringLiteral("BrowsePodmlad");
+    common::YoungStockListOptions options;
+    options.range = YoungStockRange::Dam;
+    options.form = QStringLiteral("UpdatePodmladG");
+    options.queryFamily = QStringLiteral("BrowsePodmlad");
     if (s)
-        spec.rangeValue = [s] { return QVariant(s->record<GRLA>().IDG); };
-    spec.more = [](ui::ListDeclaration &d) {
+        options.rangeValue = [s] { return QVariant(s->record<GRLA>().IDG); };
+    options.more = [](ui::ListDeclaration &d) {
         d.action(printAction(QStringLiteral("print"), QStringLiteral("ISPIS"), QStringLiteral("IspisPodmlatkaG")));
         common::AnimalFromBirthRules rules;
         rules.culledStatus = QStringLiteral("I");
         d.action(transferAction(rules));
     };
-    return youngStockList(call, std::move(spec));
+    return youngStockList(call, std::move(options));
 }
 
 // The register books with a code; the chosen book's calf review.
