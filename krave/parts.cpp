@@ -1,6 +1,7 @@
 #include "parts.h"
 
 #include "krave/admin/procedures.h"
+#include "krave/breeding/procedures.h"
 #include "krave/bulls/procedures.h"
 #include "krave/calvingregister/procedures.h"
 #include "krave/calvings/procedures.h"
@@ -16,6 +17,7 @@
 #include "krave/registry/procedures.h"
 #include "krave/registry/reviews/procedures.h"
 #include "krave/reproduction/procedures.h"
+#include "krave/youngstock/procedures.h"
 
 namespace krave {
 
@@ -34,6 +36,8 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerLaboratoryProcedures(registry);
     registerCalvingProcedures(registry);
     registerCalvingRegisterProcedures(registry);
+    registerYoungStockProcedures(registry);
+    registerBreedingProcedures(registry);
     registerEReportProcedures(registry);
     registerFinanceProcedures(registry);
     registerCertificateProcedures(registry);

@@ -1,0 +1,68 @@
+#pragma once
+// An animal of the register made from its birth row: the young-stock row's
+// calf (in the young-stock table's record buffer, as a list leaves it) is
+// inserted into the animal register with the owner, tattoo, identifier and
+// its last four characters, name, birth date, sire (cut to `sireWidth`),
+// the dam's tattoo and identifier, the place and the register book, year
+// and number; from the dam (read by the calf's dam identifier) its herd-book
+// number, its regional office and, by the rules, its breed; a heifer, today's
+// entry date and the rules' status. Everything else stays empty: the register
+// serial number is 0, for the user to give.
+//
+// The row is inserted as it is, without the register's field look-ups. A
+// calf without an identifier and a calf whose animal is already there are
+// told apart and write nothing; a dam that is not found leaves the dam's
+// fields blank. The young-stock row itself is not changed (its transfer mark
+// follows at its next save through the form).
+//
+//   common::AnimalFromBirthRules rules;           // Krave's owner list
+//   rules.culledStatus = u"I"_s;                   // the list of a cow
+//   const common::TransferResult r = common::transferCalf(session, rules, today);
+
+#include "platform/data/error.h"
+
+#include <QtCore/QString>
+
+namespace data { class Session; }
+
+namespace common {
+
+// The tables by their dictionary labels.
+struct BirthTables
+{
+    QString youngStock = QStringLiteral("Podmlad"); // IDG, TETOVIR_GR, SH_VLASNIKA, IME_GRLA, DATUM, OTAC, TM, IDM, RASA, SH_MESTA, KNJIGA, GODREG, REGBR, IZLUCEN
+    QString animals = QStringLiteral("GRLA");       // the same fields, CS4, HBMAJKE, SH_SLUZBE, JUNICA, DATUMUNOSA, STATUS; HB, SH_SLUZBE of the dam
+};
+
+struct AnimalFromBirthRules
+{
+    bool breedFromDam = true;        // the dam's breed, not the calf's own
+    QString status = QStringLiteral("Ž");
+    QString culledStatus;            // not empty: the status of a calf marked culled
+    int sireWidth = 15;
+    bool heifer = true;
+};
+
+enum class TransferOutcome { NoIdentifier, AlreadyThere, Transferred, Failed };
+
+struct TransferResult
+{
+    TransferOutcome outcome = TransferOutcome::Failed;
+    data::Result result;             // the failure of a read or of the insert
+    QString message;                 // what the list tells; empty for an animal already there
+};
+
+inline const QString kNoIdentifierMessage = QStringLiteral("Nema ID broja, prenos nije dozvoljen!");
+inline const QString kTransferredMessage = QStringLiteral("Preneto u evidenciju grla, unesite sami maticni broj.");
+inline const QString kTransferFailedMessage =
+    QStringLiteral("Doslo je do greske, grlo nije preneto u glavnu evidenciju!");
+
+// The last four characters of the clipped identifier (the whole one when shorter).
+QString shortCode(const QString &identifier);
+
+// Transfers the calf in the young-stock buffer. The animal register's record
+// buffer is left as it was.
+TransferResult transferCalf(data::Session &session, const AnimalFromBirthRules &rules, qint32 today,
+                            const BirthTables &tables = {});
+
+} // namespace common

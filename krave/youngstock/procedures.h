@@ -1,0 +1,14 @@
+#pragma once
+
+namespace ui { class ProcedureRegistry; }
+
+namespace krave {
+
+// BrowsePodmladV, VidiJunicePodmladak, BrowseProizvodnja, BrowsePodmladG (the
+// young-stock lists), UpdatePodmladV, UpdatePodmladK, UpdatePodmladG (the
+// form's variants), IzborKnjigePod (the book picker of the calf review), the
+// prints IspisPodmlatkaV and IspisProizIns, and IspisProizvodnje and
+// IspisPodmlatkaG, which are not built and say so.
+void registerYoungStockProcedures(ui::ProcedureRegistry &registry);
+
+} // namespace krave

@@ -1,0 +1,619 @@
+// Young stock on each engine: the transfer of a calf into the animal
+// register, the form's variants with their pickers, refusals and computed
+// fields, the lists' ranges and the prints as text.
+
+#include "kravetestsupport.h"
+
+#include "krave/frame/kraveprofile.h"
+#include "krave/youngstock/procedures.h"
+#include "krave/youngstock/youngstockprints.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Knjige.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Majke.h"
+#include "krave_dict/tables/Podmlad.h"
+#include "krave_dict/tables/Rase.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/VLASNICI.h"
+
+#include "common/frame/profile.h"
+#include "common/youngstock/animalfrombirth.h"
+#include "common/youngstock/youngstockform.h"
+#include "common/youngstock/youngstocklist.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
+#include "platform/data/dialect.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+using namespace krave;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+const qint32 kToday = core::dayNumber(2025, 6, 15);
+
+class YoungStockTest : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        clockGuard = std::make_unique<core::ClockOverride>(clock);
+        herd = kravetest::Herd([this]() -> data::Session & { return *session; });
+        herd.animalDefaults = [](GRLA &g) { g.STATUS = QStringLiteral("Ž"); };
+        windows = newSession();
+        ASSERT_TRUE(windows->connect());
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(QStringLiteral("Krave"));
+        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Krave.INI")));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        common::setProfile(krave::profile());
+        ui::ProcedureRegistry mine;
+        registerYoungStockProcedures(mine);
+        names = mine.names();
+        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+        const QStringList pickers = {QStringLiteral("BrowseRase"), QStringLiteral("BrowseKnjige"),
+                                     QStringLiteral("VidiMajke"), QStringLiteral("BrowseVLASNICI"),
+                                     QStringLiteral("OdrediPeriod")};
+        names << pickers;
+        for (const QString &n : names)
+            program.remove(n);
+        registerYoungStockProcedures(program);
+        for (const QString &p : pickers)
+            program.add(p, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                        [this, p](const ui::ProcedureCall &) {
+                            picked << p;
+                            return p == QStringLiteral("OdrediPeriod") ? ResponseCode::Completed : ResponseCode::Cancelled;
+                        });
+        for (const char *breed : {"HF", "SIM", "MEL"})
+            datatest::insertRow<Rase>(*session, [&](Rase &r) { r.RASA = QString::fromLatin1(breed); });
+        datatest::insertRow<Knjige>(*session, [](Knjige &k) {
+            k.KNJIGA = QStringLiteral("H05");
+            k.NAZIV1 = QStringLiteral("Knjiga H05");
+        });
+        herd.office(3, QStringLiteral("Služba 3"));
+        herd.place(QStringLiteral("00001"), QStringLiteral("Čačak"));
+        herd.owner(QStringLiteral("0001"), QStringLiteral("Ana Anić"), QStringLiteral("00001"));
+        herd.owner(QStringLiteral("0002"), QStringLiteral("Bora Borić"), QStringLiteral("00001"));
+        herd.animal(QStringLiteral("DAM"), QStringLiteral("0001"), [](GRLA &g) {
+            g.RASA = QStringLiteral("HF");
+            g.HB = QStringLiteral("HB-DAM");
+            g.SH_SLUZBE = 3;
+            g.TETOVIR_GR = QStringLiteral("T-DAM");
+        });
+    }
+
+    void TearDown() override
+    {
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        windows.reset();
+        clockGuard.reset();
+        EngineTest::TearDown();
+    }
+
+    void calf(const QString &tattoo, const QString &id, int number, const kravetest::Herd::More<Podmlad> &more = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<Podmlad>(*session, [&](Podmlad &p) {
+            p.TETOVIR_GR = tattoo;
+            p.IDG = id;
+            p.SH_VLASNIKA = QStringLiteral("0001");
+            p.IDM = QStringLiteral("DAM");
+            p.TM = QStringLiteral("T-DAM");
+            p.DATUM = kToday - 30;
+            p.KNJIGA = QStringLiteral("H05");
+            p.GODREG = 2025;
+            p.REGBR = number;
+            p.RASA = QStringLiteral("MEL");
+            p.STATUS_T = QStringLiteral("Ž");
+            if (more)
+                more(p);
+        }));
+    }
+
+    // The calf of `tattoo` into the windows' young-stock buffer, as a list leaves it.
+    void current(const QString &tattoo)
+    {
+        data::Statement st(*windows, QStringLiteral("SELECT KNJIGA, GODREG, REGBR FROM {Podmlad} WHERE TETOVIR_GR = :t"));
+        st.bind(QStringLiteral("t"), tattoo);
+        ASSERT_TRUE(st.exec());
+        ASSERT_TRUE(st.next());
+        Podmlad &p = windows->record<Podmlad>();
+        p = Podmlad();
+        p.KNJIGA = st.value(0).toString();
+        p.GODREG = st.value(1).toInt();
+        p.REGBR = st.value(2).toInt();
+        ASSERT_TRUE(windows->access<Podmlad>().open());
+        ASSERT_TRUE(windows->access<Podmlad>().fetch(Podmlad::Key::Po_Registru));
+    }
+
+    QString animalRow(const QString &id)
+    {
+        data::Statement st(*session, QStringLiteral("SELECT SH_VLASNIKA, TETOVIR_GR, CS4, RASA, OTAC, TM, IDM, HBMAJKE,"
+                                                    " SH_SLUZBE, JUNICA, KNJIGA, GODREG, REGBR, DATUMUNOSA, STATUS, MATBR"
+                                                    " FROM {GRLA} WHERE IDG = :id"));
+        st.bind(QStringLiteral("id"), id);
+        EXPECT_TRUE(st.exec());
+        if (!st.next())
+            return QString();
+        QStringList out;
+        for (int i = 0; i < 16; ++i)
+            out << st.value(i).toString().trimmed();
+        return out.join(QLatin1Char('|'));
+    }
+
+    qint64 count(const QString &sql)
+    {
+        data::Statement st(*session, sql);
+        EXPECT_TRUE(st.exec());
+        return st.next() ? st.value(0).toLongLong() : -1;
+    }
+
+    // Calls `name` as a list does and acts on its open window of class W.
+    template<class W>
+    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
+    {
+        QTimer poll;
+        poll.setInterval(5);
+        bool acted = false;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (acted)
+                return;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (!top->isVisible())
+                    continue;
+                for (W *w : top->findChildren<W *>()) {
+                    if (w->procedureName() != name || !w->isOpen())
+                        continue;
+                    acted = true;
+                    poll.stop();
+                    QPointer<W> guard(w);
+                    act(*w);
+                    if (guard && guard->isOpen())
+                        guard->finish(ResponseCode::Cancelled);
+                    return;
+                }
+            }
+        });
+        poll.start();
+        ui::ProcedureCall caller;
+        caller.name = QStringLiteral("Test");
+        caller.session = windows;
+        const ResponseCode r = ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
+        poll.stop();
+        QApplication::processEvents();
+        return r;
+    }
+
+    QStringList messageTexts() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.text;
+        return out;
+    }
+
+    static bool enter(ui::FormWindow &form, int field, const QString &text)
+    {
+        ui::FormField *f = form.field(field);
+        EXPECT_TRUE(f);
+        if (!f)
+            return false;
+        f->typeText(text);
+        return f->accept();
+    }
+
+    core::FixedClock clock{QDateTime(core::dateOf(kToday), QTime(9, 0))};
+    std::unique_ptr<core::ClockOverride> clockGuard;
+    kravetest::Herd herd;
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    QStringList names;
+    QStringList picked;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, YoungStockTest, KRAVE_ENGINES);
+
+// ---- the transfer ----
+
+TEST_P(YoungStockTest, TransferBuildsTheAnimalFromTheCalfAndItsDam)
+{
+    calf(QStringLiteral("T1"), QStringLiteral("RS0000006789  "), 1, [](Podmlad &p) {
+        p.OTAC = QStringLiteral("HF12345678901234567");
+        p.IME_GRLA = QStringLiteral("Mica");
+        p.SH_MESTA = QStringLiteral("00001");
+    });
+    current(QStringLiteral("T1"));
+    // The animal buffer holds another animal: it is neither used nor lost.
+    windows->record<GRLA>().IDG = QStringLiteral("KEPT");
+    windows->record<GRLA>().RASA = QStringLiteral("SIM");
+    const common::TransferResult r = common::transferCalf(*windows, {}, kToday);
+    EXPECT_EQ(r.outcome, common::TransferOutcome::Transferred) << r.result.text().toStdString();
+    EXPECT_EQ(r.message, common::kTransferredMessage);
+    EXPECT_EQ(animalRow(QStringLiteral("RS0000006789")),
+              QStringLiteral("0001|T1|6789|HF|HF1234567890123|T-DAM|DAM|HB-DAM|3|1|H05|2025|1|%1|Ž|0").arg(kToday));
+    EXPECT_EQ(windows->record<GRLA>().IDG, QStringLiteral("KEPT"));
+    EXPECT_EQ(windows->record<GRLA>().RASA, QStringLiteral("SIM"));
+    // The young-stock row is left as it was: still listed until its next save.
+    EXPECT_EQ(count(QStringLiteral("SELECT PRENETO FROM {Podmlad} WHERE TETOVIR_GR = 'T1'")), 0);
+    // A second transfer finds the animal and says nothing.
+    const common::TransferResult again = common::transferCalf(*windows, {}, kToday);
+    EXPECT_EQ(again.outcome, common::TransferOutcome::AlreadyThere);
+    EXPECT_TRUE(again.message.isEmpty());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM {GRLA}")), 2);
+}
+
+// The rules and the cases that write nothing.
+TEST_P(YoungStockTest, TransferCases)
+{
+    common::AnimalFromBirthRules ofCow;
+    ofCow.culledStatus = QStringLiteral("I");
+    const struct Case {
+        const char *tattoo;
+        const char *id;
+        const char *dam;
+        bool culled;
+        bool cowRules;
+        common::TransferOutcome outcome;
+        const char *row;   // breed|herd-book of the dam|office|status; empty: no animal
+    } cases[] = {
+        {"NOID", "", "DAM", false, false, common::TransferOutcome::NoIdentifier, ""},
+        {"CULLED", "RSCULL", "DAM", true, true, common::TransferOutcome::Transferred, "HF|HB-DAM|3|I"},
+        {"CULLEDV", "RSCULLV", "DAM", true, false, common::TransferOutcome::Transferred, "HF|HB-DAM|3|Ž"},
+        {"NODAM", "RSNODAM", "MISSING", false, false, common::TransferOutcome::Transferred, "||0|Ž"},
+        {"SHORT", "AB", "DAM", false, false, common::TransferOutcome::Transferred, "HF|HB-DAM|3|Ž"},
+    };
+    int number = 10;
+    for (const Case &c : cases) {
+        calf(QString::fromLatin1(c.tattoo), QString::fromLatin1(c.id), number++, [&](Podmlad &p) {
+            p.IDM = QString::fromLatin1(c.dam);
+            p.IZLUCEN = c.culled ? 1 : 0;
+        });
+        current(QString::fromLatin1(c.tattoo));
+        windows->record<GRLA>().RASA = QStringLiteral("SIM");   // a stale buffer never leaks in
+        const common::TransferResult r = common::transferCalf(*windows, c.cowRules ? ofCow : common::AnimalFromBirthRules{}, kToday);
+        EXPECT_EQ(r.outcome, c.outcome) << c.tattoo;
+        const QString row = animalRow(QString::fromLatin1(c.id));
+        const QStringList f = row.split(QLatin1Char('|'));
+        const QString shown = row.isEmpty() ? QString() : (QStringList() << f.value(3) << f.value(7) << f.value(8) << f.value(14)).join(QLatin1Char('|'));
+        EXPECT_EQ(shown, QString::fromUtf8(c.row)) << c.tattoo;
+    }
+    EXPECT_EQ(common::shortCode(QStringLiteral("AB")), QStringLiteral("AB"));
+    EXPECT_TRUE(messageTexts().isEmpty());
+}
+
+// A failing insert writes nothing and says so.
+TEST_P(YoungStockTest, FailedInsertWritesNothing)
+{
+    if (session->dialect().engine() != data::Engine::Sqlite)
+        GTEST_SKIP() << "the failure is forced with an SQLite trigger";
+    data::Statement trigger(*session, QStringLiteral("CREATE TRIGGER refuse_grla BEFORE INSERT ON GRLA"
+                                                     " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    ASSERT_TRUE(trigger.exec());
+    calf(QStringLiteral("T1"), QStringLiteral("RSFAIL"), 1);
+    current(QStringLiteral("T1"));
+    const common::TransferResult r = common::transferCalf(*windows, {}, kToday);
+    EXPECT_EQ(r.outcome, common::TransferOutcome::Failed);
+    EXPECT_EQ(r.message, common::kTransferFailedMessage);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM {GRLA} WHERE IDG = 'RSFAIL'")), 0);
+}
+
+// ---- the form ----
+
+TEST(YoungStockDays, DaysCarried)
+{
+    const struct { qint32 birth, insemination; int days; } cases[] = {
+        {80000, 79720, 280}, {80000, 0, 0}, {80000, 80001, 0}, {80000, 80000, 0}, {200000, 100, 65535}};
+    for (const auto &c : cases)
+        EXPECT_EQ(common::daysCarried(c.birth, c.insemination), c.days) << c.insemination;
+}
+
+// OK computes the days carried, the owner's place and the transfer mark
+// (a tick by hand is replaced); clearing the identifier sets it back to 0.
+TEST_P(YoungStockTest, FormComputesOnOk)
+{
+    herd.animal(QStringLiteral("RSIN"), QStringLiteral("0001"));
+    calf(QStringLiteral("T1"), QStringLiteral("RSIN"), 1, [](Podmlad &p) {
+        p.DATUM = 80000;
+        p.DAT_OS = 79720;
+    });
+    current(QStringLiteral("T1"));
+    bool saved = false;
+    run<common::YoungStockForm>(QStringLiteral("UpdatePodmladV"), RequestCode::Change, [&](common::YoungStockForm &form) {
+        saved = form.pressOk();
+    });
+    ASSERT_TRUE(saved) << messageTexts().join(QLatin1Char('/')).toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT BRDANA FROM {Podmlad} WHERE TETOVIR_GR = 'T1'")), 280);
+    EXPECT_EQ(count(QStringLiteral("SELECT PRENETO FROM {Podmlad} WHERE TETOVIR_GR = 'T1'")), 1);
+    {
+        data::Statement place(*session, QStringLiteral("SELECT SH_MESTA FROM {Podmlad} WHERE TETOVIR_GR = 'T1'"));
+        ASSERT_TRUE(place.exec() && place.next());
+        EXPECT_EQ(place.value(0).toString().trimmed(), QStringLiteral("00001"));
+    }
+
+    current(QStringLiteral("T1"));
+    saved = false;
+    bool acted = false;
+    const ResponseCode second = run<common::YoungStockForm>(QStringLiteral("UpdatePodmladV"), RequestCode::Change, [&](common::YoungStockForm &form) {
+        acted = true;
+        enter(form, Podmlad::F::IDG, QString());
+        enter(form, Podmlad::F::DAT_OS, core::Picture::cached(QStringLiteral("@d5")).format(80010));
+        saved = form.pressOk();
+    });
+    ASSERT_TRUE(saved) << acted << int(second) << messageTexts().join(QLatin1Char('/')).toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT PRENETO FROM {Podmlad} WHERE TETOVIR_GR = 'T1'")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT BRDANA FROM {Podmlad} WHERE TETOVIR_GR = 'T1'")), 0);
+}
+
+// IZLUČENO shows its two fields.
+TEST_P(YoungStockTest, CulledShowsItsFields)
+{
+    calf(QStringLiteral("T1"), QStringLiteral("RS1"), 1);
+    current(QStringLiteral("T1"));
+    run<common::YoungStockForm>(QStringLiteral("UpdatePodmladV"), RequestCode::Change, [&](common::YoungStockForm &form) {
+        ui::FormField *weight = static_cast<ui::FormWindow &>(form).field(Podmlad::F::TTT_KL);
+        ui::FormField *delivered = static_cast<ui::FormWindow &>(form).field(Podmlad::F::DATUM_ISPORUKE);
+        ASSERT_TRUE(weight && delivered);
+        EXPECT_TRUE(weight->row()->isHidden());
+        EXPECT_TRUE(delivered->row()->isHidden());
+        auto *box = qobject_cast<QAbstractButton *>(static_cast<ui::FormWindow &>(form).field(Podmlad::F::IZLUCEN)->widget());
+        ASSERT_TRUE(box);
+        box->setChecked(true);
+        EXPECT_FALSE(weight->row()->isHidden());
+        EXPECT_FALSE(delivered->row()->isHidden());
+        box->setChecked(false);
+        EXPECT_TRUE(weight->row()->isHidden());
+    });
+}
+
+// Each variant's pickers: the field with a picker opens it for an unknown
+// code (and a blank one), the field without one refuses an unknown code with
+// the table's message and takes a blank one.
+TEST_P(YoungStockTest, VariantsPickersAndRefusals)
+{
+    const struct Case {
+        const char *form;
+        int field;
+        const char *typed;
+        const char *picker;   // opened; empty: none
+        bool accepted;
+        const char *message;  // part of the refusal
+    } cases[] = {
+        {"UpdatePodmladV", Podmlad::F::SH_VLASNIKA, "9999", "", false, "POD:Sh_Vlasnika must be found in the VLASNICI file"},
+        {"UpdatePodmladV", Podmlad::F::SH_VLASNIKA, "", "", true, ""},
+        {"UpdatePodmladV", Podmlad::F::SH_VLASNIKA, "0002", "", true, ""},
+        {"UpdatePodmladV", Podmlad::F::KNJIGA, "ZZZ", "BrowseKnjige", false, ""},
+        {"UpdatePodmladV", Podmlad::F::RASA, "", "BrowseRase", false, ""},
+        {"UpdatePodmladV", Podmlad::F::IDM, "NOBODY", "VidiMajke", false, ""},
+        {"UpdatePodmladK", Podmlad::F::SH_VLASNIKA, "9999", "BrowseVLASNICI", false, ""},
+        {"UpdatePodmladK", Podmlad::F::KNJIGA, "ZZZ", "", false, "POD:Knjiga must be found in the Knjige file"},
+        {"UpdatePodmladK", Podmlad::F::KNJIGA, "", "", true, ""},
+        {"UpdatePodmladG", Podmlad::F::IDM, "NOBODY", "", false, "POD:IDM must be found in the Majke file"},
+        {"UpdatePodmladG", Podmlad::F::KNJIGA, "ZZZ", "BrowseKnjige", false, ""},
+        {"UpdatePodmladG", Podmlad::F::RASA, "XX", "BrowseRase", false, ""},
+        {"UpdatePodmladG", Podmlad::F::RASA, "HF", "", true, ""},
+    };
+    calf(QStringLiteral("T1"), QStringLiteral("RS1"), 1);
+    for (const Case &c : cases) {
+        current(QStringLiteral("T1"));
+        picked.clear();
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        bool accepted = false;
+        run<common::YoungStockForm>(QString::fromLatin1(c.form), RequestCode::Change, [&](common::YoungStockForm &form) {
+            accepted = enter(form, c.field, QString::fromLatin1(c.typed));
+        });
+        const QString where = QStringLiteral("%1 %2 '%3'").arg(QLatin1String(c.form)).arg(c.field).arg(QLatin1String(c.typed));
+        EXPECT_EQ(accepted, c.accepted) << where.toStdString();
+        EXPECT_EQ(picked.join(QLatin1Char(',')), QString::fromLatin1(c.picker)) << where.toStdString();
+        if (*c.message) {
+            EXPECT_TRUE(messageTexts().join(QLatin1Char('/')).contains(QString::fromLatin1(c.message)))
+                << where.toStdString() << messageTexts().join(QLatin1Char('/')).toStdString();
+        }
+    }
+}
+
+// A second calf with the same book, year and number is refused; the form stays open.
+TEST_P(YoungStockTest, DuplicateRegisterNumberRefused)
+{
+    calf(QStringLiteral("T1"), QStringLiteral("RS1"), 1);
+    calf(QStringLiteral("T2"), QStringLiteral("RS2"), 2);
+    current(QStringLiteral("T2"));
+    bool saved = true;
+    bool stillOpen = false;
+    run<common::YoungStockForm>(QStringLiteral("UpdatePodmladV"), RequestCode::Change, [&](common::YoungStockForm &form) {
+        enter(form, Podmlad::F::REGBR, QStringLiteral("1"));
+        saved = form.pressOk();
+        stillOpen = form.isOpen();
+    });
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_FALSE(messageTexts().isEmpty());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM {Podmlad} WHERE REGBR = 1")), 1);
+}
+
+// ---- the lists ----
+
+// The owner's list leaves out the transferred, culled and dead-born calves;
+// the breeder's shows the dead-born in maroon; "Ukupno:" counts the rows.
+TEST_P(YoungStockTest, ListsByRange)
+{
+    calf(QStringLiteral("A"), QStringLiteral("RSA"), 1);
+    calf(QStringLiteral("B"), QStringLiteral("RSB"), 2, [](Podmlad &p) { p.STATUS_T = QStringLiteral("M"); });
+    calf(QStringLiteral("C"), QStringLiteral("RSC"), 3, [](Podmlad &p) { p.PRENETO = 1; });
+    calf(QStringLiteral("D"), QStringLiteral("RSD"), 4, [](Podmlad &p) { p.IZLUCEN = 1; });
+    calf(QStringLiteral("E"), QStringLiteral("RSE"), 5, [](Podmlad &p) { p.SH_VLASNIKA = QStringLiteral("0002"); });
+    VLASNICI &owner = windows->record<VLASNICI>();
+    owner = VLASNICI();
+    owner.SH_VLASNIKA = QStringLiteral("0001");
+    owner.IME = QStringLiteral("Ana Anić");
+    const auto rows = [](common::YoungStockList &w) {
+        QStringList out;
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            out << w.list()->row(i)->texts.value(0).trimmed();
+        return out;
+    };
+    run<common::YoungStockList>(QStringLiteral("BrowsePodmladV"), RequestCode::None, [&](common::YoungStockList &w) {
+        EXPECT_EQ(rows(w), QStringList{QStringLiteral("A")});
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(QStringLiteral("count"))->text(), QStringLiteral("      1"));
+        EXPECT_TRUE(w.widget()->findChild<QLabel *>(QStringLiteral("owner"))->text().startsWith(QStringLiteral("Ana Anić")));
+    });
+    run<common::YoungStockList>(QStringLiteral("VidiJunicePodmladak"), RequestCode::None, [&](common::YoungStockList &w) {
+        EXPECT_EQ(rows(w), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+        EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 0, 0));
+        EXPECT_FALSE(w.list()->row(0)->colours.text.isValid());
+        EXPECT_FALSE(w.button(QStringLiteral("insert")) && w.button(QStringLiteral("insert"))->isVisible());
+    });
+    // An owner without young stock: nothing to print or transfer.
+    owner.SH_VLASNIKA = QStringLiteral("0009");
+    run<common::YoungStockList>(QStringLiteral("BrowsePodmladV"), RequestCode::None, [&](common::YoungStockList &w) {
+        EXPECT_EQ(w.list()->rowCount(), 0);
+        EXPECT_FALSE(w.button(QStringLiteral("print"))->isEnabled());
+        EXPECT_FALSE(w.button(QStringLiteral("transfer"))->isEnabled());
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(QStringLiteral("count"))->text(), QStringLiteral("      0"));
+    });
+}
+
+// The book's calves of the period, both ends included, dead-born in maroon;
+// the cow's calves; the transfer from the cow's list closes it.
+TEST_P(YoungStockTest, BookPeriodAndDamLists)
+{
+    calf(QStringLiteral("FIRST"), QStringLiteral("RSF"), 1, [](Podmlad &p) { p.DATUM = kToday - 10; });
+    calf(QStringLiteral("LAST"), QStringLiteral("RSL"), 2, [](Podmlad &p) {
+        p.DATUM = kToday;
+        p.STATUS_T = QStringLiteral("M");
+        p.PRENETO = 1;
+    });
+    calf(QStringLiteral("OUT"), QStringLiteral("RSO"), 3, [](Podmlad &p) { p.DATUM = kToday + 1; });
+    ui::Period p = state->period();
+    p.from = kToday - 10;
+    p.to = kToday;
+    state->setPeriod(p);
+    Knjige &book = windows->record<Knjige>();
+    book = Knjige();
+    book.KNJIGA = QStringLiteral("H05");
+    book.NAZIV1 = QStringLiteral("Knjiga H05");
+    run<common::YoungStockList>(QStringLiteral("BrowseProizvodnja"), RequestCode::None, [&](common::YoungStockList &w) {
+        ASSERT_EQ(w.list()->rowCount(), 2);
+        EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), QStringLiteral("FIRST"));
+        EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 0, 0));
+        EXPECT_TRUE(w.widget()->findChild<QLabel *>(QStringLiteral("heading"))->text().startsWith(QStringLiteral("Knjiga H05")));
+        EXPECT_TRUE(w.button(QStringLiteral("institute"))->isEnabled());
+    });
+    EXPECT_TRUE(picked.contains(QStringLiteral("OdrediPeriod")));
+
+    GRLA &cow = windows->record<GRLA>();
+    cow = GRLA();
+    cow.IDG = QStringLiteral("DAM");
+    bool closed = false;
+    run<common::YoungStockList>(QStringLiteral("BrowsePodmladG"), RequestCode::None, [&](common::YoungStockList &w) {
+        EXPECT_EQ(w.list()->rowCount(), 3);
+        w.list()->setCurrentIndex(0);
+        QPointer<common::YoungStockList> guard(&w);
+        w.runAction(QStringLiteral("transfer"));
+        QApplication::processEvents();
+        closed = !guard || !guard->isOpen();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(messageTexts().contains(common::kTransferredMessage));
+    EXPECT_FALSE(animalRow(QStringLiteral("RSF")).isEmpty());
+}
+
+// ---- the prints ----
+
+// The owner's young stock: every calf, transferred, culled and dead-born too.
+TEST_P(YoungStockTest, OwnerPrintAsText)
+{
+    calf(QStringLiteral("A"), QStringLiteral("RSA"), 1, [](Podmlad &p) { p.IME_GRLA = QStringLiteral("Mica"); });
+    calf(QStringLiteral("B"), QStringLiteral("RSB"), 2, [](Podmlad &p) { p.STATUS_T = QStringLiteral("M"); });
+    calf(QStringLiteral("C"), QStringLiteral("RSC"), 3, [](Podmlad &p) { p.PRENETO = 1; });
+    calf(QStringLiteral("E"), QStringLiteral("RSE"), 5, [](Podmlad &p) { p.SH_VLASNIKA = QStringLiteral("0002"); });
+    VLASNICI &owner = windows->record<VLASNICI>();
+    owner = VLASNICI();
+    owner.SH_VLASNIKA = QStringLiteral("0001");
+    owner.IME = QStringLiteral("Ana Anić");
+    auto print = ownerYoungStockPrint(*windows);
+    report::TextRenderer text;
+    ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+    const QString t = text.text();
+    EXPECT_TRUE(t.contains(QStringLiteral("Ana Anić")));
+    EXPECT_TRUE(t.contains(QStringLiteral("BROJ REGISTRA")));
+    for (const char *id : {"RSA", "RSB", "RSC"})
+        EXPECT_TRUE(t.contains(QString::fromLatin1(id))) << id;
+    EXPECT_FALSE(t.contains(QStringLiteral("RSE")));
+    EXPECT_TRUE(t.contains(QStringLiteral("H05")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Strana   1"))) << t.toStdString();
+    EXPECT_LT(t.indexOf(QStringLiteral("RSA")), t.indexOf(QStringLiteral("RSB")));
+    // The list's query narrows it.
+    auto queried = ownerYoungStockPrint(*windows);
+    report::ReportRequest request;
+    request.pendingFilter = QStringLiteral("POD:PRENETO = 0 AND POD:STATUS_T <> 'M'");
+    report::TextRenderer narrowed;
+    ASSERT_EQ(queried->runTo(narrowed, request), report::ReportOutcome::Completed);
+    EXPECT_TRUE(narrowed.text().contains(QStringLiteral("RSA")));
+    EXPECT_FALSE(narrowed.text().contains(QStringLiteral("RSB")));
+    EXPECT_FALSE(narrowed.text().contains(QStringLiteral("RSC")));
+}
+
+// The institute's review: two lines per calf in register order within the
+// book and period, the dam's tattoo, the page footer's breed.
+TEST_P(YoungStockTest, InstitutePrintAsText)
+{
+    calf(QStringLiteral("T2"), QStringLiteral("RS2"), 2, [](Podmlad &p) {
+        p.IME_GRLA = QStringLiteral("Druga");
+        p.RASA = QStringLiteral("SIM");
+    });
+    calf(QStringLiteral("T1"), QStringLiteral("RS1"), 1, [](Podmlad &p) {
+        p.IME_GRLA = QStringLiteral("Prva");
+        p.OCENA = QStringLiteral("Dobro");
+    });
+    calf(QStringLiteral("T3"), QStringLiteral("RS3"), 3, [](Podmlad &p) { p.DATUM = kToday + 5; });
+    ui::Period p = state->period();
+    p.from = kToday - 30;
+    p.to = kToday;
+    state->setPeriod(p);
+    windows->record<Knjige>().KNJIGA = QStringLiteral("H05");
+    auto print = institutePrint(*windows, {QStringLiteral("Institut za stočarstvo")});
+    report::TextRenderer text;
+    ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+    const QString t = text.text();
+    EXPECT_TRUE(t.contains(QStringLiteral("P R E G L E D")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Institut za stočarstvo")));
+    EXPECT_LT(t.indexOf(QStringLiteral("Prva")), t.indexOf(QStringLiteral("Druga")));
+    EXPECT_LT(t.indexOf(QStringLiteral("Prva")), t.indexOf(QStringLiteral("RS1")));   // the second line under the first
+    EXPECT_TRUE(t.contains(QStringLiteral("T-DAM")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Dobro")));
+    EXPECT_FALSE(t.contains(QStringLiteral("RS3")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Rasa:"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("SIM")));   // the breed of the page's last calf
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+#include "youngstockprints.h"
+
+#include "krave_dict/tables/Knjige.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Majke.h"
+#include "krave_dict/tables/Podmlad.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/VLASNICI.h"
+
+#include "platform/core/picture.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/data/view.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/reportengine.h"
+#include "platform/ui/appstate.h"
+
+namespace krave {
+
+namespace {
+
+using report::Item;
+using C = data::Condition;
+using J = data::View::Join;
+using P = Podmlad::F;
+
+QString clippedYoung(const QString &text)
+{
+    QString t = text;
+    while (!t.isEmpty() && t.back().isSpace())
+        t.chop(1);
+    return t;
+}
+
+QString shownAs(const QString &picture, const QVariant &value)
+{
+    return core::Picture::cached(picture).format(value);
+}
+
+} // namespace
+
+// The owner's young stock in tattoo order: transferred, culled and dead-born
+// calves too, unless the list's query leaves them out.
+std::unique_ptr<report::ViewReport> ownerYoungStockPrint(data::Session &s)
+{
+    const QString owner = clippedYoung(s.record<VLASNICI>().SH_VLASNIKA);
+    report::ColumnReport columns{
+        .name = QStringLiteral("IspisPodmlatkaV"),
+        .header = {Item::text(0, 0, shownAs(QStringLiteral("@s25"), s.record<VLASNICI>().IME)).bold()},
+        .titleY = 12,
+        .columns = {{QStringLiteral("IDG"), QStringLiteral("IDG"), QStringLiteral("@s13"), 0},
+                    {QStringLiteral("TETOVIR"), QStringLiteral("TETOVIR_GR"), QStringLiteral("@s13"), 28},
+                    {QStringLiteral("BROJ REGISTRA"), QStringLiteral("KNJIGA"), QStringLiteral("@s3"), 56},
+                    {QString(), QStringLiteral("GODREG"), QStringLiteral("@n04b"), 64},
+                    {QString(), QStringLiteral("REGBR"), QStringLiteral("@n_5b"), 74},
+                    {QStringLiteral("IME_GRLA"), QStringLiteral("IME_GRLA"), QStringLiteral("@s20"), 88},
+                    {QStringLiteral("Datum"), QStringLiteral("DATUM"), QStringLiteral("@d5"), 130},
+                    {QStringLiteral("POL"), QStringLiteral("POL"), QStringLiteral("@s1"), 150},
+                    {QStringLiteral("OTAC"), QStringLiteral("OTAC"), QStringLiteral("@s15"), 158}},
+        .footer = {Item::pageNumber(0, 2, QStringLiteral("@pStrana <<#p"))}};
+    columns.headerHeight = 18;
+    report::ReportDefinition def = columns.definition();
+    // Vertical lines between the columns of each line.
+    for (report::Band &band : def.bands)
+        if (band.kind == report::BandKind::Detail)
+            for (double x : {27.0, 55.0, 87.0, 129.0, 149.0, 157.0})
+                band.add(Item::line(x, 0, x, columns.detailHeight));
+    auto print = std::make_unique<report::ViewReport>(s, Podmlad::def(), def);
+    print->view().orderByKey(Podmlad::Key::Po_Vlasniku);
+    print->setBaseFilter(C::compare(0, P::SH_VLASNIKA, C::Op::Equal, owner));
+    return print;
+}
+
+QStringList instituteLetterhead()
+{
+    QStringList lines;
+    for (int i = 1; i <= 4; ++i)
+        lines << ui::AppState::instance().setting(QStringLiteral("Institut%1").arg(i));
+    return lines;
+}
+
+// Two lines per calf; the page footer names the breed of the page's last calf.
+std::unique_ptr<report::ViewReport> institutePrint(data::Session &s, const QStringList &letterhead)
+{
+    ui::AppState &state = ui::AppState::instance();
+    const ui::Period period = state.period();
+    const qint32 reportDay = period.reportDate ? period.reportDate : state.today();
+    report::ReportDefinition def(QStringLiteral("IspisProizIns"));
+    def.page.orientation = QPageLayout::Landscape;
+    report::Band &header = def.addBand(report::Band::pageHeader(44));
+    const QString d5 = QStringLiteral("@d5");
+    header.add(Item::text(0, 0, shownAs(QStringLiteral("@s30"), state.setting(QStringLiteral("NAZIVFIRME")))));
+    header.add(Item::text(0, 4, shownAs(QStringLiteral("@s30"), state.setting(QStringLiteral("ADRESA")))));
+    header.add(Item::text(0, 8, shownAs(QStringLiteral("@s30"), state.setting(QStringLiteral("MESTO")))));
+    header.add(Item::text(0, 12, QStringLiteral("Datum:")));
+    header.add(Item::text(14, 12, shownAs(d5, reportDay)));
+    header.add(Item::text(100, 0, QStringLiteral("P R E G L E D")).bold());
+    header.add(Item::text(100, 4, QStringLiteral("proizvodnje i ocene kvaliteta teladi u")));
+    header.add(Item::text(100, 8, QStringLiteral("vremenu od")));
+    header.add(Item::text(120, 8, shownAs(d5, period.from)));
+    header.add(Item::text(138, 8, QStringLiteral("do")));
+    header.add(Item::text(144, 8, shownAs(d5, period.to)));
+    header.add(Item::text(100, 12, QStringLiteral("(u cilju progenotestiranja bikova i")));
+    header.add(Item::text(100, 16, QStringLiteral("daljeg korišćenja podmlatka)")));
+    header.add(Item::text(100, 20, QStringLiteral("Strana")));
+    header.add(Item::pageNumber(114, 20, QStringLiteral("@n3")));
+    for (int i = 0; i < letterhead.size() && i < 4; ++i)
+        header.add(Item::text(200, 4.0 * i, letterhead.at(i)));
+    // Column headings: upper over lower, as the detail's two lines.
+    const struct { double x; const char *upper; const char *lower; } titles[] = {
+        {0, "Redni broj", ""}, {14, "datum rođenja", "TETOVIR"}, {42, "T e l e t a: I M E", "ID"},
+        {84, "POL", ""}, {94, "OTAC", "TETOVIR MAJKE"}, {128, "Osemenjena: Datum", "R.br."},
+        {154, "Br. spiska", ""}, {172, "Tok telenja (n,isp,i,f,c.r)", "Težina porođajna i sa 120 d."},
+        {200, "Bremenita dana", "rođeno živo mrtvo"}, {222, "Ocenjivanje teladi: Anomalije A1-31 ostalo", "opšta ocena"},
+        {248, "Korišćenje podmlatka: isporučeno za klanje", "težina kg"}, {272, "Reg. broj", ""}};
+    for (const auto &t : titles) {
+        header.add(Item::text(t.x, 30, QString::fromUtf8(t.upper)).points(6));
+        header.add(Item::text(t.x, 36, QString::fromUtf8(t.lower)).points(6));
+    }
+    report::Band &detail = def.addBand(report::Band::detail(9));
+    detail.add(Item::field(0, 0, QStringLiteral("REDNI"), QStringLiteral("@n_5")));
+    detail.add(Item::field(14, 0, QStringLiteral("DATUM"), d5));
+    detail.add(Item::field(14, 4, QStringLiteral("TETOVIR_GR"), QStringLiteral("@s13")));
+    detail.add(Item::field(42, 0, QStringLiteral("IME_GRLA"), QStringLiteral("@s20")));
+    detail.add(Item::field(42, 4, QStringLiteral("IDG"), QStringLiteral("@s12")));
+    detail.add(Item::field(84, 4, QStringLiteral("POL"), QStringLiteral("@s1")));
+    detail.add(Item::field(94, 0, QStringLiteral("OTAC"), QStringLiteral("@s15")));
+    detail.add(Item::field(94, 4, QStringLiteral("MAJ:TETOVIR_GR"), QStringLiteral("@s13")));
+    detail.add(Item::field(128, 0, QStringLiteral("DAT_OS"), d5));
+    detail.add(Item::field(128, 4, QStringLiteral("RBR"), QStringLiteral("@n2")));
+    detail.add(Item::field(172, 0, QStringLiteral("TOK"), QStringLiteral("@s1")));
+    detail.add(Item::field(172, 4, QStringLiteral("TTT"), QStringLiteral("@n2")));
+    detail.add(Item::field(182, 4, QStringLiteral("TTT120"), QStringLiteral("@n3b")));
+    detail.add(Item::field(200, 0, QStringLiteral("BRDANA"), QStringLiteral("@n4")));
+    detail.add(Item::field(200, 4, QStringLiteral("STATUS_T"), QStringLiteral("@s1")));
+    detail.add(Item::field(222, 0, QStringLiteral("ANOMALIJE"), QStringLiteral("@s2")));
+    detail.add(Item::field(230, 0, QStringLiteral("OSTALO"), QStringLiteral("@s5")));
+    detail.add(Item::field(222, 4, QStringLiteral("OCENA"), QStringLiteral("@s10")));
+    detail.add(Item::field(248, 0, QStringLiteral("DATUM_ISPORUKE"), QStringLiteral("@d5b")));
+    detail.add(Item::field(248, 4, QStringLiteral("TTT_KL"), QStringLiteral("@n3b")));
+    detail.add(Item::field(272, 0, QStringLiteral("KNJIGA"), QStringLiteral("@s3")));
+    detail.add(Item::field(279, 0, QStringLiteral("GODREG"), QStringLiteral("@n04")));
+    detail.add(Item::field(272, 4, QStringLiteral("REGBR"), QStringLiteral("@n_5b")));
+    report::Band &footer = def.addBand(report::Band::pageFooter(30));
+    footer.add(Item::text(0, 0, QStringLiteral("Rasa:")));
+    footer.add(Item::field(12, 0, QStringLiteral("RASA"), QStringLiteral("@s25")));
+    footer.add(Item::text(0, 6, QStringLiteral("Tačnost podataka overava")));
+    footer.add(Item::text(0, 10, QStringLiteral("Zootehničar")));
+    footer.add(Item::text(40, 10, QStringLiteral("Veterinar")));
+    footer.add(Item::text(80, 6, QStringLiteral("Kontrolu izvršio zootehničar")));
+    footer.add(Item::text(80, 10, QStringLiteral("poljoprivredne stanice")));
+    footer.add(Item::text(140, 6, QStringLiteral("Naknadne podatke")));
+    footer.add(Item::text(140, 10, QStringLiteral("overava")));
+    footer.add(Item::text(140, 14, QStringLiteral("zootehničar")));
+    footer.add(Item::text(190, 6, QStringLiteral("Selekcijske organizacije")));
+    for (double x : {20.0, 100.0, 160.0})
+        footer.add(Item::text(x, 18, QStringLiteral("M. P.")));
+    footer.add(Item::text(190, 18, QStringLiteral("Datum:")));
+    footer.add(Item::text(204, 18, shownAs(d5, reportDay)));
+    footer.add(Item::text(0, 24, QStringLiteral("(potpis)")));
+    footer.add(Item::text(80, 24, QStringLiteral("(potpis)")));
+
+    auto print = std::make_unique<report::ViewReport>(s, Podmlad::def(), def);
+    data::View &v = print->view();
+    const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{P::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+    const int place = v.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}}, owner);
+    v.join(Sluzbe::def(), J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}}, place);
+    v.join(Majke::def(), J::LeftOuter, {{P::IDM, Majke::F::IDG}});
+    v.orderByKey(Podmlad::Key::Po_Registru);
+    print->setBaseFilter(C::compare(0, P::KNJIGA, C::Op::Equal, clippedYoung(s.record<Knjige>().KNJIGA))
+                         && C::compare(0, P::DATUM, C::Op::GreaterOrEqual, period.from)
+                         && C::compare(0, P::DATUM, C::Op::LessOrEqual, period.to));
+    print->onRecord([](report::ReportEngine &e, const report::Row &) {
+        e.setValue(QStringLiteral("REDNI"), e.value(QStringLiteral("REDNI")).toInt() + 1);
+    });
+    return print;
+}
+
+} // namespace krave
