@@ -71,6 +71,22 @@ qint32 registerLockDay()
     return ui::AppState::instance().lockDate(QString::fromLatin1(settings::kRegisterLockedTo));
 }
 
+bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, int ownerAssistant)
+{
+    if (request != ui::RequestCode::Change && request != ui::RequestCode::Delete)
+        return false;
+    common::CalvingWrite w;
+    w.kind = request == ui::RequestCode::Change ? common::CalvingWriteKind::Change : common::CalvingWriteKind::Delete;
+    w.storedDay = storedDay;
+    w.day = storedDay;
+    w.ownerAssistant = ownerAssistant;
+    const QString refused = common::CalvingSave::refusal(w, registerLockDay(), calvingUser());
+    if (refused.isEmpty())
+        return false;
+    ui::MessageBox::show(refused, QString(), ui::MessageIcon::Exclamation);
+    return true;
+}
+
 QList<common::BreedShare> procenatGenaTeleta(data::Session &session, const QString &sire, const QString &dam)
 {
     QList<common::BreedShare> blank(4);
@@ -172,18 +188,8 @@ int UpdateTelenja::startup()
     // The rights and the register's lock, before anything is shown.
     const ui::RequestCode request = formRequest();
     m_storedDay = request == ui::RequestCode::Insert ? 0 : session()->record<Promene>().DATUM_T;
-    if (request == ui::RequestCode::Change || request == ui::RequestCode::Delete) {
-        common::CalvingWrite w;
-        w.kind = request == ui::RequestCode::Change ? common::CalvingWriteKind::Change : common::CalvingWriteKind::Delete;
-        w.storedDay = session()->record<Promene>().DATUM_T;
-        w.day = w.storedDay;
-        w.ownerAssistant = session()->record<Asist>().SHASIST;
-        const QString refused = common::CalvingSave::refusal(w, registerLockDay(), calvingUser());
-        if (!refused.isEmpty()) {
-            ui::MessageBox::show(refused, QString(), ui::MessageIcon::Exclamation);
-            return 1;
-        }
-    }
+    if (calvingRequestRefused(request, session()->record<Promene>().DATUM_T, session()->record<Asist>().SHASIST))
+        return 1;
     return FormWindow::startup();
 }
 

@@ -26,6 +26,10 @@ common::CalvingUser calvingUser();
 // The day the calving register is locked to (0: not locked).
 qint32 registerLockDay();
 
+// Before a calving form shows a change or a delete: the register's lock and
+// the user's rights over the cow's owner. A refusal is shown; true when refused.
+bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, int ownerAssistant);
+
 class Telenja : public ui::ListWindow
 {
     Q_OBJECT

@@ -110,18 +110,8 @@ int IzborTelenja::startup()
 {
     const ui::RequestCode request = formRequest();
     m_storedDay = session()->record<Promene>().DATUM_T;
-    if (request == ui::RequestCode::Change || request == ui::RequestCode::Delete) {
-        common::CalvingWrite w;
-        w.kind = request == ui::RequestCode::Change ? common::CalvingWriteKind::Change : common::CalvingWriteKind::Delete;
-        w.storedDay = m_storedDay;
-        w.day = m_storedDay;
-        w.ownerAssistant = session()->record<Asist>().SHASIST;
-        const QString refused = common::CalvingSave::refusal(w, registerLockDay(), calvingUser());
-        if (!refused.isEmpty()) {
-            ui::MessageBox::show(refused, QString(), ui::MessageIcon::Exclamation);
-            return 1;
-        }
-    }
+    if (calvingRequestRefused(request, m_storedDay, session()->record<Asist>().SHASIST))
+        return 1;
     return FormWindow::startup();
 }
 

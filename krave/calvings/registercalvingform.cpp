@@ -47,18 +47,8 @@ int UpdateSvaTelenja::startup()
     if (request == ui::RequestCode::Insert && clippedForm(s.record<GRLA>().IDG).isEmpty())
         return 1;
     m_storedDay = request == ui::RequestCode::Insert ? 0 : s.record<Promene>().DATUM_T;
-    if (request == ui::RequestCode::Change || request == ui::RequestCode::Delete) {
-        common::CalvingWrite w;
-        w.kind = request == ui::RequestCode::Change ? common::CalvingWriteKind::Change : common::CalvingWriteKind::Delete;
-        w.storedDay = m_storedDay;
-        w.day = m_storedDay;
-        w.ownerAssistant = s.record<Asist>().SHASIST;
-        const QString refused = common::CalvingSave::refusal(w, registerLockDay(), calvingUser());
-        if (!refused.isEmpty()) {
-            ui::MessageBox::show(refused, QString(), ui::MessageIcon::Exclamation);
-            return 1;
-        }
-    }
+    if (calvingRequestRefused(request, m_storedDay, s.record<Asist>().SHASIST))
+        return 1;
     return FormWindow::startup();
 }
 

@@ -7,6 +7,7 @@
 // owner the register does not know.
 
 #include "kravetestsupport.h"
+#include "windowdriver.h"
 
 #include "krave/calvingregister/calvingregister.h"
 #include "krave_dict/tables/BIKOVI.h"
@@ -375,30 +376,17 @@ protected:
     // Opens the register and acts on its window.
     void openRegister(const std::function<void(ui::ListWindow &)> &act)
     {
-        QTimer poll;
-        poll.setInterval(5);
         bool acted = false;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            for (QWidget *top : QApplication::topLevelWidgets())
-                for (ui::ListWindow *w : top->findChildren<ui::ListWindow *>()) {
-                    if (acted || !top->isVisible() || w->procedureName() != QStringLiteral("KnjigaRegistra") || !w->isOpen())
-                        continue;
-                    acted = true;
-                    poll.stop();
-                    QPointer<ui::ListWindow> guard(w);
-                    act(*w);
-                    if (guard && guard->isOpen())
-                        guard->finish(ui::ResponseCode::Cancelled);
-                    return;
-                }
-        });
-        poll.start();
         ui::ProcedureCall caller;
         caller.name = QStringLiteral("Test");
         caller.session = windows;
-        ui::ProcedureRegistry::program().call(QStringLiteral("KnjigaRegistra"), ui::RequestCode::None, caller, nullptr);
-        poll.stop();
-        QApplication::processEvents();
+        uitest::callAndAct<ui::ListWindow>(
+            QStringLiteral("KnjigaRegistra"),
+            [&](ui::ListWindow &w) {
+                acted = true;
+                act(w);
+            },
+            [&] { return ui::ProcedureRegistry::program().call(QStringLiteral("KnjigaRegistra"), ui::RequestCode::None, caller, nullptr); });
         EXPECT_TRUE(acted);
     }
 

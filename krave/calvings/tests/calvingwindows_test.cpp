@@ -3,6 +3,7 @@
 // two forms that write a calving; the lists of a cow's calvings.
 
 #include "kravetestsupport.h"
+#include "windowdriver.h"
 
 #include "krave/calvings/calvings.h"
 #include "krave/calvings/damcalvings.h"
@@ -145,36 +146,12 @@ protected:
     template<class W>
     ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
     {
-        QTimer poll;
-        poll.setInterval(5);
-        bool acted = false;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (acted)
-                return;
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                if (!top->isVisible())
-                    continue;
-                for (W *w : top->findChildren<W *>()) {
-                    if (w->procedureName() != name || !w->isOpen())
-                        continue;
-                    acted = true;
-                    poll.stop();
-                    QPointer<W> guard(w);
-                    act(*w);
-                    if (guard && guard->isOpen())
-                        guard->finish(ResponseCode::Cancelled);
-                    return;
-                }
-            }
-        });
-        poll.start();
         ui::ProcedureCall caller;
         caller.name = QStringLiteral("Test");
         caller.session = windows;
-        const ResponseCode r = ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
-        poll.stop();
-        QApplication::processEvents();
-        return r;
+        return uitest::callAndAct<W>(name, act, [&] {
+            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
+        });
     }
 
     QStringList messageTexts() const

@@ -4,6 +4,7 @@
 // owner's invoices.
 
 #include "kravetestsupport.h"
+#include "windowdriver.h"
 
 #include "krave/finance/invoicelists.h"
 #include "krave/finance/invoiceprints.h"
@@ -93,36 +94,12 @@ protected:
     template<class W>
     ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
     {
-        QTimer poll;
-        poll.setInterval(5);
-        bool acted = false;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (acted)
-                return;
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                if (!top->isVisible())
-                    continue;
-                for (W *w : top->findChildren<W *>()) {
-                    if (w->procedureName() != name || !w->isOpen())
-                        continue;
-                    acted = true;
-                    poll.stop();
-                    QPointer<W> guard(w);
-                    act(*w);
-                    if (guard && guard->isOpen())
-                        guard->finish(ResponseCode::Cancelled);
-                    return;
-                }
-            }
-        });
-        poll.start();
         ui::ProcedureCall caller;
         caller.name = u"Test"_s;
         caller.session = windows;
-        const ResponseCode r = ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
-        poll.stop();
-        QApplication::processEvents();
-        return r;
+        return uitest::callAndAct<W>(name, act, [&] {
+            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
+        });
     }
 
     QStringList messageTexts() const
