@@ -38,6 +38,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTableView>
@@ -195,6 +196,8 @@ void BalancesList::declare(ui::ListDeclaration &d)
     letter.inMenu = false;
     d.action({.name = u"letters"_s, .text = u"PISMO"_s, .procedure = u"IspisPisma"_s, .needsRows = false, .inMenu = false,
               .rereadAfter = false});
+    d.action({.name = u"letterHelp"_s, .text = u"?"_s, .procedure = u"ObjasniPismo1"_s, .needsRows = false, .inMenu = false,
+              .rereadAfter = false});
     d.prepare(u"OdrediPeriod"_s, [this] {
         const ui::Period period = ui::AppState::instance().period();
         const QString failed = fillBalanceTable(*session(), period.from, period.to);
@@ -222,11 +225,25 @@ void BalancesList::afterOpen()
             m_letter->addItem(names.value(0).toString().trimmed());
     m_all = new QCheckBox(u"Svi"_s);
     m_all->setObjectName(u"all"_s);
-    letters->addWidget(new QLabel(u"IZABERI PISMO"_s));
+    m_letterCaption = new QLabel(u"IZABERI PISMO"_s);
+    letters->addWidget(m_letterCaption);
     letters->addWidget(m_letter);
     letters->addWidget(m_all);
+    m_progress = new QProgressBar;
+    m_progress->setObjectName(u"progress"_s);
+    m_progress->hide();
+    letters->addWidget(m_progress, 1);
     letters->addStretch();
     bottomArea()->addLayout(letters);
+    // From the second query on, after letters to all were made here, the
+    // letters made no longer match the list: their print and help go.
+    if (QPushButton *query = button(u"query"_s))
+        connect(query, &QPushButton::clicked, this, [this] {
+            if (++m_queryPresses >= 2 && m_lettersMade && m_all && m_all->isChecked())
+                for (const char *name : {"letters", "letterHelp"})
+                    if (QPushButton *b = button(QString::fromLatin1(name)))
+                        b->hide();
+        });
 }
 
 void BalancesList::openCard()
@@ -297,8 +314,30 @@ void BalancesList::createLetters(bool all)
         if (v.atEnd())
             break;
     }
-    for (const QString &owner : std::as_const(owners))
+    // The list's print, query and card wait while the letters are made.
+    const auto showButtons = [this](bool shown) {
+        for (const char *name : {"print", "query", "card"})
+            if (QPushButton *b = button(QString::fromLatin1(name)))
+                b->setVisible(shown);
+    };
+    showButtons(false);
+    m_progress->setRange(0, int(owners.size()));
+    m_progress->setValue(0);
+    m_progress->show();
+    for (const QString &owner : std::as_const(owners)) {
         (void)letterOf(owner, templateName);
+        m_progress->setValue(m_progress->value() + 1);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    m_lettersMade = true;
+    m_progress->hide();
+    // Letters to all are made once per window: the choice goes.
+    for (QWidget *w : {static_cast<QWidget *>(m_all), static_cast<QWidget *>(m_letter), static_cast<QWidget *>(m_letterCaption)})
+        w->hide();
+    if (QPushButton *b = button(u"createLetter"_s))
+        b->hide();
+    showButtons(true);
+    (void)common::takeListQuery(s);
     list()->refresh();
 }
 

@@ -6,6 +6,8 @@
 #include "platform/ui/list/listwindow.h"
 
 class QCheckBox;
+class QLabel;
+class QProgressBar;
 class QComboBox;
 
 namespace data {
@@ -45,6 +47,10 @@ private:
 
     QComboBox *m_letter = nullptr;
     QCheckBox *m_all = nullptr;
+    QLabel *m_letterCaption = nullptr;
+    QProgressBar *m_progress = nullptr;
+    int m_queryPresses = 0;       // "UPIT" pressed in this window
+    bool m_lettersMade = false;   // letters made in this window
 };
 
 bool printBalances(data::Session &session, qint32 from, qint32 to, const QString &query, report::PageSink &output);

@@ -36,6 +36,8 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -265,8 +267,33 @@ TEST_P(AccountsTest, BalancesOfAPeriodWithTheirListPrintAndLetters)
         ASSERT_TRUE(w.setQuery(u"FST:Saldo > 0"_s));
         EXPECT_EQ(w.list()->rowCount(), 1);
         EXPECT_EQ(qvariant_cast<core::Decimal>(w.list()->total(u"Saldo:"_s)), core::Decimal(150));
+        EXPECT_TRUE(w.button(u"letterHelp"_s)->isVisibleTo(w.widget()));
+        if (QCheckBox *all = w.window()->findChild<QCheckBox *>(u"all"_s))
+            all->setChecked(true);
         w.createLetters(true);
         EXPECT_EQ(common::LetterQueue::of(windows).documents().size(), 2);
+        // Letters to all once a window: the choice goes, the list's buttons come back.
+        for (const char *gone : {"createLetter"})
+            EXPECT_FALSE(w.button(QString::fromLatin1(gone))->isVisibleTo(w.widget())) << gone;
+        for (const char *back : {"print", "query", "card", "letters", "letterHelp"})
+            EXPECT_TRUE(w.button(QString::fromLatin1(back))->isVisibleTo(w.widget())) << back;
+        EXPECT_FALSE(w.window()->findChild<QCheckBox *>(u"all"_s)->isVisibleTo(w.widget()));
+        // From the second query on, the letters' print and help go.
+        const auto pressQuery = [&w] {
+            QTimer closer;
+            closer.setInterval(5);
+            QObject::connect(&closer, &QTimer::timeout, [] {
+                if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    dialog->reject();
+            });
+            closer.start();
+            w.button(u"query"_s)->click();
+        };
+        pressQuery();
+        EXPECT_TRUE(w.button(u"letters"_s)->isVisibleTo(w.widget()));
+        pressQuery();
+        EXPECT_FALSE(w.button(u"letters"_s)->isVisibleTo(w.widget()));
+        EXPECT_FALSE(w.button(u"letterHelp"_s)->isVisibleTo(w.widget()));
     });
     EXPECT_TRUE(opened);
 }
