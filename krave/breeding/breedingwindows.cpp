@@ -55,6 +55,87 @@ QString formatted(const QString &picture, const QVariant &value)
 
 // ---- cows due to calve, due to dry off ----
 
+} // namespace
+
+namespace breeding {
+
+ui::ListDeclaration dueListDeclaration(bool calving, const std::function<int()> &order)
+{
+    using O = Osemen::F;
+    const br::DueWindows windows = breeding::dueWindows();
+    ui::ListOf<Osemen> l;
+    l.title = calving ? QStringLiteral("GRLA PRED TELENJE") : QStringLiteral("GRLA PRED ZASUŠENJE");
+    const auto cow = l.join<GRLA>(J::LeftOuter, {{O::IDG, GRLA::F::IDG}});
+    const auto owner = l.join<VLASNICI>(cow, J::LeftOuter, {{GRLA::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+    const auto place = l.join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
+    l.headerSorting = true;
+    l.countRows = true;
+    l.column(QStringLiteral("IDG"), O::IDG, calving ? QStringLiteral("@s12") : QStringLiteral("@s13"));
+    l.column(cow, QStringLiteral("IME GRLA"), GRLA::F::IME_GRLA, QStringLiteral("@s20"));
+    l.column(QStringLiteral("OSEMENJENA"), O::DATUM_O, QStringLiteral("@D5"));
+    l.column(owner, QStringLiteral("VLASNIK"), VLASNICI::F::IME, QStringLiteral("@s25"));
+    l.column(place, QStringLiteral("MESTO"), MESTA::F::NAZIV, QStringLiteral("@s25"));
+    if (calving)
+        l.computed(QStringLiteral("DATUM TELENJA"), QStringLiteral("OSE:DATUM_O + %1").arg(windows.gestation),
+                   QStringLiteral("@d5"));
+    else
+        l.column(cow, QStringLiteral("LAKTACIJA"), GRLA::F::RBR, QStringLiteral("@n2"));
+    for (ui::ListColumn &c : l.columns)
+        c.editable = false;
+    l.order(QStringLiteral("&1) ID"), Osemen::Key::Po_IDG);
+    l.order(QStringLiteral("&2) Datum"), Osemen::Key::Po_DATUMU);
+    // The first tab of the calving list takes rule A of the period, the second rule B of today.
+    const auto bounds = [order, calving, windows] {
+        const ui::Period p = ui::AppState::instance().period();
+        const br::DueRule rule = !calving                   ? br::DueRule::DryOff
+                                 : (order && order() == 1) ? br::DueRule::CalvingSoon
+                                                           : br::DueRule::CalvingInPeriod;
+        return br::dueBounds(rule, windows, p.from, p.to, ui::AppState::instance().today());
+    };
+    l.value(QStringLiteral("OSEM_OD"), [bounds] { return QVariant(bounds().inseminatedFrom); });
+    l.value(QStringLiteral("OSEM_DO"), [bounds] { return QVariant(bounds().inseminatedTo); });
+    l.value(QStringLiteral("TELENJE_DO"), [bounds] { return QVariant(bounds().calvedBefore); });
+    l.filter = br::dueFilter(calving ? br::DueRule::CalvingInPeriod : br::DueRule::DryOff, windows);
+    if (calving) {
+        l.prepare(QStringLiteral("OdrediPeriod"), nullptr);
+        l.query(QStringLiteral("PredTelenje"),
+                {{QStringLiteral("RASA"), QStringLiteral("GRL:RASA"), QStringLiteral("@s25")},
+                 {QStringLiteral("SIFRA VLASNIKA"), QStringLiteral("GRL:SH_VLASNIKA"), QStringLiteral("@s4")},
+                 {QStringLiteral("OTAC"), QStringLiteral("GRL:OTAC"), QStringLiteral("@s15")},
+                 {QStringLiteral("SIFRA MESTA"), QStringLiteral("GRL:SH_MESTA"), QStringLiteral("@s5")},
+                 {QStringLiteral("SIFRA SLUZBE"), QStringLiteral("MES:SH_SLUZBE"), QStringLiteral("@n02")},
+                 {QStringLiteral("PARITET"), QStringLiteral("GRL:RBR"), QStringLiteral("@n2")}});
+        // Blue: the cow has calved since the period began.
+        const int calved = GRLA::F::DATUM_T;
+        l.rowColours = [calved](const ui::RecordListView &list, const data::ViewRow &row) {
+            ui::RowColours c;
+            if (list.view().value(row, 1, calved).toInt() >= ui::AppState::instance().period().from) {
+                c.text = QColor(0, 0, 255);
+                c.selectedBackground = QColor(0, 0, 255);
+            }
+            return c;
+        };
+        l.queryButton = QStringLiteral("&UPIT");
+    } else {
+        l.queryButton.clear();
+    }
+    const QString print = calving ? QStringLiteral("IspisPredTelenje") : QStringLiteral("IspisPredZasusenje");
+    l.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
+              .run = [print, calving](ui::ListWindow &list, const data::FilterExpression &query) {
+                  if (calving)
+                      common::handListQuery(*list.session(), query.text());
+                  list.callProcedure(print);
+                  (void)common::takeListQuery(*list.session());
+              },
+              .needsRows = false, .rereadAfter = false});
+    ui::ListDeclaration d = std::move(l);
+    return d;
+}
+
+} // namespace breeding
+
+namespace {
+
 class DueList : public ui::ListWindow
 {
 public:
@@ -63,75 +144,7 @@ public:
 protected:
     void declare(ui::ListDeclaration &d) override
     {
-        using O = Osemen::F;
-        const br::DueWindows windows = breeding::dueWindows();
-        ui::ListOf<Osemen> l;
-        l.title = m_calving ? QStringLiteral("GRLA PRED TELENJE") : QStringLiteral("GRLA PRED ZASUŠENJE");
-        const auto cow = l.join<GRLA>(J::LeftOuter, {{O::IDG, GRLA::F::IDG}});
-        const auto owner = l.join<VLASNICI>(cow, J::LeftOuter, {{GRLA::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-        const auto place = l.join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
-        l.headerSorting = true;
-        l.countRows = true;
-        l.column(QStringLiteral("IDG"), O::IDG, m_calving ? QStringLiteral("@s12") : QStringLiteral("@s13"));
-        l.column(cow, QStringLiteral("IME GRLA"), GRLA::F::IME_GRLA, QStringLiteral("@s20"));
-        l.column(QStringLiteral("OSEMENJENA"), O::DATUM_O, QStringLiteral("@D5"));
-        l.column(owner, QStringLiteral("VLASNIK"), VLASNICI::F::IME, QStringLiteral("@s25"));
-        l.column(place, QStringLiteral("MESTO"), MESTA::F::NAZIV, QStringLiteral("@s25"));
-        if (m_calving)
-            l.computed(QStringLiteral("DATUM TELENJA"), QStringLiteral("OSE:DATUM_O + %1").arg(windows.gestation),
-                       QStringLiteral("@d5"));
-        else
-            l.column(cow, QStringLiteral("LAKTACIJA"), GRLA::F::RBR, QStringLiteral("@n2"));
-        for (ui::ListColumn &c : l.columns)
-            c.editable = false;
-        l.order(QStringLiteral("&1) ID"), Osemen::Key::Po_IDG);
-        l.order(QStringLiteral("&2) Datum"), Osemen::Key::Po_DATUMU);
-        // The first tab of the calving list takes rule A of the period, the second rule B of today.
-        const auto bounds = [this, windows] {
-            const ui::Period p = ui::AppState::instance().period();
-            const br::DueRule rule = !m_calving ? br::DueRule::DryOff
-                                     : (list() && list()->order() == 1) ? br::DueRule::CalvingSoon
-                                                                        : br::DueRule::CalvingInPeriod;
-            return br::dueBounds(rule, windows, p.from, p.to, ui::AppState::instance().today());
-        };
-        l.value(QStringLiteral("OSEM_OD"), [bounds] { return QVariant(bounds().inseminatedFrom); });
-        l.value(QStringLiteral("OSEM_DO"), [bounds] { return QVariant(bounds().inseminatedTo); });
-        l.value(QStringLiteral("TELENJE_DO"), [bounds] { return QVariant(bounds().calvedBefore); });
-        l.filter = br::dueFilter(m_calving ? br::DueRule::CalvingInPeriod : br::DueRule::DryOff, windows);
-        if (m_calving) {
-            l.prepare(QStringLiteral("OdrediPeriod"), nullptr);
-            l.query(QStringLiteral("PredTelenje"),
-                    {{QStringLiteral("RASA"), QStringLiteral("GRL:RASA"), QStringLiteral("@s25")},
-                     {QStringLiteral("SIFRA VLASNIKA"), QStringLiteral("GRL:SH_VLASNIKA"), QStringLiteral("@s4")},
-                     {QStringLiteral("OTAC"), QStringLiteral("GRL:OTAC"), QStringLiteral("@s15")},
-                     {QStringLiteral("SIFRA MESTA"), QStringLiteral("GRL:SH_MESTA"), QStringLiteral("@s5")},
-                     {QStringLiteral("SIFRA SLUZBE"), QStringLiteral("MES:SH_SLUZBE"), QStringLiteral("@n02")},
-                     {QStringLiteral("PARITET"), QStringLiteral("GRL:RBR"), QStringLiteral("@n2")}});
-            // Blue: the cow has calved since the period began.
-            const int calved = GRLA::F::DATUM_T;
-            l.rowColours = [calved](const ui::RecordListView &list, const data::ViewRow &row) {
-                ui::RowColours c;
-                if (list.view().value(row, 1, calved).toInt() >= ui::AppState::instance().period().from) {
-                    c.text = QColor(0, 0, 255);
-                    c.selectedBackground = QColor(0, 0, 255);
-                }
-                return c;
-            };
-            l.queryButton = QStringLiteral("&UPIT");
-        } else {
-            l.queryButton.clear();
-        }
-        const QString print = m_calving ? QStringLiteral("IspisPredTelenje") : QStringLiteral("IspisPredZasusenje");
-        const bool calving = m_calving;
-        l.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
-                  .run = [print, calving](ui::ListWindow &list, const data::FilterExpression &query) {
-                      if (calving)
-                          common::handListQuery(*list.session(), query.text());
-                      list.callProcedure(print);
-                      (void)common::takeListQuery(*list.session());
-                  },
-                  .needsRows = false, .rereadAfter = false});
-        d = std::move(l);
+        d = breeding::dueListDeclaration(m_calving, [this] { return list() ? list()->order() : 0; });
     }
 
     int startup() override
