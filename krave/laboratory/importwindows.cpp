@@ -69,12 +69,12 @@ ui::ResponseCode runImport(const ui::ProcedureCall &call, bool retroactive)
         outcome = importResultFile(
             s, core::Clock::current(), path, options, core::DataRoot::kvirnArchive(),
             [&](const QString &text, bool beep) { labTell(text, beep, call.caller); },
-            [&](qint64 line) {
+            [&](qint64 line, qint64 booked, qint64 failed) {
                 // The window is brought up to date on a timer, not at every line.
                 if (shown.elapsed() < 100)
                     return true;
                 shown.restart();
-                run.setText(u"Red: %1"_s.arg(line));
+                run.setText(u"PREUZETO: %1   NEUPARENO UZORAKA: %2   Red: %3"_s.arg(booked).arg(failed).arg(line));
                 return run.keepGoing();
             });
         return outcome.result;

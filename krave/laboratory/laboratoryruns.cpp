@@ -49,7 +49,7 @@ data::Result fillFailureTable(data::Session &session, const QList<lab::Failure> 
 LabImport importResultFile(data::Session &session, core::Clock &clock, const QString &path,
                            const lab::ImportOptions &options, const QString &archiveFolder,
                            const std::function<void(const QString &, bool)> &tell,
-                           const std::function<bool(qint64)> &progress)
+                           const std::function<bool(qint64, qint64, qint64)> &progress)
 {
     LabImport out;
     QStringList lines;
@@ -57,7 +57,8 @@ LabImport importResultFile(data::Session &session, core::Clock &clock, const QSt
         return out;
     lab::ImportRun run(session, clock);
     run.setTell(tell);
-    run.setProgress(progress);
+    if (progress)
+        run.setProgress([&run, &progress](qint64 line) { return progress(line, run.booked(), run.failed()); });
     out.result = run.run(lines, options);
     out.booked = run.booked();
     out.failed = run.failed();

@@ -30,11 +30,13 @@ struct LabImport
     QList<common::laboratory::Failure> failures;
 };
 // Reads `path` and books it; the failure rows go into the work table. A clean
-// file of more than one data line is moved into `archiveFolder`.
+// file of more than one data line is moved into `archiveFolder`. `progress`
+// is asked after every line with the line and the samples booked and failed
+// so far; false stops the run.
 LabImport importResultFile(data::Session &session, core::Clock &clock, const QString &path,
                            const common::laboratory::ImportOptions &options, const QString &archiveFolder,
                            const std::function<void(const QString &, bool)> &tell = {},
-                           const std::function<bool(qint64)> &progress = {});
+                           const std::function<bool(qint64 line, qint64 booked, qint64 failed)> &progress = {});
 
 // The paths of the exchange folder's files.
 QString sendFilePath(qint32 from, qint32 to);

@@ -7,6 +7,8 @@
 
 #include "kravetestsupport.h"
 
+#include <array>
+
 #include "krave_dict/tables/FMAST.h"
 #include "krave_dict/tables/FMLEKO.h"
 #include "krave_dict/tables/GRLA.h"
@@ -100,8 +102,14 @@ protected:
         f.close();
         lab::ImportOptions options;
         options.again = again;
-        return importResultFile(*session, clock, path, options, archive(), [this](const QString &t, bool) { told << t; });
+        return importResultFile(*session, clock, path, options, archive(), [this](const QString &t, bool) { told << t; },
+                                [this](qint64 line, qint64 booked, qint64 failed) {
+                                    progress.append({line, booked, failed});
+                                    return true;
+                                });
     }
+
+    QList<std::array<qint64, 3>> progress;   // (line, booked, failed) as the run told them
 
     QString archive() const { return folder.filePath(u"arh"_s); }
     QString value(const QString &sql, const QVariantMap &values = {})
@@ -130,6 +138,8 @@ TEST_P(LaboratoryRunsTest, ImportBooksTheTestDayWithItsDailyYields)
     const LabImport r = import({u"B1;RS0000000001;;3.10;0;4.0;0;"_s});
     ASSERT_TRUE(r.result) << r.result.text().toStdString();
     EXPECT_EQ(r.booked, 1);
+    const QList<std::array<qint64, 3>> told{{1, 1, 0}};
+    EXPECT_EQ(progress, told);
     EXPECT_TRUE(r.failures.isEmpty()) << kinds(r).toStdString();
     const QStringList row = rows(u"SELECT RBR, NALOG, JV, GPR1, UKDANA, MLEKAKG24, JUTRO, VECE, MMKOR, MMKG24, MM, PROTEINI, "
                                  "SH_VLASNIKA, TETOVIR_GR FROM {Promene} WHERE BCODE = 'B1'"_s);
@@ -177,6 +187,10 @@ TEST_P(LaboratoryRunsTest, FailureRowsTheirKindsAndTheBarcodeFile)
                                 u"B1;RS0000000001;;3.1;0;"_s});
     ASSERT_TRUE(r.result);
     EXPECT_EQ(r.booked, 0);
+    // The progress counts every failed sample as it goes.
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.last()[1], 0);
+    EXPECT_EQ(progress.last()[2], r.failed);
     EXPECT_EQ(kinds(r), u"0|X9||Nema barkoda ?\n"
                         "9|B1|RS0000000001|Kiselo, ponoviti\n"
                         "2|B2|RS0000000002|Lakt. br.  2 je već zaključena\n"
