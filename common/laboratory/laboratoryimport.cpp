@@ -41,7 +41,15 @@ public:
     double real(const char *name) const { return value(name).toDouble(); }
     qint32 number(const char *name) const { return value(name).toInt(); }
     void set(const char *name, const QVariant &v) { data::setFieldValue(def, buffer, field(name), v); }
-    data::Result fetch(const char *keyName) { return access.fetch(key(keyName)); }
+    // The row of the buffer's `keyName` value, only `fields` read.
+    data::Result lookup(const char *keyName, std::initializer_list<const char *> fields)
+    {
+        QList<int> f;
+        f.reserve(qsizetype(fields.size()));
+        for (const char *n : fields)
+            f << field(n);
+        return access.lookup(key(keyName), f);
+    }
     // Sets `fields` of the rows whose `where` fields hold `whereValues`.
     data::Result change(const QList<const char *> &where, const QVariantList &whereValues,
                         const QList<const char *> &fields, const QVariantList &values)
@@ -159,16 +167,12 @@ void ImportRun::tell(const QString &text, bool beep)
         m_tell(text, beep);
 }
 
-QString ImportRun::uniqueRecordId(const CheckPolicy &policy)
+QString ImportRun::uniqueRecordId(const CheckPolicy &policy, QString id)
 {
     // Many samples fall within one hundredth of a second: the random part is
     // drawn again until the run has not used the identifier yet.
-    QString id;
-    for (int attempt = 0; attempt < 50; ++attempt) {
+    for (int attempt = 0; attempt < 50 && m_recordIds.contains(id); ++attempt)
         id = recordId(policy.recordPrefix, policy.randomDigits, m_clock);
-        if (!m_recordIds.contains(id))
-            break;
-    }
     m_recordIds.insert(id);
     return id;
 }
@@ -229,7 +233,7 @@ data::Result ImportRun::pairFromLine(const ResultLine &r, const ImportOptions &o
     for (const QString &id : {column2, QStringLiteral("RS") + column2, QStringLiteral("CS") + column2}) {
         grl.access.clearBuffer();
         grl.set("IDG", id);
-        const data::Result f = grl.fetch("Po_IDG");
+        const data::Result f = grl.lookup("Po_IDG", {"IDG", "SH_VLASNIKA", "CS4"});
         if (f) {
             found = true;
             break;
@@ -243,13 +247,13 @@ data::Result ImportRun::pairFromLine(const ResultLine &r, const ImportOptions &o
     }
     vla.access.clearBuffer();
     vla.set("SH_VLASNIKA", grl.text("SH_VLASNIKA"));
-    if (const data::Result f = vla.fetch("Po_ShVlasnika"); !f) {
+    if (const data::Result f = vla.lookup("Po_ShVlasnika", {"SH_VLASNIKA"}); !f) {
         *passOver = true;
         return labNotFound(f) ? data::Result() : f;
     }
     upa.access.clearBuffer();
     upa.set("BCODE", r.barcode);
-    const data::Result f = upa.fetch("PO_BCODE");
+    const data::Result f = upa.lookup("PO_BCODE", {"BCODE"});
     if (f)
         return {};
     if (!labNotFound(f))
@@ -288,7 +292,7 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
     LabRow &upa = m_rows->upa;
     upa.access.clearBuffer();
     upa.set("BCODE", r.barcode);
-    if (const data::Result f = upa.fetch("PO_BCODE"); !f) {
+    if (const data::Result f = upa.lookup("PO_BCODE", {"IDG", "BCODE", "DATUM", "MLEKO", "JV", "STATUS_L"}); !f) {
         if (!labNotFound(f))
             return f;
         fail(Failure::Unpaired, r.barcode, QString(), QStringLiteral("Nema barkoda ?"));
@@ -305,12 +309,14 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
     LabRow &grl = m_rows->grl;
     grl.access.clearBuffer();
     grl.set("IDG", animal);
-    if (const data::Result f = grl.fetch("Po_IDG"); !f)
+    if (const data::Result f = grl.lookup("Po_IDG", {"SH_VLASNIKA", "RBR", "DATUM_T", "ZADNJAKONTROLA", "ZADNJALAKT",
+                                                      "TETOVIR_GR", "SH_MESTA", "RASA", "DATUM"});
+        !f)
         return labNotFound(f) ? data::Result() : f;   // an animal gone: passed over
     LabRow &vla = m_rows->vla;
     vla.access.clearBuffer();
     vla.set("SH_VLASNIKA", grl.text("SH_VLASNIKA"));
-    if (const data::Result f = vla.fetch("Po_ShVlasnika"); !f)
+    if (const data::Result f = vla.lookup("Po_ShVlasnika", {"INTERVAL", "POSLEDNJAMUZA", "POSLEDNJAKONTROLA"}); !f)
         return labNotFound(f) ? data::Result() : f;   // an owner gone: passed over
 
     LabRow &pro = m_rows->pro;
@@ -318,7 +324,7 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
     pro.set("IDG", animal);
     pro.set("BCODE", barcode);
     pro.set("DATUM_L", date);
-    const data::Result existing = pro.fetch("PO_BCODE");
+    const data::Result existing = pro.lookup("PO_BCODE", {"RECID"});
     if (!existing && !labNotFound(existing))
         return existing;
     const bool booked = bool(existing);
@@ -357,7 +363,7 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
             return h;
     const CheckPolicy policy = CheckPolicy::of(options.retroactive ? Caller::Retroactive : Caller::Import);
     CheckResult c = checkTestDay(in, policy, m_clock);
-    c.recordId = uniqueRecordId(policy);
+    c.recordId = uniqueRecordId(policy, c.recordId);
     for (const QString &m : std::as_const(c.messages))
         tell(m, true);
     if (c.status != 0) {
@@ -525,14 +531,14 @@ data::Result reenterTestDays(data::Session &session, core::Clock &clock, qint64 
             break;
         grl.access.clearBuffer();
         grl.set("IDG", p.animal);
-        if (data::Result f = grl.fetch("Po_IDG"); !f) {
+        if (data::Result f = grl.lookup("Po_IDG", {"SH_VLASNIKA", "TETOVIR_GR", "SH_MESTA"}); !f) {
             if (labNotFound(f))
                 continue;
             return f;
         }
         vla.access.clearBuffer();
         vla.set("SH_VLASNIKA", grl.text("SH_VLASNIKA"));
-        if (data::Result f = vla.fetch("Po_ShVlasnika"); !f) {
+        if (data::Result f = vla.lookup("Po_ShVlasnika", {"INTERVAL", "POSLEDNJAMUZA"}); !f) {
             if (labNotFound(f))
                 continue;
             return f;
@@ -541,7 +547,7 @@ data::Result reenterTestDays(data::Session &session, core::Clock &clock, qint64 
         pro.set("IDG", p.animal);
         pro.set("BCODE", p.barcode);
         pro.set("DATUM_L", p.date);
-        if (data::Result f = pro.fetch("PO_BCODE"); f)
+        if (data::Result f = pro.lookup("PO_BCODE", {"RECID"}); f)
             continue;
         else if (!labNotFound(f))
             return f;

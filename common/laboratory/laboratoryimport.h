@@ -115,7 +115,7 @@ private:
     struct Rows;
     data::Result bookLine(int lineNumber, const QString &line, const ImportOptions &options);
     data::Result pairFromLine(const ResultLine &r, const ImportOptions &options, bool *passOver);
-    QString uniqueRecordId(const CheckPolicy &policy);
+    QString uniqueRecordId(const CheckPolicy &policy, QString drawn);
 
     data::Session &m_session;
     core::Clock &m_clock;

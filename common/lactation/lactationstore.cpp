@@ -51,6 +51,14 @@ public:
         set("RBR", number);
         return m_access->fetch(m_table->primaryKey());
     }
+    // Whether the row is there, reading no more than its animal.
+    data::Result findKey(const QString &animal, int number) const
+    {
+        m_access->clearBuffer();
+        set("IDG", animal);
+        set("RBR", number);
+        return m_access->lookup(m_table->primaryKey(), {m_table->fieldIndex("IDG")});
+    }
 
 private:
     const data::TableDef *m_table;
@@ -210,7 +218,7 @@ data::Result LactationStore::closedExists(const QString &animal, int number, boo
         return missingTable(m_tables.closed);
     if (data::Result r = row.access().open(); !r)
         return r;
-    const data::Result found = row.fetchKey(animal, number);
+    const data::Result found = row.findKey(animal, number);
     row.access().close();
     if (found.code() == data::RecordNotFound)
         return {};

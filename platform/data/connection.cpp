@@ -125,6 +125,12 @@ Result Connection::open()
     const ConnectionSettings &s = d->settings;
     switch (s.engine) {
     case Engine::Sqlite: {
+        // A batch that books each item under a savepoint writes every page it
+        // touches to the savepoint's journal; held in memory up to 4 MiB instead
+        // of SQLite's 64 KiB it needs no temporary file. Set before the first
+        // connection of the process (SQLite takes it only before it starts).
+        static const bool journalInMemory = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 4 << 20) == SQLITE_OK;
+        Q_UNUSED(journalInMemory);
         if (!QDir().mkpath(s.dataFolder))
             return Error(BackEndError, QStringLiteral("The data folder %1 cannot be created.").arg(s.dataFolder));
         d->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->name);
@@ -272,6 +278,25 @@ Result Connection::exec(const QString &sql)
     return {};
 }
 
+// Transaction statements run often (a savepoint per booked item in a batch):
+// SQLite keeps them prepared; PostgreSQL prepares none of them.
+Result Connection::control(const QString &sql)
+{
+    if (d->settings.engine != Engine::Sqlite)
+        return exec(sql);
+    Error e;
+    QSqlQuery *q = prepared(sql, &e);
+    if (!q)
+        return e;
+    if (!q->exec()) {
+        const Error failed = errorOf(q->lastError());
+        q->finish();
+        return failed;
+    }
+    q->finish();
+    return {};
+}
+
 Result Connection::begin()
 {
     if (!d->open)
@@ -281,7 +306,7 @@ Result Connection::begin()
         if (d->settings.engine == Engine::Sqlite) {
             // IMMEDIATE takes the write lock at once (waiting up to the busy
             // timeout), so that two writers never deadlock on an upgrade.
-            r = exec(QStringLiteral("BEGIN IMMEDIATE"));
+            r = control(QStringLiteral("BEGIN IMMEDIATE"));
         } else if (!d->db.transaction()) {
             r = errorOf(d->db.lastError());
         } else if (const QString wait = d->dialect->transactionLockWait(d->settings.busyTimeoutMs); !wait.isEmpty()) {
@@ -291,7 +316,7 @@ Result Connection::begin()
                 (void)d->db.rollback();
         }
     } else {
-        r = exec(d->dialect->savepoint(QStringLiteral("hb_sp%1").arg(d->depth)));
+        r = control(d->dialect->savepoint(QStringLiteral("hb_sp%1").arg(d->depth)));
     }
     if (r)
         ++d->depth;
@@ -305,7 +330,7 @@ Result Connection::commit()
     Result r;
     if (d->depth == 1) {
         if (d->settings.engine == Engine::Sqlite)
-            r = exec(QStringLiteral("COMMIT"));
+            r = control(QStringLiteral("COMMIT"));
         else if (!d->db.commit())
             r = errorOf(d->db.lastError());
         if (!r) {
@@ -316,7 +341,7 @@ Result Connection::commit()
     } else {
         const QString release = d->dialect->releaseSavepoint(QStringLiteral("hb_sp%1").arg(d->depth - 1));
         if (!release.isEmpty())
-            r = exec(release);
+            r = control(release);
     }
     --d->depth;
     return r;
@@ -329,15 +354,15 @@ Result Connection::rollback()
     Result r;
     if (d->depth == 1) {
         if (d->settings.engine == Engine::Sqlite)
-            r = exec(QStringLiteral("ROLLBACK"));
+            r = control(QStringLiteral("ROLLBACK"));
         else if (!d->db.rollback())
             r = errorOf(d->db.lastError());
     } else {
         const QString name = QStringLiteral("hb_sp%1").arg(d->depth - 1);
-        r = exec(d->dialect->rollbackToSavepoint(name));
+        r = control(d->dialect->rollbackToSavepoint(name));
         const QString release = d->dialect->releaseSavepoint(name);
         if (r && !release.isEmpty())
-            r = exec(release);
+            r = control(release);
     }
     --d->depth;
     return r;

@@ -67,6 +67,7 @@ public:
     void setChecked(const QString &qualifiedName, bool checked);
 
 private:
+    Result control(const QString &sql);
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -9,6 +9,7 @@
 #include "platform/core/codepage.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QHash>
 #include <QtCore/QFileInfo>
 #include <QtCore/QDir>
 
@@ -73,6 +74,28 @@ struct TableAccess::Private
     QString rawName;     // as in force when opened
     QString name;        // quoted and qualified
     QString selectList;
+    std::vector<QString> columns;
+    // Generated statements of the repeated look-ups and changes, by their
+    // kind and fields, so that a batch builds each text once.
+    QHash<QByteArray, QString> generated;
+
+    template<class Build> const QString &generatedSql(char kind, std::initializer_list<const QList<int> *> lists,
+                                                      Build &&build)
+    {
+        QByteArray signature(1, kind);
+        for (const QList<int> *list : lists) {
+            for (int f : *list)
+                signature.append(reinterpret_cast<const char *>(&f), sizeof f);
+            signature.append('|');
+        }
+        auto it = generated.find(signature);
+        if (it == generated.end()) {
+            if (generated.size() >= 256)
+                generated.clear();
+            it = generated.insert(signature, build());
+        }
+        return *it;
+    }
     QString insertSql;
     std::unique_ptr<QSqlQuery> insertQuery;   // the hot path of bulk inserts, kept while open
 
@@ -139,8 +162,11 @@ struct TableAccess::Private
         return {};
     }
 
+    // The quoted column names, made once the table is open.
     QString column(int field) const
     {
+        if (size_t(field) < columns.size())
+            return columns[size_t(field)];
         return conn->dialect().quote(QString::fromUtf8(def->fields[field].column));
     }
 
@@ -616,9 +642,12 @@ Result TableAccess::open()
             conn->setChecked(d->name, true);
     }
 
+    d->columns.clear();
+    d->generated.clear();
     QStringList cols;
     for (int i = 0; i < t.fieldCount; ++i)
         cols << d->column(i);
+    d->columns.assign(cols.cbegin(), cols.cend());
     d->selectList = cols.join(QLatin1String(", "));
     QStringList marks;
     for (int i = 0; i < t.fieldCount; ++i)
@@ -682,6 +711,38 @@ Result TableAccess::fetch(int key)
     if (!d->def->keys[key].isUnique())
         body += QLatin1String(" ORDER BY ") + Internal::orderBy(d->orderColumns(), true);
     return d->readOne(body, params, QStringLiteral("No row of %1 has this key value.").arg(label()));
+}
+
+Result TableAccess::lookup(int key, const QList<int> &fields)
+{
+    if (Result r = d->canRead(key); !r)
+        return r;
+    const QList<int> keyFields = d->keyFields(key);
+    const QVariantList params = d->bufferValues(keyFields);
+    d->resetRead(key, 0, true);
+    const QList<int> keyList{key};
+    const QString &sql = d->generatedSql('L', {&keyList, &fields}, [&] {
+        QStringList columns;
+        columns.reserve(fields.size());
+        for (int f : fields)
+            columns << d->column(f);
+        QString body = columns.join(QLatin1String(", ")) + QLatin1String(" FROM ") + d->name
+                       + QLatin1String(" WHERE ") + d->equalTo(keyFields);
+        if (!d->def->keys[key].isUnique())
+            body += QLatin1String(" ORDER BY ") + Internal::orderBy(d->orderColumns(), true);
+        return d->conn->dialect().selectLimited(body, 1);
+    });
+    QSqlQuery *q = nullptr;
+    if (Result r = d->prepareAndRun(sql, params, &q); !r)
+        return r;
+    const bool found = q->next();
+    if (found)
+        for (int i = 0; i < fields.size(); ++i)
+            Internal::fromSql(d->def->fields[fields[i]], d->ptrs[size_t(fields[i])], q->value(i));
+    q->finish();
+    if (!found)
+        return Error(RecordNotFound, QStringLiteral("No row of %1 has this key value.").arg(label()));
+    return {};
 }
 
 Result TableAccess::seek(int key, int fixedLeading)
@@ -947,12 +1008,14 @@ Result TableAccess::updateRows(const QList<int> &fields, const QVariantList &whe
     for (int i = 0; i < setFields.size(); ++i)
         if (Result r = Internal::checkValue(d->def->fields[setFields[i]], newValues.value(i)); !r)
             return r;
-    QStringList sets;
-    for (int f : setFields)
-        sets << d->column(f) + QLatin1String(" = ?");
     QVariantList params = newValues;
     params += whereValues;
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(d->name, sets.join(QLatin1String(", ")), d->equalTo(fields));
+    const QString &sql = d->generatedSql('U', {&fields, &setFields}, [&] {
+        QStringList sets;
+        for (int f : setFields)
+            sets << d->column(f) + QLatin1String(" = ?");
+        return QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(d->name, sets.join(QLatin1String(", ")), d->equalTo(fields));
+    });
     QSqlQuery *q = nullptr;
     Result r = d->prepareAndRun(sql, params, &q);
     if (!r)

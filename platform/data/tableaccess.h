@@ -70,6 +70,12 @@ public:
     Result previous();
     Position position() const;                        // of the current row
     Result fetch(const Position &position);
+    // A keyed look-up of a few fields, for batches that read much and write
+    // by key: the row with the buffer's values of all `key` components gives
+    // `fields` (the other fields keep what they held). It reads no more columns
+    // than asked and does not become the current row, so nothing is written
+    // back from it; RecordNotFound when no row has the value.
+    Result lookup(int key, const QList<int> &fields);
     bool hasCurrentRow() const;
     // Rows of the table whose fields equal the values (for relations).
     Result count(const QList<int> &fields, const QVariantList &values, qint64 *count);

@@ -278,6 +278,34 @@ TEST_P(TableAccessTest, DeleteRemovesTheRowRead)
     EXPECT_EQ(readAll(a, ANIMALS::Key::Po_IDG), QStringList{QStringLiteral("D2")});
 }
 
+TEST_P(TableAccessTest, KeyedLookupReadsOnlyTheFieldsAskedAndLeavesNoRowToWrite)
+{
+    data::TableAccess &a = animals();
+    ASSERT_TRUE(a.open());
+    addAnimal(QStringLiteral("L1"), 7, 100, QStringLiteral("Milka"));
+    addAnimal(QStringLiteral("L2"), 7, 90, QStringLiteral("Jagoda"));
+
+    a.clearBuffer();
+    ani().IDG = QStringLiteral("l1");   // the key folds case
+    ani().IME = QStringLiteral("kept");
+    ASSERT_TRUE(a.lookup(ANIMALS::Key::Po_IDG, {ANIMALS::Field::VLASNIK, ANIMALS::Field::DATUM}));
+    EXPECT_EQ(ani().VLASNIK, 7);
+    EXPECT_EQ(ani().DATUM, 100);
+    EXPECT_EQ(ani().IME, QStringLiteral("kept"));
+    EXPECT_FALSE(a.hasCurrentRow());
+    EXPECT_EQ(a.update().code(), data::RecordNotAvailable);
+
+    // A key with duplicates gives its first row in key order; the same look-up
+    // again, on other values, reads the new row.
+    ani().VLASNIK = 7;
+    ani().DATUM = 90;
+    ASSERT_TRUE(a.lookup(ANIMALS::Key::Po_Vlasniku, {ANIMALS::Field::IDG}));
+    EXPECT_EQ(ani().IDG, QStringLiteral("L2"));
+    ani().IDG = QStringLiteral("L9");
+    EXPECT_EQ(a.lookup(ANIMALS::Key::Po_IDG, {ANIMALS::Field::VLASNIK}).code(), data::RecordNotFound);
+    EXPECT_EQ(session->access<PLACES>().lookup(0, {0}).code(), data::TableNotOpen);
+}
+
 TEST_P(TableAccessTest, LookupFailsWithMessage18AndPassesBlankValues)
 {
     data::TableAccess &places = session->access<PLACES>();

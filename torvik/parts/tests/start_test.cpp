@@ -21,6 +21,7 @@
 
 #include "platform/core/dataroot.h"
 #include "platform/core/installationsettings.h"
+#include "platform/data/connection.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/frame.h"
@@ -110,19 +111,23 @@ protected:
             .filePath(common::organisationDatabase(organisation) + QStringLiteral(".db"));
     }
 
-    std::unique_ptr<data::Session> cowsSession(int organisation)
+    static data::ConnectionSettings embedded(int organisation, const QString &folder)
     {
         data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-        settings.dataFolder = torvik::embeddedDatabaseFolder();
+        settings.dataFolder = folder;
         settings.setOrganisation(organisation);
-        return std::make_unique<data::Session>(krave::dictionary(), settings);
+        return settings;
     }
 
     // Organisation `organisation`'s database as Krave makes it, with owner
     // 0012 (cattle) and one cow of his.
     void makeCowsDatabase(int organisation)
     {
-        auto s = cowsSession(organisation);
+        makeCowsDatabase(embedded(organisation, torvik::embeddedDatabaseFolder()));
+    }
+    void makeCowsDatabase(const data::ConnectionSettings &settings)
+    {
+        auto s = std::make_unique<data::Session>(krave::dictionary(), settings);
         for (const data::TableDef *table : torvik::readTables()) {
             ASSERT_TRUE(s->access(*table).open());
             s->access(*table).close();
@@ -161,9 +166,10 @@ protected:
     // The start log's rows; each is Torvik's, and names the farm when `farm` is given.
     int startLogRows(const QString &farm = QString())
     {
-        data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-        settings.dataFolder = torvik::programFolder();
-        settings.setOrganisation(0);
+        return startLogRows(farm, embedded(0, torvik::programFolder()));
+    }
+    int startLogRows(const QString &farm, const data::ConnectionSettings &settings)
+    {
         data::Session s(krave::dictionary(), settings);
         data::TableAccess &log = s.access<krave::DRVLOG>();
         if (!log.open())
@@ -181,15 +187,20 @@ protected:
         return n;
     }
 
-    common::Main::Outcome start(const QString &password = QStringLiteral("tajna"))
+    // Starts Torvik, typing the login (and the server, when one is given) into
+    // the connection window.
+    common::Main::Outcome start(const QString &password = QStringLiteral("tajna"),
+                                const QString &login = QStringLiteral("farma"), const QString &server = QString())
     {
         closeWindows();
         main.reset();
-        onWindow(QStringLiteral("LoginSQL"), [this, password](QWidget *w) {
+        onWindow(QStringLiteral("LoginSQL"), [this, password, login, server](QWidget *w) {
             offeredDatabase = w->findChild<QLineEdit *>(QStringLiteral("MSBASE"))->text();
             if (const QLabel *farm = w->findChild<QLabel *>(QStringLiteral("NAZIV_FARME")))
                 offeredFarm = farm->text();
-            w->findChild<QLineEdit *>(QStringLiteral("GLO_NAME"))->setText(QStringLiteral("farma"));
+            if (!server.isEmpty())
+                w->findChild<QLineEdit *>(QStringLiteral("GLO_SERVER"))->setText(server);
+            w->findChild<QLineEdit *>(QStringLiteral("GLO_NAME"))->setText(login);
             w->findChild<QLineEdit *>(QStringLiteral("GLO_PASSWORD"))->setText(password);
             w->findChild<QPushButton *>(QStringLiteral("connect"))->click();
         });
@@ -241,14 +252,14 @@ TEST_F(StartTest, EachRefusalStopsTheStartWithAMessage)
         {"a missing table",
          [this] {
              handOff(1, QStringLiteral("0012"));
-             auto s = cowsSession(1);
+             auto s = std::make_unique<data::Session>(krave::dictionary(), embedded(1, torvik::embeddedDatabaseFolder()));
              ASSERT_TRUE(s->connect());
              ASSERT_TRUE(data::Statement(*s, QStringLiteral("ALTER TABLE LECENJE RENAME TO LECENJE_STARO")).exec());
          },
          "DRVC_001"},
         {"an older schema",
          [this] {
-             auto s = cowsSession(1);
+             auto s = std::make_unique<data::Session>(krave::dictionary(), embedded(1, torvik::embeddedDatabaseFolder()));
              ASSERT_TRUE(s->connect());
              ASSERT_TRUE(data::Statement(*s, QStringLiteral("ALTER TABLE LECENJE_STARO RENAME TO LECENJE")).exec());
              ASSERT_TRUE(data::Statement(*s, QStringLiteral("DELETE FROM HB_SCHEMA WHERE STEP = (SELECT MAX(STEP) FROM HB_SCHEMA)")).exec());
@@ -313,6 +324,50 @@ TEST_F(StartTest, UnderARemoteDisplayNoCheckAndTwoItemsHidden)
     EXPECT_FALSE(main->frame()->action(QStringLiteral("AzuriranjePrograma"))->isVisible());
     EXPECT_FALSE(main->frame()->action(QStringLiteral("PomocNaDaljinu"))->isVisible());
     EXPECT_TRUE(main->frame()->action(QStringLiteral("BrowseKrave"))->isVisible());
+}
+
+// On a server, organisation 12's Krave database is the schema DRVC_012 of
+// the database the server entry names; the start log is the central one's.
+TEST_F(StartTest, OnPostgresTheHandOffOfOrganisation12OpensItsDatabase)
+{
+    const QString url = qEnvironmentVariable("HERDBOOK_PG_URL");
+    if (url.isEmpty())
+        GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
+    data::ConnectionSettings server = data::ConnectionSettings::fromPostgresUrl(url);
+    const QString database = QStringLiteral("torvik_start_%1").arg(QCoreApplication::applicationPid());
+    {
+        data::Connection admin(server, QStringLiteral("torvik_start_admin"));
+        ASSERT_TRUE(admin.open());
+        (void)admin.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + database);
+        ASSERT_TRUE(admin.exec(QStringLiteral("CREATE DATABASE ") + database));
+    }
+    server.serverDatabase = database;
+    data::ConnectionSettings organisation12 = server;
+    organisation12.setOrganisation(12);
+    makeCowsDatabase(organisation12);
+    handOff(12, QStringLiteral("0012"));
+
+    const QString entry = QStringLiteral("postgres://%1:%2/%3").arg(server.host).arg(server.port).arg(database);
+    const common::Main::Outcome outcome = start(server.password, server.user, entry);
+    EXPECT_EQ(outcome, common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
+    if (outcome == common::Main::Outcome::Opened) {
+        EXPECT_EQ(offeredDatabase, QStringLiteral("DRVC_012"));
+        EXPECT_EQ(main->frame()->windowTitle(), u8("TORVIK (012) 2.3.37 - Farma Jovanović"));
+        EXPECT_TRUE(torvik::farm().ownerAccepted);
+    }
+    main.reset();
+    closeWindows();
+    data::ConnectionSettings central = server;
+    central.setOrganisation(0);
+    EXPECT_EQ(startLogRows(u8("Farma Jovanović"), central), 1);
+    QFile ini(core::DataRoot::loginIniPath(QStringLiteral("LOGIN_FARM.INI")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(ini.readAll().contains(server.password.toUtf8()));
+
+    server.serverDatabase = data::ConnectionSettings::fromPostgresUrl(url).serverDatabase;
+    data::Connection admin(server, QStringLiteral("torvik_start_drop"));
+    ASSERT_TRUE(admin.open());
+    EXPECT_TRUE(admin.exec(QStringLiteral("DROP DATABASE ") + database + QStringLiteral(" WITH (FORCE)")));
 }
 
 TEST_F(StartTest, FreshFolderGetsTheHandOffAndKravesDatabase)
