@@ -12,6 +12,7 @@
 #include "versioncheck.h"
 
 #include "platform/core/dataroot.h"
+#include "platform/core/inifile.h"
 #include "platform/core/installationsettings.h"
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/menudeclaration.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtGui/QAction>
 #include <QtGui/QKeySequence>
@@ -73,6 +75,17 @@ void prepareInstallation(core::InstallationSettings &installation, const QString
         + QStringLiteral(".db");
     if (versions.isLocal() && !QFileInfo::exists(versionFile))
         registerCurrentVersion(installation, folder);
+}
+
+// An unlock key's combination from the installation settings (section
+// "UnlockKeys"), its default when they name none.
+QKeySequence unlockKeySequence(const UnlockKey &unlock)
+{
+    core::InstallationSettings installation;
+    core::IniFile ini(installation.path(), core::CodePage::Utf8);
+    ini.load();
+    const QString typed = ini.value(QStringLiteral("UnlockKeys"), unlock.setting).trimmed();
+    return QKeySequence(typed.isEmpty() ? unlock.defaultKeys : typed, QKeySequence::PortableText);
 }
 
 } // namespace
@@ -141,7 +154,10 @@ Main::Outcome Main::start()
     state.setProgramName(p.programName);
     state.setVersion(p.version);
     state.resetPeriod();
-    core::DataRoot::createFolders(p.mlistFolders);
+    if (p.mlistFoldersOnlyWithNewMlist && QDir(core::DataRoot::mlist()).exists())
+        core::DataRoot::createFolders();
+    else
+        core::DataRoot::createFolders(p.mlistFolders);
 
     const QString folder = dataFolder();
     core::InstallationSettings installation;
@@ -233,6 +249,20 @@ void Main::openFrame(const FrameRights &rights)
         auto *hiddenKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), &frame);
         hiddenKey->setContext(Qt::WindowShortcut);
         connect(hiddenKey, &QShortcut::activated, &frame, [&frame] { unlockHiddenItems(frame); });
+    }
+
+    for (const UnlockKey &unlock : p.unlockKeys) {
+        const QKeySequence keys = unlockKeySequence(unlock);
+        if (keys.isEmpty())
+            continue;
+        auto *shortcut = new QShortcut(keys, &frame);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, &frame, [&frame, unlock] {
+            for (const QString &item : unlock.enabled)
+                frame.setItemEnabled(item, true);
+            for (const QString &item : unlock.shown)
+                frame.setItemVisible(item, true);
+        });
     }
 
     frame.open();
