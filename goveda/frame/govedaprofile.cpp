@@ -1,6 +1,7 @@
 #include "govedaprofile.h"
 
 #include "govedamenu.h"
+#include "krave/frame/kraveicons.h"
 #include "shellrecords.h"
 
 #include "goveda_dict/dictionary.h"
@@ -10,6 +11,8 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/menudeclaration.h"
+
+#include <QtGui/QIcon>
 
 namespace goveda {
 
@@ -73,6 +76,12 @@ common::Profile profile()
     p.viewAllowedMark = QStringLiteral(" ***.");
     p.connectionLabel = QStringLiteral("TOV");
     p.splashTitle = QString::fromUtf8("MATIČNA EVIDENCIJA GOVEDA");
+    // Krave's drawn pictures: the card, the member and the pens.
+    p.programIcon = &krave::programIcon;
+    p.toolbarIcon = [](const QString &procedure) {
+        return krave::toolbarIcon(procedure == u"IzborBoksa" ? QStringLiteral("IzborBoksova") : procedure);
+    };
+    p.iconButtons = {QStringLiteral("BrowseGrla"), QStringLiteral("BrowseVLASNICI"), QStringLiteral("IzborBoksa")};
     p.frame = &frameDeclaration;
     p.frameReady = &prepareFrame;
     p.versionCheckProcedure = QStringLiteral("AzuriranjePrograma");
