@@ -60,7 +60,7 @@ ui::ResponseCode dozvoliUvid(const ui::ProcedureCall &call)
 {
     const QString number = ui::AppState::instance().setting(QString::fromLatin1(settings::kRegistrationNumber));
     QDialog dialog(call.caller ? call.caller : nullptr);
-    dialog.setObjectName(QStringLiteral("DozvoliUvid"));
+    dialog.setObjectName(QStringLiteral("DozvoliUvidWindow"));
     dialog.setWindowTitle(u8("UVID U MATIČNE LISTOVE"));
     auto *layout = new QVBoxLayout(&dialog);
     auto *box = new QCheckBox(u8("DOZVOLI ZA ROO I GOO UVID U MATIČNE LISTOVE"), &dialog);

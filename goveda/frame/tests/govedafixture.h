@@ -7,6 +7,12 @@
 
 #include "common/frame/tests/programfixture.h"
 
+// A text of the program, as written (UTF-8).
+inline QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
 class GovedaFixture : public ProgramFixture
 {
 protected:

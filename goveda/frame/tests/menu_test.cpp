@@ -24,11 +24,6 @@
 
 namespace {
 
-QString u8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
 QStringList texts(const QList<QAction *> &actions)
 {
     QStringList list;
