@@ -20,6 +20,11 @@ void registerProcedures(ui::ProcedureRegistry &registry)
     common::registerShellProcedures(registry);
     common::registerPeriodDialogs(registry, &common::periodLookupsOn<Rase, Sluzbe>,
                                   QString::fromLatin1(kDefaultBreed));
+    common::PeriodDialogPolicy family;
+    family.cancelKeepsTyped = true;
+    family.onlyOdrediPeriodChecksOrder = true;
+    family.firstBreedOfSetSP = QStringLiteral("HF");
+    common::registerFurtherPeriodDialogs(registry, family);
     common::registerLockedPeriodWindows<ShellRecords>(registry);
     common::registerSettingsWindows<ShellRecords>(registry);
     registerViewPermission(registry);

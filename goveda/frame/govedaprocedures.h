@@ -2,8 +2,9 @@
 // Goveda's procedures of the start-up subsystem: the shell's (the version check
 // on demand `AzuriranjePrograma`), the settings `BrowseParamet`/`UpdateParamet`,
 // the locked periods, the period dialogs (`UnosPerioda`, `OdrediPeriod`,
-// `UnosPeriodaIns` with "ANGUS" as the first breed), `IzborBrojaKopija` and the
-// central view permission `DozvoliUvid`.
+// `UnosPeriodaIns` with "ANGUS" as the first breed, `SetSP` with "HF",
+// `IzaberiDan`, `UnosNapomene`; a cancel keeps what was typed),
+// `IzborBrojaKopija` and the central view permission `DozvoliUvid`.
 
 namespace ui { class ProcedureRegistry; }
 
