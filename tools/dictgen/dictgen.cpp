@@ -255,7 +255,8 @@ public:
             const std::string word = t[0];
             static const std::set<std::string> afterImport = {"end", "relation", "lookup", "table", "alias", "import", "layout", "block"};
             if (table && !table->importFrom.empty() && !afterImport.count(word))
-                fail(where, "an import or layout takes only relation and lookup lines");
+                fail(where, table->layoutOnly ? "a layout takes only relation and lookup lines"
+                                              : "an import takes only relation and lookup lines");
             if (word == "end") {
                 if (!table && !block)
                     fail(where, "'end' without a table, alias or block");
