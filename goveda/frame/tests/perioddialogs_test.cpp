@@ -81,6 +81,13 @@ TEST_P(GovedaDialog, LeavesItsValues)
             if (w->isVisible() && w->objectName() == QLatin1String(c.dialog) + QStringLiteral("Window")) {
                 title = w->windowTitle();
                 acted = true;
+                // Whole on a 1366x768 screen.
+                EXPECT_LE(w->frameGeometry().width(), 1366);
+                EXPECT_LE(w->frameGeometry().height(), 768);
+                const QByteArray shots = qgetenv("HERDBOOK_SCREENSHOTS");
+                if (!shots.isEmpty())
+                    w->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/goveda-") + QLatin1String(c.name)
+                                   + QStringLiteral(".png"));
                 c.act(w);
             }
         }
