@@ -88,6 +88,26 @@ QKeySequence unlockKeySequence(const UnlockKey &unlock)
     return QKeySequence(typed.isEmpty() ? unlock.defaultKeys : typed, QKeySequence::PortableText);
 }
 
+// The data root's working folders the program writes into, made when missing
+// (a folder that cannot be made is not reported: what needs it says so).
+void createWorkingFolders(const Profile &p)
+{
+    const bool newMlist = !QDir(core::DataRoot::mlist()).exists();
+    const QStringList species = !p.mlistFoldersOnlyWithNewMlist || newMlist ? p.mlistFolders : QStringList();
+    if (p.xmlFolder) {
+        core::DataRoot::createFolders(species);
+        return;
+    }
+    using F = core::DataRoot::Folder;
+    QStringList wanted{core::DataRoot::root()};
+    for (F folder : {F::Temp, F::Kvirn, F::KvirnArchive, F::MList})
+        wanted << core::DataRoot::folder(folder);
+    for (const QString &name : species)
+        wanted << core::DataRoot::mlistFolder(name);
+    for (const QString &path : wanted)
+        QDir().mkpath(path);
+}
+
 } // namespace
 
 struct Main::Private
@@ -154,10 +174,7 @@ Main::Outcome Main::start()
     state.setProgramName(p.programName);
     state.setVersion(p.version);
     state.resetPeriod();
-    if (p.mlistFoldersOnlyWithNewMlist && QDir(core::DataRoot::mlist()).exists())
-        core::DataRoot::createFolders();
-    else
-        core::DataRoot::createFolders(p.mlistFolders);
+    createWorkingFolders(p);
 
     const QString folder = dataFolder();
     core::InstallationSettings installation;

@@ -98,6 +98,7 @@ struct Profile
     // The MLIST folders are made only together with a new MLIST (an MLIST that
     // exists is left as it is).
     bool mlistFoldersOnlyWithNewMlist = false;
+    bool xmlFolder = true;           // the data root's XML folder is made at start
     QString loginIniFile = QStringLiteral("LOGIN_DRVK.INI");   // server, login name and port of this computer
 
     // --- what the windows show ---

@@ -71,6 +71,7 @@ common::Profile profile()
     p.mlistFolders = {QStringLiteral("KRAVE"), QStringLiteral("OVCE"), QStringLiteral("KOZE"), QStringLiteral("TOV"),
                       QStringLiteral("SVINJE")};
     p.mlistFoldersOnlyWithNewMlist = true;
+    p.xmlFolder = false;
 
     p.titlePattern = QStringLiteral("GOVEDA-%1 %2 - %3");
     p.viewAllowedMark = QStringLiteral(" ***.");

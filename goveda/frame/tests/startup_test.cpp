@@ -126,6 +126,8 @@ TEST_F(GovedaStart, FirstStartOnEmptyDataFolderOpensTheFrame)
         EXPECT_TRUE(folder.exists(QLatin1String(file))) << file;
     for (const char *species : {"KRAVE", "OVCE", "KOZE", "TOV", "SVINJE"})
         EXPECT_TRUE(QDir(core::DataRoot::mlistFolder(QLatin1String(species))).exists()) << species;
+    EXPECT_TRUE(QDir(core::DataRoot::kvirnArchive()).exists());
+    EXPECT_FALSE(QDir(core::DataRoot::xml()).exists());
 
     EXPECT_EQ(startLog(), QStringList{QStringLiteral("1|goveda|3.1.27|2026-12-17 09:05:31")});
 
