@@ -27,6 +27,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 
 namespace {
 
@@ -213,6 +214,46 @@ TEST_F(GovedaStart, CancelledConnectionEndsAndLogsAKnownOrganisation)
     EXPECT_EQ(start(true), common::Main::Outcome::Cancelled);
     EXPECT_EQ(offeredDatabase, QStringLiteral("DRVC_XXX"));
     EXPECT_EQ(startLog().size(), 2);
+}
+
+// The settings list shows the 33 rows; a change reaches the title at the next
+// start. The locked periods hold the calving register's row only.
+TEST_F(GovedaStart, SettingsAndLockedPeriodWindows)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    main->frame()->action(QStringLiteral("BrowseParamet"))->trigger();
+    QWidget *list = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseParamet"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->windowTitle(), u8("PODEŠAVANJE"));
+    auto *table = list->findChild<QTableView *>(QStringLiteral("list"));
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->model()->rowCount(), 33);
+    EXPECT_EQ(table->model()->index(1, 1).data().toString(), QStringLiteral("Naziv firme"));
+    EXPECT_LE(list->window()->frameGeometry().width(), 1366);
+    EXPECT_LE(list->window()->frameGeometry().height(), 768);
+    onWindow(QStringLiteral("UpdateParamet"), [](QWidget *w) {
+        w->findChild<QLineEdit *>(QStringLiteral("PODACI"))->setText(u8("PSS Sombor"));
+        for (QPushButton *b : w->findChildren<QPushButton *>())
+            if (b->text() == QLatin1String("&OK"))
+                b->click();
+    });
+    table->setCurrentIndex(table->model()->index(1, 0));
+    list->findChild<QPushButton *>(QStringLiteral("change"))->click();
+    EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("GOVEDA-001 3.1.27 - "));
+    const QByteArray shots = qgetenv("HERDBOOK_SCREENSHOTS");
+    if (!shots.isEmpty())
+        main->frame()->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/goveda-settings.png"));
+
+    main->frame()->action(QStringLiteral("BrowseZPER"))->trigger();
+    QWidget *locks = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseZPER"));
+    ASSERT_TRUE(locks);
+    auto *lockTable = locks->findChild<QTableView *>(QStringLiteral("list"));
+    ASSERT_TRUE(lockTable);
+    EXPECT_EQ(lockTable->model()->rowCount(), 1);
+
+    clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 9, 0)));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(main->frame()->windowTitle(), u8("GOVEDA-001 3.1.27 - PSS Sombor"));
 }
 
 // DozvoliUvid writes the switch of the organisation's central row and says so;
