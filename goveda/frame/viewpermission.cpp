@@ -59,7 +59,7 @@ bool readPermission(data::Session &session, const QString &registrationNumber)
 ui::ResponseCode dozvoliUvid(const ui::ProcedureCall &call)
 {
     const QString number = ui::AppState::instance().setting(QString::fromLatin1(settings::kRegistrationNumber));
-    QDialog dialog(call.caller ? call.caller : nullptr);
+    QDialog dialog(call.caller);
     dialog.setObjectName(QStringLiteral("DozvoliUvidWindow"));
     dialog.setWindowTitle(u8("UVID U MATIČNE LISTOVE"));
     auto *layout = new QVBoxLayout(&dialog);
