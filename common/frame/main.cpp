@@ -12,6 +12,7 @@
 #include "versioncheck.h"
 
 #include "platform/core/dataroot.h"
+#include "platform/core/inifile.h"
 #include "platform/core/installationsettings.h"
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/menudeclaration.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtGui/QAction>
 #include <QtGui/QKeySequence>
@@ -73,6 +75,37 @@ void prepareInstallation(core::InstallationSettings &installation, const QString
         + QStringLiteral(".db");
     if (versions.isLocal() && !QFileInfo::exists(versionFile))
         registerCurrentVersion(installation, folder);
+}
+
+// An unlock key's combination from the installation settings (section
+// "UnlockKeys"), its default when they name none.
+QKeySequence unlockKeySequence(const UnlockKey &unlock)
+{
+    core::InstallationSettings installation;
+    core::IniFile ini(installation.path(), core::CodePage::Utf8);
+    ini.load();
+    const QString typed = ini.value(QStringLiteral("UnlockKeys"), unlock.setting).trimmed();
+    return QKeySequence(typed.isEmpty() ? unlock.defaultKeys : typed, QKeySequence::PortableText);
+}
+
+// The data root's working folders the program writes into, made when missing
+// (a folder that cannot be made is not reported: what needs it says so).
+void createWorkingFolders(const Profile &p)
+{
+    const bool newMlist = !QDir(core::DataRoot::mlist()).exists();
+    const QStringList species = !p.mlistFoldersOnlyWithNewMlist || newMlist ? p.mlistFolders : QStringList();
+    if (p.xmlFolder) {
+        core::DataRoot::createFolders(species);
+        return;
+    }
+    using F = core::DataRoot::Folder;
+    QStringList wanted{core::DataRoot::root()};
+    for (F folder : {F::Temp, F::Kvirn, F::KvirnArchive, F::MList})
+        wanted << core::DataRoot::folder(folder);
+    for (const QString &name : species)
+        wanted << core::DataRoot::mlistFolder(name);
+    for (const QString &path : wanted)
+        QDir().mkpath(path);
 }
 
 } // namespace
@@ -141,7 +174,7 @@ Main::Outcome Main::start()
     state.setProgramName(p.programName);
     state.setVersion(p.version);
     state.resetPeriod();
-    core::DataRoot::createFolders(p.mlistFolders);
+    createWorkingFolders(p);
 
     const QString folder = dataFolder();
     core::InstallationSettings installation;
@@ -233,6 +266,20 @@ void Main::openFrame(const FrameRights &rights)
         auto *hiddenKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), &frame);
         hiddenKey->setContext(Qt::WindowShortcut);
         connect(hiddenKey, &QShortcut::activated, &frame, [&frame] { unlockHiddenItems(frame); });
+    }
+
+    for (const UnlockKey &unlock : p.unlockKeys) {
+        const QKeySequence keys = unlockKeySequence(unlock);
+        if (keys.isEmpty())
+            continue;
+        auto *shortcut = new QShortcut(keys, &frame);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, &frame, [&frame, unlock] {
+            for (const QString &item : unlock.enabled)
+                frame.setItemEnabled(item, true);
+            for (const QString &item : unlock.shown)
+                frame.setItemVisible(item, true);
+        });
     }
 
     frame.open();

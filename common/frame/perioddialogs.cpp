@@ -16,6 +16,7 @@
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
 #include <QtGui/QIntValidator>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -33,6 +34,9 @@ QMutex g_lookupsMutex;
 PeriodLookups g_lookups;
 SessionLookups g_onSession;
 QString g_defaultBreed;
+// The family's policy (registerFurtherPeriodDialogs); the default is the
+// first four dialogs' own.
+PeriodDialogPolicy g_policy;
 std::atomic<int> g_lastSerialNumber{0};
 
 ui::ProcedureRegistry &registryOf(const ui::ProcedureCall &call)
@@ -79,7 +83,13 @@ std::optional<int> chooseOrganisation(int current, const ui::ProcedureCall &call
     return std::nullopt;
 }
 
-enum class Layout { UnosPerioda, OdrediPeriod, UnosPeriodaIns, OdrediPeriodRas };
+enum class Layout { UnosPerioda, OdrediPeriod, UnosPeriodaIns, OdrediPeriodRas, SetSP, IzaberiDan };
+
+PeriodDialogPolicy policy()
+{
+    QMutexLocker lock(&g_lookupsMutex);
+    return g_policy;
+}
 
 class PeriodDialog : public ui::WindowController
 {
@@ -96,8 +106,11 @@ protected:
 private:
     bool hasBreed() const
     {
-        return m_layout == Layout::UnosPeriodaIns || m_layout == Layout::OdrediPeriodRas;
+        return m_layout == Layout::UnosPeriodaIns || m_layout == Layout::OdrediPeriodRas || m_layout == Layout::SetSP;
     }
+    // SetSP takes the breed as typed, with no look-up.
+    bool breedLookedUp() const { return m_layout != Layout::SetSP; }
+    bool hasCalendars() const { return m_layout == Layout::OdrediPeriod || m_layout == Layout::IzaberiDan; }
     common::DateEntry *dateRow(QGridLayout *grid, const QString &label, const char *name, qint32 day,
                        bool calendar);
     void pickDate(common::DateEntry *entry);
@@ -108,6 +121,10 @@ private:
     void showOrganisationName();
     int organisationCode() const { return m_organisation->text().trimmed().toInt(); }
     void accept();
+    void cancel();
+    // Takes the values on the screen into the program's period (dates that do
+    // not read as dates keep their old values).
+    void store();
 
     Layout m_layout;
     QWidget *m_page = nullptr;
@@ -118,6 +135,7 @@ private:
     QLineEdit *m_organisation = nullptr;
     QLabel *m_organisationName = nullptr;
     QLineEdit *m_serial = nullptr;
+    QCheckBox *m_heifers = nullptr;
     bool m_checking = false;
 };
 
@@ -148,9 +166,14 @@ int PeriodDialog::startup()
     const ui::Period period = ui::AppState::instance().period();
     m_page = new QWidget;
     m_page->setWindowTitle(m_layout == Layout::OdrediPeriod ? u8("ODREDI PERIOD ZA PREGLED")
-                                                               : u8("UNESI PERIOD ZA PREGLED"));
+                           : m_layout == Layout::IzaberiDan  ? u8("ODREDI DATUM")
+                                                             : u8("UNESI PERIOD ZA PREGLED"));
     auto *grid = new QGridLayout;
-    if (m_layout == Layout::OdrediPeriod) {
+    if (m_layout == Layout::IzaberiDan) {
+        m_to = dateRow(grid, u8("Stanje na dan:"), "DODATUMA", period.to, true);
+        // This dialog always offers today as the report date.
+        m_report = dateRow(grid, u8("Datum izveštaja:"), "DANAS", ui::AppState::instance().today(), false);
+    } else if (m_layout == Layout::OdrediPeriod) {
         m_from = dateRow(grid, u8("Od datuma:"), "ODDATUMA", period.from, true);
         m_to = dateRow(grid, u8("Do datuma:"), "DODATUMA", period.to, true);
         // This dialog always offers today as the report date.
@@ -166,26 +189,28 @@ int PeriodDialog::startup()
         m_breed = new QLineEdit(m_page);
         m_breed->setObjectName(QStringLiteral("IzabranaRasa"));
         m_breed->setMaxLength(25);
-        m_breed->setText(period.breed.trimmed().isEmpty() ? g_defaultBreed
-                                                          : period.breed.trimmed());
+        const QString firstBreed = m_layout == Layout::SetSP ? policy().firstBreedOfSetSP : g_defaultBreed;
+        m_breed->setText(period.breed.trimmed().isEmpty() ? firstBreed : period.breed.trimmed());
         auto *prompt = new QLabel(u8("RASA:"), m_page);
         prompt->setBuddy(m_breed);
-        auto *lookup = new QPushButton(QStringLiteral("..."), m_page);
-        lookup->setObjectName(QStringLiteral("IzabranaRasaLookup"));
-        lookup->setAutoDefault(false);
         grid->addWidget(prompt, row, 0);
         grid->addWidget(m_breed, row, 1);
-        grid->addWidget(lookup, row, 2);
-        QObject::connect(m_breed, &QLineEdit::editingFinished, this, [this] { checkBreed(); });
-        QObject::connect(lookup, &QPushButton::clicked, this, [this] { lookUpBreed(); });
+        if (breedLookedUp()) {
+            auto *lookup = new QPushButton(QStringLiteral("..."), m_page);
+            lookup->setObjectName(QStringLiteral("IzabranaRasaLookup"));
+            lookup->setAutoDefault(false);
+            grid->addWidget(lookup, row, 2);
+            QObject::connect(m_breed, &QLineEdit::editingFinished, this, [this] { checkBreed(); });
+            QObject::connect(lookup, &QPushButton::clicked, this, [this] { lookUpBreed(); });
+        }
     }
-    if (m_layout == Layout::UnosPeriodaIns) {
+    if (m_layout == Layout::UnosPeriodaIns || m_layout == Layout::SetSP) {
         const int row = grid->rowCount();
         m_organisation = new QLineEdit(m_page);
         m_organisation->setObjectName(QStringLiteral("SH_SLUZBE"));
         m_organisation->setValidator(new QIntValidator(0, 32767, m_organisation));
         m_organisation->setText(QString::number(period.regionalOffice.trimmed().toInt()));
-        auto *prompt = new QLabel(u8("ŠIFRA ROO"), m_page);
+        auto *prompt = new QLabel(m_layout == Layout::SetSP ? u8("STRUČNA SLUŽBA:") : u8("ŠIFRA ROO"), m_page);
         prompt->setBuddy(m_organisation);
         auto *lookup = new QPushButton(QStringLiteral("..."), m_page);
         lookup->setObjectName(QStringLiteral("SH_SLUZBELookup"));
@@ -200,7 +225,15 @@ int PeriodDialog::startup()
                          [this] { checkOrganisation(); });
         QObject::connect(lookup, &QPushButton::clicked, this, [this] { lookUpOrganisation(); });
         showOrganisationName();
-
+    }
+    if (m_layout == Layout::SetSP) {
+        // Heifers are left out until the user includes them, at every opening.
+        m_heifers = new QCheckBox(u8("UKLJUCI I JUNICE"), m_page);
+        m_heifers->setObjectName(QStringLiteral("AUTOM"));
+        grid->addWidget(m_heifers, grid->rowCount(), 1, 1, 2);
+    }
+    if (m_layout == Layout::UnosPeriodaIns) {
+        const int row = grid->rowCount() - 2;
         m_serial = new QLineEdit(m_page);
         m_serial->setObjectName(QStringLiteral("RB_BS"));
         m_serial->setValidator(new QIntValidator(0, 32767, m_serial));
@@ -222,7 +255,7 @@ int PeriodDialog::startup()
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     QPushButton *help = nullptr;
-    if (m_layout == Layout::OdrediPeriod) {
+    if (hasCalendars()) {
         // The program ships no help file.
         help = new QPushButton(u8("&Help"), m_page);
         help->setObjectName(QStringLiteral("help"));
@@ -236,7 +269,10 @@ int PeriodDialog::startup()
 
     setWidget(m_page);
     QObject::connect(ok, &QPushButton::clicked, this, [this] { accept(); });
-    finishOn(cancel, ui::ResponseCode::Cancelled);
+    if (policy().cancelKeepsTyped)
+        QObject::connect(cancel, &QPushButton::clicked, this, [this] { this->cancel(); });
+    else
+        finishOn(cancel, ui::ResponseCode::Cancelled);
     if (navigator()) {
         navigator()->excludeControl(ok);
         if (help)
@@ -256,7 +292,7 @@ void PeriodDialog::pickDate(common::DateEntry *entry)
 // the list was cancelled.
 bool PeriodDialog::checkBreed()
 {
-    if (!m_breed || m_checking)
+    if (!m_breed || m_checking || !breedLookedUp())
         return true;
     const QString breed = m_breed->text().trimmed();
     const PeriodLookups installed = lookups(call().session);
@@ -341,6 +377,8 @@ void PeriodDialog::accept()
         entry->setFocus(Qt::OtherFocusReason);
     };
     for (common::DateEntry *entry : {m_report, m_from, m_to}) {
+        if (!entry)
+            continue;
         bool ok = false;
         entry->day(&ok);
         if (!ok) {
@@ -348,21 +386,39 @@ void PeriodDialog::accept()
             return;
         }
     }
-    const qint32 from = m_from->day();
+    const qint32 from = m_from ? m_from->day() : 0;
     const qint32 to = m_to->day();
-    if (from != 0 && to != 0 && from > to) {
+    const bool orderChecked = !policy().onlyOdrediPeriodChecksOrder || m_layout == Layout::OdrediPeriod;
+    if (orderChecked && from != 0 && to != 0 && from > to) {
         refuse(m_from, u8("„%1“ je posle „%2“: period ne može da počne posle svog kraja.")
                            .arg(promptOf(m_from), promptOf(m_to)));
         return;
     }
     if (!checkBreed() || !checkOrganisation())
         return;
+    store();
+    finish(ui::ResponseCode::Completed);
+}
 
+void PeriodDialog::cancel()
+{
+    store();
+    finish(ui::ResponseCode::Cancelled);
+}
+
+void PeriodDialog::store()
+{
     ui::AppState &state = ui::AppState::instance();
     ui::Period period = state.period();
-    period.reportDate = m_report->day();
-    period.from = from;
-    period.to = to;
+    const auto take = [](common::DateEntry *entry, qint32 &value) {
+        bool ok = false;
+        const qint32 day = entry ? entry->day(&ok) : 0;
+        if (entry && ok)
+            value = day;
+    };
+    take(m_report, period.reportDate);
+    take(m_from, period.from);
+    take(m_to, period.to);
     if (m_breed)
         period.breed = m_breed->text().trimmed();
     if (m_organisation) {
@@ -376,8 +432,58 @@ void PeriodDialog::accept()
         // windows (the culled animals' list) read the number to go on from.
         state.setSetting(QStringLiteral("RB_BS"), QString::number(lastSerialNumber()));
     }
-    finish(ui::ResponseCode::Completed);
+    if (m_heifers)
+        state.setSetting(QString::fromLatin1(kIncludeHeifers), m_heifers->isChecked() ? QStringLiteral("1")
+                                                                                      : QStringLiteral("0"));
 }
+
+// UnosNapomene: a remark of up to 120 characters for the next print; the last
+// remark of the run is offered again.
+class RemarkDialog : public ui::WindowController
+{
+public:
+    explicit RemarkDialog(const ui::ProcedureCall &call) : WindowController(call, ui::ProcedureKind::Form) {}
+
+protected:
+    int startup() override
+    {
+        auto *page = new QWidget;
+        page->setWindowTitle(u8("UNOS NAPOMENE"));
+        m_remark = new QLineEdit(page);
+        m_remark->setObjectName(QStringLiteral("NAPOMENA"));
+        m_remark->setMaxLength(120);
+        m_remark->setMinimumWidth(m_remark->fontMetrics().averageCharWidth() * 80);
+        m_remark->setText(ui::AppState::instance().setting(QString::fromLatin1(kRemark)));
+        auto *ok = new QPushButton(u8("&OK"), page);
+        ok->setObjectName(QStringLiteral("ok"));
+        ok->setAutoDefault(false);
+        auto *cancel = new QPushButton(u8("&Cancel"), page);
+        cancel->setObjectName(QStringLiteral("cancel"));
+        cancel->setAutoDefault(false);
+        auto *buttons = new QHBoxLayout;
+        buttons->addStretch(1);
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        auto *layout = new QVBoxLayout(page);
+        layout->addWidget(m_remark);
+        layout->addLayout(buttons);
+        setWidget(page);
+        finishOn(ok, ui::ResponseCode::Completed);
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        if (navigator())
+            navigator()->excludeControl(ok);
+        return 0;
+    }
+
+    void shutdown() override
+    {
+        if (m_remark && (response() == ui::ResponseCode::Completed || policy().cancelKeepsTyped))
+            ui::AppState::instance().setSetting(QString::fromLatin1(kRemark), m_remark->text());
+    }
+
+private:
+    QLineEdit *m_remark = nullptr;
+};
 
 ui::ProcedureEntry entryFor(Layout layout)
 {
@@ -422,6 +528,20 @@ void registerPeriodDialogs(ui::ProcedureRegistry &registry, SessionLookups onSes
                      ui::SessionUse::CallersSession, entryFor(layout));
     // The prints that ask a period ask the number of copies as well.
     registerCopiesDialog(registry);
+}
+
+void registerFurtherPeriodDialogs(ui::ProcedureRegistry &registry, const PeriodDialogPolicy &family)
+{
+    {
+        QMutexLocker lock(&g_lookupsMutex);
+        g_policy = family;
+    }
+    registry.add(QStringLiteral("SetSP"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 entryFor(Layout::SetSP));
+    registry.add(QStringLiteral("IzaberiDan"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 entryFor(Layout::IzaberiDan));
+    registry.add(QStringLiteral("UnosNapomene"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return (new RemarkDialog(call))->execute(); });
 }
 
 } // namespace common

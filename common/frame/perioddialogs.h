@@ -63,4 +63,28 @@ using SessionLookups = std::function<PeriodLookups(const std::shared_ptr<data::S
 // what the breed dialogs offer when none was chosen before.
 void registerPeriodDialogs(ui::ProcedureRegistry &registry, SessionLookups onSession, const QString &defaultBreed);
 
+// How a program's family of dialogs behaves where programs differ (the default
+// is the behaviour described above).
+struct PeriodDialogPolicy
+{
+    // Cancel also takes the values typed (the period, the remark) and answers
+    // cancelled; the caller goes on only on completed.
+    bool cancelKeepsTyped = false;
+    // Only OdrediPeriod refuses a period that starts after its end.
+    bool onlyOdrediPeriodChecksOrder = false;
+    // SetSP's breed when the period has none.
+    QString firstBreedOfSetSP;
+};
+
+// The application state's values of the further dialogs.
+inline constexpr char kIncludeHeifers[] = "AUTOM";     // SetSP: "1" when heifers are included
+inline constexpr char kRemark[] = "NAPOMENA";          // UnosNapomene: the remark to print
+
+// Three further dialogs of the family, and the family's policy for all of them:
+// SetSP (report date, period, a breed taken as typed, a regional organisation
+// with its look-up and name, "UKLJUCI I JUNICE"), IzaberiDan (the day a state is
+// taken, with a calendar, and today as the report date) and UnosNapomene (a
+// remark of up to 120 characters). Call after registerPeriodDialogs().
+void registerFurtherPeriodDialogs(ui::ProcedureRegistry &registry, const PeriodDialogPolicy &family);
+
 } // namespace common

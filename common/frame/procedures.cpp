@@ -43,7 +43,8 @@ ui::ResponseCode proveraVerzije(const ui::ProcedureCall &call)
 
 void registerShellProcedures(ui::ProcedureRegistry &registry)
 {
-    registry.add(QStringLiteral("ProveraVerzije"), ui::ProcedureKind::Process,
+    const QString name = profile().versionCheckProcedure;
+    registry.add(name.isEmpty() ? QStringLiteral("ProveraVerzije") : name, ui::ProcedureKind::Process,
                  ui::SessionUse::OwnSession, &proveraVerzije);
 }
 

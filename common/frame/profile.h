@@ -69,6 +69,17 @@ struct FrameRightsKeys
     QStringList shownByHiddenKey;
 };
 
+// A key combination the frame listens for: an installation setting (section
+// "UnlockKeys", key `setting`; `defaultKeys` when the installation names none)
+// that enables and shows items of the frame until the program ends.
+struct UnlockKey
+{
+    QString setting;
+    QString defaultKeys;     // QKeySequence's portable text: "Ctrl+Alt+O"
+    QStringList enabled;     // items (or menus) it enables
+    QStringList shown;       // items it shows
+};
+
 // What the program does once the updater started.
 enum class AfterUpdate { EndProgram, GoOn };
 
@@ -84,6 +95,10 @@ struct Profile
     core::DataRoot::UserBase folderBase = core::DataRoot::UserBase::AppData;
     QString folder;                  // under the base: "Tolvenk/Dravena"
     QStringList mlistFolders;        // the shared data root's MLIST folders it writes into: "KRAVE"
+    // The MLIST folders are made only together with a new MLIST (an MLIST that
+    // exists is left as it is).
+    bool mlistFoldersOnlyWithNewMlist = false;
+    bool xmlFolder = true;           // the data root's XML folder is made at start
     QString loginIniFile = QStringLiteral("LOGIN_DRVK.INI");   // server, login name and port of this computer
 
     // --- what the windows show ---
@@ -126,6 +141,13 @@ struct Profile
     bool splash = true;              // the splash window over the opened frame
     bool blockList = true;           // a blocked computer does not start the updater
     bool hiddenUnlockKey = true;     // Ctrl+O opens the locked menus for an administrator
+    QList<UnlockKey> unlockKeys;     // further keys of the installation (none: none)
+    // The version counts as current only while the version database lists
+    // exactly this version's text (false: versions compare component by
+    // component, and a listed later version alone does not make it outdated).
+    bool exactVersion = false;
+    // The procedure name of the version check on demand (File / Update).
+    QString versionCheckProcedure = QStringLiteral("ProveraVerzije");
     // A cancelled connection window still logs the start when the organisation's
     // number is known (the program then ends as after any cancel).
     bool startLogWhenCancelled = false;

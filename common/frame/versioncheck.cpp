@@ -1,5 +1,6 @@
 #include "versioncheck.h"
 
+#include "profile.h"
 #include "versionnotes.h"
 #include "versionnumber.h"
 
@@ -52,6 +53,23 @@ VersionVerdict judgeVersion(const QList<VersionRow> &listed, const QString &vers
             return verdict;
         }
         if (order > 0 && (!verdict.next || compareVersions(row.version, verdict.next->version) < 0))
+            verdict.next = row;
+    }
+    return verdict;
+}
+
+VersionVerdict judgeVersionExactly(const QList<VersionRow> &listed, const QString &version)
+{
+    VersionVerdict verdict;
+    const QString wanted = version.trimmed();
+    for (const VersionRow &row : listed) {
+        const QString listedVersion = row.version.trimmed();
+        if (listedVersion == wanted) {
+            verdict.current = true;
+            verdict.next = row;
+            return verdict;
+        }
+        if (listedVersion > wanted && (!verdict.next || listedVersion < verdict.next->version.trimmed()))
             verdict.next = row;
     }
     return verdict;
@@ -144,7 +162,9 @@ VersionCheck::Result VersionCheck::atStart(VersionCheckFile &file, QWidget *pare
         return Result::Skipped;
     if (!d->database->open())
         return Result::Unreachable;
-    const VersionVerdict verdict = judgeVersion(d->database->versions(d->program), d->version);
+    const VersionVerdict verdict = profile().exactVersion
+        ? judgeVersionExactly(d->database->versions(d->program), d->version)
+        : judgeVersion(d->database->versions(d->program), d->version);
     if (verdict.current) {
         d->database->close();
         return Result::Current;
@@ -184,7 +204,9 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
         return startUpdate(QString(), false);
     }
 
-    const VersionVerdict verdict = judgeVersion(d->database->versions(d->program), d->version);
+    const VersionVerdict verdict = profile().exactVersion
+        ? judgeVersionExactly(d->database->versions(d->program), d->version)
+        : judgeVersion(d->database->versions(d->program), d->version);
     const QString computer =
         computerName(state.userName(), state.workstationName(), state.organisationName());
     Result result = Result::Declined;

@@ -73,6 +73,9 @@ struct VersionVerdict
     std::optional<VersionRow> next;
 };
 VersionVerdict judgeVersion(const QList<VersionRow> &listed, const QString &version);
+// The same with the exact rule: current only when a row holds exactly this
+// version's text; otherwise the first row after it in the key's (text) order.
+VersionVerdict judgeVersionExactly(const QList<VersionRow> &listed, const QString &version);
 
 // The name under which a computer asks for updates and is blocked: the desktop
 // user, the workstation and the organisation's name joined by hyphens, each

@@ -106,6 +106,13 @@ struct Table
     // from the import line, then kept to name the table's origin).
     std::string importFrom;
     bool imported = false;
+    // A layout taken from another program's file (`layout ... from`): the
+    // fields and keys come from there, the table is this program's own; the
+    // words of the layout line that change it, and whether it keeps its SQL
+    // name without the program's table prefix (`shared`).
+    bool layoutOnly = false;
+    std::string layoutPrefix, layoutSql, layoutFile;
+    bool keepName = false;
 };
 
 struct Block
@@ -246,9 +253,10 @@ public:
             if (t.empty())
                 continue;
             const std::string word = t[0];
-            static const std::set<std::string> afterImport = {"end", "relation", "lookup", "table", "alias", "import", "block"};
+            static const std::set<std::string> afterImport = {"end", "relation", "lookup", "table", "alias", "import", "layout", "block"};
             if (table && !table->importFrom.empty() && !afterImport.count(word))
-                fail(where, "an import takes only relation and lookup lines");
+                fail(where, table->layoutOnly ? "a layout takes only relation and lookup lines"
+                                              : "an import takes only relation and lookup lines");
             if (word == "end") {
                 if (!table && !block)
                     fail(where, "'end' without a table, alias or block");
@@ -298,6 +306,31 @@ public:
                     fail(where, "write: import <label> from <shared file>");
                 table->label = t[1];
                 table->importFrom = t[3];
+            } else if (word == "layout") {
+                // layout <Label> from <file stem> [prefix <P>] [sql <name>] [file <name>] [shared]
+                tables.push_back(Table{});
+                table = &tables.back();
+                block = nullptr;
+                table->file = stem;
+                table->where = where;
+                if (t.size() < 4 || t[2] != "from")
+                    fail(where, "write: layout <label> from <file> [prefix <p>] [sql <name>] [file <name>] [shared]");
+                table->label = t[1];
+                table->importFrom = t[3];
+                table->layoutOnly = true;
+                for (size_t i = 4; i < t.size(); ++i) {
+                    const bool more = i + 1 < t.size();
+                    if (t[i] == "prefix" && more)
+                        table->layoutPrefix = t[++i];
+                    else if (t[i] == "sql" && more)
+                        table->layoutSql = unquote(t[++i]);
+                    else if (t[i] == "file" && more)
+                        table->layoutFile = unquote(t[++i]);
+                    else if (t[i] == "shared")
+                        table->keepName = true;
+                    else
+                        fail(where, "unknown word '" + t[i] + "' in a layout");
+                }
             } else if (word == "block") {
                 if (t.size() != 2)
                     fail(where, "write: block <name>");
@@ -617,6 +650,12 @@ public:
                 fail(t.where, "write " + source->label + " as " + t.importFrom + " declares it");
             if (!source->aliasOf.empty())
                 fail(t.where, t.label + " is an alias in " + t.importFrom + ": import the table it aliases");
+            if (t.layoutOnly) {
+                if (!source->importFrom.empty())
+                    fail(t.where, t.label + " is imported in " + t.importFrom + ": import it from where it is declared");
+                takeLayout(t, *source);
+                continue;
+            }
             Table copy = *source;
             copy.file = t.file;
             copy.where = t.where;
@@ -628,6 +667,36 @@ public:
         }
     }
 
+    // A layout: the source's fields, keys, store and options; the program's own
+    // relations and lookups (those under the layout line), name and prefix.
+    static void takeLayout(Table &t, const Table &source)
+    {
+        Table copy = source;
+        copy.file = t.file;
+        copy.where = t.where;
+        copy.importFrom.clear();
+        copy.imported = false;
+        copy.relations = t.relations;
+        copy.lookups = t.lookups;
+        copy.keepName = t.keepName;
+        if (!t.layoutPrefix.empty()) {
+            copy.prefix = t.layoutPrefix;
+            for (auto &k : copy.keys)
+                k.label = t.layoutPrefix + ":" + afterColon(k.label);
+        }
+        if (!t.layoutSql.empty()) {
+            if (copy.sqlName.empty())
+                fail(t.where, "layout " + t.label + ": sql names a table of another kind");
+            copy.sqlName = t.layoutSql;
+        }
+        if (!t.layoutFile.empty()) {
+            if (copy.fileName.empty())
+                fail(t.where, "layout " + t.label + ": file names a table of another kind");
+            copy.fileName = t.layoutFile;
+        }
+        t = copy;
+    }
+
     // A program's own SQL tables take its table-name prefix (TOV_GRLA), so that
     // programs whose organisations share one database keep their tables apart;
     // imported tables keep their names and are the same table for every
@@ -636,7 +705,7 @@ public:
     void applyTablePrefix(const std::string &prefix)
     {
         for (auto &t : tables)
-            if (!t.imported && t.aliasOf.empty() && !t.sqlName.empty())
+            if (!t.imported && !t.keepName && t.aliasOf.empty() && !t.sqlName.empty())
                 t.sqlName = prefix + t.sqlName;
         for (auto &own : tables) {
             if (own.imported || !own.aliasOf.empty() || own.sqlName.empty())
@@ -1145,12 +1214,17 @@ int main(int argc, char **argv)
     Parser parser;
     for (auto &f : files)
         parser.parseFile(f);
+    // A shared file may use the blocks of the files named before it.
     std::map<std::string, Parser> shared;
-    for (auto &f : imports)
-        if (!shared[f.stem().string()].tables.empty())
+    std::map<std::string, Block> sharedBlocks;
+    for (auto &f : imports) {
+        Parser &p = shared[f.stem().string()];
+        if (!p.tables.empty())
             fail(f.string(), "two shared files named " + f.stem().string());
-        else
-            shared[f.stem().string()].parseFile(f);
+        p.blocks = sharedBlocks;
+        p.parseFile(f);
+        sharedBlocks = p.blocks;
+    }
     parser.bringImports(shared);
     parser.applyTablePrefix(tablePrefix);
     parser.resolve();

@@ -164,7 +164,43 @@ INSTANTIATE_TEST_SUITE_P(
         ImportFault{"RelationToATableTheProgramLacks",
                     "import Ugovori from organisation\n"
                     "  relation VLASNICI key VLA:Po_Ugovoru update restrict delete restrict link SH_UGOVORA=SH_UGOVORA\nend\n",
-                    "relation to an unknown table VLASNICI", 2}),
+                    "relation to an unknown table VLASNICI", 2},
+        ImportFault{"FieldInALayout", "layout Paramet from organisation\n  field X LONG\nend\n",
+                    "a layout takes only relation and lookup lines", 2},
+        ImportFault{"UnknownWordInALayout", "layout Paramet from organisation keep\n",
+                    "unknown word 'keep' in a layout", 1},
+        ImportFault{"LayoutOfAnUnknownTable", "layout Parametri from organisation\n",
+                    "no table Parametri in organisation", 1}),
     [](const ::testing::TestParamInfo<ImportFault> &info) { return std::string(info.param.name); });
+
+// A layout takes another file's fields and keys for a table of the program's
+// own: it takes the program's table prefix (or keeps its name when shared), its
+// own prefix and SQL name when given, and the relations written under it.
+TEST(LayoutFromAnotherFile, IsTheProgramsOwnTable)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("t.dict")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("layout Paramet from organisation prefix PRM\n"
+            "layout Ugovori from organisation shared\n"
+            "layout FMLEKO from organisation sql FAKTORI\n"
+            "  relation Paramet\n"
+            "end\n");
+    f.close();
+    QProcess p;
+    p.start(QStringLiteral(HERDBOOK_DICTGEN),
+            {QStringLiteral("--namespace"), QStringLiteral("t"), QStringLiteral("--out"), dir.filePath(QStringLiteral("out")),
+             QStringLiteral("--table-prefix"), QStringLiteral("T_"), QStringLiteral("--import"),
+             QStringLiteral(HERDBOOK_SHARED_DICTIONARY_DIR "/organisation.dict"), f.fileName()});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QFile generated(dir.filePath(QStringLiteral("out/t.cpp")));
+    ASSERT_TRUE(generated.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(generated.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("\"Paramet\", \"PRM\", \"T_PARAMET\""))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\"PRM:Po_RB\""))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\"Ugovori\", \"UGO\", \"UGOVORI\"")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\"FMLEKO\", \"FML\", \"T_FAKTORI\"")));
+}
 
 } // namespace

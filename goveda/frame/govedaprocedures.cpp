@@ -1,0 +1,33 @@
+#include "govedaprocedures.h"
+
+#include "shellrecords.h"
+#include "viewpermission.h"
+
+#include "goveda_dict/tables/Rase.h"
+#include "goveda_dict/tables/Sluzbe.h"
+
+#include "common/frame/lockedperiods.h"
+#include "common/frame/periodlookups.h"
+#include "common/frame/procedures.h"
+#include "common/frame/settingswindows.h"
+
+#include "platform/ui/procedureregistry.h"
+
+namespace goveda {
+
+void registerProcedures(ui::ProcedureRegistry &registry)
+{
+    common::registerShellProcedures(registry);
+    common::registerPeriodDialogs(registry, &common::periodLookupsOn<Rase, Sluzbe>,
+                                  QString::fromLatin1(kDefaultBreed));
+    common::PeriodDialogPolicy family;
+    family.cancelKeepsTyped = true;
+    family.onlyOdrediPeriodChecksOrder = true;
+    family.firstBreedOfSetSP = QStringLiteral("HF");
+    common::registerFurtherPeriodDialogs(registry, family);
+    common::registerLockedPeriodWindows<ShellRecords>(registry);
+    common::registerSettingsWindows<ShellRecords>(registry);
+    registerViewPermission(registry);
+}
+
+} // namespace goveda

@@ -1,0 +1,151 @@
+#include "govedaprofile.h"
+
+#include "govedamenu.h"
+#include "krave/frame/kraveicons.h"
+#include "shellrecords.h"
+
+#include "goveda_dict/dictionary.h"
+#include "goveda_dict/tables/BOKSOVI.h"
+#include "goveda_dict/tables/OOOSIFRE.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/menudeclaration.h"
+
+#include <QtGui/QIcon>
+
+namespace goveda {
+
+namespace {
+
+// Whether the organisation lets the regional and main organisation look into
+// its record sheets of cattle, by its row in the central list of organisations.
+bool cattleViewAllowed(data::Session &session, const QString &registrationNumber)
+{
+    if (registrationNumber.trimmed().isEmpty())
+        return false;
+    data::TableAccess &table = session.access<OOOSIFRE>();
+    if (!table.open())
+        return false;
+    OOOSIFRE &row = session.record<OOOSIFRE>();
+    row.IDOOO = registrationNumber.trimmed();
+    const bool allowed = table.fetch(OOOSIFRE::Key::PO_ID) && row.DOZVOLI_G == 1;
+    table.close();
+    return allowed;
+}
+
+// The pen "." stands for an animal kept in no pen.
+void addNoPenRow(data::Session &session, ui::AppState &)
+{
+    data::TableAccess &table = session.access<BOKSOVI>();
+    if (!table.open())
+        return;
+    BOKSOVI &row = session.record<BOKSOVI>();
+    row.SIFRABOKSA = QStringLiteral(".");
+    if (!table.fetch(BOKSOVI::Key::PO_SIFRI)) {
+        table.clearBuffer();
+        row.SIFRABOKSA = QStringLiteral(".");
+        // A refused row is added again at the next start.
+        (void)table.insert();
+    }
+    table.close();
+}
+
+} // namespace
+
+common::ShellTables shellTables()
+{
+    return common::shellTables<ShellRecords>(dictionary());
+}
+
+common::Profile profile()
+{
+    common::Profile p;
+    p.programName = QString::fromLatin1(kProgramName);
+    p.version = QString::fromLatin1(kVersion);
+    p.programCode = QString::fromLatin1(kProgramCode);
+    p.iniFileName = QStringLiteral("Goveda.INI");
+    p.folderBase = core::DataRoot::UserBase::AppData;
+    p.folder = QStringLiteral("Tolvenk/Dravena");
+    // A new MLIST gets the folders of every species; an existing one is left alone.
+    p.mlistFolders = {QStringLiteral("KRAVE"), QStringLiteral("OVCE"), QStringLiteral("KOZE"), QStringLiteral("TOV"),
+                      QStringLiteral("SVINJE")};
+    p.mlistFoldersOnlyWithNewMlist = true;
+    p.xmlFolder = false;
+
+    p.titlePattern = QStringLiteral("GOVEDA-%1 %2 - %3");
+    p.viewAllowedMark = QStringLiteral(" ***.");
+    p.connectionLabel = QStringLiteral("TOV");
+    p.splashTitle = QString::fromUtf8("MATIČNA EVIDENCIJA GOVEDA");
+    // Krave's drawn pictures: the card, the member and the pens.
+    p.programIcon = &krave::programIcon;
+    p.toolbarIcon = [](const QString &procedure) {
+        return krave::toolbarIcon(procedure == u"IzborBoksa" ? QStringLiteral("IzborBoksova") : procedure);
+    };
+    p.iconButtons = {QStringLiteral("BrowseGrla"), QStringLiteral("BrowseVLASNICI"), QStringLiteral("IzborBoksa")};
+    p.frame = &frameDeclaration;
+    p.frameReady = &prepareFrame;
+    p.versionCheckProcedure = QStringLiteral("AzuriranjePrograma");
+    p.exactVersion = true;
+
+    // Everybody works as the administrator: the program has no users' login.
+    p.userLogin = false;
+    p.hiddenUnlockKey = false;
+    p.unlockKeys = {
+        {QString::fromLatin1(settings::kFirstUnlockKey), QStringLiteral("Ctrl+Alt+O"),
+         {QString::fromUtf8(menus::kOstalo)}, {QString::fromLatin1(kInseminationLettersItem)}},
+        {QString::fromLatin1(settings::kSecondUnlockKey), QStringLiteral("Ctrl+Alt+P"), {},
+         {QString::fromLatin1(kOldVersionItem)}},
+    };
+    // A cancelled connection window still logs the start of a known organisation.
+    p.startLogWhenCancelled = true;
+
+    p.settingRows = {
+        {1, "Maticni broj", settings::kRegistrationNumber, 10, false},
+        {2, "Naziv firme", settings::kOrganisationName, 64, false},
+        {3, "Adresa", "ADRESA", 64, false},
+        {4, "Mesto", "MESTO", 64, false},
+        {5, "Iz mesta", "IZMESTA", 64, false},
+        {6, "U mestu", nullptr, 0, false},
+        {7, "Telefoni", "TELEFONI", 64, false},
+        {8, "PIB", "PIB", 9, false},
+        {9, "EPPDV", "EPPDV", 20, false},
+        {10, "TEKUCI RACUN", "RACUN", 25, false},
+        {11, "KADAR 1", "KADAR1", 30, false},
+        {12, "KADAR 2", "KADAR2", 30, false},
+        {13, "KADAR 3", "KADAR3", 30, false},
+        {14, "KADAR 4", nullptr, 0, false},
+        {15, "KADAR 5", nullptr, 0, false},
+        {16, "OPREMA 1", nullptr, 0, false},
+        {17, "OPREMA 2", nullptr, 0, false},
+        {18, "OPREMA 3", nullptr, 0, false},
+        {19, "OPREMA 4", nullptr, 0, false},
+        {20, "METOD 1", nullptr, 0, false},
+        {21, "METOD 2", nullptr, 0, false},
+        {22, "METOD 3", nullptr, 0, false},
+        {23, "FAX", nullptr, 0, false},
+        {24, "EMAIL", nullptr, 0, false},
+        {25, "Godina", "GODINA", 4, false},
+        {26, "Ispis ocena (DA-NE)", "ISPISOCENA", 2, true},
+        {27, "Smotra br. ", nullptr, 0, true},
+        {28, "Dvojezicno", "DVOJEZICNO", 2, true},
+        {29, "Spoj HF i RHF", "SPOJHFIRHF", 2, true},
+        {30, "PRIJAVLJIVANJE", nullptr, 0, true},
+        {31, "REGISTAR MELEZA", nullptr, 0, true},
+        {32, "FIN. DD/MM/GG", nullptr, 0, false},
+        {77, "HELP MENI", nullptr, 0, false},
+    };
+    p.organisationNameRow = 2;
+    p.captionKeptRow = 1;
+    p.financeDateRow = 0;
+    p.viewAllowedSetting = QString::fromLatin1(settings::kViewAllowed);
+    p.registrationSetting = QString::fromLatin1(settings::kRegistrationNumber);
+    p.lockRows = {{2, settings::kRegisterLockedTo, "TELENJA"}};
+
+    p.tables = shellTables();
+    p.afterSettings = &addNoPenRow;
+    p.viewAllowed = &cattleViewAllowed;
+    return p;
+}
+
+} // namespace goveda

@@ -1,0 +1,175 @@
+// Goveda's seven period and choice dialogs as a table of cases: what each
+// shows when it opens, what OK and Cancel leave in the program's values.
+
+#include "govedafixture.h"
+
+#include "common/frame/copiesdialog.h"
+#include "common/frame/dateentry.h"
+#include "common/frame/perioddialogs.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/ui/procedure.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+
+#include <functional>
+
+namespace {
+
+qint32 dayOf(int y, int m, int d)
+{
+    return core::dayNumber(y, m, d);
+}
+
+struct DialogCase
+{
+    const char *name;
+    const char *dialog;
+    const char *title;
+    // Works in the open dialog (typing, then a button).
+    std::function<void(QWidget *)> act;
+    ui::ResponseCode response;
+    // Checks what the dialog left behind.
+    std::function<void(ui::AppState &)> check;
+};
+
+void PrintTo(const DialogCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+common::DateEntry *date(QWidget *w, const char *name)
+{
+    return w->findChild<common::DateEntry *>(QLatin1String(name));
+}
+
+QLineEdit *line(QWidget *w, const char *name)
+{
+    return w->findChild<QLineEdit *>(QLatin1String(name));
+}
+
+void press(QWidget *w, const char *button)
+{
+    w->findChild<QPushButton *>(QLatin1String(button))->click();
+}
+
+class GovedaDialog : public GovedaFixture, public testing::WithParamInterface<DialogCase>
+{
+protected:
+    void TearDown() override
+    {
+        common::setNumberOfCopies(0);
+        GovedaFixture::TearDown();
+    }
+};
+
+TEST_P(GovedaDialog, LeavesItsValues)
+{
+    const DialogCase &c = GetParam();
+    state->resetPeriod();
+    ui::Period period = state->period();
+    period.reportDate = dayOf(2026, 3, 3);
+    state->setPeriod(period);
+    QString title;
+    bool acted = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->objectName() == QLatin1String(c.dialog) + QStringLiteral("Window")) {
+                title = w->windowTitle();
+                acted = true;
+                // Whole on a 1366x768 screen.
+                EXPECT_LE(w->frameGeometry().width(), 1366);
+                EXPECT_LE(w->frameGeometry().height(), 768);
+                const QByteArray shots = qgetenv("HERDBOOK_SCREENSHOTS");
+                if (!shots.isEmpty())
+                    w->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/goveda-") + QLatin1String(c.name)
+                                   + QStringLiteral(".png"));
+                c.act(w);
+            }
+        }
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Caller");
+    EXPECT_EQ(registry.call(QLatin1String(c.dialog), ui::RequestCode::None, caller, nullptr), c.response);
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(title, QString::fromUtf8(c.title));
+    c.check(*state);
+}
+
+using RC = ui::ResponseCode;
+
+INSTANTIATE_TEST_SUITE_P(Cases, GovedaDialog, testing::Values(
+    DialogCase{"CancelAfterTypingKeepsTheStart", "UnosPerioda", "UNESI PERIOD ZA PREGLED",
+               [](QWidget *w) {
+                   date(w, "ODDATUMA")->setDay(dayOf(2026, 6, 1));
+                   press(w, "cancel");
+               },
+               RC::Cancelled, [](ui::AppState &s) { EXPECT_EQ(s.period().from, dayOf(2026, 6, 1)); }},
+    DialogCase{"EndBeforeStartIsTakenAsTyped", "UnosPerioda", "UNESI PERIOD ZA PREGLED",
+               [](QWidget *w) {
+                   date(w, "ODDATUMA")->setDay(dayOf(2026, 9, 1));
+                   date(w, "DODATUMA")->setDay(dayOf(2026, 8, 1));
+                   press(w, "ok");
+               },
+               RC::Completed, [](ui::AppState &s) { EXPECT_EQ(s.period().to, dayOf(2026, 8, 1)); }},
+    DialogCase{"OdrediPeriodRefusesEndBeforeStartAndOffersToday", "OdrediPeriod", "ODREDI PERIOD ZA PREGLED",
+               [](QWidget *w) {
+                   EXPECT_EQ(date(w, "DANAS")->day(), dayOf(2026, 12, 17));
+                   date(w, "ODDATUMA")->setDay(dayOf(2026, 9, 1));
+                   date(w, "DODATUMA")->setDay(dayOf(2026, 8, 1));
+                   press(w, "ok");
+                   EXPECT_TRUE(w->isVisible());
+                   press(w, "cancel");
+               },
+               RC::Cancelled, [](ui::AppState &s) { EXPECT_EQ(s.period().reportDate, dayOf(2026, 12, 17)); }},
+    DialogCase{"IzaberiDanTakesTheDayAndToday", "IzaberiDan", "ODREDI DATUM",
+               [](QWidget *w) {
+                   EXPECT_EQ(date(w, "DANAS")->day(), dayOf(2026, 12, 17));
+                   EXPECT_FALSE(date(w, "ODDATUMA"));
+                   date(w, "DODATUMA")->setDay(dayOf(2026, 10, 31));
+                   press(w, "ok");
+               },
+               RC::Completed, [](ui::AppState &s) { EXPECT_EQ(s.period().to, dayOf(2026, 10, 31)); }},
+    DialogCase{"SetSPOffersHFAndLeavesHeifersOut", "SetSP", "UNESI PERIOD ZA PREGLED",
+               [](QWidget *w) {
+                   EXPECT_EQ(line(w, "IzabranaRasa")->text(), QStringLiteral("HF"));
+                   EXPECT_FALSE(w->findChild<QCheckBox *>(QStringLiteral("AUTOM"))->isChecked());
+                   line(w, "IzabranaRasa")->setText(QStringLiteral("XYZ"));   // taken as typed
+                   w->findChild<QCheckBox *>(QStringLiteral("AUTOM"))->setChecked(true);
+                   press(w, "ok");
+               },
+               RC::Completed,
+               [](ui::AppState &s) {
+                   EXPECT_EQ(s.period().breed, QStringLiteral("XYZ"));
+                   EXPECT_EQ(s.setting(QString::fromLatin1(common::kIncludeHeifers)), QStringLiteral("1"));
+               }},
+    DialogCase{"UnosPeriodaInsOffersAngusAndSerialZero", "UnosPeriodaIns", "UNESI PERIOD ZA PREGLED",
+               [](QWidget *w) {
+                   EXPECT_EQ(line(w, "IzabranaRasa")->text(), QStringLiteral("ANGUS"));
+                   EXPECT_EQ(line(w, "RB_BS")->text(), QStringLiteral("0"));
+                   line(w, "RB_BS")->setText(QStringLiteral("41"));
+                   press(w, "ok");
+               },
+               RC::Completed, [](ui::AppState &) { EXPECT_EQ(common::lastSerialNumber(), 41); }},
+    DialogCase{"RemarkCancelledIsKept", "UnosNapomene", "UNOS NAPOMENE",
+               [](QWidget *w) {
+                   line(w, "NAPOMENA")->setText(QStringLiteral("Za sajam"));
+                   press(w, "cancel");
+               },
+               RC::Cancelled,
+               [](ui::AppState &s) { EXPECT_EQ(s.setting(QString::fromLatin1(common::kRemark)), QStringLiteral("Za sajam")); }},
+    DialogCase{"CopiesCancelledAfterFiveLeaveOne", "IzborBrojaKopija", "IZBOR BROJA KOPIJA",
+               [](QWidget *w) {
+                   EXPECT_EQ(w->findChild<QSpinBox *>(QStringLiteral("BROJKOPIJA"))->value(), 1);
+                   w->findChild<QSpinBox *>(QStringLiteral("BROJKOPIJA"))->setValue(5);
+                   press(w, "cancel");
+               },
+               RC::Cancelled, [](ui::AppState &) { EXPECT_EQ(common::numberOfCopies(), 1); }}),
+    [](const testing::TestParamInfo<DialogCase> &info) { return std::string(info.param.name); });
+
+} // namespace

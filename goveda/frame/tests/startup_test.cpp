@@ -1,0 +1,291 @@
+// Goveda's start on the embedded database: a first start on an empty data
+// folder, the title from the settings and the central view switch, the start
+// log, a cancelled connection, the settings rows read at the next start, and
+// the central view permission.
+
+#include "govedafixture.h"
+
+#include "goveda/frame/govedamenu.h"
+
+#include "goveda_dict/dictionary.h"
+#include "goveda_dict/tables/BOKSOVI.h"
+#include "goveda_dict/tables/DRVLOG.h"
+#include "goveda_dict/tables/OOOSIFRE.h"
+#include "goveda_dict/tables/Paramet.h"
+#include "goveda_dict/tables/REGOOO.h"
+
+#include "common/frame/main.h"
+
+#include "platform/core/dataroot.h"
+#include "platform/data/connectionsettings.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/frame.h"
+
+#include <QtCore/QDir>
+#include <QtGui/QAction>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+
+namespace {
+
+class GovedaStart : public GovedaFixture
+{
+protected:
+    void SetUp() override
+    {
+        GovedaFixture::SetUp();
+        common::resetServices();
+        common::services().startUpdater = [] { return false; };
+        state->setUserName(QStringLiteral("marko"));
+        state->setWorkstationName(QStringLiteral("PC7"));
+    }
+
+    void TearDown() override
+    {
+        main.reset();
+        GovedaFixture::TearDown();
+    }
+
+    common::Main::Outcome start(bool cancel = false)
+    {
+        closeWindows();
+        main.reset();
+        onWindow(QStringLiteral("LoginSQL"), [this, cancel](QWidget *w) {
+            offeredDatabase = w->findChild<QLineEdit *>(QStringLiteral("MSBASE"))->text();
+            w->findChild<QPushButton *>(cancel ? QStringLiteral("cancel") : QStringLiteral("connect"))->click();
+        });
+        main = std::make_unique<common::Main>(goveda::profile(), registry);
+        main->setShowSplash(false);
+        return main->start();
+    }
+
+    std::unique_ptr<data::Session> localSession()
+    {
+        data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+        settings.dataFolder = common::dataFolder();
+        settings.setOrganisation(1);
+        return std::make_unique<data::Session>(goveda::dictionary(), settings);
+    }
+
+    void setSetting(int number, const QString &value)
+    {
+        auto session = localSession();
+        data::TableAccess &table = session->access<goveda::Paramet>();
+        ASSERT_TRUE(table.open());
+        session->record<goveda::Paramet>().RB = qint16(number);
+        ASSERT_TRUE(table.fetch(goveda::Paramet::Key::Po_RB));
+        session->record<goveda::Paramet>().PODACI = value;
+        ASSERT_TRUE(table.update());
+    }
+
+    // The organisation's central row with its view switch.
+    void addCentralRow(const QString &registrationNumber, int allowed)
+    {
+        auto session = localSession();
+        datatest_insert(*session, registrationNumber, allowed);
+    }
+    static void datatest_insert(data::Session &session, const QString &number, int allowed)
+    {
+        data::TableAccess &table = session.access<goveda::OOOSIFRE>();
+        ASSERT_TRUE(table.open());
+        table.clearBuffer();
+        session.record<goveda::OOOSIFRE>().IDOOO = number;
+        session.record<goveda::OOOSIFRE>().DOZVOLI_G = quint8(allowed);
+        ASSERT_TRUE(table.insert());
+    }
+
+    QStringList startLog()
+    {
+        auto session = localSession();
+        data::TableAccess &log = session->access<goveda::DRVLOG>();
+        EXPECT_TRUE(log.open());
+        QStringList rows;
+        for (data::Result r = log.first(goveda::DRVLOG::Key::PO_ID); r; r = log.next()) {
+            const goveda::DRVLOG &row = session->record<goveda::DRVLOG>();
+            rows << QStringLiteral("%1|%2|%3|%4").arg(row.IDOOO).arg(row.APLIKACIJA, row.VERZIJA, row.VREME);
+        }
+        return rows;
+    }
+
+    std::unique_ptr<common::Main> main;
+    QString offeredDatabase;
+};
+
+TEST_F(GovedaStart, FirstStartOnEmptyDataFolderOpensTheFrame)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(offeredDatabase, QStringLiteral("DRVC_001"));
+    ASSERT_TRUE(main->frame());
+    EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("GOVEDA-001 3.1.27 - "));
+    EXPECT_TRUE(messages.messages().isEmpty()) << messageTexts().join(u'|').toStdString();
+    const QDir folder(common::dataFolder());
+    EXPECT_TRUE(folder.path().endsWith(QStringLiteral("Tolvenk/Dravena")));
+    for (const char *file : {"REGOOO.tbl", "CHKVER.tbl", "DRVC_001.db", "DRVC_000.db", "VERZIJE.db"})
+        EXPECT_TRUE(folder.exists(QLatin1String(file))) << file;
+    for (const char *species : {"KRAVE", "OVCE", "KOZE", "TOV", "SVINJE"})
+        EXPECT_TRUE(QDir(core::DataRoot::mlistFolder(QLatin1String(species))).exists()) << species;
+    EXPECT_TRUE(QDir(core::DataRoot::kvirnArchive()).exists());
+    EXPECT_FALSE(QDir(core::DataRoot::xml()).exists());
+
+    EXPECT_EQ(startLog(), QStringList{QStringLiteral("1|goveda|3.1.27|2026-12-17 09:05:31")});
+
+    // The 33 settings rows with their captions, and the pen ".".
+    auto session = localSession();
+    data::TableAccess &settings = session->access<goveda::Paramet>();
+    ASSERT_TRUE(settings.open());
+    QList<int> numbers;
+    for (data::Result r = settings.first(goveda::Paramet::Key::Po_RB); r; r = settings.next())
+        numbers << session->record<goveda::Paramet>().RB;
+    EXPECT_EQ(numbers.size(), 33);
+    EXPECT_EQ(numbers.last(), 77);
+    session->record<goveda::Paramet>().RB = 29;
+    ASSERT_TRUE(settings.fetch(goveda::Paramet::Key::Po_RB));
+    EXPECT_EQ(session->record<goveda::Paramet>().OPIS, QStringLiteral("Spoj HF i RHF"));
+    data::TableAccess &pens = session->access<goveda::BOKSOVI>();
+    ASSERT_TRUE(pens.open());
+    session->record<goveda::BOKSOVI>().SIFRABOKSA = QStringLiteral(".");
+    EXPECT_TRUE(pens.fetch(goveda::BOKSOVI::Key::PO_SIFRI));
+
+    // No login: everybody is the administrator; "Ostalo" waits for its key.
+    EXPECT_TRUE(state->login().administrator);
+    EXPECT_FALSE(main->frame()->action(u8("Ostalo"))->isEnabled());
+}
+
+// An MLIST that exists is left as it is: no species folders are added to it.
+TEST_F(GovedaStart, ExistingMlistGetsNoSpeciesFolders)
+{
+    ASSERT_TRUE(QDir().mkpath(core::DataRoot::mlist()));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_FALSE(QDir(core::DataRoot::mlistFolder(QStringLiteral("TOV"))).exists());
+}
+
+// Settings edited between starts act at the next start: the name in the title,
+// switches read in capitals, the central view switch as " ***.".
+TEST_F(GovedaStart, SettingsAndViewSwitchActAtTheNextStart)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    setSetting(1, QStringLiteral("0812"));
+    setSetting(2, u8("PSS Čačak"));
+    setSetting(28, QStringLiteral("da"));
+    setSetting(26, QStringLiteral("ne"));
+    EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("GOVEDA-001 3.1.27 - "));
+
+    clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 6, 0)));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(main->frame()->windowTitle(), u8("GOVEDA-001 3.1.27 - PSS Čačak"));
+    EXPECT_EQ(state->setting(QStringLiteral("DVOJEZICNO")), QStringLiteral("DA"));
+    EXPECT_EQ(state->setting(QStringLiteral("ISPISOCENA")), QStringLiteral("NE"));
+    EXPECT_EQ(state->setting(QStringLiteral("MATICNIBROJ")), QStringLiteral("0812"));
+
+    addCentralRow(QStringLiteral("0812"), 1);
+    clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 7, 0)));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(main->frame()->windowTitle(), u8("GOVEDA-001 3.1.27 - PSS Čačak ***."));
+    EXPECT_EQ(startLog().size(), 3);
+}
+
+// A cancelled connection ends the program; the start is logged for a known
+// organisation only.
+TEST_F(GovedaStart, CancelledConnectionEndsAndLogsAKnownOrganisation)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(10, 0, 0)));
+    EXPECT_EQ(start(true), common::Main::Outcome::Cancelled);
+    EXPECT_FALSE(main->frame());
+    EXPECT_EQ(startLog(), (QStringList{QStringLiteral("1|goveda|3.1.27|2026-12-17 09:05:31"),
+                                       QStringLiteral("1|goveda|3.1.27|2026-12-17 10:00:00")}));
+
+    // Without an organisation number nothing is logged.
+    {
+        data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+        settings.dataFolder = common::dataFolder();
+        data::Session session(goveda::dictionary(), settings);
+        data::TableAccess &number = session.access<goveda::REGOOO>();
+        ASSERT_TRUE(number.open());
+        session.record<goveda::REGOOO>().RB = 1;
+        ASSERT_TRUE(number.fetch(0));
+        session.record<goveda::REGOOO>().OOO = 0;
+        ASSERT_TRUE(number.update());
+    }
+    clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(11, 0, 0)));
+    EXPECT_EQ(start(true), common::Main::Outcome::Cancelled);
+    EXPECT_EQ(offeredDatabase, QStringLiteral("DRVC_XXX"));
+    EXPECT_EQ(startLog().size(), 2);
+}
+
+// The settings list shows the 33 rows; a change reaches the title at the next
+// start. The locked periods hold the calving register's row only.
+TEST_F(GovedaStart, SettingsAndLockedPeriodWindows)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    main->frame()->action(QStringLiteral("BrowseParamet"))->trigger();
+    QWidget *list = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseParamet"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->windowTitle(), u8("PODEŠAVANJE"));
+    auto *table = list->findChild<QTableView *>(QStringLiteral("list"));
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->model()->rowCount(), 33);
+    EXPECT_EQ(table->model()->index(1, 1).data().toString(), QStringLiteral("Naziv firme"));
+    EXPECT_LE(list->window()->frameGeometry().width(), 1366);
+    EXPECT_LE(list->window()->frameGeometry().height(), 768);
+    onWindow(QStringLiteral("UpdateParamet"), [](QWidget *w) {
+        w->findChild<QLineEdit *>(QStringLiteral("PODACI"))->setText(u8("PSS Sombor"));
+        for (QPushButton *b : w->findChildren<QPushButton *>())
+            if (b->text() == QLatin1String("&OK"))
+                b->click();
+    });
+    table->setCurrentIndex(table->model()->index(1, 0));
+    list->findChild<QPushButton *>(QStringLiteral("change"))->click();
+    EXPECT_EQ(main->frame()->windowTitle(), QStringLiteral("GOVEDA-001 3.1.27 - "));
+    const QByteArray shots = qgetenv("HERDBOOK_SCREENSHOTS");
+    if (!shots.isEmpty())
+        main->frame()->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/goveda-settings.png"));
+
+    main->frame()->action(QStringLiteral("BrowseZPER"))->trigger();
+    QWidget *locks = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseZPER"));
+    ASSERT_TRUE(locks);
+    auto *lockTable = locks->findChild<QTableView *>(QStringLiteral("list"));
+    ASSERT_TRUE(lockTable);
+    EXPECT_EQ(lockTable->model()->rowCount(), 1);
+
+    clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 9, 0)));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(main->frame()->windowTitle(), u8("GOVEDA-001 3.1.27 - PSS Sombor"));
+}
+
+// DozvoliUvid writes the switch of the organisation's central row and says so;
+// without the row the write fails, is told, and nothing changes.
+TEST_F(GovedaStart, ViewPermissionWithAndWithoutItsCentralRow)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    state->setSetting(QStringLiteral("MATICNIBROJ"), QStringLiteral("0812"));
+    auto run = [this](bool check) {
+        onWindow(QStringLiteral("DozvoliUvid"), [check](QWidget *w) {
+            w->findChild<QCheckBox *>(QStringLiteral("DOZVOLI_G"))->setChecked(check);
+            w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+        });
+        ui::ProcedureCall call;
+        call.session = std::shared_ptr<data::Session>(localSession());
+        return registry.call(QStringLiteral("DozvoliUvid"), ui::RequestCode::None, call, nullptr);
+    };
+    EXPECT_EQ(run(true), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(messages.messages().last().text, u8("Došlo je do greške promena nije evidentirana"));
+
+    addCentralRow(QStringLiteral("0812"), 0);
+    EXPECT_EQ(run(true), ui::ResponseCode::Completed);
+    EXPECT_EQ(messages.messages().last().text, u8("Dozvoljen je uvid ROO i GOO u matične listove!"));
+    auto session = localSession();
+    data::TableAccess &central = session->access<goveda::OOOSIFRE>();
+    ASSERT_TRUE(central.open());
+    session->record<goveda::OOOSIFRE>().IDOOO = QStringLiteral("0812");
+    ASSERT_TRUE(central.fetch(goveda::OOOSIFRE::Key::PO_ID));
+    EXPECT_EQ(session->record<goveda::OOOSIFRE>().DOZVOLI_G, 1);
+
+    EXPECT_EQ(run(false), ui::ResponseCode::Completed);
+    EXPECT_EQ(messages.messages().last().text, u8("Nije dozvoljen uvid ROO i GOO u matične listove!"));
+}
+
+} // namespace

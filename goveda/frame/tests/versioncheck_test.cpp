@@ -1,0 +1,124 @@
+// Goveda's version check: its version is current only while the version
+// database lists exactly ("goveda", "3.1.27"); the cases of the start.
+
+#include "govedafixture.h"
+
+#include "common/frame/versioncheck.h"
+
+#include "platform/core/daynumber.h"
+
+namespace {
+
+class ListedVersions : public common::VersionDatabase
+{
+public:
+    QList<common::VersionRow> rows;
+    QStringList blocked;
+    QList<common::UpdateRequest> requests;
+
+    bool open() override { return true; }
+    void close() override {}
+    QList<common::VersionRow> versions(const QString &program) override
+    {
+        QList<common::VersionRow> mine;
+        for (const common::VersionRow &row : rows) {
+            if (row.program == program)
+                mine << row;
+        }
+        return mine;
+    }
+    bool addRequest(const common::UpdateRequest &request) override
+    {
+        requests << request;
+        return true;
+    }
+    bool isBlocked(const QString &computer) override { return blocked.contains(computer); }
+};
+
+class DayFile : public common::VersionCheckFile
+{
+public:
+    std::optional<qint32> day = 0;
+    std::optional<qint32> lastOffered() override { return day; }
+    void setLastOffered(qint32 d) override { day = d; }
+};
+
+struct VersionCase
+{
+    const char *name;
+    QStringList listed;            // "program version" pairs in the version database
+    int answer;                    // 1 yes, 2 no
+    bool blocked;                  // the computer is on the block list
+    bool updaterStarts;
+    common::VersionCheck::Result result;
+    QStringList notes;             // versions whose notes were shown
+    int requests;                  // rows recorded in the requests' table
+    int updaterRuns;
+};
+
+void PrintTo(const VersionCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+using R = common::VersionCheck::Result;
+
+class GovedaVersion : public GovedaFixture, public testing::WithParamInterface<VersionCase>
+{
+protected:
+    void SetUp() override
+    {
+        GovedaFixture::SetUp();
+        state->setUserName(QStringLiteral("marko"));
+        state->setWorkstationName(QStringLiteral("PC7"));
+    }
+};
+
+TEST_P(GovedaVersion, AtTheStart)
+{
+    const VersionCase &c = GetParam();
+    ListedVersions database;
+    for (const QString &pair : c.listed) {
+        const QStringList parts = pair.split(u' ');
+        database.rows << common::VersionRow{parts[0], parts[1], 0, QStringLiteral("Novo u ") + parts[1]};
+    }
+    if (c.blocked)
+        database.blocked << QStringLiteral("marko-PC7-");
+    DayFile file;
+    common::VersionCheck check(database, QStringLiteral("goveda"), QStringLiteral("3.1.27"));
+    QStringList notes;
+    check.setNotesViewer([&notes](const common::VersionRow &row, QWidget *) { notes << row.version; });
+    int runs = 0;
+    check.setUpdater([&runs, &c] {
+        ++runs;
+        return c.updaterStarts;
+    });
+    messages.setAnswer(c.answer);
+    EXPECT_EQ(check.atStart(file), c.result);
+    EXPECT_EQ(notes, c.notes);
+    EXPECT_EQ(database.requests.size(), c.requests);
+    EXPECT_EQ(runs, c.updaterRuns);
+    if (c.result == R::Current) {
+        EXPECT_TRUE(messages.messages().isEmpty());
+        return;
+    }
+    // Asked once a day: the next start of the day asks nothing.
+    EXPECT_EQ(*file.day, core::dayNumber(2026, 12, 17));
+    const qsizetype asked = messages.messages().size();
+    EXPECT_EQ(check.atStart(file), R::Skipped);
+    EXPECT_EQ(messages.messages().size(), asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GovedaVersion, testing::Values(
+    VersionCase{"BothRegistered", {"goveda 3.1.27", "goveda 3.1.28"}, 2, false, true, R::Current, {}, 0, 0},
+    VersionCase{"OnlyTheNewer", {"goveda 3.1.28"}, 2, false, true, R::Declined, {"3.1.28"}, 0, 0},
+    // Text order, as the key reads: "3.1.3" comes after "3.1.27".
+    VersionCase{"NewerByText", {"goveda 3.1.3"}, 2, false, true, R::Declined, {"3.1.3"}, 0, 0},
+    VersionCase{"OtherProgramsOnly", {"krave 3.1.29", "ovce 4.0.1"}, 2, false, true, R::Declined, {}, 0, 0},
+    VersionCase{"AcceptedStartsTheUpdater", {"goveda 3.1.28"}, 1, false, true, R::UpdaterStarted, {"3.1.28"}, 1, 1},
+    VersionCase{"ListedComputerRecordsAndStartsNothing", {"goveda 3.1.28"}, 1, true, true, R::Blocked, {"3.1.28"}, 1, 0},
+    VersionCase{"FailingUpdaterIsToldAndTheProgramGoesOn", {"goveda 3.1.28"}, 1, false, false, R::UpdaterFailed,
+                {"3.1.28"}, 1, 1}),
+    [](const testing::TestParamInfo<VersionCase> &info) { return std::string(info.param.name); });
+
+} // namespace
