@@ -11,5 +11,7 @@ void registerTestDayLists(ui::ProcedureRegistry &registry);
 void registerClosedBatches(ui::ProcedureRegistry &registry);
 void registerInProgress(ui::ProcedureRegistry &registry);
 void registerEntryOrders(ui::ProcedureRegistry &registry);
+void registerClosedLists(ui::ProcedureRegistry &registry);
+void registerClosedForms(ui::ProcedureRegistry &registry);
 
 } // namespace krave::Internal

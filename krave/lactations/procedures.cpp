@@ -47,6 +47,8 @@ void registerLactationProcedures(ui::ProcedureRegistry &registry)
     Internal::registerClosedBatches(registry);
     Internal::registerInProgress(registry);
     Internal::registerEntryOrders(registry);
+    Internal::registerClosedLists(registry);
+    Internal::registerClosedForms(registry);
 }
 
 } // namespace krave
