@@ -2,6 +2,7 @@
 
 #include "common/reproduction/cardforms.h"
 
+#include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/view.h"
@@ -281,6 +282,7 @@ struct ClosedLactationPrint::Private
     Processor processor;
     SendingController controller;
     ReportRequest request;
+    int ownerTable = -1;
 };
 
 ClosedLactationPrint::ClosedLactationPrint(data::Session &session, const ClosedPrintOptions &options,
@@ -305,6 +307,7 @@ ClosedLactationPrint::ClosedLactationPrint(data::Session &session, const ClosedP
     const int owner = options.owner == PrintOwner::Present
                           ? w.join(owners, J::LeftOuter, {{f(animals, "SH_VLASNIKA"), f(owners, "SH_VLASNIKA")}}, animal)
                           : w.join(owners, J::LeftOuter, {{f(closed, "SH_VLASNIKA"), f(owners, "SH_VLASNIKA")}});
+    d->ownerTable = owner;
     const int place = w.join(places, J::LeftOuter, {{f(owners, "SH_MESTA"), f(places, "SH_MESTA")}}, owner);
     w.join(offices, J::LeftOuter, {{f(places, "SH_SLUZBE"), f(offices, "SH_SLUZBE")}}, place);
     d->controller.values = {{u"JEDINICA"_s, v.lastNumber}, {u"NAZIVFIRME"_s, v.firm}, {u"ADRESA"_s, v.address},
@@ -325,6 +328,25 @@ ClosedLactationPrint::~ClosedLactationPrint() = default;
 data::View &ClosedLactationPrint::view() { return d->view; }
 
 void ClosedLactationPrint::setBaseFilter(const data::Condition &filter) { d->inner.setBaseFilter(filter); }
+
+bool ClosedLactationPrint::setFilter(const QString &text, const QList<std::pair<QString, QVariant>> &values)
+{
+    data::FilterScope scope;
+    const QList<const data::TableDef *> tables = d->view.tables();
+    for (int i = 0; i < tables.size(); ++i)
+        scope.addTable(i, *tables[i]);
+    for (const auto &[name, value] : values)
+        scope.addValue(name, [value] { return value; });
+    const data::FilterExpression e = data::FilterExpression::parse(text, scope);
+    if (!e.isValid()) {
+        qWarning("closed-lactation print: filter \"%s\": %s", qPrintable(text), qPrintable(e.errorText()));
+        return false;
+    }
+    d->inner.setBaseFilter(e.condition(d->view.session().dialect()));
+    return true;
+}
+
+int ClosedLactationPrint::ownerTable() const { return d->ownerTable; }
 
 void ClosedLactationPrint::setSendHook(SendHook hook) { d->controller.send = std::move(hook); }
 

@@ -100,6 +100,11 @@ public:
 
     data::View &view();
     void setBaseFilter(const data::Condition &filter);
+    // The report's own filter in the filter language over the view's tables
+    // (prefixes) and the named values; false when the text does not parse.
+    bool setFilter(const QString &text, const QList<std::pair<QString, QVariant>> &values);
+    // The index in the view of the owner joined (for an order by his name).
+    int ownerTable() const;
     void setSendHook(SendHook hook);
     // The code of the last run (after its send), empty when it sent nothing.
     QString code() const;

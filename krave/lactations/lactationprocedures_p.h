@@ -13,5 +13,6 @@ void registerInProgress(ui::ProcedureRegistry &registry);
 void registerEntryOrders(ui::ProcedureRegistry &registry);
 void registerClosedLists(ui::ProcedureRegistry &registry);
 void registerClosedForms(ui::ProcedureRegistry &registry);
+void registerClosedPrints(ui::ProcedureRegistry &registry);
 
 } // namespace krave::Internal

@@ -49,6 +49,7 @@ void registerLactationProcedures(ui::ProcedureRegistry &registry)
     Internal::registerEntryOrders(registry);
     Internal::registerClosedLists(registry);
     Internal::registerClosedForms(registry);
+    Internal::registerClosedPrints(registry);
 }
 
 } // namespace krave
