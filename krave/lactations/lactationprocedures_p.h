@@ -14,5 +14,7 @@ void registerEntryOrders(ui::ProcedureRegistry &registry);
 void registerClosedLists(ui::ProcedureRegistry &registry);
 void registerClosedForms(ui::ProcedureRegistry &registry);
 void registerClosedPrints(ui::ProcedureRegistry &registry);
+void registerMilkYield(ui::ProcedureRegistry &registry);
+void registerBreeders(ui::ProcedureRegistry &registry);
 
 } // namespace krave::Internal

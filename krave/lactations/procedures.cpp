@@ -50,6 +50,8 @@ void registerLactationProcedures(ui::ProcedureRegistry &registry)
     Internal::registerClosedLists(registry);
     Internal::registerClosedForms(registry);
     Internal::registerClosedPrints(registry);
+    Internal::registerMilkYield(registry);
+    Internal::registerBreeders(registry);
 }
 
 } // namespace krave
