@@ -16,5 +16,6 @@ void registerClosedForms(ui::ProcedureRegistry &registry);
 void registerClosedPrints(ui::ProcedureRegistry &registry);
 void registerMilkYield(ui::ProcedureRegistry &registry);
 void registerBreeders(ui::ProcedureRegistry &registry);
+void registerTextExport(ui::ProcedureRegistry &registry);
 
 } // namespace krave::Internal

@@ -52,6 +52,7 @@ void registerLactationProcedures(ui::ProcedureRegistry &registry)
     Internal::registerClosedPrints(registry);
     Internal::registerMilkYield(registry);
     Internal::registerBreeders(registry);
+    Internal::registerTextExport(registry);
 }
 
 } // namespace krave
