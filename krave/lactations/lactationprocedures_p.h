@@ -17,5 +17,7 @@ void registerClosedPrints(ui::ProcedureRegistry &registry);
 void registerMilkYield(ui::ProcedureRegistry &registry);
 void registerBreeders(ui::ProcedureRegistry &registry);
 void registerTextExport(ui::ProcedureRegistry &registry);
+void registerProductionSheet(ui::ProcedureRegistry &registry);
+void registerSheetPdfRun(ui::ProcedureRegistry &registry);
 
 } // namespace krave::Internal

@@ -53,6 +53,8 @@ void registerLactationProcedures(ui::ProcedureRegistry &registry)
     Internal::registerMilkYield(registry);
     Internal::registerBreeders(registry);
     Internal::registerTextExport(registry);
+    Internal::registerProductionSheet(registry);
+    Internal::registerSheetPdfRun(registry);
 }
 
 } // namespace krave
