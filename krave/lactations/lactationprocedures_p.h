@@ -19,5 +19,7 @@ void registerBreeders(ui::ProcedureRegistry &registry);
 void registerTextExport(ui::ProcedureRegistry &registry);
 void registerProductionSheet(ui::ProcedureRegistry &registry);
 void registerSheetPdfRun(ui::ProcedureRegistry &registry);
+void registerRecordCard(ui::ProcedureRegistry &registry);
+void registerReviewParameters(ui::ProcedureRegistry &registry);
 
 } // namespace krave::Internal

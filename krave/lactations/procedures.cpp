@@ -55,6 +55,8 @@ void registerLactationProcedures(ui::ProcedureRegistry &registry)
     Internal::registerTextExport(registry);
     Internal::registerProductionSheet(registry);
     Internal::registerSheetPdfRun(registry);
+    Internal::registerRecordCard(registry);
+    Internal::registerReviewParameters(registry);
 }
 
 } // namespace krave
