@@ -60,14 +60,7 @@ data::Result fillBreederProduction(data::Session &s, qint32 from, qint32 to, con
     QStringList values{u"1"_s, u"g.SH_VLASNIKA"_s, u"COUNT(*)"_s, u"COALESCE(SUM(z.LIT), 0)"_s,
                        u"COALESCE(SUM(z.N), 0)"_s, u"COALESCE(SUM(z.DANA), 0)"_s, u"COALESCE(SUM(z.KGMM), 0)"_s,
                        u"COALESCE(SUM(z.KGPRO), 0)"_s};
-    const data::TableDef &t = QSpisak::def();
-    for (int i = 0; i < t.fieldCount; ++i) {
-        const QString name = QString::fromLatin1(t.fields[i].name);
-        if (!columns.contains(name)) {
-            columns << name;
-            values << u"0"_s;
-        }
-    }
+    Internal::zeroOtherColumns(QSpisak::def(), columns, values);
     data::Statement st(s, u"INSERT INTO {QSpisak} (%1) SELECT %2 FROM {GRLA} g "
                           "LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA "
                           "LEFT JOIN (SELECT IDG, COUNT(*) AS N, SUM(LIT) AS LIT, SUM(BRDANA) AS DANA, "
@@ -204,14 +197,9 @@ protected:
                   .withCurrentRow = true});
         d.prepare(u"OdrediPeriodRas"_s, [this, s] {
             const ui::Period p = ui::AppState::instance().period();
-            const ui::ProcessDeclaration filling{
-                .procedure = u"QSpisakLakt"_s, .look = ui::ProcessWindow::Look::ExecutingQuery,
-                .text = u"Obrada u toku..."_s, .cancellable = false, .doneText = QString(),
-                .failedMessage = [](const data::Result &r) { return u"%1#A %2"_s.arg(r.code()).arg(r.text()); },
-                .failedIcon = ui::MessageIcon::Information};
-            ui::runProcess(filling, [&](ui::ProcessRun &) { return fillBreederProduction(*s, p.from, p.to, p.breed); },
-                           window());
-            return true;
+            fillReview(u"QSpisakLakt"_s, window(), [&] { return fillBreederProduction(*s, p.from, p.to, p.breed); },
+                       [](const data::Result &r) { return u"%1#A %2"_s.arg(r.code()).arg(r.text()); });
+            return true;   // the list shows what the table holds
         }, {&QSpisak::def()});
     }
 

@@ -106,23 +106,33 @@ data::Result writeClosedRow(data::Session &s, ui::RecordListView &list, ui::RowW
 
 // ---- BrowseZavrseneL ----
 
-ui::ResponseCode browseZavrseneL(const ui::ProcedureCall &call)
+ClosedListMember periodMember()
 {
     ClosedListMember member;
     member.orders = {{u"&1) ID"_s, "Po_IDG", "IDG"}, {u"&2) Datum zaključenja"_s, "Po_Datumu", "DATUM"}};
     // The first tab also takes RHF animals when HF is chosen and the organisation joins them.
     member.filter = u"(ZLA:DATUM >= oddatuma AND ZLA:DATUM <= dodatuma AND SLU:SH_SLUZBE = Sh_Sluzbe AND "
-                  "(rasa = GRL:RASA OR (tab = 0 AND rasa1 = GRL:RASA)))"_s;
+                    "(rasa = GRL:RASA OR (tab = 0 AND rasa1 = GRL:RASA)))"_s;
     member.editInPlace = true;
     member.count = true;
-    return ClosedLactationList::run(call, member, [](ClosedLactationList &w, ui::ListDeclaration &d) {
-        data::Session *s = w.session();
-        periodValues(d);
-        d.value(u"tab"_s, [&w] { return w.list() ? w.list()->order() : 0; });
+    return member;
+}
+
+// The period list's values and its writes, which the window and the benchmark share.
+void periodListValues(ui::ListDeclaration &d, data::Session &s, const std::function<int()> &tab)
+{
+    periodValues(d);
+    d.value(u"tab"_s, [tab] { return tab(); });
+    d.writeRow = [&s](ui::RecordListView &list, ui::RowWrite write, const data::ViewRow *stored) {
+        return writeClosedRow(s, list, write, stored);
+    };
+}
+
+ui::ResponseCode browseZavrseneL(const ui::ProcedureCall &call)
+{
+    return ClosedLactationList::run(call, periodMember(), [](ClosedLactationList &w, ui::ListDeclaration &d) {
+        periodListValues(d, *w.session(), [&w] { return w.list() ? w.list()->order() : 0; });
         d.prepare(u"UnosPeriodaIns"_s, [] { return true; });
-        d.writeRow = [s](ui::RecordListView &list, ui::RowWrite write, const data::ViewRow *stored) {
-            return writeClosedRow(*s, list, write, stored);
-        };
         d.action(rowAction(u"milk"_s, u"PROIZVODNJA MLEKA"_s, u"LaktacijaZak"_s));
         d.action(rowAction(u"calvings"_s, u"TELENJA"_s, u"Telenja"_s));
         d.action(queryAction(u"print"_s, u"SPISAK ZAKLJUČENIH LAKTACIJA"_s, u"IspisZavrsenihL1"_s,
@@ -203,6 +213,12 @@ ui::ResponseCode laktacijePoVlasnicima(const ui::ProcedureCall &call)
 }
 
 } // namespace
+
+void declarePeriodLactations(ui::ListDeclaration &d, data::Session &s, const std::function<int()> &tab)
+{
+    common::lactation::declareClosedList(d, s.dictionary(), periodMember());
+    periodListValues(d, s, tab);
+}
 
 void registerClosedLists(ui::ProcedureRegistry &registry)
 {

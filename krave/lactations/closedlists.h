@@ -5,6 +5,11 @@
 
 #include <QtCore/QString>
 
+#include <functional>
+
+namespace data { class Session; }
+namespace ui { class ListDeclaration; }
+
 namespace krave {
 
 // The second breed the period lists and prints take: "RHF" when the breed is
@@ -18,5 +23,12 @@ data::Result closedLockRefusal(qint32 closingDay);
 
 // The duration kept with a closed lactation: its days, at most 305.
 int closedDuration(int days);
+
+namespace Internal {
+// The declaration of the period list (BrowseZavrseneL) without its window:
+// its member of the closed-lactation family, its values and writes; `tab`
+// answers the tab shown (the first one's filter joins HF and RHF).
+void declarePeriodLactations(ui::ListDeclaration &d, data::Session &session, const std::function<int()> &tab);
+} // namespace Internal
 
 } // namespace krave

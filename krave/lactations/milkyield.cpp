@@ -56,14 +56,7 @@ data::Result fillMilkYieldReview(data::Session &s, qint32 from, qint32 to)
         values << u"SUM(CASE WHEN z.BRDANA >= 305 THEN %1 ELSE 0 END)"_s.arg(QString::fromLatin1(f.value))
                << u"SUM(CASE WHEN z.BRDANA < 305 THEN %1 ELSE 0 END)"_s.arg(QString::fromLatin1(f.value));
     }
-    const data::TableDef &t = GODOBR::def();
-    for (int i = 0; i < t.fieldCount; ++i) {
-        const QString name = QString::fromLatin1(t.fields[i].name);
-        if (!columns.contains(name)) {
-            columns << name;
-            values << u"0"_s;
-        }
-    }
+    Internal::zeroOtherColumns(GODOBR::def(), columns, values);
     data::Statement st(s, u"INSERT INTO {GODOBR} (%1) SELECT %2 FROM {ZLaktac} z JOIN {MESTA} m "
                           "ON m.SH_MESTA = z.SH_MESTA WHERE z.DATUM >= :od AND z.DATUM <= :do "
                           "GROUP BY z.RASA, m.SH_SLUZBE"_s.arg(columns.join(u", "_s), values.join(u", "_s)));
@@ -114,12 +107,8 @@ protected:
                   .withCurrentRow = true});
         d.prepare(u"OdrediPeriod"_s, [this, s] {
             const ui::Period p = ui::AppState::instance().period();
-            const ui::ProcessDeclaration filling{
-                .procedure = u"PregledMlecnosti"_s, .look = ui::ProcessWindow::Look::ExecutingQuery,
-                .text = u"Obrada u toku..."_s, .cancellable = false, .doneText = QString(),
-                .failedMessage = [](const data::Result &r) { return r.text(); },
-                .failedIcon = ui::MessageIcon::Information};
-            ui::runProcess(filling, [&](ui::ProcessRun &) { return fillMilkYieldReview(*s, p.from, p.to); }, window());
+            fillReview(u"PregledMlecnosti"_s, window(), [&] { return fillMilkYieldReview(*s, p.from, p.to); },
+                       [](const data::Result &r) { return r.text(); });
             return true;   // a failed fill opens the window with an empty list
         }, {&GODOBR::def()});
     }
@@ -253,6 +242,26 @@ ui::ResponseCode laktacijeUzPregled(const ui::ProcedureCall &call)
 }
 
 } // namespace
+
+void fillReview(const QString &procedure, QWidget *window, const std::function<data::Result()> &fill,
+                const std::function<QString(const data::Result &)> &failure)
+{
+    const ui::ProcessDeclaration filling{.procedure = procedure, .look = ui::ProcessWindow::Look::ExecutingQuery,
+                                         .text = u"Obrada u toku..."_s, .cancellable = false, .doneText = QString(),
+                                         .failedMessage = failure, .failedIcon = ui::MessageIcon::Information};
+    ui::runProcess(filling, [&](ui::ProcessRun &) { return fill(); }, window);
+}
+
+void zeroOtherColumns(const data::TableDef &table, QStringList &columns, QStringList &values)
+{
+    for (int i = 0; i < table.fieldCount; ++i) {
+        const QString name = QString::fromLatin1(table.fields[i].name);
+        if (!columns.contains(name)) {
+            columns << name;
+            values << u"0"_s;
+        }
+    }
+}
 
 void registerMilkYield(ui::ProcedureRegistry &registry)
 {
