@@ -8,6 +8,8 @@
 // Target: within 1.5 times the raw query and count.
 // The file is built once in the build folder (bench-data-closed/).
 
+#include <QtWidgets/QWidget>
+
 #include "common/lactationlists/closedlactationlist.h"
 #include "krave/lactations/closedlists.h"
 #include "krave_dict/dictionary.h"
@@ -71,22 +73,23 @@ data::Session &bigSession()
                            "SELECT printf('%04d', i), 'Vlasnik ' || i, printf('%05d', i % 300), i % 30 FROM n"));
         run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 399) "
                            "INSERT INTO BIKOVI (HB, IME_BIKA) SELECT 'B' || i, 'Bik ' || i FROM n"));
-        run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+        // Numbers go in by name: printf's own "%010d" would read as a placeholder of arg().
+        run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < LAST) "
                            "INSERT INTO GRLA (IDG, TETOVIR_GR, SH_VLASNIKA, RASA, IME_GRLA, OTAC, STATUS) "
-                           "SELECT printf('RS%010d', (i * 7) % %2), printf('%09d', i), printf('%04d', i % 5000), "
+                           "SELECT printf('RS%010d', (i * 7) % ANIMALS), printf('%09d', i), printf('%04d', i % 5000), "
                            "CASE WHEN i % 10 = 0 THEN 'RHF' WHEN i % 10 = 1 THEN 'SIM' ELSE 'HF' END, "
                            "'Krava ' || i, 'B' || (i % 400), 'Ž' FROM n")
-                .arg(kAnimals - 1)
-                .arg(kAnimals));
-        run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                .replace(QStringLiteral("LAST"), QString::number(kAnimals - 1))
+                .replace(QStringLiteral("ANIMALS"), QString::number(kAnimals)));
+        run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < LAST) "
                            "INSERT INTO ZLAKTAC (IDG, RBR, TETOVIR_GR, RASA, SH_VLASNIKA, DATUM, DATUM_L, DATUM_T, "
                            "BRDANA, LIT, KGMM, MM, KGPRO, PRO_PROC, LIT_S, KGMM_S, MM_S, KGPRO_S, PRO_PROC_S) "
                            "SELECT printf('RS%010d', i / 5), 1 + i % 5, printf('%09d', i / 5), 'HF', "
-                           "printf('%04d', (i / 5) % 5000), %2 + (i * 37) % 10000, %2 + (i * 37) % 10000 - 300, "
-                           "%2 + (i * 37) % 10000 - 301, 300, 6000 + i % 3000, 240, 4.0, 200, 3.3, 5800, 232, 4.0, "
+                           "printf('%04d', (i / 5) % 5000), FIRST + (i * 37) % 10000, FIRST + (i * 37) % 10000 - 300, "
+                           "FIRST + (i * 37) % 10000 - 301, 300, 6000 + i % 3000, 240, 4.0, 200, 3.3, 5800, 232, 4.0, "
                            "190, 3.3 FROM n")
-                .arg(kLactations - 1)
-                .arg(kFrom));
+                .replace(QStringLiteral("LAST"), QString::number(kLactations - 1))
+                .replace(QStringLiteral("FIRST"), QString::number(kFrom)));
         run(QStringLiteral("COMMIT"));
         run(QStringLiteral("ANALYZE"));
     }
@@ -191,6 +194,20 @@ void BM_RawOpen(benchmark::State &state)
     }
 }
 
+// The two halves of the raw open apart: the first page, and the count.
+void BM_RawFirstPage(benchmark::State &state)
+{
+    const QString sql = rawSql(QStringLiteral("t0.IDG COLLATE HB_SR, t0.RBR"));
+    for (auto _ : state)
+        rawQuery(state, sql, filterValues());
+}
+
+void BM_RawCount(benchmark::State &state)
+{
+    for (auto _ : state)
+        rawCount(state);
+}
+
 void BM_ListChangeTab(benchmark::State &state)
 {
     List l = newList();
@@ -252,6 +269,8 @@ void BM_RawLocate(benchmark::State &state)
 
 BENCHMARK(BM_ListOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawFirstPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawCount)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListChangeTab)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawChangeTab)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListLocate)->Unit(benchmark::kMillisecond);

@@ -79,6 +79,8 @@ protected:
     int startup() override
     {
         const ui::RequestCode request = this->request();
+        // The animal the calling list primed (its own, or its dam), kept over the new row's clearing.
+        m_primedAnimal = record().IDG;
         if (request == ui::RequestCode::Change || request == ui::RequestCode::Delete) {
             const QString locked = lockedPeriodRefusal(LockedPeriod::Lactations, record().DATUM);
             if (!locked.isEmpty()) {
@@ -102,6 +104,7 @@ protected:
             z.SH_VLASNIKA = u"..."_s;
             return;
         }
+        z.IDG = m_primedAnimal;
         // From the animal's row, read apart so that the caller's animal stays as it was.
         data::Session &s = *session();
         data::Statement st(s, u"SELECT g.TETOVIR_GR, g.RASA, g.SH_VLASNIKA, v.SH_MESTA FROM {GRLA} g "
@@ -157,6 +160,7 @@ private:
 
     ClosedFormMode m_mode;
     QPushButton *m_take = nullptr;
+    QString m_primedAnimal;
 };
 
 } // namespace

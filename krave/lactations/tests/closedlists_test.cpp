@@ -7,6 +7,7 @@
 
 #include "krave/frame/lockedperiods.h"
 #include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "common/frame/organisationsettings.h"
 #include "platform/core/daynumber.h"
@@ -192,6 +193,36 @@ TEST_P(ClosedListsTest, FormsKeepTheDurationAndRefuseLockedRows)
     });
     EXPECT_EQ(closed(u"OUT1"_s, 1, u"SH_VLASNIKA"_s).toString(), u"..."_s);
     EXPECT_EQ(closed(u"OUT1"_s, 1, u"TRAJANJE"_s).toInt(), 305);
+}
+
+TEST_P(ClosedListsTest, AnimalsFormTakesTheCalvingOfTheLactationsNumber)
+{
+    animal(u"K7"_s, u"0002"_s, u"HF"_s);
+    const qint32 first = core::dayNumber(2022, 3, 1), second = core::dayNumber(2023, 4, 2);
+    herd.calving(u"K7"_s, first, 1, [](Promene &p) { p.BIK_OS = u"B1"_s; });
+    herd.calving(u"K7"_s, second, 2, [&](Promene &p) {
+        p.BIK_OS = u"B2"_s;
+        p.DAT_OS = second - 280;
+    });
+    forms->record<ZLaktac>() = ZLaktac();
+    forms->record<ZLaktac>().IDG = u"K7"_s;   // as the animal's list primes it
+    bool shown = false;
+    run<ui::FormWindow>(u"UpdateZlaktac"_s, ui::RequestCode::Insert, [&](ui::FormWindow &f) {
+        ZLaktac &z = forms->record<ZLaktac>();
+        z.RBR = 2;
+        z.DATUM = kTo;
+        f.refresh();
+        auto *take = f.window()->findChild<QPushButton *>(u"takeCalving"_s);
+        shown = take && take->isVisible();
+        take->click();
+        EXPECT_TRUE(f.pressOk());
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(texts().isEmpty()) << qPrintable(texts().join(u" / "_s));
+    EXPECT_EQ(closed(u"K7"_s, 2, u"BIK_OS"_s).toString(), u"B2"_s);
+    EXPECT_EQ(closed(u"K7"_s, 2, u"DATUM_L"_s).toInt(), second + 1);
+    EXPECT_EQ(closed(u"K7"_s, 2, u"DATUM_O"_s).toInt(), second - 280);
+    EXPECT_EQ(closed(u"K7"_s, 2, u"SH_VLASNIKA"_s).toString(), u"0002"_s);   // primed from the animal
 }
 
 } // namespace

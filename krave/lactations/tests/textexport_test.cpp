@@ -12,6 +12,7 @@
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/core/daynumber.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 
 using namespace Qt::StringLiterals;
@@ -123,6 +124,25 @@ TEST_P(TextExportTest, InseminationColumnsOfALactationClosedInThePeriod)
     const QList<QByteArray> lines = got.split('\n');
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[2].endsWith("\t 2\t  60\r")) << lines[2].constData();
+}
+
+TEST_P(TextExportTest, ProcedureTellsTheFileOnlyWhenItWasWritten)
+{
+    const QByteArray saved = qgetenv("HERDBOOK_DATA_ROOT");
+    qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8());
+    state->setSetting(u"NAZIVFIRME"_s, u"Moja/Firma"_s);
+    EXPECT_EQ(call(u"Zlakt2txt"_s), ui::ResponseCode::Completed);
+    const QString path = folder.filePath(u"EXPORT/Moja_Firma_Z_LAKTAC.TXT"_s);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(texts().value(0).startsWith(u"Kreirana je datoteka: "_s)) << qPrintable(texts().value(0));
+    EXPECT_TRUE(texts().value(0).endsWith(u"Moja_Firma_Z_LAKTAC.TXT"_s)) << qPrintable(texts().value(0));
+    // The file cannot be made (a folder of its name stands there): no such message.
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path));
+    (void)call(u"Zlakt2txt"_s);
+    EXPECT_EQ(texts().size(), 2);
+    EXPECT_FALSE(texts().value(1).startsWith(u"Kreirana je datoteka"_s)) << qPrintable(texts().value(1));
+    qputenv("HERDBOOK_DATA_ROOT", saved);
 }
 
 } // namespace
