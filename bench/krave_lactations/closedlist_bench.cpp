@@ -171,6 +171,7 @@ List newList()
         ui::AppState::instance().setSetting(QStringLiteral("SpojHFiRHF"), QStringLiteral("DA"));
         krave::Internal::declarePeriodLactations(declaration, bigSession(), [] { return current ? current->order() : 0; });
     }
+    current = nullptr;   // the last list is gone; the new one may read its tab while it is made
     List l{std::make_unique<ui::RecordListView>(bigSession(), declaration)};
     current = l.view.get();
     return l;

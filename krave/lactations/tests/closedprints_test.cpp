@@ -132,6 +132,12 @@ TEST_P(ClosedPrintsTest, CentralCopyGoesUnderANewCodeOrNotAtAll)
         const QString text = render(*print);
         return std::make_pair(print->code(), text);
     };
+    // "Ne": no send hook, no code at the foot, nothing sent.
+    auto unsent = officeLactationList(*forms, true);
+    EXPECT_FALSE(render(*unsent).contains(u"2025-"_s));
+    EXPECT_TRUE(unsent->code().isEmpty());
+    ASSERT_TRUE(session->access<EIZL_KOD>().open());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM {EIZL_KOD}"_s), 0);
     const auto first = sent();
     EXPECT_EQ(first.first, u"2025-03-15-143005"_s);
     EXPECT_TRUE(first.second.contains(u"2025-03-15-143005"_s));
