@@ -47,6 +47,16 @@ void registerLactationProcedures(ui::ProcedureRegistry &registry)
     Internal::registerClosedBatches(registry);
     Internal::registerInProgress(registry);
     Internal::registerEntryOrders(registry);
+    Internal::registerClosedLists(registry);
+    Internal::registerClosedForms(registry);
+    Internal::registerClosedPrints(registry);
+    Internal::registerMilkYield(registry);
+    Internal::registerBreeders(registry);
+    Internal::registerTextExport(registry);
+    Internal::registerProductionSheet(registry);
+    Internal::registerSheetPdfRun(registry);
+    Internal::registerRecordCard(registry);
+    Internal::registerReviewParameters(registry);
 }
 
 } // namespace krave

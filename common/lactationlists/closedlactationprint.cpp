@@ -1,0 +1,366 @@
+#include "closedlactationprint.h"
+
+#include "common/reproduction/cardforms.h"
+
+#include "platform/data/filterexpression.h"
+#include "platform/data/session.h"
+#include "platform/data/tabledef.h"
+#include "platform/data/view.h"
+#include "platform/report/item.h"
+#include "platform/report/pdfreportwriter.h"
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/viewrowsource.h"
+
+using namespace Qt::StringLiterals;
+
+namespace common::lactation {
+
+using namespace report;
+
+namespace {
+
+// The column titles: a box with up to three lines of text.
+void titleBox(Band &band, double x, double w, const QStringList &lines, double y = 30, double h = 22)
+{
+    band.add(Item::box(x, y, w, h, 0.1));
+    for (int i = 0; i < lines.size(); ++i)
+        band.add(Item::text(x + 0.5, y + 1 + 4 * i, lines[i]).size(w - 1, 4).points(6.5).align(Align::Center));
+}
+
+Item number(double x, double y, const QString &field, const QString &picture, double w)
+{
+    return Item::field(x, y, field, picture).width(w).align(Align::Right);
+}
+
+// The summary of the period and breed: the rows counted over `scope`.
+void addSummary(Band &band, const ClosedPrintOptions &o, TotalScope scope, const QString &group)
+{
+    band.add(Item::text(0, 2, u"У периоду од"_s));
+    band.add(Item::field(22, 2, u"ODDATUMA"_s, u"@d5"_s));
+    band.add(Item::text(38, 2, u"до"_s));
+    band.add(Item::field(44, 2, u"DODATUMA"_s, u"@d5"_s));
+    band.add(Item::text(60, 2, u"закључено је укупно"_s));
+    band.add(Item::total(92, 2, TotalKind::Count, QString(), u"@n6"_s).width(12).align(Align::Right).over(scope, group));
+    band.add(Item::text(106, 2, u"лактација крава"_s));
+    band.add(Item::field(130, 2, u"IZABRANARASA"_s, u"@s10"_s));
+    band.add(Item::text(148, 2, u"расе"_s));
+    if (o.summary == PrintSummary::Received) {
+        band.add(Item::total(141, 7, TotalKind::Average, u"ZLA:LIT"_s, u"@n7."_s).width(14).align(Align::Right)
+                     .over(scope, group));
+        band.add(Item::total(141, 11, TotalKind::Average, u"ZLA:LIT_S"_s, u"@n7."_s).width(14).align(Align::Right)
+                     .over(scope, group));
+        band.add(Item::text(210, 9, u"ПРИМИО"_s));
+        band.add(Item::field(226, 9, u"VLA:IME"_s, u"@s35"_s));
+    } else {
+        band.add(Item::field(200, 9, u"KADAR2"_s, u"@s30"_s));
+        band.add(Item::line(200, 13, 270, 13, 0.1));
+        band.add(Item::text(200, 14, u"(основна одгајивачка организација)"_s));
+    }
+}
+
+QString trimmedText(const QVariant &v)
+{
+    QString s = v.toString();
+    while (!s.isEmpty() && s.back().isSpace())
+        s.chop(1);
+    return s;
+}
+
+// Every row of the run read first when a send is waiting for them; then
+// served from memory, so what is laid out is what was sent.
+class BufferedRows : public RowSource
+{
+public:
+    explicit BufferedRows(RowSource &inner) : m_inner(inner) {}
+    bool open(QString *error) override
+    {
+        m_buffered = false;
+        m_rows.clear();
+        m_at = 0;
+        return m_inner.open(error);
+    }
+    bool applyFilter(const QString &filter, QString *error) override { return m_inner.applyFilter(filter, error); }
+    std::optional<qint64> count() override { return m_buffered ? qint64(m_rows.size()) : m_inner.count(); }
+    bool next(Row &row) override
+    {
+        if (!m_buffered)
+            return m_inner.next(row);
+        if (m_at >= m_rows.size())
+            return false;
+        row = m_rows[m_at++];
+        return true;
+    }
+    void close() override { m_inner.close(); }
+
+    const QList<Row> &readAll()
+    {
+        Row row;
+        while (m_inner.next(row))
+            m_rows.append(row);
+        m_buffered = true;
+        return m_rows;
+    }
+
+private:
+    RowSource &m_inner;
+    QList<Row> m_rows;
+    qsizetype m_at = 0;
+    bool m_buffered = false;
+};
+
+class Processor : public RecordProcessor
+{
+public:
+    Processor(RowSource &rows, const ClosedPrintOptions &options) : RecordProcessor(rows), m_options(options) {}
+    Action onRecord(ReportEngine *engine, const Row &row) override
+    {
+        if (engine) {
+            engine->setValue(u"JEDINICA"_s, engine->value(u"JEDINICA"_s).toInt() + 1);
+            engine->setValue(u"IMETET"_s, nameAndTattoo(row.value(u"GRL:IME_GRLA"_s).toString(),
+                                                         row.value(u"GRL:TETOVIR_GR"_s).toString()));
+            const DamData dam = damData(row);
+            engine->setValue(u"TMAJKE"_s, dam.tattoo);
+            engine->setValue(u"IDMAJKE"_s, dam.id);
+            engine->setValue(u"HBMAJKE"_s, dam.herdBook);
+            engine->setValue(u"DEOMAJKE"_s, dam.part);
+        }
+        return RecordProcessor::onRecord(engine, row);
+    }
+
+private:
+    const ClosedPrintOptions &m_options;
+};
+
+} // namespace
+
+QString nameAndTattoo(const QString &name, const QString &tattoo)
+{
+    return (trimmedText(name) + u',' + trimmedText(tattoo)).left(25);
+}
+
+DamData damData(const Row &row)
+{
+    const bool own = !row.value(u"GRL:IDM"_s).toString().trimmed().isEmpty();
+    auto take = [&](const char *dam, const char *kept, int width) {
+        return trimmedText(row.value(QString::fromLatin1(own ? dam : kept))).left(width);
+    };
+    return {take("MAJ:TETOVIR_GR", "GRL:TM", 13), take("MAJ:IDG", "GRL:IDM2", 13), take("MAJ:HB", "GRL:HBMAJKE", 10),
+            take("MAJ:DEOGME", "GRL:MDEOGME", 1)};
+}
+
+ReportDefinition ClosedLactationPrint::definition(const ClosedPrintOptions &o)
+{
+    ReportDefinition r(o.name);
+    r.page.orientation = QPageLayout::Landscape;
+    r.page.margins = QMarginsF(6, 6, 6, 6);
+    if (o.perOwner)
+        r.addGroup({.name = u"owner"_s, .fields = {u"VLA:IME"_s}});
+
+    Band &header = r.addBand(Band::pageHeader(53));
+    header.add(Item::field(0, 0, u"NAZIVFIRME"_s, u"@s60"_s).bold());
+    header.add(Item::field(0, 5, u"ADRESA"_s, u"@s60"_s));
+    header.add(Item::field(0, 10, u"MESTO"_s, u"@s60"_s));
+    if (o.logo)
+        header.add(common::cards::logo(245, 0).size(32, 24));
+    header.add(Item::text(90, 1, u"СПИСАК ЗАКЉУЧЕНИХ ЛАКТАЦИЈА"_s).points(12).bold());
+    if (o.summary == PrintSummary::Staff) {
+        header.add(Item::field(90, 8, u"SLU:NAZIV1"_s, u"@s30"_s));
+        header.add(Item::field(150, 8, u"SLU:OLICE"_s, u"@s30"_s));
+        header.add(Item::text(90, 12, u"(регионална одгајивачка организација)"_s).points(6.5));
+    }
+    header.add(Item::text(90, 17, u"У периоду од"_s));
+    header.add(Item::field(112, 17, u"ODDATUMA"_s, u"@d5"_s));
+    header.add(Item::text(128, 17, u"до"_s));
+    header.add(Item::field(134, 17, u"DODATUMA"_s, u"@d5"_s));
+    header.add(Item::field(152, 17, u"IZABRANARASA"_s, u"@s10"_s).bold());
+    titleBox(header, 0, 10, {u"Редни"_s, u"број"_s});
+    titleBox(header, 10, 40,
+             {u"Име и тетовир бр."_s, o.herdBookParts ? u"Број ГМЕ / део"_s : u"Број из ГМЕ"_s, u"ИД број"_s});
+    titleBox(header, 50, 14, {o.herdBookParts ? u"Датум рођ."_s : u"Датум рођења"_s});
+    titleBox(header, 64, 34, {u"Име оца"_s, u"ХБ оца"_s, u"ИД оца"_s});
+    titleBox(header, 98, 28, {u"Тетовир мајке"_s, o.herdBookParts ? u"ГМЕ мајке"_s : u"ХБ мајке"_s, u"ИД мајке"_s});
+    titleBox(header, 126, 6, {});
+    titleBox(header, 132, 61, {u"Производња млека и млечне масти и"_s, u"протеина за целу и стандардну лактацију"_s},
+             30, 10);
+    titleBox(header, 132, 9, {u"дана"_s}, 40, 12);
+    titleBox(header, 141, 14, {u"млека"_s, u"кг"_s}, 40, 12);
+    titleBox(header, 155, 19, {u"м.м."_s, u"кг    %"_s}, 40, 12);
+    titleBox(header, 174, 19, {u"м.п."_s, u"кг    %"_s}, 40, 12);
+    titleBox(header, 193, 16, {u"Датум"_s, u"Телења"_s, u"Засушења"_s});
+    titleBox(header, 209, 76, {u"Одгајивач-Власник"_s, u"Име и презиме"_s, u"Место"_s});
+
+    Band &detail = r.addBand(Band::detail(13));
+    detail.add(number(0, 4, u"JEDINICA"_s, u"@n7"_s, 9).align(Align::Center));
+    detail.add(Item::field(11, 0, u"IMETET"_s, u"@s25"_s));
+    detail.add(Item::field(11, 4, u"GRL:HB"_s, u"@s10"_s));
+    if (o.herdBookParts)
+        detail.add(Item::field(35, 4, u"GRL:DEOGME"_s, u"@s1"_s));
+    detail.add(Item::field(11, 8, u"ZLA:IDG"_s, u"@s14"_s));
+    detail.add(Item::field(51, 0, u"GRL:DATUM"_s, u"@d5b"_s));
+    detail.add(Item::field(65, 0, u"BIK:IME_BIKA"_s, u"@s20"_s));
+    detail.add(Item::field(65, 4, u"GRL:OTAC"_s, u"@s16"_s));
+    detail.add(Item::field(65, 8, u"BIK:ID"_s, u"@s14"_s));
+    detail.add(Item::field(99, 0, u"TMAJKE"_s, u"@s13"_s));
+    detail.add(Item::field(99, 4, u"HBMAJKE"_s, u"@s10"_s));
+    if (o.herdBookParts)
+        detail.add(Item::field(121, 4, u"DEOMAJKE"_s, u"@s1"_s));
+    detail.add(Item::field(99, 8, u"IDMAJKE"_s, u"@s13"_s));
+    detail.add(number(126, 0, u"ZLA:RBR"_s, u"@n2"_s, 5));
+    detail.add(number(132, 0, u"ZLA:BRDANA"_s, u"@n4"_s, 8));
+    detail.add(Item::text(133, 4, u"305"_s));
+    for (int line = 0; line < 2; ++line) {
+        const QString s = line ? u"_S"_s : QString();
+        const double y = 4 * line;
+        detail.add(number(141, y, u"ZLA:LIT"_s + s, u"@n7."_s, 13));
+        detail.add(number(155, y, u"ZLA:KGMM"_s + s, u"@n5."_s, 10));
+        detail.add(number(165, y, u"ZLA:MM"_s + s, u"@n5`2"_s, 8));
+        detail.add(number(174, y, u"ZLA:KGPRO"_s + s, u"@n5.b"_s, 10));
+        detail.add(number(184, y, u"ZLA:PRO_PROC"_s + s, u"@n5`2b"_s, 8));
+    }
+    detail.add(Item::field(194, 0, u"ZLA:DATUM_T"_s, u"@d5b"_s));
+    detail.add(Item::field(194, 4, u"ZLA:DATUM"_s, u"@d5b"_s));
+    detail.add(Item::field(210, 0, u"VLA:IME"_s, u"@s40"_s));
+    detail.add(Item::field(210, 4, u"MES:NAZIV"_s, u"@s30"_s));
+    detail.add(Item::line(0, 12.5, 285, 12.5, 0.1));
+
+    if (o.perOwner)
+        addSummary(r.addBand(Band::groupFooter(u"owner"_s, 18)), o, TotalScope::Group, u"owner"_s);
+    else
+        addSummary(r.addBand(Band::reportFooter(18)), o, TotalScope::Report, QString());
+
+    Band &footer = r.addBand(Band::pageFooter(8));
+    footer.add(Item::text(0, 2, u"Датум:"_s));
+    footer.add(Item::field(12, 2, u"DANAS"_s, u"@d5"_s));
+    footer.add(Item::text(130, 2, u"Strana"_s));
+    footer.add(Item::pageNumber(142, 2));
+    if (o.sendCode)
+        footer.add(Item::field(240, 2, u"KOD"_s, u"@s19"_s));
+    return r;
+}
+
+class SendingController : public ReportController
+{
+public:
+    SendingController(const ReportDefinition &definition, RecordProcessor &processor, BufferedRows &rows)
+        : ReportController(definition, processor), m_rows(rows)
+    {
+    }
+    bool startReport(ReportEngine &engine) override
+    {
+        for (const auto &[name, value] : values)
+            engine.setValue(name, value);
+        code.clear();
+        if (send)
+            code = send(m_rows.readAll());
+        engine.setValue(u"KOD"_s, code);
+        return true;
+    }
+
+    QList<std::pair<QString, QVariant>> values;
+    ClosedLactationPrint::SendHook send;
+    QString code;
+
+private:
+    BufferedRows &m_rows;
+};
+
+struct ClosedLactationPrint::Private
+{
+    Private(data::Session &session, const ClosedPrintOptions &o, const data::TableDef &closed)
+        : options(o), def(ClosedLactationPrint::definition(o)), view(session, closed), inner(view), rows(inner),
+          processor(rows, options), controller(def, processor, rows)
+    {
+        controller.setProgressTitle(u"Report %1"_s.arg(QString::fromLatin1(closed.label)));
+    }
+    ClosedPrintOptions options;
+    PdfReportWriter pdf;
+    ReportDefinition def;
+    data::View view;
+    ViewRowSource inner;
+    BufferedRows rows;
+    Processor processor;
+    SendingController controller;
+    ReportRequest request;
+    int ownerTable = -1;
+};
+
+ClosedLactationPrint::ClosedLactationPrint(data::Session &session, const ClosedPrintOptions &options,
+                                           const ClosedPrintValues &v, const ClosedListTables &tables)
+{
+    const data::Dictionary &dict = session.dictionary();
+    const data::TableDef &closed = *dict.table(tables.closed.constData());
+    d = std::make_unique<Private>(session, options, closed);
+    const data::TableDef &animals = *dict.table(tables.animals.constData());
+    const data::TableDef *dams = dict.table(tables.dams.constData());
+    const data::TableDef &bulls = *dict.table(tables.bulls.constData());
+    const data::TableDef &owners = *dict.table(tables.owners.constData());
+    const data::TableDef &places = *dict.table(tables.places.constData());
+    const data::TableDef &offices = *dict.table(tables.offices.constData());
+    using J = data::View::Join;
+    data::View &w = d->view;
+    auto f = [](const data::TableDef &t, const char *name) { return t.fieldIndex(name); };
+    const int animal = w.join(animals, J::LeftOuter, {{f(closed, "IDG"), f(animals, "IDG")}});
+    w.join(bulls, J::LeftOuter, {{f(animals, "OTAC"), f(bulls, "HB")}}, animal);
+    if (dams)
+        w.join(*dams, J::LeftOuter, {{f(animals, "IDM"), f(*dams, "IDG")}}, animal);
+    const int owner = options.owner == PrintOwner::Present
+                          ? w.join(owners, J::LeftOuter, {{f(animals, "SH_VLASNIKA"), f(owners, "SH_VLASNIKA")}}, animal)
+                          : w.join(owners, J::LeftOuter, {{f(closed, "SH_VLASNIKA"), f(owners, "SH_VLASNIKA")}});
+    d->ownerTable = owner;
+    const int place = w.join(places, J::LeftOuter, {{f(owners, "SH_MESTA"), f(places, "SH_MESTA")}}, owner);
+    w.join(offices, J::LeftOuter, {{f(places, "SH_SLUZBE"), f(offices, "SH_SLUZBE")}}, place);
+    d->controller.values = {{u"JEDINICA"_s, v.lastNumber}, {u"NAZIVFIRME"_s, v.firm}, {u"ADRESA"_s, v.address},
+                            {u"MESTO"_s, v.place}, {u"ODDATUMA"_s, v.from}, {u"DODATUMA"_s, v.to},
+                            {u"IZABRANARASA"_s, v.breed}, {u"DANAS"_s, v.reportDate}, {u"KADAR2"_s, v.staff},
+                            {u"KOD"_s, v.code}};
+    if (!v.officeName.isEmpty() || !v.officeManager.isEmpty()) {
+        d->controller.values.append({u"SLU:NAZIV1"_s, v.officeName});
+        d->controller.values.append({u"SLU:OLICE"_s, v.officeManager});
+    }
+    d->pdf.setDocumentInfo({.title = options.name, .author = u"Grla"_s, .subject = options.pdfSubject,
+                            .keywords = options.pdfSubject, .creator = QString(), .producer = QString()});
+    d->controller.setPdfWriter(&d->pdf);
+}
+
+ClosedLactationPrint::~ClosedLactationPrint() = default;
+
+data::View &ClosedLactationPrint::view() { return d->view; }
+
+void ClosedLactationPrint::setBaseFilter(const data::Condition &filter) { d->inner.setBaseFilter(filter); }
+
+bool ClosedLactationPrint::setFilter(const QString &text, const QList<std::pair<QString, QVariant>> &values)
+{
+    data::FilterScope scope;
+    const QList<const data::TableDef *> tables = d->view.tables();
+    for (int i = 0; i < tables.size(); ++i)
+        scope.addTable(i, *tables[i]);
+    for (const auto &[name, value] : values)
+        scope.addValue(name, [value] { return value; });
+    const data::FilterExpression e = data::FilterExpression::parse(text, scope);
+    if (!e.isValid()) {
+        qWarning("closed-lactation print: filter \"%s\": %s", qPrintable(text), qPrintable(e.errorText()));
+        return false;
+    }
+    d->inner.setBaseFilter(e.condition(d->view.session().dialect()));
+    return true;
+}
+
+int ClosedLactationPrint::ownerTable() const { return d->ownerTable; }
+
+void ClosedLactationPrint::setSendHook(SendHook hook) { d->controller.send = std::move(hook); }
+
+QString ClosedLactationPrint::code() const { return d->controller.code; }
+
+ReportController &ClosedLactationPrint::controller() { return d->controller; }
+
+ReportRequest &ClosedLactationPrint::request() { return d->request; }
+
+ReportOutcome ClosedLactationPrint::runTo(PageSink &output)
+{
+    d->controller.setFixedOutput(&output);
+    d->controller.setCountsAsRunning(false);
+    return d->controller.run(d->request);
+}
+
+} // namespace common::lactation

@@ -1,0 +1,85 @@
+// The animal's record card and the breeders review's parameters: the check's
+// finding and date as printed, the organisation's line, the dialog keeping
+// what was typed on Cancel and clearing its heifers box on every opening.
+
+#include "lactationstestsupport.h"
+
+#include "krave/lactations/recordcard.h"
+#include "krave/lactations/reviewparameters.h"
+#include "platform/core/daynumber.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace krave;
+using lactationstest::LactationsTest;
+
+class CardsTest : public LactationsTest {};
+
+INSTANTIATE_TEST_SUITE_P(Engines, CardsTest, KRAVE_ENGINES);
+
+TEST(RecordCardValues, FindingAndOrganisationLine)
+{
+    const struct { const char *stored, *printed; } findings[] = {{"+", "poz"}, {"-", "neg"}, {"", ""}, {"?", ""}};
+    for (const auto &f : findings)
+        EXPECT_EQ(pregnancyFinding(QString::fromLatin1(f.stored)), QString::fromLatin1(f.printed)) << f.stored;
+    EXPECT_EQ(organisationLine({u"Firma  "_s, u"Šabac"_s, u""_s, u"015/123"_s}), u"Firma, Šabac, , 015/123"_s);
+}
+
+TEST_P(CardsTest, CardPrintsTheCalvingsWithTheirCheck)
+{
+    const qint32 calving = core::dayNumber(2023, 5, 10);
+    cow(u"K1"_s, calving - 1000, 2);
+    herd.calving(u"K1"_s, calving - 400, 1, [&](Promene &p) {
+        p.DATUM_K = calving - 600;
+        p.NALAZ_K = u"-"_s;
+        p.TBRT = u"T1"_s;
+    });
+    herd.calving(u"K1"_s, calving, 2, [](Promene &p) { p.NALAZ_K = u"+"_s; });
+    testDay(u"K1"_s, calving + 30, 2, 10, 10);   // not a calving: not on the card
+    auto print = recordCard(*session, [&] {
+        GRLA g;
+        g.IDG = u"K1"_s;
+        g.SH_VLASNIKA = u"0001"_s;
+        return g;
+    }());
+    report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+    ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+    const QString t = text.text();
+    EXPECT_TRUE(t.contains(u"| 17/09/21 | neg | 05/04/22 | T1"_s)) << qPrintable(t);
+    EXPECT_TRUE(t.contains(u"| 22/09/22 | poz | 10/05/23"_s)) << qPrintable(t);   // no check date: 230 days before
+    EXPECT_TRUE(t.contains(u"Vlasnik: | Ana"_s)) << qPrintable(t);
+}
+
+TEST_P(CardsTest, ReviewParametersKeepWhatWasTypedAndClearTheHeifersBox)
+{
+    auto fill = [&](const char *button, bool tick) {
+        return lactationstest::callOpen(u"UnosBrojaGrla"_s, ui::RequestCode::None, forms, [&](QWidget *top) {
+            auto *dialog = qobject_cast<QDialog *>(top);
+            if (!dialog || dialog->objectName() != u"UnosBrojaGrla"_s)
+                return false;
+            EXPECT_FALSE(dialog->findChild<QCheckBox *>(u"JUNICE"_s)->isChecked());
+            dialog->findChild<QLineEdit *>(u"BROJGRLA"_s)->setText(u"12"_s);
+            dialog->findChild<QLineEdit *>(u"RASA"_s)->setText(u"SIM"_s);
+            dialog->findChild<QCheckBox *>(u"JUNICE"_s)->setChecked(tick);
+            dialog->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+            return true;
+        });
+    };
+    EXPECT_EQ(fill("ok", true), ui::ResponseCode::Completed);
+    EXPECT_TRUE(breedersReviewParameters().heifers);
+    EXPECT_EQ(fill("cancel", false), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(breedersReviewParameters().minimumAnimals, 12);
+    EXPECT_EQ(breedersReviewParameters().breed, u"SIM"_s);
+    EXPECT_FALSE(breedersReviewParameters().heifers);
+}
+
+} // namespace

@@ -1,0 +1,228 @@
+// The closed-lactation lists and forms on each engine: the period list's two
+// tabs under "Spoj HF i RHF" with its count, edits in place against the lock
+// date, the animal's, the dam's and the outside animals' lists, and the two
+// forms' duration and lock refusals.
+
+#include "lactationstestsupport.h"
+
+#include "krave/frame/lockedperiods.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/ZLaktac.h"
+#include "common/frame/organisationsettings.h"
+#include "platform/core/daynumber.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace krave;
+using lactationstest::LactationsTest;
+
+const qint32 kFrom = core::dayNumber(2024, 1, 1);
+const qint32 kTo = core::dayNumber(2024, 12, 31);
+
+class ClosedListsTest : public LactationsTest
+{
+protected:
+    void SetUp() override
+    {
+        LactationsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const char *name : {"UnosPeriodaIns", "OdrediPeriodRas"})
+            ui::ProcedureRegistry::program().add(QString::fromLatin1(name), ui::ProcedureKind::Form,
+                                                 ui::SessionUse::CallersSession,
+                                                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+        herd.office(1, u"Služba Jug"_s);
+        herd.office(2, u"Služba Sever"_s);
+        herd.place(u"00002"_s, u"Niš"_s, [](MESTA &m) { m.SH_SLUZBE = 1; });
+        herd.place(u"00003"_s, u"Subotica"_s, [](MESTA &m) { m.SH_SLUZBE = 2; });
+        herd.owner(u"0002"_s, u"Bora"_s, u"00002"_s);
+        herd.owner(u"0003"_s, u"Ceca"_s, u"00003"_s);
+        ui::Period p;
+        p.from = kFrom;
+        p.to = kTo;
+        p.breed = u"HF"_s;
+        p.regionalOffice = u"1"_s;
+        state->setPeriod(p);
+        state->setSetting(u"SpojHFiRHF"_s, u"DA"_s);
+    }
+    void TearDown() override
+    {
+        for (const char *name : {"UnosPeriodaIns", "OdrediPeriodRas"})
+            ui::ProcedureRegistry::program().remove(QString::fromLatin1(name));
+        LactationsTest::TearDown();
+    }
+
+    void animal(const QString &id, const QString &owner, const QString &breed, const QString &dam = QString())
+    {
+        herd.animal(id, owner, [&](GRLA &g) {
+            g.RASA = breed;
+            g.IME_GRLA = u"Ime "_s + id;
+            g.IDM = dam;
+        });
+    }
+    void closedRow(const QString &id, int number, qint32 closing, int milk, const QString &owner = u"0002"_s)
+    {
+        herd.lactation(id, number, [&](ZLaktac &z) {
+            z.DATUM = closing;
+            z.DATUM_T = closing - 300;
+            z.DATUM_L = closing - 299;
+            z.BRDANA = 299;
+            z.LIT = quint16(milk);
+            z.SH_VLASNIKA = owner;
+            z.RASA = u"HF"_s;
+        });
+    }
+    QStringList column(ui::ListWindow &w, int c)
+    {
+        QStringList out;
+        for (int r = 0; r < w.list()->rowCount(); ++r)
+            out << w.list()->model()->index(r, c).data().toString().trimmed();
+        return out;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, ClosedListsTest, KRAVE_ENGINES);
+
+TEST_P(ClosedListsTest, PeriodListJoinsRhfOnItsFirstTabOnlyAndCounts)
+{
+    animal(u"H1"_s, u"0002"_s, u"HF"_s);
+    animal(u"R1"_s, u"0002"_s, u"RHF"_s);
+    animal(u"S1"_s, u"0002"_s, u"SIM"_s);
+    animal(u"N1"_s, u"0003"_s, u"HF"_s);   // another office
+    closedRow(u"H1"_s, 1, kTo, 6000);       // the last day counts
+    closedRow(u"H1"_s, 2, kTo + 1, 6000);   // after the period
+    closedRow(u"R1"_s, 1, kFrom, 7000);
+    closedRow(u"S1"_s, 1, kFrom + 5, 7000);
+    closedRow(u"N1"_s, 1, kFrom + 5, 7000);
+    closedRow(u"X9"_s, 1, kFrom + 5, 7000);   // no animal: no office
+    QStringList first, second;
+    QString countFirst, countSecond;
+    bool enabledFull = false, enabledEmpty = true;
+    run<ui::ListWindow>(u"BrowseZavrseneL"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        first = column(w, 0);
+        countFirst = w.window()->findChild<QLabel *>(u"count"_s)->text();
+        enabledFull = w.button(u"print"_s)->isEnabled();
+        w.list()->setOrder(1);
+        second = column(w, 0);
+        countSecond = w.window()->findChild<QLabel *>(u"count"_s)->text();
+        w.setQuery(u"ZLA:LIT = 1"_s);
+        enabledEmpty = w.button(u"print"_s)->isEnabled() || w.button(u"milk"_s)->isEnabled();
+    });
+    EXPECT_EQ(first, (QStringList{u"H1"_s, u"R1"_s}));
+    EXPECT_EQ(countFirst, u"Ukupno zaključeno: 2"_s);
+    EXPECT_EQ(second, (QStringList{u"H1"_s}));
+    EXPECT_EQ(countSecond, u"Ukupno zaključeno: 1"_s);
+    EXPECT_TRUE(enabledFull);
+    EXPECT_FALSE(enabledEmpty);
+}
+
+TEST_P(ClosedListsTest, AnimalDamAndOutsideListsTakeTheirRanges)
+{
+    animal(u"M1"_s, u"0002"_s, u"HF"_s);
+    animal(u"K1"_s, u"0002"_s, u"HF"_s, u"M1"_s);
+    closedRow(u"K1"_s, 1, kFrom, 5000);
+    closedRow(u"K1"_s, 2, kTo, 6000);
+    closedRow(u"M1"_s, 3, kTo, 8000);
+    closedRow(u"Z9"_s, 1, kTo, 4000, u"..."_s);
+    forms->record<GRLA>().IDG = u"K1"_s;
+    ASSERT_TRUE(forms->access<GRLA>().open());
+    ASSERT_TRUE(forms->access<GRLA>().fetch(GRLA::Key::Po_IDG));
+    QStringList own, dam, outside, name;
+    run<ui::ListWindow>(u"BrowseZakLakG"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        own = column(w, 5);
+        name = column(w, 2);
+    });
+    run<ui::ListWindow>(u"LaktacijeMajke"_s, ui::RequestCode::None, [&](ui::ListWindow &w) { dam = column(w, 0); });
+    run<ui::ListWindow>(u"SveZakLaktacije"_s, ui::RequestCode::None, [&](ui::ListWindow &w) { outside = column(w, 0); });
+    EXPECT_EQ(own, (QStringList{u"1"_s, u"2"_s}));
+    EXPECT_EQ(name, (QStringList{u"Ime K1"_s, u"Ime K1"_s}));
+    EXPECT_EQ(dam, (QStringList{u"M1"_s}));
+    EXPECT_EQ(outside, (QStringList{u"Z9"_s}));
+}
+
+TEST_P(ClosedListsTest, FormsKeepTheDurationAndRefuseLockedRows)
+{
+    state->setLockDate(common::lockDateName(int(LockedPeriod::Lactations)), core::dayNumber(2023, 12, 31));
+    animal(u"K1"_s, u"0002"_s, u"HF"_s);
+    closedRow(u"K1"_s, 1, core::dayNumber(2023, 12, 31), 5000);
+    closedRow(u"K1"_s, 2, core::dayNumber(2024, 1, 1), 5000);
+    auto load = [&](int number) {
+        ZLaktac &z = forms->record<ZLaktac>();
+        z = ZLaktac();
+        z.IDG = u"K1"_s;
+        z.RBR = qint16(number);
+        ASSERT_TRUE(forms->access<ZLaktac>().open());
+        ASSERT_TRUE(forms->access<ZLaktac>().fetch(ZLaktac::Key::Po_IDG));
+    };
+    load(1);
+    bool opened = false;
+    run<ui::FormWindow>(u"UpdateZlaktac"_s, ui::RequestCode::Change, [&](ui::FormWindow &) { opened = true; });
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(texts().value(0), u"Spisak laktacija je zaključan do 31/12/23"_s);
+    for (const int days : {306, 305, 120}) {
+        load(2);
+        run<ui::FormWindow>(u"UpdateZlaktac"_s, ui::RequestCode::Change, [&](ui::FormWindow &f) {
+            forms->record<ZLaktac>().BRDANA = quint16(days);
+            f.refresh();
+            EXPECT_TRUE(f.pressOk());
+        });
+        EXPECT_EQ(closed(u"K1"_s, 2, u"TRAJANJE"_s).toInt(), qMin(days, 305)) << days;
+    }
+    // A new row of the outside animals' form is marked with the owner "...".
+    forms->record<ZLaktac>() = ZLaktac();
+    run<ui::FormWindow>(u"UpdateZavrsene"_s, ui::RequestCode::Insert, [&](ui::FormWindow &f) {
+        ZLaktac &z = forms->record<ZLaktac>();
+        z.IDG = u"OUT1"_s;
+        z.RBR = 1;
+        z.DATUM = kTo;
+        z.BRDANA = 400;
+        f.refresh();
+        EXPECT_TRUE(f.pressOk());
+    });
+    EXPECT_EQ(closed(u"OUT1"_s, 1, u"SH_VLASNIKA"_s).toString(), u"..."_s);
+    EXPECT_EQ(closed(u"OUT1"_s, 1, u"TRAJANJE"_s).toInt(), 305);
+}
+
+TEST_P(ClosedListsTest, AnimalsFormTakesTheCalvingOfTheLactationsNumber)
+{
+    animal(u"K7"_s, u"0002"_s, u"HF"_s);
+    const qint32 first = core::dayNumber(2022, 3, 1), second = core::dayNumber(2023, 4, 2);
+    herd.calving(u"K7"_s, first, 1, [](Promene &p) { p.BIK_OS = u"B1"_s; });
+    herd.calving(u"K7"_s, second, 2, [&](Promene &p) {
+        p.BIK_OS = u"B2"_s;
+        p.DAT_OS = second - 280;
+    });
+    forms->record<ZLaktac>() = ZLaktac();
+    forms->record<ZLaktac>().IDG = u"K7"_s;   // as the animal's list primes it
+    bool shown = false;
+    run<ui::FormWindow>(u"UpdateZlaktac"_s, ui::RequestCode::Insert, [&](ui::FormWindow &f) {
+        ZLaktac &z = forms->record<ZLaktac>();
+        z.RBR = 2;
+        z.DATUM = kTo;
+        f.refresh();
+        auto *take = f.window()->findChild<QPushButton *>(u"takeCalving"_s);
+        shown = take && take->isVisible();
+        take->click();
+        EXPECT_TRUE(f.pressOk());
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(texts().isEmpty()) << qPrintable(texts().join(u" / "_s));
+    EXPECT_EQ(closed(u"K7"_s, 2, u"BIK_OS"_s).toString(), u"B2"_s);
+    EXPECT_EQ(closed(u"K7"_s, 2, u"DATUM_L"_s).toInt(), second + 1);
+    EXPECT_EQ(closed(u"K7"_s, 2, u"DATUM_O"_s).toInt(), second - 280);
+    EXPECT_EQ(closed(u"K7"_s, 2, u"SH_VLASNIKA"_s).toString(), u"0002"_s);   // primed from the animal
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+// The Cyrillic lists of closed lactations and their central copy on each
+// engine: the office list's numbers, names, dam data and HF/RHF join; the
+// send under a code that is new for the organisation, the failed send that
+// sends nothing; the per-owner lists and their summaries; the institute's
+// review with its class counts.
+
+#include "lactationstestsupport.h"
+
+#include "common/frame/perioddialogs.h"
+#include "krave/lactations/closedprints.h"
+#include "krave_dict/tables/EIZL_KOD.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "krave_dict/tables/ZLaktac.h"
+#include "platform/core/daynumber.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QDialog>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace krave;
+using lactationstest::LactationsTest;
+
+const qint32 kPrintFrom = core::dayNumber(2024, 1, 1);
+const qint32 kPrintTo = core::dayNumber(2024, 12, 31);
+
+class ClosedPrintsTest : public LactationsTest
+{
+protected:
+    void SetUp() override
+    {
+        LactationsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        herd.office(1, u"Služba Jug"_s, [](Sluzbe &s) { s.MATBROJ = u"0777"_s; });
+        herd.place(u"00002"_s, u"Niš"_s, [](MESTA &m) { m.SH_SLUZBE = 1; });
+        herd.owner(u"0002"_s, u"Bora Borić"_s, u"00002"_s, [](VLASNICI &v) { v.BPG = u"BPG2"_s; });
+        herd.owner(u"0003"_s, u"Ceca Cecić"_s, u"00002"_s);
+        ui::Period p;
+        p.from = kPrintFrom;
+        p.to = kPrintTo;
+        p.breed = u"HF"_s;
+        p.regionalOffice = u"1"_s;
+        p.reportDate = kPrintTo;
+        state->setPeriod(p);
+        state->setSetting(u"SpojHFiRHF"_s, u"DA"_s);
+        state->setSetting(u"NAZIVFIRME"_s, u"Odgajivačka organizacija"_s);
+        state->setSetting(u"MaticniBrojOOO"_s, u"123"_s);
+        state->setSetting(u"Kadar2"_s, u"Petar Perić"_s);
+        common::setLastSerialNumber(120);
+        // A cow whose dam is in the register, one whose dam is kept on its own row (RHF), an SIM cow.
+        herd.animal(u"M1"_s, u"0002"_s, [](GRLA &g) {
+            g.TETOVIR_GR = u"TM1"_s;
+            g.HB = u"HBM1"_s;
+        });
+        herd.animal(u"K1"_s, u"0002"_s, [](GRLA &g) {
+            g.RASA = u"HF"_s;
+            g.IME_GRLA = u"Dugačko Ime Krave Jedan"_s;
+            g.TETOVIR_GR = u"T12345"_s;
+            g.IDM = u"M1"_s;
+        });
+        herd.animal(u"K2"_s, u"0003"_s, [](GRLA &g) {
+            g.RASA = u"RHF"_s;
+            g.IME_GRLA = u"Mila"_s;
+            g.TETOVIR_GR = u"T2"_s;
+            g.IDM2 = u"DAM2"_s;
+            g.TM = u"TD2"_s;
+            g.HBMAJKE = u"HBD2"_s;
+        });
+        herd.animal(u"K3"_s, u"0003"_s, [](GRLA &g) { g.RASA = u"SIM"_s; });
+        lactation(u"K1"_s, 1, kPrintFrom + 10, 8000, u"0002"_s);
+        lactation(u"K1"_s, 2, kPrintTo, 9000, u"0002"_s);
+        lactation(u"K2"_s, 1, kPrintFrom + 20, 10000, u"0003"_s);
+        lactation(u"K3"_s, 1, kPrintFrom + 20, 10000, u"0003"_s);
+    }
+
+    void lactation(const QString &id, int number, qint32 closing, int milk, const QString &owner)
+    {
+        herd.lactation(id, number, [&](ZLaktac &z) {
+            z.DATUM = closing;
+            z.DATUM_T = closing - 300;
+            z.BRDANA = 300;
+            z.LIT = quint16(milk);
+            z.LIT_S = quint16(milk - 100);
+            z.SH_VLASNIKA = owner;
+            z.RASA = u"HF"_s;
+        });
+    }
+
+    QString render(common::lactation::ClosedLactationPrint &print)
+    {
+        report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+        EXPECT_EQ(print.runTo(text), report::ReportOutcome::Completed);
+        return text.text();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, ClosedPrintsTest, KRAVE_ENGINES);
+
+TEST_P(ClosedPrintsTest, OfficeListNumbersOnAndTakesTheDamFromWhereItIsKept)
+{
+    auto print = officeLactationList(*forms, false);
+    const QString text = render(*print);
+    // By closing date: K1/1, K2/1 (RHF joined), K1/2; the SIM cow is left out.
+    // The name (kept to 20 characters) and the tattoo cut to 25 together.
+    EXPECT_TRUE(text.contains(u"59.0 | Dugačko Ime Krave Je,T123 | TM1 | 1 |"_s)) << qPrintable(text);
+    EXPECT_TRUE(text.contains(u"| 121 | HBM1 |"_s)) << qPrintable(text);
+    EXPECT_TRUE(text.contains(u"| Mila,T2 | TD2 | 1 |"_s)) << qPrintable(text);
+    EXPECT_TRUE(text.contains(u"| 122 | HBD2 |"_s)) << qPrintable(text);
+    EXPECT_TRUE(text.contains(u"| 123 | HBM1 |"_s)) << qPrintable(text);
+    EXPECT_FALSE(text.contains(u"K3"_s));
+    EXPECT_TRUE(text.contains(u"TM1"_s) && text.contains(u"HBM1"_s));
+    EXPECT_TRUE(text.contains(u"TD2"_s) && text.contains(u"DAM2"_s) && text.contains(u"HBD2"_s));
+    EXPECT_TRUE(text.contains(u"закључено је укупно | 3 | лактација крава | HF"_s)) << qPrintable(text);
+    EXPECT_TRUE(text.contains(u"Petar Perić"_s));
+}
+
+TEST_P(ClosedPrintsTest, CentralCopyGoesUnderANewCodeOrNotAtAll)
+{
+    const QDateTime now(QDate(2025, 3, 15), QTime(14, 30, 5));
+    auto sent = [&](const common::ereports::StepHook &hook = {}) {
+        auto print = officeLactationList(*forms, true);
+        print->setSendHook([&](const QList<report::Row> &rows) {
+            return sendLactationCopy(*forms, rows, kPrintFrom, kPrintTo, now, hook);
+        });
+        const QString text = render(*print);
+        return std::make_pair(print->code(), text);
+    };
+    // "Ne": no send hook, no code at the foot, nothing sent.
+    auto unsent = officeLactationList(*forms, true);
+    EXPECT_FALSE(render(*unsent).contains(u"2025-"_s));
+    EXPECT_TRUE(unsent->code().isEmpty());
+    ASSERT_TRUE(session->access<EIZL_KOD>().open());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM {EIZL_KOD}"_s), 0);
+    const auto first = sent();
+    EXPECT_EQ(first.first, u"2025-03-15-143005"_s);
+    EXPECT_TRUE(first.second.contains(u"2025-03-15-143005"_s));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM {EIZL_KOD} WHERE KOD_OZNAKA = '2025-03-15-143005'"_s), 3);
+    EXPECT_EQ(rows(u"SELECT IDM FROM {EIZL_KOD} WHERE IDG = 'K2'"_s).value(0).trimmed(), u"DAM2"_s);
+    EXPECT_EQ(rows(u"SELECT IDM FROM {EIZL_KOD} WHERE IDG = 'K1' AND RBR = 1"_s).value(0).trimmed(), u"M1"_s);
+    // The same second again: the next one.
+    EXPECT_EQ(sent().first, u"2025-03-15-143006"_s);
+    // A failed insert sends nothing and prints ".".
+    const auto failed = sent([](common::ereports::SendStep step) -> data::Result {
+        if (step == common::ereports::SendStep::Inserted)
+            return data::Error(data::BackEndError, u"injected"_s);
+        return {};
+    });
+    EXPECT_EQ(failed.first, u"."_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM {EIZL_KOD}"_s), 6);
+}
+
+TEST_P(ClosedPrintsTest, CancelledOutputSendsNothing)
+{
+    ASSERT_TRUE(session->access<EIZL_KOD>().open());
+    ui::ProcedureRegistry::program().add(u"IzborBrojaKopija"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                                         [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    const ui::ResponseCode r = lactationstest::callOpen(u"IspisZavrsenihL1"_s, ui::RequestCode::None, forms,
+                                                        [](QWidget *top) {
+                                                            auto *dialog = qobject_cast<QDialog *>(top);
+                                                            if (!dialog)
+                                                                return false;
+                                                            dialog->reject();
+                                                            return true;
+                                                        });
+    ui::ProcedureRegistry::program().remove(u"IzborBrojaKopija"_s);
+    EXPECT_EQ(r, ui::ResponseCode::Cancelled);
+    EXPECT_EQ(texts().value(0), u"Konacna vrezija spiska laktacija, zelite li je automatski poslati i u GOO?"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM {EIZL_KOD}"_s), 0);
+}
+
+TEST_P(ClosedPrintsTest, OwnerListsSumUpPerOwnerAndOrderByMilk)
+{
+    // K4 came from owner 0003: its lactation recorded for him is not among the holdings' rows.
+    herd.animal(u"K4"_s, u"0002"_s, [](GRLA &g) { g.RASA = u"HF"_s; g.IME_GRLA = u"Zora"_s; });
+    lactation(u"K4"_s, 1, kPrintFrom + 30, 7000, u"0002"_s);
+    lactation(u"K4"_s, 2, kPrintFrom + 40, 7000, u"0003"_s);
+    herd.animal(u"K5"_s, u"0003"_s, [](GRLA &g) { g.RASA = u"HF"_s; g.IME_GRLA = u"Vesna"_s; });
+    lactation(u"K5"_s, 1, kPrintFrom + 50, 5000, u"0003"_s);
+    auto holdings = ownerLactationList(*forms, QString(), u"PO KG mleka"_s);
+    const QString all = render(*holdings);
+    // Bora's three by standard milk (8,900, 7,900, 6,900), his summary, then Ceca's one.
+    const qsizetype k1 = all.indexOf(u"| 9.000 |"_s), k1first = all.indexOf(u"| 8.000 |"_s),
+                    k4 = all.indexOf(u"| Zora, |"_s), bora = all.indexOf(u"ПРИМИО | Bora Borić"_s),
+                    k5 = all.indexOf(u"| Vesna, |"_s), ceca = all.indexOf(u"ПРИМИО | Ceca Cecić"_s);
+    EXPECT_TRUE(k1 > 0 && k1 < k1first && k1first < k4 && k4 < bora && bora < k5 && k5 < ceca) << qPrintable(all);
+    EXPECT_EQ(all.count(u"| 7.000 |"_s), 1) << qPrintable(all);
+    EXPECT_TRUE(all.contains(u"закључено је укупно | 3 | лактација крава"_s)) << qPrintable(all);
+    EXPECT_TRUE(all.contains(u"закључено је укупно | 1 | лактација крава"_s)) << qPrintable(all);
+    EXPECT_FALSE(all.contains(u"Mila"_s));   // RHF: the owner lists take the breed itself
+
+    auto one = ownerLactationList(*forms, u"0002"_s, u"PO DATUMU"_s);
+    const QString mine = render(*one);
+    EXPECT_TRUE(mine.contains(u"закључено је укупно | 3 | лактација крава"_s)) << qPrintable(mine);
+    // The averages of 8,000, 9,000 and 7,000 kg and of their 305-day 7,900, 8,900 and 6,900 kg.
+    EXPECT_TRUE(mine.contains(u"8.000"_s) && mine.contains(u"7.900"_s)) << qPrintable(mine);
+}
+
+TEST_P(ClosedPrintsTest, InstituteReviewCountsTheClasses)
+{
+    // Two lactations of each cow; the row of the class table: super elite, elite, I, II, III, none, all.
+    const struct { const char *id, *klasa, *row; } cows[] = {
+        {"I1", "IA", "| 0 | 0 | 2 | 0 | 0 | 0 | 2"}, {"I2", "VK", "| 0 | 0 | 0 | 0 | 0 | 2 | 2"},
+        {"I3", "", "| 0 | 0 | 0 | 0 | 0 | 2 | 2"},   {"I4", "E", "| 0 | 2 | 0 | 0 | 0 | 0 | 2"},
+        {"I5", "II", "| 0 | 0 | 0 | 2 | 0 | 0 | 2"}};
+    for (const auto &c : cows) {
+        const QString id = QString::fromLatin1(c.id);
+        herd.animal(id, u"0002"_s, [&](GRLA &g) { g.KLASA = QString::fromLatin1(c.klasa); });
+        lactation(id, 1, kPrintFrom, 5000, u"0002"_s);
+        lactation(id, 2, kPrintTo, 6000, u"0002"_s);
+        auto print = instituteLactationReview(*forms, id, {u"Institut"_s});
+        report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+        ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+        EXPECT_TRUE(text.text().contains(QString::fromLatin1(c.row))) << c.klasa << qPrintable(text.text());
+        EXPECT_TRUE(text.text().contains(u"ukupno | 11.000 |"_s));
+        EXPECT_TRUE(text.text().contains(u"prosečno | 300 | 5.500 |"_s));
+    }
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+// The production sheet and its PDF run on each engine: the sheet's interval
+// kilograms are the closing's, its calving and service figures, the message
+// of a closing test day without its closed row; one PDF per milking cow of
+// the owner under a safe name, cows the query rejects skipped.
+
+#include "lactationstestsupport.h"
+
+#include "krave/lactations/closing.h"
+#include "krave/lactations/productionsheet.h"
+#include "krave/lactations/sheetpdfrun.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "krave_dict/tables/ZLaktac.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/textrenderer.h"
+
+#include <QtCore/QFileInfo>
+
+#include <numeric>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace krave;
+using lactationstest::LactationsTest;
+
+const qint32 kSheetCalving = core::dayNumber(2023, 3, 1);
+
+class SheetsTest : public LactationsTest
+{
+protected:
+    void SetUp() override
+    {
+        LactationsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        saved = qgetenv("HERDBOOK_DATA_ROOT");
+        qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8());
+    }
+    void TearDown() override
+    {
+        qputenv("HERDBOOK_DATA_ROOT", saved);
+        LactationsTest::TearDown();
+    }
+    // A cow in her second lactation: calvings of parity 1 and 2, test days of both.
+    void secondLactation(const QString &id, bool close)
+    {
+        cow(id, kSheetCalving - 1500, 2);
+        herd.calving(id, kSheetCalving - 400, 1);
+        herd.calving(id, kSheetCalving, 2, [](Promene &p) {
+            p.DAT_OS = kSheetCalving - 280;
+            p.TBRT = u"T77"_s;
+            p.ID_TELETA = u"CALF1"_s;
+            p.POL = u"Ž"_s;
+            p.BIK_OS = u"BIK9"_s;
+        });
+        testDay(id, kSheetCalving - 100, 1, 9, 9);
+        testDay(id, kSheetCalving + 20, 2, 15.5, 14);
+        testDay(id, kSheetCalving + 55, 2, 17, 16.3);
+        const QString last = testDay(id, kSheetCalving + 93, 2, 12.2, 11, u"Z"_s);
+        if (close) {
+            position(last);
+            ASSERT_EQ(closeLactation(*forms, forms->record<Promene>(), forms->record<GRLA>()).outcome,
+                      ClosingOutcome::Closed);
+        }
+    }
+    QByteArray saved;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, SheetsTest, KRAVE_ENGINES);
+
+TEST_P(SheetsTest, SheetCreditsTheIntervalsAsTheClosingDoes)
+{
+    secondLactation(u"K1"_s, true);
+    QStringList notes;
+    ProductionSheet sheet(*session, u"K1"_s, 2, &notes);
+    const QList<double> milk = sheet.intervalMilk();
+    ASSERT_EQ(milk.size(), 3);
+    EXPECT_EQ(std::accumulate(milk.begin(), milk.end(), 0.0), closed(u"K1"_s, 2, u"LIT"_s).toDouble());
+    EXPECT_TRUE(notes.isEmpty());
+    report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+    ASSERT_EQ(sheet.runTo(text), report::ReportOutcome::Completed);
+    const QString t = text.text();
+    // Previous calving, this calving, insemination; service period 120, calving interval 400; the calf.
+    EXPECT_TRUE(t.contains(u"| 25.01.2022 | 01.03.2023 |"_s)) << qPrintable(t);
+    EXPECT_TRUE(t.contains(u"Servis period | 120 | MTI | 400"_s)) << qPrintable(t);
+    EXPECT_TRUE(t.contains(u"| 29.50 | 29.50 | 4.00 | 4.00 | 1180 | 3.00 | 885 | 561 | 22.42 | 16.82"_s)) << qPrintable(t);
+    EXPECT_TRUE(t.contains(u"T77 | broj | CALF1"_s)) << qPrintable(t);
+    EXPECT_TRUE(t.contains(u"| 02.06.2023 |"_s)) << qPrintable(t);   // dried off on the closing test day
+}
+
+TEST_P(SheetsTest, FirstLactationAndAClosingDayWithoutItsRow)
+{
+    cow(u"K2"_s, kSheetCalving - 1000, 1);
+    herd.calving(u"K2"_s, kSheetCalving, 1);
+    testDay(u"K2"_s, kSheetCalving + 30, 1, 10, 10);
+    testDay(u"K2"_s, kSheetCalving + 60, 1, 10, 10, u"Z"_s);
+    QStringList notes;
+    ProductionSheet sheet(*session, u"K2"_s, 1, &notes);
+    EXPECT_EQ(notes, QStringList{ProductionSheet::missingClosedRow()});
+    EXPECT_EQ(sheet.intervalMilk(), (QList<double>{580, 600}));   // 29 days from the day after the calving
+    report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+    ASSERT_EQ(sheet.runTo(text), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.text().contains(u"Servis period | 0 | MTI | 0"_s)) << qPrintable(text.text());
+}
+
+TEST_P(SheetsTest, PdfRunWritesOneSafeFilePerMilkingCowTheQueryTakes)
+{
+    herd.place(u"00007"_s, u"Novi Sad"_s);
+    herd.owner(u"0007"_s, u"Ana/Anić"_s, u"00007"_s);
+    const struct { const char *id, *cs4, *status; int heifer; } cows[] = {
+        {"C1", "0001", "Ž", 0}, {"C2", "0002", "Ž", 0}, {"C3", "0003", "I", 0}, {"C4", "0004", "Ž", 1},
+        {"C5", "0005", "Ž", 0}};
+    for (const auto &c : cows)
+        herd.animal(QString::fromLatin1(c.id), u"0007"_s, [&](GRLA &g) {
+            g.CS4 = QString::fromLatin1(c.cs4);
+            g.STATUS = QString::fromUtf8(c.status);
+            g.JUNICA = quint8(c.heifer);
+            g.RBR = 1;
+        });
+    forms->record<VLASNICI>().SH_VLASNIKA = u"0007"_s;
+    ASSERT_TRUE(forms->access<VLASNICI>().open());
+    ASSERT_TRUE(forms->access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika));
+    forms->record<MESTA>().NAZIV = u"Novi Sad"_s;
+    SheetPdfRun run(*forms, u"GRL:IDG <> 'C2'"_s);
+    ASSERT_TRUE(run.start(u"0000"_s, u"0004"_s));
+    // C1 and C2 in the range (C3 culled, C4 a heifer, C5 past it); the query takes C1 only.
+    EXPECT_EQ(run.run().counted(), 1);
+    ASSERT_EQ(run.files().size(), 1);
+    const QFileInfo file(run.files().first());
+    EXPECT_EQ(file.fileName(), u"PL_Novi Sad_Ana_Anić_C1.PDF"_s);
+    EXPECT_TRUE(file.exists());
+    EXPECT_TRUE(file.absolutePath().endsWith(u"MLIST/KRAVE"_s)) << qPrintable(file.absolutePath());
+    SheetPdfRun none(*forms, QString());
+    ASSERT_TRUE(none.start(u"0006"_s, u"9999"_s));
+    EXPECT_TRUE(none.files().isEmpty());
+}
+
+} // namespace
