@@ -1,5 +1,7 @@
 #include "procedures.h"
 
+#include "commissionlists.h"
+#include "commissionprints.h"
 #include "showwindows.h"
 
 #include "krave_dict/tables/MESTA.h"
@@ -140,6 +142,13 @@ void registerShowProcedures(ui::ProcedureRegistry &r)
     r.add(QStringLiteral("SetPreuzmiOcene"), K::Form, S::CallersSession, &takeOverScores);
     r.add(QStringLiteral("UpdateZapisnik"), K::Form, S::CallersSession,
           [](const ui::ProcedureCall &call) { return guardedForm<UpdateZapisnik>(call, &lineFormMayOpen); });
+    registerCommissionLists(r);
+    r.add(QStringLiteral("IspisRadnogKZ"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return call.session ? printWorkingRecord(*call.session, QString(), call.caller) : ui::ResponseCode::Cancelled;
+    });
+    r.add(QStringLiteral("IspisNalogaSmotre"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return call.session ? printShowOrders(*call.session, call.caller) : ui::ResponseCode::Cancelled;
+    });
 }
 
 } // namespace krave
