@@ -113,7 +113,7 @@ QString regionalSentence(const QString &group)
     return QStringLiteral("године, на којим су одабрана, оцењена и класирана грла МЕЛЕЗ расе");
 }
 
-struct PrintSpec
+struct PrintForm
 {
     QString name;          // the procedure's (the report's) name
     Layout layout = Layout::Narrow;
@@ -124,47 +124,47 @@ struct PrintSpec
 // The layout of a commission record: a page header with the letterhead, the
 // title and the column box; three lines per animal; after each breed the
 // count and the signatures; "Strana" and, on the regional records, the code.
-report::ReportDefinition commissionDefinition(const PrintSpec &spec)
+report::ReportDefinition commissionDefinition(const PrintForm &form)
 {
-    report::ReportDefinition def(spec.name);
+    report::ReportDefinition def(form.name);
     def.page.orientation = QPageLayout::Landscape;
     def.page.margins = QMarginsF(8, 6, 8, 6);
     def.addGroup({.name = QStringLiteral("breed"), .fields = {QStringLiteral("SS:RASA")}});
-    const bool wide = spec.layout == Layout::Wide;
+    const bool wide = form.layout == Layout::Wide;
     // Column edges: number, name, birth, parents, scores, class, dates, sheet, owner.
-    const QList<double> x = wide ? QList<double>{0, 13, 58, 87, 132, spec.group == QStringLiteral("BS") ? 163.0 : 159.0,
-                                                 spec.group == QStringLiteral("BS") ? 168.0 : 166.0, 179, 194, 275}
+    const QList<double> x = wide ? QList<double>{0, 13, 58, 87, 132, form.group == QStringLiteral("BS") ? 163.0 : 159.0,
+                                                 form.group == QStringLiteral("BS") ? 168.0 : 166.0, 179, 194, 275}
                                  : QList<double>{0, 13, 72, 102, 148, 183, 191, 210, 229, 275};
     Band &header = def.addBand(Band::pageHeader(48));
     header.add(Item::field(0, 0, QStringLiteral("NAZIVFIRME"), wide ? QStringLiteral("@s60") : QStringLiteral("@s50")))
         .add(Item::field(0, 4, QStringLiteral("ADRESA"), QStringLiteral("@s50")))
         .add(Item::field(0, 8, QStringLiteral("MESTO"), QStringLiteral("@s50")))
         .add(Item::field(210, 0, QStringLiteral("SLUNAZIV"), QStringLiteral("@s30")));
-    if (spec.layout == Layout::Working) {
+    if (form.layout == Layout::Working) {
         header.add(Item::text(110, 0, QStringLiteral("SMOTRA - RADNA VERZIJA")).bold())
             .add(Item::field(110, 5, QStringLiteral("SO:OPIS"), QStringLiteral("@s29")))
             .add(Item::text(110, 11, QStringLiteral("КОМИСИЈСКИ ЗАПИСНИК")).points(12).bold())
             .add(Item::field(175, 11, QStringLiteral("SS:DATUMSMOTRE"), QStringLiteral("@d6.b")));
     } else {
-        header.add(Item::text(110, 0, breedTitle(spec.group)).bold());
-        if (spec.regional)
+        header.add(Item::text(110, 0, breedTitle(form.group)).bold());
+        if (form.regional)
             header.add(Item::field(140, 0, QStringLiteral("SS:GODINA"), QStringLiteral("@n04")))
                 .add(Item::field(152, 0, QStringLiteral("SS:OZNAKA"), QStringLiteral("@n1")))
                 .add(Item::field(158, 0, QStringLiteral("DATUMSMOTRE"), QStringLiteral("@d5")));
         header.add(Item::text(110, 8, QStringLiteral("КОМИСИЈСКИ ЗАПИСНИК")).points(12).bold());
-        if (spec.regional) {
-            const QString from = spec.group == QStringLiteral("MEL")
+        if (form.regional) {
+            const QString from = form.group == QStringLiteral("MEL")
                                      ? QStringLiteral("о одржаним  селекцијским смотрама крава и јуница од")
                                      : QStringLiteral("о одржаним селекцијским смотрама крава и јуница од");
             header.add(Item::text(20, 16, from))
                 .add(Item::field(106, 16, QStringLiteral("DAN1"), QStringLiteral("@d5")))
                 .add(Item::text(122, 16, QStringLiteral("до")))
                 .add(Item::field(128, 16, QStringLiteral("DAN2"), QStringLiteral("@d5")))
-                .add(Item::text(144, 16, regionalSentence(spec.group)));
+                .add(Item::text(144, 16, regionalSentence(form.group)));
         } else {
             header.add(Item::text(20, 16, QStringLiteral("о одржаној селекцијској смотри крава на којој су дана")))
                 .add(Item::field(110, 16, QStringLiteral("SN:DATUM"), QStringLiteral("@D5")))
-                .add(Item::text(130, 16, QStringLiteral(", одабрана, оцењена и класирана грла ") + breedTitle(spec.group)
+                .add(Item::text(130, 16, QStringLiteral(", одабрана, оцењена и класирана грла ") + breedTitle(form.group)
                                              + QStringLiteral(" расе")));
         }
     }
@@ -177,7 +177,7 @@ report::ReportDefinition commissionDefinition(const PrintSpec &spec)
         for (int i = 0; i < lines.size(); ++i)
             header.add(Item::text(at + 1, top + 1 + 4 * i, lines[i]).points(7));
     };
-    const bool wideOrMel = wide || (spec.regional && spec.group == QStringLiteral("MEL"));
+    const bool wideOrMel = wide || (form.regional && form.group == QStringLiteral("MEL"));
     heading(x[0], {QStringLiteral("Ред."), QStringLiteral("број")});
     heading(x[1], {QStringLiteral("Име и тетовир"),
                    wideOrMel ? (wide ? QStringLiteral("Број из ГМЕ / Део из ГМЕ") : QStringLiteral("Број из ГМЕ / Део ГМЕ"))
@@ -188,16 +188,16 @@ report::ReportDefinition commissionDefinition(const PrintSpec &spec)
                    wideOrMel ? QStringLiteral("Мајка: Тетовир / ГМЕ / Део") : QStringLiteral("Мајка: Тетовир / ХБ"),
                    QStringLiteral("Мајка: ИД број")});
     heading(x[4], {QStringLiteral("Линеарна"), QStringLiteral("оцена")});
-    const QList<Score> scores = scoresOf(spec.layout, spec.group);
+    const QList<Score> scores = scoresOf(form.layout, form.group);
     for (const Score &s : scores)
         header.add(Item::text(s.x + 1, top + 12, s.title).points(7));
     heading(x[5], {QStringLiteral("Кл.")});
-    heading(x[6], {QStringLiteral("Датум"), spec.group == QStringLiteral("BS") && wide ? QStringLiteral("посл.") : QStringLiteral("последњег"),
+    heading(x[6], {QStringLiteral("Датум"), form.group == QStringLiteral("BS") && wide ? QStringLiteral("посл.") : QStringLiteral("последњег"),
                    QStringLiteral("телења"), QStringLiteral("и В.О.")});
     heading(x[7], {QStringLiteral("Број"), QStringLiteral("матичног"), QStringLiteral("листа")});
     if (wide)
         heading(x[8], {QStringLiteral("Власник и место"), QStringLiteral("ХИД (број; адреса и место)"),
-                       spec.group == QStringLiteral("BS") ? QString() : QStringLiteral("Напомена")});
+                       form.group == QStringLiteral("BS") ? QString() : QStringLiteral("Напомена")});
     else
         heading(x[8], {QStringLiteral("Власник"), QStringLiteral("Место"), QStringLiteral("Примедба")});
 
@@ -212,9 +212,9 @@ report::ReportDefinition commissionDefinition(const PrintSpec &spec)
         .add(Item::field(x[1] + 25, kLine1, QStringLiteral("SS:TETOVIR_GR"), QStringLiteral("@s13")))
         .add(Item::field(x[1] + 1, kLine2, QStringLiteral("HBRB"), QStringLiteral("@s13")))
         .add(Item::field(x[1] + 1, kLine3, QStringLiteral("SS:IDG"), QStringLiteral("@s13")));
-    if (wideOrMel || spec.layout == Layout::Working)
+    if (wideOrMel || form.layout == Layout::Working)
         detail.add(Item::field(x[1] + 30, kLine2, QStringLiteral("SS:DEOGME"), QStringLiteral("@s1")));
-    if (spec.layout == Layout::Working)
+    if (form.layout == Layout::Working)
         detail.add(Item::field(x[1] + 27, kLine3, QStringLiteral("SS:ID4"), QStringLiteral("@s4")))
             .add(Item::field(x[1] + 36, kLine3, QStringLiteral("SS:RASA"), QStringLiteral("@s3")));
     detail.add(Item::field(x[2] + 1, kLine1, QStringLiteral("SS:DATUM"), QStringLiteral("@d5")))
@@ -232,10 +232,10 @@ report::ReportDefinition commissionDefinition(const PrintSpec &spec)
         detail.add(Item::field(s.x + 1, kLine2, s.field, QStringLiteral("@n3.1B")));
     detail.add(Item::field(x[5] + 1, kLine2, QStringLiteral("SS:KLASA"), QStringLiteral("@s3")))
         .add(Item::field(x[6] + 1, kLine1, QStringLiteral("SS:DATUM_T"), QStringLiteral("@D5b")).points(7))
-        .add(Item::field(x[6] + 1, spec.layout == Layout::Working ? kLine3 : kLine2, QStringLiteral("SS:DATUM_O"),
+        .add(Item::field(x[6] + 1, form.layout == Layout::Working ? kLine3 : kLine2, QStringLiteral("SS:DATUM_O"),
                          QStringLiteral("@d5b")).points(7))
         .add(Item::field(x[7] + 1, kLine1, QStringLiteral("SS:MATBR"), QStringLiteral("@n06b")))
-        .add(Item::field(x[7] + 1, spec.layout == Layout::Working ? kLine3 : kLine2, QStringLiteral("GRL:MATBR2"),
+        .add(Item::field(x[7] + 1, form.layout == Layout::Working ? kLine3 : kLine2, QStringLiteral("GRL:MATBR2"),
                          QStringLiteral("@s10")));
     if (wide) {
         detail.add(Item::field(x[8] + 1, kLine1, QStringLiteral("VLAMESTO"), QStringLiteral("@s60")))
@@ -246,9 +246,9 @@ report::ReportDefinition commissionDefinition(const PrintSpec &spec)
     } else {
         detail.add(Item::field(x[8] + 1, kLine1, QStringLiteral("VLA:IME"), QStringLiteral("@s25")))
             .add(Item::field(x[8] + 1, kLine2, QStringLiteral("MES:NAZIV"), QStringLiteral("@s25")));
-        if (spec.layout != Layout::Working)
+        if (form.layout != Layout::Working)
             detail.add(Item::field(x[8] + 1, kLine3, QStringLiteral("NAPOMENA3"), QStringLiteral("@s30")));
-        if (spec.regional && spec.group == QStringLiteral("MEL"))
+        if (form.regional && form.group == QStringLiteral("MEL"))
             detail.add(Item::field(x[9] - 18, kLine3, QStringLiteral("SN:DATUM"), QStringLiteral("@D5")));
     }
 
@@ -272,14 +272,14 @@ report::ReportDefinition commissionDefinition(const PrintSpec &spec)
         .add(Item::field(80, 37, QStringLiteral("SLUNAZIV"), QStringLiteral("@s30")));
 
     Band &page = def.addBand(Band::pageFooter(8));
-    if (spec.regional)
+    if (form.regional)
         page.add(Item::field(0, 2, QStringLiteral("OZNAKA"), QStringLiteral("@s20")));
     page.add(Item::text(250, 2, QStringLiteral("Strana"))).add(Item::pageNumber(262, 2));
     return def;
 }
 
 // The values each row prints beside its fields.
-void rowValues(report::ReportEngine &e, const report::Row &row, const PrintSpec &spec)
+void rowValues(report::ReportEngine &e, const report::Row &row, const PrintForm &form)
 {
     e.setValue(QStringLiteral("JUNE"), row.value(QStringLiteral("SS:JUNICA")).toInt() ? QStringLiteral("Junica") : QString());
     const QString hb = clipped(row.value(QStringLiteral("GRL:HB")));
@@ -295,15 +295,15 @@ void rowValues(report::ReportEngine &e, const report::Row &row, const PrintSpec 
     e.setValue(QStringLiteral("HIDADRMESTO"), clipped(row.value(QStringLiteral("SS:HIDADRESA"))) + QStringLiteral(", ")
                                                   + clipped(row.value(QStringLiteral("SS:HIDMESTO"))));
     const QString mark = clipped(row.value(QStringLiteral("SS:IME")));
-    e.setValue(QStringLiteral("RBLOT"), spec.regional ? QString() : mark.left(8));
+    e.setValue(QStringLiteral("RBLOT"), form.regional ? QString() : mark.left(8));
     const QString note = clipped(row.value(QStringLiteral("SS:NAPOMENA")));
-    e.setValue(QStringLiteral("NAPOMENA3"), !spec.regional && spec.group == QStringLiteral("HF") && note.isEmpty()
+    e.setValue(QStringLiteral("NAPOMENA3"), !form.regional && form.group == QStringLiteral("HF") && note.isEmpty()
                                                 ? clipped(row.value(QStringLiteral("SS:PRAVARASA")))
                                                 : note);
 }
 
 // The central row of one printed animal.
-QVariantMap centralRow(const report::Row &row, const PrintSpec &spec, const report::ReportEngine &e)
+QVariantMap centralRow(const report::Row &row, const PrintForm &form, const report::ReportEngine &e)
 {
     static const char *const same[] = {
         "GODINA", "OZNAKA",   "REDBR",  "SH_SLUZBE", "SH_MESTA", "SH_VLASNIKA", "IME_GRLA", "TETOVIR_GR", "HB",
@@ -314,7 +314,7 @@ QVariantMap centralRow(const report::Row &row, const PrintSpec &spec, const repo
     QVariantMap out;
     for (const char *f : same)
         out.insert(QString::fromLatin1(f), row.value(QStringLiteral("SS:") + QString::fromLatin1(f)));
-    if (spec.group != QStringLiteral("MEL")) {
+    if (form.group != QStringLiteral("MEL")) {
         out.insert(QStringLiteral("HID"), row.value(QStringLiteral("SS:HID")));
         out.insert(QStringLiteral("HIDADRESA"), row.value(QStringLiteral("SS:HIDADRESA")));
         out.insert(QStringLiteral("HIDMESTO"), row.value(QStringLiteral("SS:HIDMESTO")));
@@ -334,23 +334,23 @@ QVariantMap centralRow(const report::Row &row, const PrintSpec &spec, const repo
 class CommissionPass
 {
 public:
-    CommissionPass(data::Session &session, const PrintSpec &spec, const CommissionSelection &sel, const QString &query,
+    CommissionPass(data::Session &session, const PrintForm &form, const CommissionSelection &sel, const QString &query,
                    const QString &code, QList<QVariantMap> *sent)
-        : m_print(session, SMOTRAS::def(), commissionDefinition(spec))
+        : m_print(session, SMOTRAS::def(), commissionDefinition(form))
     {
         using F = SMOTRAS::Field;
         using J = data::View::Join;
         data::View &v = m_print.view();
         const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
         const int place = v.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
-        if (spec.regional)
+        if (form.regional)
             v.join(Sluzbe::def(), J::LeftOuter, {{MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, place);
         v.join(GRLA::def(), J::LeftOuter, {{F::IDG, GRLA::Field::IDG}});
         v.join(SMOTRAN::def(), J::LeftOuter,
                {{F::GODINA, SMOTRAN::Field::GODINA}, {F::OZNAKA, SMOTRAN::Field::OZNAKA}, {F::SH_VLASNIKA, SMOTRAN::Field::SH_VLASNIKA}});
-        v.orderByKey(spec.regional ? SMOTRAS::Key::PO_REDBR : SMOTRAS::Key::PO_REDBRV);
+        v.orderByKey(form.regional ? SMOTRAS::Key::PO_REDBR : SMOTRAS::Key::PO_REDBRV);
         C filter = C::compare(0, F::GODINA, C::Op::Equal, sel.year)
-                   && (spec.regional ? C::compare(0, F::SH_SLUZBE, C::Op::Equal, sel.office)
+                   && (form.regional ? C::compare(0, F::SH_SLUZBE, C::Op::Equal, sel.office)
                                      : C::compare(0, F::SH_VLASNIKA, C::Op::Equal, sel.owner.trimmed()))
                    && C::compare(0, F::RASA, C::Op::Equal, storedBreed(sel.breed))
                    && C::compare(0, F::REDBR, C::Op::NotEqual, 0);
@@ -366,10 +366,10 @@ public:
                                 {QStringLiteral("DAN1"), day1},
                                 {QStringLiteral("DAN2"), day2},
                                 {QStringLiteral("OZNAKA"), code}});
-        m_print.onRecord([spec, sent](report::ReportEngine &e, const report::Row &row) {
-            rowValues(e, row, spec);
+        m_print.onRecord([form, sent](report::ReportEngine &e, const report::Row &row) {
+            rowValues(e, row, form);
             if (sent)
-                sent->append(centralRow(row, spec, e));
+                sent->append(centralRow(row, form, e));
         });
     }
     report::ViewReport &print() { return m_print; }
@@ -442,7 +442,7 @@ ui::ResponseCode printCommissionRecord(data::Session &session, const CommissionV
 {
     const CommissionPrintIo io = g_io ? *g_io : defaultIo(parent);
     const bool regional = variant.scope == CommissionScope::Regional;
-    const PrintSpec spec{variant.print,
+    const PrintForm form{variant.print,
                          regional && variant.group != QStringLiteral("MEL") ? Layout::Wide : Layout::Narrow,
                          variant.group, regional};
     if (regional && !io.askCopies())
@@ -473,7 +473,7 @@ ui::ResponseCode printCommissionRecord(data::Session &session, const CommissionV
     report::PageCollector pages;
     QList<QVariantMap> printed;
     {
-        CommissionPass pass(session, spec, selection, query, code, sendOn ? &printed : nullptr);
+        CommissionPass pass(session, form, selection, query, code, sendOn ? &printed : nullptr);
         pass.print().controller().setFixedOutput(&pages);
         if (io.runPass(pass.print().controller(), pass.print().request()) != report::ReportOutcome::Completed) {
             sendOn = false;
@@ -492,7 +492,7 @@ ui::ResponseCode printCommissionRecord(data::Session &session, const CommissionV
         if (footer != code) {
             // The pages carry the code the rows went under, or "." when none went.
             code = footer;
-            CommissionPass again(session, spec, selection, query, code, nullptr);
+            CommissionPass again(session, form, selection, query, code, nullptr);
             (void)again.print().runTo(pages);
         }
     }
@@ -510,8 +510,8 @@ ui::ResponseCode printWorkingRecord(data::Session &session, const QString &query
         return ui::ResponseCode::Cancelled;
     using F = SMOTRAS::Field;
     using J = data::View::Join;
-    const PrintSpec spec{QStringLiteral("IspisRadnogKZ"), Layout::Working, QString(), false};
-    report::ViewReport print(session, SMOTRAS::def(), commissionDefinition(spec));
+    const PrintForm form{QStringLiteral("IspisRadnogKZ"), Layout::Working, QString(), false};
+    report::ViewReport print(session, SMOTRAS::def(), commissionDefinition(form));
     data::View &v = print.view();
     const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
     v.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
@@ -529,7 +529,7 @@ ui::ResponseCode printWorkingRecord(data::Session &session, const QString &query
                           {QStringLiteral("MESTO"), setting("Mesto")},
                           {QStringLiteral("SLUNAZIV"), session.record<Sluzbe>().NAZIV1.trimmed()},
                           {QStringLiteral("SO:OPIS"), session.record<SMOTRAO>().OPIS.trimmed()}});
-    print.onRecord([spec](report::ReportEngine &e, const report::Row &row) { rowValues(e, row, spec); });
+    print.onRecord([form](report::ReportEngine &e, const report::Row &row) { rowValues(e, row, form); });
     return reportui::runReport(print.controller(), print.request(), parent);
 }
 
