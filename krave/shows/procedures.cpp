@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "batchwindows.h"
 #include "commissionlists.h"
 #include "commissionprints.h"
 #include "showwindows.h"
@@ -143,6 +144,7 @@ void registerShowProcedures(ui::ProcedureRegistry &r)
     r.add(QStringLiteral("UpdateZapisnik"), K::Form, S::CallersSession,
           [](const ui::ProcedureCall &call) { return guardedForm<UpdateZapisnik>(call, &lineFormMayOpen); });
     registerCommissionLists(r);
+    registerBatchWindows(r);
     r.add(QStringLiteral("IspisRadnogKZ"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         return call.session ? printWorkingRecord(*call.session, QString(), call.caller) : ui::ResponseCode::Cancelled;
     });
