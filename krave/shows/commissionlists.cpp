@@ -1,6 +1,7 @@
 #include "commissionlists.h"
 
 #include "commissionprints.h"
+#include "showpdfruns.h"
 
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
@@ -163,7 +164,9 @@ void CommissionList::declare(ui::ListDeclaration &declaration)
                   printCommissionRecord(*list.session(), variant, sel, query.text(), list.window());
               }});
     d.action({.name = QStringLiteral("certificates"), .text = QStringLiteral("MATIČNI LISTOVI"),
-              .procedure = m_variant.pdf});
+              .run = [variant, sel](ui::ListWindow &list, const data::FilterExpression &query) {
+                  runShowPdfs(*list.session(), variant.scope, sel, query.text(), list.window());
+              }});
     const QString s25 = QStringLiteral("@s25");
     d.query(QStringLiteral("IzaberiZK"),
             {{QStringLiteral("RASA"), QStringLiteral("UPPER(GRL:RASA)"), s25},
@@ -407,6 +410,12 @@ void registerCommissionLists(ui::ProcedureRegistry &r)
                                 : ui::ResponseCode::Cancelled;
         });
     }
+    for (const CommissionScope scope : {CommissionScope::Regional, CommissionScope::Holding})
+        r.add(scope == CommissionScope::Regional ? QStringLiteral("SmotraML2PDF") : QStringLiteral("SmotraML2PDF_V"),
+              ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession, [scope](const ui::ProcedureCall &call) {
+                  return call.session ? runShowPdfs(*call.session, scope, commissionSelection(), QString(), call.caller)
+                                      : ui::ResponseCode::Cancelled;
+              });
     r.add(QStringLiteral("SetKomisijskiZapisnikROO"), ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
           [](const ui::ProcedureCall &call) { return (new SelectionDialog(call, CommissionScope::Regional))->execute(); });
     r.add(QStringLiteral("SetKomisijskiZapisnikVL"), ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,

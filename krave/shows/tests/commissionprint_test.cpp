@@ -10,6 +10,7 @@
 
 #include "krave/shows/commissionlists.h"
 #include "krave/shows/commissionprints.h"
+#include "krave/shows/showpdfruns.h"
 #include "common/shows/showengine.h"
 #include "krave_dict/tables/EIKZKRAVE_KOD.h"
 #include "krave_dict/tables/GRLA.h"
@@ -25,6 +26,8 @@
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
+
+#include <QtWidgets/QLineEdit>
 
 namespace {
 
@@ -211,6 +214,31 @@ TEST_P(CommissionPrintTest, PerHoldingPrintAsksNothingAndSendsNothing)
     EXPECT_TRUE(central().isEmpty());
     EXPECT_TRUE(printedText.contains(QStringLiteral("RS1")));
     EXPECT_TRUE(printedText.contains(QStringLiteral("ХФ")));
+}
+
+// The certificates of the record's animals from one ordinal number to
+// another, in ordinal order, through the list's query; an animal no longer in
+// the register gets none.
+TEST_P(CommissionPrintTest, CertificateRunWritesTheRangeInOrdinalOrder)
+{
+    auto run = [this](const QString &from, const QString &to, const QString &query) {
+        ShowPdfRunWindow window(CommissionScope::Regional, selection, *session, query);
+        QStringList written;
+        window.setWriter([&](common::StopRequest &, QString *path, QString *) {
+            written << session->record<GRLA>().IDG.trimmed();
+            *path = written.last();
+            return true;
+        });
+        window.fromField()->setText(from);
+        window.toField()->setText(to);
+        EXPECT_TRUE(window.start());
+        return written;
+    };
+    EXPECT_EQ(run(QStringLiteral("2"), QStringLiteral("4"), QString()), (QStringList{"RS6", "RS1", "RS4"}));
+    EXPECT_EQ(run(QStringLiteral("0"), QStringLiteral("9999999"), QStringLiteral("SS:JUNICA = 1")), QStringList{"RS6"});
+    EXPECT_TRUE(run(QStringLiteral("5"), QStringLiteral("2"), QString()).isEmpty());
+    exec(QStringLiteral("DELETE FROM {GRLA} WHERE IDG = 'RS1'"));
+    EXPECT_EQ(run(QStringLiteral("2"), QStringLiteral("4"), QString()), (QStringList{"RS6", "RS4"}));
 }
 
 TEST(CommissionGroups, BreedsRouteToTheirLists)
