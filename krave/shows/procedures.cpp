@@ -4,6 +4,7 @@
 #include "commissionlists.h"
 #include "commissionprints.h"
 #include "showwindows.h"
+#include "table1print.h"
 
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/SMOTRAN.h"
@@ -14,6 +15,7 @@
 #include "platform/data/session.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/list/listwindow.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QFormLayout>
@@ -147,6 +149,13 @@ void registerShowProcedures(ui::ProcedureRegistry &r)
     registerBatchWindows(r);
     r.add(QStringLiteral("IspisRadnogKZ"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         return call.session ? printWorkingRecord(*call.session, QString(), call.caller) : ui::ResponseCode::Cancelled;
+    });
+    r.add(QStringLiteral("IspisTabele1OOO"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        // The animal list that started it hands over its query.
+        QString query;
+        if (auto *list = qobject_cast<ui::ListWindow *>(ui::WindowController::of(call.caller)))
+            query = list->currentQuery().text();
+        return call.session ? printTable1(*call.session, query, call.caller) : ui::ResponseCode::Cancelled;
     });
     r.add(QStringLiteral("IspisNalogaSmotre"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         return call.session ? printShowOrders(*call.session, call.caller) : ui::ResponseCode::Cancelled;
