@@ -209,6 +209,14 @@ void BrowseSmotreN::declare(ui::ListDeclaration &declaration)
     declaration = std::move(d);
 }
 
+// A new order belongs to the show.
+void BrowseSmotreN::primeRecord()
+{
+    SMOTRAN &order = session()->record<SMOTRAN>();
+    order.GODINA = session()->record<SMOTRAO>().GODINA;
+    order.OZNAKA = session()->record<SMOTRAO>().OZNAKA;
+}
+
 int BrowseSmotreN::startup()
 {
     if (const int refused = ListWindow::startup())
@@ -401,13 +409,16 @@ void UpdateSMOTRAN::onRefresh()
     data::Session &s = *session();
     const SMOTRAN &order = record<SMOTRAN>();
     SMOTRAO &show = s.record<SMOTRAO>();
-    show.GODINA = order.GODINA;
-    show.OZNAKA = order.OZNAKA;
-    (void)s.access<SMOTRAO>().fetch(SMOTRAO::Key::PO_OZNACI);
+    if (show.GODINA != order.GODINA || show.OZNAKA != order.OZNAKA) {
+        show.GODINA = order.GODINA;
+        show.OZNAKA = order.OZNAKA;
+        if (!s.access<SMOTRAO>().open() || !s.access<SMOTRAO>().fetch(SMOTRAO::Key::PO_OZNACI))
+            show = SMOTRAO();
+    }
     VLASNICI &owner = s.record<VLASNICI>();
     MESTA &place = s.record<MESTA>();
     place.SH_MESTA = owner.SH_MESTA;
-    if (owner.SH_MESTA.trimmed().isEmpty() || !s.access<MESTA>().fetch(MESTA::Key::PO_SIFRI))
+    if (owner.SH_MESTA.trimmed().isEmpty() || !s.access<MESTA>().open() || !s.access<MESTA>().fetch(MESTA::Key::PO_SIFRI))
         place = MESTA();
     if (m_takeOver)
         m_takeOver->setVisible(formRequest() == ui::RequestCode::Insert);
@@ -415,6 +426,7 @@ void UpdateSMOTRAN::onRefresh()
 
 bool UpdateSMOTRAN::checkYear()
 {
+    onRefresh();   // the show of the order's year and mark
     const SMOTRAN &order = record<SMOTRAN>();
     if (order.DATUM == 0 || common::shows::workingYear(order.DATUM) == session()->record<SMOTRAO>().GODINA)
         return true;

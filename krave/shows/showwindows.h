@@ -70,6 +70,7 @@ protected:
     void declare(ui::ListDeclaration &d) override;
     int startup() override;
     void afterOpen() override;
+    void primeRecord() override;
 
 private:
     void showTotals();
