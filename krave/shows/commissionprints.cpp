@@ -502,35 +502,52 @@ ui::ResponseCode printCommissionRecord(data::Session &session, const CommissionV
 
 // ---- IspisRadnogKZ ----
 
+namespace {
+
+// The working record of the order in the session's SMOTRAN buffer, read in
+// the order chosen ("PO DATUMU RODJENJA" or "PO ID4") within each breed.
+std::unique_ptr<report::ViewReport> workingRecord(data::Session &session, const QString &order, const QString &query)
+{
+    using F = SMOTRAS::Field;
+    using J = data::View::Join;
+    const PrintForm form{QStringLiteral("IspisRadnogKZ"), Layout::Working, QString(), false};
+    auto print = std::make_unique<report::ViewReport>(session, SMOTRAS::def(), commissionDefinition(form));
+    data::View &v = print->view();
+    const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
+    v.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
+    v.join(GRLA::def(), J::LeftOuter, {{F::IDG, GRLA::Field::IDG}});
+    if (order.trimmed().toUpper() == QStringLiteral("PO ID4"))
+        v.orderBy({{0, F::RASA}, {0, F::ID4}});
+    else
+        v.orderBy({{0, F::RASA}, {0, F::DATUM}, {0, F::ID4}});
+    const SMOTRAN &o = session.record<SMOTRAN>();
+    print->setBaseFilter(C::compare(0, F::GODINA, C::Op::Equal, o.GODINA) && C::compare(0, F::OZNAKA, C::Op::Equal, o.OZNAKA)
+                         && C::compare(0, F::SH_VLASNIKA, C::Op::Equal, o.SH_VLASNIKA.trimmed()));
+    print->request().pendingFilter = query;
+    print->setStartValues({{QStringLiteral("NAZIVFIRME"), setting(settings::kOrganisationName)},
+                           {QStringLiteral("ADRESA"), setting("Adresa")},
+                           {QStringLiteral("MESTO"), setting("Mesto")},
+                           {QStringLiteral("SLUNAZIV"), session.record<Sluzbe>().NAZIV1.trimmed()},
+                           {QStringLiteral("SO:OPIS"), session.record<SMOTRAO>().OPIS.trimmed()}});
+    print->onRecord([form](report::ReportEngine &e, const report::Row &row) { rowValues(e, row, form); });
+    return print;
+}
+
+} // namespace
+
+bool renderWorkingRecord(data::Session &session, const QString &order, const QString &query, report::PageSink &sink)
+{
+    return workingRecord(session, order, query)->runTo(sink) == report::ReportOutcome::Completed;
+}
+
 ui::ResponseCode printWorkingRecord(data::Session &session, const QString &query, QWidget *parent)
 {
     const std::optional<QString> order =
         reportui::chooseOrder({QStringLiteral("PO DATUMU RODJENJA"), QStringLiteral("PO ID4")}, parent);
     if (!order)
         return ui::ResponseCode::Cancelled;
-    using F = SMOTRAS::Field;
-    using J = data::View::Join;
-    const PrintForm form{QStringLiteral("IspisRadnogKZ"), Layout::Working, QString(), false};
-    report::ViewReport print(session, SMOTRAS::def(), commissionDefinition(form));
-    data::View &v = print.view();
-    const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
-    v.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
-    v.join(GRLA::def(), J::LeftOuter, {{F::IDG, GRLA::Field::IDG}});
-    if (order->trimmed().toUpper() == QStringLiteral("PO ID4"))
-        v.orderBy({{0, F::RASA}, {0, F::ID4}});
-    else
-        v.orderBy({{0, F::RASA}, {0, F::DATUM}, {0, F::ID4}});
-    const SMOTRAN &o = session.record<SMOTRAN>();
-    print.setBaseFilter(C::compare(0, F::GODINA, C::Op::Equal, o.GODINA) && C::compare(0, F::OZNAKA, C::Op::Equal, o.OZNAKA)
-                        && C::compare(0, F::SH_VLASNIKA, C::Op::Equal, o.SH_VLASNIKA.trimmed()));
-    print.request().pendingFilter = query;
-    print.setStartValues({{QStringLiteral("NAZIVFIRME"), setting(settings::kOrganisationName)},
-                          {QStringLiteral("ADRESA"), setting("Adresa")},
-                          {QStringLiteral("MESTO"), setting("Mesto")},
-                          {QStringLiteral("SLUNAZIV"), session.record<Sluzbe>().NAZIV1.trimmed()},
-                          {QStringLiteral("SO:OPIS"), session.record<SMOTRAO>().OPIS.trimmed()}});
-    print.onRecord([form](report::ReportEngine &e, const report::Row &row) { rowValues(e, row, form); });
-    return reportui::runReport(print.controller(), print.request(), parent);
+    const std::unique_ptr<report::ViewReport> print = workingRecord(session, *order, query);
+    return reportui::runReport(print->controller(), print->request(), parent);
 }
 
 // ---- IspisNalogaSmotre ----

@@ -26,6 +26,7 @@ class QWidget;
 namespace data { class Session; }
 namespace report {
 class PageCollector;
+class PageSink;
 class ReportController;
 struct ReportRequest;
 enum class ReportOutcome;
@@ -58,6 +59,8 @@ QString commissionClosingMessage(const QString &code, bool sendOn);
 // IspisRadnogKZ over the order in the session's SMOTRAN buffer; IspisNalogaSmotre
 // over the show in SMOTRAO and the organisation in Sluzbe.
 ui::ResponseCode printWorkingRecord(data::Session &session, const QString &query, QWidget *parent);
+// The working record in `order` ("PO DATUMU RODJENJA", "PO ID4") onto `sink` (tests).
+bool renderWorkingRecord(data::Session &session, const QString &order, const QString &query, report::PageSink &sink);
 ui::ResponseCode printShowOrders(data::Session &session, QWidget *parent);
 
 } // namespace krave

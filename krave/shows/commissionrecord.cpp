@@ -3,6 +3,8 @@
 
 #include "showwindows.h"
 
+#include "commissionprints.h"
+
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"
@@ -134,7 +136,10 @@ void ObradaZapisnika::declare(ui::ListDeclaration &declaration)
               .visible = [locked] { return !locked; }});
     d.action({.name = QStringLiteral("scores"), .text = QStringLiteral("PREUZMI &OCENE"),
               .procedure = QStringLiteral("SetPreuzmiOcene"), .visible = [locked] { return !locked; }});
-    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .procedure = QStringLiteral("IspisRadnogKZ"),
+    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
+              .run = [](ui::ListWindow &list, const data::FilterExpression &query) {
+                  printWorkingRecord(*list.session(), query.text(), list.window());
+              },
               .withCurrentRow = true, .tooltip = QStringLiteral("ISPIS RADNE VERZIJE ZAPISNIKA")});
     d.action({.name = QStringLiteral("deleteAll"), .text = QStringLiteral("OBRIŠI SVE"),
               .run = [this](ui::ListWindow &, const data::FilterExpression &) {

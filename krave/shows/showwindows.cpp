@@ -1,5 +1,7 @@
 #include "showwindows.h"
 
+#include "commissionprints.h"
+
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/SMOTRAN.h"
 #include "krave_dict/tables/SMOTRAO.h"
@@ -202,7 +204,10 @@ void BrowseSmotreN::declare(ui::ListDeclaration &declaration)
               .run = [this](ui::ListWindow &, const data::FilterExpression &) { numberLines(); },
               .inMenu = false, .withCurrentRow = true});
     d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
-              .procedure = QStringLiteral("IspisNalogaSmotre"), .withCurrentRow = true});
+              .run = [](ui::ListWindow &list, const data::FilterExpression &) {
+                  printShowOrders(*list.session(), list.window());
+              },
+              .withCurrentRow = true});
     d.action({.name = QStringLiteral("holdings"), .text = QStringLiteral("... UPIS HIDOVA"),
               .run = [this](ui::ListWindow &, const data::FilterExpression &) { fillHoldings(); },
               .inMenu = false, .withCurrentRow = true, .visible = [this] { return m_holdingsShown; }});

@@ -15,6 +15,7 @@
 #include "krave_dict/tables/EIKZKRAVE_KOD.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/SMOTRAN.h"
 #include "krave_dict/tables/SMOTRAS.h"
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -239,6 +240,28 @@ TEST_P(CommissionPrintTest, CertificateRunWritesTheRangeInOrdinalOrder)
     EXPECT_TRUE(run(QStringLiteral("5"), QStringLiteral("2"), QString()).isEmpty());
     exec(QStringLiteral("DELETE FROM {GRLA} WHERE IDG = 'RS1'"));
     EXPECT_EQ(run(QStringLiteral("2"), QStringLiteral("4"), QString()), (QStringList{"RS6", "RS4"}));
+}
+
+// The working version of an order's record: one group per breed, each closed
+// by its count; "EXP" gives the second dam identifier.
+TEST_P(CommissionPrintTest, WorkingRecordPerBreedAsText)
+{
+    SMOTRAN &order = session->record<SMOTRAN>();
+    order.GODINA = 2025;
+    order.OZNAKA = 0;
+    order.SH_VLASNIKA = QStringLiteral("0012");
+    report::TextRenderer text;
+    ASSERT_TRUE(renderWorkingRecord(*session, QStringLiteral("PO ID4"), QString(), text));
+    const QString printed = text.text();
+    EXPECT_TRUE(printed.contains(QStringLiteral("SMOTRA - RADNA VERZIJA")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Укупно грла: | 6")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Укупно грла: | 1")));   // the SIM line
+    EXPECT_TRUE(printed.contains(QStringLiteral("MM3")));
+    EXPECT_FALSE(printed.contains(QStringLiteral("| EXP")));
+    report::TextRenderer narrowed;
+    ASSERT_TRUE(renderWorkingRecord(*session, QStringLiteral("PO ID4"), QStringLiteral("SS:RASA = 'SIM'"), narrowed));
+    EXPECT_FALSE(narrowed.text().contains(QStringLiteral("RS1")));
+    EXPECT_TRUE(narrowed.text().contains(QStringLiteral("SIM1")));
 }
 
 TEST(CommissionGroups, BreedsRouteToTheirLists)
