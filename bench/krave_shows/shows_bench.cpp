@@ -61,7 +61,7 @@ data::Session &bigSession()
     s.dataFolder = folder;
     session = std::make_unique<data::Session>(krave::dictionary(), s);
     sh::ShowEngine engine(*session);
-    if (!engine.open() || !session->access<krave::Podmlad>().open())
+    if (!engine.open() || !session->access<krave::Podmlad>().open() || !session->access<krave::ZLaktac>().open())
         qFatal("cannot open the benchmark tables");
     if (!exists) {
         data::Transaction tx(*session);

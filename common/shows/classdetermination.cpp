@@ -1,5 +1,7 @@
 #include "classdetermination.h"
 
+#include "repeatedstatement.h"
+
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -181,11 +183,12 @@ ClassRunResult determineClasses(data::Session &session, const QString &place, qi
     out.animals = int(list.size());
 
     out.result = data::Transaction::run(session, [&]() -> data::Result {
-        data::Statement yieldClassed(session, QStringLiteral("UPDATE %1 SET KLASA = :klasa, DATUMSMOTRE = :day WHERE IDG = :idg").arg(A));
-        data::Statement damClassed(session, QStringLiteral("UPDATE %1 SET KLASA = :klasa WHERE IDG = :idg").arg(A));
-        data::Statement scored(session, QStringLiteral("UPDATE {%1} SET O1 = :o1, DATUMSMOTRE = :day "
-                                                       "WHERE KNJIGA = :book AND GODREG = :year AND REGBR = :number")
-                                            .arg(tables.youngStock));
+        Internal::RepeatedStatement yieldClassed(session, QStringLiteral("UPDATE %1 SET KLASA = :klasa, DATUMSMOTRE = :day "
+                                                                         "WHERE IDG = :idg").arg(A));
+        Internal::RepeatedStatement damClassed(session, QStringLiteral("UPDATE %1 SET KLASA = :klasa WHERE IDG = :idg").arg(A));
+        Internal::RepeatedStatement scored(session, QStringLiteral("UPDATE {%1} SET O1 = :o1, DATUMSMOTRE = :day "
+                                                                   "WHERE KNJIGA = :book AND GODREG = :year AND REGBR = :number")
+                                                        .arg(tables.youngStock));
         int done = 0;
         for (const Candidate &c : list) {
             if (progress)
@@ -213,10 +216,9 @@ ClassRunResult determineClasses(data::Session &session, const QString &place, qi
                 }
                 if (c.dam.toUpper() == rules.unknownDam || c.sire.toUpper() == rules.unknownSire)
                     klasa = QStringLiteral("III");
-                yieldClassed.bind(QStringLiteral("klasa"), klasa);
-                yieldClassed.bind(QStringLiteral("day"), day);
-                yieldClassed.bind(QStringLiteral("idg"), c.idg);
-                if (data::Result r = yieldClassed.exec(); !r)
+                if (data::Result r = yieldClassed.exec({{QStringLiteral("klasa"), klasa}, {QStringLiteral("day"), day},
+                                                        {QStringLiteral("idg"), c.idg}});
+                    !r)
                     return r;
                 ++out.classed;
                 continue;
@@ -224,12 +226,12 @@ ClassRunResult determineClasses(data::Session &session, const QString &place, qi
             if (!c.lactations.isEmpty())
                 continue;   // the lactation asked for is missing: left as it is
             if (const auto y = young.constFind(c.idg); y != young.constEnd() && day - y->born > rules.youngStockDays) {
-                scored.bind(QStringLiteral("o1"), random(12, 14) / 2.0);
-                scored.bind(QStringLiteral("day"), day);
-                scored.bind(QStringLiteral("book"), y->book);
-                scored.bind(QStringLiteral("year"), y->year);
-                scored.bind(QStringLiteral("number"), y->number);
-                if (data::Result r = scored.exec(); !r)
+                if (data::Result r = scored.exec({{QStringLiteral("o1"), random(12, 14) / 2.0},
+                                                  {QStringLiteral("day"), day},
+                                                  {QStringLiteral("book"), y->book},
+                                                  {QStringLiteral("year"), y->year},
+                                                  {QStringLiteral("number"), y->number}});
+                    !r)
                     return r;
                 ++out.youngScored;
             }
@@ -238,9 +240,7 @@ ClassRunResult determineClasses(data::Session &session, const QString &place, qi
             const QString klasa = c.damFound ? classFromDam(c.damClass) : QString();
             if (klasa.isEmpty())
                 continue;   // the row stays as it was: its class is empty already
-            damClassed.bind(QStringLiteral("klasa"), klasa);
-            damClassed.bind(QStringLiteral("idg"), c.idg);
-            if (data::Result r = damClassed.exec(); !r)
+            if (data::Result r = damClassed.exec({{QStringLiteral("klasa"), klasa}, {QStringLiteral("idg"), c.idg}}); !r)
                 return r;
             ++out.classed;
         }

@@ -1,5 +1,6 @@
 #include "showengine.h"
 
+#include "repeatedstatement.h"
 #include "showyear.h"
 
 #include "platform/data/dialect.h"
@@ -310,21 +311,20 @@ StepResult ShowEngine::number(const ShowKey &show, int office, const QMap<QStrin
         QHash<QString, int> next;
         for (const BreedGroup &g : m_profile.groups)
             next.insert(g.name, starts.value(g.name));
+        Internal::RepeatedStatement numbering(m_session, QStringLiteral("UPDATE %1 SET REDBR = :n WHERE GODINA = :y AND OZNAKA = :m "
+                                                              "AND SH_VLASNIKA = :owner AND IDG = :idg")
+                                                   .arg(L));
         for (Line &line : lines) {
             const BreedGroup *g = m_profile.groupOf(line.breed);
             if (!g)
                 continue;
             line.number = ++next[g->name];
-            StepResult s = run(m_session, g->name.left(1),
-                               QStringLiteral("UPDATE %1 SET REDBR = :n WHERE GODINA = :y AND OZNAKA = :m "
-                                              "AND SH_VLASNIKA = :owner AND IDG = :idg")
-                                   .arg(L),
-                               {{QStringLiteral("n"), line.number}, {QStringLiteral("y"), show.year},
-                                {QStringLiteral("m"), show.mark}, {QStringLiteral("owner"), line.owner},
-                                {QStringLiteral("idg"), line.idg}});
-            if (!s.ok()) {
-                failed = s;
-                return s.result;
+            const data::Result r = numbering.exec({{QStringLiteral("n"), line.number}, {QStringLiteral("y"), show.year},
+                                                   {QStringLiteral("m"), show.mark}, {QStringLiteral("owner"), line.owner},
+                                                   {QStringLiteral("idg"), line.idg}});
+            if (!r) {
+                failed = {r, g->name.left(1), failureOf(r, g->name.left(1))};
+                return r;
             }
             ++numbered;
         }
@@ -333,6 +333,8 @@ StepResult ShowEngine::number(const ShowKey &show, int office, const QMap<QStrin
         // udder in O1 and O2 and zero in the general score fields.
         const QString scored = QStringLiteral("COALESCE(OCENJENO, 0) = 0");
         const QString keep = QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END").arg(scored);
+        // One statement for the two-score groups ("C"), one for the others ("D").
+        std::unique_ptr<Internal::RepeatedStatement> writeBack[2];
         for (const Line &line : lines) {
             const BreedGroup *g = m_profile.groupOf(line.breed);
             const bool two = g && g->twoScores;
@@ -348,15 +350,20 @@ StepResult ShowEngine::number(const ShowKey &show, int office, const QMap<QStrin
                          keep.arg(two ? QStringLiteral(":okvir") : QStringLiteral("0"), QStringLiteral("O1")),
                          keep.arg(two ? QStringLiteral(":vime") : QStringLiteral("0"), QStringLiteral("O2")))
                     .arg(keep.arg(QStringLiteral(":klasa"), QStringLiteral("KLASA")));
-            Values values{{QStringLiteral("n"), line.number ? line.number : 0}, {QStringLiteral("day"), line.day},
-                          {QStringLiteral("idg"), line.idg},  {QStringLiteral("klasa"), line.klasa.toString().trimmed()}};
-            values += {{QStringLiteral("okvir"), line.okvir.toDouble()}, {QStringLiteral("vime"), line.vime.toDouble()}};
-            if (!two)
-                values += {{QStringLiteral("forma"), line.forma.toDouble()}, {QStringLiteral("muskuloz"), line.muskuloz.toDouble()}};
-            StepResult s = run(m_session, mark, sql, values);
-            if (!s.ok()) {
-                failed = s;
-                return s.result;
+            std::unique_ptr<Internal::RepeatedStatement> &statement = writeBack[two ? 0 : 1];
+            if (!statement)
+                statement = std::make_unique<Internal::RepeatedStatement>(m_session, sql);
+            const data::Result r = statement->exec({{QStringLiteral("n"), line.number},
+                                                    {QStringLiteral("day"), line.day},
+                                                    {QStringLiteral("idg"), line.idg},
+                                                    {QStringLiteral("klasa"), line.klasa.toString().trimmed()},
+                                                    {QStringLiteral("okvir"), line.okvir.toDouble()},
+                                                    {QStringLiteral("vime"), line.vime.toDouble()},
+                                                    {QStringLiteral("forma"), line.forma.toDouble()},
+                                                    {QStringLiteral("muskuloz"), line.muskuloz.toDouble()}});
+            if (!r) {
+                failed = {r, mark, failureOf(r, mark)};
+                return r;
             }
         }
         return {};
