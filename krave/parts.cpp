@@ -18,6 +18,7 @@
 #include "krave/registry/reviews/procedures.h"
 #include "krave/reproduction/procedures.h"
 #include "krave/youngstock/procedures.h"
+#include "krave/shows/procedures.h"
 
 namespace krave {
 
@@ -41,6 +42,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerEReportProcedures(registry);
     registerFinanceProcedures(registry);
     registerCertificateProcedures(registry);
+    registerShowProcedures(registry);
 }
 
 } // namespace krave

@@ -118,6 +118,16 @@ void InstallationSettings::setDatabase(Database which, const DatabaseAddress &ad
     d->ini.setValue(section, QStringLiteral("Password"), address.password);
 }
 
+QString InstallationSettings::installerCommand(const QString &name) const
+{
+    return d->ini.value(QStringLiteral("Installers"), name);
+}
+
+void InstallationSettings::setInstallerCommand(const QString &name, const QString &command)
+{
+    d->ini.setValue(QStringLiteral("Installers"), name, command);
+}
+
 QString InstallationSettings::updaterCommand(const QString &program) const
 {
     if (!program.isEmpty()) {

@@ -57,6 +57,11 @@ public:
     QString updaterCommand(const QString &program = QString()) const;
     void setUpdaterCommand(const QString &command, const QString &program = QString());
 
+    // The command that starts an installer the programs offer (the database
+    // client's, by `name`); empty when none is set up.
+    QString installerCommand(const QString &name) const;
+    void setInstallerCommand(const QString &name, const QString &command);
+
     // The data root the installation names; empty for the default.
     QString dataRoot() const;
     void setDataRoot(const QString &root);

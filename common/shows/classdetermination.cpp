@@ -1,0 +1,252 @@
+#include "classdetermination.h"
+
+#include "repeatedstatement.h"
+
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+
+#include <QtCore/QHash>
+
+namespace common::shows {
+
+ClassRules cattleClassRules()
+{
+    ClassRules r;
+    r.dualBands = {{4000, 99999, 152, QStringLiteral("IA"), QStringLiteral("I")},
+                   {3500, 3999, 133, QStringLiteral("I"), QStringLiteral("II")},
+                   {3000, 3499, 114, QStringLiteral("II"), QStringLiteral("III")}};
+    r.dairyBands = {{6000, 99999, 210, QStringLiteral("IA"), QStringLiteral("I")},
+                    {5500, 5999, 190, QStringLiteral("I"), QStringLiteral("II")},
+                    {5000, 5499, 170, QStringLiteral("II"), QStringLiteral("III")}};
+    return r;
+}
+
+namespace {
+
+bool dualPurpose(const ClassRules &rules, const QString &breed)
+{
+    return breed.trimmed().left(1).toUpper() == rules.dualPurposeLetter;
+}
+
+} // namespace
+
+QString yieldClass(const ClassRules &rules, const QString &breed, int milk, int fat)
+{
+    for (const YieldBand &b : dualPurpose(rules, breed) ? rules.dualBands : rules.dairyBands)
+        if (milk >= b.milkFrom && milk <= b.milkTo)
+            return fat >= b.fatLimit ? b.high : b.low;
+    return QStringLiteral("III");
+}
+
+bool reachesElite(const ClassRules &rules, const QString &breed, int milkSum, int fatSum)
+{
+    return dualPurpose(rules, breed) ? milkSum >= rules.dualEliteMilk && fatSum >= rules.dualEliteFat
+                                     : milkSum >= rules.dairyEliteMilk && fatSum >= rules.dairyEliteFat;
+}
+
+QString classFromDam(const QString &damClass)
+{
+    const QString c = damClass.trimmed().toUpper();
+    if (c == QStringLiteral("E"))
+        return QStringLiteral("IA");
+    if (c == QStringLiteral("IA"))
+        return QStringLiteral("I");
+    if (c == QStringLiteral("I"))
+        return QStringLiteral("II");
+    if (c == QStringLiteral("II") || c == QStringLiteral("III"))
+        return QStringLiteral("III");
+    return QString();
+}
+
+namespace {
+
+struct Lactation
+{
+    int number = 0;
+    qint32 day = 0;
+    int milk = 0;
+    int fat = 0;
+};
+
+struct Candidate
+{
+    QString idg, breed, dam, sire;
+    int lastLactation = 0;
+    int parity = 0;
+    bool heifer = false;
+    bool damFound = false;
+    QString damClass;
+    QList<Lactation> lactations;   // in number order
+};
+
+struct Young
+{
+    qint32 born = 0;
+    QString book;
+    int year = 0;
+    qint64 number = 0;
+};
+
+const Lactation *lactationOf(const Candidate &c, int number)
+{
+    for (const Lactation &l : c.lactations)
+        if (l.number == number)
+            return &l;
+    return nullptr;
+}
+
+} // namespace
+
+ClassRunResult determineClasses(data::Session &session, const QString &place, qint32 day,
+                                const std::function<int(int, int)> &random, const ClassRules &rules,
+                                const ClassTables &tables, const std::function<void(int, int)> &progress)
+{
+    ClassRunResult out;
+    for (const QString &label : {tables.animals, tables.lactations, tables.youngStock}) {
+        const data::TableDef *def = session.dictionary().table(label.toLatin1().constData());
+        if (!def) {
+            out.result = data::Error(data::BackEndError, QStringLiteral("No table %1.").arg(label));
+            return out;
+        }
+        if (data::Result r = session.access(*def).open(); !r) {
+            out.result = r;
+            return out;
+        }
+    }
+    const QString A = QLatin1Char('{') + tables.animals + QLatin1Char('}');
+    // The living animals of the place without a class, as the register's rows
+    // are tested one by one (status, culling day, place, class).
+    const QString candidates = QStringLiteral("COALESCE(g.STATUS, '') <> :culled AND COALESCE(g.DATIM_IZLUCENJA, 0) = 0 "
+                                              "AND COALESCE(g.SH_MESTA, '') = :place AND COALESCE(g.KLASA, '') = ''");
+    auto bindCandidates = [&](data::Statement &st) {
+        st.bind(QStringLiteral("culled"), tables.culledStatus);
+        st.bind(QStringLiteral("place"), place.trimmed());
+    };
+
+    QList<Candidate> list;
+    QHash<QString, int> index;
+    {
+        data::Statement st(session, QStringLiteral("SELECT g.IDG, g.RASA, g.IDM, g.OTAC, g.ZADNJALAKT, g.RBR, g.JUNICA, "
+                                                   "m.IDG, m.KLASA FROM %1 g LEFT JOIN %1 m ON m.IDG = g.IDM WHERE %2 "
+                                                   "ORDER BY g.IDG")
+                                        .arg(A, candidates));
+        bindCandidates(st);
+        if (data::Result r = st.exec(); !r) {
+            out.result = r;
+            return out;
+        }
+        while (st.next()) {
+            Candidate c;
+            c.idg = st.value(0).toString();
+            c.breed = st.value(1).toString();
+            c.dam = st.value(2).toString().trimmed();
+            c.sire = st.value(3).toString().trimmed();
+            c.lastLactation = st.value(4).toInt();
+            c.parity = st.value(5).toInt();
+            c.heifer = st.value(6).toInt() != 0;
+            c.damFound = !st.value(7).isNull() && !c.dam.isEmpty();
+            c.damClass = st.value(8).toString();
+            index.insert(c.idg, int(list.size()));
+            list.append(c);
+        }
+    }
+    {
+        data::Statement st(session, QStringLiteral("SELECT z.IDG, z.RBR, z.DATUM, z.LIT_S, z.KGMM_S FROM {%1} z "
+                                                   "JOIN %2 g ON g.IDG = z.IDG WHERE %3 ORDER BY z.IDG, z.RBR")
+                                        .arg(tables.lactations, A, candidates));
+        bindCandidates(st);
+        if (data::Result r = st.exec(); !r) {
+            out.result = r;
+            return out;
+        }
+        while (st.next())
+            if (const auto it = index.constFind(st.value(0).toString()); it != index.constEnd())
+                list[*it].lactations.append({st.value(1).toInt(), st.value(2).toInt(), st.value(3).toInt(), st.value(4).toInt()});
+    }
+    QHash<QString, Young> young;
+    {
+        data::Statement st(session, QStringLiteral("SELECT p.IDG, p.DATUM, p.KNJIGA, p.GODREG, p.REGBR FROM {%1} p "
+                                                   "JOIN %2 g ON g.IDG = p.IDG WHERE %3 ORDER BY p.IDG, p.KNJIGA, p.GODREG, p.REGBR")
+                                        .arg(tables.youngStock, A, candidates));
+        bindCandidates(st);
+        if (data::Result r = st.exec(); !r) {
+            out.result = r;
+            return out;
+        }
+        while (st.next())
+            if (!young.contains(st.value(0).toString()))
+                young.insert(st.value(0).toString(),
+                             {st.value(1).toInt(), st.value(2).toString(), st.value(3).toInt(), st.value(4).toLongLong()});
+    }
+    out.animals = int(list.size());
+
+    out.result = data::Transaction::run(session, [&]() -> data::Result {
+        Internal::RepeatedStatement yieldClassed(session, QStringLiteral("UPDATE %1 SET KLASA = :klasa, DATUMSMOTRE = :day "
+                                                                         "WHERE IDG = :idg").arg(A));
+        Internal::RepeatedStatement damClassed(session, QStringLiteral("UPDATE %1 SET KLASA = :klasa WHERE IDG = :idg").arg(A));
+        Internal::RepeatedStatement scored(session, QStringLiteral("UPDATE {%1} SET O1 = :o1, DATUMSMOTRE = :day "
+                                                                   "WHERE KNJIGA = :book AND GODREG = :year AND REGBR = :number")
+                                                        .arg(tables.youngStock));
+        int done = 0;
+        for (const Candidate &c : list) {
+            if (progress)
+                progress(++done, int(list.size()));
+            // The lactation: the last one, or the one before when the last closed
+            // after the evaluation day, or the first when the last is missing.
+            int n = c.lastLactation;
+            if (const Lactation *last = lactationOf(c, n)) {
+                if (last->day > day)
+                    n = c.lastLactation - 1;
+            } else if (!c.lactations.isEmpty()) {
+                n = c.lactations.first().number;
+            }
+            if (const Lactation *l = lactationOf(c, n)) {
+                QString klasa = yieldClass(rules, c.breed, l->milk, l->fat);
+                if (klasa == QStringLiteral("IA") && c.parity >= rules.eliteParity) {
+                    int milk = 0, fat = 0;
+                    for (const Lactation &each : c.lactations)
+                        if (each.number >= 1 && each.number <= 3) {
+                            milk += each.milk;
+                            fat += each.fat;
+                        }
+                    if (reachesElite(rules, c.breed, milk, fat))
+                        klasa = QStringLiteral("E");
+                }
+                if (c.dam.toUpper() == rules.unknownDam || c.sire.toUpper() == rules.unknownSire)
+                    klasa = QStringLiteral("III");
+                if (data::Result r = yieldClassed.exec({{QStringLiteral("klasa"), klasa}, {QStringLiteral("day"), day},
+                                                        {QStringLiteral("idg"), c.idg}});
+                    !r)
+                    return r;
+                ++out.classed;
+                continue;
+            }
+            if (!c.lactations.isEmpty())
+                continue;   // the lactation asked for is missing: left as it is
+            if (const auto y = young.constFind(c.idg); y != young.constEnd() && day - y->born > rules.youngStockDays) {
+                if (data::Result r = scored.exec({{QStringLiteral("o1"), random(12, 14) / 2.0},
+                                                  {QStringLiteral("day"), day},
+                                                  {QStringLiteral("book"), y->book},
+                                                  {QStringLiteral("year"), y->year},
+                                                  {QStringLiteral("number"), y->number}});
+                    !r)
+                    return r;
+                ++out.youngScored;
+            }
+            if (c.parity != 1 && !c.heifer)
+                continue;
+            const QString klasa = c.damFound ? classFromDam(c.damClass) : QString();
+            if (klasa.isEmpty())
+                continue;   // the row stays as it was: its class is empty already
+            if (data::Result r = damClassed.exec({{QStringLiteral("klasa"), klasa}, {QStringLiteral("idg"), c.idg}}); !r)
+                return r;
+            ++out.classed;
+        }
+        return {};
+    });
+    return out;
+}
+
+} // namespace common::shows

@@ -1,0 +1,47 @@
+#include "repeatedstatement.h"
+
+#include "platform/data/condition.h"
+#include "platform/data/connection.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+
+namespace common::shows::Internal {
+
+RepeatedStatement::RepeatedStatement(data::Session &session, const QString &sql) : m_session(session)
+{
+    const QString resolved = data::Statement(session, sql).sql();
+    // Each name stands for itself, so the positional form tells the order of the values.
+    QVariantMap names;
+    static const QRegularExpression name(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
+    for (auto it = name.globalMatch(resolved); it.hasNext();) {
+        const QString n = it.next().captured(1);
+        names.insert(n, n);
+    }
+    QVariantList order;
+    QString missing;
+    const QString positional = data::Internal::namedToPositional(resolved, names, &order, &missing);
+    for (const QVariant &n : order)
+        m_order << n.toString();
+    m_query = std::make_unique<QSqlQuery>(session.connection().query());
+    if (!m_query->prepare(positional))
+        m_prepared = session.connection().errorOf(m_query->lastError());
+}
+
+RepeatedStatement::~RepeatedStatement() = default;
+
+data::Result RepeatedStatement::exec(const QVariantMap &values)
+{
+    if (!m_prepared)
+        return m_prepared;
+    for (int i = 0; i < m_order.size(); ++i)
+        m_query->bindValue(i, values.value(m_order[i]));
+    if (!m_query->exec())
+        return m_session.connection().errorOf(m_query->lastError());
+    return {};
+}
+
+} // namespace common::shows::Internal

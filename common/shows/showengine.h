@@ -1,0 +1,119 @@
+#pragma once
+// The work on a show's commission record lines that is done with statements:
+//
+// - take-over: an owner's animals become the lines of an order (living ones,
+//   and those culled after the visit; for a supplement optionally only those
+//   not yet at a show of the working year), completed from the dam, the sire,
+//   the last insemination and calving before the visit. All statements run
+//   under one transaction (a savepoint inside the caller's) and touch only the
+//   lines they inserted: a failure stores nothing.
+// - the holding fill: a line's holding is the holding of its owner with the
+//   animal's holding identifier (owner and HID, never HID alone), for a show,
+//   an order or a regional organisation's lines.
+// - classes and scores taken over from the register for lines that have none.
+// - numbering a regional organisation's lines per breed group (by owner, birth
+//   date, then identifier) from the given start numbers, with the write-back
+//   of number, show date, scores and class into the register; one transaction.
+//
+// A failed statement comes back with its mark ("A", "Ad", "h", "C1", ...) and
+// the message "<code>#<mark> <driver text>".
+
+#include "showprofile.h"
+
+#include "platform/data/error.h"
+
+#include <QtCore/QList>
+#include <QtCore/QMap>
+#include <QtCore/QString>
+
+namespace data { class Session; }
+
+namespace common::shows {
+
+struct ShowKey
+{
+    int year = 0;
+    int mark = 0;   // 0 the main show, 1 and up supplements
+};
+
+struct OrderKey
+{
+    int year = 0;
+    int mark = 0;
+    QString owner;
+    ShowKey show() const { return {year, mark}; }
+};
+
+struct StepResult
+{
+    data::Result result;
+    QString mark;      // of the failed statement
+    QString message;   // "<code>#<mark> <text>"; empty on success
+    int rows = 0;      // rows written
+    bool ok() const { return result.ok(); }
+};
+
+enum class TakeOverScope {
+    AllAnimals,        // every living animal of the owner and every one culled after the visit
+    NotShownThisYear,  // of those, the ones whose last show date lies outside the working year
+};
+
+enum class HoldingLines { WithoutHolding, All };
+
+// Whose lines the holding fill works on: a show, narrowed to an owner and/or a
+// regional organisation.
+struct HoldingScope
+{
+    ShowKey show;
+    QString owner;     // empty: every owner
+    int office = -1;   // below 0: every organisation
+};
+
+class ShowEngine
+{
+public:
+    explicit ShowEngine(data::Session &session, ShowProfile profile = cattleShowProfile());
+
+    const ShowProfile &profile() const { return m_profile; }
+
+    // Opens (creating when missing) every table the engine reads or writes.
+    data::Result open();
+
+    // The owner's animals into lines of the order visited on `visitDay`.
+    // `rows` of the result: the lines inserted.
+    StepResult takeOver(const OrderKey &order, qint32 visitDay, TakeOverScope scope);
+
+    StepResult fillHoldings(const HoldingScope &scope, HoldingLines lines);
+
+    // The register's class into the order's lines without one (mark "A").
+    StepResult takeOverClasses(const OrderKey &order);
+    // The register's scores into the order's lines whose score is 0, then the
+    // two-score breeds' O1 and O2 into frame and udder still 0: six statements
+    // (marks "A" to "F"), each run whatever the one before answered; the
+    // failed ones are returned.
+    QList<StepResult> takeOverScores(const OrderKey &order);
+
+    // Deletes every line of the order (mark "").
+    StepResult deleteLines(const OrderKey &order);
+    // The number of lines of the order into the order row.
+    data::Result storeLineCount(const OrderKey &order, int lines);
+    int lineCount(const OrderKey &order);
+
+    // The highest number given to each breed group's lines in the working year
+    // (all marks) in the organisation: the start numbers of a supplement.
+    QMap<QString, int> lastNumbers(int year, int office);
+
+    // Numbers the lines of the show in the organisation: holding fill of the
+    // lines without one ("h"), each group from its start number plus 1
+    // (missing start: 0), and the write-back into the register ("C", "D").
+    // One transaction; `rows` of the result: the lines numbered.
+    StepResult number(const ShowKey &show, int office, const QMap<QString, int> &starts);
+
+private:
+    QString t(const QString &label) const { return QLatin1Char('{') + label + QLatin1Char('}'); }
+
+    data::Session &m_session;
+    ShowProfile m_profile;
+};
+
+} // namespace common::shows

@@ -1,0 +1,28 @@
+#include "showprofile.h"
+
+namespace common::shows {
+
+const BreedGroup *ShowProfile::groupOf(const QString &breed) const
+{
+    const QString b = breed.trimmed().toUpper();
+    for (const BreedGroup &g : groups) {
+        if (g.breeds.contains(b))
+            return &g;
+        for (const QString &p : g.prefixes)
+            if (b.startsWith(p))
+                return &g;
+    }
+    return nullptr;
+}
+
+ShowProfile cattleShowProfile()
+{
+    ShowProfile p;
+    p.groups = {{QStringLiteral("HF"), {QStringLiteral("HF"), QStringLiteral("RHF")}, {}, true},
+                {QStringLiteral("SIM"), {QStringLiteral("SIM")}},
+                {QStringLiteral("BS"), {}, {QStringLiteral("B")}},
+                {QStringLiteral("MEL"), {}, {QStringLiteral("M")}}};
+    return p;
+}
+
+} // namespace common::shows

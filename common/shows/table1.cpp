@@ -1,0 +1,129 @@
+#include "table1.h"
+
+#include <QtCore/QSet>
+
+#include <algorithm>
+
+namespace common::shows {
+
+namespace {
+
+const QString kCow = QStringLiteral(" krava");
+const QString kHeifer = QStringLiteral("junica");
+const QString kPregnant = QStringLiteral("steona junica");
+const QString kHeifer24 = QStringLiteral("junica 12-24 meseci");
+const QString kHeifer12 = QStringLiteral("junica 6-12 meseci");
+const QString kCalf = QStringLiteral("tele (žensko)");
+const QString kBull = QStringLiteral("priplodni bik");
+
+QString paddedOrBlank(qint64 value, int width)
+{
+    return value ? QString::number(value).rightJustified(width, u'0') : QString(width, u' ');
+}
+
+// An insemination that makes a heifer pregnant: not a negative finding; when
+// the checks are entered, one without a check day counts only with a positive finding.
+bool pregnant(const Table1Animal &a, const Table1Options &o)
+{
+    for (const auto &[rawFinding, checked] : a.inseminations) {
+        const QString finding = rawFinding.trimmed().toUpper();
+        if (finding == QStringLiteral("-") || finding.startsWith(u'N'))
+            continue;
+        if (o.checksEntered && checked == 0
+            && !(finding == QStringLiteral("+") || finding.startsWith(u'P') || finding.startsWith(u'S')))
+            continue;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Table1Profile cattleTable1()
+{
+    Table1Profile p;
+    p.categories = {{kCow, QStringLiteral("Краве")},
+                    {kHeifer, QStringLiteral("Јунице")},
+                    {kPregnant, QStringLiteral("Стеоне јунице")},
+                    {kHeifer24, QStringLiteral("Јунице 12-24 месеци")},
+                    {kHeifer12, QStringLiteral("Јунице 6-12 месеци")},
+                    {kCalf, QStringLiteral("Телад (женска)")},
+                    {kBull, QStringLiteral("Приплодни бикови")}};
+    p.animalCategory = [](const Table1Animal &a, const Table1Options &o) {
+        QString category = a.heifer ? kHeifer : kCow;
+        if (a.heifer && pregnant(a, o))
+            category = kPregnant;
+        const qint32 age = o.today - a.born;
+        if (category != kPregnant && a.heifer) {
+            if (age >= 183 && age <= 366)
+                category = kHeifer12;
+            else if (age >= 367)
+                category = kHeifer24;
+        }
+        if (category == kHeifer && age < 183)
+            category = kCalf;
+        if (a.name.startsWith(u'_'))
+            category = kBull;
+        return category;
+    };
+    p.calfCategory = [](const Table1Calf &c, const Table1Options &o) {
+        const QString mark = c.mark.trimmed().toUpper();
+        if (c.id.trimmed().isEmpty() || c.sex.trimmed() == QStringLiteral("M") || c.birthStatus.trimmed() == QStringLiteral("M")
+            || mark == QStringLiteral("U") || mark == QStringLiteral("I") || mark == QStringLiteral("P") || !c.motherInRegister
+            || c.calfInRegister)
+            return QString();
+        const qint32 age = o.today - c.calved;
+        return age >= 183 && age <= 366 ? kHeifer12 : age < 183 ? kCalf : QString();
+    };
+    p.herdBookText = [](const Table1Animal &a) {
+        const QString hb = a.herdBook.trimmed();
+        if (!hb.isEmpty())
+            return (hb.left(2).toUpper() == QStringLiteral("RB") ? hb : QStringLiteral("HB:") + hb).left(20);
+        const QString rb = a.registerNumber.trimmed();
+        return rb.isEmpty() ? QString() : (QStringLiteral("RB:") + rb).left(20);
+    };
+    p.registerText = [](const Table1Animal &a) {
+        if (!a.register2.trimmed().isEmpty())
+            return a.register2.trimmed().left(25);
+        return (a.book.trimmed() + u' ' + paddedOrBlank(a.registerYear, 4) + u' ' + paddedOrBlank(a.registerSerial, 5)).left(25);
+    };
+    p.calfRegisterText = [](const Table1Calf &c) {
+        return (c.book.trimmed() + u' ' + paddedOrBlank(c.registerYear, 4) + u' ' + paddedOrBlank(c.registerSerial, 6)).left(20);
+    };
+    return p;
+}
+
+Table1 buildTable1(const Table1Profile &profile, const QList<Table1Animal> &animals, const QList<Table1Calf> &calves,
+                   const Table1Options &options)
+{
+    Table1 out;
+    QSet<QString> listed;
+    for (const Table1Animal &a : animals) {
+        const QString category = profile.animalCategory(a, options);
+        if (category.isEmpty())
+            continue;
+        ++out.counts[category];
+        const QString key = a.id.trimmed().toUpper();
+        if (listed.contains(key))
+            continue;
+        listed.insert(key);
+        out.lines.append({a.id.trimmed(), a.tattoo.trimmed(), category, profile.herdBookText(a),
+                          profile.registerText(a).left(20), a.showNumber});
+    }
+    if (options.youngStock)
+        for (const Table1Calf &c : calves) {
+            const QString category = profile.calfCategory(c, options);
+            const QString key = c.id.trimmed().toUpper();
+            if (category.isEmpty() || listed.contains(key))
+                continue;
+            listed.insert(key);
+            ++out.counts[category];
+            out.lines.append({c.id.trimmed(), c.tattoo.trimmed(), category, QString(), profile.calfRegisterText(c), 0});
+        }
+    std::stable_sort(out.lines.begin(), out.lines.end(), [](const Table1Line &a, const Table1Line &b) {
+        return a.category != b.category ? a.category < b.category : a.id.toUpper() < b.id.toUpper();
+    });
+    return out;
+}
+
+} // namespace common::shows

@@ -1,0 +1,83 @@
+#pragma once
+// Table 1: the animals of the registration system by category, as a holding
+// submits it (the lease of agricultural land). One component for every scope
+// a program prints it in (the whole organisation, or one owner) and for every
+// species' categories: the program reads its animals, their inseminations and,
+// when asked, the calves of its calving register as plain values; the
+// component categorises them, counts them per category and orders the lines
+// (by category, then identifier).
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <functional>
+
+namespace common::shows {
+
+struct Table1Animal
+{
+    QString id, tattoo, name, herdBook, registerNumber, register2, book;
+    int registerYear = 0;
+    qint64 registerSerial = 0;
+    bool heifer = false;
+    qint32 born = 0;
+    int showNumber = 0;
+    QList<std::pair<QString, qint32>> inseminations;   // finding, check day
+};
+
+struct Table1Calf
+{
+    QString id, tattoo, sex, birthStatus, mark, book;
+    int registerYear = 0;
+    qint64 registerSerial = 0;
+    qint32 calved = 0;
+    bool motherInRegister = false;
+    bool calfInRegister = false;
+};
+
+struct Table1Line
+{
+    QString id, tattoo, category, herdBook, registerNumber;
+    int showNumber = 0;
+};
+
+struct Table1Category
+{
+    QString text;      // as stored and ordered (" krava" sorts first)
+    QString printed;   // "Краве"
+};
+
+struct Table1Options
+{
+    qint32 today = 0;
+    bool checksEntered = false;   // pregnancy checks have been entered
+    bool youngStock = false;      // calves of the calving register too
+};
+
+struct Table1Profile
+{
+    QList<Table1Category> categories;   // in the order of the totals
+    // The category of an animal and of a calf; empty: not listed.
+    std::function<QString(const Table1Animal &, const Table1Options &)> animalCategory;
+    std::function<QString(const Table1Calf &, const Table1Options &)> calfCategory;
+    // The herd-book text and the register text of an animal and of a calf.
+    std::function<QString(const Table1Animal &)> herdBookText;
+    std::function<QString(const Table1Animal &)> registerText;
+    std::function<QString(const Table1Calf &)> calfRegisterText;
+};
+// Cattle: cows, heifers (pregnant; 12-24 and 6-12 months), female calves, breeding bulls.
+Table1Profile cattleTable1();
+
+struct Table1
+{
+    QList<Table1Line> lines;       // by category, then identifier
+    QHash<QString, int> counts;    // per category text
+};
+
+// `animals` as read (the list's filter applied); the calves only when asked.
+// A calf whose identifier is listed already is neither listed nor counted.
+Table1 buildTable1(const Table1Profile &profile, const QList<Table1Animal> &animals, const QList<Table1Calf> &calves,
+                   const Table1Options &options);
+
+} // namespace common::shows

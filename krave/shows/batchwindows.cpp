@@ -1,0 +1,342 @@
+// The windows of the register batches: UpisLecenjaMastitis, UpisPoslednjihPodataka,
+// PromenaTerminaMuze, DopisiOcenjvacaSet, OceniGrla (with OcenjivanjeGrla) and
+// InstalacijaSQLClienta.
+
+#include "batchwindows.h"
+
+#include "registerbatches.h"
+
+#include "krave_dict/tables/MESTA.h"
+
+#include "common/shows/classdetermination.h"
+#include "platform/core/clock.h"
+#include "platform/core/installationsettings.h"
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtCore/QProcess>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace krave {
+
+namespace {
+
+using K = ui::ProcedureKind;
+using S = ui::SessionUse;
+
+QString &placeCode()
+{
+    static QString code;   // SIFRAMESTA: the last place used
+    return code;
+}
+
+InstallerStarter &installerStarter()
+{
+    static InstallerStarter starter = [](const QString &command) {
+        QStringList parts = QProcess::splitCommand(command.trimmed());
+        if (parts.isEmpty())
+            return false;
+        const QString program = parts.takeFirst();
+        return QProcess::startDetached(program, parts);
+    };
+    return starter;
+}
+
+void tell(const common::shows::StepResult &r, QWidget *parent)
+{
+    if (!r.ok())
+        ui::MessageBox::show(r.message, QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, parent);
+}
+
+// "Executing query..." over one batch.
+common::shows::StepResult runQuery(const QString &procedure, const QString &title,
+                                   const std::function<common::shows::StepResult()> &work, QWidget *parent)
+{
+    common::shows::StepResult out;
+    const ui::ProcessDeclaration process{.procedure = procedure,
+                                         .title = title,
+                                         .look = ui::ProcessWindow::Look::ExecutingQuery,
+                                         .text = QStringLiteral("Obrada u toku..."),
+                                         .cancellable = false,
+                                         .doneText = QString(),
+                                         .cancelledText = QString(),
+                                         .failedMessage = [](const data::Result &) { return QString(); }};
+    (void)ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
+        run.setRange(1);
+        out = work();
+        run.setProgress(1);
+        return {};
+    }, parent);
+    return out;
+}
+
+ui::ResponseCode mastitis(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    if (ui::MessageBox::show(QStringLiteral("Dopisi mastitis u lecenje ako nema kontrole mleka u prvih 40 dana od telenja, a "
+                                            "nije uneto lecenje?"),
+                             QStringLiteral("LECENJE"), ui::MessageIcon::Exclamation, QStringLiteral("Da|Ne"), 2, false,
+                             call.caller)
+        != 1)
+        return ui::ResponseCode::Cancelled;
+    if (ui::ProcedureRegistry::program().call(QStringLiteral("OdrediPeriod"), ui::RequestCode::None, call, call.caller)
+        != ui::ResponseCode::Completed)
+        return ui::ResponseCode::Cancelled;
+    const ui::Period period = ui::AppState::instance().period();
+    tell(runQuery(QStringLiteral("UpisLecenjaMastitis"), QString(),
+                  [&] { return addMastitisTreatments(*call.session, period.from, period.to); }, call.caller),
+         call.caller);
+    return ui::ResponseCode::Completed;
+}
+
+ui::ResponseCode lastEvents(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    if (ui::MessageBox::show(QStringLiteral("Upis poslednjih podataka telenja,osemenjavanja i laktacija u maticnu evidenciju?"),
+                             QStringLiteral("UPIS PODATAKA"), ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 2, false,
+                             call.caller)
+        != 1)
+        return ui::ResponseCode::Cancelled;
+    tell(runQuery(QStringLiteral("UpisPoslednjihPodataka"), QStringLiteral("UPIS TELENJA, OSEMENJAVANJA, LAKTACIJA..."),
+                  [&] { return writeLastEvents(*call.session); }, call.caller),
+         call.caller);
+    return ui::ResponseCode::Completed;
+}
+
+ui::ResponseCode milking(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    tell(runQuery(QStringLiteral("PromenaTerminaMuze"), QStringLiteral("PROVERA ZADNJIH KONTROLA LAKTACIJE..."),
+                  [&] { return switchMilking(*call.session); }, call.caller),
+         call.caller);
+    return ui::ResponseCode::Completed;
+}
+
+ui::ResponseCode installClient(const ui::ProcedureCall &call)
+{
+    if (ui::MessageBox::show(QStringLiteral("Instaliraj MS SQLClient?"), QStringLiteral("SQL CLIENT"), ui::MessageIcon::Question,
+                             QStringLiteral("Instaliraj|Odustani"), 1, false, call.caller)
+        != 1)
+        return ui::ResponseCode::Cancelled;
+    core::InstallationSettings installation;
+    installation.load();
+    const QString command = installation.installerCommand(QStringLiteral("SQLClient"));
+    if (command.trimmed().isEmpty() || !installerStarter()(command)) {
+        ui::MessageBox::show(QStringLiteral("Instalacija SQL klijenta nije pokrenuta."), QStringLiteral("SQL CLIENT"),
+                             ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    return ui::ResponseCode::Completed;
+}
+
+// A dialog of a place, dates and OK/Cancel: DopisiOcenjvacaSet and OceniGrla.
+class PlaceDialog : public ui::WindowController
+{
+public:
+    enum class Kind { Evaluator, Classes };
+    PlaceDialog(const ui::ProcedureCall &call, Kind kind) : WindowController(call, ui::ProcedureKind::Form), m_kind(kind) {}
+
+protected:
+    int startup() override
+    {
+        const bool evaluator = m_kind == Kind::Evaluator;
+        const ui::Period period = ui::AppState::instance().period();
+        const core::Picture &d5 = core::Picture::cached(QStringLiteral("@d5"));
+        auto *page = new QWidget;
+        page->setWindowTitle(evaluator ? QStringLiteral("Dopiši ocenjivača") : QStringLiteral("ODREDI KLASU GRLA"));
+        auto *form = new QFormLayout;
+        if (!evaluator) {
+            m_to = new QLineEdit(d5.format(period.to));
+            m_to->setObjectName(QStringLiteral("day"));
+            form->addRow(QStringLiteral("Datum:"), m_to);
+        }
+        m_place = new QLineEdit(placeCode());
+        m_place->setObjectName(QStringLiteral("place"));
+        m_place->setMaxLength(5);
+        m_placeName = new QLabel;
+        auto *row = new QWidget;
+        auto *h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(m_place);
+        auto *lookup = new QToolButton;
+        lookup->setText(QStringLiteral("..."));
+        lookup->setObjectName(QStringLiteral("placeLookup"));
+        h->addWidget(lookup);
+        h->addWidget(m_placeName);
+        form->addRow(evaluator ? QStringLiteral("Šifra mesta") : QStringLiteral("Sifra mesta"), row);
+        if (evaluator) {
+            m_name = new QLineEdit;
+            m_name->setObjectName(QStringLiteral("evaluator"));
+            m_name->setMaxLength(30);
+            form->addRow(QStringLiteral("Ocenjivač"), m_name);
+            m_from = new QLineEdit(d5.format(period.from));
+            m_from->setObjectName(QStringLiteral("from"));
+            form->addRow(QStringLiteral("Od datuma:"), m_from);
+            m_to = new QLineEdit(d5.format(period.to));
+            m_to->setObjectName(QStringLiteral("to"));
+            form->addRow(QStringLiteral("Do datuma:"), m_to);
+        }
+        auto *ok = new QPushButton(QStringLiteral("&OK"));
+        ok->setObjectName(QStringLiteral("ok"));
+        ok->setToolTip(QStringLiteral("Accept operation"));
+        auto *cancel = new QPushButton(QStringLiteral("&Cancel"));
+        cancel->setObjectName(QStringLiteral("cancel"));
+        cancel->setToolTip(QStringLiteral("Cancel Operation"));
+        auto *buttons = new QHBoxLayout;
+        buttons->addStretch(1);
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        auto *layout = new QVBoxLayout(page);
+        layout->addLayout(form);
+        if (evaluator) {
+            m_all = new QCheckBox(QStringLiteral("UPIŠI I KORIGUJ VEĆ UNETE OCENJIVAČE"));
+            m_all->setObjectName(QStringLiteral("all"));
+            layout->addWidget(m_all);
+        }
+        layout->addLayout(buttons);
+        setWidget(page);
+        connect(m_place, &QLineEdit::editingFinished, this, [this] { checkPlace(false); });
+        connect(lookup, &QToolButton::clicked, this, [this] { checkPlace(true); });
+        connect(ok, &QPushButton::clicked, this, [this] { accept(); });
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        showPlace();
+        return 0;
+    }
+
+private:
+    bool placeFound(const QString &code)
+    {
+        data::Session &s = *session();
+        if (!s.access<MESTA>().open())
+            return false;
+        s.record<MESTA>().SH_MESTA = code;
+        return bool(s.access<MESTA>().fetch(MESTA::Key::PO_SIFRI));
+    }
+
+    void showPlace()
+    {
+        const QString code = m_place->text().trimmed();
+        m_placeName->setText(!code.isEmpty() && placeFound(code) ? session()->record<MESTA>().NAZIV.trimmed() : QString());
+    }
+
+    // A typed place is looked up (the list of places when not found); the
+    // button always opens the list.
+    bool checkPlace(bool button)
+    {
+        const QString code = m_place->text().trimmed();
+        if (!button && (code.isEmpty() || placeFound(code))) {
+            showPlace();
+            return true;
+        }
+        session()->record<MESTA>().SH_MESTA = code;
+        const bool chosen = callProcedure(QStringLiteral("BrowseMesta"), ui::RequestCode::Select) == ui::ResponseCode::Completed;
+        if (chosen)
+            m_place->setText(session()->record<MESTA>().SH_MESTA.trimmed());
+        else
+            m_place->setFocus();
+        showPlace();
+        return chosen;
+    }
+
+    void accept()
+    {
+        if (!checkPlace(false))
+            return;
+        const core::Picture &d5 = core::Picture::cached(QStringLiteral("@d5"));
+        ui::Period period = ui::AppState::instance().period();
+        bool ok = false;
+        if (const qint32 to = d5.deformatDate(m_to->text(), &ok); ok)
+            period.to = to;
+        if (m_from)
+            if (const qint32 from = d5.deformatDate(m_from->text(), &ok); ok)
+                period.from = from;
+        ui::AppState::instance().setPeriod(period);
+        placeCode() = m_place->text().trimmed();
+        data::Session &s = *session();
+        if (m_kind == Kind::Evaluator) {
+            const QString name = m_name->text();
+            const bool all = m_all->isChecked();
+            tell(runQuery(QStringLiteral("DopisiOcenjvacaSet"), QString(),
+                          [&] { return fillEvaluator(s, placeCode(), name, period.from, period.to, all); }, window()),
+                 window());
+        } else {
+            runClasses(s, placeCode(), period.to, window());
+        }
+        finish(ui::ResponseCode::Completed);
+    }
+
+    Kind m_kind;
+    QLineEdit *m_place = nullptr;
+    QLabel *m_placeName = nullptr;
+    QLineEdit *m_name = nullptr;
+    QLineEdit *m_from = nullptr;
+    QLineEdit *m_to = nullptr;
+    QCheckBox *m_all = nullptr;
+};
+
+} // namespace
+
+void setInstallerStarter(InstallerStarter starter)
+{
+    installerStarter() = std::move(starter);
+}
+
+void runClasses(data::Session &session, const QString &place, qint32 day, QWidget *parent)
+{
+    common::shows::ClassRunResult result;
+    const ui::ProcessDeclaration process{.procedure = QStringLiteral("OcenjivanjeGrla"),
+                                         .title = QStringLiteral("OCENJIVANJE GRLA..."),
+                                         .cancellable = false,
+                                         .doneText = QString(),
+                                         .cancelledText = QString(),
+                                         .failedMessage = [](const data::Result &r) {
+                                             return QString::number(r.code()) + QStringLiteral("# ") + r.text();
+                                         }};
+    (void)ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
+        result = common::shows::determineClasses(
+            session, place, day, [](int low, int high) { return core::Clock::current().random(low, high); },
+            common::shows::cattleClassRules(), {}, [&run](int done, int total) {
+                run.setRange(total);
+                run.setProgress(done);
+            });
+        return result.result;
+    }, parent);
+}
+
+void registerBatchWindows(ui::ProcedureRegistry &r)
+{
+    r.add(QStringLiteral("UpisLecenjaMastitis"), K::Process, S::OwnSession, &mastitis);
+    r.add(QStringLiteral("UpisPoslednjihPodataka"), K::Process, S::OwnSession, &lastEvents);
+    r.add(QStringLiteral("UpisPoslednjih"), K::Process, S::OwnSession, &lastEvents);   // the frame's menu name
+    r.add(QStringLiteral("PromenaTerminaMuze"), K::Process, S::OwnSession, &milking);
+    r.add(QStringLiteral("InstalacijaSQLClienta"), K::Process, S::OwnSession, &installClient);
+    r.add(QStringLiteral("InstalacijaSQLKlijenta"), K::Process, S::OwnSession, &installClient);   // the frame's menu name
+    r.add(QStringLiteral("DopisiOcenjvacaSet"), K::PlainWindow, S::OwnSession,
+          [](const ui::ProcedureCall &call) { return (new PlaceDialog(call, PlaceDialog::Kind::Evaluator))->execute(); });
+    r.add(QStringLiteral("OceniGrla"), K::PlainWindow, S::OwnSession,
+          [](const ui::ProcedureCall &call) { return (new PlaceDialog(call, PlaceDialog::Kind::Classes))->execute(); });
+    r.add(QStringLiteral("OcenjivanjeGrla"), K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
+        if (!call.session)
+            return ui::ResponseCode::Cancelled;
+        runClasses(*call.session, placeCode(), ui::AppState::instance().period().to, call.caller);
+        return ui::ResponseCode::Completed;
+    });
+}
+
+} // namespace krave

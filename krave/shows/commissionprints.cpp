@@ -1,0 +1,595 @@
+#include "commissionprints.h"
+
+#include "krave/frame/kraveprofile.h"
+#include "krave_dict/tables/EIKZKRAVE_KOD.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/SMOTRAN.h"
+#include "krave_dict/tables/SMOTRAO.h"
+#include "krave_dict/tables/SMOTRAS.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/VLASNICI.h"
+
+#include "common/frame/copiesdialog.h"
+#include "common/shows/commissionsend.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/data/view.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/page.h"
+#include "platform/report/pdfreportwriter.h"
+#include "platform/report/printeroutput.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/row.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/orderdialog.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/printpreviewdialog.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtPrintSupport/QPrinter>
+
+namespace krave {
+
+namespace {
+
+using report::Item;
+using report::Band;
+using C = data::Condition;
+
+const CommissionPrintIo *g_io = nullptr;
+
+QString setting(const char *name)
+{
+    return ui::AppState::instance().setting(QString::fromLatin1(name)).trimmed();
+}
+
+QString clipped(const QVariant &v)
+{
+    return v.toString().trimmed();
+}
+
+// The three lines of a row: 1, 7 and 13 mm below its top.
+constexpr double kLine1 = 1;
+constexpr double kLine2 = 7;
+constexpr double kLine3 = 13;
+
+enum class Layout {
+    Wide,      // the regional SIM, BS and HF records
+    Narrow,    // the per-holding records and the regional MEL record
+    Working,   // the working version of an order's record
+};
+
+struct Score
+{
+    QString title;
+    QString field;
+    double x;
+};
+
+QList<Score> scoresOf(Layout layout, const QString &group)
+{
+    if (layout == Layout::Wide) {
+        if (group == QStringLiteral("HF"))
+            return {{QStringLiteral("ТГ"), QStringLiteral("SS:OKVIR"), 132}, {QStringLiteral("В"), QStringLiteral("SS:VIME"), 146}};
+        if (group == QStringLiteral("BS"))
+            return {{QStringLiteral("О"), QStringLiteral("SS:OKVIR"), 132}, {QStringLiteral("М МК"), QStringLiteral("SS:MUSKULOZ"), 139},
+                    {QStringLiteral("Ф"), QStringLiteral("SS:FORMA"), 153}, {QStringLiteral("В"), QStringLiteral("SS:VIME"), 158}};
+        return {{QStringLiteral("О"), QStringLiteral("SS:OKVIR"), 132}, {QStringLiteral("М"), QStringLiteral("SS:MUSKULOZ"), 139},
+                {QStringLiteral("Ф"), QStringLiteral("SS:FORMA"), 146}, {QStringLiteral("В"), QStringLiteral("SS:VIME"), 152}};
+    }
+    if (group == QStringLiteral("HF") && layout == Layout::Narrow)
+        return {{QStringLiteral("ТГ"), QStringLiteral("SS:OKVIR"), 148}, {QStringLiteral("В"), QStringLiteral("SS:VIME"), 165}};
+    return {{QStringLiteral("О"), QStringLiteral("SS:OKVIR"), 148}, {QStringLiteral("М"), QStringLiteral("SS:MUSKULOZ"), 157},
+            {QStringLiteral("Ф"), QStringLiteral("SS:FORMA"), 165}, {QStringLiteral("В"), QStringLiteral("SS:VIME"), 174}};
+}
+
+QString breedTitle(const QString &group)
+{
+    if (group == QStringLiteral("SIM"))
+        return QStringLiteral("СИМ");
+    if (group == QStringLiteral("BS"))
+        return QStringLiteral("БРАОН СВИС");
+    if (group == QStringLiteral("HF"))
+        return QStringLiteral("ХФ");
+    return QStringLiteral("МЕЛЕЗ");
+}
+
+QString regionalSentence(const QString &group)
+{
+    if (group == QStringLiteral("SIM"))
+        return QStringLiteral("године, на којим су одабрана, оцењена и класирана грла СИМ расе.");
+    if (group == QStringLiteral("BS"))
+        return QStringLiteral("године, на којим су одабрана, оцењена и класирана грла БРАОН СВИС расе");
+    if (group == QStringLiteral("HF"))
+        return QStringLiteral("године, на којим су одабрана, оцењена и класирана грла ХОЛШТАЈН-ФРИЗИЈСКЕ расе");
+    return QStringLiteral("године, на којим су одабрана, оцењена и класирана грла МЕЛЕЗ расе");
+}
+
+struct PrintForm
+{
+    QString name;          // the procedure's (the report's) name
+    Layout layout = Layout::Narrow;
+    QString group;         // the breed group; empty for the working record
+    bool regional = false;
+};
+
+// The layout of a commission record: a page header with the letterhead, the
+// title and the column box; three lines per animal; after each breed the
+// count and the signatures; "Strana" and, on the regional records, the code.
+report::ReportDefinition commissionDefinition(const PrintForm &form)
+{
+    report::ReportDefinition def(form.name);
+    def.page.orientation = QPageLayout::Landscape;
+    def.page.margins = QMarginsF(8, 6, 8, 6);
+    def.addGroup({.name = QStringLiteral("breed"), .fields = {QStringLiteral("SS:RASA")}});
+    const bool wide = form.layout == Layout::Wide;
+    // Column edges: number, name, birth, parents, scores, class, dates, sheet, owner.
+    const QList<double> x = wide ? QList<double>{0, 13, 58, 87, 132, form.group == QStringLiteral("BS") ? 163.0 : 159.0,
+                                                 form.group == QStringLiteral("BS") ? 168.0 : 166.0, 179, 194, 275}
+                                 : QList<double>{0, 13, 72, 102, 148, 183, 191, 210, 229, 275};
+    Band &header = def.addBand(Band::pageHeader(48));
+    header.add(Item::field(0, 0, QStringLiteral("NAZIVFIRME"), wide ? QStringLiteral("@s60") : QStringLiteral("@s50")))
+        .add(Item::field(0, 4, QStringLiteral("ADRESA"), QStringLiteral("@s50")))
+        .add(Item::field(0, 8, QStringLiteral("MESTO"), QStringLiteral("@s50")))
+        .add(Item::field(210, 0, QStringLiteral("SLUNAZIV"), QStringLiteral("@s30")));
+    if (form.layout == Layout::Working) {
+        header.add(Item::text(110, 0, QStringLiteral("SMOTRA - RADNA VERZIJA")).bold())
+            .add(Item::field(110, 5, QStringLiteral("SO:OPIS"), QStringLiteral("@s29")))
+            .add(Item::text(110, 11, QStringLiteral("КОМИСИЈСКИ ЗАПИСНИК")).points(12).bold())
+            .add(Item::field(175, 11, QStringLiteral("SS:DATUMSMOTRE"), QStringLiteral("@d6.b")));
+    } else {
+        header.add(Item::text(110, 0, breedTitle(form.group)).bold());
+        if (form.regional)
+            header.add(Item::field(140, 0, QStringLiteral("SS:GODINA"), QStringLiteral("@n04")))
+                .add(Item::field(152, 0, QStringLiteral("SS:OZNAKA"), QStringLiteral("@n1")))
+                .add(Item::field(158, 0, QStringLiteral("DATUMSMOTRE"), QStringLiteral("@d5")));
+        header.add(Item::text(110, 8, QStringLiteral("КОМИСИЈСКИ ЗАПИСНИК")).points(12).bold());
+        if (form.regional) {
+            const QString from = form.group == QStringLiteral("MEL")
+                                     ? QStringLiteral("о одржаним  селекцијским смотрама крава и јуница од")
+                                     : QStringLiteral("о одржаним селекцијским смотрама крава и јуница од");
+            header.add(Item::text(20, 16, from))
+                .add(Item::field(106, 16, QStringLiteral("DAN1"), QStringLiteral("@d5")))
+                .add(Item::text(122, 16, QStringLiteral("до")))
+                .add(Item::field(128, 16, QStringLiteral("DAN2"), QStringLiteral("@d5")))
+                .add(Item::text(144, 16, regionalSentence(form.group)));
+        } else {
+            header.add(Item::text(20, 16, QStringLiteral("о одржаној селекцијској смотри крава на којој су дана")))
+                .add(Item::field(110, 16, QStringLiteral("SN:DATUM"), QStringLiteral("@D5")))
+                .add(Item::text(130, 16, QStringLiteral(", одабрана, оцењена и класирана грла ") + breedTitle(form.group)
+                                             + QStringLiteral(" расе")));
+        }
+    }
+    // The column box and its headings.
+    const double top = 30;
+    header.add(Item::box(0, top, 275, 18));
+    for (int i = 1; i < x.size() - 1; ++i)
+        header.add(Item::line(x[i], top, x[i], top + 18));
+    auto heading = [&](double at, const QStringList &lines) {
+        for (int i = 0; i < lines.size(); ++i)
+            header.add(Item::text(at + 1, top + 1 + 4 * i, lines[i]).points(7));
+    };
+    const bool wideOrMel = wide || (form.regional && form.group == QStringLiteral("MEL"));
+    heading(x[0], {QStringLiteral("Ред."), QStringLiteral("број")});
+    heading(x[1], {QStringLiteral("Име и тетовир"),
+                   wideOrMel ? (wide ? QStringLiteral("Број из ГМЕ / Део из ГМЕ") : QStringLiteral("Број из ГМЕ / Део ГМЕ"))
+                             : QStringLiteral("ХБ"),
+                   QStringLiteral("ИД број")});
+    heading(x[2], {QStringLiteral("Датум рођења"), QStringLiteral("Број регистра"), QStringLiteral("телади")});
+    heading(x[3], {QStringLiteral("Отац: ХБ,име"),
+                   wideOrMel ? QStringLiteral("Мајка: Тетовир / ГМЕ / Део") : QStringLiteral("Мајка: Тетовир / ХБ"),
+                   QStringLiteral("Мајка: ИД број")});
+    heading(x[4], {QStringLiteral("Линеарна"), QStringLiteral("оцена")});
+    const QList<Score> scores = scoresOf(form.layout, form.group);
+    for (const Score &s : scores)
+        header.add(Item::text(s.x + 1, top + 12, s.title).points(7));
+    heading(x[5], {QStringLiteral("Кл.")});
+    heading(x[6], {QStringLiteral("Датум"), form.group == QStringLiteral("BS") && wide ? QStringLiteral("посл.") : QStringLiteral("последњег"),
+                   QStringLiteral("телења"), QStringLiteral("и В.О.")});
+    heading(x[7], {QStringLiteral("Број"), QStringLiteral("матичног"), QStringLiteral("листа")});
+    if (wide)
+        heading(x[8], {QStringLiteral("Власник и место"), QStringLiteral("ХИД (број; адреса и место)"),
+                       form.group == QStringLiteral("BS") ? QString() : QStringLiteral("Напомена")});
+    else
+        heading(x[8], {QStringLiteral("Власник"), QStringLiteral("Место"), QStringLiteral("Примедба")});
+
+    Band &detail = def.addBand(Band::detail(18));
+    for (int i = 1; i < x.size() - 1; ++i)
+        detail.add(Item::line(x[i], 0, x[i], 18));
+    detail.add(Item::line(0, 18, 275, 18));
+    detail.add(Item::field(x[0] + 1, kLine1, QStringLiteral("JUNE"), QStringLiteral("@s6")))
+        .add(Item::field(x[0] + 1, kLine2, QStringLiteral("SS:REDBR"), QStringLiteral("@n6b")))
+        .add(Item::field(x[0] + 1, kLine3, QStringLiteral("RBLOT"), QStringLiteral("@s8")));
+    detail.add(Item::field(x[1] + 1, kLine1, QStringLiteral("SS:IME_GRLA"), QStringLiteral("@s20")))
+        .add(Item::field(x[1] + 25, kLine1, QStringLiteral("SS:TETOVIR_GR"), QStringLiteral("@s13")))
+        .add(Item::field(x[1] + 1, kLine2, QStringLiteral("HBRB"), QStringLiteral("@s13")))
+        .add(Item::field(x[1] + 1, kLine3, QStringLiteral("SS:IDG"), QStringLiteral("@s13")));
+    if (wideOrMel || form.layout == Layout::Working)
+        detail.add(Item::field(x[1] + 30, kLine2, QStringLiteral("SS:DEOGME"), QStringLiteral("@s1")));
+    if (form.layout == Layout::Working)
+        detail.add(Item::field(x[1] + 27, kLine3, QStringLiteral("SS:ID4"), QStringLiteral("@s4")))
+            .add(Item::field(x[1] + 36, kLine3, QStringLiteral("SS:RASA"), QStringLiteral("@s3")));
+    detail.add(Item::field(x[2] + 1, kLine1, QStringLiteral("SS:DATUM"), QStringLiteral("@d5")))
+        .add(Item::field(x[2] + 1, kLine2, QStringLiteral("SS:KNJIGA"), QStringLiteral("@s3")))
+        .add(Item::field(x[2] + 8, kLine2, QStringLiteral("SS:GODREG"), QStringLiteral("@n04b")))
+        .add(Item::field(x[2] + 17, kLine2, QStringLiteral("SS:REGBR"), QStringLiteral("@n_5b")))
+        .add(Item::field(x[2] + 1, kLine3, QStringLiteral("SS:REGISTAR2"), QStringLiteral("@s14")));
+    detail.add(Item::field(x[3] + 1, kLine1, QStringLiteral("OTACHBIME"), QStringLiteral("@s40")))
+        .add(Item::field(x[3] + 1, kLine2, QStringLiteral("SS:TM"), QStringLiteral("@s13")))
+        .add(Item::field(x[3] + 22, kLine2, QStringLiteral("SS:HBMAJKE"), QStringLiteral("@s10")))
+        .add(Item::field(x[3] + 1, kLine3, QStringLiteral("IDMAJKE"), QStringLiteral("@s13")));
+    if (wideOrMel)
+        detail.add(Item::field(x[3] + 40, kLine2, QStringLiteral("SS:MDEOGME"), QStringLiteral("@s1")));
+    for (const Score &s : scores)
+        detail.add(Item::field(s.x + 1, kLine2, s.field, QStringLiteral("@n3.1B")));
+    detail.add(Item::field(x[5] + 1, kLine2, QStringLiteral("SS:KLASA"), QStringLiteral("@s3")))
+        .add(Item::field(x[6] + 1, kLine1, QStringLiteral("SS:DATUM_T"), QStringLiteral("@D5b")).points(7))
+        .add(Item::field(x[6] + 1, form.layout == Layout::Working ? kLine3 : kLine2, QStringLiteral("SS:DATUM_O"),
+                         QStringLiteral("@d5b")).points(7))
+        .add(Item::field(x[7] + 1, kLine1, QStringLiteral("SS:MATBR"), QStringLiteral("@n06b")))
+        .add(Item::field(x[7] + 1, form.layout == Layout::Working ? kLine3 : kLine2, QStringLiteral("GRL:MATBR2"),
+                         QStringLiteral("@s10")));
+    if (wide) {
+        detail.add(Item::field(x[8] + 1, kLine1, QStringLiteral("VLAMESTO"), QStringLiteral("@s60")))
+            .add(Item::field(x[8] + 1, kLine2, QStringLiteral("SS:HID"), QStringLiteral("@s12")))
+            .add(Item::field(x[8] + 20, kLine2, QStringLiteral("HIDADRMESTO"), QStringLiteral("@s60")))
+            .add(Item::field(x[8] + 1, kLine3, QStringLiteral("SS:NAPOMENA"), QStringLiteral("@s30")))
+            .add(Item::field(x[9] - 18, kLine3, QStringLiteral("SN:DATUM"), QStringLiteral("@D5")));
+    } else {
+        detail.add(Item::field(x[8] + 1, kLine1, QStringLiteral("VLA:IME"), QStringLiteral("@s25")))
+            .add(Item::field(x[8] + 1, kLine2, QStringLiteral("MES:NAZIV"), QStringLiteral("@s25")));
+        if (form.layout != Layout::Working)
+            detail.add(Item::field(x[8] + 1, kLine3, QStringLiteral("NAPOMENA3"), QStringLiteral("@s30")));
+        if (form.regional && form.group == QStringLiteral("MEL"))
+            detail.add(Item::field(x[9] - 18, kLine3, QStringLiteral("SN:DATUM"), QStringLiteral("@D5")));
+    }
+
+    Band &footer = def.addBand(Band::groupFooter(QStringLiteral("breed"), 50));
+    footer.add(Item::text(0, 4, QStringLiteral("Укупно грла:")))
+        .add(Item::total(25, 4, report::TotalKind::Count, QString(), QStringLiteral("@n6")))
+        .add(Item::text(190, 4, QStringLiteral("КОМИСИЈА У САСТАВУ:")))
+        .add(Item::text(190, 14, QStringLiteral("1.)")))
+        .add(Item::line(198, 18, 270, 18))
+        .add(Item::field(198, 19, QStringLiteral("SLUNAZIV"), QStringLiteral("@s30")))
+        .add(Item::text(190, 28, QStringLiteral("2.)")))
+        .add(Item::line(198, 32, 270, 32))
+        .add(Item::field(198, 33, QStringLiteral("NAZIVFIRME"), QStringLiteral("@s60")))
+        .add(Item::text(190, 42, QStringLiteral("3.)")))
+        .add(Item::line(198, 46, 270, 46))
+        .add(Item::text(20, 24, QStringLiteral("М.П.")))
+        .add(Item::line(0, 36, 60, 36))
+        .add(Item::field(0, 37, QStringLiteral("NAZIVFIRME"), QStringLiteral("@s60")))
+        .add(Item::text(100, 24, QStringLiteral("М.П.")))
+        .add(Item::line(80, 36, 140, 36))
+        .add(Item::field(80, 37, QStringLiteral("SLUNAZIV"), QStringLiteral("@s30")));
+
+    Band &page = def.addBand(Band::pageFooter(8));
+    if (form.regional)
+        page.add(Item::field(0, 2, QStringLiteral("OZNAKA"), QStringLiteral("@s20")));
+    page.add(Item::text(250, 2, QStringLiteral("Strana"))).add(Item::pageNumber(262, 2));
+    return def;
+}
+
+// The values each row prints beside its fields.
+void rowValues(report::ReportEngine &e, const report::Row &row, const PrintForm &form)
+{
+    e.setValue(QStringLiteral("JUNE"), row.value(QStringLiteral("SS:JUNICA")).toInt() ? QStringLiteral("Junica") : QString());
+    const QString hb = clipped(row.value(QStringLiteral("GRL:HB")));
+    const QString rb = clipped(row.value(QStringLiteral("GRL:RB")));
+    e.setValue(QStringLiteral("HBRB"), !hb.isEmpty() ? hb : !rb.isEmpty() ? QStringLiteral("RB:") + rb : QString());
+    const QString idm = clipped(row.value(QStringLiteral("GRL:IDM")));
+    e.setValue(QStringLiteral("IDMAJKE"), idm.isEmpty() || idm == QStringLiteral("EXP") ? clipped(row.value(QStringLiteral("GRL:IDM2")))
+                                                                                        : idm);
+    e.setValue(QStringLiteral("OTACHBIME"),
+               clipped(row.value(QStringLiteral("SS:OTAC"))) + QLatin1Char(',') + clipped(row.value(QStringLiteral("SS:IME_BIKA"))));
+    e.setValue(QStringLiteral("VLAMESTO"),
+               clipped(row.value(QStringLiteral("VLA:IME"))) + QStringLiteral(", ") + clipped(row.value(QStringLiteral("MES:NAZIV"))));
+    e.setValue(QStringLiteral("HIDADRMESTO"), clipped(row.value(QStringLiteral("SS:HIDADRESA"))) + QStringLiteral(", ")
+                                                  + clipped(row.value(QStringLiteral("SS:HIDMESTO"))));
+    const QString mark = clipped(row.value(QStringLiteral("SS:IME")));
+    e.setValue(QStringLiteral("RBLOT"), form.regional ? QString() : mark.left(8));
+    const QString note = clipped(row.value(QStringLiteral("SS:NAPOMENA")));
+    e.setValue(QStringLiteral("NAPOMENA3"), !form.regional && form.group == QStringLiteral("HF") && note.isEmpty()
+                                                ? clipped(row.value(QStringLiteral("SS:PRAVARASA")))
+                                                : note);
+}
+
+// The central row of one printed animal.
+QVariantMap centralRow(const report::Row &row, const PrintForm &form, const report::ReportEngine &e)
+{
+    static const char *const same[] = {
+        "GODINA", "OZNAKA",   "REDBR",  "SH_SLUZBE", "SH_MESTA", "SH_VLASNIKA", "IME_GRLA", "TETOVIR_GR", "HB",
+        "IDG",    "ID4",      "KNJIGA", "GODREG",    "REGBR",    "REGISTAR2",   "OTAC",     "IME_BIKA",   "ID_BIKA",
+        "TM",     "HBMAJKE",  "IDM2",   "OKVIR",     "FORMA",    "MUSKULOZ",    "VIME",     "KLASA",      "RASA",
+        "MATBR",  "IME",      "NAZIV",  "JUNICA",    "PRAVARASA", "OCENJENO",   "NAPOMENA", "DEOGME",     "MDEOGME",
+        "DATUMSMOTRE", "DATUM", "DATUM_T", "DATUM_O"};
+    QVariantMap out;
+    for (const char *f : same)
+        out.insert(QString::fromLatin1(f), row.value(QStringLiteral("SS:") + QString::fromLatin1(f)));
+    if (form.group != QStringLiteral("MEL")) {
+        out.insert(QStringLiteral("HID"), row.value(QStringLiteral("SS:HID")));
+        out.insert(QStringLiteral("HIDADRESA"), row.value(QStringLiteral("SS:HIDADRESA")));
+        out.insert(QStringLiteral("HIDMESTO"), row.value(QStringLiteral("SS:HIDMESTO")));
+    }
+    out.insert(QStringLiteral("IDM"), e.value(QStringLiteral("IDMAJKE")));
+    out.insert(QStringLiteral("IDROO"), row.value(QStringLiteral("SLU:MATBROJ")));
+    out.insert(QStringLiteral("VLASNIK"), row.value(QStringLiteral("VLA:IME")));
+    out.insert(QStringLiteral("ADRESA"), row.value(QStringLiteral("VLA:ADRESA")));
+    out.insert(QStringLiteral("MESTO"), row.value(QStringLiteral("MES:NAZIV")));
+    out.insert(QStringLiteral("IDVLASNIKA"), row.value(QStringLiteral("VLA:BPG")));
+    out.insert(QStringLiteral("NAZIVOOO"), setting(settings::kOrganisationName).left(59));
+    out.insert(QStringLiteral("DATUMSLANJA"), ui::AppState::instance().today());
+    return out;
+}
+
+// One pass of a commission record over the selection, the query narrowing it.
+class CommissionPass
+{
+public:
+    CommissionPass(data::Session &session, const PrintForm &form, const CommissionSelection &sel, const QString &query,
+                   const QString &code, QList<QVariantMap> *sent)
+        : m_print(session, SMOTRAS::def(), commissionDefinition(form))
+    {
+        using F = SMOTRAS::Field;
+        using J = data::View::Join;
+        data::View &v = m_print.view();
+        const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
+        const int place = v.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
+        if (form.regional)
+            v.join(Sluzbe::def(), J::LeftOuter, {{MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, place);
+        v.join(GRLA::def(), J::LeftOuter, {{F::IDG, GRLA::Field::IDG}});
+        v.join(SMOTRAN::def(), J::LeftOuter,
+               {{F::GODINA, SMOTRAN::Field::GODINA}, {F::OZNAKA, SMOTRAN::Field::OZNAKA}, {F::SH_VLASNIKA, SMOTRAN::Field::SH_VLASNIKA}});
+        v.orderByKey(form.regional ? SMOTRAS::Key::PO_REDBR : SMOTRAS::Key::PO_REDBRV);
+        C filter = C::compare(0, F::GODINA, C::Op::Equal, sel.year)
+                   && (form.regional ? C::compare(0, F::SH_SLUZBE, C::Op::Equal, sel.office)
+                                     : C::compare(0, F::SH_VLASNIKA, C::Op::Equal, sel.owner.trimmed()))
+                   && C::compare(0, F::RASA, C::Op::Equal, storedBreed(sel.breed))
+                   && C::compare(0, F::REDBR, C::Op::NotEqual, 0);
+        m_print.setBaseFilter(filter);
+        m_print.request().pendingFilter = query;
+        const qint32 day1 = core::dayNumber(sel.year - 1, 10, 1);
+        const qint32 day2 = core::dayNumber(sel.year, 9, 30);
+        m_print.setStartValues({{QStringLiteral("NAZIVFIRME"), setting(settings::kOrganisationName)},
+                                {QStringLiteral("ADRESA"), setting("Adresa")},
+                                {QStringLiteral("MESTO"), setting("Mesto")},
+                                {QStringLiteral("SLUNAZIV"), session.record<Sluzbe>().NAZIV1.trimmed()},
+                                {QStringLiteral("DATUMSMOTRE"), sel.reportDay},
+                                {QStringLiteral("DAN1"), day1},
+                                {QStringLiteral("DAN2"), day2},
+                                {QStringLiteral("OZNAKA"), code}});
+        m_print.onRecord([form, sent](report::ReportEngine &e, const report::Row &row) {
+            rowValues(e, row, form);
+            if (sent)
+                sent->append(centralRow(row, form, e));
+        });
+    }
+    report::ViewReport &print() { return m_print; }
+
+private:
+    report::ViewReport m_print;
+};
+
+CommissionPrintIo defaultIo(QWidget *parent)
+{
+    CommissionPrintIo io;
+    io.askCopies = [parent] {
+        ui::ProcedureCall call;
+        return ui::ProcedureRegistry::program().call(QStringLiteral("IzborBrojaKopija"), ui::RequestCode::None, call, parent)
+               == ui::ResponseCode::Completed;
+    };
+    io.chooseOutput = [parent]() -> std::optional<report::OutputChoice> {
+        reportui::OutputTargetDialog chooser(&ui::AppState::instance().printer(), parent);
+        return chooser.chooseOutput(QString());
+    };
+    io.runPass = [parent](report::ReportController &controller, report::ReportRequest &request) {
+        reportui::ReportProgressWindow window(parent);
+        return window.run(controller, request);
+    };
+    io.deliver = [parent](const report::PageCollector &pages, const report::OutputChoice &choice) {
+        if (choice.target == report::OutputChoice::Target::Pdf) {
+            report::PdfReportWriter pdf;
+            pdf.setFileName(choice.fileName);
+            pdf.setScanCopy(true, 200);
+            report::PdfDocumentInfo info;
+            info.title = QStringLiteral("Grla");
+            info.subject = QStringLiteral("Zapisnik");
+            pdf.setDocumentInfo(info);
+            bool ok = pdf.begin(pages.name, pages.sheet);
+            for (const report::Page &p : pages.pages)
+                ok = ok && pdf.addPage(p);
+            return pdf.end() && ok;
+        }
+        reportui::PrintPreviewDialog preview(pages.name, nullptr, parent);
+        if (!preview.present(pages))
+            return false;
+        QPrinter &printer = ui::AppState::instance().printer();
+        report::PrinterOutput out(&printer, std::max(1, common::numberOfCopies()));
+        bool ok = out.begin(pages.name, pages.sheet);
+        for (const report::Page &p : pages.pages)
+            ok = ok && out.addPage(p);
+        return out.end() && ok;
+    };
+    return io;
+}
+
+} // namespace
+
+void setCommissionPrintIo(const CommissionPrintIo *io)
+{
+    g_io = io;
+}
+
+QString commissionClosingMessage(const QString &code, bool sendOn)
+{
+    if (code == QStringLiteral("."))
+        return QStringLiteral("Došlo je do greške prilikom slanja komisijskog zapisnika");
+    if (sendOn && !code.isEmpty())
+        return QStringLiteral("Uspešno je poslan i komisijski zapsinik pod oznakom: ") + code.trimmed();
+    return QStringLiteral("Ovaj komisijski zapisnik nije poslat u GOO nema kod i ne moze se overiti!");
+}
+
+ui::ResponseCode printCommissionRecord(data::Session &session, const CommissionVariant &variant,
+                                       const CommissionSelection &selection, const QString &query, QWidget *parent)
+{
+    const CommissionPrintIo io = g_io ? *g_io : defaultIo(parent);
+    const bool regional = variant.scope == CommissionScope::Regional;
+    const PrintForm form{variant.print,
+                         regional && variant.group != QStringLiteral("MEL") ? Layout::Wide : Layout::Narrow,
+                         variant.group, regional};
+    if (regional && !io.askCopies())
+        return ui::ResponseCode::Cancelled;
+    bool sendOn = false;
+    QString code;
+    if (regional
+        && ui::MessageBox::show(QStringLiteral("Konacna vrezija komisijskog zapisnika, zelite li je automatski poslati i u GOO?"),
+                                QStringLiteral("eIzvestaj"), ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 2, false, parent)
+               == 1) {
+        sendOn = true;
+        code = common::shows::sendCode(core::Clock::current().now());
+    }
+    auto finish = [&](ui::ResponseCode response) {
+        if (regional) {
+            ui::AppState::instance().printer().setCopyCount(1);
+            ui::MessageBox::show(commissionClosingMessage(code, sendOn), QString(), ui::MessageIcon::Information,
+                                 QStringLiteral("&OK"), 1, false, parent);
+        }
+        return response;
+    };
+    const std::optional<report::OutputChoice> choice = io.chooseOutput();
+    if (!choice) {
+        sendOn = false;
+        code.clear();
+        return finish(ui::ResponseCode::Cancelled);
+    }
+    report::PageCollector pages;
+    QList<QVariantMap> printed;
+    {
+        CommissionPass pass(session, form, selection, query, code, sendOn ? &printed : nullptr);
+        pass.print().controller().setFixedOutput(&pages);
+        if (io.runPass(pass.print().controller(), pass.print().request()) != report::ReportOutcome::Completed) {
+            sendOn = false;
+            code.clear();
+            return finish(ui::ResponseCode::Cancelled);
+        }
+    }
+    if (sendOn) {
+        common::shows::CentralRows rows;
+        rows.table = &EIKZKRAVE_KOD::def();
+        rows.organisationId = setting(settings::kRegistrationNumber);
+        rows.rows = printed;
+        const common::shows::SendResult sent = common::shows::sendRows(
+            session, rows, QDateTime::fromString(code, QStringLiteral("yyyy-MM-dd-hhmmss")), io.beforeRow);
+        const QString footer = sent.sent ? sent.code : QStringLiteral(".");
+        if (footer != code) {
+            // The pages carry the code the rows went under, or "." when none went.
+            code = footer;
+            CommissionPass again(session, form, selection, query, code, nullptr);
+            (void)again.print().runTo(pages);
+        }
+    }
+    const bool delivered = io.deliver(pages, *choice);
+    return finish(delivered ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
+}
+
+// ---- IspisRadnogKZ ----
+
+namespace {
+
+// The working record of the order in the session's SMOTRAN buffer, read in
+// the order chosen ("PO DATUMU RODJENJA" or "PO ID4") within each breed.
+std::unique_ptr<report::ViewReport> workingRecord(data::Session &session, const QString &order, const QString &query)
+{
+    using F = SMOTRAS::Field;
+    using J = data::View::Join;
+    const PrintForm form{QStringLiteral("IspisRadnogKZ"), Layout::Working, QString(), false};
+    auto print = std::make_unique<report::ViewReport>(session, SMOTRAS::def(), commissionDefinition(form));
+    data::View &v = print->view();
+    const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
+    v.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
+    v.join(GRLA::def(), J::LeftOuter, {{F::IDG, GRLA::Field::IDG}});
+    if (order.trimmed().toUpper() == QStringLiteral("PO ID4"))
+        v.orderBy({{0, F::RASA}, {0, F::ID4}});
+    else
+        v.orderBy({{0, F::RASA}, {0, F::DATUM}, {0, F::ID4}});
+    const SMOTRAN &o = session.record<SMOTRAN>();
+    print->setBaseFilter(C::compare(0, F::GODINA, C::Op::Equal, o.GODINA) && C::compare(0, F::OZNAKA, C::Op::Equal, o.OZNAKA)
+                         && C::compare(0, F::SH_VLASNIKA, C::Op::Equal, o.SH_VLASNIKA.trimmed()));
+    print->request().pendingFilter = query;
+    print->setStartValues({{QStringLiteral("NAZIVFIRME"), setting(settings::kOrganisationName)},
+                           {QStringLiteral("ADRESA"), setting("Adresa")},
+                           {QStringLiteral("MESTO"), setting("Mesto")},
+                           {QStringLiteral("SLUNAZIV"), session.record<Sluzbe>().NAZIV1.trimmed()},
+                           {QStringLiteral("SO:OPIS"), session.record<SMOTRAO>().OPIS.trimmed()}});
+    print->onRecord([form](report::ReportEngine &e, const report::Row &row) { rowValues(e, row, form); });
+    return print;
+}
+
+} // namespace
+
+bool renderWorkingRecord(data::Session &session, const QString &order, const QString &query, report::PageSink &sink)
+{
+    return workingRecord(session, order, query)->runTo(sink) == report::ReportOutcome::Completed;
+}
+
+ui::ResponseCode printWorkingRecord(data::Session &session, const QString &query, QWidget *parent)
+{
+    const std::optional<QString> order =
+        reportui::chooseOrder({QStringLiteral("PO DATUMU RODJENJA"), QStringLiteral("PO ID4")}, parent);
+    if (!order)
+        return ui::ResponseCode::Cancelled;
+    const std::unique_ptr<report::ViewReport> print = workingRecord(session, *order, query);
+    return reportui::runReport(print->controller(), print->request(), parent);
+}
+
+// ---- IspisNalogaSmotre ----
+
+ui::ResponseCode printShowOrders(data::Session &session, QWidget *parent)
+{
+    using F = SMOTRAN::Field;
+    using J = data::View::Join;
+    ui::AppState &state = ui::AppState::instance();
+    const SMOTRAO &show = session.record<SMOTRAO>();
+    report::ColumnReport columns{
+        .name = QStringLiteral("IspisNalogaSmotre"),
+        .headerHeight = 30,
+        .header = {Item::text(0, 0, setting(settings::kOrganisationName)),
+                   report::titleText(80, 6, QStringLiteral("SMOTRA ") + QString::number(show.GODINA).rightJustified(4, u'0')),
+                   Item::text(0, 12, session.record<Sluzbe>().NAZIV1.trimmed())},
+        .titleY = 24,
+        .columns = {{QStringLiteral("ŠIFRA"), QStringLiteral("SN:SH_VLASNIKA"), QStringLiteral("@s4"), 0},
+                    {QStringLiteral("NAZIV VLASNIKA"), QStringLiteral("VLA:IME"), QStringLiteral("@s25"), 12},
+                    {QStringLiteral("ADRESA I MESTO"), QStringLiteral("PUNAADRESA"), QStringLiteral("@s50"), 62},
+                    {QStringLiteral("TELEFON"), QStringLiteral("VLA:TELEFON1"), QStringLiteral("@s10"), 140},
+                    {QStringLiteral("DATUM"), QStringLiteral("SN:DATUM"), QStringLiteral("@d5"), 160},
+                    {QStringLiteral("BROJ GRLA"), QStringLiteral("SN:UKGRLA"), QStringLiteral("@n6"), 178}},
+        .countText = QStringLiteral("Ukupno gazdinstava:"),
+        .footer = report::dateTimeFooter(state.today(), core::Clock::current().now().time()),
+    };
+    report::ReportDefinition def = columns.definition();
+    for (report::Band &band : def.bands)
+        if (band.kind == report::BandKind::ReportFooter)
+            band.add(Item::total(178, 2, report::TotalKind::Sum, QStringLiteral("SN:UKGRLA"), QStringLiteral("@n6")));
+    report::ViewReport print(session, SMOTRAN::def(), def);
+    data::View &v = print.view();
+    const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
+    const int place = v.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
+    v.orderByKey(SMOTRAN::Key::PO_OZNACI);
+    print.setBaseFilter(C::compare(0, F::GODINA, C::Op::Equal, show.GODINA) && C::compare(0, F::OZNAKA, C::Op::Equal, show.OZNAKA)
+                        && C::compare(place, MESTA::Field::SH_SLUZBE, C::Op::Equal, session.record<Sluzbe>().SH_SLUZBE));
+    print.onRecord([](report::ReportEngine &e, const report::Row &row) {
+        e.setValue(QStringLiteral("PUNAADRESA"),
+                   clipped(row.value(QStringLiteral("MES:NAZIV"))) + QStringLiteral(", ") + clipped(row.value(QStringLiteral("VLA:ADRESA"))));
+    });
+    return reportui::runReport(print.controller(), print.request(), parent);
+}
+
+} // namespace krave

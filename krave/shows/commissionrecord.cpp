@@ -1,0 +1,438 @@
+// The commission record of one order (ObradaZapisnika) and the form of one of
+// its lines (UpdateZapisnik).
+
+#include "showwindows.h"
+
+#include "commissionprints.h"
+
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/HIDOVI.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Majke.h"
+#include "krave_dict/tables/Osemen.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/Rase.h"
+#include "krave_dict/tables/SMOTRAN.h"
+#include "krave_dict/tables/SMOTRAO.h"
+#include "krave_dict/tables/SMOTRAS.h"
+#include "krave_dict/tables/VLASNICI.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtGui/QShortcut>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace krave {
+
+namespace {
+
+using SF = SMOTRAS::F;
+
+void showLineFailure(const QString &message, QWidget *parent)
+{
+    ui::MessageBox::show(message, QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, parent);
+}
+
+// A linear evaluation from 1 October of the calendar year of the day before the
+// visit up to the visit marks the line.
+bool evaluatedBeforeVisit(qint32 evaluated, qint32 visit)
+{
+    if (evaluated <= 0 || visit <= 0)
+        return false;
+    return evaluated >= core::dayNumber(core::yearOf(visit - 1), 10, 1) && evaluated <= visit;
+}
+
+bool isTwoScoreBreed(const QString &breed)
+{
+    return breed.toUpper().contains(QStringLiteral("HF"));
+}
+
+} // namespace
+
+// ---- ObradaZapisnika ----
+
+ObradaZapisnika::ObradaZapisnika(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
+
+void ObradaZapisnika::declare(ui::ListDeclaration &declaration)
+{
+    using J = data::View::Join;
+    data::Session &s = *session();
+    m_order = orderKey(s.record<SMOTRAN>());
+    m_locked = s.record<SMOTRAO>().ZAKLJUCANA != 0;
+    const qint32 visit = s.record<SMOTRAN>().DATUM;
+    ui::ListOf<SMOTRAS> d;
+    d.title = QStringLiteral("KOMISIJSKI ZAPISNIK (SMOTRA KRAVA)");
+    d.form = QStringLiteral("UpdateZapisnik");
+    const auto animal = d.join<GRLA>(J::LeftOuter, {{SF::IDG, GRLA::F::IDG}});
+    const auto owner = d.join<VLASNICI>(J::LeftOuter, {{SF::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+    d.order(QStringLiteral("&1) ID"), SMOTRAS::Key::PO_VLASNIKU).locatorField = SF::IDG.index;
+    d.column(QStringLiteral("Red Br"), SF::REDBR, QStringLiteral("@n6b"));
+    d.column(QStringLiteral("IDG"), SF::IDG, QStringLiteral("@s13"));
+    d.column(QStringLiteral("ID 4"), SF::ID4, QStringLiteral("@s4"));
+    d.column(QStringLiteral("TETOVIR"), SF::TETOVIR_GR, QStringLiteral("@s13"));
+    d.column(QStringLiteral("IME GRLA"), SF::IME_GRLA, QStringLiteral("@s20"));
+    d.column(QStringLiteral("DEO"), SF::DEOGME, QStringLiteral("@s1"));
+    d.column(QStringLiteral("BROJ GME"), SF::HB, QStringLiteral("@s10"));
+    d.column(QStringLiteral("Datum"), SF::DATUM, QStringLiteral("@d5"));
+    const QString reg = QStringLiteral("BROJ REGISTRA");
+    d.column(QStringLiteral("KNJIGA"), SF::KNJIGA, QStringLiteral("@s3")).group = reg;
+    d.column(QStringLiteral("GOD."), SF::GODREG, QStringLiteral("@n04B")).group = reg;
+    d.column(QStringLiteral("BROJ"), SF::REGBR, QStringLiteral("@n_5b")).group = reg;
+    const QString scores = QStringLiteral("OCENE");
+    d.column(QStringLiteral("O"), SF::OKVIR, QStringLiteral("@n3.1B")).group = scores;
+    d.column(QStringLiteral("M"), SF::MUSKULOZ, QStringLiteral("@n3.1B")).group = scores;
+    d.column(QStringLiteral("F"), SF::FORMA, QStringLiteral("@n3.1B")).group = scores;
+    d.column(QStringLiteral("V"), SF::VIME, QStringLiteral("@n3.1B")).group = scores;
+    d.column(QStringLiteral("KLASA"), SF::KLASA, QStringLiteral("@s3"));
+    d.column(QStringLiteral("RASA"), SF::RASA, QStringLiteral("@s3"));
+    d.column(owner, QStringLiteral("VLASNIK"), VLASNICI::F::IME, QStringLiteral("@s25"));
+    const common::shows::OrderKey order = m_order;
+    d.value(QStringLiteral("godina"), [order] { return order.year; });
+    d.value(QStringLiteral("oznaka"), [order] { return order.mark; });
+    d.value(QStringLiteral("vlasnik"), [order] { return order.owner; });
+    d.filter = QStringLiteral("SS:GODINA = godina AND SS:OZNAKA = oznaka AND SS:SH_VLASNIKA = vlasnik");
+    d.total(QStringLiteral("UKUPNO"), ui::ListTotal::Count);
+    d.total(QStringLiteral("UKKRAVA"), ui::ListTotal::Count).where = QStringLiteral("SS:JUNICA = 0");
+    d.total(QStringLiteral("UKJUNICA"), ui::ListTotal::Count).where = QStringLiteral("SS:JUNICA = 1");
+    const int animalTable = animal.index;
+    d.rowColours = [visit, animalTable](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        const data::View &v = list.view();
+        QColor colour;
+        if (v.value(row, 0, SF::JUNICA).toInt() != 0)
+            colour = QColor(0, 0, 255);
+        else if (evaluatedBeforeVisit(v.value(row, animalTable, GRLA::F::DATUMLO).toInt(), visit))
+            colour = QColor(255, 0, 0);
+        if (colour.isValid()) {
+            c.text = colour;
+            c.selectedBackground = colour;
+        }
+        return c;
+    };
+    const bool locked = m_locked;
+    d.action({.name = QStringLiteral("classes"), .text = QStringLiteral("PREUZMI KLASE"),
+              .run = [this](ui::ListWindow &, const data::FilterExpression &) {
+                  if (ui::MessageBox::show(QStringLiteral("Želite li preuzeti trenutne klase iz matične evidencije za "
+                                                          "neklasirana grla?"),
+                                           QStringLiteral("PREUZIMANJE KLASA"), ui::MessageIcon::Question,
+                                           QStringLiteral("Da|Ne"), 2, false, window())
+                      != 1)
+                      return;
+                  common::shows::ShowEngine engine(*session());
+                  const common::shows::StepResult r = engine.takeOverClasses(m_order);
+                  if (!r.ok())
+                      showLineFailure(r.message, window());
+              },
+              .visible = [locked] { return !locked; }});
+    d.action({.name = QStringLiteral("scores"), .text = QStringLiteral("PREUZMI &OCENE"),
+              .procedure = QStringLiteral("SetPreuzmiOcene"), .visible = [locked] { return !locked; }});
+    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
+              .run = [](ui::ListWindow &list, const data::FilterExpression &query) {
+                  printWorkingRecord(*list.session(), query.text(), list.window());
+              },
+              .withCurrentRow = true, .tooltip = QStringLiteral("ISPIS RADNE VERZIJE ZAPISNIKA")});
+    d.action({.name = QStringLiteral("deleteAll"), .text = QStringLiteral("OBRIŠI SVE"),
+              .run = [this](ui::ListWindow &, const data::FilterExpression &) {
+                  common::shows::ShowEngine engine(*session());
+                  const common::shows::StepResult r = engine.deleteLines(m_order);
+                  if (!r.ok())
+                      showLineFailure(r.message, window());
+                  m_deleteShown = false;
+              },
+              .inMenu = false, .visible = [this] { return m_deleteShown; }});
+    declaration = std::move(d);
+}
+
+int ObradaZapisnika::startup()
+{
+    if (const int refused = ListWindow::startup())
+        return refused;
+    auto *owner = new QLabel(session()->record<VLASNICI>().IME.trimmed());
+    owner->setObjectName(QStringLiteral("owner"));
+    topArea()->insertWidget(0, owner);
+    m_totals = new QLabel;
+    m_totals->setObjectName(QStringLiteral("totals"));
+    bottomArea()->addWidget(m_totals);
+    connect(list(), &ui::RecordListView::totalsChanged, this, &ObradaZapisnika::showTotals);
+    showTotals();
+    return 0;
+}
+
+void ObradaZapisnika::afterOpen()
+{
+    ListWindow::afterOpen();
+    auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), window());
+    key->setObjectName(QStringLiteral("deleteAllKey"));
+    key->setContext(Qt::WindowShortcut);
+    connect(key, &QShortcut::activated, this, [this] {
+        if (m_locked)
+            return;
+        m_deleteShown = true;
+        updateButtons();
+    });
+}
+
+void ObradaZapisnika::showTotals()
+{
+    if (!m_totals)
+        return;
+    m_totals->setText(QStringLiteral("Ukupno krava: %1   Ukupno junica: %2   Ukupno: %3")
+                          .arg(list()->total(QStringLiteral("UKKRAVA")).toLongLong())
+                          .arg(list()->total(QStringLiteral("UKJUNICA")).toLongLong())
+                          .arg(list()->total(QStringLiteral("UKUPNO")).toLongLong()));
+}
+
+// The order keeps the number of its lines as the window leaves them.
+void ObradaZapisnika::shutdown()
+{
+    ListWindow::shutdown();
+    common::shows::ShowEngine engine(*session());
+    const int lines = engine.lineCount(m_order);
+    if (engine.storeLineCount(m_order, lines))
+        session()->record<SMOTRAN>().UKGRLA = lines;
+}
+
+void ObradaZapisnika::primeRecord()
+{
+    SMOTRAS &line = session()->record<SMOTRAS>();
+    line.GODINA = qint16(m_order.year);
+    line.OZNAKA = qint16(m_order.mark);
+    line.SH_VLASNIKA = m_order.owner;
+    line.DATUMSMOTRE = session()->record<SMOTRAN>().DATUM;
+}
+
+// ---- UpdateZapisnik ----
+
+bool lineFormMayOpen(const ui::ProcedureCall &call)
+{
+    if (!call.session || call.request == ui::RequestCode::View || call.request == ui::RequestCode::None)
+        return true;
+    data::Session &s = *call.session;
+    if (s.record<SMOTRAO>().ZAKLJUCANA == 0 && s.record<SMOTRAN>().ZAVRSEN == 0)
+        return true;
+    ui::MessageBox::show(QStringLiteral("Smotra je zakljucana, zabranjena je izmena podataka!"), QString(),
+                         ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, call.caller);
+    return false;
+}
+
+void UpdateZapisnik::declare()
+{
+    using F = SMOTRAS::Field;
+    setTable<SMOTRAS>(QStringLiteral("Form SMOTRAS"));
+    setDeleteShowsForm(true);
+    addTab(QStringLiteral("&1) General"));
+    m_okvir = &entry(QStringLiteral("Okvir"), F::OKVIR, QStringLiteral("@n3.1B"));
+    m_muskuloz = &entry(QStringLiteral("Muskuloz"), F::MUSKULOZ, QStringLiteral("@n3.1B"));
+    m_forma = &entry(QStringLiteral("Forma"), F::FORMA, QStringLiteral("@n3.1B"));
+    m_vime = &entry(QStringLiteral("Vime"), F::VIME, QStringLiteral("@n3.1B"));
+    entry(QStringLiteral("R.br."), F::REDBR, QStringLiteral("@n6"));
+    m_klasa = &optionGroup(QStringLiteral("KLASA"), F::KLASA,
+                           {{QStringLiteral("E"), QStringLiteral("E")},
+                            {QStringLiteral("I"), QStringLiteral("I")},
+                            {QStringLiteral("IA"), QStringLiteral("IA")},
+                            {QStringLiteral("II"), QStringLiteral("II")},
+                            {QStringLiteral("III"), QStringLiteral("III")},
+                            {QStringLiteral("bez klase"), QString()}});
+    checkBox(QStringLiteral("TRAJNO OCENJENO"), F::OCENJENO).onAccepted([this](ui::FormField &) {
+        applyRules();
+        return true;
+    });
+    checkBox(QStringLiteral("Junica"), F::JUNICA).onAccepted([this](ui::FormField &) {
+        applyRules();
+        return true;
+    });
+    entry(QStringLiteral("Vlasnik"), F::SH_VLASNIKA, QStringLiteral("@s4"))
+        .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika,
+                QStringLiteral("BrowseVLASNICIByVLA:Po_ShMesta"))
+        .show(ui::fieldOf(VLASNICI::F::IME), QStringLiteral("@s25"));
+    entry(QStringLiteral("IDG"), F::IDG, QStringLiteral("@s13"))
+        .lookup(ui::fieldOf(GRLA::F::IDG), GRLA::Key::Po_IDG, QStringLiteral("BrowseGRLAByGRL:Po_Vlasniku"))
+        .onAccepted([this](ui::FormField &) {
+            // Only a new line, and only once per animal chosen: OK's pass over
+            // the fields leaves what was entered after the choice.
+            const QString idg = record<SMOTRAS>().IDG.trimmed();
+            if (formRequest() == ui::RequestCode::Insert && !idg.isEmpty() && idg != m_filledFor) {
+                m_filledFor = idg;
+                fillFromAnimal();
+            }
+            return true;
+        });
+    entry(QStringLiteral("TETOVIR"), F::TETOVIR_GR, QStringLiteral("@s13"));
+    entry(QStringLiteral("HB"), F::HB, QStringLiteral("@s10"));
+    entry(QStringLiteral("DEO:"), F::DEOGME, QStringLiteral("@s1"));
+    entry(QStringLiteral("IME GRLA"), F::IME_GRLA, QStringLiteral("@s20"));
+    date(QStringLiteral("DATUM"), F::DATUM, QStringLiteral("@d5"));
+    entry(QStringLiteral("KNJIGA"), F::KNJIGA, QStringLiteral("@s3"));
+    entry(QStringLiteral("GODINA"), F::GODREG, QStringLiteral("@n04b"));
+    entry(QStringLiteral("BROJ"), F::REGBR, QStringLiteral("@n_5b"));
+    entry(QStringLiteral("REGISTAR"), F::REGISTAR2, QStringLiteral("@s14"));
+    m_rasa = &entry(QStringLiteral("RASA"), F::RASA, QStringLiteral("@s3"))
+                  .lookup(ui::fieldOf(Rase::F::RASA), Rase::Key::Po_Rasi, QStringLiteral("BrowseRase"))
+                  .onAccepted([this](ui::FormField &) {
+                      applyRules();
+                      return true;
+                  });
+    entry(QStringLiteral("PRAVA RASA"), F::PRAVARASA, QStringLiteral("@s3"));
+    entry(QStringLiteral("OTAC HB"), F::OTAC, QStringLiteral("@s20"));
+    entry(QStringLiteral("ID:"), F::ID_BIKA, QStringLiteral("@s19"));
+    entry(QStringLiteral("IME BIKA"), F::IME_BIKA, QStringLiteral("@s30"));
+    entry(QStringLiteral("TETOVIR Majke"), F::TM, QStringLiteral("@s13"));
+    entry(QStringLiteral("HB Majke"), F::HBMAJKE, QStringLiteral("@s10"));
+    entry(QStringLiteral("DEO majke:"), F::MDEOGME, QStringLiteral("@s1"));
+    entry(QStringLiteral("ID Majke"), F::IDM, QStringLiteral("@s13"));
+    entry(QStringLiteral("ID Majke 2"), F::IDM2, QStringLiteral("@s13"));
+    date(QStringLiteral("DATUM telenja"), F::DATUM_T, QStringLiteral("@d5"));
+    date(QStringLiteral("DATUM osem."), F::DATUM_O, QStringLiteral("@d5b"));
+    entry(QStringLiteral("Napomena"), F::NAPOMENA, QStringLiteral("@s30"));
+    entry(QStringLiteral("Mat Br"), F::MATBR, QStringLiteral("@n06b"));
+    entry(QStringLiteral("HID:"), F::HID, QStringLiteral("@s12"));
+    auto *again = new QPushButton(QStringLiteral("PREUZMI PONOVO PODATKE O HIDu"));
+    again->setObjectName(QStringLiteral("holdingAgain"));
+    connect(again, &QPushButton::clicked, this, &UpdateZapisnik::takeHoldingAgain);
+    addControl(again);
+}
+
+// The holding of the animal in the register's buffer, by owner and HID.
+void UpdateZapisnik::readHolding()
+{
+    data::Session &s = *session();
+    const GRLA &animal = s.record<GRLA>();
+    HIDOVI &holding = s.record<HIDOVI>();
+    holding.SH_VLASNIKA = animal.SH_VLASNIKA;
+    holding.HID = animal.HID;
+    if (!animal.HID.trimmed().isEmpty() && s.access<HIDOVI>().open() && s.access<HIDOVI>().fetch(HIDOVI::Key::PO_HIDU)) {
+        m_holdingAddress = holding.HIDADRESA;
+        m_holdingPlace = holding.HIDMESTO;
+    } else {
+        m_holdingAddress.clear();
+        m_holdingPlace.clear();
+    }
+}
+
+void UpdateZapisnik::onRefresh()
+{
+    readHolding();
+    applyRules();
+}
+
+void UpdateZapisnik::applyRules()
+{
+    const SMOTRAS &line = record<SMOTRAS>();
+    const bool two = isTwoScoreBreed(line.RASA);
+    if (window())
+        for (QLabel *label : window()->findChildren<QLabel *>())
+            if (label->buddy() == m_okvir->widget() || label->text() == QStringLiteral("Okvir")
+                || label->text() == QStringLiteral("TG"))
+                label->setText(two ? QStringLiteral("TG") : QStringLiteral("Okvir"));
+    m_forma->setVisible(!two);
+    m_muskuloz->setVisible(!two);
+    m_vime->setVisible(line.JUNICA == 0);
+    const bool final = line.OCENJENO != 0;
+    for (ui::FormField *f : {m_okvir, m_forma, m_muskuloz, m_vime, m_klasa})
+        f->setEnabled(!final);
+    const QString join = ui::AppState::instance().setting(QStringLiteral("SpojHFiRHF")).trimmed().toUpper();
+    m_rasa->setEnabled(!(join == QStringLiteral("DA") && two));
+}
+
+// A new line takes the animal's data, its dam's herd-book number when it has
+// none of its own, the sire's name, and the last insemination and calving on
+// or before the show.
+void UpdateZapisnik::fillFromAnimal()
+{
+    data::Session &s = *session();
+    readHolding();
+    SMOTRAS &line = record<SMOTRAS>();
+    const GRLA &g = s.record<GRLA>();
+    line.IME_GRLA = g.IME_GRLA;
+    line.TETOVIR_GR = g.TETOVIR_GR;
+    line.HB = g.HB;
+    line.DEOGME = g.DEOGME;
+    line.DATUM = g.DATUM;
+    line.KNJIGA = g.KNJIGA;
+    line.GODREG = g.GODREG;
+    line.REGBR = g.REGBR;
+    line.REGISTAR2 = g.REGISTAR2;
+    line.OTAC = g.OTAC;
+    line.TM = g.TM;
+    line.HBMAJKE = g.HBMAJKE;
+    line.MDEOGME = g.MDEOGME;
+    if (line.HBMAJKE.trimmed().isEmpty() && !g.IDM.trimmed().isEmpty()) {
+        Majke &dam = s.record<Majke>();
+        dam.IDG = g.IDM;
+        if (s.access<Majke>().open() && s.access<Majke>().fetch(Majke::Key::Po_IDG)) {
+            line.HBMAJKE = dam.HB;
+            line.MDEOGME = dam.DEOGME;
+        }
+    }
+    const MESTA &place = s.record<MESTA>();
+    line.SH_MESTA = place.SH_MESTA;
+    line.SH_SLUZBE = place.SH_SLUZBE;
+    line.DATUMSMOTRE = s.record<SMOTRAN>().DATUM;
+    line.IDM = g.IDM.trimmed().isEmpty() ? g.IDM2 : g.IDM;
+    line.IDM2 = g.IDM2;
+    line.RASA = g.RASA;
+    line.PRAVARASA = QString();
+    if (g.RASA.trimmed().toUpper() == QStringLiteral("RHF")) {
+        line.PRAVARASA = QStringLiteral("RHF");
+        line.RASA = QStringLiteral("HF");
+    }
+    line.MATBR = g.MATBR;
+    line.JUNICA = g.JUNICA;
+    line.ID4 = g.CS4;
+    if (g.DATUMUNOSA > 0 && g.DATUMUNOSA < 50000)
+        line.IME = QStringLiteral("LO:") + QString::number(g.DATUMUNOSA).rightJustified(5, u' ');
+    line.HID = g.HID;
+    line.HIDADRESA = m_holdingAddress;
+    line.HIDMESTO = m_holdingPlace;
+    line.ID_BIKA.clear();
+    line.IME_BIKA.clear();
+    BIKOVI &bull = s.record<BIKOVI>();
+    bull.HB = line.OTAC;
+    if (!line.OTAC.trimmed().isEmpty() && s.access<BIKOVI>().open() && s.access<BIKOVI>().fetch(BIKOVI::Key::PO_HB)) {
+        line.IME_BIKA = bull.IME_BIKA.trimmed();
+        line.ID_BIKA = bull.ID;
+    }
+    auto lastBefore = [&s, &line](const QString &sql) {
+        data::Statement st(s, sql);
+        st.bind(QStringLiteral("idg"), line.IDG.trimmed());
+        st.bind(QStringLiteral("day"), line.DATUMSMOTRE);
+        qint32 day = 0;
+        if (st.exec() && st.next())
+            day = st.value(0).toInt();
+        while (st.next()) {}
+        return day;
+    };
+    line.DATUM_O = lastBefore(QStringLiteral("SELECT COALESCE(MAX(DATUM_O), 0) FROM {Osemen} WHERE IDG = :idg "
+                                             "AND DATUM_O > 0 AND DATUM_O <= :day"));
+    line.DATUM_T = lastBefore(QStringLiteral("SELECT COALESCE(MAX(DATUM_T), 0) FROM {Promene} WHERE IDG = :idg "
+                                             "AND DATUM_T > 0 AND DATUM_T <= :day"));
+    refresh();
+    if (okButton())
+        okButton()->setFocus();
+}
+
+void UpdateZapisnik::takeHoldingAgain()
+{
+    if (ui::MessageBox::show(QStringLiteral("Preuzmi ponovo podatke o HIDu?"), QStringLiteral("PREUZMI HID"),
+                             ui::MessageIcon::Question, QStringLiteral("DA|NE"), 1, false, window())
+        != 1)
+        return;
+    takeScreen();
+    SMOTRAS &line = record<SMOTRAS>();
+    line.HID = session()->record<GRLA>().HID;
+    line.HIDADRESA = m_holdingAddress;
+    line.HIDMESTO = m_holdingPlace;
+    refresh();
+}
+
+} // namespace krave

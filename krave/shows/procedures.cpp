@@ -1,0 +1,165 @@
+#include "procedures.h"
+
+#include "batchwindows.h"
+#include "commissionlists.h"
+#include "commissionprints.h"
+#include "showwindows.h"
+#include "table1print.h"
+
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/SMOTRAN.h"
+#include "krave_dict/tables/SMOTRAO.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/VLASNICI.h"
+
+#include "platform/data/session.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QVBoxLayout>
+
+namespace krave {
+
+namespace {
+
+using K = ui::ProcedureKind;
+using S = ui::SessionUse;
+
+// IzborVlasnikaROO: the owners of the regional organisation in the session's
+// Sluzbe buffer (the one chosen in the order list).
+ui::ResponseCode ownerPicker(const ui::ProcedureCall &call)
+{
+    using J = data::View::Join;
+    using V = VLASNICI::F;
+    const int office = call.session ? call.session->record<Sluzbe>().SH_SLUZBE : -1;
+    ui::ListOf<VLASNICI> d;
+    d.title = QStringLiteral("IZABERI VLASNIKA");
+    const auto place = d.join<MESTA>(J::Inner, {{V::SH_MESTA, MESTA::F::SH_MESTA}});
+    d.order(QStringLiteral("&1) Ime"), VLASNICI::Key::Po_Imenu);
+    d.order(QStringLiteral("&2) Šifra"), VLASNICI::Key::Po_ShVlasnika);
+    d.column(QStringLiteral("Šifra"), V::SH_VLASNIKA, QStringLiteral("@s4"));
+    d.column(QStringLiteral("Prezime i ime"), V::IME, QStringLiteral("@s25"));
+    d.column(place, QStringLiteral("Mesto"), MESTA::F::NAZIV, QStringLiteral("@s25"));
+    d.column(QStringLiteral("Adresa"), V::ADRESA, QStringLiteral("@s25"));
+    d.column(QStringLiteral("Telefon"), V::TELEFON1, QStringLiteral("@s10"));
+    d.value(QStringLiteral("roo"), [office] { return office; });
+    d.filter = QStringLiteral("MES:SH_SLUZBE = roo");
+    return ui::ListWindow::run(call, std::move(d));
+}
+
+// OdrediPrviRB: the last numbers given in the working year in the organisation
+// (every mark), proposed as the supplement's start numbers and kept as edited.
+class StartNumbersDialog : public ui::WindowController
+{
+public:
+    explicit StartNumbersDialog(const ui::ProcedureCall &call) : WindowController(call, ui::ProcedureKind::Form) {}
+
+protected:
+    int startup() override
+    {
+        data::Session &s = *session();
+        common::shows::ShowEngine engine(s);
+        (void)engine.open();
+        const QMap<QString, int> last = engine.lastNumbers(s.record<SMOTRAO>().GODINA, s.record<Sluzbe>().SH_SLUZBE);
+        setSupplementStartNumbers(last);
+        auto *page = new QWidget;
+        page->setWindowTitle(QStringLiteral("REDNI BROJEVI ZA DOPUNU SMOTRE"));
+        auto *form = new QFormLayout;
+        const QList<std::pair<QString, QString>> groups{{QStringLiteral("HF"), QStringLiteral("HF")},
+                                                        {QStringLiteral("SIM"), QStringLiteral("SIM")},
+                                                        {QStringLiteral("BS"), QStringLiteral("BS")},
+                                                        {QStringLiteral("MEL"), QStringLiteral("MELEZ")}};
+        for (const auto &[group, shown] : groups) {
+            auto *spin = new QSpinBox(page);
+            spin->setObjectName(group);
+            spin->setRange(0, 999999);
+            spin->setValue(last.value(group));
+            connect(spin, &QSpinBox::valueChanged, this, [group](int value) {
+                QMap<QString, int> numbers = supplementStartNumbers();
+                numbers[group] = value;
+                setSupplementStartNumbers(numbers);
+            });
+            form->addRow(QStringLiteral("POSLEDNJI UPISANI REDNI BROJ %1:").arg(shown), spin);
+        }
+        auto *ok = new QPushButton(QStringLiteral("&OK"), page);
+        ok->setObjectName(QStringLiteral("ok"));
+        auto *cancel = new QPushButton(QStringLiteral("&Cancel"), page);
+        cancel->setObjectName(QStringLiteral("cancel"));
+        auto *buttons = new QHBoxLayout;
+        buttons->addStretch(1);
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        auto *layout = new QVBoxLayout(page);
+        layout->addLayout(form);
+        layout->addLayout(buttons);
+        setWidget(page);
+        finishOn(ok, ui::ResponseCode::Completed);
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        return 0;
+    }
+};
+
+// SetPreuzmiOcene: OK takes the register's scores over for the order's lines without them.
+ui::ResponseCode takeOverScores(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    if (ui::MessageBox::show(QStringLiteral("ZA NEOCENJENA GRLA BIĆE PREUZETE POSTOJEĆE OCENE IZ MATIČNE EVIDENCIJE."),
+                             QStringLiteral("PREUZIMANJE OCENA"), ui::MessageIcon::Question, QStringLiteral("&OK|&Cancel"), 1,
+                             false, call.caller)
+        != 1)
+        return ui::ResponseCode::Cancelled;
+    common::shows::ShowEngine engine(*call.session);
+    for (const common::shows::StepResult &failed : engine.takeOverScores(orderKey(call.session->record<SMOTRAN>())))
+        ui::MessageBox::show(failed.message, QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, call.caller);
+    return ui::ResponseCode::Completed;
+}
+
+template<class Form>
+ui::ResponseCode guardedForm(const ui::ProcedureCall &call, bool (*mayOpen)(const ui::ProcedureCall &))
+{
+    if (!mayOpen(call))
+        return ui::ResponseCode::Cancelled;
+    return (new Form(call))->execute();
+}
+
+} // namespace
+
+void registerShowProcedures(ui::ProcedureRegistry &r)
+{
+    r.add(QStringLiteral("BrowseSmotreOznake"), K::ListWindow, S::OwnSession, &ui::ListWindow::run<BrowseSmotreOznake>);
+    r.add(ui::FormWindow::procedure<UpdateSMOTRAO>(QStringLiteral("UpdateSMOTRAO")));
+    r.add(QStringLiteral("BrowseSmotreN"), K::ListWindow, S::CallersSession, &ui::ListWindow::run<BrowseSmotreN>);
+    r.add(QStringLiteral("UpdateSMOTRAN"), K::Form, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return guardedForm<UpdateSMOTRAN>(call, &orderFormMayOpen); });
+    r.add(QStringLiteral("IzborVlasnikaROO"), K::ListWindow, S::CallersSession, &ownerPicker);
+    r.add(QStringLiteral("OdrediPrviRB"), K::Form, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return (new StartNumbersDialog(call))->execute(); });
+    r.add(QStringLiteral("ObradaZapisnika"), K::ListWindow, S::CallersSession, &ui::ListWindow::run<ObradaZapisnika>);
+    r.add(QStringLiteral("SetPreuzmiOcene"), K::Form, S::CallersSession, &takeOverScores);
+    r.add(QStringLiteral("UpdateZapisnik"), K::Form, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return guardedForm<UpdateZapisnik>(call, &lineFormMayOpen); });
+    registerCommissionLists(r);
+    registerBatchWindows(r);
+    r.add(QStringLiteral("IspisRadnogKZ"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return call.session ? printWorkingRecord(*call.session, QString(), call.caller) : ui::ResponseCode::Cancelled;
+    });
+    r.add(QStringLiteral("IspisTabele1OOO"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        // The animal list that started it hands over its query.
+        QString query;
+        if (auto *list = qobject_cast<ui::ListWindow *>(ui::WindowController::of(call.caller)))
+            query = list->currentQuery().text();
+        return call.session ? printTable1(*call.session, query, call.caller) : ui::ResponseCode::Cancelled;
+    });
+    r.add(QStringLiteral("IspisNalogaSmotre"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return call.session ? printShowOrders(*call.session, call.caller) : ui::ResponseCode::Cancelled;
+    });
+}
+
+} // namespace krave

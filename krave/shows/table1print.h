@@ -1,0 +1,27 @@
+#pragma once
+// IspisTabele1OOO: Table 1 of the animals in the registration system, for the
+// whole organisation (the animal list's "T1"), its animals read through the
+// list's query, printed with the producer block of the list's current owner.
+
+#include "common/shows/table1.h"
+
+#include "platform/ui/procedure.h"
+
+#include <QtCore/QString>
+
+class QWidget;
+
+namespace data { class Session; }
+namespace report { class PageSink; }
+
+namespace krave {
+
+// The animals and calves as Table 1 reads them (`owner` empty: every owner).
+common::shows::Table1 readTable1(data::Session &session, const QString &owner, const QString &query,
+                                 const common::shows::Table1Options &options, QString *error = nullptr);
+
+// The print of a table onto `sink` (tests), or through the output choice.
+bool renderTable1(data::Session &session, const common::shows::Table1 &table, report::PageSink &sink);
+ui::ResponseCode printTable1(data::Session &session, const QString &query, QWidget *parent);
+
+} // namespace krave

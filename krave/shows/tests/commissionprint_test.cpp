@@ -1,0 +1,281 @@
+// The regional HF commission record of organisation 1 printed as text and sent
+// to the central database: six HF animals numbered at the main show (one of
+// them of organisation 2's owner, one heifer), the rows printed equal the rows
+// sent, a failure on the fifth row or a cancel leaves no row of that send, and
+// an earlier send of the same second keeps its rows.
+
+#include "kravetestsupport.h"
+
+#include <QtWidgets/QWidget>
+
+#include "krave/shows/commissionlists.h"
+#include "krave/shows/commissionprints.h"
+#include "krave/shows/showpdfruns.h"
+#include "common/shows/showengine.h"
+#include "krave_dict/tables/EIKZKRAVE_KOD.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/SMOTRAN.h"
+#include "krave_dict/tables/SMOTRAS.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/page.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtWidgets/QLineEdit>
+
+namespace {
+
+using namespace krave;
+
+class CommissionPrintTest : public kravetest::EngineTest
+{
+protected:
+    const qint32 visit = core::dayNumber(2025, 5, 15);
+
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        state = std::make_unique<ui::AppState>();
+        state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PSS Čačak"));
+        state->setSetting(QStringLiteral("Adresa"), QStringLiteral("Glavna 1"));
+        state->setSetting(QStringLiteral("Mesto"), QStringLiteral("Čačak"));
+        state->setSetting(QStringLiteral("MaticniBrojOOO"), QStringLiteral("0812345"));
+        kravetest::Herd herd(*session);
+        herd.office(1, QStringLiteral("ROO Čačak"), [](Sluzbe &s) { s.MATBROJ = QStringLiteral("M1"); })
+            .office(2, QStringLiteral("ROO Kraljevo"))
+            .place(QStringLiteral("P1"), QStringLiteral("Preljina"), [](MESTA &m) { m.SH_SLUZBE = 1; })
+            .place(QStringLiteral("P2"), QStringLiteral("Ratina"), [](MESTA &m) { m.SH_SLUZBE = 2; })
+            .owner(QStringLiteral("0012"), QStringLiteral("Bora"), QStringLiteral("P1"), [](VLASNICI &v) { v.BPG = QStringLiteral("BPG12"); })
+            .owner(QStringLiteral("0020"), QStringLiteral("Ceca"), QStringLiteral("P2"));
+        for (int i = 1; i <= 6; ++i)
+            herd.animal(QStringLiteral("RS%1").arg(i), QStringLiteral("0012"), [i](GRLA &g) {
+                g.RASA = QStringLiteral("HF");
+                g.DATUM = core::dayNumber(2018 + i % 3, i, 1);
+                g.HB = i == 2 ? QString() : QStringLiteral("HB%1").arg(i);
+                g.RB = QStringLiteral("RB%1").arg(i);
+                g.IDM = i == 3 ? QStringLiteral("EXP") : QStringLiteral("M%1").arg(i);
+                g.IDM2 = QStringLiteral("MM%1").arg(i);
+                g.JUNICA = i == 6 ? 1 : 0;
+            });
+        herd.animal(QStringLiteral("SIM1"), QStringLiteral("0012"), [](GRLA &g) { g.RASA = QStringLiteral("SIM"); })
+            .animal(QStringLiteral("OTHER"), QStringLiteral("0020"), [](GRLA &g) { g.RASA = QStringLiteral("HF"); });
+        common::shows::ShowEngine engine(*session);
+        ASSERT_TRUE(engine.open());
+        ASSERT_TRUE(engine.takeOver({2025, 0, QStringLiteral("0012")}, visit, common::shows::TakeOverScope::AllAnimals).ok());
+        ASSERT_TRUE(engine.takeOver({2025, 0, QStringLiteral("0020")}, visit, common::shows::TakeOverScope::AllAnimals).ok());
+        exec(QStringLiteral("UPDATE {SMOTRAS} SET OKVIR = 8.5, VIME = 7, KLASA = 'I'"));
+        ASSERT_TRUE(engine.number({2025, 0}, 1, {}).ok());
+        ASSERT_TRUE(engine.number({2025, 0}, 2, {}).ok());
+        ASSERT_TRUE(session->access<EIKZKRAVE_KOD>().open());
+        session->record<Sluzbe>().NAZIV1 = QStringLiteral("ROO Čačak");
+        selection = {2025, QStringLiteral("HF"), 1, QString(), core::dayNumber(2025, 10, 5)};
+
+        io.askCopies = [] { return true; };
+        io.chooseOutput = [this]() -> std::optional<report::OutputChoice> {
+            if (cancelOutput)
+                return std::nullopt;
+            return report::OutputChoice{};
+        };
+        io.runPass = [this](report::ReportController &controller, report::ReportRequest &request) {
+            return cancelPass ? report::ReportOutcome::Cancelled : controller.run(request);
+        };
+        io.deliver = [this](const report::PageCollector &pages, const report::OutputChoice &) {
+            report::TextRenderer text;
+            text.begin(pages.name, pages.sheet);
+            for (const report::Page &p : pages.pages)
+                text.addPage(p);
+            printedText = text.text();
+            return true;
+        };
+        io.beforeRow = [this](int row) -> data::Result {
+            if (row == failAt)
+                return data::Error(data::BackEndError, QStringLiteral("the fifth row refused"));
+            return {};
+        };
+        setCommissionPrintIo(&io);
+    }
+    void TearDown() override
+    {
+        setCommissionPrintIo(nullptr);
+        state.reset();
+        EngineTest::TearDown();
+    }
+
+    // Prints the regional HF record answering the send question with `answer`;
+    // the messages shown.
+    QStringList print(int answer, const QString &query = QString())
+    {
+        ui::MessageRecorder messages(answer);
+        printCommissionRecord(*session, *commissionVariant(CommissionScope::Regional, QStringLiteral("HF")), selection, query,
+                              nullptr);
+        QStringList texts;
+        for (const ui::MessageRequest &m : messages.messages())
+            texts << m.text;
+        return texts;
+    }
+    QStringList central(const QString &code = QString())
+    {
+        return rows(QStringLiteral("SELECT IDG, REDBR, KOD_OZNAKA, IDOOO, IDROO, VLASNIK, IDVLASNIKA, IDM FROM {EIKZKRAVE_KOD} ")
+                        + (code.isEmpty() ? QString() : QStringLiteral("WHERE KOD_OZNAKA = :c "))
+                        + QStringLiteral("ORDER BY KOD_OZNAKA, REDBR"),
+                    code.isEmpty() ? QVariantMap{} : QVariantMap{{QStringLiteral("c"), code}});
+    }
+
+    std::unique_ptr<ui::AppState> state;
+    CommissionSelection selection;
+    CommissionPrintIo io;
+    bool cancelOutput = false;
+    bool cancelPass = false;
+    int failAt = 0;
+    QString printedText;
+    core::FixedClock clock{QDateTime(QDate(2025, 10, 5), QTime(14, 30, 5))};
+    core::ClockOverride fixed{clock};
+};
+
+TEST_P(CommissionPrintTest, PrintedRowsAreTheRowsSentUnderTheFooterCode)
+{
+    const QStringList messages = print(1);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1], QStringLiteral("Uspešno je poslan i komisijski zapsinik pod oznakom: 2025-10-05-143005"));
+    const QStringList sent = central();
+    ASSERT_EQ(sent.size(), 6);
+    EXPECT_EQ(sent[0], QStringLiteral("RS3|1|2025-10-05-143005|0812345|M1|Bora|BPG12|MM3"));   // "EXP" gives the second dam id
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_TRUE(printedText.contains(QStringLiteral("RS%1").arg(i))) << i;
+    EXPECT_FALSE(printedText.contains(QStringLiteral("OTHER")));
+    EXPECT_FALSE(printedText.contains(QStringLiteral("SIM1")));
+    EXPECT_TRUE(printedText.contains(QStringLiteral("2025-10-05-143005")));
+    EXPECT_TRUE(printedText.contains(QStringLiteral("КОМИСИЈСКИ ЗАПИСНИК")));
+    EXPECT_TRUE(printedText.contains(QStringLiteral("RB:RB2")));   // no herd-book number: the register's
+    EXPECT_TRUE(printedText.contains(QStringLiteral("Junica")));
+    EXPECT_TRUE(printedText.contains(QStringLiteral("Укупно грла: | 6"))) << printedText.toStdString();
+}
+
+TEST_P(CommissionPrintTest, QueryNarrowsPrintAndSendAlike)
+{
+    print(1, QStringLiteral("SS:JUNICA = 1"));
+    EXPECT_EQ(central().size(), 1);
+    EXPECT_TRUE(central().value(0).startsWith(QStringLiteral("RS6|")));
+}
+
+TEST_P(CommissionPrintTest, FailureOnTheFifthRowSendsNothingAndKeepsAnEarlierSend)
+{
+    print(1);
+    ASSERT_EQ(central().size(), 6);
+    failAt = 5;
+    const QStringList messages = print(1);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1], QStringLiteral("Došlo je do greške prilikom slanja komisijskog zapisnika"));
+    EXPECT_EQ(central().size(), 6);
+    EXPECT_EQ(central(QStringLiteral("2025-10-05-143005")).size(), 6);
+    EXPECT_FALSE(printedText.contains(QStringLiteral("2025-10-05-14300"))) << "the footer carries \".\"";
+}
+
+TEST_P(CommissionPrintTest, SecondSendInTheSameSecondTakesTheNextFreeCode)
+{
+    print(1);
+    const QStringList messages = print(1);
+    EXPECT_EQ(messages.value(1), QStringLiteral("Uspešno je poslan i komisijski zapsinik pod oznakom: 2025-10-05-143006"));
+    EXPECT_EQ(central(QStringLiteral("2025-10-05-143005")).size(), 6);
+    EXPECT_EQ(central(QStringLiteral("2025-10-05-143006")).size(), 6);
+    EXPECT_TRUE(printedText.contains(QStringLiteral("2025-10-05-143006")));
+}
+
+TEST_P(CommissionPrintTest, CancelledOutputOrPassSendsNothing)
+{
+    const QString notSent = QStringLiteral("Ovaj komisijski zapisnik nije poslat u GOO nema kod i ne moze se overiti!");
+    cancelOutput = true;
+    EXPECT_EQ(print(1).value(1), notSent);
+    cancelOutput = false;
+    cancelPass = true;
+    EXPECT_EQ(print(1).value(1), notSent);
+    EXPECT_TRUE(central().isEmpty());
+    cancelPass = false;
+    EXPECT_EQ(print(2).value(1), notSent);   // "Ne": printed, not sent
+    EXPECT_TRUE(central().isEmpty());
+    EXPECT_FALSE(printedText.isEmpty());
+}
+
+TEST_P(CommissionPrintTest, PerHoldingPrintAsksNothingAndSendsNothing)
+{
+    selection.owner = QStringLiteral("0012");
+    ui::MessageRecorder messages(1);
+    printCommissionRecord(*session, *commissionVariant(CommissionScope::Holding, QStringLiteral("HF")), selection, QString(),
+                          nullptr);
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_TRUE(central().isEmpty());
+    EXPECT_TRUE(printedText.contains(QStringLiteral("RS1")));
+    EXPECT_TRUE(printedText.contains(QStringLiteral("ХФ")));
+}
+
+// The certificates of the record's animals from one ordinal number to
+// another, in ordinal order, through the list's query; an animal no longer in
+// the register gets none.
+TEST_P(CommissionPrintTest, CertificateRunWritesTheRangeInOrdinalOrder)
+{
+    auto run = [this](const QString &from, const QString &to, const QString &query) {
+        ShowPdfRunWindow window(CommissionScope::Regional, selection, *session, query);
+        QStringList written;
+        window.setWriter([&](common::StopRequest &, QString *path, QString *) {
+            written << session->record<GRLA>().IDG.trimmed();
+            *path = written.last();
+            return true;
+        });
+        window.fromField()->setText(from);
+        window.toField()->setText(to);
+        EXPECT_TRUE(window.start());
+        return written;
+    };
+    EXPECT_EQ(run(QStringLiteral("2"), QStringLiteral("4"), QString()), (QStringList{"RS6", "RS1", "RS4"}));
+    EXPECT_EQ(run(QStringLiteral("0"), QStringLiteral("9999999"), QStringLiteral("SS:JUNICA = 1")), QStringList{"RS6"});
+    EXPECT_TRUE(run(QStringLiteral("5"), QStringLiteral("2"), QString()).isEmpty());
+    exec(QStringLiteral("DELETE FROM {GRLA} WHERE IDG = 'RS1'"));
+    EXPECT_EQ(run(QStringLiteral("2"), QStringLiteral("4"), QString()), (QStringList{"RS6", "RS4"}));
+}
+
+// The working version of an order's record: one group per breed, each closed
+// by its count; "EXP" gives the second dam identifier.
+TEST_P(CommissionPrintTest, WorkingRecordPerBreedAsText)
+{
+    SMOTRAN &order = session->record<SMOTRAN>();
+    order.GODINA = 2025;
+    order.OZNAKA = 0;
+    order.SH_VLASNIKA = QStringLiteral("0012");
+    report::TextRenderer text;
+    ASSERT_TRUE(renderWorkingRecord(*session, QStringLiteral("PO ID4"), QString(), text));
+    const QString printed = text.text();
+    EXPECT_TRUE(printed.contains(QStringLiteral("SMOTRA - RADNA VERZIJA")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Укупно грла: | 6")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Укупно грла: | 1")));   // the SIM line
+    EXPECT_TRUE(printed.contains(QStringLiteral("MM3")));
+    EXPECT_FALSE(printed.contains(QStringLiteral("| EXP")));
+    report::TextRenderer narrowed;
+    ASSERT_TRUE(renderWorkingRecord(*session, QStringLiteral("PO ID4"), QStringLiteral("SS:RASA = 'SIM'"), narrowed));
+    EXPECT_FALSE(narrowed.text().contains(QStringLiteral("RS1")));
+    EXPECT_TRUE(narrowed.text().contains(QStringLiteral("SIM1")));
+}
+
+TEST(CommissionGroups, BreedsRouteToTheirLists)
+{
+    const struct { const char *breed; const char *group; } cases[] = {
+        {"HF", "HF"}, {"RHF", "HF"}, {"SIM", "SIM"}, {"B", "BS"}, {"BROWN", "BS"}, {"BRO", "BS"},
+        {"MELEZ", "MEL"}, {"JER", ""}, {"SIMHF", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(commissionGroup(QString::fromLatin1(c.breed)), QString::fromLatin1(c.group)) << c.breed;
+    EXPECT_EQ(storedBreed(QStringLiteral("BROWN")), QStringLiteral("BRO"));
+    EXPECT_EQ(storedBreed(QStringLiteral("MELEZ")), QStringLiteral("MEL"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, CommissionPrintTest, KRAVE_ENGINES);
+
+} // namespace

@@ -1,0 +1,306 @@
+// The show windows driven as a user would: the order list's numbering button
+// and its conditions, the order form's checks, its take-over stored with the
+// order in one transaction (a failed one storing neither), the lock and
+// "GOTOV" refusals of the forms, the commission record's buttons and the
+// number of lines it leaves in the order.
+
+#include "kravetestsupport.h"
+#include "windowdriver.h"
+
+#include "krave/shows/procedures.h"
+#include "krave/shows/showwindows.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/SMOTRAN.h"
+#include "krave_dict/tables/SMOTRAO.h"
+#include "krave_dict/tables/SMOTRAS.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtGui/QShortcut>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+using namespace krave;
+
+class ShowWindowsTest : public kravetest::EngineTest
+{
+protected:
+    const qint32 visit = core::dayNumber(2025, 5, 15);
+
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        kravetest::Herd herd(*session);
+        herd.office(1, QStringLiteral("ROO Čačak"), [](Sluzbe &s) { s.GODINA = 2025; })
+            .office(2, QStringLiteral("ROO Kraljevo"), [](Sluzbe &s) {
+                s.GODINA = 2025;
+                s.GOTOVO = 1;
+            })
+            .place(QStringLiteral("P1"), QStringLiteral("Preljina"), [](MESTA &m) { m.SH_SLUZBE = 1; })
+            .place(QStringLiteral("P2"), QStringLiteral("Ratina"), [](MESTA &m) { m.SH_SLUZBE = 2; })
+            .owner(QStringLiteral("0012"), QStringLiteral("Bora"), QStringLiteral("P1"))
+            .owner(QStringLiteral("0013"), QStringLiteral("Dule"), QStringLiteral("P1"))
+            .owner(QStringLiteral("0020"), QStringLiteral("Ceca"), QStringLiteral("P2"))
+            .animal(QStringLiteral("C1"), QStringLiteral("0012"), [](GRLA &g) { g.RASA = QStringLiteral("HF"); })
+            .animal(QStringLiteral("C2"), QStringLiteral("0012"), [](GRLA &g) { g.RASA = QStringLiteral("SIM"); })
+            .animal(QStringLiteral("D1"), QStringLiteral("0013"), [](GRLA &g) { g.RASA = QStringLiteral("HF"); });
+        datatest::insertRow<SMOTRAO>(*session, [](SMOTRAO &s) {
+            s.GODINA = 2025;
+            s.OPIS = QStringLiteral("Glavna smotra");
+        });
+        datatest::insertRow<SMOTRAN>(*session, [this](SMOTRAN &n) {
+            n.GODINA = 2025;
+            n.SH_VLASNIKA = QStringLiteral("0013");
+            n.DATUM = visit;
+        });
+        for (auto *def : {&SMOTRAS::def(), &SMOTRAN::def()})
+            ASSERT_TRUE(session->access(*def).open());
+
+        windows = newSession();
+        ASSERT_TRUE(windows->connect());
+        state = std::make_unique<ui::AppState>();
+        errors = std::make_unique<ui::ErrorManager>();
+        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Krave.INI")));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        ui::ProcedureRegistry mine;
+        registerShowProcedures(mine);
+        names = mine.names();
+        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+        for (const QString &n : names)
+            program.remove(n);
+        registerShowProcedures(program);
+    }
+
+    void TearDown() override
+    {
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        messages.reset();
+        ini.reset();
+        errors.reset();
+        state.reset();
+        windows.reset();
+        EngineTest::TearDown();
+    }
+
+    template<class W>
+    ui::ResponseCode open(const QString &name, ui::RequestCode request, const std::function<void(W &)> &act)
+    {
+        ui::ProcedureCall caller;
+        caller.name = QStringLiteral("Test");
+        caller.session = windows;
+        bool acted = false;
+        const ui::ResponseCode r = uitest::callAndAct<W>(
+            name,
+            [&](W &w) {
+                acted = true;
+                act(w);
+            },
+            [&] { return ui::ProcedureRegistry::program().call(name, request, caller, nullptr); });
+        EXPECT_TRUE(acted) << name.toStdString();
+        return r;
+    }
+
+    // The show 2025/0 and, when given, an organisation in the windows' buffers.
+    void currentShow(int office = -1)
+    {
+        SMOTRAO &show = windows->record<SMOTRAO>();
+        show.GODINA = 2025;
+        show.OZNAKA = 0;
+        ASSERT_TRUE(windows->access<SMOTRAO>().open());
+        ASSERT_TRUE(windows->access<SMOTRAO>().fetch(SMOTRAO::Key::PO_OZNACI));
+        if (office >= 0) {
+            windows->record<Sluzbe>().SH_SLUZBE = qint16(office);
+            ASSERT_TRUE(windows->access<Sluzbe>().open());
+            ASSERT_TRUE(windows->access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe));
+        }
+    }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.text;
+        return out;
+    }
+
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    QStringList names;
+};
+
+TEST_P(ShowWindowsTest, NumberingWaitsForEveryOrderOfTheOrganisation)
+{
+    currentShow();
+    open<BrowseSmotreN>(QStringLiteral("BrowseSmotreN"), ui::RequestCode::None, [&](BrowseSmotreN &w) {
+        QPushButton *number = w.button(QStringLiteral("number"));
+        ASSERT_TRUE(number);
+        EXPECT_FALSE(number->isEnabled());   // no organisation chosen: no rows
+        EXPECT_FALSE(w.button(QStringLiteral("record"))->isEnabled());
+        w.chooseOffice(1);
+        EXPECT_EQ(w.list()->totalRows(), 1);
+        EXPECT_FALSE(number->isEnabled());   // 0013's order is not finished
+        // Ctrl+H on an unfinished order shows the holding fill.
+        EXPECT_FALSE(w.button(QStringLiteral("holdings"))->isVisible());
+        w.window()->findChild<QShortcut *>(QStringLiteral("holdingsKey"))->activated();
+        EXPECT_TRUE(w.button(QStringLiteral("holdings"))->isVisible());
+    });
+    exec(QStringLiteral("UPDATE {SMOTRAN} SET ZAVRSEN = 1"));
+    open<BrowseSmotreN>(QStringLiteral("BrowseSmotreN"), ui::RequestCode::None, [&](BrowseSmotreN &w) {
+        w.chooseOffice(1);
+        EXPECT_TRUE(w.button(QStringLiteral("number"))->isEnabled());
+        w.window()->findChild<QShortcut *>(QStringLiteral("holdingsKey"))->activated();
+        EXPECT_FALSE(w.button(QStringLiteral("holdings"))->isVisible());   // a finished order
+    });
+    exec(QStringLiteral("UPDATE {SLUZBE} SET GODINA = 2024 WHERE SH_SLUZBE = 1"));
+    open<BrowseSmotreN>(QStringLiteral("BrowseSmotreN"), ui::RequestCode::None, [&](BrowseSmotreN &w) {
+        w.chooseOffice(1);
+        EXPECT_FALSE(w.button(QStringLiteral("number"))->isEnabled());
+    });
+}
+
+TEST_P(ShowWindowsTest, NewOrderTakesTheOwnersAnimalsWithItself)
+{
+    currentShow(1);
+    windows->record<SMOTRAN>() = SMOTRAN();
+    open<ui::FormWindow>(QStringLiteral("UpdateSMOTRAN"), ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+        form.field(SMOTRAN::Field::GODINA)->typeText(QStringLiteral("2025"));
+        form.field(SMOTRAN::Field::GODINA)->accept();
+        form.field(SMOTRAN::Field::DATUM)->typeText(QStringLiteral("15.05.2024"));
+        EXPECT_FALSE(form.field(SMOTRAN::Field::DATUM)->accept());
+        form.field(SMOTRAN::Field::DATUM)->typeText(QStringLiteral("15.05.2025"));
+        EXPECT_TRUE(form.field(SMOTRAN::Field::DATUM)->accept());
+        form.field(SMOTRAN::Field::SH_VLASNIKA)->typeText(QStringLiteral("0020"));
+        EXPECT_FALSE(form.field(SMOTRAN::Field::SH_VLASNIKA)->accept());
+        form.field(SMOTRAN::Field::SH_VLASNIKA)->typeText(QStringLiteral("0012"));
+        EXPECT_TRUE(form.field(SMOTRAN::Field::SH_VLASNIKA)->accept());
+        form.window()->findChild<QCheckBox *>(QStringLiteral("PREUZMIGRLA"))->setChecked(true);
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_TRUE(texts().contains(QStringLiteral("Datum smotre nije u postavljenoj radnoj godini!")));
+    EXPECT_TRUE(texts().contains(QStringLiteral("Vlasnik nije iz selektovane ROO!")));
+    EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, DATUM FROM {SMOTRAN} WHERE SH_VLASNIKA = '0012'")),
+              QStringList{QStringLiteral("0012|%1").arg(visit)});
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, REDBR FROM {SMOTRAS} ORDER BY IDG")), (QStringList{"C1|0", "C2|0"}));
+}
+
+TEST_P(ShowWindowsTest, FailedTakeOverStoresNeitherOrderNorLines)
+{
+    currentShow(1);
+    datatest::insertRow<SMOTRAS>(*session, [](SMOTRAS &s) {
+        s.GODINA = 2025;
+        s.SH_VLASNIKA = QStringLiteral("0012");
+        s.IDG = QStringLiteral("C2");
+    });
+    windows->record<SMOTRAN>() = SMOTRAN();
+    open<ui::FormWindow>(QStringLiteral("UpdateSMOTRAN"), ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+        form.field(SMOTRAN::Field::GODINA)->typeText(QStringLiteral("2025"));
+        form.field(SMOTRAN::Field::DATUM)->typeText(QStringLiteral("15.05.2025"));
+        form.field(SMOTRAN::Field::SH_VLASNIKA)->typeText(QStringLiteral("0012"));
+        form.window()->findChild<QCheckBox *>(QStringLiteral("PREUZMIGRLA"))->setChecked(true);
+        EXPECT_FALSE(form.pressOk());
+    });
+    ASSERT_FALSE(texts().isEmpty());
+    EXPECT_TRUE(texts().last().contains(QStringLiteral("#A "))) << texts().last().toStdString();
+    EXPECT_TRUE(rows(QStringLiteral("SELECT SH_VLASNIKA FROM {SMOTRAN} WHERE SH_VLASNIKA = '0012'")).isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG FROM {SMOTRAS}")), QStringList{QStringLiteral("C2")});
+}
+
+TEST_P(ShowWindowsTest, LockedShowAndFinishedOrderRefuseChanges)
+{
+    exec(QStringLiteral("UPDATE {SMOTRAO} SET ZAKLJUCANA = 1"));
+    currentShow(1);
+    windows->record<SMOTRAN>() = SMOTRAN();
+    windows->record<SMOTRAN>().GODINA = 2025;
+    ui::ProcedureCall caller;
+    caller.session = windows;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(QStringLiteral("UpdateSMOTRAN"), ui::RequestCode::Insert, caller, nullptr),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(texts().value(0), QStringLiteral("Smotra je zakljucena!"));
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(QStringLiteral("UpdateZapisnik"), ui::RequestCode::Change, caller, nullptr),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(texts().value(1), QStringLiteral("Smotra je zakljucana, zabranjena je izmena podataka!"));
+    exec(QStringLiteral("UPDATE {SMOTRAO} SET ZAKLJUCANA = 0"));
+    currentShow(1);
+    windows->record<SMOTRAN>().ZAVRSEN = 1;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(QStringLiteral("UpdateZapisnik"), ui::RequestCode::Insert, caller, nullptr),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(texts().value(2), QStringLiteral("Smotra je zakljucana, zabranjena je izmena podataka!"));
+    EXPECT_EQ(texts().size(), 3);
+}
+
+TEST_P(ShowWindowsTest, CommissionRecordLeavesItsLineCountInTheOrder)
+{
+    exec(QStringLiteral("INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, JUNICA, RASA) VALUES "
+                        "(2025, 0, '0013', 'D1', 0, 'HF'), (2025, 0, '0013', 'D2', 1, 'HF')"));
+    currentShow(1);
+    SMOTRAN &order = windows->record<SMOTRAN>();
+    order.GODINA = 2025;
+    order.SH_VLASNIKA = QStringLiteral("0013");
+    ASSERT_TRUE(windows->access<SMOTRAN>().open());
+    ASSERT_TRUE(windows->access<SMOTRAN>().fetch(SMOTRAN::Key::PO_OZNACI));
+    open<ObradaZapisnika>(QStringLiteral("ObradaZapisnika"), ui::RequestCode::None, [&](ObradaZapisnika &w) {
+        EXPECT_EQ(w.list()->total(QStringLiteral("UKUPNO")).toLongLong(), 2);
+        EXPECT_EQ(w.list()->total(QStringLiteral("UKJUNICA")).toLongLong(), 1);
+        EXPECT_TRUE(w.button(QStringLiteral("classes"))->isVisible());
+        EXPECT_FALSE(w.button(QStringLiteral("deleteAll"))->isVisible());
+        w.window()->findChild<QShortcut *>(QStringLiteral("deleteAllKey"))->activated();
+        EXPECT_TRUE(w.button(QStringLiteral("deleteAll"))->isVisible());
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT UKGRLA FROM {SMOTRAN} WHERE SH_VLASNIKA = '0013'")), QStringList{QStringLiteral("2")});
+    exec(QStringLiteral("UPDATE {SMOTRAO} SET ZAKLJUCANA = 1"));
+    currentShow(1);
+    open<ObradaZapisnika>(QStringLiteral("ObradaZapisnika"), ui::RequestCode::None, [&](ObradaZapisnika &w) {
+        EXPECT_FALSE(w.button(QStringLiteral("classes"))->isVisible());
+        EXPECT_FALSE(w.button(QStringLiteral("scores"))->isVisible());
+        w.window()->findChild<QShortcut *>(QStringLiteral("deleteAllKey"))->activated();
+        EXPECT_FALSE(w.button(QStringLiteral("deleteAll"))->isVisible());
+    });
+}
+
+TEST_P(ShowWindowsTest, LineFormOffersTheScoresOfTheBreed)
+{
+    exec(QStringLiteral("INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, JUNICA, RASA) VALUES "
+                        "(2025, 0, '0013', 'D1', 1, 'HF')"));
+    currentShow(1);
+    SMOTRAS &line = windows->record<SMOTRAS>();
+    line.GODINA = 2025;
+    line.SH_VLASNIKA = QStringLiteral("0013");
+    line.IDG = QStringLiteral("D1");
+    ASSERT_TRUE(windows->access<SMOTRAS>().open());
+    ASSERT_TRUE(windows->access<SMOTRAS>().fetch(SMOTRAS::Key::PO_VLASNIKU));
+    open<ui::FormWindow>(QStringLiteral("UpdateZapisnik"), ui::RequestCode::Change, [&](ui::FormWindow &form) {
+        EXPECT_FALSE(form.field(SMOTRAS::Field::FORMA)->isVisible());
+        EXPECT_FALSE(form.field(SMOTRAS::Field::MUSKULOZ)->isVisible());
+        EXPECT_FALSE(form.field(SMOTRAS::Field::VIME)->isVisible());   // a heifer
+        EXPECT_TRUE(form.field(SMOTRAS::Field::OKVIR)->isVisible());
+        form.field(SMOTRAS::Field::JUNICA)->typeText(QStringLiteral("0"));
+        form.field(SMOTRAS::Field::JUNICA)->accept();
+        EXPECT_TRUE(form.field(SMOTRAS::Field::VIME)->isVisible());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ShowWindowsTest, KRAVE_ENGINES);
+
+} // namespace
