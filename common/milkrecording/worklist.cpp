@@ -2,6 +2,8 @@
 
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
 
 #include <cmath>
 
@@ -20,6 +22,19 @@ QString clipped(const QVariant &v, int width = -1)
 bool isMorning(const QString &milking)
 {
     return clipped(milking).compare(QStringLiteral("Jutro"), Qt::CaseInsensitive) == 0;
+}
+
+// Opens the tables by label, so that a table not made yet is made (empty).
+data::Result openTables(data::Session &session, const QStringList &labels)
+{
+    for (const QString &label : labels) {
+        const data::TableDef *table = session.dictionary().table(label.toLatin1().constData());
+        if (!table)
+            return data::Error(data::BackEndError, QStringLiteral("no table ") + label);
+        if (data::Result r = session.access(*table).open(); !r)
+            return r;
+    }
+    return {};
 }
 
 } // namespace
@@ -134,6 +149,8 @@ data::Result WorkListData::load(const QString &column, const QString &value, con
 {
     const QString animals = QLatin1Char('{') + m_tables.animals + QLatin1Char('}');
     const QString from = QStringLiteral(" JOIN %1 g ON g.IDG = x.IDG WHERE g.%2 = :v").arg(animals, column);
+    if (data::Result r = openTables(m_session, {m_tables.animals, m_tables.events, m_tables.inseminations, m_tables.bulls}); !r)
+        return r;
     QHash<QString, CowFacts> facts;
     QStringList order;
     {
@@ -243,6 +260,7 @@ const OwnerSheet &WorkListData::owner(const QString &code, bool withBalance, qin
     if (auto it = m_owners.constFind(key); it != m_owners.constEnd())
         return *it;
     OwnerSheet o;
+    (void)openTables(m_session, {m_tables.owners, m_tables.journal, m_tables.ownerNotes});
     QString last;
     qint64 number = 0;
     {

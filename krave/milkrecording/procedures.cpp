@@ -22,6 +22,7 @@ QString firmName()
 void registerMilkRecordingProcedures(ui::ProcedureRegistry &registry)
 {
     Internal::registerWorkLists(registry);
+    Internal::registerControlCharges(registry);
 }
 
 } // namespace krave
