@@ -23,6 +23,8 @@ void registerMilkRecordingProcedures(ui::ProcedureRegistry &registry)
 {
     Internal::registerWorkLists(registry);
     Internal::registerControlCharges(registry);
+    Internal::registerFarmFiles(registry);
+    Internal::registerControlPlan(registry);
 }
 
 } // namespace krave
