@@ -25,6 +25,7 @@ void registerMilkRecordingProcedures(ui::ProcedureRegistry &registry)
     Internal::registerControlCharges(registry);
     Internal::registerFarmFiles(registry);
     Internal::registerControlPlan(registry);
+    Internal::registerSamplingLists(registry);
 }
 
 } // namespace krave
