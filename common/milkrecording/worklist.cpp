@@ -127,6 +127,19 @@ CowSheet cowSheet(const CowFacts &cow, const WorkListRules &rules, qint32 day)
     return s;
 }
 
+std::optional<InseminationRow> lastGoodInsemination(const QList<InseminationRow> &inseminations, qint32 lastCalving,
+                                                    int bullWidth)
+{
+    std::optional<InseminationRow> found;
+    for (const InseminationRow &i : inseminations) {
+        if (i.date <= lastCalving || clipped(i.finding) == QLatin1String("-"))
+            continue;
+        found = i;
+        found->bull = clipped(i.bull, bullWidth);
+    }
+    return found;
+}
+
 WorkListData::WorkListData(data::Session &session, WorkListTables tables)
     : m_session(session), m_tables(std::move(tables))
 {

@@ -158,6 +158,12 @@ QString framedBarcode(const QString &text);
 // current calving and calf.
 CowSheet cowSheet(const CowFacts &cow, const WorkListRules &rules, qint32 day);
 
+// A heifer's last insemination after `lastCalving` (every one for a heifer
+// that never calved) whose pregnancy check did not fail ("-"), with its bull
+// cut to `bullWidth`; nothing when there is none.
+std::optional<InseminationRow> lastGoodInsemination(const QList<InseminationRow> &inseminations, qint32 lastCalving,
+                                                    int bullWidth = 15);
+
 // What the sheet prints for one owner.
 struct OwnerSheet
 {

@@ -26,6 +26,7 @@ void registerMilkRecordingProcedures(ui::ProcedureRegistry &registry)
     Internal::registerFarmFiles(registry);
     Internal::registerControlPlan(registry);
     Internal::registerSamplingLists(registry);
+    Internal::registerHeiferSheets(registry);
 }
 
 } // namespace krave

@@ -140,6 +140,18 @@ TEST(WorkListRules, BarcodeTexts)
     EXPECT_EQ(framedBarcode(ownerBarcodeText(42)), u"!000042!"_s);
 }
 
+TEST(WorkListRules, HeiferInsemination)
+{
+    const InseminationRow first{100, u"BIK-1234567890123"_s, QString(), {}, false, {}, {}, {}};
+    const InseminationRow failed{130, u"B2"_s, u"-"_s, {}, false, {}, {}, {}};
+    EXPECT_FALSE(lastGoodInsemination({failed}, 0));
+    const std::optional<InseminationRow> last = lastGoodInsemination({first, failed}, 0);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->date, 100);
+    EXPECT_EQ(last->bull, u"BIK-12345678901"_s);   // 15 characters
+    EXPECT_FALSE(lastGoodInsemination({first}, 100));   // not after the calving
+}
+
 TEST(WorkListRules, MilkingToSample)
 {
     EXPECT_EQ(milkingToSample(u"Jutro"_s).serbian, u"Veče"_s);

@@ -3,11 +3,13 @@
 
 #include "milkrecordingfixture.h"
 
+#include "krave/milkrecording/heifersheets.h"
 #include "krave/milkrecording/samplinglists.h"
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/QSpisak.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/daynumber.h"
@@ -107,5 +109,115 @@ TEST_P(PlacePrintsTest, DeliveredSamplesListTheActiveOwnersKeepingCattle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PlacePrintsTest, KRAVE_ENGINES);
+
+class HeiferSheetsTest : public milkrecordingtest::Fixture
+{
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        herd.place(u"00001"_s, u"Čačak"_s);
+        herd.owner(u"0001"_s, u"Ana"_s, u"00001"_s);
+        herd.owner(u"0002"_s, u"Bora"_s, u"00001"_s);
+        herd.owner(u"0003"_s, u"Neaktivan"_s, u"00001"_s, [](VLASNICI &v) { v.NEAKTIVAN = 1; });
+        // Short number, tattoo and birth date in different orders.
+        heifer(u"RS0000000001"_s, u"0001"_s, u"0300"_s, u"T2"_s, core::dayNumber(2023, 3, 1), u"Prva"_s);
+        heifer(u"RS0000000003"_s, u"0001"_s, u"0100"_s, u"T1"_s, core::dayNumber(2023, 5, 1), u"Druga"_s);
+        heifer(u"RS0000000002"_s, u"0001"_s, u"0200"_s, u"T1"_s, core::dayNumber(2023, 1, 1), u"Treca"_s);
+        heifer(u"RS0000000009"_s, u"0001"_s, u"0900"_s, u"T9"_s, 0, u"Izlucena"_s, [](GRLA &g) { g.STATUS = u"I"_s; });
+        herd.animal(u"RS0000000010"_s, u"0001"_s, [](GRLA &g) {
+            g.STATUS = u"Ž"_s;
+            g.IME_GRLA = u"Krava"_s;
+        });
+        heifer(u"RS0000000020"_s, u"0003"_s, u"0020"_s, u"T20"_s, 0, u"Tudja"_s);
+        herd.insemination(u"RS0000000001"_s, core::dayNumber(2024, 4, 1), [](Osemen &o) { o.BIK_OS = u"BIK-A"_s; });
+        herd.insemination(u"RS0000000001"_s, core::dayNumber(2024, 5, 2), [](Osemen &o) {
+            o.BIK_OS = u"BIK-B"_s;
+            o.NALAZ = u"-"_s;
+        });
+        herd.insemination(u"RS0000000003"_s, core::dayNumber(2024, 5, 3), [](Osemen &o) {
+            o.BIK_OS = u"BIK-C"_s;
+            o.NALAZ = u"-"_s;
+        });
+    }
+    void heifer(const QString &id, const QString &owner, const QString &cs4, const QString &tattoo, qint32 born,
+                const QString &name, const kravetest::Herd::More<GRLA> &more = {})
+    {
+        herd.animal(id, owner, [&](GRLA &g) {
+            g.CS4 = cs4;
+            g.TETOVIR_GR = tattoo;
+            g.DATUM = born;
+            g.IME_GRLA = name;
+            g.JUNICA = 1;
+            g.STATUS = u"Ž"_s;
+            g.SH_MESTA = u"00001"_s;
+            if (more)
+                more(g);
+        });
+    }
+    QStringList names(const QString &text)
+    {
+        QStringList found;
+        for (const QString &line : text.split(u'\n'))
+            for (const QString &n : {u"Prva"_s, u"Druga"_s, u"Treca"_s, u"Tudja"_s, u"Bora"_s})
+                if (line.contains(u"| "_s + n))
+                    found << n;
+        return found;
+    }
+    QString print(HeiferSheetRequest request)
+    {
+        request.firm = u"PSS"_s;
+        request.remark = u"Ponesite markice"_s;
+        std::unique_ptr<report::ViewReport> sheets = heiferSheets(*session, request);
+        return rendered([&](report::PageSink &sink) { sheets->runTo(sink); });
+    }
+};
+
+TEST_P(HeiferSheetsTest, OwnersHeifersInTheFourOrders)
+{
+    const struct { const char *order; QStringList names; } cases[] = {
+        {"PO ID4", {u"Druga"_s, u"Treca"_s, u"Prva"_s}},
+        {"PO ID", {u"Prva"_s, u"Treca"_s, u"Druga"_s}},
+        {"PO DATUMU RODJENJA", {u"Treca"_s, u"Prva"_s, u"Druga"_s}},
+        {"PO TETOVIRU", {u"Treca"_s, u"Druga"_s, u"Prva"_s}},   // equal tattoos by birth date
+    };
+    ASSERT_EQ(heiferSheetOrders().size(), 4);
+    for (const auto &c : cases) {
+        HeiferSheetRequest r;
+        r.owner = u"0001"_s;
+        r.order = QString::fromLatin1(c.order);
+        const QString text = print(r);
+        EXPECT_EQ(names(text), c.names) << c.order << text.toStdString();
+    }
+    HeiferSheetRequest r;
+    r.owner = u"0001"_s;
+    const QString text = print(r);
+    // The insemination before the failed check counts; a failed one alone prints nothing.
+    EXPECT_TRUE(text.contains(u"01/04/24 | BIK-A"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"BIK-B"_s));
+    EXPECT_FALSE(text.contains(u"BIK-C"_s));
+    EXPECT_FALSE(text.contains(u"Izlucena"_s));
+    EXPECT_FALSE(text.contains(u"| Krava"_s));
+    EXPECT_TRUE(text.contains(u"Ponesite markice"_s));
+    EXPECT_TRUE(text.contains(u"RADNI LIST br._____________"_s));
+}
+
+TEST_P(HeiferSheetsTest, PlaceSheetsStartEachOwnerOnANewPage)
+{
+    heifer(u"RS0000000030"_s, u"0002"_s, u"0030"_s, u"T30"_s, 0, u"Borina"_s);
+    HeiferSheetRequest r;
+    r.place = u"00001"_s;
+    const QString text = print(r);
+    EXPECT_FALSE(text.contains(u"Tudja"_s));   // an inactive owner's heifers
+    const qsizetype second = text.indexOf(u"=== page 2, number 2 ==="_s);
+    ASSERT_GE(second, 0) << text.toStdString();
+    EXPECT_TRUE(text.mid(second).contains(u"Borina"_s));
+    EXPECT_TRUE(text.mid(second).contains(u"Bora"_s));
+    EXPECT_FALSE(text.left(second).contains(u"Borina"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, HeiferSheetsTest, KRAVE_ENGINES);
 
 } // namespace
