@@ -27,6 +27,7 @@ void registerMilkRecordingProcedures(ui::ProcedureRegistry &registry)
     Internal::registerControlPlan(registry);
     Internal::registerSamplingLists(registry);
     Internal::registerHeiferSheets(registry);
+    Internal::registerOwnerSamples(registry);
 }
 
 } // namespace krave

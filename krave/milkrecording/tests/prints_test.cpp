@@ -4,6 +4,7 @@
 #include "milkrecordingfixture.h"
 
 #include "krave/milkrecording/heifersheets.h"
+#include "krave/milkrecording/ownersamples.h"
 #include "krave/milkrecording/samplinglists.h"
 
 #include "krave_dict/dictionary.h"
@@ -11,9 +12,11 @@
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/QSpisak.h"
+#include "krave_dict/tables/UPARENO.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
 #include "platform/report/viewreport.h"
 
 #include <gtest/gtest.h>
@@ -219,5 +222,84 @@ TEST_P(HeiferSheetsTest, PlaceSheetsStartEachOwnerOnANewPage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, HeiferSheetsTest, KRAVE_ENGINES);
+
+} // namespace
+
+namespace {
+
+class OwnerSamplesTest : public milkrecordingtest::Fixture
+{
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        herd.place(u"00001"_s, u"Čačak"_s);
+        herd.owner(u"0001"_s, u"Ana"_s, u"00001"_s, [](VLASNICI &v) { v.SHKVIRN = 11; });
+        herd.owner(u"0002"_s, u"Bora"_s, u"00001"_s, [](VLASNICI &v) { v.SHKVIRN = 5; });
+        herd.animal(u"RS0000000001"_s, u"0001"_s, [](GRLA &g) { g.IME_GRLA = u"Milka"_s; });
+        // Ana: three samples on one day and two on another (one without a cow
+        // or bar code read), one outside the period; Bora: one.
+        sample(u"0001"_s, day(3), u"RS0000000001"_s, 10.0, 3.8);
+        sample(u"0001"_s, day(3), u"RS0000000002"_s, 12.5, 0);
+        sample(u"0001"_s, day(3), QString(), 0, 0);
+        sample(u"0001"_s, day(20), u"RS0000000003"_s, 8, 4.1);
+        sample(u"0001"_s, day(20), u"RS0000000004"_s, 9, 4.2);
+        sample(u"0001"_s, day(40), u"RS0000000001"_s, 7, 4.0);
+        sample(u"0002"_s, day(4), u"RS0000000005"_s, 15, 3.9);
+        session->setName(names::QspisakName, u"#tmp_qspisu"_s);
+    }
+    static qint32 day(int d) { return core::dayNumber(2024, 5, 1) + d - 1; }
+    void sample(const QString &owner, qint32 on, const QString &id, double milk, double fat)
+    {
+        herd.testDay(id, on, milk, [&](UPARENO &u) {
+            u.SH_VLASNIKA = owner;
+            u.MM = fat;
+            u.RB = qint16(++m_number);
+            u.CS4 = id.right(4);
+        });
+    }
+    int m_number = 0;
+};
+
+TEST_P(OwnerSamplesTest, CountsSamplesAndControlDaysPerOwner)
+{
+    ASSERT_TRUE(fillDeliveredSamples(*session, day(1), day(31)));
+    data::Statement s(*session, u"SELECT SH_VLASNIKA, UKUPNO, SARB, RBR FROM {QSpisak} ORDER BY SH_VLASNIKA"_s);
+    ASSERT_TRUE(s.exec());
+    QStringList rows;
+    while (s.next())
+        rows << u"%1 %2 %3 %4"_s.arg(s.value(0).toString()).arg(s.value(1).toInt()).arg(s.value(2).toInt()).arg(s.value(3).toInt());
+    EXPECT_EQ(rows, (QStringList{u"0001 5 2 1"_s, u"0002 1 1 1"_s}));
+    // Most samples first, then by name.
+    std::unique_ptr<report::ViewReport> print = deliveredSamplesPrint(*session, u"PO BROJU UZORAKA"_s, day(1), day(31), QString());
+    const QString text = rendered([&](report::PageSink &sink) { print->runTo(sink); });
+    EXPECT_LT(text.indexOf(u"Ana"_s), text.indexOf(u"Bora"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"od 01.05.2024 do 31.05.2024"_s));
+    const QString total = text.trimmed().section(u'\n', -2, -2);
+    EXPECT_TRUE(total.trimmed().endsWith(u"| 6"_s)) << text.toStdString();
+    // By the laboratory's number: Bora (5) before Ana (11).
+    print = deliveredSamplesPrint(*session, u"PO SIFRI KVIRN"_s, day(1), day(31), QString());
+    const QString byNumber = rendered([&](report::PageSink &sink) { print->runTo(sink); });
+    EXPECT_LT(byNumber.indexOf(u"Bora"_s), byNumber.indexOf(u"Ana"_s));
+}
+
+TEST_P(OwnerSamplesTest, ControlReportTotalAndMean)
+{
+    // Three samples of 10.0, 12.5 and 0 kg in the period: the zero counts in the mean.
+    std::unique_ptr<report::ViewReport> print = controlReport(*session, u"0001"_s, day(1), day(10));
+    const QString text = rendered([&](report::PageSink &sink) { print->runTo(sink); });
+    EXPECT_TRUE(text.contains(u"Ukupno: | 22.50"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Prosek: | 7.50"_s));
+    EXPECT_TRUE(text.contains(u"NIJE ZVANIČAN IZVEŠTAJ"_s));
+    EXPECT_TRUE(text.contains(u"Milka"_s));
+    // Fat blank on a sample without results.
+    QStringList lines = text.split(u'\n').filter(u"RS0000000002"_s);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines.first().trimmed().endsWith(u"12.50"_s)) << lines.first().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OwnerSamplesTest, KRAVE_ENGINES);
 
 } // namespace
