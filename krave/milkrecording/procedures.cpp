@@ -28,6 +28,7 @@ void registerMilkRecordingProcedures(ui::ProcedureRegistry &registry)
     Internal::registerSamplingLists(registry);
     Internal::registerHeiferSheets(registry);
     Internal::registerOwnerSamples(registry);
+    Internal::registerOwnerAnimals(registry);
 }
 
 } // namespace krave
