@@ -37,6 +37,24 @@ data::Result openTables(data::Session &session, const QStringList &labels)
     return {};
 }
 
+// Runs a statement of the selection (its value bound as :v) and hands each
+// row to `take` with the facts of the row's cow (the first column).
+data::Result eachCowRow(data::Session &session, const QString &sql, const QString &value, QHash<QString, CowFacts> &facts,
+                        int &statements, const std::function<void(CowFacts &, const data::Statement &)> &take)
+{
+    data::Statement s(session, sql);
+    s.bind(QStringLiteral("v"), value);
+    ++statements;
+    if (data::Result r = s.exec(); !r)
+        return r;
+    while (s.next()) {
+        auto it = facts.find(clipped(s.value(0)));
+        if (it != facts.end())
+            take(*it, s);
+    }
+    return {};
+}
+
 } // namespace
 
 Milking milkingToSample(const QString &lastSampled)
@@ -183,79 +201,37 @@ data::Result WorkListData::load(const QString &column, const QString &value, con
             facts.insert(f.id, f);
         }
     }
-    {
-        data::Statement s(m_session, QStringLiteral("SELECT g.IDG, x.DATUM_L, x.RBR, x.JV, x.JUTRO, x.VECE, x.STATUS_L FROM {%1} x")
-                                             .arg(m_tables.events)
-                                         + from + QStringLiteral(" AND x.DATUM_L >= 1 ORDER BY g.IDG, x.DATUM_L, x.RECID"));
-        s.bind(QStringLiteral("v"), value);
-        ++m_statements;
-        if (data::Result r = s.exec(); !r)
-            return r;
-        while (s.next()) {
-            auto it = facts.find(clipped(s.value(0)));
-            if (it == facts.end())
-                continue;
-            it->controls.append({s.value(1).toInt(), s.value(2).toInt(), clipped(s.value(3)), s.value(4).toDouble(),
-                                 s.value(5).toDouble(), clipped(s.value(6))});
-        }
-    }
-    {
-        data::Statement s(m_session,
-                          QStringLiteral("SELECT g.IDG, x.DATUM_T, x.PARITET, x.POL, x.TBRT, x.ID_TELETA, x.DAT_OS, x.BIK_OS,"
-                                         " x.TOK, x.STATUS_T, x.OZNAKA, x.IME_GRLA, b.IME_BIKA FROM {%1} x"
-                                         " LEFT JOIN {%2} b ON b.HB = x.BIK_OS")
-                                  .arg(m_tables.events, m_tables.bulls)
-                              + from + QStringLiteral(" AND x.DATUM_T > 0 ORDER BY g.IDG, x.DATUM_T, x.RECID"));
-        s.bind(QStringLiteral("v"), value);
-        ++m_statements;
-        if (data::Result r = s.exec(); !r)
-            return r;
-        while (s.next()) {
-            auto it = facts.find(clipped(s.value(0)));
-            if (it == facts.end())
-                continue;
-            CalvingRow c;
-            c.date = s.value(1).toInt();
-            c.parity = s.value(2).toInt();
-            c.calfSex = clipped(s.value(3));
-            c.calfTattoo = clipped(s.value(4));
-            c.calfId = clipped(s.value(5));
-            c.inseminationDate = s.value(6).toInt();
-            c.bull = clipped(s.value(7));
-            c.course = clipped(s.value(8));
-            c.status = clipped(s.value(9));
-            c.mark = clipped(s.value(10));
-            c.remark = clipped(s.value(11));
-            c.bullName = clipped(s.value(12));
-            it->calvings.append(c);
-        }
-    }
-    {
-        data::Statement s(m_session,
-                          QStringLiteral("SELECT g.IDG, x.DATUM_O, x.BIK_OS, x.NALAZ, x.BRPOTVRDE, b.HB, b.IME_BIKA, b.RASA, b.GR1"
-                                         " FROM {%1} x LEFT JOIN {%2} b ON b.HB = x.BIK_OS")
-                                  .arg(m_tables.inseminations, m_tables.bulls)
-                              + from + QStringLiteral(" ORDER BY g.IDG, x.DATUM_O"));
-        s.bind(QStringLiteral("v"), value);
-        ++m_statements;
-        if (data::Result r = s.exec(); !r)
-            return r;
-        while (s.next()) {
-            auto it = facts.find(clipped(s.value(0)));
-            if (it == facts.end())
-                continue;
-            InseminationRow i;
-            i.date = s.value(1).toInt();
-            i.bull = clipped(s.value(2));
-            i.finding = clipped(s.value(3));
-            i.certificate = clipped(s.value(4));
-            i.bullKnown = !s.value(5).isNull();
-            i.bullName = clipped(s.value(6));
-            i.bullBreed = clipped(s.value(7));
-            i.bullFirstBreed = clipped(s.value(8));
-            it->inseminations.append(i);
-        }
-    }
+    const QString controls = QStringLiteral("SELECT g.IDG, x.DATUM_L, x.RBR, x.JV, x.JUTRO, x.VECE, x.STATUS_L FROM {%1} x")
+                                 .arg(m_tables.events)
+                             + from + QStringLiteral(" AND x.DATUM_L >= 1 ORDER BY g.IDG, x.DATUM_L, x.RECID");
+    if (data::Result r = eachCowRow(m_session, controls, value, facts, m_statements, [](CowFacts &f, const data::Statement &s) {
+            f.controls.append({s.value(1).toInt(), s.value(2).toInt(), clipped(s.value(3)), s.value(4).toDouble(),
+                               s.value(5).toDouble(), clipped(s.value(6))});
+        });
+        !r)
+        return r;
+    const QString calvings = QStringLiteral("SELECT g.IDG, x.DATUM_T, x.PARITET, x.POL, x.TBRT, x.ID_TELETA, x.DAT_OS, x.BIK_OS,"
+                                            " x.TOK, x.STATUS_T, x.OZNAKA, x.IME_GRLA, b.IME_BIKA FROM {%1} x"
+                                            " LEFT JOIN {%2} b ON b.HB = x.BIK_OS")
+                                 .arg(m_tables.events, m_tables.bulls)
+                             + from + QStringLiteral(" AND x.DATUM_T > 0 ORDER BY g.IDG, x.DATUM_T, x.RECID");
+    if (data::Result r = eachCowRow(m_session, calvings, value, facts, m_statements, [](CowFacts &f, const data::Statement &s) {
+            f.calvings.append({s.value(1).toInt(), s.value(2).toInt(), clipped(s.value(3)), clipped(s.value(4)),
+                               clipped(s.value(5)), s.value(6).toInt(), clipped(s.value(7)), clipped(s.value(12)),
+                               clipped(s.value(8)), clipped(s.value(9)), clipped(s.value(10)), clipped(s.value(11))});
+        });
+        !r)
+        return r;
+    const QString inseminations = QStringLiteral("SELECT g.IDG, x.DATUM_O, x.BIK_OS, x.NALAZ, x.BRPOTVRDE, b.HB, b.IME_BIKA,"
+                                                 " b.RASA, b.GR1 FROM {%1} x LEFT JOIN {%2} b ON b.HB = x.BIK_OS")
+                                      .arg(m_tables.inseminations, m_tables.bulls)
+                                  + from + QStringLiteral(" ORDER BY g.IDG, x.DATUM_O");
+    if (data::Result r = eachCowRow(m_session, inseminations, value, facts, m_statements, [](CowFacts &f, const data::Statement &s) {
+            f.inseminations.append({s.value(1).toInt(), clipped(s.value(2)), clipped(s.value(3)), clipped(s.value(4)),
+                                    !s.value(5).isNull(), clipped(s.value(6)), clipped(s.value(7)), clipped(s.value(8))});
+        });
+        !r)
+        return r;
     for (const QString &id : std::as_const(order))
         m_cows.insert(id, cowSheet(facts.value(id), rules, day));
     return {};

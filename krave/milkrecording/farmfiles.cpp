@@ -82,7 +82,7 @@ std::optional<QString> askExportFile(const ui::ProcedureCall &call)
 {
     const QString book = call.session ? call.session->record<Knjige>().NAZIV1.trimmed() : QString();
     const std::optional<QString> name =
-        common::chooseExportFile(common::RegisterExport::proposedName(firmName(), book), call.caller);
+        common::chooseExportFile(common::RegisterExport::proposedName(recordingFirm(), book), call.caller);
     if (!name || name->trimmed().isEmpty())
         return std::nullopt;
     return common::RegisterExport::resolvedPath(*name);
@@ -129,10 +129,10 @@ ui::ResponseCode exportForLaboratory(const ui::ProcedureCall &call)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    const QString name = laboratoryFileName(firmName());
+    const QString name = laboratoryFileName(recordingFirm());
     const QString path = common::RegisterExport::resolvedPath(name);
     const ui::ResponseCode done = exportRun(u"ExportZaKvirn"_s, call, [&](ui::ProcessRun &run, bool *cancelled) {
-        return writeLaboratoryAnimals(*call.session, path, firmName(), progressOf(run), cancelled);
+        return writeLaboratoryAnimals(*call.session, path, recordingFirm(), progressOf(run), cancelled);
     });
     // Named also after a Cancel: the file holds the lines written so far.
     if (QFile::exists(path))
@@ -141,14 +141,14 @@ ui::ResponseCode exportForLaboratory(const ui::ProcedureCall &call)
     return done;
 }
 
-// "FARM LIST" of the owner the owners' list left in the session.
-ui::ResponseCode printFarmList(const ui::ProcedureCall &call)
+} // namespace
+
+} // namespace Internal
+
+std::unique_ptr<report::ViewReport> farmListPrint(data::Session &s, const QString &owner)
 {
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
     using report::Item;
-    data::Session &s = *call.session;
-    const QString owner = s.record<VLASNICI>().SH_VLASNIKA;
+    using Internal::recordingFirm;
     const ui::AppState &state = ui::AppState::instance();
     const report::ColumnReport columns{
         .name = u"IspisFarmListaM"_s,
@@ -159,7 +159,7 @@ ui::ResponseCode printFarmList(const ui::ProcedureCall &call)
                    Item::text(0, 15, u"Telefon:"_s), Item::field(16, 15, u"VLA:TELEFON1"_s, u"@s10"_s),
                    Item::text(0, 21, u"Odgajivač-code u Ministarstvu:"_s), Item::text(0, 26, u"Odgajivač-code u Inst za stoč.:"_s),
                    report::titleText(125, 6, u"FARM LIST"_s),
-                   Item::text(220, 0, u"UZORKIVAČ"_s).bold(), Item::text(220, 5, firmName()),
+                   Item::text(220, 0, u"UZORKIVAČ"_s).bold(), Item::text(220, 5, recordingFirm()),
                    Item::text(220, 10, state.setting(u"Adresa"_s).trimmed()),
                    Item::text(220, 15, state.setting(u"Mesto"_s).trimmed()),
                    Item::text(220, 20, state.setting(u"Telefoni"_s).trimmed()), Item::text(220, 25, u"CODE:"_s)},
@@ -183,12 +183,13 @@ ui::ResponseCode printFarmList(const ui::ProcedureCall &call)
                     {u"pro%"_s, u"PROTPROC"_s, u"@n5.2b"_s, 261, 10},
                     {u"SC\n(000)"_s, QString(), QString(), 274}},
         .detailHeight = 6,
-        .footer = {Item::text(0, 2, firmName()), Item::text(240, 2, u"Strana"_s), Item::pageNumber(252, 2)}};
+        .footer = {Item::text(0, 2, recordingFirm()), Item::text(240, 2, u"Strana"_s), Item::pageNumber(252, 2)}};
     report::ReportDefinition def = columns.definition();
     for (report::Band &band : def.bands)
         if (band.kind == report::BandKind::Detail)
             band.add(Item::field(197, 3, u"BIK:IME_BIKA"_s, u"@s20"_s).points(6));
-    report::ViewReport print(s, GRLA::def(), def);
+    auto made = std::make_unique<report::ViewReport>(s, GRLA::def(), def);
+    report::ViewReport &print = *made;
     data::View &view = print.view();
     view.join(BIKOVI::def(), data::View::Join::LeftOuter, {{GRLA::F::OTAC, BIKOVI::F::HB}});
     const int ownerTable = view.join(VLASNICI::def(), data::View::Join::LeftOuter, {{GRLA::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
@@ -217,7 +218,20 @@ ui::ResponseCode printFarmList(const ui::ProcedureCall &call)
         e.setValue(u"MMPROC"_s, found.first);
         e.setValue(u"PROTPROC"_s, found.second);
     });
-    return reportui::runReport(print.controller(), print.request(), call.caller);
+    return made;
+}
+
+namespace Internal {
+
+namespace {
+
+// "FARM LIST" of the owner the owners' list left in the session.
+ui::ResponseCode printFarmList(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    std::unique_ptr<report::ViewReport> print = farmListPrint(*call.session, call.session->record<VLASNICI>().SH_VLASNIKA);
+    return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
 } // namespace

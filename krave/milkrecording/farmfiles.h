@@ -10,9 +10,11 @@
 #include <QtCore/QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace data { class Session; }
+namespace report { class ViewReport; }
 namespace ui { struct ProcedureCall; }
 
 namespace krave {
@@ -24,6 +26,10 @@ QString laboratoryAnimalLine(const QString &firm, qint64 kvirnNumber, const QStr
 data::Result writeLaboratoryAnimals(data::Session &session, const QString &path, const QString &firm,
                                     const std::function<bool(qint64 written, qint64 total)> &progress = {},
                                     bool *cancelled = nullptr);
+
+// "FARM LIST" of one owner's living animals with the last test day's milk,
+// fat and protein; the dam's second identifier when the first is empty.
+std::unique_ptr<report::ViewReport> farmListPrint(data::Session &session, const QString &owner);
 
 namespace Internal {
 // "Odredi naziv datoteke za eksport u excel": the file an export writes, a

@@ -157,7 +157,7 @@ ui::ResponseCode printHeiferSheets(const ui::ProcedureCall &call, bool perPlace)
         return ui::ResponseCode::Cancelled;
     data::Session &s = *call.session;
     HeiferSheetRequest request;
-    request.firm = firmName();
+    request.firm = recordingFirm();
     if (perPlace) {
         request.place = s.record<MESTA>().SH_MESTA;
     } else {

@@ -18,6 +18,6 @@ void registerOwnerSamples(ui::ProcedureRegistry &registry);
 void registerOwnerAnimals(ui::ProcedureRegistry &registry);
 
 // NAZIVFIRME, without trailing blanks.
-QString firmName();
+QString recordingFirm();
 
 } // namespace krave::Internal

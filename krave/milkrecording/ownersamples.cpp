@@ -77,7 +77,7 @@ std::unique_ptr<report::ViewReport> deliveredSamplesPrint(data::Session &session
     const report::ColumnReport columns{
         .name = u"IspisQSpisakUzo"_s,
         .headerHeight = 30,
-        .header = {Item::text(0, 0, Internal::firmName()), Item::text(0, 5, state.setting(u"Adresa"_s).trimmed()),
+        .header = {Item::text(0, 0, Internal::recordingFirm()), Item::text(0, 5, state.setting(u"Adresa"_s).trimmed()),
                    Item::text(0, 10, state.setting(u"Mesto"_s).trimmed()),
                    report::titleText(70, 2, u"SPISAK PREDATIH UZORAKA"_s),
                    Item::text(72, 9, periodLine(u"od"_s, u"do"_s, from, to, u"@D6."_s))},
@@ -114,7 +114,7 @@ std::unique_ptr<report::ViewReport> controlReport(data::Session &session, const 
         .header = {Item::field(0, 0, u"VLA:IME"_s, u"@s25"_s).bold(), Item::field(0, 5, u"VLA:ADRESA"_s, u"@s25"_s),
                    Item::field(0, 10, u"MES:NAZIV"_s, u"@s25"_s), Item::text(0, 17, u"SAMO ZA INTERNU UPOTREBU"_s).bold(),
                    Item::text(0, 22, u"NIJE ZVANIČAN IZVEŠTAJ"_s).bold(), Item::text(140, 0, u"UZORKIVAČ:"_s),
-                   Item::text(140, 5, Internal::firmName().left(40)),
+                   Item::text(140, 5, Internal::recordingFirm().left(40)),
                    Item::text(140, 10, ui::AppState::instance().setting(u"Mesto"_s).trimmed().left(40)),
                    report::titleText(70, 2, u"IZVEŠTAJ O KONTROLI"_s),
                    Item::text(62, 9, periodLine(u"U PERIODU OD"_s, u"DO"_s, from, to, u"@d6."_s))},

@@ -9,7 +9,7 @@ namespace krave {
 
 namespace Internal {
 
-QString firmName()
+QString recordingFirm()
 {
     QString firm = ui::AppState::instance().setting(QString::fromLatin1(settings::kOrganisationName));
     while (!firm.isEmpty() && firm.back().isSpace())

@@ -36,7 +36,7 @@ using report::Item;
 QList<Item> organisationLines()
 {
     const ui::AppState &state = ui::AppState::instance();
-    return {Item::text(0, 0, Internal::firmName()), Item::text(0, 5, state.setting(u"Adresa"_s).trimmed()),
+    return {Item::text(0, 0, Internal::recordingFirm()), Item::text(0, 5, state.setting(u"Adresa"_s).trimmed()),
             Item::text(0, 10, state.setting(u"Mesto"_s).trimmed())};
 }
 
@@ -108,7 +108,7 @@ std::unique_ptr<report::ViewReport> deliveredSamples(data::Session &session, con
     report::ReportDefinition def = columns.definition();
     def.addBand(report::Band::reportFooter(24))
         .add(Item::text(0, 6, u"OSNOVNA ODGAJIVAČKA ORGANIZACIJA:"_s))
-        .add(Item::text(62, 6, Internal::firmName()).bold())
+        .add(Item::text(62, 6, Internal::recordingFirm()).bold())
         .add(Item::text(110, 16, u"Potpis i pečat:"_s));
     auto print = std::make_unique<report::ViewReport>(session, VLASNICI::def(), def);
     print->view().orderByKey(VLASNICI::Key::Po_ShMesta);

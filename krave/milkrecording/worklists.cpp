@@ -93,7 +93,7 @@ ui::ResponseCode printWorkList(const ui::ProcedureCall &call, const Variant &var
     const ui::AppState &state = ui::AppState::instance();
     const common::OwnerOptions options = common::ownerOptions();
     const qint32 danas = state.period().reportDate;
-    common::WorkListRequest request{.firm = Internal::firmName(),
+    common::WorkListRequest request{.firm = Internal::recordingFirm(),
                                     .owner = s.record<VLASNICI>().SH_VLASNIKA,
                                     .place = s.record<MESTA>().SH_MESTA,
                                     .date = options.withDate ? danas : 0,
@@ -116,7 +116,7 @@ QString ownerWorkList(const QString &owner)
         return u"RList"_s;
     if (owner.trimmed() == u"VESK"_s)
         return u"RListDX"_s;
-    if (Internal::firmName().left(3).toUpper() == u"XXX"_s)
+    if (Internal::recordingFirm().left(3).toUpper() == u"XXX"_s)
         return u"RListD"_s;
     return u"RListDvoj"_s;
 }

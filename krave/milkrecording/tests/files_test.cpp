@@ -11,10 +11,12 @@
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
+#include "platform/report/viewreport.h"
 
 #include <QtCore/QFile>
 
@@ -219,6 +221,47 @@ TEST_P(FilesTest, FarmListInPagesKeepsTheOrder)
     ASSERT_TRUE(common::FarmListExport::write(*session, path, {}, [](qint64, qint64) { return false; }, &cancelled, &lines));
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(lines, 5000);
+}
+
+TEST_P(FilesTest, FarmListPrintOfAnOwner)
+{
+    const qint32 last = core::dayNumber(2024, 5, 10);
+    GRLA &g = session->record<GRLA>();
+    g.IDG = u"RS0000000001"_s;
+    ASSERT_TRUE(session->access<GRLA>().fetch(GRLA::Key::Po_IDG));
+    g.ZADNJAKONTROLA = last;
+    g.JUTRO = 12.5;
+    g.VECE = 10.25;
+    ASSERT_TRUE(session->access<GRLA>().update());
+    // Two rows of the last control: the later one in the key's order gives fat and protein.
+    herd.event(u"RS0000000001"_s, [&](Promene &p) {
+        p.RECID = u"A1"_s;
+        p.DATUM_L = last;
+        p.MM = 3.1;
+        p.PROTEINI = 3.0;
+    });
+    herd.event(u"RS0000000001"_s, [&](Promene &p) {
+        p.RECID = u"A2"_s;
+        p.DATUM_L = last;
+        p.MM = 4.2;
+        p.PROTEINI = 3.4;
+    });
+    herd.event(u"RS0000000001"_s, [&](Promene &p) {
+        p.RECID = u"A3"_s;
+        p.DATUM_L = last - 30;
+        p.MM = 9.9;
+    });
+    std::unique_ptr<report::ViewReport> print = farmListPrint(*session, u"0001"_s);
+    const QString text = rendered([&](report::PageSink &sink) { print->runTo(sink); });
+    const QStringList first = text.split(u'\n').filter(u"RS0000000001"_s);
+    ASSERT_EQ(first.size(), 1) << text.toStdString();
+    EXPECT_TRUE(first.first().contains(u"| 22.75 | 4.20 | 3.40"_s)) << first.first().toStdString();
+    // The dam's second identifier when the first is empty; no calving: blank date and number.
+    const QStringList second = text.split(u'\n').filter(u"RS0000000002"_s);
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_TRUE(second.first().contains(u"RS0000000200"_s)) << second.first().toStdString();
+    EXPECT_FALSE(text.contains(u"RS0000000004"_s));   // culled
+    EXPECT_TRUE(text.contains(u"FARM LIST"_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FilesTest, KRAVE_ENGINES);
