@@ -36,6 +36,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
@@ -142,7 +143,7 @@ QByteArray rawDate(qint32 day)
     if (day <= 0)
         return QByteArray();
     const QDate d = core::dateOf(day);
-    char text[9];
+    char text[16];
     std::snprintf(text, sizeof text, "%02d/%02d/%02d", d.day(), d.month(), d.year() % 100);
     return QByteArray(text, 8);
 }
@@ -204,7 +205,8 @@ void BM_WorkListPlace(benchmark::State &state)
     for (auto _ : state) {
         common::WorkListReport print(s, *variant,
                                      {.firm = QStringLiteral("PSS"), .owner = QString(), .place = kPlace, .date = 80000,
-                                      .today = 80000, .withBalance = true, .financeDate = 79000});
+                                      .today = 80000, .withBalance = true, .financeDate = 79000,
+                                      .reportDate = 80000});
         if (!print.prepare())
             state.SkipWithError("work list rows failed");
         Drop pages;

@@ -148,8 +148,8 @@ void WorkListReport::Private::sheetHeader(Band &h)
         h.add(Item::field(104, 12, QStringLiteral("VLA:SHKVIRN"), QStringLiteral("@n_6")).points(9).bold());
     }
     if (has(QStringLiteral("DANAS")))
-        h.add(Item::computed(175, 12, [day = req.today](const report::ValueScope &) { return QVariant(day); },
-                             QStringLiteral("@D6.")).points(8));
+        h.add(Item::computed(175, 12, [day = req.reportDate](const report::ValueScope &) { return QVariant(day); },
+                             QStringLiteral("@D6.b")).points(8));
     h.add(Item::field(0, 18, QStringLiteral("VLA:IME"), QStringLiteral("@s25")).points(10).bold());
     h.add(placeAndAddress(62, 18).points(9));
     if (has(QStringLiteral("VLA:TELEFON1"))) {
@@ -279,9 +279,9 @@ void WorkListReport::Private::cowBlock(Band &b)
         b.add(cow(ins + 22, 18, QStringLiteral("DATUMZ"), QStringLiteral("@d5b")).points(7));
     }
     // The calf and the calving's remarks.
-    const double calf = 160;
+    const double calf = 157;
     if (has(QStringLiteral("PRIMEDBAT"))) {
-        b.add(cow(calf, 0, QStringLiteral("IDTELETA"), QStringLiteral("@s13")).points(7));
+        b.add(cow(calf, 0, QStringLiteral("IDTELETA"), QStringLiteral("@s13")).points(6));
         b.add(cow(calf, 3.5, QStringLiteral("PRIMEDBAT"), QStringLiteral("@s20")).points(6));
         b.add(Item::text(calf, 7, QStringLiteral("Status:")).points(6));
         b.add(cow(calf + 9, 7, QStringLiteral("STATUST"), QStringLiteral("@s1")).points(7));
@@ -291,9 +291,9 @@ void WorkListReport::Private::cowBlock(Band &b)
         b.add(cow(calf + 9, 14, QStringLiteral("OZNAKAT"), QStringLiteral("@s1")).points(7));
     }
     if (has(QStringLiteral("RNA:NAPOMENA")))
-        b.add(Item::field(178, 0, QStringLiteral("RNA:NAPOMENA")).size(20, 15).points(6));
+        b.add(Item::field(180, 0, QStringLiteral("RNA:NAPOMENA")).size(18, 15).points(6));
     if (has(QStringLiteral("GRL:NEMAPRAVO")))
-        b.add(Item::field(178, 17, QStringLiteral("GRL:NEMAPRAVO"), QStringLiteral("@s20")).points(6));
+        b.add(Item::field(180, 17, QStringLiteral("GRL:NEMAPRAVO"), QStringLiteral("@s20")).points(6));
     b.add(Item::line(0, 22, 198, 22, 0.1));
 }
 

@@ -46,9 +46,10 @@ struct WorkListRequest
     QString owner;                  // the owner of a per-owner variant
     QString place;                  // the place of a per-place variant
     qint32 date = 0;                // DANK: the date printed on the "DATUM:" line (0: empty)
-    qint32 today = 0;               // DANAS, and the day the day of lactation counts to when `date` is 0
+    qint32 today = 0;               // the day the day of lactation counts to when `date` is 0
     bool withBalance = false;       // AUTOM: print the owner's balance
     qint32 financeDate = 0;         // DatumFinansija: the balance counts from it
+    qint32 reportDate = 0;          // DANAS: the report date of the calling list, printed as it is
 };
 
 class WorkListReport

@@ -99,7 +99,8 @@ ui::ResponseCode printWorkList(const ui::ProcedureCall &call, const Variant &var
                                     .date = options.withDate ? danas : 0,
                                     .today = state.today(),
                                     .withBalance = options.withBalance,
-                                    .financeDate = state.lockDate(QString::fromLatin1(settings::kFinanceDate))};
+                                    .financeDate = state.lockDate(QString::fromLatin1(settings::kFinanceDate)),
+                                    .reportDate = danas};
     common::WorkListReport print(s, variant, request);
     if (data::Result r = print.prepare(); !r) {
         ui::MessageBox::show(r.text(), variant.procedure, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, call.caller);

@@ -158,7 +158,7 @@ protected:
     {
         return {.firm = u"PSS Test"_s, .owner = u"0001"_s, .place = u"00001"_s,
                 .date = withDate ? core::dayNumber(2024, 6, 10) : 0, .today = today(), .withBalance = true,
-                .financeDate = core::dayNumber(2024, 1, 1)};
+                .financeDate = core::dayNumber(2024, 1, 1), .reportDate = core::dayNumber(2024, 6, 3)};
     }
 
     QString print(const QString &procedure, const common::WorkListRequest &r)
@@ -188,6 +188,7 @@ TEST_P(WorkListsTest, OwnerSheetPrintsTheCowsInMilk)
         EXPECT_FALSE(text.contains(left)) << left.toStdString();
     // Owner: the date, place and address, balance since the finance date, the latest note.
     EXPECT_TRUE(text.contains(u"10.06.2024"_s));
+    EXPECT_TRUE(text.contains(u"03.06.2024"_s));   // the owners' list's date
     EXPECT_TRUE(text.contains(u"Čačak, Glavna 1"_s));
     EXPECT_FALSE(lineWith(text, u"Vaš dug:"_s).isEmpty());
     EXPECT_TRUE(lineWith(text, u"Vaš dug:"_s).contains(u"69.50"_s)) << lineWith(text, u"Vaš dug:"_s).toStdString();
