@@ -66,10 +66,7 @@ data::Result fillControlPlan(data::Session &session, int office)
         if (!r)
             return r;
     return data::exec(session,
-                      u"INSERT INTO {QSpisak} (RBR, SH_VLASNIKA, KSAHB, KBEZHB, JSAHB, JBEZHB, UKUPNO, HFKRAVA, HFJUNICA,"
-                      " SIMKRAVA, SIMJUNICA, BSKRAVA, BSJUNICA, SLOBODNO, VEZANO, UKGOVEDA, MPROSEK, UKMLEKA, UKLAKTACIJA,"
-                      " SARB, PODMLADAK, UKDANA, UKMM, UKPROT, MMPROC, PROTPROC)"
-                      " SELECT 1, g.SH_VLASNIKA, 0, 0, 0, 0, COUNT(*), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, MAX(m.DANKONTROLE),"
+                      Internal::perOwnerInsert() + u"SELECT 1, g.SH_VLASNIKA, 0, 0, 0, 0, COUNT(*), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, MAX(m.DANKONTROLE),"
                       " 0, 0, 0, 0, 0, 0, 0"
                       " FROM {GRLA} g JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
                       " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA"
@@ -147,8 +144,7 @@ protected:
         using Q = QSpisak::F;
         d.title = u"PLAN KONTROLE MLEČNOSTI"_s;
         const auto plan = d.table<QSpisak>();
-        const auto owner = d.join<VLASNICI>(plan, data::View::Join::LeftOuter, {{Q::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-        const auto place = d.join<MESTA>(owner, data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
+        const auto [owner, place] = joinOwnerAndPlace(d, plan);
         d.order(u"&1) Sifra"_s, QSpisak::Key::po_shvlasnika);
         d.column(plan, u"Sifra"_s, Q::SH_VLASNIKA, u"@s4"_s);
         d.column(owner, u"VLASNIK"_s, VLASNICI::F::IME, u"@s25"_s);

@@ -55,10 +55,7 @@ data::Result fillDeliveredSamples(data::Session &session, qint32 from, qint32 to
         if (!r)
             return r;
     return data::exec(session,
-                      u"INSERT INTO {QSpisak} (RBR, SH_VLASNIKA, KSAHB, KBEZHB, JSAHB, JBEZHB, UKUPNO, HFKRAVA, HFJUNICA,"
-                      " SIMKRAVA, SIMJUNICA, BSKRAVA, BSJUNICA, SLOBODNO, VEZANO, UKGOVEDA, MPROSEK, UKMLEKA, UKLAKTACIJA,"
-                      " SARB, PODMLADAK, UKDANA, UKMM, UKPROT, MMPROC, PROTPROC)"
-                      " SELECT 1, SH_VLASNIKA, 0, 0, 0, 0, COUNT(*), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,"
+                      Internal::perOwnerInsert() + u"SELECT 1, SH_VLASNIKA, 0, 0, 0, 0, COUNT(*), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,"
                       " COUNT(DISTINCT DATUM), 0, 0, 0, 0, 0, 0"
                       " FROM {UPARENO} WHERE DATUM >= :from AND DATUM <= :to GROUP BY SH_VLASNIKA"_s,
                       {{u"from"_s, from}, {u"to"_s, to}});
@@ -164,8 +161,7 @@ protected:
     {
         d.title = u"EVIDENCIJA PREDATIH UZORAKA PO VLASNICIMA"_s;
         const auto counts = d.table<QSpisak>();
-        const auto owner = d.join<VLASNICI>(counts, data::View::Join::LeftOuter, {{Q::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-        const auto place = d.join<MESTA>(owner, data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
+        const auto [owner, place] = joinOwnerAndPlace(d, counts);
         d.order(u"&1) Šifra"_s, QSpisak::Key::po_shvlasnika);
         d.column(counts, u"Sifra"_s, Q::SH_VLASNIKA, u"@s4"_s);
         d.column(owner, u"Kvirn"_s, VLASNICI::F::SHKVIRN, u"@n_6"_s);

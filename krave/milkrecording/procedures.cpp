@@ -17,6 +17,20 @@ QString recordingFirm()
     return firm;
 }
 
+QString perOwnerInsert()
+{
+    return QStringLiteral("INSERT INTO {QSpisak} (RBR, SH_VLASNIKA, KSAHB, KBEZHB, JSAHB, JBEZHB, UKUPNO, HFKRAVA, HFJUNICA,"
+                          " SIMKRAVA, SIMJUNICA, BSKRAVA, BSJUNICA, SLOBODNO, VEZANO, UKGOVEDA, MPROSEK, UKMLEKA, UKLAKTACIJA,"
+                          " SARB, PODMLADAK, UKDANA, UKMM, UKPROT, MMPROC, PROTPROC) ");
+}
+
+PerOwnerTables joinOwnerAndPlace(ui::ListDeclaration &d, ui::ViewTable<QSpisak> rows)
+{
+    const auto owner = d.join<VLASNICI>(rows, data::View::Join::LeftOuter, {{QSpisak::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+    const auto place = d.join<MESTA>(owner, data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
+    return {owner, place};
+}
+
 } // namespace Internal
 
 void registerMilkRecordingProcedures(ui::ProcedureRegistry &registry)

@@ -48,10 +48,7 @@ data::Result fillSamplingSchedule(data::Session &session, const QString &place)
         if (!r)
             return r;
     return data::exec(session,
-                      u"INSERT INTO {QSpisak} (RBR, SH_VLASNIKA, KSAHB, KBEZHB, JSAHB, JBEZHB, UKUPNO, HFKRAVA, HFJUNICA,"
-                      " SIMKRAVA, SIMJUNICA, BSKRAVA, BSJUNICA, SLOBODNO, VEZANO, UKGOVEDA, MPROSEK, UKMLEKA, UKLAKTACIJA,"
-                      " SARB, PODMLADAK, UKDANA, UKMM, UKPROT, MMPROC, PROTPROC)"
-                      " SELECT 0, g.SH_VLASNIKA, 0, 0, 0, 0, COUNT(*), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"
+                      Internal::perOwnerInsert() + u"SELECT 0, g.SH_VLASNIKA, 0, 0, 0, 0, COUNT(*), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"
                       " FROM {GRLA} g JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
                       " WHERE v.NEAKTIVAN = 0 AND g.STATUS <> 'I' AND g.JUNICA = 0 AND v.SH_MESTA = :place"
                       " GROUP BY g.SH_VLASNIKA"_s,
