@@ -78,12 +78,12 @@ data::Session &bigSession()
         data::Transaction tx(*session);
         run(numbers(300) + QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV) SELECT printf('%05d', i), 'Mesto ' || i FROM n"));
         run(QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV) VALUES ('99999', 'Veliko Selo')"));
-        run(numbers(20000) + QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, ADRESA, GOVEDA, IDPO_G) "
+        run(numbers(20000) + QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, ADRESA, GOVEDA, IDPO_G, NEAKTIVAN) "
                                             "SELECT printf('%05d', i), 'Vlasnik ' || i, printf('%05d', i % 300), "
-                                            "'Ulica ' || i, 1, i FROM n"));
+                                            "'Ulica ' || i, 1, i, 0 FROM n"));
         run(numbers(50) + QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, ADRESA, GOVEDA, IDPO_G, "
-                                         "POSLEDNJAMUZA) SELECT printf('V%04d', i), 'Selak ' || i, '99999', 'Put ' || i, 1, "
-                                         "i, 'Jutro' FROM n"));
+                                         "POSLEDNJAMUZA, NEAKTIVAN) SELECT printf('V%04d', i), 'Selak ' || i, '99999', 'Put ' || i, 1, "
+                                         "i, 'Jutro', 0 FROM n"));
         run(numbers(kAnimals - kPlaceCows) + QStringLiteral(
                 "INSERT INTO {GRLA} (IDG, SH_VLASNIKA, SH_MESTA, TETOVIR_GR, HB, IME_GRLA, DATUM, RASA, OTAC, TM, IDM, "
                 "DATUM_T, RBR, STATUS, JUNICA, NEAKTIVAN, CS4) "
@@ -122,6 +122,9 @@ data::Session &bigSession()
         if (data::Result r = tx.commit(); !r)
             qFatal("cannot fill the benchmark tables: %s", qPrintable(r.text()));
     }
+    // The table managers never leave a flag NULL; the rows made above by SQL are set alike.
+    data::Statement flags(*session, QStringLiteral("UPDATE {VLASNICI} SET NEAKTIVAN = 0 WHERE NEAKTIVAN IS NULL"));
+    (void)flags.exec();
     return *session;
 }
 

@@ -13,8 +13,6 @@ namespace common {
 
 namespace {
 
-constexpr int kPage = 5000;
-
 QString farmText(const QVariant &v)
 {
     QString t = v.toString();
@@ -26,7 +24,8 @@ QString farmText(const QVariant &v)
 QString farmDate(const QVariant &v)
 {
     const qint32 day = v.toInt();
-    return day > 0 ? core::Picture::cached(QStringLiteral("@d5")).format(day) : QString();
+    thread_local const core::Picture &d5 = core::Picture::cached(QStringLiteral("@d5"));
+    return day > 0 ? d5.format(day) : QString();
 }
 
 } // namespace
@@ -39,30 +38,35 @@ QString FarmListExport::columns()
 
 QString FarmListExport::line(const QVariantList &v)
 {
+    thread_local const core::Picture &n2 = core::Picture::cached(QStringLiteral("@n2"));
     QStringList fields;
     fields.reserve(15);
     for (int i = 0; i < 15; ++i) {
         if (i == 6 || i == 13)
             fields << farmDate(v.value(i));
         else if (i == 14)
-            fields << core::Picture::cached(QStringLiteral("@n2")).format(v.value(i).toLongLong());
+            fields << n2.format(v.value(i).toLongLong());
         else
             fields << farmText(v.value(i));
     }
     return fields.join(QLatin1Char(';'));
 }
 
-data::Result FarmListExport::write(data::Session &session, const QString &path, const FarmListTables &tables,
-                                   const Progress &progress, bool *cancelled, qint64 *lines)
+AnimalFile FarmListExport::file()
 {
-    const AnimalFile file{.columns = columns(),
+    return AnimalFile{.columns = columns(),
                           .placeColumn = 11,
                           .ownerColumn = 0,
                           .idColumn = 3,
                           .where = QStringLiteral("g.STATUS <> 'I' AND g.NEAKTIVAN = 0"),
                           .header = QString(),
                           .line = &FarmListExport::line};
-    return writeAnimalFile(session, path, file, tables, progress, cancelled, lines);
+}
+
+data::Result FarmListExport::write(data::Session &session, const QString &path, const FarmListTables &tables,
+                                   const Progress &progress, bool *cancelled, qint64 *lines)
+{
+    return writeAnimalFile(session, path, file(), tables, progress, cancelled, lines);
 }
 
 // Keyset pages over (place, owner, identifier): each page continues after the
@@ -93,10 +97,11 @@ data::Result writeAnimalFile(data::Session &session, const QString &path, const 
                          + (file.where.isEmpty() ? QStringLiteral("1 = 1") : QStringLiteral("(") + file.where + QStringLiteral(")"));
     const qint64 total = data::scalar(session, QStringLiteral("SELECT COUNT(*)") + from).toLongLong();
     const QString order = QStringLiteral(" ORDER BY g.SH_MESTA, g.SH_VLASNIKA, g.IDG");
-    const QString after = QStringLiteral(" AND (g.SH_MESTA > :m OR (g.SH_MESTA = :m AND (g.SH_VLASNIKA > :v"
+    // The leading column bounded on its own too, so that the engine reads the key's range from there.
+    const QString after = QStringLiteral(" AND g.SH_MESTA >= :m AND (g.SH_MESTA > :m OR (g.SH_MESTA = :m AND (g.SH_VLASNIKA > :v"
                                          " OR (g.SH_VLASNIKA = :v AND g.IDG > :i))))");
-    const QString firstPage = session.dialect().selectLimited(file.columns + from + order, kPage);
-    const QString nextPage = session.dialect().selectLimited(file.columns + from + after + order, kPage);
+    const QString firstPage = session.dialect().selectLimited(file.columns + from + order, file.pageRows);
+    const QString nextPage = session.dialect().selectLimited(file.columns + from + after + order, file.pageRows);
     const int columnCount = int(file.columns.count(QLatin1Char(','))) + 1;
     qint64 written = 0;
     QVariantList last;
@@ -124,7 +129,7 @@ data::Result writeAnimalFile(data::Session &session, const QString &path, const 
         written += rows;
         if (lines)
             *lines = written;
-        more = rows == kPage;
+        more = rows == file.pageRows;
         if (progress && !progress(written, total)) {
             if (cancelled)
                 *cancelled = true;

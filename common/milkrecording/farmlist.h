@@ -41,6 +41,7 @@ struct AnimalFile
     QString where;                // SQL over g, v, m without values; empty: every animal
     QString header;               // a first line; empty: none
     std::function<QString(const QVariantList &values)> line;
+    int pageRows = 20000;         // rows read per statement
 };
 
 // Called with the lines written so far and the whole number; false stops
@@ -61,6 +62,8 @@ public:
     static QString columns();
     // One line from the values of columns().
     static QString line(const QVariantList &values);
+    // The file as writeAnimalFile() writes it.
+    static AnimalFile file();
 
     using Progress = AnimalFileProgress;
     // Creates `path` (replacing a file of that name) and writes every line;

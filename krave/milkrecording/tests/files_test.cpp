@@ -193,8 +193,8 @@ TEST_P(FilesTest, FarmList)
 
 TEST_P(FilesTest, FarmListInPagesKeepsTheOrder)
 {
-    // More animals than one page of reading.
-    for (int i = 0; i < 5200; ++i)
+    // Pages of 100 rows over more animals than two pages hold.
+    for (int i = 0; i < 250; ++i)
         herd.animal(u"RS9%1"_s.arg(i, 9, 10, QLatin1Char('0')), u"0002"_s, [&](GRLA &g) {
             g.SH_MESTA = i % 2 ? u"00002"_s : u"00001"_s;
             g.STATUS = u"Ž"_s;
@@ -202,9 +202,11 @@ TEST_P(FilesTest, FarmListInPagesKeepsTheOrder)
     const QString path = folder.filePath(u"farm.txt"_s);
     qint64 lines = 0;
     bool cancelled = false;
-    ASSERT_TRUE(common::FarmListExport::write(*session, path, {}, {}, &cancelled, &lines));
+    common::AnimalFile file = common::FarmListExport::file();
+    file.pageRows = 100;
+    ASSERT_TRUE(common::writeAnimalFile(*session, path, file, {}, {}, &cancelled, &lines));
     EXPECT_FALSE(cancelled);
-    EXPECT_EQ(lines, 5208);
+    EXPECT_EQ(lines, 258);
     const QList<QByteArray> rows = fileBytes(path).split('\n');
     QStringList keys;
     for (const QByteArray &row : rows) {
@@ -214,13 +216,13 @@ TEST_P(FilesTest, FarmListInPagesKeepsTheOrder)
     }
     QStringList sorted = keys;
     std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(keys.size(), 5208);
+    EXPECT_EQ(keys.size(), 258);
     EXPECT_EQ(keys, sorted);
-    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 5208);
+    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 258);
     // A stop after the first page keeps the lines written.
-    ASSERT_TRUE(common::FarmListExport::write(*session, path, {}, [](qint64, qint64) { return false; }, &cancelled, &lines));
+    ASSERT_TRUE(common::writeAnimalFile(*session, path, file, {}, [](qint64, qint64) { return false; }, &cancelled, &lines));
     EXPECT_TRUE(cancelled);
-    EXPECT_EQ(lines, 5000);
+    EXPECT_EQ(lines, 100);
 }
 
 TEST_P(FilesTest, FarmListPrintOfAnOwner)
