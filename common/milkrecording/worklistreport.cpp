@@ -1,13 +1,13 @@
 #include "worklistreport.h"
 
-#include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
-#include "platform/data/view.h"
 #include "platform/report/item.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/report/valuescope.h"
-#include "platform/report/viewreport.h"
+#include "platform/report/recordprocessor.h"
+#include "platform/report/rowsource.h"
+#include "platform/data/statement.h"
 
 namespace common {
 
@@ -70,7 +70,11 @@ struct WorkListReport::Private
     WorkListRequest req;
     WorkListTables tables;
     WorkListData data;
-    std::unique_ptr<report::ViewReport> print;
+    report::MemoryRowSource rows;
+    std::unique_ptr<report::RecordProcessor> processor;
+    std::unique_ptr<report::ReportController> controller;
+    report::ReportRequest request;
+    report::ReportDefinition def{QString()};
 
     bool has(const QString &name) const { return variant.printsItem(name); }
 
@@ -384,51 +388,76 @@ report::ReportDefinition WorkListReport::Private::definition()
     return def;
 }
 
+// The columns the sheets print, under the names the report's items read.
+const char *const kSheetColumns[][2] = {
+    {"g.IDG", "GRL:IDG"}, {"g.CS4", "GRL:CS4"}, {"g.TETOVIR_GR", "GRL:TETOVIR_GR"}, {"g.IME_GRLA", "GRL:IME_GRLA"},
+    {"g.DATUM", "GRL:DATUM"}, {"g.RASA", "GRL:RASA"}, {"g.NAPOMRASA", "GRL:NAPOMRASA"}, {"g.NEMAPRAVO", "GRL:NEMAPRAVO"},
+    {"g.SH_VLASNIKA", "GRL:SH_VLASNIKA"}, {"g.SH_MESTA", "GRL:SH_MESTA"}, {"r.NAPOMENA", "RNA:NAPOMENA"},
+    {"v.SH_VLASNIKA", "VLA:SH_VLASNIKA"}, {"v.IME", "VLA:IME"}, {"v.ADRESA", "VLA:ADRESA"}, {"v.TELEFON1", "VLA:TELEFON1"},
+    {"v.TELEFON2", "VLA:TELEFON2"}, {"v.SHKVIRN", "VLA:SHKVIRN"}, {"v.IDPO_G", "VLA:IDPO_G"}, {"m.NAZIV", "MES:NAZIV"}};
+
 WorkListReport::WorkListReport(data::Session &session, const WorkListVariant &variant, const WorkListRequest &request,
                                const WorkListTables &tables)
     : d(std::make_unique<Private>(session, variant, request, tables))
 {
-    const data::Dictionary &dictionary = session.dictionary();
-    const data::TableDef *animals = dictionary.table(tables.animals.toLatin1().constData());
-    const data::TableDef *notes = dictionary.table("RNAP");
-    const data::TableDef *owners = dictionary.table(tables.owners.toLatin1().constData());
-    const data::TableDef *places = dictionary.table("MESTA");
-    Q_ASSERT(animals && notes && owners && places);
-    d->print = std::make_unique<report::ViewReport>(session, *animals, d->definition());
-    data::View &view = d->print->view();
-    const auto field = [](const data::TableDef *t, const char *name) { return t->fieldIndex(name); };
-    view.join(*notes, data::View::Join::LeftOuter, {{field(animals, "IDG"), field(notes, "IDG")}});
-    const int owner = view.join(*owners, data::View::Join::LeftOuter,
-                                {{field(animals, "SH_VLASNIKA"), field(owners, "SH_VLASNIKA")}});
-    if (variant.perPlace)
-        view.join(*places, data::View::Join::LeftOuter, {{field(animals, "SH_MESTA"), field(places, "SH_MESTA")}});
-    else
-        view.join(*places, data::View::Join::LeftOuter, {{field(owners, "SH_MESTA"), field(places, "SH_MESTA")}}, owner);
-    view.orderByKey(animals->keyIndex(variant.perPlace ? "Po_mestu_v_cs4" : "Po_vlasniku_cs4"));
-    using C = data::Condition;
-    C filter = C::compare(0, field(animals, "STATUS"), C::Op::NotEqual, QStringLiteral("I"))
-               && C::compare(0, field(animals, "JUNICA"), C::Op::Equal, 0)
-               && C::compare(0, field(animals, "NEAKTIVAN"), C::Op::Equal, 0);
-    if (variant.perPlace)
-        filter = C::compare(0, field(animals, "SH_MESTA"), C::Op::Equal, request.place) && filter
-                 && C::compare(owner, field(owners, "NEAKTIVAN"), C::Op::Equal, 0);
-    else
-        filter = C::compare(0, field(animals, "SH_VLASNIKA"), C::Op::Equal, request.owner) && filter;
-    d->print->setBaseFilter(filter);
+    d->def = d->definition();
+    d->processor = std::make_unique<report::RecordProcessor>(d->rows);
+    d->controller = std::make_unique<report::ReportController>(d->def, *d->processor);
 }
 
 WorkListReport::~WorkListReport() = default;
 
+// The cows the sheets list, read in one statement with only the columns
+// printed, then every cow's sheet worked out.
 data::Result WorkListReport::prepare()
 {
+    const bool perPlace = d->variant.perPlace;
+    QStringList columns;
+    for (const auto &c : kSheetColumns)
+        columns << QString::fromLatin1(c[0]);
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM {%2} g LEFT JOIN {RNAP} r ON r.IDG = g.IDG LEFT JOIN {%3} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
+                       " LEFT JOIN {MESTA} m ON m.SH_MESTA = %4"
+                       " WHERE g.%5 = :v AND g.STATUS <> 'I' AND g.JUNICA = 0 AND g.NEAKTIVAN = 0%6"
+                       " ORDER BY %7g.SH_VLASNIKA, g.CS4, g.IDG")
+            .arg(columns.join(QStringLiteral(", ")), d->tables.animals, d->tables.owners,
+                 perPlace ? QStringLiteral("g.SH_MESTA") : QStringLiteral("v.SH_MESTA"),
+                 perPlace ? QStringLiteral("SH_MESTA") : QStringLiteral("SH_VLASNIKA"),
+                 perPlace ? QStringLiteral(" AND v.NEAKTIVAN = 0") : QString(),
+                 perPlace ? QStringLiteral("g.SH_MESTA, ") : QString());
+    for (const char *label : {"RNAP", "MESTA"})
+        if (const data::TableDef *t = d->session.dictionary().table(label))
+            (void)d->session.access(*t).open();
     const qint32 day = d->req.date != 0 ? d->req.date : d->req.today;
-    return d->variant.perPlace ? d->data.loadPlace(d->req.place, d->variant.rules, day)
-                               : d->data.loadOwner(d->req.owner, d->variant.rules, day);
+    if (data::Result r = perPlace ? d->data.loadPlace(d->req.place, d->variant.rules, day)
+                                  : d->data.loadOwner(d->req.owner, d->variant.rules, day);
+        !r)
+        return r;
+    data::Statement s(d->session, sql);
+    s.bind(QStringLiteral("v"), perPlace ? d->req.place : d->req.owner);
+    if (data::Result r = s.exec(); !r)
+        return r;
+    d->rows = report::MemoryRowSource();
+    while (s.next()) {
+        report::Row row;
+        for (int c = 0; c < int(std::size(kSheetColumns)); ++c)
+            row.set(QString::fromLatin1(kSheetColumns[c][1]), s.value(c));
+        d->rows.append(row);
+    }
+    return {};
 }
 
-report::ReportController &WorkListReport::controller() { return d->print->controller(); }
-report::ReportRequest &WorkListReport::request() { return d->print->request(); }
-report::ReportOutcome WorkListReport::runTo(report::PageSink &output) { return d->print->runTo(output); }
+
+
+report::ReportController &WorkListReport::controller() { return *d->controller; }
+report::ReportRequest &WorkListReport::request() { return d->request; }
+
+report::ReportOutcome WorkListReport::runTo(report::PageSink &output)
+{
+    d->controller->setFixedOutput(&output);
+    d->controller->setCountsAsRunning(false);
+    return d->controller->run(d->request);
+}
 const WorkListData &WorkListReport::data() const { return d->data; }
 
 } // namespace common
