@@ -13,6 +13,7 @@
 #include "krave/lactations/procedures.h"
 #include "krave/laboratory/procedures.h"
 #include "krave/letters/procedures.h"
+#include "krave/milkrecording/procedures.h"
 #include "krave/owners/procedures.h"
 #include "krave/registry/procedures.h"
 #include "krave/registry/reviews/procedures.h"
@@ -43,6 +44,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerFinanceProcedures(registry);
     registerCertificateProcedures(registry);
     registerShowProcedures(registry);
+    registerMilkRecordingProcedures(registry);
 }
 
 } // namespace krave

@@ -7,7 +7,10 @@
 
 #include "platform/ui/procedure.h"
 
-namespace ui { class ProcedureRegistry; }
+namespace ui {
+class ProcedureRegistry;
+class ListDeclaration;
+}
 
 namespace krave::Internal {
 
@@ -46,5 +49,14 @@ void registerPrints(ui::ProcedureRegistry &registry);
 
 // IspisSvihKont over the rows of a list's query (a filter in the list's language).
 ui::ResponseCode printAllSamples(const ui::ProcedureCall &call, const QString &query);
+
+// The sample list's columns and query fields (the samples with their owner),
+// for a list of samples declared elsewhere.
+void declareSampleList(ui::ListDeclaration &d);
+// "SPISAK UZORAKA" of one owner's samples of a period (both days included)
+// that the list's query lets through, in the order chosen first, behind
+// owner, date, short number and bar code.
+ui::ResponseCode printOwnerSamples(const ui::ProcedureCall &call, const QString &name, const QString &owner, qint32 from,
+                                   qint32 to, const QString &query);
 
 } // namespace krave::Internal

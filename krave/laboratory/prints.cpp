@@ -108,6 +108,29 @@ ui::ResponseCode printAllSamples(const ui::ProcedureCall &call, const QString &q
     return printSamples(call, false, query);
 }
 
+ui::ResponseCode printOwnerSamples(const ui::ProcedureCall &call, const QString &name, const QString &owner, qint32 from,
+                                   qint32 to, const QString &query)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const report::ColumnReport columns = sampleColumns(name, u"SPISAK UZORAKA"_s);
+    const std::optional<QString> order = reportui::chooseOrder(columns.orderNames(), call.caller);
+    if (!order)
+        return ui::ResponseCode::Cancelled;
+    report::ViewReport print(*call.session, UPARENO::def(), columns.definition());
+    print.view().join(VLASNICI::def(), data::View::Join::LeftOuter, {{U::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
+    using C = data::Condition;
+    print.setBaseFilter(C::compare(0, U::SH_VLASNIKA, C::Op::Equal, owner) && C::between(0, U::DATUM, from, to));
+    print.request().pendingFilter = query;
+    // The chosen order decides only among samples alike in the key's columns.
+    QList<data::View::OrderColumn> by = {{0, U::SH_VLASNIKA}, {0, U::DATUM}, {0, U::CS4}, {0, U::BCODE}};
+    for (const report::ReportOrder &o : columns.orders)
+        if (o.name.compare(*order, Qt::CaseInsensitive) == 0)
+            by += o.columns;
+    print.view().orderBy(by);
+    return reportui::runReport(print.controller(), print.request(), call.caller);
+}
+
 void registerPrints(ui::ProcedureRegistry &registry)
 {
     using K = ui::ProcedureKind;

@@ -67,6 +67,15 @@ ui::ViewTable<VLASNICI> declareSampleColumns(ui::ListDeclaration &d, bool milkin
     return owner;
 }
 
+} // namespace
+
+void declareSampleList(ui::ListDeclaration &d)
+{
+    declareSampleColumns(d, false);
+}
+
+namespace {
+
 // txt_za_slanje: the file of the period's paired samples that the list shows.
 ui::ResponseCode writeSendFileRun(data::Session &session, const data::Condition &query, QWidget *parent)
 {

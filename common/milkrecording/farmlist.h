@@ -1,0 +1,75 @@
+#pragma once
+// The farm list file: one line per living animal of the organisation (not
+// culled, not left out), by place, owner and identifier, fifteen fields
+// separated by ";" (owner code and name, tattoo, identifier, herd-book number,
+// name, birth date, breed, sire, dam's tattoo and identifier, place code and
+// name, last calving, lactation number), no header, CR LF, code page 1250.
+// Texts are written as stored and never quoted; a date as dd/mm/yy, a zero
+// date as an empty field; the lactation number right-aligned in two places.
+//
+// The rows are read by key a few thousand at a time (never one read held open
+// for the whole file), only the columns the file needs.
+
+#include "platform/data/error.h"
+
+#include <QtCore/QString>
+#include <QtCore/QVariantList>
+
+#include <functional>
+
+namespace data { class Session; }
+
+namespace common {
+
+struct FarmListTables
+{
+    QString animals = QStringLiteral("GRLA");
+    QString owners = QStringLiteral("VLASNICI");
+    QString places = QStringLiteral("MESTA");
+};
+
+// A text file of one line per animal, read by place, owner and identifier
+// (the animals as g, their owner as v, their place as m): the columns to read
+// (the place, owner and identifier among them), a further condition on them,
+// and the line made of a row's values.
+struct AnimalFile
+{
+    QString columns;              // "g.SH_VLASNIKA, v.IME, ..."
+    int placeColumn = 0;          // where g.SH_MESTA, g.SH_VLASNIKA and g.IDG stand in `columns`
+    int ownerColumn = 0;
+    int idColumn = 0;
+    QString where;                // SQL over g, v, m without values; empty: every animal
+    QString header;               // a first line; empty: none
+    std::function<QString(const QVariantList &values)> line;
+    int pageRows = 20000;         // rows read per statement
+};
+
+// Called with the lines written so far and the whole number; false stops
+// (the lines written stay).
+using AnimalFileProgress = std::function<bool(qint64 written, qint64 total)>;
+
+// Creates `path` (replacing a file of that name) and writes it, in code page
+// 1250 with CR LF, never quoted; a file that cannot be made or a failed write
+// is the error returned.
+data::Result writeAnimalFile(data::Session &session, const QString &path, const AnimalFile &file,
+                             const FarmListTables &tables = {}, const AnimalFileProgress &progress = {},
+                             bool *cancelled = nullptr, qint64 *lines = nullptr);
+
+class FarmListExport
+{
+public:
+    // The columns read, in the file's order (animals g, owners v, places m).
+    static QString columns();
+    // One line from the values of columns().
+    static QString line(const QVariantList &values);
+    // The file as writeAnimalFile() writes it.
+    static AnimalFile file();
+
+    using Progress = AnimalFileProgress;
+    // Creates `path` (replacing a file of that name) and writes every line;
+    // a failed write or a file that cannot be made is the error returned.
+    static data::Result write(data::Session &session, const QString &path, const FarmListTables &tables = {},
+                              const Progress &progress = {}, bool *cancelled = nullptr, qint64 *lines = nullptr);
+};
+
+} // namespace common

@@ -1,0 +1,253 @@
+// The files and the print of the farm: the export's file-name dialog
+// (IzaberiDatoteku), the farm list file (ExportFarmLista) and print
+// (IspisFarmListaM), and the animal list for the laboratory (ExportZaKvirn).
+
+#include "farmfiles.h"
+#include "milkrecording_p.h"
+
+#include "common/calvingregister/filenamedialog.h"
+#include "common/calvingregister/registerexport.h"
+#include "common/milkrecording/farmlist.h"
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Knjige.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/picture.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtCore/QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace krave {
+
+QString laboratoryFileName(const QString &firm)
+{
+    return u"Kvirn_"_s + firm + u".txt"_s;
+}
+
+QString laboratoryAnimalLine(const QString &firm, qint64 kvirnNumber, const QString &ownerName, const QString &earTag,
+                             const QString &holding)
+{
+    return QStringList{firm.left(40).leftJustified(40, u' '),
+                       core::Picture::cached(u"@n_5"_s).format(kvirnNumber), ownerName, earTag, u" "_s, u" "_s, holding}
+        .join(u';');
+}
+
+const QString &laboratoryAnimalHeader()
+{
+    static const QString header = u"NAZIV KONTROLORA;ID GAZDINSTVA;GAZDINSTVO;UŠNA MARKICA;BROJ OGRLICE;HB BROJ;ID BGD"_s;
+    return header;
+}
+
+data::Result writeLaboratoryAnimals(data::Session &session, const QString &path, const QString &firm,
+                                    const std::function<bool(qint64, qint64)> &progress, bool *cancelled)
+{
+    const auto text = [](const QVariant &v) {
+        QString t = v.toString();
+        while (!t.isEmpty() && t.back().isSpace())
+            t.chop(1);
+        return t;
+    };
+    const common::AnimalFile file{
+        .columns = u"g.SH_MESTA, g.SH_VLASNIKA, g.IDG, v.SHKVIRN, v.IME, v.BPG"_s,
+        .placeColumn = 0,
+        .ownerColumn = 1,
+        .idColumn = 2,
+        // A missing owner counts as an active one, as the join leaves its fields blank.
+        .where = u"g.STATUS <> 'I' AND COALESCE(v.NEAKTIVAN, 0) = 0"_s,
+        .header = laboratoryAnimalHeader(),
+        .line = [&](const QVariantList &v) {
+            return laboratoryAnimalLine(firm, v.value(3).toLongLong(), text(v.value(4)), text(v.value(2)), text(v.value(5)));
+        }};
+    return common::writeAnimalFile(session, path, file, {}, progress, cancelled);
+}
+
+namespace Internal {
+
+std::optional<QString> askExportFile(const ui::ProcedureCall &call)
+{
+    const QString book = call.session ? call.session->record<Knjige>().NAZIV1.trimmed() : QString();
+    const std::optional<QString> name =
+        common::chooseExportFile(common::RegisterExport::proposedName(recordingFirm(), book), call.caller);
+    if (!name || name->trimmed().isEmpty())
+        return std::nullopt;
+    return common::RegisterExport::resolvedPath(*name);
+}
+
+namespace {
+
+// The export runs in "Processing Records"; a failed write is told, Cancel keeps the lines written.
+ui::ResponseCode exportRun(const QString &procedure, const ui::ProcedureCall &call,
+                           const std::function<data::Result(ui::ProcessRun &, bool *)> &write)
+{
+    const ui::ProcessDeclaration look{.procedure = procedure, .doneText = QString(), .cancelledText = QString(),
+                                      .failedText = u"Datoteka nije upisana:"_s,
+                                      .failedIcon = ui::MessageIcon::Exclamation};
+    return ui::runProcess(look, [&](ui::ProcessRun &run) {
+        bool cancelled = false;
+        const data::Result r = write(run, &cancelled);
+        return r && cancelled ? run.stopped() : r;
+    }, call.caller);
+}
+
+std::function<bool(qint64, qint64)> progressOf(ui::ProcessRun &run)
+{
+    return [&run](qint64 done, qint64 total) {
+        run.setRange(total);
+        run.setProgress(done);
+        return run.keepGoing();
+    };
+}
+
+ui::ResponseCode exportFarmList(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const std::optional<QString> path = askExportFile(call);
+    if (!path)
+        return ui::ResponseCode::Cancelled;
+    return exportRun(u"ExportFarmLista"_s, call, [&](ui::ProcessRun &run, bool *cancelled) {
+        return common::FarmListExport::write(*call.session, *path, {}, progressOf(run), cancelled);
+    });
+}
+
+ui::ResponseCode exportForLaboratory(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const QString name = laboratoryFileName(recordingFirm());
+    const QString path = common::RegisterExport::resolvedPath(name);
+    const ui::ResponseCode done = exportRun(u"ExportZaKvirn"_s, call, [&](ui::ProcessRun &run, bool *cancelled) {
+        return writeLaboratoryAnimals(*call.session, path, recordingFirm(), progressOf(run), cancelled);
+    });
+    // Named also after a Cancel: the file holds the lines written so far.
+    if (QFile::exists(path))
+        ui::MessageBox::show(u"Kreirana je datoteka "_s + name, QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
+                             false, call.caller);
+    return done;
+}
+
+} // namespace
+
+} // namespace Internal
+
+std::unique_ptr<report::ViewReport> farmListPrint(data::Session &s, const QString &owner)
+{
+    using report::Item;
+    using Internal::recordingFirm;
+    const ui::AppState &state = ui::AppState::instance();
+    const report::ColumnReport columns{
+        .name = u"IspisFarmListaM"_s,
+        .orientation = QPageLayout::Landscape,
+        .headerHeight = 48,
+        .header = {Item::field(0, 0, u"VLA:IME"_s, u"@s25"_s).bold(), Item::field(0, 5, u"VLA:ADRESA"_s, u"@s25"_s),
+                   Item::field(0, 10, u"MES:PTT"_s, u"@s5"_s), Item::field(12, 10, u"MES:NAZIV"_s, u"@s25"_s),
+                   Item::text(0, 15, u"Telefon:"_s), Item::field(16, 15, u"VLA:TELEFON1"_s, u"@s10"_s),
+                   Item::text(0, 21, u"Odgajivač-code u Ministarstvu:"_s), Item::text(0, 26, u"Odgajivač-code u Inst za stoč.:"_s),
+                   report::titleText(125, 6, u"FARM LIST"_s),
+                   Item::text(220, 0, u"UZORKIVAČ"_s).bold(), Item::text(220, 5, recordingFirm()),
+                   Item::text(220, 10, state.setting(u"Adresa"_s).trimmed()),
+                   Item::text(220, 15, state.setting(u"Mesto"_s).trimmed()),
+                   Item::text(220, 20, state.setting(u"Telefoni"_s).trimmed()), Item::text(220, 25, u"CODE:"_s)},
+        .titleY = 36,
+        .titleLineHeight = 4,
+        .columns = {{u"R. br."_s, u"GRL:MATBR"_s, u"@n3"_s, 0, 9},
+                    {u"ID grla"_s, u"GRL:IDG"_s, u"@s13"_s, 10},
+                    {u"Tetovir broj"_s, u"GRL:TETOVIR_GR"_s, u"@s13"_s, 33},
+                    {u"HB broj"_s, u"GRL:HB"_s, u"@s10"_s, 55},
+                    {u"Ime grla"_s, u"GRL:IME_GRLA"_s, u"@s20"_s, 72},
+                    {u"Rasa"_s, u"GRL:RASA"_s, u"@s3"_s, 103},
+                    {u"Laktacija\npo redu"_s, u"GRL:RBR"_s, u"@n2b"_s, 111, 10},
+                    {u"Datum\nteljenja"_s, u"GRL:DATUM_T"_s, u"@d5b"_s, 124},
+                    {u"Datum\nrodjenja"_s, u"GRL:DATUM"_s, u"@d5b"_s, 139},
+                    {u"Tetovir majke"_s, u"GRL:TM"_s, u"@s13"_s, 153},
+                    {u"ID majke"_s, u"IDM"_s, u"@s12"_s, 173},
+                    {u"Otac"_s, u"GRL:OTAC"_s, u"@s15"_s, 197},
+                    {u"Datum\nkontrole"_s, u"GRL:ZADNJAKONTROLA"_s, u"@d5b"_s, 220},
+                    {u"Litara\nmleka"_s, u"LITRE"_s, u"@n6.2b"_s, 235, 12},
+                    {u"mm%"_s, u"MMPROC"_s, u"@n5.2b"_s, 249, 10},
+                    {u"pro%"_s, u"PROTPROC"_s, u"@n5.2b"_s, 261, 10},
+                    {u"SC\n(000)"_s, QString(), QString(), 274}},
+        .detailHeight = 6,
+        .footer = {Item::text(0, 2, recordingFirm()), Item::text(240, 2, u"Strana"_s), Item::pageNumber(252, 2)}};
+    report::ReportDefinition def = columns.definition();
+    for (report::Band &band : def.bands)
+        if (band.kind == report::BandKind::Detail)
+            band.add(Item::field(197, 3, u"BIK:IME_BIKA"_s, u"@s20"_s).points(6));
+    auto made = std::make_unique<report::ViewReport>(s, GRLA::def(), def);
+    report::ViewReport &print = *made;
+    data::View &view = print.view();
+    view.join(BIKOVI::def(), data::View::Join::LeftOuter, {{GRLA::F::OTAC, BIKOVI::F::HB}});
+    const int ownerTable = view.join(VLASNICI::def(), data::View::Join::LeftOuter, {{GRLA::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+    view.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}}, ownerTable);
+    view.orderByKey(GRLA::Key::Po_Vlasniku);
+    using C = data::Condition;
+    print.setBaseFilter(C::compare(0, GRLA::F::SH_VLASNIKA, C::Op::Equal, owner)
+                        && C::compare(0, GRLA::F::STATUS, C::Op::NotEqual, u"I"_s)
+                        && C::compare(0, GRLA::F::NEAKTIVAN, C::Op::Equal, 0));
+    // Fat and protein of the last test day, one statement for the owner's cows (the last row of the day wins).
+    QHash<QString, std::pair<double, double>> lastControl;
+    if (s.access<Promene>().open()) {
+        data::Statement rows(s, u"SELECT g.IDG, p.MM, p.PROTEINI FROM {Promene} p JOIN {GRLA} g ON g.IDG = p.IDG"
+                                " AND p.DATUM_L = g.ZADNJAKONTROLA WHERE g.SH_VLASNIKA = :o ORDER BY g.IDG, p.DATUM_L, p.RECID"_s);
+        rows.bind(u"o"_s, owner);
+        if (rows.exec())
+            while (rows.next())
+                lastControl.insert(rows.value(0).toString().trimmed(), {rows.value(1).toDouble(), rows.value(2).toDouble()});
+    }
+    print.onRecord([lastControl](report::ReportEngine &e, const report::Row &row) {
+        const QString idm = row.value(u"GRL:IDM"_s).toString().trimmed();
+        e.setValue(u"IDM"_s, (idm.isEmpty() ? row.value(u"GRL:IDM2"_s).toString().trimmed() : idm).left(12));
+        e.setValue(u"LITRE"_s, row.value(u"GRL:JUTRO"_s).toDouble() + row.value(u"GRL:PODNE"_s).toDouble()
+                                   + row.value(u"GRL:VECE"_s).toDouble());
+        const auto found = lastControl.value(row.value(u"GRL:IDG"_s).toString().trimmed(), {0.0, 0.0});
+        e.setValue(u"MMPROC"_s, found.first);
+        e.setValue(u"PROTPROC"_s, found.second);
+    });
+    return made;
+}
+
+namespace Internal {
+
+namespace {
+
+// "FARM LIST" of the owner the owners' list left in the session.
+ui::ResponseCode printFarmList(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    std::unique_ptr<report::ViewReport> print = farmListPrint(*call.session, call.session->record<VLASNICI>().SH_VLASNIKA);
+    return reportui::runReport(print->controller(), print->request(), call.caller);
+}
+
+} // namespace
+
+void registerFarmFiles(ui::ProcedureRegistry &registry)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    registry.add({u"IzaberiDatoteku"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+                      return askExportFile(call) ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+                  }});
+    registry.add({u"ExportFarmLista"_s, K::Process, S::CallersSession, &exportFarmList});
+    registry.add({u"IspisFarmListaM"_s, K::Report, S::CallersSession, &printFarmList});
+    registry.add({u"ExportZaKvirn"_s, K::Process, S::CallersSession, &exportForLaboratory});
+}
+
+} // namespace Internal
+
+} // namespace krave

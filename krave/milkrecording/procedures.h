@@ -1,0 +1,17 @@
+#pragma once
+// Krave's milk-recording lists and prints, registered by the names the menu
+// and the lists of owners, places, regional organisations and pairings call.
+
+#include "common/milkrecording/worklistreport.h"
+
+namespace ui { class ProcedureRegistry; }
+
+namespace krave {
+
+void registerMilkRecordingProcedures(ui::ProcedureRegistry &registry);
+
+// The six work lists Krave prints (RList, RListM, RListDvoj, RListDX, RListD, RListDM).
+const QList<common::WorkListVariant> &workListVariants();
+const common::WorkListVariant *workListVariant(const QString &procedure);
+
+} // namespace krave

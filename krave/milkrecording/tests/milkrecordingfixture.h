@@ -1,0 +1,44 @@
+#pragma once
+// The fixture of the milk-recording tests: a session on each engine, the
+// program's state with a fixed clock, and this part's procedures registered
+// with the program's registry for the test.
+
+#include "kravetestsupport.h"
+
+#include "platform/core/clock.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtCore/QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace report { class PageSink; }
+
+namespace milkrecordingtest {
+
+class Fixture : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The clock's today: 1 June 2024.
+    static qint32 today();
+    // A report's plain-text rendering.
+    static QString rendered(const std::function<void(report::PageSink &)> &run);
+
+    kravetest::Herd herd;
+    std::unique_ptr<core::FixedClock> clock;
+    std::unique_ptr<core::ClockOverride> clockGuard;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    QStringList names;
+};
+
+} // namespace milkrecordingtest

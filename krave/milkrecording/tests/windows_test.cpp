@@ -1,0 +1,143 @@
+// The milk-recording windows driven as a user drives them, on each engine:
+// the owner's animals of the pairing form with its colours and counters, the
+// control plan of a regional organisation, and the placeholder of its print.
+
+#include "milkrecordingfixture.h"
+#include "windowdriver.h"
+
+#include "krave/milkrecording/owneranimals.h"
+
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/data/session.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace krave;
+
+namespace {
+
+TEST(PairingAnimalColours, ByStateOfTheAnimal)
+{
+    const struct { const char *status; bool heifer; int lactation, closed; std::optional<QColor> colour; } cases[] = {
+        {"I", true, 0, 0, QColor(0xC0, 0xC0, 0xC0)},    // a culled heifer is silver
+        {"I", false, 2, 2, QColor(0xC0, 0xC0, 0xC0)},
+        {"Ž", true, 0, 0, QColor(0, 0, 0xFF)},
+        {"Ž", false, 2, 2, QColor(0, 0x80, 0)},
+        {"Ž", false, 2, 1, std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(pairingAnimalColour(QString::fromUtf8(c.status), c.heifer, c.lactation, c.closed), c.colour) << c.status;
+    EXPECT_EQ(damNumbers(u"HB12"_s, u"RB1"_s), u"HB:HB12"_s);
+    EXPECT_EQ(damNumbers(QString(), u"R77"_s), u"RB:R77"_s);
+    EXPECT_EQ(damNumbers(QString(), QString()), u"RB:"_s);
+}
+
+class MilkRecordingWindowsTest : public milkrecordingtest::Fixture
+{
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        windows = newSession();
+        ASSERT_TRUE(windows->connect());
+    }
+    void TearDown() override
+    {
+        windows.reset();
+        Fixture::TearDown();
+    }
+
+    template<class W>
+    ui::ResponseCode run(const QString &name, ui::RequestCode request, const std::function<void(W &)> &act)
+    {
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = windows;
+        return uitest::callAndAct<W>(name, act, [&] {
+            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
+        });
+    }
+
+    std::shared_ptr<data::Session> windows;
+};
+
+TEST_P(MilkRecordingWindowsTest, OwnersAnimalsCountCowsAndHeifers)
+{
+    herd.place(u"00001"_s, u"Čačak"_s).owner(u"0001"_s, u"Ana"_s, u"00001"_s).owner(u"0002"_s, u"Bora"_s, u"00001"_s);
+    const auto animal = [&](const char *id, const char *owner, const kravetest::Herd::More<GRLA> &more) {
+        herd.animal(QString::fromLatin1(id), QString::fromLatin1(owner), [&](GRLA &g) {
+            g.CS4 = QString::fromLatin1(id).right(4);
+            g.STATUS = u"Ž"_s;
+            more(g);
+        });
+    };
+    animal("RS0000000001", "0001", [](GRLA &g) { g.RBR = 1; });
+    animal("RS0000000002", "0001", [](GRLA &g) { g.JUNICA = 1; });
+    animal("RS0000000003", "0001", [](GRLA &g) {
+        g.JUNICA = 1;
+        g.STATUS = u"I"_s;
+    });
+    animal("RS0000000004", "0002", [](GRLA &g) { g.RBR = 1; });
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    run<ui::ListWindow>(u"GrlaPoVlasnikuUpar"_s, ui::RequestCode::Select, [](ui::ListWindow &w) {
+        ui::RecordListView *list = w.list();
+        EXPECT_EQ(list->total(u"UKUPNO"_s).toInt(), 3);
+        EXPECT_EQ(list->total(u"AKTIVNIH"_s).toInt(), 2);
+        EXPECT_EQ(list->total(u"IZLUCENIH"_s).toInt(), 1);
+        EXPECT_EQ(list->total(u"UKKRAVA"_s).toInt(), 1);
+        EXPECT_EQ(list->total(u"UKJUNICA"_s).toInt(), 1);
+        // Only the animals in the herd.
+        w.window()->findChild<QCheckBox *>(u"AKTIVNA"_s)->setChecked(true);
+        uitest::settle();
+        EXPECT_EQ(list->total(u"UKUPNO"_s).toInt(), 2);
+        EXPECT_EQ(list->total(u"IZLUCENIH"_s).toInt(), 0);
+        EXPECT_EQ(list->rowCount(), 2);
+        w.finish(ui::ResponseCode::Cancelled);
+    });
+}
+
+TEST_P(MilkRecordingWindowsTest, ControlPlanListsTheOfficesOwners)
+{
+    herd.place(u"00001"_s, u"Čačak"_s, [](MESTA &m) {
+        m.SH_SLUZBE = 3;
+        m.DANKONTROLE = 12;
+    });
+    herd.owner(u"0001"_s, u"Ana"_s, u"00001"_s, [](VLASNICI &v) { v.GOVEDA = 1; });
+    herd.animal(u"RS0000000001"_s, u"0001"_s, [](GRLA &g) { g.STATUS = u"Ž"_s; });
+    windows->record<Sluzbe>().SH_SLUZBE = 3;
+    run<ui::ListWindow>(u"PlanKontrole"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_EQ(w.list()->rowCount(), 1);
+        ASSERT_TRUE(w.button(u"export"_s));
+        EXPECT_TRUE(w.button(u"export"_s)->isEnabled());
+        // Its print is not made: the program says so.
+        w.button(u"print"_s)->click();
+        uitest::settle();
+        w.finish(ui::ResponseCode::Cancelled);
+    });
+    ASSERT_FALSE(messages->messages().isEmpty());
+    EXPECT_EQ(messages->messages().last().text, u"The Procedure IspisPlanaKontrole has not been defined."_s);
+    // Another office: an empty plan, both buttons disabled.
+    windows->record<Sluzbe>().SH_SLUZBE = 4;
+    run<ui::ListWindow>(u"PlanKontrole"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_EQ(w.list()->rowCount(), 0);
+        EXPECT_FALSE(w.button(u"export"_s)->isEnabled());
+        EXPECT_FALSE(w.button(u"print"_s)->isEnabled());
+        w.finish(ui::ResponseCode::Cancelled);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, MilkRecordingWindowsTest, KRAVE_ENGINES);
+
+} // namespace
