@@ -1,5 +1,7 @@
 #include "procedures.h"
 
+#include "registryviews.h"
+#include "reportdatedialog.h"
 #include "requestwindows.h"
 
 namespace krave {
@@ -7,6 +9,8 @@ namespace krave {
 void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
 {
     herdbook::registerRequestWindows(registry);
+    herdbook::registerRegistryViews(registry);
+    herdbook::registerReportDateDialog(registry);
 }
 
 } // namespace krave
