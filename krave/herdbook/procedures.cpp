@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "linearserials.h"
 #include "registryviews.h"
 #include "reportdatedialog.h"
 #include "requestwindows.h"
@@ -11,6 +12,7 @@ void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
     herdbook::registerRequestWindows(registry);
     herdbook::registerRegistryViews(registry);
     herdbook::registerReportDateDialog(registry);
+    herdbook::registerLinearSerials(registry);
 }
 
 } // namespace krave
