@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "firstcalvers.h"
 #include "linearserials.h"
 #include "registryviews.h"
 #include "reportdatedialog.h"
@@ -13,6 +14,7 @@ void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
     herdbook::registerRegistryViews(registry);
     herdbook::registerReportDateDialog(registry);
     herdbook::registerLinearSerials(registry);
+    herdbook::registerFirstCalvers(registry);
 }
 
 } // namespace krave

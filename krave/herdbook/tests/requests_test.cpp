@@ -4,6 +4,7 @@
 // status read back and the take-over of the issued numbers.
 
 #include "kravetestsupport.h"
+#include "printqstring.h"
 
 #include "common/requests/centralexchange.h"
 #include "krave/herdbook/requestprofile.h"
@@ -20,11 +21,6 @@
 
 using namespace common::requests;
 using namespace Qt::StringLiterals;
-
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -55,8 +55,8 @@ protected:
         state = std::make_unique<ui::AppState>();
         state->setProgramName(u"Krave"_s);
         state->setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
-        state->setSetting(u"MESTO"_s, u"Šabac"_s);
-        state->setSetting(u"KADAR2"_s, u"Petar Perić"_s);
+        state->setSetting(u"Mesto"_s, u"Šabac"_s);
+        state->setSetting(u"Kadar2"_s, u"Petar Perić"_s);
         state->setSetting(u"MaticniBrojOOO"_s, u"1234"_s);
         clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2025, 8, 1), QTime(0, 0, 0)));
         clockGuard = std::make_unique<core::ClockOverride>(*clock);
