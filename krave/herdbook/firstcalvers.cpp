@@ -1,5 +1,6 @@
 #include "firstcalvers.h"
 
+#include "dialogparts.h"
 #include "registrationoptions.h"
 #include "requestprints.h"
 
@@ -106,53 +107,22 @@ protected:
     {
         const RegistrationOptions &o = registrationOptions();
         const ui::Period p = ui::AppState::instance().period();
-        auto *page = new QWidget;
-        page->setWindowTitle(u"ODREDI PODATKE ZA ISPIS ZAHTEVA ZA HB BROJEVE"_s);
-        auto *grid = new QGridLayout;
-        m_linear = new QCheckBox(u"UKLJUČI I GRLA BEZ LINEARNE OCENE"_s, page);
+        const DialogPage d = dialogPage(u"ODREDI PODATKE ZA ISPIS ZAHTEVA ZA HB BROJEVE"_s);
+        m_linear = new QCheckBox(u"UKLJUČI I GRLA BEZ LINEARNE OCENE"_s, d.page);
         m_linear->setObjectName(u"UPISI_V"_s);
         m_linear->setChecked(o.withoutLinear);
-        m_first = new QCheckBox(u"SAMO PRVOTELKE"_s, page);
+        m_first = new QCheckBox(u"SAMO PRVOTELKE"_s, d.page);
         m_first->setObjectName(u"AUTOM"_s);
         m_first->setChecked(o.firstCalversOnly);
-        grid->addWidget(m_linear, 0, 0, 1, 3);
-        grid->addWidget(m_first, 1, 0, 1, 3);
-        auto date = [&](const QString &prompt, const QString &name, qint32 day, int row) {
-            auto *label = new QLabel(prompt, page);
-            auto *e = new common::DateEntry(page);
-            e->setObjectName(name);
-            e->setDay(day);
-            auto *calendar = new QPushButton(u"..."_s, page);
-            calendar->setObjectName(name + u"Calendar"_s);
-            calendar->setAutoDefault(false);
-            connect(calendar, &QPushButton::clicked, this, [this, e] {
-                if (const std::optional<qint32> d = ui::CalendarDialog::selectDate(e->day(), window()))
-                    e->setDay(*d);
-            });
-            grid->addWidget(label, row, 0);
-            grid->addWidget(e, row, 1);
-            grid->addWidget(calendar, row, 2);
-            m_periodWidgets << label << e << calendar;
-            return e;
-        };
-        m_from = date(u"OD DATUMA"_s, u"ODDATUMA"_s, p.from, 2);
-        m_to = date(u"DO DATUMA"_s, u"DODATUMA"_s, p.to, 3);
-        auto *ok = new QPushButton(u"&OK"_s, page);
-        ok->setObjectName(u"ok"_s);
-        auto *cancel = new QPushButton(u"&Cancel"_s, page);
-        cancel->setObjectName(u"cancel"_s);
-        auto *buttons = new QHBoxLayout;
-        buttons->addStretch(1);
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
-        auto *layout = new QVBoxLayout(page);
-        layout->addLayout(grid);
-        layout->addLayout(buttons);
-        setWidget(page);
+        d.grid->addWidget(m_linear, 0, 0, 1, 3);
+        d.grid->addWidget(m_first, 1, 0, 1, 3);
+        m_from = dateRow(d, 2, u"OD DATUMA"_s, u"ODDATUMA"_s, p.from, true, &m_periodWidgets);
+        m_to = dateRow(d, 3, u"DO DATUMA"_s, u"DODATUMA"_s, p.to, true, &m_periodWidgets);
+        setWidget(d.page);
         connect(m_first, &QCheckBox::toggled, this, [this] { enablePeriod(); });
         enablePeriod();
-        finishOn(ok, ui::ResponseCode::Completed);
-        finishOn(cancel, ui::ResponseCode::Cancelled);
+        finishOn(d.ok, ui::ResponseCode::Completed);
+        finishOn(d.cancel, ui::ResponseCode::Cancelled);
         return 0;
     }
 
@@ -162,14 +132,7 @@ protected:
         RegistrationOptions &o = registrationOptions();
         o.withoutLinear = m_linear->isChecked();
         o.firstCalversOnly = m_first->isChecked();
-        ui::AppState &state = ui::AppState::instance();
-        ui::Period p = state.period();
-        bool ok = false;
-        if (const qint32 d = m_from->day(&ok); ok)
-            p.from = d;
-        if (const qint32 d = m_to->day(&ok); ok)
-            p.to = d;
-        state.setPeriod(p);
+        keepPeriod(m_from, m_to);
         WindowController::shutdown();
     }
 

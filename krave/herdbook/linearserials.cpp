@@ -1,5 +1,6 @@
 #include "linearserials.h"
 
+#include "dialogparts.h"
 #include "registrationoptions.h"
 
 #include "common/frame/dateentry.h"
@@ -81,9 +82,9 @@ protected:
         const RegistrationOptions &o = registrationOptions();
         const CodeListValues &v = codeListValues();
         const ui::Period period = ui::AppState::instance().period();
-        auto *page = new QWidget;
-        page->setWindowTitle(u"UPIS REDNIH BROJEVA SA LINEARNE SMOTRE"_s);
-        auto *grid = new QGridLayout;
+        const DialogPage d = dialogPage(u"UPIS REDNIH BROJEVA SA LINEARNE SMOTRE"_s);
+        QWidget *page = d.page;
+        QGridLayout *grid = d.grid;
         auto number = [&](const QString &prompt, const QString &name, int value, int row) {
             auto *e = new QLineEdit(page);
             e->setObjectName(name);
@@ -102,36 +103,17 @@ protected:
         m_hf = number(u"Prvi redni broj HF:"_s, u"RB_HF"_s, v.firstSerialHF, 1);
         m_sim = number(u"Prvi redni broj SIM:"_s, u"RB_SIM"_s, v.firstSerialSIM, 2);
         m_bs = number(u"Prvi redni broj BS:"_s, u"RB_BS"_s, o.firstSerialBS, 3);
-        auto date = [&](const QString &prompt, const QString &name, qint32 day, int row) {
-            auto *e = new common::DateEntry(page);
-            e->setObjectName(name);
-            e->setDay(day);
-            grid->addWidget(new QLabel(prompt, page), row, 0);
-            grid->addWidget(e, row, 1);
-            return e;
-        };
-        m_from = date(u"Od datuma:"_s, u"ODDATUMA"_s, period.from, 4);
-        m_to = date(u"Do datuma:"_s, u"DODATUMA"_s, period.to, 5);
+        m_from = dateRow(d, 4, u"Od datuma:"_s, u"ODDATUMA"_s, period.from, true);
+        m_to = dateRow(d, 5, u"Do datuma:"_s, u"DODATUMA"_s, period.to, true);
         m_clear = new QCheckBox(u"Sa brisanjem prethodno upisanih rednih brojeva"_s, page);
         m_clear->setObjectName(u"AUTOM"_s);
         m_clear->setChecked(o.firstCalversOnly);
         grid->addWidget(m_clear, 6, 0, 1, 3);
-        auto *ok = new QPushButton(u"&OK"_s, page);
-        ok->setObjectName(u"ok"_s);
-        auto *cancel = new QPushButton(u"&Cancel"_s, page);
-        cancel->setObjectName(u"cancel"_s);
-        auto *buttons = new QHBoxLayout;
-        buttons->addStretch(1);
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
-        auto *layout = new QVBoxLayout(page);
-        layout->addLayout(grid);
-        layout->addLayout(buttons);
         setWidget(page);
         connect(m_office, &QLineEdit::editingFinished, this, [this] { checkOffice(false); });
         connect(lookup, &QPushButton::clicked, this, [this] { pickOffice(); });
-        connect(ok, &QPushButton::clicked, this, [this] { accept(); });
-        finishOn(cancel, ui::ResponseCode::Cancelled);
+        connect(d.ok, &QPushButton::clicked, this, [this] { accept(); });
+        finishOn(d.cancel, ui::ResponseCode::Cancelled);
         return 0;
     }
 
@@ -145,14 +127,7 @@ protected:
         v.firstSerialSIM = m_sim->text().toInt();
         o.firstSerialBS = m_bs->text().toInt();
         o.firstCalversOnly = m_clear->isChecked();
-        ui::AppState &state = ui::AppState::instance();
-        ui::Period p = state.period();
-        bool ok = false;
-        if (const qint32 d = m_from->day(&ok); ok)
-            p.from = d;
-        if (const qint32 d = m_to->day(&ok); ok)
-            p.to = d;
-        state.setPeriod(p);
+        keepPeriod(m_from, m_to);
         WindowController::shutdown();
     }
 

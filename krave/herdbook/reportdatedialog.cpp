@@ -4,6 +4,8 @@
 
 #include "reportdatedialog.h"
 
+#include "dialogparts.h"
+
 #include "common/frame/dateentry.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/calendardialog.h"
@@ -33,51 +35,21 @@ protected:
     {
         ui::AppState &state = ui::AppState::instance();
         const ui::Period period = state.period();
-        auto *page = new QWidget;
-        page->setWindowTitle(u"ODREDI DATUM"_s);
-        auto *grid = new QGridLayout;
-        m_state = new common::DateEntry(page);
-        m_state->setObjectName(u"DODATUMA"_s);
-        m_state->setDay(period.to);
-        auto *calendar = new QPushButton(u"..."_s, page);
-        calendar->setObjectName(u"DODATUMACalendar"_s);
-        calendar->setAutoDefault(false);
-        connect(calendar, &QPushButton::clicked, this, [this] {
-            if (const std::optional<qint32> day = ui::CalendarDialog::selectDate(m_state->day(), window()))
-                m_state->setDay(*day);
-        });
-        m_report = new common::DateEntry(page);
-        m_report->setObjectName(u"DANAS"_s);
-        m_report->setDay(state.today());   // today at every opening
-        grid->addWidget(new QLabel(u"Stanje na dan:"_s, page), 0, 0);
-        grid->addWidget(m_state, 0, 1);
-        grid->addWidget(calendar, 0, 2);
-        grid->addWidget(new QLabel(u"Datum izveštaja:"_s, page), 1, 0);
-        grid->addWidget(m_report, 1, 1);
-        auto *ok = new QPushButton(u"&OK"_s, page);
-        ok->setObjectName(u"ok"_s);
-        auto *cancel = new QPushButton(u"&Cancel"_s, page);
-        cancel->setObjectName(u"cancel"_s);
-        auto *buttons = new QHBoxLayout;
-        buttons->addStretch(1);
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
-        auto *layout = new QVBoxLayout(page);
-        layout->addLayout(grid);
-        layout->addLayout(buttons);
-        setWidget(page);
-        finishOn(ok, ui::ResponseCode::Completed);
-        finishOn(cancel, ui::ResponseCode::Cancelled);
+        const DialogPage d = dialogPage(u"ODREDI DATUM"_s);
+        m_state = dateRow(d, 0, u"Stanje na dan:"_s, u"DODATUMA"_s, period.to, true);
+        m_report = dateRow(d, 1, u"Datum izveštaja:"_s, u"DANAS"_s, state.today(), false);   // today at every opening
+        setWidget(d.page);
+        finishOn(d.ok, ui::ResponseCode::Completed);
+        finishOn(d.cancel, ui::ResponseCode::Cancelled);
         return 0;
     }
 
     void shutdown() override
     {
+        keepPeriod(nullptr, m_state);
         ui::AppState &state = ui::AppState::instance();
         ui::Period period = state.period();
         bool ok = false;
-        if (const qint32 day = m_state->day(&ok); ok)
-            period.to = day;
         if (const qint32 day = m_report->day(&ok); ok)
             period.reportDate = day;
         state.setPeriod(period);
