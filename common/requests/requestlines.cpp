@@ -292,6 +292,11 @@ StepResult replaceAnimalLine(data::Session &session, const RequestProfile &profi
     });
 }
 
+StepResult rebuildOwnerRows(data::Session &session, const RequestProfile &profile, qint32 number)
+{
+    return inTransaction(session, profile, [&]() { return rebuildOwners(session, profile, number, DoneMarks::Cleared); });
+}
+
 StepResult refreshRequest(data::Session &session, const RequestProfile &profile, qint32 number)
 {
     return inTransaction(session, profile, [&]() {

@@ -77,6 +77,8 @@ StepResult fillRequest(data::Session &session, const RequestProfile &profile, co
 // calving and the owner rows (done marks cleared).
 StepResult replaceAnimalLine(data::Session &session, const RequestProfile &profile, const QString &organisationId,
                              qint32 number, qint32 requestDate, const QString &animal);
+// The owner rows rebuilt from the lines (done marks cleared), after a line was removed.
+StepResult rebuildOwnerRows(data::Session &session, const RequestProfile &profile, qint32 number);
 // The lines refreshed from the animal register and the owner rows following them.
 StepResult refreshRequest(data::Session &session, const RequestProfile &profile, qint32 number);
 // Every owner row ("#A ") and every line ("#B ") of the request.

@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "applications.h"
 #include "firstcalvers.h"
 #include "linearserials.h"
 #include "registryviews.h"
@@ -15,6 +16,7 @@ void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
     herdbook::registerReportDateDialog(registry);
     herdbook::registerLinearSerials(registry);
     herdbook::registerFirstCalvers(registry);
+    herdbook::registerApplications(registry);
 }
 
 } // namespace krave

@@ -670,6 +670,17 @@ protected:
         entry(u"RASA:"_s, F::RASA, u"@s25"_s);
     }
 
+    // A line deleted (the form asks without opening): the owner rows follow.
+    int startup() override
+    {
+        const int level = FormWindow::startup();
+        if (formRequest() == ui::RequestCode::Delete && response() == ui::ResponseCode::Completed) {
+            data::Session &s = *session();
+            reportFailure(common::requests::rebuildOwnerRows(s, profileOf(s), s.record<ZAHTEVHB>().BROJ), window());
+        }
+        return level;
+    }
+
     bool save() override
     {
         const ui::RequestCode request = formRequest();
