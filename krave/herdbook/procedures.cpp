@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "applications.h"
+#include "extract.h"
 #include "firstcalvers.h"
 #include "linearserials.h"
 #include "registryviews.h"
@@ -17,6 +18,7 @@ void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
     herdbook::registerLinearSerials(registry);
     herdbook::registerFirstCalvers(registry);
     herdbook::registerApplications(registry);
+    herdbook::registerExtracts(registry);
 }
 
 } // namespace krave
