@@ -19,7 +19,10 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
+#include "platform/report/reportservices.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/printpreviewdialog.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
 
 #include <QtCore/QHash>
 
@@ -38,6 +41,17 @@ QString setting(const QString &name)
 }
 
 // Whether the organisation is registered centrally for electronic extracts of cows.
+// The output the user chose before anything was sent.
+class ChosenOutput : public report::OutputChooser
+{
+public:
+    explicit ChosenOutput(report::OutputChoice choice) : m_choice(std::move(choice)) {}
+    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return m_choice; }
+
+private:
+    report::OutputChoice m_choice;
+};
+
 bool sendsExtracts(data::Session &s)
 {
     OOOSIFRE &o = s.record<OOOSIFRE>();
@@ -59,6 +73,12 @@ ui::ResponseCode runExtract(const ui::ProcedureCall &call, bool supplement)
         send = ui::MessageBox::show(u"Konacna vrezija izvoda, zelite li je automatski poslati i u GOO?"_s, u"eIzvod"_s,
                                     ui::MessageIcon::Exclamation, u"Da|Ne"_s, 1, false, call.caller)
                == 1;
+    // The output is chosen before anything is sent: a cancel there sends nothing.
+    const QString reportName = supplement ? u"IzvodDopuna"_s : u"Ispis1Izvoda2"_s;
+    reportui::OutputTargetDialog target(&state.printer(), call.caller);
+    const std::optional<report::OutputChoice> choice = target.chooseOutput(reportName);
+    if (!choice)
+        send = false;
     data::Result error;
     const QList<ex::ExtractLine> lines =
         ex::extractLines(s, {s.record<VLASNICI>().SH_VLASNIKA, supplement, options.withNumber}, &error);
@@ -70,9 +90,21 @@ ui::ResponseCode runExtract(const ui::ProcedureCall &call, bool supplement)
                                state.today(), state.clock().now());
         mark = sent.mark;
     }
-    auto print = extractReport(s, lines, supplement, mark, options.withDate ? reportDay : 0);
-    print->request().copies = qMax(1, common::numberOfCopies());
-    const ui::ResponseCode printed = reportui::runReport(print->controller(), print->request(), call.caller);
+    ui::ResponseCode printed = ui::ResponseCode::Cancelled;
+    if (choice) {
+        auto print = extractReport(s, lines, supplement, mark, options.withDate ? reportDay : 0);
+        print->request().copies = qMax(1, common::numberOfCopies());
+        print->controller().setPrinter(&state.printer());
+        ChosenOutput chosen(*choice);
+        reportui::PrintPreviewDialog preview(reportName, nullptr, call.caller);
+        print->controller().setOutputChooser(&chosen);
+        print->controller().setPreview(&preview);
+        reportui::ReportProgressWindow window(call.caller);
+        if (window.run(print->controller(), print->request()) == report::ReportOutcome::Completed)
+            printed = ui::ResponseCode::Completed;
+        print->controller().setOutputChooser(nullptr);
+        print->controller().setPreview(nullptr);
+    }
     if (supplement) {
         QString message = u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s;
         if (send && !sent.sent)
