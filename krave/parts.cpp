@@ -10,6 +10,7 @@
 #include "krave/ereports/procedures.h"
 #include "krave/finance/procedures.h"
 #include "krave/frame/kraveprocedures.h"
+#include "krave/herdbook/procedures.h"
 #include "krave/lactations/procedures.h"
 #include "krave/laboratory/procedures.h"
 #include "krave/letters/procedures.h"
@@ -45,6 +46,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerCertificateProcedures(registry);
     registerShowProcedures(registry);
     registerMilkRecordingProcedures(registry);
+    registerHerdBookProcedures(registry);
 }
 
 } // namespace krave

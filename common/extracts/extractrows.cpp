@@ -1,0 +1,218 @@
+#include "extractrows.h"
+
+#include "platform/data/dialect.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+
+namespace common::extracts {
+
+namespace {
+
+QString clip(const QString &t)
+{
+    QString s = t;
+    while (!s.isEmpty() && s.back().isSpace())
+        s.chop(1);
+    return s;
+}
+
+bool startsWith(const QString &number, const char *two)
+{
+    return number.left(2).toUpper() == QLatin1String(two);
+}
+
+data::Result openAll(data::Session &session, std::initializer_list<const char *> labels)
+{
+    for (const char *label : labels) {
+        const data::TableDef *def = session.dictionary().table(label);
+        if (!def)
+            return data::Error(data::BackEndError, QString::fromLatin1(label));
+        if (data::Result r = session.access(*def).open(); !r)
+            return r;
+        session.access(*def).close();
+    }
+    return {};
+}
+
+} // namespace
+
+QString withPrefix(const QString &number, const QString &prefix)
+{
+    const QString n = clip(number);
+    if (startsWith(n, "RB") || (prefix == QLatin1String("HB") && startsWith(n, "HB")))
+        return n;
+    return prefix + QLatin1Char('-') + n;
+}
+
+QString herdBookOrRegister(const QString &herdBook, const QString &register_)
+{
+    if (!clip(herdBook).isEmpty())
+        return withPrefix(herdBook, QStringLiteral("HB"));
+    const QString rb = clip(register_);
+    if (rb.isEmpty() || rb == QLatin1String("-"))
+        return QString();
+    return withPrefix(rb, QStringLiteral("RB"));
+}
+
+QList<ExtractLine> extractLines(data::Session &session, const ExtractSelection &selection, data::Result *error)
+{
+    QList<ExtractLine> out;
+    data::Result r = openAll(session, {"GRLA", "BIKOVI", "Osemen", "Promene", "VLASNICI", "MESTA", "Sluzbe"});
+    QString filter;
+    const QString numbered = QStringLiteral("(COALESCE(g.HB, '') <> '' OR COALESCE(g.RB, '') <> '') AND COALESCE(g.JUNICA, 0) <> 1");
+    const QString living = QStringLiteral("COALESCE(g.STATUS, '') <> 'I' AND g.SH_VLASNIKA <> '999'");
+    if (selection.supplement)
+        filter = (selection.byNumber ? numbered + QStringLiteral(" AND ") : QString()) + living
+                 + QStringLiteral(" AND COALESCE(g.FLAG3, 0) = 1");
+    else if (selection.byNumber)
+        filter = numbered + QStringLiteral(" AND COALESCE(g.FLAG2, 0) = 0 AND ") + living;
+    else
+        filter = QStringLiteral("COALESCE(g.HB, '') <> '' AND g.HB <> '.' AND COALESCE(g.JUNICA, 0) <> 1 "
+                                "AND COALESCE(g.STATUS, '') <> 'I' AND COALESCE(g.FLAG2, 0) = 0");
+    if (r) {
+        data::Statement s(session, QStringLiteral(
+            "SELECT g.IDG, g.IME_GRLA, g.TETOVIR_GR, g.RASA, g.DATUM, g.MATBR, g.RBNASMOTRI, g.HB, g.RB, g.DEOGME, "
+            "g.REGISTAR2, g.KNJIGA, g.GODREG, g.REGBR, g.OTAC, b.HB_GOO, b.HB, b.IME_BIKA, g.TM, g.HBMAJKE, g.MDEOGME, "
+            "g.IDM, g.IDM2, d.HB, d.RB, d.DEOGME, d.IDG, "
+            "(SELECT MAX(o.DATUM_O) FROM {Osemen} o WHERE o.IDG = g.IDG), "
+            "(SELECT MAX(p.DATUM_T) FROM {Promene} p WHERE p.IDG = g.IDG AND p.DATUM_T >= 1), "
+            "v.IME, m.NAZIV, s.MATBROJ, v.BPG "
+            "FROM {GRLA} g LEFT JOIN {BIKOVI} b ON b.HB = g.OTAC LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA "
+            "LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA LEFT JOIN {Sluzbe} s ON s.SH_SLUZBE = m.SH_SLUZBE "
+            "LEFT JOIN {GRLA} d ON d.IDG = g.IDM "
+            "WHERE g.SH_VLASNIKA = :owner AND %1 ORDER BY g.CS4, g.IDG").arg(filter));
+        s.bind(QStringLiteral("owner"), clip(selection.owner));
+        r = s.exec();
+        while (r && s.next()) {
+            auto text = [&](int i) { return clip(s.value(i).toString()); };
+            ExtractLine l;
+            l.id = text(0);
+            l.name = text(1);
+            l.tattoo = text(2);
+            l.breed = text(3);
+            l.born = s.value(4).toInt();
+            l.serial = s.value(5).toInt();
+            l.showNumber = s.value(6).toInt();
+            l.number = herdBookOrRegister(text(7), text(8));
+            l.part = text(9);
+            if (!text(10).isEmpty()) {
+                l.calfRegister = text(10);
+            } else {
+                const int year = s.value(12).toInt();
+                l.calfRegister = text(11) + QLatin1Char(' ')
+                                 + (year ? QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')) : QStringLiteral("    "))
+                                 + QLatin1Char(' ') + QStringLiteral("%1").arg(s.value(13).toInt(), 5);
+            }
+            const QString sireCode = text(14);
+            l.sireName = text(17);
+            if (sireCode.startsWith(QLatin1Char('K'), Qt::CaseInsensitive)) {
+                l.sire = l.sireName;
+            } else {
+                l.sireNumber = !text(15).isEmpty() ? text(15) : text(16);
+                l.sire = l.sireNumber + QLatin1Char(',') + l.sireName;
+            }
+            l.damTattoo = text(18);
+            if (!text(19).isEmpty()) {
+                l.damNumber = text(19);
+                l.damPart = text(20);
+            } else if (!text(26).isEmpty()) {
+                l.damPart = text(25);
+                if (!text(23).isEmpty())
+                    l.damNumber = withPrefix(text(23), QStringLiteral("HB"));
+                else if (!text(24).isEmpty() && text(24) != QLatin1String("-"))
+                    l.damNumber = withPrefix(text(24), QStringLiteral("RB"));
+            }
+            l.damId = !text(22).isEmpty() ? text(22) : text(21);
+            l.lastInsemination = s.value(27).toInt();
+            l.lastCalving = s.value(28).toInt();
+            if (l.lastCalving > l.lastInsemination)
+                l.lastInsemination = 0;
+            l.owner = text(29);
+            l.place = text(30);
+            l.office = text(31);
+            l.holding = text(32);
+            out << l;
+        }
+    }
+    if (error)
+        *error = r;
+    return out;
+}
+
+QString extractMark(const QDateTime &now)
+{
+    return now.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+}
+
+ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> &lines,
+                               const ExtractOrganisation &org, qint32 today, const QDateTime &now)
+{
+    ExtractSendOutcome out;
+    out.mark = QStringLiteral("NEUSPELO SLANJE eIZVODA");
+    data::Result r = openAll(session, {"EIIZVODKRAVE"});
+    const QString id = clip(org.id);
+    // The mark of this second, or the next second no earlier send of the organisation holds.
+    QDateTime at = now;
+    QString mark = extractMark(at);
+    for (int tries = 0; r && tries < 3600; ++tries) {
+        data::Statement s(session, QStringLiteral("SELECT COUNT(*) FROM {EIIZVODKRAVE} WHERE IDOOO = :org AND OZNAKA = :mark"));
+        s.bind(QStringLiteral("org"), id);
+        s.bind(QStringLiteral("mark"), mark);
+        r = s.exec();
+        if (!r || !s.next() || s.value(0).toInt() == 0)
+            break;
+        at = at.addSecs(1);
+        mark = extractMark(at);
+    }
+    const data::Dialect &dialect = session.dialect();
+    auto date = [&](const char *name) {
+        const QString p = dialect.cast(QStringLiteral(":") + QLatin1String(name), QStringLiteral("INTEGER"));
+        return QStringLiteral("CASE WHEN %1 > 0 THEN %2 END").arg(p, dialect.dayToDate(p));
+    };
+    const QString insert = QStringLiteral(
+        "INSERT INTO {EIIZVODKRAVE} (IDOOO, IDROO, IDVLASNIKA, GODINA, DOPUNA, REDBR, IMEGRLA, TETOVIR, HB, DEO, "
+        "ID, DATUM_R, BROJ_REG, REDBR_SMOTRA, OTAC_IME, OTAC_HB, MAJKA_TETOVIR, MAJKA_HB, MAJKA_DEO, MAJKA_ID, "
+        "DATUM_T, DATUM_O, RASA, VLASNIK, MESTO, NAZIV_OOO, DATUMSLANJA, OZNAKA, ID4, KLJUC_BIKA, HID, HIDADRESA, "
+        "HIDMESTO, ADRESA, PARITET) VALUES (:org, :roo, :bpg, :god, 1, :rb, :ime, :tet, :hb, :deo, :id, %1, "
+        ":reg, :smotra, :oime, :ohb, :mtet, :mhb, :mdeo, :mid, %2, %3, :rasa, :vla, :mes, :ooo, %4, :mark, "
+        "'', 0, '', '', '', '', 0)").arg(date("dr"), date("dt"), date("dpo"), date("danas"));
+    if (r) {
+        r = data::Transaction::run(session, [&]() -> data::Result {
+            int n = 0;
+            for (const ExtractLine &l : lines) {
+                data::Statement s(session, insert);
+                const QVariantMap v{{QStringLiteral("org"), id.left(19)}, {QStringLiteral("roo"), l.office.left(19)},
+                                    {QStringLiteral("bpg"), l.holding.left(19)}, {QStringLiteral("god"), org.year},
+                                    {QStringLiteral("rb"), ++n}, {QStringLiteral("ime"), l.name.left(20)},
+                                    {QStringLiteral("tet"), l.tattoo.left(13)}, {QStringLiteral("hb"), l.number.left(10)},
+                                    {QStringLiteral("deo"), l.part.left(1)}, {QStringLiteral("id"), l.id.left(13)},
+                                    {QStringLiteral("dr"), l.born}, {QStringLiteral("reg"), l.calfRegister.left(19)},
+                                    {QStringLiteral("smotra"), l.showNumber}, {QStringLiteral("oime"), l.sireName.left(30)},
+                                    {QStringLiteral("ohb"), l.sireNumber.left(15)}, {QStringLiteral("mtet"), l.damTattoo.left(13)},
+                                    {QStringLiteral("mhb"), l.damNumber.left(10)}, {QStringLiteral("mdeo"), l.damPart.left(1)},
+                                    {QStringLiteral("mid"), l.damId.left(13)}, {QStringLiteral("dt"), l.lastCalving},
+                                    {QStringLiteral("dpo"), l.lastInsemination}, {QStringLiteral("rasa"), l.breed.left(19)},
+                                    {QStringLiteral("vla"), l.owner.left(49)}, {QStringLiteral("mes"), l.place.left(49)},
+                                    {QStringLiteral("ooo"), clip(org.name).left(49)}, {QStringLiteral("danas"), today},
+                                    {QStringLiteral("mark"), mark}};
+                for (auto it = v.cbegin(); it != v.cend(); ++it)
+                    s.bind(it.key(), it.value());
+                if (data::Result w = s.exec(); !w)
+                    return w;
+            }
+            return {};
+        });
+    }
+    if (!r) {
+        out.error = r.text();
+        return out;
+    }
+    out.sent = true;
+    out.mark = mark;
+    out.rows = int(lines.size());
+    return out;
+}
+
+} // namespace common::extracts

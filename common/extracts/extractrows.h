@@ -1,0 +1,74 @@
+#pragma once
+// The owner's herd-book extract as lines (one per animal) and the e-extract:
+// the lines sent to the central database under a mark "yyyy-mm-dd-hhmmss"
+// that no earlier send of the organisation holds, all rows in one
+// transaction. A print computes the lines, sends them, then lays out its
+// pages, so its footers carry the mark really sent.
+
+#include "platform/data/error.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+namespace data { class Session; }
+
+namespace common::extracts {
+
+// "HB": a number beginning "HB" or "RB" (any case) stands, any other gets "HB-";
+// "RB": a number beginning "RB" stands, any other gets "RB-".
+QString withPrefix(const QString &number, const QString &prefix);
+// The animal's number: the herd-book number by the "HB" rule, else the register
+// number by the "RB" rule; a register number "-" gives none.
+QString herdBookOrRegister(const QString &herdBook, const QString &register_);
+
+struct ExtractLine
+{
+    QString id, name, tattoo, breed;
+    qint32 born = 0;
+    qint32 serial = 0;           // MATBR
+    int showNumber = 0;          // RBNASMOTRI
+    QString number, part;        // HBRB, DEOGME
+    QString calfRegister;        // REGISTAR
+    QString sire, sireNumber;    // "HB,name" (or the name alone for a "K" code), the number sent
+    QString sireName;
+    QString damTattoo, damNumber, damPart, damId;
+    qint32 lastInsemination = 0; // 0 when before the last calving
+    qint32 lastCalving = 0;
+    QString owner, place, office, holding;   // VLA:IME, MES:NAZIV, SLU:MATBROJ, VLA:BPG
+};
+
+struct ExtractSelection
+{
+    QString owner;
+    bool supplement = false;     // the animals marked for the supplement (FLAG3), else those with a number
+    bool byNumber = false;       // "Sa RB brojem": herd-book or register number, no heifers
+};
+
+// The lines of the owner's animals in the order of short number and identifier.
+QList<ExtractLine> extractLines(data::Session &session, const ExtractSelection &selection, data::Result *error = nullptr);
+
+// "2025-08-01-093015".
+QString extractMark(const QDateTime &now);
+
+struct ExtractOrganisation
+{
+    QString id;       // "Maticni broj"
+    QString name;     // "Naziv firme"
+    int year = 0;     // "Godina"
+};
+
+struct ExtractSendOutcome
+{
+    bool sent = false;
+    QString mark;     // the mark sent under, or "NEUSPELO SLANJE eIZVODA"
+    int rows = 0;
+    QString error;
+};
+
+// Sends the lines as a supplement in one transaction; the mark of `now`, or the next
+// second free for the organisation.
+ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> &lines,
+                               const ExtractOrganisation &organisation, qint32 today, const QDateTime &now);
+
+} // namespace common::extracts

@@ -1,0 +1,211 @@
+#include "centralexchange.h"
+
+#include "platform/data/dialect.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tabledef.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QVariantMap>
+
+namespace common::requests {
+
+namespace {
+
+using Internal::tableRef;
+
+QString digits(qint64 value, int width)
+{
+    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+}
+
+struct Send
+{
+    data::Session &session;
+    const RequestProfile &p;
+    const SendContext &context;
+    QVariantMap values;
+    SendOutcome out;
+
+    // Runs one step's statement; false (the outcome's message set) when the hook or the statement fails.
+    bool step(SendStep which, const QString &sql, int *rows = nullptr)
+    {
+        data::Result r = context.hook ? context.hook(which) : data::Result();
+        if (r && !sql.isEmpty()) {
+            data::Statement s(session, sql);
+            for (auto it = values.cbegin(); it != values.cend(); ++it) {
+                if (QRegularExpression(QStringLiteral(":%1\\b").arg(it.key())).match(sql).hasMatch())
+                    s.bind(it.key(), it.value());
+            }
+            r = s.exec();
+            if (r && rows)
+                *rows = s.rowsAffected();
+        }
+        if (!r)
+            fail(r);
+        return bool(r);
+    }
+    void fail(const data::Result &r)
+    {
+        out.status = SendOutcome::Failed;
+        out.message = QStringLiteral("Transaction Error - ") + QString::number(r.code()) + QStringLiteral(" # ")
+                      + r.text();
+    }
+};
+
+// The central line's columns, in the central table's order, that the lines have too.
+QStringList centralColumns(const data::Session &session, const RequestProfile &p)
+{
+    const data::TableDef *central = session.dictionary().table(p.centralLines.toLatin1().constData());
+    const data::TableDef *lines = session.dictionary().table(p.lines.toLatin1().constData());
+    QStringList columns;
+    if (!central || !lines)
+        return columns;
+    for (int i = 0; i < central->fieldCount; ++i) {
+        if (lines->fieldIndex(central->fields[i].name) >= 0)
+            columns << QString::fromLatin1(central->fields[i].column);
+    }
+    return columns;
+}
+
+} // namespace
+
+QString requestCode(const QString &organisationId, qint32 number, qint32 day, qint32 clock)
+{
+    QString id = organisationId;
+    while (!id.isEmpty() && id.back().isSpace())
+        id.chop(1);
+    return (id + QLatin1Char('-') + digits(number, 5) + QLatin1Char('-') + digits(day, 5) + QLatin1Char('-')
+            + digits(clock, 7))
+        .left(30);
+}
+
+SendOutcome sendRequest(data::Session &session, const RequestProfile &profile, qint32 number,
+                        const SendContext &context)
+{
+    Send send{session, profile, context, {}, {}};
+    const QString org = context.organisationId.trimmed();
+    const QString code = requestCode(context.organisationId, number, context.day, context.clock);
+    send.out.code = code;
+    send.values = {{QStringLiteral("broj"), number}, {QStringLiteral("org_id"), org},
+                   {QStringLiteral("kod"), code}, {QStringLiteral("danas"), context.day}};
+    if (data::Result r = Internal::openTables(session, {profile.head, profile.owners, profile.lines,
+                                                        profile.centralLines, profile.centralStatus});
+        !r) {
+        send.fail(r);
+        return send.out;
+    }
+    const data::Dialect &dialect = session.dialect();
+    const QString head = tableRef(profile.head), lines = tableRef(profile.lines), owners = tableRef(profile.owners);
+    const QString central = tableRef(profile.centralLines), status = tableRef(profile.centralStatus);
+    const QString today = dialect.dayToDate(dialect.cast(QStringLiteral(":danas"), QStringLiteral("INTEGER")));
+    const QString mine = QStringLiteral("IDOOO = :org_id AND BROJ = :broj");
+
+    data::Transaction tx(session);
+    if (!tx.started()) {
+        send.fail(tx.started());
+        return send.out;
+    }
+    // The status row of a first send; a repeated send keeps the row it finds.
+    if (!send.step(SendStep::StatusRow,
+                   QStringLiteral("INSERT INTO %1 (IDOOO, BROJ, DATUM, OBRADJEN, KOD) SELECT %2, %3, %4, 0, '' "
+                                  "WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE %5)")
+                       .arg(status, dialect.cast(QStringLiteral(":org_id"), QStringLiteral("VARCHAR(20)")),
+                            dialect.cast(QStringLiteral(":broj"), QStringLiteral("INTEGER")), today, mine)))
+        return send.out;
+    {
+        data::Statement s(session, QStringLiteral("SELECT OBRADJEN FROM %1 WHERE %2").arg(status, mine));
+        s.bind(QStringLiteral("org_id"), org);
+        s.bind(QStringLiteral("broj"), number);
+        data::Result r = s.exec();
+        if (!r) {
+            send.fail(r);
+            return send.out;
+        }
+        if (!s.next() || s.value(0).toInt() == 1) {
+            (void)tx.rollback();
+            send.out.status = SendOutcome::Processed;
+            return send.out;
+        }
+    }
+    const QString columns = centralColumns(session, profile).join(QStringLiteral(", "));
+    const bool ok =
+        send.step(SendStep::ClearCodes, QStringLiteral("UPDATE %1 SET KOD = '' WHERE BROJ = :broj").arg(lines))
+        && send.step(SendStep::CentralLines,
+                     QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE BROJ = :broj").arg(central, columns, lines),
+                     &send.out.lines)
+        && send.step(SendStep::CentralCodes,
+                     QStringLiteral("UPDATE %1 SET KOD = :kod WHERE %2 AND KOD = ''").arg(central, mine))
+        && send.step(SendStep::LineCodes, QStringLiteral("UPDATE %1 SET KOD = :kod WHERE BROJ = :broj").arg(lines))
+        && send.step(SendStep::HeadTotals,
+                     QStringLiteral("UPDATE %1 SET UKGRLA = (SELECT COUNT(*) FROM %2 l WHERE l.BROJ = :broj AND "
+                                    "l.KOD = :kod), UKVLASNIKA = (SELECT COUNT(*) FROM %3 v WHERE v.BROJ = :broj) "
+                                    "WHERE BROJ = :broj")
+                         .arg(head, lines, owners))
+        && send.step(SendStep::StatusDate, QStringLiteral("UPDATE %1 SET DATUM = %2 WHERE %3").arg(status, today, mine))
+        && send.step(SendStep::Head,
+                     QStringLiteral("UPDATE %1 SET PREUZET = 0, DATUMS = :danas, KOD = :kod WHERE BROJ = :broj").arg(head))
+        && send.step(SendStep::Commit, QString());
+    if (!ok)
+        return send.out;   // the transaction rolls back when it goes
+    if (data::Result r = tx.commit(); !r) {
+        send.fail(r);
+        return send.out;
+    }
+    send.out.status = SendOutcome::Sent;
+    return send.out;
+}
+
+data::Result checkStatus(data::Session &session, const RequestProfile &profile, const QString &organisationId,
+                         qint32 number, bool *found)
+{
+    if (found)
+        *found = false;
+    if (data::Result r = Internal::openTables(session, {profile.head, profile.centralStatus}); !r)
+        return r;
+    data::Statement s(session, QStringLiteral("SELECT OBRADJEN FROM %1 WHERE IDOOO = :org_id AND BROJ = :broj")
+                                   .arg(tableRef(profile.centralStatus)));
+    s.bind(QStringLiteral("org_id"), organisationId.trimmed());
+    s.bind(QStringLiteral("broj"), number);
+    data::Result r = s.exec();
+    if (!r || !s.next())
+        return r;
+    const int processed = s.value(0).toInt();
+    if (found)
+        *found = true;
+    data::Statement u(session, QStringLiteral("UPDATE %1 SET OBRADJEN = :o WHERE BROJ = :broj").arg(tableRef(profile.head)));
+    u.bind(QStringLiteral("o"), processed);
+    u.bind(QStringLiteral("broj"), number);
+    return u.exec();
+}
+
+StepResult takeOverNumbers(data::Session &session, const RequestProfile &profile, const QString &organisationId,
+                           qint32 number, const QString &code, bool markSupplement)
+{
+    StepResult out;
+    out.tag = markSupplement ? QStringLiteral(" #ax ") : QStringLiteral(" #a ");
+    if (out.result = Internal::openTables(session, {profile.animals, profile.centralLines}); !out.result)
+        return out;
+    const QString a = profile.animalColumn;
+    // The central line of the animal under this request and code that carries a number to take.
+    const QString line = QStringLiteral("FROM %1 c WHERE c.IDOOO = :org_id AND c.BROJ = :broj AND c.KOD = :kod "
+                                        "AND c.KOD <> '' AND c.%2 = a.%2 AND (%3)")
+                             .arg(tableRef(profile.centralLines), a, profile.takeOverCentral);
+    QStringList set;
+    for (const auto &[column, value] : profile.takeOverSet)
+        set << QStringLiteral("%1 = (SELECT MAX(%2) %3)").arg(column, value, line);
+    if (markSupplement && !profile.supplementMark.isEmpty())
+        set << profile.supplementMark + QStringLiteral(" = 1");
+    data::Statement s(session, QStringLiteral("UPDATE %1 AS a SET %2 WHERE (%3) AND EXISTS (SELECT 1 %4)")
+                                   .arg(tableRef(profile.animals), set.join(QStringLiteral(", ")),
+                                        profile.takeOverAnimal, line));
+    s.bind(QStringLiteral("org_id"), organisationId.trimmed());
+    s.bind(QStringLiteral("broj"), number);
+    s.bind(QStringLiteral("kod"), code);
+    out.result = s.execInTransaction();
+    if (out.result)
+        out.rows = s.rowsAffected();
+    return out;
+}
+
+} // namespace common::requests

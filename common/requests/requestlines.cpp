@@ -1,0 +1,334 @@
+#include "requestlines.h"
+
+#include "platform/data/dialect.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QVariantMap>
+
+namespace common::requests {
+
+namespace Internal {
+
+QString tableRef(const QString &label)
+{
+    return QLatin1Char('{') + label + QLatin1Char('}');
+}
+
+data::Result openTables(data::Session &session, const QStringList &labels)
+{
+    for (const QString &label : labels) {
+        if (label.isEmpty())
+            continue;
+        const data::TableDef *table = session.dictionary().table(label.toLatin1().constData());
+        if (!table)
+            return data::Error(data::BackEndError, label + QLatin1Char('?'));
+        data::TableAccess &access = session.access(*table);
+        if (data::Result r = access.open(); !r)
+            return r;
+        access.close();
+    }
+    return {};
+}
+
+} // namespace Internal
+
+namespace {
+
+using Internal::tableRef;
+
+// Runs one statement, binding the values it names (a name it does not use is not bound).
+StepResult run(data::Session &session, const QString &tag, const QString &sql, const QVariantMap &values)
+{
+    StepResult out;
+    out.tag = tag;
+    data::Statement s(session, sql);
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        static const QString pattern = QStringLiteral(":%1\\b");
+        if (QRegularExpression(pattern.arg(it.key())).match(sql).hasMatch())
+            s.bind(it.key(), it.value());
+    }
+    out.result = s.exec();
+    if (out.result)
+        out.rows = s.rowsAffected();
+    return out;
+}
+
+QStringList profileTables(const RequestProfile &p)
+{
+    QStringList labels{p.head, p.owners, p.lines, p.events};
+    labels += p.sourceTables;
+    return labels;
+}
+
+StepResult opened(data::Session &session, const RequestProfile &p)
+{
+    StepResult out;
+    out.result = Internal::openTables(session, profileTables(p));
+    return out;
+}
+
+// "INSERT INTO lines (columns) SELECT values FROM source WHERE condition".
+QString insertLines(data::Session &session, const RequestProfile &p, const QString &condition)
+{
+    QStringList columns, values;
+    const data::Dialect &dialect = session.dialect();
+    for (const LineColumn &c : p.lineColumns) {
+        if (c.expression.isEmpty())
+            continue;
+        columns << c.column;
+        QString e = c.expression;
+        e.replace(QStringLiteral(":broj"), dialect.cast(QStringLiteral(":broj"), QStringLiteral("INTEGER")));
+        e.replace(QStringLiteral(":org_id"), dialect.cast(QStringLiteral(":org_id"), QStringLiteral("VARCHAR(20)")));
+        values << e;
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE %5")
+        .arg(tableRef(p.lines), columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), p.source,
+             condition);
+}
+
+QVariantMap lineValues(const QString &organisationId, qint32 number)
+{
+    return {{QStringLiteral("broj"), number}, {QStringLiteral("org_id"), organisationId.trimmed()}};
+}
+
+// Runs `work` in one transaction; the first failed step is the answer and undoes everything.
+template<class Work>
+StepResult inTransaction(data::Session &session, const RequestProfile &p, Work &&work)
+{
+    if (StepResult r = opened(session, p); !r.ok())
+        return r;
+    StepResult failed;
+    const data::Result r = data::Transaction::run(session, [&]() -> data::Result {
+        failed = work();
+        return failed.result;
+    });
+    if (!failed.ok())
+        return failed;
+    failed.result = r;   // a commit that failed
+    return failed;
+}
+
+} // namespace
+
+QString StepResult::message() const
+{
+    return QString::number(result.code()) + QLatin1Char(' ') + tag + result.text();
+}
+
+qint32 nextRequestNumber(data::Session &session, const RequestProfile &profile, data::Result *error)
+{
+    data::Result r = Internal::openTables(session, {profile.head});
+    qint32 next = 0;
+    if (r) {
+        data::Statement s(session, QStringLiteral("SELECT MAX(BROJ) FROM %1").arg(tableRef(profile.head)));
+        r = s.exec();
+        if (r)
+            next = (s.next() ? s.value(0).toInt() : 0) + 1;
+    }
+    if (error)
+        *error = r;
+    return r ? next : 0;
+}
+
+QString fillTag(const Selection &selection)
+{
+    if (selection.withoutLinear)
+        return selection.firstCalversOnly ? QStringLiteral("#A ") : QStringLiteral("#A1 ");
+    return selection.firstCalversOnly ? QStringLiteral("#B1 ") : QStringLiteral("#B ");
+}
+
+QString fillStatement(data::Session &session, const RequestProfile &profile, const Selection &selection)
+{
+    QStringList conditions{QLatin1Char('(') + profile.eligibility + QLatin1Char(')')};
+    if (!selection.withoutLinear && !profile.linearEvaluated.isEmpty())
+        conditions << QLatin1Char('(') + profile.linearEvaluated + QLatin1Char(')');
+    if (selection.firstCalversOnly && !profile.firstCalver.isEmpty())
+        conditions << QLatin1Char('(') + profile.firstCalver + QLatin1Char(')');
+    return insertLines(session, profile, conditions.join(QStringLiteral(" AND ")));
+}
+
+StepResult fillLines(data::Session &session, const RequestProfile &profile, const QString &organisationId,
+                     qint32 number, const Selection &selection)
+{
+    if (StepResult r = opened(session, profile); !r.ok())
+        return r;
+    QVariantMap values = lineValues(organisationId, number);
+    values.insert({{QStringLiteral("sluzba"), selection.service},
+                   {QStringLiteral("rasa"), selection.breed},
+                   {QStringLiteral("od"), selection.from},
+                   {QStringLiteral("do"), selection.to}});
+    return run(session, fillTag(selection), fillStatement(session, profile, selection), values);
+}
+
+StepResult fillAnimal(data::Session &session, const RequestProfile &profile, const QString &organisationId,
+                      qint32 number, const QString &animal)
+{
+    if (StepResult r = opened(session, profile); !r.ok())
+        return r;
+    QVariantMap values = lineValues(organisationId, number);
+    values.insert(QStringLiteral("idg"), animal);
+    const QString condition = QStringLiteral("%1.%2 = :idg").arg(profile.animalAlias, profile.animalColumn);
+    return run(session, QString(), insertLines(session, profile, condition), values);
+}
+
+StepResult removeLinesOnOtherRequests(data::Session &session, const RequestProfile &profile, qint32 number)
+{
+    const QString lines = tableRef(profile.lines);
+    return run(session, QStringLiteral("#AA "),
+               QStringLiteral("DELETE FROM %1 WHERE BROJ = :broj AND %2 IN (SELECT o.%2 FROM %1 o WHERE o.BROJ <> :broj)")
+                   .arg(lines, profile.animalColumn),
+               {{QStringLiteral("broj"), number}});
+}
+
+StepResult setLastCalving(data::Session &session, const RequestProfile &profile, qint32 number, qint32 requestDate,
+                          const QString &animal)
+{
+    const QString one = animal.isEmpty() ? QString() : QStringLiteral(" AND l.%1 = :idg").arg(profile.animalColumn);
+    const QVariantMap values{{QStringLiteral("broj"), number}, {QStringLiteral("datum"), requestDate},
+                             {QStringLiteral("idg"), animal}};
+    StepResult r = run(session, QStringLiteral("#F "),
+                       QStringLiteral("UPDATE %1 AS l SET DATUM_T = (SELECT MAX(p.%3) FROM %2 p WHERE p.%4 = l.%4 "
+                                      "AND p.%3 <= :datum) WHERE l.BROJ = :broj")
+                               .arg(tableRef(profile.lines), tableRef(profile.events), profile.calvingDate,
+                                    profile.animalColumn)
+                           + one,
+                       values);
+    if (!r.ok())
+        return r;
+    const QString date = session.dialect().dayToDate(QStringLiteral("l.DATUM_T"));
+    return run(session, QStringLiteral("#F1 "),
+               QStringLiteral("UPDATE %1 AS l SET DATUM_T1 = CASE WHEN l.DATUM_T IS NULL THEN NULL ELSE %2 END "
+                              "WHERE l.BROJ = :broj")
+                       .arg(tableRef(profile.lines), date)
+                   + one,
+               values);
+}
+
+// The rebuild in three statements, so that an owner whose count stays can keep its mark:
+// the rows of owners without lines go, the others take their new count, the new owners come.
+StepResult rebuildOwners(data::Session &session, const RequestProfile &profile, qint32 number, DoneMarks marks)
+{
+    const QString owners = tableRef(profile.owners), lines = tableRef(profile.lines);
+    const QString &o = profile.ownerColumn;
+    const QVariantMap values{{QStringLiteral("broj"), number}};
+    StepResult r = run(session, QStringLiteral("#F2 "),
+                       QStringLiteral("DELETE FROM %1 WHERE BROJ = :broj AND %3 NOT IN "
+                                      "(SELECT l.%3 FROM %2 l WHERE l.BROJ = :broj)")
+                           .arg(owners, lines, o),
+                       values);
+    if (!r.ok())
+        return r;
+    const QString count = QStringLiteral("(SELECT COUNT(*) FROM %1 l WHERE l.BROJ = v.BROJ AND l.%2 = v.%2)").arg(lines, o);
+    const QString done = marks == DoneMarks::KeptWhenUnchanged
+                             ? QStringLiteral("CASE WHEN v.UKGRLA = %1 THEN v.GOTOV ELSE 0 END").arg(count)
+                             : QStringLiteral("0");
+    r = run(session, QStringLiteral("#F2 "),
+            QStringLiteral("UPDATE %1 AS v SET GOTOV = %2, UKGRLA = %3 WHERE v.BROJ = :broj").arg(owners, done, count),
+            values);
+    if (!r.ok())
+        return r;
+    return run(session, QStringLiteral("#F3 "),
+               QStringLiteral("INSERT INTO %1 (BROJ, %3, UKGRLA, GOTOV) SELECT l.BROJ, l.%3, COUNT(*), 0 FROM %2 l "
+                              "WHERE l.BROJ = :broj AND l.%3 NOT IN (SELECT v.%3 FROM %1 v WHERE v.BROJ = :broj) "
+                              "GROUP BY l.BROJ, l.%3")
+                   .arg(owners, lines, o),
+               values);
+}
+
+StepResult refreshLines(data::Session &session, const RequestProfile &profile, qint32 number)
+{
+    if (StepResult r = opened(session, profile); !r.ok())
+        return r;
+    QStringList set;
+    for (const LineColumn &c : profile.lineColumns) {
+        if (c.refreshed && !c.expression.isEmpty())
+            set << c.column + QStringLiteral(" = ") + c.expression;
+    }
+    // One UPDATE ... FROM over the fill's source: the line of every animal that is still
+    // in the register takes the register's values.
+    const QString sql = QStringLiteral("UPDATE %1 AS l SET %2 FROM %3 WHERE %4.%5 = l.%5 AND l.BROJ = :broj")
+                            .arg(tableRef(profile.lines), set.join(QStringLiteral(", ")), profile.source,
+                                 profile.animalAlias, profile.animalColumn);
+    return run(session, QStringLiteral("#"), sql, {{QStringLiteral("broj"), number}});
+}
+
+StepResult fillRequest(data::Session &session, const RequestProfile &profile, const QString &organisationId,
+                       qint32 number, qint32 requestDate, const Selection &selection, bool removeFromOthers)
+{
+    return inTransaction(session, profile, [&]() {
+        StepResult r = fillLines(session, profile, organisationId, number, selection);
+        const int filled = r.rows;
+        if (r.ok() && removeFromOthers)
+            r = removeLinesOnOtherRequests(session, profile, number);
+        if (r.ok())
+            r = setLastCalving(session, profile, number, requestDate);
+        if (r.ok())
+            r = rebuildOwners(session, profile, number, DoneMarks::Cleared);
+        if (r.ok())
+            r.rows = filled;
+        return r;
+    });
+}
+
+StepResult replaceAnimalLine(data::Session &session, const RequestProfile &profile, const QString &organisationId,
+                             qint32 number, qint32 requestDate, const QString &animal)
+{
+    return inTransaction(session, profile, [&]() {
+        StepResult r = run(session, QStringLiteral("#"),
+                           QStringLiteral("DELETE FROM %1 WHERE BROJ = :broj AND %2 = :idg")
+                               .arg(tableRef(profile.lines), profile.animalColumn),
+                           {{QStringLiteral("broj"), number}, {QStringLiteral("idg"), animal}});
+        if (r.ok())
+            r = fillAnimal(session, profile, organisationId, number, animal);
+        if (r.ok() && !animal.isEmpty())
+            r = setLastCalving(session, profile, number, requestDate, animal);
+        if (r.ok())
+            r = rebuildOwners(session, profile, number, DoneMarks::Cleared);
+        return r;
+    });
+}
+
+StepResult rebuildOwnerRows(data::Session &session, const RequestProfile &profile, qint32 number)
+{
+    return inTransaction(session, profile, [&]() { return rebuildOwners(session, profile, number, DoneMarks::Cleared); });
+}
+
+StepResult refreshRequest(data::Session &session, const RequestProfile &profile, qint32 number)
+{
+    return inTransaction(session, profile, [&]() {
+        StepResult r = refreshLines(session, profile, number);
+        if (r.ok())
+            r = rebuildOwners(session, profile, number, DoneMarks::KeptWhenUnchanged);
+        return r;
+    });
+}
+
+StepResult clearRequest(data::Session &session, const RequestProfile &profile, qint32 number)
+{
+    return inTransaction(session, profile, [&]() {
+        const QVariantMap values{{QStringLiteral("broj"), number}};
+        StepResult r = run(session, QStringLiteral("#A "),
+                           QStringLiteral("DELETE FROM %1 WHERE BROJ = :broj").arg(tableRef(profile.owners)), values);
+        if (r.ok())
+            r = run(session, QStringLiteral("#B "),
+                    QStringLiteral("DELETE FROM %1 WHERE BROJ = :broj").arg(tableRef(profile.lines)), values);
+        return r;
+    });
+}
+
+StepResult clearOwnerLines(data::Session &session, const RequestProfile &profile, qint32 number,
+                           const QString &owner)
+{
+    if (StepResult r = opened(session, profile); !r.ok())
+        return r;
+    return run(session, QStringLiteral("#B "),
+               QStringLiteral("DELETE FROM %1 WHERE BROJ = :broj AND %2 = :owner")
+                   .arg(tableRef(profile.lines), profile.ownerColumn),
+               {{QStringLiteral("broj"), number}, {QStringLiteral("owner"), owner}});
+}
+
+} // namespace common::requests

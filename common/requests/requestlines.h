@@ -1,0 +1,99 @@
+#pragma once
+// The lines and owner rows of a herd-book request, kept by set-based
+// statements over the organisation's connection: the fill from the animal
+// register (one animal, or the request's selection rules), the removal of
+// animals that stand on another request, the last calving up to the request
+// date, the owner rows rebuilt from the lines, the refresh of the lines from
+// the animal register and the removal of a request's contents. Each composite
+// operation runs in one transaction: all its statements or none.
+
+#include "requestprofile.h"
+
+#include "platform/data/error.h"
+
+#include <QtCore/QString>
+
+namespace data {
+class Session;
+}
+
+namespace common::requests {
+
+// What a statement answered, with its step tag ("#F1 ") when it failed.
+struct StepResult
+{
+    data::Result result;
+    QString tag;
+    int rows = 0;   // rows the (last) statement wrote
+
+    bool ok() const { return result.ok(); }
+    // The driver's error code, the tag and the driver's text: "90 #F1 no such column".
+    QString message() const;
+};
+
+// The selection rules of a request's automatic fill.
+struct Selection
+{
+    int service = 0;               // regional organisation of the owner's place
+    QString breed;
+    bool withoutLinear = false;    // animals without a linear evaluation are taken too
+    bool firstCalversOnly = false; // only animals whose smallest parity in [from, to] is 1
+    qint32 from = 0;
+    qint32 to = 0;
+};
+
+// What the owner rows keep when they are rebuilt.
+enum class DoneMarks {
+    Cleared,            // every owner row starts undone
+    KeptWhenUnchanged,  // an owner whose number of lines stays keeps its mark
+};
+
+// The greatest request number plus one (1 with no request); 0 and `error` set when it cannot be read.
+qint32 nextRequestNumber(data::Session &session, const RequestProfile &profile, data::Result *error = nullptr);
+
+// The statement tag of an automatic fill: "#B " neither box, "#B1 " first-calvers only,
+// "#A1 " without linear evaluation only, "#A " both.
+QString fillTag(const Selection &selection);
+
+// Single steps (inside the caller's transaction, or each on its own).
+StepResult fillLines(data::Session &session, const RequestProfile &profile, const QString &organisationId,
+                     qint32 number, const Selection &selection);
+StepResult fillAnimal(data::Session &session, const RequestProfile &profile, const QString &organisationId,
+                      qint32 number, const QString &animal);
+StepResult removeLinesOnOtherRequests(data::Session &session, const RequestProfile &profile, qint32 number);
+// DATUM_T becomes the animal's last calving on or before `requestDate` (NULL when none), for
+// the request's lines or the one line of `animal`.
+StepResult setLastCalving(data::Session &session, const RequestProfile &profile, qint32 number, qint32 requestDate,
+                          const QString &animal = QString());
+StepResult rebuildOwners(data::Session &session, const RequestProfile &profile, qint32 number, DoneMarks marks);
+StepResult refreshLines(data::Session &session, const RequestProfile &profile, qint32 number);
+
+// Composite operations, one transaction each.
+// The automatic fill of a new request, then (when asked beforehand) the removal of the
+// animals that stand on another request, the last calvings and the owner rows.
+StepResult fillRequest(data::Session &session, const RequestProfile &profile, const QString &organisationId,
+                       qint32 number, qint32 requestDate, const Selection &selection, bool removeFromOthers);
+// The line of one animal replaced by a complete one from the animal register, its last
+// calving and the owner rows (done marks cleared).
+StepResult replaceAnimalLine(data::Session &session, const RequestProfile &profile, const QString &organisationId,
+                             qint32 number, qint32 requestDate, const QString &animal);
+// The owner rows rebuilt from the lines (done marks cleared), after a line was removed.
+StepResult rebuildOwnerRows(data::Session &session, const RequestProfile &profile, qint32 number);
+// The lines refreshed from the animal register and the owner rows following them.
+StepResult refreshRequest(data::Session &session, const RequestProfile &profile, qint32 number);
+// Every owner row ("#A ") and every line ("#B ") of the request.
+StepResult clearRequest(data::Session &session, const RequestProfile &profile, qint32 number);
+// The lines of one owner ("#B "); the owner row keeps its count.
+StepResult clearOwnerLines(data::Session &session, const RequestProfile &profile, qint32 number,
+                           const QString &owner);
+
+// The statement of the automatic fill (for the benchmark and the tests).
+QString fillStatement(data::Session &session, const RequestProfile &profile, const Selection &selection);
+
+namespace Internal {
+// Creates the profile's tables that are missing (so hand-written statements find them).
+data::Result openTables(data::Session &session, const QStringList &labels);
+QString tableRef(const QString &label);
+} // namespace Internal
+
+} // namespace common::requests

@@ -1,0 +1,200 @@
+#include "extract.h"
+
+#include "common/frame/copiesdialog.h"
+#include "common/owners/owneroptions.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/OOOSIFRE.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/clock.h"
+#include "platform/core/picture.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/row.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/report/reportservices.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/printpreviewdialog.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
+
+#include <QtCore/QHash>
+
+using namespace Qt::StringLiterals;
+
+namespace krave::herdbook {
+
+namespace {
+
+using report::Item;
+namespace ex = common::extracts;
+
+QString setting(const QString &name)
+{
+    return ui::AppState::instance().setting(name).trimmed();
+}
+
+// Whether the organisation is registered centrally for electronic extracts of cows.
+// The output the user chose before anything was sent.
+class ChosenOutput : public report::OutputChooser
+{
+public:
+    explicit ChosenOutput(report::OutputChoice choice) : m_choice(std::move(choice)) {}
+    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return m_choice; }
+
+private:
+    report::OutputChoice m_choice;
+};
+
+bool sendsExtracts(data::Session &s)
+{
+    OOOSIFRE &o = s.record<OOOSIFRE>();
+    o.IDOOO = setting(u"MaticniBrojOOO"_s);
+    return s.access<OOOSIFRE>().open() && s.access<OOOSIFRE>().fetch(OOOSIFRE::Key::PO_ID) && o.KRAVE_IZVOD == 1;
+}
+
+ui::ResponseCode runExtract(const ui::ProcedureCall &call, bool supplement)
+{
+    data::Session &s = *call.session;
+    ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+    if (registry.call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+        return ui::ResponseCode::Cancelled;
+    ui::AppState &state = ui::AppState::instance();
+    const common::OwnerOptions options = common::ownerOptions();
+    const qint32 reportDay = state.period().reportDate ? state.period().reportDate : state.today();
+    bool send = false;
+    if (supplement && sendsExtracts(s))
+        send = ui::MessageBox::show(u"Konacna vrezija izvoda, zelite li je automatski poslati i u GOO?"_s, u"eIzvod"_s,
+                                    ui::MessageIcon::Exclamation, u"Da|Ne"_s, 1, false, call.caller)
+               == 1;
+    // The output is chosen before anything is sent: a cancel there sends nothing.
+    const QString reportName = supplement ? u"IzvodDopuna"_s : u"Ispis1Izvoda2"_s;
+    reportui::OutputTargetDialog target(&state.printer(), call.caller);
+    const std::optional<report::OutputChoice> choice = target.chooseOutput(reportName);
+    if (!choice)
+        send = false;
+    data::Result error;
+    const QList<ex::ExtractLine> lines =
+        ex::extractLines(s, {s.record<VLASNICI>().SH_VLASNIKA, supplement, options.withNumber}, &error);
+    // The lines are sent first, so the pages carry the mark really sent.
+    QString mark;
+    ex::ExtractSendOutcome sent;
+    if (send) {
+        sent = ex::sendExtract(s, lines, {setting(u"MaticniBrojOOO"_s), setting(u"NAZIVFIRME"_s), setting(u"Godina"_s).toInt()},
+                               state.today(), state.clock().now());
+        mark = sent.mark;
+    }
+    ui::ResponseCode printed = ui::ResponseCode::Cancelled;
+    if (choice) {
+        auto print = extractReport(s, lines, supplement, mark, options.withDate ? reportDay : 0);
+        print->request().copies = qMax(1, common::numberOfCopies());
+        print->controller().setPrinter(&state.printer());
+        ChosenOutput chosen(*choice);
+        reportui::PrintPreviewDialog preview(reportName, nullptr, call.caller);
+        print->controller().setOutputChooser(&chosen);
+        print->controller().setPreview(&preview);
+        reportui::ReportProgressWindow window(call.caller);
+        if (window.run(print->controller(), print->request()) == report::ReportOutcome::Completed)
+            printed = ui::ResponseCode::Completed;
+        print->controller().setOutputChooser(nullptr);
+        print->controller().setPreview(nullptr);
+    }
+    if (supplement) {
+        QString message = u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s;
+        if (send && !sent.sent)
+            message = u"Došlo je do greške prilikom slanja eIzvoda"_s;
+        else if (send)
+            message = u"Uspešno je poslan i eIzvod pod oznakom:"_s + sent.mark + u" Ukupno grla:"_s + QString::number(sent.rows);
+        ui::MessageBox::show(message, QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false, call.caller);
+    }
+    return printed;
+}
+
+} // namespace
+
+std::unique_ptr<report::ViewReport> extractReport(data::Session &s, const QList<ex::ExtractLine> &lines, bool supplement,
+                                                 const QString &mark, qint32 signatureDay)
+{
+    report::ReportDefinition def(supplement ? u"IzvodDopuna"_s : u"Ispis1Izvoda2"_s);
+    def.page.orientation = QPageLayout::Landscape;
+    def.addGroup({.name = u"owner"_s, .fields = {u"SH_VLASNIKA"_s}});
+    const struct { const char16_t *title; const char16_t *field; const char16_t *picture; double x; } columns[] = {
+        {u"Редни број", u"MATBR", u"@n05b", 0}, {u"Име грла/тетовир број", u"IME_GRLA", u"@s20", 12},
+        {u"ИД број", u"IDG", supplement ? u"@s13" : u"@s12", 48}, {u"Датум рођења", u"DATUM", u"@d6", 74},
+        {u"Ред.бр. смотра", u"RBNASMOTRI", u"@n6b", 90}, {u"Број и део у ГМЕ", u"XHBRB", u"@s15", 104},
+        {u"Бр.рег. телади", u"XREGISTAR", u"@s14", 130}, {u"Отац: ХБ,име", u"XBIK", supplement ? u"@s35" : u"@s50", 156},
+        {u"Мајка", u"XMAJKA", u"@s25", 200}, {u"Ид број мајке", u"XIDMAJKE", u"@s13", 236},
+        {u"Датум последњег осемен.", u"XDATUMOS", u"@d6b", 260}, {u"Датум последњег телења", u"XDATUMTT", u"@d6b", 276},
+    };
+    report::Band &head = def.addBand(report::Band::groupHeader(u"owner"_s, 30));
+    head.add(Item::text(0, 0, setting(u"NAZIVFIRME"_s)).bold());
+    head.add(Item::text(0, 5, setting(u"Adresa"_s) + u", "_s + setting(u"Mesto"_s)));
+    head.add(Item::text(0, 10, setting(u"Telefoni"_s)));
+    head.add(Item::text(230, 0, u"ДАТУМ: "_s + core::Picture::cached(u"@d6"_s).format(ui::AppState::instance().period().reportDate)));
+    head.add(report::titleText(80, 10, u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ ЗА      ГРЛА ГОВЕДА"_s));
+    head.add(Item::field(0, 17, u"VLA:IME"_s, u"@s40"_s));
+    report::Band &detail = def.addBand(report::Band::detail(9));
+    for (const auto &c : columns) {
+        head.add(Item::text(c.x, 24, QString::fromUtf16(c.title)).points(6));
+        detail.add(Item::field(c.x, 0, QString::fromUtf16(c.field), QString::fromUtf16(c.picture)).points(7));
+    }
+    detail.add(Item::field(12, 4, u"TETOVIR_GR"_s, u"@s13"_s).points(7));
+    report::Band &close = def.addBand(report::Band::groupFooter(u"owner"_s, 30));
+    close.add(Item::text(10, 4, u"Основна одгајивачка организација"_s));
+    close.add(Item::text(180, 4, u"Главна одгајивачка организација"_s));
+    close.add(Item::line(10, 18, 90, 18));
+    close.add(Item::line(180, 18, 260, 18));
+    close.add(Item::text(10, 20, setting(u"NAZIVFIRME"_s)));
+    close.add(Item::text(180, 20, setting(u"NazivGOO"_s)));
+    close.add(Item::text(100, 25, setting(u"MestoGOO"_s) + u", "_s
+                                      + (signatureDay ? core::Picture::cached(u"@d6."_s).format(signatureDay) : QString())));
+    report::Band &foot = def.addBand(report::Band::pageFooter(8));
+    foot.add(Item::text(240, 1, u"Strana"_s));
+    foot.add(Item::pageNumber(255, 1));
+    foot.add(Item::text(0, 1, mark).bold());
+
+    auto print = std::make_unique<report::ViewReport>(s, GRLA::def(), def);
+    data::View &v = print->view();
+    v.join(VLASNICI::def(), data::View::Join::LeftOuter, {{GRLA::F::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}});
+    v.orderByKey(GRLA::Key::Po_vlasniku_cs4);
+    // Exactly the computed animals.
+    QStringList ids;
+    auto byId = std::make_shared<QHash<QString, ex::ExtractLine>>();
+    for (const ex::ExtractLine &l : lines) {
+        ids << l.id;
+        byId->insert(l.id, l);
+    }
+    using C = data::Condition;
+    C filter = C::compare(0, GRLA::F::SH_VLASNIKA.index, C::Op::Equal, s.record<VLASNICI>().SH_VLASNIKA.trimmed());
+    C any = C::sql(u"1 = 0"_s);
+    for (const QString &id : ids)
+        any = any || C::compare(0, GRLA::F::IDG.index, C::Op::Equal, id);
+    print->setBaseFilter(filter && any);
+    print->onRecord([byId](report::ReportEngine &e, const report::Row &row) {
+        const ex::ExtractLine l = byId->value(row.value(u"IDG"_s).toString().trimmed());
+        e.setValue(u"XHBRB"_s, l.number + u" "_s + l.part);
+        e.setValue(u"XREGISTAR"_s, l.calfRegister);
+        e.setValue(u"XBIK"_s, l.sire);
+        e.setValue(u"XMAJKA"_s, l.damTattoo + u" / "_s + l.damNumber + u" "_s + l.damPart);
+        e.setValue(u"XIDMAJKE"_s, l.damId);
+        e.setValue(u"XDATUMOS"_s, l.lastInsemination);
+        e.setValue(u"XDATUMTT"_s, l.lastCalving);
+    });
+    return print;
+}
+
+void registerExtracts(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"IzvodDopuna"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return runExtract(call, true); });
+    registry.add(u"Ispis1Izvoda2"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return runExtract(call, false); });
+}
+
+} // namespace krave::herdbook

@@ -1,0 +1,20 @@
+#pragma once
+// The owner's herd-book extract (Ispis1Izvoda2) and its supplement
+// (IzvodDopuna) with the e-extract, for the owner of the owners' list.
+
+#include "common/extracts/extractrows.h"
+
+#include <memory>
+
+namespace report { class ViewReport; }
+namespace ui { class ProcedureRegistry; }
+
+namespace krave::herdbook {
+
+// The printed extract over computed lines; `mark` stands in every page footer.
+std::unique_ptr<report::ViewReport> extractReport(data::Session &session, const QList<common::extracts::ExtractLine> &lines,
+                                                 bool supplement, const QString &mark, qint32 signatureDay);
+
+void registerExtracts(ui::ProcedureRegistry &registry);
+
+} // namespace krave::herdbook

@@ -1,0 +1,214 @@
+#include "linearserials.h"
+
+#include "dialogparts.h"
+#include "registrationoptions.h"
+
+#include "common/frame/dateentry.h"
+#include "krave/codelists/codelistvalues.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "platform/data/dialect.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/calendardialog.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtGui/QIntValidator>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace krave::herdbook {
+
+RegistrationOptions &registrationOptions()
+{
+    static RegistrationOptions options;
+    return options;
+}
+
+QList<common::requests::StepResult> numberShow(data::Session &session, const ShowNumbering &n)
+{
+    QList<common::requests::StepResult> failed;
+    for (const char *table : {"GRLA", "MESTA"}) {
+        if (data::Result r = session.access(*session.dictionary().table(table)).open(); !r) {
+            failed << common::requests::StepResult{r, QString()};
+            return failed;
+        }
+    }
+    struct Group { const char *letter; int first; const char *tag; };
+    const Group groups[] = {{"S", n.firstSIM, "#S "}, {"H", n.firstHF, "#H "}, {"B", n.firstBS, "#B "}};
+    const QString first = session.dialect().substring(QStringLiteral("g2.RASA"), QStringLiteral("1"), QStringLiteral("1"));
+    for (const Group &g : groups) {
+        // The group's cows ranked by place, owner and identifier in one UPDATE ... FROM.
+        data::Statement s(session, QStringLiteral(
+            "UPDATE {GRLA} AS g SET DATUMUNOSA = r.rn + :first - 1 FROM ("
+            "SELECT g2.IDG AS idg, ROW_NUMBER() OVER (ORDER BY g2.SH_MESTA, g2.SH_VLASNIKA, g2.IDG) AS rn "
+            "FROM {GRLA} g2 JOIN {MESTA} m ON m.SH_MESTA = g2.SH_MESTA "
+            "WHERE g2.DATUMLO BETWEEN :od AND :do AND m.SH_SLUZBE = :sluzba AND UPPER(%1) = :letter) r "
+            "WHERE g.IDG = r.idg").arg(first));
+        s.bind(u"first"_s, g.first);
+        s.bind(u"od"_s, n.from);
+        s.bind(u"do"_s, n.to);
+        s.bind(u"sluzba"_s, n.office);
+        s.bind(u"letter"_s, QString::fromLatin1(g.letter));
+        if (data::Result r = s.exec(); !r)
+            failed << common::requests::StepResult{r, QString::fromLatin1(g.tag)};
+    }
+    return failed;
+}
+
+namespace {
+
+// "UPIS REDNIH BROJEVA SA LINEARNE SMOTRE".
+class ShowNumberingDialog : public ui::WindowController
+{
+public:
+    explicit ShowNumberingDialog(const ui::ProcedureCall &call) : WindowController(call, ui::ProcedureKind::Form) {}
+
+protected:
+    int startup() override
+    {
+        const RegistrationOptions &o = registrationOptions();
+        const CodeListValues &v = codeListValues();
+        const ui::Period period = ui::AppState::instance().period();
+        const DialogPage d = dialogPage(u"UPIS REDNIH BROJEVA SA LINEARNE SMOTRE"_s);
+        QWidget *page = d.page;
+        QGridLayout *grid = d.grid;
+        auto number = [&](const QString &prompt, const QString &name, int value, int row) {
+            auto *e = new QLineEdit(page);
+            e->setObjectName(name);
+            e->setValidator(new QIntValidator(0, 999999, e));
+            e->setText(value ? QString::number(value) : QString());
+            grid->addWidget(new QLabel(prompt, page), row, 0);
+            grid->addWidget(e, row, 1);
+            return e;
+        };
+        m_office = number(u"Šifra stručne službe:"_s, u"SLUZBA"_s, o.office, 0);
+        m_office->setText(u"%1"_s.arg(o.office, 2, 10, QLatin1Char('0')));
+        auto *lookup = new QPushButton(u"..."_s, page);
+        lookup->setObjectName(u"SLUZBALookup"_s);
+        lookup->setAutoDefault(false);
+        grid->addWidget(lookup, 0, 2);
+        m_hf = number(u"Prvi redni broj HF:"_s, u"RB_HF"_s, v.firstSerialHF, 1);
+        m_sim = number(u"Prvi redni broj SIM:"_s, u"RB_SIM"_s, v.firstSerialSIM, 2);
+        m_bs = number(u"Prvi redni broj BS:"_s, u"RB_BS"_s, o.firstSerialBS, 3);
+        m_from = dateRow(d, 4, u"Od datuma:"_s, u"ODDATUMA"_s, period.from, true);
+        m_to = dateRow(d, 5, u"Do datuma:"_s, u"DODATUMA"_s, period.to, true);
+        m_clear = new QCheckBox(u"Sa brisanjem prethodno upisanih rednih brojeva"_s, page);
+        m_clear->setObjectName(u"AUTOM"_s);
+        m_clear->setChecked(o.firstCalversOnly);
+        grid->addWidget(m_clear, 6, 0, 1, 3);
+        setWidget(page);
+        connect(m_office, &QLineEdit::editingFinished, this, [this] { checkOffice(false); });
+        connect(lookup, &QPushButton::clicked, this, [this] { pickOffice(); });
+        connect(d.ok, &QPushButton::clicked, this, [this] { accept(); });
+        finishOn(d.cancel, ui::ResponseCode::Cancelled);
+        return 0;
+    }
+
+    // What was typed stays for the next dialog, whichever way this one ends.
+    void shutdown() override
+    {
+        RegistrationOptions &o = registrationOptions();
+        CodeListValues &v = codeListValues();
+        o.office = m_office->text().toInt();
+        v.firstSerialHF = m_hf->text().toInt();
+        v.firstSerialSIM = m_sim->text().toInt();
+        o.firstSerialBS = m_bs->text().toInt();
+        o.firstCalversOnly = m_clear->isChecked();
+        keepPeriod(m_from, m_to);
+        WindowController::shutdown();
+    }
+
+private:
+    bool officeExists(int code)
+    {
+        data::Session &s = *session();
+        s.record<Sluzbe>().SH_SLUZBE = qint16(code);
+        return s.access<Sluzbe>().open() && s.access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe);
+    }
+    bool pickOffice()
+    {
+        if (callProcedure(u"BrowseSluzbe"_s, ui::RequestCode::Select) != ui::ResponseCode::Completed)
+            return false;
+        m_office->setText(u"%1"_s.arg(session()->record<Sluzbe>().SH_SLUZBE, 2, 10, QLatin1Char('0')));
+        return true;
+    }
+    bool checkOffice(bool quiet)
+    {
+        const int code = m_office->text().toInt();
+        if (code == 0) {
+            if (!quiet)
+                ui::MessageBox::beep();
+            m_office->setFocus();
+            return false;
+        }
+        if (officeExists(code) || pickOffice())
+            return true;
+        m_office->setFocus();
+        return false;
+    }
+    void accept()
+    {
+        if (m_office->text().toInt() == 0) {
+            m_office->setFocus();
+            return;
+        }
+        if (!checkOffice(true))
+            return;
+        // A first number of 0 counts as 1, and stays 1.
+        for (QLineEdit *e : {m_hf, m_sim, m_bs}) {
+            if (e->text().toInt() == 0)
+                e->setText(u"1"_s);
+        }
+        const ShowNumbering n{m_office->text().toInt(), m_from->day(), m_to->day(), m_sim->text().toInt(),
+                              m_hf->text().toInt(), m_bs->text().toInt()};
+        for (const common::requests::StepResult &r : numberShow(*session(), n))
+            ui::MessageBox::show(QString::number(r.result.code()) + r.tag + r.result.text(), QString(),
+                                 ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+        finish(ui::ResponseCode::Completed);
+    }
+
+    QLineEdit *m_office = nullptr;
+    QLineEdit *m_hf = nullptr;
+    QLineEdit *m_sim = nullptr;
+    QLineEdit *m_bs = nullptr;
+    common::DateEntry *m_from = nullptr;
+    common::DateEntry *m_to = nullptr;
+    QCheckBox *m_clear = nullptr;
+};
+
+} // namespace
+
+void registerLinearSerials(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"SetUpisBrojevaLO"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return (new ShowNumberingDialog(call))->execute(); });
+    // The run of the dialog's values, for a caller that asked them already.
+    registry.add(u"UpisRBSaLinearneSmotre"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     const RegistrationOptions &o = registrationOptions();
+                     const CodeListValues &v = codeListValues();
+                     const ui::Period p = ui::AppState::instance().period();
+                     auto first = [](int n) { return n ? n : 1; };
+                     for (const common::requests::StepResult &r :
+                          numberShow(*call.session, {o.office, p.from, p.to, first(v.firstSerialSIM),
+                                                     first(v.firstSerialHF), first(o.firstSerialBS)}))
+                         ui::MessageBox::show(QString::number(r.result.code()) + r.tag + r.result.text(), QString(),
+                                              ui::MessageIcon::Error, u"&OK"_s, 1, false, call.caller);
+                     return ui::ResponseCode::Completed;
+                 });
+}
+
+} // namespace krave::herdbook

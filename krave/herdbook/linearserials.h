@@ -1,0 +1,32 @@
+#pragma once
+// Serial numbers of the last linear evaluation show: the cows evaluated in a
+// period and kept in a place of a regional organisation are numbered per
+// breed group (SIM, HF, BS: the breed code's first letter) in the order of
+// place, owner and identifier, from the group's first number, into
+// GRL:DATUMUNOSA. SetUpisBrojevaLO is its dialog, UpisRBSaLinearneSmotre the run.
+
+#include "common/requests/requestlines.h"
+
+#include <QtCore/QList>
+
+namespace ui { class ProcedureRegistry; }
+
+namespace krave::herdbook {
+
+struct ShowNumbering
+{
+    int office = 0;
+    qint32 from = 0;
+    qint32 to = 0;
+    int firstSIM = 1;
+    int firstHF = 1;
+    int firstBS = 1;
+};
+
+// One statement per group (SIM "#S ", HF "#H ", BS "#B "); the failed ones, the
+// others numbered all the same.
+QList<common::requests::StepResult> numberShow(data::Session &session, const ShowNumbering &numbering);
+
+void registerLinearSerials(ui::ProcedureRegistry &registry);
+
+} // namespace krave::herdbook

@@ -1,0 +1,135 @@
+// The extract lines: the prefix rules of the animal's and the dam's numbers,
+// the dam's own copy first, the insemination against the last calving, the
+// sire by its code; the e-extract rows equal the printed lines and a second
+// send in the same second takes the next second's mark.
+
+#include "kravetestsupport.h"
+#include "printqstring.h"
+
+#include "common/extracts/extractrows.h"
+#include "krave/herdbook/extract.h"
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Osemen.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/daynumber.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+
+using namespace Qt::StringLiterals;
+namespace ex = common::extracts;
+
+TEST(ExtractNumbers, FollowThePrefixRules)
+{
+    const struct { const char *hb, *rb, *shown; } cases[] = {
+        {"1234", "", "HB-1234"}, {"hb77", "", "hb77"}, {"Rb55", "", "Rb55"},
+        {"", "987", "RB-987"}, {"", "rb9", "rb9"}, {"", "-", ""}, {"", "", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ex::herdBookOrRegister(QString::fromLatin1(c.hb), QString::fromLatin1(c.rb)), QString::fromLatin1(c.shown))
+            << c.hb << "/" << c.rb;
+    EXPECT_EQ(ex::extractMark(QDateTime(QDate(2025, 8, 1), QTime(9, 30, 15))), u"2025-08-01-093015"_s);
+}
+
+namespace {
+
+class ExtractTest : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        datatest::insertRow<krave::BIKOVI>(*session, [](krave::BIKOVI &b) {
+            b.HB = u"B1"_s;
+            b.HB_GOO = u"GOO-1"_s;
+            b.IME_BIKA = u"Bor"_s;
+        });
+        datatest::insertRow<krave::BIKOVI>(*session, [](krave::BIKOVI &b) {
+            b.HB = u"K7"_s;
+            b.IME_BIKA = u"Kosovac"_s;
+        });
+        kravetest::Herd herd(*session);
+        herd.place(u"P1"_s, u"Bogatić"_s)
+            .owner(u"0001"_s, u"Petrović Marko"_s, u"P1"_s)
+            .animal(u"DAM"_s, u"0002"_s, [](krave::GRLA &g) {
+                g.RB = u"44"_s;
+                g.DEOGME = u"C"_s;
+            })
+            .animal(u"A1"_s, u"0001"_s, [](krave::GRLA &g) {
+                g.HB = u"1234"_s;
+                g.FLAG3 = 1;
+                g.CS4 = u"0001"_s;
+                g.IDM = u"DAM"_s;
+                g.OTAC = u"B1"_s;
+                g.KNJIGA = u"H01"_s;
+                g.GODREG = 2020;
+                g.REGBR = 15;
+            })
+            .calving(u"A1"_s, calved, 1)
+            .insemination(u"A1"_s, calved - 300)                   // before the calving: blank
+            .animal(u"A2"_s, u"0001"_s, [](krave::GRLA &g) {
+                g.RB = u"987"_s;
+                g.FLAG3 = 1;
+                g.CS4 = u"0002"_s;
+                g.IDM = u"DAM"_s;
+                g.HBMAJKE = u"OWN-5"_s;                              // the animal's own copy wins
+                g.MDEOGME = u"A"_s;
+                g.OTAC = u"K7"_s;
+            })
+            .calving(u"A2"_s, calved, 1)
+            .insemination(u"A2"_s, calved)                           // on the calving day: kept
+            .animal(u"A3"_s, u"0001"_s, [](krave::GRLA &g) { g.HB = u"55"_s; });   // not marked
+    }
+    const qint32 calved = core::dayNumber(2025, 3, 1);
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, ExtractTest, KRAVE_ENGINES);
+
+TEST_P(ExtractTest, LinesOfTheSupplementAndTheirSend)
+{
+    data::Result error;
+    const QList<ex::ExtractLine> lines = ex::extractLines(*session, {u"0001"_s, true, false}, &error);
+    ASSERT_TRUE(error) << error.text().toStdString();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].number, u"HB-1234"_s);
+    EXPECT_EQ(lines[0].calfRegister, u"H01 2020    15"_s);
+    EXPECT_EQ(lines[0].damNumber, u"RB-44"_s);
+    EXPECT_EQ(lines[0].damPart, u"C"_s);
+    EXPECT_EQ(lines[0].sire, u"GOO-1,Bor"_s);
+    EXPECT_EQ(lines[0].lastInsemination, 0);
+    EXPECT_EQ(lines[0].lastCalving, calved);
+    EXPECT_EQ(lines[1].number, u"RB-987"_s);
+    EXPECT_EQ(lines[1].damNumber, u"OWN-5"_s);
+    EXPECT_EQ(lines[1].damPart, u"A"_s);
+    EXPECT_EQ(lines[1].sire, u"Kosovac"_s);
+    EXPECT_TRUE(lines[1].sireNumber.isEmpty());
+    EXPECT_EQ(lines[1].lastInsemination, calved);
+
+    const QDateTime now(QDate(2025, 8, 1), QTime(9, 30, 15));
+    const ex::ExtractOrganisation org{u"1234"_s, u"PSS Mačva"_s, 2025};
+    const ex::ExtractSendOutcome first = ex::sendExtract(*session, lines, org, core::dayNumber(2025, 8, 1), now);
+    ASSERT_TRUE(first.sent) << first.error.toStdString();
+    EXPECT_EQ(first.mark, u"2025-08-01-093015"_s);
+    const ex::ExtractSendOutcome second = ex::sendExtract(*session, lines, org, core::dayNumber(2025, 8, 1), now);
+    ASSERT_TRUE(second.sent) << second.error.toStdString();
+    EXPECT_EQ(second.mark, u"2025-08-01-093016"_s);
+    EXPECT_EQ(rows(u"SELECT REDBR, ID, HB, MAJKA_HB, OTAC_HB, OTAC_IME, BROJ_REG FROM {EIIZVODKRAVE} WHERE OZNAKA = :m "
+                   "ORDER BY REDBR"_s, {{u"m"_s, first.mark}}),
+              (QStringList{u"1|A1|HB-1234|RB-44|GOO-1|Bor|H01 2020    15"_s, u"2|A2|RB-987|OWN-5||Kosovac|          0"_s}));
+
+    // The printed lines are the sent ones, under the mark.
+    ui::AppState state;
+    session->record<krave::VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    auto print = krave::herdbook::extractReport(*session, lines, true, first.mark, 0);
+    report::TextRenderer text;
+    ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+    const QString t = text.text();
+    for (const QString &shown : {u"HB-1234"_s, u"RB-987"_s, u"GOO-1,Bor"_s, u"OWN-5"_s, first.mark})
+        EXPECT_TRUE(t.contains(shown)) << shown.toStdString();
+    EXPECT_FALSE(t.contains(u"A3"_s));
+}

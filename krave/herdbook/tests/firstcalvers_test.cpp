@@ -1,0 +1,220 @@
+// First-calvers: the list leaves out the sire "V-1", the owner "999" and the
+// animals taken off the lists, and marks those without a linear evaluation;
+// the two requests into the work table take what their switches say (RHF as
+// HF only from first-calvers); the request letter and the first-calver prints.
+
+#include "kravetestsupport.h"
+#include "printqstring.h"
+
+#include "krave/herdbook/firstcalvers.h"
+#include "krave/herdbook/procedures.h"
+#include "krave/herdbook/requestprints.h"
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "windowdriver.h"
+
+#include <QtWidgets/QLabel>
+
+using namespace Qt::StringLiterals;
+using krave::herdbook::NumberRequest;
+
+namespace {
+
+class FirstCalversTest : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
+        ui::Period p = state->period();
+        p.from = from;
+        p.to = to;
+        state->setPeriod(p);
+        shared = std::shared_ptr<data::Session>(newSession().release());
+        ASSERT_TRUE(shared->connect());
+        datatest::insertRow<krave::BIKOVI>(*shared, [](krave::BIKOVI &b) {
+            b.HB = u"HB1"_s;
+            b.IME_BIKA = u"Bor"_s;
+        });
+        kravetest::Herd herd(*shared);
+        herd.animalDefaults = [this](krave::GRLA &g) {
+            g.RASA = u"HF"_s;
+            g.DATUMLO = from + 1;
+        };
+        herd.office(1, u"ROO Šabac"_s)
+            .office(2, u"ROO Beograd"_s)
+            .place(u"P1"_s, u"Bogatić"_s, [](krave::MESTA &m) { m.SH_SLUZBE = 1; })
+            .place(u"P2"_s, u"Zemun"_s, [](krave::MESTA &m) { m.SH_SLUZBE = 2; })
+            .owner(u"0001"_s, u"Petrović Marko"_s, u"P1"_s)
+            .owner(u"999"_s, u"Pseudo"_s, u"P1"_s)
+            .owner(u"0003"_s, u"Beograđanin"_s, u"P2"_s)
+            .owner(u"0004"_s, u"Neaktivan"_s, u"P1"_s, [](krave::VLASNICI &v) { v.NEAKTIVAN = 1; })
+            .animal(u"A1"_s, u"0001"_s, [](krave::GRLA &g) {
+                g.RASA = u"RHF"_s;
+                g.IDM = u"M1"_s;
+                g.IDM2 = u"M1B"_s;
+                g.OTAC = u"HB1"_s;
+                g.KNJIGA = u"H12"_s;
+                g.GODREG = 2024;
+                g.REGBR = 7;
+            })
+            .calving(u"A1"_s, from + 5, 1)
+            .animal(u"A2"_s, u"0001"_s, [](krave::GRLA &g) {
+                g.DATUMLO = 0;
+                g.OTAC = u"NN"_s;
+                g.REGISTAR2 = u"R-2"_s;
+            })
+            .calving(u"A2"_s, from + 6, 1, [](krave::Promene &p) { p.BIK_OS = u"V-1"_s; })
+            .animal(u"A3"_s, u"999"_s)
+            .calving(u"A3"_s, to, 1)
+            .animal(u"A4"_s, u"0001"_s, [](krave::GRLA &g) { g.FLAG2 = 1; })
+            .calving(u"A4"_s, from, 1)
+            .animal(u"A5"_s, u"0001"_s)                       // parity 2 only in the period
+            .calving(u"A5"_s, from + 9, 2)
+            .animal(u"A6"_s, u"0001"_s)                       // never calved
+            .animal(u"A7"_s, u"0003"_s)                       // another organisation's place
+            .calving(u"A7"_s, from + 9, 1)
+            .animal(u"A8"_s, u"0004"_s)                       // an inactive owner
+            .calving(u"A8"_s, from + 9, 1)
+            .animal(u"A9"_s, u"0001"_s)                       // first calving before the period
+            .calving(u"A9"_s, from - 1, 1)
+            .calving(u"A9"_s, from + 20, 2);
+    }
+    void TearDown() override
+    {
+        shared.reset();
+        state.reset();
+        errors.reset();
+        EngineTest::TearDown();
+    }
+    QStringList requestRows()
+    {
+        QStringList out;
+        data::Statement s(*shared, u"SELECT ID, RASA, O_IME FROM {#ZAHB} ORDER BY ID"_s);
+        EXPECT_TRUE(s.exec());
+        while (s.next())
+            out << s.value(0).toString() + u'|' + s.value(1).toString() + u'|' + s.value(2).toString();
+        return out;
+    }
+    void emptyRequest() { ASSERT_TRUE(data::Statement(*shared, u"DELETE FROM {#ZAHB}"_s).exec()); }
+
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::shared_ptr<data::Session> shared;
+    const qint32 from = core::dayNumber(2025, 1, 1);
+    const qint32 to = core::dayNumber(2025, 6, 30);
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, FirstCalversTest, KRAVE_ENGINES);
+
+TEST_P(FirstCalversTest, RequestFromFirstCalversTakesTheFirstCalvingsOfThePeriod)
+{
+    NumberRequest request{1, from, to, false, false, 0};
+    common::requests::StepResult r = krave::herdbook::fillFromFirstCalvers(*shared, request);
+    ASSERT_TRUE(r.ok()) << r.message().toStdString();
+    EXPECT_EQ(r.tag, u"#C "_s);
+    // "V-1" and "999" leave the list only; RHF stands as HF.
+    EXPECT_EQ(requestRows(), (QStringList{u"A1|HF|Bor"_s, u"A3|HF|"_s, u"A7|HF|"_s, u"A8|HF|"_s}));
+    emptyRequest();
+    request.withoutLinear = true;
+    ASSERT_TRUE(krave::herdbook::fillFromFirstCalvers(*shared, request).ok());
+    EXPECT_EQ(requestRows(), (QStringList{u"A1|HF|Bor"_s, u"A2|HF|"_s, u"A3|HF|"_s, u"A7|HF|"_s, u"A8|HF|"_s}));
+}
+
+TEST_P(FirstCalversTest, RequestFromTheRegisterFollowsItsTwoSwitches)
+{
+    struct Case { bool withoutLinear, firstCalvers; const char *tag; QStringList ids; };
+    const Case cases[] = {
+        {false, false, "#B ", {u"A1|RHF|Bor"_s, u"A3|HF|"_s, u"A5|HF|"_s, u"A6|HF|"_s, u"A9|HF|"_s}},
+        {false, true, "#B1 ", {u"A1|RHF|Bor"_s, u"A3|HF|"_s}},
+        {true, false, "#A1 ", {u"A1|RHF|Bor"_s, u"A2|HF|"_s, u"A3|HF|"_s, u"A5|HF|"_s, u"A6|HF|"_s, u"A9|HF|"_s}},
+        {true, true, "#A ", {u"A1|RHF|Bor"_s, u"A2|HF|"_s, u"A3|HF|"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        const common::requests::StepResult r =
+            krave::herdbook::fillFromRegister(*shared, {1, from, to, c.withoutLinear, c.firstCalvers, 1});
+        ASSERT_TRUE(r.ok()) << r.message().toStdString();
+        EXPECT_EQ(r.tag, QString::fromLatin1(c.tag));
+        EXPECT_EQ(requestRows(), c.ids);
+        emptyRequest();
+    }
+}
+
+TEST_P(FirstCalversTest, ListLeavesOutSireV1Owner999AndMarkedAnimals)
+{
+    // The list asks for the period through the program's registry.
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    krave::registerHerdBookProcedures(registry);
+    struct Unregister
+    {
+        ~Unregister() { ui::ProcedureRegistry::program().remove(u"UnosPerioda"_s); }
+    } unregister;
+    registry.add(u"UnosPerioda"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    ui::MessageRecorder messages;
+    bool acted = false;
+    uitest::callAndAct<ui::ListWindow>(u"SpisakPrvotelki"_s, [&acted](ui::ListWindow &w) {
+        QStringList ids;
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            ids << w.list()->view().value(w.list()->row(i)->values, 0, krave::Promene::F::IDG.index).toString();
+        ids.sort();
+        EXPECT_EQ(ids, (QStringList{u"A1"_s, u"A7"_s, u"A8"_s}));
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text(), u"Ukupno prvotelki: 3"_s);
+        acted = true;
+    }, [&] { return registry.call(u"SpisakPrvotelki"_s, ui::RequestCode::None, caller, nullptr); });
+    for (const ui::MessageRequest &m : messages.messages())
+        ADD_FAILURE() << m.text.toStdString();
+    EXPECT_TRUE(acted);
+}
+
+TEST_P(FirstCalversTest, RequestLetterAndFirstCalverPrints)
+{
+    ASSERT_TRUE(krave::herdbook::fillFromFirstCalvers(*shared, {1, from, to, true, false, 0}).ok());
+    auto text = [](report::ViewReport &print) {
+        report::TextRenderer out;
+        EXPECT_EQ(print.runTo(out), report::ReportOutcome::Completed);
+        return out.text();
+    };
+    auto letter = krave::herdbook::requestLetter(*shared, false, 0, u"PO ID4"_s);
+    const QString l = text(*letter);
+    EXPECT_TRUE(l.contains(u"M1B"_s)) << l.toStdString();        // the dam's second identifier first
+    EXPECT_TRUE(l.contains(u"H12 2024 7"_s));
+    EXPECT_TRUE(l.contains(u"HB1,Bor"_s));
+    EXPECT_TRUE(l.contains(u"NN,"_s));                           // a sire without a name
+    EXPECT_TRUE(l.contains(u"R-2"_s));
+    EXPECT_EQ(l.count(u"МолимоВас да"_s), 1);
+
+    auto list = krave::herdbook::firstCalverPrint(*shared, false);
+    list->request().pendingFilter = u"GRL:FLAG2 <> 1"_s;
+    const QString printed = text(*list);
+    for (const char *id : {"A1", "A7", "A8"})
+        EXPECT_TRUE(printed.contains(QString::fromLatin1(id))) << id;
+    for (const char *id : {"A2", "A3", "A4"})
+        EXPECT_FALSE(printed.contains(QString::fromLatin1(id) + u' ')) << id;
+    EXPECT_TRUE(printed.contains(u"M1 "_s));                     // the first-calver prints prefer the first dam ID
+}

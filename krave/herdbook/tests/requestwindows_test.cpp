@@ -1,0 +1,248 @@
+// The request windows in a frame: a request created with its automatic fill,
+// sent with "POŠALJI", read back processed and its numbers taken over with the
+// supplement mark; the buttons follow the selected request's state; the
+// request form prints per breed with the sire and footer of each print.
+
+#include "kravetestsupport.h"
+
+#include "krave/herdbook/procedures.h"
+#include "krave/herdbook/requestprints.h"
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Rase.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "krave_dict/tables/ZAHTEVHB.h"
+#include "krave_dict/tables/ZAHTEVHBS.h"
+#include "krave_dict/tables/ZAHTEVHBV.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "windowdriver.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class RequestWindowTest : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Krave"_s);
+        state->setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
+        state->setSetting(u"Mesto"_s, u"Šabac"_s);
+        state->setSetting(u"Kadar2"_s, u"Petar Perić"_s);
+        state->setSetting(u"MaticniBrojOOO"_s, u"1234"_s);
+        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2025, 8, 1), QTime(0, 0, 0)));
+        clockGuard = std::make_unique<core::ClockOverride>(*clock);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Krave.INI"_s));
+        shared = std::shared_ptr<data::Session>(newSession().release());
+        ASSERT_TRUE(shared->connect());
+        krave::registerHerdBookProcedures(registry);
+        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
+        frame->resize(1366, 768);
+        frame->open();
+        datatest::insertRow<krave::Rase>(*session, [](krave::Rase &r) {
+            r.RASA = u"HF"_s;
+            r.IDRASE = 7;
+        });
+        datatest::insertRow<krave::Rase>(*session, [](krave::Rase &r) { r.RASA = u"SIM"_s; });
+        datatest::insertRow<krave::BIKOVI>(*session, [](krave::BIKOVI &b) {
+            b.HB = u"HB1"_s;
+            b.IME_BIKA = u"Bik Jedan"_s;
+            b.KLJUC = 55;
+        });
+        kravetest::Herd herd(*session);
+        herd.animalDefaults = [](krave::GRLA &g) {
+            g.RASA = u"HF"_s;
+            g.DATUMLO = core::dayNumber(2025, 2, 1);
+            g.OTAC = u"HB1"_s;
+        };
+        herd.office(1, u"ROO Šabac"_s, [](krave::Sluzbe &s) { s.OLICE = u"Jovan Jović"_s; })
+            .place(u"P1"_s, u"Bogatić"_s, [](krave::MESTA &m) { m.SH_SLUZBE = 1; })
+            .owner(u"0001"_s, u"Petrović Marko"_s, u"P1"_s)
+            .owner(u"0002"_s, u"Jović Ana"_s, u"P1"_s)
+            .animal(u"RS01"_s, u"0001"_s)
+            .animal(u"RS02"_s, u"0002"_s)
+            .animal(u"RS03"_s, u"0002"_s, [](krave::GRLA &g) { g.RASA = u"SIM"_s; });
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        QApplication::processEvents();
+        ui::MessageBox::setResponder({});
+        shared.reset();
+        ini.reset();
+        clockGuard.reset();
+        clock.reset();
+        state.reset();
+        errors.reset();
+        EngineTest::TearDown();
+    }
+
+    ui::ListWindow *start(const QString &name)
+    {
+        ui::ProcedureCall c;
+        c.name = name;
+        c.session = shared;
+        c.frame = frame.get();
+        registry.find(name)->entry(c);
+        QApplication::processEvents();
+        const QList<QMdiSubWindow *> subs = frame->mdiArea()->subWindowList();
+        return subs.isEmpty() ? nullptr : dynamic_cast<ui::ListWindow *>(ui::WindowController::of(subs.last()->widget()));
+    }
+    static bool shown(ui::ListWindow *w, const QString &name)
+    {
+        QPushButton *b = w->button(name);
+        return b && !b->isHidden();
+    }
+    QStringList rowsOf(const QString &sql) { return rows(sql); }
+
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<core::FixedClock> clock;
+    std::unique_ptr<core::ClockOverride> clockGuard;
+    std::unique_ptr<ui::IniManager> ini;
+    std::shared_ptr<data::Session> shared;
+    ui::ProcedureRegistry registry;
+    std::unique_ptr<ui::Frame> frame;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, RequestWindowTest, KRAVE_ENGINES);
+
+TEST_P(RequestWindowTest, ARequestIsCreatedSentCheckedAndTakenOver)
+{
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(u"BrowseZahtevHB"_s);
+    ASSERT_TRUE(w);
+    const auto created = uitest::callAndAct<ui::FormWindow>(
+        u"UpdateZAHTEVHB"_s,
+        [](ui::FormWindow &form) {
+            form.fieldByPrompt(u"OPIS:"_s)->typeText(u"Prvi zahtev"_s);
+            form.fieldByPrompt(u"ROO:"_s)->typeText(u"01"_s);
+            form.fieldByPrompt(u"RASA:"_s)->typeText(u"HF"_s);
+            form.fieldByPrompt(u"PREUZMI GRLA"_s)->typeText(u"1"_s);
+            EXPECT_TRUE(form.pressOk());
+        },
+        [&] { return w->callUpdate(ui::RequestCode::Insert); });
+    EXPECT_EQ(created, ui::ResponseCode::Completed);
+    EXPECT_EQ(rowsOf(u"SELECT BROJ, DATUM, OPIS FROM {ZAHTEVHB}"_s),
+              QStringList{u"1|%1|Prvi zahtev"_s.arg(core::dayNumber(2025, 8, 1))});
+    EXPECT_EQ(rowsOf(u"SELECT IDG FROM {ZAHTEVHBS} ORDER BY IDG"_s), (QStringList{u"RS01"_s, u"RS02"_s}));
+    EXPECT_EQ(rowsOf(u"SELECT SH_VLASNIKA, UKGRLA FROM {ZAHTEVHBV} ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"0001|1"_s, u"0002|1"_s}));
+
+    // Not sent: no print, a send; no take-over.
+    w->list()->refresh();
+    EXPECT_FALSE(shown(w, u"print"_s));
+    EXPECT_TRUE(shown(w, u"send"_s));
+    EXPECT_FALSE(shown(w, u"takeOver"_s));
+    w->button(u"send"_s)->click();
+    QApplication::processEvents();
+    const QString code = u"1234-00001-%1-0000001"_s.arg(core::dayNumber(2025, 8, 1));
+    EXPECT_EQ(rowsOf(u"SELECT KOD, UKGRLA, UKVLASNIKA FROM {ZAHTEVHB}"_s), QStringList{code + u"|2|2"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {HBBROJ} WHERE KOD = :k"_s, {{u"k"_s, code}}), QStringList{u"2"_s});
+    EXPECT_TRUE(shown(w, u"print"_s));
+
+    // The main organisation issues RS01's number and marks the request processed.
+    exec(u"UPDATE {HBBROJ} SET HB = 'HB900', DEO = 'A' WHERE IDG = 'RS01'"_s);
+    exec(u"UPDATE {HBSTAT} SET OBRADJEN = 1"_s);
+    w->button(u"status"_s)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(rowsOf(u"SELECT OBRADJEN FROM {ZAHTEVHB}"_s), QStringList{u"1"_s});
+    EXPECT_FALSE(shown(w, u"send"_s));
+    ASSERT_TRUE(shown(w, u"takeOver"_s));
+    messages.setAnswer(2);   // "PREUZMI I STAVI NA DOPUNU IZVODA"
+    w->button(u"takeOver"_s)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(rowsOf(u"SELECT IDG, HB, DEOGME, FLAG3 FROM {GRLA} WHERE IDG IN ('RS01', 'RS02') ORDER BY IDG"_s),
+              (QStringList{u"RS01|HB900|A|1"_s, u"RS02|||0"_s}));
+    EXPECT_EQ(messages.messages().last().text, u"Uspesno su preuzeti HB brojevi."_s);
+}
+
+TEST_P(RequestWindowTest, ATakenNumberStopsTheNewRequest)
+{
+    datatest::insertRow<krave::ZAHTEVHB>(*session, [](krave::ZAHTEVHB &h) { h.BROJ = 5; });
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(u"BrowseZahtevHB"_s);
+    ASSERT_TRUE(w);
+    uitest::callAndAct<ui::FormWindow>(
+        u"UpdateZAHTEVHB"_s,
+        [](ui::FormWindow &form) {
+            form.fieldByPrompt(u"BROJ:"_s)->typeText(u"5"_s);
+            EXPECT_FALSE(form.pressOk());
+            form.fieldByPrompt(u"BROJ:"_s)->typeText(u"0"_s);
+            EXPECT_TRUE(form.pressOk());
+        },
+        [&] { return w->callUpdate(ui::RequestCode::Insert); });
+    ASSERT_FALSE(messages.messages().isEmpty());
+    EXPECT_EQ(messages.messages().first().text, u"Zahtev sa tim rednim brojem već postoji!"_s);
+    EXPECT_EQ(rowsOf(u"SELECT BROJ FROM {ZAHTEVHB} ORDER BY BROJ"_s), (QStringList{u"5"_s, u"6"_s}));
+}
+
+TEST_P(RequestWindowTest, TheRequestFormPrintsABlockPerBreed)
+{
+    datatest::insertRow<krave::ZAHTEVHB>(*session, [](krave::ZAHTEVHB &h) {
+        h.BROJ = 3;
+        h.DATUM = 81000;
+        h.SH_SLUZBE = 1;
+        h.RASA = u"HF"_s;
+        h.KOD = u"K-3"_s;
+    });
+    ASSERT_TRUE(session->access<krave::ZAHTEVHBS>().open());
+    krave::ZAHTEVHB &head = shared->record<krave::ZAHTEVHB>();
+    head.BROJ = 3;
+    ASSERT_TRUE(shared->access<krave::ZAHTEVHB>().open());
+    ASSERT_TRUE(shared->access<krave::ZAHTEVHB>().fetch(krave::ZAHTEVHB::Key::Po_broju));
+    for (const char *id : {"RS01", "RS02", "RS03"})
+        exec(u"INSERT INTO {ZAHTEVHBS} (BROJ, SH_VLASNIKA, IDG, RASA, OTAC, OTAC_IME, KOD, HIDMESTO, HIDADRESA, RB_SMOTRA) "
+             "SELECT 3, SH_VLASNIKA, IDG, RASA, 'HB1', 'Bik Jedan Sa Dugim Imenom', 'K-3', '', '', 0 FROM {GRLA} WHERE IDG = :id"_s,
+             {{u"id"_s, QString::fromLatin1(id)}});
+    auto text = [&](krave::herdbook::RequestPrint kind) {
+        auto print = krave::herdbook::requestReport(*shared, kind);
+        report::TextRenderer out;
+        EXPECT_EQ(print->runTo(out), report::ReportOutcome::Completed);
+        return out.text();
+    };
+    const QString request = text(krave::herdbook::RequestPrint::Request);
+    EXPECT_TRUE(request.contains(u"ЗАХТЕВ ЗА УПИС У ГЛАВНУ МАТИЧНУ ЕВИДЕНЦИЈУ ЖЕНСКИХ ГРЛА"_s));
+    EXPECT_TRUE(request.contains(u"HB1 Bik Jedan Sa Dugim Im"_s)) << request.toStdString();   // 25 characters
+    EXPECT_FALSE(request.contains(u"HB1 Bik Jedan Sa Dugim Ime"_s));
+    EXPECT_EQ(request.count(u"МолимоВас да"_s), 2);   // HF and SIM
+    EXPECT_TRUE(request.contains(u"K-3"_s));
+    EXPECT_TRUE(request.contains(u"ROO Šabac"_s));
+    EXPECT_TRUE(request.contains(u"Petar Perić"_s));
+    // ПОТВРЂУЈЕ comes first on this print, ОВЕРАВА first on the other.
+    EXPECT_LT(request.indexOf(u"ПОДАТКЕ ПОТВРЂУЈЕ"_s), request.indexOf(u"ПОДАТКЕ ОВЕРАВА"_s));
+    const QString all = text(krave::herdbook::RequestPrint::AllLines);
+    EXPECT_TRUE(all.contains(u"HB1,Bik Jedan Sa Dugim Im"_s)) << all.toStdString();
+    EXPECT_FALSE(all.contains(u"K-3"_s));
+    EXPECT_GT(all.indexOf(u"ПОДАТКЕ ПОТВРЂУЈЕ"_s), all.indexOf(u"ПОДАТКЕ ОВЕРАВА"_s));
+}
