@@ -110,7 +110,7 @@ FrameRights logIn(data::Session &session, ui::AppState &state, QWidget *parent)
     const Profile &p = profile();
     if (!p.userLogin || state.setting(p.loginSetting).trimmed() != u"DA") {
         ui::Login everybody;
-        everybody.user = QStringLiteral("99");
+        everybody.user = p.userWithoutLogin;
         everybody.administrator = true;
         everybody.confirmed = true;
         state.setLogin(everybody);

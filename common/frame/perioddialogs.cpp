@@ -390,6 +390,10 @@ void PeriodDialog::accept()
     const qint32 to = m_to->day();
     const bool orderChecked = !policy().onlyOdrediPeriodChecksOrder || m_layout == Layout::OdrediPeriod;
     if (orderChecked && from != 0 && to != 0 && from > to) {
+        if (policy().orderRefusedSilently) {
+            m_from->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         refuse(m_from, u8("„%1“ je posle „%2“: period ne može da počne posle svog kraja.")
                            .arg(promptOf(m_from), promptOf(m_to)));
         return;

@@ -72,6 +72,8 @@ struct PeriodDialogPolicy
     bool cancelKeepsTyped = false;
     // Only OdrediPeriod refuses a period that starts after its end.
     bool onlyOdrediPeriodChecksOrder = false;
+    // That refusal says nothing: the dialog stays open for the user to correct a date.
+    bool orderRefusedSilently = false;
     // SetSP's breed when the period has none.
     QString firstBreedOfSetSP;
 };

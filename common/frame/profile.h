@@ -138,6 +138,7 @@ struct Profile
 
     // --- switches ---
     bool userLogin = true;           // the settings can ask for the assistants' login
+    QString userWithoutLogin = QStringLiteral("99");   // the assistant's code when nobody logs in
     bool splash = true;              // the splash window over the opened frame
     bool blockList = true;           // a blocked computer does not start the updater
     bool hiddenUnlockKey = true;     // Ctrl+O opens the locked menus for an administrator

@@ -23,6 +23,7 @@ void registerProcedures(ui::ProcedureRegistry &registry)
     common::PeriodDialogPolicy family;
     family.cancelKeepsTyped = true;
     family.onlyOdrediPeriodChecksOrder = true;
+    family.orderRefusedSilently = true;
     family.firstBreedOfSetSP = QStringLiteral("HF");
     common::registerFurtherPeriodDialogs(registry, family);
     common::registerLockedPeriodWindows<ShellRecords>(registry);

@@ -90,6 +90,7 @@ common::Profile profile()
 
     // Everybody works as the administrator: the program has no users' login.
     p.userLogin = false;
+    p.userWithoutLogin = QStringLiteral("0");   // no assistant: every user is the administrator
     p.hiddenUnlockKey = false;
     p.unlockKeys = {
         {QString::fromLatin1(settings::kFirstUnlockKey), QStringLiteral("Ctrl+Alt+O"),

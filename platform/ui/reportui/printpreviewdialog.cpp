@@ -1,5 +1,6 @@
 #include "platform/ui/reportui/printpreviewdialog.h"
 
+#include "platform/ui/desktop.h"
 #include "platform/ui/inimanager.h"
 #include "platform/report/page.h"
 
@@ -75,6 +76,12 @@ PrintPreviewDialog::PrintPreviewDialog(const QString &procedure, ui::IniManager 
     m_model.setZoom(p.zoomPercent);
     if (p.maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void PrintPreviewDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    ui::moveInsideDesktop(this);
 }
 
 void PrintPreviewDialog::setPages(const QList<report::Page> &pages)

@@ -45,6 +45,8 @@ public slots:
 
 protected:
     void done(int result) override;
+    // Placed (over its caller, or where it was last left) and then kept whole on the screen.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void refresh();
