@@ -14,6 +14,7 @@
 #include "krave/laboratory/procedures.h"
 #include "krave/letters/procedures.h"
 #include "krave/owners/procedures.h"
+#include "krave/registers/procedures.h"
 #include "krave/registry/procedures.h"
 #include "krave/registry/reviews/procedures.h"
 #include "krave/reproduction/procedures.h"
@@ -41,6 +42,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerEReportProcedures(registry);
     registerFinanceProcedures(registry);
     registerCertificateProcedures(registry);
+    registerRegisterProcedures(registry);
 }
 
 } // namespace krave
