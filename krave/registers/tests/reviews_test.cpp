@@ -21,12 +21,16 @@
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
 
+#include "krave/registers/reviewprints.h"
 #include "common/reproductionreviews/addedinseminations.h"
 #include "common/reproductionreviews/reviewstatements.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/exec.h"
 #include "platform/data/tableaccess.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
 
 namespace {
 
@@ -329,6 +333,60 @@ TEST_P(QuarterlyListTest, SendsEveryRowOnceUnderItsCode)
     EXPECT_FALSE(out.alreadySent);
     EXPECT_EQ(out.rows, 0);
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIOSEMEN}")), QStringList{"5"});
+}
+
+TEST_P(QuarterlyListTest, PrintsInCyrillicNumberingRowsAndPagesPerOffice)
+{
+    ui::AppState state;
+    state.setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PSS Čačak"));
+    ASSERT_TRUE(data::exec(*session, QStringLiteral("INSERT INTO {EIOSEMEN_L} (KOD, SH_SLUZBE, NAZIVROO, DATUMVOVN, ID4, ID,"
+                                                    " VOBROJ, DATUMOTVN, GODINA, KVARTAL) VALUES ('K1', 4, 'RC Kraljevo',"
+                                                    " :day, '0009', 'RS0009', 1, :due, 2024, 4)"),
+                           {{QStringLiteral("day"), dayOf(2024, 7, 20)}, {QStringLiteral("due"), dayOf(2024, 7, 20) + 280}}));
+    auto print = krave::registers::inseminationListPrint(*session, false, QStringLiteral("K1"));
+    report::TextRenderer text;
+    report::ReportRequest request;
+    ASSERT_EQ(print->runTo(text, request), report::ReportOutcome::Completed)
+        << print->controller().errorString().toStdString();
+    const QString out = text.text();
+    EXPECT_TRUE(out.contains(QStringLiteral("СПИСАК ОСЕМЕЊЕНИХ ГРЛА ЗА | 4 | КВАРТАЛ | 2024 | ГОДИНЕ"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("ХБ број и име бика")));
+    // Office 3 holds five rows, office 4 one: each starts at 1 on its page 1.
+    EXPECT_EQ(text.pageCount(), 2);
+    EXPECT_TRUE(out.contains(QStringLiteral("=== page 2, number 1 ===")));
+    const QString second = out.mid(out.indexOf(QStringLiteral("=== page 2")));
+    EXPECT_TRUE(second.contains(QStringLiteral("RC Kraljevo")));
+    EXPECT_TRUE(second.contains(QStringLiteral("| 1 | RS0009"))) << second.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("| 5 | RS0001 | HF"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("K1")));
+}
+
+TEST_P(ReviewsTest, FertilityPrintPutsEveryServiceOnItsOwnPagesNumberedOn)
+{
+    ui::AppState state;
+    state.setSetting(QStringLiteral("Godina"), QStringLiteral("2024"));
+    herd->office(4, QStringLiteral("RC Kraljevo"));
+    ASSERT_TRUE(session->access<GODOBR>().open());
+    for (const auto &[breed, office] : {std::pair{"HF", 3}, std::pair{"SIM", 3}, std::pair{"HF", 4}}) {
+        datatest::insertRow<GODOBR>(*session, [&](GODOBR &g) {
+            g.RASA = QString::fromLatin1(breed);
+            g.SH_SLUZBE = qint16(office);
+            g.TELADIM = 2;
+            g.TELADIZ = 3;
+        });
+    }
+    auto print = krave::registers::fertilityPrint(*session);
+    report::TextRenderer text;
+    report::ReportRequest request;
+    ASSERT_EQ(print->runTo(text, request), report::ReportOutcome::Completed);
+    const QString out = text.text();
+    EXPECT_EQ(text.pageCount(), 2);
+    EXPECT_TRUE(out.contains(QStringLiteral("=== page 2, number 2 ==="))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("PREGLED PLODNOSTI KRAVA U 2024 GODINI U KONTROLISANIM ZAPATIMA")));
+    const QString second = out.mid(out.indexOf(QStringLiteral("=== page 2")));
+    EXPECT_TRUE(second.contains(QStringLiteral("RC Kraljevo")));
+    EXPECT_FALSE(second.contains(QStringLiteral("SIM")));
+    EXPECT_TRUE(second.contains(QStringLiteral("| 5 |"))) << second.toStdString();   // calves in all
 }
 
 TEST_P(ReviewsTest, InseminationsAddedByRuleFromASeededSource)
