@@ -11,17 +11,15 @@ namespace common::reviews {
 QStringList runEach(data::Session &session, const QList<LabelledStatement> &statements,
                     const std::function<void(int, int)> &step)
 {
+    // One statement at a time, so that a failure stops only its own.
     QStringList failures;
     const int total = int(statements.size());
     for (int i = 0; i < total; ++i) {
         if (step)
             step(i, total);
-        const LabelledStatement &s = statements.at(i);
-        data::Statement st(session, s.sql);
-        for (const auto &[name, value] : s.values)
-            st.bind(name, value);
-        if (const data::Result r = st.exec(); !r)
-            failures.append(common::breeding::failureMessage(r, s.mark));
+        const common::breeding::StatementsOutcome out = common::breeding::runLabelledStatements(session, {statements.at(i)});
+        if (!out.ok())
+            failures.append(out.message);
     }
     return failures;
 }
@@ -46,21 +44,26 @@ QList<LabelledStatement> fertilityReview(const QString &work, const FertilityPer
 {
     const QList<QPair<QString, QVariant>> dates{{QStringLiteral("from"), period.from}, {QStringLiteral("to"), period.to}};
     const QString calvings = periodCalvings(t);
-    const QString own = QStringLiteral(" AND p.RASA = {%1}.RASA AND m.SH_SLUZBE = {%1}.SH_SLUZBE").arg(work);
-    const auto count = [&](const QString &mark, const QString &column, const QString &condition) {
+    // Each figure in one pass: the period's calvings counted per breed and
+    // service, written into the work rows that have them (the others keep 0).
+    const auto write = [&](const QString &mark, const QString &column, const QString &counted) {
         return LabelledStatement{mark,
-                                 QStringLiteral("UPDATE {%1} SET %2 = (SELECT COUNT(*)%3%4%5)")
-                                     .arg(work, column, calvings, own, condition),
+                                 QStringLiteral("UPDATE {%1} SET %2 = c.N FROM (%3) c WHERE c.R = {%1}.RASA"
+                                                " AND c.S = {%1}.SH_SLUZBE")
+                                     .arg(work, column, counted),
                                  dates};
     };
-    // Births of one cow grouped by `groupBy`; the groups of `rows` rows counted for the work row.
+    const auto count = [&](const QString &mark, const QString &column, const QString &condition) {
+        return write(mark, column,
+                     QStringLiteral("SELECT p.RASA AS R, m.SH_SLUZBE AS S, COUNT(*) AS N%1%2 GROUP BY p.RASA, m.SH_SLUZBE")
+                         .arg(calvings, condition));
+    };
+    // The calvings grouped by `groupBy`; the groups that `having` keeps counted per breed and service.
     const auto groups = [&](const QString &mark, const QString &column, const QString &groupBy, const QString &having) {
-        return LabelledStatement{
-            mark,
-            QStringLiteral("UPDATE {%1} SET %2 = (SELECT COUNT(*) FROM (SELECT p.RASA AS R, m.SH_SLUZBE AS S%3"
-                           " GROUP BY %4 HAVING %5) t WHERE t.R = {%1}.RASA AND t.S = {%1}.SH_SLUZBE)")
-                .arg(work, column, calvings, groupBy, having),
-            dates};
+        return write(mark, column,
+                     QStringLiteral("SELECT t.R AS R, t.S AS S, COUNT(*) AS N FROM (SELECT p.RASA AS R, m.SH_SLUZBE AS S%1"
+                                    " GROUP BY %2 HAVING %3) t GROUP BY t.R, t.S")
+                         .arg(calvings, groupBy, having));
     };
     const QString figures = QStringLiteral(
         "KRAVAPRE, KRAVEULAZ, KRAVAPOSLE, BROJKRAVA, TELADIM, TELADIZ, TELADIPROC, POBACILO, POBACILOPROC, MRTVO,"
@@ -298,10 +301,12 @@ QList<LabelledStatement> inseminationList(const data::Dialect &d, const QString 
         {QStringLiteral("d"),
          QStringLiteral("UPDATE {%1} SET DATUMPTELENJA = %2, DATUMPREVO = %3")
              .arg(work, date(QStringLiteral("DATUMPTELENJAVN")), date(QStringLiteral("DATUMPREVOVN")))},
+        // The cow's inseminations of the list since her last calving, by date.
         {QStringLiteral("e"),
-         QStringLiteral("UPDATE {%1} SET VOBROJ = (SELECT COUNT(*) FROM {%1} w WHERE w.ID = {%1}.ID"
-                        " AND w.DATUMVOVN <= {%1}.DATUMVOVN AND w.DATUMPTELENJAVN <> 0 AND w.DATUMVOVN >= w.DATUMPTELENJAVN)"
-                        " WHERE DATUMPTELENJAVN <> 0 AND DATUMVOVN >= DATUMPTELENJAVN")
+         QStringLiteral("UPDATE {%1} SET VOBROJ = r.N FROM (SELECT ID AS RID, DATUMVOVN AS RD, SH_SLUZBE AS RS, ID4 AS R4,"
+                        " ROW_NUMBER() OVER (PARTITION BY ID ORDER BY DATUMVOVN, SH_SLUZBE, ID4) AS N FROM {%1}"
+                        " WHERE DATUMPTELENJAVN <> 0 AND DATUMVOVN >= DATUMPTELENJAVN) r WHERE {%1}.ID = r.RID"
+                        " AND {%1}.DATUMVOVN = r.RD AND {%1}.SH_SLUZBE = r.RS AND COALESCE({%1}.ID4, '') = COALESCE(r.R4, '')")
              .arg(work)},
         {QStringLiteral("f"), QStringLiteral("UPDATE {%1} SET VOBROJ = 1 WHERE COALESCE(VOBROJ, 0) = 0").arg(work)},
     };
