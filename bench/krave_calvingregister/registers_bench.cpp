@@ -97,20 +97,23 @@ data::Session &bigSession()
                    "INSERT INTO {GRLA} (IDG, SH_VLASNIKA, SH_MESTA, RASA, DATUM, CS4, HB, STATUS, DATIM_IZLUCENJA, JUNICA) "
                    "SELECT printf('RS%010d', i), printf('%05d', i % 5000), printf('%05d', (i % 5000) % 300), "
                    "CASE WHEN i % 4 = 0 THEN 'SIM' ELSE 'HF' END, 75000 + i % 900, printf('%04d', i % 10000), '', "
-                   "CASE WHEN i % 40 = 0 THEN 'I' ELSE 'Ž' END, CASE WHEN i % 40 = 0 THEN %1 + i % 730 ELSE 0 END, "
-                   "CASE WHEN i % 9 = 0 THEN 1 ELSE 0 END FROM n").arg(kStart));
+                   "CASE WHEN i % 40 = 0 THEN 'I' ELSE 'Ž' END, CASE WHEN i % 40 = 0 THEN START + i % 730 ELSE 0 END, "
+                   "CASE WHEN i % 9 = 0 THEN 1 ELSE 0 END FROM n").replace(QStringLiteral("START"), QString::number(kStart)));
         // Two calvings of every animal over the two years; every fifth assigned to book H01.
         run(s, numbers(kCalvings) + QStringLiteral(
                    "INSERT INTO {Promene} (RECID, IDG, SH_VLASNIKA, DATUM_T, PARITET, POL, TOK, STATUS_T, RASA, PREKNJIGA, "
                    "KNJIGA, GODREG, REGBR, REGISTAR2) "
-                   "SELECT printf('R%08d', i), printf('RS%010d', i % %1), printf('%05d', (i % %1) % 5000), %2 + (i * 7) % 730, "
-                   "1 + i / %1, CASE WHEN i % 2 = 0 THEN 'M' ELSE 'Ž' END, CASE WHEN i % 50 = 0 THEN 'P' ELSE '' END, "
-                   "CASE WHEN i % 30 = 0 THEN 'M' ELSE '' END, CASE WHEN (i % %1) % 4 = 0 THEN 'SIM' ELSE 'HF' END, "
-                   "CASE WHEN i % 5 = 0 THEN 'H01' ELSE '' END, '', 0, 0, '' FROM n").arg(kAnimals).arg(kStart));
+                   "SELECT printf('R%08d', i), printf('RS%010d', i % ANIMALS), printf('%05d', (i % ANIMALS) % 5000), "
+                   "START + (i * 7) % 730, 1 + i / ANIMALS, CASE WHEN i % 2 = 0 THEN 'M' ELSE 'Ž' END, "
+                   "CASE WHEN i % 50 = 0 THEN 'P' ELSE '' END, CASE WHEN i % 30 = 0 THEN 'M' ELSE '' END, "
+                   "CASE WHEN (i % ANIMALS) % 4 = 0 THEN 'SIM' ELSE 'HF' END, "
+                   "CASE WHEN i % 5 = 0 THEN 'H01' ELSE '' END, '', 0, 0, '' FROM n")
+                   .replace(QStringLiteral("ANIMALS"), QString::number(kAnimals))
+                   .replace(QStringLiteral("START"), QString::number(kStart)));
         run(s, numbers(kInseminations) + QStringLiteral(
                    "INSERT INTO {Osemen} (IDG, DATUM_O, DATUM_K, NALAZ, BIK_OS, BRPOTVRDE) "
-                   "SELECT printf('RS%010d', i), %1 + (i * 11) % 730, 0, CASE i % 3 WHEN 0 THEN '+' ELSE '-' END, "
-                   "'HB' || (i % 500), '' FROM n").arg(kStart));
+                   "SELECT printf('RS%010d', i), START + (i * 11) % 730, 0, CASE i % 3 WHEN 0 THEN '+' ELSE '-' END, "
+                   "'HB' || (i % 500), '' FROM n").replace(QStringLiteral("START"), QString::number(kStart)));
         run(s, QStringLiteral("INSERT INTO {Knjige} (KNJIGA, NAZIV1, GODREG, REGBR, DATUM) VALUES ('H01', 'HF', 0, 0, 0)"));
         run(s, numbers(20) + QStringLiteral("INSERT INTO {PSPLOD} (GODINA, SH_SLUZBE, RASA, UKUPNO) SELECT 2024, i, 'HF', 1000 FROM n"));
         if (data::Result r = tx.commit(); !r)
