@@ -16,6 +16,7 @@
 #include "krave/letters/procedures.h"
 #include "krave/milkrecording/procedures.h"
 #include "krave/owners/procedures.h"
+#include "krave/registers/procedures.h"
 #include "krave/registry/procedures.h"
 #include "krave/registry/reviews/procedures.h"
 #include "krave/reproduction/procedures.h"
@@ -47,6 +48,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerShowProcedures(registry);
     registerMilkRecordingProcedures(registry);
     registerHerdBookProcedures(registry);
+    registerRegisterProcedures(registry);
 }
 
 } // namespace krave

@@ -62,6 +62,17 @@ protected:
 
 } // namespace
 
+ui::ListDeclaration bookChoiceList(const QString &title, const ui::ListAction &action)
+{
+    ui::ListDeclaration d = booksList();
+    d.title = title;
+    d.form.clear();
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.actions = {action};
+    return d;
+}
+
 void registerBooks(ui::ProcedureRegistry &r)
 {
     r.add(QStringLiteral("BrowseKnjige"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,

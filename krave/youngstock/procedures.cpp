@@ -8,6 +8,7 @@
 
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Knjige.h"
+#include "krave/calvings/books.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/VLASNICI.h"
 
@@ -154,24 +155,9 @@ ui::ResponseCode damYoungStock(const ui::ProcedureCall &call)
 // The register books with a code; the chosen book's calf review.
 ui::ListDeclaration bookPicker()
 {
-    using B = Knjige::F;
-    ui::ListOf<Knjige> d;
-    d.title = QStringLiteral("IZABERI KNJIGU REGISTRA TELJENJA");
-    d.headerSorting = true;
-    d.filter = QStringLiteral("KNJ:KNJIGA <> ''");
-    d.column(QStringLiteral("Knjiga"), B::KNJIGA, QStringLiteral("@s3"));
-    d.column(QStringLiteral("Naziv knjige"), B::NAZIV1, QStringLiteral("@s30"));
-    d.column(QStringLiteral("Datum zaključenja"), B::DATUM, QStringLiteral("@d5"));
-    const QString last = QStringLiteral("POSLEDNJI");
-    d.column(QStringLiteral("GODINA"), B::GODREG, QStringLiteral("@n04")).group = last;
-    d.column(QStringLiteral("REG.BR."), B::REGBR, QStringLiteral("@n_5b")).group = last;
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
-    d.order(QStringLiteral("&1) Knjiga"), Knjige::Key::Po_Knjizi, ui::LocatorKind::Incremental);
-    d.order(QStringLiteral("&2) Naziv"), Knjige::Key::Po_Nazivu, ui::LocatorKind::Incremental);
-    d.action({.name = QStringLiteral("review"), .text = QStringLiteral("VIDI PROIZVODNJU I OCENU KVALITETA TELADI"),
-              .procedure = QStringLiteral("BrowseProizvodnja"), .withCurrentRow = true});
-    return d;
+    return bookChoiceList(QStringLiteral("IZABERI KNJIGU REGISTRA TELJENJA"),
+                          {.name = QStringLiteral("review"), .text = QStringLiteral("VIDI PROIZVODNJU I OCENU KVALITETA TELADI"),
+                           .procedure = QStringLiteral("BrowseProizvodnja"), .withCurrentRow = true});
 }
 
 ui::ResponseCode runYoungStockPrint(const ui::ProcedureCall &call, bool institute)

@@ -1,0 +1,190 @@
+#pragma once
+// The birth register of a herd-book program: every birth row (a calving, a
+// lambing, a farrowing...) gets a register book by breed group and regional
+// service, then a number within book and livestock year when the register of
+// a book is closed for a period; a deletion takes the numbers of a period out
+// again. The tables are named by their dictionary labels and the book rules
+// are the program's (`RegisterProfile`); the livestock year, the book's last
+// number and the deletion's year are the same for every program.
+//
+//   common::birthregister::RegisterProfile p = krave::calvingRegisterProfile(crossbreeds);
+//   AssignmentOutcome a = assignBooks(session, p);            // statement by statement
+//   ClosingOutcome c = closeRegister(session, p, {book, year, last, from, to});
+//
+// A birth row is outside the register while its hand-typed designation
+// (REGISTAR2) is empty and its year and number (GODREG, REGBR) are 0; only
+// such rows are assigned or numbered. A row with a hand-typed designation is
+// never touched by the automatic steps.
+
+#include "platform/data/error.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+
+namespace data { class Session; }
+
+namespace common::birthregister {
+
+// The first day of the livestock year (1 October for the cattle programs).
+struct YearStart
+{
+    int month = 10;
+    int day = 1;
+};
+
+// The livestock year of a day: numbered by the calendar year in which it ends.
+int livestockYear(qint32 day, YearStart start = {});
+
+// One step of the book assignment: rows outside the register that `condition`
+// lets through (SQL over the birth row's own columns, unqualified) get the
+// book `letter` followed by the service of their place in two digits. Steps
+// run in order, so a later step moves rows an earlier one assigned.
+struct BookStep
+{
+    QString mark = QString();                 // "HF" (the failure tells "#HF ")
+    QString letter = QString();               // "H"
+    QString condition = QString();            // "RASA IN ('HF', 'RHF')"
+    bool crossbreedsOnly = false; // runs only for an organisation with a crossbreed register
+};
+
+// A book every service gets: its letter and the name's first part.
+struct BookKind
+{
+    QString letter = QString();               // "S"
+    QString namePrefix = QString();           // "SIM - " (followed by the service's place)
+};
+
+struct RegisterTables
+{
+    QString births = QStringLiteral("Promene");   // SH_VLASNIKA, SH_MESTA, PREKNJIGA, KNJIGA, GODREG, REGBR, REGISTAR2, DATUM_T, RECID
+    QString owners = QStringLiteral("VLASNICI");  // SH_VLASNIKA, SH_MESTA
+    QString places = QStringLiteral("MESTA");     // SH_MESTA, SH_SLUZBE
+    QString services = QStringLiteral("Sluzbe");  // SH_SLUZBE, MESTO
+    QString books = QStringLiteral("Knjige");     // KNJIGA, NAZIV1, GODREG, REGBR, DATUM
+    QString animals = QStringLiteral("GRLA");     // IDG, KNJIGA, GODREG, REGBR, REGISTAR2, TETOVIR_GR, IDM, IDM2
+};
+
+struct RegisterProfile
+{
+    RegisterTables tables;
+    YearStart yearStart;
+    QList<BookStep> steps;        // in order, after the place step ("#MES ")
+    QList<BookKind> books;        // in order, every service gets each
+    bool crossbreeds = false;     // the organisation keeps a crossbreed register
+    int bookNameWidth = 30;
+    int tattooDigits = 5;         // a birth's tattoo number, with leading zeros
+};
+
+// The highest service number a two-digit book code holds. Rows of a service
+// above it are not assigned, and it gets no books.
+inline constexpr int kHighestService = 99;
+
+// "H" and 7 give "H07".
+QString bookCode(const QString &letter, int service);
+
+// What the book assignment did: the failed statements' messages (code, "#<mark> ",
+// driver text), each told by the caller; the run goes on after each.
+struct AssignmentOutcome
+{
+    QStringList failures;
+    int booksAdded = 0;
+};
+
+// The place step, the profile's steps, then the books of every service that
+// are missing. `step(done, total)` is called before each statement.
+AssignmentOutcome assignBooks(data::Session &session, const RegisterProfile &profile,
+                              const std::function<void(int done, int total)> &step = {});
+
+// The last numbered row of a book (highest year, then number); 0, 0 without one.
+struct LastNumber
+{
+    int year = 0;
+    qint32 number = 0;
+};
+data::Result lastRegisterNumber(data::Session &session, const RegisterProfile &profile, const QString &book,
+                                LastNumber *last);
+
+// A book's row as it stands.
+struct Book
+{
+    QString code = QString();
+    QString name = QString();
+    int year = 0;
+    qint32 number = 0;
+    qint32 closedOn = 0;
+};
+// False (and `book` untouched) when the book is not there.
+bool readBook(data::Session &session, const RegisterProfile &profile, const QString &code, Book *book,
+              data::Result *result = nullptr);
+
+inline const QString kNoBookChosen = QStringLiteral("Nema izabrane knjige");
+inline const QString kBookMissing = QStringLiteral("Izabrana knjiga nepostoji!");
+inline const QString kYearsDiffer = QStringLiteral("Datumi zaključenja registra nisu u istoj stočarskoj godini!");
+inline const QString kCheckLastNumber =
+    QStringLiteral("Proveri poslednji zakljuceni broj u podacima za izabranu knjigu!");
+
+struct ClosingRequest
+{
+    QString book = QString();
+    int year = 0;                 // the year of the last number, as the window shows it
+    qint32 lastNumber = 0;        // the last number of that year
+    qint32 from = 0;
+    qint32 to = 0;
+};
+
+enum class ClosingRefusal { None, NoBook, YearsDiffer, Failed };
+
+struct ClosingOutcome
+{
+    ClosingRefusal refusal = ClosingRefusal::None;
+    data::Result result;          // the failure, its text starting with the step's mark
+    int year = 0;                 // the year numbered
+    qint32 firstNumber = 0;       // the first number given (0: none given)
+    int numbered = 0;
+    qint32 bookNumber = 0;        // the book's last number afterwards
+    bool ok() const { return refusal == ClosingRefusal::None; }
+};
+
+// Closes the register of a book for a period. The period must lie in one
+// livestock year (checked before anything is written). A year before the
+// period's starts it again at 1; a period of an earlier year continues the
+// given year. In one transaction that keeps other closings and deletions of
+// the book waiting: the book's rows of the period outside the register are
+// numbered by birth date (one date's rows in row-identifier order), from the
+// given last number or, when higher, the year's highest number already
+// given, so no number is given twice; then the book takes the year, the
+// highest number of the year and the period's end. A failure rolls all back.
+ClosingOutcome closeRegister(data::Session &session, const RegisterProfile &profile, const ClosingRequest &request);
+
+struct DeletionRequest
+{
+    QString book = QString();
+    qint32 from = 0;
+    qint32 to = 0;
+    bool alsoTypedByHand = false; // also rows whose designation was typed by hand
+};
+
+struct DeletionOutcome
+{
+    bool bookFound = true;
+    data::Result result;          // the failure, its text starting with "#A " or "#B "
+    int cleared = 0;
+    int year = 0;                 // the book's year afterwards
+    qint32 bookNumber = 0;
+    bool ok() const { return bookFound && result.ok(); }
+};
+
+// Takes the rows of the period numbered in or assigned to the book out of the
+// register (book assignment emptied too), then sets the book back to the year
+// that ends before the period's first day, its highest remaining number and
+// the day before the period. One transaction, serialised with the book's
+// closings. A book that is not there clears nothing.
+DeletionOutcome deleteNumbers(data::Session &session, const RegisterProfile &profile, const DeletionRequest &request);
+
+// The condition of a row outside the register (columns unqualified).
+QString outsideRegister();
+
+} // namespace common::birthregister

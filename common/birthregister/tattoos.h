@@ -1,0 +1,69 @@
+#pragma once
+// Tattoo numbers of the births of a closed register and the register data
+// carried from the birth rows into the newborns' own animal records.
+//
+// Tattoo numbers have the profile's digits with leading zeros (00001 ...) and
+// are compared as text. Each of these runs statement by statement, as the
+// windows that start them tell: a failed statement is told with its mark and
+// the next one runs.
+
+#include "birthregister.h"
+
+namespace common::birthregister {
+
+struct TattooRequest
+{
+    bool allBooks = true;
+    QString book = QString();                 // the assigned book (PREKNJIGA) when not all books
+    quint32 first = 1;            // the first number to give
+    qint32 from = 0;
+    qint32 to = 0;
+};
+
+struct TattooOutcome
+{
+    int given = 0;
+    quint32 next = 1;             // the next free number
+    bool exhausted = false;       // the numbers ran past the highest one; the rest got none
+    data::Result result;          // a failed read of the births
+};
+
+// The highest tattoo number the profile's digits hold (99999 for five).
+quint32 highestTattoo(const RegisterProfile &profile);
+// `number` with the profile's digits and leading zeros.
+QString tattooText(const RegisterProfile &profile, quint32 number);
+
+inline const QString kTattoosExhausted =
+    QStringLiteral("Tetovir brojevi su iscrpljeni (najveći je %1), ostala telad nisu dobila broj!");
+
+// Gives the births of the period (of one assigned book, or all) that have no
+// tattoo and no dead newborn ("M") consecutive numbers from `first`, in birth
+// date order (one date's rows by row identifier), each row saved on its own.
+// A row another run numbered meanwhile is skipped and uses no number; a row
+// whose save fails is skipped and its number goes to the next row. A number
+// past the highest is never given: the run stops there. `step(done, total)`
+// follows the rows.
+TattooOutcome assignTattoos(data::Session &session, const RegisterProfile &profile, const TattooRequest &request,
+                            const std::function<void(int done, int total)> &step = {});
+
+// Clears the tattoos from `first` on (compared as text) of the period's
+// births with a live newborn whose book or assigned book is one of the
+// profile's books. One statement; its failure is marked "# ".
+data::Result clearTattoos(data::Session &session, const RegisterProfile &profile, quint32 first, qint32 from,
+                          qint32 to, int *cleared = nullptr);
+
+// Carries book, year, number and hand-typed designation (mark "#A ") and the
+// tattoo (mark "#B ") of every numbered birth into the newborn's animal
+// record. Where several births name one newborn, its latest birth (then the
+// highest row identifier) gives the values. Answers the failures' messages.
+QStringList copyRegisterIntoAnimals(data::Session &session, const RegisterProfile &profile,
+                                    const std::function<void(int done, int total)> &step = {});
+
+// Moves every animal's second dam identifier (IDM2) into its dam identifier
+// once that dam is in the animal register. One statement, marked "# ".
+data::Result settleDamIdentifiers(data::Session &session, const RegisterProfile &profile, int *moved = nullptr);
+
+// The message of a failed statement: code, the mark and the driver's text.
+QString failureText(const data::Result &result);
+
+} // namespace common::birthregister

@@ -1,0 +1,50 @@
+#pragma once
+// Inseminations added by rule: a cow that calved and has no insemination
+// recorded since gets one or two with the calving's bull, on days drawn at
+// random inside fixed windows after the calving.
+//
+// With D the days from the last calving to the day asked: up to `none` days
+// nothing; below `second` one insemination between `firstFrom` and the
+// smaller of `firstTo` and D (finding "."); from `second` on two, the first
+// between `firstFrom` and `firstTo` (finding "-."), the second between
+// `second` and D (finding "."). The random days come from the program's clock
+// (core::Clock), so that a test fixes them with a seed.
+
+#include "reviewstatements.h"
+
+namespace core { class Clock; }
+
+namespace common::reviews {
+
+struct InseminationRule
+{
+    int none = 84;
+    int firstFrom = 84;
+    int firstTo = 120;
+    int second = 135;
+    QString single = QStringLiteral(".");
+    QString first = QStringLiteral("-.");
+    QString last = QStringLiteral(".");
+};
+
+inline constexpr int kAllOffices = 99;
+
+struct AddedInseminations
+{
+    data::Result result;          // a failed read; a refused row is skipped
+    int written = 0;              // inseminations written
+    int cows = 0;                 // cows that got at least one
+};
+
+// "Uspesno je dopisano       3 osemenjavanja"
+QString addedMessage(int written);
+
+// The cows that are no heifers and not culled (of one regional office unless
+// `office` is kAllOffices: a cow without a known place is then skipped), in
+// identifier order, whose last calving up to `until` has a bull and whose
+// latest insemination (of any date) is before that calving.
+AddedInseminations addInseminations(data::Session &session, qint32 until, int office, core::Clock &clock,
+                                    const InseminationRule &rule = {}, const ReviewTables &t = {},
+                                    const std::function<void(int done, int total)> &step = {});
+
+} // namespace common::reviews

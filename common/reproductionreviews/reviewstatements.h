@@ -1,0 +1,139 @@
+#pragma once
+// The reproduction reviews of the cattle programs and their quarterly list of
+// inseminations, each built in a session table by a fixed sequence of marked
+// statements over the tables a program names by their dictionary labels:
+//
+//  - fertilityReview: per breed and regional service the cows (opening
+//    number plus first calvings), calves, abortions, stillborn calves, twin
+//    and triplet births, second calvings; then fertilityPercentages;
+//  - reproductionStatus: per cow of one breed (HF takes RHF along) and
+//    service, the last and previous calving, the first and the conceiving
+//    insemination after it and the intervals between them;
+//  - inseminationList: every insemination of a period with the cow's last
+//    calving before it, her parity, the previous insemination and its number
+//    since the calving.
+//
+// runEach runs them in order and goes on after a failure, which it tells as
+// the code, "#<mark> " and the driver's text.
+
+#include "common/breeding/labelledstatements.h"
+
+#include <QtCore/QStringList>
+
+#include <functional>
+
+namespace data {
+class Dialect;
+class Session;
+} // namespace data
+
+namespace common::reviews {
+
+using common::breeding::LabelledStatement;
+
+struct ReviewTables
+{
+    QString animals = QStringLiteral("GRLA");
+    QString owners = QStringLiteral("VLASNICI");
+    QString places = QStringLiteral("MESTA");
+    QString services = QStringLiteral("Sluzbe");
+    QString births = QStringLiteral("Promene");
+    QString inseminations = QStringLiteral("Osemen");
+    QString openings = QStringLiteral("PSPLOD");
+    QString bulls = QStringLiteral("BIKOVI");
+    QString breeds = QStringLiteral("Rase");
+};
+
+// Runs every statement in order; answers the failures' messages.
+QStringList runEach(data::Session &session, const QList<LabelledStatement> &statements,
+                    const std::function<void(int done, int total)> &step = {});
+
+// ---- fertility review ----
+
+struct FertilityPeriod
+{
+    qint32 from = 0;
+    qint32 to = 0;
+    int openingYear = 0;          // the year of the opening numbers (the year of `to`)
+};
+
+// Marks "A", "A2", "B", "B1", "B2", "C", "D", "E", "F", "G", "H" into `work`
+// (the figures' layout: RASA, SH_SLUZBE, KRAVAPRE ... NIJEOTELJENOPROC).
+QList<LabelledStatement> fertilityReview(const QString &work, const FertilityPeriod &period,
+                                         const ReviewTables &t = {});
+
+// One row's counts and what the review derives from them.
+struct FertilityFigures
+{
+    qint64 cows = 0;              // BROJKRAVA
+    qint64 males = 0;             // TELADIM
+    qint64 females = 0;           // TELADIZ
+    qint64 abortions = 0;         // POBACILO
+    qint64 stillborn = 0;         // MRTVO
+    qint64 twins = 0;             // OTELILO2
+    qint64 triplets = 0;          // OTELILO3
+    qint64 secondCalvings = 0;    // DVATELENJA (as counted; corrected here)
+    qint64 calved = 0;            // OTELJENO
+    qint64 notCalved = 0;         // NIJEOTELJENO
+    double calvesPercent = 0;
+    double abortionsPercent = 0;
+    double stillbornPercent = 0;
+    double calvedPercent = 0;
+    double notCalvedPercent = 0;
+};
+
+// The second calvings less the multiple births (never below 0), the cows that
+// calved and did not, and the percentages (0 over a divisor of 0).
+void deriveFertility(FertilityFigures &f);
+
+// Reads every row of `work`, derives its figures and writes them back.
+data::Result fertilityPercentages(data::Session &session, const QString &work);
+
+// ---- reproductive status ----
+
+struct StatusRequest
+{
+    qint32 day = 0;               // the review day
+    int office = 0;
+    QString breed = QString();                // "HF" takes "RHF" along
+};
+
+// Marks "A", "B", "C", "D", "D" into `work` (the service-period layout).
+QList<LabelledStatement> reproductionStatus(const QString &work, const StatusRequest &request,
+                                            const ReviewTables &t = {});
+
+// ---- quarterly insemination list ----
+
+struct ListPeriod
+{
+    int year = 0;
+    int quarter = 0;              // 0: the whole year
+    qint32 from = 0;
+    qint32 to = 0;
+};
+
+// The breeding year runs from October to September: quarter 1 is October to
+// December of the year before, 0 the whole year. False (and the period as it
+// was) for a quarter above 4.
+bool quarterPeriod(int year, int quarter, qint32 *from, qint32 *to);
+
+// organisation-year-quarter-day(5)-clock(7)
+QString listCode(const QString &organisation, int year, int quarter, qint32 today, qint32 clock);
+
+// Marks "a" to "f" into `work` (the e-report row of an insemination).
+QList<LabelledStatement> inseminationList(const data::Dialect &dialect, const QString &work, const ListPeriod &period,
+                                          const QString &code, const QString &organisation,
+                                          const ReviewTables &t = {});
+
+struct SendOutcome
+{
+    data::Result result;
+    int rows = 0;
+    bool alreadySent = false;
+};
+
+// Copies every row of `work` into `central` in one transaction; refused (and
+// nothing added) when `central` already holds rows of the code.
+SendOutcome sendList(data::Session &session, const QString &work, const QString &central, const QString &code);
+
+} // namespace common::reviews

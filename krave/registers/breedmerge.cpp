@@ -1,0 +1,39 @@
+#include "breedmerge.h"
+
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/ZLaktac.h"
+
+#include "platform/data/exec.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+
+namespace krave {
+
+data::Result mergeRedHolsteins(data::Session &session, const std::function<void(int)> &step)
+{
+    for (const data::TableDef *table : {&GRLA::def(), &ZLaktac::def(), &Promene::def()}) {
+        data::TableAccess &access = session.access(*table);
+        if (data::Result r = access.open(); !r)
+            return r;
+        access.close();
+    }
+    // The note is written before the breed changes, so it marks exactly the former RHF animals.
+    const char *const statements[] = {
+        "UPDATE {GRLA} SET NAPOMRASA = 'RHF' WHERE RASA = 'RHF'",
+        "UPDATE {GRLA} SET RASA = 'HF' WHERE RASA = 'RHF'",
+        "UPDATE {ZLaktac} SET RASA = 'HF' WHERE RASA = 'RHF'",
+        "UPDATE {Promene} SET RASA = 'HF' WHERE RASA = 'RHF'",
+    };
+    return data::Transaction::run(session, [&]() -> data::Result {
+        for (int i = 0; i < 4; ++i) {
+            if (step)
+                step(i);
+            if (data::Result r = data::exec(session, QString::fromLatin1(statements[i])); !r)
+                return data::Error(r.code(), QStringLiteral("#%1 ").arg(i + 1) + r.text(), r.error().sqlState());
+        }
+        return {};
+    });
+}
+
+} // namespace krave
