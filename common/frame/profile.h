@@ -147,6 +147,9 @@ struct Profile
     // exactly this version's text (false: versions compare component by
     // component, and a listed later version alone does not make it outdated).
     bool exactVersion = false;
+    // On demand, a current version is still offered the updater after its
+    // notes and the "up to date" message (no request is recorded).
+    bool offerUpdateWhenCurrent = false;
     // The procedure name of the version check on demand (File / Update).
     QString versionCheckProcedure = QStringLiteral("ProveraVerzije");
     // A cancelled connection window still logs the start when the organisation's

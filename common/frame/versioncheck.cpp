@@ -219,6 +219,11 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
                              QString(), ui::MessageIcon::Information, QStringLiteral("&OK"), 1,
                              false, parent);
         result = Result::Current;
+        if (profile().offerUpdateWhenCurrent
+            && ui::MessageBox::show(u8(kUpdateQuestion), u8("Ažuriranje programa"), ui::MessageIcon::Question,
+                                    QStringLiteral("Da|Ne"), 2, false, parent)
+                   == 1)
+            result = startUpdate(computer, true);
     } else {
         const UpdateRequest prepared = request(computer);
         if (verdict.next && d->notesViewer)

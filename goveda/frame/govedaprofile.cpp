@@ -87,6 +87,7 @@ common::Profile profile()
     p.frameReady = &prepareFrame;
     p.versionCheckProcedure = QStringLiteral("AzuriranjePrograma");
     p.exactVersion = true;
+    p.offerUpdateWhenCurrent = true;
 
     // Everybody works as the administrator: the program has no users' login.
     p.userLogin = false;

@@ -109,6 +109,33 @@ TEST_P(GovedaVersion, AtTheStart)
     EXPECT_EQ(messages.messages().size(), asked);
 }
 
+// On demand a current version says so and still offers the updater: "Da"
+// starts it (the block list asked, no request recorded), "Ne" does nothing.
+TEST_F(GovedaFixture, OnDemandACurrentVersionIsStillOfferedTheUpdater)
+{
+    state->setUserName(QStringLiteral("marko"));
+    state->setWorkstationName(QStringLiteral("PC7"));
+    for (const int answer : {1, 2}) {
+        ListedVersions database;
+        database.rows << common::VersionRow{QStringLiteral("goveda"), QStringLiteral("3.1.27"), 0, QStringLiteral("Novo")};
+        common::VersionCheck check(database, QStringLiteral("goveda"), QStringLiteral("3.1.27"));
+        QStringList notes;
+        check.setNotesViewer([&notes](const common::VersionRow &row, QWidget *) { notes << row.version; });
+        int runs = 0;
+        check.setUpdater([&runs] {
+            ++runs;
+            return true;
+        });
+        messages.setAnswer(answer);
+        EXPECT_EQ(check.onDemand(), answer == 1 ? R::UpdaterStarted : R::Current) << answer;
+        EXPECT_EQ(runs, answer == 1 ? 1 : 0);
+        EXPECT_TRUE(database.requests.isEmpty());
+        EXPECT_EQ(notes, QStringList{QStringLiteral("3.1.27")});
+        EXPECT_TRUE(messageTexts().join(u'\n').contains(QString::fromUtf8("Vaš program je ažuran.")));
+        EXPECT_TRUE(messageTexts().join(u'\n').contains(QString::fromUtf8("Želite li preuzeti poslednju verziju programa ?")));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, GovedaVersion, testing::Values(
     VersionCase{"BothRegistered", {"goveda 3.1.27", "goveda 3.1.28"}, 2, false, true, R::Current, {}, 0, 0},
     VersionCase{"OnlyTheNewer", {"goveda 3.1.28"}, 2, false, true, R::Declined, {"3.1.28"}, 0, 0},
