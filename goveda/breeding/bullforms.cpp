@@ -1,0 +1,180 @@
+#include "bullforms.h"
+
+#include "common/bulls/bullservice.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+
+using namespace Qt::StringLiterals;
+
+namespace goveda {
+
+void takeOverCentralBull(const GBIKOVI &g, BIKOVI &b)
+{
+    if (b.HB.trimmed().isEmpty())
+        b.HB = g.HB.trimmed();
+    b.HB_GOO = common::printedHerdBook(b.HB.trimmed(), g.HB.trimmed());
+    b.TETOVIR = g.TETOVIR;
+    b.ID = g.ID;
+    b.IME_BIKA = g.IME_BIKA;
+    b.DATUMR = g.DATUM;
+    b.RASA = g.RASA;
+    b.G1PR = g.PROC_GEN;
+    b.OTAC_ID = g.OTAC_ID;
+    b.ODEO = g.OTAC_DEO;
+    b.OTAC_HB = g.OTAC_HB;
+    b.OTAC_IME = g.OTAC_IME;
+    b.OTAC_DATUMR = g.OTAC_DATUM;
+    b.MAJKA_ID = g.MAJKA_ID.left(14);
+    b.MDEO = g.MAJKA_DEO;
+    b.MAJKA_HB = g.MAJKA_HB;
+    b.MAJKA_IME = g.MAJKA_IME;
+    b.MAJKA_RASA = g.MAJKA_RASA.left(19);
+    b.MAJKA_DATUMR = g.MAJKA_DATUM;
+    b.KLJUC = g.KLJUC;
+    b.OKLJUC = g.OKLJUC;
+    b.MKLJUC = g.MKLJUC;
+    b.MOKLJUC = g.MOKLJUC;
+    b.MMKLJUC = g.MMKLJUC;
+    b.OOKLJUC = g.OOKLJUC;
+    b.OMKLJUC = g.OMKLJUC;
+}
+
+// ---- UpdateBIKOVI ----
+
+void UpdateBIKOVI::declare()
+{
+    setTable(u"Form BIKOVI"_s);
+    addTab(u"&1) General"_s);
+    entry(u"HB:"_s, F::DEO, u"@s1"_s);
+    entry(u""_s, F::HB, u"@s15"_s);
+    entry(u"GME u GOO"_s, F::HB_GOO, u"@s15"_s);
+    entry(u"IME BIKA:"_s, F::IME_BIKA, u"@s30"_s);
+    entry(u"ID:"_s, F::ID, u"@s20"_s);
+    entry(u"TETOVIR:"_s, F::TETOVIR, u"@s13"_s);
+    entry(u"RASA:"_s, F::RASA, u"@s25"_s);
+    date(u"DATUM R.:"_s, F::DATUMR, u"@d5"_s);
+    entry(u"ODGAJIVAC:"_s, F::ODGAJIVAC, u"@s29"_s);
+    entry(u"NAPOMENA:"_s, F::NAPOMENA, u"@s29"_s);
+    entry(u"KLJUC:"_s, F::KLJUC, u"@n-14"_s);
+    m_pick = new QPushButton;
+    m_pick->setObjectName(u"pick"_s);
+    m_pick->setIcon(m_pick->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    m_pick->setToolTip(u"BIKOVI GOO"_s);
+    connect(m_pick, &QPushButton::clicked, this, &UpdateBIKOVI::pickCentral);
+    addControl(m_pick);
+
+    addTab(u"2) Testovi"_s);
+    addControl(new QLabel(u"PROGENI TEST MESNATOST:"_s));
+    entry(u"PDP:"_s, F::PDP, u"@n10.2"_s);
+    entry(u"PZP:"_s, F::PZP, u"@n10.2"_s);
+    entry(u"RTP:"_s, F::RTP, u"@n10.2"_s);
+    entry(u"KONFORMACIJA:"_s, F::KONFORMACIJA, u"@n10.2"_s);
+    addControl(new QLabel(u"PROGENI TEST TOVNOST:"_s));
+    entry(u"BROJ SINOVA:"_s, F::BROJSIN, u"@n-7"_s);
+    entry(u"MASA KLANJE:"_s, F::MASAKLANJE, u"@n10.2"_s);
+    entry(u"RANDMAN:"_s, F::RANDMAN, u"@n10.2"_s);
+    entry(u"RPV:"_s, F::TOV_RPV, u"@n10.2"_s);
+
+    // The ancestors, one block of five rows each: the sire and the dam, then
+    // the sire's parents (OO, OM), then the dam's (MO, MM).
+    addTab(u"3) Poreklo"_s);
+    using R = data::FieldRef<BIKOVI>;
+    struct Block { const char *prompt; R id, hb, name, breed, born; };
+    const Block blocks[] = {
+        {"OTAC", F::OTAC_ID, F::OTAC_HB, F::OTAC_IME, F::OTAC_RASA, F::OTAC_DATUMR},
+        {"MAJKA", F::MAJKA_ID, F::MAJKA_HB, F::MAJKA_IME, F::MAJKA_RASA, F::MAJKA_DATUMR},
+        {"OO", F::OO_ID, F::OO_HB, F::OO_IME, F::OO_RASA, F::OO_DATUMR},
+        {"MO", F::MO_ID, F::MO_HB, F::MO_IME, F::MO_RASA, F::MO_DATUMR},
+        {"OM", F::OM_ID, F::OM_HB, F::OM_IME, F::OM_RASA, F::OM_DATUMR},
+        {"MM", F::MM_ID, F::MM_HB, F::MM_IME, F::MM_RASA, F::MM_DATUMR},
+    };
+    for (const Block &b : blocks) {
+        const QString who = QString::fromLatin1(b.prompt);
+        entry(who + u" ID:"_s, b.id, b.id.index == F::MAJKA_ID.index ? u"@s14"_s : u"@s20"_s);
+        entry(who + u" HB:"_s, b.hb, u"@s15"_s);
+        entry(who + u" IME:"_s, b.name, u"@s30"_s);
+        entry(who + u" RASA:"_s, b.breed, u"@s19"_s);
+        date(who + u" DATUM:"_s, b.born, u"@d5b"_s);
+    }
+}
+
+void UpdateBIKOVI::pickCentral()
+{
+    if (isViewMode())
+        return;
+    takeScreen();
+    callProcedure(u"BrowseBikoviGOO"_s, ui::RequestCode::Select);
+    refresh();
+    GBIKOVI &g = record<GBIKOVI>();
+    const QString picked = g.HB.trimmed();
+    if (g.KLJUC == 0)
+        return;
+    const QString hb = record().HB.trimmed();
+    if (!hb.isEmpty() && hb != picked) {
+        ui::MessageBox::show(u"Ovaj kljuc ne mozete preuzeti, HB broj bika nije isti kao u GOO!"_s, u"Form BIKOVI"_s,
+                             ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+        return;
+    }
+    // The central row as the list holds it now: a key no longer there changes nothing.
+    data::TableAccess &central = session()->access<GBIKOVI>();
+    if (!central.open())
+        return;
+    const qint32 key = g.KLJUC;
+    central.clearBuffer();
+    g.KLJUC = key;
+    const bool found = bool(central.fetch(GBIKOVI::Key::PO_KLJUC));
+    central.close();
+    if (!found)
+        return;
+    takeOverCentralBull(g, record());
+    refresh();
+}
+
+// ---- UpdateGBIKOVI ----
+
+void UpdateGBIKOVI::declare()
+{
+    setTable(u"Form GBIKOVI"_s);
+    setServes(false, false, false);
+    addTab(u"&1) General"_s);
+    entry(u"ID:"_s, F::ID, u"@s20"_s);
+    entry(u"DEO:"_s, F::DEO, u"@s1"_s);
+    entry(u"HB:"_s, F::HB, u"@s15"_s);
+    entry(u"TETOVIR:"_s, F::TETOVIR, u"@s13"_s);
+    entry(u"IME BIKA:"_s, F::IME_BIKA, u"@s30"_s);
+    date(u"DATUM:"_s, F::DATUM, u"@d5b"_s);
+    entry(u"RASA:"_s, F::RASA, u"@s25"_s);
+    entry(u"PROCENAT GENA:"_s, F::PROC_GEN, u"@n6.2"_s);
+    addTab(u"&2) OTAC"_s);
+    entry(u"OTAC DEO:"_s, F::OTAC_DEO, u"@s1"_s);
+    entry(u"OTAC HB:"_s, F::OTAC_HB, u"@s15"_s);
+    entry(u"OTAC IME:"_s, F::OTAC_IME, u"@s30"_s);
+    date(u"OTAC DATUM:"_s, F::OTAC_DATUM, u"@d5b"_s);
+    entry(u"OTAC ID:"_s, F::OTAC_ID, u"@s20"_s);
+    addTab(u"&3) MAJKA"_s);
+    entry(u"MAJKA ID:"_s, F::MAJKA_ID, u"@s20"_s);
+    entry(u"MAJKA DEO:"_s, F::MAJKA_DEO, u"@s1"_s);
+    entry(u"MAJKA HB:"_s, F::MAJKA_HB, u"@s15"_s);
+    entry(u"MAJKA TETOVIR:"_s, F::MAJKA_TETOVIR, u"@s13"_s);
+    entry(u"MAJKA IME:"_s, F::MAJKA_IME, u"@s30"_s);
+    date(u"MAJKA DATUM:"_s, F::MAJKA_DATUM, u"@d5b"_s);
+    entry(u"MAJKA RASA:"_s, F::MAJKA_RASA, u"@s25"_s);
+    entry(u"MAJKA PROC GEN:"_s, F::MAJKA_PROC_GEN, u"@n6.2"_s);
+    addTab(u"4) KLJUCEVI"_s);
+    entry(u"KLJUC:"_s, F::KLJUC, u"@n-14"_s);
+    entry(u"OKLJUC:"_s, F::OKLJUC, u"@n-14"_s);
+    entry(u"MKLJUC:"_s, F::MKLJUC, u"@n-14"_s);
+    entry(u"MOKLJUC:"_s, F::MOKLJUC, u"@n-14"_s);
+    entry(u"MMKLJUC:"_s, F::MMKLJUC, u"@n-14"_s);
+    entry(u"OOKLJUC:"_s, F::OOKLJUC, u"@n-14"_s);
+    entry(u"OMKLJUC:"_s, F::OMKLJUC, u"@n-14"_s);
+}
+
+} // namespace goveda
