@@ -1,6 +1,8 @@
 #include "bullforms.h"
 
-#include "common/bulls/bullservice.h"
+#include "govedabulls.h"
+
+#include "goveda_dict/tables/XXB.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -15,36 +17,19 @@ using namespace Qt::StringLiterals;
 
 namespace goveda {
 
-void takeOverCentralBull(const GBIKOVI &g, BIKOVI &b)
+namespace {
+
+// The icon button that opens the central bull picker.
+QPushButton *centralPickButton()
 {
-    if (b.HB.trimmed().isEmpty())
-        b.HB = g.HB.trimmed();
-    b.HB_GOO = common::printedHerdBook(b.HB.trimmed(), g.HB.trimmed());
-    b.TETOVIR = g.TETOVIR;
-    b.ID = g.ID;
-    b.IME_BIKA = g.IME_BIKA;
-    b.DATUMR = g.DATUM;
-    b.RASA = g.RASA;
-    b.G1PR = g.PROC_GEN;
-    b.OTAC_ID = g.OTAC_ID;
-    b.ODEO = g.OTAC_DEO;
-    b.OTAC_HB = g.OTAC_HB;
-    b.OTAC_IME = g.OTAC_IME;
-    b.OTAC_DATUMR = g.OTAC_DATUM;
-    b.MAJKA_ID = g.MAJKA_ID.left(14);
-    b.MDEO = g.MAJKA_DEO;
-    b.MAJKA_HB = g.MAJKA_HB;
-    b.MAJKA_IME = g.MAJKA_IME;
-    b.MAJKA_RASA = g.MAJKA_RASA.left(19);
-    b.MAJKA_DATUMR = g.MAJKA_DATUM;
-    b.KLJUC = g.KLJUC;
-    b.OKLJUC = g.OKLJUC;
-    b.MKLJUC = g.MKLJUC;
-    b.MOKLJUC = g.MOKLJUC;
-    b.MMKLJUC = g.MMKLJUC;
-    b.OOKLJUC = g.OOKLJUC;
-    b.OMKLJUC = g.OMKLJUC;
+    auto *button = new QPushButton;
+    button->setObjectName(u"pick"_s);
+    button->setIcon(button->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    button->setToolTip(u"BIKOVI GOO"_s);
+    return button;
 }
+
+} // namespace
 
 // ---- UpdateBIKOVI ----
 
@@ -63,10 +48,7 @@ void UpdateBIKOVI::declare()
     entry(u"ODGAJIVAC:"_s, F::ODGAJIVAC, u"@s29"_s);
     entry(u"NAPOMENA:"_s, F::NAPOMENA, u"@s29"_s);
     entry(u"KLJUC:"_s, F::KLJUC, u"@n-14"_s);
-    m_pick = new QPushButton;
-    m_pick->setObjectName(u"pick"_s);
-    m_pick->setIcon(m_pick->style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    m_pick->setToolTip(u"BIKOVI GOO"_s);
+    m_pick = centralPickButton();
     connect(m_pick, &QPushButton::clicked, this, &UpdateBIKOVI::pickCentral);
     addControl(m_pick);
 
@@ -133,7 +115,38 @@ void UpdateBIKOVI::pickCentral()
     central.close();
     if (!found)
         return;
-    takeOverCentralBull(g, record());
+    takeOverCentralBull(g, record(), TakeOver::Form);
+    refresh();
+}
+
+// ---- UpdateXXB ----
+
+void UpdateXXB::declare()
+{
+    setTable(bullCheckTable(), u"Form XXB"_s);
+    addTab(u"&1) General"_s);
+    entry(u"UNETO:"_s, XXB::F::UNETO, u"@s15"_s);
+    entry(u"TREBA:"_s, XXB::F::TREBA, u"@s15"_s);
+    m_pick = centralPickButton();
+    connect(m_pick, &QPushButton::clicked, this, &UpdateXXB::pickCentral);
+    addControl(m_pick);
+    display(u"IME BIKA:"_s, ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s);
+    display(u"RASA:"_s, ui::fieldOf<BIKOVI>(BIKOVI::F::RASA), u"@s25"_s);
+    display(u"ID:"_s, ui::fieldOf<BIKOVI>(BIKOVI::F::ID), u"@s20"_s);
+}
+
+void UpdateXXB::pickCentral()
+{
+    if (isViewMode())
+        return;
+    takeScreen();
+    callProcedure(u"BrowseBikoviGOO"_s, ui::RequestCode::Select);
+    const GBIKOVI &g = record<GBIKOVI>();
+    if (!g.HB.trimmed().isEmpty()) {
+        XXB &row = bullCheckRow(*session());
+        row.TREBA = g.HB.trimmed();
+        row.KLJUC = g.KLJUC;
+    }
     refresh();
 }
 

@@ -11,18 +11,28 @@ class QPushButton;
 
 namespace goveda {
 
-// Copies central bull `central` into `bull` as the take-over does: the bull's
-// number only when it is blank, HB_GOO cut at the central number's "_", the
-// dam's identifier to 14 characters and her breed to 19, and the seven keys.
-// Nothing else of the bull changes.
-void takeOverCentralBull(const GBIKOVI &central, BIKOVI &bull);
-
 class UpdateBIKOVI : public ui::FormOf<BIKOVI>
 {
 public:
     using FormOf::FormOf;
 
     // The take-over button: the central bull picker, then the take-over.
+    void pickCentral();
+    QPushButton *pickButton() const { return m_pick; }
+
+protected:
+    void declare() override;
+
+private:
+    QPushButton *m_pick = nullptr;
+};
+
+// A row of the bull check: the number as entered, the right one (picked from
+// the central list with the icon button) and the register's bull beside them.
+class UpdateXXB : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
     void pickCentral();
     QPushButton *pickButton() const { return m_pick; }
 

@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "bullcheck.h"
 #include "bullforms.h"
 #include "bulllists.h"
 
@@ -26,6 +27,8 @@ void registerBreedingProcedures(ui::ProcedureRegistry &r)
     // The print of the register is not settled yet.
     r.add(u"IspisBikova"_s, K::Report, S::CallersSession,
           [](const ui::ProcedureCall &call) { return ui::ProcedureRegistry::notDefined(call.name); });
+    r.add(u"ProveraBikova"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<BullCheckWindow>);
+    r.add(ui::FormWindow::procedure<UpdateXXB>(u"UpdateXXB"_s));
     r.add(u"BrowseBikoviGOO"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<CentralBullPicker>);
     r.add(ui::FormWindow::procedure<UpdateGBIKOVI>(u"UpdateGBIKOVI"_s));
     ui::registerPicker(BIKOVI::def(), u"BrowseBikovi"_s);

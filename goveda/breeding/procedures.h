@@ -2,7 +2,7 @@
 // Goveda's breeding service: the bulls' register `BrowseBikovi` with its form
 // `UpdateBIKOVI` (also the bull picker of the forms that name a bull), the
 // picker over the second buffer `IzaberiABIKOVI`, the central bull list
-// `BrowseBikoviGOO` (a picker too) with its view-only form `UpdateGBIKOVI`,
+// the bull check `ProveraBikova` with its form `UpdateXXB`, `BrowseBikoviGOO` (a picker too) with its view-only form `UpdateGBIKOVI`,
 // and the placeholder print `IspisBikova`.
 
 namespace ui { class ProcedureRegistry; }

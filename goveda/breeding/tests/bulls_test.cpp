@@ -5,17 +5,25 @@
 
 #include "windowdriver.h"
 
+#include "goveda/breeding/bullcheck.h"
 #include "goveda/breeding/bullforms.h"
+#include "goveda/breeding/govedabulls.h"
 #include "goveda/breeding/procedures.h"
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda_dict/tables/ABIKOVI.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GBIKOVI.h"
+#include "goveda_dict/tables/GBIKOVI_Copy.h"
 #include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/OOOBIK.h"
 #include "goveda_dict/tables/Osemen.h"
 #include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/XXB.h"
+
+#include "goveda/frame/govedaprofile.h"
 
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
@@ -29,6 +37,7 @@
 #include <QtCore/QAbstractItemModel>
 #include <QtGui/QColor>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
@@ -144,6 +153,73 @@ protected:
         });
     }
     QStringList bulls() { return rows(u"SELECT HB FROM {BIKOVI} ORDER BY HB"_s); }
+
+    void animal(const QString &id, const QString &sire)
+    {
+        datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
+            g.IDG = id;
+            g.OTAC = sire;
+        });
+    }
+    void calving(const QString &id, qint32 day, const QString &bull)
+    {
+        datatest::insertRow<Promene>(*session, [&](Promene &p) {
+            static int recid = 0;
+            p.RECID = QString::number(++recid);
+            p.IDG = id;
+            p.DATUM_T = day;
+            p.BIK_OS = bull;
+        });
+    }
+    void insemination(const QString &id, qint32 day, const QString &bull)
+    {
+        datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
+            o.IDG = id;
+            o.DATUM_O = day;
+            o.BIK_OS = bull;
+        });
+    }
+    // Every statement of `event` on `table` fails from now on, on every connection.
+    void failOn(const QString &table, const QString &event)
+    {
+        static int n = 0;
+        ++n;
+        if (isPostgres()) {
+            exec(u"CREATE OR REPLACE FUNCTION pg_temp.tov_fail_now() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'forced'; "
+                 "END $$ LANGUAGE plpgsql"_s);
+            exec(u"CREATE TRIGGER tov_fail_%1 BEFORE %2 ON {%3} FOR EACH ROW EXECUTE FUNCTION pg_temp.tov_fail_now()"_s.arg(n).arg(event, table));
+        } else {
+            // A trigger of every connection stands in its table's database file.
+            const data::TableDef *t = goveda::dictionary().table(table.toLatin1().constData());
+            const QString database = session->settings().databaseOf(QString::fromLatin1(t->connection));
+            const QString schema = database.isEmpty() || database == session->settings().organisationDatabase()
+                ? QString() : u'"' + database + u"\"."_s;
+            exec(u"CREATE TRIGGER %1tov_fail_%2 BEFORE %3 ON %4 BEGIN SELECT RAISE(ABORT, 'forced'); END"_s
+                     .arg(schema).arg(n).arg(event, QString::fromLatin1(t->sqlName)));
+        }
+    }
+    // The animals', calvings' and inseminations' bulls.
+    QStringList uses()
+    {
+        return rows(u"SELECT g.OTAC, p.BIK_OS, o.BIK_OS FROM {GRLA} g, {Promene} p, {Osemen} o"_s);
+    }
+    // Opens the bull check and acts on it.
+    void check(const std::function<void(BullCheckWindow &)> &act)
+    {
+        run<BullCheckWindow>(u"ProveraBikova"_s, RequestCode::None, act);
+    }
+    QStringList checkRows(data::Session &s)
+    {
+        QStringList out;
+        data::TableAccess &a = s.access(bullCheckTable());
+        EXPECT_TRUE(a.open());
+        const QString sql = u"SELECT UNETO, TREBA, BROJ_PONAVLJANJA FROM "_s + a.sqlName() + u" ORDER BY UNETO"_s;
+        data::Statement st(s, sql);
+        EXPECT_TRUE(st.exec());
+        while (st.next())
+            out << st.value(0).toString() + u'|' + st.value(1).toString() + u'|' + st.value(2).toString();
+        return out;
+    }
 
     std::shared_ptr<data::Session> forms;
     std::unique_ptr<ui::ErrorManager> errors;
@@ -319,6 +395,128 @@ TEST_P(GovedaBullsTest, PickersHandBackTheirChoiceOrNothing)
     EXPECT_EQ(forms->record<BIKOVI>().HB, u"300"_s);
     EXPECT_EQ(run<ui::ListWindow>(u"IzaberiABIKOVI"_s, RequestCode::Select, [](ui::ListWindow &) {}),
               ResponseCode::Cancelled);
+}
+
+TEST_P(GovedaBullsTest, CheckCountsInTheFirstSourceAndGroupsLongNumbers)
+{
+    for (const char *id : {"RS01", "RS02", "RS03"})
+        animal(QString::fromLatin1(id), u"S1"_s);
+    for (int i = 0; i < 5; ++i)
+        insemination(u"RS01"_s, 80000 + i, u"S1"_s);
+    calving(u"RS01"_s, 80000, u"ABCDEFGHIJKLMNO-1"_s);
+    calving(u"RS02"_s, 80000, u"ABCDEFGHIJKLMNO-2"_s);
+    insemination(u"RS02"_s, 80000, u"C1"_s);
+    centralBull(1, u"C1"_s);
+    check([&](BullCheckWindow &w) {
+        EXPECT_EQ(checkRows(*forms), (QStringList{u"ABCDEFGHIJKLMNO||2"_s, u"C1|C1|1"_s, u"S1||3"_s}));
+        // The number known centrally shows only with "SVI BIKOVI".
+        EXPECT_EQ(w.list()->rowCount(), 2);
+        EXPECT_EQ(w.totalText().trimmed(), u"2"_s);
+        w.allBulls()->setChecked(true);
+        EXPECT_EQ(w.list()->rowCount(), 3);
+        w.allBulls()->setChecked(false);
+        EXPECT_EQ(w.list()->rowCount(), 2);
+    });
+}
+
+TEST_P(GovedaBullsTest, CheckBelongsToItsSession)
+{
+    animal(u"RS01"_s, u"S1"_s);
+    auto other = newSession();
+    ASSERT_TRUE(other->connect());
+    buildSessionBullCheck(*forms, nullptr);
+    animal(u"RS02"_s, u"S2"_s);
+    buildSessionBullCheck(*other, nullptr);
+    EXPECT_EQ(checkRows(*forms), QStringList{u"S1||1"_s});
+    EXPECT_EQ(checkRows(*other), (QStringList{u"S1||1"_s, u"S2||1"_s}));
+}
+
+TEST_P(GovedaBullsTest, ReplacingAWrongNumberEverywhere)
+{
+    centralBull(50, u"C50_1"_s);
+    struct Case { const char *name; bool registered; qint32 key; bool fails; const char *table; };
+    const Case cases[] = {
+        {"added from the copy", false, 50, false, nullptr},
+        {"updated, other fields kept", true, 50, false, nullptr},
+        {"key 0", false, 0, true, nullptr},
+        {"a failing inseminations update", false, 50, true, "Osemen"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const data::TableDef *t : {&GRLA::def(), &Promene::def(), &Osemen::def(), &BIKOVI::def()})
+            ASSERT_TRUE(session->access(*t).open());
+        exec(u"DELETE FROM {GRLA}"_s);
+        exec(u"DELETE FROM {Promene}"_s);
+        exec(u"DELETE FROM {Osemen}"_s);
+        exec(u"DELETE FROM {BIKOVI}"_s);
+        animal(u"RS01"_s, u"W1"_s);
+        calving(u"RS01"_s, 80000, u"W1"_s);
+        insemination(u"RS01"_s, 80000, u"W1"_s);
+        if (c.registered) {
+            datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) {
+                b.HB = u"C50_1"_s;
+                b.NAPOMENA = u"Stara"_s;
+                b.DATUMR = 70000;
+            });
+        }
+        if (c.table)
+            failOn(QString::fromLatin1(c.table), u"UPDATE"_s);
+        const qsizetype before = messages->messages().size();
+        check([&](BullCheckWindow &w) {
+            XXB &row = bullCheckRow(*forms);
+            row.UNETO = u"W1"_s;
+            row.TREBA = u"C50_1"_s;
+            row.KLJUC = c.key;
+            w.replace();
+        });
+        ASSERT_GT(messages->messages().size(), before);
+        const QString told = messages->messages().last().text;
+        if (c.fails) {
+            EXPECT_EQ(told, u"GRESKA PRILIKOM PROMENE BIKA, POKUSAJTE PONOVO !!!"_s);
+            EXPECT_EQ(uses(), QStringList{u"W1|W1|W1"_s});
+            EXPECT_EQ(bulls(), QStringList());
+        } else {
+            EXPECT_EQ(told, u"Uspesno je promenjen bik."_s);
+            EXPECT_EQ(uses(), QStringList{u"C50_1|C50_1|C50_1"_s});
+            EXPECT_EQ(rows(u"SELECT HB, HB_GOO, IME_BIKA, MAJKA_ID, KLJUC, OMKLJUC, NAPOMENA, DATUMR FROM {BIKOVI}"_s),
+                      QStringList{c.registered ? u"C50_1|C50|Bik C50_1|RS123456789012|50|56|Stara|70000"_s
+                                               : u"C50_1|C50|Bik C50_1|RS123456789012|50|56||0"_s});
+        }
+    }
+}
+
+TEST_P(GovedaBullsTest, SendingReplacesOnlyThisOrganisationsRows)
+{
+    state->setSetting(QString::fromLatin1(goveda::settings::kRegistrationNumber), u"08123456"_s);
+    datatest::insertRow<OOOBIK>(*session, [](OOOBIK &o) {
+        o.IDOOO = u"08123456"_s;
+        o.UNETO = u"OLD"_s;
+    });
+    datatest::insertRow<OOOBIK>(*session, [](OOOBIK &o) {
+        o.IDOOO = u"09999999"_s;
+        o.UNETO = u"THEIRS"_s;
+    });
+    bull(u"LINKED"_s, 7);
+    datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) {
+        b.HB = u"KEYLESS"_s;
+        b.ID = u"ID0123456789012345678"_s;
+        b.IME_BIKA = u"Bez kljuca"_s;
+    });
+    animal(u"RS01"_s, u"LINKED"_s);
+    animal(u"RS02"_s, u"KEYLESS"_s);
+    animal(u"RS03"_s, u"STRANGER"_s);
+    const QString sent = u"SELECT IDOOO, UNETO, ID, IME, BROJ_PONAVLJANJA FROM {OOOBIK} ORDER BY IDOOO, UNETO"_s;
+    check([](BullCheckWindow &w) { w.send(); });
+    EXPECT_EQ(rows(sent), (QStringList{u"08123456|KEYLESS|ID01234567890123456|Bez kljuca|1"_s,
+                                       u"08123456|STRANGER|||1"_s, u"09999999|THEIRS|||0"_s}));
+    EXPECT_EQ(messages->messages().last().text, u"Uspešno poslato u GOO."_s);
+    // A failing insert leaves the rows as they were.
+    animal(u"RS04"_s, u"NEW"_s);
+    failOn(u"OOOBIK"_s, u"INSERT"_s);
+    check([](BullCheckWindow &w) { w.send(); });
+    EXPECT_EQ(rows(sent), (QStringList{u"08123456|KEYLESS|ID01234567890123456|Bez kljuca|1"_s,
+                                       u"08123456|STRANGER|||1"_s, u"09999999|THEIRS|||0"_s}));
+    EXPECT_NE(messages->messages().last().text, u"Uspešno poslato u GOO."_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaBullsTest, HB_ENGINES);
