@@ -64,27 +64,8 @@ void UpdateBIKOVI::declare()
     entry(u"RANDMAN:"_s, F::RANDMAN, u"@n10.2"_s);
     entry(u"RPV:"_s, F::TOV_RPV, u"@n10.2"_s);
 
-    // The ancestors, one block of five rows each: the sire and the dam, then
-    // the sire's parents (OO, OM), then the dam's (MO, MM).
     addTab(u"3) Poreklo"_s);
-    using R = data::FieldRef<BIKOVI>;
-    struct Block { const char *prompt; R id, hb, name, breed, born; };
-    const Block blocks[] = {
-        {"OTAC", F::OTAC_ID, F::OTAC_HB, F::OTAC_IME, F::OTAC_RASA, F::OTAC_DATUMR},
-        {"MAJKA", F::MAJKA_ID, F::MAJKA_HB, F::MAJKA_IME, F::MAJKA_RASA, F::MAJKA_DATUMR},
-        {"OO", F::OO_ID, F::OO_HB, F::OO_IME, F::OO_RASA, F::OO_DATUMR},
-        {"MO", F::MO_ID, F::MO_HB, F::MO_IME, F::MO_RASA, F::MO_DATUMR},
-        {"OM", F::OM_ID, F::OM_HB, F::OM_IME, F::OM_RASA, F::OM_DATUMR},
-        {"MM", F::MM_ID, F::MM_HB, F::MM_IME, F::MM_RASA, F::MM_DATUMR},
-    };
-    for (const Block &b : blocks) {
-        const QString who = QString::fromLatin1(b.prompt);
-        entry(who + u" ID:"_s, b.id, b.id.index == F::MAJKA_ID.index ? u"@s14"_s : u"@s20"_s);
-        entry(who + u" HB:"_s, b.hb, u"@s15"_s);
-        entry(who + u" IME:"_s, b.name, u"@s30"_s);
-        entry(who + u" RASA:"_s, b.breed, u"@s19"_s);
-        date(who + u" DATUM:"_s, b.born, u"@d5b"_s);
-    }
+    pedigree();
 }
 
 void UpdateBIKOVI::pickCentral()
@@ -148,6 +129,23 @@ void UpdateXXB::pickCentral()
         row.KLJUC = g.KLJUC;
     }
     refresh();
+}
+
+// ---- UpdateMAJPOR ----
+
+void UpdateMAJPOR::declare()
+{
+    setTable(u"Form MAJPOR"_s);
+    addTab(u"&1) General"_s);
+    entry(u"IDG:"_s, F::IDG, u"@s14"_s);
+    entry(u"TETOVIR:"_s, F::TETOVIR, u"@s19"_s);
+    entry(u"HB:"_s, F::HB, u"@s15"_s);
+    entry(u"IME:"_s, F::IME, u"@s30"_s);
+    entry(u"RASA:"_s, F::RASA, u"@s19"_s);
+    date(u"DATUM R.:"_s, F::DATUMR, u"@d5b"_s);
+    entry(u"BROJ REGISTRA:"_s, F::BROJ_REGISTRA, u"@s30"_s);
+    addTab(u"&2) Poreklo"_s);
+    pedigree();
 }
 
 // ---- UpdateGBIKOVI ----

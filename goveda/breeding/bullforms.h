@@ -5,16 +5,20 @@
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GBIKOVI.h"
 
+#include "pedigreeform.h"
+
+#include "goveda_dict/tables/MAJPOR.h"
+
 #include "platform/ui/form/formwindow.h"
 
 class QPushButton;
 
 namespace goveda {
 
-class UpdateBIKOVI : public ui::FormOf<BIKOVI>
+class UpdateBIKOVI : public PedigreeForm<BIKOVI>
 {
 public:
-    using FormOf::FormOf;
+    using PedigreeForm::PedigreeForm;
 
     // The take-over button: the central bull picker, then the take-over.
     void pickCentral();
@@ -41,6 +45,16 @@ protected:
 
 private:
     QPushButton *m_pick = nullptr;
+};
+
+// A row of the ancestors outside the register (UpdateMAJPOR).
+class UpdateMAJPOR : public PedigreeForm<MAJPOR>
+{
+public:
+    using PedigreeForm::PedigreeForm;
+
+protected:
+    void declare() override;
 };
 
 class UpdateGBIKOVI : public ui::FormOf<GBIKOVI>

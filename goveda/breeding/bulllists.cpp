@@ -3,6 +3,7 @@
 #include "goveda_dict/tables/ABIKOVI.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GBIKOVI.h"
+#include "goveda_dict/tables/MAJPOR.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -54,6 +55,24 @@ ui::ListDeclaration bullListDeclaration(const data::TableDef &table)
     // No pairing is attached: the list only reads its rows again.
     d.action({.name = u"pair"_s, .text = u"UPARI BIKOVE"_s, .run = [](ui::ListWindow &, const data::FilterExpression &) {},
               .inMenu = false});
+    return d;
+}
+
+ui::ListDeclaration ancestorsDeclaration()
+{
+    using F = MAJPOR::F;
+    ui::ListDeclaration d;
+    d.title = u"GRLA KOJA NISU U BAZI (podaci za poreklo)"_s;
+    d.table<MAJPOR>();
+    d.order(u"&1) IDG"_s, MAJPOR::Key::PO_IDG, ui::LocatorKind::Contains);
+    d.column(u"IDG"_s, F::IDG, u"@s14"_s);
+    d.column(u"HB"_s, F::HB, u"@s15"_s);
+    d.column(u"IME"_s, F::IME, u"@s30"_s);
+    d.column(u"RASA"_s, F::RASA, u"@s19"_s);
+    d.column(u"DATUM R."_s, F::DATUMR, u"@d5b"_s);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.form = u"UpdateMAJPOR"_s;
     return d;
 }
 

@@ -13,6 +13,9 @@ namespace goveda {
 // by its title, its colours, its buttons and its form.
 ui::ListDeclaration bullListDeclaration(const data::TableDef &table);
 
+// The ancestors outside the register (BrowseMAJPOR).
+ui::ListDeclaration ancestorsDeclaration();
+
 // The central bull list (BrowseBikoviGOO).
 ui::ListDeclaration centralBullDeclaration();
 

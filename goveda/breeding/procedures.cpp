@@ -31,6 +31,9 @@ void registerBreedingProcedures(ui::ProcedureRegistry &r)
     r.add(ui::FormWindow::procedure<UpdateXXB>(u"UpdateXXB"_s));
     r.add(u"BrowseBikoviGOO"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<CentralBullPicker>);
     r.add(ui::FormWindow::procedure<UpdateGBIKOVI>(u"UpdateGBIKOVI"_s));
+    r.add(u"BrowseMAJPOR"_s, K::ListWindow, S::OwnSession,
+          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, ancestorsDeclaration()); });
+    r.add(ui::FormWindow::procedure<UpdateMAJPOR>(u"UpdateMAJPOR"_s));
     ui::registerPicker(BIKOVI::def(), u"BrowseBikovi"_s);
     ui::registerPicker(ABIKOVI::def(), u"IzaberiABIKOVI"_s);
 }

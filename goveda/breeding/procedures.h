@@ -3,7 +3,8 @@
 // `UpdateBIKOVI` (also the bull picker of the forms that name a bull), the
 // picker over the second buffer `IzaberiABIKOVI`, the central bull list
 // the bull check `ProveraBikova` with its form `UpdateXXB`, `BrowseBikoviGOO` (a picker too) with its view-only form `UpdateGBIKOVI`,
-// and the placeholder print `IspisBikova`.
+// the ancestors outside the register `BrowseMAJPOR` with its form
+// `UpdateMAJPOR`, and the placeholder print `IspisBikova`.
 
 namespace ui { class ProcedureRegistry; }
 

@@ -15,6 +15,7 @@
 #include "goveda_dict/tables/GBIKOVI.h"
 #include "goveda_dict/tables/GBIKOVI_Copy.h"
 #include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MAJPOR.h"
 #include "goveda_dict/tables/OOOBIK.h"
 #include "goveda_dict/tables/Osemen.h"
 #include "goveda_dict/tables/Promene.h"
@@ -40,6 +41,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTabBar>
 
 using namespace Qt::StringLiterals;
@@ -517,6 +519,41 @@ TEST_P(GovedaBullsTest, SendingReplacesOnlyThisOrganisationsRows)
     EXPECT_EQ(rows(sent), (QStringList{u"08123456|KEYLESS|ID01234567890123456|Bez kljuca|1"_s,
                                        u"08123456|STRANGER|||1"_s, u"09999999|THEIRS|||0"_s}));
     EXPECT_NE(messages->messages().last().text, u"Uspešno poslato u GOO."_s);
+}
+
+TEST_P(GovedaBullsTest, AncestorsOutsideTheRegister)
+{
+    // A row with its identifier alone is stored; another differing only in case is refused.
+    for (const char *id : {"rs351", "RS351", "RS0035"}) {
+        run<UpdateMAJPOR>(u"UpdateMAJPOR"_s, RequestCode::Insert, [&](UpdateMAJPOR &form) {
+            ui::FormField *f = form.field(MAJPOR::F::IDG);
+            f->typeText(QString::fromLatin1(id));
+            f->accept();
+            form.pressOk();
+        });
+    }
+    datatest::insertRow<MAJPOR>(*session, [](MAJPOR &m) { m.IDG = u"DE1"_s; m.DATUMR = 0; });
+    EXPECT_EQ(rows(u"SELECT IDG FROM {MAJPOR} ORDER BY IDG"_s), (QStringList{u"DE1"_s, u"RS0035"_s, u"rs351"_s}));
+    run<ui::ListWindow>(u"BrowseMAJPOR"_s, RequestCode::None, [](ui::ListWindow &w) {
+        EXPECT_EQ(w.list()->rowCount(), 3);
+        EXPECT_EQ(w.list()->model()->index(0, 4).data().toString().trimmed(), QString());   // no date: blank
+        w.locator()->setText(u"35"_s);
+        emit w.locator()->textEdited(u"35"_s);
+        EXPECT_EQ(w.list()->rowCount(), 2);
+    });
+}
+
+TEST_P(GovedaBullsTest, BullFormFitsTheScreen)
+{
+    run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [](UpdateBIKOVI &form) {
+        for (int t = 0; t < form.tabs()->count(); ++t) {
+            form.tabs()->setCurrentIndex(t);
+            QApplication::processEvents();
+            const QSize size = form.window()->frameGeometry().size();
+            EXPECT_LE(size.width(), 1366) << t;
+            EXPECT_LE(size.height(), 768) << t;
+        }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaBullsTest, HB_ENGINES);
