@@ -1,5 +1,6 @@
 // Goveda: the herd-book program for beef cattle.
 
+#include "goveda/breeding/procedures.h"
 #include "goveda/frame/govedaprocedures.h"
 #include "goveda/frame/govedaprofile.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char **argv)
     // The shell's procedures read the running program's profile when they register.
     common::setProfile(profile);
     goveda::registerProcedures(registry);
+    goveda::registerBreedingProcedures(registry);
 
     common::Main frame(profile, registry);
     switch (frame.start()) {

@@ -125,11 +125,29 @@ data::Result writeBull(data::Session &session, const BullTables &tables, const d
         setValue(bulls, access.buffer(), "HB", herdBook);
     }
     void *central0 = session.buffer(central);
-    takeOverCentral(central, central0, bulls, access.buffer(), genes);
+    if (tables.takeOver)
+        tables.takeOver(central, central0, bulls, access.buffer());
+    else
+        takeOverCentral(central, central0, bulls, access.buffer(), genes);
     return found ? access.update() : access.insert();
 }
 
 } // namespace
+
+data::TableDef sessionTable(const data::TableDef &of, const char *sqlName)
+{
+    data::TableDef t = of;
+    t.sqlName = sqlName;
+    t.nameVariable = -1;
+    t.workTable = true;
+    t.index = -1;
+    t.aliasOf = -1;
+    t.relations = nullptr;
+    t.relationCount = 0;
+    t.lookups = nullptr;
+    t.lookupCount = 0;
+    return t;
+}
 
 QString printedHerdBook(const QString &herdBook, const QString &centralHerdBook)
 {
@@ -210,7 +228,7 @@ void buildBullCheck(data::Session &session, const BullTables &tables, CheckScope
     run(QString(), QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(tableRef(session, *tables.centralCopy), columns,
                                                                                   tableRef(session, *tables.central)));
     const QString copy = tableRef(session, *tables.centralCopy);
-    run(step(++n), QStringLiteral("UPDATE %1 SET TREBA = (SELECT MIN(c.HB) FROM %2 c WHERE UNETO = c.HB) "
+    run(tables.markTag.isEmpty() ? step(++n) : tables.markTag, QStringLiteral("UPDATE %1 SET TREBA = (SELECT MIN(c.HB) FROM %2 c WHERE UNETO = c.HB) "
                                   "WHERE EXISTS (SELECT 1 FROM %2 c WHERE UNETO = c.HB)")
                        .arg(tableRef(session, *tables.check), copy));
 }

@@ -58,7 +58,21 @@ struct BullTables
     // ... and in the order the bull check and the removal gather them.
     QList<BullColumn> gathered;
     QString application;                          // the program's code in the task log ("krave")
+    // How a bull row is filled from a central record (the replacement of a
+    // checked number and the pairing). Empty: takeOverCentral, fields matched
+    // by name (Krave's bulls); a program whose bull fields are named otherwise
+    // gives its own.
+    std::function<void(const data::TableDef &central, const void *centralRecord, const data::TableDef &bulls,
+                       void *bullRecord)>
+        takeOver;
+    // The tag of the bull check's marking step ("#6 "); empty: the step after the sources.
+    QString markTag;
 };
+
+// A table of `of`'s layout, keys and record buffer under the temporary name
+// `sqlName` of the session's connection, outside the dictionary: a work table
+// no other workstation sees or rebuilds.
+data::TableDef sessionTable(const data::TableDef &of, const char *sqlName);
 
 // The number printed for a bull: `herdBook` cut before the position of the
 // first "_" in `centralHerdBook` (the whole number when that has none).

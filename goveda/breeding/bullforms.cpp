@@ -1,0 +1,191 @@
+#include "bullforms.h"
+
+#include "govedabulls.h"
+
+#include "goveda_dict/tables/XXB.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+
+using namespace Qt::StringLiterals;
+
+namespace goveda {
+
+namespace {
+
+// The icon button that opens the central bull picker.
+QPushButton *centralPickButton()
+{
+    auto *button = new QPushButton;
+    button->setObjectName(u"pick"_s);
+    button->setIcon(button->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    button->setToolTip(u"BIKOVI GOO"_s);
+    return button;
+}
+
+} // namespace
+
+// ---- UpdateBIKOVI ----
+
+void UpdateBIKOVI::declare()
+{
+    setTable(u"Form BIKOVI"_s);
+    addTab(u"&1) General"_s);
+    entry(u"HB:"_s, F::DEO, u"@s1"_s);
+    entry(u""_s, F::HB, u"@s15"_s);
+    entry(u"GME u GOO"_s, F::HB_GOO, u"@s15"_s);
+    entry(u"IME BIKA:"_s, F::IME_BIKA, u"@s30"_s);
+    entry(u"ID:"_s, F::ID, u"@s20"_s);
+    entry(u"TETOVIR:"_s, F::TETOVIR, u"@s13"_s);
+    entry(u"RASA:"_s, F::RASA, u"@s25"_s);
+    date(u"DATUM R.:"_s, F::DATUMR, u"@d5"_s);
+    entry(u"ODGAJIVAC:"_s, F::ODGAJIVAC, u"@s29"_s);
+    entry(u"NAPOMENA:"_s, F::NAPOMENA, u"@s29"_s);
+    entry(u"KLJUC:"_s, F::KLJUC, u"@n-14"_s);
+    m_pick = centralPickButton();
+    connect(m_pick, &QPushButton::clicked, this, &UpdateBIKOVI::pickCentral);
+    addControl(m_pick);
+
+    addTab(u"2) Testovi"_s);
+    addControl(new QLabel(u"PROGENI TEST MESNATOST:"_s));
+    entry(u"PDP:"_s, F::PDP, u"@n10.2"_s);
+    entry(u"PZP:"_s, F::PZP, u"@n10.2"_s);
+    entry(u"RTP:"_s, F::RTP, u"@n10.2"_s);
+    entry(u"KONFORMACIJA:"_s, F::KONFORMACIJA, u"@n10.2"_s);
+    addControl(new QLabel(u"PROGENI TEST TOVNOST:"_s));
+    entry(u"BROJ SINOVA:"_s, F::BROJSIN, u"@n-7"_s);
+    entry(u"MASA KLANJE:"_s, F::MASAKLANJE, u"@n10.2"_s);
+    entry(u"RANDMAN:"_s, F::RANDMAN, u"@n10.2"_s);
+    entry(u"RPV:"_s, F::TOV_RPV, u"@n10.2"_s);
+
+    addTab(u"3) Poreklo"_s);
+    pedigree();
+}
+
+void UpdateBIKOVI::pickCentral()
+{
+    if (isViewMode())
+        return;
+    takeScreen();
+    callProcedure(u"BrowseBikoviGOO"_s, ui::RequestCode::Select);
+    refresh();
+    GBIKOVI &g = record<GBIKOVI>();
+    const QString picked = g.HB.trimmed();
+    if (g.KLJUC == 0)
+        return;
+    const QString hb = record().HB.trimmed();
+    if (!hb.isEmpty() && hb != picked) {
+        ui::MessageBox::show(u"Ovaj kljuc ne mozete preuzeti, HB broj bika nije isti kao u GOO!"_s, u"Form BIKOVI"_s,
+                             ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+        return;
+    }
+    // The central row as the list holds it now: a key no longer there changes nothing.
+    data::TableAccess &central = session()->access<GBIKOVI>();
+    if (!central.open())
+        return;
+    const qint32 key = g.KLJUC;
+    central.clearBuffer();
+    g.KLJUC = key;
+    const bool found = bool(central.fetch(GBIKOVI::Key::PO_KLJUC));
+    central.close();
+    if (!found)
+        return;
+    takeOverCentralBull(g, record(), TakeOver::Form);
+    refresh();
+}
+
+// ---- UpdateXXB ----
+
+void UpdateXXB::declare()
+{
+    setTable(bullCheckTable(), u"Form XXB"_s);
+    addTab(u"&1) General"_s);
+    entry(u"UNETO:"_s, XXB::F::UNETO, u"@s15"_s);
+    entry(u"TREBA:"_s, XXB::F::TREBA, u"@s15"_s);
+    m_pick = centralPickButton();
+    connect(m_pick, &QPushButton::clicked, this, &UpdateXXB::pickCentral);
+    addControl(m_pick);
+    display(u"IME BIKA:"_s, ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s);
+    display(u"RASA:"_s, ui::fieldOf<BIKOVI>(BIKOVI::F::RASA), u"@s25"_s);
+    display(u"ID:"_s, ui::fieldOf<BIKOVI>(BIKOVI::F::ID), u"@s20"_s);
+}
+
+void UpdateXXB::pickCentral()
+{
+    if (isViewMode())
+        return;
+    takeScreen();
+    callProcedure(u"BrowseBikoviGOO"_s, ui::RequestCode::Select);
+    const GBIKOVI &g = record<GBIKOVI>();
+    if (!g.HB.trimmed().isEmpty()) {
+        XXB &row = bullCheckRow(*session());
+        row.TREBA = g.HB.trimmed();
+        row.KLJUC = g.KLJUC;
+    }
+    refresh();
+}
+
+// ---- UpdateMAJPOR ----
+
+void UpdateMAJPOR::declare()
+{
+    setTable(u"Form MAJPOR"_s);
+    addTab(u"&1) General"_s);
+    entry(u"IDG:"_s, F::IDG, u"@s14"_s);
+    entry(u"TETOVIR:"_s, F::TETOVIR, u"@s19"_s);
+    entry(u"HB:"_s, F::HB, u"@s15"_s);
+    entry(u"IME:"_s, F::IME, u"@s30"_s);
+    entry(u"RASA:"_s, F::RASA, u"@s19"_s);
+    date(u"DATUM R.:"_s, F::DATUMR, u"@d5b"_s);
+    entry(u"BROJ REGISTRA:"_s, F::BROJ_REGISTRA, u"@s30"_s);
+    addTab(u"&2) Poreklo"_s);
+    pedigree();
+}
+
+// ---- UpdateGBIKOVI ----
+
+void UpdateGBIKOVI::declare()
+{
+    setTable(u"Form GBIKOVI"_s);
+    setServes(false, false, false);
+    addTab(u"&1) General"_s);
+    entry(u"ID:"_s, F::ID, u"@s20"_s);
+    entry(u"DEO:"_s, F::DEO, u"@s1"_s);
+    entry(u"HB:"_s, F::HB, u"@s15"_s);
+    entry(u"TETOVIR:"_s, F::TETOVIR, u"@s13"_s);
+    entry(u"IME BIKA:"_s, F::IME_BIKA, u"@s30"_s);
+    date(u"DATUM:"_s, F::DATUM, u"@d5b"_s);
+    entry(u"RASA:"_s, F::RASA, u"@s25"_s);
+    entry(u"PROCENAT GENA:"_s, F::PROC_GEN, u"@n6.2"_s);
+    addTab(u"&2) OTAC"_s);
+    entry(u"OTAC DEO:"_s, F::OTAC_DEO, u"@s1"_s);
+    entry(u"OTAC HB:"_s, F::OTAC_HB, u"@s15"_s);
+    entry(u"OTAC IME:"_s, F::OTAC_IME, u"@s30"_s);
+    date(u"OTAC DATUM:"_s, F::OTAC_DATUM, u"@d5b"_s);
+    entry(u"OTAC ID:"_s, F::OTAC_ID, u"@s20"_s);
+    addTab(u"&3) MAJKA"_s);
+    entry(u"MAJKA ID:"_s, F::MAJKA_ID, u"@s20"_s);
+    entry(u"MAJKA DEO:"_s, F::MAJKA_DEO, u"@s1"_s);
+    entry(u"MAJKA HB:"_s, F::MAJKA_HB, u"@s15"_s);
+    entry(u"MAJKA TETOVIR:"_s, F::MAJKA_TETOVIR, u"@s13"_s);
+    entry(u"MAJKA IME:"_s, F::MAJKA_IME, u"@s30"_s);
+    date(u"MAJKA DATUM:"_s, F::MAJKA_DATUM, u"@d5b"_s);
+    entry(u"MAJKA RASA:"_s, F::MAJKA_RASA, u"@s25"_s);
+    entry(u"MAJKA PROC GEN:"_s, F::MAJKA_PROC_GEN, u"@n6.2"_s);
+    addTab(u"4) KLJUCEVI"_s);
+    entry(u"KLJUC:"_s, F::KLJUC, u"@n-14"_s);
+    entry(u"OKLJUC:"_s, F::OKLJUC, u"@n-14"_s);
+    entry(u"MKLJUC:"_s, F::MKLJUC, u"@n-14"_s);
+    entry(u"MOKLJUC:"_s, F::MOKLJUC, u"@n-14"_s);
+    entry(u"MMKLJUC:"_s, F::MMKLJUC, u"@n-14"_s);
+    entry(u"OOKLJUC:"_s, F::OOKLJUC, u"@n-14"_s);
+    entry(u"OMKLJUC:"_s, F::OMKLJUC, u"@n-14"_s);
+}
+
+} // namespace goveda

@@ -1,0 +1,64 @@
+#include "govedabulls.h"
+
+#include "goveda_dict/tables/ABIKOVI.h"
+#include "goveda_dict/tables/GBIKOVI.h"
+#include "goveda_dict/tables/GBIKOVI_Copy.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/OOOBIK.h"
+#include "goveda_dict/tables/Osemen.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/XXB.h"
+
+#include "platform/data/session.h"
+
+#include <cstring>
+
+namespace goveda {
+
+const data::TableDef &bullCheckTable()
+{
+    static const data::TableDef table = common::sessionTable(XXB::def(), "#tov_zzz_xxb");
+    return table;
+}
+
+const data::TableDef &centralCopyTable()
+{
+    static const data::TableDef table = common::sessionTable(GBIKOVI_Copy::def(), "#tov_zzz_bikovi_gooc");
+    return table;
+}
+
+XXB &bullCheckRow(data::Session &session) { return *static_cast<XXB *>(session.buffer(bullCheckTable())); }
+
+const common::BullTables &govedaBulls()
+{
+    static const common::BullTables tables = [] {
+        common::BullTables t;
+        t.bulls = &BIKOVI::def();
+        t.bullsAgain = &ABIKOVI::def();
+        t.central = &GBIKOVI::def();
+        t.centralCopy = &centralCopyTable();
+        t.check = &bullCheckTable();
+        t.unlinked = &OOOBIK::def();
+        t.application = QStringLiteral("goveda");
+        t.markTag = QStringLiteral("#6 ");
+        // Every record counts: the check has no scope of live records.
+        const common::BullColumn sire{&GRLA::def(), QStringLiteral("OTAC"), false, QString()};
+        const common::BullColumn calving{&Promene::def(), QStringLiteral("BIK_OS"), true, QString()};
+        const common::BullColumn insemination{&Osemen::def(), QStringLiteral("BIK_OS"), true, QString()};
+        t.renumbered = {sire, insemination, calving};
+        t.gathered = {sire, calving, insemination};
+        // The register bull is written through ABIKOVI, whose record is a BIKOVI;
+        // the central record is the list's or its copy's.
+        t.takeOver = [](const data::TableDef &central, const void *from, const data::TableDef &, void *to) {
+            BIKOVI &bull = *static_cast<BIKOVI *>(to);
+            if (std::strcmp(central.label, GBIKOVI::def().label) == 0)
+                takeOverCentralBull(*static_cast<const GBIKOVI *>(from), bull, TakeOver::Correction);
+            else
+                takeOverCentralBull(*static_cast<const GBIKOVI_Copy *>(from), bull, TakeOver::Correction);
+        };
+        return t;
+    }();
+    return tables;
+}
+
+} // namespace goveda

@@ -1,0 +1,561 @@
+// Goveda's bulls on each engine: the register's filter locators and grey
+// unlinked rows, the take-over from the central list, the unique number in
+// any letter case, the bull that inseminations name kept whole, and the
+// central picker that hands back its choice or nothing.
+
+#include "windowdriver.h"
+
+#include "goveda/breeding/bullcheck.h"
+#include "goveda/breeding/bullforms.h"
+#include "goveda/breeding/govedabulls.h"
+#include "goveda/breeding/procedures.h"
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda_dict/tables/ABIKOVI.h"
+#include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/GBIKOVI.h"
+#include "goveda_dict/tables/GBIKOVI_Copy.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MAJPOR.h"
+#include "goveda_dict/tables/OOOBIK.h"
+#include "goveda_dict/tables/Osemen.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/XXB.h"
+
+#include "goveda/frame/govedaprofile.h"
+
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtGui/QColor>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTabBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace goveda;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+class GovedaBullsTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Goveda"_s);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        ui::ProcedureRegistry mine;
+        registerBreedingProcedures(mine);
+        names = mine.names();
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        registerBreedingProcedures(ui::ProcedureRegistry::program());
+        forms = newSession();
+        ASSERT_TRUE(forms->connect());
+    }
+    void TearDown() override
+    {
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        forms.reset();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        EngineTest::TearDown();
+    }
+
+    void bull(const QString &hb, qint32 key, const QString &name = {})
+    {
+        datatest::insertRow<BIKOVI>(*session, [&](BIKOVI &b) {
+            b.HB = hb;
+            b.KLJUC = key;
+            b.IME_BIKA = name;
+        });
+    }
+    void centralBull(qint32 key, const QString &hb)
+    {
+        datatest::insertRow<GBIKOVI>(*session, [&](GBIKOVI &g) {
+            g.KLJUC = key;
+            g.HB = hb;
+            g.IME_BIKA = u"Bik "_s + hb;
+            g.RASA = u"ANGUS"_s;
+            g.PROC_GEN = 87.5;
+            g.MAJKA_ID = u"RS123456789012345"_s;
+            g.MAJKA_RASA = u"SIMENTALAC X ANGUS X LIMUZIN"_s;
+            g.OKLJUC = key + 1;
+            g.OMKLJUC = key + 6;
+        });
+    }
+    // The central picker of the form: chooses `pickedKey` (0: closed without a choice).
+    void fakeCentralPicker(const qint32 &pickedKey, const QString &pickedHb)
+    {
+        ui::ProcedureRegistry::program().remove(u"BrowseBikoviGOO"_s);
+        ui::ProcedureRegistry::program().add(u"BrowseBikoviGOO"_s, ui::ProcedureKind::ListWindow,
+                                             ui::SessionUse::CallersSession,
+                                             [&pickedKey, pickedHb](const ui::ProcedureCall &call) {
+                                                 GBIKOVI &g = call.session->record<GBIKOVI>();
+                                                 g = GBIKOVI();
+                                                 if (pickedKey == 0)
+                                                     return ResponseCode::Cancelled;
+                                                 g.KLJUC = pickedKey;
+                                                 g.HB = pickedHb;
+                                                 return ResponseCode::Completed;
+                                             });
+    }
+
+    template<class W>
+    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
+    {
+        return uitest::callAndAct<W>(name, act, [&] {
+            ui::ProcedureCall caller;
+            caller.name = u"Test"_s;
+            caller.session = forms;
+            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
+        });
+    }
+    // Loads bull `hb` into the form session's buffer, as the list does before it calls the form.
+    void current(const QString &hb)
+    {
+        forms->access<BIKOVI>().clearBuffer();
+        forms->record<BIKOVI>().HB = hb;
+        ASSERT_TRUE(forms->access<BIKOVI>().open());
+        ASSERT_TRUE(forms->access<BIKOVI>().fetch(BIKOVI::Key::PO_HB));
+    }
+    ResponseCode renumber(const QString &hb, const QString &to)
+    {
+        current(hb);
+        return run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Change, [&](UpdateBIKOVI &form) {
+            ui::FormField *f = form.field(BIKOVI::F::HB);
+            f->typeText(to);
+            f->accept();
+            form.pressOk();
+        });
+    }
+    QStringList bulls() { return rows(u"SELECT HB FROM {BIKOVI} ORDER BY HB"_s); }
+
+    void animal(const QString &id, const QString &sire)
+    {
+        datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
+            g.IDG = id;
+            g.OTAC = sire;
+        });
+    }
+    void calving(const QString &id, qint32 day, const QString &bull)
+    {
+        datatest::insertRow<Promene>(*session, [&](Promene &p) {
+            static int recid = 0;
+            p.RECID = QString::number(++recid);
+            p.IDG = id;
+            p.DATUM_T = day;
+            p.BIK_OS = bull;
+        });
+    }
+    void insemination(const QString &id, qint32 day, const QString &bull)
+    {
+        datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
+            o.IDG = id;
+            o.DATUM_O = day;
+            o.BIK_OS = bull;
+        });
+    }
+    // Every statement of `event` on `table` fails from now on, on every connection.
+    void failOn(const QString &table, const QString &event)
+    {
+        static int n = 0;
+        ++n;
+        if (isPostgres()) {
+            exec(u"CREATE OR REPLACE FUNCTION pg_temp.tov_fail_now() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'forced'; "
+                 "END $$ LANGUAGE plpgsql"_s);
+            exec(u"CREATE TRIGGER tov_fail_%1 BEFORE %2 ON {%3} FOR EACH ROW EXECUTE FUNCTION pg_temp.tov_fail_now()"_s.arg(n).arg(event, table));
+        } else {
+            // A trigger of every connection stands in its table's database file.
+            const data::TableDef *t = goveda::dictionary().table(table.toLatin1().constData());
+            const QString database = session->settings().databaseOf(QString::fromLatin1(t->connection));
+            const QString schema = database.isEmpty() || database == session->settings().organisationDatabase()
+                ? QString() : u'"' + database + u"\"."_s;
+            exec(u"CREATE TRIGGER %1tov_fail_%2 BEFORE %3 ON %4 BEGIN SELECT RAISE(ABORT, 'forced'); END"_s
+                     .arg(schema).arg(n).arg(event, QString::fromLatin1(t->sqlName)));
+        }
+    }
+    // The animals', calvings' and inseminations' bulls.
+    QStringList uses()
+    {
+        return rows(u"SELECT g.OTAC, p.BIK_OS, o.BIK_OS FROM {GRLA} g, {Promene} p, {Osemen} o"_s);
+    }
+    // Opens the bull check and acts on it.
+    void check(const std::function<void(BullCheckWindow &)> &act)
+    {
+        run<BullCheckWindow>(u"ProveraBikova"_s, RequestCode::None, act);
+    }
+    QStringList checkRows(data::Session &s)
+    {
+        QStringList out;
+        data::TableAccess &a = s.access(bullCheckTable());
+        EXPECT_TRUE(a.open());
+        const QString sql = u"SELECT UNETO, TREBA, BROJ_PONAVLJANJA FROM "_s + a.sqlName() + u" ORDER BY UNETO"_s;
+        data::Statement st(s, sql);
+        EXPECT_TRUE(st.exec());
+        while (st.next())
+            out << st.value(0).toString() + u'|' + st.value(1).toString() + u'|' + st.value(2).toString();
+        return out;
+    }
+
+    std::shared_ptr<data::Session> forms;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    QStringList names;
+};
+
+TEST_P(GovedaBullsTest, RegisterFiltersInsideNumbersAndGreysUnlinkedBulls)
+{
+    run<ui::ListWindow>(u"BrowseBikovi"_s, RequestCode::None, [](ui::ListWindow &w) {
+        // An empty register: nothing to print, check or pair.
+        EXPECT_FALSE(w.button(u"print"_s)->isEnabled());
+        EXPECT_FALSE(w.button(u"check"_s)->isEnabled());
+        EXPECT_FALSE(w.button(u"pair"_s)->isEnabled());
+    });
+    bull(u"A12B"_s, 5, u"Alfa"_s);
+    bull(u"312"_s, 0, u"Beta12"_s);
+    bull(u"999"_s, 0, u"Gama"_s);
+    run<ui::ListWindow>(u"BrowseBikovi"_s, RequestCode::None, [](ui::ListWindow &w) {
+        EXPECT_TRUE(w.button(u"print"_s)->isEnabled());
+        EXPECT_EQ(w.list()->rowCount(), 3);
+        const QColor grey(0x80, 0x80, 0x80);
+        for (int r = 0; r < 3; ++r) {
+            const QModelIndex i = w.list()->model()->index(r, 0);
+            const bool linked = i.data().toString().trimmed() == u"A12B"_s;
+            EXPECT_EQ(i.data(Qt::ForegroundRole).value<QColor>() == grey, !linked) << r;
+        }
+        // "12" anywhere in the number, then in the name.
+        w.locator()->setText(u"12"_s);
+        emit w.locator()->textEdited(u"12"_s);
+        EXPECT_EQ(w.list()->rowCount(), 2);
+        w.tabs()->setCurrentIndex(1);
+        w.locator()->setText(u"12"_s);
+        emit w.locator()->textEdited(u"12"_s);
+        EXPECT_EQ(w.list()->rowCount(), 1);
+        w.locator()->setText(QString());
+        emit w.locator()->textEdited(QString());
+        EXPECT_EQ(w.list()->rowCount(), 3);
+    });
+}
+
+TEST_P(GovedaBullsTest, TakeOverFromTheCentralList)
+{
+    centralBull(31, u"12345_2"_s);
+    centralBull(40, u"777"_s);
+    qint32 key = 31;
+    QString hb = u"12345_2"_s;
+    fakeCentralPicker(key, hb);
+    // A new bull: the number, the rest and the keys come over.
+    EXPECT_EQ(run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [](UpdateBIKOVI &form) {
+                  form.pickCentral();
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT HB, HB_GOO, IME_BIKA, RASA, G1PR, MAJKA_ID, MAJKA_RASA, KLJUC, OKLJUC, OMKLJUC "
+                   "FROM {BIKOVI}"_s),
+              QStringList{u"12345_2|12345|Bik 12345_2|ANGUS|87.5|RS123456789012|SIMENTALAC X ANGUS|31|32|37"_s});
+
+    struct Case { const char *bull; qint32 key; const char *centralHb; const char *expected; bool refused; };
+    const Case cases[] = {
+        // The same number: the other fields come over, the note stays.
+        {"777", 40, "777", "777|777|Bik 777|40|Napomena", false},
+        // Another number: refused, nothing changes.
+        {"555", 40, "777", "555||Ime|0|Napomena", true},
+        // The picker closed without a choice: nothing changes.
+        {"556", 0, "", "556||Ime|0|Napomena", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.bull);
+        datatest::insertRow<BIKOVI>(*session, [&](BIKOVI &b) {
+            b.HB = QString::fromLatin1(c.bull);
+            b.IME_BIKA = u"Ime"_s;
+            b.NAPOMENA = u"Napomena"_s;
+        });
+        key = c.key;
+        fakeCentralPicker(key, QString::fromLatin1(c.centralHb));
+        const qsizetype before = messages->messages().size();
+        current(QString::fromLatin1(c.bull));
+        run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Change, [](UpdateBIKOVI &form) {
+            form.pickCentral();
+            form.pressOk();
+        });
+        EXPECT_EQ(rows(u"SELECT HB, HB_GOO, IME_BIKA, KLJUC, NAPOMENA FROM {BIKOVI} WHERE HB = :hb"_s,
+                       {{u"hb"_s, QString::fromLatin1(c.bull)}}),
+                  QStringList{QString::fromLatin1(c.expected)});
+        const bool told = messages->messages().size() > before
+            && messages->messages().at(before).text == u"Ovaj kljuc ne mozete preuzeti, HB broj bika nije isti kao u GOO!"_s;
+        EXPECT_EQ(told, c.refused);
+    }
+}
+
+TEST_P(GovedaBullsTest, DuplicateNumberRefusedInAnyLetterCase)
+{
+    bull(u"ab1"_s, 0);
+    run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [](UpdateBIKOVI &form) {
+        ui::FormField *f = form.field(BIKOVI::F::HB);
+        f->typeText(u"AB1"_s);
+        f->accept();
+        EXPECT_FALSE(form.pressOk());
+    });
+    EXPECT_EQ(bulls(), QStringList{u"ab1"_s});
+}
+
+TEST_P(GovedaBullsTest, InseminationsKeepTheirBullWholeSiresAndCalvingsDoNot)
+{
+    bull(u"100"_s, 1);
+    bull(u"200"_s, 2);
+    datatest::insertRow<Osemen>(*session, [](Osemen &o) {
+        o.IDG = u"RS01"_s;
+        o.BIK_OS = u"100"_s;
+        o.DATUM_O = 80000;
+    });
+    datatest::insertRow<GRLA>(*session, [](GRLA &g) {
+        g.IDG = u"RS02"_s;
+        g.OTAC = u"200"_s;
+    });
+    datatest::insertRow<Promene>(*session, [](Promene &p) {
+        p.IDG = u"RS02"_s;
+        p.BIK_OS = u"200"_s;
+        p.DATUM_T = 80000;
+    });
+    // Renumbering and deleting the inseminating bull are refused.
+    renumber(u"100"_s, u"101"_s);
+    current(u"100"_s);
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = forms;
+    ui::ProcedureRegistry::program().call(u"UpdateBIKOVI"_s, RequestCode::Delete, caller, nullptr);
+    EXPECT_EQ(bulls(), (QStringList{u"100"_s, u"200"_s}));
+    EXPECT_EQ(rows(u"SELECT BIK_OS FROM {Osemen}"_s), QStringList{u"100"_s});
+    // A bull named only as a sire and in a calving is renumbered (the names
+    // stay as they were: Goveda does not carry them) and deleted.
+    EXPECT_EQ(renumber(u"200"_s, u"201"_s), ResponseCode::Completed);
+    EXPECT_EQ(bulls(), (QStringList{u"100"_s, u"201"_s}));
+    EXPECT_EQ(rows(u"SELECT g.OTAC, p.BIK_OS FROM {GRLA} g, {Promene} p"_s), QStringList{u"200|200"_s});
+    current(u"201"_s);
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"UpdateBIKOVI"_s, RequestCode::Delete, caller, nullptr),
+              ResponseCode::Completed);
+    EXPECT_EQ(bulls(), QStringList{u"100"_s});
+}
+
+TEST_P(GovedaBullsTest, PickersHandBackTheirChoiceOrNothing)
+{
+    centralBull(21, u"A21"_s);
+    centralBull(22, u"B22_1"_s);
+    EXPECT_EQ(run<ui::ListWindow>(u"BrowseBikoviGOO"_s, RequestCode::Select, [](ui::ListWindow &list) {
+                  list.list()->setCurrentIndex(1);
+                  list.selectCurrent();
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(forms->record<GBIKOVI>().HB, u"B22_1"_s);
+    EXPECT_EQ(forms->record<GBIKOVI>().KLJUC, 22);
+    EXPECT_EQ(run<ui::ListWindow>(u"BrowseBikoviGOO"_s, RequestCode::Select, [](ui::ListWindow &) {}),
+              ResponseCode::Cancelled);
+    EXPECT_EQ(forms->record<GBIKOVI>().HB, QString());
+    EXPECT_EQ(forms->record<GBIKOVI>().KLJUC, 0);
+
+    // The second buffer's picker leaves the bull buffer as it was.
+    bull(u"300"_s, 3, u"Treci"_s);
+    bull(u"400"_s, 4, u"Cetvrti"_s);
+    current(u"300"_s);
+    EXPECT_EQ(run<ui::ListWindow>(u"IzaberiABIKOVI"_s, RequestCode::Select, [](ui::ListWindow &list) {
+                  list.tabs()->setCurrentIndex(1);
+                  list.locator()->setText(u"etv"_s);
+                  emit list.locator()->textEdited(u"etv"_s);
+                  EXPECT_EQ(list.list()->rowCount(), 1);
+                  list.selectCurrent();
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(forms->record<ABIKOVI>().HB, u"400"_s);
+    EXPECT_EQ(forms->record<BIKOVI>().HB, u"300"_s);
+    EXPECT_EQ(run<ui::ListWindow>(u"IzaberiABIKOVI"_s, RequestCode::Select, [](ui::ListWindow &) {}),
+              ResponseCode::Cancelled);
+}
+
+TEST_P(GovedaBullsTest, CheckCountsInTheFirstSourceAndGroupsLongNumbers)
+{
+    for (const char *id : {"RS01", "RS02", "RS03"})
+        animal(QString::fromLatin1(id), u"S1"_s);
+    for (int i = 0; i < 5; ++i)
+        insemination(u"RS01"_s, 80000 + i, u"S1"_s);
+    calving(u"RS01"_s, 80000, u"ABCDEFGHIJKLMNO-1"_s);
+    calving(u"RS02"_s, 80000, u"ABCDEFGHIJKLMNO-2"_s);
+    insemination(u"RS02"_s, 80000, u"C1"_s);
+    centralBull(1, u"C1"_s);
+    check([&](BullCheckWindow &w) {
+        EXPECT_EQ(checkRows(*forms), (QStringList{u"ABCDEFGHIJKLMNO||2"_s, u"C1|C1|1"_s, u"S1||3"_s}));
+        // The number known centrally shows only with "SVI BIKOVI".
+        EXPECT_EQ(w.list()->rowCount(), 2);
+        EXPECT_EQ(w.totalText().trimmed(), u"2"_s);
+        w.allBulls()->setChecked(true);
+        EXPECT_EQ(w.list()->rowCount(), 3);
+        w.allBulls()->setChecked(false);
+        EXPECT_EQ(w.list()->rowCount(), 2);
+    });
+}
+
+TEST_P(GovedaBullsTest, CheckBelongsToItsSession)
+{
+    animal(u"RS01"_s, u"S1"_s);
+    auto other = newSession();
+    ASSERT_TRUE(other->connect());
+    buildSessionBullCheck(*forms, nullptr);
+    animal(u"RS02"_s, u"S2"_s);
+    buildSessionBullCheck(*other, nullptr);
+    EXPECT_EQ(checkRows(*forms), QStringList{u"S1||1"_s});
+    EXPECT_EQ(checkRows(*other), (QStringList{u"S1||1"_s, u"S2||1"_s}));
+}
+
+TEST_P(GovedaBullsTest, ReplacingAWrongNumberEverywhere)
+{
+    centralBull(50, u"C50_1"_s);
+    struct Case { const char *name; bool registered; qint32 key; bool fails; const char *table; };
+    const Case cases[] = {
+        {"added from the copy", false, 50, false, nullptr},
+        {"updated, other fields kept", true, 50, false, nullptr},
+        {"key 0", false, 0, true, nullptr},
+        {"a failing inseminations update", false, 50, true, "Osemen"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const data::TableDef *t : {&GRLA::def(), &Promene::def(), &Osemen::def(), &BIKOVI::def()})
+            ASSERT_TRUE(session->access(*t).open());
+        exec(u"DELETE FROM {GRLA}"_s);
+        exec(u"DELETE FROM {Promene}"_s);
+        exec(u"DELETE FROM {Osemen}"_s);
+        exec(u"DELETE FROM {BIKOVI}"_s);
+        animal(u"RS01"_s, u"W1"_s);
+        calving(u"RS01"_s, 80000, u"W1"_s);
+        insemination(u"RS01"_s, 80000, u"W1"_s);
+        if (c.registered) {
+            datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) {
+                b.HB = u"C50_1"_s;
+                b.NAPOMENA = u"Stara"_s;
+                b.DATUMR = 70000;
+            });
+        }
+        if (c.table)
+            failOn(QString::fromLatin1(c.table), u"UPDATE"_s);
+        const qsizetype before = messages->messages().size();
+        check([&](BullCheckWindow &w) {
+            XXB &row = bullCheckRow(*forms);
+            row.UNETO = u"W1"_s;
+            row.TREBA = u"C50_1"_s;
+            row.KLJUC = c.key;
+            w.replace();
+        });
+        ASSERT_GT(messages->messages().size(), before);
+        const QString told = messages->messages().last().text;
+        if (c.fails) {
+            EXPECT_EQ(told, u"GRESKA PRILIKOM PROMENE BIKA, POKUSAJTE PONOVO !!!"_s);
+            EXPECT_EQ(uses(), QStringList{u"W1|W1|W1"_s});
+            EXPECT_EQ(bulls(), QStringList());
+        } else {
+            EXPECT_EQ(told, u"Uspesno je promenjen bik."_s);
+            EXPECT_EQ(uses(), QStringList{u"C50_1|C50_1|C50_1"_s});
+            EXPECT_EQ(rows(u"SELECT HB, HB_GOO, IME_BIKA, MAJKA_ID, KLJUC, OMKLJUC, NAPOMENA, DATUMR FROM {BIKOVI}"_s),
+                      QStringList{c.registered ? u"C50_1|C50|Bik C50_1|RS123456789012|50|56|Stara|70000"_s
+                                               : u"C50_1|C50|Bik C50_1|RS123456789012|50|56||0"_s});
+        }
+    }
+}
+
+TEST_P(GovedaBullsTest, SendingReplacesOnlyThisOrganisationsRows)
+{
+    state->setSetting(QString::fromLatin1(goveda::settings::kRegistrationNumber), u"08123456"_s);
+    datatest::insertRow<OOOBIK>(*session, [](OOOBIK &o) {
+        o.IDOOO = u"08123456"_s;
+        o.UNETO = u"OLD"_s;
+    });
+    datatest::insertRow<OOOBIK>(*session, [](OOOBIK &o) {
+        o.IDOOO = u"09999999"_s;
+        o.UNETO = u"THEIRS"_s;
+    });
+    bull(u"LINKED"_s, 7);
+    datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) {
+        b.HB = u"KEYLESS"_s;
+        b.ID = u"ID0123456789012345678"_s;
+        b.IME_BIKA = u"Bez kljuca"_s;
+    });
+    animal(u"RS01"_s, u"LINKED"_s);
+    animal(u"RS02"_s, u"KEYLESS"_s);
+    animal(u"RS03"_s, u"STRANGER"_s);
+    const QString sent = u"SELECT IDOOO, UNETO, ID, IME, BROJ_PONAVLJANJA FROM {OOOBIK} ORDER BY IDOOO, UNETO"_s;
+    check([](BullCheckWindow &w) { w.send(); });
+    EXPECT_EQ(rows(sent), (QStringList{u"08123456|KEYLESS|ID01234567890123456|Bez kljuca|1"_s,
+                                       u"08123456|STRANGER|||1"_s, u"09999999|THEIRS|||0"_s}));
+    EXPECT_EQ(messages->messages().last().text, u"Uspešno poslato u GOO."_s);
+    // A failing insert leaves the rows as they were.
+    animal(u"RS04"_s, u"NEW"_s);
+    failOn(u"OOOBIK"_s, u"INSERT"_s);
+    check([](BullCheckWindow &w) { w.send(); });
+    EXPECT_EQ(rows(sent), (QStringList{u"08123456|KEYLESS|ID01234567890123456|Bez kljuca|1"_s,
+                                       u"08123456|STRANGER|||1"_s, u"09999999|THEIRS|||0"_s}));
+    EXPECT_NE(messages->messages().last().text, u"Uspešno poslato u GOO."_s);
+}
+
+TEST_P(GovedaBullsTest, AncestorsOutsideTheRegister)
+{
+    // A row with its identifier alone is stored; another differing only in case is refused.
+    for (const char *id : {"rs351", "RS351", "RS0035"}) {
+        run<UpdateMAJPOR>(u"UpdateMAJPOR"_s, RequestCode::Insert, [&](UpdateMAJPOR &form) {
+            ui::FormField *f = form.field(MAJPOR::F::IDG);
+            f->typeText(QString::fromLatin1(id));
+            f->accept();
+            form.pressOk();
+        });
+    }
+    datatest::insertRow<MAJPOR>(*session, [](MAJPOR &m) { m.IDG = u"DE1"_s; m.DATUMR = 0; });
+    EXPECT_EQ(rows(u"SELECT IDG FROM {MAJPOR} ORDER BY IDG"_s), (QStringList{u"DE1"_s, u"RS0035"_s, u"rs351"_s}));
+    run<ui::ListWindow>(u"BrowseMAJPOR"_s, RequestCode::None, [](ui::ListWindow &w) {
+        EXPECT_EQ(w.list()->rowCount(), 3);
+        EXPECT_EQ(w.list()->model()->index(0, 4).data().toString().trimmed(), QString());   // no date: blank
+        w.locator()->setText(u"35"_s);
+        emit w.locator()->textEdited(u"35"_s);
+        EXPECT_EQ(w.list()->rowCount(), 2);
+    });
+}
+
+TEST_P(GovedaBullsTest, BullFormFitsTheScreen)
+{
+    run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [](UpdateBIKOVI &form) {
+        for (int t = 0; t < form.tabs()->count(); ++t) {
+            form.tabs()->setCurrentIndex(t);
+            QApplication::processEvents();
+            const QSize size = form.window()->frameGeometry().size();
+            EXPECT_LE(size.width(), 1366) << t;
+            EXPECT_LE(size.height(), 768) << t;
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaBullsTest, HB_ENGINES);
+
+} // namespace
