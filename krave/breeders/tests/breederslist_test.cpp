@@ -1,0 +1,135 @@
+// The breeders list's counts on each engine: cows and heifers with and
+// without a herd-book number, the breed groups, the way of keeping, the
+// register-only animals, inactive owners and culled animals left out, and the
+// recent lactations (longer than 210 days, at most 1825 days before the report
+// date, or after it) averaged in real arithmetic.
+
+#include "kravetestsupport.h"
+
+#include "krave/breeders/breederslist.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/QSpisak.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "krave_dict/tables/ZLaktac.h"
+#include "platform/core/decimal.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace krave;
+
+constexpr qint32 kReport = 50000;
+
+class BreedersListTest : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        herd = kravetest::Herd(*session);
+        herd.place(u"00001"_s, u"Čačak"_s);
+        owner(u"0001"_s, u"SLOBODNO SA ISPUSTIMA"_s);
+        owner(u"0002"_s, u"VEZANO BEZ ISPUSTA"_s);
+        owner(u"0003"_s, u"VEZANO"_s, 1);   // inactive
+        owner(u"0004"_s, u"SLOBODNO"_s);    // culled animals only
+        owner(u"0005"_s, u"VEZ"_s);
+        owner(u"0006"_s, QString());        // no animals
+        animal(u"A1"_s, u"0001"_s, u"HF"_s, 0, u"H1"_s);
+        animal(u"A2"_s, u"0001"_s, u"HF"_s, 1);
+        animal(u"A3"_s, u"0001"_s, u"SIM"_s, 0, QString(), u"R1"_s);
+        animal(u"A4"_s, u"0001"_s, u"HF"_s, 0, u"H4"_s, QString(), u"I"_s);
+        animal(u"A5"_s, u"0001"_s, u"BS"_s, 0, u"H5"_s);
+        animal(u"A6"_s, u"0001"_s, u"JER"_s, 1, u"H6"_s);
+        animal(u"B1"_s, u"0002"_s, u"SIM"_s, 1);
+        animal(u"B2"_s, u"0002"_s, u"SIM"_s, 1, QString(), u"R2"_s);
+        animal(u"C1"_s, u"0003"_s, u"HF"_s, 0, u"H7"_s);
+        animal(u"D1"_s, u"0004"_s, u"HF"_s, 0, u"H8"_s, QString(), u"I"_s);
+        animal(u"E1"_s, u"0005"_s, u"HF"_s, 0, u"H9"_s);
+        lactation(u"A1"_s, 1, 211, kReport - 1826, 9000, 400, 300);   // too old
+        lactation(u"A1"_s, 2, 211, kReport - 1825, 6000, 240, 200);   // the oldest that counts
+        lactation(u"A1"_s, 3, 210, kReport, 9000, 400, 300);          // too short
+        lactation(u"A1"_s, 4, 300, kReport, 0, 400, 300);             // no standard milk
+        lactation(u"A3"_s, 1, 300, kReport + 10, 5001, 200, 170);     // after the report date
+        lactation(u"A4"_s, 1, 300, kReport, 9000, 400, 300);          // a culled cow's
+        lactation(u"C1"_s, 1, 300, kReport, 9000, 400, 300);          // an inactive owner's
+        lactation(u"E1"_s, 1, 400, kReport - 100, 7000, 280, 230);
+    }
+
+    void owner(const QString &code, const QString &keeping, int inactive = 0)
+    {
+        herd.owner(code, u"Vlasnik "_s + code, u"00001"_s, [&](VLASNICI &v) {
+            v.NACINDRZANJA = keeping;
+            v.NEAKTIVAN = quint8(inactive);
+        });
+    }
+    void animal(const QString &id, const QString &owner, const QString &breed, int heifer,
+                const QString &hb = QString(), const QString &rb = QString(), const QString &status = u"Ž"_s)
+    {
+        herd.animal(id, owner, [&](GRLA &g) {
+            g.RASA = breed;
+            g.JUNICA = quint8(heifer);
+            g.HB = hb;
+            g.RB = rb;
+            g.STATUS = status;
+        });
+    }
+    void lactation(const QString &id, int number, int days, qint32 day, int milk, int fat, int protein)
+    {
+        herd.lactation(id, number, [&](ZLaktac &z) {
+            z.BRDANA = quint16(days);
+            z.DATUM = day;
+            z.LIT_S = quint16(milk);
+            z.KGMM_S = quint16(fat);
+            z.KGPRO_S = quint16(protein);
+        });
+    }
+    QStringList counts()
+    {
+        return rows(u"SELECT SH_VLASNIKA, RBR, KSAHB, KBEZHB, JSAHB, JBEZHB, UKUPNO, HFKRAVA, HFJUNICA, SIMKRAVA, "
+                    "SIMJUNICA, BSKRAVA, BSJUNICA, SLOBODNO, VEZANO, UKGOVEDA, SARB, UKLAKTACIJA, "
+                    "CAST(ROUND(UKMLEKA) AS INTEGER), CAST(ROUND(MPROSEK * 100) AS INTEGER), "
+                    "CAST(ROUND(UKMM * 100) AS INTEGER), CAST(ROUND(UKPROT * 100) AS INTEGER), "
+                    "CAST(ROUND(MMPROC * 10000) AS INTEGER), CAST(ROUND(PROTPROC * 10000) AS INTEGER), "
+                    "PODMLADAK, UKDANA FROM {QSpisak} ORDER BY SH_VLASNIKA"_s);
+    }
+
+    kravetest::Herd herd;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, BreedersListTest, KRAVE_ENGINES);
+
+TEST_P(BreedersListTest, CountsEveryActiveOwnersLivingAnimalsAndAveragesRecentLactations)
+{
+    const common::breeders::FillOutcome outcome = fillBreedersList(*session, kReport, QString());
+    ASSERT_TRUE(outcome) << qPrintable(common::breeders::fillFailureText(outcome));
+    // 0001: 6000 + 5001 litres over two lactations is 5500.5 on average, not 5500;
+    // fat (240 + 200) / 2 = 220 kg is 3.9996 % of it.
+    EXPECT_EQ(counts(), (QStringList{
+                            u"0001|1|2|1|1|1|5|1|1|1|0|1|0|5|0|5|1|2|11001|550050|22000|18500|39996|33633|0|0"_s,
+                            u"0002|1|0|0|0|2|2|0|0|0|2|0|0|0|2|2|1|0|0|0|0|0|0|0|0|0"_s,
+                            u"0005|1|1|0|0|0|1|1|0|0|0|0|0|0|1|1|0|1|7000|700000|28000|23000|40000|32857|0|0"_s}));
+}
+
+TEST_P(BreedersListTest, ABreedCountsOnlyItsAnimalsAndTheirLactations)
+{
+    ASSERT_TRUE(fillBreedersList(*session, kReport, u"SIM"_s));
+    EXPECT_EQ(counts(), (QStringList{
+                            u"0001|1|0|1|0|0|1|0|0|1|0|0|0|1|0|1|1|1|5001|500100|20000|17000|39992|33993|0|0"_s,
+                            u"0002|1|0|0|0|2|2|0|0|0|2|0|0|0|2|2|1|0|0|0|0|0|0|0|0|0"_s}));
+    // A new filling starts from an empty table.
+    ASSERT_TRUE(fillBreedersList(*session, kReport, u"JER"_s));
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, UKUPNO, JSAHB FROM {QSpisak}"_s), (QStringList{u"0001|1|1"_s}));
+}
+
+TEST(BreedersListAverage, DropsTheFraction)
+{
+    EXPECT_EQ(averageYield(QVariant::fromValue(core::Decimal::fromString(u"4166.8333"_s))), 4166);
+    EXPECT_EQ(averageYield(QVariant::fromValue(core::Decimal::fromString(u"0.99"_s))), 0);
+    EXPECT_EQ(averageYield(QVariant()), 0);
+}
+
+} // namespace
