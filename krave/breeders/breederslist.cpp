@@ -5,6 +5,7 @@
 
 #include "breederslist.h"
 #include "procedures.h"
+#include "procedures_p.h"
 
 #include "common/owners/ownerquery.h"
 #include "krave/lactations/reviewparameters.h"
@@ -206,6 +207,7 @@ void registerBreedersProcedures(ui::ProcedureRegistry &registry)
 {
     registry.add({u"SpisakOdgajivaca"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                   &ui::ListWindow::run<BreedersList>});
+    Internal::registerBreedersExport(registry);
 }
 
 } // namespace krave

@@ -1,0 +1,10 @@
+#pragma once
+// The registrations of the breeders list's sources.
+
+namespace ui { class ProcedureRegistry; }
+
+namespace krave::Internal {
+
+void registerBreedersExport(ui::ProcedureRegistry &registry);
+
+} // namespace krave::Internal
