@@ -208,6 +208,7 @@ void registerBreedersProcedures(ui::ProcedureRegistry &registry)
     registry.add({u"SpisakOdgajivaca"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                   &ui::ListWindow::run<BreedersList>});
     Internal::registerBreedersExport(registry);
+    Internal::registerBreedersPrints(registry);
 }
 
 } // namespace krave

@@ -6,5 +6,6 @@ namespace ui { class ProcedureRegistry; }
 namespace krave::Internal {
 
 void registerBreedersExport(ui::ProcedureRegistry &registry);
+void registerBreedersPrints(ui::ProcedureRegistry &registry);
 
 } // namespace krave::Internal

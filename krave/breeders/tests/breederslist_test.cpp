@@ -13,7 +13,13 @@
 #include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "krave/breeders/breedersexport.h"
+#include "krave/breeders/breedersprints.h"
 #include "krave/breeders/procedures.h"
+#include "krave_dict/tables/METODE.h"
+#include "platform/core/codepage.h"
+#include "platform/data/exec.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
 #include "krave/lactations/reviewparameters.h"
 #include "platform/core/decimal.h"
 #include "platform/ui/appstate.h"
@@ -25,6 +31,7 @@
 #include "windowdriver.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -193,6 +200,74 @@ TEST_P(BreedersListTest, ListShowsOwnersFromTheMinimumWithTotalsAndExportsTheWho
     EXPECT_EQ(file.readAll().count("<odgajivac "), 3);
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_TRUE(messages.messages().first().text.startsWith(u"Kreirana je datoteka "_s));
+}
+
+TEST_P(BreedersListTest, TextExportWritesTheFilteredBreedersInCodePage1250)
+{
+    ASSERT_TRUE(fillBreedersList(*session, kReport, QString()));
+    datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+        v.SH_VLASNIKA = u"0009"_s;   // in no list: only its contract is looked at
+    });
+    QTemporaryDir dir;
+    QString path;
+    ASSERT_TRUE(exportBreedersText(*session, u"QSP:ukupno >= 2"_s, dir.path(), u"PSS Mačva  "_s, &path));
+    EXPECT_EQ(QFileInfo(path).fileName(), u"SPISAK_ODG_PSS Mačva.txt"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QString expected =
+        u"IME\tADRESA\tMESTO\tHID\tBPG\tJMBG\tTELEFON1\tTELEFON2\tBR. UGOVORA\tDATUM UG.\tKRAVA SA HB\t"
+        "KRAVA BEZ HB\tJUNICA SA HB\tJUNICA BEZ HB\tSA RB\tUKUPNO\tHF KRAVA\tSIM KRAVA\tPODMADAK\tPROSEK\r\n"
+        "Vlasnik 0001\t\tČačak\t\t\t\t\t\t\t\t    2\t    1\t    1\t    1\t    1\t    5\t    1\t    1\t    0\t 5501\r\n"
+        "Vlasnik 0002\t\tČačak\t\t\t\t\t\t\t\t    0\t    0\t    0\t    2\t    1\t    2\t    0\t    0\t    0\t    0\r\n"_s;
+    EXPECT_EQ(bytes, core::encodeText(expected, core::CodePage::Cp1250));
+    // A query may name the district: the view joins it.
+    ASSERT_TRUE(exportBreedersText(*session, u"UPPER(TRE:NAZIV) = 'JUG'"_s, dir.path(), QString(), &path));
+    EXPECT_EQ(QFileInfo(path).fileName(), u"SPISAK_ODG_.txt"_s);
+    QFile empty(path);
+    ASSERT_TRUE(empty.open(QIODevice::ReadOnly));
+    EXPECT_EQ(empty.readAll().count("\r\n"), 1);
+}
+
+TEST_P(BreedersListTest, ProgrammePrintsTheGoalOfTheChosenBreed)
+{
+    ASSERT_TRUE(fillBreedersList(*session, kReport, QString()));
+    datatest::insertRow<METODE>(*session, [](METODE &m) {
+        m.SHMETODE = 4;
+        m.OPISHF = u"Cilj za HF"_s;
+        m.OPISSIM = u"Cilj za SIM"_s;
+        m.OPISW = u"Cilj za BS"_s;
+    });
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET SHMETODE = 4 WHERE SH_VLASNIKA = '0001'"_s));
+    ui::AppState state;
+    auto printed = [&](const QString &breed, const QString &query) {
+        setBreedersReviewParameters({.minimumAnimals = 0, .breed = breed, .heifers = false});
+        auto print = breedersPrint(*session, BreedersPrint::Programme, query);
+        report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+        EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+        return text.text();
+    };
+    const struct { const char *breed, *goal; } cases[] = {{"HF", "Cilj za HF"}, {"SIM", "Cilj za SIM"},
+                                                        {"BSS", "Cilj za BS"}, {"JER", nullptr}, {"", nullptr}};
+    for (const auto &c : cases) {
+        const QString text = printed(QString::fromLatin1(c.breed), QString());
+        EXPECT_EQ(text.contains(u"Cilj za"_s), c.goal != nullptr) << c.breed;
+        if (c.goal) {
+            EXPECT_TRUE(text.contains(QString::fromLatin1(c.goal))) << qPrintable(text);
+        }
+        EXPECT_TRUE(text.contains(u"Vlasnik 0005"_s)) << qPrintable(text);
+    }
+    const QString filtered = printed(u"HF"_s, u"QSP:ukupno >= 2"_s);
+    EXPECT_FALSE(filtered.contains(u"Vlasnik 0005"_s));
+    EXPECT_TRUE(filtered.contains(u"Vlasnik 0002"_s));
+    setBreedersReviewParameters({});
+    for (BreedersPrint kind : {BreedersPrint::List, BreedersPrint::Lines}) {
+        auto print = breedersPrint(*session, kind, QString());
+        report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+        EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+        EXPECT_TRUE(text.text().contains(u"SPISAK ODGAJIVAČA KVALITETNE PRIPLODNE STOKE"_s));
+        EXPECT_TRUE(text.text().contains(u"Vlasnik 0005"_s));
+    }
 }
 
 TEST(BreedersListAverage, DropsTheFraction)
