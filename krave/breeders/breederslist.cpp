@@ -209,6 +209,7 @@ void registerBreedersProcedures(ui::ProcedureRegistry &registry)
                   &ui::ListWindow::run<BreedersList>});
     Internal::registerBreedersExport(registry);
     Internal::registerBreedersPrints(registry);
+    Internal::registerTable1Procedures(registry);
 }
 
 } // namespace krave

@@ -7,5 +7,6 @@ namespace krave::Internal {
 
 void registerBreedersExport(ui::ProcedureRegistry &registry);
 void registerBreedersPrints(ui::ProcedureRegistry &registry);
+void registerTable1Procedures(ui::ProcedureRegistry &registry);
 
 } // namespace krave::Internal
