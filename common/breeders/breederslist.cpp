@@ -4,6 +4,7 @@
 // Averages and percentages are computed in real arithmetic.
 
 #include "breederslist.h"
+#include "statements_p.h"
 
 #include "platform/data/tabledef.h"
 #include "platform/data/dialect.h"
@@ -16,23 +17,6 @@ using namespace Qt::StringLiterals;
 namespace common::breeders {
 
 namespace {
-
-QString countWhen(const QString &condition)
-{
-    return u"SUM(CASE WHEN %1 THEN 1 ELSE 0 END)"_s.arg(condition);
-}
-
-data::Result openOnce(data::Session &session, const QString &label)
-{
-    const data::TableDef *def = session.dictionary().table(label.toLatin1().constData());
-    if (!def)
-        return data::Error(data::TableMissing, u"%1: no such table"_s.arg(label));
-    data::TableAccess &t = session.access(*def);
-    if (data::Result r = t.open(); !r)
-        return r;
-    t.close();
-    return {};
-}
 
 QString literal(const QString &text)
 {
@@ -60,24 +44,24 @@ data::Result countAnimals(data::Session &session, const BreedersProfile &p, cons
         columns << column;
         values << value;
     };
-    add(u"KSAHB"_s, countWhen(adult + u" AND "_s + withHb));
-    add(u"KBEZHB"_s, countWhen(adult + u" AND "_s + withoutHb));
-    add(u"JSAHB"_s, countWhen(young + u" AND "_s + withHb));
-    add(u"JBEZHB"_s, countWhen(young + u" AND "_s + withoutHb));
+    add(u"KSAHB"_s, Internal::countWhen(adult + u" AND "_s + withHb));
+    add(u"KBEZHB"_s, Internal::countWhen(adult + u" AND "_s + withoutHb));
+    add(u"JSAHB"_s, Internal::countWhen(young + u" AND "_s + withHb));
+    add(u"JBEZHB"_s, Internal::countWhen(young + u" AND "_s + withoutHb));
     add(u"UKUPNO"_s, u"COUNT(*)"_s);
     for (const BreedGroup &b : p.breeds) {
         const QString of = b.prefix ? beginsWith(dialect, u"g.RASA"_s, b.breed)
                                     : u"g.RASA = %1"_s.arg(literal(b.breed));
-        add(b.adultColumn, countWhen(adult + u" AND "_s + of));
-        add(b.youngColumn, countWhen(young + u" AND "_s + of));
+        add(b.adultColumn, Internal::countWhen(adult + u" AND "_s + of));
+        add(b.youngColumn, Internal::countWhen(young + u" AND "_s + of));
     }
-    add(u"SLOBODNO"_s, countWhen(u"NOT ("_s + tied + u")"_s));
-    add(u"VEZANO"_s, countWhen(tied));
+    add(u"SLOBODNO"_s, Internal::countWhen(u"NOT ("_s + tied + u")"_s));
+    add(u"VEZANO"_s, Internal::countWhen(tied));
     add(u"UKGOVEDA"_s, u"COUNT(*)"_s);
     add(u"MPROSEK"_s, u"0"_s);
     add(u"UKMLEKA"_s, u"COALESCE(SUM(z.LIT), 0)"_s);
     add(u"UKLAKTACIJA"_s, u"COALESCE(SUM(z.N), 0)"_s);
-    add(u"SARB"_s, countWhen(withoutHb + u" AND COALESCE(g.RB, '') <> ''"_s));
+    add(u"SARB"_s, Internal::countWhen(withoutHb + u" AND COALESCE(g.RB, '') <> ''"_s));
     add(u"PODMLADAK"_s, u"0"_s);
     add(u"UKDANA"_s, u"0"_s);
     add(u"UKMM"_s, u"COALESCE(SUM(z.MM), 0)"_s);
@@ -121,9 +105,8 @@ FillOutcome fillBreedersList(data::Session &session, const BreedersProfile &p, c
             return {r, 'A'};
         work.close();
     }
-    for (const QString &label : {p.animals, p.owners, p.lactations})
-        if (data::Result r = openOnce(session, label); !r)
-            return {r, 'A'};
+    if (data::Result r = Internal::openTables(session, {p.animals, p.owners, p.lactations}); !r)
+        return {r, 'A'};
     if (data::Result r = countAnimals(session, p, request); !r)
         return {r, 'A'};
     if (data::Result r = update(session, p.work,
@@ -148,5 +131,28 @@ QString fillFailureText(const FillOutcome &outcome)
 {
     return u"%1#%2 %3"_s.arg(outcome.result.code()).arg(QChar::fromLatin1(outcome.step)).arg(outcome.result.text());
 }
+
+namespace Internal {
+
+QString countWhen(const QString &condition)
+{
+    return u"SUM(CASE WHEN %1 THEN 1 ELSE 0 END)"_s.arg(condition);
+}
+
+data::Result openTables(data::Session &session, const QStringList &labels)
+{
+    for (const QString &label : labels) {
+        const data::TableDef *def = session.dictionary().table(label.toLatin1().constData());
+        if (!def)
+            return data::Error(data::TableMissing, u"%1: no such table"_s.arg(label));
+        data::TableAccess &t = session.access(*def);
+        if (data::Result r = t.open(); !r)
+            return r;
+        t.close();
+    }
+    return {};
+}
+
+} // namespace Internal
 
 } // namespace common::breeders

@@ -4,6 +4,7 @@
 // consecutive, so an animal on a boundary day is counted once.
 
 #include "breedersxml.h"
+#include "statements_p.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
@@ -17,25 +18,6 @@ using namespace Qt::StringLiterals;
 namespace common::breeders {
 
 namespace {
-
-QString sumWhen(const QString &condition)
-{
-    return u"SUM(CASE WHEN %1 THEN 1 ELSE 0 END)"_s.arg(condition);
-}
-
-data::Result openTables(data::Session &session, const QStringList &labels)
-{
-    for (const QString &label : labels) {
-        const data::TableDef *def = session.dictionary().table(label.toLatin1().constData());
-        if (!def)
-            return data::Error(data::TableMissing, u"%1: no such table"_s.arg(label));
-        data::TableAccess &t = session.access(*def);
-        if (data::Result r = t.open(); !r)
-            return r;
-        t.close();
-    }
-    return {};
-}
 
 // Runs a grouped count (owner, breed number, the classes' sums) into `counts`.
 data::Result readCounts(data::Session &session, const QString &sql, qint32 reportDate,
@@ -66,19 +48,19 @@ QString periodText(qint32 day)
 data::Result countStock(data::Session &session, const BreedersXmlProfile &p, qint32 reportDate, StockCounts &counts)
 {
     counts.clear();
-    if (data::Result r = openTables(session, {p.work, p.animals, p.breeds, p.inseminations, p.events}); !r)
+    if (data::Result r = Internal::openTables(session, {p.work, p.animals, p.breeds, p.inseminations, p.events}); !r)
         return r;
     const QString heifer = u"g.JUNICA = 1 AND "_s;
     const QString animals =
         u"SELECT g.SH_VLASNIKA, r.IDRASE, %1, %2, %3, %4, %5 FROM {%6} g JOIN {%7} r ON r.RASA = g.RASA "
         "WHERE COALESCE(g.STATUS, '') <> 'I' AND g.SH_VLASNIKA IN (SELECT SH_VLASNIKA FROM {%8}) "
         "GROUP BY g.SH_VLASNIKA, r.IDRASE"_s
-            .arg(sumWhen(u"COALESCE(g.JUNICA, 0) = 0"_s),
-                 sumWhen(heifer + u"EXISTS (SELECT 1 FROM {%1} o WHERE o.IDG = g.IDG AND o.NALAZ = '+' "
+            .arg(Internal::countWhen(u"COALESCE(g.JUNICA, 0) = 0"_s),
+                 Internal::countWhen(heifer + u"EXISTS (SELECT 1 FROM {%1} o WHERE o.IDG = g.IDG AND o.NALAZ = '+' "
                                    "AND COALESCE(o.DATUM_O, 0) <> 0)"_s.arg(p.inseminations)),
-                 sumWhen(heifer + u"g.DATUM <= :d730"_s),
-                 sumWhen(heifer + u"g.DATUM <= :d365 AND g.DATUM > :d730"_s),
-                 sumWhen(heifer + u"g.DATUM <= :d183 AND g.DATUM > :d365"_s), p.animals, p.breeds, p.work);
+                 Internal::countWhen(heifer + u"g.DATUM <= :d730"_s),
+                 Internal::countWhen(heifer + u"g.DATUM <= :d365 AND g.DATUM > :d730"_s),
+                 Internal::countWhen(heifer + u"g.DATUM <= :d183 AND g.DATUM > :d365"_s), p.animals, p.breeds, p.work);
     if (data::Result r = readCounts(session, animals, reportDate, {Adult, Pregnant, Young24, Young12To24, Young6To12},
                                     counts);
         !r)
@@ -88,10 +70,10 @@ data::Result countStock(data::Session &session, const BreedersXmlProfile &p, qin
         u"SELECT c.SH_VLASNIKA, r.IDRASE, %1, %2, %3, %4 FROM {%5} c JOIN {%6} r ON r.RASA = c.RASA "
         "WHERE COALESCE(c.STATUS_T, '') <> 'M' AND COALESCE(c.OZNAKA, '') NOT IN ('U', 'I') "
         "AND c.SH_VLASNIKA IN (SELECT SH_VLASNIKA FROM {%7}) GROUP BY c.SH_VLASNIKA, r.IDRASE"_s
-            .arg(sumWhen(u"COALESCE(c.POL, '') <> 'M' AND c.DATUM_T > :d183"_s),
-                 sumWhen(male + u"c.DATUM_T <= :d365"_s),
-                 sumWhen(male + u"c.DATUM_T <= :d183 AND c.DATUM_T > :d365"_s),
-                 sumWhen(male + u"c.DATUM_T > :d183"_s), p.events, p.breeds, p.work);
+            .arg(Internal::countWhen(u"COALESCE(c.POL, '') <> 'M' AND c.DATUM_T > :d183"_s),
+                 Internal::countWhen(male + u"c.DATUM_T <= :d365"_s),
+                 Internal::countWhen(male + u"c.DATUM_T <= :d183 AND c.DATUM_T > :d365"_s),
+                 Internal::countWhen(male + u"c.DATUM_T > :d183"_s), p.events, p.breeds, p.work);
     return readCounts(session, calves, reportDate, {FemaleCalves, Males12, Males6To12, MaleCalves}, counts);
 }
 
@@ -130,7 +112,7 @@ data::Result breedersXml(data::Session &session, const BreedersXmlProfile &p, co
     StockCounts counts;
     if (data::Result r = countStock(session, p, run.to, counts); !r)
         return r;
-    if (data::Result r = openTables(session, {p.owners, p.places, p.offices}); !r)
+    if (data::Result r = Internal::openTables(session, {p.owners, p.places, p.offices}); !r)
         return r;
     exchange::XmlDocument xml;
     xml.setVersion(u"1.0"_s);

@@ -257,6 +257,22 @@ ui::ResponseCode ispisTabele1(const ui::ProcedureCall &call)
     return printOwnerTable1(*call.session, table, holdings, call.caller);
 }
 
+// "&OK" accepts and "&Cancel" rejects the dialog.
+void okAndCancel(QDialog &dialog, QVBoxLayout *layout)
+{
+    auto *buttons = new QHBoxLayout;
+    auto *ok = new QPushButton(u"&OK"_s);
+    ok->setObjectName(u"ok"_s);
+    auto *cancel = new QPushButton(u"&Cancel"_s);
+    cancel->setObjectName(u"cancel"_s);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+}
+
 // "Select the Order": false when cancelled.
 bool chooseOrder(QWidget *parent, ChangeOfOwnerOrder *order)
 {
@@ -270,18 +286,8 @@ bool chooseOrder(QWidget *parent, ChangeOfOwnerOrder *order)
     list->addItems({u"PO_RB na smotri"_s, u"PO_ID4"_s});
     list->setCurrentRow(0);
     layout->addWidget(list);
-    auto *buttons = new QHBoxLayout;
-    auto *ok = new QPushButton(u"&OK"_s);
-    ok->setObjectName(u"ok"_s);
-    auto *cancel = new QPushButton(u"&Cancel"_s);
-    cancel->setObjectName(u"cancel"_s);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    okAndCancel(dialog, layout);
     QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     *order = list->currentRow() == 1 ? ChangeOfOwnerOrder::Cs4 : ChangeOfOwnerOrder::ShowNumber;
@@ -332,17 +338,7 @@ ui::ResponseCode izborTabele1(const ui::ProcedureCall &call)
     choices->addWidget(land);
     choices->addWidget(change);
     layout->addWidget(group);
-    auto *buttons = new QHBoxLayout;
-    auto *ok = new QPushButton(u"&OK"_s);
-    ok->setObjectName(u"ok"_s);
-    auto *cancel = new QPushButton(u"&Cancel"_s);
-    cancel->setObjectName(u"cancel"_s);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    okAndCancel(dialog, layout);
     if (dialog.exec() != QDialog::Accepted) {
         (void)common::takeListQuery(*call.session);
         return ui::ResponseCode::Cancelled;
