@@ -260,4 +260,30 @@ ui::ResponseCode printTable1(data::Session &session, const QString &query, QWidg
     return reportui::runReport(controller, request, parent);
 }
 
+ui::ResponseCode printOwnerTable1(data::Session &session, const common::shows::Table1 &table,
+                                  const QStringList &holdings, QWidget *parent, report::PageSink *sink)
+{
+    Table1Report print(session, table);
+    const VLASNICI &owner = session.record<VLASNICI>();
+    const QString address = session.record<MESTA>().NAZIV.trimmed() + QLatin1Char(',') + owner.ADRESA.trimmed();
+    print.definition = table1Definition(common::shows::cattleTable1(), table, owner.IME.trimmed(), address.left(40),
+                                        holdings.value(0).trimmed());
+    print.definition.name = QStringLiteral("IspisTabele1");
+    for (report::Band &band : print.definition.bands)
+        if (band.kind == report::BandKind::ReportHeader)
+            for (int i = 1; i < 3 && i < holdings.size(); ++i)
+                band.add(Item::text(20 + i * 32, 21, holdings[i].trimmed().left(12)).points(10).bold());
+    Table1Processor processor(print.rows);
+    report::ReportController controller(print.definition, processor);
+    report::ReportRequest request;
+    if (sink) {
+        controller.setFixedOutput(sink);
+        controller.setCountsAsRunning(false);
+        return controller.run(request) == report::ReportOutcome::Completed ? ui::ResponseCode::Completed
+                                                                            : ui::ResponseCode::Cancelled;
+    }
+    controller.setProgressTitle(QStringLiteral("Report T1"));
+    return reportui::runReport(controller, request, parent);
+}
+
 } // namespace krave

@@ -8,6 +8,7 @@
 #include "platform/ui/procedure.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 class QWidget;
 
@@ -23,5 +24,12 @@ common::shows::Table1 readTable1(data::Session &session, const QString &owner, c
 // The print of a table onto `sink` (tests), or through the output choice.
 bool renderTable1(data::Session &session, const common::shows::Table1 &table, report::PageSink &sink);
 ui::ResponseCode printTable1(data::Session &session, const QString &query, QWidget *parent);
+
+// One owner's table (the owner and place current in the session) as
+// IspisTabele1 prints it: the producer block with the first three of the
+// owner's `holdings` side by side. Onto `sink` when given (tests), otherwise
+// through the output choice.
+ui::ResponseCode printOwnerTable1(data::Session &session, const common::shows::Table1 &table,
+                                  const QStringList &holdings, QWidget *parent, report::PageSink *sink = nullptr);
 
 } // namespace krave

@@ -1,0 +1,363 @@
+// IzborTabele1, IspisTabele1 and IspisTabele1PV: Table 1 of the owner whose
+// row is current, read through the shows' Table 1 component with the owner's
+// scope and the handed-over query of the owner's animal list (applied while
+// the animals are read, so the totals count the printed lines; taken once).
+
+#include "table1owner.h"
+#include "procedures_p.h"
+
+#include "common/owners/ownerquery.h"
+#include "krave/shows/table1print.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/HIDOVI.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportdefinition.h"
+#include "platform/report/row.h"
+#include "platform/report/rowsource.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace krave {
+
+namespace {
+
+const QString kLandCow = u" krava"_s;
+const QString kCow = u"krava"_s;
+const QString kCalf = u"tele (žensko)"_s;
+const QString kBull = u"priplodni bik"_s;
+
+} // namespace
+
+QList<common::shows::Table1Category> changeOfOwnerCategories()
+{
+    return {{kCow, u"Краве"_s},
+            {u"steona junica"_s, u"Стеоне јунице"_s},
+            {u"junica 12-24 meseci"_s, u"Јунице 12-24 месеци"_s},
+            {u"junica 6-12 meseci"_s, u"Јунице 6-12 месеци"_s},
+            {kCalf, u"Телад (женска)"_s},
+            {kBull, u"Приплодни бикови"_s}};
+}
+
+common::shows::Table1 changeOfOwnerTable1(const common::shows::Table1 &land,
+                                          const QHash<QString, ChangeOfOwnerAnimal> &animals, qint32 today,
+                                          ChangeOfOwnerOrder order)
+{
+    common::shows::Table1 out;
+    for (common::shows::Table1Line line : land.lines) {
+        const ChangeOfOwnerAnimal a = animals.value(line.id.trimmed().toUpper());
+        if (a.leftOut)
+            continue;
+        // Above 182 days both rule sets agree; below it every animal but a bull is a calf.
+        if (line.category != kBull && today - a.born < 183)
+            line.category = kCalf;
+        else if (line.category == kLandCow)
+            line.category = kCow;
+        ++out.counts[line.category];
+        out.lines.append(line);
+    }
+    std::stable_sort(out.lines.begin(), out.lines.end(), [&](const auto &x, const auto &y) {
+        const ChangeOfOwnerAnimal a = animals.value(x.id.trimmed().toUpper());
+        const ChangeOfOwnerAnimal b = animals.value(y.id.trimmed().toUpper());
+        if (order == ChangeOfOwnerOrder::ShowNumber && a.showNumber != b.showNumber)
+            return a.showNumber < b.showNumber;
+        if (order == ChangeOfOwnerOrder::Cs4 && a.cs4 != b.cs4)
+            return a.cs4 < b.cs4;
+        return x.id.toUpper() < y.id.toUpper();
+    });
+    return out;
+}
+
+QStringList ownerHoldings(data::Session &session, const QString &owner)
+{
+    QStringList out;
+    if (!session.access<HIDOVI>().open())
+        return out;
+    session.access<HIDOVI>().close();
+    data::Statement st(session, u"SELECT HID FROM {HIDOVI} WHERE SH_VLASNIKA = :owner ORDER BY HID"_s);
+    st.bind(u"owner"_s, owner.trimmed());
+    if (st.exec())
+        while (out.size() < 5 && st.next())
+            out << st.value(0).toString().trimmed();
+    return out;
+}
+
+namespace {
+
+using report::Band;
+using report::Item;
+
+const QList<double> kEdges{0, 14, 39, 84, 111, 151, 194};
+
+void titles(Band &band, double y)
+{
+    band.add(Item::box(0, y, 194, 6));
+    for (int i = 1; i < kEdges.size() - 1; ++i)
+        band.add(Item::line(kEdges[i], y, kEdges[i], y + 6));
+    const QList<std::pair<double, QString>> texts{{2, u"Ред.бр."_s}, {16, u"ИД број грла"_s},
+                                                  {48, u"Категорија стоке"_s}, {88, u"Број у ГМЕ"_s},
+                                                  {112, u"Ред.бр. у регистру телења"_s}, {158, u"Ред.бр. на смотри"_s}};
+    for (const auto &[x, text] : texts)
+        band.add(Item::text(x, y + 1, text));
+}
+
+report::ReportDefinition changeOfOwnerDefinition(const common::shows::Table1 &table, const QString &owner,
+                                                 const QString &address, const QStringList &holdings,
+                                                 const QString &organisation)
+{
+    report::ReportDefinition def(u"IspisTabele1PV"_s);
+    def.page.orientation = QPageLayout::Portrait;
+    def.page.margins = QMarginsF(6, 6, 10, 6);
+    Band &title = def.addBand(Band::reportHeader(44));
+    auto bold = [](Item item) { return item.points(10).bold(); };
+    title.add(bold(Item::text(1, 10, u"Произвођач:"_s))).add(bold(Item::text(26, 10, owner.left(25))));
+    title.add(bold(Item::text(1, 15, u"Адреса:"_s))).add(bold(Item::text(17, 15, address.left(40))));
+    title.add(bold(Item::text(1, 21, u"ИД број:"_s)));
+    for (int i = 0; i < 3 && i < holdings.size(); ++i)
+        title.add(bold(Item::text(20 + i * 32, 21, holdings[i].left(12))));
+    title.add(bold(Item::text(60, 30, u"Списак грла говеда на газдинству"_s)));
+    titles(title, 37);
+    Band &header = def.addBand(Band::pageHeader(9));
+    titles(header, 3);
+    header.visibleWhen = [](const report::ValueScope &scope) { return scope.pageNumber() > 1; };
+    Band &detail = def.addBand(Band::detail(6));
+    for (double x : kEdges)
+        detail.add(Item::line(x, 0, x, 6));
+    detail.add(Item::line(0, 6, 194, 6))
+        .add(Item::field(1, 1, u"RB"_s, u"@n5"_s))
+        .add(Item::field(16, 1, u"ID"_s, u"@s12"_s))
+        .add(Item::field(41, 1, u"KATEGORIJA"_s, u"@s29"_s))
+        .add(Item::field(86, 1, u"HB"_s, u"@s20"_s))
+        .add(Item::field(113, 1, u"REGBR"_s, u"@s19"_s))
+        .add(Item::field(169, 1, u"SMOTRA"_s, u"@n6b"_s));
+    Band &totals = def.addBand(Band::reportFooter(46));
+    const QList<common::shows::Table1Category> categories = changeOfOwnerCategories();
+    for (int i = 0; i < categories.size(); ++i)
+        totals.add(Item::text(3, 2 + i * 5, categories[i].printed))
+            .add(Item::text(45, 2 + i * 5, QString::number(table.counts.value(categories[i].text)).rightJustified(14)));
+    totals.add(Item::line(120, 14, 185, 14))
+        .add(Item::text(120, 16, organisation.left(40)))
+        .add(Item::text(120, 21, u"Основна одгајивачка организација"_s))
+        .add(Item::text(100, 16, u"М.П."_s));
+    Band &footer = def.addBand(Band::pageFooter(6));
+    footer.add(Item::text(174, 0, u"Strana"_s)).add(Item::pageNumber(184, 0));
+    return def;
+}
+
+class NumberedLines : public report::RecordProcessor
+{
+public:
+    using RecordProcessor::RecordProcessor;
+    Action onRecord(report::ReportEngine *engine, const report::Row &row) override
+    {
+        report::Row numbered = row;
+        numbered.set(u"RB"_s, ++m_line);
+        return RecordProcessor::onRecord(engine, numbered);
+    }
+
+private:
+    int m_line = 0;
+};
+
+ui::ResponseCode runChangeOfOwner(data::Session &session, const common::shows::Table1 &table,
+                                  const QStringList &holdings, QWidget *parent, report::PageSink *sink)
+{
+    report::MemoryRowSource rows;
+    for (const common::shows::Table1Line &l : table.lines)
+        rows.append(report::Row{{u"ID"_s, l.id}, {u"KATEGORIJA"_s, l.category}, {u"HB"_s, l.herdBook},
+                                {u"REGBR"_s, l.registerNumber}, {u"SMOTRA"_s, l.showNumber}});
+    const VLASNICI &owner = session.record<VLASNICI>();
+    const QString address = session.record<MESTA>().NAZIV.trimmed() + u',' + owner.ADRESA.trimmed();
+    const report::ReportDefinition def =
+        changeOfOwnerDefinition(table, owner.IME.trimmed(), address, holdings,
+                                ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed());
+    NumberedLines processor(rows);
+    report::ReportController controller(def, processor);
+    report::ReportRequest request;
+    if (sink) {
+        controller.setFixedOutput(sink);
+        controller.setCountsAsRunning(false);
+        return controller.run(request) == report::ReportOutcome::Completed ? ui::ResponseCode::Completed
+                                                                            : ui::ResponseCode::Cancelled;
+    }
+    controller.setProgressTitle(u"Report GRLA"_s);
+    return reportui::runReport(controller, request, parent);
+}
+
+} // namespace
+
+bool renderChangeOfOwnerTable1(data::Session &session, const common::shows::Table1 &table,
+                               const QStringList &holdings, report::PageSink &sink)
+{
+    return runChangeOfOwner(session, table, holdings, nullptr, &sink) == ui::ResponseCode::Completed;
+}
+
+namespace Internal {
+
+namespace {
+
+bool askChecks(QWidget *parent, const QString &buttons)
+{
+    return ui::MessageBox::show(u"Da li su uneti i podaci o kontroli osemenjavanja?"_s, u"Potvrda steonosti"_s,
+                                ui::MessageIcon::Exclamation, buttons, 1, false, parent)
+           == 1;
+}
+
+common::shows::Table1 ownerTable(const ui::ProcedureCall &call, const common::shows::Table1Options &options,
+                                 QString *error)
+{
+    const QString owner = call.session->record<VLASNICI>().SH_VLASNIKA.trimmed();
+    return readTable1(*call.session, owner, common::takeListQuery(*call.session), options, error);
+}
+
+bool refused(const QString &error, QWidget *parent)
+{
+    if (error.isEmpty())
+        return false;
+    ui::MessageBox::show(u"Upit se ne može primeniti: "_s + error, QString(), ui::MessageIcon::Exclamation, u"&OK"_s,
+                         1, false, parent);
+    return true;
+}
+
+ui::ResponseCode ispisTabele1(const ui::ProcedureCall &call)
+{
+    common::shows::Table1Options options;
+    options.today = ui::AppState::instance().today();
+    options.checksEntered = askChecks(call.caller, u"Da|Ne"_s);
+    options.youngStock = ui::MessageBox::show(u"Preuzmi i podmladak iz registra teladi?"_s, u"REGISTAR TELADI"_s,
+                                              ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2, false, call.caller)
+                         == 1;
+    QString error;
+    const common::shows::Table1 table = ownerTable(call, options, &error);
+    if (refused(error, call.caller))
+        return ui::ResponseCode::Cancelled;
+    const QStringList holdings = ownerHoldings(*call.session, call.session->record<VLASNICI>().SH_VLASNIKA);
+    return printOwnerTable1(*call.session, table, holdings, call.caller);
+}
+
+// "&OK" accepts and "&Cancel" rejects the dialog.
+void okAndCancel(QDialog &dialog, QVBoxLayout *layout)
+{
+    auto *buttons = new QHBoxLayout;
+    auto *ok = new QPushButton(u"&OK"_s);
+    ok->setObjectName(u"ok"_s);
+    auto *cancel = new QPushButton(u"&Cancel"_s);
+    cancel->setObjectName(u"cancel"_s);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+}
+
+// "Select the Order": false when cancelled.
+bool chooseOrder(QWidget *parent, ChangeOfOwnerOrder *order)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(u"SelectOrder"_s);
+    dialog.setWindowTitle(u"Select the Order"_s);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(u"Select the order to process the data."_s));
+    auto *list = new QListWidget;
+    list->setObjectName(u"orders"_s);
+    list->addItems({u"PO_RB na smotri"_s, u"PO_ID4"_s});
+    list->setCurrentRow(0);
+    layout->addWidget(list);
+    okAndCancel(dialog, layout);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *order = list->currentRow() == 1 ? ChangeOfOwnerOrder::Cs4 : ChangeOfOwnerOrder::ShowNumber;
+    return true;
+}
+
+ui::ResponseCode ispisTabele1PV(const ui::ProcedureCall &call)
+{
+    ChangeOfOwnerOrder order = ChangeOfOwnerOrder::ShowNumber;
+    if (!chooseOrder(call.caller, &order)) {
+        (void)common::takeListQuery(*call.session);
+        return ui::ResponseCode::Cancelled;
+    }
+    common::shows::Table1Options options;
+    options.today = ui::AppState::instance().today();
+    options.checksEntered = askChecks(call.caller, u"&Yes|&No"_s);
+    QString error;
+    const common::shows::Table1 land = ownerTable(call, options, &error);
+    if (refused(error, call.caller))
+        return ui::ResponseCode::Cancelled;
+    const QString owner = call.session->record<VLASNICI>().SH_VLASNIKA.trimmed();
+    QHash<QString, ChangeOfOwnerAnimal> animals;
+    data::Statement st(*call.session, u"SELECT IDG, DATUM, RBNASMOTRI, CS4, FLAG_PROMENA FROM {GRLA} "
+                                      "WHERE SH_VLASNIKA = :owner"_s);
+    st.bind(u"owner"_s, owner);
+    if (st.exec())
+        while (st.next())
+            animals.insert(st.value(0).toString().trimmed().toUpper(),
+                           {st.value(1).toInt(), st.value(2).toInt(), st.value(3).toString().trimmed(),
+                            st.value(4).toInt() == 1});
+    const common::shows::Table1 table = changeOfOwnerTable1(land, animals, options.today, order);
+    return runChangeOfOwner(*call.session, table, ownerHoldings(*call.session, owner), call.caller, nullptr);
+}
+
+ui::ResponseCode izborTabele1(const ui::ProcedureCall &call)
+{
+    QDialog dialog(call.caller);
+    dialog.setObjectName(u"IzborTabele1"_s);
+    dialog.setWindowTitle(u"IZBOR TABELE 1"_s);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *group = new QGroupBox(u"Izbor vrste tabele"_s);
+    auto *choices = new QVBoxLayout(group);
+    auto *land = new QRadioButton(u"Zemljište"_s);
+    land->setObjectName(u"land"_s);
+    land->setChecked(true);
+    auto *change = new QRadioButton(u"Promena vlasnika"_s);
+    change->setObjectName(u"change"_s);
+    choices->addWidget(land);
+    choices->addWidget(change);
+    layout->addWidget(group);
+    okAndCancel(dialog, layout);
+    if (dialog.exec() != QDialog::Accepted) {
+        (void)common::takeListQuery(*call.session);
+        return ui::ResponseCode::Cancelled;
+    }
+    const QString print = land->isChecked() ? u"IspisTabele1"_s : u"IspisTabele1PV"_s;
+    return ui::ProcedureRegistry::program().call(print, ui::RequestCode::None, call, call.caller);
+}
+
+} // namespace
+
+void registerTable1Procedures(ui::ProcedureRegistry &registry)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    registry.add({u"IzborTabele1"_s, K::PlainWindow, S::CallersSession, &izborTabele1});
+    registry.add({u"IspisTabele1"_s, K::Report, S::CallersSession, &ispisTabele1});
+    registry.add({u"IspisTabele1PV"_s, K::Report, S::CallersSession, &ispisTabele1PV});
+}
+
+} // namespace Internal
+
+} // namespace krave

@@ -1,0 +1,280 @@
+// The breeders list's counts on each engine: cows and heifers with and
+// without a herd-book number, the breed groups, the way of keeping, the
+// register-only animals, inactive owners and culled animals left out, and the
+// recent lactations (longer than 210 days, at most 1825 days before the report
+// date, or after it) averaged in real arithmetic.
+
+#include "kravetestsupport.h"
+
+#include "krave/breeders/breederslist.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/QSpisak.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "krave_dict/tables/ZLaktac.h"
+#include "krave/breeders/breedersexport.h"
+#include "krave/breeders/breedersprints.h"
+#include "krave/breeders/procedures.h"
+#include "krave_dict/tables/METODE.h"
+#include "platform/core/codepage.h"
+#include "platform/data/exec.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "krave/lactations/reviewparameters.h"
+#include "platform/core/decimal.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "windowdriver.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace krave;
+
+constexpr qint32 kReport = 50000;
+
+class BreedersListTest : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        herd = kravetest::Herd(*session);
+        herd.place(u"00001"_s, u"Čačak"_s);
+        owner(u"0001"_s, u"SLOBODNO SA ISPUSTIMA"_s);
+        owner(u"0002"_s, u"VEZANO BEZ ISPUSTA"_s);
+        owner(u"0003"_s, u"VEZANO"_s, 1);   // inactive
+        owner(u"0004"_s, u"SLOBODNO"_s);    // culled animals only
+        owner(u"0005"_s, u"VEZ"_s);
+        owner(u"0006"_s, QString());        // no animals
+        animal(u"A1"_s, u"0001"_s, u"HF"_s, 0, u"H1"_s);
+        animal(u"A2"_s, u"0001"_s, u"HF"_s, 1);
+        animal(u"A3"_s, u"0001"_s, u"SIM"_s, 0, QString(), u"R1"_s);
+        animal(u"A4"_s, u"0001"_s, u"HF"_s, 0, u"H4"_s, QString(), u"I"_s);
+        animal(u"A5"_s, u"0001"_s, u"BS"_s, 0, u"H5"_s);
+        animal(u"A6"_s, u"0001"_s, u"JER"_s, 1, u"H6"_s);
+        animal(u"B1"_s, u"0002"_s, u"SIM"_s, 1);
+        animal(u"B2"_s, u"0002"_s, u"SIM"_s, 1, QString(), u"R2"_s);
+        animal(u"C1"_s, u"0003"_s, u"HF"_s, 0, u"H7"_s);
+        animal(u"D1"_s, u"0004"_s, u"HF"_s, 0, u"H8"_s, QString(), u"I"_s);
+        animal(u"E1"_s, u"0005"_s, u"HF"_s, 0, u"H9"_s);
+        lactation(u"A1"_s, 1, 211, kReport - 1826, 9000, 400, 300);   // too old
+        lactation(u"A1"_s, 2, 211, kReport - 1825, 6000, 240, 200);   // the oldest that counts
+        lactation(u"A1"_s, 3, 210, kReport, 9000, 400, 300);          // too short
+        lactation(u"A1"_s, 4, 300, kReport, 0, 400, 300);             // no standard milk
+        lactation(u"A3"_s, 1, 300, kReport + 10, 5001, 200, 170);     // after the report date
+        lactation(u"A4"_s, 1, 300, kReport, 9000, 400, 300);          // a culled cow's
+        lactation(u"C1"_s, 1, 300, kReport, 9000, 400, 300);          // an inactive owner's
+        lactation(u"E1"_s, 1, 400, kReport - 100, 7000, 280, 230);
+    }
+
+    void owner(const QString &code, const QString &keeping, int inactive = 0)
+    {
+        herd.owner(code, u"Vlasnik "_s + code, u"00001"_s, [&](VLASNICI &v) {
+            v.NACINDRZANJA = keeping;
+            v.NEAKTIVAN = quint8(inactive);
+        });
+    }
+    void animal(const QString &id, const QString &owner, const QString &breed, int heifer,
+                const QString &hb = QString(), const QString &rb = QString(), const QString &status = u"Ž"_s)
+    {
+        herd.animal(id, owner, [&](GRLA &g) {
+            g.RASA = breed;
+            g.JUNICA = quint8(heifer);
+            g.HB = hb;
+            g.RB = rb;
+            g.STATUS = status;
+        });
+    }
+    void lactation(const QString &id, int number, int days, qint32 day, int milk, int fat, int protein)
+    {
+        herd.lactation(id, number, [&](ZLaktac &z) {
+            z.BRDANA = quint16(days);
+            z.DATUM = day;
+            z.LIT_S = quint16(milk);
+            z.KGMM_S = quint16(fat);
+            z.KGPRO_S = quint16(protein);
+        });
+    }
+    QStringList counts()
+    {
+        return rows(u"SELECT SH_VLASNIKA, RBR, KSAHB, KBEZHB, JSAHB, JBEZHB, UKUPNO, HFKRAVA, HFJUNICA, SIMKRAVA, "
+                    "SIMJUNICA, BSKRAVA, BSJUNICA, SLOBODNO, VEZANO, UKGOVEDA, SARB, UKLAKTACIJA, "
+                    "CAST(ROUND(UKMLEKA) AS INTEGER), CAST(ROUND(MPROSEK * 100) AS INTEGER), "
+                    "CAST(ROUND(UKMM * 100) AS INTEGER), CAST(ROUND(UKPROT * 100) AS INTEGER), "
+                    "CAST(ROUND(MMPROC * 10000) AS INTEGER), CAST(ROUND(PROTPROC * 10000) AS INTEGER), "
+                    "PODMLADAK, UKDANA FROM {QSpisak} ORDER BY SH_VLASNIKA"_s);
+    }
+
+    kravetest::Herd herd;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, BreedersListTest, KRAVE_ENGINES);
+
+TEST_P(BreedersListTest, CountsEveryActiveOwnersLivingAnimalsAndAveragesRecentLactations)
+{
+    const common::breeders::FillOutcome outcome = fillBreedersList(*session, kReport, QString());
+    ASSERT_TRUE(outcome) << qPrintable(common::breeders::fillFailureText(outcome));
+    // 0001: 6000 + 5001 litres over two lactations is 5500.5 on average, not 5500;
+    // fat (240 + 200) / 2 = 220 kg is 3.9996 % of it.
+    EXPECT_EQ(counts(), (QStringList{
+                            u"0001|1|2|1|1|1|5|1|1|1|0|1|0|5|0|5|1|2|11001|550050|22000|18500|39996|33633|0|0"_s,
+                            u"0002|1|0|0|0|2|2|0|0|0|2|0|0|0|2|2|1|0|0|0|0|0|0|0|0|0"_s,
+                            u"0005|1|1|0|0|0|1|1|0|0|0|0|0|0|1|1|0|1|7000|700000|28000|23000|40000|32857|0|0"_s}));
+}
+
+TEST_P(BreedersListTest, ABreedCountsOnlyItsAnimalsAndTheirLactations)
+{
+    ASSERT_TRUE(fillBreedersList(*session, kReport, u"SIM"_s));
+    EXPECT_EQ(counts(), (QStringList{
+                            u"0001|1|0|1|0|0|1|0|0|1|0|0|0|1|0|1|1|1|5001|500100|20000|17000|39992|33993|0|0"_s,
+                            u"0002|1|0|0|0|2|2|0|0|0|2|0|0|0|2|2|1|0|0|0|0|0|0|0|0|0"_s}));
+    // A new filling starts from an empty table.
+    ASSERT_TRUE(fillBreedersList(*session, kReport, u"JER"_s));
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, UKUPNO, JSAHB FROM {QSpisak}"_s), (QStringList{u"0001|1|1"_s}));
+}
+
+TEST_P(BreedersListTest, ListShowsOwnersFromTheMinimumWithTotalsAndExportsTheWholeTable)
+{
+    ui::ErrorManager errors;
+    ui::AppState state;
+    state.setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
+    ui::Period period = state.period();
+    period.from = kReport - 364;
+    period.to = kReport;
+    state.setPeriod(period);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registerBreedersProcedures(registry);
+    int asked = 0;
+    registry.add(u"UnosBrojaGrla"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                 [&asked](const ui::ProcedureCall &) {
+                     ++asked;
+                     setBreedersReviewParameters({.minimumAnimals = 2, .breed = QString(), .heifers = false});
+                     return ui::ResponseCode::Completed;
+                 });
+    struct Unregister
+    {
+        ~Unregister()
+        {
+            for (const char *name : {"UnosBrojaGrla", "SpisakOdgajivaca", "ExportOdgajivaciXML"})
+                ui::ProcedureRegistry::program().remove(QString::fromLatin1(name));
+            setBreedersReviewParameters({});
+        }
+    } unregister;
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    ui::MessageRecorder messages;
+    QFile::remove(breedersXmlPath());
+    bool acted = false;
+    uitest::callAndAct<ui::ListWindow>(u"SpisakOdgajivaca"_s, [&](ui::ListWindow &w) {
+        acted = true;
+        // 0005 has one animal: below the minimum of 2.
+        ASSERT_EQ(w.list()->rowCount(), 2);
+        // (5500.5 + 0) / 2 owners = 2750.25, shown as 2750.
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(u"totals"_s)->text(),
+                  u"Ukupno odgajivača: 2   2   1   1   3   7   1   1   2,750"_s)
+            << qPrintable(w.widget()->findChild<QLabel *>(u"totals"_s)->text());
+        EXPECT_TRUE(w.button(u"xml"_s)->isEnabled());
+        w.runAction(u"xml"_s);
+    }, [&] { return registry.call(u"SpisakOdgajivaca"_s, ui::RequestCode::None, caller, nullptr); });
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(asked, 1);
+    // Every owner of the work table is written, the minimum notwithstanding.
+    QFile file(breedersXmlPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("<odgajivac "), 3);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages().first().text.startsWith(u"Kreirana je datoteka "_s));
+}
+
+TEST_P(BreedersListTest, TextExportWritesTheFilteredBreedersInCodePage1250)
+{
+    ASSERT_TRUE(fillBreedersList(*session, kReport, QString()));
+    datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+        v.SH_VLASNIKA = u"0009"_s;   // in no list: only its contract is looked at
+    });
+    QTemporaryDir dir;
+    QString path;
+    ASSERT_TRUE(exportBreedersText(*session, u"QSP:ukupno >= 2"_s, dir.path(), u"PSS Mačva  "_s, &path));
+    EXPECT_EQ(QFileInfo(path).fileName(), u"SPISAK_ODG_PSS Mačva.txt"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QString expected =
+        u"IME\tADRESA\tMESTO\tHID\tBPG\tJMBG\tTELEFON1\tTELEFON2\tBR. UGOVORA\tDATUM UG.\tKRAVA SA HB\t"
+        "KRAVA BEZ HB\tJUNICA SA HB\tJUNICA BEZ HB\tSA RB\tUKUPNO\tHF KRAVA\tSIM KRAVA\tPODMADAK\tPROSEK\r\n"
+        "Vlasnik 0001\t\tČačak\t\t\t\t\t\t\t\t    2\t    1\t    1\t    1\t    1\t    5\t    1\t    1\t    0\t 5501\r\n"
+        "Vlasnik 0002\t\tČačak\t\t\t\t\t\t\t\t    0\t    0\t    0\t    2\t    1\t    2\t    0\t    0\t    0\t    0\r\n"_s;
+    EXPECT_EQ(bytes, core::encodeText(expected, core::CodePage::Cp1250));
+    // A query may name the district: the view joins it.
+    ASSERT_TRUE(exportBreedersText(*session, u"UPPER(TRE:NAZIV) = 'JUG'"_s, dir.path(), QString(), &path));
+    EXPECT_EQ(QFileInfo(path).fileName(), u"SPISAK_ODG_.txt"_s);
+    QFile empty(path);
+    ASSERT_TRUE(empty.open(QIODevice::ReadOnly));
+    EXPECT_EQ(empty.readAll().count("\r\n"), 1);
+}
+
+TEST_P(BreedersListTest, ProgrammePrintsTheGoalOfTheChosenBreed)
+{
+    ASSERT_TRUE(fillBreedersList(*session, kReport, QString()));
+    datatest::insertRow<METODE>(*session, [](METODE &m) {
+        m.SHMETODE = 4;
+        m.OPISHF = u"Cilj za HF"_s;
+        m.OPISSIM = u"Cilj za SIM"_s;
+        m.OPISW = u"Cilj za BS"_s;
+    });
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET SHMETODE = 4 WHERE SH_VLASNIKA = '0001'"_s));
+    ui::AppState state;
+    auto printed = [&](const QString &breed, const QString &query) {
+        setBreedersReviewParameters({.minimumAnimals = 0, .breed = breed, .heifers = false});
+        auto print = breedersPrint(*session, BreedersPrint::Programme, query);
+        report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+        EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+        return text.text();
+    };
+    const struct { const char *breed, *goal; } cases[] = {{"HF", "Cilj za HF"}, {"SIM", "Cilj za SIM"},
+                                                        {"BSS", "Cilj za BS"}, {"JER", nullptr}, {"", nullptr}};
+    for (const auto &c : cases) {
+        const QString text = printed(QString::fromLatin1(c.breed), QString());
+        EXPECT_EQ(text.contains(u"Cilj za"_s), c.goal != nullptr) << c.breed;
+        if (c.goal) {
+            EXPECT_TRUE(text.contains(QString::fromLatin1(c.goal))) << qPrintable(text);
+        }
+        EXPECT_TRUE(text.contains(u"Vlasnik 0005"_s)) << qPrintable(text);
+    }
+    const QString filtered = printed(u"HF"_s, u"QSP:ukupno >= 2"_s);
+    EXPECT_FALSE(filtered.contains(u"Vlasnik 0005"_s));
+    EXPECT_TRUE(filtered.contains(u"Vlasnik 0002"_s));
+    setBreedersReviewParameters({});
+    for (BreedersPrint kind : {BreedersPrint::List, BreedersPrint::Lines}) {
+        auto print = breedersPrint(*session, kind, QString());
+        report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+        EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+        EXPECT_TRUE(text.text().contains(u"SPISAK ODGAJIVAČA KVALITETNE PRIPLODNE STOKE"_s));
+        EXPECT_TRUE(text.text().contains(u"Vlasnik 0005"_s));
+    }
+}
+
+TEST(BreedersListAverage, DropsTheFraction)
+{
+    EXPECT_EQ(averageYield(QVariant::fromValue(core::Decimal::fromString(u"4166.8333"_s))), 4166);
+    EXPECT_EQ(averageYield(QVariant::fromValue(core::Decimal::fromString(u"0.99"_s))), 0);
+    EXPECT_EQ(averageYield(QVariant()), 0);
+}
+
+} // namespace

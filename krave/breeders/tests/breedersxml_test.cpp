@@ -1,0 +1,222 @@
+// The breeders list's XML on each engine: the stock of each owner by breed,
+// category and age class with every boundary day counted once, pregnancy only
+// with a positive dated finding, calves by sex and status, the way of keeping,
+// the total that counts a pregnant heifer once, and the file's layout byte for
+// byte (windows-1250, entities, empty elements, counts with comma thousands).
+
+#include "kravetestsupport.h"
+
+#include "common/breeders/breedersxml.h"
+#include "krave/breeders/breederslist.h"
+#include "krave/breeders/breedersexport.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Osemen.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/Rase.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/VLASNICI.h"
+
+#include "platform/core/daynumber.h"
+
+#include <QtCore/QProcess>
+#include <QtCore/QStringDecoder>
+#include <QtCore/QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace krave;
+using common::breeders::BreedCounts;
+
+constexpr qint32 kXmlReport = 50000;
+
+class BreedersXmlTest : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        herd = kravetest::Herd(*session);
+        for (const auto &[code, number] : {std::pair{"HF", 151}, {"SIM", 227}, {"BS", 145}, {"JER", 999}})
+            datatest::insertRow<Rase>(*session, [&](Rase &r) {
+                r.RASA = QString::fromLatin1(code);
+                r.IDRASE = number;
+            });
+        herd.office(3, u"ROO Čačak"_s);
+        herd.place(u"00001"_s, u"Čačak"_s, [](MESTA &m) {
+            m.SH_SLUZBE = 3;
+            m.OPSTINA = u"Čačak"_s;
+        });
+        herd.owner(u"0001"_s, u"Ana & <Đokić>"_s, u"00001"_s, [](VLASNICI &v) {
+            v.NACINDRZANJA = u"VEZANO SA ISPUSTIMA"_s;
+            v.BPG = u"123"_s;
+            v.ADRESA = u"Put \"1\" 'a'"_s;
+        });
+        herd.owner(u"0002"_s, u"Bora"_s, u"00001"_s);
+    }
+
+    void heifer(const QString &id, int age, const QString &owner = u"0001"_s, const QString &breed = u"HF"_s)
+    {
+        herd.animal(id, owner, [&](GRLA &g) {
+            g.RASA = breed;
+            g.JUNICA = 1;
+            g.DATUM = kXmlReport - age;
+            g.STATUS = u"Ž"_s;
+        });
+    }
+    void cow(const QString &id, const QString &breed, const QString &status = u"Ž"_s)
+    {
+        herd.animal(id, u"0001"_s, [&](GRLA &g) {
+            g.RASA = breed;
+            g.JUNICA = 0;
+            g.STATUS = status;
+        });
+    }
+    void calf(const QString &sex, int age, const QString &status = QString(), const QString &mark = QString())
+    {
+        herd.calving(u"M1"_s, kXmlReport - age, 1, [&](Promene &p) {
+            p.SH_VLASNIKA = u"0001"_s;
+            p.RASA = u"HF"_s;
+            p.POL = sex;
+            p.STATUS_T = status;
+            p.OZNAKA = mark;
+        });
+    }
+    void stock()
+    {
+        cow(u"K1"_s, u"HF"_s);
+        cow(u"K2"_s, u"HF"_s, u"I"_s);   // culled
+        cow(u"K3"_s, u"SIM"_s);
+        cow(u"K4"_s, u"JER"_s);          // a breed the file does not name
+        heifer(u"J1"_s, 730);
+        heifer(u"J2"_s, 729);
+        heifer(u"J3"_s, 365);
+        heifer(u"J4"_s, 364);
+        heifer(u"J5"_s, 183);
+        heifer(u"J6"_s, 182);
+        heifer(u"J7"_s, 800, u"0002"_s, u"BS"_s);
+        herd.insemination(u"J2"_s, kXmlReport - 100, [](Osemen &o) { o.NALAZ = u"+"_s; });
+        herd.insemination(u"J4"_s, 0, [](Osemen &o) { o.NALAZ = u"+"_s; });              // undated
+        herd.insemination(u"J3"_s, kXmlReport - 50, [](Osemen &o) { o.NALAZ = u"-"_s; });   // not pregnant
+        calf(u"Ž"_s, 182);
+        calf(u"Ž"_s, 183);
+        calf(u"M"_s, 365);
+        calf(u"M"_s, 364);
+        calf(u"M"_s, 183);
+        calf(u"M"_s, 182);
+        calf(u"M"_s, 10, u"M"_s);         // dead
+        calf(u"M"_s, 10, QString(), u"U"_s);
+        ASSERT_TRUE(fillBreedersList(*session, kXmlReport, QString()));
+    }
+
+    kravetest::Herd herd;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, BreedersXmlTest, KRAVE_ENGINES);
+
+TEST_P(BreedersXmlTest, CountsEachBoundaryDayInOneClass)
+{
+    ASSERT_NO_FATAL_FAILURE(stock());
+    common::breeders::StockCounts counts;
+    ASSERT_TRUE(common::breeders::countStock(*session, breedersXmlProfile(), kXmlReport, counts));
+    //                  cows bulls pregnant 24 12-24 6-12 calves_f m12 m6-12 calves_m
+    EXPECT_EQ(counts[u"0001"_s][151], (BreedCounts{1, 0, 1, 1, 2, 2, 1, 1, 2, 1}));
+    EXPECT_EQ(counts[u"0001"_s][227], (BreedCounts{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(counts[u"0001"_s][999], (BreedCounts{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(counts[u"0002"_s][145], (BreedCounts{0, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
+}
+
+QString element(const QString &name, const QString &text, int level = 2)
+{
+    const QString indent(level, u' ');
+    if (text.isEmpty())
+        return indent + u"<"_s + name + u"/>\r\n"_s;
+    return indent + u"<"_s + name + u">\r\n"_s + text + u"\r\n"_s + indent + u"</"_s + name + u">\r\n"_s;
+}
+
+QString breeder(int ordinal, const QStringList &identity, const QList<int> &counts)
+{
+    static const char *const names[] = {"roo", "ooo", "bpg", "hid", "jmbg", "maticni_broj", "pib",
+                                        "naziv_odgajivaca", "adresa", "mesto", "opstina", "fiksni", "mobilni",
+                                        "e_mail"};
+    static const char *const classes[] = {"krave", "bikovi", "steone_junice", "junice_24", "junice_12_24",
+                                          "junice_6_12", "telad_z", "junad_m_12", "junad_m_6_12", "telad_m"};
+    static const char *const tail[] = {"slobodno_sa_ispustima", "slobodno_bez_ispusta", "slobodno_pasnjacki",
+                                       "vezano_sa_ispustima", "vezano_bez_ispusta", "kombinovano", "ostalo",
+                                       "ukupno_goveda"};
+    QString out = u" <odgajivac redni_broj=\"%1\">\r\n"_s.arg(ordinal, 4);
+    for (int i = 0; i < 14; ++i)
+        out += element(QString::fromLatin1(names[i]), identity[i]);
+    int c = 0;
+    for (const char *breed : {"hf", "sim", "bs"})
+        for (const char *k : classes)
+            out += element(QString::fromLatin1(breed) + u'_' + QString::fromLatin1(k),
+                           QString::number(counts[c++]).rightJustified(7));
+    for (const char *k : tail)
+        out += element(QString::fromLatin1(k), QString::number(counts[c++]).rightJustified(7));
+    return out + u" </odgajivac>\r\n"_s;
+}
+
+TEST_P(BreedersXmlTest, WritesTheFileByteForByte)
+{
+    ASSERT_NO_FATAL_FAILURE(stock());
+    QByteArray bytes;
+    ASSERT_TRUE(common::breeders::breedersXml(*session, breedersXmlProfile(),
+                                              {u"Udruženje \"Čačak\""_s, kXmlReport - 364, kXmlReport}, bytes));
+    const QString firstDay = core::dateOf(kXmlReport - 364).toString(u"dd-MM-yyyy"_s);
+    const QString lastDay = core::dateOf(kXmlReport).toString(u"dd-MM-yyyy"_s);
+    const QString expected =
+        u"<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<odgajivaci>\r\n<!-- %1_%2 -->\r\n"_s.arg(firstDay,
+                                                                                                           lastDay)
+        + breeder(1,
+                  {u"ROO Čačak"_s, u"Udruženje &quot;Čačak&quot;"_s, u"BPG:123"_s, u"HID:"_s, u"JMBG:"_s, u"MB:"_s,
+                   u"PIB:"_s, u"Ana &amp; &lt;Đokić&gt;"_s, u"Put &quot;1&quot; &apos;a&apos;"_s, u"Čačak"_s,
+                   u"Čačak"_s, QString(), QString(), QString()},
+                  {1, 0, 1, 1, 2, 2, 1, 1, 2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                   0, 0, 0, 12, 0, 0, 0, 12})
+        + breeder(2,
+                  {u"ROO Čačak"_s, u"Udruženje &quot;Čačak&quot;"_s, u"BPG:"_s, u"HID:"_s, u"JMBG:"_s, u"MB:"_s,
+                   u"PIB:"_s, u"Bora"_s, QString(), u"Čačak"_s, u"Čačak"_s, QString(), QString(), QString()},
+                  {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0,
+                   0, 0, 0, 0, 0, 0, 1, 1})
+        + u"</odgajivaci>\r\n"_s;
+    QStringDecoder decode("windows-1250");
+    const QString got = decode(bytes);
+    EXPECT_EQ(got, expected) << qPrintable(got);
+    EXPECT_TRUE(bytes.contains("\xc8" "a\xe8" "ak"));   // Čačak in code page 1250
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"spisak_odgajivaca.XML"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QProcess lint;
+    lint.start(u"xmllint"_s, {u"--noout"_s, path});
+    if (!lint.waitForStarted())
+        GTEST_SKIP() << "xmllint is not installed";
+    ASSERT_TRUE(lint.waitForFinished());
+    EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().constData();
+}
+
+TEST(BreedersXmlFormat, CountsAndWaysOfKeeping)
+{
+    using common::breeders::countText;
+    EXPECT_EQ(countText(0), u"      0"_s);
+    EXPECT_EQ(countText(1234), u"  1,234"_s);
+    EXPECT_EQ(countText(123456), u"123,456"_s);
+    using common::breeders::housingClass;
+    const struct { const char *keeping; int expected; } cases[] = {
+        {"SLOBODNO SA ISPUSTIMA", 0}, {"SLOBODNO BEZ ISPUSTA", 1}, {"SLOBODNO PASNJACKI", 2},
+        {"VEZANO SA ISPUSTIMA", 3}, {"VEZANO BEZ ISPUSTA", 4}, {"KOMBINOVANO", 5}, {"OSTALO", 6}, {"", 6},
+        {"vezano sa ispustima", 3},
+        {"SLOBODNO I VEZANO SA ISPUSTIMA", 0},   // several patterns: the first
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(housingClass(QString::fromUtf8(c.keeping)), c.expected) << c.keeping;
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+// Table 1 of one owner, both rule sets, on each engine: the age boundaries
+// (182/183/366/367 days), pregnancy with and without entered checks, "_"
+// bulls, the calves of the last 366 days, a young cow that is a calf only for
+// a change of owner, the animals marked out of that list, the chosen order,
+// and the first three of the owner's holdings in the print.
+
+#include "kravetestsupport.h"
+
+#include "krave/breeders/table1owner.h"
+#include "krave/shows/table1print.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/HIDOVI.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Osemen.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace krave;
+using common::shows::Table1;
+
+constexpr qint32 kToday = 50000;
+
+class OwnerTable1Test : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        herd = kravetest::Herd(*session);
+        herd.place(u"00001"_s, u"Čačak"_s);
+        herd.owner(u"0001"_s, u"Ana"_s, u"00001"_s, [](VLASNICI &v) { v.ADRESA = u"Put 1"_s; });
+        herd.owner(u"0002"_s, u"Bora"_s, u"00001"_s);
+        animal(u"C100"_s, 0, 100, 7);
+        animal(u"H182"_s, 1, 182, 6);
+        animal(u"H183"_s, 1, 183, 5);
+        animal(u"H366"_s, 1, 366, 4);
+        animal(u"H367"_s, 1, 367, 3);
+        animal(u"P100"_s, 1, 100, 2);
+        animal(u"E400"_s, 1, 400, 1);
+        animal(u"B400"_s, 1, 400, 8, [](GRLA &g) { g.IME_GRLA = u"_Bik"_s; });
+        animal(u"F900"_s, 0, 900, 9, [](GRLA &g) { g.FLAG_PROMENA = 1; });
+        animal(u"I900"_s, 0, 900, 10, [](GRLA &g) { g.STATUS = u"I"_s; });
+        herd.animal(u"O1"_s, u"0002"_s, [](GRLA &g) { g.DATUM = kToday - 900; });
+        herd.insemination(u"P100"_s, kToday - 60, [](Osemen &o) { o.NALAZ = u"+"_s; });
+        herd.insemination(u"E400"_s, kToday - 60);   // no finding, no check
+        herd.insemination(u"H367"_s, kToday - 60, [](Osemen &o) { o.NALAZ = u"N"_s; });
+        calf(u"T366"_s, 366);
+        calf(u"T367"_s, 367);
+        calf(u"M10"_s, 10, u"M"_s);
+        calf(u"H183"_s, 183);   // registered already
+        session->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+        session->record<VLASNICI>().IME = u"Ana"_s;
+        session->record<VLASNICI>().ADRESA = u"Put 1"_s;
+        session->record<MESTA>().NAZIV = u"Čačak"_s;
+    }
+    void animal(const QString &id, int heifer, int age, int show, const kravetest::Herd::More<GRLA> &more = {})
+    {
+        herd.animal(id, u"0001"_s, [&](GRLA &g) {
+            g.JUNICA = quint8(heifer);
+            g.DATUM = kToday - age;
+            g.RBNASMOTRI = quint16(show);
+            g.CS4 = id.right(4);
+            g.STATUS = u"Ž"_s;
+            if (more)
+                more(g);
+        });
+    }
+    void calf(const QString &id, int age, const QString &sex = u"Ž"_s)
+    {
+        herd.calving(u"C100"_s, kToday - age, 1, [&](Promene &p) {
+            p.ID_TELETA = id;
+            p.POL = sex;
+            p.SH_VLASNIKA = u"0001"_s;
+        });
+    }
+    Table1 land(bool checks, bool calves, const QString &query = QString())
+    {
+        QString error;
+        const Table1 t = readTable1(*session, u"0001"_s, query,
+                                    {.today = kToday, .checksEntered = checks, .youngStock = calves}, &error);
+        EXPECT_TRUE(error.isEmpty()) << qPrintable(error);
+        return t;
+    }
+    static QStringList lines(const Table1 &t)
+    {
+        QStringList out;
+        for (const common::shows::Table1Line &l : t.lines)
+            out << l.id + u'=' + l.category.trimmed();
+        return out;
+    }
+    QHash<QString, ChangeOfOwnerAnimal> registered()
+    {
+        QHash<QString, ChangeOfOwnerAnimal> out;
+        for (const QString &row : rows(u"SELECT IDG, DATUM, RBNASMOTRI, CS4, FLAG_PROMENA FROM {GRLA}"_s)) {
+            const QStringList v = row.split(u'|');
+            out.insert(v[0].toUpper(), {v[1].toInt(), v[2].toInt(), v[3], v[4].toInt() == 1});
+        }
+        return out;
+    }
+
+    kravetest::Herd herd;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, OwnerTable1Test, KRAVE_ENGINES);
+
+TEST_P(OwnerTable1Test, LandTableListsTheOwnersAnimalsAndRecentCalvesByCategory)
+{
+    const Table1 withoutChecks = land(false, true);
+    EXPECT_EQ(lines(withoutChecks),
+              (QStringList{u"C100=krava"_s, u"F900=krava"_s, u"H367=junica 12-24 meseci"_s,
+                           u"H183=junica 6-12 meseci"_s, u"H366=junica 6-12 meseci"_s, u"T366=junica 6-12 meseci"_s,
+                           u"B400=priplodni bik"_s, u"E400=steona junica"_s, u"P100=steona junica"_s,
+                           u"H182=tele (žensko)"_s}));
+    EXPECT_EQ(withoutChecks.counts.value(u" krava"_s), 2);
+    EXPECT_EQ(withoutChecks.counts.value(u"junica 6-12 meseci"_s), 3);
+    // With the checks entered, an insemination without a finding or check proves nothing.
+    const Table1 withChecks = land(true, false);
+    EXPECT_EQ(withChecks.counts.value(u"steona junica"_s), 1);
+    EXPECT_EQ(withChecks.counts.value(u"junica 12-24 meseci"_s), 2);
+    // The owner list's query is applied while the animals are read: the totals count the lines.
+    const Table1 heifers = land(false, false, u"GRL:JUNICA = 1"_s);
+    EXPECT_EQ(heifers.counts.value(u" krava"_s), 0);
+    EXPECT_EQ(heifers.lines.size(), 7);
+}
+
+TEST_P(OwnerTable1Test, ChangeOfOwnerMakesEveryYoungAnimalACalfAndLeavesMarkedOnesOut)
+{
+    const Table1 table = changeOfOwnerTable1(land(false, false), registered(), kToday, ChangeOfOwnerOrder::ShowNumber);
+    EXPECT_EQ(lines(table),
+              (QStringList{u"E400=steona junica"_s, u"P100=tele (žensko)"_s, u"H367=junica 12-24 meseci"_s,
+                           u"H366=junica 6-12 meseci"_s, u"H183=junica 6-12 meseci"_s, u"H182=tele (žensko)"_s,
+                           u"C100=tele (žensko)"_s, u"B400=priplodni bik"_s}));
+    EXPECT_EQ(table.counts.value(u"tele (žensko)"_s), 3);
+    EXPECT_EQ(table.counts.value(u"krava"_s), 0);
+    const Table1 byCs4 = changeOfOwnerTable1(land(false, false), registered(), kToday, ChangeOfOwnerOrder::Cs4);
+    EXPECT_EQ(byCs4.lines.first().id, u"B400"_s);
+    EXPECT_EQ(byCs4.lines.last().id, u"P100"_s);
+}
+
+TEST_P(OwnerTable1Test, PrintsTheFirstThreeOfSixHoldings)
+{
+    for (int i = 1; i <= 6; ++i)
+        datatest::insertRow<HIDOVI>(*session, [&](HIDOVI &h) {
+            h.SH_VLASNIKA = u"0001"_s;
+            h.HID = u"RS00000000%1"_s.arg(i);
+        });
+    const QStringList holdings = ownerHoldings(*session, u"0001"_s);
+    EXPECT_EQ(holdings.size(), 5);
+    ui::AppState state;
+    state.setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
+    for (bool change : {false, true}) {
+        report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+        if (change) {
+            const Table1 table =
+                changeOfOwnerTable1(land(false, false), registered(), kToday, ChangeOfOwnerOrder::ShowNumber);
+            ASSERT_TRUE(renderChangeOfOwnerTable1(*session, table, holdings, text));
+        } else {
+            ASSERT_EQ(printOwnerTable1(*session, land(false, true), holdings, nullptr, &text),
+                      ui::ResponseCode::Completed);
+        }
+        const QString printed = text.text();
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_TRUE(printed.contains(u"RS00000000%1"_s.arg(i))) << qPrintable(printed);
+        EXPECT_FALSE(printed.contains(u"RS000000004"_s));
+        EXPECT_TRUE(printed.contains(u"Čačak,Put 1"_s));
+        EXPECT_EQ(printed.contains(u"Списак грла говеда на газдинству"_s), change);
+        EXPECT_EQ(printed.contains(u"PSS Mačva"_s), change);
+    }
+}
+
+} // namespace
