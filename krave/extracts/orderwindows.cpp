@@ -1,0 +1,535 @@
+#include "orderwindows.h"
+
+#include "common/extracts/orders.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/IZVNAL.h"
+#include "krave_dict/tables/IZVSTAV.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/OOOSIFRE.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/clock.h"
+#include "platform/core/picture.h"
+#include "platform/data/filterexpression.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportdefinition.h"
+#include "platform/report/rowsource.h"
+#include "platform/report/viewrowsource.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/printpreviewdialog.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
+
+#include <QtGui/QKeySequence>
+#include <QtGui/QShortcut>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace krave::extracts {
+
+namespace {
+
+namespace ex = common::extracts;
+using J = data::View::Join;
+using report::Item;
+
+const QColor kCertified(255, 0, 0);
+const QString kFailedSend = u"NEUSPELO SLANJE eIZVODA"_s;
+
+QString setting(const QString &name)
+{
+    return ui::AppState::instance().setting(name).trimmed();
+}
+
+void inform(const QString &text, QWidget *parent, ui::MessageIcon icon = ui::MessageIcon::Information)
+{
+    ui::MessageBox::show(text, QString(), icon, u"&OK"_s, 1, false, parent);
+}
+
+// "CELA ROO", "ŠIFRA ROO" and "CELA OOO" of the order form: kept while the
+// program runs ("CELA ROO" is cleared whenever the form opens).
+ex::OwnerFill &ownerFill()
+{
+    static ex::OwnerFill fill;
+    return fill;
+}
+
+// ---- the list of orders ----
+
+class IzvodiNalozi : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        using F = IZVNAL::F;
+        ui::ListOf<IZVNAL> d;
+        d.title = u"IZRADA IZVODA I DOPUNA IZVODA"_s;
+        d.form = u"UpdateIZVNAL"_s;
+        d.order(u"&1) BROJ"_s, IZVNAL::Key::PO_BROJU);
+        d.column(u"BROJ"_s, F::BROJ, u"@n05"_s).alignment = Qt::AlignCenter;
+        d.column(u"DATUM"_s, F::DATUM, u"@d5"_s);
+        d.column(u"VRSTA"_s, F::VRSTA, u"@s19"_s);
+        d.column(u"OPIS"_s, F::OPIS, u"@s49"_s);
+        d.column(u"BROJ VLASNIKA"_s, F::BROJ_VLASNIKA, u"@n-7"_s);
+        d.column(u"BROJ GRLA"_s, F::BROJ_GRLA, u"@n-7"_s);
+        d.column(u"POSLEDNJI KOD"_s, F::POSLEDNJI_KOD, u"@s29"_s);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+            ui::RowColours c;
+            if (list.view().value(row, 0, F::OVEREN.index).toInt() == 1)
+                c.text = c.selectedBackground = kCertified;
+            return c;
+        };
+        d.action({.name = u"work"_s, .text = u"&OBRADA IZVODA"_s, .procedure = u"SpisakVlasnikaIzvod"_s,
+                  .withCurrentRow = true});
+        declaration = d;
+    }
+
+    int startup() override
+    {
+        if (const int level = ListWindow::startup(); level != 0)
+            return level;
+        auto *legend = new QLabel(u"overen"_s);
+        QPalette p = legend->palette();
+        p.setColor(QPalette::WindowText, kCertified);
+        legend->setPalette(p);
+        bottomArea()->addWidget(legend);
+        return 0;
+    }
+};
+
+// ---- the order form ----
+
+class UpdateIZVNAL : public ui::FormOf<IZVNAL>
+{
+public:
+    using FormOf::FormOf;
+
+protected:
+    void declare() override
+    {
+        setTable(u"Form IZVNAL"_s);
+        addTab(u"&1) General"_s);
+        entry(u"BROJ:"_s, F::BROJ, u"@n05"_s);
+        date(u"DATUM:"_s, F::DATUM, u"@d5"_s);
+        entry(u"OPIS:"_s, F::OPIS, u"@s50"_s);
+        optionGroup(F::VRSTA, {{u"Izvod"_s, {}}, {u"Dopuna izvoda"_s, {}}, {u"Dopuna prvotelke"_s, {}}}, u"VRSTA"_s);
+        date(u"DO DATUMA:"_s, F::DODATUMA, u"@d5b"_s);
+        ownerFill().office = false;
+        m_office = new QCheckBox(u"CELA ROO"_s);
+        m_officeCode = new QSpinBox;
+        m_officeCode->setRange(0, 99);
+        m_officeCode->setValue(ownerFill().officeCode);
+        m_organisation = new QCheckBox(u"CELA OOO"_s);
+        m_organisation->setChecked(ownerFill().organisation);
+        m_officeField = &addControl(m_office);
+        m_officeCodeField = &addControl(m_officeCode, u"ŠIFRA ROO"_s);
+        m_organisationField = &addControl(m_organisation);
+        QObject::connect(m_office, &QCheckBox::toggled, m_office, [this](bool on) {
+            ownerFill().office = on;
+            onRefresh();
+        });
+        QObject::connect(m_organisation, &QCheckBox::toggled, m_organisation, [this](bool on) {
+            ownerFill().organisation = on;
+            onRefresh();
+        });
+        QObject::connect(m_officeCode, &QSpinBox::valueChanged, m_officeCode, [](int v) { ownerFill().officeCode = v; });
+        entry(QString(), F::POSLEDNJI_KOD, u"@s29"_s);
+        checkBox(F::OVEREN, u"OVEREN (preuzmi kopiju iz GOO)"_s);
+        date(u"DATUM OVERE:"_s, F::DATUM_OVERE, u"@d5b"_s);
+    }
+
+    void primeRecord() override
+    {
+        record().DATUM = ui::AppState::instance().today();
+        record().VRSTA = u"Izvod"_s;
+    }
+
+    int startup() override
+    {
+        if (const int level = FormOf::startup(); level != 0)
+            return level;
+        if (ui::FormField *code = field(F::POSLEDNJI_KOD))
+            code->setEnabled(false);
+        // Ctrl+K: the code typed or corrected by hand.
+        auto *key = new QShortcut(QKeySequence(u"Ctrl+K"_s), window());
+        QObject::connect(key, &QShortcut::activated, key, [this] {
+            if (!isViewMode())
+                field(F::POSLEDNJI_KOD)->setEnabled(true);
+        });
+        return 0;
+    }
+
+    void onRefresh() override
+    {
+        const bool inserting = formRequest() == ui::RequestCode::Insert;
+        const bool sent = !record().POSLEDNJI_KOD.trimmed().isEmpty();
+        field(F::OVEREN)->setVisible(sent && !inserting);
+        field(F::DATUM_OVERE)->setVisible(sent && !inserting);
+        m_officeField->setVisible(inserting && !ownerFill().organisation);
+        m_organisationField->setVisible(inserting && !ownerFill().office);
+        m_officeCodeField->setVisible(inserting && ownerFill().office && !ownerFill().organisation);
+    }
+
+    // The next number for 0; a number that is taken stops the save here.
+    bool validate() override
+    {
+        if (formRequest() != ui::RequestCode::Insert)
+            return true;
+        data::Session &s = *session();
+        if (record().BROJ == 0) {
+            data::Result error;
+            record().BROJ = ex::nextOrderNumber(s, {}, &error);
+            refresh();
+            if (!error)
+                inform(error.text(), window(), ui::MessageIcon::Error);
+            return error.ok();
+        }
+        if (ex::orderNumberTaken(s, record().BROJ)) {
+            QApplication::beep();
+            inform(u"Taj redni broj već postoji!"_s, window(), ui::MessageIcon::Exclamation);
+            cancelButton()->setFocus();
+            return false;
+        }
+        return true;
+    }
+
+    void beforeSave() override
+    {
+        if (record().OVEREN == 0)
+            record().DATUM_OVERE = 0;
+    }
+
+    // The order, its new owner lines and the certified copy in one transaction.
+    bool save() override
+    {
+        data::Session &s = *session();
+        const bool inserting = formRequest() == ui::RequestCode::Insert;
+        bool written = false;
+        ex::CertifiedCopy copy;
+        QString failed;
+        const data::Result r = data::Transaction::run(s, [&]() -> data::Result {
+            if (!FormOf::save())
+                return data::Error(data::BackEndError, QString());
+            written = true;
+            data::Result step;
+            if (inserting)
+                ex::fillOrderOwners(s, record().BROJ, ownerFill(), &step);
+            if (step && record().OVEREN == 1)
+                copy = ex::copyCertified(s, record().POSLEDNJI_KOD, setting(u"MaticniBrojOOO"_s), &step);
+            if (!step)
+                failed = QString::number(step.error().code()) + (record().OVEREN == 1 ? u"#A "_s : u"# "_s) + step.text();
+            return step;
+        });
+        if (!r) {
+            if (!failed.isEmpty())
+                inform(failed, window(), ui::MessageIcon::Error);
+            return false;
+        }
+        Q_UNUSED(written);
+        if (copy.copied)
+            inform(u"Uspesno je kopiran izvod sa kodom iz GOO u vasu bazu podataka. "_s + record().POSLEDNJI_KOD.trimmed(),
+                   window());
+        return true;
+    }
+
+private:
+    QCheckBox *m_office = nullptr;
+    QSpinBox *m_officeCode = nullptr;
+    QCheckBox *m_organisation = nullptr;
+    ui::FormField *m_officeField = nullptr;
+    ui::FormField *m_officeCodeField = nullptr;
+    ui::FormField *m_organisationField = nullptr;
+};
+
+// ---- the animals of an order ----
+
+// The list's own joins, so that its query reads the same for the print.
+void joinOwnerTables(data::View &view)
+{
+    const int owner = view.join(VLASNICI::def(), J::LeftOuter, {{GRLA::F::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}});
+    const int place = view.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, owner);
+    view.join(Sluzbe::def(), J::LeftOuter, {{MESTA::F::SH_SLUZBE.index, Sluzbe::F::SH_SLUZBE.index}}, place);
+}
+
+void printOrder(ui::ListWindow &w, const data::FilterExpression &query);
+
+class IzvodPoNalogu : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        using F = GRLA::F;
+        data::Session &s = *session();
+        m_order = s.record<IZVNAL>().BROJ;
+        if (data::Result r = ex::recountOrder(s, m_order); !r)
+            inform(QString::number(r.error().code()) + u"#B "_s + r.text(), nullptr, ui::MessageIcon::Error);
+        ui::ListOf<GRLA> d;
+        d.title = u"IZVODI iz GME"_s;
+        const auto owner = d.join<VLASNICI>(J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+        const auto place = d.join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
+        const auto office = d.join<Sluzbe>(place, J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
+        const auto lines = d.join<IZVSTAV>(J::Inner, {{F::SH_VLASNIKA, IZVSTAV::F::SH_VLASNIKA}});
+        Q_UNUSED(lines);
+        d.value(u"NALOG"_s, [this] { return m_order; });
+        d.filter = u"IZS:BROJ = NALOG AND ((GRL:HB <> '' AND GRL:HB <> '.') OR GRL:RB <> '') AND GRL:RB <> '-' "
+                   "AND GRL:JUNICA = 0 AND GRL:STATUS <> 'I' AND GRL:FLAG2 = 0 AND VLA:NEAKTIVAN <> 1"_s;
+        d.order(u"&1) ID"_s, GRLA::Key::Po_IDG);
+        d.order(u"&2) TETOVIR"_s, GRLA::Key::PO_TG);
+        d.order(u"&3) VLASNIK"_s, GRLA::Key::Po_Vlasniku);
+        d.column(u"IDG"_s, F::IDG, u"@s13"_s);
+        d.column(u"TETOVIR"_s, F::TETOVIR_GR, u"@s13"_s);
+        d.column(owner, u"VLASNIK"_s, VLASNICI::F::IME, u"@s25"_s);
+        d.column(u"IME GRLA"_s, F::IME_GRLA, u"@s20"_s);
+        d.column(u"RASA"_s, F::RASA, u"@s25"_s);
+        d.column(u"HB"_s, F::HB, u"@s10"_s);
+        d.column(u"M. BR."_s, F::MATBR, u"@n06"_s);
+        d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
+        d.column(u"Knjiga"_s, F::KNJIGA, u"@s3"_s);
+        d.column(u"GOD."_s, F::GODREG, u"@n04"_s);
+        d.column(u"REG.BR."_s, F::REGBR, u"@n_5b"_s);
+        d.column(u"OTAC"_s, F::OTAC, u"@s15"_s);
+        d.column(u"TM"_s, F::TM, u"@s13"_s);
+        d.column(u"IDM"_s, F::IDM, u"@s13"_s);
+        d.column(u"HB Majke"_s, F::HBMAJKE, u"@s10"_s);
+        d.column(office, u"Sluzba"_s, Sluzbe::F::SH_SLUZBE, u"@n02"_s);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.queryFields = {{u"ID Grla"_s, u"GRL:IDG"_s, u"@s12"_s}, {u"TETOVIR Grla"_s, u"GRL:TETOVIR_GR"_s, u"@s12"_s},
+                         {u"Ime vlasnika"_s, u"VLA:IME"_s, u"@s25"_s}, {u"HB"_s, u"GRL:HB"_s, u"@s10"_s},
+                         {u"IME Grla"_s, u"GRL:IME_GRLA"_s, u"@s20"_s}, {u"DATUM"_s, u"GRL:DATUM"_s, u"@D5"_s},
+                         {u"RASA"_s, u"GRL:RASA"_s, u"@s25"_s}, {u"KLASA"_s, u"GRL:KLASA"_s, u"@s3"_s},
+                         {u"STATUS"_s, u"GRL:STATUS"_s, u"@s1"_s}, {u"OTAC"_s, u"GRL:OTAC"_s, u"@s15"_s},
+                         {u"ID Majke"_s, u"GRL:IDM"_s, u"@s12"_s}, {u"TETOVIR Majke"_s, u"GRL:TM"_s, u"@s12"_s},
+                         {u"GODINA REGISTRA"_s, u"GRL:GODREG"_s, u"@n04"_s}, {u"REG. BR."_s, u"GRL:REGBR"_s, u"@n_5b"_s},
+                         {u"MATICNI BROJ"_s, u"GRL:MATBR"_s, u"@n06"_s},
+                         {u"DATUM ZADNJEG TELENJA"_s, u"GRL:DATUM_T"_s, u"@d5"_s},
+                         {u"HB Majke"_s, u"GRL:HBMAJKE"_s, u"@s10"_s}, {u"SIFRA SLUZBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s},
+                         {u"Sifra vlasnika"_s, u"GRL:SH_VLASNIKA"_s, u"@s4"_s},
+                         {u"Sifra mesta"_s, u"VLA:SH_MESTA"_s, u"@s5"_s}};
+        d.total(u"UKGRLA"_s, ui::ListTotal::Count, QString(), QString());
+        d.showTotals(u"@n-14"_s, QString(), false);
+        d.action({.name = u"print"_s, .text = u"&ISPIS IZVODA (sa opcijom za slanje u GOO)"_s,
+                  .run = [](ui::ListWindow &w, const data::FilterExpression &q) { printOrder(w, q); },
+                  .withCurrentRow = true});
+        declaration = d;
+    }
+
+private:
+    qint32 m_order = 0;
+};
+
+// ---- the print of an order ----
+
+class OrderProcessor : public report::RecordProcessor
+{
+public:
+    using RecordProcessor::RecordProcessor;
+};
+
+report::Row rowOf(const ex::ExtractLine &l)
+{
+    return report::Row{{u"SH_VLASNIKA"_s, l.ownerCode}, {u"MATBR"_s, l.serial}, {u"IME_GRLA"_s, l.name},
+                       {u"TETOVIR_GR"_s, l.tattoo}, {u"HBRB"_s, l.number}, {u"DEOGME"_s, l.part}, {u"IDG"_s, l.id},
+                       {u"DATUM"_s, l.born}, {u"REGISTAR"_s, l.calfRegister}, {u"RBNASMOTRI"_s, l.showNumber},
+                       {u"BIK"_s, l.sire}, {u"TM"_s, l.damTattoo}, {u"HBMAJKE"_s, l.damNumber}, {u"DEOMAJKE"_s, l.damPart},
+                       {u"IDMAJKE"_s, l.damId}, {u"DATUMTT"_s, l.lastCalving}, {u"DATUMOS"_s, l.lastInsemination},
+                       {u"RASA"_s, l.breed}, {u"PARITET"_s, l.parity}, {u"HID"_s, l.holdingId},
+                       {u"HIDADRESA"_s, l.holdingAddress}, {u"HIDMESTO"_s, l.holdingPlace}, {u"VLA:IME"_s, l.owner},
+                       {u"VLA:ADRESA"_s, l.address}, {u"MES:NAZIV"_s, l.place}, {u"VLA:BPG"_s, l.holding}};
+}
+
+// The animals the list shows under its query.
+std::optional<QSet<QString>> queriedAnimals(data::Session &s, const data::FilterExpression &query, QString *error)
+{
+    if (query.isEmpty())
+        return std::nullopt;
+    data::View view(s, GRLA::def());
+    joinOwnerTables(view);
+    report::ViewRowSource rows(view);
+    QSet<QString> ids;
+    if (!rows.open(error) || !rows.applyFilter(query.text(), error))
+        return ids;
+    report::Row row;
+    while (rows.next(row))
+        ids.insert(row.value(u"GRL:IDG"_s).toString().trimmed());
+    rows.close();
+    return ids;
+}
+
+// Whether the organisation sends the cows' e-extracts.
+bool sendsExtracts(data::Session &s)
+{
+    OOOSIFRE &o = s.record<OOOSIFRE>();
+    o.IDOOO = setting(u"MaticniBrojOOO"_s);
+    return s.access<OOOSIFRE>().open() && s.access<OOOSIFRE>().fetch(OOOSIFRE::Key::PO_ID) && o.KRAVE_IZVOD == 1;
+}
+
+class ChosenOutput : public report::OutputChooser
+{
+public:
+    explicit ChosenOutput(report::OutputChoice choice) : m_choice(std::move(choice)) {}
+    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return m_choice; }
+
+private:
+    report::OutputChoice m_choice;
+};
+
+void printOrder(ui::ListWindow &w, const data::FilterExpression &query)
+{
+    data::Session &s = *w.session();
+    ui::AppState &state = ui::AppState::instance();
+    const IZVNAL order = s.record<IZVNAL>();
+    bool send = sendsExtracts(s)
+                && ui::MessageBox::show(u"Konacna vrezija izvoda, zelite li je automatski poslati i u GOO?"_s, u"eIzvod"_s,
+                                        ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, w.window())
+                       == 1;
+    // The output is chosen before anything is sent: a cancel there sends nothing.
+    reportui::OutputTargetDialog target(&state.printer(), w.window());
+    const std::optional<report::OutputChoice> choice = target.chooseOutput(u"IspisIzvodaPoNalogu"_s);
+    if (!choice)
+        send = false;
+    QString queryError;
+    data::Result error;
+    const QList<ex::ExtractLine> lines =
+        ex::orderLines(s, {order.BROJ, order.DODATUMA, queriedAnimals(s, query, &queryError)}, &error);
+    if (!error || !queryError.isEmpty()) {
+        inform(!queryError.isEmpty() ? queryError : error.text(), w.window(), ui::MessageIcon::Error);
+        return;
+    }
+    ex::ExtractSendOutcome sent;
+    if (send && !lines.isEmpty())
+        sent = ex::sendOrderExtract(s, order.BROJ, lines,
+                                    {setting(u"MaticniBrojOOO"_s), setting(u"NAZIVFIRME"_s), setting(u"Godina"_s).toInt()},
+                                    state.today(), state.clock().now());
+    if (choice) {
+        OrderPrint print(lines, send ? sent.mark : QString(), state.period().reportDate ? state.period().reportDate : state.today());
+        ChosenOutput chosen(*choice);
+        reportui::PrintPreviewDialog preview(u"IspisIzvodaPoNalogu"_s, nullptr, w.window());
+        print.controller->setPrinter(&state.printer());
+        print.controller->setOutputChooser(&chosen);
+        print.controller->setPreview(&preview);
+        report::ReportRequest request;
+        reportui::ReportProgressWindow window(w.window());
+        window.run(*print.controller, request);
+        print.controller->setOutputChooser(nullptr);
+        print.controller->setPreview(nullptr);
+    }
+    if (send && !sent.sent)
+        inform(u"Došlo je do greške prilikom slanja eIzvoda"_s, w.window(), ui::MessageIcon::Error);
+    else if (send && sent.rows > 0)
+        inform(u"Uspešno je poslan i eIzvod pod oznakom:"_s + sent.mark + u" Ukupno grla:"_s + QString::number(sent.rows),
+               w.window());
+    else
+        inform(u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s, w.window());
+}
+
+} // namespace
+
+OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark, qint32 reportDay)
+{
+    rows = std::make_unique<report::MemoryRowSource>();
+    QHash<QString, int> perOwner;
+    for (const ex::ExtractLine &l : lines)
+        ++perOwner[l.ownerCode];
+    for (const ex::ExtractLine &l : lines) {
+        report::Row row = rowOf(l);
+        row.set(u"UKGRLA"_s, perOwner.value(l.ownerCode));
+        rows->append(row);
+    }
+    definition = std::make_unique<report::ReportDefinition>(u"IspisIzvodaPoNalogu"_s);
+    report::ReportDefinition &def = *definition;
+    def.page.orientation = QPageLayout::Landscape;
+    def.addGroup({.name = u"owner"_s, .fields = {u"SH_VLASNIKA"_s}, .pageBreakAfter = true});
+    report::Band &page = def.addBand(report::Band::pageHeader(12));
+    const struct { double x; const char16_t *lines[3]; } headings[] = {
+        {0, {u"Редни", u"број", u""}},
+        {12, {u"Име грла/Тетовир број", u"Број краве у ГМЕ и део", u"ИД број"}},
+        {52, {u"Датум рођења", u"Бр. регист. телади", u"Ред.бр. на смотри"}},
+        {80, {u"Отац:ХБ, име", u"Мајка: тетовир број и ГМЕ број и део", u"ИД број мајке"}},
+        {138, {u"Датум", u"последњег", u"телења"}},
+        {154, {u"Датум", u"последњег", u"осемењав."}},
+        {170, {u"Раса", u"", u""}},
+        {196, {u"Паритет", u"", u""}},
+        {208, {u"ХИД (ИД број газдинства)", u"Адреса (улица и број)", u"Место"}},
+    };
+    for (const auto &h : headings)
+        for (int i = 0; i < 3; ++i)
+            if (*h.lines[i])
+                page.add(Item::text(h.x, 1 + i * 3.5, QString::fromUtf16(h.lines[i])).points(6));
+    page.add(Item::line(0, 11.5, 285, 11.5));
+    report::Band &head = def.addBand(report::Band::groupHeader(u"owner"_s, 26));
+    head.add(Item::text(0, 0, setting(u"NAZIVFIRME"_s).left(45)).bold());
+    head.add(Item::text(0, 5, setting(u"Adresa"_s).left(64)));
+    head.add(Item::text(0, 9, setting(u"Mesto"_s).left(64)));
+    head.add(Item::text(0, 13, setting(u"Telefoni"_s).left(64)));
+    head.add(report::titleText(95, 2, u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s));
+    head.add(Item::text(105, 10, u"ЗА"_s));
+    head.add(Item::field(112, 10, u"UKGRLA"_s, u"@n6b"_s));
+    head.add(Item::text(128, 10, u"ГРЛА ГОВЕДА"_s));
+    head.add(Item::field(210, 0, u"VLA:IME"_s, u"@s25"_s));
+    head.add(Item::field(210, 4, u"VLA:ADRESA"_s, u"@s25"_s));
+    head.add(Item::field(210, 8, u"MES:NAZIV"_s, u"@s25"_s));
+    head.add(Item::field(210, 12, u"VLA:BPG"_s, u"@s12"_s));
+    head.add(Item::text(210, 17, u"ДАТУМ: "_s + core::Picture::cached(u"@d5"_s).format(reportDay)));
+    report::Band &detail = def.addBand(report::Band::detail(12));
+    const struct { double x, y; const char16_t *field, *picture; } fields[] = {
+        {0, 0, u"MATBR", u"@n5"}, {12, 0, u"IME_GRLA", u"@s20"}, {12, 3.5, u"TETOVIR_GR", u"@s13"},
+        {12, 7, u"HBRB", u"@s13"}, {40, 7, u"DEOGME", u"@s1"}, {12, 10.5, u"IDG", u"@s13"},
+        {52, 0, u"DATUM", u"@D5"}, {52, 3.5, u"REGISTAR", u"@s14"}, {52, 7, u"RBNASMOTRI", u"@n6B"},
+        {80, 0, u"BIK", u"@s35"}, {80, 3.5, u"TM", u"@s13"}, {100, 3.5, u"HBMAJKE", u"@s20"}, {132, 3.5, u"DEOMAJKE", u"@s1"},
+        {80, 7, u"IDMAJKE", u"@s13"}, {138, 0, u"DATUMTT", u"@d5b"}, {154, 0, u"DATUMOS", u"@d5b"},
+        {170, 0, u"RASA", u"@s25"}, {196, 0, u"PARITET", u"@n2b"}, {208, 0, u"HID", u"@s12"},
+        {208, 3.5, u"HIDADRESA", u"@s50"}, {208, 7, u"HIDMESTO", u"@s50"},
+    };
+    for (const auto &f : fields)
+        detail.add(Item::field(f.x, f.y, QString::fromUtf16(f.field), QString::fromUtf16(f.picture)).points(7));
+    report::Band &close = def.addBand(report::Band::groupFooter(u"owner"_s, 24));
+    close.add(Item::text(10, 4, u"Основна одгајивачка организација"_s));
+    close.add(Item::line(10, 16, 90, 16));
+    close.add(Item::text(10, 18, setting(u"NAZIVFIRME"_s).left(45)));
+    report::Band &foot = def.addBand(report::Band::pageFooter(8));
+    foot.add(Item::text(0, 1, mark.left(30)).bold());
+    foot.add(Item::text(250, 1, u"Strana"_s));
+    foot.add(Item::pageNumber(262, 1));
+    processor = std::make_unique<OrderProcessor>(*rows);
+    controller = std::make_unique<report::ReportController>(def, *processor);
+    controller->setProgressTitle(u"Report GRLA"_s);
+}
+
+OrderPrint::~OrderPrint() = default;
+
+void registerOrderWindows(ui::ProcedureRegistry &registry)
+{
+    using ui::ProcedureKind;
+    using ui::SessionUse;
+    registry.add(u"IzvodiNalozi"_s, ProcedureKind::ListWindow, SessionUse::OwnSession, &ui::ListWindow::run<IzvodiNalozi>);
+    registry.add(ui::FormWindow::procedure<UpdateIZVNAL>(u"UpdateIZVNAL"_s));
+    registry.add(u"IzvodPoNalogu"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
+                 &ui::ListWindow::run<IzvodPoNalogu>);
+}
+
+} // namespace krave::extracts
