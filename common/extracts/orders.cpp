@@ -93,6 +93,15 @@ int fillOrderOwners(data::Session &session, qint32 order, const OwnerFill &fill,
     return r ? added : 0;
 }
 
+data::Result clearOrder(data::Session &session, qint32 order, const OrderTables &tables)
+{
+    if (data::Result r = openTables(session, {tables.lines}); !r)
+        return r;
+    data::Statement s(session, withTables(QStringLiteral("DELETE FROM {LINES} WHERE BROJ = :order"), tables));
+    s.bind(QStringLiteral("order"), order);
+    return s.exec();
+}
+
 data::Result recountOrder(data::Session &session, qint32 order, const OrderTables &tables)
 {
     if (data::Result r = openTables(session, {tables.lines, tables.animals}); !r)

@@ -44,6 +44,9 @@ struct OwnerFill
 int fillOrderOwners(data::Session &session, qint32 order, const OwnerFill &fill, data::Result *error,
                     const OrderTables &tables = {});
 
+// Deletes every owner line of the order.
+data::Result clearOrder(data::Session &session, qint32 order, const OrderTables &tables = {});
+
 // Sets every line's animal count to the owner's animals that satisfy the extract
 // condition, whatever the owner's activity.
 data::Result recountOrder(data::Session &session, qint32 order, const OrderTables &tables = {});

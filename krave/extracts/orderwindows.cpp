@@ -57,6 +57,14 @@ QString setting(const QString &name)
     return ui::AppState::instance().setting(name).trimmed();
 }
 
+QString clipped(const QString &text)
+{
+    QString t = text;
+    while (!t.isEmpty() && t.back().isSpace())
+        t.chop(1);
+    return t;
+}
+
 void inform(const QString &text, QWidget *parent, ui::MessageIcon icon = ui::MessageIcon::Information)
 {
     ui::MessageBox::show(text, QString(), icon, u"&OK"_s, 1, false, parent);
@@ -165,19 +173,17 @@ protected:
         record().VRSTA = u"Izvod"_s;
     }
 
-    int startup() override
+    void afterOpen() override
     {
-        if (const int level = FormOf::startup(); level != 0)
-            return level;
-        if (ui::FormField *code = field(F::POSLEDNJI_KOD))
-            code->setEnabled(false);
+        FormOf::afterOpen();
+        field(F::POSLEDNJI_KOD)->setEnabled(false);
         // Ctrl+K: the code typed or corrected by hand.
-        auto *key = new QShortcut(QKeySequence(u"Ctrl+K"_s), window());
-        QObject::connect(key, &QShortcut::activated, key, [this] {
+        auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), window());
+        key->setContext(Qt::WindowShortcut);
+        connect(key, &QShortcut::activated, this, [this] {
             if (!isViewMode())
                 field(F::POSLEDNJI_KOD)->setEnabled(true);
         });
-        return 0;
     }
 
     void onRefresh() override
@@ -260,6 +266,106 @@ private:
     ui::FormField *m_officeField = nullptr;
     ui::FormField *m_officeCodeField = nullptr;
     ui::FormField *m_organisationField = nullptr;
+};
+
+// ---- the owners of an order ----
+
+class SpisakVlasnikaIzvod : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        using F = IZVSTAV::F;
+        data::Session &s = *session();
+        m_order = s.record<IZVNAL>();
+        ui::ListOf<IZVSTAV> d;
+        d.title = u"SPISAK VLASNIKA ZA IZRADU IZVODA"_s;
+        d.form = u"UpdateIZVSTAV"_s;
+        const auto owner = d.join<VLASNICI>(J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+        d.value(u"NALOG"_s, [this] { return m_order.BROJ; });
+        d.filter = u"IZS:BROJ = NALOG"_s;
+        d.order(u"&1) BROJ"_s, IZVSTAV::Key::PO_BROJU);
+        d.column(u"SIFRA"_s, F::SH_VLASNIKA, u"@s4"_s);
+        d.column(owner, u"VLASNIK"_s, VLASNICI::F::IME, u"@s25"_s);
+        d.column(owner, u"BPG (ID VLASNIKA)"_s, VLASNICI::F::BPG, u"@s12"_s);
+        d.column(u"NAPOMENA"_s, F::NAPOMENA, u"@s49"_s);
+        d.column(u"BROJ GRLA"_s, F::BROJ_GRLA, u"@n-7b"_s);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+            ui::RowColours c;
+            if (list.view().value(row, 0, F::BROJ_GRLA.index).toInt() < 3)
+                c.text = c.selectedBackground = kCertified;
+            return c;
+        };
+        d.total(u"Vlasnika:"_s, ui::ListTotal::Count, QString(), QString());
+        d.total(u"Grla:"_s, ui::ListTotal::Sum, u"IZS:BROJ_GRLA"_s, QString());
+        d.showTotals(QString(), QString(), false);
+        d.action({.name = u"prepare"_s, .text = u"IZVOD (priprema)"_s,
+                  .run = [](ui::ListWindow &w, const data::FilterExpression &) {
+                      // The preparation window of the order's kind; another kind starts nothing.
+                      const QString kind = clipped(w.session()->record<IZVNAL>().VRSTA);
+                      const QString window = kind == u"Izvod"_s              ? u"IzvodPoNalogu"_s
+                                             : kind == u"Dopuna izvoda"_s    ? u"DopunaPoNalogu"_s
+                                             : kind == u"Dopuna prvotelke"_s ? u"DopunaPoNaloguPrvoT"_s
+                                                                             : QString();
+                      if (!window.isEmpty())
+                          w.callProcedure(window);
+                  },
+                  .withCurrentRow = true});
+        d.action({.name = u"deleteAll"_s, .text = u"OBRIŠI SVE"_s,
+                  .run = [this](ui::ListWindow &w, const data::FilterExpression &) {
+                      if (data::Result r = ex::clearOrder(*w.session(), m_order.BROJ); !r)
+                          inform(QString::number(r.error().code()) + u"# "_s + r.text(), w.window(), ui::MessageIcon::Error);
+                      m_clearShown = false;
+                  },
+                  .needsRows = false, .inMenu = false,
+                  .visible = [this] { return m_clearShown; }});
+        d.action({.name = u"subsidy"_s, .text = u"&PODSTICAJ"_s, .procedure = u"IspisPodsticajAP"_s, .withCurrentRow = true});
+        declaration = d;
+    }
+
+    void primeRecord() override
+    {
+        ListWindow::primeRecord();
+        session()->record<IZVSTAV>().BROJ = m_order.BROJ;
+    }
+
+    void afterOpen() override
+    {
+        ListWindow::afterOpen();
+        // Ctrl+D shows "OBRIŠI SVE".
+        auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), window());
+        key->setContext(Qt::WindowShortcut);
+        connect(key, &QShortcut::activated, this, [this] {
+            m_clearShown = true;
+            updateButtons();
+        });
+    }
+
+private:
+    IZVNAL m_order;
+    bool m_clearShown = false;
+};
+
+class UpdateIZVSTAV : public ui::FormOf<IZVSTAV>
+{
+public:
+    using FormOf::FormOf;
+
+protected:
+    void declare() override
+    {
+        setTable(u"Form IZVSTAV"_s);
+        addTab(u"&1) General"_s);
+        entry(u"VLASNIK:"_s, F::SH_VLASNIKA, u"@s4"_s)
+            .lookup(ui::fieldOf<VLASNICI>(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, u"IzborVlasnika1"_s)
+            .show(ui::fieldOf<VLASNICI>(VLASNICI::F::IME));
+        entry(u"NAPOMENA:"_s, F::NAPOMENA, u"@s49"_s);
+    }
 };
 
 // ---- the animals of an order ----
@@ -528,6 +634,9 @@ void registerOrderWindows(ui::ProcedureRegistry &registry)
     using ui::SessionUse;
     registry.add(u"IzvodiNalozi"_s, ProcedureKind::ListWindow, SessionUse::OwnSession, &ui::ListWindow::run<IzvodiNalozi>);
     registry.add(ui::FormWindow::procedure<UpdateIZVNAL>(u"UpdateIZVNAL"_s));
+    registry.add(u"SpisakVlasnikaIzvod"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
+                 &ui::ListWindow::run<SpisakVlasnikaIzvod>);
+    registry.add(ui::FormWindow::procedure<UpdateIZVSTAV>(u"UpdateIZVSTAV"_s));
     registry.add(u"IzvodPoNalogu"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
                  &ui::ListWindow::run<IzvodPoNalogu>);
 }

@@ -30,10 +30,12 @@
 #include "platform/ui/procedureregistry.h"
 #include "windowdriver.h"
 
+#include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 namespace ex = common::extracts;
@@ -230,4 +232,44 @@ TEST_P(OrderWindowTest, TheAnimalsOfAnOrderAndTheirPrint)
         EXPECT_TRUE(t.contains(shown)) << shown.toStdString();
     EXPECT_FALSE(t.contains(u",Kosovac"_s));
     EXPECT_FALSE(t.contains(u"RS04"_s));
+}
+
+TEST_P(OrderWindowTest, TheOwnersOfAnOrderStartItsPreparationByItsKind)
+{
+    datatest::insertRow<krave::IZVNAL>(*session, [](krave::IZVNAL &o) {
+        o.BROJ = 4;
+        o.VRSTA = u"Izvod"_s;
+    });
+    ASSERT_EQ(ex::fillOrderOwners(*session, 4, {false, 0, true}, nullptr), 2);
+    exec(u"UPDATE {IZVSTAV} SET BROJ_GRLA = 3 WHERE SH_VLASNIKA = '0001'"_s);
+    krave::IZVNAL &o = shared->record<krave::IZVNAL>();
+    o.BROJ = 4;
+    o.VRSTA = u"Izvod"_s;
+    ui::ListWindow *w = start(u"SpisakVlasnikaIzvod"_s);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->list()->rowCount(), 2);
+    EXPECT_EQ(w->list()->total(u"Grla:"_s).toInt(), 3);
+    EXPECT_TRUE(w->button(u"deleteAll"_s)->isHidden());
+
+    // "Izvod" opens the animals of the order, which count the lines again.
+    bool opened = false;
+    uitest::callAndAct<ui::ListWindow>(
+        u"IzvodPoNalogu"_s, [&](ui::ListWindow &animals) { opened = animals.list()->rowCount() == 3; },
+        [&] {
+            w->runAction(u"prepare"_s);
+            return ui::ResponseCode::Completed;
+        });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = 4 ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"0001|2"_s, u"0002|1"_s}));
+
+    // Hidden until Ctrl+D.
+    w->runAction(u"deleteAll"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {IZVSTAV} WHERE BROJ = 4"_s), QStringList{u"2"_s});
+    for (QShortcut *key : w->window()->findChildren<QShortcut *>())
+        if (key->key() == QKeySequence(u"Ctrl+D"_s))
+            emit key->activated();
+    EXPECT_FALSE(w->button(u"deleteAll"_s)->isHidden());
+    w->runAction(u"deleteAll"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {IZVSTAV} WHERE BROJ = 4"_s), QStringList{u"0"_s});
 }
