@@ -1,12 +1,15 @@
 #include "orderwindows.h"
 
 #include "common/extracts/orders.h"
+#include "krave_dict/tables/Asist.h"
+#include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/IZVNAL.h"
 #include "krave_dict/tables/IZVSTAV.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/OOOSIFRE.h"
 #include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/Trezor.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
@@ -380,6 +383,64 @@ void joinOwnerTables(data::View &view)
 
 void printOrder(ui::ListWindow &w, const data::FilterExpression &query);
 
+// The animal lists of the extracts: their joins, columns and query fields.
+struct AnimalList
+{
+    ui::ListOf<GRLA> d;
+    ui::ViewTable<VLASNICI> owner;
+    ui::ViewTable<MESTA> place;
+    ui::ViewTable<Sluzbe> office;
+};
+
+AnimalList animalList(const QString &title)
+{
+    using F = GRLA::F;
+    AnimalList a;
+    ui::ListOf<GRLA> &d = a.d;
+    d.title = title;
+    a.owner = d.join<VLASNICI>(J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+    const auto assistant = d.join<Asist>(a.owner, J::LeftOuter, {{VLASNICI::F::SHASIST, Asist::F::SHASIST}});
+    a.place = d.join<MESTA>(a.owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
+    const auto district = d.join<Trezor>(a.place, J::LeftOuter, {{MESTA::F::SHTREZORA, Trezor::F::SHTREZORA}});
+    a.office = d.join<Sluzbe>(a.place, J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
+    Q_UNUSED(assistant);
+    Q_UNUSED(district);
+    d.order(u"&1) ID"_s, GRLA::Key::Po_IDG);
+    d.order(u"&2) TETOVIR"_s, GRLA::Key::PO_TG);
+    d.order(u"&3) VLASNIK"_s, GRLA::Key::Po_Vlasniku);
+    d.column(u"IDG"_s, F::IDG, u"@s13"_s);
+    d.column(u"TETOVIR"_s, F::TETOVIR_GR, u"@s13"_s);
+    d.column(a.owner, u"VLASNIK"_s, VLASNICI::F::IME, u"@s25"_s);
+    d.column(u"IME GRLA"_s, F::IME_GRLA, u"@s20"_s);
+    d.column(u"RASA"_s, F::RASA, u"@s25"_s);
+    d.column(u"HB"_s, F::HB, u"@s10"_s);
+    d.column(u"M. BR."_s, F::MATBR, u"@n06"_s);
+    d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
+    d.column(u"Knjiga"_s, F::KNJIGA, u"@s3"_s);
+    d.column(u"GOD."_s, F::GODREG, u"@n04"_s);
+    d.column(u"REG.BR."_s, F::REGBR, u"@n_5b"_s);
+    d.column(u"OTAC"_s, F::OTAC, u"@s15"_s);
+    d.column(u"TM"_s, F::TM, u"@s13"_s);
+    d.column(u"IDM"_s, F::IDM, u"@s13"_s);
+    d.column(u"HB Majke"_s, F::HBMAJKE, u"@s10"_s);
+    d.column(a.office, u"Sluzba"_s, Sluzbe::F::SH_SLUZBE, u"@n02"_s);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.queryFields = {{u"ID Grla"_s, u"GRL:IDG"_s, u"@s12"_s}, {u"TETOVIR Grla"_s, u"GRL:TETOVIR_GR"_s, u"@s12"_s},
+                     {u"Ime vlasnika"_s, u"VLA:IME"_s, u"@s25"_s}, {u"HB"_s, u"GRL:HB"_s, u"@s10"_s},
+                     {u"IME Grla"_s, u"GRL:IME_GRLA"_s, u"@s20"_s}, {u"DATUM"_s, u"GRL:DATUM"_s, u"@D5"_s},
+                     {u"RASA"_s, u"GRL:RASA"_s, u"@s25"_s}, {u"KLASA"_s, u"GRL:KLASA"_s, u"@s3"_s},
+                     {u"STATUS"_s, u"GRL:STATUS"_s, u"@s1"_s}, {u"OTAC"_s, u"GRL:OTAC"_s, u"@s15"_s},
+                     {u"ID Majke"_s, u"GRL:IDM"_s, u"@s12"_s}, {u"TETOVIR Majke"_s, u"GRL:TM"_s, u"@s12"_s},
+                     {u"GODINA REGISTRA"_s, u"GRL:GODREG"_s, u"@n04"_s}, {u"REG. BR."_s, u"GRL:REGBR"_s, u"@n_5b"_s},
+                     {u"MATICNI BROJ"_s, u"GRL:MATBR"_s, u"@n06"_s},
+                     {u"DATUM ZADNJEG TELENJA"_s, u"GRL:DATUM_T"_s, u"@d5"_s},
+                     {u"HB Majke"_s, u"GRL:HBMAJKE"_s, u"@s10"_s}, {u"SIFRA SLUZBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s},
+                     {u"Sifra trezora"_s, u"TRE:SHTREZORA"_s, u"@n03"_s}, {u"Naziv trezora"_s, u"TRE:NAZIV"_s, u"@s30"_s},
+                     {u"Sifra asistenta"_s, u"ASI:SHASIST"_s, u"@n03"_s}, {u"Ime asistenta"_s, u"ASI:NAZIV"_s, u"@s30"_s}};
+    return a;
+}
+
 class IzvodPoNalogu : public ui::ListWindow
 {
 public:
@@ -388,64 +449,63 @@ public:
 protected:
     void declare(ui::ListDeclaration &declaration) override
     {
-        using F = GRLA::F;
         data::Session &s = *session();
         m_order = s.record<IZVNAL>().BROJ;
         if (data::Result r = ex::recountOrder(s, m_order); !r)
             inform(QString::number(r.error().code()) + u"#B "_s + r.text(), nullptr, ui::MessageIcon::Error);
-        ui::ListOf<GRLA> d;
-        d.title = u"IZVODI iz GME"_s;
-        const auto owner = d.join<VLASNICI>(J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-        const auto place = d.join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
-        const auto office = d.join<Sluzbe>(place, J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
-        const auto lines = d.join<IZVSTAV>(J::Inner, {{F::SH_VLASNIKA, IZVSTAV::F::SH_VLASNIKA}});
-        Q_UNUSED(lines);
+        AnimalList a = animalList(u"IZVODI iz GME"_s);
+        ui::ListOf<GRLA> &d = a.d;
+        d.join<IZVSTAV>(J::Inner, {{GRLA::F::SH_VLASNIKA, IZVSTAV::F::SH_VLASNIKA}});
         d.value(u"NALOG"_s, [this] { return m_order; });
         d.filter = u"IZS:BROJ = NALOG AND ((GRL:HB <> '' AND GRL:HB <> '.') OR GRL:RB <> '') AND GRL:RB <> '-' "
                    "AND GRL:JUNICA = 0 AND GRL:STATUS <> 'I' AND GRL:FLAG2 = 0 AND VLA:NEAKTIVAN <> 1"_s;
-        d.order(u"&1) ID"_s, GRLA::Key::Po_IDG);
-        d.order(u"&2) TETOVIR"_s, GRLA::Key::PO_TG);
-        d.order(u"&3) VLASNIK"_s, GRLA::Key::Po_Vlasniku);
-        d.column(u"IDG"_s, F::IDG, u"@s13"_s);
-        d.column(u"TETOVIR"_s, F::TETOVIR_GR, u"@s13"_s);
-        d.column(owner, u"VLASNIK"_s, VLASNICI::F::IME, u"@s25"_s);
-        d.column(u"IME GRLA"_s, F::IME_GRLA, u"@s20"_s);
-        d.column(u"RASA"_s, F::RASA, u"@s25"_s);
-        d.column(u"HB"_s, F::HB, u"@s10"_s);
-        d.column(u"M. BR."_s, F::MATBR, u"@n06"_s);
-        d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
-        d.column(u"Knjiga"_s, F::KNJIGA, u"@s3"_s);
-        d.column(u"GOD."_s, F::GODREG, u"@n04"_s);
-        d.column(u"REG.BR."_s, F::REGBR, u"@n_5b"_s);
-        d.column(u"OTAC"_s, F::OTAC, u"@s15"_s);
-        d.column(u"TM"_s, F::TM, u"@s13"_s);
-        d.column(u"IDM"_s, F::IDM, u"@s13"_s);
-        d.column(u"HB Majke"_s, F::HBMAJKE, u"@s10"_s);
-        d.column(office, u"Sluzba"_s, Sluzbe::F::SH_SLUZBE, u"@n02"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
-        d.queryFields = {{u"ID Grla"_s, u"GRL:IDG"_s, u"@s12"_s}, {u"TETOVIR Grla"_s, u"GRL:TETOVIR_GR"_s, u"@s12"_s},
-                         {u"Ime vlasnika"_s, u"VLA:IME"_s, u"@s25"_s}, {u"HB"_s, u"GRL:HB"_s, u"@s10"_s},
-                         {u"IME Grla"_s, u"GRL:IME_GRLA"_s, u"@s20"_s}, {u"DATUM"_s, u"GRL:DATUM"_s, u"@D5"_s},
-                         {u"RASA"_s, u"GRL:RASA"_s, u"@s25"_s}, {u"KLASA"_s, u"GRL:KLASA"_s, u"@s3"_s},
-                         {u"STATUS"_s, u"GRL:STATUS"_s, u"@s1"_s}, {u"OTAC"_s, u"GRL:OTAC"_s, u"@s15"_s},
-                         {u"ID Majke"_s, u"GRL:IDM"_s, u"@s12"_s}, {u"TETOVIR Majke"_s, u"GRL:TM"_s, u"@s12"_s},
-                         {u"GODINA REGISTRA"_s, u"GRL:GODREG"_s, u"@n04"_s}, {u"REG. BR."_s, u"GRL:REGBR"_s, u"@n_5b"_s},
-                         {u"MATICNI BROJ"_s, u"GRL:MATBR"_s, u"@n06"_s},
-                         {u"DATUM ZADNJEG TELENJA"_s, u"GRL:DATUM_T"_s, u"@d5"_s},
-                         {u"HB Majke"_s, u"GRL:HBMAJKE"_s, u"@s10"_s}, {u"SIFRA SLUZBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s},
-                         {u"Sifra vlasnika"_s, u"GRL:SH_VLASNIKA"_s, u"@s4"_s},
-                         {u"Sifra mesta"_s, u"VLA:SH_MESTA"_s, u"@s5"_s}};
-        d.total(u"UKGRLA"_s, ui::ListTotal::Count, QString(), QString());
+        d.queryFields.append({{u"Sifra vlasnika"_s, u"GRL:SH_VLASNIKA"_s, u"@s4"_s},
+                              {u"Sifra mesta"_s, u"VLA:SH_MESTA"_s, u"@s5"_s}});
+        d.total(u"UKGRLA"_s, ui::ListTotal::Count).caption = u"Grla:"_s;
         d.showTotals(u"@n-14"_s, QString(), false);
         d.action({.name = u"print"_s, .text = u"&ISPIS IZVODA (sa opcijom za slanje u GOO)"_s,
                   .run = [](ui::ListWindow &w, const data::FilterExpression &q) { printOrder(w, q); },
                   .withCurrentRow = true});
-        declaration = d;
+        declaration = a.d;
     }
 
 private:
     qint32 m_order = 0;
+};
+
+// ---- the extract of the main herd-book register ----
+
+class BrowseIzvod : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        AnimalList a = animalList(u"IZVOD IZ MATIČNE EVIDENCIJE"_s);
+        ui::ListOf<GRLA> &d = a.d;
+        const auto sire = d.join<BIKOVI>(J::LeftOuter, {{GRLA::F::OTAC, BIKOVI::F::HB}});
+        d.order(u"4) Maticni broj"_s, GRLA::Key::Po_MatBr);
+        d.filter = u"GRL:HB <> '' AND GRL:HB <> '.' AND GRL:JUNICA = 0 AND GRL:STATUS <> 'I' AND GRL:FLAG2 = 0"_s;
+        d.queryFamily = u"BrowseGrla"_s;
+        // A sire without a central key (or not in the bulls' list) makes the row red.
+        d.rowColours = [sire](const ui::RecordListView &list, const data::ViewRow &row) {
+            ui::RowColours c;
+            if (list.view().value(row, sire.index, BIKOVI::F::KLJUC.index).toInt() == 0)
+                c.text = c.selectedBackground = kCertified;
+            return c;
+        };
+        d.total(u"UKGRLA"_s, ui::ListTotal::Count).caption = u"Grla:"_s;
+        ui::ListTotal &red = d.total(u"UKCRVENIH"_s, ui::ListTotal::Count);
+        red.caption = u"Crvenih:"_s;
+        red.where = u"BIK:KLJUC = 0"_s;
+        d.showTotals(u"@n-14"_s, QString(), false);
+        d.action({.name = u"extract"_s, .text = u"IZVOD (za OOO)"_s, .procedure = u"IzvodZaOOO"_s});
+        d.action({.name = u"certificates"_s, .text = u"MATIČNI LISTOVI"_s, .procedure = u"IspisMLooo_pdf"_s});
+        d.action({.name = u"extract300"_s, .text = u"IZVOD 300 (za OOO)"_s, .procedure = u"Izvod300"_s});
+        declaration = a.d;
+    }
 };
 
 // ---- the print of an order ----
@@ -637,6 +697,7 @@ void registerOrderWindows(ui::ProcedureRegistry &registry)
     registry.add(u"SpisakVlasnikaIzvod"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
                  &ui::ListWindow::run<SpisakVlasnikaIzvod>);
     registry.add(ui::FormWindow::procedure<UpdateIZVSTAV>(u"UpdateIZVSTAV"_s));
+    registry.add(u"BrowseIzvod"_s, ProcedureKind::ListWindow, SessionUse::OwnSession, &ui::ListWindow::run<BrowseIzvod>);
     registry.add(u"IzvodPoNalogu"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
                  &ui::ListWindow::run<IzvodPoNalogu>);
 }

@@ -273,3 +273,21 @@ TEST_P(OrderWindowTest, TheOwnersOfAnOrderStartItsPreparationByItsKind)
     w->runAction(u"deleteAll"_s);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {IZVSTAV} WHERE BROJ = 4"_s), QStringList{u"0"_s});
 }
+
+TEST_P(OrderWindowTest, TheExtractListShowsHerdBookCowsAndCountsThoseWithoutACentralSire)
+{
+    datatest::insertRow<krave::BIKOVI>(*session, [](krave::BIKOVI &b) {
+        b.HB = u"B9"_s;
+        b.IME_BIKA = u"Bor"_s;
+        b.KLJUC = 9;
+    });
+    exec(u"UPDATE {GRLA} SET OTAC = 'B9' WHERE IDG = 'RS03'"_s);
+    ui::ListWindow *w = start(u"BrowseIzvod"_s);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->list()->rowCount(), 2);   // RS02 has a register number only, RS04 is a heifer
+    EXPECT_EQ(w->list()->total(u"UKGRLA"_s).toInt(), 2);
+    EXPECT_EQ(w->list()->total(u"UKCRVENIH"_s).toInt(), 1);
+    const QImage shot = w->window()->grab().toImage();
+    EXPECT_LE(shot.width(), 1366);
+    EXPECT_LE(shot.height(), 768);
+}
