@@ -57,7 +57,7 @@ QString herdBookOrRegister(const QString &herdBook, const QString &register_)
 }
 
 QList<ExtractLine> readExtractLines(data::Session &session, const QString &where, const QVariantMap &parameters,
-                                    qint32 cutOff, data::Result *error)
+                                    qint32 cutOff, data::Result *error, const QString &orderBy)
 {
     QList<ExtractLine> out;
     data::Result r = openAll(session, {"GRLA", "BIKOVI", "Osemen", "Promene", "VLASNICI", "MESTA", "Sluzbe", "HIDOVI"});
@@ -81,7 +81,8 @@ QList<ExtractLine> readExtractLines(data::Session &session, const QString &where
             "LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA LEFT JOIN {Sluzbe} s ON s.SH_SLUZBE = m.SH_SLUZBE "
             "LEFT JOIN {GRLA} d ON d.IDG = g.IDM "
             "LEFT JOIN {HIDOVI} h ON h.SH_VLASNIKA = g.SH_VLASNIKA AND h.HID = g.HID "
-            "WHERE %3 ORDER BY g.SH_VLASNIKA, g.CS4, g.IDG").arg(upTo("o.DATUM_O"), calvingAt, where));
+            "WHERE %3 ORDER BY %4").arg(upTo("o.DATUM_O"), calvingAt, where,
+                                        orderBy.isEmpty() ? QStringLiteral("g.SH_VLASNIKA, g.CS4, g.IDG") : orderBy));
         for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
             s.bind(it.key(), it.value());
         if (cutOff > 0)
@@ -108,6 +109,7 @@ QList<ExtractLine> readExtractLines(data::Session &session, const QString &where
                                  + QLatin1Char(' ') + QStringLiteral("%1").arg(s.value(13).toInt(), 5);
             }
             const QString sireCode = text(14);
+            l.sireCode = sireCode;
             l.sireName = text(17);
             if (sireCode.startsWith(QLatin1Char('K'), Qt::CaseInsensitive)) {
                 l.sire = l.sireName;
@@ -236,7 +238,7 @@ ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> 
                 const bool h = options.holdingColumns;
                 s.bind(QStringLiteral("dopuna"), options.supplement);
                 s.bind(QStringLiteral("id4"), h ? l.shortNumber.left(4) : QString());
-                s.bind(QStringLiteral("kljuc"), h ? l.sireKey : 0);
+                s.bind(QStringLiteral("kljuc"), options.sireKey ? l.sireKey : 0);
                 s.bind(QStringLiteral("hid"), h ? l.holdingId.left(12) : QString());
                 s.bind(QStringLiteral("hidadr"), h ? l.holdingAddress.left(50) : QString());
                 s.bind(QStringLiteral("hidmes"), h ? l.holdingPlace.left(50) : QString());

@@ -41,6 +41,7 @@ struct ExtractLine
     QString owner, place, office, holding;   // VLA:IME, MES:NAZIV, SLU:MATBROJ, VLA:BPG
     // Read for the extracts of an order.
     QString ownerCode, shortNumber;          // GRL:SH_VLASNIKA, GRL:CS4
+    QString sireCode;                        // GRL:OTAC
     qint32 sireKey = 0;                      // BIK:KLJUC
     QString holdingId, holdingAddress, holdingPlace, address;   // GRL:HID, HID:HIDADRESA, HID:HIDMESTO, VLA:ADRESA
     int parity = 0;                          // of the last calving counted
@@ -58,8 +59,9 @@ QList<ExtractLine> extractLines(data::Session &session, const ExtractSelection &
 
 // The lines of the animals `where` (over g: GRLA, v: VLASNICI) selects, in the order of owner,
 // short number and identifier; calvings and inseminations up to `cutOff` (0: all).
+// `orderBy` over g replaces that order.
 QList<ExtractLine> readExtractLines(data::Session &session, const QString &where, const QVariantMap &parameters,
-                                    qint32 cutOff, data::Result *error = nullptr);
+                                    qint32 cutOff, data::Result *error = nullptr, const QString &orderBy = QString());
 
 // "2025-08-01-093015".
 QString extractMark(const QDateTime &now);
@@ -87,7 +89,8 @@ ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> 
 struct SendOptions
 {
     int supplement = 1;            // DOPUNA
-    bool holdingColumns = false;   // ID4, KLJUC_BIKA, HID..., ADRESA, PARITET from the lines (else blank)
+    bool holdingColumns = false;   // ID4, HID..., ADRESA, PARITET from the lines (else blank)
+    bool sireKey = false;          // KLJUC_BIKA from the lines (else 0)
     // Further writes of the same transaction, given the mark (an order's code and counts).
     std::function<data::Result(const QString &mark)> alsoWrite;
 };

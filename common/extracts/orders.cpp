@@ -132,6 +132,16 @@ QList<ExtractLine> orderLines(data::Session &session, const OrderSelection &sele
     return lines;
 }
 
+QList<ExtractLine> organisationLines(data::Session &session, bool byNumber, data::Result *error)
+{
+    const QString where = byNumber
+        ? QStringLiteral("(COALESCE(g.HB, '') <> '' OR COALESCE(g.RB, '') <> '') AND COALESCE(g.JUNICA, 0) = 0 "
+                         "AND COALESCE(g.FLAG2, 0) = 0 AND COALESCE(g.STATUS, '') <> 'I' AND g.SH_VLASNIKA <> '999'")
+        : QStringLiteral("COALESCE(g.HB, '') <> '' AND g.HB <> '.' AND COALESCE(g.JUNICA, 0) = 0 "
+                         "AND COALESCE(g.STATUS, '') <> 'I' AND COALESCE(g.FLAG2, 0) = 0");
+    return readExtractLines(session, where, {}, 0, error, QStringLiteral("g.IDG"));
+}
+
 CertifiedCopy copyCertified(data::Session &session, const QString &code, const QString &organisation, data::Result *error,
                             const OrderTables &tables)
 {
@@ -183,6 +193,7 @@ ExtractSendOutcome sendOrderExtract(data::Session &session, qint32 order, const 
     SendOptions options;
     options.supplement = supplement;
     options.holdingColumns = true;
+    options.sireKey = true;
     options.alsoWrite = [&](const QString &mark) -> data::Result {
         data::Statement s(session, withTables(QStringLiteral("UPDATE {HEAD} SET POSLEDNJI_KOD = :code, BROJ_GRLA = :animals, "
                                                              "BROJ_VLASNIKA = :owners WHERE BROJ = :order"), tables));

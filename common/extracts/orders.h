@@ -64,6 +64,11 @@ struct OrderSelection
 QList<ExtractLine> orderLines(data::Session &session, const OrderSelection &selection, data::Result *error = nullptr,
                               const OrderTables &tables = {});
 
+// The organisation's extract in the order of identifiers: herd-book cows (a
+// number other than "."), or with `byNumber` those with a herd-book or register
+// number, owner "999" left out; never heifers, culled or left-out animals.
+QList<ExtractLine> organisationLines(data::Session &session, bool byNumber, data::Result *error = nullptr);
+
 // The certified rows of `code` copied from the central table into the
 // organisation's table, once: a code already there is not copied again.
 struct CertifiedCopy

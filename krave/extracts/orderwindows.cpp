@@ -3,6 +3,8 @@
 #include "common/extracts/orders.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/BIKOVI.h"
+#include "common/frame/copiesdialog.h"
+#include "common/owners/owneroptions.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/IZVNAL.h"
 #include "krave_dict/tables/IZVSTAV.h"
@@ -24,6 +26,7 @@
 #include "platform/report/rowsource.h"
 #include "platform/report/viewrowsource.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -564,72 +567,152 @@ private:
     report::OutputChoice m_choice;
 };
 
-void printOrder(ui::ListWindow &w, const data::FilterExpression &query)
+ExtractLayout organisationLayout(qint32 signatureDay)
 {
-    data::Session &s = *w.session();
+    ExtractLayout l;
+    l.name = u"IzvodZaOOO"_s;
+    l.title = u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s;
+    l.perOwner = false;
+    l.runningNumber = true;
+    l.parity = false;
+    l.threeSignatures = true;
+    l.signatureDay = signatureDay;
+    return l;
+}
+
+// An extract computed, sent when the organisation sends e-extracts and the user
+// confirms the final version, then printed: the output is chosen before
+// anything is sent, so a cancel there sends nothing; the pages carry the mark
+// really sent.
+struct ExtractRun
+{
+    ExtractLayout layout;
+    std::function<QList<ex::ExtractLine>(QString *error)> lines;
+    std::function<ex::ExtractSendOutcome(const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org,
+                                         qint32 today, const QDateTime &now)> send;
+    int copies = 1;
+};
+
+void runExtract(data::Session &s, const ExtractRun &run, QWidget *parent)
+{
     ui::AppState &state = ui::AppState::instance();
-    const IZVNAL order = s.record<IZVNAL>();
     bool send = sendsExtracts(s)
                 && ui::MessageBox::show(u"Konacna vrezija izvoda, zelite li je automatski poslati i u GOO?"_s, u"eIzvod"_s,
-                                        ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, w.window())
+                                        ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, parent)
                        == 1;
-    // The output is chosen before anything is sent: a cancel there sends nothing.
-    reportui::OutputTargetDialog target(&state.printer(), w.window());
-    const std::optional<report::OutputChoice> choice = target.chooseOutput(u"IspisIzvodaPoNalogu"_s);
+    reportui::OutputTargetDialog target(&state.printer(), parent);
+    const std::optional<report::OutputChoice> choice = target.chooseOutput(run.layout.name);
     if (!choice)
         send = false;
-    QString queryError;
-    data::Result error;
-    const QList<ex::ExtractLine> lines =
-        ex::orderLines(s, {order.BROJ, order.DODATUMA, queriedAnimals(s, query, &queryError)}, &error);
-    if (!error || !queryError.isEmpty()) {
-        inform(!queryError.isEmpty() ? queryError : error.text(), w.window(), ui::MessageIcon::Error);
+    QString error;
+    const QList<ex::ExtractLine> lines = run.lines(&error);
+    if (!error.isEmpty()) {
+        inform(error, parent, ui::MessageIcon::Error);
         return;
     }
     ex::ExtractSendOutcome sent;
     if (send && !lines.isEmpty())
-        sent = ex::sendOrderExtract(s, order.BROJ, lines,
-                                    {setting(u"MaticniBrojOOO"_s), setting(u"NAZIVFIRME"_s), setting(u"Godina"_s).toInt()},
-                                    state.today(), state.clock().now());
+        sent = run.send(lines, {setting(u"MaticniBrojOOO"_s), setting(u"NAZIVFIRME"_s), setting(u"Godina"_s).toInt()},
+                        state.today(), state.clock().now());
     if (choice) {
-        OrderPrint print(lines, send ? sent.mark : QString(), state.period().reportDate ? state.period().reportDate : state.today());
+        OrderPrint print(lines, send ? sent.mark : QString(),
+                         state.period().reportDate ? state.period().reportDate : state.today(), run.layout);
         ChosenOutput chosen(*choice);
-        reportui::PrintPreviewDialog preview(u"IspisIzvodaPoNalogu"_s, nullptr, w.window());
+        reportui::PrintPreviewDialog preview(run.layout.name, nullptr, parent);
         print.controller->setPrinter(&state.printer());
         print.controller->setOutputChooser(&chosen);
         print.controller->setPreview(&preview);
         report::ReportRequest request;
-        reportui::ReportProgressWindow window(w.window());
+        request.copies = qMax(1, run.copies);
+        reportui::ReportProgressWindow window(parent);
         window.run(*print.controller, request);
         print.controller->setOutputChooser(nullptr);
         print.controller->setPreview(nullptr);
     }
     if (send && !sent.sent)
-        inform(u"Došlo je do greške prilikom slanja eIzvoda"_s, w.window(), ui::MessageIcon::Error);
+        inform(u"Došlo je do greške prilikom slanja eIzvoda"_s, parent, ui::MessageIcon::Error);
     else if (send && sent.rows > 0)
         inform(u"Uspešno je poslan i eIzvod pod oznakom:"_s + sent.mark + u" Ukupno grla:"_s + QString::number(sent.rows),
-               w.window());
+               parent);
     else
-        inform(u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s, w.window());
+        inform(u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s, parent);
+}
+
+void printOrder(ui::ListWindow &w, const data::FilterExpression &query)
+{
+    data::Session &s = *w.session();
+    const IZVNAL order = s.record<IZVNAL>();
+    ExtractRun run;
+    run.lines = [&](QString *error) {
+        data::Result r;
+        QList<ex::ExtractLine> lines = ex::orderLines(s, {order.BROJ, order.DODATUMA, queriedAnimals(s, query, error)}, &r);
+        if (!r)
+            *error = r.text();
+        return lines;
+    };
+    run.send = [&](const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org, qint32 today, const QDateTime &now) {
+        return ex::sendOrderExtract(s, order.BROJ, lines, org, today, now);
+    };
+    runExtract(s, run, w.window());
+}
+
+// The organisation's extract: herd-book cows (or with a register number, as the
+// owners' list says) in the order of identifiers, under one heading.
+ui::ResponseCode extractForOrganisation(const ui::ProcedureCall &call)
+{
+    data::Session &s = *call.session;
+    ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+    if (registry.call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+        return ui::ResponseCode::Cancelled;
+    const common::OwnerOptions options = common::ownerOptions();
+    ui::AppState &state = ui::AppState::instance();
+    ExtractRun run;
+    run.layout = organisationLayout(options.withDate ? (state.period().reportDate ? state.period().reportDate : state.today()) : 0);
+    run.copies = common::numberOfCopies();
+    run.lines = [&](QString *error) {
+        data::Result r;
+        QList<ex::ExtractLine> lines = ex::organisationLines(s, options.withNumber, &r);
+        if (!r)
+            *error = r.text();
+        for (ex::ExtractLine &l : lines) {
+            // The sire as the animal names it.
+            l.sireNumber = l.sireCode;
+            l.sire = l.sireCode + u","_s + l.sireName;
+        }
+        return lines;
+    };
+    run.send = [&](const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org, qint32 today, const QDateTime &now) {
+        ex::SendOptions o;
+        o.supplement = 0;
+        o.sireKey = true;
+        return ex::sendExtract(s, lines, org, today, now, o);
+    };
+    runExtract(s, run, call.caller);
+    return ui::ResponseCode::Completed;
 }
 
 } // namespace
 
-OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark, qint32 reportDay)
+OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark, qint32 reportDay,
+                       const ExtractLayout &layout)
 {
     rows = std::make_unique<report::MemoryRowSource>();
     QHash<QString, int> perOwner;
     for (const ex::ExtractLine &l : lines)
         ++perOwner[l.ownerCode];
+    int number = 0;
     for (const ex::ExtractLine &l : lines) {
         report::Row row = rowOf(l);
-        row.set(u"UKGRLA"_s, perOwner.value(l.ownerCode));
+        row.set(u"UKGRLA"_s, layout.perOwner ? perOwner.value(l.ownerCode) : int(lines.size()));
+        row.set(u"EXTRACT"_s, layout.perOwner ? l.ownerCode : QString());
+        if (layout.runningNumber)
+            row.set(u"MATBR"_s, ++number);
         rows->append(row);
     }
-    definition = std::make_unique<report::ReportDefinition>(u"IspisIzvodaPoNalogu"_s);
+    definition = std::make_unique<report::ReportDefinition>(layout.name);
     report::ReportDefinition &def = *definition;
     def.page.orientation = QPageLayout::Landscape;
-    def.addGroup({.name = u"owner"_s, .fields = {u"SH_VLASNIKA"_s}, .pageBreakAfter = true});
+    def.addGroup({.name = u"owner"_s, .fields = {u"EXTRACT"_s}, .pageBreakAfter = true});
     report::Band &page = def.addBand(report::Band::pageHeader(12));
     const struct { double x; const char16_t *lines[3]; } headings[] = {
         {0, {u"Редни", u"број", u""}},
@@ -639,20 +722,21 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
         {138, {u"Датум", u"последњег", u"телења"}},
         {154, {u"Датум", u"последњег", u"осемењав."}},
         {170, {u"Раса", u"", u""}},
-        {196, {u"Паритет", u"", u""}},
         {208, {u"ХИД (ИД број газдинства)", u"Адреса (улица и број)", u"Место"}},
     };
     for (const auto &h : headings)
         for (int i = 0; i < 3; ++i)
             if (*h.lines[i])
                 page.add(Item::text(h.x, 1 + i * 3.5, QString::fromUtf16(h.lines[i])).points(6));
+    if (layout.parity)
+        page.add(Item::text(196, 1, u"Паритет"_s).points(6));
     page.add(Item::line(0, 11.5, 285, 11.5));
     report::Band &head = def.addBand(report::Band::groupHeader(u"owner"_s, 26));
     head.add(Item::text(0, 0, setting(u"NAZIVFIRME"_s).left(45)).bold());
     head.add(Item::text(0, 5, setting(u"Adresa"_s).left(64)));
     head.add(Item::text(0, 9, setting(u"Mesto"_s).left(64)));
     head.add(Item::text(0, 13, setting(u"Telefoni"_s).left(64)));
-    head.add(report::titleText(95, 2, u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s));
+    head.add(report::titleText(90, 2, layout.title));
     head.add(Item::text(105, 10, u"ЗА"_s));
     head.add(Item::field(112, 10, u"UKGRLA"_s, u"@n6b"_s));
     head.add(Item::text(128, 10, u"ГРЛА ГОВЕДА"_s));
@@ -668,15 +752,27 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
         {52, 0, u"DATUM", u"@D5"}, {52, 3.5, u"REGISTAR", u"@s14"}, {52, 7, u"RBNASMOTRI", u"@n6B"},
         {80, 0, u"BIK", u"@s35"}, {80, 3.5, u"TM", u"@s13"}, {100, 3.5, u"HBMAJKE", u"@s20"}, {132, 3.5, u"DEOMAJKE", u"@s1"},
         {80, 7, u"IDMAJKE", u"@s13"}, {138, 0, u"DATUMTT", u"@d5b"}, {154, 0, u"DATUMOS", u"@d5b"},
-        {170, 0, u"RASA", u"@s25"}, {196, 0, u"PARITET", u"@n2b"}, {208, 0, u"HID", u"@s12"},
+        {170, 0, u"RASA", u"@s25"}, {208, 0, u"HID", u"@s12"},
         {208, 3.5, u"HIDADRESA", u"@s50"}, {208, 7, u"HIDMESTO", u"@s50"},
     };
     for (const auto &f : fields)
         detail.add(Item::field(f.x, f.y, QString::fromUtf16(f.field), QString::fromUtf16(f.picture)).points(7));
+    if (layout.parity)
+        detail.add(Item::field(196, 0, u"PARITET"_s, u"@n2b"_s).points(7));
     report::Band &close = def.addBand(report::Band::groupFooter(u"owner"_s, 24));
     close.add(Item::text(10, 4, u"Основна одгајивачка организација"_s));
     close.add(Item::line(10, 16, 90, 16));
     close.add(Item::text(10, 18, setting(u"NAZIVFIRME"_s).left(45)));
+    if (layout.threeSignatures) {
+        close.add(Item::text(100, 4, u"Регионална одгајивачка организација"_s));
+        close.add(Item::line(100, 16, 180, 16));
+        close.add(Item::text(190, 4, u"Главна одгајивачка организација"_s));
+        close.add(Item::line(190, 16, 270, 16));
+        close.add(Item::text(190, 18, setting(u"NazivGOO"_s)));
+        close.add(Item::text(190, 21, setting(u"MestoGOO"_s) + u", "_s
+                                          + (layout.signatureDay ? core::Picture::cached(u"@d6."_s).format(layout.signatureDay)
+                                                                 : QString())));
+    }
     report::Band &foot = def.addBand(report::Band::pageFooter(8));
     foot.add(Item::text(0, 1, mark.left(30)).bold());
     foot.add(Item::text(250, 1, u"Strana"_s));
@@ -698,6 +794,7 @@ void registerOrderWindows(ui::ProcedureRegistry &registry)
                  &ui::ListWindow::run<SpisakVlasnikaIzvod>);
     registry.add(ui::FormWindow::procedure<UpdateIZVSTAV>(u"UpdateIZVSTAV"_s));
     registry.add(u"BrowseIzvod"_s, ProcedureKind::ListWindow, SessionUse::OwnSession, &ui::ListWindow::run<BrowseIzvod>);
+    registry.add(u"IzvodZaOOO"_s, ProcedureKind::Report, SessionUse::CallersSession, &extractForOrganisation);
     registry.add(u"IzvodPoNalogu"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
                  &ui::ListWindow::run<IzvodPoNalogu>);
 }

@@ -11,11 +11,23 @@ namespace ui { class ProcedureRegistry; }
 
 namespace krave::extracts {
 
-// The printed extracts of an order over computed lines, one extract per owner;
-// `mark` stands in every page footer.
+// How a printed extract is laid out.
+struct ExtractLayout
+{
+    QString name = QStringLiteral("IspisIzvodaPoNalogu");
+    QString title = QStringLiteral("ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ");
+    bool perOwner = true;          // one extract per owner; else one over all lines
+    bool runningNumber = false;    // the first column numbers the lines; else the certificate number
+    bool parity = true;
+    bool threeSignatures = false;  // the regional and the main organisation sign too
+    qint32 signatureDay = 0;       // after the main organisation's place; 0: none
+};
+
+// The printed extracts over computed lines; `mark` stands in every page footer.
 struct OrderPrint
 {
-    OrderPrint(const QList<common::extracts::ExtractLine> &lines, const QString &mark, qint32 reportDay);
+    OrderPrint(const QList<common::extracts::ExtractLine> &lines, const QString &mark, qint32 reportDay,
+               const ExtractLayout &layout = {});
     ~OrderPrint();
     std::unique_ptr<report::MemoryRowSource> rows;
     std::unique_ptr<report::RecordProcessor> processor;

@@ -237,3 +237,24 @@ TEST_P(OrderTest, TheCertifiedCopyIsTakenOnce)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM {IZVODI_OVERENI}"_s), 3);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM {IZVODI_OVERENI} WHERE HB = 'HB-1234' AND DOPUNA = 0"_s), 1);
 }
+
+TEST_P(OrderTest, TheOrganisationsExtractInTheOrderOfIdentifiers)
+{
+    exec(u"UPDATE {GRLA} SET SH_VLASNIKA = '999' WHERE IDG = 'B1'"_s);
+    data::Result error;
+    auto ids = [](const QList<ex::ExtractLine> &lines) {
+        QStringList out;
+        for (const ex::ExtractLine &l : lines)
+            out << l.id;
+        return out;
+    };
+    // Herd-book cows: "." and a register number alone are out, owner "999" in.
+    const QList<ex::ExtractLine> herdBook = ex::organisationLines(*session, false, &error);
+    ASSERT_TRUE(error) << error.text().toStdString();
+    EXPECT_EQ(ids(herdBook), (QStringList{u"A1"_s, u"B1"_s, u"N1"_s, u"X2"_s}));
+    // With register numbers: "." with a number in, owner "999" out.
+    EXPECT_EQ(ids(ex::organisationLines(*session, true, &error)),
+              (QStringList{u"A1"_s, u"A2"_s, u"A3"_s, u"N1"_s, u"X1"_s, u"X2"_s}));
+    EXPECT_EQ(herdBook[0].sireCode, u"B1"_s);
+    EXPECT_EQ(herdBook[0].sireKey, 77);
+}

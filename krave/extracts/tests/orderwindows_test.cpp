@@ -291,3 +291,28 @@ TEST_P(OrderWindowTest, TheExtractListShowsHerdBookCowsAndCountsThoseWithoutACen
     EXPECT_LE(shot.width(), 1366);
     EXPECT_LE(shot.height(), 768);
 }
+
+TEST_P(OrderWindowTest, TheOrganisationsExtractIsOneExtractWithNumberedLinesAndThreeSignatures)
+{
+    krave::extracts::ExtractLayout layout;
+    layout.name = u"IzvodZaOOO"_s;
+    layout.title = u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s;
+    layout.perOwner = false;
+    layout.runningNumber = true;
+    layout.parity = false;
+    layout.threeSignatures = true;
+    krave::extracts::OrderPrint print(ex::organisationLines(*session, false), QString(), core::dayNumber(2025, 8, 1), layout);
+    report::TextRenderer out;
+    print.controller->setFixedOutput(&out);
+    print.controller->setCountsAsRunning(false);
+    report::ReportRequest request;
+    ASSERT_EQ(print.controller->run(request), report::ReportOutcome::Completed);
+    const QString t = out.text();
+    EXPECT_EQ(t.count(u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s), 1);
+    EXPECT_EQ(t.count(u"Основна одгајивачка организација"_s), 1);
+    EXPECT_TRUE(t.contains(u"Регионална одгајивачка организација"_s));
+    EXPECT_FALSE(t.contains(u"Паритет"_s));
+    for (const QString &shown : {u"HB-77"_s, u"RB-9"_s})
+        EXPECT_TRUE(t.contains(shown)) << shown.toStdString();
+    EXPECT_FALSE(t.contains(u"RB-55"_s));
+}
