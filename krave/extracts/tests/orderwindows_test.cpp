@@ -8,10 +8,12 @@
 #include "common/extracts/orders.h"
 #include "krave/extracts/orderwindows.h"
 #include "krave/extracts/procedures.h"
+#include "krave/extracts/smallprocedures.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/IZVNAL.h"
 #include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/OOOSIFRE.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -121,6 +123,16 @@ protected:
         return nullptr;
     }
 
+    static QString textOf(krave::extracts::OrderPrint &print)
+    {
+        report::TextRenderer out;
+        print.controller->setFixedOutput(&out);
+        print.controller->setCountsAsRunning(false);
+        report::ReportRequest request;
+        EXPECT_EQ(print.controller->run(request), report::ReportOutcome::Completed);
+        return out.text();
+    }
+
     std::unique_ptr<ui::ErrorManager> errors;
     std::unique_ptr<ui::AppState> state;
     std::unique_ptr<core::FixedClock> clock;
@@ -221,12 +233,7 @@ TEST_P(OrderWindowTest, TheAnimalsOfAnOrderAndTheirPrint)
 
     const QList<ex::ExtractLine> lines = ex::orderLines(*session, {4, 0, {}});
     krave::extracts::OrderPrint print(lines, u"2025-08-01-093015"_s, core::dayNumber(2025, 8, 1));
-    report::TextRenderer out;
-    print.controller->setFixedOutput(&out);
-    print.controller->setCountsAsRunning(false);
-    report::ReportRequest request;
-    ASSERT_EQ(print.controller->run(request), report::ReportOutcome::Completed);
-    const QString t = out.text();
+    const QString t = textOf(print);
     for (const QString &shown : {u"HB-77"_s, u"RB-55"_s, u"RB-9"_s, u"Kosovac"_s, u"2025-08-01-093015"_s,
                                  u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s, u"Petrović Marko"_s, u"Jović Ana"_s})
         EXPECT_TRUE(t.contains(shown)) << shown.toStdString();
@@ -302,12 +309,7 @@ TEST_P(OrderWindowTest, TheOrganisationsExtractIsOneExtractWithNumberedLinesAndT
     layout.parity = false;
     layout.threeSignatures = true;
     krave::extracts::OrderPrint print(ex::organisationLines(*session, false), QString(), core::dayNumber(2025, 8, 1), layout);
-    report::TextRenderer out;
-    print.controller->setFixedOutput(&out);
-    print.controller->setCountsAsRunning(false);
-    report::ReportRequest request;
-    ASSERT_EQ(print.controller->run(request), report::ReportOutcome::Completed);
-    const QString t = out.text();
+    const QString t = textOf(print);
     EXPECT_EQ(t.count(u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s), 1);
     EXPECT_EQ(t.count(u"Основна одгајивачка организација"_s), 1);
     EXPECT_TRUE(t.contains(u"Регионална одгајивачка организација"_s));
@@ -315,4 +317,22 @@ TEST_P(OrderWindowTest, TheOrganisationsExtractIsOneExtractWithNumberedLinesAndT
     for (const QString &shown : {u"HB-77"_s, u"RB-9"_s})
         EXPECT_TRUE(t.contains(shown)) << shown.toStdString();
     EXPECT_FALSE(t.contains(u"RB-55"_s));
+}
+
+TEST_P(OrderWindowTest, CertificateAccessAndTheSupplementMarkReset)
+{
+    // No row of the organisation: nothing to store.
+    EXPECT_FALSE(krave::extracts::certificateAccess(*shared).has_value());
+    EXPECT_EQ(krave::extracts::setCertificateAccess(*shared, true), u"Došlo je do greške promena nije evidentirana"_s);
+    datatest::insertRow<krave::OOOSIFRE>(*session, [](krave::OOOSIFRE &o) { o.IDOOO = u"1234"_s; });
+    EXPECT_EQ(krave::extracts::setCertificateAccess(*shared, true), u"Dozvoljen je uvid ROO i GOO u matične listove!"_s);
+    EXPECT_EQ(rows(u"SELECT DOZVOLI_PREGLED FROM {OOOSIFRE}"_s), QStringList{u"1"_s});
+    EXPECT_EQ(krave::extracts::certificateAccess(*shared), std::optional<bool>(true));
+    EXPECT_EQ(krave::extracts::setCertificateAccess(*shared, false), u"Nije dozvoljen uvid ROO i GOO u matične listove!"_s);
+    EXPECT_EQ(rows(u"SELECT DOZVOLI_PREGLED FROM {OOOSIFRE}"_s), QStringList{u"0"_s});
+
+    exec(u"UPDATE {GRLA} SET FLAG3 = 1"_s);
+    exec(u"UPDATE {GRLA} SET STATUS = 'I' WHERE IDG = 'RS04'"_s);
+    ASSERT_TRUE(krave::extracts::clearSupplementMarks(*shared));
+    EXPECT_EQ(rows(u"SELECT IDG FROM {GRLA} WHERE FLAG3 = 1"_s), QStringList{u"RS04"_s});   // the culled keep it
 }
