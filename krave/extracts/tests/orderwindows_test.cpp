@@ -336,3 +336,28 @@ TEST_P(OrderWindowTest, CertificateAccessAndTheSupplementMarkReset)
     ASSERT_TRUE(krave::extracts::clearSupplementMarks(*shared));
     EXPECT_EQ(rows(u"SELECT IDG FROM {GRLA} WHERE FLAG3 = 1"_s), QStringList{u"RS04"_s});   // the culled keep it
 }
+
+TEST_P(OrderWindowTest, RemoteHelpStartsTheInstallationsCommandAndReportsAFailedStart)
+{
+    QStringList started;
+    bool starts = true;
+    krave::extracts::RemoteHelpStarter saved = krave::extracts::remoteHelpStarter();
+    krave::extracts::remoteHelpStarter() = [&](const QString &command) {
+        started << command;
+        return starts;
+    };
+    ui::MessageRecorder messages(2);   // "Odustani"
+    ui::ProcedureCall caller;
+    caller.session = shared;
+    EXPECT_EQ(registry.call(u"PomocNaDaljinu"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+    EXPECT_TRUE(started.isEmpty());
+    messages.setAnswer(1);
+    EXPECT_EQ(registry.call(u"PomocNaDaljinu"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Completed);
+    EXPECT_EQ(started, QStringList{u"quickassist.exe"_s});
+    state->setSetting(u"PomocNaDaljinu"_s, u"pomoc --start"_s);
+    starts = false;
+    registry.call(u"PomocNaDaljinu"_s, ui::RequestCode::None, caller, nullptr);
+    EXPECT_EQ(started.last(), u"pomoc --start"_s);
+    EXPECT_EQ(messages.messages().last().text, u"Pomoć na daljinu nije pokrenuta: pomoc --start"_s);
+    krave::extracts::remoteHelpStarter() = saved;
+}
