@@ -380,7 +380,9 @@ protected:
 void joinOwnerTables(data::View &view)
 {
     const int owner = view.join(VLASNICI::def(), J::LeftOuter, {{GRLA::F::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}});
+    view.join(Asist::def(), J::LeftOuter, {{VLASNICI::F::SHASIST.index, Asist::F::SHASIST.index}}, owner);
     const int place = view.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, owner);
+    view.join(Trezor::def(), J::LeftOuter, {{MESTA::F::SHTREZORA.index, Trezor::F::SHTREZORA.index}}, place);
     view.join(Sluzbe::def(), J::LeftOuter, {{MESTA::F::SH_SLUZBE.index, Sluzbe::F::SH_SLUZBE.index}}, place);
 }
 
@@ -532,6 +534,8 @@ report::Row rowOf(const ex::ExtractLine &l)
 }
 
 // The animals the list shows under its query.
+} // namespace
+
 std::optional<QSet<QString>> queriedAnimals(data::Session &s, const data::FilterExpression &query, QString *error)
 {
     if (query.isEmpty())
@@ -548,6 +552,8 @@ std::optional<QSet<QString>> queriedAnimals(data::Session &s, const data::Filter
     rows.close();
     return ids;
 }
+
+namespace {
 
 // Whether the organisation sends the cows' e-extracts.
 bool sendsExtracts(data::Session &s)

@@ -4,9 +4,13 @@
 
 #include "common/extracts/extractrows.h"
 
+#include <QtCore/QSet>
+
 #include <memory>
+#include <optional>
 
 namespace report { class ReportController; class MemoryRowSource; class RecordProcessor; struct ReportDefinition; }
+namespace data { class FilterExpression; }
 namespace ui { class ProcedureRegistry; }
 
 namespace krave::extracts {
@@ -34,6 +38,10 @@ struct OrderPrint
     std::unique_ptr<report::ReportDefinition> definition;
     std::unique_ptr<report::ReportController> controller;
 };
+
+// The animals a list of the extracts shows under `query` (its joins, any owner);
+// none for an empty query.
+std::optional<QSet<QString>> queriedAnimals(data::Session &session, const data::FilterExpression &query, QString *error);
 
 void registerOrderWindows(ui::ProcedureRegistry &registry);
 

@@ -230,6 +230,13 @@ TEST_P(OrderWindowTest, TheAnimalsOfAnOrderAndTheirPrint)
     EXPECT_EQ(w->list()->rowCount(), 3);
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = 4 ORDER BY SH_VLASNIKA"_s),
               (QStringList{u"0001|2"_s, u"0002|1"_s}));
+    // The print takes the animals the list's query shows.
+    ASSERT_TRUE(w->setQuery(u"VLA:IME = 'Jović Ana' AND TRE:SHTREZORA = 0"_s));
+    QString error;
+    const std::optional<QSet<QString>> queried = krave::extracts::queriedAnimals(*shared, w->currentQuery(), &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_TRUE(queried.has_value());
+    EXPECT_EQ(ex::orderLines(*session, {4, 0, queried}).size(), 1);
 
     const QList<ex::ExtractLine> lines = ex::orderLines(*session, {4, 0, {}});
     krave::extracts::OrderPrint print(lines, u"2025-08-01-093015"_s, core::dayNumber(2025, 8, 1));
