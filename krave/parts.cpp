@@ -23,6 +23,7 @@
 #include "krave/youngstock/procedures.h"
 #include "krave/shows/procedures.h"
 #include "krave/breeders/procedures.h"
+#include "krave/extracts/procedures.h"
 
 namespace krave {
 
@@ -51,6 +52,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerHerdBookProcedures(registry);
     registerRegisterProcedures(registry);
     registerBreedersProcedures(registry);
+    registerExtractProcedures(registry);
 }
 
 } // namespace krave

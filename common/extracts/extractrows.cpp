@@ -56,34 +56,37 @@ QString herdBookOrRegister(const QString &herdBook, const QString &register_)
     return withPrefix(rb, QStringLiteral("RB"));
 }
 
-QList<ExtractLine> extractLines(data::Session &session, const ExtractSelection &selection, data::Result *error)
+QList<ExtractLine> readExtractLines(data::Session &session, const QString &where, const QVariantMap &parameters,
+                                    qint32 cutOff, data::Result *error, const QString &orderBy)
 {
     QList<ExtractLine> out;
-    data::Result r = openAll(session, {"GRLA", "BIKOVI", "Osemen", "Promene", "VLASNICI", "MESTA", "Sluzbe"});
-    QString filter;
-    const QString numbered = QStringLiteral("(COALESCE(g.HB, '') <> '' OR COALESCE(g.RB, '') <> '') AND COALESCE(g.JUNICA, 0) <> 1");
-    const QString living = QStringLiteral("COALESCE(g.STATUS, '') <> 'I' AND g.SH_VLASNIKA <> '999'");
-    if (selection.supplement)
-        filter = (selection.byNumber ? numbered + QStringLiteral(" AND ") : QString()) + living
-                 + QStringLiteral(" AND COALESCE(g.FLAG3, 0) = 1");
-    else if (selection.byNumber)
-        filter = numbered + QStringLiteral(" AND COALESCE(g.FLAG2, 0) = 0 AND ") + living;
-    else
-        filter = QStringLiteral("COALESCE(g.HB, '') <> '' AND g.HB <> '.' AND COALESCE(g.JUNICA, 0) <> 1 "
-                                "AND COALESCE(g.STATUS, '') <> 'I' AND COALESCE(g.FLAG2, 0) = 0");
+    data::Result r = openAll(session, {"GRLA", "BIKOVI", "Osemen", "Promene", "VLASNICI", "MESTA", "Sluzbe", "HIDOVI"});
+    // Calvings and inseminations up to the cut-off day when there is one.
+    auto upTo = [cutOff](const char *column) {
+        return cutOff > 0 ? QStringLiteral(" AND %1 <= :cutoff").arg(QLatin1String(column)) : QString();
+    };
+    const QString calvingAt = QStringLiteral("(SELECT MAX(p.DATUM_T) FROM {Promene} p WHERE p.IDG = g.IDG AND p.DATUM_T >= 1%1)")
+                                  .arg(upTo("p.DATUM_T"));
     if (r) {
         data::Statement s(session, QStringLiteral(
             "SELECT g.IDG, g.IME_GRLA, g.TETOVIR_GR, g.RASA, g.DATUM, g.MATBR, g.RBNASMOTRI, g.HB, g.RB, g.DEOGME, "
             "g.REGISTAR2, g.KNJIGA, g.GODREG, g.REGBR, g.OTAC, b.HB_GOO, b.HB, b.IME_BIKA, g.TM, g.HBMAJKE, g.MDEOGME, "
             "g.IDM, g.IDM2, d.HB, d.RB, d.DEOGME, d.IDG, "
-            "(SELECT MAX(o.DATUM_O) FROM {Osemen} o WHERE o.IDG = g.IDG), "
-            "(SELECT MAX(p.DATUM_T) FROM {Promene} p WHERE p.IDG = g.IDG AND p.DATUM_T >= 1), "
-            "v.IME, m.NAZIV, s.MATBROJ, v.BPG "
+            "(SELECT MAX(o.DATUM_O) FROM {Osemen} o WHERE o.IDG = g.IDG%1), "
+            "%2, "
+            "v.IME, m.NAZIV, s.MATBROJ, v.BPG, "
+            "g.SH_VLASNIKA, g.CS4, b.KLJUC, g.HID, h.HIDADRESA, h.HIDMESTO, v.ADRESA, "
+            "(SELECT MAX(q.PARITET) FROM {Promene} q WHERE q.IDG = g.IDG AND q.DATUM_T = %2) "
             "FROM {GRLA} g LEFT JOIN {BIKOVI} b ON b.HB = g.OTAC LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA "
             "LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA LEFT JOIN {Sluzbe} s ON s.SH_SLUZBE = m.SH_SLUZBE "
             "LEFT JOIN {GRLA} d ON d.IDG = g.IDM "
-            "WHERE g.SH_VLASNIKA = :owner AND %1 ORDER BY g.CS4, g.IDG").arg(filter));
-        s.bind(QStringLiteral("owner"), clip(selection.owner));
+            "LEFT JOIN {HIDOVI} h ON h.SH_VLASNIKA = g.SH_VLASNIKA AND h.HID = g.HID "
+            "WHERE %3 ORDER BY %4").arg(upTo("o.DATUM_O"), calvingAt, where,
+                                        orderBy.isEmpty() ? QStringLiteral("g.SH_VLASNIKA, g.CS4, g.IDG") : orderBy));
+        for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
+            s.bind(it.key(), it.value());
+        if (cutOff > 0)
+            s.bind(QStringLiteral("cutoff"), cutOff);
         r = s.exec();
         while (r && s.next()) {
             auto text = [&](int i) { return clip(s.value(i).toString()); };
@@ -106,6 +109,7 @@ QList<ExtractLine> extractLines(data::Session &session, const ExtractSelection &
                                  + QLatin1Char(' ') + QStringLiteral("%1").arg(s.value(13).toInt(), 5);
             }
             const QString sireCode = text(14);
+            l.sireCode = sireCode;
             l.sireName = text(17);
             if (sireCode.startsWith(QLatin1Char('K'), Qt::CaseInsensitive)) {
                 l.sire = l.sireName;
@@ -133,12 +137,38 @@ QList<ExtractLine> extractLines(data::Session &session, const ExtractSelection &
             l.place = text(30);
             l.office = text(31);
             l.holding = text(32);
+            l.ownerCode = text(33);
+            l.shortNumber = text(34);
+            l.sireKey = s.value(35).toInt();
+            l.holdingId = text(36);
+            l.holdingAddress = text(37);
+            l.holdingPlace = text(38);
+            l.address = text(39);
+            l.parity = s.value(40).toInt();
             out << l;
         }
     }
     if (error)
         *error = r;
     return out;
+}
+
+
+QList<ExtractLine> extractLines(data::Session &session, const ExtractSelection &selection, data::Result *error)
+{
+    QString filter;
+    const QString numbered = QStringLiteral("(COALESCE(g.HB, '') <> '' OR COALESCE(g.RB, '') <> '') AND COALESCE(g.JUNICA, 0) <> 1");
+    const QString living = QStringLiteral("COALESCE(g.STATUS, '') <> 'I' AND g.SH_VLASNIKA <> '999'");
+    if (selection.supplement)
+        filter = (selection.byNumber ? numbered + QStringLiteral(" AND ") : QString()) + living
+                 + QStringLiteral(" AND COALESCE(g.FLAG3, 0) = 1");
+    else if (selection.byNumber)
+        filter = numbered + QStringLiteral(" AND COALESCE(g.FLAG2, 0) = 0 AND ") + living;
+    else
+        filter = QStringLiteral("COALESCE(g.HB, '') <> '' AND g.HB <> '.' AND COALESCE(g.JUNICA, 0) <> 1 "
+                                "AND COALESCE(g.STATUS, '') <> 'I' AND COALESCE(g.FLAG2, 0) = 0");
+    return readExtractLines(session, QStringLiteral("g.SH_VLASNIKA = :owner AND ") + filter,
+                            {{QStringLiteral("owner"), clip(selection.owner)}}, 0, error);
 }
 
 QString extractMark(const QDateTime &now)
@@ -148,6 +178,12 @@ QString extractMark(const QDateTime &now)
 
 ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> &lines,
                                const ExtractOrganisation &org, qint32 today, const QDateTime &now)
+{
+    return sendExtract(session, lines, org, today, now, SendOptions{});
+}
+
+ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> &lines,
+                               const ExtractOrganisation &org, qint32 today, const QDateTime &now, const SendOptions &options)
 {
     ExtractSendOutcome out;
     out.mark = QStringLiteral("NEUSPELO SLANJE eIZVODA");
@@ -175,9 +211,9 @@ ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> 
         "INSERT INTO {EIIZVODKRAVE} (IDOOO, IDROO, IDVLASNIKA, GODINA, DOPUNA, REDBR, IMEGRLA, TETOVIR, HB, DEO, "
         "ID, DATUM_R, BROJ_REG, REDBR_SMOTRA, OTAC_IME, OTAC_HB, MAJKA_TETOVIR, MAJKA_HB, MAJKA_DEO, MAJKA_ID, "
         "DATUM_T, DATUM_O, RASA, VLASNIK, MESTO, NAZIV_OOO, DATUMSLANJA, OZNAKA, ID4, KLJUC_BIKA, HID, HIDADRESA, "
-        "HIDMESTO, ADRESA, PARITET) VALUES (:org, :roo, :bpg, :god, 1, :rb, :ime, :tet, :hb, :deo, :id, %1, "
+        "HIDMESTO, ADRESA, PARITET) VALUES (:org, :roo, :bpg, :god, :dopuna, :rb, :ime, :tet, :hb, :deo, :id, %1, "
         ":reg, :smotra, :oime, :ohb, :mtet, :mhb, :mdeo, :mid, %2, %3, :rasa, :vla, :mes, :ooo, %4, :mark, "
-        "'', 0, '', '', '', '', 0)").arg(date("dr"), date("dt"), date("dpo"), date("danas"));
+        ":id4, :kljuc, :hid, :hidadr, :hidmes, :adr, :par)").arg(date("dr"), date("dt"), date("dpo"), date("danas"));
     if (r) {
         r = data::Transaction::run(session, [&]() -> data::Result {
             int n = 0;
@@ -199,10 +235,19 @@ ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> 
                                     {QStringLiteral("mark"), mark}};
                 for (auto it = v.cbegin(); it != v.cend(); ++it)
                     s.bind(it.key(), it.value());
+                const bool h = options.holdingColumns;
+                s.bind(QStringLiteral("dopuna"), options.supplement);
+                s.bind(QStringLiteral("id4"), h ? l.shortNumber.left(4) : QString());
+                s.bind(QStringLiteral("kljuc"), options.sireKey ? l.sireKey : 0);
+                s.bind(QStringLiteral("hid"), h ? l.holdingId.left(12) : QString());
+                s.bind(QStringLiteral("hidadr"), h ? l.holdingAddress.left(50) : QString());
+                s.bind(QStringLiteral("hidmes"), h ? l.holdingPlace.left(50) : QString());
+                s.bind(QStringLiteral("adr"), h ? l.address.left(25) : QString());
+                s.bind(QStringLiteral("par"), h ? l.parity : 0);
                 if (data::Result w = s.exec(); !w)
                     return w;
             }
-            return {};
+            return options.alsoWrite ? options.alsoWrite(mark) : data::Result();
         });
     }
     if (!r) {

@@ -10,6 +10,9 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QVariantMap>
+
+#include <functional>
 
 namespace data { class Session; }
 
@@ -36,6 +39,12 @@ struct ExtractLine
     qint32 lastInsemination = 0; // 0 when before the last calving
     qint32 lastCalving = 0;
     QString owner, place, office, holding;   // VLA:IME, MES:NAZIV, SLU:MATBROJ, VLA:BPG
+    // Read for the extracts of an order.
+    QString ownerCode, shortNumber;          // GRL:SH_VLASNIKA, GRL:CS4
+    QString sireCode;                        // GRL:OTAC
+    qint32 sireKey = 0;                      // BIK:KLJUC
+    QString holdingId, holdingAddress, holdingPlace, address;   // GRL:HID, HID:HIDADRESA, HID:HIDMESTO, VLA:ADRESA
+    int parity = 0;                          // of the last calving counted
 };
 
 struct ExtractSelection
@@ -47,6 +56,12 @@ struct ExtractSelection
 
 // The lines of the owner's animals in the order of short number and identifier.
 QList<ExtractLine> extractLines(data::Session &session, const ExtractSelection &selection, data::Result *error = nullptr);
+
+// The lines of the animals `where` (over g: GRLA, v: VLASNICI) selects, in the order of owner,
+// short number and identifier; calvings and inseminations up to `cutOff` (0: all).
+// `orderBy` over g replaces that order.
+QList<ExtractLine> readExtractLines(data::Session &session, const QString &where, const QVariantMap &parameters,
+                                    qint32 cutOff, data::Result *error = nullptr, const QString &orderBy = QString());
 
 // "2025-08-01-093015".
 QString extractMark(const QDateTime &now);
@@ -70,5 +85,17 @@ struct ExtractSendOutcome
 // second free for the organisation.
 ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> &lines,
                                const ExtractOrganisation &organisation, qint32 today, const QDateTime &now);
+
+struct SendOptions
+{
+    int supplement = 1;            // DOPUNA
+    bool holdingColumns = false;   // ID4, HID..., ADRESA, PARITET from the lines (else blank)
+    bool sireKey = false;          // KLJUC_BIKA from the lines (else 0)
+    // Further writes of the same transaction, given the mark (an order's code and counts).
+    std::function<data::Result(const QString &mark)> alsoWrite;
+};
+ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> &lines,
+                               const ExtractOrganisation &organisation, qint32 today, const QDateTime &now,
+                               const SendOptions &options);
 
 } // namespace common::extracts

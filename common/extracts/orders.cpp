@@ -1,0 +1,213 @@
+#include "orders.h"
+
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+
+namespace common::extracts {
+
+namespace {
+
+// "{IZVNAL}" and the like for the labels of `tables`.
+QString withTables(QString sql, const OrderTables &t)
+{
+    const std::pair<const char *, const QString *> names[] = {
+        {"{HEAD}", &t.head}, {"{LINES}", &t.lines}, {"{CERTIFIED}", &t.certified}, {"{CENTRAL}", &t.central},
+        {"{ANIMALS}", &t.animals}, {"{OWNERS}", &t.owners}, {"{PLACES}", &t.places}};
+    for (const auto &[placeholder, label] : names)
+        sql.replace(QLatin1String(placeholder), QLatin1Char('{') + *label + QLatin1Char('}'));
+    return sql.replace(QLatin1String("{KIND}"), t.ownerKind);
+}
+
+data::Result openTables(data::Session &session, const QStringList &labels)
+{
+    for (const QString &label : labels) {
+        const data::TableDef *def = session.dictionary().table(label.toLatin1().constData());
+        if (!def)
+            return data::Error(data::BackEndError, label);
+        if (data::Result r = session.access(*def).open(); !r)
+            return r;
+        session.access(*def).close();
+    }
+    return {};
+}
+
+// The extract condition over g (the animal) without the owner's activity.
+const char *const kExtractCondition =
+    "((COALESCE(g.HB, '') <> '' AND g.HB <> '.') OR COALESCE(g.RB, '') <> '') AND COALESCE(g.RB, '') <> '-' "
+    "AND COALESCE(g.JUNICA, 0) = 0 AND COALESCE(g.STATUS, '') <> 'I' AND COALESCE(g.FLAG2, 0) = 0";
+
+} // namespace
+
+qint32 nextOrderNumber(data::Session &session, const OrderTables &tables, data::Result *error)
+{
+    data::Result r = openTables(session, {tables.head});
+    qint32 next = 0;
+    if (r) {
+        data::Statement s(session, withTables(QStringLiteral("SELECT MAX(BROJ) FROM {HEAD}"), tables));
+        r = s.exec();
+        if (r && s.next())
+            next = s.value(0).toInt() + 1;
+    }
+    if (error)
+        *error = r;
+    return r ? qMax(next, 1) : 0;
+}
+
+bool orderNumberTaken(data::Session &session, qint32 number, const OrderTables &tables)
+{
+    if (!openTables(session, {tables.head}))
+        return false;
+    data::Statement s(session, withTables(QStringLiteral("SELECT COUNT(*) FROM {HEAD} WHERE BROJ = :n"), tables));
+    s.bind(QStringLiteral("n"), number);
+    return s.exec() && s.next() && s.value(0).toInt() > 0;
+}
+
+int fillOrderOwners(data::Session &session, qint32 order, const OwnerFill &fill, data::Result *error,
+                    const OrderTables &tables)
+{
+    if (error)
+        *error = {};
+    if (fill.office == fill.organisation)
+        return 0;
+    data::Result r = openTables(session, {tables.lines, tables.owners, tables.places});
+    int added = 0;
+    if (r) {
+        QString sql = QStringLiteral(
+            "INSERT INTO {LINES} (BROJ, SH_VLASNIKA, NAPOMENA, BROJ_GRLA) SELECT :order, v.SH_VLASNIKA, '', 0 "
+            "FROM {OWNERS} v LEFT JOIN {PLACES} m ON m.SH_MESTA = v.SH_MESTA "
+            "WHERE COALESCE(v.NEAKTIVAN, 0) = 0 AND v.{KIND} = 1");
+        if (fill.office)
+            sql += QStringLiteral(" AND m.SH_SLUZBE = :office");
+        data::Statement s(session, withTables(sql, tables));
+        s.bind(QStringLiteral("order"), order);
+        if (fill.office)
+            s.bind(QStringLiteral("office"), fill.officeCode);
+        r = s.exec();
+        if (r)
+            added = s.rowsAffected();
+    }
+    if (error)
+        *error = r;
+    return r ? added : 0;
+}
+
+data::Result clearOrder(data::Session &session, qint32 order, const OrderTables &tables)
+{
+    if (data::Result r = openTables(session, {tables.lines}); !r)
+        return r;
+    data::Statement s(session, withTables(QStringLiteral("DELETE FROM {LINES} WHERE BROJ = :order"), tables));
+    s.bind(QStringLiteral("order"), order);
+    return s.exec();
+}
+
+data::Result recountOrder(data::Session &session, qint32 order, const OrderTables &tables)
+{
+    if (data::Result r = openTables(session, {tables.lines, tables.animals}); !r)
+        return r;
+    data::Statement s(session, withTables(QStringLiteral(
+        "UPDATE {LINES} SET BROJ_GRLA = (SELECT COUNT(*) FROM {ANIMALS} g WHERE g.SH_VLASNIKA = {LINES}.SH_VLASNIKA AND %1) "
+        "WHERE BROJ = :order").arg(QLatin1String(kExtractCondition)), tables));
+    s.bind(QStringLiteral("order"), order);
+    return s.exec();
+}
+
+QList<ExtractLine> orderLines(data::Session &session, const OrderSelection &selection, data::Result *error,
+                              const OrderTables &tables)
+{
+    if (data::Result r = openTables(session, {tables.lines}); !r) {
+        if (error)
+            *error = r;
+        return {};
+    }
+    const QString where = withTables(QStringLiteral(
+        "%1 AND COALESCE(v.NEAKTIVAN, 0) <> 1 "
+        "AND EXISTS (SELECT 1 FROM {LINES} l WHERE l.BROJ = :order AND l.SH_VLASNIKA = g.SH_VLASNIKA)")
+                                         .arg(QLatin1String(kExtractCondition)), tables);
+    QList<ExtractLine> lines = readExtractLines(session, where, {{QStringLiteral("order"), selection.order}},
+                                                selection.cutOff, error);
+    if (selection.only)
+        lines.removeIf([&](const ExtractLine &l) { return !selection.only->contains(l.id); });
+    return lines;
+}
+
+QList<ExtractLine> organisationLines(data::Session &session, bool byNumber, data::Result *error)
+{
+    const QString where = byNumber
+        ? QStringLiteral("(COALESCE(g.HB, '') <> '' OR COALESCE(g.RB, '') <> '') AND COALESCE(g.JUNICA, 0) = 0 "
+                         "AND COALESCE(g.FLAG2, 0) = 0 AND COALESCE(g.STATUS, '') <> 'I' AND g.SH_VLASNIKA <> '999'")
+        : QStringLiteral("COALESCE(g.HB, '') <> '' AND g.HB <> '.' AND COALESCE(g.JUNICA, 0) = 0 "
+                         "AND COALESCE(g.STATUS, '') <> 'I' AND COALESCE(g.FLAG2, 0) = 0");
+    return readExtractLines(session, where, {}, 0, error, QStringLiteral("g.IDG"));
+}
+
+CertifiedCopy copyCertified(data::Session &session, const QString &code, const QString &organisation, data::Result *error,
+                            const OrderTables &tables)
+{
+    CertifiedCopy out;
+    data::Result r = openTables(session, {tables.certified, tables.central});
+    const QString c = code.trimmed();
+    if (r) {
+        data::Statement s(session, withTables(QStringLiteral("SELECT COUNT(*) FROM {CERTIFIED} WHERE OZNAKA = :code"), tables));
+        s.bind(QStringLiteral("code"), c);
+        r = s.exec();
+        if (r && s.next() && s.value(0).toInt() > 0)
+            out.alreadyThere = true;
+    }
+    if (r && !out.alreadyThere) {
+        // Column for column: both tables have the same columns.
+        const data::TableDef *def = session.dictionary().table(tables.certified.toLatin1().constData());
+        QStringList columns;
+        for (int i = 0; i < def->fieldCount; ++i)
+            columns << QString::fromLatin1(def->fields[i].column ? def->fields[i].column : def->fields[i].name);
+        const QString list = columns.join(QStringLiteral(", "));
+        data::Statement s(session, withTables(QStringLiteral("INSERT INTO {CERTIFIED} (%1) SELECT %1 FROM {CENTRAL} "
+                                                             "WHERE OZNAKA = :code AND IDOOO = :org").arg(list), tables));
+        s.bind(QStringLiteral("code"), c);
+        s.bind(QStringLiteral("org"), organisation.trimmed());
+        r = s.execInTransaction();
+        if (r) {
+            out.copied = true;
+            out.rows = s.rowsAffected();
+        }
+    }
+    if (error)
+        *error = r;
+    return out;
+}
+
+ExtractSendOutcome sendOrderExtract(data::Session &session, qint32 order, const QList<ExtractLine> &lines,
+                                    const ExtractOrganisation &organisation, qint32 today, const QDateTime &now,
+                                    int supplement, const OrderTables &tables)
+{
+    if (data::Result r = openTables(session, {tables.head}); !r) {
+        ExtractSendOutcome out;
+        out.mark = QStringLiteral("NEUSPELO SLANJE eIZVODA");
+        out.error = r.text();
+        return out;
+    }
+    QSet<QString> owners;
+    for (const ExtractLine &l : lines)
+        owners.insert(l.ownerCode);
+    SendOptions options;
+    options.supplement = supplement;
+    options.holdingColumns = true;
+    options.sireKey = true;
+    options.alsoWrite = [&](const QString &mark) -> data::Result {
+        data::Statement s(session, withTables(QStringLiteral("UPDATE {HEAD} SET POSLEDNJI_KOD = :code, BROJ_GRLA = :animals, "
+                                                             "BROJ_VLASNIKA = :owners WHERE BROJ = :order"), tables));
+        s.bind(QStringLiteral("code"), mark);
+        s.bind(QStringLiteral("animals"), int(lines.size()));
+        s.bind(QStringLiteral("owners"), int(owners.size()));
+        s.bind(QStringLiteral("order"), order);
+        if (data::Result r = s.exec(); !r)
+            return r;
+        if (s.rowsAffected() != 1)
+            return data::Error(data::BackEndError, QStringLiteral("Nalog %1 nije pronađen").arg(order));
+        return {};
+    };
+    return sendExtract(session, lines, organisation, today, now, options);
+}
+
+} // namespace common::extracts

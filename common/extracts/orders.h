@@ -1,0 +1,89 @@
+#pragma once
+// Extract orders: a numbered batch of owners whose herd-book extracts are
+// printed and sent together. The order head and its owner lines, the owners
+// filled in when an order is created, the animals of an order (the extract
+// condition, the calvings and inseminations up to the order's cut-off date),
+// the per-owner counts, the send that gives the order its code and counts in
+// the same transaction, and the certified copy taken back under that code.
+
+#include "extractrows.h"
+
+#include <QtCore/QSet>
+
+#include <functional>
+#include <optional>
+
+namespace common::extracts {
+
+// The tables a program keeps its orders in, by their dictionary labels.
+struct OrderTables
+{
+    QString head = QStringLiteral("IZVNAL");
+    QString lines = QStringLiteral("IZVSTAV");
+    QString certified = QStringLiteral("IZVODI_OVERENI");
+    QString central = QStringLiteral("EIIZVODKRAVE");
+    QString animals = QStringLiteral("GRLA");
+    QString owners = QStringLiteral("VLASNICI");
+    QString places = QStringLiteral("MESTA");
+    QString ownerKind = QStringLiteral("GOVEDA");   // the owner's column "keeps this kind of animal"
+};
+
+// The largest order number plus 1, or 1 for none.
+qint32 nextOrderNumber(data::Session &session, const OrderTables &tables = {}, data::Result *error = nullptr);
+bool orderNumberTaken(data::Session &session, qint32 number, const OrderTables &tables = {});
+
+// Which owners a new order takes: the active owners keeping the animals of one
+// regional office or of the whole organisation; both or neither ticked: none.
+struct OwnerFill
+{
+    bool office = false;        // "CELA ROO"
+    int officeCode = 0;         // "ŠIFRA ROO"
+    bool organisation = false;  // "CELA OOO"
+};
+// Adds one line per such owner (empty note, 0 animals); returns the lines added.
+int fillOrderOwners(data::Session &session, qint32 order, const OwnerFill &fill, data::Result *error,
+                    const OrderTables &tables = {});
+
+// Deletes every owner line of the order.
+data::Result clearOrder(data::Session &session, qint32 order, const OrderTables &tables = {});
+
+// Sets every line's animal count to the owner's animals that satisfy the extract
+// condition, whatever the owner's activity.
+data::Result recountOrder(data::Session &session, qint32 order, const OrderTables &tables = {});
+
+// The animals of an order in print order (owner, short number, identifier):
+// a herd-book number other than "." or a register number, register number not
+// "-", no heifer, not culled, not left out, an active owner who is a line of
+// the order. `only`, when set, keeps just those identifiers (the list's query).
+struct OrderSelection
+{
+    qint32 order = 0;
+    qint32 cutOff = 0;                  // calvings and inseminations up to this day; 0: all
+    std::optional<QSet<QString>> only;
+};
+QList<ExtractLine> orderLines(data::Session &session, const OrderSelection &selection, data::Result *error = nullptr,
+                              const OrderTables &tables = {});
+
+// The organisation's extract in the order of identifiers: herd-book cows (a
+// number other than "."), or with `byNumber` those with a herd-book or register
+// number, owner "999" left out; never heifers, culled or left-out animals.
+QList<ExtractLine> organisationLines(data::Session &session, bool byNumber, data::Result *error = nullptr);
+
+// The certified rows of `code` copied from the central table into the
+// organisation's table, once: a code already there is not copied again.
+struct CertifiedCopy
+{
+    bool copied = false;
+    bool alreadyThere = false;
+    int rows = 0;
+};
+CertifiedCopy copyCertified(data::Session &session, const QString &code, const QString &organisation, data::Result *error,
+                            const OrderTables &tables = {});
+
+// An order's extract sent: all its lines under one mark, then the order's code
+// and counts, in one transaction; nothing is written when any part fails.
+ExtractSendOutcome sendOrderExtract(data::Session &session, qint32 order, const QList<ExtractLine> &lines,
+                                    const ExtractOrganisation &organisation, qint32 today, const QDateTime &now,
+                                    int supplement = 0, const OrderTables &tables = {});
+
+} // namespace common::extracts

@@ -1,0 +1,48 @@
+#pragma once
+// The extract orders: the list of orders and their form, the animals of an
+// order and the print of its extracts with the e-extract.
+
+#include "common/extracts/extractrows.h"
+
+#include <QtCore/QSet>
+
+#include <memory>
+#include <optional>
+
+namespace report { class ReportController; class MemoryRowSource; class RecordProcessor; struct ReportDefinition; }
+namespace data { class FilterExpression; }
+namespace ui { class ProcedureRegistry; }
+
+namespace krave::extracts {
+
+// How a printed extract is laid out.
+struct ExtractLayout
+{
+    QString name = QStringLiteral("IspisIzvodaPoNalogu");
+    QString title = QStringLiteral("ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ");
+    bool perOwner = true;          // one extract per owner; else one over all lines
+    bool runningNumber = false;    // the first column numbers the lines; else the certificate number
+    bool parity = true;
+    bool threeSignatures = false;  // the regional and the main organisation sign too
+    qint32 signatureDay = 0;       // after the main organisation's place; 0: none
+};
+
+// The printed extracts over computed lines; `mark` stands in every page footer.
+struct OrderPrint
+{
+    OrderPrint(const QList<common::extracts::ExtractLine> &lines, const QString &mark, qint32 reportDay,
+               const ExtractLayout &layout = {});
+    ~OrderPrint();
+    std::unique_ptr<report::MemoryRowSource> rows;
+    std::unique_ptr<report::RecordProcessor> processor;
+    std::unique_ptr<report::ReportDefinition> definition;
+    std::unique_ptr<report::ReportController> controller;
+};
+
+// The animals a list of the extracts shows under `query` (its joins, any owner);
+// none for an empty query.
+std::optional<QSet<QString>> queriedAnimals(data::Session &session, const data::FilterExpression &query, QString *error);
+
+void registerOrderWindows(ui::ProcedureRegistry &registry);
+
+} // namespace krave::extracts

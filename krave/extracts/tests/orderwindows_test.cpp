@@ -1,0 +1,370 @@
+// The order windows in a frame: a new order takes its number and the owners of
+// the whole organisation, a taken number stops the save, the certified copy is
+// taken when "OVEREN" is saved; the animals of the order and their count; the
+// print of an order with its prefixes, the "K" sire and the mark sent.
+
+#include "kravetestsupport.h"
+
+#include "common/extracts/orders.h"
+#include "krave/extracts/orderwindows.h"
+#include "krave/extracts/procedures.h"
+#include "krave/extracts/smallprocedures.h"
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/IZVNAL.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/OOOSIFRE.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "windowdriver.h"
+
+#include <QtGui/QShortcut>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+namespace ex = common::extracts;
+
+namespace {
+
+class OrderWindowTest : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Krave"_s);
+        state->setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
+        state->setSetting(u"MaticniBrojOOO"_s, u"1234"_s);
+        state->setSetting(u"Godina"_s, u"2025"_s);
+        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2025, 8, 1), QTime(9, 30, 15)));
+        clockGuard = std::make_unique<core::ClockOverride>(*clock);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Krave.INI"_s));
+        shared = std::shared_ptr<data::Session>(newSession().release());
+        ASSERT_TRUE(shared->connect());
+        krave::registerExtractProcedures(registry);
+        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
+        frame->resize(1366, 768);
+        frame->open();
+        datatest::insertRow<krave::BIKOVI>(*session, [](krave::BIKOVI &b) {
+            b.HB = u"K7"_s;
+            b.IME_BIKA = u"Kosovac"_s;
+        });
+        auto cattle = [](krave::VLASNICI &v) { v.GOVEDA = 1; };
+        kravetest::Herd herd(*session);
+        herd.place(u"P1"_s, u"Bogatić"_s, [](krave::MESTA &m) { m.SH_SLUZBE = 1; })
+            .owner(u"0001"_s, u"Petrović Marko"_s, u"P1"_s, cattle)
+            .owner(u"0002"_s, u"Jović Ana"_s, u"P1"_s, cattle)
+            .owner(u"0003"_s, u"Ilić Sava"_s, u"P1"_s)                                  // no cattle
+            .animal(u"RS01"_s, u"0001"_s, [](krave::GRLA &g) {
+                g.HB = u"77"_s;
+                g.OTAC = u"K7"_s;
+                g.CS4 = u"0001"_s;
+            })
+            .animal(u"RS02"_s, u"0001"_s, [](krave::GRLA &g) {
+                g.RB = u"55"_s;
+                g.CS4 = u"0002"_s;
+            })
+            .animal(u"RS03"_s, u"0002"_s, [](krave::GRLA &g) { g.HB = u"RB-9"_s; })
+            .animal(u"RS04"_s, u"0002"_s, [](krave::GRLA &g) { g.JUNICA = 1; });
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        QApplication::processEvents();
+        ui::MessageBox::setResponder({});
+        shared.reset();
+        ini.reset();
+        clockGuard.reset();
+        clock.reset();
+        state.reset();
+        errors.reset();
+        EngineTest::TearDown();
+    }
+
+    ui::ListWindow *start(const QString &name)
+    {
+        ui::ProcedureCall c;
+        c.name = name;
+        c.session = shared;
+        c.frame = frame.get();
+        registry.find(name)->entry(c);
+        QApplication::processEvents();
+        const QList<QMdiSubWindow *> subs = frame->mdiArea()->subWindowList();
+        return subs.isEmpty() ? nullptr : dynamic_cast<ui::ListWindow *>(ui::WindowController::of(subs.last()->widget()));
+    }
+
+    static QCheckBox *box(ui::FormWindow &form, const QString &text)
+    {
+        for (QCheckBox *b : form.window()->findChildren<QCheckBox *>())
+            if (b->text() == text)
+                return b;
+        return nullptr;
+    }
+
+    static QString textOf(krave::extracts::OrderPrint &print)
+    {
+        report::TextRenderer out;
+        print.controller->setFixedOutput(&out);
+        print.controller->setCountsAsRunning(false);
+        report::ReportRequest request;
+        EXPECT_EQ(print.controller->run(request), report::ReportOutcome::Completed);
+        return out.text();
+    }
+
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<core::FixedClock> clock;
+    std::unique_ptr<core::ClockOverride> clockGuard;
+    std::unique_ptr<ui::IniManager> ini;
+    std::shared_ptr<data::Session> shared;
+    ui::ProcedureRegistry registry;
+    std::unique_ptr<ui::Frame> frame;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, OrderWindowTest, KRAVE_ENGINES);
+
+TEST_P(OrderWindowTest, AnOrderIsCreatedWithItsOwnersAndItsCertifiedCopyTakenOnce)
+{
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(u"IzvodiNalozi"_s);
+    ASSERT_TRUE(w);
+    const auto created = uitest::callAndAct<ui::FormWindow>(
+        u"UpdateIZVNAL"_s,
+        [](ui::FormWindow &form) {
+            form.fieldByPrompt(u"OPIS:"_s)->typeText(u"Izvodi 2025"_s);
+            QCheckBox *all = box(form, u"CELA OOO"_s);
+            ASSERT_TRUE(all);
+            all->setChecked(true);
+            EXPECT_FALSE(form.fieldByPrompt(u"DATUM OVERE:"_s)->widget()->isVisibleTo(form.window()));
+            EXPECT_TRUE(form.pressOk());
+        },
+        [&] { return w->callUpdate(ui::RequestCode::Insert); });
+    EXPECT_EQ(created, ui::ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT BROJ, DATUM, OPIS, VRSTA FROM {IZVNAL}"_s),
+              QStringList{u"1|%1|Izvodi 2025|Izvod"_s.arg(core::dayNumber(2025, 8, 1))});
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {IZVSTAV} WHERE BROJ = 1 ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"0001"_s, u"0002"_s}));
+
+    // A taken number stops the save; 0 takes the next.
+    uitest::callAndAct<ui::FormWindow>(
+        u"UpdateIZVNAL"_s,
+        [](ui::FormWindow &form) {
+            QCheckBox *all = box(form, u"CELA OOO"_s);
+            ASSERT_TRUE(all);
+            all->setChecked(false);
+            form.fieldByPrompt(u"BROJ:"_s)->typeText(u"1"_s);
+            EXPECT_FALSE(form.pressOk());
+            form.fieldByPrompt(u"BROJ:"_s)->typeText(u"0"_s);
+            EXPECT_TRUE(form.pressOk());
+        },
+        [&] { return w->callUpdate(ui::RequestCode::Insert); });
+    ASSERT_FALSE(messages.messages().isEmpty());
+    EXPECT_EQ(messages.messages().first().text, u"Taj redni broj već postoji!"_s);
+    EXPECT_EQ(rows(u"SELECT BROJ FROM {IZVNAL} ORDER BY BROJ"_s), (QStringList{u"1"_s, u"2"_s}));
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {IZVSTAV} WHERE BROJ = 2"_s), QStringList{u"0"_s});
+
+    // Sent, then certified: the rows of the code are copied once; clearing "OVEREN" clears the date.
+    const ex::ExtractSendOutcome sent = ex::sendOrderExtract(*session, 1, ex::orderLines(*session, {1, 0, {}}),
+                                                             {u"1234"_s, u"PSS Mačva"_s, 2025},
+                                                             core::dayNumber(2025, 8, 1), clock->now());
+    ASSERT_TRUE(sent.sent) << sent.error.toStdString();
+    auto certify = [&](const char *ticked) {
+        krave::IZVNAL &o = shared->record<krave::IZVNAL>();
+        o.BROJ = 1;
+        ASSERT_TRUE(shared->access<krave::IZVNAL>().open());
+        ASSERT_TRUE(shared->access<krave::IZVNAL>().fetch(krave::IZVNAL::Key::PO_BROJU));
+        uitest::callAndAct<ui::FormWindow>(
+            u"UpdateIZVNAL"_s,
+            [&](ui::FormWindow &form) {
+                form.fieldByPrompt(u"OVEREN (preuzmi kopiju iz GOO)"_s)->typeText(QString::fromLatin1(ticked));
+                form.fieldByPrompt(u"DATUM OVERE:"_s)->typeText(u"05.08.2025"_s);
+                EXPECT_TRUE(form.pressOk());
+            },
+            [&] {
+                ui::ProcedureCall caller;
+                caller.session = shared;
+                return registry.call(u"UpdateIZVNAL"_s, ui::RequestCode::Change, caller, nullptr);
+            });
+    };
+    certify("1");
+    certify("1");
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {IZVODI_OVERENI} WHERE OZNAKA = :c"_s, {{u"c"_s, sent.mark}}), QStringList{u"3"_s});
+    EXPECT_EQ(rows(u"SELECT OVEREN, DATUM_OVERE FROM {IZVNAL} WHERE BROJ = 1"_s),
+              QStringList{u"1|%1"_s.arg(core::dayNumber(2025, 8, 5))});
+    certify("0");
+    EXPECT_EQ(rows(u"SELECT OVEREN, DATUM_OVERE FROM {IZVNAL} WHERE BROJ = 1"_s), QStringList{u"0|0"_s});
+}
+
+TEST_P(OrderWindowTest, TheAnimalsOfAnOrderAndTheirPrint)
+{
+    ASSERT_EQ(ex::fillOrderOwners(*session, 4, {false, 0, true}, nullptr), 2);
+    datatest::insertRow<krave::IZVNAL>(*session, [](krave::IZVNAL &o) { o.BROJ = 4; });
+    krave::IZVNAL &o = shared->record<krave::IZVNAL>();
+    o.BROJ = 4;
+    ui::ListWindow *w = start(u"IzvodPoNalogu"_s);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->list()->rowCount(), 3);
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = 4 ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"0001|2"_s, u"0002|1"_s}));
+    // The print takes the animals the list's query shows.
+    ASSERT_TRUE(w->setQuery(u"VLA:IME = 'Jović Ana' AND TRE:SHTREZORA = 0"_s));
+    QString error;
+    const std::optional<QSet<QString>> queried = krave::extracts::queriedAnimals(*shared, w->currentQuery(), &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_TRUE(queried.has_value());
+    EXPECT_EQ(ex::orderLines(*session, {4, 0, queried}).size(), 1);
+
+    const QList<ex::ExtractLine> lines = ex::orderLines(*session, {4, 0, {}});
+    krave::extracts::OrderPrint print(lines, u"2025-08-01-093015"_s, core::dayNumber(2025, 8, 1));
+    const QString t = textOf(print);
+    for (const QString &shown : {u"HB-77"_s, u"RB-55"_s, u"RB-9"_s, u"Kosovac"_s, u"2025-08-01-093015"_s,
+                                 u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s, u"Petrović Marko"_s, u"Jović Ana"_s})
+        EXPECT_TRUE(t.contains(shown)) << shown.toStdString();
+    EXPECT_FALSE(t.contains(u",Kosovac"_s));
+    EXPECT_FALSE(t.contains(u"RS04"_s));
+}
+
+TEST_P(OrderWindowTest, TheOwnersOfAnOrderStartItsPreparationByItsKind)
+{
+    datatest::insertRow<krave::IZVNAL>(*session, [](krave::IZVNAL &o) {
+        o.BROJ = 4;
+        o.VRSTA = u"Izvod"_s;
+    });
+    ASSERT_EQ(ex::fillOrderOwners(*session, 4, {false, 0, true}, nullptr), 2);
+    exec(u"UPDATE {IZVSTAV} SET BROJ_GRLA = 3 WHERE SH_VLASNIKA = '0001'"_s);
+    krave::IZVNAL &o = shared->record<krave::IZVNAL>();
+    o.BROJ = 4;
+    o.VRSTA = u"Izvod"_s;
+    ui::ListWindow *w = start(u"SpisakVlasnikaIzvod"_s);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->list()->rowCount(), 2);
+    EXPECT_EQ(w->list()->total(u"Grla:"_s).toInt(), 3);
+    EXPECT_TRUE(w->button(u"deleteAll"_s)->isHidden());
+
+    // "Izvod" opens the animals of the order, which count the lines again.
+    bool opened = false;
+    uitest::callAndAct<ui::ListWindow>(
+        u"IzvodPoNalogu"_s, [&](ui::ListWindow &animals) { opened = animals.list()->rowCount() == 3; },
+        [&] {
+            w->runAction(u"prepare"_s);
+            return ui::ResponseCode::Completed;
+        });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = 4 ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"0001|2"_s, u"0002|1"_s}));
+
+    // Hidden until Ctrl+D.
+    w->runAction(u"deleteAll"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {IZVSTAV} WHERE BROJ = 4"_s), QStringList{u"2"_s});
+    for (QShortcut *key : w->window()->findChildren<QShortcut *>())
+        if (key->key() == QKeySequence(u"Ctrl+D"_s))
+            emit key->activated();
+    EXPECT_FALSE(w->button(u"deleteAll"_s)->isHidden());
+    w->runAction(u"deleteAll"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {IZVSTAV} WHERE BROJ = 4"_s), QStringList{u"0"_s});
+}
+
+TEST_P(OrderWindowTest, TheExtractListShowsHerdBookCowsAndCountsThoseWithoutACentralSire)
+{
+    datatest::insertRow<krave::BIKOVI>(*session, [](krave::BIKOVI &b) {
+        b.HB = u"B9"_s;
+        b.IME_BIKA = u"Bor"_s;
+        b.KLJUC = 9;
+    });
+    exec(u"UPDATE {GRLA} SET OTAC = 'B9' WHERE IDG = 'RS03'"_s);
+    ui::ListWindow *w = start(u"BrowseIzvod"_s);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->list()->rowCount(), 2);   // RS02 has a register number only, RS04 is a heifer
+    EXPECT_EQ(w->list()->total(u"UKGRLA"_s).toInt(), 2);
+    EXPECT_EQ(w->list()->total(u"UKCRVENIH"_s).toInt(), 1);
+    const QImage shot = w->window()->grab().toImage();
+    EXPECT_LE(shot.width(), 1366);
+    EXPECT_LE(shot.height(), 768);
+}
+
+TEST_P(OrderWindowTest, TheOrganisationsExtractIsOneExtractWithNumberedLinesAndThreeSignatures)
+{
+    krave::extracts::ExtractLayout layout;
+    layout.name = u"IzvodZaOOO"_s;
+    layout.title = u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s;
+    layout.perOwner = false;
+    layout.runningNumber = true;
+    layout.parity = false;
+    layout.threeSignatures = true;
+    krave::extracts::OrderPrint print(ex::organisationLines(*session, false), QString(), core::dayNumber(2025, 8, 1), layout);
+    const QString t = textOf(print);
+    EXPECT_EQ(t.count(u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s), 1);
+    EXPECT_EQ(t.count(u"Основна одгајивачка организација"_s), 1);
+    EXPECT_TRUE(t.contains(u"Регионална одгајивачка организација"_s));
+    EXPECT_FALSE(t.contains(u"Паритет"_s));
+    for (const QString &shown : {u"HB-77"_s, u"RB-9"_s})
+        EXPECT_TRUE(t.contains(shown)) << shown.toStdString();
+    EXPECT_FALSE(t.contains(u"RB-55"_s));
+}
+
+TEST_P(OrderWindowTest, CertificateAccessAndTheSupplementMarkReset)
+{
+    // No row of the organisation: nothing to store.
+    EXPECT_FALSE(krave::extracts::certificateAccess(*shared).has_value());
+    EXPECT_EQ(krave::extracts::setCertificateAccess(*shared, true), u"Došlo je do greške promena nije evidentirana"_s);
+    datatest::insertRow<krave::OOOSIFRE>(*session, [](krave::OOOSIFRE &o) { o.IDOOO = u"1234"_s; });
+    EXPECT_EQ(krave::extracts::setCertificateAccess(*shared, true), u"Dozvoljen je uvid ROO i GOO u matične listove!"_s);
+    EXPECT_EQ(rows(u"SELECT DOZVOLI_PREGLED FROM {OOOSIFRE}"_s), QStringList{u"1"_s});
+    EXPECT_EQ(krave::extracts::certificateAccess(*shared), std::optional<bool>(true));
+    EXPECT_EQ(krave::extracts::setCertificateAccess(*shared, false), u"Nije dozvoljen uvid ROO i GOO u matične listove!"_s);
+    EXPECT_EQ(rows(u"SELECT DOZVOLI_PREGLED FROM {OOOSIFRE}"_s), QStringList{u"0"_s});
+
+    exec(u"UPDATE {GRLA} SET FLAG3 = 1"_s);
+    exec(u"UPDATE {GRLA} SET STATUS = 'I' WHERE IDG = 'RS04'"_s);
+    ASSERT_TRUE(krave::extracts::clearSupplementMarks(*shared));
+    EXPECT_EQ(rows(u"SELECT IDG FROM {GRLA} WHERE FLAG3 = 1"_s), QStringList{u"RS04"_s});   // the culled keep it
+}
+
+TEST_P(OrderWindowTest, RemoteHelpStartsTheInstallationsCommandAndReportsAFailedStart)
+{
+    QStringList started;
+    bool starts = true;
+    krave::extracts::RemoteHelpStarter saved = krave::extracts::remoteHelpStarter();
+    krave::extracts::remoteHelpStarter() = [&](const QString &command) {
+        started << command;
+        return starts;
+    };
+    ui::MessageRecorder messages(2);   // "Odustani"
+    ui::ProcedureCall caller;
+    caller.session = shared;
+    EXPECT_EQ(registry.call(u"PomocNaDaljinu"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+    EXPECT_TRUE(started.isEmpty());
+    messages.setAnswer(1);
+    EXPECT_EQ(registry.call(u"PomocNaDaljinu"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Completed);
+    EXPECT_EQ(started, QStringList{u"quickassist.exe"_s});
+    state->setSetting(u"PomocNaDaljinu"_s, u"pomoc --start"_s);
+    starts = false;
+    registry.call(u"PomocNaDaljinu"_s, ui::RequestCode::None, caller, nullptr);
+    EXPECT_EQ(started.last(), u"pomoc --start"_s);
+    EXPECT_EQ(messages.messages().last().text, u"Pomoć na daljinu nije pokrenuta: pomoc --start"_s);
+    krave::extracts::remoteHelpStarter() = saved;
+}
