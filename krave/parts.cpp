@@ -22,6 +22,7 @@
 #include "krave/reproduction/procedures.h"
 #include "krave/youngstock/procedures.h"
 #include "krave/shows/procedures.h"
+#include "krave/linear/procedures.h"
 
 namespace krave {
 
@@ -49,6 +50,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerMilkRecordingProcedures(registry);
     registerHerdBookProcedures(registry);
     registerRegisterProcedures(registry);
+    registerLinearProcedures(registry);
 }
 
 } // namespace krave
