@@ -1,13 +1,16 @@
 #include "krave/linear/procedures.h"
 
 #include "krave/linear/linearrequest.h"
+#include "krave/linear/takeover.h"
 
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/LOCENZ.h"
 
 #include "platform/core/clock.h"
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 namespace krave {
@@ -38,6 +41,22 @@ ui::ResponseCode requestProcedure(const ui::ProcedureCall &call)
     return ui::ResponseCode::Completed;
 }
 
+// PreuzmiLinearneOcene: the scores of the request the calling list loaded.
+ui::ResponseCode takeOverProcedure(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    if (ui::MessageBox::show(QStringLiteral("Preuzmi linearne ocene za selektovano grlo?"),
+                             QStringLiteral("PREUZIMANJE LINEARNIH OCENA"), ui::MessageIcon::Exclamation,
+                             QStringLiteral("DA|NE"), 1) != 1)
+        return ui::ResponseCode::Cancelled;
+    const linear::TakeOverResult r = linear::takeOverRequest(*call.session, call.session->record<LOCENZ>().IDAUTO);
+    if (r.outcome == linear::TakeOverOutcome::MarkFailed)
+        ui::MessageBox::show(QString::number(r.error.code()) + (r.hadScores ? QStringLiteral("#x ") : QStringLiteral("#z ")) +
+                             r.error.text());
+    return r.outcome == linear::TakeOverOutcome::Taken ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+}
+
 } // namespace
 
 void registerLinearProcedures(ui::ProcedureRegistry &registry)
@@ -45,6 +64,7 @@ void registerLinearProcedures(ui::ProcedureRegistry &registry)
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     registry.add(QStringLiteral("StaviNaZahtevLO"), K::Process, S::CallersSession, &requestProcedure);
+    registry.add(QStringLiteral("PreuzmiLinearneOcene"), K::Process, S::CallersSession, &takeOverProcedure);
 }
 
 } // namespace krave

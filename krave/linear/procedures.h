@@ -4,7 +4,7 @@ namespace ui { class ProcedureRegistry; }
 
 namespace krave {
 
-// StaviNaZahtevLO.
+// StaviNaZahtevLO, PreuzmiLinearneOcene.
 void registerLinearProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace krave
