@@ -1,6 +1,7 @@
 #include "krave/linear/procedures.h"
 
 #include "krave/linear/linearrequest.h"
+#include "krave/linear/rangewindow.h"
 #include "krave/linear/takeover.h"
 
 #include "krave_dict/tables/BIKOVI.h"
@@ -65,6 +66,8 @@ void registerLinearProcedures(ui::ProcedureRegistry &registry)
     using S = ui::SessionUse;
     registry.add(QStringLiteral("StaviNaZahtevLO"), K::Process, S::CallersSession, &requestProcedure);
     registry.add(QStringLiteral("PreuzmiLinearneOcene"), K::Process, S::CallersSession, &takeOverProcedure);
+    registry.add(QStringLiteral("LO_preuzimanjeGrupe"), K::PlainWindow, S::CallersSession,
+                 [](const ui::ProcedureCall &call) { return (new linear::RangeTakeOverWindow(call))->execute(); });
 }
 
 } // namespace krave

@@ -4,7 +4,7 @@ namespace ui { class ProcedureRegistry; }
 
 namespace krave {
 
-// StaviNaZahtevLO, PreuzmiLinearneOcene.
+// StaviNaZahtevLO, PreuzmiLinearneOcene, LO_preuzimanjeGrupe.
 void registerLinearProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace krave
