@@ -128,3 +128,27 @@ qint32 putOnRequest(data::Session &session, const GRLA &animal, const QString &s
 }
 
 } // namespace krave::linear
+
+namespace krave::linear {
+
+WithdrawOutcome withdrawRequest(data::Session &session, qint32 request, const QString &organisationId)
+{
+    data::Statement del(session, QStringLiteral("DELETE FROM {LOCENZ} WHERE IDAUTO = :n AND UPPER(REGBROJ_OSN) = UPPER(:osn) "
+                                                "AND COALESCE(PREUZETO, 0) <> 1"));
+    del.bind(QStringLiteral("n"), request);
+    del.bind(QStringLiteral("osn"), organisationId.trimmed());
+    if (del.exec() && del.rowsAffected() > 0)
+        return WithdrawOutcome::Withdrawn;
+    data::Statement left(session, QStringLiteral("SELECT COALESCE(PREUZETO, 0) FROM {LOCENZ} WHERE IDAUTO = :n "
+                                                 "AND UPPER(REGBROJ_OSN) = UPPER(:osn)"));
+    left.bind(QStringLiteral("n"), request);
+    left.bind(QStringLiteral("osn"), organisationId.trimmed());
+    if (left.exec() && left.next() && left.value(0).toInt() == 1) {
+        inform(QStringLiteral("Grlo je preuzeto u obradu, pozovite GOO da ga uklone sa zahteva!"), true);
+        return WithdrawOutcome::InProcessing;
+    }
+    inform(QStringLiteral("Zahtev nije pronađen, nije ništa uklonjeno."), true);
+    return WithdrawOutcome::NotFound;
+}
+
+} // namespace krave::linear

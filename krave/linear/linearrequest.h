@@ -27,3 +27,14 @@ qint32 putOnRequest(data::Session &session, const GRLA &animal, const QString &s
 
 } // namespace linear
 } // namespace krave
+
+namespace krave::linear {
+
+enum class WithdrawOutcome { Withdrawn, InProcessing, NotFound };
+
+// Withdraws request `request` of the organisation `organisationId` with one delete that
+// also requires that the main organisation has not taken it into processing; when it
+// deletes nothing, tells whether the request is in processing or no longer there.
+WithdrawOutcome withdrawRequest(data::Session &session, qint32 request, const QString &organisationId);
+
+} // namespace krave::linear

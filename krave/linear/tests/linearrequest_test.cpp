@@ -98,6 +98,23 @@ TEST_P(LinearRequestTest, ARefusedInsertIsToldWithItsCodeAndLeavesNoRow)
     EXPECT_EQ(requests(), 0);
 }
 
+TEST_P(LinearRequestTest, AWithdrawalDeletesOnlyThisOrganisationsRequestNotYetInProcessing)
+{
+    using krave::linear::WithdrawOutcome;
+    const qint32 mine = request(QStringLiteral("RS100"));
+    const qint32 theirs = request(QStringLiteral("RS100"), QStringLiteral("0999999"));
+    ASSERT_GT(theirs, mine);
+    exec(QStringLiteral("UPDATE {LOCENZ} SET PREUZETO = 1 WHERE IDAUTO = :n"), {{QStringLiteral("n"), mine}});
+    EXPECT_EQ(krave::linear::withdrawRequest(*session, mine, kOrganisation), WithdrawOutcome::InProcessing);
+    EXPECT_EQ(krave::linear::withdrawRequest(*session, theirs, kOrganisation), WithdrawOutcome::NotFound);
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("Grlo je preuzeto u obradu, pozovite GOO da ga uklone sa zahteva!"),
+                                    QStringLiteral("Zahtev nije pronađen, nije ništa uklonjeno.")}));
+    EXPECT_EQ(requests(), 2);
+    exec(QStringLiteral("UPDATE {LOCENZ} SET PREUZETO = 0 WHERE IDAUTO = :n"), {{QStringLiteral("n"), mine}});
+    EXPECT_EQ(krave::linear::withdrawRequest(*session, mine, kOrganisation), WithdrawOutcome::Withdrawn);
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDAUTO FROM {LOCENZ}")), QStringList{QString::number(theirs)});
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, LinearRequestTest, KRAVE_ENGINES);
 
 } // namespace
