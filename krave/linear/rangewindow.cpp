@@ -4,10 +4,10 @@
 
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/buttonrow.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFormLayout>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
@@ -40,15 +40,11 @@ int RangeTakeOverWindow::startup()
     m_to->setValue(rangeTo);
     form->addRow(QStringLiteral("OD ZAHTEV ID"), m_from);
     form->addRow(QStringLiteral("DO ZAHTEV ID"), m_to);
-    auto *ok = new QPushButton(QStringLiteral("&OK"), page);
-    auto *cancel = new QPushButton(QStringLiteral("&Cancel"), page);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QPushButton *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), page);
+    QPushButton *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), page);
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(form);
-    layout->addLayout(buttons);
+    layout->addLayout(ui::buttonRow({ok, cancel}));
     setWidget(page);
     connect(ok, &QPushButton::clicked, this, [this] { accept(); });
     finishOn(cancel, ui::ResponseCode::Cancelled);
