@@ -24,6 +24,7 @@
 #include "krave/shows/procedures.h"
 #include "krave/breeders/procedures.h"
 #include "krave/extracts/procedures.h"
+#include "krave/linear/procedures.h"
 
 namespace krave {
 
@@ -53,6 +54,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerRegisterProcedures(registry);
     registerBreedersProcedures(registry);
     registerExtractProcedures(registry);
+    registerLinearProcedures(registry);
 }
 
 } // namespace krave

@@ -1,0 +1,78 @@
+#include "krave/linear/rangewindow.h"
+
+#include "krave/linear/takeover.h"
+
+#include "platform/data/session.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/buttonrow.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QVBoxLayout>
+
+#include <limits>
+
+namespace krave::linear {
+
+namespace {
+
+// The last range entered, offered again when the window is reopened.
+qint32 rangeFrom = 0;
+qint32 rangeTo = 0;
+
+} // namespace
+
+RangeTakeOverWindow::RangeTakeOverWindow(const ui::ProcedureCall &call) : WindowController(call, ui::ProcedureKind::PlainWindow) {}
+
+int RangeTakeOverWindow::startup()
+{
+    auto *page = new QWidget;
+    page->setWindowTitle(QStringLiteral("PREUZIMANJE LINEARNIH OCENA"));
+    auto *form = new QFormLayout;
+    m_from = new QSpinBox(page);
+    m_to = new QSpinBox(page);
+    for (QSpinBox *spin : {m_from, m_to})
+        spin->setRange(0, std::numeric_limits<int>::max());
+    m_from->setValue(rangeFrom);
+    m_to->setValue(rangeTo);
+    form->addRow(QStringLiteral("OD ZAHTEV ID"), m_from);
+    form->addRow(QStringLiteral("DO ZAHTEV ID"), m_to);
+    QPushButton *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), page);
+    QPushButton *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), page);
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(form);
+    layout->addLayout(ui::buttonRow({ok, cancel}));
+    setWidget(page);
+    connect(ok, &QPushButton::clicked, this, [this] { accept(); });
+    finishOn(cancel, ui::ResponseCode::Cancelled);
+    return 0;
+}
+
+void RangeTakeOverWindow::accept()
+{
+    rangeFrom = m_from->value();
+    rangeTo = m_to->value();
+    QWidget progress;
+    progress.setWindowTitle(QStringLiteral("PREUZIMANJE U TOKU..."));
+    auto *working = new QLabel(&progress);
+    auto *number = new QLabel(&progress);
+    auto *layout = new QFormLayout(&progress);
+    layout->addRow(QStringLiteral("Grlo:"), working);
+    layout->addRow(QStringLiteral("ZAHTEV ID:"), number);
+    progress.show();
+    TakeOverHooks hooks;
+    hooks.working = [&](const QString &animal, qint32 request) {
+        working->setText(animal.left(20));
+        number->setText(QString::number(request));
+        QApplication::processEvents();
+    };
+    (void)takeOverRange(*session(), ui::AppState::instance().setting(QStringLiteral("MaticniBrojOOO")), rangeFrom, rangeTo,
+                        hooks);
+    progress.close();
+    finish(ui::ResponseCode::Completed);
+}
+
+} // namespace krave::linear
