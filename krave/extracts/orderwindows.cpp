@@ -1,6 +1,7 @@
 #include "orderwindows.h"
 
 #include "common/extracts/orders.h"
+#include "krave/herdbook/extract.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "common/frame/copiesdialog.h"
@@ -555,23 +556,8 @@ std::optional<QSet<QString>> queriedAnimals(data::Session &s, const data::Filter
 
 namespace {
 
-// Whether the organisation sends the cows' e-extracts.
-bool sendsExtracts(data::Session &s)
-{
-    OOOSIFRE &o = s.record<OOOSIFRE>();
-    o.IDOOO = setting(u"MaticniBrojOOO"_s);
-    return s.access<OOOSIFRE>().open() && s.access<OOOSIFRE>().fetch(OOOSIFRE::Key::PO_ID) && o.KRAVE_IZVOD == 1;
-}
-
-class ChosenOutput : public report::OutputChooser
-{
-public:
-    explicit ChosenOutput(report::OutputChoice choice) : m_choice(std::move(choice)) {}
-    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return m_choice; }
-
-private:
-    report::OutputChoice m_choice;
-};
+using herdbook::ChosenOutput;
+using herdbook::sendsExtracts;
 
 ExtractLayout organisationLayout(qint32 signatureDay)
 {

@@ -40,25 +40,6 @@ QString setting(const QString &name)
     return ui::AppState::instance().setting(name).trimmed();
 }
 
-// Whether the organisation is registered centrally for electronic extracts of cows.
-// The output the user chose before anything was sent.
-class ChosenOutput : public report::OutputChooser
-{
-public:
-    explicit ChosenOutput(report::OutputChoice choice) : m_choice(std::move(choice)) {}
-    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return m_choice; }
-
-private:
-    report::OutputChoice m_choice;
-};
-
-bool sendsExtracts(data::Session &s)
-{
-    OOOSIFRE &o = s.record<OOOSIFRE>();
-    o.IDOOO = setting(u"MaticniBrojOOO"_s);
-    return s.access<OOOSIFRE>().open() && s.access<OOOSIFRE>().fetch(OOOSIFRE::Key::PO_ID) && o.KRAVE_IZVOD == 1;
-}
-
 ui::ResponseCode runExtract(const ui::ProcedureCall &call, bool supplement)
 {
     data::Session &s = *call.session;
@@ -187,6 +168,13 @@ std::unique_ptr<report::ViewReport> extractReport(data::Session &s, const QList<
         e.setValue(u"XDATUMTT"_s, l.lastCalving);
     });
     return print;
+}
+
+bool sendsExtracts(data::Session &s)
+{
+    OOOSIFRE &o = s.record<OOOSIFRE>();
+    o.IDOOO = setting(u"MaticniBrojOOO"_s);
+    return s.access<OOOSIFRE>().open() && s.access<OOOSIFRE>().fetch(OOOSIFRE::Key::PO_ID) && o.KRAVE_IZVOD == 1;
 }
 
 void registerExtracts(ui::ProcedureRegistry &registry)
