@@ -11,8 +11,9 @@ herdbook_build build/debug Debug -DHERDBOOK_WERROR=ON -DHERDBOOK_TESTS=ON
 
 source scripts/pgtest.sh
 herdbook_pg_start || true
-trap herdbook_pg_stop EXIT
+tests_tmp=$(herdbook_test_tmpdir)
+trap 'herdbook_pg_stop; rm -rf "$tests_tmp"' EXIT
 
-export QT_QPA_PLATFORM=offscreen
+export QT_QPA_PLATFORM=offscreen TMPDIR=$tests_tmp
 cd build/debug
 ctest --output-on-failure --parallel "$(nproc)" "$@"

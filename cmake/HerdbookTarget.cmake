@@ -123,6 +123,50 @@ function(herdbook_unity target)
     endif()
 endfunction()
 
+# Test programs under CTest: each program one CTest test by default, all of its
+# tests in one process, which prints only what failed (GoogleTest's brief
+# output). A test in a process of its own costs four to five times the
+# processor time: the program's start, its widgets and its first database are
+# paid again for each test. A program with many tests that wait (every window
+# of a program opened in turn) runs in SHARDS parts, each a CTest test of its
+# own (GoogleTest's sharding), so that the parts share the CPUs.
+# GTEST_FILTER in the environment chooses tests inside the programs
+# (GTEST_FILTER='*Picture*' ./test.sh -R platform_report).
+# -DHERDBOOK_TEST_EACH=ON registers every test apart (ctest -R <test name>), in
+# a process of its own.
+#
+#   herdbook_register_tests(<test program> [SHARDS <n>])
+option(HERDBOOK_TEST_EACH "Register every test apart with CTest" OFF)
+
+function(herdbook_register_tests name)
+    cmake_parse_arguments(HB "" "SHARDS" "" ${ARGN})
+    if(HERDBOOK_TEST_EACH)
+        gtest_discover_tests(${name}
+            DISCOVERY_MODE PRE_TEST
+            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+        return()
+    endif()
+    if(NOT HB_SHARDS)
+        set(HB_SHARDS 1)
+    endif()
+    # The bigger programs first (by their sources), so that the CPUs end together.
+    get_target_property(sources ${name} SOURCES)
+    list(LENGTH sources cost)
+    if(HB_SHARDS EQUAL 1)
+        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+        set_tests_properties(${name} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1800 COST ${cost})
+        return()
+    endif()
+    math(EXPR last "${HB_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+        add_test(NAME ${name}_${shard} COMMAND ${name} --gtest_brief=1)
+        set_tests_properties(${name}_${shard} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${HB_SHARDS};GTEST_SHARD_INDEX=${shard}"
+            TIMEOUT 1800 COST ${cost})
+    endforeach()
+endfunction()
+
 function(herdbook_add_tests name dir target extra)
     if(NOT IS_DIRECTORY ${dir})
         return()
@@ -141,9 +185,7 @@ function(herdbook_add_tests name dir target extra)
     herdbook_warnings(${name})
     herdbook_pch(${name} tests)
     herdbook_unity(${name})
-    gtest_discover_tests(${name}
-        DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+    herdbook_register_tests(${name})
 endfunction()
 
 function(herdbook_library target)

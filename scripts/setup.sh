@@ -48,6 +48,23 @@ herdbook_cache_dir() {
     echo "${HERDBOOK_CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/herdbook/ccache}"
 }
 
+# A new folder for the tests' temporary files (each test's SQLite databases):
+# on a memory file system when one is mounted with room (1 GB) and lets
+# programs run, since SQLite syncs every commit to the disk and the tests
+# commit many thousands of times (the whole run takes half as long); in
+# ${TMPDIR:-/tmp} otherwise.
+herdbook_test_tmpdir() {
+    local shm=/dev/shm avail options
+    if [ -d "$shm" ] && [ -w "$shm" ]; then
+        avail=$(df -Pk "$shm" 2>/dev/null | awk 'NR == 2 { print $4 }')
+        options=$(findmnt -no OPTIONS "$shm" 2>/dev/null || true)
+        if [ "${avail:-0}" -ge 1048576 ] && [[ ",$options," != *,noexec,* ]]; then
+            mktemp -d "$shm/herdbook-tests.XXXXXX" && return 0
+        fi
+    fi
+    mktemp -d "${TMPDIR:-/tmp}/herdbook-tests.XXXXXX"
+}
+
 # Configures (once) and builds one build tree: herdbook_build <dir> <build type> [cmake args...]
 herdbook_build() {
     local dir=$1 type=$2; shift 2

@@ -104,7 +104,10 @@ QStringList problems(const QWidget *window)
     QStringList found;
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
-    if (!area.contains(window->frameGeometry()))
+    // A maximized window fills the screen wherever the window system put it
+    // first (offscreen it may keep an earlier position).
+    const bool filling = window->isMaximized() || window->isFullScreen();
+    if (!filling && !area.contains(window->frameGeometry()))
         found << QStringLiteral("the window %1x%2 at %3,%4 reaches past the screen %5x%6")
                      .arg(window->frameGeometry().width())
                      .arg(window->frameGeometry().height())

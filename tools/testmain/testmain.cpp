@@ -1,5 +1,7 @@
 // The main of every test program: a QApplication (offscreen under CTest) so that
 // widget, painter and SQL tests run in one process, then GoogleTest.
+#include "freshwindows.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,5 +11,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    herdbooktest::startEachTestFresh();
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,7 @@
 // The windows are judged on a 1366x768 laptop's screen: offscreen (as under
 // CTest) the screen is set to that size.
+#include "tools/testmain/freshwindows.h"
+
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
@@ -11,5 +13,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" HERDBOOK_TEST_DATA "/screen1366x768.json");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    herdbooktest::startEachTestFresh();
     return RUN_ALL_TESTS();
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -53,6 +54,13 @@ protected:
     void TearDown() override
     {
         closeWindows();
+        // A window a test waited for and never saw must not be acted on in the
+        // next test (its action would reach this test's fixture, gone by then).
+        for (const QPointer<QTimer> &poll : pollers()) {
+            if (poll)
+                delete poll.data();
+        }
+        pollers().clear();
         common::resetServices();
         ini.reset();
         state.reset();
@@ -88,6 +96,7 @@ protected:
     static void onWindow(const QString &name, std::function<void(QWidget *)> act)
     {
         auto *poll = new QTimer;
+        pollers().append(poll);
         poll->setInterval(5);
         QObject::connect(poll, &QTimer::timeout, [poll, name, act] {
             for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -100,6 +109,12 @@ protected:
             }
         });
         poll->start();
+    }
+
+    static QList<QPointer<QTimer>> &pollers()
+    {
+        static QList<QPointer<QTimer>> waiting;
+        return waiting;
     }
 
     // The texts of the messages shown so far.

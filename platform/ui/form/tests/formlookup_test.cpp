@@ -76,6 +76,8 @@ TEST_F(FormLookupTest, CancelledPickerKeepsTheCursorInTheFieldAndStopsOk)
     bool stayedOpen = false;
     const ResponseCode response = runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
         form.fieldByPrompt(u"Šifra"_s)->typeText(u"21000"_s);
+        form.fieldByPrompt(u"Šifra"_s)->accept();
+        okrug(form).setFocus();
         okrug(form).typeText(u"9"_s);
         EXPECT_FALSE(okrug(form).accept());
         EXPECT_EQ(okrug(form).displayText(), u"9"_s);

@@ -95,9 +95,15 @@ ui::ResponseCode FormFixture::runForm(const QString &name, ui::RequestCode reque
     QTimer poll;
     poll.setInterval(5);
     bool acted = false;
+    int waits = 0;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QPointer<ui::FormWindow> form = openForm(name);
         if (!form || acted)
+            return;
+        // Acts once the window is active, as a user would: the activation
+        // arrives as an event and moves the focus, which would otherwise land
+        // in the middle of what the test types (a second at most).
+        if (!form->window()->isActiveWindow() && ++waits < 200)
             return;
         acted = true;
         poll.stop();
