@@ -1,6 +1,7 @@
 // Goveda's administration: the schema steps on databases older programs left,
 // and the take-over of the previous generation's files, on both engines.
 
+#include "goveda/frame/govedaprocedures.h"
 #include "goveda/frame/migration.h"
 #include "goveda/frame/oldfiles.h"
 #include "goveda/frame/schemasteps.h"
@@ -17,7 +18,16 @@
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 
+#include "platform/data/connectionsettings.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtCore/QHash>
 
 QT_BEGIN_NAMESPACE
@@ -92,6 +102,36 @@ TEST(GovedaSchemaSteps, NameDeclaredColumnsAndVersions)
     for (const auto &[version, numbers] : versions)
         EXPECT_EQ(common::stepsOfVersion(steps, QString::fromLatin1(version)), numbers) << version;
     EXPECT_TRUE(steps.atStart);
+}
+
+// Databases of 2.3.21 and 2.3.32: only the steps from that version on change
+// anything, and only the tables that lack their columns.
+TEST_P(GovedaAdministration, DatabasesOf2_3_21And2_3_32TakeOnlyTheirSteps)
+{
+    for (const char *t : {"VLASNICI", "IZVNAL", "HIDOVI", "Osemen", "PRIPUST", "IZVODI_OVERENI", "ZAHTEVHB", "SMOTRAS"})
+        createTable(t);
+    createOldTable("GRLA", {"HID"});
+    exec(QStringLiteral("INSERT INTO {GRLA} (IDG, SH_VLASNIKA, RASA, VRSTA) VALUES ('A1', '0001', 'PODOLAC', '')"));
+    exec(QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, HID) VALUES ('0001', 'Prvi', 'RS111')"));
+    const data::SchemaUpgrade::Outcome out = common::upgradeSchema(goveda::schemaSteps(), *session);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    for (const data::AppliedStep &s : out.applied)
+        EXPECT_EQ(s.lines.isEmpty(), s.number != 10) << s.name.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT HID, VRSTA FROM {GRLA}")), QStringList{QStringLiteral("RS111|Autohtone")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, HID FROM {HIDOVI}")), QStringList{QStringLiteral("0001|RS111")});
+
+    // 2.3.32: the orders lack their herd kind; the version's step runs again from the window.
+    session->access(*goveda::dictionary().table("IZVNAL")).close();
+    data::Connection &conn = session->connection();
+    ASSERT_TRUE(conn.exec(QStringLiteral("DROP TABLE %1").arg(conn.tableName(QStringLiteral("VezaSQL"), QStringLiteral("TOV_IZVNAL")))));
+    createOldTable("IZVNAL", {"VRSTAGRLA"});
+    exec(QStringLiteral("INSERT INTO {IZVNAL} (BROJ) VALUES (3)"));
+    const common::SchemaSteps steps = goveda::schemaSteps();
+    const data::SchemaUpgrade::Outcome again =
+        common::runStepsAgain(steps, *session, common::stepsOfVersion(steps, QStringLiteral("2.3.32")));
+    ASSERT_TRUE(again.result) << again.result.text().toStdString();
+    EXPECT_EQ(linesOf(again, 12), QStringList{done("IZVNAL", 1, 1)});
+    EXPECT_EQ(rows(QStringLiteral("SELECT BROJ, VRSTAGRLA FROM {IZVNAL}")), QStringList{QStringLiteral("3|Tovne")});
 }
 
 // A database of version 2.2.28: the columns of that version on, with the rows
@@ -354,6 +394,9 @@ TEST_P(GovedaTakeOver, TakesTheOldFilesOverByTheirRules)
         oldRecord("pisma", {{"NAZIVPISMA", "KRATKO"}}, {QStringLiteral("{\\rtf1 kratko}")}),
         oldRecord("pisma", {{"NAZIVPISMA", "DUGO"}}, {QString(8000, QLatin1Char('x'))})};
     old.files[QStringLiteral("rase")] = {oldRecord("rase", {{"RASA", "LIM"}})};
+    old.files[QStringLiteral("metode")] = {oldRecord("metode", {{"SHMETODE", 4}},
+                                                     {QStringLiteral("hf"), QStringLiteral("sim"), QStringLiteral("w"),
+                                                      QStringLiteral("c"), QString::fromUtf8("idf čž")})};
     createTable("Rase");
     exec(QStringLiteral("INSERT INTO {Rase} (RASA) VALUES ('ANGUS')"));   // a filled table is left alone
 
@@ -389,6 +432,10 @@ TEST_P(GovedaTakeOver, TakesTheOldFilesOverByTheirRules)
     EXPECT_EQ(rows(QStringLiteral("SELECT GODINA, DATUM, OPIS, ZAKLJUCANA FROM {SMOTRAO}")),
               QStringList{QStringLiteral("2010|2010-01-01|Smotra|1")});
 
+    // The memos of the methods go into their columns of the same names.
+    EXPECT_EQ(rows(QStringLiteral("SELECT OPISHF, OPISSIM, OPISW, OPISC, OPISIDF FROM {METODE}")),
+              QStringList{QString::fromUtf8("hf|sim|w|c|idf čž")});
+
     // The over-long letter is refused and named, never stored cut.
     EXPECT_EQ(rows(QStringLiteral("SELECT NAZIVPISMA, TEKST FROM {PISMA}")), QStringList{QStringLiteral("KRATKO|{\\rtf1 kratko}")});
     EXPECT_EQ(summaryOf(r, "pisma").refused, 1);
@@ -407,6 +454,90 @@ TEST_P(GovedaTakeOver, TakesTheOldFilesOverByTheirRules)
         EXPECT_TRUE(!f.present || f.skipped) << f.file.toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {SMOTRAN}")), QStringList{QStringLiteral("2")});
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {GRLA}")), QStringList{QStringLiteral("2")});
+}
+
+
+// The password change as Goveda registers it, on a throwaway login of the
+// PostgreSQL test server (skipped without one).
+class GovedaLoginPassword : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString url = qEnvironmentVariable("HERDBOOK_PG_URL");
+        if (url.isEmpty())
+            GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
+        settings = data::ConnectionSettings::fromPostgresUrl(url);
+        admin = std::make_unique<data::Connection>(settings, QStringLiteral("goveda_pw_test"));
+        ASSERT_TRUE(admin->open());
+        (void)admin->exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+        ASSERT_TRUE(admin->exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'staro1'").arg(role)));
+        goveda::registerProcedures(registry);
+    }
+    void TearDown() override
+    {
+        if (admin)
+            (void)admin->exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+    }
+
+    bool canLogIn(const QString &password)
+    {
+        data::ConnectionSettings as = settings;
+        as.user = role;
+        as.password = password;
+        data::Connection probe(as, QStringLiteral("goveda_pw_probe"));
+        return probe.open().ok();
+    }
+
+    // Types the three passwords into PromenaLozinke and presses OK.
+    ui::ResponseCode change(const QString &oldPassword, const QString &fresh, const QString &again)
+    {
+        data::ConnectionSettings login = settings;
+        login.user = role + QStringLiteral("@server");
+        login.password = oldPassword;
+        QWidget caller;
+        ui::ProcedureCall c;
+        c.name = QStringLiteral("PromenaLozinke");
+        c.session = std::make_shared<data::Session>(goveda::dictionary(), login);
+        c.caller = &caller;
+        QTimer::singleShot(0, [=] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            w->findChild<QLineEdit *>(QStringLiteral("STARALOZINKA"))->setText(oldPassword);
+            w->findChild<QLineEdit *>(QStringLiteral("NOVALOZINKA"))->setText(fresh);
+            w->findChild<QLineEdit *>(QStringLiteral("POTVRDALOZINKE"))->setText(again);
+            w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+            if (w->isVisible())
+                w->findChild<QPushButton *>(QStringLiteral("Cancel"))->click();
+        });
+        return registry.find(c.name)->entry(c);
+    }
+
+    const QString role = QStringLiteral("goveda_pw_%1").arg(QCoreApplication::applicationPid());
+    data::ConnectionSettings settings;
+    std::unique_ptr<data::Connection> admin;
+    ui::ProcedureRegistry registry;
+    ui::MessageRecorder messages;
+};
+
+TEST_F(GovedaLoginPassword, ChangesTheLoginsPasswordForTheNextConnection)
+{
+    const QString fresh = QStringLiteral("novo',1");
+    change(QStringLiteral("staro1"), fresh, QStringLiteral("drugo"));   // a mismatch: nothing sent
+    change(QStringLiteral("staro1"), QString(), QString());             // empty: nothing sent
+    change(QStringLiteral("pogrešno"), fresh, fresh);                    // a wrong old password: the server refuses
+    ASSERT_EQ(messages.messages().size(), 3);
+    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Niste uspešno potvrdili lozinku"));
+    EXPECT_EQ(messages.messages()[1].text, QStringLiteral("Lozinka nije promenjena, niste uneli novu lozinku!"));
+    EXPECT_TRUE(messages.messages()[2].text.contains(QLatin1Char('#'))) << messages.messages()[2].text.toStdString();
+    EXPECT_TRUE(canLogIn(QStringLiteral("staro1")));
+
+    change(QStringLiteral("staro1"), fresh, fresh);
+    ASSERT_EQ(messages.messages().size(), 4);
+    EXPECT_EQ(messages.messages()[3].text, QStringLiteral("Lozinka je promenjena."));
+    EXPECT_TRUE(canLogIn(fresh));
+    EXPECT_FALSE(canLogIn(QStringLiteral("staro1")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaAdministration, HB_ENGINES);

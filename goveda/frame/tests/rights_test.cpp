@@ -19,7 +19,9 @@
 
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
@@ -226,6 +228,33 @@ TEST_F(GovedaRights, PasswordChangeOnTheEmbeddedDatabaseSaysThereIsNoLogin)
     ASSERT_FALSE(messages.messages().isEmpty());
     EXPECT_TRUE(messages.messages().last().text.contains(QStringLiteral("nema lozinke baze za promenu")))
         << messages.messages().last().text.toStdString();
+}
+
+// The start applied the schema steps to the new database; the window lists
+// them with their dates and its hint lines, and a typed version runs that
+// version's step again without becoming the program's version.
+TEST_F(GovedaRights, ConversionWindowListsTheStepsAndKeepsTheProgramsVersion)
+{
+    start();
+    QString steps;
+    QStringList hints;
+    main->frame()->action(QStringLiteral("ZZZErrorcode47"))->trigger();
+    QWidget *w = main->frame()->findChild<QWidget *>(QStringLiteral("ZZZErrorcode47"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("ERRORCODE 47"));
+    steps = w->findChild<QPlainTextEdit *>(QStringLiteral("KORACI"))->toPlainText();
+    for (QLabel *l : w->findChildren<QLabel *>())
+        hints << l->text();
+    auto *version = w->findChild<QLineEdit *>(QStringLiteral("VERZIJA"));
+    EXPECT_EQ(version->text(), QStringLiteral("3.1.27"));
+    version->setText(QStringLiteral("2.2.28"));
+    w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+    EXPECT_TRUE(steps.contains(QStringLiteral("2.1.28 obnova tabela"))) << steps.toStdString();
+    EXPECT_TRUE(steps.contains(QStringLiteral("3.1.23 OSEMEN, PRIPUST, IZVODI_OVERENI")));
+    EXPECT_FALSE(steps.contains(QString::fromUtf8("čeka"))) << steps.toStdString();
+    for (const char *hint : {"3.1.21 ZAHTEVHB", "3.1.23 OSEMEN, PRIPUST", "3.1.25 IZVODI_OVERENI"})
+        EXPECT_TRUE(hints.contains(QLatin1String(hint))) << hint;
+    EXPECT_EQ(state->version(), QStringLiteral("3.1.27"));
 }
 
 TEST_F(GovedaRights, PlaceholdersNameThemselves)
