@@ -116,6 +116,8 @@ struct OldFileMigration
     // finish in another): a file that fails leaves its table as it was and
     // ends the run, the files before it stay in. Otherwise all in one.
     bool transactionPerFile = false;
+    // The example the migration window gives of an old program's folder.
+    QString folderExample = QStringLiteral("D:\\Dravena\\Grla");
 
     bool declared() const { return bool(layouts) && dictionary; }
 };

@@ -181,6 +181,7 @@ common::OldFileMigration oldFileMigration()
     m.afterRecord = &addOwnersShow;
     m.finish = &fixTakenOverRows;
     m.transactionPerFile = true;
+    m.folderExample = QStringLiteral("D:\\Dravena\\Tov");
     return m;
 }
 

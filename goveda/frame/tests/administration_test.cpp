@@ -457,6 +457,34 @@ TEST_P(GovedaTakeOver, TakesTheOldFilesOverByTheirRules)
 }
 
 
+// Each file goes in under a transaction of its own: one that fails leaves its
+// table as it was, the files before it stay in, and a second run fills the rest.
+TEST_P(GovedaTakeOver, AFailingFileLeavesItsTableAsItWas)
+{
+    old.files[QStringLiteral("asist")] = {oldRecord("asist", {{"SHASIST", 1}, {"NAZIV", "Prvi"}})};
+    old.files[QStringLiteral("rase")] = {oldRecord("rase", {{"RASA", "LIM"}}), oldRecord("rase", {{"RASA", "ANGUS"}})};
+    common::OldFileMigration failing = goveda::oldFileMigration();
+    failing.afterRecord = [](common::OldRecord &record) -> data::Result {
+        if (record.isFile("rase") && record.number == 1)
+            return data::Error(data::TableMissing, QStringLiteral("veza prekinuta"));
+        return {};
+    };
+    common::OldDataMigration migration(*session, failing);
+    migration.setReader(std::make_unique<MemoryReader>(old));
+    const common::MigrationResult r = migration.run(folder.path());
+    EXPECT_FALSE(r.result);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {Asist}")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {Rase}")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(summaryOf(r, "rase").written, 0);
+    EXPECT_TRUE(summaryOf(r, "rase").errors.contains(QStringLiteral("veza prekinuta")));
+
+    const common::MigrationResult again = takeOver();
+    ASSERT_TRUE(again.result) << again.result.text().toStdString();
+    EXPECT_TRUE(summaryOf(again, "asist").skipped);
+    EXPECT_EQ(rows(QStringLiteral("SELECT RASA FROM {Rase} ORDER BY RASA")),
+              (QStringList{QStringLiteral("ANGUS"), QStringLiteral("LIM")}));
+}
+
 // The password change as Goveda registers it, on a throwaway login of the
 // PostgreSQL test server (skipped without one).
 class GovedaLoginPassword : public ::testing::Test

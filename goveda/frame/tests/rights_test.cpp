@@ -4,6 +4,8 @@
 
 #include "govedafixture.h"
 
+#include "goveda/frame/oldfiles.h"
+
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/VLASNICI.h"
@@ -17,6 +19,8 @@
 #include "platform/data/tableaccess.h"
 #include "platform/ui/frame.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -255,6 +259,45 @@ TEST_F(GovedaRights, ConversionWindowListsTheStepsAndKeepsTheProgramsVersion)
     for (const char *hint : {"3.1.21 ZAHTEVHB", "3.1.23 OSEMEN, PRIPUST", "3.1.25 IZVODI_OVERENI"})
         EXPECT_TRUE(hints.contains(QLatin1String(hint))) << hint;
     EXPECT_EQ(state->version(), QStringLiteral("3.1.27"));
+}
+
+// The take-over window on a folder of flat old files: the records go in, the
+// summary tells what each file gave.
+TEST_F(GovedaRights, TakeOverWindowReadsTheFolderAndSummarises)
+{
+    start();
+    QTemporaryDir oldProgram;
+    ASSERT_TRUE(oldProgram.isValid());
+    const common::OldFileLayout &breeds = *goveda::oldFileLayout(QStringLiteral("rase"));
+    QFile file(common::FlatOldFileReader::filePath(oldProgram.path(), breeds));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QVariantList values;
+    for (int i = 0; i < breeds.fieldCount; ++i)
+        values << (breeds.fields[i].type == common::OldType::String ? QVariant(QString()) : QVariant(0));
+    for (const char *breed : {"ANGUS", "LIMUZIN"}) {
+        values[0] = QString::fromLatin1(breed);
+        file.write(common::encodeOldRecord(breeds, values));
+    }
+    file.close();
+
+    QString hint;
+    onWindow(QStringLiteral("PreuzmiStariProgram"), [&](QWidget *w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Preuzimanje podataka iz starog programa"));
+        for (QLabel *l : w->findChildren<QLabel *>())
+            if (l->text().startsWith(QStringLiteral("Izaberite")))
+                hint = l->text();
+        w->findChild<QLineEdit *>(QStringLiteral("BACKUPPATH"))->setText(oldProgram.path());
+        w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+    });
+    ui::ProcedureCall call;
+    call.name = QStringLiteral("PreuzmiStariProgram");
+    call.session = std::shared_ptr<data::Session>(localSession());
+    EXPECT_EQ(registry.find(call.name)->entry(call), ui::ResponseCode::Completed);
+    EXPECT_TRUE(hint.endsWith(QStringLiteral("(na primer D:\\Dravena\\Tov)"))) << hint.toStdString();
+    ASSERT_FALSE(messages.messages().isEmpty());
+    const QString summary = messages.messages().last().text;
+    EXPECT_TRUE(summary.contains(u8("rase -> Rase: pročitano 2, upisano 2, odbijeno 0"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("grla: nema datoteke")));
 }
 
 TEST_F(GovedaRights, PlaceholdersNameThemselves)
