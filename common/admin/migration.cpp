@@ -2,6 +2,7 @@
 
 #include "common/frame/passwordhash.h"
 
+#include "platform/core/daynumber.h"
 #include "platform/core/serbiantext.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
@@ -100,6 +101,7 @@ struct OldDataMigration::Private
     }
 
     void fill(OldDataRow &row, const OldFileLayout &layout, const QVariantList &values);
+    MigrationResult runPerFile(const QString &folder, const QList<const OldFileLayout *> &layouts, MigrationResult &out);
     data::Result migrateFile(const QString &folder, const OldFileLayout &layout, MigrationFileSummary &summary);
 };
 
@@ -147,12 +149,26 @@ data::Result OldDataMigration::Private::migrateFile(const QString &folder, const
                 summary.errors << QStringLiteral("%1. zapis: %2").arg(number + 1).arg(why);
             continue;
         }
-        OldRecord record{*session, *declaration.dictionary, layout, values, number, hasher, summary};
+        OldRecord record{*session, *declaration.dictionary, layout, values, number, hasher, summary, false, QString()};
         if (declaration.convert)
             declaration.convert(record);
+        if (record.skip || !record.refusal.isEmpty()) {
+            if (record.skip) {
+                ++summary.skippedByRule;
+            } else {
+                ++summary.refused;
+                if (summary.errors.size() < kRefusalsKept)
+                    summary.errors << QStringLiteral("%1. zapis: %2").arg(number + 1).arg(record.refusal);
+            }
+            if (progress)
+                progress(QString::fromLatin1(layout.file), summary.read, total);
+            continue;
+        }
         fill(row, layout, values);
         if (numbered)
             row.set("RECNO", QStringLiteral("XXX-%1").arg(number, 7, 10, QLatin1Char('0')));
+        if (declaration.complete)
+            declaration.complete(record, row);
         if (data::Result r = row.access().insert(); r) {
             ++summary.written;
         } else {
@@ -172,6 +188,42 @@ data::Result OldDataMigration::Private::migrateFile(const QString &folder, const
     }
     reader->close();
     return {};
+}
+
+// Runs `work` in a transaction of its own: committed when it succeeds, undone otherwise.
+static data::Result inOwnTransaction(data::Session &session, const std::function<data::Result()> &work)
+{
+    data::Transaction tx(session);
+    data::Result r = tx.started();
+    if (r)
+        r = work();
+    if (r)
+        return tx.commit();
+    (void)tx.rollback();   // the work's error is the one to report
+    return r;
+}
+
+// Each file in a transaction of its own, then the finish in another: the
+// files taken over before a failure stay in (their tables hold rows, so a
+// second run leaves them alone and goes on with the rest).
+MigrationResult OldDataMigration::Private::runPerFile(const QString &folder, const QList<const OldFileLayout *> &layouts,
+                                                      MigrationResult &out)
+{
+    for (int i = 0; i < layouts.size(); ++i) {
+        if (!out.files[i].present || out.files[i].skipped)
+            continue;
+        MigrationFileSummary &summary = out.files[i];
+        const MigrationFileSummary before = summary;
+        out.result = inOwnTransaction(*session, [&] { return migrateFile(folder, *layouts[i], summary); });
+        if (!out.result) {
+            summary = before;
+            summary.errors << out.result.text();
+            return out;
+        }
+    }
+    if (declaration.finish)
+        out.result = inOwnTransaction(*session, [&] { return declaration.finish(*session); });
+    return out;
 }
 
 OldDataMigration::OldDataMigration(data::Session &session, const OldFileMigration &declaration)
@@ -261,6 +313,8 @@ MigrationResult OldDataMigration::run(const QString &folderText)
         }
     }
 
+    if (d->declaration.transactionPerFile)
+        return d->runPerFile(folder, layouts, out);
     data::Transaction tx(*d->session);
     if (out.result = tx.started(); !out.result)
         return out;
@@ -296,15 +350,55 @@ QStringList OldDataMigration::summaryLines(const MigrationResult &result)
             lines << QStringLiteral("%1 -> %2: preskočeno, tabela već ima podatke").arg(f.file, f.table);
             continue;
         }
-        lines << QStringLiteral("%1 -> %2: pročitano %3, upisano %4, odbijeno %5")
-                     .arg(f.file, f.table)
-                     .arg(f.read)
-                     .arg(f.written)
-                     .arg(f.refused);
+        QString line = QStringLiteral("%1 -> %2: pročitano %3, upisano %4, odbijeno %5")
+                           .arg(f.file, f.table)
+                           .arg(f.read)
+                           .arg(f.written)
+                           .arg(f.refused);
+        if (f.skippedByRule > 0)
+            line += QStringLiteral(", izostavljeno po pravilu %1").arg(f.skippedByRule);
+        lines << line;
         for (const QString &e : f.errors)
             lines << QStringLiteral("    ") + e;
     }
     return lines;
+}
+
+data::Result addYearShowOfOwner(data::Session &session, const data::Dictionary &dictionary, int year,
+                                const QVariant &owner, qint32 showDate)
+{
+    OldDataRow ownerShow(session, *dictionary.table("SMOTRAN"));
+    auto keyOfOwner = [&] {
+        ownerShow.clear();
+        ownerShow.set("GODINA", year);
+        ownerShow.set("OZNAKA", 1);
+        ownerShow.set("SH_VLASNIKA", owner);
+    };
+    keyOfOwner();
+    data::Result found = ownerShow.access().fetch(ownerShow.def().keyIndex("PO_OZNACI"));
+    if (found)
+        return {};
+    if (found.code() != data::RecordNotFound)
+        return found;
+    keyOfOwner();
+    ownerShow.set("DATUM", showDate);
+    ownerShow.set("ZAVRSEN", 1);
+    if (data::Result r = ownerShow.access().insert(); !r)
+        return r;
+
+    OldDataRow yearShow(session, *dictionary.table("SMOTRAO"));
+    yearShow.clear();
+    yearShow.set("GODINA", year);
+    yearShow.set("OZNAKA", 1);
+    found = yearShow.access().fetch(yearShow.def().keyIndex("PO_OZNACI"));
+    if (found)
+        return {};
+    if (found.code() != data::RecordNotFound)
+        return found;
+    yearShow.set("DATUM", year > 0 ? core::dayNumber(year, 1, 1) : 0);
+    yearShow.set("OPIS", QStringLiteral("Smotra"));
+    yearShow.set("ZAKLJUCANA", 1);
+    return yearShow.access().insert();
 }
 
 QStringList unmappedOldFields(const OldFileMigration &declaration)

@@ -38,6 +38,7 @@ struct MigrationFileSummary
     qint64 read = 0;
     qint64 written = 0;
     qint64 refused = 0;
+    qint64 skippedByRule = 0;   // records a rule of the program leaves out (not refused)
     QStringList errors;    // why rows were refused, or why the file could not be read
 };
 
@@ -76,6 +77,11 @@ struct OldRecord
     const std::function<QString(const QString &)> &hashPassword;
     MigrationFileSummary &summary;
 
+    // Set by the program's rules: the record is left out by rule (counted
+    // apart, not refused), or refused with this reason (named in the summary).
+    bool skip = false;
+    QString refusal;
+
     // The index of a field of the layout (case ignored), or -1.
     int field(const char *name) const;
     QVariant &value(const char *name) { return values[field(name)]; }
@@ -98,11 +104,20 @@ struct OldFileMigration
     std::function<QStringList(const OldFileLayout &)> alsoFeeds;
     // The rules that change a record's values before its row is written.
     std::function<void(OldRecord &)> convert;
+    // Sets the columns a record's row takes beside its same-name fields
+    // (constant values, values of other fields), before the row is written.
+    std::function<void(OldRecord &, OldDataRow &)> complete;
     // Called after a record's row was written or refused (the further rows
     // a record makes); a failure ends the migration.
     std::function<data::Result(OldRecord &)> afterRecord;
     // Run once every file is in, inside the transaction; a failure undoes all.
     std::function<data::Result(data::Session &)> finish;
+    // Each file's rows are written in a transaction of their own (and the
+    // finish in another): a file that fails leaves its table as it was and
+    // ends the run, the files before it stay in. Otherwise all in one.
+    bool transactionPerFile = false;
+    // The example the migration window gives of an old program's folder.
+    QString folderExample = QStringLiteral("D:\\Dravena\\Grla");
 
     bool declared() const { return bool(layouts) && dictionary; }
 };
@@ -132,6 +147,13 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+// The show of an owner for a year's commission records (SMOTRAN, number 1,
+// dated `showDate`, completed), made when missing, and with it the year's show
+// (SMOTRAO, number 1, dated 1 January, "Smotra", locked) when that is missing
+// too. The tables are those of `dictionary` under these labels.
+data::Result addYearShowOfOwner(data::Session &session, const data::Dictionary &dictionary, int year,
+                                const QVariant &owner, qint32 showDate);
 
 // Old fields that have no column of the same name in their table, and tables
 // the dictionary lacks (for the program's tests: empty).

@@ -59,7 +59,8 @@ protected:
         line->addWidget(pick);
         layout->addLayout(line);
         auto *hint = new QLabel(QStringLiteral("Izaberite folder u kom se nalazi stari program i podaci iz starog "
-                                               "programa biće preuzeti. (na primer D:\\Dravena\\Grla)"));
+                                               "programa biće preuzeti. (na primer %1)")
+                                    .arg(profile().oldFiles.folderExample));
         hint->setWordWrap(true);
         layout->addWidget(hint);
         auto *ok = ui::namedButton(QStringLiteral("OK"), QStringLiteral("OK"));
@@ -108,8 +109,10 @@ private:
         QStringList text;
         if (!result.result)
             text << result.result.text();
-        else
-            text = OldDataMigration::summaryLines(result);
+        // Files taken over one by one stay in when a later one fails: the
+        // summary tells which.
+        if (result.result || profile().oldFiles.transactionPerFile)
+            text += OldDataMigration::summaryLines(result);
         ui::MessageBox::show(text.join(QLatin1Char('\n')), kMigrationTitle,
                              result.result ? ui::MessageIcon::Information : ui::MessageIcon::Exclamation,
                              QStringLiteral("&OK"), 1, false, window());

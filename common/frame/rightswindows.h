@@ -170,6 +170,21 @@ private:
 
 } // namespace detail
 
+// The rights alone: PravaAsistenata with UpdatePrava, and IspisAsist.
+template<class Records>
+void registerRightsList(ui::ProcedureRegistry &registry)
+{
+    using namespace Qt::StringLiterals;
+    using namespace detail;
+    registry.add(u"PravaAsistenata"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &call) {
+                     return (new AssistantList<Records>(call, u"UpdatePrava"_s, true))->execute();
+                 });
+    registry.add(ui::FormWindow::procedure<UpdatePrava<Records>>(u"UpdatePrava"_s));
+    registry.add(u"IspisAsist"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisAsist"_s); });
+}
+
 template<class Records>
 void registerRightsWindows(ui::ProcedureRegistry &registry)
 {
@@ -179,14 +194,8 @@ void registerRightsWindows(ui::ProcedureRegistry &registry)
                  [](const ui::ProcedureCall &call) {
                      return (new AssistantList<Records>(call, u"UpdateAsist"_s, false))->execute();
                  });
-    registry.add(u"PravaAsistenata"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [](const ui::ProcedureCall &call) {
-                     return (new AssistantList<Records>(call, u"UpdatePrava"_s, true))->execute();
-                 });
     registry.add(ui::FormWindow::procedure<UpdateAsist<Records>>(u"UpdateAsist"_s));
-    registry.add(ui::FormWindow::procedure<UpdatePrava<Records>>(u"UpdatePrava"_s));
-    registry.add(u"IspisAsist"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisAsist"_s); });
+    registerRightsList<Records>(registry);
 }
 
 } // namespace common

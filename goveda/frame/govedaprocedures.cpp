@@ -1,5 +1,7 @@
 #include "govedaprocedures.h"
 
+#include "govedaadmin.h"
+
 #include "shellrecords.h"
 #include "viewpermission.h"
 
@@ -29,6 +31,7 @@ void registerProcedures(ui::ProcedureRegistry &registry)
     common::registerLockedPeriodWindows<ShellRecords>(registry);
     common::registerSettingsWindows<ShellRecords>(registry);
     registerViewPermission(registry);
+    registerAdministration(registry);
 }
 
 } // namespace goveda

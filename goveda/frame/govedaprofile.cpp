@@ -1,5 +1,7 @@
 #include "govedaprofile.h"
 
+#include "govedaadmin.h"
+
 #include "govedamenu.h"
 #include "krave/frame/kraveicons.h"
 #include "shellrecords.h"
@@ -147,6 +149,7 @@ common::Profile profile()
     p.tables = shellTables();
     p.afterSettings = &addNoPenRow;
     p.viewAllowed = &cattleViewAllowed;
+    addAdministration(p);
     return p;
 }
 

@@ -1,0 +1,44 @@
+#include "remotehelp.h"
+
+#include "versioncheck.h"
+
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+namespace common {
+
+RemoteHelpStarter &remoteHelpStarter()
+{
+    static RemoteHelpStarter starter = [](const QString &command) { return startUpdater(command); };
+    return starter;
+}
+
+QString remoteHelpCommand()
+{
+    const QString command = ui::AppState::instance().setting(QStringLiteral("PomocNaDaljinu")).trimmed();
+    return command.isEmpty() ? QStringLiteral("quickassist.exe") : command;
+}
+
+ui::ResponseCode remoteHelp(const ui::ProcedureCall &call)
+{
+    const QString caption = QStringLiteral("POMOC NA DALJINU");
+    if (ui::MessageBox::show(QString::fromUtf8("Pokreni pomoć na daljinu?"), caption, ui::MessageIcon::Question,
+                             QStringLiteral("Pokreni|Odustani"), 1, false, call.caller)
+        != 1)
+        return ui::ResponseCode::Cancelled;
+    const QString command = remoteHelpCommand();
+    if (!remoteHelpStarter()(command)) {
+        ui::MessageBox::show(QString::fromUtf8("Pomoć na daljinu nije pokrenuta: ") + command, caption,
+                             ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    return ui::ResponseCode::Completed;
+}
+
+void registerRemoteHelp(ui::ProcedureRegistry &registry)
+{
+    registry.add(QStringLiteral("PomocNaDaljinu"), ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &remoteHelp);
+}
+
+} // namespace common

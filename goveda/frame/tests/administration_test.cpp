@@ -1,0 +1,574 @@
+// Goveda's administration: the schema steps on databases older programs left,
+// and the take-over of the previous generation's files, on both engines.
+
+#include "goveda/frame/govedaprocedures.h"
+#include "goveda/frame/migration.h"
+#include "goveda/frame/oldfiles.h"
+#include "goveda/frame/schemasteps.h"
+
+#include "goveda_dict/dictionary.h"
+
+#include "common/frame/passwordhash.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/data/connection.h"
+#include "platform/data/dialect.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+
+#include "goveda/dictionary/tests/govedaenginetest.h"
+
+#include "platform/data/connectionsettings.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtCore/QHash>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList &l, std::ostream *os)
+{
+    *os << '{';
+    for (const QString &s : l)
+        *os << "\n  \"" << s.toStdString() << '"';
+    *os << " }";
+}
+QT_END_NAMESPACE
+
+namespace {
+
+using common::conversionMessage;
+
+class GovedaAdministration : public govedatest::EngineTest
+{
+protected:
+
+    // The table with every declared column but `without` (no keys), as an older program made it.
+    void createOldTable(const char *label, const QStringList &without, const char *asText = nullptr)
+    {
+        const data::TableDef &t = *goveda::dictionary().table(label);
+        data::Connection &conn = session->connection();
+        QStringList columns;
+        for (int i = 0; i < t.fieldCount; ++i) {
+            const QString c = QString::fromUtf8(t.fields[i].column);
+            if (asText && c.compare(QLatin1String(asText), Qt::CaseInsensitive) == 0)
+                columns << conn.dialect().quote(c) + QStringLiteral(" VARCHAR(10)");
+            else if (!without.contains(c, Qt::CaseInsensitive))
+                columns << conn.dialect().quote(c) + QLatin1Char(' ') + conn.dialect().columnType(t.fields[i]);
+        }
+        const QString name = conn.tableName(QString::fromUtf8(t.connection), QString::fromUtf8(t.sqlName));
+        const data::Result r =
+            conn.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, columns.join(QLatin1String(", "))));
+        ASSERT_TRUE(r) << r.text().toStdString();
+    }
+    void createTable(const char *label)
+    {
+        data::TableAccess &a = session->access(*goveda::dictionary().table(label));
+        const data::Result r = a.open();
+        ASSERT_TRUE(r) << label << ": " << r.text().toStdString();
+        a.close();
+    }
+    bool tableExists(const char *name)
+    {
+        return session->connection().tableExists(QStringLiteral("VezaSQL"), QString::fromLatin1(name));
+    }
+    QStringList linesOf(const data::SchemaUpgrade::Outcome &out, int step)
+    {
+        for (const data::AppliedStep &s : out.applied)
+            if (s.number == step)
+                return s.lines;
+        return {QStringLiteral("(not applied)")};
+    }
+};
+
+QString done(const char *label, int number, int count)
+{
+    return conversionMessage(QString::fromLatin1(label), number, count);
+}
+
+TEST(GovedaSchemaSteps, NameDeclaredColumnsAndVersions)
+{
+    EXPECT_EQ(goveda::Internal::undeclaredStepColumns(), QStringList());
+    EXPECT_EQ(goveda::schemaUpgrade().programVersion(), 14);
+    const common::SchemaSteps steps = goveda::schemaSteps();
+    const std::pair<const char *, QList<int>> versions[] = {
+        {"2.1.29", {1}}, {"2.1.44", {4}}, {"2.3.25 ", {11}}, {"2.3.35", {12}}, {"3.1.25", {14}}, {"3.1.27", {}}, {"", {}}};
+    for (const auto &[version, numbers] : versions)
+        EXPECT_EQ(common::stepsOfVersion(steps, QString::fromLatin1(version)), numbers) << version;
+    EXPECT_TRUE(steps.atStart);
+}
+
+// Databases of 2.3.21 and 2.3.32: only the steps from that version on change
+// anything, and only the tables that lack their columns.
+TEST_P(GovedaAdministration, DatabasesOf2_3_21And2_3_32TakeOnlyTheirSteps)
+{
+    for (const char *t : {"VLASNICI", "IZVNAL", "HIDOVI", "Osemen", "PRIPUST", "IZVODI_OVERENI", "ZAHTEVHB", "SMOTRAS"})
+        createTable(t);
+    createOldTable("GRLA", {"HID"});
+    exec(QStringLiteral("INSERT INTO {GRLA} (IDG, SH_VLASNIKA, RASA, VRSTA) VALUES ('A1', '0001', 'PODOLAC', '')"));
+    exec(QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, HID) VALUES ('0001', 'Prvi', 'RS111')"));
+    const data::SchemaUpgrade::Outcome out = common::upgradeSchema(goveda::schemaSteps(), *session);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    for (const data::AppliedStep &s : out.applied)
+        EXPECT_EQ(s.lines.isEmpty(), s.number != 10) << s.name.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT HID, VRSTA FROM {GRLA}")), QStringList{QStringLiteral("RS111|Autohtone")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, HID FROM {HIDOVI}")), QStringList{QStringLiteral("0001|RS111")});
+
+    // 2.3.32: the orders lack their herd kind; the version's step runs again from the window.
+    session->access(*goveda::dictionary().table("IZVNAL")).close();
+    data::Connection &conn = session->connection();
+    ASSERT_TRUE(conn.exec(QStringLiteral("DROP TABLE %1").arg(conn.tableName(QStringLiteral("VezaSQL"), QStringLiteral("TOV_IZVNAL")))));
+    createOldTable("IZVNAL", {"VRSTAGRLA"});
+    exec(QStringLiteral("INSERT INTO {IZVNAL} (BROJ) VALUES (3)"));
+    const common::SchemaSteps steps = goveda::schemaSteps();
+    const data::SchemaUpgrade::Outcome again =
+        common::runStepsAgain(steps, *session, common::stepsOfVersion(steps, QStringLiteral("2.3.32")));
+    ASSERT_TRUE(again.result) << again.result.text().toStdString();
+    EXPECT_EQ(linesOf(again, 12), QStringList{done("IZVNAL", 1, 1)});
+    EXPECT_EQ(rows(QStringLiteral("SELECT BROJ, VRSTAGRLA FROM {IZVNAL}")), QStringList{QStringLiteral("3|Tovne")});
+}
+
+// A database of version 2.2.28: the columns of that version on, with the rows
+// they fix; each step is applied once and recorded.
+TEST_P(GovedaAdministration, BringsADatabaseOf2_2_28UpToDate)
+{
+    createOldTable("GRLA", {"SIFRABOKSA", "MM_ID", "MO_HB", "HID"});
+    createOldTable("VLASNICI", {"HID2", "HIDADRESA2", "HID3", "HIDADRESA3", "DATUMRASKIDA", "RAZLOGRASKIDA"});
+    createOldTable("IZVNAL", {"OVEREN", "DATUM_OVERE", "DODATUMA", "VRSTAGRLA"});
+    createOldTable("SMOTRAS", {"HID", "HIDADRESA", "HIDMESTO"});
+    createOldTable("ZAHTEVHB", {"RASA"});
+    createOldTable("Osemen", {"BROJVO", "DATUMPTELENJA", "PARITET"});
+    createOldTable("PRIPUST", {"DATUMPTELENJA", "PARITET", "ODDANA", "DODANA"});
+    createOldTable("IZVODI_OVERENI", {"PARITET"});
+    for (const char *t : {"HIDOVI", "BIKOVI", "XXB", "PEDN", "ZAHTEVHBS"})
+        createTable(t);
+    const QString animal = QStringLiteral("INSERT INTO {GRLA} (IDG, SH_VLASNIKA, RASA, VRSTA) VALUES (:i, :v, :r, :k)");
+    exec(animal, {{"i", "A1"}, {"v", "0001"}, {"r", "ANGUS"}, {"k", ""}});
+    exec(animal, {{"i", "A2"}, {"v", "0002"}, {"r", "PODOLAC"}, {"k", ""}});
+    exec(animal, {{"i", "A3"}, {"v", "0002"}, {"r", "PODOLAC"}, {"k", "Tovne"}});
+    const QString owner = QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, HID, HIDADRESA) VALUES (:v, :i, :h, :a)");
+    exec(owner, {{"v", "0001"}, {"i", "Prvi"}, {"h", "RS111"}, {"a", "Selo 1"}});
+    exec(owner, {{"v", "0002"}, {"i", "Drugi"}, {"h", "RS222"}, {"a", "Selo 2"}});
+    exec(QStringLiteral("INSERT INTO {IZVNAL} (BROJ) VALUES (7)"));
+    const QString mating = QStringLiteral("INSERT INTO {PRIPUST} (IDG, ID_KRAVE, DATUM) VALUES (:b, :k, :d)");
+    exec(mating, {{"b", "B1"}, {"k", "A1"}, {"d", 80000}});
+
+    const data::SchemaUpgrade::Outcome out = common::upgradeSchema(goveda::schemaSteps(), *session);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    EXPECT_EQ(out.applied.size(), 14);
+    EXPECT_EQ(linesOf(out, 1), QStringList());
+    EXPECT_EQ(linesOf(out, 8), (QStringList{done("GRLA", 1, 2), done("VLASNICI", 2, 2)}));
+    EXPECT_EQ(linesOf(out, 9), (QStringList{done("VLASNICI", 1, 2), done("GRLA", 2, 2)}));
+    EXPECT_EQ(linesOf(out, 10),
+              QStringList{QString::fromUtf8("GRLA 1 od 1# Konverzija uspešno izvršena i upisan HID1 kod svih grla")});
+    EXPECT_EQ(linesOf(out, 11), (QStringList{done("IZVNAL", 1, 2), done("SMOTRAS", 2, 2)}));
+    EXPECT_EQ(linesOf(out, 12), QStringList{done("IZVNAL", 1, 1)});
+    EXPECT_EQ(linesOf(out, 13), QStringList{done("ZAHTEVHB", 1, 1)});
+    EXPECT_EQ(linesOf(out, 14), (QStringList{done("OSEMEN", 1, 2), done("PRIPUST", 2, 2), done("IZVODI", 1, 1)}));
+
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, SIFRABOKSA, HID, VRSTA FROM {GRLA} ORDER BY IDG")),
+              (QStringList{QStringLiteral("A1|.|RS111|Tovne"), QStringLiteral("A2|.|RS222|Autohtone"),
+                           QStringLiteral("A3|.|RS222|Tovne")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, HID, HIDADRESA, HIDMESTO FROM {HIDOVI} ORDER BY SH_VLASNIKA")),
+              (QStringList{QStringLiteral("0001|RS111|Selo 1|"), QStringLiteral("0002|RS222|Selo 2|")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT VRSTAGRLA FROM {IZVNAL}")), QStringList{QStringLiteral("Tovne")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT ODDANA, DODANA FROM {PRIPUST}")), QStringList{QStringLiteral("80000|80000")});
+    // The tables serve as declared.
+    auto fresh = newSession();
+    for (const char *t : {"GRLA", "VLASNICI", "IZVNAL", "SMOTRAS", "ZAHTEVHB", "Osemen", "PRIPUST", "IZVODI_OVERENI"})
+        EXPECT_TRUE(fresh->access(*goveda::dictionary().table(t)).open()) << t;
+
+    // A second opening: nothing is applied again, the rows stay as they are.
+    exec(QStringLiteral("UPDATE {GRLA} SET SIFRABOKSA = :p WHERE IDG = :i"), {{"p", "B7"}, {"i", "A1"}});
+    const data::SchemaUpgrade::Outcome again = common::upgradeSchema(goveda::schemaSteps(), *session);
+    ASSERT_TRUE(again.result);
+    EXPECT_TRUE(again.applied.isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("SELECT SIFRABOKSA FROM {GRLA} WHERE IDG = 'A1'")), QStringList{QStringLiteral("B7")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {HIDOVI}")), QStringList{QStringLiteral("2")});
+    int version = 0;
+    ASSERT_TRUE(goveda::schemaUpgrade().recordedVersion(*session, &version));
+    EXPECT_EQ(version, 14);
+}
+
+// Databases of 2.1.28 and 2.3.32: tables whose columns hold another kind of
+// value are rebuilt, their rows kept in the backups and copied into the new ones.
+TEST_P(GovedaAdministration, RebuildsTablesKeepingBackups)
+{
+    data::Connection &conn = session->connection();
+    const QString treatments = conn.tableName(QStringLiteral("VezaSQL"), QStringLiteral("TOV_LECENJE"));
+    ASSERT_TRUE(conn.exec(QStringLiteral("CREATE TABLE %1 (IDG VARCHAR(15), RB VARCHAR(5), NALAZ VARCHAR(50))").arg(treatments)));
+    exec(QStringLiteral("INSERT INTO {LECENJE} (IDG, RB, NALAZ) VALUES (:i, :r, :n)"), {{"i", "A1"}, {"r", "2"}, {"n", "zdrava"}});
+    // An old ZAHTEVHBS kept the request's number as text.
+    const data::TableDef &requests = *goveda::dictionary().table("ZAHTEVHBS");
+    createOldTable("ZAHTEVHBS", {}, "BROJ");
+    exec(QStringLiteral("INSERT INTO {ZAHTEVHBS} (BROJ, SH_VLASNIKA, IDG) VALUES ('12', '0001', 'A1')"));
+    const char *numberColumn = "BROJ";
+
+    const data::SchemaUpgrade::Outcome out = common::upgradeSchema(goveda::schemaSteps(), *session);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    EXPECT_EQ(linesOf(out, 1), QStringList{done("LECENJE", 3, 16)});
+    EXPECT_EQ(linesOf(out, 12), QStringList{done("ZAHTEVHBS", 1, 1)});
+    EXPECT_TRUE(tableExists("ZZZTLECENJE"));
+    EXPECT_TRUE(tableExists("ZZZTOV_ZAHTEVHBS"));
+    auto fresh = newSession();
+    EXPECT_TRUE(fresh->access(*goveda::dictionary().table("LECENJE")).open());
+    EXPECT_TRUE(fresh->access(requests).open());
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, RB, NALAZ FROM {LECENJE}")), QStringList{QStringLiteral("A1|2|zdrava")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT %1 FROM {ZAHTEVHBS}").arg(QLatin1String(numberColumn))),
+              QStringList{QStringLiteral("12")});
+}
+
+// A step that fails midway (the owners are a view the column cannot be added
+// to) leaves the table it had changed as it was, and is not recorded.
+TEST_P(GovedaAdministration, StepFailingMidwayLeavesItsTablesAsBefore)
+{
+    if (!isPostgres())
+        GTEST_SKIP() << "the embedded database reports no columns of a view";
+    createOldTable("GRLA", {"SIFRABOKSA", "MM_ID", "MO_HB", "HID"});
+    exec(QStringLiteral("INSERT INTO {GRLA} (IDG, SH_VLASNIKA) VALUES ('A1', '0001')"));
+    data::Connection &conn = session->connection();
+    const QString owners = conn.tableName(QStringLiteral("VezaSQL"), QStringLiteral("TOV_VLASNICI"));
+    ASSERT_TRUE(conn.exec(QStringLiteral("CREATE VIEW %1 AS SELECT IDG AS SH_VLASNIKA FROM %2")
+                              .arg(owners, conn.tableName(QStringLiteral("VezaSQL"), QStringLiteral("TOV_GRLA")))));
+    const data::SchemaUpgrade::Outcome out = common::upgradeSchema(goveda::schemaSteps(), *session);
+    EXPECT_FALSE(out.result);
+    EXPECT_EQ(out.failedStep, 8);
+    EXPECT_FALSE(conn.columns(QStringLiteral("VezaSQL"), QStringLiteral("TOV_GRLA")).contains(QStringLiteral("sifraboksa")));
+    int version = 0;
+    ASSERT_TRUE(goveda::schemaUpgrade().recordedVersion(*session, &version));
+    EXPECT_EQ(version, 7);
+}
+
+// Old files held in memory, as the reader would hand them over.
+class MemoryReader : public common::OldFileReader
+{
+public:
+    struct Record
+    {
+        QByteArray bytes;
+        QStringList memos;
+    };
+    QHash<QString, QList<Record>> files;
+
+    bool exists(const QString &, const common::OldFileLayout &layout) const override
+    {
+        return files.contains(QString::fromLatin1(layout.file));
+    }
+    bool open(const QString &folder, const common::OldFileLayout &layout, QString *error) override
+    {
+        if (!exists(folder, layout)) {
+            *error = QStringLiteral("missing");
+            return false;
+        }
+        m_records = files.value(QString::fromLatin1(layout.file));
+        m_at = 0;
+        return true;
+    }
+    qint64 recordCount() const override { return m_records.size(); }
+    bool next(QByteArray *record, QStringList *memos) override
+    {
+        if (m_at >= m_records.size())
+            return false;
+        *record = m_records[m_at].bytes;
+        *memos = m_records[m_at].memos;
+        ++m_at;
+        return true;
+    }
+    void close() override {}
+
+private:
+    QList<Record> m_records;
+    qsizetype m_at = 0;
+};
+
+// One old record: every field blank or 0 but those named.
+MemoryReader::Record oldRecord(const char *file, const QVariantMap &values, const QStringList &memos = {})
+{
+    const common::OldFileLayout *layout = goveda::oldFileLayout(QString::fromLatin1(file));
+    QVariantList list;
+    for (int i = 0; i < layout->fieldCount; ++i) {
+        const common::OldField &f = layout->fields[i];
+        const QString name = QString::fromLatin1(f.name);
+        if (values.contains(name))
+            list << values.value(name);
+        else if (f.type == common::OldType::String || f.type == common::OldType::CString || f.type == common::OldType::Memo)
+            list << QString();
+        else
+            list << 0;
+    }
+    return {common::encodeOldRecord(*layout, list), memos};
+}
+
+TEST(GovedaOldFiles, LayoutsFillTheirRecordsAndNameDeclaredTables)
+{
+    const QList<const common::OldFileLayout *> layouts = goveda::oldFileLayouts();
+    ASSERT_EQ(layouts.size(), 29);
+    EXPECT_STREQ(layouts.first()->file, "asist");
+    EXPECT_STREQ(layouts.last()->file, "zper");
+    for (const common::OldFileLayout *l : layouts) {
+        int size = 0;
+        for (int i = 0; i < l->fieldCount; ++i)
+            if (l->fields[i].type != common::OldType::Memo)
+                size += l->fields[i].size;
+        EXPECT_EQ(size, l->recordSize) << l->file;
+        EXPECT_TRUE(goveda::dictionary().table(l->table)) << l->table;
+    }
+    // Every field type and a date decoded: the animal's calving date (DATE) to its day number.
+    const qint32 day = core::dayNumber(2019, 3, 14);
+    const MemoryReader::Record r =
+        oldRecord("grla", {{"IDG", "RS123"}, {"MATBR", -5}, {"RBR", 3}, {"JUNICA", 1}, {"O1", 2.5}, {"DATUM_T", day}});
+    const QVariantList values = common::decodeOldRecord(*goveda::oldFileLayout(QStringLiteral("GRLA")), r.bytes);
+    ASSERT_FALSE(values.isEmpty());
+    auto at = [&](const char *name) {
+        const common::OldFileLayout *l = goveda::oldFileLayout(QStringLiteral("grla"));
+        for (int i = 0; i < l->fieldCount; ++i)
+            if (qstrcmp(l->fields[i].name, name) == 0)
+                return values[i];
+        return QVariant();
+    };
+    EXPECT_EQ(at("IDG").toString(), QStringLiteral("RS123"));
+    EXPECT_EQ(at("MATBR").toInt(), -5);
+    EXPECT_EQ(at("RBR").toInt(), 3);
+    EXPECT_EQ(at("JUNICA").toInt(), 1);
+    EXPECT_DOUBLE_EQ(at("O1").toDouble(), 2.5);
+    EXPECT_EQ(at("DATUM_T").toInt(), day);
+}
+
+TEST(GovedaOldFiles, BullsOfTheDairyBreedsAreLeftOut)
+{
+    for (const char *breed : {"HF", "RHF", "SIM", "BS", "", "   ", "HOLŠTAJN", "SIMENTALAC", "BROWN SWISS", "HF  "})
+        EXPECT_TRUE(goveda::oldBullLeftOut(QString::fromUtf8(breed))) << breed;
+    for (const char *breed : {"LIM", "ANGUS", "HFX", "BSX", "hol", "CHAROLAIS"})
+        EXPECT_FALSE(goveda::oldBullLeftOut(QString::fromUtf8(breed))) << breed;
+}
+
+class GovedaTakeOver : public GovedaAdministration
+{
+protected:
+    common::MigrationResult takeOver()
+    {
+        common::OldDataMigration migration(*session, goveda::oldFileMigration());
+        auto reader = std::make_unique<MemoryReader>(old);
+        migration.setReader(std::move(reader));
+        return migration.run(folder.path());
+    }
+    const common::MigrationFileSummary &summaryOf(const common::MigrationResult &r, const char *file)
+    {
+        for (const common::MigrationFileSummary &f : r.files)
+            if (f.file == QLatin1String(file))
+                return f;
+        static common::MigrationFileSummary none;
+        ADD_FAILURE() << file;
+        return none;
+    }
+    MemoryReader old;
+};
+
+TEST_P(GovedaTakeOver, TakesTheOldFilesOverByTheirRules)
+{
+    const qint32 show = core::dayNumber(2010, 6, 1);
+    old.files[QStringLiteral("asist")] = {oldRecord("asist", {{"SHASIST", 1}, {"NAZIV", "Prvi"}, {"LOZINKA", "tajna"}}),
+                                           oldRecord("asist", {{"SHASIST", 2}, {"NAZIV", "Drugi"}, {"LOZINKA", "tajna"}}),
+                                           oldRecord("asist", {{"SHASIST", 3}, {"NAZIV", "Treći"}})};
+    QList<MemoryReader::Record> bulls;
+    for (const char *breed : {"LIM", "HF", "RHF", "SIM", "BS", "", "HOL X", "SIMMENTAL", "BROWN"})
+        bulls << oldRecord("bikovi", {{"HB", QStringLiteral("B-%1").arg(bulls.size())}, {"ID", "DE1"}, {"RASA", breed}});
+    old.files[QStringLiteral("bikovi")] = bulls;
+    old.files[QStringLiteral("grla")] = {
+        oldRecord("grla", {{"IDG", "A1"}, {"DATUM", 0}, {"HB", "123"}, {"HBMAJKE", "RB7"}, {"RASA", "LIMUZIN"}}),
+        oldRecord("grla", {{"IDG", "A2"}, {"DATUM", show}, {"RB", "55"}, {"DATUM_T", show}}),
+        oldRecord("grla", {{"IDG", "A1"}})};   // a second A1: refused by the key
+    old.files[QStringLiteral("fpromene")] = {oldRecord("fpromene", {{"DATUM", show}}), oldRecord("fpromene", {{"DATUM", show}})};
+    old.files[QStringLiteral("kzkrave")] = {
+        oldRecord("kzkrave", {{"SH_VLASNIKA", "0001"}, {"IDG", "A1"}, {"DATUMSMOTRE", show}, {"RASA", "RHF"},
+                              {"OTAC", "B-0"}, {"HBSPISAK", 1}}),
+        oldRecord("kzkrave", {{"SH_VLASNIKA", "0001"}, {"IDG", "A2"}, {"DATUMSMOTRE", show}, {"RASA", "LIM"}}),
+        oldRecord("kzkrave", {{"SH_VLASNIKA", "0002"}, {"IDG", "A3"}, {"DATUMSMOTRE", show + 1}, {"RASA", "LIM"}})};
+    old.files[QStringLiteral("pisma")] = {
+        oldRecord("pisma", {{"NAZIVPISMA", "KRATKO"}}, {QStringLiteral("{\\rtf1 kratko}")}),
+        oldRecord("pisma", {{"NAZIVPISMA", "DUGO"}}, {QString(8000, QLatin1Char('x'))})};
+    old.files[QStringLiteral("rase")] = {oldRecord("rase", {{"RASA", "LIM"}})};
+    old.files[QStringLiteral("metode")] = {oldRecord("metode", {{"SHMETODE", 4}},
+                                                     {QStringLiteral("hf"), QStringLiteral("sim"), QStringLiteral("w"),
+                                                      QStringLiteral("c"), QString::fromUtf8("idf čž")})};
+    createTable("Rase");
+    exec(QStringLiteral("INSERT INTO {Rase} (RASA) VALUES ('ANGUS')"));   // a filled table is left alone
+
+    const common::MigrationResult r = takeOver();
+    ASSERT_TRUE(r.result) << r.result.text().toStdString();
+
+    // Passwords: hashed, two equal ones differently, each verifying; none stays none.
+    const QStringList passwords = rows(QStringLiteral("SELECT LOZINKA FROM {Asist} ORDER BY SHASIST"));
+    ASSERT_EQ(passwords.size(), 3);
+    EXPECT_NE(passwords[0], passwords[1]);
+    EXPECT_TRUE(common::passwordMatches(passwords[0], QStringLiteral("tajna")));
+    EXPECT_TRUE(common::passwordMatches(passwords[1], QStringLiteral("tajna")));
+    EXPECT_TRUE(passwords[2].isEmpty());
+
+    EXPECT_EQ(rows(QStringLiteral("SELECT HB, RASA FROM {BIKOVI}")), QStringList{QStringLiteral("B-0|LIM")});
+    EXPECT_EQ(summaryOf(r, "bikovi").skippedByRule, 8);
+    EXPECT_EQ(summaryOf(r, "bikovi").written, 1);
+
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, DATUM, VRSTA, DATUM_T, DEOGME, MDEOGME FROM {GRLA} ORDER BY IDG")),
+              (QStringList{QStringLiteral("A1|%1|Tovne|0|B|C").arg(core::dayNumber(1901, 1, 1)),
+                           QStringLiteral("A2|%1|Tovne|%1|C|").arg(show)}));
+    EXPECT_EQ(summaryOf(r, "grla").refused, 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT RECNO FROM {FPromene} ORDER BY RECNO")),
+              (QStringList{QStringLiteral("XXX-0000000"), QStringLiteral("XXX-0000001")}));
+
+    // The shows: one per owner, one for the year; the RHF record made HF.
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, GODINA, OZNAKA, VRSTA, RASA, PRAVARASA, ID_BIKA, JUNICA FROM {SMOTRAS} "
+                                  "ORDER BY IDG")),
+              (QStringList{QStringLiteral("A1|2010|1|Tovne|HF|RHF|DE1|1"), QStringLiteral("A2|2010|1|Tovne|LIM|||0"),
+                           QStringLiteral("A3|2010|1|Tovne|LIM|||0")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, DATUM, ZAVRSEN FROM {SMOTRAN} ORDER BY SH_VLASNIKA")),
+              (QStringList{QStringLiteral("0001|%1|1").arg(show), QStringLiteral("0002|%1|1").arg(show + 1)}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT GODINA, DATUM, OPIS, ZAKLJUCANA FROM {SMOTRAO}")),
+              QStringList{QStringLiteral("2010|2010-01-01|Smotra|1")});
+
+    // The memos of the methods go into their columns of the same names.
+    EXPECT_EQ(rows(QStringLiteral("SELECT OPISHF, OPISSIM, OPISW, OPISC, OPISIDF FROM {METODE}")),
+              QStringList{QString::fromUtf8("hf|sim|w|c|idf čž")});
+
+    // The over-long letter is refused and named, never stored cut.
+    EXPECT_EQ(rows(QStringLiteral("SELECT NAZIVPISMA, TEKST FROM {PISMA}")), QStringList{QStringLiteral("KRATKO|{\\rtf1 kratko}")});
+    EXPECT_EQ(summaryOf(r, "pisma").refused, 1);
+    EXPECT_TRUE(summaryOf(r, "pisma").errors.join(u' ').contains(QStringLiteral("TEKST ima 8000 znakova")));
+    EXPECT_TRUE(summaryOf(r, "rase").skipped);
+    EXPECT_EQ(rows(QStringLiteral("SELECT RASA FROM {Rase}")), QStringList{QStringLiteral("ANGUS")});
+    const QStringList lines = common::OldDataMigration::summaryLines(r);
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("bikovi -> BIKOVI: pročitano 9, upisano 1, odbijeno 0, izostavljeno po pravilu 8")))
+        << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("pisma -> PISMA: pročitano 2, upisano 1, odbijeno 1")));
+
+    // A second run changes nothing: every table it would fill holds rows.
+    const common::MigrationResult again = takeOver();
+    ASSERT_TRUE(again.result);
+    for (const common::MigrationFileSummary &f : again.files)
+        EXPECT_TRUE(!f.present || f.skipped) << f.file.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {SMOTRAN}")), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {GRLA}")), QStringList{QStringLiteral("2")});
+}
+
+
+// Each file goes in under a transaction of its own: one that fails leaves its
+// table as it was, the files before it stay in, and a second run fills the rest.
+TEST_P(GovedaTakeOver, AFailingFileLeavesItsTableAsItWas)
+{
+    old.files[QStringLiteral("asist")] = {oldRecord("asist", {{"SHASIST", 1}, {"NAZIV", "Prvi"}})};
+    old.files[QStringLiteral("rase")] = {oldRecord("rase", {{"RASA", "LIM"}}), oldRecord("rase", {{"RASA", "ANGUS"}})};
+    common::OldFileMigration failing = goveda::oldFileMigration();
+    failing.afterRecord = [](common::OldRecord &record) -> data::Result {
+        if (record.isFile("rase") && record.number == 1)
+            return data::Error(data::TableMissing, QStringLiteral("veza prekinuta"));
+        return {};
+    };
+    common::OldDataMigration migration(*session, failing);
+    migration.setReader(std::make_unique<MemoryReader>(old));
+    const common::MigrationResult r = migration.run(folder.path());
+    EXPECT_FALSE(r.result);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {Asist}")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {Rase}")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(summaryOf(r, "rase").written, 0);
+    EXPECT_TRUE(summaryOf(r, "rase").errors.contains(QStringLiteral("veza prekinuta")));
+
+    const common::MigrationResult again = takeOver();
+    ASSERT_TRUE(again.result) << again.result.text().toStdString();
+    EXPECT_TRUE(summaryOf(again, "asist").skipped);
+    EXPECT_EQ(rows(QStringLiteral("SELECT RASA FROM {Rase} ORDER BY RASA")),
+              (QStringList{QStringLiteral("ANGUS"), QStringLiteral("LIM")}));
+}
+
+// The password change as Goveda registers it, on a throwaway login of the
+// PostgreSQL test server (skipped without one).
+class GovedaLoginPassword : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString url = qEnvironmentVariable("HERDBOOK_PG_URL");
+        if (url.isEmpty())
+            GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
+        settings = data::ConnectionSettings::fromPostgresUrl(url);
+        admin = std::make_unique<data::Connection>(settings, QStringLiteral("goveda_pw_test"));
+        ASSERT_TRUE(admin->open());
+        (void)admin->exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+        ASSERT_TRUE(admin->exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'staro1'").arg(role)));
+        goveda::registerProcedures(registry);
+    }
+    void TearDown() override
+    {
+        if (admin)
+            (void)admin->exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+    }
+
+    bool canLogIn(const QString &password)
+    {
+        data::ConnectionSettings as = settings;
+        as.user = role;
+        as.password = password;
+        data::Connection probe(as, QStringLiteral("goveda_pw_probe"));
+        return probe.open().ok();
+    }
+
+    // Types the three passwords into PromenaLozinke and presses OK.
+    ui::ResponseCode change(const QString &oldPassword, const QString &fresh, const QString &again)
+    {
+        data::ConnectionSettings login = settings;
+        login.user = role + QStringLiteral("@server");
+        login.password = oldPassword;
+        QWidget caller;
+        ui::ProcedureCall c;
+        c.name = QStringLiteral("PromenaLozinke");
+        c.session = std::make_shared<data::Session>(goveda::dictionary(), login);
+        c.caller = &caller;
+        QTimer::singleShot(0, [=] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            w->findChild<QLineEdit *>(QStringLiteral("STARALOZINKA"))->setText(oldPassword);
+            w->findChild<QLineEdit *>(QStringLiteral("NOVALOZINKA"))->setText(fresh);
+            w->findChild<QLineEdit *>(QStringLiteral("POTVRDALOZINKE"))->setText(again);
+            w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+            if (w->isVisible())
+                w->findChild<QPushButton *>(QStringLiteral("Cancel"))->click();
+        });
+        return registry.find(c.name)->entry(c);
+    }
+
+    const QString role = QStringLiteral("goveda_pw_%1").arg(QCoreApplication::applicationPid());
+    data::ConnectionSettings settings;
+    std::unique_ptr<data::Connection> admin;
+    ui::ProcedureRegistry registry;
+    ui::MessageRecorder messages;
+};
+
+TEST_F(GovedaLoginPassword, ChangesTheLoginsPasswordForTheNextConnection)
+{
+    const QString fresh = QStringLiteral("novo',1");
+    change(QStringLiteral("staro1"), fresh, QStringLiteral("drugo"));   // a mismatch: nothing sent
+    change(QStringLiteral("staro1"), QString(), QString());             // empty: nothing sent
+    change(QStringLiteral("pogrešno"), fresh, fresh);                    // a wrong old password: the server refuses
+    ASSERT_EQ(messages.messages().size(), 3);
+    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Niste uspešno potvrdili lozinku"));
+    EXPECT_EQ(messages.messages()[1].text, QStringLiteral("Lozinka nije promenjena, niste uneli novu lozinku!"));
+    EXPECT_TRUE(messages.messages()[2].text.contains(QLatin1Char('#'))) << messages.messages()[2].text.toStdString();
+    EXPECT_TRUE(canLogIn(QStringLiteral("staro1")));
+
+    change(QStringLiteral("staro1"), fresh, fresh);
+    ASSERT_EQ(messages.messages().size(), 4);
+    EXPECT_EQ(messages.messages()[3].text, QStringLiteral("Lozinka je promenjena."));
+    EXPECT_TRUE(canLogIn(fresh));
+    EXPECT_FALSE(canLogIn(QStringLiteral("staro1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaAdministration, HB_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaTakeOver, HB_ENGINES);
+
+} // namespace
