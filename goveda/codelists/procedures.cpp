@@ -1,14 +1,15 @@
 // The code lists Goveda shares with the other programs are declared over
-// their engines in common/codelists; what is Goveda's own (the assistants, the
-// methods' one description, the buttons of the places and organisations
-// lists) is declared here.
+// their engines in common/codelists (the assistants with the shell's, in
+// common/frame); what is Goveda's own (the methods' one description, the
+// buttons of the places and organisations lists) is declared here.
 
 #include "procedures.h"
 
 #include "ownerchoice.h"
 
+#include "goveda/frame/shellrecords.h"
+
 #include "goveda_dict/dictionary.h"
-#include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/METODE.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/NACINDRZ.h"
@@ -25,6 +26,7 @@
 #include "common/codelists/ownercodelists.h"
 #include "common/codelists/placelists.h"
 #include "common/frame/clientinstaller.h"
+#include "common/frame/rightswindows.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/list/listwindow.h"
@@ -55,24 +57,6 @@ void correctPlacesWhenAgreed(ui::ListWindow &list, const QString &)
         return;
     list.callProcedure(u"KorekcijaMesta"_s);
     list.list()->refresh();
-}
-
-void registerAssistants(ui::ProcedureRegistry &registry)
-{
-    // Code and name only: the login fields are kept by the rights window.
-    common::CodeListProfile<Asist> assistants;
-    assistants.listName = u"BrowseAsist"_s;
-    assistants.title = u"ASISTENTI"_s;
-    assistants.formName = u"UpdateAsist"_s;
-    assistants.orders = {{u"&1) Šifra"_s, Asist::Key::Po_ShAsist, ui::LocatorKind::Step},
-                         {u"&2) Naziv"_s, Asist::Key::Po_Nazivu, ui::LocatorKind::Step}};
-    ui::CodeList<Asist> c = common::codeList(assistants);
-    c.field(Asist::F::SHASIST).titled(u"Šifra"_s).prompted(u"Šifra"_s).picture(u"@n03"_s);
-    c.field(Asist::F::NAZIV).titled(u"Naziv"_s).prompted(u"Prezime i ime"_s).picture(u"@s30"_s);
-    c.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
-        common::callOnCurrent(list, u"IspisAsist"_s, false);
-    }).name = u"print"_s;
-    c.add(registry);
 }
 
 void registerMethods(ui::ProcedureRegistry &registry)
@@ -116,7 +100,8 @@ void registerPlaces(ui::ProcedureRegistry &registry)
 
 void registerCodeListProcedures(ui::ProcedureRegistry &registry)
 {
-    registerAssistants(registry);
+    // The assistants: code and name only (no login in this program).
+    common::registerAssistantWindows<ShellRecords>(registry);
     common::registerBreedLists<Rase, RASE_GOVEDA, RIZL>(registry, {.reasonsHeaderSorting = true});
 
     common::OrganisationLists organisations;

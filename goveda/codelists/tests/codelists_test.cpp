@@ -77,7 +77,8 @@ protected:
 };
 
 // A breed's name is its key, whatever the letter case, also of č ć ž š đ; a
-// new one is added, changed and deleted through the form.
+// new one is added, changed and deleted through the form, whose Ctrl+H
+// repeats the name saved last.
 TEST_F(GovedaCodeLists, BreedsRefuseANameInAnotherCaseAndKeepInsertChangeDelete)
 {
     using goveda::Rase;
@@ -92,6 +93,12 @@ TEST_F(GovedaCodeLists, BreedsRefuseANameInAnotherCaseAndKeepInsertChangeDelete)
             });
         }
         EXPECT_EQ(rows<Rase>(), 3);
+        // Ctrl+H brings back the name last saved through the form.
+        withForm(list, u"insert"_s, u"UpdateRase"_s, [&](ui::FormWindow &form) {
+            form.restoreHistory(form.field(Rase::Field::RASA));
+            form.takeScreen();
+            EXPECT_EQ(form.record<Rase>().RASA, u"HEREFORD"_s);
+        });
         ASSERT_TRUE(moveTo(list, u"HEREFORD"_s, 1));
         withForm(list, u"change"_s, u"UpdateRase"_s, [&](ui::FormWindow &form) {
             enter(form, Rase::Field::RASA, u"HEREFORD POLL"_s);
