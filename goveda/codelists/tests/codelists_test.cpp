@@ -167,6 +167,7 @@ TEST_F(GovedaCodeLists, OrganisationsGreyUntilLinkedAndTheCentralListClosedKeeps
     using goveda::Sluzbe;
     callWindow(u"BrowseSluzbe"_s, RequestCode::None, [&](ui::WindowController &c) {
         ui::ListWindow &list = asList(c);
+        fitsTheScreen(c, u"goveda-organisations"_s);
         ASSERT_EQ(list.list()->rowCount(), 2);
         EXPECT_FALSE(list.list()->row(0)->colours.text.isValid());
         EXPECT_EQ(list.list()->row(1)->colours.text, QColor(0x80, 0x80, 0x80));
@@ -213,6 +214,7 @@ TEST_F(GovedaCodeLists, PlacesAskBeforeTheCorrectionAndFollowTheirRows)
     callWindow(u"BrowseMesta"_s, RequestCode::None, [&](ui::WindowController &c) {
         ui::ListWindow &list = asList(c);
         EXPECT_TRUE(list.button(u"owners"_s)->isVisible());
+        fitsTheScreen(c, u"goveda-places"_s);
         messages->setAnswer(2);
         chooseBreed(list, u"ANGUS"_s);
         EXPECT_TRUE(called.isEmpty());
@@ -300,6 +302,7 @@ TEST_F(GovedaCodeLists, ContractTextsOfAnyLengthBelongToTheirForm)
                   },
                   [&] { return registry.call(u"UpdateUgovori"_s, RequestCode::View, other, form.widget()); });
             EXPECT_EQ(editorOf(form)->textEdit()->toPlainText(), longText);
+            fitsTheScreen(form, u"goveda-contract"_s);
             EXPECT_TRUE(form.pressOk());
         });
         ASSERT_TRUE(moveTo(list, u"A1"_s));

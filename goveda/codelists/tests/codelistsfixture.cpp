@@ -247,6 +247,17 @@ QStringList CodeListFixture::column(const ui::ListWindow &list, int column)
     return out;
 }
 
+void CodeListFixture::fitsTheScreen(ui::WindowController &window, const QString &name)
+{
+    QWidget *top = window.widget()->window();
+    QApplication::processEvents();
+    EXPECT_LE(top->frameGeometry().width(), 1366) << name.toStdString();
+    EXPECT_LE(top->frameGeometry().height(), 768) << name.toStdString();
+    const QByteArray shots = qgetenv("HERDBOOK_SCREENSHOTS");
+    if (!shots.isEmpty())
+        top->grab().save(QString::fromLocal8Bit(shots) + u"/"_s + name + u".png"_s);
+}
+
 QStringList CodeListFixture::shown() const
 {
     QStringList list;

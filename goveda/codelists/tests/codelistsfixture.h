@@ -61,6 +61,9 @@ protected:
     // Highlights the list's row whose column shows `text`.
     static bool moveTo(ui::ListWindow &list, const QString &text, int column = 0);
     static QStringList column(const ui::ListWindow &list, int column);
+    // Checks that the window fits a 1366x768 screen; saved as `name`.png in
+    // the folder HERDBOOK_SCREENSHOTS names, when it names one.
+    static void fitsTheScreen(ui::WindowController &window, const QString &name);
 
     QStringList shown() const;   // "caption: text" of every message so far
     QStringList called;          // the other parts' procedures called, with what they work on

@@ -77,6 +77,7 @@ TEST_F(GovedaOwnerChoice, TheCardGetsTheOwnerAndThePeriod)
         ui::ListWindow &list = asList(c);
         EXPECT_EQ(column(list, 1), (QStringList{u"Anić Ana"_s, u"Babić Boris"_s, u"Petrović Petar"_s}));
         EXPECT_TRUE(list.widget()->findChild<QLabel *>(u"owner"_s)->text().contains(u"123456789012"_s));
+        fitsTheScreen(c, u"goveda-owner-choice"_s);
         actOn(u"SelectMESTA"_s, [&](ui::WindowController &picker) {
                   ASSERT_TRUE(moveTo(asList(picker), u"21000"_s));
                   click(asList(picker), u"select"_s);
