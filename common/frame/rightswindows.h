@@ -7,7 +7,8 @@
 // stored password: a typed one is stored hashed, an empty one on a change
 // keeps the stored password. IspisAsist, the print of both lists, is not
 // defined.
-// A program registers them over its record types (shelltables.h): registerRightsWindows<Records>().
+// A program registers them over its record types (shelltables.h): registerRightsWindows<Records>(),
+// or registerAssistantWindows<Records>() for the code list alone.
 
 #include "framerights.h"
 #include "passwordhash.h"
@@ -185,8 +186,10 @@ void registerRightsList(ui::ProcedureRegistry &registry)
                  [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"IspisAsist"_s); });
 }
 
+// The assistants' code list alone, BrowseAsist and UpdateAsist, for a program
+// without users' login (its print IspisAsist is registered with the rights).
 template<class Records>
-void registerRightsWindows(ui::ProcedureRegistry &registry)
+void registerAssistantWindows(ui::ProcedureRegistry &registry)
 {
     using namespace Qt::StringLiterals;
     using namespace detail;
@@ -195,6 +198,12 @@ void registerRightsWindows(ui::ProcedureRegistry &registry)
                      return (new AssistantList<Records>(call, u"UpdateAsist"_s, false))->execute();
                  });
     registry.add(ui::FormWindow::procedure<UpdateAsist<Records>>(u"UpdateAsist"_s));
+}
+
+template<class Records>
+void registerRightsWindows(ui::ProcedureRegistry &registry)
+{
+    registerAssistantWindows<Records>(registry);
     registerRightsList<Records>(registry);
 }
 

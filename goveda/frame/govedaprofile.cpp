@@ -144,7 +144,8 @@ common::Profile profile()
     p.financeDateRow = 0;
     p.viewAllowedSetting = QString::fromLatin1(settings::kViewAllowed);
     p.registrationSetting = QString::fromLatin1(settings::kRegistrationNumber);
-    p.lockRows = {{2, settings::kRegisterLockedTo, "TELENJA"}};
+    // Both rows are kept; only the calving register's lock is in force.
+    p.lockRows = {{1, nullptr, "LAKTACIJE"}, {2, settings::kRegisterLockedTo, "TELENJA"}};
 
     p.tables = shellTables();
     p.afterSettings = &addNoPenRow;

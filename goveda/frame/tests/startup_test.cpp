@@ -217,7 +217,7 @@ TEST_F(GovedaStart, CancelledConnectionEndsAndLogsAKnownOrganisation)
 }
 
 // The settings list shows the 33 rows; a change reaches the title at the next
-// start. The locked periods hold the calving register's row only.
+// start. The locked periods hold their two rows.
 TEST_F(GovedaStart, SettingsAndLockedPeriodWindows)
 {
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
@@ -249,7 +249,7 @@ TEST_F(GovedaStart, SettingsAndLockedPeriodWindows)
     ASSERT_TRUE(locks);
     auto *lockTable = locks->findChild<QTableView *>(QStringLiteral("list"));
     ASSERT_TRUE(lockTable);
-    EXPECT_EQ(lockTable->model()->rowCount(), 1);
+    EXPECT_EQ(lockTable->model()->rowCount(), 2);
 
     clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 9, 0)));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);

@@ -1,0 +1,111 @@
+#pragma once
+// The regional breeding organisations of a program (its `Sluzbe` table): the
+// list BrowseSluzbe, grey while an organisation is not linked to the central
+// list, with the program's work buttons; its form UpdateSluzbe with the link
+// button beside `IDROO_G` and a new organisation primed "NS"; and the central
+// list BrowseROO it links from, only picked from. A program declares them by
+// its tables and buttons:
+//
+//   common::OrganisationLists lists;
+//   lists.buttons = {{u"hbRequest"_s, u"ZAHTEV ZA H&B iz matične evidencije"_s, u"BrowseHBizGrla"_s, {...}}};
+//   common::registerOrganisationLists<Sluzbe, ROO>(registry, lists);
+//
+// Every time the list opens, the show date of the code-list values becomes
+// today and the flags the started procedures read are reset.
+
+#include "codelistbuttons.h"
+#include "codelistprofile.h"
+#include "codelistvalues.h"
+
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtGui/QColor>
+
+namespace common {
+
+struct OrganisationLists
+{
+    QList<CodeListButton> buttons;
+    // Run on the session before the list or the form opens (names of work tables).
+    std::function<void(data::Session &session)> prepare;
+};
+
+namespace detail {
+
+template<class Sluzbe>
+class OrganisationList : public ui::ListWindow
+{
+public:
+    OrganisationList(const ui::ProcedureCall &call, ui::ListDeclaration d, QList<CodeListButton> buttons)
+        : ListWindow(call, std::move(d)), m_buttons(std::move(buttons))
+    {
+    }
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        // What the procedures started from the buttons read; reset at every opening.
+        CodeListValues &v = codeListValues();
+        v.showDate = ui::AppState::instance().today();
+        v.firstSerialHF = 0;
+        v.firstSerialSIM = 0;
+        v.allRegisterBooks = false;
+
+        // Organisations not yet linked to the central list are grey, highlighted too.
+        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+            ui::RowColours c;
+            if (list.view().value(row, 0, Sluzbe::Field::IDROO_G).toLongLong() == 0)
+                c.text = c.selectedText = QColor(0x80, 0x80, 0x80);
+            return c;
+        };
+        addCodeListButtons(d, m_buttons, request() == ui::RequestCode::Select);
+    }
+
+private:
+    QList<CodeListButton> m_buttons;
+};
+
+} // namespace detail
+
+template<class Sluzbe, class ROO>
+void registerOrganisationLists(ui::ProcedureRegistry &registry, const OrganisationLists &lists)
+{
+    using namespace Qt::StringLiterals;
+    using F = typename Sluzbe::F;
+    CodeListProfile<Sluzbe> organisations;
+    organisations.listName = u"BrowseSluzbe"_s;
+    organisations.title = u"REGIONALNE ODGAJIVAČKE ORGANIZACIJE"_s;
+    organisations.formName = u"UpdateSluzbe"_s;
+    organisations.orders = {{u"&1) Šifra"_s, Sluzbe::Key::Po_ShSluzbe, ui::LocatorKind::Step},
+                            {u"&2) Naziv"_s, Sluzbe::Key::PO_Nazivu, ui::LocatorKind::Step}};
+    ui::CodeList<Sluzbe> c = codeList(organisations);
+    c.prepare = lists.prepare;
+    c.runList = [buttons = lists.buttons](const ui::ProcedureCall &call, ui::ListDeclaration d) {
+        return (new detail::OrganisationList<Sluzbe>(call, std::move(d), buttons))->execute();
+    };
+    c.field(F::SH_SLUZBE);
+    CentralLink<Sluzbe, ROO> link{u"chooseRoo"_s, u"BrowseROO"_s, [](Sluzbe &row, const ROO &chosen) {
+                                      if (chosen.IDROO != 0)
+                                          row.IDROO_G = chosen.IDROO;
+                                  }};
+    linkToCentral(c.field(F::IDROO_G).formOnly(), link);
+    c.field(F::NS_BG).formOnly().as(ui::FieldKind::OptionGroup).defaults(u"NS"_s);
+    c.field(F::NAZIV1);
+    c.formFields({F::NAZIV2});
+    c.fields({F::ADRESA, F::MESTO, F::OLICE});
+    c.formFields({F::EMAIL, F::TELEFON, F::MATBROJ, F::GODINA});
+    c.field(F::GOTOVO).formOnly().as(ui::FieldKind::CheckBox);
+    c.add(registry);
+
+    CentralListProfile<ROO> central;
+    central.listName = u"BrowseROO"_s;
+    central.title = u"Šifarnik ROO"_s;
+    central.order = {u"&1) ID ROO"_s, ROO::Key::PK_ROO, ui::LocatorKind::Step};
+    central.columns = {ROO::F::IDROO, ROO::F::NAZIV, ROO::F::ADRESA, ROO::F::MESTO, ROO::F::ZIP, ROO::F::DIREKTOR};
+    centralList(central).add(registry);
+}
+
+} // namespace common

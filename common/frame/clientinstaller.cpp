@@ -1,0 +1,58 @@
+#include "clientinstaller.h"
+
+#include "platform/core/installationsettings.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QProcess>
+
+namespace common {
+
+namespace {
+
+InstallerStarter &clientInstallerStarter()
+{
+    static InstallerStarter starter = [](const QString &command) {
+        QStringList parts = QProcess::splitCommand(command.trimmed());
+        if (parts.isEmpty())
+            return false;
+        const QString program = parts.takeFirst();
+        return QProcess::startDetached(program, parts);
+    };
+    return starter;
+}
+
+ui::ResponseCode installClient(const ui::ProcedureCall &call)
+{
+    const QString caption = QStringLiteral("SQL CLIENT");
+    if (ui::MessageBox::show(QStringLiteral("Instaliraj MS SQLClient?"), caption, ui::MessageIcon::Exclamation,
+                             QStringLiteral("Instaliraj|Odustani"), 1, false, call.caller)
+        != 1)
+        return ui::ResponseCode::Cancelled;
+    core::InstallationSettings installation;
+    installation.load();
+    const QString command = installation.installerCommand(QStringLiteral("SQLClient")).trimmed();
+    QString refusal;
+    if (command.isEmpty())
+        refusal = QStringLiteral("Instalacija SQL klijenta nije podešena.");
+    else if (!clientInstallerStarter()(command))
+        refusal = QStringLiteral("Instalacija SQL klijenta nije pokrenuta.");
+    if (refusal.isEmpty())
+        return ui::ResponseCode::Completed;
+    ui::MessageBox::show(refusal, caption, ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
+    return ui::ResponseCode::Cancelled;
+}
+
+} // namespace
+
+void setClientInstallerStarter(InstallerStarter starter)
+{
+    clientInstallerStarter() = std::move(starter);
+}
+
+void registerClientInstaller(ui::ProcedureRegistry &registry, const QString &name)
+{
+    registry.add(name, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &installClient);
+}
+
+} // namespace common

@@ -1,0 +1,316 @@
+// Goveda's code lists driven as a user drives them: insert, change, delete
+// and pick; names that differ only in letter case refused; reason 0 never
+// listed; organisations grey until linked; the places list's breed choice,
+// buttons and picker; assistants' login fields kept; contract texts of any
+// length, one per form.
+
+#include "codelistsfixture.h"
+
+#include "goveda_dict/tables/Asist.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/RIZL.h"
+#include "goveda_dict/tables/Rase.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/Ugovori.h"
+
+#include "common/codelists/contractform.h"
+
+#include "platform/data/tableaccess.h"
+#include "platform/data/tests/support/enginetest.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/richtext/richtextcontrol.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
+
+using namespace Qt::StringLiterals;
+using namespace goveda_codelists_test;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+namespace {
+
+class GovedaCodeLists : public CodeListFixture
+{
+protected:
+    // Presses a list's button that opens the form `form`, acting on it.
+    void withForm(ui::ListWindow &list, const QString &button, const QString &form,
+                  const std::function<void(ui::FormWindow &)> &act)
+    {
+        actOn(form, [&](ui::WindowController &c) { act(asForm(c)); },
+              [&] {
+                  click(list, button);
+                  return ResponseCode::None;
+              });
+    }
+    // Opens the central list from the form's link button and acts on it.
+    void withPicker(ui::FormWindow &form, const QString &button, const QString &picker,
+                    const std::function<void(ui::ListWindow &)> &act)
+    {
+        actOn(picker, [&](ui::WindowController &c) { act(asList(c)); },
+              [&] {
+                  form.widget()->window()->findChild<QPushButton *>(button)->click();
+                  return ResponseCode::None;
+              });
+    }
+    template<class Row> qint64 rows()
+    {
+        qint64 n = -1;
+        data::TableAccess &access = session->access<Row>();
+        if (!access.open())
+            return -1;
+        EXPECT_TRUE(access.count({}, {}, &n));
+        return n;
+    }
+    template<class Row> bool read(int key, const std::function<void(Row &)> &keyFill)
+    {
+        data::TableAccess &access = session->access<Row>();
+        if (!access.open())
+            return false;
+        access.clearBuffer();
+        keyFill(session->record<Row>());
+        return bool(access.fetch(key));
+    }
+};
+
+// A breed's name is its key, whatever the letter case, also of č ć ž š đ; a
+// new one is added, changed and deleted through the form, whose Ctrl+H
+// repeats the name saved last.
+TEST_F(GovedaCodeLists, BreedsRefuseANameInAnotherCaseAndKeepInsertChangeDelete)
+{
+    using goveda::Rase;
+    callWindow(u"BrowseRase"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &list = asList(c);
+        EXPECT_EQ(column(list, 1), (QStringList{u"ANGUS"_s, u"ŠAROLE"_s}));
+        const struct { const char *typed; bool added; } cases[] = {{"Angus", false}, {"šarole", false}, {"HEREFORD", true}};
+        for (const auto &tc : cases) {
+            withForm(list, u"insert"_s, u"UpdateRase"_s, [&](ui::FormWindow &form) {
+                enter(form, Rase::Field::RASA, QString::fromUtf8(tc.typed));
+                EXPECT_EQ(form.pressOk(), tc.added) << tc.typed;
+            });
+        }
+        EXPECT_EQ(rows<Rase>(), 3);
+        // Ctrl+H brings back the name last saved through the form.
+        withForm(list, u"insert"_s, u"UpdateRase"_s, [&](ui::FormWindow &form) {
+            form.restoreHistory(form.field(Rase::Field::RASA));
+            form.takeScreen();
+            EXPECT_EQ(form.record<Rase>().RASA, u"HEREFORD"_s);
+        });
+        ASSERT_TRUE(moveTo(list, u"HEREFORD"_s, 1));
+        withForm(list, u"change"_s, u"UpdateRase"_s, [&](ui::FormWindow &form) {
+            enter(form, Rase::Field::RASA, u"HEREFORD POLL"_s);
+            EXPECT_TRUE(form.pressOk());
+        });
+        ASSERT_TRUE(moveTo(list, u"HEREFORD POLL"_s, 1));
+        click(list, u"delete"_s);
+    });
+    EXPECT_EQ(rows<Rase>(), 2);
+}
+
+// The link button picks the central breed: a choice sets IDRASE, closing
+// the picker keeps the one the breed had; viewed, the button is off.
+TEST_F(GovedaCodeLists, BreedLinkTakesAPickedCentralBreedAndKeepsItsOwnOnClose)
+{
+    using goveda::Rase;
+    callWindow(u"BrowseRase"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &list = asList(c);
+        ASSERT_TRUE(moveTo(list, u"ANGUS"_s, 1));
+        withForm(list, u"change"_s, u"UpdateRase"_s, [&](ui::FormWindow &form) {
+            withPicker(form, u"chooseBreed"_s, u"BrowseRaseGOO"_s, [&](ui::ListWindow &picker) {
+                EXPECT_FALSE(picker.button(u"insert"_s) && picker.button(u"insert"_s)->isVisible());
+                click(picker, u"close"_s);
+            });
+            EXPECT_EQ(form.record<Rase>().IDRASE, 1);
+            withPicker(form, u"chooseBreed"_s, u"BrowseRaseGOO"_s, [&](ui::ListWindow &picker) {
+                ASSERT_TRUE(moveTo(picker, u"7"_s));
+                click(picker, u"select"_s);
+            });
+            EXPECT_EQ(form.record<Rase>().IDRASE, 7);
+            EXPECT_TRUE(form.pressOk());
+        });
+        ASSERT_TRUE(moveTo(list, u"ANGUS"_s, 1));
+        withForm(list, u"view"_s, u"UpdateRase"_s, [&](ui::FormWindow &form) {
+            EXPECT_TRUE(form.field(Rase::Field::RASA)->isReadOnly());
+            EXPECT_FALSE(form.widget()->window()->findChild<QPushButton *>(u"chooseBreed"_s)->isEnabled());
+        });
+    });
+    ASSERT_TRUE(read<Rase>(Rase::Key::Po_Rasi, [](Rase &r) { r.RASA = u"ANGUS"_s; }));
+    EXPECT_EQ(session->record<Rase>().IDRASE, 7);
+}
+
+// Reason 0 stands for none: never listed, so never picked; a picked reason
+// is left in the caller's buffer, a closed picker answers cancelled.
+TEST_F(GovedaCodeLists, ReasonZeroIsNeverListedAndAPickReturnsTheRow)
+{
+    using goveda::RIZL;
+    EXPECT_EQ(callWindow(u"BrowseRIZL"_s, RequestCode::Select, [&](ui::WindowController &c) {
+                  ui::ListWindow &list = asList(c);
+                  EXPECT_EQ(column(list, 0), (QStringList{u"01"_s, u"03"_s}));
+                  ASSERT_TRUE(moveTo(list, u"03"_s));
+                  click(list, u"select"_s);
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(session->record<RIZL>().SIFRA, 3);
+    session->record<RIZL>().SIFRA = 1;
+    EXPECT_EQ(callWindow(u"BrowseRIZL"_s, RequestCode::Select,
+                         [&](ui::WindowController &c) { click(asList(c), u"close"_s); }),
+              ResponseCode::Cancelled);
+}
+
+// An organisation is grey until it is linked to the central list; a new one
+// is primed "NS"; closing the central list keeps the link it had.
+TEST_F(GovedaCodeLists, OrganisationsGreyUntilLinkedAndTheCentralListClosedKeepsTheLink)
+{
+    using goveda::Sluzbe;
+    callWindow(u"BrowseSluzbe"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &list = asList(c);
+        fitsTheScreen(c, u"goveda-organisations"_s);
+        ASSERT_EQ(list.list()->rowCount(), 2);
+        EXPECT_FALSE(list.list()->row(0)->colours.text.isValid());
+        EXPECT_EQ(list.list()->row(1)->colours.text, QColor(0x80, 0x80, 0x80));
+        withForm(list, u"insert"_s, u"UpdateSluzbe"_s, [&](ui::FormWindow &form) {
+            EXPECT_EQ(form.record<Sluzbe>().NS_BG, u"NS"_s);
+            enter(form, Sluzbe::Field::SH_SLUZBE, u"3"_s);
+            enter(form, Sluzbe::Field::NAZIV1, u"PSS Kikinda"_s);
+            EXPECT_TRUE(form.pressOk());
+        });
+        ASSERT_TRUE(moveTo(list, u"PSS Sombor"_s, 1));
+        withForm(list, u"change"_s, u"UpdateSluzbe"_s, [&](ui::FormWindow &form) {
+            withPicker(form, u"chooseRoo"_s, u"BrowseROO"_s, [&](ui::ListWindow &picker) {
+                ASSERT_TRUE(moveTo(picker, u"12"_s));
+                click(picker, u"select"_s);
+            });
+            EXPECT_TRUE(form.pressOk());
+        });
+        ASSERT_TRUE(moveTo(list, u"PSS Sombor"_s, 1));
+        EXPECT_FALSE(list.list()->current()->colours.text.isValid());
+        ASSERT_TRUE(moveTo(list, u"PSS Novi Sad"_s, 1));
+        withForm(list, u"change"_s, u"UpdateSluzbe"_s, [&](ui::FormWindow &form) {
+            withPicker(form, u"chooseRoo"_s, u"BrowseROO"_s, [&](ui::ListWindow &picker) { click(picker, u"close"_s); });
+            EXPECT_EQ(form.record<Sluzbe>().IDROO_G, 11);
+        });
+        click(list, u"hbRequest"_s);
+    });
+    EXPECT_EQ(called.size(), 1);
+    EXPECT_EQ(called.value(0), u"BrowseHBizGrla"_s);
+}
+
+// Choosing a breed asks first: "Ne" changes no animal, "Da" runs the
+// correction of the places. An empty list disables the prints; a picker
+// hides the owners' button.
+TEST_F(GovedaCodeLists, PlacesAskBeforeTheCorrectionAndFollowTheirRows)
+{
+    const auto chooseBreed = [](ui::ListWindow &list, const QString &breed) {
+        auto *box = list.widget()->findChild<QComboBox *>(u"rasa"_s);
+        const int index = box->findText(breed);
+        ASSERT_GE(index, 0);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+        QApplication::processEvents();
+    };
+    callWindow(u"BrowseMesta"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &list = asList(c);
+        EXPECT_TRUE(list.button(u"owners"_s)->isVisible());
+        fitsTheScreen(c, u"goveda-places"_s);
+        messages->setAnswer(2);
+        chooseBreed(list, u"ANGUS"_s);
+        EXPECT_TRUE(called.isEmpty());
+        messages->setAnswer(1);
+        chooseBreed(list, u"ŠAROLE"_s);
+        EXPECT_EQ(state->period().breed, u"ŠAROLE"_s);
+    });
+    EXPECT_EQ(called, QStringList{u"KorekcijaMesta"_s});
+    ASSERT_EQ(messages->messages().size(), 2);
+    EXPECT_EQ(messages->messages().value(0).caption, u"KOREKCIJA MESTA..."_s);
+
+    ASSERT_TRUE(session->access<goveda::MESTA>().open());
+    data::TableAccess &places = session->access<goveda::MESTA>();
+    for (data::Result r = places.first(goveda::MESTA::Key::PO_SIFRI); r; r = places.first(goveda::MESTA::Key::PO_SIFRI))
+        ASSERT_TRUE(places.remove());
+    EXPECT_EQ(callWindow(u"BrowseMesta"_s, RequestCode::Select, [&](ui::WindowController &c) {
+                  ui::ListWindow &list = asList(c);
+                  EXPECT_FALSE(list.button(u"owners"_s)->isVisible());
+                  for (const char *print : {"exportFarm", "print", "blankRecord", "sampling", "samplesHanded",
+                                            "heiferSheets", "blankCows", "blankHeifers"})
+                      EXPECT_FALSE(list.button(QString::fromLatin1(print))->isEnabled()) << print;
+                  EXPECT_TRUE(list.button(u"workSheets"_s)->isEnabled());
+              }),
+              ResponseCode::Cancelled);
+}
+
+// The districts' print has no layout: the not-defined message, nothing else.
+TEST_F(GovedaCodeLists, DistrictPrintIsNotDefined)
+{
+    callWindow(u"BrowseTrezor"_s, RequestCode::None, [&](ui::WindowController &c) { click(asList(c), u"print"_s); });
+    ASSERT_EQ(messages->messages().size(), 1);
+    EXPECT_TRUE(messages->messages().value(0).text.contains(u"IspisTrezor"_s));
+}
+
+// The assistants' form keeps code and name only: the login fields stay.
+TEST_F(GovedaCodeLists, AssistantsChangeKeepsTheLoginFields)
+{
+    using goveda::Asist;
+    ASSERT_TRUE(datatest::insertRow<Asist>(*session, [](Asist &a) {
+        a.SHASIST = 7;
+        a.NAZIV = u"Jović Jovan"_s;
+        a.ADMIN = 1;
+        a.LOZINKA = u"hash"_s;
+        a.READONLY = 1;
+    }));
+    callWindow(u"BrowseAsist"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &list = asList(c);
+        ASSERT_TRUE(moveTo(list, u"007"_s));
+        withForm(list, u"change"_s, u"UpdateAsist"_s, [&](ui::FormWindow &form) {
+            EXPECT_FALSE(form.field(Asist::Field::LOZINKA));
+            enter(form, u"Prezime i ime"_s, u"Jović Janko"_s);
+            EXPECT_TRUE(form.pressOk());
+        });
+        click(list, u"print"_s);
+    });
+    ASSERT_TRUE(read<Asist>(Asist::Key::Po_ShAsist, [](Asist &a) { a.SHASIST = 7; }));
+    const Asist &a = session->record<Asist>();
+    EXPECT_EQ(a.NAZIV, u"Jović Janko"_s);
+    EXPECT_EQ(a.LOZINKA, u"hash"_s);
+    EXPECT_EQ(a.ADMIN, 1);
+    EXPECT_EQ(a.READONLY, 1);
+    EXPECT_EQ(called, QStringList{u"IspisAsist"_s});
+}
+
+// A contract text is stored whole at any length and belongs to its form.
+TEST_F(GovedaCodeLists, ContractTextsOfAnyLengthBelongToTheirForm)
+{
+    using goveda::Ugovori;
+    const QString longText = QString(150000, u'x');
+    const auto editorOf = [](ui::FormWindow &form) {
+        return form.widget()->window()->findChild<ui::RichTextControl *>(u"tekstUgovora"_s);
+    };
+    callWindow(u"BrowseUgovori"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &list = asList(c);
+        withForm(list, u"insert"_s, u"UpdateUgovori"_s, [&](ui::FormWindow &form) {
+            enter(form, Ugovori::Field::SH_UGOVORA, u"A1"_s);
+            editorOf(form)->textEdit()->setPlainText(longText);
+            // A second form opened meanwhile has a text of its own.
+            ui::ProcedureCall other;
+            other.session = session;
+            other.frame = frame.get();
+            actOnNew(u"UpdateUgovori"_s, [&](ui::WindowController &second) {
+                      EXPECT_TRUE(editorOf(asForm(second))->textEdit()->toPlainText().isEmpty());
+                      editorOf(asForm(second))->textEdit()->setPlainText(u"drugi"_s);
+                  },
+                  [&] { return registry.call(u"UpdateUgovori"_s, RequestCode::View, other, form.widget()); });
+            EXPECT_EQ(editorOf(form)->textEdit()->toPlainText(), longText);
+            fitsTheScreen(form, u"goveda-contract"_s);
+            EXPECT_TRUE(form.pressOk());
+        });
+        ASSERT_TRUE(moveTo(list, u"A1"_s));
+        withForm(list, u"change"_s, u"UpdateUgovori"_s, [&](ui::FormWindow &form) {
+            EXPECT_EQ(editorOf(form)->textEdit()->toPlainText(), longText);
+        });
+    });
+    EXPECT_TRUE(shown().join(u"\n"_s).contains(u"Tekst je predugacak"_s));
+}
+
+} // namespace
