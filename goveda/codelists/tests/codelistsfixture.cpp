@@ -65,6 +65,8 @@ void CodeListFixture::SetUp()
     goveda::registerCodeListProcedures(registry);
     for (const char *name : kForeign) {
         const QString n = QString::fromLatin1(name);
+        // A placeholder the program registers itself gives way to the recording one.
+        registry.remove(n);
         registry.add(n, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
                      [this, n](const ui::ProcedureCall &call) {
                          QString entry = n;
