@@ -70,12 +70,14 @@ data::Session &bigSession()
         const auto run = [](const QString &sql) {
             data::Statement st(*session, sql);
             if (data::Result r = st.exec(); !r)
-                qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
+                qFatal("%s: %s", qPrintable(sql.left(400)), qPrintable(r.text()));
         };
         const auto numbers = [](int count) {
             return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
         };
-        data::Transaction tx(*session);
+        // Each statement commits on its own: within one transaction a statement
+        // that rewrites pages an earlier one wrote journals them past the spill
+        // size to a temporary file, which fails here ("database or disk is full").
         run(numbers(300) + QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV) SELECT printf('%05d', i), 'Mesto ' || i FROM n"));
         run(QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV) VALUES ('99999', 'Veliko Selo')"));
         run(numbers(20000) + QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, ADRESA, GOVEDA, IDPO_G, NEAKTIVAN) "
@@ -119,8 +121,6 @@ data::Session &bigSession()
         run(numbers(50 * 3) + QStringLiteral(
                 "INSERT INTO {VLANAPOM} (SH_VLASNIKA, DATUM, NAPOMENA) "
                 "SELECT printf('V%04d', i / 3), 79000 + i % 3, 'Napomena ' || i FROM n"));
-        if (data::Result r = tx.commit(); !r)
-            qFatal("cannot fill the benchmark tables: %s", qPrintable(r.text()));
     }
     // The table managers never leave a flag NULL; the rows made above by SQL are set alike.
     data::Statement flags(*session, QStringLiteral("UPDATE {VLASNICI} SET NEAKTIVAN = 0 WHERE NEAKTIVAN IS NULL"));

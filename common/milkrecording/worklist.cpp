@@ -198,7 +198,7 @@ data::Result WorkListData::load(const QString &column, const QString &value, con
             f.lastCalving = s.value(2).toInt();
             f.lastClosed = s.value(3).toInt();
             order.append(f.id);
-            facts.insert(f.id, f);
+            facts.insert(f.id, std::move(f));
         }
     }
     const QString controls = QStringLiteral("SELECT g.IDG, x.DATUM_L, x.RBR, x.JV, x.JUTRO, x.VECE, x.STATUS_L FROM {%1} x")
@@ -232,8 +232,9 @@ data::Result WorkListData::load(const QString &column, const QString &value, con
         });
         !r)
         return r;
+    m_cows.reserve(m_cows.size() + order.size());
     for (const QString &id : std::as_const(order))
-        m_cows.insert(id, cowSheet(facts.value(id), rules, day));
+        m_cows.insert(id, cowSheet(*facts.constFind(id), rules, day));
     return {};
 }
 

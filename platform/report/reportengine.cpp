@@ -56,6 +56,16 @@ struct ReportEngine::Private
     QHash<QString, QVariant> variables;
     std::vector<Accumulator> accumulators;
     QString error;
+    // What each item of a band needs on every row, worked out when the band
+    // is first laid out: its picture read and its value's name.
+    struct PreparedItem
+    {
+        ValueFormat format;
+        QString name; // upper case; empty when the item is not named
+    };
+    QHash<const Band *, std::vector<PreparedItem>> prepared;
+    // The most items a page has had: a new page makes room for as many.
+    qsizetype itemsPerPage = 0;
 
     const Band *pageHeader = nullptr;
     const Band *pageFooter = nullptr;
@@ -87,12 +97,29 @@ struct ReportEngine::Private
         return false;
     }
 
+    const std::vector<PreparedItem> &preparedItems(const Band &band)
+    {
+        auto it = prepared.find(&band);
+        if (it == prepared.end() || it->size() != size_t(band.items.size())) {
+            std::vector<PreparedItem> items;
+            items.reserve(size_t(band.items.size()));
+            for (const Item &item : band.items)
+                items.push_back({ValueFormat(item.picture), item.name.toUpper()});
+            it = prepared.insert(&band, std::move(items));
+        }
+        return *it;
+    }
+
     void emitItems(const Band &band, double top, const Row &row)
     {
         const ValueScope scope(row, variables, page.number);
         const QPointF origin(content.left() + band.x, top);
-        for (const Item &item : band.items) {
-            PlacedItem p;
+        const std::vector<PreparedItem> &ready = preparedItems(band);
+        for (qsizetype i = 0; i < band.items.size(); ++i) {
+            const Item &item = band.items.at(i);
+            const PreparedItem &how = ready[size_t(i)];
+            // Made in place on the page: a placed item is large, and a page holds hundreds.
+            PlacedItem &p = page.items.emplaceBack();
             p.rect = item.rect.translated(origin);
             p.font = item.font_;
             p.align = item.align_;
@@ -107,22 +134,22 @@ struct ReportEngine::Private
                 break;
             case ItemKind::Field:
                 value = item.value ? item.value(scope) : scope.value(item.textOrField);
-                p.text = formatValue(value, item.picture);
+                p.text = how.format(value);
                 break;
             case ItemKind::Computed:
                 value = item.value ? item.value(scope) : QVariant();
-                p.text = formatValue(value, item.picture);
+                p.text = how.format(value);
                 break;
             case ItemKind::Total:
                 for (const Accumulator &a : accumulators) {
                     if (a.item == &item)
                         value = a.result();
                 }
-                p.text = formatValue(value, item.picture);
+                p.text = how.format(value);
                 break;
             case ItemKind::PageNumber:
                 value = page.number;
-                p.text = formatValue(value, item.picture);
+                p.text = how.format(value);
                 break;
             case ItemKind::Line:
                 p.kind = PlacedItem::Kind::Line;
@@ -182,15 +209,17 @@ struct ReportEngine::Private
                 break;
             }
             }
-            if (!item.name.isEmpty())
-                variables.insert(item.name.toUpper(), value);
-            page.items.append(std::move(p));
+            if (!how.name.isEmpty())
+                variables.insert(how.name, value);
         }
     }
 
     void startPage(const Row &row)
     {
-        page = Page();
+        // The items' room is kept from page to page (unless the sink kept the
+        // last page): a page holds hundreds of large items.
+        page.items.clear();
+        page.items.reserve(itemsPerPage);
         page.index = ++pageIndex;
         page.number = nextNumber++;
         page.sheetMm = def.page.sheetMm();
@@ -233,6 +262,7 @@ struct ReportEngine::Private
                 a.clear();
         }
         pageOpen = false;
+        itemsPerPage = qMax(itemsPerPage, page.items.size());
         ++pagesCompleted;
         if (!sink.addPage(page))
             return fail(sink.errorString().isEmpty() ? QStringLiteral("The page could not be written.")

@@ -17,8 +17,18 @@ public:
     // A report value of that name when there is one, else the row's field.
     QVariant value(const QString &name) const
     {
-        const auto it = m_variables.constFind(name.toUpper());
-        return it != m_variables.constEnd() ? *it : m_row.value(name);
+        if (!m_variables.isEmpty()) {
+            // Names mostly come in upper case: folded only when not found as they are.
+            auto it = m_variables.constFind(name);
+            if (it == m_variables.constEnd()) {
+                const QString upper = name.toUpper();
+                if (upper != name)
+                    it = m_variables.constFind(upper);
+            }
+            if (it != m_variables.constEnd())
+                return *it;
+        }
+        return m_row.value(name);
     }
     const Row &row() const { return m_row; }
     int pageNumber() const { return m_pageNumber; }

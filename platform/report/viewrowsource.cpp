@@ -27,6 +27,9 @@ struct ViewRowSource::Private
         QString plain; // empty when an earlier table has a field of that name
     };
     std::vector<Column> columns;
+    // Each name's position in a view row (which holds the tables' fields in
+    // the same order), shared by every row read.
+    std::shared_ptr<const report::Row::Layout> layout;
     std::size_t position = 0;
     bool started = false;
     bool exhausted = false;
@@ -57,6 +60,14 @@ struct ViewRowSource::Private
                 seen.insert(name);
             }
         }
+        auto names = std::make_shared<report::Row::Layout>();
+        names->reserve(qsizetype(columns.size()) * 2);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            names->insert(columns[c].qualified, int(c));
+            if (!columns[c].plain.isEmpty())
+                names->insert(columns[c].plain, int(c));
+        }
+        layout = std::move(names);
     }
 
     void applyFilter()
@@ -158,6 +169,12 @@ bool ViewRowSource::next(Row &row)
         }
     }
     const data::ViewRow &current = d->view.page().at(d->position++);
+    // The view's values are the columns in the same order: the row takes
+    // them as they are, named by the shared layout.
+    if (current.values.size() >= qsizetype(d->columns.size())) {
+        row = Row(d->layout, current.values);
+        return true;
+    }
     row = Row();
     for (const Private::Column &c : d->columns) {
         const QVariant value = d->view.value(current, c.table, c.field);

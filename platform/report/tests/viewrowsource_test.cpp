@@ -113,4 +113,36 @@ TEST_F(ViewRowSourceTest, ReadsJoinedRowsInPagesWithTheListFilterNarrowingTheRep
     EXPECT_EQ(error, QStringLiteral("Unknown filter"));
 }
 
+// A row read from the view names each value twice (with its table's prefix,
+// and plainly for the first table that has the field) without regard to case;
+// a value set afterwards replaces that name's value alone.
+TEST_F(ViewRowSourceTest, RowsNameEveryColumnAndTakeValuesSetOnTop)
+{
+    data::View view(*session, MESTA::def());
+    view.join(SLUZBE::def(), data::View::Join::LeftOuter, {{MESTA::Field::SH_SLUZBE, SLUZBE::Field::SH_SLUZBE}});
+    view.orderByKey(MESTA::Key::Po_Sluzbi);
+    ViewRowSource source(view);
+    QString error;
+    ASSERT_TRUE(source.open(&error)) << error.toStdString();
+    Row row;
+    ASSERT_TRUE(source.next(row));
+    EXPECT_EQ(row.value(QStringLiteral("sh_mesta")), row.value(QStringLiteral("MES:SH_MESTA")));
+    EXPECT_FALSE(row.value(QStringLiteral("SLU:NAZIV1")).toString().isEmpty());
+    EXPECT_EQ(row.value(QStringLiteral("SH_SLUZBE")), row.value(QStringLiteral("mes:sh_sluzbe")));
+    EXPECT_TRUE(row.contains(QStringLiteral("Slu:Sh_Sluzbe")));
+    EXPECT_FALSE(row.contains(QStringLiteral("SLU:NOTHING")));
+    const QVariant stored = row.value(QStringLiteral("NAZIV"));
+    row.set(QStringLiteral("naziv"), QStringLiteral("Drugo"));
+    EXPECT_EQ(row.value(QStringLiteral("NAZIV")), QVariant(QStringLiteral("Drugo")));
+    EXPECT_EQ(row.value(QStringLiteral("MES:NAZIV")), stored);
+    const QStringList names = row.names();
+    EXPECT_EQ(names.count(QStringLiteral("NAZIV")), 1);
+    for (const char *name : {"MES:NAZIV", "SLU:NAZIV1", "SLU:SH_SLUZBE", "SH_SLUZBE"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
+    // The next row has its own values under the same names.
+    Row second;
+    ASSERT_TRUE(source.next(second));
+    EXPECT_NE(second.value(QStringLiteral("SH_MESTA")), row.value(QStringLiteral("SH_MESTA")));
+}
+
 } // namespace
