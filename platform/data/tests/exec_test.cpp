@@ -116,6 +116,29 @@ TEST_P(ExecTest, TransactionRunInsideATransactionUndoesOnlyItsOwnWork)
     EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT COUNT(*) FROM {PLACES} WHERE SIFRA = '5'")).toInt(), 0);
 }
 
+// A batch booking under savepoints may write many megabytes inside one
+// transaction: the journal of a savepoint outgrows what is kept in memory.
+TEST_P(ExecTest, ASavepointWritingMoreThanItsJournalKeepsInMemorySucceeds)
+{
+    const Result filled = data::exec(*session, QStringLiteral(
+        "INSERT INTO {PLACES} (SIFRA, NAZIV) WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n "
+        "WHERE i < 99999) SELECT CAST(i AS VARCHAR(5)), 'Mesto' FROM n"));
+    ASSERT_TRUE(filled) << filled.text().toStdString();
+    ASSERT_TRUE(session->begin());
+    for (int pass = 0; pass < 3; ++pass) {
+        Result r = data::Transaction::run(*session, [&]() -> Result {
+            return data::exec(*session, QStringLiteral("UPDATE {PLACES} SET NAZIV = :n"),
+                              {{QStringLiteral("n"), QString(30, QChar(u'A' + pass))}});
+        });
+        EXPECT_TRUE(r) << r.text().toStdString();
+    }
+    ASSERT_TRUE(session->commit());
+    EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT COUNT(*) FROM {PLACES} WHERE NAZIV = :n"),
+                           {{QStringLiteral("n"), QString(30, QChar(u'C'))}})
+                  .toInt(),
+              99993);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ExecTest, HB_ENGINES);
 
 } // namespace
