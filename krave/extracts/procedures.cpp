@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "orderwindows.h"
+#include "pedigreefile.h"
 #include "smallprocedures.h"
 
 namespace krave {
@@ -9,6 +10,7 @@ void registerExtractProcedures(ui::ProcedureRegistry &registry)
 {
     extracts::registerOrderWindows(registry);
     extracts::registerSmallProcedures(registry);
+    extracts::registerPedigreeFile(registry);
 }
 
 } // namespace krave
