@@ -1,5 +1,6 @@
 #include "pedigreefile.h"
 
+#include "common/extracts/sqltables.h"
 #include "common/frame/dateentry.h"
 #include "common/frame/periodlookups.h"
 #include "common/owners/ownerquery.h"
@@ -205,6 +206,9 @@ QString pedigreeFilePath(const QString &breed, int office)
 data::Result readPedigree(data::Session &s, const PedigreeSelection &selection,
                           const std::function<bool(const PedigreeLine &line, qint64 done, qint64 total)> &each)
 {
+    if (selection.grandparents)
+        if (data::Result r = common::extracts::openTables(s, {u"ZLaktac"_s}); !r)
+            return r;
     data::View view(s, GRLA::def());
     joinPedigreeTables(view);
     view.orderByKey(GRLA::Key::Po_IDG);
