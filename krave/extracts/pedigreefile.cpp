@@ -530,7 +530,7 @@ protected:
         m_count = new QLabel;
         m_count->setObjectName(u"UKGRLA"_s);
         bottomArea()->addWidget(m_count);
-        connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { showCount(); });
+        connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showCount(); });
         showCount();
         return 0;
     }

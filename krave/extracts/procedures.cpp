@@ -2,6 +2,7 @@
 
 #include "orderwindows.h"
 #include "pedigreefile.h"
+#include "pedigreeorders.h"
 #include "smallprocedures.h"
 
 namespace krave {
@@ -11,6 +12,7 @@ void registerExtractProcedures(ui::ProcedureRegistry &registry)
     extracts::registerOrderWindows(registry);
     extracts::registerSmallProcedures(registry);
     extracts::registerPedigreeFile(registry);
+    extracts::registerPedigreeOrders(registry);
 }
 
 } // namespace krave
