@@ -1,5 +1,6 @@
 #include "pedigreeorders.h"
 
+#include "common/extracts/pedigreetransfer.h"
 #include "krave/certificates/certificates.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
@@ -579,6 +580,45 @@ private:
     bool m_cancelled = false;
 };
 
+// ---- IzvozGrlaPoNalogu ----
+
+// The order's animals handed over under its code; the code told, then the culling offered.
+ui::ResponseCode transferOrder(const ui::ProcedureCall &call)
+{
+    data::Session &s = *call.session;
+    const quint32 order = s.record<PEDN>().BROJ;
+    ui::AppState &state = ui::AppState::instance();
+    ex::PedigreeTransferOutcome out;
+    {
+        ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
+        progress.setProcedureName(u"IzvozGrlaPoNalogu"_s);
+        progress.setCancellable(false);
+        progress.setRange(9);
+        progress.show();
+        out = ex::transferPedigreeOrder(s, order, state.organisationNumber(), state.today(), [&](int step) {
+            progress.setProgress(step);
+            progress.keepGoing();
+        });
+        progress.close();
+    }
+    if (!out.result) {
+        QApplication::beep();
+        const QString text = out.failedStep > 0
+                                 ? u"%1 #%2 %3"_s.arg(QString::number(out.result.error().code()))
+                                       .arg(out.failedStep, 2, 10, QChar(u'0'))
+                                       .arg(out.result.text())
+                                 : out.result.text();
+        tell(u"Transaction Error - "_s + text, call.caller, ui::MessageIcon::Error);
+        return ui::ResponseCode::Cancelled;
+    }
+    PEDN &buffer = s.record<PEDN>();
+    buffer.KOD = out.issued;
+    buffer.DATUMKODA = state.today();
+    tell(out.issued + u" Ovaj kod pošaljite drugoj OOO, koja želi da uveze podatke."_s, call.caller);
+    offerCulling(s, order, u"Izluči grla sa pedigrea?"_s, call.caller);
+    return ui::ResponseCode::Completed;
+}
+
 } // namespace
 
 bool offerCulling(data::Session &session, quint32 order, const QString &question, QWidget *parent)
@@ -614,6 +654,7 @@ void registerPedigreeOrders(ui::ProcedureRegistry &registry)
                      return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed
                                                                : ui::ResponseCode::Cancelled;
                  });
+    registry.add(u"IzvozGrlaPoNalogu"_s, ProcedureKind::Process, SessionUse::CallersSession, &transferOrder);
     registry.add(u"IspisPedigreBG"_s, ProcedureKind::Report, SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return ui::ProcedureRegistry::notDefined(call.name); });
 }
