@@ -3,6 +3,7 @@
 #include "orderwindows.h"
 #include "pedigreefile.h"
 #include "pedigreeorders.h"
+#include "pedigreeprints.h"
 #include "smallprocedures.h"
 
 namespace krave {
@@ -13,6 +14,7 @@ void registerExtractProcedures(ui::ProcedureRegistry &registry)
     extracts::registerSmallProcedures(registry);
     extracts::registerPedigreeFile(registry);
     extracts::registerPedigreeOrders(registry);
+    extracts::registerPedigreePrints(registry);
 }
 
 } // namespace krave

@@ -8,6 +8,7 @@
 #include "kravetestsupport.h"
 
 #include "krave/extracts/pedigreeorders.h"
+#include "krave/extracts/pedigreeprints.h"
 #include "krave/extracts/procedures.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
@@ -17,6 +18,9 @@
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/previewmodel.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
@@ -246,4 +250,51 @@ TEST_P(PedigreeWindowTest, AnOrderForTheOtherMainOrganisationHasNoRequestPrint)
     w->runAction(u"print"_s);
     ASSERT_FALSE(messages.messages().isEmpty());
     EXPECT_TRUE(messages.messages().last().text.contains(u"IspisPedigreBG"_s)) << messages.messages().last().text.toStdString();
+}
+
+TEST_P(PedigreeWindowTest, TheRequestsListEveryItemUnderTheStoredCount)
+{
+    ui::ListWindow *w = start(u"PedigreNalozi"_s);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(newOrder(w, u"0"_s, u"0012"_s), ui::ResponseCode::Completed);
+    // Stale: the count stored before the last item came.
+    exec(u"UPDATE {PEDN} SET BROJGRLA = 3, RASA = 'HF', PIB_FAK = '777' WHERE BROJ = 1"_s);
+    exec(u"UPDATE {PEDS} SET MESTO_O = '', NAZIV_V = 'Kupac', MESTO_V = 'Ruma', PEDIGRE = 'P-55' WHERE RB = 2"_s);
+    loadOrder(1);
+    const auto textOf = [&](krave::extracts::PedigreeRequest kind) {
+        krave::extracts::PedigreeRequestPrint print(*shared, shared->record<krave::PEDN>(), kind);
+        report::TextRenderer out;
+        print.controller->setFixedOutput(&out);
+        print.controller->setCountsAsRunning(false);
+        report::ReportRequest request;
+        EXPECT_EQ(print.controller->run(request), report::ReportOutcome::Completed);
+        return out.text();
+    };
+    const QString issue = textOf(krave::extracts::PedigreeRequest::Issue);
+    EXPECT_TRUE(issue.contains(u"ЗАХТЕВ ЗА ИЗДАВАЊЕ ПЕДИГРЕА"_s));
+    EXPECT_TRUE(issue.contains(u"Молимо вас да издате педигреа за 3 грла говеда HF расе"_s));
+    for (const QString &id : {u"C1"_s, u"C2"_s, u"C3"_s, u"C4"_s})
+        EXPECT_TRUE(issue.contains(id)) << id.toStdString();
+    EXPECT_TRUE(issue.contains(u"Petrović Marko,Bogatić"_s));
+    EXPECT_TRUE(issue.contains(u"Petrović Marko,"_s));
+    EXPECT_TRUE(issue.contains(u"Kupac,Ruma"_s));
+    EXPECT_TRUE(issue.contains(u"ПИБ: 777"_s));
+    EXPECT_TRUE(issue.contains(u"Уз захтев за педигре неопходно је доставити матични лист грла"_s));
+    if (const QString shot = qEnvironmentVariable("G32_PRINT"); !shot.isEmpty()) {
+        for (auto kind : {krave::extracts::PedigreeRequest::Issue, krave::extracts::PedigreeRequest::OwnerChange}) {
+            krave::extracts::PedigreeRequestPrint print(*shared, shared->record<krave::PEDN>(), kind);
+            report::PageCollector pages;
+            print.controller->setFixedOutput(&pages);
+            print.controller->setCountsAsRunning(false);
+            report::ReportRequest request;
+            print.controller->run(request);
+            report::PreviewModel model(pages.pages);
+            model.first();
+            model.render(110).save(shot + QString::number(int(kind)) + u".png"_s);
+        }
+    }
+    const QString change = textOf(krave::extracts::PedigreeRequest::OwnerChange);
+    EXPECT_TRUE(change.contains(u"ЗА ПРОМЕНУ ВЛАСНИКА НА ПЕДИГРЕУ"_s));
+    EXPECT_TRUE(change.contains(u"P-55"_s));
+    EXPECT_TRUE(change.contains(u"оригинал педигре"_s));
 }
