@@ -559,6 +559,8 @@ namespace {
 using herdbook::ChosenOutput;
 using herdbook::sendsExtracts;
 
+} // namespace
+
 ExtractLayout organisationLayout(qint32 signatureDay)
 {
     ExtractLayout l;
@@ -571,19 +573,6 @@ ExtractLayout organisationLayout(qint32 signatureDay)
     l.signatureDay = signatureDay;
     return l;
 }
-
-// An extract computed, sent when the organisation sends e-extracts and the user
-// confirms the final version, then printed: the output is chosen before
-// anything is sent, so a cancel there sends nothing; the pages carry the mark
-// really sent.
-struct ExtractRun
-{
-    ExtractLayout layout;
-    std::function<QList<ex::ExtractLine>(QString *error)> lines;
-    std::function<ex::ExtractSendOutcome(const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org,
-                                         qint32 today, const QDateTime &now)> send;
-    int copies = 1;
-};
 
 void runExtract(data::Session &s, const ExtractRun &run, QWidget *parent)
 {
@@ -629,6 +618,8 @@ void runExtract(data::Session &s, const ExtractRun &run, QWidget *parent)
     else
         inform(u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s, parent);
 }
+
+namespace {
 
 void printOrder(ui::ListWindow &w, const data::FilterExpression &query)
 {
@@ -708,9 +699,9 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     report::Band &page = def.addBand(report::Band::pageHeader(12));
     const struct { double x; const char16_t *lines[3]; } headings[] = {
         {0, {u"Редни", u"број", u""}},
-        {12, {u"Име грла/Тетовир број", u"Број краве у ГМЕ и део", u"ИД број"}},
+        {12, {u"Име грла/Тетовир број", u"", u"ИД број"}},
         {52, {u"Датум рођења", u"Бр. регист. телади", u"Ред.бр. на смотри"}},
-        {80, {u"Отац:ХБ, име", u"Мајка: тетовир број и ГМЕ број и део", u"ИД број мајке"}},
+        {80, {u"Отац:ХБ, име", u"", u"ИД број мајке"}},
         {138, {u"Датум", u"последњег", u"телења"}},
         {154, {u"Датум", u"последњег", u"осемењав."}},
         {170, {u"Раса", u"", u""}},
@@ -720,6 +711,8 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
         for (int i = 0; i < 3; ++i)
             if (*h.lines[i])
                 page.add(Item::text(h.x, 1 + i * 3.5, QString::fromUtf16(h.lines[i])).points(6));
+    page.add(Item::text(12, 4.5, layout.animalHeading).points(6));
+    page.add(Item::text(80, 4.5, layout.damHeading).points(6));
     if (layout.parity)
         page.add(Item::text(196, 1, u"Паритет"_s).points(6));
     page.add(Item::line(0, 11.5, 285, 11.5));

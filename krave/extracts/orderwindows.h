@@ -6,11 +6,14 @@
 
 #include <QtCore/QSet>
 
+class QWidget;
+
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace report { class ReportController; class MemoryRowSource; class RecordProcessor; struct ReportDefinition; }
-namespace data { class FilterExpression; }
+namespace data { class FilterExpression; class Session; }
 namespace ui { class ProcedureRegistry; }
 
 namespace krave::extracts {
@@ -25,7 +28,27 @@ struct ExtractLayout
     bool parity = true;
     bool threeSignatures = false;  // the regional and the main organisation sign too
     qint32 signatureDay = 0;       // after the main organisation's place; 0: none
+    QString animalHeading = QStringLiteral("Број краве у ГМЕ и део");
+    QString damHeading = QStringLiteral("Мајка: тетовир број и ГМЕ број и део");
 };
+
+// The organisation's extract: one heading over all lines, numbered, three signatures.
+ExtractLayout organisationLayout(qint32 signatureDay);
+
+// An extract computed, sent when the organisation sends e-extracts and the user
+// confirms the final version, then printed: the output is chosen before
+// anything is sent, so a cancel there sends nothing; the pages carry the mark
+// really sent.
+struct ExtractRun
+{
+    ExtractLayout layout;
+    std::function<QList<common::extracts::ExtractLine>(QString *error)> lines;
+    std::function<common::extracts::ExtractSendOutcome(const QList<common::extracts::ExtractLine> &lines,
+                                                       const common::extracts::ExtractOrganisation &org, qint32 today,
+                                                       const QDateTime &now)> send;
+    int copies = 1;
+};
+void runExtract(data::Session &s, const ExtractRun &run, QWidget *parent);
 
 // The printed extracts over computed lines; `mark` stands in every page footer.
 struct OrderPrint

@@ -1,4 +1,5 @@
 #include "pedigreeorders.h"
+#include "certificaterun.h"
 
 #include "common/extracts/pedigreetransfer.h"
 #include "krave/certificates/certificates.h"
@@ -447,139 +448,6 @@ private:
     QString m_filled;
 };
 
-// ---- IspisMLPED_pdf ----
-
-class PedigreeCertificateRun : public QDialog, public report::ProgressSink
-{
-public:
-    PedigreeCertificateRun(data::Session &session, quint32 order, QWidget *parent)
-        : QDialog(parent), m_session(session), m_order(order)
-    {
-        setObjectName(u"IspisMLPED_pdf"_s);
-        setWindowTitle(u"ISPIS MATIČNIH LISTOVA U PDF FORMATU..."_s);
-        auto *layout = new QVBoxLayout(this);
-        layout->addWidget(new QLabel(u"U FOLDERU MLIST BIĆE KREIRANI MATIČNI LISTOVI ZA IZABRANOG VLASNIKA."_s));
-        m_bar = new QProgressBar;
-        m_bar->setRange(0, 0);
-        layout->addWidget(m_bar);
-        m_summary = new QLabel;
-        m_summary->setObjectName(u"summary"_s);
-        layout->addWidget(m_summary);
-        auto *buttons = new QHBoxLayout;
-        m_ok = new QPushButton(u"&OK"_s);
-        m_ok->setObjectName(u"ok"_s);
-        auto *cancel = new QPushButton(u"&Cancel"_s);
-        cancel->setObjectName(u"cancel"_s);
-        buttons->addStretch();
-        buttons->addWidget(m_ok);
-        buttons->addWidget(cancel);
-        layout->addLayout(buttons);
-        connect(m_ok, &QPushButton::clicked, this, [this] { start(); });
-        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-        m_writer = [this](common::StopRequest &stop, QString *path, QString *error) {
-            const GRLA cow = m_session.record<GRLA>();
-            return writeCertificatePdf(m_session, cow, certificateKeys(cow.RASA), m_session.record<MESTA>().NAZIV,
-                                       m_session.record<VLASNICI>().IME, &stop, this, path, error);
-        };
-    }
-
-    using Writer = std::function<bool(common::StopRequest &stop, QString *path, QString *error)>;
-    void setWriter(Writer writer) { m_writer = std::move(writer); }
-
-    void start()
-    {
-        m_ok->setEnabled(false);
-        m_running = true;
-        m_run.setProgress(this);
-        m_run.setStopQuestion([this] { return reportui::askStopPdfRun(this); });
-        m_run.run([this](const common::PdfRun::Visit &visit, QString *error) { return walk(visit, error); },
-                  [this](const QVariant &id) { return prepare(id.toString()); },
-                  [this](const QVariant &, common::StopRequest &stop, QString *path, QString *error) {
-                      return m_writer(stop, path, error);
-                  });
-        m_running = false;
-        m_summary->setText(m_run.summaryText());
-    }
-
-    const common::PdfRun &run() const { return m_run; }
-
-    void setRange(qint64 total) override { m_bar->setRange(0, int(qMin<qint64>(total, INT_MAX))); }
-    void setValue(qint64 done) override
-    {
-        m_bar->setValue(int(qMin<qint64>(done, INT_MAX)));
-        QCoreApplication::processEvents();
-    }
-    bool cancelRequested() const override { return m_cancelled; }
-
-protected:
-    void reject() override
-    {
-        if (m_running) {
-            m_cancelled = true;
-            return;
-        }
-        QDialog::reject();
-    }
-
-private:
-    bool walk(const common::PdfRun::Visit &visit, QString *error)
-    {
-        QStringList ids;
-        data::Statement s(m_session, u"SELECT ID FROM {PEDS} WHERE BROJ = :o ORDER BY RB"_s);
-        s.bind(u"o"_s, m_order);
-        if (const data::Result r = s.exec(); !r) {
-            *error = r.text();
-            return false;
-        }
-        while (s.next())
-            ids << s.value(0).toString().trimmed();
-        for (const QString &id : ids)
-            if (!visit(id))
-                break;
-        return true;
-    }
-
-    // The item's animal with its owner and place; an animal not in the register is left out.
-    bool prepare(const QString &id)
-    {
-        data::TableAccess &animals = m_session.access<GRLA>();
-        if (!animals.open())
-            return false;
-        m_session.record<GRLA>().IDG = id;
-        const bool found = bool(animals.fetch(GRLA::Key::Po_IDG));
-        animals.close();
-        if (!found)
-            return false;
-        VLASNICI &owner = m_session.record<VLASNICI>();
-        owner = VLASNICI();
-        owner.SH_VLASNIKA = m_session.record<GRLA>().SH_VLASNIKA;
-        if (data::TableAccess &owners = m_session.access<VLASNICI>(); owners.open()) {
-            if (!owners.fetch(VLASNICI::Key::Po_ShVlasnika))
-                owner = VLASNICI();
-            owners.close();
-        }
-        MESTA &place = m_session.record<MESTA>();
-        place = MESTA();
-        place.SH_MESTA = owner.SH_MESTA;
-        if (data::TableAccess &places = m_session.access<MESTA>(); places.open()) {
-            if (!places.fetch(MESTA::Key::PO_SIFRI))
-                place = MESTA();
-            places.close();
-        }
-        return true;
-    }
-
-    data::Session &m_session;
-    quint32 m_order;
-    common::PdfRun m_run;
-    Writer m_writer;
-    QProgressBar *m_bar = nullptr;
-    QLabel *m_summary = nullptr;
-    QPushButton *m_ok = nullptr;
-    bool m_running = false;
-    bool m_cancelled = false;
-};
-
 // ---- IzvozGrlaPoNalogu ----
 
 // The order's animals handed over under its code; the code told, then the culling offered.
@@ -650,7 +518,19 @@ void registerPedigreeOrders(ui::ProcedureRegistry &registry)
     registry.add(ui::FormWindow::procedure<UpdatePEDS>(u"UpdatePEDS"_s));
     registry.add(u"IspisMLPED_pdf"_s, ProcedureKind::PlainWindow, SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
-                     PedigreeCertificateRun window(*call.session, call.session->record<PEDN>().BROJ, call.caller);
+                     const quint32 order = call.session->record<PEDN>().BROJ;
+                     data::Session &s = *call.session;
+                     CertificateRunWindow window(
+                         s, u"IspisMLPED_pdf"_s, u"U FOLDERU MLIST BIĆE KREIRANI MATIČNI LISTOVI ZA IZABRANOG VLASNIKA."_s,
+                         [&s, order](int, int, QStringList *ids) {
+                             data::Statement st(s, u"SELECT ID FROM {PEDS} WHERE BROJ = :o ORDER BY RB"_s);
+                             st.bind(u"o"_s, order);
+                             const data::Result r = st.exec();
+                             while (r && st.next())
+                                 *ids << st.value(0).toString().trimmed();
+                             return r;
+                         },
+                         false, call.caller);
                      return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed
                                                                : ui::ResponseCode::Cancelled;
                  });

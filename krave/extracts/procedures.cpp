@@ -4,6 +4,7 @@
 #include "pedigreefile.h"
 #include "pedigreeorders.h"
 #include "pedigreeprints.h"
+#include "extract300windows.h"
 #include "smallprocedures.h"
 
 namespace krave {
@@ -15,6 +16,7 @@ void registerExtractProcedures(ui::ProcedureRegistry &registry)
     extracts::registerPedigreeFile(registry);
     extracts::registerPedigreeOrders(registry);
     extracts::registerPedigreePrints(registry);
+    extracts::registerExtract300(registry);
 }
 
 } // namespace krave
