@@ -28,6 +28,7 @@ struct ExtractLayout
     bool parity = true;
     bool threeSignatures = false;  // the regional and the main organisation sign too
     qint32 signatureDay = 0;       // after the main organisation's place; 0: none
+    bool ownerColumn = false;      // the owner and place in the last column; else the holding
     QString animalHeading = QStringLiteral("Број краве у ГМЕ и део");
     QString damHeading = QStringLiteral("Мајка: тетовир број и ГМЕ број и део");
 };
@@ -65,6 +66,13 @@ struct OrderPrint
 // The animals a list of the extracts shows under `query` (its joins, any owner);
 // none for an empty query.
 std::optional<QSet<QString>> queriedAnimals(data::Session &session, const data::FilterExpression &query, QString *error);
+
+// The first-calvers of the period (a first calving in it, not culled, not left out) into
+// the work table "#tmp_izvod1".
+data::Result fillFirstCalvers(data::Session &s, qint32 from, qint32 to);
+// Their extract lines in the order of owner, short number and identifier; `only` narrows them.
+QList<common::extracts::ExtractLine> firstCalverLines(data::Session &s, const std::optional<QSet<QString>> &only,
+                                                      QString *error);
 
 void registerOrderWindows(ui::ProcedureRegistry &registry);
 
