@@ -334,7 +334,16 @@ protected:
                   },
                   .needsRows = false, .inMenu = false,
                   .visible = [this] { return m_clearShown; }});
+        d.action({.name = u"byCode"_s, .text = u"ISPIS IZVODA SA KODOM (svi vlasnici)"_s, .procedure = u"IzvodPoKodu"_s,
+                  .needsRows = false, .inMenu = false,
+                  .visible = [this] { return !m_order.POSLEDNJI_KOD.trimmed().isEmpty(); }});
+        d.action({.name = u"byCodeOwner"_s, .text = u"IZVOD SA KODOM (selektovani vlasnik)"_s,
+                  .procedure = u"IspisIzvodaPoKodu1"_s, .withCurrentRow = true,
+                  .visible = [this] { return !m_order.POSLEDNJI_KOD.trimmed().isEmpty(); }});
         d.action({.name = u"subsidy"_s, .text = u"&PODSTICAJ"_s, .procedure = u"IspisPodsticajAP"_s, .withCurrentRow = true});
+        d.action({.name = u"certifiedCopy"_s, .text = u"KOPIJA IZVODA SA KODOM"_s, .procedure = u"IzvodPoKoduKopija"_s,
+                  .needsRows = false, .inMenu = false,
+                  .visible = [this] { return m_order.OVEREN == 1 && !m_order.POSLEDNJI_KOD.trimmed().isEmpty(); }});
         declaration = d;
     }
 

@@ -5,6 +5,7 @@
 #include "pedigreeorders.h"
 #include "pedigreeprints.h"
 #include "extract300windows.h"
+#include "bycode.h"
 #include "smallprocedures.h"
 
 namespace krave {
@@ -17,6 +18,7 @@ void registerExtractProcedures(ui::ProcedureRegistry &registry)
     extracts::registerPedigreeOrders(registry);
     extracts::registerPedigreePrints(registry);
     extracts::registerExtract300(registry);
+    extracts::registerByCode(registry);
 }
 
 } // namespace krave
