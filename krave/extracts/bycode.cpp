@@ -124,10 +124,10 @@ protected:
                           printByCode(*w.session(), p, w.window());
                   }});
         for (const auto &[name, text, procedure] :
-             {std::tuple{u"specification"_s, u"SPECIFIKACIJA &GOO"_s, u"IspisSpecifikacijeIzvoda"_s},
+             {std::tuple{u"summary"_s, u"SPECIFIKACIJA &GOO"_s, u"IspisSpecifikacijeIzvoda"_s},
               {u"certificates"_s, u"&MATIČNI LISTOVI"_s, u"IspisMLpoKodu"_s},
-              {u"specificationAP"_s, u"SPECIFIKACIJA &A.P."_s, u"IspisSpecifikacijeIzvodaAP"_s},
-              {u"specificationROO"_s, u"SPECIFIKACIJA &ROO"_s, u"IspisSpecifikacijeIzvodaROO"_s}})
+              {u"summaryAP"_s, u"SPECIFIKACIJA &A.P."_s, u"IspisSpecifikacijeIzvodaAP"_s},
+              {u"summaryROO"_s, u"SPECIFIKACIJA &ROO"_s, u"IspisSpecifikacijeIzvodaROO"_s}})
             d.action({.name = name, .text = text, .procedure = procedure, .withCurrentRow = true});
         declaration = d;
     }

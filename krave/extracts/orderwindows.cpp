@@ -1,4 +1,5 @@
 #include "orderwindows.h"
+#include "formnumber.h"
 
 #include "common/extracts/orders.h"
 #include "common/extracts/sqltables.h"
@@ -210,24 +211,10 @@ protected:
     // The next number for 0; a number that is taken stops the save here.
     bool validate() override
     {
-        if (formRequest() != ui::RequestCode::Insert)
-            return true;
         data::Session &s = *session();
-        if (record().BROJ == 0) {
-            data::Result error;
-            record().BROJ = ex::nextOrderNumber(s, {}, &error);
-            refresh();
-            if (!error)
-                inform(error.text(), window(), ui::MessageIcon::Error);
-            return error.ok();
-        }
-        if (ex::orderNumberTaken(s, record().BROJ)) {
-            QApplication::beep();
-            inform(u"Taj redni broj već postoji!"_s, window(), ui::MessageIcon::Exclamation);
-            cancelButton()->setFocus();
-            return false;
-        }
-        return true;
+        return numberOnSave<qint32>(
+            *this, record().BROJ, [&s](data::Result *error) { return ex::nextOrderNumber(s, {}, error); },
+            [&s](qint32 n) { return ex::orderNumberTaken(s, n); }, u"Taj redni broj već postoji!"_s);
     }
 
     void beforeSave() override

@@ -1,5 +1,6 @@
 #include "pedigreeorders.h"
 #include "certificaterun.h"
+#include "formnumber.h"
 
 #include "common/extracts/pedigreetransfer.h"
 #include "krave/certificates/certificates.h"
@@ -174,24 +175,10 @@ protected:
     // The next number for 0; a number that is taken stops the save here.
     bool validate() override
     {
-        if (formRequest() != ui::RequestCode::Insert)
-            return true;
         data::Session &s = *session();
-        if (record().BROJ == 0) {
-            data::Result error;
-            record().BROJ = ex::nextPedigreeOrder(s, &error);
-            refresh();
-            if (!error)
-                tell(error.text(), window(), ui::MessageIcon::Error);
-            return error.ok();
-        }
-        if (ex::pedigreeOrderExists(s, record().BROJ)) {
-            QApplication::beep();
-            tell(u"Pedigre sa tim rednim brojem već postoji!"_s, window(), ui::MessageIcon::Exclamation);
-            cancelButton()->setFocus();
-            return false;
-        }
-        return true;
+        return numberOnSave<quint32>(
+            *this, record().BROJ, [&s](data::Result *error) { return ex::nextPedigreeOrder(s, error); },
+            [&s](quint32 n) { return ex::pedigreeOrderExists(s, n); }, u"Pedigre sa tim rednim brojem već postoji!"_s);
     }
 
     // A new order and the animals it takes over are written together.
@@ -390,24 +377,12 @@ protected:
 
     bool validate() override
     {
-        if (formRequest() != ui::RequestCode::Insert)
-            return true;
         data::Session &s = *session();
-        if (record().RB == 0) {
-            data::Result error;
-            record().RB = ex::nextPedigreeItem(s, record().BROJ, &error);
-            refresh();
-            if (!error)
-                tell(error.text(), window(), ui::MessageIcon::Error);
-            return error.ok();
-        }
-        if (ex::pedigreeItemExists(s, record().BROJ, record().RB)) {
-            QApplication::beep();
-            tell(u"Otpremnica sa tim rednim brojem već postoji!"_s, window(), ui::MessageIcon::Exclamation);
-            cancelButton()->setFocus();
-            return false;
-        }
-        return true;
+        const quint32 order = record().BROJ;
+        return numberOnSave<quint16>(
+            *this, record().RB, [&s, order](data::Result *error) { return ex::nextPedigreeItem(s, order, error); },
+            [&s, order](quint16 n) { return ex::pedigreeItemExists(s, order, n); },
+            u"Otpremnica sa tim rednim brojem već postoji!"_s);
     }
 
     // The item and its order's count together.
