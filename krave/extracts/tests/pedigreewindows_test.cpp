@@ -125,6 +125,9 @@ protected:
             u"UpdatePEDN"_s,
             [&](ui::FormWindow &form) {
                 EXPECT_EQ(form.fieldByPrompt(u"PIB:"_s)->widget()->property("text").toString().trimmed(), u"100200300"_s);
+                EXPECT_LE(form.window()->frameGeometry().height(), 768);
+                if (const QString shot = qEnvironmentVariable("G32_FORM"); !shot.isEmpty())
+                    form.window()->grab().save(shot);
                 form.fieldByPrompt(u"BROJ:"_s)->typeText(number);
                 form.window()->findChild<QLineEdit *>(u"PRVIVLASNIK"_s)->setText(owner);
                 form.pressOk();
