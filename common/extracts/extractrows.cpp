@@ -1,5 +1,6 @@
 #include "extractrows.h"
 
+#include "platform/core/daynumber.h"
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -169,6 +170,70 @@ QList<ExtractLine> extractLines(data::Session &session, const ExtractSelection &
                                 "AND COALESCE(g.STATUS, '') <> 'I' AND COALESCE(g.FLAG2, 0) = 0");
     return readExtractLines(session, QStringLiteral("g.SH_VLASNIKA = :owner AND ") + filter,
                             {{QStringLiteral("owner"), clip(selection.owner)}}, 0, error);
+}
+
+QList<ExtractLine> sentLines(data::Session &session, const SentSelection &selection, data::Result *error)
+{
+    QList<ExtractLine> out;
+    data::Result r = openAll(session, {selection.table.toLatin1().constData()});
+    const auto day = [](const QVariant &v) -> qint32 {
+        if (v.isNull())
+            return 0;
+        if (v.metaType().id() == QMetaType::QDate || v.metaType().id() == QMetaType::QDateTime)
+            return core::dayNumber(v.toDate());
+        const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+        return d.isValid() ? core::dayNumber(d) : v.toInt();
+    };
+    if (r) {
+        data::Statement s(session, QStringLiteral(
+            "SELECT REDBR, IMEGRLA, TETOVIR, HB, DEO, ID, ID4, DATUM_R, BROJ_REG, REDBR_SMOTRA, OTAC_HB, OTAC_IME, "
+            "MAJKA_TETOVIR, MAJKA_HB, MAJKA_DEO, MAJKA_ID, DATUM_T, DATUM_O, RASA, PARITET, HID, HIDADRESA, HIDMESTO, "
+            "VLASNIK, ADRESA, MESTO, IDVLASNIKA, IDROO, KLJUC_BIKA FROM {%1} WHERE IDOOO = :org AND OZNAKA = :code%2 "
+            "ORDER BY VLASNIK, ID4, ID").arg(selection.table, selection.owner ? QStringLiteral(" AND IDVLASNIKA = :owner") : QString()));
+        s.bind(QStringLiteral("org"), clip(selection.organisation));
+        s.bind(QStringLiteral("code"), clip(selection.code));
+        if (selection.owner)
+            s.bind(QStringLiteral("owner"), clip(*selection.owner));
+        r = s.exec();
+        while (r && s.next()) {
+            auto text = [&](int i) { return clip(s.value(i).toString()); };
+            ExtractLine l;
+            l.serial = s.value(0).toInt();
+            l.name = text(1);
+            l.tattoo = text(2);
+            l.number = text(3);
+            l.part = text(4);
+            l.id = text(5);
+            l.shortNumber = text(6);
+            l.born = day(s.value(7));
+            l.calfRegister = text(8);
+            l.showNumber = s.value(9).toInt();
+            l.sireNumber = text(10);
+            l.sireName = text(11);
+            l.sire = l.sireNumber + QLatin1Char(',') + l.sireName;
+            l.damTattoo = text(12);
+            l.damNumber = text(13);
+            l.damPart = text(14);
+            l.damId = text(15);
+            l.lastCalving = day(s.value(16));
+            l.lastInsemination = day(s.value(17));
+            l.breed = text(18);
+            l.parity = s.value(19).toInt();
+            l.holdingId = text(20);
+            l.holdingAddress = text(21);
+            l.holdingPlace = text(22);
+            l.owner = text(23);
+            l.address = text(24);
+            l.place = text(25);
+            l.ownerCode = l.holding = text(26);
+            l.office = text(27);
+            l.sireKey = s.value(28).toInt();
+            out << l;
+        }
+    }
+    if (error)
+        *error = r;
+    return out;
 }
 
 QString extractMark(const QDateTime &now)

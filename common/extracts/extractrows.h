@@ -13,6 +13,7 @@
 #include <QtCore/QVariantMap>
 
 #include <functional>
+#include <optional>
 
 namespace data { class Session; }
 
@@ -62,6 +63,19 @@ QList<ExtractLine> extractLines(data::Session &session, const ExtractSelection &
 // `orderBy` over g replaces that order.
 QList<ExtractLine> readExtractLines(data::Session &session, const QString &where, const QVariantMap &parameters,
                                     qint32 cutOff, data::Result *error = nullptr, const QString &orderBy = QString());
+
+// The rows the organisation sent under `code` as lines, from the central table or its
+// certified copy (`table`, by its label), in the order of owner's name, short number and
+// identifier; `owner` (an owner's identifier), when set, keeps only that owner's rows.
+// The owner's identifier stands in `ownerCode` and `holding`.
+struct SentSelection
+{
+    QString table = QStringLiteral("EIIZVODKRAVE");
+    QString organisation;
+    QString code;
+    std::optional<QString> owner = std::nullopt;
+};
+QList<ExtractLine> sentLines(data::Session &session, const SentSelection &selection, data::Result *error = nullptr);
 
 // "2025-08-01-093015".
 QString extractMark(const QDateTime &now);

@@ -1,4 +1,5 @@
 #include "orders.h"
+#include "sqltables.h"
 
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -18,19 +19,6 @@ QString withTables(QString sql, const OrderTables &t)
     for (const auto &[placeholder, label] : names)
         sql.replace(QLatin1String(placeholder), QLatin1Char('{') + *label + QLatin1Char('}'));
     return sql.replace(QLatin1String("{KIND}"), t.ownerKind);
-}
-
-data::Result openTables(data::Session &session, const QStringList &labels)
-{
-    for (const QString &label : labels) {
-        const data::TableDef *def = session.dictionary().table(label.toLatin1().constData());
-        if (!def)
-            return data::Error(data::BackEndError, label);
-        if (data::Result r = session.access(*def).open(); !r)
-            return r;
-        session.access(*def).close();
-    }
-    return {};
 }
 
 // The extract condition over g (the animal) without the owner's activity.

@@ -1,6 +1,10 @@
 #include "orderwindows.h"
+#include "formnumber.h"
 
 #include "common/extracts/orders.h"
+#include "common/extracts/sqltables.h"
+#include "krave_dict/tables/AINC.h"
+#include "platform/data/statement.h"
 #include "krave/herdbook/extract.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/BIKOVI.h"
@@ -207,24 +211,10 @@ protected:
     // The next number for 0; a number that is taken stops the save here.
     bool validate() override
     {
-        if (formRequest() != ui::RequestCode::Insert)
-            return true;
         data::Session &s = *session();
-        if (record().BROJ == 0) {
-            data::Result error;
-            record().BROJ = ex::nextOrderNumber(s, {}, &error);
-            refresh();
-            if (!error)
-                inform(error.text(), window(), ui::MessageIcon::Error);
-            return error.ok();
-        }
-        if (ex::orderNumberTaken(s, record().BROJ)) {
-            QApplication::beep();
-            inform(u"Taj redni broj već postoji!"_s, window(), ui::MessageIcon::Exclamation);
-            cancelButton()->setFocus();
-            return false;
-        }
-        return true;
+        return numberOnSave<qint32>(
+            *this, record().BROJ, [&s](data::Result *error) { return ex::nextOrderNumber(s, {}, error); },
+            [&s](qint32 n) { return ex::orderNumberTaken(s, n); }, u"Taj redni broj već postoji!"_s);
     }
 
     void beforeSave() override
@@ -331,7 +321,16 @@ protected:
                   },
                   .needsRows = false, .inMenu = false,
                   .visible = [this] { return m_clearShown; }});
+        d.action({.name = u"byCode"_s, .text = u"ISPIS IZVODA SA KODOM (svi vlasnici)"_s, .procedure = u"IzvodPoKodu"_s,
+                  .needsRows = false, .inMenu = false,
+                  .visible = [this] { return !m_order.POSLEDNJI_KOD.trimmed().isEmpty(); }});
+        d.action({.name = u"byCodeOwner"_s, .text = u"IZVOD SA KODOM (selektovani vlasnik)"_s,
+                  .procedure = u"IspisIzvodaPoKodu1"_s, .withCurrentRow = true,
+                  .visible = [this] { return !m_order.POSLEDNJI_KOD.trimmed().isEmpty(); }});
         d.action({.name = u"subsidy"_s, .text = u"&PODSTICAJ"_s, .procedure = u"IspisPodsticajAP"_s, .withCurrentRow = true});
+        d.action({.name = u"certifiedCopy"_s, .text = u"KOPIJA IZVODA SA KODOM"_s, .procedure = u"IzvodPoKoduKopija"_s,
+                  .needsRows = false, .inMenu = false,
+                  .visible = [this] { return m_order.OVEREN == 1 && !m_order.POSLEDNJI_KOD.trimmed().isEmpty(); }});
         declaration = d;
     }
 
@@ -514,6 +513,77 @@ protected:
     }
 };
 
+// ---- the extract for first-calvers ----
+
+const QString kFirstCalversTable = u"#tmp_izvod1"_s;
+
+ExtractLayout firstCalversLayout(const QString &name)
+{
+    ExtractLayout l;
+    l.name = name;
+    l.title = u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s;
+    l.parity = false;
+    l.threeSignatures = true;
+    l.ownerColumn = true;
+    return l;
+}
+
+// The listed first-calvers (narrowed to the list's query), one extract per owner, sent
+// with the supplement mark 9 and the last calving's parity.
+void printFirstCalvers(ui::ListWindow &w, const data::FilterExpression &query, const QString &name)
+{
+    data::Session &s = *w.session();
+    if (w.callProcedure(u"IzborBrojaKopija"_s) != ui::ResponseCode::Completed)
+        return;
+    ExtractRun run;
+    run.layout = firstCalversLayout(name);
+    run.copies = common::numberOfCopies();
+    run.lines = [&](QString *error) { return firstCalverLines(s, queriedAnimals(s, query, error), error); };
+    run.send = [&](const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org, qint32 today, const QDateTime &now) {
+        ex::SendOptions o;
+        o.supplement = 9;
+        o.holdingColumns = true;
+        return ex::sendExtract(s, lines, org, today, now, o);
+    };
+    runExtract(s, run, w.window());
+}
+
+class IzvodZaPrvotelke : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        AnimalList a = animalList(u"IZVOD IZ GME ZA KVALITETNE PRIPLODNE PRVOTELKE"_s);
+        ui::ListOf<GRLA> &d = a.d;
+        d.join<AINC>(J::Inner, {{GRLA::F::IDG, AINC::F::REC_ID}});
+        d.filter = u"A:R_SHORT = 1"_s;
+        d.queryFamily = u"BrowseGrla"_s;
+        d.total(u"UKUPNO"_s, ui::ListTotal::Count).caption = u"Ukupno:"_s;
+        d.showTotals(u"@n-14"_s, QString(), false);
+        d.action({.name = u"extract"_s, .text = u"&IZVOD"_s,
+                  .run = [](ui::ListWindow &w, const data::FilterExpression &q) {
+                      printFirstCalvers(w, q, u"IspisIzvodaPrvotelki"_s);
+                  }});
+        d.action({.name = u"extractOOO"_s, .text = u"IZVOD za &OOO"_s,
+                  .run = [](ui::ListWindow &w, const data::FilterExpression &q) {
+                      printFirstCalvers(w, q, u"IspisIzvodaPrvoOOO"_s);
+                  }});
+        d.action({.name = u"certificate"_s, .text = u"MATIČNI LIST"_s, .procedure = u"MListPoRasi"_s,
+                  .withCurrentRow = true});
+        session()->setName(data::NameVar{AINC::def().nameVariable}, kFirstCalversTable);
+        d.prepare(u"UnosPerioda"_s, [this] {
+            const ui::Period p = ui::AppState::instance().period();
+            if (const data::Result r = fillFirstCalvers(*session(), p.from, p.to); !r)
+                inform(QString::number(r.error().code()) + u"# "_s + r.text(), nullptr, ui::MessageIcon::Error);
+            return true;
+        }, {&AINC::def()});
+        declaration = a.d;
+    }
+};
+
 // ---- the print of an order ----
 
 class OrderProcessor : public report::RecordProcessor
@@ -554,10 +624,50 @@ std::optional<QSet<QString>> queriedAnimals(data::Session &s, const data::Filter
     return ids;
 }
 
+data::Result fillFirstCalvers(data::Session &s, qint32 from, qint32 to)
+{
+    s.setName(data::NameVar{AINC::def().nameVariable}, kFirstCalversTable);
+    if (data::Result r = s.access<AINC>().open(); !r)
+        return r;
+    if (data::Result r = common::extracts::openTables(s, {u"Promene"_s}); !r)
+        return r;
+    data::Statement st(s, u"INSERT INTO {AINC} (REC_ID, R_STR, R_LONG, R_SHORT) SELECT g.IDG, '', 0, 1 FROM {GRLA} g "
+                          "WHERE COALESCE(g.FLAG2, 0) = 0 AND COALESCE(g.STATUS, '') <> 'I' AND EXISTS (SELECT 1 "
+                          "FROM {Promene} p WHERE p.IDG = g.IDG AND p.PARITET = 1 AND p.DATUM_T >= :od AND p.DATUM_T <= :do)"_s);
+    st.bind(u"od"_s, from);
+    st.bind(u"do"_s, to);
+    return st.execInTransaction();
+}
+
+QList<ex::ExtractLine> firstCalverLines(data::Session &s, const std::optional<QSet<QString>> &only, QString *error)
+{
+    data::Result r;
+    QList<ex::ExtractLine> lines = ex::readExtractLines(
+        s, u"g.IDG IN (SELECT a.REC_ID FROM {AINC} a WHERE a.R_SHORT = 1)"_s, {}, 0, &r,
+        u"g.SH_VLASNIKA, g.CS4, g.IDG"_s);
+    if (!r && error)
+        *error = r.text();
+    QList<ex::ExtractLine> out;
+    for (ex::ExtractLine &l : lines) {
+        if (only && !only->contains(l.id))
+            continue;
+        // Sent without the holding and the address.
+        l.holdingId.clear();
+        l.holdingAddress.clear();
+        l.holdingPlace.clear();
+        l.address.clear();
+        l.shortNumber.clear();
+        out << l;
+    }
+    return out;
+}
+
 namespace {
 
 using herdbook::ChosenOutput;
 using herdbook::sendsExtracts;
+
+} // namespace
 
 ExtractLayout organisationLayout(qint32 signatureDay)
 {
@@ -571,19 +681,6 @@ ExtractLayout organisationLayout(qint32 signatureDay)
     l.signatureDay = signatureDay;
     return l;
 }
-
-// An extract computed, sent when the organisation sends e-extracts and the user
-// confirms the final version, then printed: the output is chosen before
-// anything is sent, so a cancel there sends nothing; the pages carry the mark
-// really sent.
-struct ExtractRun
-{
-    ExtractLayout layout;
-    std::function<QList<ex::ExtractLine>(QString *error)> lines;
-    std::function<ex::ExtractSendOutcome(const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org,
-                                         qint32 today, const QDateTime &now)> send;
-    int copies = 1;
-};
 
 void runExtract(data::Session &s, const ExtractRun &run, QWidget *parent)
 {
@@ -629,6 +726,8 @@ void runExtract(data::Session &s, const ExtractRun &run, QWidget *parent)
     else
         inform(u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s, parent);
 }
+
+namespace {
 
 void printOrder(ui::ListWindow &w, const data::FilterExpression &query)
 {
@@ -708,18 +807,27 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     report::Band &page = def.addBand(report::Band::pageHeader(12));
     const struct { double x; const char16_t *lines[3]; } headings[] = {
         {0, {u"Редни", u"број", u""}},
-        {12, {u"Име грла/Тетовир број", u"Број краве у ГМЕ и део", u"ИД број"}},
+        {12, {u"Име грла/Тетовир број", u"", u"ИД број"}},
         {52, {u"Датум рођења", u"Бр. регист. телади", u"Ред.бр. на смотри"}},
-        {80, {u"Отац:ХБ, име", u"Мајка: тетовир број и ГМЕ број и део", u"ИД број мајке"}},
+        {80, {u"Отац:ХБ, име", u"", u"ИД број мајке"}},
         {138, {u"Датум", u"последњег", u"телења"}},
         {154, {u"Датум", u"последњег", u"осемењав."}},
         {170, {u"Раса", u"", u""}},
-        {208, {u"ХИД (ИД број газдинства)", u"Адреса (улица и број)", u"Место"}},
     };
     for (const auto &h : headings)
         for (int i = 0; i < 3; ++i)
             if (*h.lines[i])
                 page.add(Item::text(h.x, 1 + i * 3.5, QString::fromUtf16(h.lines[i])).points(6));
+    if (layout.ownerColumn) {
+        page.add(Item::text(208, 1, u"Одгајивач-Власник"_s).points(6));
+        page.add(Item::text(208, 4.5, u"Место"_s).points(6));
+    } else {
+        page.add(Item::text(208, 1, u"ХИД (ИД број газдинства)"_s).points(6));
+        page.add(Item::text(208, 4.5, u"Адреса (улица и број)"_s).points(6));
+        page.add(Item::text(208, 8, u"Место"_s).points(6));
+    }
+    page.add(Item::text(12, 4.5, layout.animalHeading).points(6));
+    page.add(Item::text(80, 4.5, layout.damHeading).points(6));
     if (layout.parity)
         page.add(Item::text(196, 1, u"Паритет"_s).points(6));
     page.add(Item::line(0, 11.5, 285, 11.5));
@@ -744,11 +852,18 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
         {52, 0, u"DATUM", u"@D5"}, {52, 3.5, u"REGISTAR", u"@s14"}, {52, 7, u"RBNASMOTRI", u"@n6B"},
         {80, 0, u"BIK", u"@s35"}, {80, 3.5, u"TM", u"@s13"}, {100, 3.5, u"HBMAJKE", u"@s20"}, {132, 3.5, u"DEOMAJKE", u"@s1"},
         {80, 7, u"IDMAJKE", u"@s13"}, {138, 0, u"DATUMTT", u"@d5b"}, {154, 0, u"DATUMOS", u"@d5b"},
-        {170, 0, u"RASA", u"@s25"}, {208, 0, u"HID", u"@s12"},
-        {208, 3.5, u"HIDADRESA", u"@s50"}, {208, 7, u"HIDMESTO", u"@s50"},
+        {170, 0, u"RASA", u"@s25"},
     };
     for (const auto &f : fields)
         detail.add(Item::field(f.x, f.y, QString::fromUtf16(f.field), QString::fromUtf16(f.picture)).points(7));
+    if (layout.ownerColumn) {
+        detail.add(Item::field(208, 0, u"VLA:IME"_s, u"@s25"_s).points(7));
+        detail.add(Item::field(208, 7, u"MES:NAZIV"_s, u"@s25"_s).points(7));
+    } else {
+        detail.add(Item::field(208, 0, u"HID"_s, u"@s12"_s).points(7));
+        detail.add(Item::field(208, 3.5, u"HIDADRESA"_s, u"@s50"_s).points(7));
+        detail.add(Item::field(208, 7, u"HIDMESTO"_s, u"@s50"_s).points(7));
+    }
     if (layout.parity)
         detail.add(Item::field(196, 0, u"PARITET"_s, u"@n2b"_s).points(7));
     report::Band &close = def.addBand(report::Band::groupFooter(u"owner"_s, 24));
@@ -787,6 +902,8 @@ void registerOrderWindows(ui::ProcedureRegistry &registry)
     registry.add(ui::FormWindow::procedure<UpdateIZVSTAV>(u"UpdateIZVSTAV"_s));
     registry.add(u"BrowseIzvod"_s, ProcedureKind::ListWindow, SessionUse::OwnSession, &ui::ListWindow::run<BrowseIzvod>);
     registry.add(u"IzvodZaOOO"_s, ProcedureKind::Report, SessionUse::CallersSession, &extractForOrganisation);
+    registry.add(u"IzvodZaPrvotelke"_s, ProcedureKind::ListWindow, SessionUse::OwnSession,
+                 &ui::ListWindow::run<IzvodZaPrvotelke>);
     registry.add(u"IzvodPoNalogu"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
                  &ui::ListWindow::run<IzvodPoNalogu>);
 }

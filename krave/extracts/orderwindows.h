@@ -6,11 +6,14 @@
 
 #include <QtCore/QSet>
 
+class QWidget;
+
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace report { class ReportController; class MemoryRowSource; class RecordProcessor; struct ReportDefinition; }
-namespace data { class FilterExpression; }
+namespace data { class FilterExpression; class Session; }
 namespace ui { class ProcedureRegistry; }
 
 namespace krave::extracts {
@@ -25,7 +28,28 @@ struct ExtractLayout
     bool parity = true;
     bool threeSignatures = false;  // the regional and the main organisation sign too
     qint32 signatureDay = 0;       // after the main organisation's place; 0: none
+    bool ownerColumn = false;      // the owner and place in the last column; else the holding
+    QString animalHeading = QStringLiteral("Број краве у ГМЕ и део");
+    QString damHeading = QStringLiteral("Мајка: тетовир број и ГМЕ број и део");
 };
+
+// The organisation's extract: one heading over all lines, numbered, three signatures.
+ExtractLayout organisationLayout(qint32 signatureDay);
+
+// An extract computed, sent when the organisation sends e-extracts and the user
+// confirms the final version, then printed: the output is chosen before
+// anything is sent, so a cancel there sends nothing; the pages carry the mark
+// really sent.
+struct ExtractRun
+{
+    ExtractLayout layout;
+    std::function<QList<common::extracts::ExtractLine>(QString *error)> lines;
+    std::function<common::extracts::ExtractSendOutcome(const QList<common::extracts::ExtractLine> &lines,
+                                                       const common::extracts::ExtractOrganisation &org, qint32 today,
+                                                       const QDateTime &now)> send;
+    int copies = 1;
+};
+void runExtract(data::Session &s, const ExtractRun &run, QWidget *parent);
 
 // The printed extracts over computed lines; `mark` stands in every page footer.
 struct OrderPrint
@@ -42,6 +66,13 @@ struct OrderPrint
 // The animals a list of the extracts shows under `query` (its joins, any owner);
 // none for an empty query.
 std::optional<QSet<QString>> queriedAnimals(data::Session &session, const data::FilterExpression &query, QString *error);
+
+// The first-calvers of the period (a first calving in it, not culled, not left out) into
+// the work table "#tmp_izvod1".
+data::Result fillFirstCalvers(data::Session &s, qint32 from, qint32 to);
+// Their extract lines in the order of owner, short number and identifier; `only` narrows them.
+QList<common::extracts::ExtractLine> firstCalverLines(data::Session &s, const std::optional<QSet<QString>> &only,
+                                                      QString *error);
 
 void registerOrderWindows(ui::ProcedureRegistry &registry);
 

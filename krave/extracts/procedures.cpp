@@ -1,6 +1,11 @@
 #include "procedures.h"
 
 #include "orderwindows.h"
+#include "pedigreefile.h"
+#include "pedigreeorders.h"
+#include "pedigreeprints.h"
+#include "extract300windows.h"
+#include "bycode.h"
 #include "smallprocedures.h"
 
 namespace krave {
@@ -9,6 +14,11 @@ void registerExtractProcedures(ui::ProcedureRegistry &registry)
 {
     extracts::registerOrderWindows(registry);
     extracts::registerSmallProcedures(registry);
+    extracts::registerPedigreeFile(registry);
+    extracts::registerPedigreeOrders(registry);
+    extracts::registerPedigreePrints(registry);
+    extracts::registerExtract300(registry);
+    extracts::registerByCode(registry);
 }
 
 } // namespace krave

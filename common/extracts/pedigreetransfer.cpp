@@ -1,0 +1,114 @@
+#include "pedigreetransfer.h"
+#include "sqltables.h"
+
+#include "common/registry/transfercode.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tabledef.h"
+
+using namespace Qt::StringLiterals;
+
+namespace common::extracts {
+
+namespace {
+
+// The columns of the transfer table but its code, as the source sends them.
+data::Result copyColumns(data::Session &session, const PedigreeTransferTables::Copy &copy, QString *into, QString *from)
+{
+    const data::TableDef *transfer = session.dictionary().table(copy.transfer.toLatin1().constData());
+    const data::TableDef *source = session.dictionary().table(copy.source.toLatin1().constData());
+    if (!transfer || !source)
+        return data::Error(data::BackEndError, copy.transfer);
+    QStringList names, values;
+    for (int i = 0; i < transfer->fieldCount; ++i) {
+        const QString column = QString::fromLatin1(transfer->fields[i].column);
+        if (column.compare(u"KOD"_s, Qt::CaseInsensitive) == 0 || source->fieldIndex(transfer->fields[i].name) < 0)
+            continue;
+        names << column;
+        QString value = u"x."_s + column;
+        for (const auto &[name, replacement] : copy.replaced)
+            if (name.compare(column, Qt::CaseInsensitive) == 0)
+                value = u"'"_s + QString(replacement).replace(u'\'', u"''"_s) + u"'"_s;
+        values << value;
+    }
+    *into = names.join(u", "_s);
+    *from = values.join(u", "_s);
+    return {};
+}
+
+} // namespace
+
+QString pedigreeTransferCode(int organisation, quint32 order)
+{
+    if (organisation < 0 || organisation > 999 || order > 999999)
+        return {};
+    return u"%1%2"_s.arg(organisation, 3, 10, QChar(u'0')).arg(order, 6, 10, QChar(u'0'));
+}
+
+PedigreeTransferOutcome transferPedigreeOrder(data::Session &session, quint32 order, int organisation, qint32 today,
+                                              const std::function<void(int step)> &progress,
+                                              const PedigreeTransferTables &tables)
+{
+    PedigreeTransferOutcome out;
+    out.code = pedigreeTransferCode(organisation, order);
+    if (out.code.isEmpty()) {
+        out.result = data::Error(data::BackEndError,
+                                 u"Nalog %1 ne može da se prenese: kod prenosa prima najviše 999999 naloga organizacije do 999."_s
+                                     .arg(order));
+        return out;
+    }
+    out.issued = common::issuedCode(out.code);
+    QStringList labels{tables.head, tables.items};
+    for (const PedigreeTransferTables::Copy &c : tables.copies)
+        labels << c.source << c.transfer;
+    if (data::Result r = openTables(session, labels); !r) {
+        out.result = r;
+        return out;
+    }
+    QList<int> rows;
+    int step = 0;
+    out.result = data::Transaction::run(session, [&]() -> data::Result {
+        for (const PedigreeTransferTables::Copy &c : tables.copies) {
+            data::Statement remove(session, u"DELETE FROM {%1} WHERE KOD = :kod"_s.arg(c.transfer));
+            remove.bind(u"kod"_s, out.code);
+            ++step;
+            if (data::Result r = remove.exec(); !r)
+                return r;
+            if (progress)
+                progress(step);
+            QString into, from;
+            ++step;
+            if (data::Result r = copyColumns(session, c, &into, &from); !r)
+                return r;
+            data::Statement insert(session, u"INSERT INTO {%1} (%2, KOD) SELECT %3, :kod FROM {%4} x "
+                                             "WHERE x.%5 IN (SELECT s.ID FROM {%6} s WHERE s.BROJ = :o)"_s
+                                                .arg(c.transfer, into, from, c.source, c.animal, tables.items));
+            insert.bind(u"kod"_s, out.code);
+            insert.bind(u"o"_s, order);
+            if (data::Result r = insert.exec(); !r)
+                return r;
+            rows << insert.rowsAffected();
+            if (progress)
+                progress(step);
+        }
+        ++step;
+        data::Statement head(session, u"UPDATE {%1} SET KOD = :issued, DATUMKODA = :today WHERE BROJ = :o"_s.arg(tables.head));
+        head.bind(u"issued"_s, out.issued);
+        head.bind(u"today"_s, today);
+        head.bind(u"o"_s, order);
+        if (data::Result r = head.exec(); !r)
+            return r;
+        if (head.rowsAffected() != 1)
+            return data::Error(data::RecordNotAvailable, u"Nalog %1 nije upisan."_s.arg(order));
+        if (progress)
+            progress(step);
+        return {};
+    });
+    if (out.result)
+        out.rows = rows;
+    else
+        out.failedStep = step;
+    return out;
+}
+
+} // namespace common::extracts

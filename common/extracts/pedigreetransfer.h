@@ -1,0 +1,63 @@
+#pragma once
+// The animals of a pedigree order handed to another organisation through the
+// central transfer tables: their register rows, inseminations, events and
+// closed lactations copied under a transfer code (the organisation's number
+// in three digits and the order's in six), earlier rows of the code replaced,
+// and the code the user passes on stored in the order, all in one
+// transaction. The receiving side takes the rows over by the same code.
+
+#include "platform/data/error.h"
+
+#include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtCore/QString>
+
+#include <functional>
+
+namespace data { class Session; }
+
+namespace common::extracts {
+
+// The tables by their dictionary labels: each transfer table holds the
+// columns of its source table by the same names, and the code.
+struct PedigreeTransferTables
+{
+    QString head = QStringLiteral("PEDN");
+    QString items = QStringLiteral("PEDS");
+    struct Copy
+    {
+        QString source, transfer;
+        QString animal = QStringLiteral("IDG");   // the source's column naming the animal
+        // Columns sent with a value of their own in place of the stored one.
+        QList<QPair<QString, QString>> replaced = {};
+    };
+    // In the order their rows are deleted and copied.
+    QList<Copy> copies = {
+        {QStringLiteral("GRLA"), QStringLiteral("YYGRLA"), QStringLiteral("IDG"),
+         {{QStringLiteral("SIFRABOKSA"), QStringLiteral(".")}, {QStringLiteral("HID"), QString()}}},
+        {QStringLiteral("Osemen"), QStringLiteral("YYOSEM")},
+        {QStringLiteral("Promene"), QStringLiteral("YYPROMENE")},
+        {QStringLiteral("ZLaktac"), QStringLiteral("YYZL")},
+    };
+};
+
+// "012000345": empty when the organisation's number passes 999 or the order's 999,999.
+QString pedigreeTransferCode(int organisation, quint32 order);
+
+struct PedigreeTransferOutcome
+{
+    data::Result result;
+    int failedStep = 0;           // 1-8: the delete and copy statements; 9: the order's code
+    QString code;                 // the nine characters
+    QString issued;               // the code shown and stored in the order
+    QList<int> rows;              // rows copied into each transfer table
+};
+
+// Steps 1-8 delete and copy table by table, step 9 stores the issued code and
+// `today` in the order; `progress` is told each step done. Any failure rolls
+// everything back: the transfer tables and the order stay as they were.
+PedigreeTransferOutcome transferPedigreeOrder(data::Session &session, quint32 order, int organisation, qint32 today,
+                                              const std::function<void(int step)> &progress = {},
+                                              const PedigreeTransferTables &tables = {});
+
+} // namespace common::extracts

@@ -1,0 +1,29 @@
+#include "sqltables.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+
+namespace common::extracts {
+
+QString withLabels(QString sql, const QList<QPair<QString, QString>> &labels)
+{
+    for (const auto &[placeholder, label] : labels)
+        sql.replace(QLatin1Char('{') + placeholder + QLatin1Char('}'), QLatin1Char('{') + label + QLatin1Char('}'));
+    return sql;
+}
+
+data::Result openTables(data::Session &session, const QStringList &labels)
+{
+    for (const QString &label : labels) {
+        const data::TableDef *def = session.dictionary().table(label.toLatin1().constData());
+        if (!def)
+            return data::Error(data::BackEndError, label);
+        if (data::Result r = session.access(*def).open(); !r)
+            return r;
+        session.access(*def).close();
+    }
+    return {};
+}
+
+} // namespace common::extracts

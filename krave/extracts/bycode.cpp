@@ -1,0 +1,258 @@
+#include "bycode.h"
+
+#include "orderwindows.h"
+
+#include "common/frame/copiesdialog.h"
+#include "krave_dict/tables/EIIZVODKRAVE.h"
+#include "krave_dict/tables/IZVNAL.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/dataroot.h"
+#include "platform/data/filterexpression.h"
+#include "platform/data/session.h"
+#include "platform/data/view.h"
+#include "platform/exchange/delimitedwriter.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/safefilename.h"
+#include "platform/report/viewrowsource.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtCore/QDir>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace krave::extracts {
+
+namespace {
+
+namespace ex = common::extracts;
+
+QString organisationId()
+{
+    return ui::AppState::instance().setting(u"MaticniBrojOOO"_s).trimmed();
+}
+
+void say(const QString &text, QWidget *parent, ui::MessageIcon icon = ui::MessageIcon::Information)
+{
+    ui::MessageBox::show(text, QString(), icon, u"&OK"_s, 1, false, parent);
+}
+
+// The identifiers of the rows of the list's query (over the central table).
+std::optional<QSet<QString>> queriedRows(data::Session &s, const data::FilterExpression &query, QString *error)
+{
+    if (query.isEmpty())
+        return std::nullopt;
+    data::View view(s, EIIZVODKRAVE::def());
+    report::ViewRowSource rows(view);
+    QSet<QString> ids;
+    if (!rows.open(error) || !rows.applyFilter(query.text(), error))
+        return ids;
+    report::Row row;
+    while (rows.next(row))
+        ids.insert(row.value(u"IK:ID"_s).toString().trimmed());
+    rows.close();
+    return ids;
+}
+
+// ---- IzvodPoKodu ----
+
+class IzvodPoKodu : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        using F = EIIZVODKRAVE::F;
+        m_code = session()->record<IZVNAL>().POSLEDNJI_KOD.trimmed();
+        m_orderDay = session()->record<IZVNAL>().DATUM;
+        ui::ListOf<EIIZVODKRAVE> d;
+        d.title = u"POSLATO U GOO"_s;
+        d.order(u"&1) ID"_s, EIIZVODKRAVE::Key::PO_ID);
+        d.value(u"ORG"_s, [] { return organisationId(); });
+        d.value(u"KOD"_s, [this] { return m_code; });
+        d.filter = u"IK:IDOOO = ORG AND IK:OZNAKA = KOD"_s;
+        d.column(u"ID"_s, F::ID, u"@s13"_s);
+        d.column(u"ID 4"_s, F::ID4, u"@s4"_s);
+        d.column(u"TETOVIR"_s, F::TETOVIR, u"@s13"_s);
+        d.column(u"VLASNIK"_s, F::VLASNIK, u"@s49"_s);
+        d.column(u"DEO"_s, F::DEO, u"@s1"_s).alignment = Qt::AlignCenter;
+        d.column(u"HBRB"_s, F::HB, u"@s10"_s);
+        d.column(u"OTAC HB"_s, F::OTAC_HB, u"@s15"_s).group = u"O T A C"_s;
+        d.column(u"KLJUC BIKA"_s, F::KLJUC_BIKA, u"@n-14b"_s).group = u"O T A C"_s;
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+            ui::RowColours c;
+            if (list.view().value(row, 0, F::KLJUC_BIKA.index).toInt() == 0)
+                c.text = c.selectedBackground = QColor(255, 0, 0);
+            return c;
+        };
+        d.total(u"UKGRLA"_s, ui::ListTotal::Count).caption = u"Grla:"_s;
+        ui::ListTotal &red = d.total(u"UKGRLAC"_s, ui::ListTotal::Count);
+        red.caption = u"Crvenih:"_s;
+        red.where = u"IK:KLJUC_BIKA = 0"_s;
+        d.showTotals(u"@n-14b"_s, QString(), false);
+        d.query(u"IzvodPoKodu"_s, {{u"DEO"_s, u"UPPER(IK:DEO)"_s, u"@s1"_s},
+                                   {u"HB"_s, u"UPPER(IK:HB)"_s, u"@s10"_s},
+                                   {u"RASA"_s, u"UPPER(IK:RASA)"_s, u"@s19"_s},
+                                   {u"VLASNIK"_s, u"UPPER(IK:VLASNIK)"_s, u"@s49"_s},
+                                   {u"ID VLASNIKA"_s, u"UPPER(IK:IDVLASNIKA)"_s, u"@s19"_s},
+                                   {u"ID ROO"_s, u"UPPER(IK:IDROO)"_s, u"@s19"_s}});
+        d.action({.name = u"extract"_s, .text = u"&IZVOD"_s,
+                  .run = [this](ui::ListWindow &w, const data::FilterExpression &q) {
+                      if (w.callProcedure(u"IzborBrojaKopija"_s) != ui::ResponseCode::Completed)
+                          return;
+                      QString error;
+                      CodePrint p;
+                      p.selection = {u"EIIZVODKRAVE"_s, organisationId(), m_code};
+                      p.only = queriedRows(*w.session(), q, &error);
+                      p.orderDay = m_orderDay;
+                      if (!error.isEmpty())
+                          say(error, w.window(), ui::MessageIcon::Error);
+                      else
+                          printByCode(*w.session(), p, w.window());
+                  }});
+        for (const auto &[name, text, procedure] :
+             {std::tuple{u"summary"_s, u"SPECIFIKACIJA &GOO"_s, u"IspisSpecifikacijeIzvoda"_s},
+              {u"certificates"_s, u"&MATIČNI LISTOVI"_s, u"IspisMLpoKodu"_s},
+              {u"summaryAP"_s, u"SPECIFIKACIJA &A.P."_s, u"IspisSpecifikacijeIzvodaAP"_s},
+              {u"summaryROO"_s, u"SPECIFIKACIJA &ROO"_s, u"IspisSpecifikacijeIzvodaROO"_s}})
+            d.action({.name = name, .text = text, .procedure = procedure, .withCurrentRow = true});
+        declaration = d;
+    }
+
+    int startup() override
+    {
+        if (const int level = ListWindow::startup(); level != 0)
+            return level;
+        auto *row = new QWidget;
+        auto *layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *prompt = new QLabel(u"KOD:"_s);
+        m_entry = new QLineEdit(m_code);
+        m_entry->setObjectName(u"KOD"_s);
+        m_entry->setMaxLength(29);
+        prompt->setBuddy(m_entry);
+        layout->addWidget(prompt);
+        layout->addWidget(m_entry, 1);
+        topArea()->addWidget(row);
+        connect(m_entry, &QLineEdit::editingFinished, this, [this] {
+            if (m_entry->text().trimmed() == m_code)
+                return;
+            m_code = m_entry->text().trimmed();
+            list()->refresh();
+        });
+        return 0;
+    }
+
+private:
+    QString m_code;
+    qint32 m_orderDay = 0;
+    QLineEdit *m_entry = nullptr;
+};
+
+// The procedures by name: the code of the order in the buffer.
+CodePrint orderCodePrint(data::Session &s, const QString &name, bool certified, bool oneOwner)
+{
+    const IZVNAL &order = s.record<IZVNAL>();
+    CodePrint p;
+    p.name = name;
+    p.selection = {certified ? u"IZVODI_OVERENI"_s : u"EIIZVODKRAVE"_s, organisationId(), order.POSLEDNJI_KOD.trimmed()};
+    p.orderDay = order.DATUM;
+    if (oneOwner) {
+        p.selection.owner = s.record<VLASNICI>().BPG.trimmed();
+        p.ownerName = s.record<VLASNICI>().IME.trimmed();
+    }
+    return p;
+}
+
+} // namespace
+
+QString codeFilePath(const QString &owner, const QString &code)
+{
+    return core::DataRoot::resolve(u"C:\\Tolvenk\\"_s)
+           + u"/"_s + report::safeFileName(owner.trimmed() + u"_"_s + code.trimmed() + u"_IZVOD_KRAVE.txt"_s);
+}
+
+data::Result writeCodeFile(const QString &path, const QString &owner, const QString &code,
+                           const QList<ex::ExtractLine> &lines)
+{
+    exchange::DelimitedWriter out(exchange::DelimitedFormat::rawLines());
+    if (!out.open(path))
+        return data::Error(data::FileCreationError, out.errorString());
+    bool ok = out.writeLine(owner.trimmed() + u"-"_s + code.trimmed());
+    for (const ex::ExtractLine &l : lines)
+        ok = ok && out.writeLine(l.id);
+    if (!out.close() || !ok)
+        return data::Error(data::AccessDenied, out.errorString());
+    return {};
+}
+
+void printByCode(data::Session &s, const CodePrint &p, QWidget *parent)
+{
+    data::Result r;
+    QList<ex::ExtractLine> lines = ex::sentLines(s, p.selection, &r);
+    if (!r) {
+        say(r.text(), parent, ui::MessageIcon::Error);
+        return;
+    }
+    // The title's count is the owner's whole count under the code, whatever narrows the print.
+    if (p.only) {
+        QList<ex::ExtractLine> kept;
+        for (const ex::ExtractLine &l : std::as_const(lines))
+            if (p.only->contains(l.id))
+                kept << l;
+        lines = kept;
+    }
+    if (p.selection.owner) {
+        const QString path = codeFilePath(p.ownerName, p.selection.code);
+        if (const data::Result w = writeCodeFile(path, p.ownerName, p.selection.code, lines); !w)
+            say(u"Datoteka %1 nije kreirana: %2"_s.arg(QDir::toNativeSeparators(path), w.text()), parent,
+                ui::MessageIcon::Error);
+        else
+            say(u"Kreirana je datoteka "_s + QDir::toNativeSeparators(path) + u" sa ID brojevima grla."_s, parent);
+    }
+    ExtractLayout layout;
+    layout.name = p.name;
+    layout.runningNumber = false;
+    OrderPrint print(lines, u"KOD "_s + p.selection.code, p.orderDay, layout);
+    report::ReportRequest request;
+    request.copies = qMax(1, common::numberOfCopies());
+    reportui::runReport(*print.controller, request, parent);
+}
+
+void registerByCode(ui::ProcedureRegistry &registry)
+{
+    using ui::ProcedureKind;
+    using ui::SessionUse;
+    registry.add(u"IzvodPoKodu"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
+                 &ui::ListWindow::run<IzvodPoKodu>);
+    const struct { const char16_t *name; bool certified, oneOwner; } prints[] = {
+        {u"IspisIzvodaPoKodu", false, false}, {u"IspisIzvodaPoKodu1", false, true}, {u"IzvodPoKoduKopija", true, false}};
+    for (const auto &p : prints) {
+        const QString name = QString::fromUtf16(p.name);
+        const bool certified = p.certified, oneOwner = p.oneOwner;
+        registry.add(name, ProcedureKind::Report, SessionUse::CallersSession,
+                     [name, certified, oneOwner](const ui::ProcedureCall &call) {
+                         ui::ProcedureRegistry &r = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+                         if (r.call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller)
+                             != ui::ResponseCode::Completed)
+                             return ui::ResponseCode::Cancelled;
+                         printByCode(*call.session, orderCodePrint(*call.session, name, certified, oneOwner), call.caller);
+                         return ui::ResponseCode::Completed;
+                     });
+    }
+}
+
+} // namespace krave::extracts

@@ -1,0 +1,149 @@
+#include "certificaterun.h"
+
+#include "krave/certificates/certificates.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/reportui/pdfbatchquestion.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QIntValidator>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace krave::extracts {
+
+CertificateRunWindow::CertificateRunWindow(data::Session &session, const QString &name, const QString &text,
+                                           Animals animals, bool withRange, QWidget *parent)
+    : QDialog(parent), m_session(session), m_animals(std::move(animals))
+{
+    setObjectName(name);
+    setWindowTitle(u"ISPIS MATIČNIH LISTOVA U PDF FORMATU..."_s);
+    auto *layout = new QVBoxLayout(this);
+    if (withRange) {
+        auto *grid = new QGridLayout;
+        m_from = new QLineEdit(u"0"_s);
+        m_from->setObjectName(u"ODRB"_s);
+        m_from->setValidator(new QIntValidator(0, 999999, m_from));
+        m_to = new QLineEdit(u"0"_s);
+        m_to->setObjectName(u"DORB"_s);
+        m_to->setValidator(new QIntValidator(0, 999999, m_to));
+        grid->addWidget(new QLabel(u"OD  broja:"_s), 0, 0);
+        grid->addWidget(m_from, 0, 1);
+        grid->addWidget(new QLabel(u"DO broja:"_s), 1, 0);
+        grid->addWidget(m_to, 1, 1);
+        layout->addLayout(grid);
+    }
+    layout->addWidget(new QLabel(text));
+    m_bar = new QProgressBar;
+    m_bar->setRange(0, 0);
+    layout->addWidget(m_bar);
+    m_summary = new QLabel;
+    m_summary->setObjectName(u"summary"_s);
+    layout->addWidget(m_summary);
+    auto *buttons = new QHBoxLayout;
+    m_ok = new QPushButton(u"&OK"_s);
+    m_ok->setObjectName(u"ok"_s);
+    auto *cancel = new QPushButton(u"&Cancel"_s);
+    cancel->setObjectName(u"cancel"_s);
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(m_ok, &QPushButton::clicked, this, [this] { start(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_writer = [this](common::StopRequest &stop, QString *path, QString *error) {
+        const GRLA cow = m_session.record<GRLA>();
+        return writeCertificatePdf(m_session, cow, certificateKeys(cow.RASA), m_session.record<MESTA>().NAZIV,
+                                   m_session.record<VLASNICI>().IME, &stop, this, path, error);
+    };
+}
+
+void CertificateRunWindow::start()
+{
+    m_ok->setEnabled(false);
+    m_running = true;
+    m_cancelled = false;
+    const int from = m_from ? m_from->text().toInt() : 0;
+    const int to = m_to ? m_to->text().toInt() : 0;
+    m_run.setProgress(this);
+    m_run.setStopQuestion([this] { return reportui::askStopPdfRun(this); });
+    m_run.run(
+        [this, from, to](const common::PdfRun::Visit &visit, QString *error) {
+            QStringList ids;
+            if (const data::Result r = m_animals(from, to, &ids); !r) {
+                *error = r.text();
+                return false;
+            }
+            for (const QString &id : std::as_const(ids))
+                if (!visit(id))
+                    break;
+            return true;
+        },
+        [this](const QVariant &id) { return prepare(id.toString()); },
+        [this](const QVariant &, common::StopRequest &stop, QString *path, QString *error) {
+            return m_writer(stop, path, error);
+        });
+    m_running = false;
+    m_summary->setText(m_run.summaryText());
+}
+
+void CertificateRunWindow::setRange(qint64 total)
+{
+    m_bar->setRange(0, int(qMin<qint64>(total, INT_MAX)));
+}
+
+void CertificateRunWindow::setValue(qint64 done)
+{
+    m_bar->setValue(int(qMin<qint64>(done, INT_MAX)));
+    QCoreApplication::processEvents();
+}
+
+void CertificateRunWindow::reject()
+{
+    if (m_running) {
+        m_cancelled = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+bool CertificateRunWindow::prepare(const QString &id)
+{
+    data::TableAccess &animals = m_session.access<GRLA>();
+    if (!animals.open())
+        return false;
+    m_session.record<GRLA>().IDG = id;
+    const bool found = bool(animals.fetch(GRLA::Key::Po_IDG));
+    animals.close();
+    if (!found)
+        return false;
+    VLASNICI &owner = m_session.record<VLASNICI>();
+    owner = VLASNICI();
+    owner.SH_VLASNIKA = m_session.record<GRLA>().SH_VLASNIKA;
+    if (data::TableAccess &owners = m_session.access<VLASNICI>(); owners.open()) {
+        if (!owners.fetch(VLASNICI::Key::Po_ShVlasnika))
+            owner = VLASNICI();
+        owners.close();
+    }
+    MESTA &place = m_session.record<MESTA>();
+    place = MESTA();
+    place.SH_MESTA = owner.SH_MESTA;
+    if (data::TableAccess &places = m_session.access<MESTA>(); places.open()) {
+        if (!places.fetch(MESTA::Key::PO_SIFRI))
+            place = MESTA();
+        places.close();
+    }
+    return true;
+}
+
+} // namespace krave::extracts

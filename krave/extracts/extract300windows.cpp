@@ -1,0 +1,301 @@
+#include "extract300windows.h"
+
+#include "certificaterun.h"
+#include "orderwindows.h"
+
+#include "common/extracts/extractrows.h"
+#include "common/frame/copiesdialog.h"
+#include "common/owners/owneroptions.h"
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/ZZIZVOD.h"
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/rowsource.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/reportui/reportrunner.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtWidgets/QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace krave::extracts {
+
+namespace {
+
+namespace ex = common::extracts;
+using J = data::View::Join;
+
+const QString kWorkTable = u"#zzz_izvod300"_s;
+
+// ---- Izvod300 ----
+
+class Izvod300 : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        using F = ZZIZVOD::F;
+        ui::ListOf<ZZIZVOD> d;
+        d.title = u"IZVOD 300"_s;
+        const auto sire = d.join<BIKOVI>(J::LeftOuter, {{F::OTAC, BIKOVI::F::HB}});
+        d.order(u"&1)IDG"_s, ZZIZVOD::Key::PO_IDG);
+        d.order(u"&2) DATUM"_s, ZZIZVOD::Key::PO_DATUMU);
+        d.column(u"IDG"_s, F::IDG, u"@s13"_s);
+        d.column(u"TETOVIR"_s, F::TETOVIR_GR, u"@s13"_s);
+        d.column(u"HB"_s, F::HB, u"@s20"_s);
+        d.column(u"RASA"_s, F::RASA, u"@s25"_s);
+        d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
+        d.column(u"BROJ REGISTAR"_s, F::REGISTAR, u"@s20"_s);
+        d.column(u"SMOTRA"_s, F::RBSMOTRA, u"@n7B"_s);
+        d.column(u"OTAC"_s, F::OTAC, u"@s15"_s);
+        d.column(u"ID MAJKE"_s, F::IDM, u"@s13"_s);
+        d.column(u"VLASNIK"_s, F::VLASNIK, u"@s30"_s);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        // A sire without a central key makes the row red.
+        d.rowColours = [sire](const ui::RecordListView &list, const data::ViewRow &row) {
+            ui::RowColours c;
+            if (list.view().value(row, sire.index, BIKOVI::F::KLJUC.index).toInt() == 0)
+                c.text = c.selectedBackground = QColor(255, 0, 0);
+            return c;
+        };
+        d.total(u"UKGRLA"_s, ui::ListTotal::Count).caption = u"Grla:"_s;
+        d.showTotals(u"@n-7"_s, QString(), false);
+        d.query(u"Izvod300"_s, {{u"RED.BR."_s, u"ZZI:RB"_s, u"@n-14"_s},
+                                {u"DEOGME"_s, u"UPPER(ZZI:DEOGME)"_s, u"@s1"_s},
+                                {u"RB SMOTRA"_s, u"ZZI:RBSMOTRA"_s, u"@n7B"_s},
+                                {u"RASA"_s, u"UPPER(ZZI:RASA)"_s, u"@s25"_s}});
+        d.action({.name = u"extract"_s, .text = u"IZVOD"_s, .procedure = u"IspisIzvoda300"_s});
+        d.action({.name = u"subsidy"_s, .text = u"&PODSTICAJ TOV"_s, .procedure = u"IzvodTov"_s});
+        d.action({.name = u"certificates"_s, .text = u"MATIČNI LISTOVI"_s, .procedure = u"IspisMLooo300_pdf"_s});
+        session()->setName(data::NameVar{ZZIZVOD::def().nameVariable}, kWorkTable);
+        d.prepare(u"OdrediPeriod"_s, [this] { return build(); }, {&ZZIZVOD::def()});
+        declaration = d;
+    }
+
+private:
+    bool build()
+    {
+        const ui::Period period = ui::AppState::instance().period();
+        ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, window());
+        progress.setWindowTitle(u"IZVOD 300..."_s);
+        progress.setCancellable(false);
+        progress.show();
+        data::Result r;
+        const QList<ex::Extract300Row> rows = ex::build300(*session(), {period.from, period.to}, &r, [&](int n) {
+            progress.setText(core::Picture::cached(u"@n4"_s).format(QVariant(n)));
+            progress.keepGoing();
+        });
+        if (r)
+            r = fill300(*session(), rows);
+        progress.close();
+        if (!r)
+            ui::MessageBox::show(r.text(), u"IZVOD 300"_s, ui::MessageIcon::Error);
+        return true;
+    }
+};
+
+// ---- IzvodTov ----
+
+ui::ResponseCode printSubsidy(const ui::ProcedureCall &call)
+{
+    using report::Item;
+    report::MemoryRowSource rows;
+    data::Statement s(*call.session, u"SELECT IDG, DATUMT, ID_TELETA FROM {ZZIZVOD} WHERE RB > 300 "
+                                     "AND COALESCE(ID_TELETA, '') <> '' ORDER BY IDG"_s);
+    data::Result r = s.exec();
+    int number = 0;
+    while (r && s.next())
+        rows.append(report::Row{{u"RB"_s, ++number}, {u"IDG"_s, s.value(0)}, {u"DATUMT"_s, s.value(1)},
+                                {u"ID_TELETA"_s, s.value(2)}});
+    const ui::AppState &state = ui::AppState::instance();
+    report::ColumnReport c;
+    c.name = u"IzvodTov"_s;
+    c.headerHeight = 27;
+    c.header = {Item::text(0, 0, state.setting(u"NAZIVFIRME"_s).trimmed().left(64)),
+                Item::text(0, 4, state.setting(u"Mesto"_s).trimmed().left(64)),
+                Item::text(0, 15, u"IV. SPISAK GRLA ZA KOJE SE OSTVARUJE PRAVO NA PODSTICAJ ZA KRAVE ZA UZGOJ TELADI ZA TOV"_s)
+                    .bold(),
+                Item::box(0, 21, 194, 6), Item::line(21, 21, 21, 27), Item::line(77, 21, 77, 27),
+                Item::line(138, 21, 138, 27)};
+    c.titleY = 22;
+    c.detailHeight = 6;
+    c.columns = {{.title = u"RED.BR."_s, .field = u"RB"_s, .picture = u"@N6"_s, .x = 1, .width = 18},
+                 {.title = u"ID BROJ KRAVE"_s, .field = u"IDG"_s, .picture = u"@s13"_s, .x = 30},
+                 {.title = u"DATUM ROĐENJA/TELENJA"_s, .field = u"DATUMT"_s, .picture = u"@d5b"_s, .x = 98},
+                 {.title = u"ID BROJ TELETA"_s, .field = u"ID_TELETA"_s, .picture = u"@s13"_s, .x = 144}};
+    c.footer = report::pageNumberFooter(u"Page"_s);
+    const report::ReportDefinition def = c.definition();
+    report::RecordProcessor processor(rows);
+    report::ReportController controller(def, processor);
+    report::ReportRequest request;
+    if (!r) {
+        ui::MessageBox::show(r.text(), u"IzvodTov"_s, ui::MessageIcon::Error);
+        return ui::ResponseCode::Cancelled;
+    }
+    return reportui::runReport(controller, request, call.caller);
+}
+
+// ---- IspisIzvoda300 ----
+
+ui::ResponseCode print300(const ui::ProcedureCall &call)
+{
+    data::Session &s = *call.session;
+    ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+    if (registry.call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+        return ui::ResponseCode::Cancelled;
+    const common::OwnerOptions options = common::ownerOptions();
+    ui::AppState &state = ui::AppState::instance();
+    ExtractRun run;
+    run.layout = organisationLayout(options.withDate ? (state.period().reportDate ? state.period().reportDate : state.today()) : 0);
+    run.layout.name = u"IspisIzvoda300"_s;
+    run.layout.animalHeading = u"Број краве и део у ГМЕ"_s;
+    run.layout.damHeading = u"Мајка: тетовир и број / број и део у ГМЕ"_s;
+    run.copies = common::numberOfCopies();
+    run.lines = [&](QString *error) {
+        data::Result r;
+        QList<ex::ExtractLine> lines = lines300(s, &r);
+        if (!r)
+            *error = r.text();
+        return lines;
+    };
+    run.send = [&](const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org, qint32 today, const QDateTime &now) {
+        ex::SendOptions o;
+        o.supplement = 0;
+        o.sireKey = true;
+        o.holdingColumns = true;
+        return ex::sendExtract(s, lines, org, today, now, o);
+    };
+    runExtract(s, run, call.caller);
+    return ui::ResponseCode::Completed;
+}
+
+} // namespace
+
+data::Result fill300(data::Session &session, const QList<ex::Extract300Row> &rows)
+{
+    session.setName(data::NameVar{ZZIZVOD::def().nameVariable}, kWorkTable);
+    if (data::Result r = session.access<ZZIZVOD>().open(); !r)
+        return r;
+    return data::Transaction::run(session, [&]() -> data::Result {
+        for (const ex::Extract300Row &w : rows) {
+            data::Statement s(session, u"INSERT INTO {ZZIZVOD} (RB, IDG, IME, TETOVIR_GR, HB, DEOGME, DATUM, REGISTAR, "
+                                       "RBSMOTRA, OTAC, IME_BIKA, IDBIKA, TM, IDM, HBMAJKE, MDEOGME, DATUMT, ID_TELETA, "
+                                       "DATUMO, RASA, SH_VLASNIKA, VLASNIK, ADRESA, BPG, MESTO, HID, HIDADRESA, HIDMESTO) "
+                                       "VALUES (:rb, :idg, :ime, :tet, :hb, :deo, :datum, :reg, :smotra, :otac, :imeb, "
+                                       ":idb, :tm, :idm, :hbm, :mdeo, :dt, :tele, :do, :rasa, :shv, :vla, :adr, :bpg, "
+                                       ":mes, :hid, :hidadr, :hidmes)"_s);
+            const QList<std::pair<const char16_t *, QVariant>> values{
+                {u"rb", w.number}, {u"idg", w.id.left(13)}, {u"ime", w.name.left(20)}, {u"tet", w.tattoo.left(13)},
+                {u"hb", w.herdBook.left(20)}, {u"deo", w.part.left(1)}, {u"datum", w.born},
+                {u"reg", w.calfRegister.left(20)}, {u"smotra", w.showNumber}, {u"otac", w.sire.left(15)},
+                {u"imeb", w.sireName.left(25)}, {u"idb", w.sireId.left(20)}, {u"tm", w.damTattoo.left(13)},
+                {u"idm", w.damId.left(13)}, {u"hbm", w.damHerdBook.left(10)}, {u"mdeo", w.damPart.left(1)},
+                {u"dt", w.lastCalving}, {u"tele", w.calf.left(13)}, {u"do", w.lastInsemination},
+                {u"rasa", w.breed.left(25)}, {u"shv", w.ownerCode.left(4)}, {u"vla", w.owner.left(30)},
+                {u"adr", w.address.left(25)}, {u"bpg", w.holding.left(12)}, {u"mes", w.place.left(30)},
+                {u"hid", w.holdingId.left(12)}, {u"hidadr", w.holdingAddress.left(50)},
+                {u"hidmes", w.holdingPlace.left(50)}};
+            for (const auto &[name, value] : values)
+                s.bind(QString::fromUtf16(name), value);
+            if (data::Result r = s.exec(); !r)
+                return r;
+        }
+        return {};
+    });
+}
+
+QList<ex::ExtractLine> lines300(data::Session &session, data::Result *error)
+{
+    QList<ex::ExtractLine> out;
+    data::Statement s(session, u"SELECT z.IDG, z.IME, z.TETOVIR_GR, z.HB, z.DEOGME, z.DATUM, z.REGISTAR, z.RBSMOTRA, "
+                               "z.OTAC, z.IME_BIKA, z.IDBIKA, z.TM, z.HBMAJKE, z.MDEOGME, z.IDM, z.DATUMT, z.DATUMO, "
+                               "z.RASA, z.VLASNIK, z.ADRESA, z.MESTO, z.BPG, z.HID, z.HIDADRESA, z.HIDMESTO, "
+                               "z.SH_VLASNIKA, b.KLJUC, o.MATBROJ FROM {ZZIZVOD} z "
+                               "LEFT JOIN {BIKOVI} b ON b.HB = z.OTAC "
+                               "LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = z.SH_VLASNIKA "
+                               "LEFT JOIN {MESTA} p ON p.SH_MESTA = v.SH_MESTA "
+                               "LEFT JOIN {Sluzbe} o ON o.SH_SLUZBE = p.SH_SLUZBE "
+                               "WHERE z.RB <= 300 ORDER BY z.DATUM, z.TETOVIR_GR, z.IDG"_s);
+    const data::Result r = s.exec();
+    if (error)
+        *error = r;
+    const auto t = [&s](int i) { return s.value(i).toString().trimmed(); };
+    while (r && s.next()) {
+        ex::ExtractLine l;
+        l.id = t(0);
+        l.name = t(1);
+        l.tattoo = t(2);
+        l.number = t(3);
+        l.part = t(4);
+        l.born = s.value(5).toInt();
+        l.calfRegister = t(6);
+        l.showNumber = s.value(7).toInt();
+        l.sireNumber = t(8);
+        l.sireName = t(9);
+        l.sire = t(8) + u","_s + t(9) + u",ID:"_s + t(10);
+        l.damTattoo = t(11);
+        l.damNumber = t(12);
+        l.damPart = t(13);
+        l.damId = t(14);
+        l.lastCalving = s.value(15).toInt();
+        l.lastInsemination = s.value(16).toInt();
+        l.breed = t(17);
+        l.owner = t(18);
+        l.address = t(19);
+        l.place = t(20);
+        l.holding = t(21);
+        l.holdingId = t(22);
+        l.holdingAddress = t(23);
+        l.holdingPlace = t(24);
+        l.ownerCode = t(25);
+        l.sireKey = s.value(26).toInt();
+        l.office = t(27);
+        out << l;
+    }
+    return out;
+}
+
+void registerExtract300(ui::ProcedureRegistry &registry)
+{
+    using ui::ProcedureKind;
+    using ui::SessionUse;
+    // On the caller's session: the work table is a table of its connection.
+    registry.add(u"Izvod300"_s, ProcedureKind::ListWindow, SessionUse::CallersSession, &ui::ListWindow::run<Izvod300>);
+    registry.add(u"IspisIzvoda300"_s, ProcedureKind::Report, SessionUse::CallersSession, &print300);
+    registry.add(u"IzvodTov"_s, ProcedureKind::Report, SessionUse::CallersSession, &printSubsidy);
+    registry.add(u"IspisMLooo300_pdf"_s, ProcedureKind::PlainWindow, SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     data::Session &s = *call.session;
+                     CertificateRunWindow window(
+                         s, u"IspisMLooo300_pdf"_s, u"U FOLDERU MLIST BIĆE KREIRANI MATIČNI LISTOVI."_s,
+                         [&s](int from, int to, QStringList *ids) {
+                             data::Statement st(s, u"SELECT IDG FROM {ZZIZVOD} WHERE RB >= :f AND RB <= :t ORDER BY IDG"_s);
+                             st.bind(u"f"_s, from);
+                             st.bind(u"t"_s, to);
+                             const data::Result r = st.exec();
+                             while (r && st.next())
+                                 *ids << st.value(0).toString().trimmed();
+                             return r;
+                         },
+                         true, call.caller);
+                     return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed
+                                                               : ui::ResponseCode::Cancelled;
+                 });
+}
+
+} // namespace krave::extracts

@@ -1,0 +1,96 @@
+// The extracts sent under a code read back: the organisation's rows of the
+// code in the order of owner, short number and identifier, one owner's rows,
+// the certified copy; the text file of the printed identifiers and its failure.
+
+#include "kravetestsupport.h"
+#include "krave/herdbook/tests/printqstring.h"
+
+#include "common/extracts/orders.h"
+#include "krave/extracts/bycode.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/daynumber.h"
+
+#include <QtCore/QFile>
+
+using namespace Qt::StringLiterals;
+namespace ex = common::extracts;
+
+namespace {
+
+class ByCodeTest : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        kravetest::Herd herd(*session);
+        herd.office(1, u"ROO"_s)
+            .place(u"P1"_s, u"Bogatić"_s, [](krave::MESTA &m) { m.SH_SLUZBE = 1; })
+            .owner(u"0001"_s, u"Petrović Marko"_s, u"P1"_s, [](krave::VLASNICI &v) { v.BPG = u"BPG1"_s; })
+            .owner(u"0002"_s, u"Antić Ana"_s, u"P1"_s, [](krave::VLASNICI &v) { v.BPG = u"BPG2"_s; })
+            .animal(u"S1"_s, u"0001"_s, [](krave::GRLA &g) {
+                g.HB = u"11"_s;
+                g.DATUM = core::dayNumber(2020, 3, 1);
+            })
+            .animal(u"S2"_s, u"0002"_s, [](krave::GRLA &g) { g.HB = u"12"_s; })
+            .animal(u"S3"_s, u"0001"_s, [](krave::GRLA &g) { g.HB = u"13"_s; });
+        data::Result r;
+        lines = ex::readExtractLines(*session, u"g.HB <> ''"_s, {}, 0, &r);
+        ASSERT_TRUE(r);
+        sent = ex::sendExtract(*session, lines, {u"1234"_s, u"PSS"_s, 2025}, core::dayNumber(2025, 8, 1),
+                               QDateTime(QDate(2025, 8, 1), QTime(9, 0)));
+        ASSERT_TRUE(sent.sent) << sent.error.toStdString();
+    }
+
+    static QStringList ids(const QList<ex::ExtractLine> &lines)
+    {
+        QStringList out;
+        for (const ex::ExtractLine &l : lines)
+            out << l.ownerCode + u":"_s + l.id;
+        return out;
+    }
+
+    QList<ex::ExtractLine> lines;
+    ex::ExtractSendOutcome sent;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, ByCodeTest, KRAVE_ENGINES);
+
+TEST_P(ByCodeTest, TheRowsOfACodeComeBackByOwnerAndIdentifier)
+{
+    data::Result r;
+    const QList<ex::ExtractLine> back = ex::sentLines(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, sent.mark}, &r);
+    ASSERT_TRUE(r) << r.text().toStdString();
+    // By the owner's name: Antić before Petrović.
+    EXPECT_EQ(ids(back), (QStringList{u"BPG2:S2"_s, u"BPG1:S1"_s, u"BPG1:S3"_s}));
+    EXPECT_EQ(back[1].born, core::dayNumber(2020, 3, 1));
+    EXPECT_EQ(back[1].number, u"HB-11"_s);
+    EXPECT_EQ(ids(ex::sentLines(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, sent.mark, u"BPG1"_s})),
+              (QStringList{u"BPG1:S1"_s, u"BPG1:S3"_s}));
+    EXPECT_TRUE(ex::sentLines(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, u"other"_s}).isEmpty());
+    EXPECT_TRUE(ex::sentLines(*session, {u"EIIZVODKRAVE"_s, u"9999"_s, sent.mark}).isEmpty());
+
+    // The certified copy reads alike.
+    ex::copyCertified(*session, sent.mark, u"1234"_s, &r);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(ids(ex::sentLines(*session, {u"IZVODI_OVERENI"_s, u"1234"_s, sent.mark})), ids(back));
+}
+
+TEST_P(ByCodeTest, TheTextFileHoldsTheOwnerAndTheIdentifiersOrTellsItsFailure)
+{
+    const QString path = folder.filePath(u"ids.txt"_s);
+    const QList<ex::ExtractLine> back = ex::sentLines(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, sent.mark, u"BPG1"_s});
+    ASSERT_TRUE(krave::extracts::writeCodeFile(path, u"Petrović Marko "_s, sent.mark, back));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("Petrovi\xe6 Marko-") + sent.mark.toLatin1() + "\r\nS1\r\nS3\r\n");
+    EXPECT_FALSE(krave::extracts::writeCodeFile(folder.filePath(u"no/such/folder/x.txt"_s), u"A"_s, u"B"_s, back));
+    EXPECT_TRUE(krave::extracts::codeFilePath(u"A/B"_s, u"K:1"_s).endsWith(u"_IZVOD_KRAVE.txt"_s));
+    EXPECT_FALSE(krave::extracts::codeFilePath(u"A/B"_s, u"K:1"_s).contains(u"A/B"_s));
+}

@@ -1,0 +1,137 @@
+// The 300 extract over Krave's tables: the youngest cows that calved at most
+// 210 days before the period's end (or were inseminated after it) numbered
+// first up to the limit, the cows calved in the period numbered on, a calving
+// that does not count in the second pass, the prefixes of each pass, and the
+// work table's extract lines and subsidy rows.
+
+#include "kravetestsupport.h"
+#include "krave/herdbook/tests/printqstring.h"
+
+#include "common/extracts/extract300.h"
+#include "krave/extracts/extract300windows.h"
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "krave_dict/tables/ZZIZVOD.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+
+using namespace Qt::StringLiterals;
+namespace ex = common::extracts;
+
+namespace {
+
+const qint32 kPeriodEnd = core::dayNumber(2025, 6, 30);
+const qint32 kPeriodStart = kPeriodEnd - 365;
+
+class Extract300Test : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        datatest::insertRow<krave::BIKOVI>(*session, [](krave::BIKOVI &b) {
+            b.HB = u"B1"_s;
+            b.IME_BIKA = u"Bor"_s;
+            b.ID = u"BID"_s;
+            b.KLJUC = 9;
+        });
+        herdOf = std::make_unique<kravetest::Herd>(*session);
+        kravetest::Herd &herd = *herdOf;
+        herd.office(2, u"ROO"_s, [](krave::Sluzbe &s) { s.MATBROJ = u"ROO2"_s; })
+            .place(u"P1"_s, u"Bogatić"_s, [](krave::MESTA &m) { m.SH_SLUZBE = 2; })
+            .owner(u"0001"_s, u"Petrović Marko"_s, u"P1"_s);
+        // Born one day apart: A1 youngest.
+        cow(u"A1"_s, 1, u"1001"_s).calving(u"A1"_s, kPeriodEnd - 210, 1);               // recent: first pass
+        cow(u"A2"_s, 2, u"RB-7"_s).calving(u"A2"_s, kPeriodEnd - 211, 2);               // not recent, not inseminated
+        cow(u"A3"_s, 3, u"1003"_s).calving(u"A3"_s, kPeriodEnd - 400, 1)
+            .insemination(u"A3"_s, kPeriodEnd - 300);                                     // inseminated after: first pass
+        cow(u"A4"_s, 4, u"1004"_s).calving(u"A4"_s, kPeriodEnd + 5, 3);                 // after the end: recent
+        cow(u"A5"_s, 5, u"1005"_s);                                                      // no calving
+        // A stillbirth in the period: the earlier calving decides the second pass.
+        cow(u"A6"_s, 6, u"1006"_s).calving(u"A6"_s, kPeriodStart - 300, 1)
+            .calving(u"A6"_s, kPeriodEnd - 215, 2, [](krave::Promene &p) { p.STATUS_T = u"M"_s; });
+        cow(u"A7"_s, 7, u"1007"_s, [](krave::GRLA &g) { g.JUNICA = 1; }).calving(u"A7"_s, kPeriodEnd - 10, 1);
+        cow(u"A8"_s, 8, u"1008"_s).calving(u"A8"_s, kPeriodEnd - 250, 1);
+    }
+
+    kravetest::Herd &cow(const QString &id, int olderBy, const QString &hb, const std::function<void(krave::GRLA &)> &more = {})
+    {
+        return herdOf->animal(id, u"0001"_s, [&](krave::GRLA &g) {
+            g.HB = hb;
+            g.DATUM = core::dayNumber(2020, 1, 31) - olderBy;
+            g.TETOVIR_GR = u"T"_s + id;
+            g.OTAC = u"B1"_s;
+            g.IDM = u"A5"_s;
+            if (more)
+                more(g);
+        });
+    }
+
+    QStringList summary(const QList<ex::Extract300Row> &rows)
+    {
+        QStringList out;
+        for (const ex::Extract300Row &w : rows)
+            out << u"%1 %2 %3"_s.arg(w.number).arg(w.id, w.herdBook);
+        return out;
+    }
+
+    std::unique_ptr<kravetest::Herd> herdOf;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, Extract300Test, KRAVE_ENGINES);
+
+TEST_P(Extract300Test, RecentCowsComeFirstAndTheCowsCalvedInThePeriodAreNumberedOn)
+{
+    data::Result r;
+    const QList<ex::Extract300Row> rows = ex::build300(*session, {kPeriodStart, kPeriodEnd}, &r);
+    ASSERT_TRUE(r) << r.text().toStdString();
+    // First pass (recent or inseminated after the calving), youngest first; then the
+    // period's calvings, "HB:" instead of "HB-". A6's stillbirth does not count in the
+    // period, and at 215 days it is not recent.
+    EXPECT_EQ(summary(rows), (QStringList{u"1 A1 HB-1001"_s, u"2 A3 HB-1003"_s, u"3 A4 HB-1004"_s,
+                                          u"4 A2 RB-7"_s, u"5 A8 HB:1008"_s}));
+    EXPECT_EQ(rows[0].sire, u"B1"_s);
+    EXPECT_EQ(rows[0].sireKey, 9);
+    EXPECT_EQ(rows[0].office, u"ROO2"_s);
+    EXPECT_EQ(rows[0].damHerdBook, u"HB-1005"_s);   // the dam's number with its prefix in the first pass
+    EXPECT_EQ(rows[3].damHerdBook, u"1005"_s);      // as it is in the second
+    EXPECT_EQ(rows[1].lastInsemination, kPeriodEnd - 300);
+    EXPECT_EQ(rows[0].lastInsemination, 0);
+
+    // Past the limit the first pass stops; the second pass numbers on from there.
+    ex::Extract300Period small{kPeriodStart, kPeriodEnd};
+    small.limit = 1;
+    EXPECT_EQ(summary(ex::build300(*session, small, &r)),
+              (QStringList{u"1 A1 HB-1001"_s, u"2 A2 RB-7"_s, u"3 A8 HB:1008"_s}));
+}
+
+TEST_P(Extract300Test, TheWorkTableGivesTheExtractLinesAndTheSubsidyRows)
+{
+    data::Result r;
+    QList<ex::Extract300Row> rows = ex::build300(*session, {kPeriodStart, kPeriodEnd}, &r);
+    ASSERT_TRUE(r);
+    rows[3].number = 301;
+    rows[3].calf = u"TELE1"_s;
+    rows[4].number = 302;
+    ASSERT_TRUE(krave::extracts::fill300(*session, rows));
+    const QList<ex::ExtractLine> lines = krave::extracts::lines300(*session, &r);
+    ASSERT_TRUE(r) << r.text().toStdString();
+    QStringList ids;
+    for (const ex::ExtractLine &l : lines)
+        ids << l.id;
+    // Rows 1 to 300 by birth date (oldest first).
+    EXPECT_EQ(ids, (QStringList{u"A4"_s, u"A3"_s, u"A1"_s}));
+    EXPECT_EQ(lines[2].sire, u"B1,Bor,ID:BID"_s);
+    EXPECT_EQ(lines[2].sireKey, 9);
+    EXPECT_EQ(lines[2].office, u"ROO2"_s);
+    EXPECT_EQ(this->rows(u"SELECT RB, IDG, ID_TELETA FROM {ZZIZVOD} WHERE RB > 300 ORDER BY RB"_s),
+              (QStringList{u"301|A2|TELE1"_s, u"302|A8|"_s}));
+}

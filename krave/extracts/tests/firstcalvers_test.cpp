@@ -1,0 +1,127 @@
+// The extract for first-calvers: the cows with a first calving in the period
+// (both ends included, once however many such rows), neither culled nor left
+// out; their lines with the central number of the sire, a "K" sire by its name
+// alone, the last calving's parity; the e-extract rows equal to the lines,
+// with the supplement mark 9 and no holding.
+
+#include "kravetestsupport.h"
+#include "krave/herdbook/tests/printqstring.h"
+
+#include "common/extracts/extractrows.h"
+#include "krave/extracts/orderwindows.h"
+#include "krave_dict/tables/AINC.h"
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "platform/core/daynumber.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+
+using namespace Qt::StringLiterals;
+namespace ex = common::extracts;
+
+namespace {
+
+const qint32 kFrom = core::dayNumber(2025, 1, 1);
+const qint32 kTo = core::dayNumber(2025, 3, 31);
+
+class FirstCalversTest : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        datatest::insertRow<krave::BIKOVI>(*session, [](krave::BIKOVI &b) {
+            b.HB = u"B1"_s;
+            b.HB_GOO = u"GOO-1"_s;
+            b.IME_BIKA = u"Bor"_s;
+        });
+        datatest::insertRow<krave::BIKOVI>(*session, [](krave::BIKOVI &b) {
+            b.HB = u"K7"_s;
+            b.IME_BIKA = u"Kosovac"_s;
+        });
+        kravetest::Herd herd(*session);
+        const auto cow = [](const QString &sire, const std::function<void(krave::GRLA &)> &more = {}) {
+            return [=](krave::GRLA &g) {
+                g.HB = u"1"_s + sire;
+                g.OTAC = sire;
+                if (more)
+                    more(g);
+            };
+        };
+        herd.office(1, u"ROO"_s)
+            .place(u"P1"_s, u"Bogatić"_s, [](krave::MESTA &m) { m.SH_SLUZBE = 1; })
+            .owner(u"0001"_s, u"Petrović Marko"_s, u"P1"_s)
+            .owner(u"0002"_s, u"Jović Ana"_s, u"P1"_s)
+            .animal(u"F1"_s, u"0001"_s, cow(u"B1"_s))
+            .animal(u"F2"_s, u"0002"_s, cow(u"K7"_s))
+            .animal(u"F3"_s, u"0001"_s, cow(u"B1"_s, [](krave::GRLA &g) { g.STATUS = u"I"_s; }))
+            .animal(u"F4"_s, u"0001"_s, cow(u"B1"_s, [](krave::GRLA &g) { g.FLAG2 = 1; }))
+            .animal(u"F5"_s, u"0001"_s, cow(u"B1"_s))
+            .calving(u"F1"_s, kFrom, 1)
+            .calving(u"F1"_s, kFrom + 20, 1)       // a second row of parity 1: still once
+            .calving(u"F2"_s, kTo, 1)
+            .calving(u"F2"_s, kTo + 30, 2)         // a later calving: its parity is sent
+            .calving(u"F3"_s, kFrom + 5, 1)
+            .calving(u"F4"_s, kFrom + 5, 1)
+            .calving(u"F5"_s, kTo + 1, 1)          // the day after the period
+            .insemination(u"F1"_s, kFrom - 30);    // before the last calving: none
+    }
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, FirstCalversTest, KRAVE_ENGINES);
+
+TEST_P(FirstCalversTest, TheFirstCalversOfThePeriodArePrintedAndSentAlike)
+{
+    ASSERT_TRUE(krave::extracts::fillFirstCalvers(*session, kFrom, kTo));
+    EXPECT_EQ(rows(u"SELECT REC_ID, R_SHORT FROM {AINC} ORDER BY REC_ID"_s), (QStringList{u"F1|1"_s, u"F2|1"_s}));
+    QString error;
+    const QList<ex::ExtractLine> lines = krave::extracts::firstCalverLines(*session, std::nullopt, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].sire, u"GOO-1,Bor"_s);
+    EXPECT_EQ(lines[0].sireNumber, u"GOO-1"_s);
+    EXPECT_EQ(lines[0].lastInsemination, 0);
+    EXPECT_EQ(lines[1].sire, u"Kosovac"_s);      // a "K" sire: the name alone, no number
+    EXPECT_TRUE(lines[1].sireNumber.isEmpty());
+    EXPECT_EQ(lines[1].parity, 2);
+    EXPECT_EQ(lines[1].lastCalving, kTo + 30);
+    EXPECT_EQ(krave::extracts::firstCalverLines(*session, QSet<QString>{u"F2"_s}, &error).size(), 1);
+
+    ex::SendOptions o;
+    o.supplement = 9;
+    o.holdingColumns = true;
+    const ex::ExtractSendOutcome sent = ex::sendExtract(*session, lines, {u"1234"_s, u"PSS Mačva"_s, 2025}, kTo,
+                                                        QDateTime(QDate(2025, 4, 1), QTime(8, 0)), o);
+    ASSERT_TRUE(sent.sent) << sent.error.toStdString();
+    EXPECT_EQ(rows(u"SELECT ID, DOPUNA, OTAC_HB, OTAC_IME, PARITET, HID, OZNAKA FROM {EIIZVODKRAVE} ORDER BY REDBR"_s),
+              (QStringList{u"F1|9|GOO-1|Bor|1||2025-04-01-080000"_s, u"F2|9||Kosovac|2||2025-04-01-080000"_s}));
+
+    krave::extracts::ExtractLayout layout;
+    layout.name = u"IspisIzvodaPrvotelki"_s;
+    layout.ownerColumn = true;
+    layout.threeSignatures = true;
+    krave::extracts::OrderPrint print(lines, sent.mark, kTo, layout);
+    report::TextRenderer out;
+    print.controller->setFixedOutput(&out);
+    print.controller->setCountsAsRunning(false);
+    report::ReportRequest request;
+    ASSERT_EQ(print.controller->run(request), report::ReportOutcome::Completed);
+    const QString text = out.text();
+    EXPECT_TRUE(text.contains(u"GOO-1,Bor"_s));
+    EXPECT_TRUE(text.contains(u"Kosovac"_s));
+    EXPECT_TRUE(text.contains(u"Одгајивач-Власник"_s));
+    EXPECT_TRUE(text.contains(u"Jović Ana"_s));
+    EXPECT_TRUE(text.contains(u"2025-04-01-080000"_s));
+    EXPECT_EQ(text.count(u"Главна одгајивачка организација"_s), 2);   // one extract per owner
+}
+
+TEST_P(FirstCalversTest, AnEmptyPeriodListsNobody)
+{
+    ASSERT_TRUE(krave::extracts::fillFirstCalvers(*session, kTo + 100, kTo + 200));
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {AINC}"_s), QStringList{u"0"_s});
+}

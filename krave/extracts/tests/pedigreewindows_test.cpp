@@ -1,0 +1,303 @@
+// The pedigree order windows in a frame: a new order takes its number and one
+// owner's animals, a taken number stops the save; the item list keeps the
+// order's count after a delete; the item form fills a chosen animal by the
+// form's rules and numbers the item; a locked, exported order offers the
+// culling, refused to a user who may only look; "BG" has no request print;
+// the certificates of an order's animals one by one.
+
+#include "kravetestsupport.h"
+
+#include "krave/extracts/pedigreeorders.h"
+#include "krave/extracts/pedigreeprints.h"
+#include "krave/extracts/procedures.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/PEDN.h"
+#include "krave_dict/tables/PEDS.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/previewmodel.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "windowdriver.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const qint32 kToday = core::dayNumber(2025, 8, 1);
+
+class PedigreeWindowTest : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Krave"_s);
+        state->setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
+        state->setSetting(u"Adresa"_s, u"Glavna 1"_s);
+        state->setSetting(u"Mesto"_s, u"Šabac"_s);
+        state->setSetting(u"PIB"_s, u"100200300"_s);
+        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2025, 8, 1), QTime(9, 30, 15)));
+        clockGuard = std::make_unique<core::ClockOverride>(*clock);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Krave.INI"_s));
+        shared = std::shared_ptr<data::Session>(newSession().release());
+        ASSERT_TRUE(shared->connect());
+        krave::registerExtractProcedures(registry);
+        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
+        frame->resize(1366, 768);
+        frame->open();
+        kravetest::Herd herd(*session);
+        herd.office(4, u"ROO Mačva"_s)
+            .place(u"P1"_s, u"Bogatić"_s, [](krave::MESTA &m) { m.SH_SLUZBE = 4; })
+            .owner(u"0012"_s, u"Petrović Marko"_s, u"P1"_s)
+            .animal(u"C1"_s, u"0012"_s, [](krave::GRLA &g) { g.TETOVIR_GR = u"T1"_s; })
+            .animal(u"C2"_s, u"0012"_s, [](krave::GRLA &g) {
+                g.TETOVIR_GR = u"T2"_s;
+                g.JUNICA = 1;
+                g.DATUM = kToday - 100;
+            })
+            .animal(u"C3"_s, u"0012"_s, [](krave::GRLA &g) { g.TETOVIR_GR = u"T3"_s; })
+            .animal(u"C4"_s, u"0012"_s, [](krave::GRLA &g) { g.TETOVIR_GR = u"T4"_s; })
+            .animal(u"C5"_s, u"0012"_s, [](krave::GRLA &g) {
+                g.TETOVIR_GR = u"T5"_s;
+                g.STATUS = u"I"_s;
+            });
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        QApplication::processEvents();
+        ui::MessageBox::setResponder({});
+        shared.reset();
+        ini.reset();
+        clockGuard.reset();
+        clock.reset();
+        state.reset();
+        errors.reset();
+        EngineTest::TearDown();
+    }
+
+    ui::ListWindow *start(const QString &name)
+    {
+        ui::ProcedureCall c;
+        c.name = name;
+        c.session = shared;
+        c.frame = frame.get();
+        registry.find(name)->entry(c);
+        QApplication::processEvents();
+        const QList<QMdiSubWindow *> subs = frame->mdiArea()->subWindowList();
+        return subs.isEmpty() ? nullptr : dynamic_cast<ui::ListWindow *>(ui::WindowController::of(subs.last()->widget()));
+    }
+
+    void loadOrder(quint32 number)
+    {
+        shared->record<krave::PEDN>().BROJ = number;
+        ASSERT_TRUE(shared->access<krave::PEDN>().open());
+        ASSERT_TRUE(shared->access<krave::PEDN>().fetch(krave::PEDN::Key::PO_BROJU));
+    }
+
+    // A new order through the form, with `owner`'s animals.
+    ui::ResponseCode newOrder(ui::ListWindow *w, const QString &number, const QString &owner)
+    {
+        return uitest::callAndAct<ui::FormWindow>(
+            u"UpdatePEDN"_s,
+            [&](ui::FormWindow &form) {
+                EXPECT_EQ(form.fieldByPrompt(u"PIB:"_s)->widget()->property("text").toString().trimmed(), u"100200300"_s);
+                EXPECT_LE(form.window()->frameGeometry().height(), 768);
+                if (const QString shot = qEnvironmentVariable("G32_FORM"); !shot.isEmpty())
+                    form.window()->grab().save(shot);
+                form.fieldByPrompt(u"BROJ:"_s)->typeText(number);
+                form.window()->findChild<QLineEdit *>(u"PRVIVLASNIK"_s)->setText(owner);
+                form.pressOk();
+                if (form.isOpen())
+                    form.pressCancel();
+            },
+            [&] { return w->callUpdate(ui::RequestCode::Insert); });
+    }
+
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<core::FixedClock> clock;
+    std::unique_ptr<core::ClockOverride> clockGuard;
+    std::unique_ptr<ui::IniManager> ini;
+    std::shared_ptr<data::Session> shared;
+    ui::ProcedureRegistry registry;
+    std::unique_ptr<ui::Frame> frame;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, PedigreeWindowTest, KRAVE_ENGINES);
+
+TEST_P(PedigreeWindowTest, ANewOrderTakesAnOwnersAnimalsAndItsItemsKeepTheCount)
+{
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(u"PedigreNalozi"_s);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(newOrder(w, u"0"_s, u"0012"_s), ui::ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT BROJ, DATUM, NS_BG, NAZIV_PED, ADRESA_FAK, BROJGRLA FROM {PEDN}"_s),
+              QStringList{u"1|%1|NS|PSS Mačva|Glavna 1, Šabac|4"_s.arg(kToday)});
+    EXPECT_EQ(rows(u"SELECT RB, ID, KATEGORIJA FROM {PEDS} WHERE BROJ = 1 ORDER BY RB"_s),
+              (QStringList{u"1|C1|KRAVA"_s, u"2|C2|JUNICA"_s, u"3|C3|KRAVA"_s, u"4|C4|KRAVA"_s}));
+
+    // A taken number stops the save.
+    EXPECT_EQ(newOrder(w, u"1"_s, QString()), ui::ResponseCode::Cancelled);
+    ASSERT_FALSE(messages.messages().isEmpty());
+    EXPECT_EQ(messages.messages().last().text, u"Pedigre sa tim rednim brojem već postoji!"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDN}"_s), QStringList{u"1"_s});
+
+    // The items: a deleted item lowers the order's count.
+    loadOrder(1);
+    ui::ListWindow *items = start(u"PedigreStavke"_s);
+    ASSERT_TRUE(items);
+    EXPECT_EQ(items->list()->rowCount(), 4);
+    exec(u"DELETE FROM {PEDS} WHERE BROJ = 1 AND RB = 4"_s);
+    items->list()->refresh();
+    QApplication::processEvents();
+    EXPECT_EQ(rows(u"SELECT BROJGRLA FROM {PEDN} WHERE BROJ = 1"_s), QStringList{u"3"_s});
+
+    // A new item: the chosen animal fills it by the form's rules, the number follows, and the count.
+    const auto added = uitest::callAndAct<ui::FormWindow>(
+        u"UpdatePEDS"_s,
+        [](ui::FormWindow &form) {
+            form.fieldByPrompt(u"ID:"_s)->typeText(u"C2"_s);
+            EXPECT_TRUE(form.fieldByPrompt(u"ID:"_s)->accept());
+            EXPECT_TRUE(form.pressOk());
+        },
+        [&] { return items->callUpdate(ui::RequestCode::Insert); });
+    EXPECT_EQ(added, ui::ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT RB, ID, KATEGORIJA, SH_ODG, NAZIV_O, MESTO_O, NAZIV_ROO, NAZIV_OOO, DATUM_PROD FROM {PEDS} "
+                   "WHERE BROJ = 1 AND RB = 4"_s),
+              QStringList{u"4|C2|TELE|0012|Petrović Marko|Bogatić|ROO Mačva|PSS Mačva|%1"_s.arg(kToday)});
+    EXPECT_EQ(rows(u"SELECT BROJGRLA FROM {PEDN} WHERE BROJ = 1"_s), QStringList{u"4"_s});
+    items->window()->close();
+    QApplication::processEvents();
+}
+
+TEST_P(PedigreeWindowTest, ALockedExportedOrderOffersTheCullingOnlyToUsersWhoMayWrite)
+{
+    ui::ListWindow *w = start(u"PedigreNalozi"_s);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(newOrder(w, u"0"_s, u"0012"_s), ui::ResponseCode::Completed);
+    exec(u"UPDATE {PEDN} SET GOTOV = 1, KOD = '12340000001' WHERE BROJ = 1"_s);
+    const auto change = [&] {
+        loadOrder(1);
+        uitest::callAndAct<ui::FormWindow>(
+            u"UpdatePEDN"_s, [](ui::FormWindow &form) { EXPECT_TRUE(form.pressOk()); },
+            [&] {
+                ui::ProcedureCall caller;
+                caller.session = shared;
+                return registry.call(u"UpdatePEDN"_s, ui::RequestCode::Change, caller, nullptr);
+            });
+    };
+    {
+        ui::MessageRecorder messages(1);   // "Da"
+        ui::Login login = state->login();
+        login.readOnly = true;
+        state->setLogin(login);
+        change();
+        // A user who may only look sees the form in view mode: nothing is asked or culled.
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE STATUS = 'I'"_s), QStringList{u"1"_s});
+        // Asked elsewhere (the order's export), the culling is refused to him.
+        EXPECT_FALSE(krave::extracts::offerCulling(*shared, 1, u"?"_s, nullptr));
+        EXPECT_EQ(messages.messages().last().text, u"Nemate pravo da izlučujete grla."_s);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE STATUS = 'I'"_s), QStringList{u"1"_s});
+        login.readOnly = false;
+        state->setLogin(login);
+    }
+    {
+        ui::MessageRecorder messages(2);   // "Ne"
+        change();
+        EXPECT_EQ(messages.messages().first().text, u"Želite li izlučiti grla kod prethodnog vlasnika?"_s);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE STATUS = 'I'"_s), QStringList{u"1"_s});
+    }
+    {
+        ui::MessageRecorder messages(1);   // "Da"
+        change();
+        EXPECT_EQ(messages.messages().last().text, u"Izlučeno grla kod prethodnog vlasnika: 4"_s);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE STATUS = 'I' AND SIFRA_RIZL = 2"_s), QStringList{u"4"_s});
+    }
+}
+
+TEST_P(PedigreeWindowTest, AnOrderForTheOtherMainOrganisationHasNoRequestPrint)
+{
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(u"PedigreNalozi"_s);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(newOrder(w, u"0"_s, QString()), ui::ResponseCode::Completed);
+    exec(u"UPDATE {PEDN} SET NS_BG = 'BG' WHERE BROJ = 1"_s);
+    w->list()->refresh();
+    QApplication::processEvents();
+    w->runAction(u"print"_s);
+    ASSERT_FALSE(messages.messages().isEmpty());
+    EXPECT_TRUE(messages.messages().last().text.contains(u"IspisPedigreBG"_s)) << messages.messages().last().text.toStdString();
+}
+
+TEST_P(PedigreeWindowTest, TheRequestsListEveryItemUnderTheStoredCount)
+{
+    ui::ListWindow *w = start(u"PedigreNalozi"_s);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(newOrder(w, u"0"_s, u"0012"_s), ui::ResponseCode::Completed);
+    // Stale: the count stored before the last item came.
+    exec(u"UPDATE {PEDN} SET BROJGRLA = 3, RASA = 'HF', PIB_FAK = '777' WHERE BROJ = 1"_s);
+    exec(u"UPDATE {PEDS} SET MESTO_O = '', NAZIV_V = 'Kupac', MESTO_V = 'Ruma', PEDIGRE = 'P-55' WHERE RB = 2"_s);
+    loadOrder(1);
+    const auto textOf = [&](krave::extracts::PedigreeRequest kind) {
+        krave::extracts::PedigreeRequestPrint print(*shared, shared->record<krave::PEDN>(), kind);
+        report::TextRenderer out;
+        print.controller->setFixedOutput(&out);
+        print.controller->setCountsAsRunning(false);
+        report::ReportRequest request;
+        EXPECT_EQ(print.controller->run(request), report::ReportOutcome::Completed);
+        return out.text();
+    };
+    const QString issue = textOf(krave::extracts::PedigreeRequest::Issue);
+    EXPECT_TRUE(issue.contains(u"ЗАХТЕВ ЗА ИЗДАВАЊЕ ПЕДИГРЕА"_s));
+    EXPECT_TRUE(issue.contains(u"Молимо вас да издате педигреа за 3 грла говеда HF расе"_s));
+    for (const QString &id : {u"C1"_s, u"C2"_s, u"C3"_s, u"C4"_s})
+        EXPECT_TRUE(issue.contains(id)) << id.toStdString();
+    EXPECT_TRUE(issue.contains(u"Petrović Marko,Bogatić"_s));
+    EXPECT_TRUE(issue.contains(u"Petrović Marko,"_s));
+    EXPECT_TRUE(issue.contains(u"Kupac,Ruma"_s));
+    EXPECT_TRUE(issue.contains(u"ПИБ: 777"_s));
+    EXPECT_TRUE(issue.contains(u"Уз захтев за педигре неопходно је доставити матични лист грла"_s));
+    if (const QString shot = qEnvironmentVariable("G32_PRINT"); !shot.isEmpty()) {
+        for (auto kind : {krave::extracts::PedigreeRequest::Issue, krave::extracts::PedigreeRequest::OwnerChange}) {
+            krave::extracts::PedigreeRequestPrint print(*shared, shared->record<krave::PEDN>(), kind);
+            report::PageCollector pages;
+            print.controller->setFixedOutput(&pages);
+            print.controller->setCountsAsRunning(false);
+            report::ReportRequest request;
+            print.controller->run(request);
+            report::PreviewModel model(pages.pages);
+            model.first();
+            model.render(110).save(shot + QString::number(int(kind)) + u".png"_s);
+        }
+    }
+    const QString change = textOf(krave::extracts::PedigreeRequest::OwnerChange);
+    EXPECT_TRUE(change.contains(u"ЗА ПРОМЕНУ ВЛАСНИКА НА ПЕДИГРЕУ"_s));
+    EXPECT_TRUE(change.contains(u"P-55"_s));
+    EXPECT_TRUE(change.contains(u"оригинал педигре"_s));
+}
