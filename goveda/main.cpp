@@ -1,6 +1,7 @@
 // Goveda: the herd-book program for beef cattle.
 
 #include "goveda/breeding/procedures.h"
+#include "goveda/finance/procedures.h"
 #include "goveda/frame/govedaprocedures.h"
 #include "goveda/frame/govedaprofile.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
     common::setProfile(profile);
     goveda::registerProcedures(registry);
     goveda::registerBreedingProcedures(registry);
+    goveda::registerFinanceProcedures(registry);
 
     common::Main frame(profile, registry);
     switch (frame.start()) {

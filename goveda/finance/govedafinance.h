@@ -1,0 +1,13 @@
+#pragma once
+// Goveda's finance profile: the finance tables under the labels Krave uses
+// (their SQL names carry the prefix TOV_), the VAT field holding VAT, the
+// invoice title changing on 1 May 2022, a ledger card, no QR slip, and the
+// slips counting cows and heifers with Krave's words.
+
+#include "common/finance/financeprofile.h"
+
+namespace goveda {
+
+const common::FinanceProfile &financeProfile();
+
+} // namespace goveda
