@@ -1,6 +1,9 @@
 #include "govedafinance.h"
 
+#include "goveda/frame/govedaprofile.h"
+
 #include "platform/core/daynumber.h"
+#include "platform/ui/appstate.h"
 
 namespace goveda {
 
@@ -16,6 +19,21 @@ const common::FinanceProfile &financeProfile()
         return p;
     }();
     return profile;
+}
+
+common::FinanceOrganisation financeOrganisation()
+{
+    const auto setting = [](const char *name) { return ui::AppState::instance().setting(QString::fromLatin1(name)).trimmed(); };
+    common::FinanceOrganisation o;
+    o.name = setting(settings::kOrganisationName);
+    o.address = setting("ADRESA");
+    o.place = setting("MESTO");
+    o.phones = setting("TELEFONI");
+    o.taxNumber = setting("PIB");
+    o.registrationNumber = setting(settings::kRegistrationNumber);
+    o.account = setting("RACUN");
+    o.inVatSystem = !setting("EPPDV").isEmpty();
+    return o;
 }
 
 } // namespace goveda

@@ -5,9 +5,14 @@
 // slips counting cows and heifers with Krave's words.
 
 #include "common/finance/financeprofile.h"
+#include "common/finance/invoiceprint.h"
 
 namespace goveda {
 
 const common::FinanceProfile &financeProfile();
+
+// The organisation as the finance prints name it, from the settings the
+// program read at its start (rows 2, 3, 4, 7, 8, 1, 10 and 9).
+common::FinanceOrganisation financeOrganisation();
 
 } // namespace goveda

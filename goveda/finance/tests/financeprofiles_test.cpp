@@ -10,6 +10,7 @@
 
 #include "common/finance/accounts.h"
 #include "common/finance/financeengine.h"
+#include "common/finance/invoiceprint.h"
 #include "common/finance/slips.h"
 #include "goveda/finance/govedafinance.h"
 #include "goveda_dict/dictionary.h"
@@ -20,6 +21,7 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/report/textrenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -278,6 +280,44 @@ protected:
                   (QStringList{u"Z2403_0012|0001|%1|I kvartal 2024|3000|0|1"_s.arg(order.day),
                                u"Z2403_0012|0002|%1|I kvartal 2024|1000|0|1"_s.arg(order.day)}));
     }
+
+    void invoicePrintTitleByDateAndVatPerRate()
+    {
+        exec(u"INSERT INTO {Usluge} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('B2', 'Savet', 'kom', 55, 10)"_s);
+        common::FinanceOrganisation firm;
+        firm.name = u"Savez odgajivača"_s;
+        firm.inVatSystem = false;
+        const struct { qint32 day; bool newTitle; } dates[] = {
+            {core::dayNumber(2022, 4, 30), false}, {core::dayNumber(2022, 5, 1), true}};
+        int number = 0;
+        for (const auto &d : dates) {
+            ++number;
+            invoice(number, u"0001"_s, 0, d.day);
+            line(number, u"a"_s, "120", "20", "2");
+            line(number, u"b"_s, "55", "10", "1");
+            exec(u"UPDATE {StavkeF} SET ARTIKAL = 'B2' WHERE RECNO = 'b'"_s);
+            report::TextRenderer text;
+            common::InvoicePrint print(*session, profile(), firm, number);
+            ASSERT_EQ(print.print().runTo(text), report::ReportOutcome::Completed);
+            const QString page = text.text();
+            EXPECT_EQ(page.contains(u"PRILOG UZ FAKTURU"_s), d.newTitle) << page.toStdString();
+            EXPECT_EQ(page.contains(u"OVO NIJE FISKALNI RAČUN"_s), d.newTitle);
+            EXPECT_TRUE(page.contains(u"Savez odgajivača NIJE U SISTEMU PDVa!"_s));
+            EXPECT_TRUE(page.contains(u"Petrović Petar"_s));
+            EXPECT_TRUE(page.contains(u"Savet"_s));
+            const QStringList lines = page.split(u'\n');
+            const auto lineWith = [&](const QString &label) {
+                for (const QString &l : lines)
+                    if (l.contains(label))
+                        return l.simplified();
+                return QString();
+            };
+            EXPECT_TRUE(lineWith(u"PDV 20%"_s).endsWith(u"40.00"_s)) << lineWith(u"PDV 20%"_s).toStdString();
+            EXPECT_TRUE(lineWith(u"PDV 10%"_s).endsWith(u"5.00"_s)) << lineWith(u"PDV 10%"_s).toStdString();
+            EXPECT_TRUE(lineWith(u"UKUPNO ZA NAPLATU"_s).endsWith(u"295.00"_s)) << lineWith(u"UKUPNO ZA NAPLATU"_s).toStdString();
+            exec(u"DELETE FROM {StavkeF}"_s);
+        }
+    }
 };
 
 using KraveFinance = FinanceProfileTest<KraveSide>;
@@ -295,6 +335,7 @@ FINANCE_CASE(invoicePaymentsReplaceTheOrdersComputedCredits)
 FINANCE_CASE(balancesOfAPeriodCountBothEnds)
 FINANCE_CASE(openingBalanceCountsTheDaysLinesOnce)
 FINANCE_CASE(slipsCountCowsAndHeifersOfActiveCattleOwners)
+FINANCE_CASE(invoicePrintTitleByDateAndVatPerRate)
 
 // An organisation keeping both programs has one database: each program's
 // finance sees its own rows only.
