@@ -1,18 +1,63 @@
 #include "procedures.h"
 
+#include "balances.h"
 #include "entryorders.h"
+#include "govedafinance.h"
 #include "invoiceprints.h"
 
+#include "goveda_dict/tables/Fakture.h"
+#include "goveda_dict/tables/StavkeF.h"
+#include "goveda_dict/tables/Usluge.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "common/finance/invoicewindows.h"
+#include "platform/data/session.h"
+#include "platform/ui/form/formwindow.h"
 #include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;
 
 namespace goveda {
 
-void registerFinanceProcedures(ui::ProcedureRegistry &registry)
+namespace {
+
+// Goveda's record types under the finance windows.
+struct GovedaFinance
 {
-    registerEntryOrders(registry);
-    registry.add(u"IspisFakture"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &ispisFakture);
+    using Fakture = goveda::Fakture;
+    using StavkeF = goveda::StavkeF;
+    using Usluge = goveda::Usluge;
+    using VLASNICI = goveda::VLASNICI;
+    static const common::FinanceProfile &profile() { return financeProfile(); }
+};
+
+} // namespace
+
+void registerFinanceProcedures(ui::ProcedureRegistry &r)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    ui::registerPicker(Usluge::def(), u"BrowseUsluge"_s);
+    r.add(u"BrowseUsluge"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return ui::ListWindow::run(call, common::servicesDeclaration<GovedaFinance>());
+    });
+    r.add(ui::FormWindow::procedure<common::ServiceForm<GovedaFinance>>(u"UpdateUsluge"_s));
+    r.add(u"BrowseFakture"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return ui::ListWindow::run(call, common::ownerInvoicesDeclaration<GovedaFinance>(call.session->record<VLASNICI>().SH_VLASNIKA));
+    });
+    r.add(ui::FormWindow::procedure<common::InvoiceForm<GovedaFinance>>(u"UpdateFakture"_s));
+    r.add(u"BrowseSveFakture"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
+        return ui::ListWindow::run(call, common::allInvoicesDeclaration<GovedaFinance>());
+    });
+    r.add(ui::FormWindow::procedure<common::InvoiceForm<GovedaFinance, true>>(u"UpdateSveFakture"_s));
+    r.add(u"BrowseStavkeFBySTA:Po_Broju"_s, K::ListWindow, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return (new common::InvoiceLines<GovedaFinance>(call))->execute(); });
+    r.add(ui::FormWindow::procedure<common::InvoiceLineForm<GovedaFinance>>(u"UpdateStavkeF"_s));
+    r.add(u"IspisFakture"_s, K::Report, S::CallersSession, &ispisFakture);
+    r.add(u"BrowseFStanja"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BalancesList>);
+    r.add(u"IspisFStanja"_s, K::Report, S::CallersSession, &ispisFStanja);
+    r.add(u"SetKreirajPS"_s, K::PlainWindow, S::OwnSession, &setKreirajPS);
+    registerEntryOrders(r);
 }
 
 } // namespace goveda

@@ -1,6 +1,12 @@
 #pragma once
-// Goveda's finance procedures: `OtvoriNalogeIDBikova` (the entry orders and
-// the bulls' identifiers of the calvings) and the invoice print `IspisFakture`.
+// Goveda's finance procedures: the services catalogue `BrowseUsluge` with its
+// form `UpdateUsluge`; the invoices of an owner `BrowseFakture` (from the
+// owners' register) and of all owners `BrowseSveFakture` with their forms
+// `UpdateFakture` and `UpdateSveFakture`, the lines `BrowseStavkeFBySTA:Po_Broju`
+// with `UpdateStavkeF` and the print `IspisFakture`; the balances
+// `BrowseFStanja` with `IspisFStanja`; the opening balance `SetKreirajPS`;
+// and `OtvoriNalogeIDBikova` (the entry orders and the calvings' bull
+// identifiers).
 
 namespace ui { class ProcedureRegistry; }
 
