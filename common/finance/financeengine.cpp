@@ -1,6 +1,7 @@
 #include "financeengine.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/picture.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -46,6 +47,13 @@ QString invoiceLineIdentity()
     const int random = clock.random(1, 999);
     return QString::number(day).rightJustified(5, u'0') + QString::number(hundredths).rightJustified(7, u'0')
            + QString::number(random).rightJustified(3, u'0');
+}
+
+QString headChargeText(const QString &orderText, int heads, double price)
+{
+    return (orderText.trimmed() + u" ("_s + core::Picture::cached(u"@n3"_s).format(heads) + u"X"_s
+            + core::Picture::cached(u"@N7.2"_s).format(price) + u")"_s)
+        .left(30);
 }
 
 QString invoicePostingOrder(qint32 number)

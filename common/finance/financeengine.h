@@ -57,6 +57,10 @@ core::Decimal money(double stored, int places = 2);
 // invoice stand in the order they were entered.
 QString invoiceLineIdentity();
 
+// The text of a posting line charged by heads: the order's text, " (", the
+// count, "X", the price and ")", cut to the line's 30 characters.
+QString headChargeText(const QString &orderText, int heads, double price);
+
 // "FAK0000123" for invoice 123.
 QString invoicePostingOrder(qint32 number);
 // "FFF-FAK0000123": the posting row's identity.

@@ -5,12 +5,19 @@
 #include "govedafinance.h"
 #include "invoiceprints.h"
 
+#include "goveda_dict/tables/FNalog.h"
+#include "goveda_dict/tables/FPromene.h"
 #include "goveda_dict/tables/Fakture.h"
 #include "goveda_dict/tables/StavkeF.h"
 #include "goveda_dict/tables/Usluge.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "common/finance/invoicewindows.h"
+#include "common/finance/ledgercard.h"
+#include "common/finance/postingwindows.h"
+#include "common/finance/postingprints.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/reportui/reportrunner.h"
 #include "platform/data/session.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/procedureregistry.h"
@@ -25,11 +32,31 @@ namespace {
 struct GovedaFinance
 {
     using Fakture = goveda::Fakture;
+    using FPromene = goveda::FPromene;
+    using FNalog = goveda::FNalog;
     using StavkeF = goveda::StavkeF;
     using Usluge = goveda::Usluge;
     using VLASNICI = goveda::VLASNICI;
     static const common::FinanceProfile &profile() { return financeProfile(); }
 };
+
+ui::ResponseCode ispisFKarice(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const ui::Period period = ui::AppState::instance().period();
+    common::LedgerCardPrint card(*call.session, financeProfile(), financeOrganisation(),
+                                 call.session->record<VLASNICI>().SH_VLASNIKA.trimmed(), period.from, period.to);
+    return reportui::runReport(card.print().controller(), card.print().request(), call.caller);
+}
+
+ui::ResponseCode ispisFPromena(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    common::OrderLinesPrint lines(*call.session, financeProfile(), financeOrganisation(), call.session->record<FNalog>().NALOG);
+    return reportui::runReport(lines.print().controller(), lines.print().request(), call.caller);
+}
 
 } // namespace
 
@@ -57,6 +84,22 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     r.add(u"BrowseFStanja"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BalancesList>);
     r.add(u"IspisFStanja"_s, K::Report, S::CallersSession, &ispisFStanja);
     r.add(u"SetKreirajPS"_s, K::PlainWindow, S::OwnSession, &setKreirajPS);
+    r.add(u"BrowseFKartica"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        const ui::Period period = ui::AppState::instance().period();
+        return ui::ListWindow::run(call, common::ledgerCardDeclaration<GovedaFinance>(
+                                             call.session->record<VLASNICI>().SH_VLASNIKA.trimmed(), period.from, period.to));
+    });
+    r.add(ui::FormWindow::procedure<common::LedgerCardForm<GovedaFinance>>(u"UpdateFKartica"_s));
+    r.add(u"IspisFKarice"_s, K::Report, S::CallersSession, &ispisFKarice);
+    // Financial orders and their lines.
+    r.add(u"FinansNalozi"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
+        return ui::ListWindow::run(call, common::ordersDeclaration<GovedaFinance>());
+    });
+    r.add(ui::FormWindow::procedure<common::OrderForm<GovedaFinance>>(u"UpdateFNalog"_s));
+    r.add(u"BrowseFPromene"_s, K::ListWindow, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return (new common::OrderLines<GovedaFinance>(call))->execute(); });
+    r.add(ui::FormWindow::procedure<common::OrderLineForm<GovedaFinance>>(u"UpdateFPromene"_s));
+    r.add(u"IspisFPromena"_s, K::Report, S::CallersSession, &ispisFPromena);
     registerEntryOrders(r);
 }
 

@@ -4,7 +4,10 @@
 // owners' register) and of all owners `BrowseSveFakture` with their forms
 // `UpdateFakture` and `UpdateSveFakture`, the lines `BrowseStavkeFBySTA:Po_Broju`
 // with `UpdateStavkeF` and the print `IspisFakture`; the balances
-// `BrowseFStanja` with `IspisFStanja`; the opening balance `SetKreirajPS`;
+// `BrowseFStanja` with `IspisFStanja`; the owner's ledger card `BrowseFKartica`
+// with `UpdateFKartica` and `IspisFKarice`; the financial orders `FinansNalozi`
+// with `UpdateFNalog`, their lines `BrowseFPromene` with `UpdateFPromene` and
+// `IspisFPromena`; the opening balance `SetKreirajPS`;
 // and `OtvoriNalogeIDBikova` (the entry orders and the calvings' bull
 // identifiers).
 

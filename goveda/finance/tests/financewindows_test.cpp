@@ -235,6 +235,51 @@ TEST_P(GovedaFinanceWindowsTest, BalancesWithDebtorsLettersAndTheirQuery)
     EXPECT_TRUE(opened);
 }
 
+TEST_P(GovedaFinanceWindowsTest, AnOrderPostsItsInvoicePaymentsAndACardTakesTypedLines)
+{
+    // Dates of this century: the forms' dates carry two-digit years.
+    const qint32 day = core::dayNumber(2024, 3, 1);
+    exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+         u"VALUES (3, '0001', 'usluge', :d, :d, 240, 40, 1)"_s, {{u"d"_s, day + 1}});
+    bool saved = false;
+    run<ui::FormWindow>(u"UpdateFNalog"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+        f.field(FNalog::Field::NALOG)->setEditValue(u"U1"_s);
+        f.field(FNalog::Field::DATUM)->setEditValue(day);
+        f.field(FNalog::Field::OPIS)->setEditValue(u"Uplate"_s);
+        f.field(FNalog::Field::PROKNJIZENO)->setEditValue(1);
+        f.field(FNalog::Field::ODBROJA)->setEditValue(1);
+        f.field(FNalog::Field::DOBROJA)->setEditValue(6);
+        saved = f.pressOk();
+    });
+    ASSERT_TRUE(saved) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(rows(u"SELECT NALOG, SH_VLASNIKA, DATUM, OPIS, DUGUJE, POTRAZUJE FROM {FPromene}"_s),
+              QStringList{u"U1|0001|%1|Uplata 0000003|0|240"_s.arg(day + 1)});
+    // Two lines typed on the owner's card: the order "ZZ" is made once.
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    for (const double debit : {10.005, 20.0}) {
+        saved = false;
+        run<ui::FormWindow>(u"UpdateFKartica"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+            f.field(FPromene::Field::DATUM)->setEditValue(day + 2);
+            f.field(FPromene::Field::DUGUJE)->setEditValue(debit);
+            saved = f.pressOk();
+        });
+        EXPECT_TRUE(saved) << messageTexts().join(u'|').toStdString();
+    }
+    EXPECT_EQ(rows(u"SELECT NALOG FROM {FNalog} ORDER BY NALOG"_s), (QStringList{u"U1"_s, u"ZZ"_s}));
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, DATUM, DUGUJE FROM {FPromene} WHERE NALOG = 'ZZ' ORDER BY DUGUJE"_s),
+              (QStringList{u"0001|%1|10.01"_s.arg(day + 2), u"0001|%1|20"_s.arg(day + 2)}));
+    ui::Period period = state->period();
+    period.from = day;
+    period.to = day + 10;
+    state->setPeriod(period);
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseFKartica"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        EXPECT_EQ(w.list()->rowCount(), 3);
+    });
+    EXPECT_TRUE(opened);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaFinanceWindowsTest, HB_ENGINES);
 
 } // namespace
