@@ -7,6 +7,8 @@
 
 #include "goveda_dict/tables/FNalog.h"
 #include "goveda_dict/tables/FPromene.h"
+#include "goveda_dict/tables/NUPLAT.h"
+#include "goveda_dict/tables/STUPLAT.h"
 #include "goveda_dict/tables/Fakture.h"
 #include "goveda_dict/tables/StavkeF.h"
 #include "goveda_dict/tables/Usluge.h"
@@ -15,6 +17,9 @@
 #include "common/finance/invoicewindows.h"
 #include "common/finance/ledgercard.h"
 #include "common/finance/postingwindows.h"
+#include "common/finance/slipprint.h"
+#include "common/finance/slipwindows.h"
+#include "common/owners/ownerquery.h"
 #include "common/finance/postingprints.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/reportui/reportrunner.h"
@@ -37,7 +42,10 @@ struct GovedaFinance
     using StavkeF = goveda::StavkeF;
     using Usluge = goveda::Usluge;
     using VLASNICI = goveda::VLASNICI;
+    using NUPLAT = goveda::NUPLAT;
+    using STUPLAT = goveda::STUPLAT;
     static const common::FinanceProfile &profile() { return financeProfile(); }
+    static common::FinanceOrganisation organisation() { return financeOrganisation(); }
 };
 
 ui::ResponseCode ispisFKarice(const ui::ProcedureCall &call)
@@ -56,6 +64,17 @@ ui::ResponseCode ispisFPromena(const ui::ProcedureCall &call)
         return ui::ResponseCode::Cancelled;
     common::OrderLinesPrint lines(*call.session, financeProfile(), financeOrganisation(), call.session->record<FNalog>().NALOG);
     return reportui::runReport(lines.print().controller(), lines.print().request(), call.caller);
+}
+
+// The slips of the order in the caller's NUPLAT buffer, under the slips list's query when it handed one.
+ui::ResponseCode runSlips(const ui::ProcedureCall &call, common::SlipPrintKind kind, bool withQuery)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const QString query = withQuery ? common::takeListQuery(*call.session) : QString();
+    common::SlipPrint slips(*call.session, financeProfile(), financeOrganisation(), kind, call.session->record<NUPLAT>().BROJ);
+    report::ReportRequest request{.pendingFilter = query};
+    return reportui::runReport(slips.print().controller(), request, call.caller);
 }
 
 } // namespace
@@ -100,6 +119,20 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
           [](const ui::ProcedureCall &call) { return (new common::OrderLines<GovedaFinance>(call))->execute(); });
     r.add(ui::FormWindow::procedure<common::OrderLineForm<GovedaFinance>>(u"UpdateFPromene"_s));
     r.add(u"IspisFPromena"_s, K::Report, S::CallersSession, &ispisFPromena);
+    // Payment slip orders, their slips and prints.
+    r.add(u"BrowseNUPLAT"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
+        return ui::ListWindow::run(call, common::slipOrdersDeclaration<GovedaFinance>());
+    });
+    r.add(ui::FormWindow::procedure<common::SlipOrderForm<GovedaFinance>>(u"UpdateNUPLAT"_s));
+    r.add(u"BrowseSTUPLAT"_s, K::ListWindow, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return (new common::SlipsList<GovedaFinance>(call))->execute(); });
+    r.add(u"UpdateSTUPLAT"_s, K::Form, S::CallersSession, &common::SlipForm<GovedaFinance>::run);
+    r.add(u"IspisUplatnica"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return runSlips(call, common::SlipPrintKind::PrePrinted, true); });
+    r.add(u"IspisUplatA4"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return runSlips(call, common::SlipPrintKind::PlainA4, true); });
+    r.add(u"IspisSpisakUpl"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return runSlips(call, common::SlipPrintKind::List, false); });
     registerEntryOrders(r);
 }
 

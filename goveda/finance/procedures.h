@@ -7,7 +7,10 @@
 // `BrowseFStanja` with `IspisFStanja`; the owner's ledger card `BrowseFKartica`
 // with `UpdateFKartica` and `IspisFKarice`; the financial orders `FinansNalozi`
 // with `UpdateFNalog`, their lines `BrowseFPromene` with `UpdateFPromene` and
-// `IspisFPromena`; the opening balance `SetKreirajPS`;
+// `IspisFPromena`; the payment slip orders `BrowseNUPLAT` with `UpdateNUPLAT`,
+// their slips `BrowseSTUPLAT` with `UpdateSTUPLAT` and the prints
+// `IspisUplatnica`, `IspisUplatA4` and `IspisSpisakUpl`; the opening balance
+// `SetKreirajPS`;
 // and `OtvoriNalogeIDBikova` (the entry orders and the calvings' bull
 // identifiers).
 

@@ -12,13 +12,19 @@
 #include "goveda_dict/tables/FNalog.h"
 #include "goveda_dict/tables/FPromene.h"
 #include "goveda_dict/tables/Fakture.h"
+#include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/NUPLAT.h"
+#include "goveda_dict/tables/STUPLAT.h"
 #include "goveda_dict/tables/PISMA.h"
 #include "goveda_dict/tables/StavkeF.h"
 #include "goveda_dict/tables/Usluge.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "common/finance/slipprint.h"
 #include "common/letters/letterqueue.h"
+#include "goveda/finance/govedafinance.h"
+#include "platform/report/textrenderer.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
@@ -278,6 +284,55 @@ TEST_P(GovedaFinanceWindowsTest, AnOrderPostsItsInvoicePaymentsAndACardTakesType
         EXPECT_EQ(w.list()->rowCount(), 3);
     });
     EXPECT_TRUE(opened);
+}
+
+TEST_P(GovedaFinanceWindowsTest, ASlipOrderMakesItsSlipsPrintedThreeAPage)
+{
+    for (const data::TableDef *t : {&GRLA::def(), &NUPLAT::def(), &STUPLAT::def()})
+        ASSERT_TRUE(session->access(*t).open().ok());
+    exec(u"UPDATE {VLASNICI} SET GOVEDA = 1, NEAKTIVAN = 0, BROJUGOVORA = 'U-' || SH_VLASNIKA"_s);
+    for (int i = 0; i < 4; ++i)
+        exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, GOVEDA, NEAKTIVAN) VALUES (:s, :i, '21000', 1, 0)"_s,
+             {{u"s"_s, u"010%1"_s.arg(i)}, {u"i"_s, u"Vlasnik %1"_s.arg(i)}});
+    const QStringList owners{u"0001"_s, u"0002"_s, u"0100"_s, u"0101"_s, u"0102"_s, u"0103"_s};
+    for (int i = 0; i < owners.size(); ++i) {
+        exec(u"INSERT INTO {GRLA} (IDG, SH_VLASNIKA, JUNICA, STATUS) VALUES (:i, :v, 0, 'A')"_s,
+             {{u"i"_s, u"RS%1"_s.arg(i)}, {u"v"_s, owners[i]}});
+        exec(u"INSERT INTO {GRLA} (IDG, SH_VLASNIKA, JUNICA, STATUS) VALUES (:i, :v, 1, 'A')"_s,
+             {{u"i"_s, u"RSJ%1"_s.arg(i)}, {u"v"_s, owners[i]}});
+    }
+    state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača"_s);
+    state->setSetting(u"RACUN"_s, u"160-1234-56"_s);
+    const qint32 day = core::dayNumber(2024, 3, 15);
+    bool saved = false;
+    run<ui::FormWindow>(u"UpdateNUPLAT"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+        f.field(NUPLAT::Field::DATUM)->setEditValue(day);
+        f.field(NUPLAT::Field::PERIOD)->setEditValue(u"I kvartal 2024"_s);
+        f.field(NUPLAT::Field::CENA)->setEditValue(1000);
+        f.field(NUPLAT::Field::IJUNICE)->setEditValue(1);
+        f.field(NUPLAT::Field::SVRHA1)->setEditValue(u"Selekcija"_s);
+        saved = f.pressOk();
+    });
+    ASSERT_TRUE(saved) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(rows(u"SELECT BROJ, RACUN FROM {NUPLAT}"_s), QStringList{u"1|160-1234-56"_s});
+    const QStringList slips = rows(u"SELECT SH_VLASNIKA, IZNOS, SVRH3, PRIM1 FROM {STUPLAT} WHERE BROJ = 1 ORDER BY RBR"_s);
+    ASSERT_EQ(slips.size(), 6);
+    EXPECT_EQ(slips.value(0), u"0001|2000|krava:   1 junica:   1|Savez odgajivača"_s);
+    // Three slips a page, the Goveda words on each.
+    report::TextRenderer text;
+    common::SlipPrint print(*session, financeProfile(), financeOrganisation(), common::SlipPrintKind::PlainA4, 1);
+    ASSERT_EQ(print.print().runTo(text), report::ReportOutcome::Completed);
+    EXPECT_EQ(text.pageCount(), 2);
+    EXPECT_EQ(text.text().count(u"krava:   1 junica:   1"_s), 6 * 2);   // the slip and its receipt
+    // The order locked: its slips refuse their form.
+    windows->record<NUPLAT>().BROJ = 1;
+    windows->record<NUPLAT>().ZAKLJUCAN = 1;
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = windows;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"UpdateSTUPLAT"_s, RequestCode::Change, caller, nullptr),
+              ResponseCode::Cancelled);
+    EXPECT_EQ(messageTexts().value(0), u"Nalog je zaključan, zabranjene su bilo kakve promene!"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaFinanceWindowsTest, HB_ENGINES);
