@@ -120,6 +120,47 @@ report::ReportDefinition invoiceDefinition(const FinanceProfile &profile, bool b
     return r;
 }
 
+report::ReportDefinition invoiceListDefinition(bool ofOwner)
+{
+    report::ReportDefinition r(ofOwner ? u"SpisakVFaktura"_s : u"IspisSpiskaFaktura"_s);
+    if (ofOwner)
+        r.addGroup({.name = u"owner"_s, .fields = {u"FAK:SH_VLASNIKA"_s}});
+    const double top = ofOwner ? 30 : 16;
+    Band &header = r.addBand(Band::pageHeader(top + 9));
+    header.holdUntilFirstBand = ofOwner;
+    header.items = {Item::field(0, 0, u"NAZIVFIRME"_s, u"@s45"_s).bold(),
+                    Item::text(75, 6, u"SPISAK FAKTURA"_s).points(12).bold()};
+    if (ofOwner) {
+        header.add(Item::field(0, 12, u"VLA:IME"_s, u"@s25"_s).bold());
+        header.add(Item::field(0, 16, u"VLA:ADRESA"_s, u"@s25"_s));
+        header.add(Item::field(0, 20, u"MES:NAZIV"_s, u"@s25"_s));
+    }
+    header.add(Item::field(75, top - 4, u"ODDATUMA"_s, u"@d6."_s));
+    header.add(Item::text(95, top - 4, u" - "_s));
+    header.add(Item::field(100, top - 4, u"DODATUMA"_s, u"@d6."_s));
+    header.add(Item::box(0, top + 1, 190, 7));
+    QList<std::pair<QString, double>> titles{{u"Broj"_s, 1}, {u"Datum"_s, 20}, {u"Valuta"_s, 42}, {u"Opis"_s, 64}};
+    if (!ofOwner)
+        titles.append({u"Kupac"_s, 100});
+    titles.append({{u"Iznos PDVa"_s, 145}, {u"Iznos"_s, 175}});
+    for (const auto &[title, x] : titles)
+        header.add(Item::text(x, top + 2.5, title).bold());
+    Band &detail = r.addBand(Band::detail(5));
+    detail.items = {Item::field(1, 0, u"FAK:BROJ"_s, u"@n07"_s), Item::field(20, 0, u"FAK:DATUM"_s, u"@d6."_s),
+                    Item::field(42, 0, u"FAK:VALUTA"_s, u"@d6.b"_s), Item::field(64, 0, u"FAK:OPIS"_s, u"@s20"_s),
+                    Item::field(138, 0, u"FAK:IZNOSPDV"_s, u"@n-12.2b"_s), Item::field(166, 0, u"FAK:IZNOS"_s, u"@n-12.2"_s)};
+    if (!ofOwner)
+        detail.add(Item::field(100, 0, u"VLA:IME"_s, u"@s25"_s));
+    const report::TotalScope scope = ofOwner ? report::TotalScope::Group : report::TotalScope::Report;
+    const QString group = ofOwner ? u"owner"_s : QString();
+    Band &totals = r.addBand(ofOwner ? Band::groupFooter(u"owner"_s, 8) : Band::reportFooter(8));
+    totals.add(Item::line(130, 1, 190, 1));
+    totals.add(Item::total(132, 2, report::TotalKind::Sum, u"FAK:IZNOSPDV"_s, u"@n-15.2b"_s).over(scope, group));
+    totals.add(Item::total(160, 2, report::TotalKind::Sum, u"FAK:IZNOS"_s, u"@n-15.2"_s).over(scope, group));
+    r.addBand(Band::pageFooter(8)).items = {Item::text(165, 2, u"Strana"_s), Item::pageNumber(178, 2)};
+    return r;
+}
+
 // The table a profile's label names in the session's dictionary.
 const data::TableDef &tableOf(data::Session &session, const QString &label)
 {
@@ -194,5 +235,26 @@ void InvoicePrint::build(data::Session &session, const FinanceProfile &profile, 
         e.setValue(u"BPGMAT"_s, buyerHoldingLine(row.value(u"VLA:JMBG"_s).toString(), row.value(u"VLA:BPG"_s).toString()));
     });
 }
+
+InvoiceListPrint::InvoiceListPrint(data::Session &session, const FinanceProfile &profile, const QString &organisationName,
+                                   const QString &owner, qint32 from, qint32 to)
+{
+    const data::TableDef &invoices = tableOf(session, profile.invoices);
+    const data::TableDef &owners = tableOf(session, profile.owners);
+    const data::TableDef &places = tableOf(session, profile.places);
+    m_print = std::make_unique<report::ViewReport>(session, invoices, invoiceListDefinition(!owner.isEmpty()));
+    data::View &v = m_print->view();
+    const int buyer = v.join(owners, data::View::Join::LeftOuter,
+                             {{invoices.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
+    v.join(places, data::View::Join::LeftOuter, {{owners.fieldIndex("SH_MESTA"), places.fieldIndex("SH_MESTA")}}, buyer);
+    v.orderByKey(invoices.keyIndex(owner.isEmpty() ? "Po_Broju" : "Po_Vlasniku"));
+    data::Condition filter = data::Condition::between(0, invoices.fieldIndex("DATUM"), from, to);
+    if (!owner.isEmpty())
+        filter = filter && data::Condition::compare(0, invoices.fieldIndex("SH_VLASNIKA"), data::Condition::Op::Equal, owner);
+    m_print->setBaseFilter(filter);
+    m_print->setStartValues({{u"NAZIVFIRME"_s, organisationName}, {u"ODDATUMA"_s, from}, {u"DODATUMA"_s, to}});
+}
+
+InvoiceListPrint::~InvoiceListPrint() = default;
 
 } // namespace common

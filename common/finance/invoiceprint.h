@@ -52,4 +52,20 @@ private:
     std::unique_ptr<report::ViewReport> m_print;
 };
 
+// The list of invoices dated `from` to `to` (`SpisakVFaktura`: one owner's,
+// a page group for him, with his name and address; `IspisSpiskaFaktura`:
+// everyone's, with the buyer on each line), with the sums of VAT and totals.
+class InvoiceListPrint
+{
+public:
+    InvoiceListPrint(data::Session &session, const FinanceProfile &profile, const QString &organisationName,
+                     const QString &owner, qint32 from, qint32 to);
+    ~InvoiceListPrint();
+
+    report::ViewReport &print() { return *m_print; }
+
+private:
+    std::unique_ptr<report::ViewReport> m_print;
+};
+
 } // namespace common

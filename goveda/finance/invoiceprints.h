@@ -1,6 +1,9 @@
 #pragma once
-// `IspisFakture`: the highlighted invoice of the caller's session printed
-// with its lines over the finance engine's invoice print.
+// The invoice prints over the finance engine's: `IspisFakture`, the
+// highlighted invoice of the caller's session with its lines; `SpisakVFaktura`,
+// the owner's invoices of a period; `IspisSpiskaFaktura`, every invoice of a
+// period under the all-invoices list's query. The two lists ask the period
+// first.
 
 namespace ui {
 struct ProcedureCall;
@@ -10,5 +13,7 @@ enum class ResponseCode;
 namespace goveda {
 
 ui::ResponseCode ispisFakture(const ui::ProcedureCall &call);
+ui::ResponseCode spisakVFaktura(const ui::ProcedureCall &call);
+ui::ResponseCode ispisSpiskaFaktura(const ui::ProcedureCall &call);
 
 } // namespace goveda

@@ -318,6 +318,30 @@ protected:
             exec(u"DELETE FROM {StavkeF}"_s);
         }
     }
+
+    void invoiceListsOfAPeriod()
+    {
+        invoice(1, u"0001"_s, 100, 45000);
+        invoice(2, u"0002"_s, 250, 45005);
+        invoice(3, u"0001"_s, 70, 45020);   // after the period
+        const auto printed = [this](const QString &owner, const QString &query) {
+            report::TextRenderer text;
+            common::InvoiceListPrint list(*session, profile(), u"Savez"_s, owner, 45000, 45010);
+            report::ReportRequest request{.pendingFilter = query};
+            EXPECT_EQ(list.print().runTo(text, request), report::ReportOutcome::Completed);
+            return text.text();
+        };
+        const QString all = printed(QString(), QString());
+        EXPECT_TRUE(all.contains(u"Jovanović Jovan"_s) && all.contains(u"Petrović Petar"_s)) << all.toStdString();
+        EXPECT_TRUE(all.contains(u"350.00"_s));
+        EXPECT_FALSE(all.contains(u"0000003"_s));
+        const QString queried = printed(QString(), u"FAK:IZNOS > 200"_s);
+        EXPECT_TRUE(queried.contains(u"0000002"_s));
+        EXPECT_FALSE(queried.contains(u"0000001"_s));
+        const QString owners = printed(u"0001"_s, QString());
+        EXPECT_TRUE(owners.contains(u"0000001"_s));
+        EXPECT_FALSE(owners.contains(u"0000002"_s));
+    }
 };
 
 using KraveFinance = FinanceProfileTest<KraveSide>;
@@ -336,6 +360,7 @@ FINANCE_CASE(balancesOfAPeriodCountBothEnds)
 FINANCE_CASE(openingBalanceCountsTheDaysLinesOnce)
 FINANCE_CASE(slipsCountCowsAndHeifersOfActiveCattleOwners)
 FINANCE_CASE(invoicePrintTitleByDateAndVatPerRate)
+FINANCE_CASE(invoiceListsOfAPeriod)
 
 // An organisation keeping both programs has one database: each program's
 // finance sees its own rows only.
