@@ -8,6 +8,7 @@
 // line's form (`UpdateFPromene`, with a charge by heads).
 
 #include "accounts.h"
+#include "deleteall.h"
 #include "financeengine.h"
 
 #include "platform/data/exec.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/messagebox.h"
 
 #include <QtCore/QLocale>
-#include <QtGui/QShortcut>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -143,22 +143,11 @@ protected:
                   .needsRows = false});
         d.action({.name = QStringLiteral("invoices"), .text = QStringLiteral("FAKTURA"),
                   .procedure = QStringLiteral("BrowseSveFakture"), .withCurrentRow = true});
-        // Every line of the order at once, without a question; hidden until Ctrl+D.
         const QString postings = QStringLiteral("{%1}").arg(R::profile().postings);
-        ui::ListAction &all = d.action(QStringLiteral("OBRIŠI SVE"),
-                                       [this, postings, number = order.NALOG](ui::ListWindow &list, const data::FilterExpression &) {
-            const data::Result r = data::exec(*list.session(), QStringLiteral("DELETE FROM %1 WHERE NALOG = :nalog").arg(postings),
-                                              {{QStringLiteral("nalog"), number}});
-            if (!r)
-                ui::MessageBox::show(r.text(), QStringLiteral("OBRIŠI SVE"), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
-                                     true, list.window());
-            m_deleteAllShown = false;
-            updateButtons();
-        });
-        all.name = QStringLiteral("deleteAll");
-        all.inMenu = false;
-        all.needsRows = false;
-        all.visible = [this] { return m_deleteAllShown; };
+        m_deleteAll.declare(d, [postings, number = order.NALOG](ui::ListWindow &list) {
+            return data::exec(*list.session(), QStringLiteral("DELETE FROM %1 WHERE NALOG = :nalog").arg(postings),
+                              {{QStringLiteral("nalog"), number}});
+        }, [this] { updateButtons(); });
     }
 
     void primeRecord() override { session()->record<FPromene>().NALOG = session()->record<FNalog>().NALOG; }
@@ -170,17 +159,11 @@ protected:
         auto *caption = new QLabel(order.NALOG.trimmed() + QStringLiteral("   ") + order.OPIS.trimmed());
         caption->setObjectName(QStringLiteral("order"));
         topArea()->insertWidget(0, caption);
-        auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), window());
-        key->setObjectName(QStringLiteral("deleteAllKey"));
-        key->setContext(Qt::WindowShortcut);
-        QObject::connect(key, &QShortcut::activated, this, [this] {
-            m_deleteAllShown = true;
-            updateButtons();
-        });
+        m_deleteAll.bindKey(window(), this, [this] { updateButtons(); });
     }
 
 private:
-    bool m_deleteAllShown = false;
+    Internal::DeleteAll m_deleteAll;   // "OBRIŠI SVE" behind Ctrl+D
 };
 
 template<class R>

@@ -8,6 +8,7 @@
 // Ctrl+D, and the slip form (`UpdateSTUPLAT`, refused while the order is
 // locked).
 
+#include "deleteall.h"
 #include "financeengine.h"
 #include "invoiceprint.h"
 #include "slips.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 
-#include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTableView>
@@ -243,20 +243,9 @@ protected:
         post.name = QStringLiteral("posting");
         post.tooltip = QStringLiteral("UPISI ZADUZENJE NA FINANSIJSKU KARTICU");
         post.visible = [this] { return session()->record<NUPLAT>().ZAKLJUCAN == 0; };
-        // Every slip row of the order, without a question; hidden until Ctrl+D.
-        ui::ListAction &all = d.action(QStringLiteral("OBRIŠI SVE"), [this, number = order.BROJ](ui::ListWindow &list,
-                                                                                               const data::FilterExpression &) {
-            const data::Result r = SlipEngine(*session(), R::profile()).deleteSlips(number);
-            if (!r)
-                ui::MessageBox::show(r.text(), QStringLiteral("OBRIŠI SVE"), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
-                                     true, list.window());
-            m_deleteAllShown = false;
-            updateButtons();
-        });
-        all.name = QStringLiteral("deleteAll");
-        all.inMenu = false;
-        all.needsRows = false;
-        all.visible = [this] { return m_deleteAllShown; };
+        m_deleteAll.declare(d, [number = order.BROJ](ui::ListWindow &list) {
+            return SlipEngine(*list.session(), R::profile()).deleteSlips(number);
+        }, [this] { updateButtons(); });
     }
 
     void afterOpen() override
@@ -266,19 +255,13 @@ protected:
         auto *caption = new QLabel(QString::number(order.BROJ).rightJustified(5, u'0') + QStringLiteral("   ") + order.PERIOD.trimmed());
         caption->setObjectName(QStringLiteral("order"));
         topArea()->insertWidget(0, caption);
-        auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), window());
-        key->setObjectName(QStringLiteral("deleteAllKey"));
-        key->setContext(Qt::WindowShortcut);
-        QObject::connect(key, &QShortcut::activated, this, [this] {
-            m_deleteAllShown = true;
-            updateButtons();
-        });
+        m_deleteAll.bindKey(window(), this, [this] { updateButtons(); });
     }
 
     void primeRecord() override { session()->record<STUPLAT>().BROJ = session()->record<NUPLAT>().BROJ; }
 
 private:
-    bool m_deleteAllShown = false;
+    Internal::DeleteAll m_deleteAll;   // "OBRIŠI SVE" behind Ctrl+D
 };
 
 template<class R>

@@ -13,34 +13,6 @@ namespace {
 
 constexpr qsizetype kMarkerLimit = 255;
 
-// Replace-all without the whole-word condition: every occurrence, the value
-// taking the format of the marker's first character.
-int replaceAllAnywhere(QTextDocument *document, const QString &find, const QString &replacement,
-                       Qt::CaseSensitivity sensitivity)
-{
-    int count = 0;
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        qsizetype from = 0;
-        for (;;) {
-            const qsizetype at = block.text().indexOf(find, from, sensitivity);
-            if (at < 0)
-                break;
-            cursor.setPosition(block.position() + int(at));
-            cursor.movePosition(QTextCursor::NextCharacter);
-            const QTextCharFormat format = cursor.charFormat();
-            cursor.setPosition(block.position() + int(at));
-            cursor.setPosition(block.position() + int(at + find.size()), QTextCursor::KeepAnchor);
-            cursor.insertText(replacement, format);
-            from = at + replacement.size();
-            ++count;
-        }
-    }
-    cursor.endEditBlock();
-    return count;
-}
-
 // The first marker found in `text` from `from` on: the earliest place, and at
 // one place the marker listed first. False when none is left.
 bool firstMarker(const QString &text, qsizetype from, const QList<exchange::TemplateMarker> &markers,
@@ -84,6 +56,14 @@ int replaceInOnePass(QTextDocument *document, const QList<exchange::TemplateMark
     }
     cursor.endEditBlock();
     return count;
+}
+
+// Replace-all without the whole-word condition: every occurrence, the value
+// taking the format of the marker's first character (one pass with one marker).
+int replaceAllAnywhere(QTextDocument *document, const QString &find, const QString &replacement,
+                       Qt::CaseSensitivity sensitivity)
+{
+    return replaceInOnePass(document, {{find, replacement}}, sensitivity);
 }
 
 } // namespace
