@@ -186,11 +186,11 @@ void BalancesList::createLetters(bool all)
     if (!all) {
         if (!list()->loadCurrent())
             return;
-        if (letters.mergeRow(session()->record<FStanja>().SH_VLASNIKA, templateName) == BalanceLetters::Outcome::AlreadyMade)
+        const BalanceLetters::Outcome made = letters.mergeRow(session()->record<FStanja>().SH_VLASNIKA, templateName);
+        if (made == BalanceLetters::Outcome::AlreadyMade)
             ui::MessageBox::show(u"Za ovaj red je vec kreirano pismo!"_s, u"PISMO"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1,
                                  true, window());
-        else
-            m_lettersMade = true;
+        m_lettersMade = m_lettersMade || made == BalanceLetters::Outcome::Made;
         list()->refresh();
         return;
     }

@@ -6,6 +6,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "common/finance/invoiceprint.h"
+#include "common/finance/invoicerangedialog.h"
 #include "common/owners/ownerquery.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
@@ -42,6 +43,24 @@ ui::ResponseCode invoiceList(const ui::ProcedureCall &call, const QString &owner
 }
 
 } // namespace
+
+ui::ResponseCode setFakture(const ui::ProcedureCall &call)
+{
+    common::InvoiceRangeDialog dialog(call.caller);
+    return dialog.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+}
+
+ui::ResponseCode ispisFaktura(const ui::ProcedureCall &call)
+{
+    if (!call.session
+        || ui::ProcedureRegistry::program().call(QStringLiteral("SetFakture"), ui::RequestCode::None, call, call.caller)
+               != ui::ResponseCode::Completed)
+        return ui::ResponseCode::Cancelled;
+    const ui::Period period = ui::AppState::instance().period();
+    common::InvoicePrint invoices(*call.session, financeProfile(), financeOrganisation(), common::invoiceRange().from,
+                                  common::invoiceRange().to, period.from, period.to);
+    return reportui::runReport(invoices.print().controller(), invoices.print().request(), call.caller);
+}
 
 ui::ResponseCode spisakVFaktura(const ui::ProcedureCall &call)
 {

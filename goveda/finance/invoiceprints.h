@@ -14,6 +14,9 @@ namespace goveda {
 
 ui::ResponseCode ispisFakture(const ui::ProcedureCall &call);
 ui::ResponseCode spisakVFaktura(const ui::ProcedureCall &call);
+// `SetFakture`, the range dialog, and `IspisFaktura`, the invoices of the range and the period a page group each.
+ui::ResponseCode setFakture(const ui::ProcedureCall &call);
+ui::ResponseCode ispisFaktura(const ui::ProcedureCall &call);
 ui::ResponseCode ispisSpiskaFaktura(const ui::ProcedureCall &call);
 
 } // namespace goveda

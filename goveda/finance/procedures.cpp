@@ -101,6 +101,8 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     r.add(ui::FormWindow::procedure<common::InvoiceLineForm<GovedaFinance>>(u"UpdateStavkeF"_s));
     r.add(u"IspisFakture"_s, K::Report, S::CallersSession, &ispisFakture);
     r.add(u"SpisakVFaktura"_s, K::Report, S::CallersSession, &spisakVFaktura);
+    r.add(u"SetFakture"_s, K::PlainWindow, S::CallersSession, &setFakture);
+    r.add(u"IspisFaktura"_s, K::Report, S::CallersSession, &ispisFaktura);
     r.add(u"IspisSpiskaFaktura"_s, K::Report, S::CallersSession, &ispisSpiskaFaktura);
     r.add(u"BrowseFStanja"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BalancesList>);
     r.add(u"IspisFStanja"_s, K::Report, S::CallersSession, &ispisFStanja);

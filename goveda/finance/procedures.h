@@ -3,8 +3,8 @@
 // form `UpdateUsluge`; the invoices of an owner `BrowseFakture` (from the
 // owners' register) and of all owners `BrowseSveFakture` with their forms
 // `UpdateFakture` and `UpdateSveFakture`, the lines `BrowseStavkeFBySTA:Po_Broju`
-// with `UpdateStavkeF` and the prints `IspisFakture`, `SpisakVFaktura` and
-// `IspisSpiskaFaktura`; the balances
+// with `UpdateStavkeF` and the prints `IspisFakture`, `SpisakVFaktura`,
+// `IspisSpiskaFaktura` and `IspisFaktura` (after its range dialog `SetFakture`); the balances
 // `BrowseFStanja` with `IspisFStanja`; the owner's ledger card `BrowseFKartica`
 // with `UpdateFKartica` and `IspisFKarice`; the financial orders `FinansNalozi`
 // with `UpdateFNalog`, their lines `BrowseFPromene` with `UpdateFPromene` and

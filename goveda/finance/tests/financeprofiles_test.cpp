@@ -319,6 +319,24 @@ protected:
         }
     }
 
+    void batchPrintTakesTheRangeAndThePeriod()
+    {
+        for (const auto &[number, day] : {std::pair{1, 45000}, {2, 45005}, {3, 45006}, {4, 45030}}) {
+            invoice(number, u"0001"_s, 0, day);
+            line(number, u"r%1"_s.arg(number), "120", "20", "1");
+        }
+        report::TextRenderer text;
+        common::InvoicePrint batch(*session, profile(), common::FinanceOrganisation(), 2, 4, 45000, 45010);
+        ASSERT_EQ(batch.print().runTo(text), report::ReportOutcome::Completed);
+        const QString pages = text.text();
+        EXPECT_TRUE(pages.contains(u"FAKTURA:"_s));
+        EXPECT_FALSE(pages.contains(u"PRILOG UZ FAKTURU"_s));
+        EXPECT_TRUE(pages.contains(u"0000002"_s) && pages.contains(u"0000003"_s)) << pages.toStdString();
+        EXPECT_FALSE(pages.contains(u"0000001"_s));   // below the range
+        EXPECT_FALSE(pages.contains(u"0000004"_s));   // after the period
+        EXPECT_EQ(text.pageCount(), 2);
+    }
+
     void invoiceListsOfAPeriod()
     {
         invoice(1, u"0001"_s, 100, 45000);
@@ -361,6 +379,7 @@ FINANCE_CASE(openingBalanceCountsTheDaysLinesOnce)
 FINANCE_CASE(slipsCountCowsAndHeifersOfActiveCattleOwners)
 FINANCE_CASE(invoicePrintTitleByDateAndVatPerRate)
 FINANCE_CASE(invoiceListsOfAPeriod)
+FINANCE_CASE(batchPrintTakesTheRangeAndThePeriod)
 
 // An organisation keeping both programs has one database: each program's
 // finance sees its own rows only.
