@@ -25,6 +25,7 @@ namespace common {
 struct FinanceOrganisation
 {
     QString name, address, place, phones, taxNumber, registrationNumber, account;
+    QString vatNumber;         // EPPDV
     bool inVatSystem = true;   // false: the foot says the firm is outside the VAT system
 };
 

@@ -2,8 +2,10 @@
 // The prints of an order's payment slips, the profile's labels resolved in
 // the session's dictionary: slips three to a page (99 mm bands from the
 // sheet's corner: onto pre-printed forms, or on plain paper with the form's
-// picture, "uplatnica.jpg" of the working folder or a frame without it), and
-// the list of the order's charges with its sums. A list's query narrows the
+// picture, "uplatnica.jpg" of the working folder or a frame without it), an
+// invoice with its slip per owner (`IspisFaktUpl`; `Ispis1FaktUpl` for one
+// owner, titled by the order's date as the invoices are), and the list of the
+// order's charges with its sums. A list's query narrows the
 // rows through the report request's pending filter.
 
 #include "financeprofile.h"
@@ -15,7 +17,11 @@
 
 namespace common {
 
-enum class SlipPrintKind { PrePrinted, PlainA4, List };
+enum class SlipPrintKind { PrePrinted, PlainA4, Invoices, OneInvoice, List };
+
+// The buyer's tax line of a slip's invoice: "PIB:" and the tax number, or
+// "JMBG:" and the personal number in thirteen digits.
+QString slipBuyerTaxLine(const QString &pib, const QString &jmbg);
 
 class SlipPrint
 {

@@ -32,7 +32,8 @@ common::FinanceOrganisation financeOrganisation()
     o.taxNumber = setting("PIB");
     o.registrationNumber = setting(settings::kRegistrationNumber);
     o.account = setting("RACUN");
-    o.inVatSystem = !setting("EPPDV").isEmpty();
+    o.vatNumber = setting("EPPDV");
+    o.inVatSystem = !o.vatNumber.isEmpty();
     return o;
 }
 

@@ -72,7 +72,10 @@ ui::ResponseCode runSlips(const ui::ProcedureCall &call, common::SlipPrintKind k
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     const QString query = withQuery ? common::takeListQuery(*call.session) : QString();
-    common::SlipPrint slips(*call.session, financeProfile(), financeOrganisation(), kind, call.session->record<NUPLAT>().BROJ);
+    const QString owner =
+        kind == common::SlipPrintKind::OneInvoice ? call.session->record<STUPLAT>().SH_VLASNIKA.trimmed() : QString();
+    common::SlipPrint slips(*call.session, financeProfile(), financeOrganisation(), kind, call.session->record<NUPLAT>().BROJ,
+                            owner);
     report::ReportRequest request{.pendingFilter = query};
     return reportui::runReport(slips.print().controller(), request, call.caller);
 }
@@ -135,6 +138,10 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
           [](const ui::ProcedureCall &call) { return runSlips(call, common::SlipPrintKind::PrePrinted, true); });
     r.add(u"IspisUplatA4"_s, K::Report, S::CallersSession,
           [](const ui::ProcedureCall &call) { return runSlips(call, common::SlipPrintKind::PlainA4, true); });
+    r.add(u"IspisFaktUpl"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return runSlips(call, common::SlipPrintKind::Invoices, true); });
+    r.add(u"Ispis1FaktUpl"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return runSlips(call, common::SlipPrintKind::OneInvoice, false); });
     r.add(u"IspisSpisakUpl"_s, K::Report, S::CallersSession,
           [](const ui::ProcedureCall &call) { return runSlips(call, common::SlipPrintKind::List, false); });
     registerEntryOrders(r);

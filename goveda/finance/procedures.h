@@ -10,7 +10,8 @@
 // with `UpdateFNalog`, their lines `BrowseFPromene` with `UpdateFPromene` and
 // `IspisFPromena`; the payment slip orders `BrowseNUPLAT` with `UpdateNUPLAT`,
 // their slips `BrowseSTUPLAT` with `UpdateSTUPLAT` and the prints
-// `IspisUplatnica`, `IspisUplatA4` and `IspisSpisakUpl`; the opening balance
+// `IspisUplatnica`, `IspisUplatA4`, `IspisFaktUpl`, `Ispis1FaktUpl` and
+// `IspisSpisakUpl`; the opening balance
 // `SetKreirajPS`;
 // and `OtvoriNalogeIDBikova` (the entry orders and the calvings' bull
 // identifiers).

@@ -324,6 +324,18 @@ TEST_P(GovedaFinanceWindowsTest, ASlipOrderMakesItsSlipsPrintedThreeAPage)
     ASSERT_EQ(print.print().runTo(text), report::ReportOutcome::Completed);
     EXPECT_EQ(text.pageCount(), 2);
     EXPECT_EQ(text.text().count(u"krava:   1 junica:   1"_s), 6 * 2);   // the slip and its receipt
+    // An invoice with its slip a page, titled by the order's date; one owner's alone.
+    report::TextRenderer invoices;
+    common::SlipPrint all(*session, financeProfile(), financeOrganisation(), common::SlipPrintKind::Invoices, 1);
+    ASSERT_EQ(all.print().runTo(invoices), report::ReportOutcome::Completed);
+    EXPECT_EQ(invoices.pageCount(), 6);
+    report::TextRenderer one;
+    common::SlipPrint single(*session, financeProfile(), financeOrganisation(), common::SlipPrintKind::OneInvoice, 1, u"0002"_s);
+    ASSERT_EQ(single.print().runTo(one), report::ReportOutcome::Completed);
+    EXPECT_EQ(one.pageCount(), 1);
+    EXPECT_TRUE(one.text().contains(u"PRILOG UZ FAKTURU"_s) && one.text().contains(u"OVO NIJE FISKALNI RAČUN"_s));
+    EXPECT_TRUE(one.text().contains(u"Jovanović Jovan"_s));
+    EXPECT_FALSE(one.text().contains(u"Petrović Petar"_s));
     // The order locked: its slips refuse their form.
     windows->record<NUPLAT>().BROJ = 1;
     windows->record<NUPLAT>().ZAKLJUCAN = 1;
