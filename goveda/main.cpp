@@ -2,6 +2,7 @@
 
 #include "goveda/breeding/procedures.h"
 #include "goveda/codelists/procedures.h"
+#include "goveda/finance/procedures.h"
 #include "goveda/frame/govedaprocedures.h"
 #include "goveda/frame/govedaprofile.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char **argv)
     goveda::registerProcedures(registry);
     goveda::registerBreedingProcedures(registry);
     goveda::registerCodeListProcedures(registry);
+    goveda::registerFinanceProcedures(registry);
 
     common::Main frame(profile, registry);
     switch (frame.start()) {

@@ -1,5 +1,7 @@
 #include "financeengine.h"
 
+#include "platform/core/clock.h"
+#include "platform/core/picture.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -35,6 +37,23 @@ LineAmounts lineAmounts(const core::Decimal &grossPrice, const core::Decimal &ra
 core::Decimal money(double stored, int places)
 {
     return core::Decimal::fromDouble(stored, places);
+}
+
+QString invoiceLineIdentity()
+{
+    core::Clock &clock = core::Clock::current();
+    const qint32 day = clock.today();
+    const int hundredths = clock.now().time().msecsSinceStartOfDay() / 10;
+    const int random = clock.random(1, 999);
+    return QString::number(day).rightJustified(5, u'0') + QString::number(hundredths).rightJustified(7, u'0')
+           + QString::number(random).rightJustified(3, u'0');
+}
+
+QString headChargeText(const QString &orderText, int heads, double price)
+{
+    return (orderText.trimmed() + u" ("_s + core::Picture::cached(u"@n3"_s).format(heads) + u"X"_s
+            + core::Picture::cached(u"@N7.2"_s).format(price) + u")"_s)
+        .left(30);
 }
 
 QString invoicePostingOrder(qint32 number)

@@ -52,6 +52,15 @@ struct InvoiceTotals
 // A stored REAL money field as a decimal of `places` decimals.
 core::Decimal money(double stored, int places = 2);
 
+// A new invoice line's identity: today's day number, the time of day in
+// hundredths and a random part (the program's clock), so the lines of an
+// invoice stand in the order they were entered.
+QString invoiceLineIdentity();
+
+// The text of a posting line charged by heads: the order's text, " (", the
+// count, "X", the price and ")", cut to the line's 30 characters.
+QString headChargeText(const QString &orderText, int heads, double price);
+
 // "FAK0000123" for invoice 123.
 QString invoicePostingOrder(qint32 number);
 // "FFF-FAK0000123": the posting row's identity.

@@ -219,4 +219,14 @@ data::Result SlipEngine::postCharges(qint32 orderNumber, qint32 orderDay, const 
     return r;
 }
 
+QString postSlipCharges(data::Session &session, const FinanceProfile &profile, qint32 order, qint32 day, const QString &period)
+{
+    int step = 0;
+    const data::Result r = SlipEngine(session, profile).postCharges(order, day, period, &step);
+    if (r)
+        return QString();
+    return u"Transaction Error - "_s + r.error().message().text + u" #"_s + QString::number(step).rightJustified(2, u'0') + u'-'
+           + QString::number(r.code()) + u' ' + r.text();
+}
+
 } // namespace common

@@ -61,6 +61,11 @@ struct SlipInvoiceAmounts
 };
 SlipInvoiceAmounts slipInvoiceAmounts(const core::Decimal &amount, const core::Decimal &price, bool inVatSystem);
 
+// Posts the order's charges (SlipEngine::postCharges); the message to tell when
+// it failed ("Transaction Error - ", the step and the driver's text), empty
+// when it went well.
+QString postSlipCharges(data::Session &session, const FinanceProfile &profile, qint32 order, qint32 day, const QString &period);
+
 class SlipEngine
 {
 public:

@@ -2,7 +2,8 @@
 // The merge of a letter or contract template: each marker of a list, in order,
 // replaced over the whole document by its value. How a marker matches is the
 // program's rule: as a whole word (never inside a longer word, so "U.OOO" leaves
-// "U.OOOMESTO" alone) or anywhere, with letter case ignored or not.
+// "U.OOOMESTO" alone) or anywhere, with letter case ignored or not; either
+// marker by marker over the whole document, or in one pass over it.
 //
 //     common::TemplateMerge merge;                       // whole words, case ignored
 //     QByteArray letter = merge.mergeRtf(templateRtf, {{"U.IME", owner.IME.trimmed()}, ...});
@@ -20,6 +21,11 @@ struct MatchRule
 {
     bool wholeWords = true;
     Qt::CaseSensitivity caseSensitivity = Qt::CaseInsensitive;
+    // One pass over the document (markers match anywhere, `wholeWords` aside):
+    // at each place the first marker of the list
+    // that starts there is replaced and the search goes on after its value, so
+    // a value that holds a marker's text is never replaced again.
+    bool onePass = false;
 };
 
 class TemplateMerge

@@ -49,6 +49,24 @@ TEST(LetterMerge, EachRuleMatchesAsItSays)
         EXPECT_EQ(merged(*r.rule, QString::fromUtf8(r.text), firm), QString::fromUtf8(r.want)) << r.text;
 }
 
+TEST(LetterMerge, OnePassReplacesEachPlaceOnceInTheListsOrder)
+{
+    const common::MatchRule once{.wholeWords = false, .caseSensitivity = Qt::CaseSensitive, .onePass = true};
+    const QList<exchange::TemplateMarker> markers = {
+        {u"P:IME"_s, u"Ana P:Saldo"_s}, {u"P:Saldo"_s, u"12.50"_s}, {u"P:S"_s, u"kratko"_s}, {u"P:SALDO"_s, u"12.50"_s}};
+    const struct { const char *text, *want; } rows[] = {
+        // A value holding a marker's text is left as it is.
+        {"P:IME duguje P:Saldo", "Ana P:Saldo duguje 12.50"},
+        // Every occurrence, inside words too; at one place the marker listed first wins.
+        {"xP:Saldox P:SaldoP:Saldo", "x12.50x 12.5012.50"},
+        {"P:SALDO P:Sa", "kratkoALDO kratkoa"},
+        // Letter case distinguished.
+        {"p:saldo P:saldo P:Saldo", "p:saldo P:saldo 12.50"},
+    };
+    for (const auto &r : rows)
+        EXPECT_EQ(merged(once, QString::fromUtf8(r.text), markers), QString::fromUtf8(r.want)) << r.text;
+}
+
 TEST(LetterMerge, EmptyMarkerSkippedEmptyValueDeletesLongOnesCut)
 {
     const QString longValue(300, u'a');

@@ -1,0 +1,260 @@
+#include "invoiceprint.h"
+
+#include "financeengine.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tabledef.h"
+#include "platform/data/view.h"
+#include "platform/report/reportdefinition.h"
+#include "platform/report/reportengine.h"
+
+#include <QtCore/QHash>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using report::Band;
+using report::Item;
+
+namespace common {
+
+namespace {
+
+// The totals of an invoice summed from its stored lines, read once per invoice printed.
+using TotalsOf = std::function<InvoiceTotals(qint32 number)>;
+
+TotalsOf totalsReader(data::Session &session, const FinanceProfile &profile)
+{
+    auto cache = std::make_shared<QHash<qint32, InvoiceTotals>>();
+    return [&session, profile, cache](qint32 number) {
+        if (!cache->contains(number)) {
+            InvoiceTotals t;
+            (void)FinanceEngine(session, profile).invoiceTotals(number, &t);
+            cache->insert(number, t);
+        }
+        return cache->value(number);
+    };
+}
+
+report::ReportDefinition invoiceDefinition(const FinanceProfile &profile, bool batch, const TotalsOf &totalsOf)
+{
+    report::ReportDefinition r(batch ? u"IspisFaktura"_s : u"IspisFakture"_s);
+    r.addGroup({.name = u"invoice"_s, .fields = {u"STA:BROJ"_s}, .pageBreakAfter = true});
+    Band &header = r.addBand(Band::pageHeader(62));
+    // Each page shows the invoice whose lines it holds.
+    header.holdUntilFirstBand = true;
+    const qint32 switchDay = profile.titleSwitchDay;
+    const auto newTitle = [switchDay](const report::ValueScope &v) {
+        return switchDay > 0 && v.value(u"FAK:DATUM"_s).toInt() >= switchDay;
+    };
+    header.items = {
+        Item::field(0, 0, u"NAZIVFIRME"_s, u"@s30"_s).bold(),
+        Item::field(0, 4, u"ADRESA"_s, u"@s30"_s),
+        Item::field(0, 8, u"MESTO"_s, u"@s30"_s),
+        Item::field(0, 12, u"TELEFONI"_s, u"@s35"_s),
+        Item::text(0, 16, u"PIB:"_s), Item::field(12, 16, u"PIB"_s, u"@s9"_s),
+        Item::text(0, 20, u"MATIČNI BROJ:"_s), Item::field(24, 20, u"MATBROJ"_s, u"@s10"_s),
+        Item::computed(70, 0, [batch, newTitle](const report::ValueScope &v) {
+            return QVariant(!batch && newTitle(v) ? u"OVO NIJE FISKALNI RAČUN"_s : QString());
+        }, u"@s25"_s).bold(),
+        Item::computed(0, 30, [batch, newTitle](const report::ValueScope &v) {
+            return QVariant(batch ? u"FAKTURA:"_s : newTitle(v) ? u"PRILOG UZ FAKTURU"_s : u"FAKTURA"_s);
+        }, u"@s20"_s).points(12).bold(),
+        Item::field(45, 30, u"STA:BROJ"_s, u"@n07"_s).points(12).bold(),
+        Item::text(0, 38, u"Datum:"_s), Item::field(15, 38, u"FAK:DATUM"_s, u"@d5"_s),
+        Item::text(0, 42, u"Valuta:"_s), Item::field(15, 42, u"FAK:VALUTA"_s, u"@d5b"_s),
+        Item::field(110, 24, u"VLA:IME"_s, u"@s25"_s).bold(),
+        Item::field(110, 28, u"VLA:ADRESA"_s, u"@s25"_s),
+        Item::field(110, 32, u"MES:PTT"_s, u"@s5"_s), Item::field(122, 32, u"MES:NAZIV"_s, u"@s25"_s),
+        Item::field(110, 36, u"PIBJMBG"_s, u"@s20"_s),
+        Item::field(110, 40, u"BPGMAT"_s, u"@s25"_s),
+        Item::field(110, 44, u"VLA:SHKVIRN"_s, u"@n06b"_s),
+        Item::box(0, 54, 190, 7),
+    };
+    const struct { const char *title; double x; } titles[] = {
+        {"Šifra", 1}, {"Opis", 12}, {"Količina", 62}, {"Cena", 80}, {"PDV %", 97}, {"Cena sa PDVom", 107},
+        {"Iznos", 132}, {"PDV", 152}, {"Ukupno", 172}};
+    for (const auto &t : titles)
+        header.add(Item::text(t.x, 56, QString::fromUtf8(t.title)).bold());
+    r.addBand(Band::detail(5)).items = {
+        Item::field(1, 0, u"STA:ARTIKAL"_s, u"@s5"_s),
+        Item::field(12, 0, u"USL:NAZIV"_s, u"@s30"_s),
+        Item::field(60, 0, u"STA:KOLICINA"_s, u"@n-12.2"_s),
+        Item::field(76, 0, u"STA:CENA"_s, u"@n-12.2"_s),
+        Item::field(97, 0, u"STA:STOPA"_s, u"@n2"_s),
+        Item::field(108, 0, u"STA:CENAPDV"_s, u"@n-12.2"_s),
+        Item::field(128, 0, u"STA:IZNOS"_s, u"@n-12.2"_s),
+        Item::field(148, 0, u"STA:IZNOSPDV"_s, u"@n-12.2"_s),
+        Item::field(168, 0, u"STA:IZNOSSAPDV"_s, u"@n-12.2"_s),
+    };
+    const QList<int> &rates = profile.vatRates;
+    Band &totals = r.addBand(Band::groupFooter(u"invoice"_s, 14 + 4 * rates.size()));
+    totals.add(Item::text(110, 2, u"UKUPNO"_s).bold());
+    const auto amount = [totalsOf](const std::function<core::Decimal(const InvoiceTotals &)> &part) {
+        return [totalsOf, part](const report::ValueScope &v) {
+            return QVariant(part(totalsOf(v.value(u"STA:BROJ"_s).toInt())).rounded(2).toString());
+        };
+    };
+    totals.add(Item::computed(168, 2, amount([](const InvoiceTotals &t) { return t.net; }), u"@n-12.2"_s));
+    double y = 6;
+    for (int rate : rates) {
+        totals.add(Item::text(110, y, u"PDV %1%"_s.arg(rate)));
+        totals.add(Item::computed(168, y, amount([rate](const InvoiceTotals &t) {
+            return t.byRate.value(core::Decimal(rate)).vat;
+        }), u"@n-12.2b"_s));
+        y += 4;
+    }
+    totals.add(Item::line(110, y + 1, 190, y + 1));
+    totals.add(Item::text(110, y + 2, u"UKUPNO ZA NAPLATU"_s).bold());
+    totals.add(Item::computed(168, y + 2, amount([](const InvoiceTotals &t) { return t.gross; }), u"@n-12.2"_s).bold());
+    r.addBand(Band::pageFooter(30)).items = {
+        Item::text(0, 0, u"Uplatu izvršiti bezgotovinski na tekući račun broj"_s),
+        Item::field(85, 0, u"RACUN"_s, u"@s25"_s),
+        Item::text(0, 5, u"NAPOMENA O PORESKOM OSLOBOĐENJENJU: "_s + QString(71, u'*')),
+        Item::field(0, 10, u"USISTEMU"_s, u"@s60"_s),
+        Item::text(0, 15, u"Reklamacije primamo o roku od 3 dana. Za sve sporove nadležan je sud u mestu isporučioca robe."_s),
+        Item::text(0, 20, u"Račun je izrađen na računaru i punovažan je bez potpisa i pečata."_s),
+    };
+    if (!batch)
+        r.bands.back().items << Item::text(165, 25, u"Strana"_s) << Item::pageNumber(178, 25);
+    return r;
+}
+
+report::ReportDefinition invoiceListDefinition(bool ofOwner)
+{
+    report::ReportDefinition r(ofOwner ? u"SpisakVFaktura"_s : u"IspisSpiskaFaktura"_s);
+    if (ofOwner)
+        r.addGroup({.name = u"owner"_s, .fields = {u"FAK:SH_VLASNIKA"_s}});
+    const double top = ofOwner ? 30 : 16;
+    Band &header = r.addBand(Band::pageHeader(top + 9));
+    header.holdUntilFirstBand = ofOwner;
+    header.items = {Item::field(0, 0, u"NAZIVFIRME"_s, u"@s45"_s).bold(),
+                    Item::text(75, 6, u"SPISAK FAKTURA"_s).points(12).bold()};
+    if (ofOwner) {
+        header.add(Item::field(0, 12, u"VLA:IME"_s, u"@s25"_s).bold());
+        header.add(Item::field(0, 16, u"VLA:ADRESA"_s, u"@s25"_s));
+        header.add(Item::field(0, 20, u"MES:NAZIV"_s, u"@s25"_s));
+    }
+    header.add(Item::field(75, top - 4, u"ODDATUMA"_s, u"@d6."_s));
+    header.add(Item::text(95, top - 4, u" - "_s));
+    header.add(Item::field(100, top - 4, u"DODATUMA"_s, u"@d6."_s));
+    header.add(Item::box(0, top + 1, 190, 7));
+    QList<std::pair<QString, double>> titles{{u"Broj"_s, 1}, {u"Datum"_s, 20}, {u"Valuta"_s, 42}, {u"Opis"_s, 64}};
+    if (!ofOwner)
+        titles.append({u"Kupac"_s, 100});
+    titles.append({{u"Iznos PDVa"_s, 145}, {u"Iznos"_s, 175}});
+    for (const auto &[title, x] : titles)
+        header.add(Item::text(x, top + 2.5, title).bold());
+    Band &detail = r.addBand(Band::detail(5));
+    detail.items = {Item::field(1, 0, u"FAK:BROJ"_s, u"@n07"_s), Item::field(20, 0, u"FAK:DATUM"_s, u"@d6."_s),
+                    Item::field(42, 0, u"FAK:VALUTA"_s, u"@d6.b"_s), Item::field(64, 0, u"FAK:OPIS"_s, u"@s20"_s),
+                    Item::field(138, 0, u"FAK:IZNOSPDV"_s, u"@n-12.2b"_s), Item::field(166, 0, u"FAK:IZNOS"_s, u"@n-12.2"_s)};
+    if (!ofOwner)
+        detail.add(Item::field(100, 0, u"VLA:IME"_s, u"@s25"_s));
+    const report::TotalScope scope = ofOwner ? report::TotalScope::Group : report::TotalScope::Report;
+    const QString group = ofOwner ? u"owner"_s : QString();
+    Band &totals = r.addBand(ofOwner ? Band::groupFooter(u"owner"_s, 8) : Band::reportFooter(8));
+    totals.add(Item::line(130, 1, 190, 1));
+    totals.add(Item::total(132, 2, report::TotalKind::Sum, u"FAK:IZNOSPDV"_s, u"@n-15.2b"_s).over(scope, group));
+    totals.add(Item::total(160, 2, report::TotalKind::Sum, u"FAK:IZNOS"_s, u"@n-15.2"_s).over(scope, group));
+    r.addBand(Band::pageFooter(8)).items = {Item::text(165, 2, u"Strana"_s), Item::pageNumber(178, 2)};
+    return r;
+}
+
+// The table a profile's label names in the session's dictionary.
+const data::TableDef &tableOf(data::Session &session, const QString &label)
+{
+    const data::TableDef *t = session.dictionary().table(label.toLatin1().constData());
+    Q_ASSERT_X(t, "finance tables", qPrintable(label));
+    return *t;
+}
+
+} // namespace
+
+QString buyerTaxLine(const QString &pib, const QString &jmbg)
+{
+    return pib.trimmed().isEmpty() ? u"JMBG:"_s + jmbg.trimmed() : u"PIB:"_s + pib.trimmed();
+}
+
+QString buyerHoldingLine(const QString &jmbg, const QString &bpg)
+{
+    const QString id = jmbg.trimmed();
+    // A personal number has 13 digits; a firm's registration number fewer.
+    if (!id.isEmpty() && id.size() < 12)
+        return u"MATIČNI BROJ:"_s + id;
+    return u"BPG:"_s + bpg.trimmed();
+}
+
+InvoicePrint::InvoicePrint(data::Session &session, const FinanceProfile &profile, const FinanceOrganisation &organisation,
+                           qint32 number)
+{
+    build(session, profile, organisation, false, number, number, 0, 0);
+}
+
+InvoicePrint::InvoicePrint(data::Session &session, const FinanceProfile &profile, const FinanceOrganisation &organisation,
+                           qint32 from, qint32 to, qint32 fromDay, qint32 toDay)
+{
+    build(session, profile, organisation, true, from, to, fromDay, toDay);
+}
+
+InvoicePrint::~InvoicePrint() = default;
+
+void InvoicePrint::build(data::Session &session, const FinanceProfile &profile, const FinanceOrganisation &organisation,
+                         bool batch, qint32 from, qint32 to, qint32 fromDay, qint32 toDay)
+{
+    const data::TableDef &lines = tableOf(session, profile.lines);
+    const data::TableDef &services = tableOf(session, profile.services);
+    const data::TableDef &invoices = tableOf(session, profile.invoices);
+    const data::TableDef &owners = tableOf(session, profile.owners);
+    const data::TableDef &places = tableOf(session, profile.places);
+    m_print = std::make_unique<report::ViewReport>(session, lines, invoiceDefinition(profile, batch, totalsReader(session, profile)));
+    data::View &v = m_print->view();
+    using J = data::View::Join;
+    v.join(services, J::LeftOuter, {{lines.fieldIndex("ARTIKAL"), services.fieldIndex("ARTIKAL")}});
+    const int invoice = v.join(invoices, J::Inner, {{lines.fieldIndex("BROJ"), invoices.fieldIndex("BROJ")}});
+    const int owner = v.join(owners, J::LeftOuter, {{invoices.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}},
+                             invoice);
+    v.join(places, J::LeftOuter, {{owners.fieldIndex("SH_MESTA"), places.fieldIndex("SH_MESTA")}}, owner);
+    v.orderByKey(lines.keyIndex("Po_Broju"));
+    data::Condition filter = data::Condition::between(0, lines.fieldIndex("BROJ"), from, to);
+    if (batch)
+        filter = filter && data::Condition::between(invoice, invoices.fieldIndex("DATUM"), fromDay, toDay);
+    m_print->setBaseFilter(filter);
+    m_print->setStartValues({
+        {u"NAZIVFIRME"_s, organisation.name},
+        {u"ADRESA"_s, organisation.address},
+        {u"MESTO"_s, organisation.place},
+        {u"TELEFONI"_s, organisation.phones},
+        {u"PIB"_s, organisation.taxNumber},
+        {u"MATBROJ"_s, organisation.registrationNumber},
+        {u"RACUN"_s, organisation.account},
+        {u"USISTEMU"_s, organisation.inVatSystem ? QString() : organisation.name + u" NIJE U SISTEMU PDVa!"_s},
+    });
+    m_print->onRecord([](report::ReportEngine &e, const report::Row &row) {
+        e.setValue(u"PIBJMBG"_s, buyerTaxLine(row.value(u"VLA:PIB"_s).toString(), row.value(u"VLA:JMBG"_s).toString()));
+        e.setValue(u"BPGMAT"_s, buyerHoldingLine(row.value(u"VLA:JMBG"_s).toString(), row.value(u"VLA:BPG"_s).toString()));
+    });
+}
+
+InvoiceListPrint::InvoiceListPrint(data::Session &session, const FinanceProfile &profile, const QString &organisationName,
+                                   const QString &owner, qint32 from, qint32 to)
+{
+    const data::TableDef &invoices = tableOf(session, profile.invoices);
+    const data::TableDef &owners = tableOf(session, profile.owners);
+    const data::TableDef &places = tableOf(session, profile.places);
+    m_print = std::make_unique<report::ViewReport>(session, invoices, invoiceListDefinition(!owner.isEmpty()));
+    data::View &v = m_print->view();
+    const int buyer = v.join(owners, data::View::Join::LeftOuter,
+                             {{invoices.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
+    v.join(places, data::View::Join::LeftOuter, {{owners.fieldIndex("SH_MESTA"), places.fieldIndex("SH_MESTA")}}, buyer);
+    v.orderByKey(invoices.keyIndex(owner.isEmpty() ? "Po_Broju" : "Po_Vlasniku"));
+    data::Condition filter = data::Condition::between(0, invoices.fieldIndex("DATUM"), from, to);
+    if (!owner.isEmpty())
+        filter = filter && data::Condition::compare(0, invoices.fieldIndex("SH_VLASNIKA"), data::Condition::Op::Equal, owner);
+    m_print->setBaseFilter(filter);
+    m_print->setStartValues({{u"NAZIVFIRME"_s, organisationName}, {u"ODDATUMA"_s, from}, {u"DODATUMA"_s, to}});
+}
+
+InvoiceListPrint::~InvoiceListPrint() = default;
+
+} // namespace common

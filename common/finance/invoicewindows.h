@@ -1,0 +1,452 @@
+#pragma once
+// The finance windows of a program, typed on its record types: the services
+// catalogue with its form, the invoices of one owner and of all owners with
+// their forms, and the lines of an invoice with their form. A program names
+// its types and profile in a traits struct:
+//
+//     struct GovedaFinance {
+//         using Fakture = goveda::Fakture;   // and StavkeF, Usluge, VLASNICI
+//         static const common::FinanceProfile &profile();
+//     };
+//     r.add(ui::FormWindow::procedure<common::InvoiceForm<GovedaFinance>>(u"UpdateFakture"_s));
+//
+// A new invoice without a number takes the greatest number plus one when it
+// is saved (the next one when another workstation saved that number a moment
+// before); a typed number that exists is refused. A line is priced from its
+// service and saved with its invoice's totals in one transaction; the totals
+// are written again when the lines' list closes. "KNJIŽENJE" posts the
+// highlighted invoice or takes its posting back.
+
+#include "financeengine.h"
+
+#include "common/owners/ownerquery.h"
+#include "platform/core/clock.h"
+#include "platform/data/exec.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tablerelations.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QTableView>
+
+namespace common {
+
+namespace Internal {
+
+// Attempts at the next free number when another workstation takes it first.
+inline constexpr int kNumberingAttempts = 5;
+
+} // namespace Internal
+
+template<class R>
+ui::ListDeclaration servicesDeclaration()
+{
+    using Usluge = typename R::Usluge;
+    ui::ListDeclaration d;
+    d.table<Usluge>();
+    d.title = QStringLiteral("SPISAK USLUGA");
+    d.form = QStringLiteral("UpdateUsluge");
+    d.storeSortOrder = true;
+    d.order(QStringLiteral("&1) Sifra"), Usluge::Key::Po_Artiklu);
+    d.order(QStringLiteral("&2) Naziv"), Usluge::Key::Po_Nazivu);
+    d.column(QStringLiteral("Sifra"), Usluge::Field::ARTIKAL, QStringLiteral("@s5"));
+    d.column(QStringLiteral("NAZIV"), Usluge::Field::NAZIV, QStringLiteral("@s30"));
+    d.column(QStringLiteral("JM"), Usluge::Field::JM, QStringLiteral("@s3"));
+    d.column(QStringLiteral("CENA"), Usluge::Field::CENA, QStringLiteral("@n-12.2"));
+    d.column(QStringLiteral("Stopa PDVa"), Usluge::Field::STOPA, QStringLiteral("@n2"));
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"), .procedure = QStringLiteral("IspisUsluga"),
+              .needsRows = false});
+    return d;
+}
+
+template<class R>
+class ServiceForm : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override
+    {
+        using Usluge = typename R::Usluge;
+        setTable<Usluge>(QStringLiteral("Form Usluge"));
+        addTab(QStringLiteral("&1) General"));
+        entry(QStringLiteral("Sifra"), Usluge::Field::ARTIKAL, QStringLiteral("@s5")).required();
+        entry(QStringLiteral("NAZIV"), Usluge::Field::NAZIV, QStringLiteral("@s30"));
+        entry(QStringLiteral("JM"), Usluge::Field::JM, QStringLiteral("@s3"));
+        entry(QStringLiteral("CENA"), Usluge::Field::CENA, QStringLiteral("@n-12.2"));
+        entry(QStringLiteral("Stopa"), Usluge::Field::STOPA, QStringLiteral("@n2"));
+    }
+};
+
+namespace Internal {
+
+// Unposted invoices stand in red, also under the selection bar; posted ones carry a mark.
+template<class R>
+void colourByPosting(ui::ListDeclaration &d)
+{
+    using Fakture = typename R::Fakture;
+    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        if (list.view().value(row, 0, Fakture::Field::PROKNJIZENO).toInt() == 0)
+            c.text = c.selectedBackground = QColor(Qt::red);
+        return c;
+    };
+    ui::ListColumn &mark = d.column(QString(), Fakture::Field::PROKNJIZENO, QStringLiteral("@s1"));
+    mark.icon = [](const QVariant &v) {
+        return v.toInt() != 0 ? QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton) : QIcon();
+    };
+    mark.value = [](const ui::RecordListView &, const data::ViewRow &) { return QVariant(QString()); };
+}
+
+// The highlighted invoice posted, or its posting taken back; a failure is told.
+template<class R>
+void togglePosting(ui::ListWindow &list)
+{
+    if (!list.list()->loadCurrent())
+        return;
+    const qint32 number = list.session()->record<typename R::Fakture>().BROJ;
+    const data::Result r = FinanceEngine(*list.session(), R::profile()).togglePosting(number);
+    if (!r)
+        ui::MessageBox::show(QStringLiteral("Knjiženje fakture %1 nije uspelo:\n%2").arg(number, 7, 10, QChar(u'0')).arg(r.text()),
+                             QStringLiteral("KNJIŽENJE"), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true,
+                             list.window());
+    list.list()->refresh();
+    list.list()->table()->setFocus();
+}
+
+template<class R>
+void invoiceActions(ui::ListDeclaration &d, const QString &printText, const QString &linesText)
+{
+    d.action({.name = QStringLiteral("printInvoice"), .text = printText, .procedure = QStringLiteral("IspisFakture"),
+              .withCurrentRow = true});
+    d.action({.name = QStringLiteral("lines"), .text = linesText, .procedure = QStringLiteral("BrowseStavkeFBySTA:Po_Broju"),
+              .withCurrentRow = true});
+    d.action({.name = QStringLiteral("proformaSlip"), .text = QStringLiteral("FAKTURA I &UPLATNICA"),
+              .procedure = QStringLiteral("FakturaUplatnica"), .withCurrentRow = true});
+    ui::ListAction &post = d.action(QStringLiteral("KNJIŽENJE"), [](ui::ListWindow &list, const data::FilterExpression &) {
+        togglePosting<R>(list);
+    });
+    post.name = QStringLiteral("posting");
+    post.rereadAfter = false;
+}
+
+} // namespace Internal
+
+// The invoices of `owner` (`BrowseFakture`, from the owners' register).
+template<class R>
+ui::ListDeclaration ownerInvoicesDeclaration(const QString &owner)
+{
+    using Fakture = typename R::Fakture;
+    ui::ListDeclaration d;
+    d.table<Fakture>();
+    d.title = QStringLiteral("SPISAK FAKTURA");
+    d.form = QStringLiteral("UpdateFakture");
+    d.order(QStringLiteral("&1) Vlasnik"), Fakture::Key::Po_Vlasniku);
+    d.value(QStringLiteral("VLASNIK"), [owner] { return owner; });
+    d.filter = QStringLiteral("FAK:SH_VLASNIKA = VLASNIK");
+    d.column(QStringLiteral("Broj"), Fakture::Field::BROJ, QStringLiteral("@n07"));
+    d.column(QStringLiteral("Opis"), Fakture::Field::OPIS, QStringLiteral("@s20"));
+    d.column(QStringLiteral("Datum"), Fakture::Field::DATUM, QStringLiteral("@d5"));
+    d.column(QStringLiteral("Iznos PDV"), Fakture::Field::IZNOSPDV, QStringLiteral("@n-12.2"));
+    d.column(QStringLiteral("Iznos fakture"), Fakture::Field::IZNOS, QStringLiteral("@n-12.2"));
+    Internal::colourByPosting<R>(d);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    Internal::invoiceActions<R>(d, QStringLiteral("ISPIS &FAKTURE"), QStringLiteral("STAVKE FAKTURE"));
+    d.action({.name = QStringLiteral("list"), .text = QStringLiteral("SPISAK FAKTURA"),
+              .procedure = QStringLiteral("SpisakVFaktura"), .withCurrentRow = true});
+    return d;
+}
+
+// Every owner's invoices (`BrowseSveFakture`, Finansije > Fakture).
+template<class R>
+ui::ListDeclaration allInvoicesDeclaration()
+{
+    using Fakture = typename R::Fakture;
+    using VLASNICI = typename R::VLASNICI;
+    ui::ListDeclaration d;
+    d.table<Fakture>();
+    d.title = QStringLiteral("FAKTURE");
+    d.form = QStringLiteral("UpdateSveFakture");
+    const int owner = d.join(VLASNICI::def(), data::View::Join::LeftOuter,
+                             {{Fakture::Field::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
+    d.order(QStringLiteral("&1) Broj"), Fakture::Key::Po_Broju);
+    d.order(QStringLiteral("&2) Vlasnik"), Fakture::Key::Po_Vlasniku);
+    d.column(QStringLiteral("Broj"), Fakture::Field::BROJ, QStringLiteral("@n07"));
+    d.column(QStringLiteral("Sifra"), Fakture::Field::SH_VLASNIKA, QStringLiteral("@s4"));
+    d.column(QStringLiteral("Prezime i ime"), VLASNICI::Field::IME, QStringLiteral("@s25"), owner);
+    d.column(QStringLiteral("Opis"), Fakture::Field::OPIS, QStringLiteral("@s20"));
+    d.column(QStringLiteral("Datum"), Fakture::Field::DATUM, QStringLiteral("@d5"));
+    d.column(QStringLiteral("Valuta"), Fakture::Field::VALUTA, QStringLiteral("@d5b"));
+    d.column(QStringLiteral("Iznos PDVa"), Fakture::Field::IZNOSPDV, QStringLiteral("@n-12.2"));
+    d.column(QStringLiteral("Ukupno"), Fakture::Field::IZNOS, QStringLiteral("@n-12.2"));
+    Internal::colourByPosting<R>(d);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    Internal::invoiceActions<R>(d, QStringLiteral("&FAKTURA"), QStringLiteral("&STAVKE FAKTURE"));
+    d.action({.name = QStringLiteral("printInvoices"), .text = QStringLiteral("&ISPIS FAKTURA"),
+              .procedure = QStringLiteral("IspisFaktura")});
+    // The list's query goes with the print and serves it only.
+    ui::ListAction &list = d.action(QStringLiteral("&SPISAK FAKTURA"), [](ui::ListWindow &w, const data::FilterExpression &query) {
+        handListQuery(*w.session(), query.text());
+        w.callProcedure(QStringLiteral("IspisSpiskaFaktura"));
+        (void)takeListQuery(*w.session());
+        w.list()->table()->setFocus();
+    });
+    list.name = QStringLiteral("list");
+    d.query(QStringLiteral("BrowseSveFakture"),
+            {{QStringLiteral("BROJ"), QStringLiteral("UPPER(FAK:Broj)"), QStringLiteral("@n07")},
+             {QStringLiteral("SIFRA"), QStringLiteral("UPPER(FAK:Sh_Vlasnika)"), QStringLiteral("@s4")},
+             {QStringLiteral("PREZIME I IME"), QStringLiteral("UPPER(VLA:Ime)"), QStringLiteral("@s25")},
+             {QStringLiteral("OPIS"), QStringLiteral("UPPER(FAK:Opis)"), QStringLiteral("@s20")},
+             {QStringLiteral("DATUM"), QStringLiteral("UPPER(FAK:DATUM)"), QStringLiteral("@d5")},
+             {QStringLiteral("VALUTA"), QStringLiteral("UPPER(FAK:Valuta)"), QStringLiteral("@d5b")},
+             {QStringLiteral("IZNOS"), QStringLiteral("UPPER(FAK:Iznos)"), QStringLiteral("@n-12.2")},
+             {QStringLiteral("IZNOS SA PDVom"), QStringLiteral("UPPER(FAK:IznosPDV)"), QStringLiteral("@n-12.2")}});
+    return d;
+}
+
+// The lines of the invoice in the session's invoice buffer (`BrowseStavkeFBySTA:Po_Broju`).
+template<class R>
+class InvoiceLines : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        using StavkeF = typename R::StavkeF;
+        using Usluge = typename R::Usluge;
+        d.template table<StavkeF>();
+        d.title = QStringLiteral("STAVKE FAKTURE");
+        d.form = QStringLiteral("UpdateStavkeF");
+        const int service = d.join(Usluge::def(), data::View::Join::LeftOuter, {{StavkeF::Field::ARTIKAL, Usluge::Field::ARTIKAL}});
+        d.order(QStringLiteral("&1) Broj"), StavkeF::Key::Po_Broju);
+        d.value(QStringLiteral("FAKTURA"), [number = session()->record<typename R::Fakture>().BROJ] { return number; });
+        d.filter = QStringLiteral("STA:BROJ = FAKTURA");
+        d.column(QStringLiteral("Artikal"), StavkeF::Field::ARTIKAL, QStringLiteral("@s5"));
+        d.column(QStringLiteral("NAZIV"), Usluge::Field::NAZIV, QStringLiteral("@s30"), service);
+        d.column(QStringLiteral("Kolicina"), StavkeF::Field::KOLICINA, QStringLiteral("@n-12.2"));
+        d.column(QStringLiteral("JM"), Usluge::Field::JM, QStringLiteral("@s3"), service);
+        d.column(QStringLiteral("CENA"), StavkeF::Field::CENA, QStringLiteral("@n-12.2"));
+        d.column(QStringLiteral("Cena sa PDV-om"), StavkeF::Field::CENAPDV, QStringLiteral("@n-12.2"));
+        d.column(QStringLiteral("Iznos PDVa"), StavkeF::Field::IZNOSPDV, QStringLiteral("@n-12.2"));
+        d.column(QStringLiteral("Iznos"), StavkeF::Field::IZNOS, QStringLiteral("@n-12.2"));
+        d.column(QStringLiteral("Iznos Sa PDV"), StavkeF::Field::IZNOSSAPDV, QStringLiteral("@n-12.2"));
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.total(QStringLiteral("UKPDV"), ui::ListTotal::Sum, QStringLiteral("STA:IZNOSPDV"), QString()).places = 2;
+        d.total(QStringLiteral("UKIZNOS"), ui::ListTotal::Sum, QStringLiteral("STA:IZNOS"), QString()).places = 2;
+        d.total(QStringLiteral("UKUPNO"), ui::ListTotal::Sum, QStringLiteral("STA:IZNOSSAPDV"), QString()).places = 2;
+        d.showTotals(QStringLiteral("@n-12.2"), QString(), false);
+    }
+
+    // The invoice's totals are the sums of its lines as they stand when the list closes.
+    void shutdown() override
+    {
+        const qint32 number = session()->record<typename R::Fakture>().BROJ;
+        const data::Result r = FinanceEngine(*session(), R::profile()).storeInvoiceTotals(number);
+        if (!r)
+            ui::MessageBox::show(QStringLiteral("Iznos fakture nije upisan:\n") + r.text(), QStringLiteral("STAVKE FAKTURE"),
+                                 ui::MessageIcon::Exclamation);
+        ListWindow::shutdown();
+    }
+};
+
+// The owner's invoice form (`UpdateFakture`): a new invoice is the owner's of
+// the session's owner buffer; `withOwner` (`UpdateSveFakture`) asks the owner.
+template<class R, bool withOwner = false>
+class InvoiceForm : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    using Fakture = typename R::Fakture;
+    using VLASNICI = typename R::VLASNICI;
+
+    void declare() override
+    {
+        setTable<Fakture>(QStringLiteral("Form Fakture"));
+        addTab(QStringLiteral("&1) General"));
+        entry(QStringLiteral("Broj"), Fakture::Field::BROJ, QStringLiteral("@n07"));
+        if constexpr (withOwner)
+            entry(QStringLiteral("Sifra vlasnika"), Fakture::Field::SH_VLASNIKA, QStringLiteral("@s4"))
+                .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, QStringLiteral("BrowseVLASNICI"))
+                .show(ui::fieldOf(VLASNICI::F::IME), QStringLiteral("@s25"))
+                .required();
+        date(QStringLiteral("Datum"), Fakture::Field::DATUM, QStringLiteral("@d5")).onAccepted([this](ui::FormField &) {
+            // A new invoice falls due on its date unless the user says otherwise afterwards.
+            if (formRequest() == ui::RequestCode::Insert)
+                if (ui::FormField *due = field(Fakture::Field::VALUTA)) {
+                    takeScreen();
+                    due->setEditValue(record<Fakture>().DATUM);
+                }
+            return true;
+        });
+        date(QStringLiteral("Valuta"), Fakture::Field::VALUTA, QStringLiteral("@d5b"));
+        entry(QStringLiteral("Opis"), Fakture::Field::OPIS, QStringLiteral("@s20"));
+    }
+
+    void primeRecord() override
+    {
+        if constexpr (!withOwner)
+            record<Fakture>().SH_VLASNIKA = record<VLASNICI>().SH_VLASNIKA;
+    }
+
+    bool save() override
+    {
+        if (formRequest() != ui::RequestCode::Insert)
+            return FormWindow::save();
+        Fakture &invoice = record<Fakture>();
+        if (invoice.BROJ != 0) {
+            // A typed number is kept as typed, unless another invoice has it.
+            data::Result found;
+            const QVariant other = data::scalar(*session(), QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE BROJ = :broj")
+                                                                .arg(R::profile().invoices),
+                                                {{QStringLiteral("broj"), invoice.BROJ}}, &found);
+            if (found && other.toInt() > 0) {
+                ui::MessageBox::show(QStringLiteral("Faktura sa tim rednim brojem već postoji!"), QString(),
+                                     ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, window());
+                cancelButton()->setFocus();
+                return false;
+            }
+            return FormWindow::save();
+        }
+        const FinanceEngine engine(*session(), R::profile());
+        for (int attempt = 0; attempt < Internal::kNumberingAttempts; ++attempt) {
+            qint32 number = 0;
+            if (data::Result r = engine.nextInvoiceNumber(&number); !r) {
+                showError(r.error().message().title, r.error().message().text);
+                return false;
+            }
+            invoice.BROJ = number;
+            const data::Result r = relations().insert();
+            if (r)
+                return true;
+            if (r.code() != data::DuplicateKey) {
+                invoice.BROJ = 0;
+                showError(r.error().message().title, r.error().message().text);
+                return false;
+            }
+            // Another workstation saved this number a moment ago: take the next one.
+        }
+        invoice.BROJ = 0;
+        showError(QString(), QStringLiteral("Broj fakture nije dodeljen: pokušajte ponovo."));
+        return false;
+    }
+};
+
+// The line form (`UpdateStavkeF`): a new line takes the prices of the service
+// it names, once per service chosen (the final check on OK does not undo a
+// price the user typed); the line's amounts come from its price with VAT and
+// the service's rate as it stands when the line is saved.
+template<class R>
+class InvoiceLineForm : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    using Fakture = typename R::Fakture;
+    using StavkeF = typename R::StavkeF;
+    using Usluge = typename R::Usluge;
+
+    void declare() override
+    {
+        setTable<StavkeF>(QStringLiteral("Form StavkeF"));
+        addTab(QStringLiteral("&1) General"));
+        ui::FieldLookup service;
+        service.code = ui::fieldOf(Usluge::F::ARTIKAL);
+        service.key = Usluge::Key::Po_Artiklu;
+        service.picker = QStringLiteral("BrowseUsluge");
+        entry(QStringLiteral("Artikal"), StavkeF::Field::ARTIKAL, QStringLiteral("@s5"))
+            .lookup(service)
+            .show(ui::fieldOf(Usluge::F::NAZIV), QStringLiteral("@s30"))
+            .required()
+            .onAccepted([this](ui::FormField &) {
+                priceFromService();
+                return true;
+            });
+        entry(QStringLiteral("Kolicina"), StavkeF::Field::KOLICINA, QStringLiteral("@n-12.2"))
+            .show(ui::fieldOf(Usluge::F::JM), QStringLiteral("@s3"));
+        entry(QStringLiteral("Cena"), StavkeF::Field::CENA, QStringLiteral("@n-12.2"));
+        entry(QStringLiteral("Cena sa PDV-om"), StavkeF::Field::CENAPDV, QStringLiteral("@n-12.2"));
+    }
+
+    void primeRecord() override { record<StavkeF>().BROJ = record<Fakture>().BROJ; }
+
+    void beforeSave() override
+    {
+        StavkeF &line = record<StavkeF>();
+        const Fakture &invoice = record<Fakture>();
+        Usluge &service = record<Usluge>();
+        data::TableAccess &services = session()->access<Usluge>();
+        if (services.open()) {
+            service.ARTIKAL = line.ARTIKAL;
+            (void)services.fetch(Usluge::Key::Po_Artiklu);
+        }
+        const core::Decimal rate = money(service.STOPA, 2);
+        const LineAmounts a = lineAmounts(money(line.CENAPDV, 4), rate, money(line.KOLICINA, 4));
+        line.CENA = a.netPrice.toDouble();
+        line.IZNOS = a.net.toDouble();
+        line.IZNOSSAPDV = a.gross.toDouble();
+        line.IZNOSPDV = a.vat.toDouble();
+        line.STOPA = rate.toDouble();
+        line.SH_VLASNIKA = invoice.SH_VLASNIKA;
+        line.DATUM = invoice.DATUM;
+        if (formRequest() == ui::RequestCode::Insert)
+            line.RECNO = invoiceLineIdentity();
+    }
+
+    // The line and its invoice's totals change together.
+    bool save() override
+    {
+        const qint32 number = record<StavkeF>().BROJ;
+        const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
+            data::Result saved = formRequest() == ui::RequestCode::Insert ? relations().insert() : relations().update();
+            if (!saved)
+                return saved;
+            return FinanceEngine(*session(), R::profile()).storeInvoiceTotals(number);
+        });
+        if (!r) {
+            showError(r.error().message().title, r.error().message().text);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    void priceFromService()
+    {
+        if (formRequest() != ui::RequestCode::Insert)
+            return;
+        takeScreen();
+        const QString code = record<StavkeF>().ARTIKAL.trimmed();
+        if (code.isEmpty() || code == m_pricedFor)
+            return;
+        const Usluge &service = record<Usluge>();
+        if (service.ARTIKAL.trimmed().compare(code, Qt::CaseInsensitive) != 0)
+            return;
+        m_pricedFor = code;
+        const LineAmounts a = lineAmounts(money(service.CENA, 4), money(service.STOPA, 2), core::Decimal(0));
+        if (ui::FormField *f = field(StavkeF::Field::CENAPDV))
+            f->setEditValue(money(service.CENA, 4).toDouble());
+        if (ui::FormField *f = field(StavkeF::Field::CENA))
+            f->setEditValue(a.netPrice.toDouble());
+    }
+
+    QString m_pricedFor;   // the service whose prices the line took last
+};
+
+} // namespace common

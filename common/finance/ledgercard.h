@@ -1,0 +1,117 @@
+#pragma once
+// An owner's ledger card, typed on a program's record types (see
+// invoicewindows.h for the traits): his posting lines of the period with the
+// balance and the debit and credit sums (`BrowseFKartica`), and the form of a
+// line typed onto the card under the order "ZZ" (`UpdateFKartica`), whose
+// first line makes that order.
+
+#include "financeengine.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
+#include "platform/data/session.h"
+#include "platform/data/tablerelations.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listdeclaration.h"
+
+namespace common {
+
+// The order of the lines typed on a card.
+inline constexpr char kCardOrder[] = "ZZ";
+
+template<class R>
+ui::ListDeclaration ledgerCardDeclaration(const QString &owner, qint32 from, qint32 to)
+{
+    using FPromene = typename R::FPromene;
+    ui::ListDeclaration d;
+    d.table<FPromene>();
+    d.title = QStringLiteral("FINANSIJSKA KARTICA");
+    d.form = QStringLiteral("UpdateFKartica");
+    d.order(QStringLiteral("&1) Vlasnik"), FPromene::Key::Po_Vlasniku);
+    d.value(QStringLiteral("VLASNIK"), [owner] { return owner; });
+    d.value(QStringLiteral("ODDATUMA"), [from] { return from; });
+    d.value(QStringLiteral("DODATUMA"), [to] { return to; });
+    d.filter = QStringLiteral("FPR:SH_VLASNIKA = VLASNIK AND (FPR:DATUM >= ODDATUMA AND FPR:DATUM <= DODATUMA)");
+    d.column(QStringLiteral("Datum"), FPromene::Field::DATUM, QStringLiteral("@d5"));
+    d.column(QStringLiteral("Nalog"), FPromene::Field::NALOG, QStringLiteral("@s10"));
+    d.column(QStringLiteral("Opis"), FPromene::Field::OPIS, QStringLiteral("@s30"));
+    d.column(QStringLiteral("Duguje"), FPromene::Field::DUGUJE, QStringLiteral("@n-12.2b"));
+    d.column(QStringLiteral("Potrazuje"), FPromene::Field::POTRAZUJE, QStringLiteral("@n-12.2b"));
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.total(QStringLiteral("Saldo:"), ui::ListTotal::Sum, QStringLiteral("FPR:DUGUJE - FPR:POTRAZUJE"), QString()).places = 2;
+    d.total(QStringLiteral("Duguje:"), ui::ListTotal::Sum, QStringLiteral("FPR:DUGUJE"), QString()).places = 2;
+    d.total(QStringLiteral("Potražuje:"), ui::ListTotal::Sum, QStringLiteral("FPR:POTRAZUJE"), QString()).places = 2;
+    d.showTotals(QStringLiteral("@n-12.2"), QString(), false);
+    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"), .procedure = QStringLiteral("IspisFKarice"),
+              .needsRows = false});
+    return d;
+}
+
+template<class R>
+class LedgerCardForm : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    using FPromene = typename R::FPromene;
+    using VLASNICI = typename R::VLASNICI;
+
+    void declare() override
+    {
+        setTable<FPromene>(QStringLiteral("Form FPromene"));
+        addTab(QStringLiteral("&1) General"));
+        entry(QStringLiteral("Šifra vlasnika"), FPromene::Field::SH_VLASNIKA, QStringLiteral("@s4"))
+            .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, QString())
+            .show(ui::fieldOf(VLASNICI::F::IME), QStringLiteral("@s25"))
+            .required();
+        date(QStringLiteral("Datum"), FPromene::Field::DATUM, QStringLiteral("@d5")).required();
+        entry(QStringLiteral("Opis"), FPromene::Field::OPIS, QStringLiteral("@s30"));
+        entry(QStringLiteral("Duguje"), FPromene::Field::DUGUJE, QStringLiteral("@n-12.2b"));
+        entry(QStringLiteral("Potrazuje"), FPromene::Field::POTRAZUJE, QStringLiteral("@n-12.2b"));
+    }
+
+    void primeRecord() override
+    {
+        FPromene &line = record<FPromene>();
+        line.NALOG = QString::fromLatin1(kCardOrder);
+        line.SH_VLASNIKA = record<VLASNICI>().SH_VLASNIKA;
+    }
+
+    // A typed line and, the first time, the order "ZZ" it belongs to, saved together.
+    bool save() override
+    {
+        if (formRequest() != ui::RequestCode::Insert)
+            return FormWindow::save();
+        FPromene &line = record<FPromene>();
+        line.DUGUJE = money(line.DUGUJE).toDouble();
+        line.POTRAZUJE = money(line.POTRAZUJE).toDouble();
+        line.RECNO = invoiceLineIdentity();
+        const QString orders = QStringLiteral("{%1}").arg(R::profile().orders);
+        const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
+            data::Result found;
+            const QVariant count = data::scalar(*session(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NALOG = :n").arg(orders),
+                                                {{QStringLiteral("n"), QString::fromLatin1(kCardOrder)}}, &found);
+            if (!found)
+                return found;
+            if (count.toInt() == 0) {
+                data::Result made = data::exec(*session(), QStringLiteral("INSERT INTO %1 (NALOG, DATUM, OPIS, ODBROJA, DOBROJA, "
+                                                                          "PROKNJIZENO) VALUES (:n, :d, 'Direktno knjizenje', 0, 0, 0)")
+                                                               .arg(orders),
+                                               {{QStringLiteral("n"), QString::fromLatin1(kCardOrder)},
+                                                {QStringLiteral("d"), core::dayNumber(2009, 1, 1)}});
+                if (!made)
+                    return made;
+            }
+            return relations().insert();
+        });
+        if (!r) {
+            showError(r.error().message().title, r.error().message().text);
+            return false;
+        }
+        return true;
+    }
+};
+
+} // namespace common

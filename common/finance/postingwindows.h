@@ -1,0 +1,247 @@
+#pragma once
+// Financial orders and their posting lines, typed on a program's record types
+// (see invoicewindows.h for the traits; these take FNalog, FPromene and
+// VLASNICI): the orders' list (`FinansNalozi`) with its form (`UpdateFNalog`,
+// which posts the payments of a range of invoices in the order's own
+// transaction, so a refused order posts nothing), the lines of an order
+// (`BrowseFPromene`; "OBRIŠI SVE" behind Ctrl+D, without a question) and a
+// line's form (`UpdateFPromene`, with a charge by heads).
+
+#include "accounts.h"
+#include "deleteall.h"
+#include "financeengine.h"
+
+#include "platform/data/exec.h"
+#include "platform/data/session.h"
+#include "platform/data/tablerelations.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtCore/QLocale>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
+
+namespace common {
+
+template<class R>
+ui::ListDeclaration ordersDeclaration()
+{
+    using FNalog = typename R::FNalog;
+    ui::ListDeclaration d;
+    d.table<FNalog>();
+    d.title = QStringLiteral("FINANSIJSKI NALOZI");
+    d.form = QStringLiteral("UpdateFNalog");
+    d.order(QStringLiteral("&1) Nalog"), FNalog::Key::Po_Nalogu);
+    d.column(QStringLiteral("Nalog"), FNalog::Field::NALOG, QStringLiteral("@s10"));
+    d.column(QStringLiteral("Datum"), FNalog::Field::DATUM, QStringLiteral("@d5"));
+    d.column(QStringLiteral("Opis"), FNalog::Field::OPIS, QStringLiteral("@s30"));
+    d.column(QStringLiteral("Od fakture"), FNalog::Field::ODBROJA, QStringLiteral("@n07b"));
+    d.column(QStringLiteral("Do fakture"), FNalog::Field::DOBROJA, QStringLiteral("@n07b"));
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.action({.name = QStringLiteral("lines"), .text = QStringLiteral("STAVKE NALOGA"), .procedure = QStringLiteral("BrowseFPromene"),
+              .withCurrentRow = true});
+    return d;
+}
+
+template<class R>
+class OrderForm : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    using FNalog = typename R::FNalog;
+
+    void declare() override
+    {
+        setTable<FNalog>(QStringLiteral("Form FNalog"));
+        addTab(QStringLiteral("&1) General"));
+        entry(QStringLiteral("Nalog"), FNalog::Field::NALOG, QStringLiteral("@s10")).required();
+        date(QStringLiteral("Datum"), FNalog::Field::DATUM, QStringLiteral("@d5"));
+        entry(QStringLiteral("Opis"), FNalog::Field::OPIS, QStringLiteral("@s30"));
+        checkBox(QStringLiteral("KNJIZENJE FAKTURA"), FNalog::Field::PROKNJIZENO).onAccepted([this](ui::FormField &) {
+            takeScreen();
+            showInvoiceRange();
+            return true;
+        });
+        entry(QStringLiteral("Od fakture"), FNalog::Field::ODBROJA, QStringLiteral("@n07b"));
+        entry(QStringLiteral("Do fakture"), FNalog::Field::DOBROJA, QStringLiteral("@n07b"));
+    }
+
+    void onRefresh() override
+    {
+        showInvoiceRange();
+        // The box stays editable when the order is only viewed.
+        if (ui::FormField *box = field(FNalog::Field::PROKNJIZENO))
+            box->setEnabled(true);
+    }
+
+    bool save() override
+    {
+        const FNalog &order = record<FNalog>();
+        const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
+            data::Result saved = formRequest() == ui::RequestCode::Insert ? relations().insert() : relations().update();
+            if (!saved || order.PROKNJIZENO == 0)
+                return saved;
+            return AccountsEngine(*session(), R::profile()).postInvoicePayments(order.NALOG, order.ODBROJA, order.DOBROJA);
+        });
+        if (!r) {
+            showError(QStringLiteral("Knjiženje faktura"), r.error().message().text.isEmpty() ? r.text() : r.error().message().text);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    void showInvoiceRange()
+    {
+        const bool posting = record<FNalog>().PROKNJIZENO != 0;
+        for (int f : {int(FNalog::Field::ODBROJA), int(FNalog::Field::DOBROJA)})
+            if (ui::FormField *range = field(f))
+                range->setVisible(posting);
+    }
+};
+
+template<class R>
+class OrderLines : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    using FNalog = typename R::FNalog;
+    using FPromene = typename R::FPromene;
+    using VLASNICI = typename R::VLASNICI;
+
+    void declare(ui::ListDeclaration &d) override
+    {
+        const FNalog order = session()->record<FNalog>();
+        d.template table<FPromene>();
+        d.title = QStringLiteral("STAVKE FINANSIJSKOG NALOGA");
+        d.form = QStringLiteral("UpdateFPromene");
+        const int owner = d.join(VLASNICI::def(), data::View::Join::LeftOuter,
+                                 {{FPromene::Field::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
+        d.order(QStringLiteral("&1) Nalog"), FPromene::Key::Po_Nalogu).locatorField = FPromene::Field::SH_VLASNIKA;
+        d.value(QStringLiteral("NALOG"), [number = order.NALOG] { return number; });
+        d.filter = QStringLiteral("FPR:NALOG = NALOG");
+        d.column(QStringLiteral("Šifra"), FPromene::Field::SH_VLASNIKA, QStringLiteral("@s4"));
+        d.column(QStringLiteral("Prezime i ime"), VLASNICI::Field::IME, QStringLiteral("@s25"), owner);
+        d.column(QStringLiteral("Datum"), FPromene::Field::DATUM, QStringLiteral("@d5"));
+        d.column(QStringLiteral("Opis"), FPromene::Field::OPIS, QStringLiteral("@s30"));
+        d.column(QStringLiteral("Duguje"), FPromene::Field::DUGUJE, QStringLiteral("@n-12.2b"));
+        d.column(QStringLiteral("Potrazuje"), FPromene::Field::POTRAZUJE, QStringLiteral("@n-12.2b"));
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.total(QStringLiteral("Duguje:"), ui::ListTotal::Sum, QStringLiteral("FPR:DUGUJE"), QString()).places = 2;
+        d.total(QStringLiteral("Potražuje:"), ui::ListTotal::Sum, QStringLiteral("FPR:POTRAZUJE"), QString()).places = 2;
+        d.showTotals(QStringLiteral("@n-14.2"), QString(), false);
+        d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"), .procedure = QStringLiteral("IspisFPromena"),
+                  .needsRows = false});
+        d.action({.name = QStringLiteral("invoices"), .text = QStringLiteral("FAKTURA"),
+                  .procedure = QStringLiteral("BrowseSveFakture"), .withCurrentRow = true});
+        const QString postings = QStringLiteral("{%1}").arg(R::profile().postings);
+        m_deleteAll.declare(d, [postings, number = order.NALOG](ui::ListWindow &list) {
+            return data::exec(*list.session(), QStringLiteral("DELETE FROM %1 WHERE NALOG = :nalog").arg(postings),
+                              {{QStringLiteral("nalog"), number}});
+        }, [this] { updateButtons(); });
+    }
+
+    void primeRecord() override { session()->record<FPromene>().NALOG = session()->record<FNalog>().NALOG; }
+
+    void afterOpen() override
+    {
+        ListWindow::afterOpen();
+        const FNalog &order = session()->record<FNalog>();
+        auto *caption = new QLabel(order.NALOG.trimmed() + QStringLiteral("   ") + order.OPIS.trimmed());
+        caption->setObjectName(QStringLiteral("order"));
+        topArea()->insertWidget(0, caption);
+        m_deleteAll.bindKey(window(), this, [this] { updateButtons(); });
+    }
+
+private:
+    Internal::DeleteAll m_deleteAll;   // "OBRIŠI SVE" behind Ctrl+D
+};
+
+template<class R>
+class OrderLineForm : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    using FNalog = typename R::FNalog;
+    using FPromene = typename R::FPromene;
+    using VLASNICI = typename R::VLASNICI;
+
+    void declare() override
+    {
+        setTable<FPromene>(QStringLiteral("Form FPromene"));
+        addTab(QStringLiteral("&1) General"));
+        entry(QStringLiteral("Šifra vlasnika"), FPromene::Field::SH_VLASNIKA, QStringLiteral("@s4"))
+            .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, QStringLiteral("BrowseVLASNICI"))
+            .show(ui::fieldOf(VLASNICI::F::IME), QStringLiteral("@s25"));
+        date(QStringLiteral("Datum"), FPromene::Field::DATUM, QStringLiteral("@d5"));
+        entry(QStringLiteral("Opis"), FPromene::Field::OPIS, QStringLiteral("@s30"));
+        // A charge by heads: neither the count nor the price is stored.
+        auto *heads = new QWidget;
+        auto *row = new QHBoxLayout(heads);
+        row->setContentsMargins(0, 0, 0, 0);
+        m_heads = new QLineEdit;
+        m_heads->setObjectName(QStringLiteral("heads"));
+        m_heads->setMaximumWidth(70);
+        m_price = new QLineEdit;
+        m_price->setObjectName(QStringLiteral("price"));
+        m_price->setMaximumWidth(100);
+        row->addWidget(m_heads);
+        row->addWidget(new QLabel(QStringLiteral(" X Cena")));
+        row->addWidget(m_price);
+        row->addStretch();
+        QObject::connect(m_heads, &QLineEdit::editingFinished, this, [this] { amountFromHeads(); });
+        QObject::connect(m_price, &QLineEdit::editingFinished, this, [this] { amountFromHeads(); });
+        addControl(heads, QStringLiteral("Br. grla"));
+        entry(QStringLiteral("Duguje"), FPromene::Field::DUGUJE, QStringLiteral("@n-12.2b"));
+        entry(QStringLiteral("Potrazuje"), FPromene::Field::POTRAZUJE, QStringLiteral("@n-12.2b"));
+    }
+
+    void primeRecord() override
+    {
+        const FNalog &order = record<FNalog>();
+        FPromene &line = record<FPromene>();
+        line.NALOG = order.NALOG;
+        line.DATUM = order.DATUM;
+        line.OPIS = order.OPIS;
+    }
+
+    void beforeSave() override
+    {
+        FPromene &line = record<FPromene>();
+        line.DUGUJE = money(line.DUGUJE).toDouble();
+        line.POTRAZUJE = money(line.POTRAZUJE).toDouble();
+        if (formRequest() == ui::RequestCode::Insert)
+            line.RECNO = invoiceLineIdentity();
+    }
+
+private:
+    void amountFromHeads()
+    {
+        const int heads = m_heads->text().trimmed().toInt();
+        const double price = QLocale::c().toDouble(m_price->text().trimmed().replace(u',', u'.'));
+        if (heads == 0 || price == 0)
+            return;
+        takeScreen();
+        const core::Decimal amount = (core::Decimal(heads) * money(price, 4)).rounded(2);
+        if (ui::FormField *debit = field(FPromene::Field::DUGUJE))
+            debit->setEditValue(amount.toDouble());
+        if (ui::FormField *text = field(FPromene::Field::OPIS))
+            text->setEditValue(headChargeText(record<FNalog>().OPIS, heads, price));
+    }
+
+    QLineEdit *m_heads = nullptr;
+    QLineEdit *m_price = nullptr;
+};
+
+} // namespace common

@@ -1,0 +1,40 @@
+#pragma once
+// The prints of an order's payment slips, the profile's labels resolved in
+// the session's dictionary: slips three to a page (99 mm bands from the
+// sheet's corner: onto pre-printed forms, or on plain paper with the form's
+// picture, "uplatnica.jpg" of the working folder or a frame without it), an
+// invoice with its slip per owner (`IspisFaktUpl`; `Ispis1FaktUpl` for one
+// owner, titled by the order's date as the invoices are), and the list of the
+// order's charges with its sums. A list's query narrows the
+// rows through the report request's pending filter.
+
+#include "financeprofile.h"
+#include "invoiceprint.h"
+
+#include "platform/report/viewreport.h"
+
+#include <memory>
+
+namespace common {
+
+enum class SlipPrintKind { PrePrinted, PlainA4, Invoices, OneInvoice, List };
+
+// The buyer's tax line of a slip's invoice: "PIB:" and the tax number, or
+// "JMBG:" and the personal number in thirteen digits.
+QString slipBuyerTaxLine(const QString &pib, const QString &jmbg);
+
+class SlipPrint
+{
+public:
+    // The slips of order `order`; of `owner` alone when given.
+    SlipPrint(data::Session &session, const FinanceProfile &profile, const FinanceOrganisation &organisation,
+              SlipPrintKind kind, qint32 order, const QString &owner = QString());
+    ~SlipPrint();
+
+    report::ViewReport &print() { return *m_print; }
+
+private:
+    std::unique_ptr<report::ViewReport> m_print;
+};
+
+} // namespace common

@@ -1,0 +1,150 @@
+#include "procedures.h"
+
+#include "balances.h"
+#include "entryorders.h"
+#include "govedafinance.h"
+#include "invoiceprints.h"
+
+#include "goveda_dict/tables/FNalog.h"
+#include "goveda_dict/tables/FPromene.h"
+#include "goveda_dict/tables/NUPLAT.h"
+#include "goveda_dict/tables/STUPLAT.h"
+#include "goveda_dict/tables/Fakture.h"
+#include "goveda_dict/tables/StavkeF.h"
+#include "goveda_dict/tables/Usluge.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "common/finance/invoicewindows.h"
+#include "common/finance/ledgercard.h"
+#include "common/finance/postingwindows.h"
+#include "common/finance/slipprint.h"
+#include "common/finance/slipwindows.h"
+#include "common/owners/ownerquery.h"
+#include "common/finance/postingprints.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/reportui/reportrunner.h"
+#include "platform/data/session.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace goveda {
+
+namespace {
+
+// Goveda's record types under the finance windows.
+struct GovedaFinance
+{
+    using Fakture = goveda::Fakture;
+    using FPromene = goveda::FPromene;
+    using FNalog = goveda::FNalog;
+    using StavkeF = goveda::StavkeF;
+    using Usluge = goveda::Usluge;
+    using VLASNICI = goveda::VLASNICI;
+    using NUPLAT = goveda::NUPLAT;
+    using STUPLAT = goveda::STUPLAT;
+    static const common::FinanceProfile &profile() { return financeProfile(); }
+    static common::FinanceOrganisation organisation() { return financeOrganisation(); }
+};
+
+ui::ResponseCode ispisFKarice(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const ui::Period period = ui::AppState::instance().period();
+    common::LedgerCardPrint card(*call.session, financeProfile(), financeOrganisation(),
+                                 call.session->record<VLASNICI>().SH_VLASNIKA.trimmed(), period.from, period.to);
+    return reportui::runReport(card.print().controller(), card.print().request(), call.caller);
+}
+
+ui::ResponseCode ispisFPromena(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    common::OrderLinesPrint lines(*call.session, financeProfile(), financeOrganisation(), call.session->record<FNalog>().NALOG);
+    return reportui::runReport(lines.print().controller(), lines.print().request(), call.caller);
+}
+
+// The slips of the order in the caller's NUPLAT buffer, under the slips list's query when it handed one.
+ui::ResponseCode runSlips(const ui::ProcedureCall &call, common::SlipPrintKind kind, bool withQuery)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const QString query = withQuery ? common::takeListQuery(*call.session) : QString();
+    const QString owner =
+        kind == common::SlipPrintKind::OneInvoice ? call.session->record<STUPLAT>().SH_VLASNIKA.trimmed() : QString();
+    common::SlipPrint slips(*call.session, financeProfile(), financeOrganisation(), kind, call.session->record<NUPLAT>().BROJ,
+                            owner);
+    report::ReportRequest request{.pendingFilter = query};
+    return reportui::runReport(slips.print().controller(), request, call.caller);
+}
+
+} // namespace
+
+void registerFinanceProcedures(ui::ProcedureRegistry &r)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    ui::registerPicker(Usluge::def(), u"BrowseUsluge"_s);
+    r.add(u"BrowseUsluge"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return ui::ListWindow::run(call, common::servicesDeclaration<GovedaFinance>());
+    });
+    r.add(ui::FormWindow::procedure<common::ServiceForm<GovedaFinance>>(u"UpdateUsluge"_s));
+    r.add(u"BrowseFakture"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return ui::ListWindow::run(call, common::ownerInvoicesDeclaration<GovedaFinance>(call.session->record<VLASNICI>().SH_VLASNIKA));
+    });
+    r.add(ui::FormWindow::procedure<common::InvoiceForm<GovedaFinance>>(u"UpdateFakture"_s));
+    r.add(u"BrowseSveFakture"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
+        return ui::ListWindow::run(call, common::allInvoicesDeclaration<GovedaFinance>());
+    });
+    r.add(ui::FormWindow::procedure<common::InvoiceForm<GovedaFinance, true>>(u"UpdateSveFakture"_s));
+    r.add(u"BrowseStavkeFBySTA:Po_Broju"_s, K::ListWindow, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return (new common::InvoiceLines<GovedaFinance>(call))->execute(); });
+    r.add(ui::FormWindow::procedure<common::InvoiceLineForm<GovedaFinance>>(u"UpdateStavkeF"_s));
+    r.add(u"IspisFakture"_s, K::Report, S::CallersSession, &ispisFakture);
+    r.add(u"SpisakVFaktura"_s, K::Report, S::CallersSession, &spisakVFaktura);
+    r.add(u"SetFakture"_s, K::PlainWindow, S::CallersSession, &setFakture);
+    r.add(u"IspisFaktura"_s, K::Report, S::CallersSession, &ispisFaktura);
+    r.add(u"IspisSpiskaFaktura"_s, K::Report, S::CallersSession, &ispisSpiskaFaktura);
+    r.add(u"BrowseFStanja"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BalancesList>);
+    r.add(u"IspisFStanja"_s, K::Report, S::CallersSession, &ispisFStanja);
+    r.add(u"SetKreirajPS"_s, K::PlainWindow, S::OwnSession, &setKreirajPS);
+    r.add(u"BrowseFKartica"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        const ui::Period period = ui::AppState::instance().period();
+        return ui::ListWindow::run(call, common::ledgerCardDeclaration<GovedaFinance>(
+                                             call.session->record<VLASNICI>().SH_VLASNIKA.trimmed(), period.from, period.to));
+    });
+    r.add(ui::FormWindow::procedure<common::LedgerCardForm<GovedaFinance>>(u"UpdateFKartica"_s));
+    r.add(u"IspisFKarice"_s, K::Report, S::CallersSession, &ispisFKarice);
+    // Financial orders and their lines.
+    r.add(u"FinansNalozi"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
+        return ui::ListWindow::run(call, common::ordersDeclaration<GovedaFinance>());
+    });
+    r.add(ui::FormWindow::procedure<common::OrderForm<GovedaFinance>>(u"UpdateFNalog"_s));
+    r.add(u"BrowseFPromene"_s, K::ListWindow, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return (new common::OrderLines<GovedaFinance>(call))->execute(); });
+    r.add(ui::FormWindow::procedure<common::OrderLineForm<GovedaFinance>>(u"UpdateFPromene"_s));
+    r.add(u"IspisFPromena"_s, K::Report, S::CallersSession, &ispisFPromena);
+    // Payment slip orders, their slips and prints.
+    r.add(u"BrowseNUPLAT"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
+        return ui::ListWindow::run(call, common::slipOrdersDeclaration<GovedaFinance>());
+    });
+    r.add(ui::FormWindow::procedure<common::SlipOrderForm<GovedaFinance>>(u"UpdateNUPLAT"_s));
+    r.add(u"BrowseSTUPLAT"_s, K::ListWindow, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return (new common::SlipsList<GovedaFinance>(call))->execute(); });
+    r.add(u"UpdateSTUPLAT"_s, K::Form, S::CallersSession, &common::SlipForm<GovedaFinance>::run);
+    r.add(u"IspisUplatnica"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return runSlips(call, common::SlipPrintKind::PrePrinted, true); });
+    r.add(u"IspisUplatA4"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return runSlips(call, common::SlipPrintKind::PlainA4, true); });
+    r.add(u"IspisFaktUpl"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return runSlips(call, common::SlipPrintKind::Invoices, true); });
+    r.add(u"Ispis1FaktUpl"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return runSlips(call, common::SlipPrintKind::OneInvoice, false); });
+    r.add(u"IspisSpisakUpl"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return runSlips(call, common::SlipPrintKind::List, false); });
+    registerEntryOrders(r);
+}
+
+} // namespace goveda

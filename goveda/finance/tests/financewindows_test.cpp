@@ -1,0 +1,352 @@
+// Goveda's finance windows on each engine: the services catalogue, new
+// invoices numbered (a taken number refused), a line priced from its service
+// with the invoice's totals following, the posting button, and the balances
+// list with its debtors, its letters (one a row, then every row under the
+// query) and its print.
+
+#include "windowdriver.h"
+
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/finance/balances.h"
+#include "goveda/finance/procedures.h"
+#include "goveda_dict/tables/FNalog.h"
+#include "goveda_dict/tables/FPromene.h"
+#include "goveda_dict/tables/Fakture.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/NUPLAT.h"
+#include "goveda_dict/tables/STUPLAT.h"
+#include "goveda_dict/tables/PISMA.h"
+#include "goveda_dict/tables/StavkeF.h"
+#include "goveda_dict/tables/Usluge.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "common/finance/slipprint.h"
+#include "common/letters/letterqueue.h"
+#include "goveda/finance/govedafinance.h"
+#include "platform/report/textrenderer.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace goveda;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+class GovedaFinanceWindowsTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        windows = newSession();
+        ASSERT_TRUE(windows->connect());
+        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
+        clockGuard = std::make_unique<core::ClockOverride>(*clock);
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Goveda"_s);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        ui::ProcedureRegistry mine;
+        registerFinanceProcedures(mine);
+        names = mine.names();
+        names << u"OdrediPeriod"_s;
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        registerFinanceProcedures(ui::ProcedureRegistry::program());
+        // The period asked first is the one the test set.
+        ui::ProcedureRegistry::program().add(u"OdrediPeriod"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                                             [](const ui::ProcedureCall &) { return ResponseCode::Completed; });
+        for (const data::TableDef *t : {&Fakture::def(), &StavkeF::def(), &FPromene::def(), &FNalog::def(), &Usluge::def(),
+                                        &VLASNICI::def(), &MESTA::def(), &PISMA::def()})
+            ASSERT_TRUE(session->access(*t).open().ok());
+        exec(u"INSERT INTO {MESTA} (SH_MESTA, NAZIV) VALUES ('21000', 'Novi Sad')"_s);
+        exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA) VALUES ('0001', 'Petrović Petar', '21000'), "
+             u"('0002', 'Jovanović Jovan', '21000')"_s);
+        exec(u"INSERT INTO {Usluge} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('A1', 'Kontrola', 'kom', 120, 20)"_s);
+    }
+    void TearDown() override
+    {
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        clockGuard.reset();
+        windows.reset();
+        EngineTest::TearDown();
+    }
+
+    template<class W>
+    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
+    {
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = windows;
+        return uitest::callAndAct<W>(name, act, [&] {
+            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
+        });
+    }
+
+    QStringList messageTexts() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.text;
+        return out;
+    }
+
+    // A new invoice of owner 0001 saved through the owner's invoice form with `number` typed.
+    bool addInvoice(qint32 number)
+    {
+        windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+        bool saved = false;
+        run<ui::FormWindow>(u"UpdateFakture"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+            f.field(Fakture::Field::BROJ)->setEditValue(number);
+            f.field(Fakture::Field::DATUM)->setEditValue(45000);
+            saved = f.pressOk();
+        });
+        return saved;
+    }
+
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<core::FixedClock> clock;
+    std::unique_ptr<core::ClockOverride> clockGuard;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    QStringList names;
+};
+
+TEST_P(GovedaFinanceWindowsTest, ServicesListAndForm)
+{
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseUsluge"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        EXPECT_EQ(w.list()->rowCount(), 1);
+    });
+    EXPECT_TRUE(opened);
+    bool saved = false;
+    run<ui::FormWindow>(u"UpdateUsluge"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+        f.field(Usluge::Field::ARTIKAL)->setEditValue(u"B2"_s);
+        f.field(Usluge::Field::NAZIV)->setEditValue(u"Savet"_s);
+        f.field(Usluge::Field::CENA)->setEditValue(55);
+        f.field(Usluge::Field::STOPA)->setEditValue(10);
+        saved = f.pressOk();
+    });
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(rows(u"SELECT ARTIKAL, NAZIV, CENA, STOPA FROM {Usluge} ORDER BY ARTIKAL"_s),
+              (QStringList{u"A1|Kontrola|120|20"_s, u"B2|Savet|55|10"_s}));
+}
+
+TEST_P(GovedaFinanceWindowsTest, NewInvoicesAreNumberedAndATakenNumberRefused)
+{
+    EXPECT_TRUE(addInvoice(0));
+    EXPECT_TRUE(addInvoice(50));
+    EXPECT_TRUE(addInvoice(0));
+    EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA FROM {Fakture} ORDER BY BROJ"_s),
+              (QStringList{u"1|0001"_s, u"50|0001"_s, u"51|0001"_s}));
+    EXPECT_FALSE(addInvoice(50));
+    EXPECT_EQ(messageTexts(), QStringList{u"Faktura sa tim rednim brojem već postoji!"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Fakture}"_s), QStringList{u"3"_s});
+}
+
+TEST_P(GovedaFinanceWindowsTest, ALineIsPricedFromItsServiceAndThePostingFollowsTheButton)
+{
+    ASSERT_TRUE(addInvoice(0));
+    windows->record<Fakture>().BROJ = 1;
+    windows->record<Fakture>().SH_VLASNIKA = u"0001"_s;
+    windows->record<Fakture>().DATUM = 45000;
+    bool saved = false;
+    run<ui::FormWindow>(u"UpdateStavkeF"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+        f.field(StavkeF::Field::ARTIKAL)->setEditValue(u"A1"_s);
+        f.field(StavkeF::Field::KOLICINA)->setEditValue(3);
+        f.field(StavkeF::Field::CENA)->setEditValue(1);   // recomputed from the service's price with VAT
+        saved = f.pressOk();
+    });
+    ASSERT_TRUE(saved) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA, DATUM, IZNOS, IZNOSPDV, IZNOSSAPDV, STOPA, LENGTH(RECNO) FROM {StavkeF}"_s),
+              QStringList{u"1|0001|45000|300|60|360|20|15"_s});
+    EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {Fakture} WHERE BROJ = 1"_s), QStringList{u"360|60"_s});
+    // The owner's invoices: the posting button posts the total and takes it back.
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseFakture"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        w.button(u"posting"_s)->click();
+        EXPECT_EQ(rows(u"SELECT NALOG, DUGUJE, RECNO FROM {FPromene}"_s), QStringList{u"FAK0000001|360|FFF-FAK0000001"_s});
+        w.button(u"posting"_s)->click();
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {FPromene}"_s), QStringList{u"0"_s});
+}
+
+TEST_P(GovedaFinanceWindowsTest, BalancesWithDebtorsLettersAndTheirQuery)
+{
+    const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
+    exec(u"INSERT INTO {FPromene} (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) VALUES "
+         u"('B1', :f, 'a', '0001', 200, 50, 0, '1'), ('B1', :f, 'b', '0002', 0, 30, 0, '2')"_s,
+         {{u"f"_s, from}});
+    exec(u"INSERT INTO {PISMA} (NAZIVPISMA, TEKST) VALUES ('Opomena', '{\\rtf1 Dugujete}')"_s);
+    ui::Period period = state->period();
+    period.from = from;
+    period.to = to;
+    state->setPeriod(period);
+    bool opened = false;
+    run<BalancesList>(u"BrowseFStanja"_s, RequestCode::None, [&](BalancesList &w) {
+        opened = true;
+        ASSERT_EQ(w.list()->rowCount(), 2);
+        const auto colours = w.declaration().rowColours;
+        EXPECT_EQ(colours(*w.list(), w.list()->row(0)->values).text, QColor(255, 0, 0));
+        EXPECT_FALSE(colours(*w.list(), w.list()->row(1)->values).text.isValid());
+        w.createLetters(false);
+        w.createLetters(false);
+        EXPECT_EQ(messageTexts(), QStringList{u"Za ovaj red je vec kreirano pismo!"_s});
+        EXPECT_EQ(common::LetterQueue::of(windows).documents().size(), 1);
+        ASSERT_TRUE(w.setQuery(u"FST:Saldo > 0"_s));
+        EXPECT_EQ(w.list()->rowCount(), 1);
+        w.window()->findChild<QCheckBox *>(u"all"_s)->setChecked(true);
+        w.createLetters(true);
+        EXPECT_EQ(common::LetterQueue::of(windows).documents().size(), 2);
+        EXPECT_FALSE(w.button(u"createLetter"_s)->isVisibleTo(w.widget()));
+        for (const char *back : {"print", "query", "card", "letters", "letterHelp"})
+            EXPECT_TRUE(w.button(QString::fromLatin1(back))->isVisibleTo(w.widget())) << back;
+    });
+    EXPECT_TRUE(opened);
+}
+
+TEST_P(GovedaFinanceWindowsTest, AnOrderPostsItsInvoicePaymentsAndACardTakesTypedLines)
+{
+    // Dates of this century: the forms' dates carry two-digit years.
+    const qint32 day = core::dayNumber(2024, 3, 1);
+    exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+         u"VALUES (3, '0001', 'usluge', :d, :d, 240, 40, 1)"_s, {{u"d"_s, day + 1}});
+    bool saved = false;
+    run<ui::FormWindow>(u"UpdateFNalog"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+        f.field(FNalog::Field::NALOG)->setEditValue(u"U1"_s);
+        f.field(FNalog::Field::DATUM)->setEditValue(day);
+        f.field(FNalog::Field::OPIS)->setEditValue(u"Uplate"_s);
+        f.field(FNalog::Field::PROKNJIZENO)->setEditValue(1);
+        f.field(FNalog::Field::ODBROJA)->setEditValue(1);
+        f.field(FNalog::Field::DOBROJA)->setEditValue(6);
+        saved = f.pressOk();
+    });
+    ASSERT_TRUE(saved) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(rows(u"SELECT NALOG, SH_VLASNIKA, DATUM, OPIS, DUGUJE, POTRAZUJE FROM {FPromene}"_s),
+              QStringList{u"U1|0001|%1|Uplata 0000003|0|240"_s.arg(day + 1)});
+    // Two lines typed on the owner's card: the order "ZZ" is made once.
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    for (const double debit : {10.005, 20.0}) {
+        saved = false;
+        run<ui::FormWindow>(u"UpdateFKartica"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+            f.field(FPromene::Field::DATUM)->setEditValue(day + 2);
+            f.field(FPromene::Field::DUGUJE)->setEditValue(debit);
+            saved = f.pressOk();
+        });
+        EXPECT_TRUE(saved) << messageTexts().join(u'|').toStdString();
+    }
+    EXPECT_EQ(rows(u"SELECT NALOG FROM {FNalog} ORDER BY NALOG"_s), (QStringList{u"U1"_s, u"ZZ"_s}));
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, DATUM, DUGUJE FROM {FPromene} WHERE NALOG = 'ZZ' ORDER BY DUGUJE"_s),
+              (QStringList{u"0001|%1|10.01"_s.arg(day + 2), u"0001|%1|20"_s.arg(day + 2)}));
+    ui::Period period = state->period();
+    period.from = day;
+    period.to = day + 10;
+    state->setPeriod(period);
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseFKartica"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        EXPECT_EQ(w.list()->rowCount(), 3);
+    });
+    EXPECT_TRUE(opened);
+}
+
+TEST_P(GovedaFinanceWindowsTest, ASlipOrderMakesItsSlipsPrintedThreeAPage)
+{
+    for (const data::TableDef *t : {&GRLA::def(), &NUPLAT::def(), &STUPLAT::def()})
+        ASSERT_TRUE(session->access(*t).open().ok());
+    exec(u"UPDATE {VLASNICI} SET GOVEDA = 1, NEAKTIVAN = 0, BROJUGOVORA = 'U-' || SH_VLASNIKA"_s);
+    for (int i = 0; i < 4; ++i)
+        exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, GOVEDA, NEAKTIVAN) VALUES (:s, :i, '21000', 1, 0)"_s,
+             {{u"s"_s, u"010%1"_s.arg(i)}, {u"i"_s, u"Vlasnik %1"_s.arg(i)}});
+    const QStringList owners{u"0001"_s, u"0002"_s, u"0100"_s, u"0101"_s, u"0102"_s, u"0103"_s};
+    for (int i = 0; i < owners.size(); ++i) {
+        exec(u"INSERT INTO {GRLA} (IDG, SH_VLASNIKA, JUNICA, STATUS) VALUES (:i, :v, 0, 'A')"_s,
+             {{u"i"_s, u"RS%1"_s.arg(i)}, {u"v"_s, owners[i]}});
+        exec(u"INSERT INTO {GRLA} (IDG, SH_VLASNIKA, JUNICA, STATUS) VALUES (:i, :v, 1, 'A')"_s,
+             {{u"i"_s, u"RSJ%1"_s.arg(i)}, {u"v"_s, owners[i]}});
+    }
+    state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača"_s);
+    state->setSetting(u"RACUN"_s, u"160-1234-56"_s);
+    const qint32 day = core::dayNumber(2024, 3, 15);
+    bool saved = false;
+    run<ui::FormWindow>(u"UpdateNUPLAT"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+        f.field(NUPLAT::Field::DATUM)->setEditValue(day);
+        f.field(NUPLAT::Field::PERIOD)->setEditValue(u"I kvartal 2024"_s);
+        f.field(NUPLAT::Field::CENA)->setEditValue(1000);
+        f.field(NUPLAT::Field::IJUNICE)->setEditValue(1);
+        f.field(NUPLAT::Field::SVRHA1)->setEditValue(u"Selekcija"_s);
+        saved = f.pressOk();
+    });
+    ASSERT_TRUE(saved) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(rows(u"SELECT BROJ, RACUN FROM {NUPLAT}"_s), QStringList{u"1|160-1234-56"_s});
+    const QStringList slips = rows(u"SELECT SH_VLASNIKA, IZNOS, SVRH3, PRIM1 FROM {STUPLAT} WHERE BROJ = 1 ORDER BY RBR"_s);
+    ASSERT_EQ(slips.size(), 6);
+    EXPECT_EQ(slips.value(0), u"0001|2000|krava:   1 junica:   1|Savez odgajivača"_s);
+    // Three slips a page, the Goveda words on each.
+    report::TextRenderer text;
+    common::SlipPrint print(*session, financeProfile(), financeOrganisation(), common::SlipPrintKind::PlainA4, 1);
+    ASSERT_EQ(print.print().runTo(text), report::ReportOutcome::Completed);
+    EXPECT_EQ(text.pageCount(), 2);
+    EXPECT_EQ(text.text().count(u"krava:   1 junica:   1"_s), 6 * 2);   // the slip and its receipt
+    // An invoice with its slip a page, titled by the order's date; one owner's alone.
+    report::TextRenderer invoices;
+    common::SlipPrint all(*session, financeProfile(), financeOrganisation(), common::SlipPrintKind::Invoices, 1);
+    ASSERT_EQ(all.print().runTo(invoices), report::ReportOutcome::Completed);
+    EXPECT_EQ(invoices.pageCount(), 6);
+    report::TextRenderer one;
+    common::SlipPrint single(*session, financeProfile(), financeOrganisation(), common::SlipPrintKind::OneInvoice, 1, u"0002"_s);
+    ASSERT_EQ(single.print().runTo(one), report::ReportOutcome::Completed);
+    EXPECT_EQ(one.pageCount(), 1);
+    EXPECT_TRUE(one.text().contains(u"PRILOG UZ FAKTURU"_s) && one.text().contains(u"OVO NIJE FISKALNI RAČUN"_s));
+    EXPECT_TRUE(one.text().contains(u"Jovanović Jovan"_s));
+    EXPECT_FALSE(one.text().contains(u"Petrović Petar"_s));
+    // The order locked: its slips refuse their form.
+    windows->record<NUPLAT>().BROJ = 1;
+    windows->record<NUPLAT>().ZAKLJUCAN = 1;
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = windows;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"UpdateSTUPLAT"_s, RequestCode::Change, caller, nullptr),
+              ResponseCode::Cancelled);
+    EXPECT_EQ(messageTexts().value(0), u"Nalog je zaključan, zabranjene su bilo kakve promene!"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaFinanceWindowsTest, HB_ENGINES);
+
+} // namespace
