@@ -19,6 +19,7 @@
 #include "platform/report/rowsource.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/reportui/reportprogresswindow.h"
+#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -434,6 +435,25 @@ public:
     }
 };
 
+// The sheet's file and its document information.
+class SheetPdfWriter : public report::PdfReportWriter
+{
+public:
+    explicit SheetPdfWriter(QString file = QString()) : m_file(std::move(file)) { configure(); }
+
+    void configureOutput(const QString &) override { configure(); }
+
+private:
+    void configure()
+    {
+        setFileName(m_file);
+        setDocumentInfo({.title = u"MATICNI LIST"_s, .author = QString(), .subject = u"MaticniList"_s,
+                         .keywords = QString(), .creator = u"Grla"_s, .producer = u"MaticniList"_s});
+    }
+
+    QString m_file;
+};
+
 class SheetController : public report::ReportController
 {
 public:
@@ -472,10 +492,7 @@ bool writeBullSheetPdf(data::Session &session, const GRLA &bull, const QString &
     SheetProcessor processor(rows);
     SheetController controller(def, processor, stop);
     controller.setProgressTitle(u"Report GRLA"_s);
-    report::PdfReportWriter writer;
-    writer.setFileName(file);
-    writer.setDocumentInfo({.title = u"MATICNI LIST"_s, .author = QString(), .subject = u"MaticniList"_s,
-                            .keywords = QString(), .creator = u"Grla"_s, .producer = u"MaticniList"_s});
+    SheetPdfWriter writer(file);
     controller.setFixedOutput(&writer);
     report::ReportRequest request;
     report::ReportOutcome outcome;
@@ -490,6 +507,20 @@ bool writeBullSheetPdf(data::Session &session, const GRLA &bull, const QString &
     if (error)
         *error = controller.errorString().isEmpty() ? writer.errorString() : controller.errorString();
     return false;
+}
+
+ui::ResponseCode printBullSheetChoice(data::Session &session, const GRLA &bull, const QString &place,
+                                      const QString &owner, QWidget *parent)
+{
+    const report::ReportDefinition def = common::certificateDefinition(bullSheetForm());
+    report::MemoryRowSource rows({assembleBullSheet(session, bull, bullSheetContext())});
+    SheetProcessor processor(rows);
+    report::ReportController controller(def, processor);
+    controller.setProgressTitle(u"Report GRLA"_s);
+    SheetPdfWriter writer(bullSheetFile(place, owner, bull.IDG));
+    controller.setPdfWriter(&writer);
+    report::ReportRequest request;
+    return reportui::runReport(controller, request, parent);
 }
 
 } // namespace goveda

@@ -11,6 +11,7 @@
 #include "common/certificates/certificateform.h"
 #include "common/certificates/pdfrun.h"
 #include "platform/report/row.h"
+#include "platform/ui/procedure.h"
 
 #include <QtCore/QString>
 
@@ -57,5 +58,10 @@ bool renderBullSheet(data::Session &session, const GRLA &bull, const BullSheetCo
 // with `error`, when the file could not be written.
 bool writeBullSheetPdf(data::Session &session, const GRLA &bull, const QString &place, const QString &owner,
                        common::StopRequest *stop, QWidget *parent, QString *path, QString *error);
+
+// Prints the sheet on the printer (with preview) or as the PDF file of
+// `place` and `owner`, as the user chooses.
+ui::ResponseCode printBullSheetChoice(data::Session &session, const GRLA &bull, const QString &place,
+                                      const QString &owner, QWidget *parent);
 
 } // namespace goveda

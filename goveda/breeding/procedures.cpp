@@ -12,13 +12,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "platform/data/session.h"
-#include "platform/report/pdfreportwriter.h"
-#include "platform/report/recordprocessor.h"
-#include "platform/report/reportcontroller.h"
-#include "platform/report/reportengine.h"
-#include "platform/report/rowsource.h"
 #include "platform/ui/messagebox.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
@@ -30,54 +24,12 @@ namespace goveda {
 
 namespace {
 
-class PrintedSheet : public report::RecordProcessor
-{
-public:
-    using RecordProcessor::RecordProcessor;
-
-    Action onRecord(report::ReportEngine *engine, const report::Row &row) override
-    {
-        if (engine) {
-            engine->setRecord(row);
-            engine->printBand(u"HEADER1"_s);
-            engine->printBand(u"DETAIL1"_s);
-            engine->printBand(u"DETAIL2"_s);
-        }
-        return Action::Continue;
-    }
-};
-
-// The sheet chosen as a PDF: the file of the animal's place and owner.
-class SheetPdfWriter : public report::PdfReportWriter
-{
-public:
-    explicit SheetPdfWriter(QString file) : m_file(std::move(file)) {}
-
-    void configureOutput(const QString &) override
-    {
-        setFileName(m_file);
-        setDocumentInfo({.title = u"MATICNI LIST"_s, .author = QString(), .subject = u"MaticniList"_s,
-                         .keywords = QString(), .creator = u"Grla"_s, .producer = u"MaticniList"_s});
-    }
-
-private:
-    QString m_file;
-};
-
 // MlistBik: the current bull's sheet on the printer (with preview) or as its PDF file.
 ui::ResponseCode printBullSheet(const ui::ProcedureCall &call)
 {
     data::Session &session = *call.session;
-    const GRLA bull = session.record<GRLA>();
-    const report::ReportDefinition def = common::certificateDefinition(bullSheetForm());
-    report::MemoryRowSource rows({assembleBullSheet(session, bull, bullSheetContext())});
-    PrintedSheet processor(rows);
-    report::ReportController controller(def, processor);
-    controller.setProgressTitle(u"Report GRLA"_s);
-    SheetPdfWriter writer(bullSheetFile(session.record<MESTA>().NAZIV, session.record<VLASNICI>().IME, bull.IDG));
-    controller.setPdfWriter(&writer);
-    report::ReportRequest request;
-    return reportui::runReport(controller, request, call.caller);
+    return printBullSheetChoice(session, session.record<GRLA>(), session.record<MESTA>().NAZIV,
+                                session.record<VLASNICI>().IME, call.caller);
 }
 
 // MlistBik2pdf: the file without asking; a cancelled sheet answers Cancelled,
