@@ -99,7 +99,7 @@ data::Session &bigSession()
                 "printf('RS%010d', (i % 20000) * 50), i % 6, CASE WHEN i % 2 = 0 THEN 'M' ELSE 'Z' END FROM n"));
         run(numbers(kEvents) + QStringLiteral(
                 "INSERT INTO {Osemen} (IDG, DATUM_O, BIK_OS) "
-                "SELECT printf('RS%010d', (i * 11) % 1000000), 78000 + i % 4000, 'HB' || (i % 8000) FROM n"));
+                "SELECT printf('RS%010d', (i * 11) % 1000000), 78000 + i / 400, 'HB' || (i % 8000) FROM n"));
         run(numbers(4800) + QStringLiteral(
                 "INSERT INTO {GBIKOVI} (KLJUC, HB, IME_BIKA, RASA) SELECT i + 1, 'HB' || i, 'Bik ' || i, 'ANGUS' FROM n"));
         run(numbers(3000) + QStringLiteral(
