@@ -84,7 +84,7 @@ data::Session &bigSession()
                 "INSERT INTO {GRLA} (IDG, SH_VLASNIKA, RASA, DATUM, OTAC, IDM, STATUS, HB, RB, FLAG2, JUNICA, DATUMLO) "
                 "SELECT printf('RS%010d', i), printf('%05d', i % 5000), CASE WHEN i % 3 = 0 THEN 'SIM' ELSE 'HF' END, "
                 "78000 + i % 900, 'HB' || (i % 700), printf('RS%010d', (i + 7) % 1000000), '', "
-                "CASE WHEN i % 4 = 0 THEN 'H' || i ELSE '' END, '', 0, 0, CASE WHEN i % 5 = 0 THEN 0 ELSE 81100 END FROM n"));
+                "CASE WHEN i % 4 = 0 THEN 'H' || i ELSE '' END, '', 0, 0, CASE WHEN i % 7 = 0 THEN 0 ELSE 81100 END FROM n"));
         // Five calvings an animal, the first in the year for a fifth of them.
         run(numbers(kEvents) + QStringLiteral(
                 "INSERT INTO {Promene} (RECID, IDG, DATUM_T, PARITET, SH_VLASNIKA) "
