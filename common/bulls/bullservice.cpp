@@ -3,6 +3,7 @@
 #include "platform/data/dialect.h"
 #include "platform/data/exec.h"
 #include "platform/data/fieldvalue.h"
+#include "platform/data/lockwait.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -242,7 +243,7 @@ data::Result replaceCheckedNumber(data::Session &session, const BullTables &tabl
         return data::Error(data::BackEndError, QStringLiteral("No number to replace."));
     if (data::Result r = openTables(session, {tables.check, tables.centralCopy}); !r)
         return r;
-    return data::Transaction::run(session, [&]() -> data::Result {
+    auto work = [&]() -> data::Result {
         if (data::Result r = replaceBullNumber(session, tables, from, to, NumberMatch::First15); !r)
             return r;
         if (data::Result r = readCentral(session, *tables.centralCopy, centralKey); !r)
@@ -252,7 +253,10 @@ data::Result replaceCheckedNumber(data::Session &session, const BullTables &tabl
             return r;
         return data::exec(session, QStringLiteral("DELETE FROM %1 WHERE UNETO = :from").arg(tableRef(session, *tables.check)),
                           {{QStringLiteral("from"), from.trimmed()}});
-    });
+    };
+    if (tables.replaceLockWaitMs > 0)
+        return data::runWithLockWait(session, tables.replaceLockWaitMs, work);
+    return data::Transaction::run(session, work);
 }
 
 data::Result sendUnlinkedBulls(data::Session &session, const BullTables &tables, const QString &organisation,

@@ -67,6 +67,9 @@ struct BullTables
         takeOver;
     // The tag of the bull check's marking step ("#6 "); empty: the step after the sources.
     QString markTag;
+    // How long the correction of a checked number waits for another
+    // workstation's lock before it fails; 0: as long as the connection waits.
+    int replaceLockWaitMs = 0;
 };
 
 // A table of `of`'s layout, keys and record buffer under the temporary name

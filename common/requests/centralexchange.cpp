@@ -1,6 +1,7 @@
 #include "centralexchange.h"
 
 #include "platform/data/dialect.h"
+#include "platform/data/lockwait.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tabledef.h"
@@ -101,9 +102,16 @@ SendOutcome sendRequest(data::Session &session, const RequestProfile &profile, q
     const QString today = dialect.dayToDate(dialect.cast(QStringLiteral(":danas"), QStringLiteral("INTEGER")));
     const QString mine = QStringLiteral("IDOOO = :org_id AND BROJ = :broj");
 
+    // The send gives up when another workstation keeps the tables it writes
+    // longer than the profile's wait, however long the connection waits.
+    data::LockWait wait(session, profile.sendLockWaitMs);
     data::Transaction tx(session);
     if (!tx.started()) {
         send.fail(tx.started());
+        return send.out;
+    }
+    if (data::Result r = wait.apply(); !r) {
+        send.fail(r);
         return send.out;
     }
     // The status row of a first send; a repeated send keeps the row it finds.

@@ -62,6 +62,10 @@ struct RequestProfile
     QString takeOverCentral;   // "c.HB <> '' AND c.ODBIJEN = 0 AND c.DEO <> '-'"
     QString takeOverAnimal;    // "COALESCE(a.HB, '') = ''"
     QString supplementMark;    // "FLAG3"
+
+    // How long the send waits for another workstation's lock on the tables it
+    // writes before it fails (milliseconds).
+    int sendLockWaitMs = 1000;
 };
 
 } // namespace common::requests

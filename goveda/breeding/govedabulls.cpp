@@ -41,6 +41,8 @@ const common::BullTables &govedaBulls()
         t.unlinked = &OOOBIK::def();
         t.application = QStringLiteral("goveda");
         t.markTag = QStringLiteral("#6 ");
+        // A correction that cannot have its records within a second fails.
+        t.replaceLockWaitMs = 1000;
         // Every record counts: the check has no scope of live records.
         const common::BullColumn sire{&GRLA::def(), QStringLiteral("OTAC"), false, QString()};
         const common::BullColumn calving{&Promene::def(), QStringLiteral("BIK_OS"), true, QString()};

@@ -3,9 +3,16 @@
 #include "bullcheck.h"
 #include "bullforms.h"
 #include "bulllists.h"
+#include "bullsheet.h"
 
 #include "goveda_dict/tables/ABIKOVI.h"
 #include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "platform/data/session.h"
+#include "platform/ui/messagebox.h"
 
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
@@ -14,6 +21,33 @@
 using namespace Qt::StringLiterals;
 
 namespace goveda {
+
+namespace {
+
+// MlistBik: the current bull's sheet on the printer (with preview) or as its PDF file.
+ui::ResponseCode printBullSheet(const ui::ProcedureCall &call)
+{
+    data::Session &session = *call.session;
+    return printBullSheetChoice(session, session.record<GRLA>(), session.record<MESTA>().NAZIV,
+                                session.record<VLASNICI>().IME, call.caller);
+}
+
+// MlistBik2pdf: the file without asking; a cancelled sheet answers Cancelled,
+// which stops the run that called it.
+ui::ResponseCode writeBullSheet(const ui::ProcedureCall &call)
+{
+    data::Session &session = *call.session;
+    common::StopRequest stop;
+    QString path, error;
+    const bool ok = writeBullSheetPdf(session, session.record<GRLA>(), session.record<MESTA>().NAZIV,
+                                      session.record<VLASNICI>().IME, &stop, call.caller, &path, &error);
+    if (!ok)
+        ui::MessageBox::show(u"ERROR:("_s + error + u")\nCan't create target file "_s + path, u"Target OpenFile"_s,
+                             ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+    return ok && !stop.raised() ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+}
+
+} // namespace
 
 void registerBreedingProcedures(ui::ProcedureRegistry &r)
 {
@@ -34,6 +68,8 @@ void registerBreedingProcedures(ui::ProcedureRegistry &r)
     r.add(u"BrowseMAJPOR"_s, K::ListWindow, S::OwnSession,
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, ancestorsDeclaration()); });
     r.add(ui::FormWindow::procedure<UpdateMAJPOR>(u"UpdateMAJPOR"_s));
+    r.add(u"MlistBik"_s, K::Report, S::CallersSession, printBullSheet);
+    r.add(u"MlistBik2pdf"_s, K::Report, S::CallersSession, writeBullSheet);
     ui::registerPicker(BIKOVI::def(), u"BrowseBikovi"_s);
     ui::registerPicker(ABIKOVI::def(), u"IzaberiABIKOVI"_s);
 }

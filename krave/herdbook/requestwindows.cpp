@@ -24,6 +24,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
@@ -67,6 +68,23 @@ void reportFailure(const StepResult &r, QWidget *parent)
 {
     if (!r.ok())
         ui::MessageBox::show(r.message(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
+}
+
+// Runs `work` under the small window "Executing query..." that tells the
+// work under way and the time it began; answers what the work answered.
+template<class Work>
+auto underProgress(const QString &procedure, QWidget *parent, Work &&work)
+{
+    decltype(work()) out{};
+    const QString began = ui::AppState::instance().clock().now().time().toString(u"HH:mm:ss"_s);
+    ui::ProcessDeclaration process{.procedure = procedure, .look = ui::ProcessWindow::Look::ExecutingQuery,
+                                   .text = u"Obrada u toku... "_s + began, .cancellable = false,
+                                   .doneText = QString()};
+    ui::runProcess(process, [&](ui::ProcessRun &) {
+        out = work();
+        return data::Result();
+    }, parent);
+    return out;
 }
 
 // A value of the current row of a list (invalid without one).
@@ -185,8 +203,10 @@ protected:
             != 1)
             return;
         ui::AppState &state = ui::AppState::instance();
-        const common::requests::SendOutcome out = common::requests::sendRequest(
-            s, profileOf(s), head.BROJ, {organisationId(), state.today(), state.clock().clockNow(), {}});
+        const common::requests::SendOutcome out = underProgress(u"BrowseZahtevHB"_s, w.window(), [&] {
+            return common::requests::sendRequest(s, profileOf(s), head.BROJ,
+                                                 {organisationId(), state.today(), state.clock().clockNow(), {}});
+        });
         if (out.status == common::requests::SendOutcome::Failed) {
             ui::MessageBox::show(out.message, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, true, w.window());
             w.finish(ui::ResponseCode::Cancelled);
@@ -304,8 +324,10 @@ protected:
         data::Session &s = *session();
         const common::requests::Selection selection{head.SH_SLUZBE, head.RASA, head.BEZLO == 1,
                                                     head.SAMOPRVOTELKE == 1, head.ODDATUMA, head.DODATUMA};
-        reportFailure(common::requests::fillRequest(s, profileOf(s), organisationId(), head.BROJ, head.DATUM, selection,
-                                                    removeFromOthers),
+        reportFailure(underProgress(u"UpdateZAHTEVHB"_s, window(), [&] {
+                          return common::requests::fillRequest(s, profileOf(s), organisationId(), head.BROJ, head.DATUM,
+                                                               selection, removeFromOthers);
+                      }),
                       window());
         return true;
     }

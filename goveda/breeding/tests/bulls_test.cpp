@@ -23,6 +23,7 @@
 
 #include "goveda/frame/govedaprofile.h"
 
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -36,6 +37,7 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QElapsedTimer>
 #include <QtGui/QColor>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -484,6 +486,31 @@ TEST_P(GovedaBullsTest, ReplacingAWrongNumberEverywhere)
                       QStringList{c.registered ? u"C50_1|C50|Bik C50_1|RS123456789012|50|56|Stara|70000"_s
                                                : u"C50_1|C50|Bik C50_1|RS123456789012|50|56||0"_s});
         }
+    }
+}
+
+TEST_P(GovedaBullsTest, CorrectionWaitsASecondForAnotherWorkstation)
+{
+    // SQLite: the write lock is not had within the second; PostgreSQL: the
+    // animals' rows are not. The connection itself would wait ten seconds.
+    animal(u"RS01"_s, u"W1"_s);
+    ASSERT_GE(forms->settings().busyTimeoutMs, 5000);
+    // The check's own tables are open, as the check's window leaves them.
+    ASSERT_TRUE(forms->access(bullCheckTable()).open());
+    ASSERT_TRUE(forms->access(centralCopyTable()).open());
+    auto holder = newSession();
+    ASSERT_TRUE(holder->connect());
+    ASSERT_TRUE(holder->access<GRLA>().open());
+    ASSERT_TRUE(holder->begin());
+    ASSERT_TRUE(data::exec(*holder, u"UPDATE {GRLA} SET TM = 'X'"_s));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(common::replaceCheckedNumber(*forms, govedaBulls(), u"W1"_s, u"C50_1"_s, 50));
+    EXPECT_LT(clock.elapsed(), 4000);
+    ASSERT_TRUE(holder->rollback());
+    EXPECT_EQ(rows(u"SELECT OTAC FROM {GRLA}"_s), QStringList{u"W1"_s});
+    if (!isPostgres()) {   // the connection's own wait holds again
+        EXPECT_EQ(data::scalar(*forms, u"PRAGMA busy_timeout"_s).toInt(), forms->settings().busyTimeoutMs);
     }
 }
 

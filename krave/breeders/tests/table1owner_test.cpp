@@ -14,8 +14,26 @@
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/VLASNICI.h"
+#include "common/owners/ownerquery.h"
+#include "krave/breeders/procedures_p.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/printpreviewdialog.h"
+#include "windowdriver.h"
+
+#include <QtCore/QTimer>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpinBox>
 
 using namespace Qt::StringLiterals;
 
@@ -174,6 +192,135 @@ TEST_P(OwnerTable1Test, PrintsTheFirstThreeOfSixHoldings)
         EXPECT_EQ(printed.contains(u"Списак грла говеда на газдинству"_s), change);
         EXPECT_EQ(printed.contains(u"PSS Mačva"_s), change);
     }
+}
+
+// ---- the windows, as the owner's animal list starts them ----
+
+class OwnerTable1WindowTest : public OwnerTable1Test
+{
+protected:
+    void SetUp() override
+    {
+        OwnerTable1Test::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        clock = std::make_unique<core::FixedClock>(QDateTime(core::dateOf(kToday), QTime(8, 0)));
+        clockGuard = std::make_unique<core::ClockOverride>(*clock);
+        state = std::make_unique<ui::AppState>();
+        state->setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Krave.INI"_s));
+        messages = std::make_unique<ui::MessageRecorder>(2);   // "Ne" to every question
+        Internal::registerTable1Procedures(ui::ProcedureRegistry::program());
+        shared = std::shared_ptr<data::Session>(newSession().release());
+        ASSERT_TRUE(shared->connect());
+        shared->record<VLASNICI>() = session->record<VLASNICI>();
+        shared->record<MESTA>() = session->record<MESTA>();
+    }
+    void TearDown() override
+    {
+        for (const char *name : {"IzborTabele1", "IspisTabele1", "IspisTabele1PV"})
+            ui::ProcedureRegistry::program().remove(QString::fromLatin1(name));
+        QApplication::processEvents();
+        shared.reset();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        clockGuard.reset();
+        clock.reset();
+        OwnerTable1Test::TearDown();
+    }
+
+    // Starts IzborTabele1 with `query` handed over, answers its dialogs
+    // (the table, the order of a change-of-owner table, the printer) and
+    // answers the printed pages' text (empty when nothing was printed).
+    QString run(const QString &query, const char *table, int order = 0, bool cancel = false)
+    {
+        common::handListQuery(*shared, query);
+        QString printed;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget *top : uitest::visibleTopLevels()) {
+                auto *dialog = qobject_cast<QDialog *>(top);
+                if (!dialog)
+                    continue;
+                if (auto *preview = dynamic_cast<reportui::PrintPreviewDialog *>(dialog)) {
+                    for (int i = 1; i <= preview->model().pageCount(); ++i) {
+                        preview->pageBox()->setValue(i);
+                        printed += report::TextRenderer::renderPage(*preview->model().currentPage(), {.graphics = false});
+                    }
+                    preview->reject();
+                } else if (dynamic_cast<reportui::OutputTargetDialog *>(dialog)
+                           || dynamic_cast<QPrintDialog *>(dialog)) {
+                    dialog->accept();   // the printer: the preview comes first, nothing is printed
+                } else if (dialog->objectName() == u"IzborTabele1"_s) {
+                    if (cancel) {
+                        dialog->reject();
+                        continue;
+                    }
+                    dialog->findChild<QRadioButton *>(QString::fromLatin1(table))->setChecked(true);
+                    dialog->findChild<QPushButton *>(u"ok"_s)->click();
+                } else if (dialog->objectName() == u"SelectOrder"_s) {
+                    dialog->findChild<QListWidget *>(u"orders"_s)->setCurrentRow(order);
+                    dialog->findChild<QPushButton *>(u"ok"_s)->click();
+                }
+            }
+        });
+        poll.start();
+        ui::ProcedureCall caller;
+        caller.name = u"BrowseGRLAByGRL:Po_Vlasniku"_s;
+        caller.session = shared;
+        (void)ui::ProcedureRegistry::program().call(u"IzborTabele1"_s, ui::RequestCode::None, caller, nullptr);
+        poll.stop();
+        uitest::settle();
+        return printed;
+    }
+
+    std::unique_ptr<core::FixedClock> clock;
+    std::unique_ptr<core::ClockOverride> clockGuard;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    std::shared_ptr<data::Session> shared;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, OwnerTable1WindowTest, KRAVE_ENGINES);
+
+TEST_P(OwnerTable1WindowTest, LandTableAppliesTheHandedOverQueryOnce)
+{
+    const QString printed = run(u"GRL:JUNICA = 1"_s, "land");
+    // The heifers only, counted in the totals; the cows and calves of the owner are not printed.
+    for (const char *id : {"H182", "H183", "H366", "H367", "P100", "E400", "B400"})
+        EXPECT_TRUE(printed.contains(QString::fromLatin1(id))) << id << qPrintable(printed);
+    for (const char *id : {"C100", "F900", "T366"})
+        EXPECT_FALSE(printed.contains(QString::fromLatin1(id))) << id << qPrintable(printed);
+    // The query was taken: the next print has the owner's every animal.
+    EXPECT_TRUE(common::takeListQuery(*shared).isEmpty());
+    const QString whole = run(QString(), "land");
+    EXPECT_TRUE(whole.contains(u"C100"_s)) << qPrintable(whole);
+}
+
+TEST_P(OwnerTable1WindowTest, ChangeOfOwnerTableAppliesTheQueryInTheChosenOrder)
+{
+    // By show number E400 (1) comes before B400 (8); by the identifier's last
+    // four characters B400 comes first.
+    for (const auto &[order, first, second] : {std::tuple{0, "E400", "B400"}, std::tuple{1, "B400", "E400"}}) {
+        SCOPED_TRACE(order);
+        const QString printed = run(u"GRL:JUNICA = 1"_s, "change", order);
+        EXPECT_TRUE(printed.contains(u"Списак грла говеда на газдинству"_s)) << qPrintable(printed);
+        EXPECT_FALSE(printed.contains(u"C100"_s)) << qPrintable(printed);
+        const qsizetype a = printed.indexOf(QString::fromLatin1(first)), b = printed.indexOf(QString::fromLatin1(second));
+        ASSERT_GE(a, 0);
+        ASSERT_GE(b, 0);
+        EXPECT_LT(a, b) << qPrintable(printed);
+        EXPECT_TRUE(common::takeListQuery(*shared).isEmpty());
+    }
+}
+
+TEST_P(OwnerTable1WindowTest, ACancelledChoiceLeavesNoQueryForTheNextPrint)
+{
+    EXPECT_TRUE(run(u"GRL:JUNICA = 1"_s, "land", 0, true).isEmpty());
+    EXPECT_TRUE(common::takeListQuery(*shared).isEmpty());
 }
 
 } // namespace

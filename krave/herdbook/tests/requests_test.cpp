@@ -18,6 +18,9 @@
 #include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZAHTEVHB.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
+
+#include <QtCore/QElapsedTimer>
 
 using namespace common::requests;
 using namespace Qt::StringLiterals;
@@ -317,6 +320,31 @@ TEST_P(RequestsTest, AFailureAtAnySendStepChangesNothing)
         EXPECT_TRUE(out.message.endsWith(u" # disk full"_s)) << out.message.toStdString();
         EXPECT_EQ(snapshot(), before);
     }
+}
+
+TEST_P(RequestsTest, ASendThatCannotHaveItsTablesWithinASecondChangesNothing)
+{
+    // SQLite: the write lock is not had within the second; PostgreSQL: the
+    // head's row is not. The connection itself would wait ten seconds.
+    request(1, false, false);
+    ASSERT_EQ(send(1, 1).status, SendOutcome::Sent);   // the tables exist, a first send's rows must survive
+    const QStringList before = snapshot();
+    ASSERT_GE(session->settings().busyTimeoutMs, 5000);
+    auto holder = newSession();
+    ASSERT_TRUE(holder->connect());
+    ASSERT_TRUE(holder->access<krave::ZAHTEVHB>().open());
+    ASSERT_TRUE(holder->begin());
+    ASSERT_TRUE(data::exec(*holder, QStringLiteral("UPDATE {ZAHTEVHB} SET OPIS = 'x'")));
+    QElapsedTimer clock;
+    clock.start();
+    const SendOutcome out = send(1, 500);
+    EXPECT_LT(clock.elapsed(), 4000);
+    ASSERT_TRUE(holder->rollback());
+    EXPECT_EQ(out.status, SendOutcome::Failed);
+    EXPECT_TRUE(out.message.startsWith(u"Transaction Error - "_s)) << out.message.toStdString();
+    EXPECT_EQ(snapshot(), before);
+    // The next send waits as before and goes through.
+    EXPECT_EQ(send(1, 900).status, SendOutcome::Sent);
 }
 
 TEST_P(RequestsTest, StatusIsReadBackAndAProcessedRequestIsNotSentAgain)

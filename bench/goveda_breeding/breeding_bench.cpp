@@ -1,0 +1,265 @@
+// Goveda's breeding service over 1,000,000 animals, 1,500,000 calvings and
+// 1,500,000 inseminations, against the same work done directly:
+// - BM_BullCheck / BM_RawBullCheck: the bull check's rebuild (the numbers of
+//   the sires, calvings and inseminations gathered, the copy of the central
+//   list, the central numbers marked) against the same six statements run
+//   straight on the connection; target 1.5;
+// - BM_BullSheets / BM_RawBullSheets: 2,000 bulls' record sheets written as
+//   PDF files through the certificate engine, against the same rows drawn
+//   straight with a painter (the same art, the same values at the same
+//   places, one file per bull); target 2.
+// The file is built once in the build folder (bench-data-goveda/).
+
+#include "goveda/breeding/bullsheet.h"
+#include "goveda/breeding/govedabulls.h"
+#include "goveda_dict/dictionary.h"
+#include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/GBIKOVI.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MAJPOR.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Osemen.h"
+#include "goveda_dict/tables/PRIPUST.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/SMOTRAS.h"
+#include "goveda_dict/tables/VLASNICI.h"
+#include "goveda_dict/tables/XXB.h"
+#include "platform/core/picture.h"
+#include "platform/data/connection.h"
+#include "platform/data/dialect.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kAnimals = 1000000;
+constexpr int kEvents = 1500000;
+constexpr int kSheets = 2000;
+constexpr qint32 kToday = 82000;
+
+std::unique_ptr<data::Session> session;
+
+void run(const QString &sql)
+{
+    data::Statement st(*session, sql);
+    if (data::Result r = st.exec(); !r)
+        qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
+}
+
+QString numbers(int count)
+{
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
+}
+
+data::Session &bigSession()
+{
+    if (session)
+        return *session;
+    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-goveda"));
+    QDir().mkpath(folder);
+    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
+    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+    s.setOrganisation(1);
+    s.dataFolder = folder;
+    session = std::make_unique<data::Session>(goveda::dictionary(), s);
+    for (const data::TableDef *t : {&goveda::GRLA::def(), &goveda::Promene::def(), &goveda::Osemen::def(),
+                                    &goveda::BIKOVI::def(), &goveda::GBIKOVI::def(), &goveda::MAJPOR::def(),
+                                    &goveda::PRIPUST::def(), &goveda::SMOTRAS::def(), &goveda::VLASNICI::def(),
+                                    &goveda::MESTA::def()})
+        if (!session->access(*t).open())
+            qFatal("cannot open %s", t->label);
+    if (!exists) {
+        data::Transaction tx(*session);
+        run(QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV) VALUES ('P1', 'Novi Sad')"));
+        run(numbers(5000) + QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA) "
+                                           "SELECT printf('%05d', i), 'Vlasnik ' || i, 'P1' FROM n"));
+        // Sires of 6,000 numbers, a fifth of them unknown centrally; every
+        // fiftieth animal a bull with a sire and a dam in the register.
+        run(numbers(kAnimals) + QStringLiteral(
+                "INSERT INTO {GRLA} (IDG, SH_VLASNIKA, SH_MESTA, RASA, POL, DATUM, OTAC, IDOTAC, IDM, IME_GRLA, HB, MATBR) "
+                "SELECT printf('RS%010d', i), printf('%05d', i % 5000), 'P1', 'SIMENTALAC', "
+                "CASE WHEN i % 50 = 0 THEN 'M' ELSE 'Z' END, 75000 + i % 900, 'HB' || (i % 6000), "
+                "printf('RS%010d', (i + 13) % 1000000), printf('RS%010d', (i + 7) % 1000000), 'Grlo ' || i, "
+                "CASE WHEN i % 3 = 0 THEN 'H' || i ELSE '' END, i FROM n"));
+        run(numbers(kEvents) + QStringLiteral(
+                "INSERT INTO {Promene} (RECID, IDG, DATUM_T, PARITET, UPOTREBA, BIK_OS, ID_BIKA, OTT, POL) "
+                "SELECT 'R' || i, printf('RS%010d', (i * 7) % 1000000), 79000 + i % 3000, 1 + i % 5, "
+                "CASE WHEN i % 2 = 0 THEN 'Tov' ELSE 'Priplod' END, 'HB' || (i % 7000) || '-DUGA-OZNAKA', "
+                "printf('RS%010d', (i % 20000) * 50), i % 6, CASE WHEN i % 2 = 0 THEN 'M' ELSE 'Z' END FROM n"));
+        run(numbers(kEvents) + QStringLiteral(
+                "INSERT INTO {Osemen} (IDG, DATUM_O, BIK_OS) "
+                "SELECT printf('RS%010d', (i * 11) % 1000000), 78000 + i / 400, 'HB' || (i % 8000) FROM n"));
+        run(numbers(4800) + QStringLiteral(
+                "INSERT INTO {GBIKOVI} (KLJUC, HB, IME_BIKA, RASA) SELECT i + 1, 'HB' || i, 'Bik ' || i, 'ANGUS' FROM n"));
+        run(numbers(3000) + QStringLiteral(
+                "INSERT INTO {BIKOVI} (HB, IME_BIKA, KLJUC) SELECT 'HB' || i, 'Bik ' || i, i + 1 FROM n"));
+        if (data::Result r = tx.commit(); !r)
+            qFatal("cannot fill the benchmark tables: %s", qPrintable(r.text()));
+    }
+    return *session;
+}
+
+void BM_BullCheck(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    for (auto _ : state) {
+        bool failed = false;
+        common::buildBullCheck(s, goveda::govedaBulls(), common::CheckScope::All, kToday,
+                               [&](const QString &, const data::Result &) { failed = true; });
+        if (failed)
+            state.SkipWithError("the rebuild failed");
+    }
+}
+
+// The same statements, resolved once, run straight on the connection.
+void BM_RawBullCheck(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    (void)s.access(goveda::bullCheckTable()).open();
+    (void)s.access(goveda::centralCopyTable()).open();
+    const QString check = s.access(goveda::bullCheckTable()).sqlName();
+    const QString copy = s.access(goveda::centralCopyTable()).sqlName();
+    auto gather = [&](const QString &value, const QString &table) {
+        return QStringLiteral("INSERT INTO %1 (UNETO, TREBA, BROJ_PONAVLJANJA, KLJUC) SELECT s.v, '', COUNT(*), 0 "
+                              "FROM (SELECT %2 AS v FROM %3) s WHERE NOT EXISTS (SELECT 1 FROM %1 x WHERE x.UNETO = s.v) "
+                              "GROUP BY s.v")
+            .arg(check, value, table);
+    };
+    const data::Dialect &d = s.dialect();
+    const QString wide = QStringLiteral("COALESCE(%1, '')").arg(
+        d.rightTrim(d.substring(QStringLiteral("BIK_OS"), QStringLiteral("1"), QStringLiteral("15"))));
+    QStringList columns;
+    for (int i = 0; i < goveda::GBIKOVI::def().fieldCount; ++i)
+        columns << QString::fromLatin1(goveda::GBIKOVI::def().fields[i].column);
+    const QStringList statements{
+        QStringLiteral("DELETE FROM ") + check,
+        data::Statement(s, gather(QStringLiteral("COALESCE(OTAC, '')"), QStringLiteral("{GRLA}"))).sql(),
+        data::Statement(s, gather(wide, QStringLiteral("{Promene}"))).sql(),
+        data::Statement(s, gather(wide, QStringLiteral("{Osemen}"))).sql(),
+        QStringLiteral("DELETE FROM ") + copy,
+        data::Statement(s, QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM {GBIKOVI}").arg(copy, columns.join(u", "))).sql(),
+        QStringLiteral("UPDATE %1 SET TREBA = (SELECT MIN(c.HB) FROM %2 c WHERE UNETO = c.HB) "
+                       "WHERE EXISTS (SELECT 1 FROM %2 c WHERE UNETO = c.HB)").arg(check, copy)};
+    for (auto _ : state) {
+        QSqlQuery q = s.connection().query();
+        for (const QString &sql : statements)
+            if (!q.exec(sql))
+                state.SkipWithError(qPrintable(q.lastError().text()));
+    }
+}
+
+QList<goveda::GRLA> sheetBulls(data::Session &s)
+{
+    QList<goveda::GRLA> out;
+    data::Statement st(s, QStringLiteral("SELECT * FROM {GRLA} WHERE POL = 'M' ORDER BY IDG LIMIT %1").arg(kSheets));
+    if (!st.exec())
+        qFatal("cannot read the bulls");
+    while (st.next()) {
+        goveda::GRLA g;
+        st.readInto(g);
+        out.append(g);
+    }
+    return out;
+}
+
+void BM_BullSheets(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    const QList<goveda::GRLA> bulls = sheetBulls(s);
+    QTemporaryDir dir;
+    qputenv("HERDBOOK_DATA_ROOT", dir.path().toUtf8());
+    QDir().mkpath(goveda::bullSheetFolder());
+    for (auto _ : state) {
+        for (const goveda::GRLA &g : bulls) {
+            QString path, error;
+            if (!goveda::writeBullSheetPdf(s, g, QStringLiteral("Novi Sad"), QStringLiteral("Vlasnik"), nullptr, nullptr,
+                                           &path, &error))
+                state.SkipWithError(qPrintable(error));
+        }
+    }
+}
+
+// The same rows and the same art drawn straight with a painter, one file per bull.
+void drawItems(QPainter &p, const QList<report::Item> &items, const report::Row &row, QPointF origin)
+{
+    const double k = 1200 / 25.4;
+    for (const report::Item &item : items) {
+        QString text;
+        if (item.kind == report::ItemKind::Text)
+            text = item.textOrField;
+        else if (item.kind == report::ItemKind::Field)
+            text = item.picture.isEmpty() ? row.value(item.textOrField).toString()
+                                          : core::Picture::cached(item.picture).format(row.value(item.textOrField));
+        if (text.trimmed().isEmpty())
+            continue;
+        QFont font(item.font_.family);
+        font.setPointSizeF(item.font_.points);
+        font.setBold(item.font_.bold);
+        p.setFont(font);
+        p.drawText(QRectF((origin.x() + item.rect.x()) * k, (origin.y() + item.rect.y()) * k, 100000, 100000),
+                   Qt::AlignLeft | Qt::AlignTop, text);
+    }
+}
+
+void drawArt(QPainter &p, const report::DrawFunction &art, const QRectF &area)
+{
+    const double k = 1200 / 25.4;
+    p.save();
+    p.scale(k, k);
+    art(p, area);
+    p.restore();
+}
+
+void BM_RawBullSheets(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    const QList<goveda::GRLA> bulls = sheetBulls(s);
+    const common::CertificateForm form = goveda::bullSheetForm();
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        int n = 0;
+        for (const goveda::GRLA &g : bulls) {
+            const report::Row row = goveda::assembleBullSheet(s, g, {.today = kToday, .showScores = true});
+            QPdfWriter writer(dir.filePath(QStringLiteral("sheet%1.pdf").arg(++n)));
+            writer.setResolution(1200);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
+            QPainter p(&writer);
+            drawArt(p, form.frontArt, QRectF(6, 3, 275, form.frontHeight));
+            drawItems(p, form.front, row, QPointF(6, 3));
+            writer.newPage();
+            drawArt(p, form.backArt, QRectF(12, 6, 270, 190));
+            drawItems(p, form.back, row, QPointF(6, 3));
+            p.end();
+        }
+    }
+}
+
+BENCHMARK(BM_BullCheck)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawBullCheck)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BullSheets)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RawBullSheets)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    session.reset();
+    return 0;
+}
