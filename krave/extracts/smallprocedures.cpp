@@ -1,12 +1,12 @@
-// PomocNaDaljinu: the remote-help program of the installation started on the
-// user's word, a failed start reported. DozvoliUvid: whether the regional and the main organisation may look into
+// PomocNaDaljinu: the shell's remote help (common/frame/remotehelp.h).
+// DozvoliUvid: whether the regional and the main organisation may look into
 // the organisation's registration certificates (its row of the central list
 // of organisations); UkloniOznakuDopune: the supplement mark cleared from
 // every animal that is not culled.
 
 #include "smallprocedures.h"
 
-#include "common/frame/versioncheck.h"
+#include "common/frame/remotehelp.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/OOOSIFRE.h"
 #include "platform/data/session.h"
@@ -54,34 +54,7 @@ data::Result clearSupplementMarks(data::Session &s)
     return st.execInTransaction();
 }
 
-RemoteHelpStarter &remoteHelpStarter()
-{
-    static RemoteHelpStarter starter = [](const QString &command) { return common::startUpdater(command); };
-    return starter;
-}
-
-QString remoteHelpCommand()
-{
-    const QString command = ui::AppState::instance().setting(u"PomocNaDaljinu"_s).trimmed();
-    return command.isEmpty() ? u"quickassist.exe"_s : command;
-}
-
 namespace {
-
-ui::ResponseCode remoteHelp(const ui::ProcedureCall &call)
-{
-    if (ui::MessageBox::show(u"Pokreni pomoć na daljinu?"_s, u"POMOC NA DALJINU"_s, ui::MessageIcon::Question,
-                             u"Pokreni|Odustani"_s, 1, false, call.caller)
-        != 1)
-        return ui::ResponseCode::Cancelled;
-    const QString command = remoteHelpCommand();
-    if (!remoteHelpStarter()(command)) {
-        ui::MessageBox::show(u"Pomoć na daljinu nije pokrenuta: "_s + command, u"POMOC NA DALJINU"_s,
-                             ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
-        return ui::ResponseCode::Cancelled;
-    }
-    return ui::ResponseCode::Completed;
-}
 
 ui::ResponseCode allowAccess(const ui::ProcedureCall &call)
 {
@@ -126,7 +99,7 @@ ui::ResponseCode clearSupplementMarksProcedure(const ui::ProcedureCall &call)
 void registerSmallProcedures(ui::ProcedureRegistry &registry)
 {
     registry.add(u"DozvoliUvid"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession, &allowAccess);
-    registry.add(u"PomocNaDaljinu"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &remoteHelp);
+    common::registerRemoteHelp(registry);
     registry.add(u"UkloniOznakuDopune"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  &clearSupplementMarksProcedure);
 }

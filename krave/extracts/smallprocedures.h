@@ -20,13 +20,6 @@ QString setCertificateAccess(data::Session &session, bool allowed);
 // FLAG3 cleared from every animal that is not culled, in one statement.
 data::Result clearSupplementMarks(data::Session &session);
 
-// The remote-help command: the installation's setting "PomocNaDaljinu", else
-// "quickassist.exe"; started by the starter (tests replace it), false when it
-// could not be started.
-QString remoteHelpCommand();
-using RemoteHelpStarter = std::function<bool(const QString &command)>;
-RemoteHelpStarter &remoteHelpStarter();
-
 void registerSmallProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace krave::extracts

@@ -6,6 +6,7 @@
 #include "kravetestsupport.h"
 
 #include "common/extracts/orders.h"
+#include "common/frame/remotehelp.h"
 #include "krave/extracts/orderwindows.h"
 #include "krave/extracts/procedures.h"
 #include "krave/extracts/smallprocedures.h"
@@ -348,8 +349,8 @@ TEST_P(OrderWindowTest, RemoteHelpStartsTheInstallationsCommandAndReportsAFailed
 {
     QStringList started;
     bool starts = true;
-    krave::extracts::RemoteHelpStarter saved = krave::extracts::remoteHelpStarter();
-    krave::extracts::remoteHelpStarter() = [&](const QString &command) {
+    common::RemoteHelpStarter saved = common::remoteHelpStarter();
+    common::remoteHelpStarter() = [&](const QString &command) {
         started << command;
         return starts;
     };
@@ -366,5 +367,5 @@ TEST_P(OrderWindowTest, RemoteHelpStartsTheInstallationsCommandAndReportsAFailed
     registry.call(u"PomocNaDaljinu"_s, ui::RequestCode::None, caller, nullptr);
     EXPECT_EQ(started.last(), u"pomoc --start"_s);
     EXPECT_EQ(messages.messages().last().text, u"Pomoć na daljinu nije pokrenuta: pomoc --start"_s);
-    krave::extracts::remoteHelpStarter() = saved;
+    common::remoteHelpStarter() = saved;
 }
