@@ -2,6 +2,7 @@
 
 #include "goveda/breeding/procedures.h"
 #include "goveda/frame/govedaprocedures.h"
+#include "goveda/registry/procedures.h"
 #include "goveda/frame/govedaprofile.h"
 
 #include "common/frame/main.h"
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
     common::setProfile(profile);
     goveda::registerProcedures(registry);
     goveda::registerBreedingProcedures(registry);
+    goveda::registerRegistryProcedures(registry);
 
     common::Main frame(profile, registry);
     switch (frame.start()) {

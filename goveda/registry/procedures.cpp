@@ -1,0 +1,62 @@
+#include "procedures.h"
+
+#include "animalform.h"
+#include "animallist.h"
+#include "registrylists.h"
+
+#include "goveda_dict/tables/Majke.h"
+#include "goveda_dict/tables/Ocevi.h"
+#include "goveda_dict/tables/ZAHTEVHBV.h"
+
+#include "platform/data/session.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace goveda {
+
+namespace {
+
+template<class Window>
+ui::ResponseCode openWindow(const ui::ProcedureCall &call)
+{
+    return (new Window(call))->execute();
+}
+
+} // namespace
+
+void registerRegistryProcedures(ui::ProcedureRegistry &r)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    r.add(u"BrowseGrla"_s, K::ListWindow, S::OwnSession, &openWindow<BrowseGrla>);
+    r.add(ui::FormWindow::procedure<UpdateGRLA>(u"UpdateGRLA"_s));
+    r.add(ui::FormWindow::procedure<UpdateGRLA_M>(u"UpdateGRLA_M"_s));
+    r.add(u"VidiMajke"_s, K::ListWindow, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, damPickerDeclaration()); });
+    r.add(u"IzborIDotac"_s, K::ListWindow, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, sirePickerDeclaration()); });
+    r.add(u"SelectGrlaVlasnik"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        const QString owner = call.session ? call.session->record<ZAHTEVHBV>().SH_VLASNIKA : QString();
+        return ui::ListWindow::run(call, ownersAnimalPickerDeclaration(owner));
+    });
+    r.add(u"BrowseBoksovi"_s, K::ListWindow, S::OwnSession,
+          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, penListDeclaration(false)); });
+    r.add(ui::FormWindow::procedure<UpdateBOKSOVI>(u"UpdateBOKSOVI"_s));
+    r.add(u"IzborBoksa"_s, K::ListWindow, S::OwnSession,
+          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, penListDeclaration(true)); });
+    r.add(u"VidiGrlaBoks"_s, K::ListWindow, S::CallersSession, &openWindow<PenAnimalsWindow>);
+    r.add(u"BrowseSabloniMera"_s, K::ListWindow, S::OwnSession,
+          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, measureTemplatesDeclaration()); });
+    r.add(ui::FormWindow::procedure<UpdateMERESH>(u"UpdateMERESH"_s));
+    r.add(u"VidiSliku"_s, K::PlainWindow, S::CallersSession, &openWindow<AnimalPhotoWindow>);
+    // The print of a cow's natural matings is not provided: its name answers so.
+    r.add(u"IspisPripustaK"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return ui::ProcedureRegistry::notDefined(call.name); });
+    ui::registerPicker(Majke::def(), u"VidiMajke"_s);
+    ui::registerPicker(Ocevi::def(), u"IzborIDotac"_s);
+}
+
+} // namespace goveda
