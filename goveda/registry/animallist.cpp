@@ -1,5 +1,7 @@
 #include "animallist.h"
 
+#include "registryprints.h"
+
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -11,6 +13,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "platform/core/picture.h"
+#include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
 #include "platform/ui/list/recordlistview.h"
@@ -47,7 +50,34 @@ const QIcon &animalMark(QStyle::StandardPixmap which)
     return *it;
 }
 
+// The tables of the animal view after the animal, each with the field it is
+// joined from (of the table `source`) and its own field it matches.
+struct AnimalJoin
+{
+    const data::TableDef *table;
+    int from;
+    int to;
+    int source;
+};
+
+QList<AnimalJoin> animalJoins()
+{
+    return {{&BIKOVI::def(), F::OTAC, BIKOVI::Field::HB, AnimalView::Animal},
+            {&Majke::def(), F::IDM, F::IDG, AnimalView::Animal},
+            {&VLASNICI::def(), F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA, AnimalView::Animal},
+            {&Asist::def(), VLASNICI::Field::SHASIST, Asist::Field::SHASIST, AnimalView::Owner},
+            {&MESTA::def(), VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA, AnimalView::Owner},
+            {&Trezor::def(), MESTA::Field::SHTREZORA, Trezor::Field::SHTREZORA, AnimalView::Place},
+            {&Sluzbe::def(), MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE, AnimalView::Place}};
+}
+
 } // namespace
+
+void joinAnimalViewTables(data::View &view)
+{
+    for (const AnimalJoin &j : animalJoins())
+        view.join(*j.table, data::View::Join::LeftOuter, {{j.from, j.to}}, j.source);
+}
 
 AnimalRowColour animalRowColour(const QString &status, int heifer, const QString &sex, int breeding)
 {
@@ -143,13 +173,8 @@ ui::ListDeclaration animalListDeclaration()
     ui::ListDeclaration d;
     d.title = u"EVIDENCIJA GRLA"_s;
     d.table<GRLA>();
-    d.join(BIKOVI::def(), J::LeftOuter, {{F::OTAC, BIKOVI::Field::HB}});
-    d.join(Majke::def(), J::LeftOuter, {{F::IDM, F::IDG}});
-    d.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
-    d.join(Asist::def(), J::LeftOuter, {{VLASNICI::Field::SHASIST, Asist::Field::SHASIST}}, AnimalView::Owner);
-    d.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, AnimalView::Owner);
-    d.join(Trezor::def(), J::LeftOuter, {{MESTA::Field::SHTREZORA, Trezor::Field::SHTREZORA}}, AnimalView::Place);
-    d.join(Sluzbe::def(), J::LeftOuter, {{MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, AnimalView::Place);
+    for (const AnimalJoin &j : animalJoins())
+        d.join(*j.table, J::LeftOuter, {{j.from, j.to}}, j.source);
     d.form = u"UpdateGRLA"_s;
     d.headerSorting = true;
 
@@ -256,10 +281,13 @@ void BrowseGrla::declare(ui::ListDeclaration &d)
     d.action(calvings);
     d.action(start("&OSEMENJAVANJE", "BrowseOsemen")).menuOrder = 4;
     d.action(start("LEČENJE", "BrowseLecenje")).menuOrder = 7;
-    ui::ListAction print = start("&ISPIS", "IspisGrla");
+    // The print takes the list's query with it.
+    ui::ListAction &print = d.action(u"&ISPIS"_s, [this](ui::ListWindow &, const data::FilterExpression &query) {
+        runRegistryPrint(*session(), RegistryPrint::Kind::Animals, query.text(), window());
+    });
+    print.name = u"print"_s;
     print.needsRows = false;
     print.inMenu = false;
-    d.action(print);
     d.action(start("M. LISTOVI", "MLGrla2PDF")).menuOrder = 5;
     ui::ListAction table1 = start("T1", "IspisTabele1OOO");
     table1.tooltip = u"ISPIS TABELE 1 ZA ZAKUP ZEMLJISTA (za OOO)"_s;

@@ -12,6 +12,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+namespace data { class View; }
 
 namespace goveda {
 
@@ -32,6 +33,10 @@ QString shownSire(const QString &herdBook, const QString &id, const QString &sec
 // The breed mark beside the sire: 1 the sire has no breed (or is not in the
 // bulls' register), 2 the sire's breed is not the animal's, 0 the same breed.
 int sireBreedMark(const QString &sireBreed, const QString &breed);
+
+// Joins the animal view's tables (see AnimalView) to a view over GRLA, in the
+// places the list joins them: the list's query applies to the view unchanged.
+void joinAnimalViewTables(data::View &view);
 
 // The thirty-nine fields of the animal list's query-by-example.
 QList<ui::QueryField> animalQueryFields();

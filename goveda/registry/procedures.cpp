@@ -3,6 +3,7 @@
 #include "animalform.h"
 #include "animallist.h"
 #include "registrylists.h"
+#include "registryprints.h"
 
 #include "goveda_dict/tables/Majke.h"
 #include "goveda_dict/tables/Ocevi.h"
@@ -52,6 +53,18 @@ void registerRegistryProcedures(ui::ProcedureRegistry &r)
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, measureTemplatesDeclaration()); });
     r.add(ui::FormWindow::procedure<UpdateMERESH>(u"UpdateMERESH"_s));
     r.add(u"VidiSliku"_s, K::PlainWindow, S::CallersSession, &openWindow<AnimalPhotoWindow>);
+    const struct { const char *name; RegistryPrint::Kind kind; } prints[] = {
+        {"IspisGrla", RegistryPrint::Kind::Animals},
+        {"IspisBoksova", RegistryPrint::Kind::Pens},
+        {"IspisGrlaBoks", RegistryPrint::Kind::PenAnimals},
+    };
+    for (const auto &p : prints) {
+        const RegistryPrint::Kind kind = p.kind;
+        // Started by name: no list's query at hand, every animal (of the pen).
+        r.add(QString::fromLatin1(p.name), K::Report, S::CallersSession, [kind](const ui::ProcedureCall &call) {
+            return runRegistryPrint(*call.session, kind, QString(), call.caller);
+        });
+    }
     // The print of a cow's natural matings is not provided: its name answers so.
     r.add(u"IspisPripustaK"_s, K::Report, S::CallersSession,
           [](const ui::ProcedureCall &call) { return ui::ProcedureRegistry::notDefined(call.name); });

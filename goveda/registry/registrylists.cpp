@@ -1,6 +1,7 @@
 #include "registrylists.h"
 
 #include "animallist.h"
+#include "registryprints.h"
 
 #include "goveda_dict/tables/AVlasnici.h"
 #include "goveda_dict/tables/BIKOVI.h"
@@ -14,6 +15,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
+#include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
 #include "platform/ui/form/formfield.h"
@@ -248,7 +250,12 @@ void PenAnimalsWindow::declare(ui::ListDeclaration &d)
     d.action(start("&OSEMENJAVANJE", "BrowseOsemen"));
     d.action(start("LEČENJE", "BrowseLecenje"));
     d.action(start("PRIPUSTI", "PripustPoPolu"));
-    d.action(start("&ISPIS", "IspisGrlaBoks", false));
+    ui::ListAction &print = d.action(u"&ISPIS"_s, [this](ui::ListWindow &, const data::FilterExpression &query) {
+        runRegistryPrint(*session(), RegistryPrint::Kind::PenAnimals, query.text(), window());
+    });
+    print.name = u"print"_s;
+    print.needsRows = false;
+    print.inMenu = false;
     d.action(start("M. LISTOVI", "MLGrla2PDF"));
     using T = ui::ListTotal;
     d.total(u"Ukupno:"_s, T::Count, QString(), QString());

@@ -11,6 +11,7 @@
 #include "goveda/registry/animalprofile.h"
 #include "goveda/registry/procedures.h"
 #include "goveda/registry/registrylists.h"
+#include "goveda/registry/registryprints.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/BOKSOVI.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -30,6 +31,8 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
@@ -556,6 +559,72 @@ TEST_P(GovedaRegistryTest, AnimalsOfAPenLeaveCulledOnesOut)
         w.totalBox()->setChecked(true);
         EXPECT_EQ(w.shownTotals(), (QList<qint64>{3, 3, 3, 0}));
     });
+}
+
+// The order in which the texts stand in a rendering.
+QStringList orderIn(const QString &text, const QStringList &items)
+{
+    QList<QPair<qsizetype, QString>> at;
+    for (const QString &i : items)
+        at.append({text.indexOf(i), i});
+    std::sort(at.begin(), at.end());
+    QStringList out;
+    for (const auto &p : at)
+        out << (p.first < 0 ? u"(missing %1)"_s.arg(p.second) : p.second);
+    return out;
+}
+
+TEST_P(GovedaRegistryTest, PrintsOfTheAnimalsThePensAndTheAnimalsOfAPen)
+{
+    auto print = [&](RegistryPrint::Kind kind, const QString &order, const QString &query = QString(), qint32 today = 0) {
+        RegistryPrint p(*session, kind, order, query, today);
+        report::TextRenderer text;
+        p.controller().setFixedOutput(&text);
+        EXPECT_EQ(p.controller().run(p.request()), report::ReportOutcome::Completed);
+        return text.text();
+    };
+    exec(u"UPDATE {GRLA} SET CS4 = '0009', DATUM = 300 WHERE IDG = 'A1'"_s);
+    exec(u"UPDATE {GRLA} SET CS4 = '0001', DATUM = 100 WHERE IDG = 'C5'"_s);
+    exec(u"UPDATE {GRLA} SET CS4 = '0005', DATUM = 200 WHERE IDG = 'B4'"_s);
+    exec(u"UPDATE {GRLA} SET SH_VLASNIKA = '' WHERE IDG = 'B3'"_s);   // no owner: printed all the same
+    const QStringList ids = {u"TA1"_s, u"TA2"_s, u"TB3"_s, u"TB4"_s, u"TC5"_s};
+    EXPECT_EQ(RegistryPrint::orders(RegistryPrint::Kind::Animals).size(), 6);
+    const QString byId = print(RegistryPrint::Kind::Animals, u"PO RS"_s);
+    EXPECT_EQ(orderIn(byId, ids), ids);
+    EXPECT_TRUE(byId.contains(u"Ukupno grla na spisku:"_s));
+    EXPECT_TRUE(byId.contains(u"EVIDENCIJA GRLA"_s));
+    EXPECT_EQ(orderIn(print(RegistryPrint::Kind::Animals, u"PO RS(4)"_s), {u"TC5"_s, u"TB4"_s, u"TA1"_s}),
+              (QStringList{u"TC5"_s, u"TB4"_s, u"TA1"_s}));
+    EXPECT_EQ(orderIn(print(RegistryPrint::Kind::Animals, u"PO DATUMU"_s), {u"TC5"_s, u"TB4"_s, u"TA1"_s}),
+              (QStringList{u"TC5"_s, u"TB4"_s, u"TA1"_s}));
+    EXPECT_EQ(orderIn(print(RegistryPrint::Kind::Animals, u"po šifri vlasnika"_s), {u"TB3"_s, u"TA1"_s, u"TC5"_s}),
+              (QStringList{u"TB3"_s, u"TA1"_s, u"TC5"_s}));
+    for (const QString &order : RegistryPrint::orders(RegistryPrint::Kind::Animals))
+        EXPECT_EQ(orderIn(print(RegistryPrint::Kind::Animals, order), ids).filter(u"missing"_s), QStringList())
+            << order.toStdString();
+    // The list's query: the same animals as the list shows.
+    const QString narrowed = print(RegistryPrint::Kind::Animals, u"PO RS"_s, u"VLA:IME = 'Bora'"_s);
+    EXPECT_EQ(orderIn(narrowed, ids).filter(u"missing"_s).size(), 3);
+
+    EXPECT_TRUE(print(RegistryPrint::Kind::Pens, QString()).contains(u"Prvi"_s));
+
+    // The pen's living animals, with their ages in months.
+    exec(u"UPDATE {GRLA} SET STATUS = 'i' WHERE IDG = 'B3'"_s);
+    session->record<BOKSOVI>().SIFRABOKSA = u"B1"_s;
+    session->record<BOKSOVI>().NAZIV = u"Prvi"_s;
+    EXPECT_EQ(RegistryPrint::orders(RegistryPrint::Kind::PenAnimals), (QStringList{u"Po Starosti"_s, u"Po ID4"_s, u"Po Polu"_s}));
+    const QString byAge = print(RegistryPrint::Kind::PenAnimals, u"Po Starosti"_s, QString(), 345);
+    EXPECT_EQ(orderIn(byAge, {u"C5 "_s, u"B4 "_s, u"A1 "_s}), (QStringList{u"C5 "_s, u"B4 "_s, u"A1 "_s}));
+    EXPECT_FALSE(byAge.contains(u"A2 "_s));   // culled
+    EXPECT_FALSE(byAge.contains(u"B3 "_s));   // culled as "i"
+    EXPECT_TRUE(byAge.contains(u"A1 | 0009 | 2 |"_s)) << byAge.toStdString();   // 45 days old: 2 months
+    EXPECT_TRUE(byAge.contains(u"Ukupno grla na spisku: | 3"_s));
+    // By sex ("M" before "Ž"), then age.
+    EXPECT_EQ(orderIn(print(RegistryPrint::Kind::PenAnimals, u"Po Polu"_s), {u"A1 "_s, u"C5 "_s, u"B4 "_s}),
+              (QStringList{u"C5 "_s, u"B4 "_s, u"A1 "_s}));
+    const QString queried = print(RegistryPrint::Kind::PenAnimals, u"Po ID4"_s, u"GRL:POL = 'M'"_s);
+    EXPECT_FALSE(queried.contains(u"A1 "_s));
+    EXPECT_TRUE(queried.contains(u"B4 "_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaRegistryTest, HB_ENGINES);
