@@ -1,5 +1,6 @@
 #include "animallist.h"
 
+#include "animalexport.h"
 #include "registryprints.h"
 
 #include "goveda_dict/tables/Asist.h"
@@ -271,7 +272,13 @@ void BrowseGrla::declare(ui::ListDeclaration &d)
         a.withCurrentRow = true;
         return a;
     };
-    d.action(start("EKSPORT -> GRLA", "EksportGrla")).menuOrder = 1;
+    // The export takes the list's query with it.
+    ui::ListAction &exporting = d.action(u"EKSPORT -> GRLA"_s, [this](ui::ListWindow &, const data::FilterExpression &query) {
+        runAnimalExport(*this, query.condition(session()->dialect()));
+        list()->refresh();
+    });
+    exporting.name = u"export"_s;
+    exporting.menuOrder = 1;
     d.action(start("KARTON (O)", "KartonOsemen")).menuOrder = 3;
     d.action(start("MATIČNI LIST", "MlistPoPolu")).menuOrder = 2;
     d.action(start("BLANKO KARTON (O)", "BlankoKartonO")).menuOrder = 6;

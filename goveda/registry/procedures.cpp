@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "animalexport.h"
 #include "animalform.h"
 #include "animallist.h"
 #include "registrylists.h"
@@ -9,7 +10,9 @@
 #include "goveda_dict/tables/Ocevi.h"
 #include "goveda_dict/tables/ZAHTEVHBV.h"
 
+#include "platform/data/condition.h"
 #include "platform/data/session.h"
+#include "platform/ui/windowcontroller.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
@@ -53,6 +56,15 @@ void registerRegistryProcedures(ui::ProcedureRegistry &r)
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, measureTemplatesDeclaration()); });
     r.add(ui::FormWindow::procedure<UpdateMERESH>(u"UpdateMERESH"_s));
     r.add(u"VidiSliku"_s, K::PlainWindow, S::CallersSession, &openWindow<AnimalPhotoWindow>);
+    r.add(u"EksportGrla"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
+        // Started by name (no list's query at hand): every animal.
+        ui::WindowController caller(call);
+        return runAnimalExport(caller, data::Condition());
+    });
+    r.add(u"IzaberiDatoteku2"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        ExportFileDialog dialog(call.caller);
+        return dialog.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+    });
     const struct { const char *name; RegistryPrint::Kind kind; } prints[] = {
         {"IspisGrla", RegistryPrint::Kind::Animals},
         {"IspisBoksova", RegistryPrint::Kind::Pens},

@@ -6,6 +6,7 @@
 #include "windowdriver.h"
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/registry/animalexport.h"
 #include "goveda/registry/animalform.h"
 #include "goveda/registry/animallist.h"
 #include "goveda/registry/animalprofile.h"
@@ -28,6 +29,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -47,6 +49,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
 
+#include <QtCore/QFile>
 #include <QtCore/QThread>
 
 using namespace Qt::StringLiterals;
@@ -625,6 +628,33 @@ TEST_P(GovedaRegistryTest, PrintsOfTheAnimalsThePensAndTheAnimalsOfAPen)
     const QString queried = print(RegistryPrint::Kind::PenAnimals, u"Po ID4"_s, u"GRL:POL = 'M'"_s);
     EXPECT_FALSE(queried.contains(u"A1 "_s));
     EXPECT_TRUE(queried.contains(u"B4 "_s));
+}
+
+TEST_P(GovedaRegistryTest, ExportWritesTheAnimalsOfTheQueryByteForByte)
+{
+    exec(u"UPDATE {VLASNICI} SET SHKVIRN = 77, IME = 'Ana; Đurić' WHERE SH_VLASNIKA = '0001'"_s);
+    exec(u"UPDATE {GRLA} SET DATUM = :birth, GODREG = 2024, REGBR = 12, JUNICA = 1, IME_GRLA = 'Lepa\nSiva' "
+         "WHERE IDG = 'A1'"_s, {{u"birth"_s, core::dayNumber(2023, 3, 4)}});
+    const QString path = folder.filePath(u"grla.txt"_s);
+    using C = data::Condition;
+    ASSERT_TRUE(AnimalExport::write(*session, path, C::compare(AnimalView::Owner, VLASNICI::Field::SH_VLASNIKA, C::Op::Equal, u"0001"_s)));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const QByteArray expected =
+        AnimalExport::headerLine().toLatin1() + "\r\n"
+        "A1;    77;0001;Ana  \xd0uri\xe6;TA1;;;Lepa Siva;04.03.2023;ANGUS;;\x8e;B7;;;;;2024;    12;;;;\xc8" "a\xe8" "ak;1;;;;    0\r\n"
+        "A2;    77;0001;Ana  \xd0uri\xe6;TA2;;;;;ANGUS;;I;B8;;;;;;     0;;;;\xc8" "a\xe8" "ak;1;;;;    0\r\n";
+    EXPECT_EQ(bytes, expected) << bytes.toStdString();
+
+    // A stop after the header keeps what was written; a file that cannot be created is an error.
+    bool cancelled = false;
+    ASSERT_TRUE(AnimalExport::write(*session, path, data::Condition(), [](int) { return false; }, &cancelled));
+    EXPECT_TRUE(cancelled);
+    QFile again(path);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), AnimalExport::headerLine().toLatin1() + "\r\n");
+    EXPECT_FALSE(AnimalExport::write(*session, folder.filePath(u"no/such/folder/grla.txt"_s), data::Condition()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaRegistryTest, HB_ENGINES);
