@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "animalexport.h"
+#include "blankcards.h"
 #include "animalform.h"
 #include "animallist.h"
 #include "registrylists.h"
@@ -13,7 +14,9 @@
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/ui/windowcontroller.h"
+#include "platform/report/viewreport.h"
 #include "platform/ui/form/formwindow.h"
+#include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -75,6 +78,21 @@ void registerRegistryProcedures(ui::ProcedureRegistry &r)
         // Started by name: no list's query at hand, every animal (of the pen).
         r.add(QString::fromLatin1(p.name), K::Report, S::CallersSession, [kind](const ui::ProcedureCall &call) {
             return runRegistryPrint(*call.session, kind, QString(), call.caller);
+        });
+    }
+    // The blank cards: one animal's straight to the preview, an owner's after the output choice.
+    const struct { const char *name; BlankCard card; } blanks[] = {
+        {"BlankoKartonLek", BlankCard::Treatment},
+        {"BlankoKartonO", BlankCard::Insemination},
+        {"BlankoKartonOV", BlankCard::OwnersInseminations},
+    };
+    for (const auto &b : blanks) {
+        const BlankCard card = b.card;
+        r.add(QString::fromLatin1(b.name), K::Report, S::CallersSession, [card](const ui::ProcedureCall &call) {
+            const std::unique_ptr<report::ViewReport> print = blankCard(*call.session, card);
+            return card == BlankCard::OwnersInseminations
+                       ? reportui::runReport(print->controller(), print->request(), call.caller)
+                       : reportui::runReportPreview(print->controller(), print->request(), call.caller);
         });
     }
     // The print of a cow's natural matings is not provided: its name answers so.

@@ -8,6 +8,7 @@
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/registry/animalexport.h"
 #include "goveda/registry/animalform.h"
+#include "goveda/registry/blankcards.h"
 #include "goveda/registry/animallist.h"
 #include "goveda/registry/animalprofile.h"
 #include "goveda/registry/procedures.h"
@@ -35,6 +36,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
@@ -628,6 +630,41 @@ TEST_P(GovedaRegistryTest, PrintsOfTheAnimalsThePensAndTheAnimalsOfAPen)
     const QString queried = print(RegistryPrint::Kind::PenAnimals, u"Po ID4"_s, u"GRL:POL = 'M'"_s);
     EXPECT_FALSE(queried.contains(u"A1 "_s));
     EXPECT_TRUE(queried.contains(u"B4 "_s));
+}
+
+TEST_P(GovedaRegistryTest, BlankCardsForOneAnimalAndForTheLivingAnimalsOfAnOwner)
+{
+    auto render = [&](BlankCard card) {
+        const std::unique_ptr<report::ViewReport> print = blankCard(*session, card);
+        report::TextRenderer text;
+        print->controller().setFixedOutput(&text);
+        EXPECT_EQ(print->controller().run(print->request()), report::ReportOutcome::Completed);
+        return text.text();
+    };
+    exec(u"UPDATE {GRLA} SET CS4 = '0002', MATBR = 42, DATUM = :birth WHERE IDG = 'B4'"_s,
+         {{u"birth"_s, core::dayNumber(2023, 3, 4)}});
+    exec(u"UPDATE {GRLA} SET CS4 = '0001' WHERE IDG = 'C5'"_s);
+    exec(u"UPDATE {GRLA} SET CS4 = '0003' WHERE IDG = 'B3'"_s);
+    // A culled animal has its own card.
+    session->access<GRLA>().clearBuffer();
+    session->record<GRLA>().IDG = u"A2"_s;
+    const QString culled = render(BlankCard::Insemination);
+    EXPECT_TRUE(culled.contains(u"KARTON OSEMENJAVANJA"_s)) << culled.toStdString();
+    EXPECT_TRUE(culled.contains(u"TA2"_s));
+    EXPECT_TRUE(culled.contains(u"Ana"_s));
+    session->record<GRLA>().IDG = u"B4"_s;
+    const QString one = render(BlankCard::Insemination);
+    EXPECT_TRUE(one.contains(u"000042"_s)) << one.toStdString();   // the register serial number
+    EXPECT_TRUE(one.contains(u"04.03.2023"_s));
+    EXPECT_TRUE(render(BlankCard::Treatment).contains(u"TB4"_s));
+    // The owner's living animals, by the short identifier, a page each; the culled one not.
+    exec(u"UPDATE {GRLA} SET STATUS = 'I' WHERE IDG = 'B3'"_s);
+    session->record<VLASNICI>().SH_VLASNIKA = u"0002"_s;
+    session->record<VLASNICI>().IME = u"Bora"_s;
+    const QString owners = render(BlankCard::OwnersInseminations);
+    EXPECT_EQ(orderIn(owners, {u"TC5"_s, u"TB4"_s}), (QStringList{u"TC5"_s, u"TB4"_s}));
+    EXPECT_FALSE(owners.contains(u"TB3"_s));
+    EXPECT_TRUE(owners.contains(u"=== page 2"_s));
 }
 
 TEST_P(GovedaRegistryTest, ExportWritesTheAnimalsOfTheQueryByteForByte)
