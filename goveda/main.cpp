@@ -5,6 +5,7 @@
 #include "goveda/finance/procedures.h"
 #include "goveda/frame/govedaprocedures.h"
 #include "goveda/frame/govedaprofile.h"
+#include "goveda/registry/procedures.h"
 
 #include "common/frame/main.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char **argv)
     goveda::registerBreedingProcedures(registry);
     goveda::registerCodeListProcedures(registry);
     goveda::registerFinanceProcedures(registry);
+    goveda::registerRegistryProcedures(registry);
 
     common::Main frame(profile, registry);
     switch (frame.start()) {

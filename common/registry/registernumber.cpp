@@ -21,7 +21,27 @@ data::Result readNext(data::Session &session, const AnimalProfile &kind, int *nu
     st.bind(QStringLiteral("highest"), RegisterNumber::Highest);
     if (data::Result r = st.exec(); !r)
         return r;
-    *number = (st.next() ? st.value(0).toInt() : 0) + 1;
+    int next = (st.next() ? st.value(0).toInt() : 0) + 1;
+    // Past 999999 the number found may be taken already (numbers above it are
+    // never a base): the first free number from there on.
+    if (next > RegisterNumber::Highest) {
+        const QString table = QStringLiteral("{%1}").arg(QString::fromLatin1(animals.label));
+        data::Statement taken(session, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :next").arg(table, column));
+        taken.bind(QStringLiteral("next"), next);
+        if (data::Result r = taken.exec(); !r)
+            return r;
+        if (taken.next() && taken.value(0).toLongLong() > 0) {
+            data::Statement gap(session, QStringLiteral("SELECT MIN(a.%2) + 1 FROM %1 a WHERE a.%2 >= :next AND NOT EXISTS "
+                                                        "(SELECT 1 FROM %1 b WHERE b.%2 = a.%2 + 1)")
+                                             .arg(table, column));
+            gap.bind(QStringLiteral("next"), next);
+            if (data::Result r = gap.exec(); !r)
+                return r;
+            if (gap.next())
+                next = gap.value(0).toInt();
+        }
+    }
+    *number = next;
     return {};
 }
 

@@ -167,6 +167,25 @@ TEST_P(RegistryEngines, RegisterNumbersFollowTheLargestInRange)
     EXPECT_EQ(a.BROJ, 7);
 }
 
+// The largest number in range is 999999: the next is 1000000, or past it the
+// first number no animal holds.
+TEST_P(RegistryEngines, RegisterNumbersPastTheRangeSkipTakenOnes)
+{
+    ASSERT_TRUE(session->access<stado::ZIVOTINJE>().open());
+    const int top = common::RegisterNumber::Highest;
+    addAnimal("A1", "", top);
+    int next = 0;
+    ASSERT_TRUE(common::RegisterNumber::peek(*session, profile, &next));
+    EXPECT_EQ(next, top + 1);
+    addAnimal("A2", "", top + 1);
+    addAnimal("A3", "", top + 2);
+    addAnimal("A4", "", top + 4);
+    addAnimal("A5", "");
+    EXPECT_EQ(session->record<stado::ZIVOTINJE>().BROJ, top + 3);
+    addAnimal("A6", "");
+    EXPECT_EQ(session->record<stado::ZIVOTINJE>().BROJ, top + 5);
+}
+
 // Organisation 5 handed three animals over under a code; this register takes
 // them over for owner V2, whose place M2 is served by office 3.
 TEST_P(RegistryEngines, TakeOverImportsMovesAndRefuses)

@@ -1,0 +1,54 @@
+#pragma once
+// The animal export of the animal list (EksportGrla): the animals its query
+// lets through, in the order of owner and tattoo, one semicolon-separated
+// line each under a header line, in code page 1250, for a spreadsheet; and
+// the window that names the file (IzaberiDatoteku2).
+
+#include <QtCore/QString>
+#include <QtWidgets/QDialog>
+
+#include <functional>
+
+class QLineEdit;
+namespace data {
+class Condition;
+class Result;
+class Session;
+} // namespace data
+namespace ui {
+class WindowController;
+enum class ResponseCode;
+} // namespace ui
+
+namespace goveda {
+
+class AnimalExport
+{
+public:
+    static QString headerLine();
+    // The name offered for the file: the organisation's name and "_Grla.txt".
+    static QString defaultFileName(const QString &organisationName);
+    // Writes the file (see common::AnimalExport::write); `filter` is a
+    // condition on the animal view (empty: every animal).
+    static data::Result write(data::Session &session, const QString &path, const data::Condition &filter,
+                              const std::function<bool(int)> &progress = {}, bool *cancelled = nullptr);
+};
+
+// "Odredi naziv datoteke za eksport u excel".
+class ExportFileDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit ExportFileDialog(QWidget *parent = nullptr);
+    QString fileName() const;
+    QLineEdit *nameEntry() const { return m_name; }
+
+private:
+    QLineEdit *m_name;
+};
+
+// Asks for the file's name, then writes the animals `filter` lets through
+// with a progress window; an empty name writes nothing.
+ui::ResponseCode runAnimalExport(ui::WindowController &caller, const data::Condition &filter);
+
+} // namespace goveda

@@ -1,0 +1,486 @@
+#include "animalform.h"
+
+#include "animalprofile.h"
+
+#include "goveda_dict/tables/ABIKOVI.h"
+#include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/BOKSOVI.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/HIDOVI.h"
+#include "goveda_dict/tables/Knjige.h"
+#include "goveda_dict/tables/Majke.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Ocevi.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/Rase.h"
+#include "goveda_dict/tables/RIZL.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "common/registry/registernumber.h"
+
+#include "platform/data/error.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace goveda {
+
+namespace {
+
+using F = GRLA::Field;
+
+QString trimmedEnd(const QString &s)
+{
+    QString t = s;
+    while (!t.isEmpty() && t.back().isSpace())
+        t.chop(1);
+    return t;
+}
+
+bool sameCode(const QString &a, const QString &b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+void formWarning(const QString &text, QWidget *parent, const QString &caption = QString())
+{
+    ui::MessageBox::beep();
+    ui::MessageBox::show(text, caption, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, parent);
+}
+
+} // namespace
+
+void UpdateGRLA::declare()
+{
+    setTable<GRLA>(u"Form GRLA"_s);
+
+    addTab(u"&1) General"_s);
+    {
+        ui::FormField &owner = entry(u"Šifra vlasnika"_s, F::SH_VLASNIKA, u"@s4"_s);
+        owner.lookup(ui::fieldOf<VLASNICI>(VLASNICI::Field::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika,
+                     ownerPicker() ? picker(u"BrowseVLASNICI"_s) : QString())
+            .show(ui::fieldOf<VLASNICI>(VLASNICI::Field::IME), u"@s25"_s);
+    }
+    entry(u"TETOVIR GRLA"_s, F::TETOVIR_GR, u"@s13"_s);
+    entry(u"IDG:"_s, F::IDG, u"@s14"_s).required().onAccepted([this](ui::FormField &) { return idAccepted(); });
+    optionGroup(u"POL"_s, F::POL, {{u"Ž"_s, {}}, {u"M"_s, {}}}).onAccepted([this](ui::FormField &) {
+        return sexAccepted();
+    });
+    date(u"Datum smotre:"_s, F::DATUMSMOTRE, u"@d5"_s);
+    entry(u"DEO:"_s, F::DEOGME, u"@s1"_s);
+    entry(u"HB:"_s, F::HB, u"@s10"_s);
+    entry(u"RB:"_s, F::RB, u"@s10"_s);
+    entry(u"IME GRLA:"_s, F::IME_GRLA, u"@s20"_s);
+    entry(u"RB na smotri"_s, F::RBNASMOTRI, u"@n6"_s);
+    date(u"DATUM:"_s, F::DATUM, u"@D5"_s);
+    optionGroup(u"VRSTA"_s, F::VRSTA, {{u"Tovne"_s, {}}, {u"Autohtone"_s, {}}, {u"Dojilje"_s, {}}});
+    entry(u"GODINA"_s, F::GODREG, u"@n04b"_s);
+    entry(u"BROJ REGISTRA"_s, F::REGBR, u"@n_5b"_s);
+    entry(u"KNJIGA"_s, F::KNJIGA, u"@s3"_s)
+        .lookup(ui::fieldOf<Knjige>(Knjige::Field::KNJIGA), Knjige::Key::Po_Knjizi, picker(u"BrowseKnjige"_s))
+        .show(ui::fieldOf<Knjige>(Knjige::Field::NAZIV1));
+    entry(u"REGISTAR 2"_s, F::REGISTAR2, u"@s14"_s);
+    entry(u"RASA:"_s, F::RASA, u"@s25"_s)
+        .lookup(ui::fieldOf<Rase>(Rase::Field::RASA), Rase::Key::Po_Rasi, picker(u"BrowseRase"_s));
+    entry(u"Napomena rase"_s, F::NAPOMRASA, u"@s10"_s);
+    const int breeds[] = {F::GR1, F::GR2, F::GR3, F::GR4};
+    const int shares[] = {F::GPR1, F::GPR2, F::GPR3, F::GPR4};
+    for (int i = 0; i < 4; ++i) {
+        entry(u"Rasa %1"_s.arg(i + 1), breeds[i], u"@s3"_s);
+        entry(u"%"_s, shares[i], u"@n6.2B"_s);
+    }
+    entry(u"OTAC:"_s, F::OTAC, u"@s15"_s)
+        .lookup(ui::fieldOf<BIKOVI>(BIKOVI::Field::HB), BIKOVI::Key::PO_HB, picker(u"BrowseBikovi"_s))
+        .show(ui::fieldOf<BIKOVI>(BIKOVI::Field::IME_BIKA))
+        .onAccepted([this](ui::FormField &) { return sireAccepted(); });
+    entry(u"ID OTAC:"_s, F::IDOTAC, u"@s14"_s)
+        .lookup(ui::fieldOf<Ocevi>(GRLA::Field::IDG), Ocevi::Key::Po_IDG, picker(u"IzborIDotac"_s));
+    entry(u"ID OTAC 2"_s, F::IDOTAC2, u"@s14"_s);
+    {
+        ui::FieldLookup dam;
+        dam.code = ui::fieldOf<Majke>(F::IDG);
+        dam.key = Majke::Key::Po_IDG;
+        dam.picker = picker(u"VidiMajke"_s);
+        dam.alsoCopy = {{F::HB, F::HBMAJKE}, {F::TETOVIR_GR, F::TM}, {F::DEOGME, F::MDEOGME}};
+        entry(u"ID MAJKE"_s, F::IDM, u"@s14"_s).lookup(dam);
+    }
+    entry(u"ID MAJKE 2"_s, F::IDM2, u"@s14"_s);
+    entry(u"MO HB:"_s, F::MO_HB, u"@s15"_s)
+        .lookup(ui::fieldOf<ABIKOVI>(BIKOVI::Field::HB), ABIKOVI::Key::PO_HB, picker(u"IzaberiABIKOVI"_s));
+    entry(u"MM ID:"_s, F::MM_ID, u"@s13"_s);
+    entry(u"TETOVIR MAJKE"_s, F::TM, u"@s13"_s).onAccepted([this](ui::FormField &) {
+        refresh();
+        return true;
+    });
+    entry(u"HB MAJKE"_s, F::HBMAJKE, u"@s10"_s).show(ui::fieldOf<Majke>(F::HB));
+    entry(u"DEO MAJKE"_s, F::MDEOGME, u"@s1"_s);
+    entry(u"RB MAJKE"_s, F::RBMAJKE, u"@s10"_s).show(ui::fieldOf<Majke>(F::RB));
+    entry(u"PARITET:"_s, F::RBR, u"@n2"_s);
+    checkBox(u"JUNICA"_s, F::JUNICA);
+    checkBox(u"PRIPLOD"_s, F::FLAG_OSEMEN);
+    date(u"Datum telenja"_s, F::DATUM_T, u"@d5b"_s);
+    date(u"Datum osem."_s, F::DATUM_O, u"@d5b"_s);
+    entry(u"Mat. broj"_s, F::MATBR, u"@n06"_s).readOnly().noHistory();
+    entry(u"M.br."_s, F::MATBR2, u"@s10"_s);
+    optionGroup(u"KLASA"_s, F::KLASA,
+                {{u"E"_s, {}}, {u"IA"_s, {}}, {u"I"_s, {}}, {u"II"_s, {}}, {u"III"_s, {}}});
+    auto *clearClass = new QPushButton(u"IZBRISI UNETU KLASU"_s);
+    clearClass->setObjectName(u"clearclass"_s);
+    addControl(clearClass);
+    connect(clearClass, &QPushButton::clicked, this, [this] {
+        takeScreen();
+        record<GRLA>().KLASA.clear();
+        refresh();
+    });
+    entry(u"NAPOMENA:"_s, F::NAPOMENA, u"@s50"_s);
+    optionGroup(u"STATUS"_s, F::STATUS, {{u"Ž"_s, {}}, {u"I"_s, {}}}).onAccepted([this](ui::FormField &) {
+        return statusAccepted();
+    });
+    date(u"Datum izlučenja"_s, F::DATIM_IZLUCENJA, u"@d5"_s);
+    // The stored value is the option's text, cut to the field.
+    optionGroup(u"Način izlučenja"_s, F::NACINIZLUCENJA,
+                {{u"Prodaja za priplod"_s, {}}, {u"Prodaja škart grla"_s, {}}, {u"Prinudno klanje"_s, {}},
+                 {u"Ekonomsko klanje"_s, {}}, {u"Uginula"_s, {}}, {u"Prekid kontrole"_s, {}}});
+    entry(u"Razlog izlučenja:"_s, F::SIFRA_RIZL, u"@n02"_s)
+        .lookup(ui::fieldOf<RIZL>(RIZL::Field::SIFRA), RIZL::Key::PO_SIFRI, picker(u"BrowseRIZL"_s))
+        .show(ui::fieldOf<RIZL>(RIZL::Field::RAZLOG));
+    entry(u"Pedigre"_s, F::PEDIGREFILE, u"@s64"_s);
+    entry(u"Pasoš"_s, F::BRPASOSA, u"@s12"_s);
+    // The holding is looked up by owner and identifier together.
+    entry(u"HID:"_s, F::HID, u"@s12"_s).onAccepted([this](ui::FormField &) { return holdingAccepted(); });
+    entry(u"ŠIFRA BOKSA:"_s, F::SIFRABOKSA, u"@s5"_s)
+        .lookup(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::SIFRABOKSA), BOKSOVI::Key::PO_SIFRI, picker(u"BrowseBoksovi"_s))
+        .show(ui::fieldOf<BOKSOVI>(BOKSOVI::Field::NAZIV));
+
+    addTab(u"Ocene"_s);
+    checkBox(u"TRAJNO OCENJENO"_s, F::OCENJENO);
+    date(u"Datum ocene"_s, F::DATUMOCENE, u"@d5b"_s);
+    for (const auto &[label, f] : {std::pair{"Okvir", F::OKVIR}, {"Forma", F::FORMA}, {"Muskuloz", F::MUSKULOZ},
+                                   {"Vime", F::VIME}, {"TG", F::O1}, {"V", F::O2}})
+        entry(QString::fromUtf8(label), f, u"@n3.1b"_s);
+    checkBox(u"NOS"_s, F::NOS).onAccepted([this](ui::FormField &) {
+        refresh();
+        return true;
+    });
+    date(u"Datum (mere 1)"_s, F::DATUM1, u"@d5b"_s);
+    date(u"Datum (mere 2)"_s, F::DATUM2, u"@d5b"_s);
+    const struct { const char *label; int one, two; } measures[] = {
+        {"Visina grebena", F::VGREBENA1, F::VGREBENA2}, {"Dubina tela", F::DUBTELA1, F::DUBTELA2},
+        {"Dužina tela", F::DTELA1, F::DTELA2},          {"Dubina grudi", F::DGRUDI1, F::DGRUDI2},
+        {"Obim grudi", F::OGRUDI1, F::OGRUDI2},         {"Širina grudi", F::SIRGRUDI1, F::SIRGRUDI2},
+        {"Širina kukova", F::SKARLICE1, F::SKARLICE2},  {"Telesna masa", F::TMASA1, F::TMASA2},
+    };
+    for (const auto &m : measures) {
+        entry(QString::fromUtf8(m.label) + u" 1"_s, m.one, u"@n5b"_s);
+        entry(QString::fromUtf8(m.label) + u" 2"_s, m.two, u"@n5b"_s);
+    }
+
+    addTab(u"Izl."_s);
+    for (const auto &[label, f] : {std::pair{"Ukupno telenja", F::UKTELENJA}, {"Ukupno teladi", F::UKTELADI},
+                                   {"Ukupno potomstva za priplod", F::UKPRIPLOD},
+                                   {"Ukupno potomstva za tov", F::UKTOV}})
+        entry(QString::fromUtf8(label), f, u"@n2b"_s);
+
+    addTab(u"Ostalo"_s);
+    checkBox(u"IZBACI SA SPISKA ZA HB BROJ I IZVODA"_s, F::FLAG2);
+    checkBox(u"DOPUNA IZVODA"_s, F::FLAG3);
+    checkBox(u"IZBACI SA SPISKA ZA PROMENU VLASNIKA"_s, F::FLAG_PROMENA);
+    entry(u"RAZLOG:"_s, F::NEMAPRAVO, u"@s19"_s);
+
+    addTab(u"Ostalo bik"_s);
+    entry(u"BROJ DOZVOLE:"_s, F::BROJDOZVOLE, u"@s30"_s);
+    date(u"VAŽI DO:"_s, F::DATUMDOZVOLE, u"@d5b"_s);
+    entry(u"KRVNA GRUPA:"_s, F::KRVNAGRUPA, u"@s9"_s);
+    entry(u"GODINA:"_s, F::GODINA, u"@n04"_s);
+    for (const auto &[label, f] : {std::pair{"MASA ROĐENJE:", F::MASARODJENJE}, {"MASA 4 mes.:", F::MASA4MES},
+                                   {"MASA 12 mes.:", F::MASA12MES}})
+        entry(QString::fromUtf8(label), f, u"@n10.2"_s);
+    entry(u"DNEVNI PRIRAST (gr)"_s, F::DNEVNIPRIRAST, u"@n5"_s);
+    for (const auto &[label, f] : {std::pair{"PDP:", F::PDP}, {"PZP:", F::PZP}, {"RTP:", F::RTP},
+                                   {"KONFORMACIJA:", F::KONFORMACIJA}})
+        entry(QString::fromUtf8(label), f, u"@n10.2"_s);
+    entry(u"BR. SINOVA:"_s, F::BROJSIN, u"@n-7"_s);
+    for (const auto &[label, f] : {std::pair{"MASA KLANJE:", F::MASAKLANJE}, {"RANDMAN:", F::RANDMAN},
+                                   {"RPV:", F::TOV_RPV}})
+        entry(QString::fromUtf8(label), f, u"@n10.2"_s);
+}
+
+void UpdateGRLA::primeRecord()
+{
+    GRLA &g = record<GRLA>();
+    g.STATUS = u"Ž"_s;
+    g.POL = u"Ž"_s;
+    g.VRSTA = u"Tovne"_s;
+    g.SIFRABOKSA = u"."_s;
+}
+
+// The sex decides what the form offers: a female's heifer mark, a male's
+// breeding mark and chest width for the body depth and hip width.
+void UpdateGRLA::applySexRule()
+{
+    GRLA &g = record<GRLA>();
+    const bool male = g.POL.trimmed() == "M"_L1;
+    if (g.POL.trimmed() == u"Ž"_s)
+        g.FLAG_OSEMEN = 0;
+    if (male)
+        g.JUNICA = 0;
+}
+
+void UpdateGRLA::onRefresh()
+{
+    const GRLA &g = record<GRLA>();
+    const bool male = g.POL.trimmed() == "M"_L1;
+    auto show = [this](int f, bool on) {
+        if (ui::FormField *x = field(f))
+            x->setVisible(on);
+    };
+    show(F::JUNICA, !male);
+    show(F::FLAG_OSEMEN, male);
+    for (int f : {F::DUBTELA1, F::DUBTELA2, F::SKARLICE1, F::SKARLICE2})
+        show(f, !male);
+    for (int f : {F::SIRGRUDI1, F::SIRGRUDI2})
+        show(f, male);
+    // The bull's tab: not for a new animal until its sex is chosen.
+    const bool insert = formRequest() == ui::RequestCode::Insert;
+    setTabVisible(Bull, male && (!insert || m_sexChosen));
+
+    const bool culled = g.STATUS.trimmed() == "I"_L1;
+    const bool living = g.STATUS.trimmed() == u"Ž"_s;
+    setTabVisible(Culled, culled);
+    if (ui::FormField *f = field(F::NACINIZLUCENJA))
+        f->setEnabled(culled && !isViewMode());
+    show(F::DATIM_IZLUCENJA, culled);
+    show(F::SIFRA_RIZL, !living);
+    for (int f : {F::O1, F::O2})
+        if (ui::FormField *x = field(f))
+            x->setEnabled(g.NOS == 0 && !isViewMode());
+}
+
+bool UpdateGRLA::sexAccepted()
+{
+    m_sexChosen = true;
+    applySexRule();
+    refresh();
+    return true;
+}
+
+bool UpdateGRLA::statusAccepted()
+{
+    GRLA &g = record<GRLA>();
+    if (g.STATUS.trimmed() != "I"_L1)
+        g.NACINIZLUCENJA.clear();
+    refresh();
+    return true;
+}
+
+// A new animal whose identifier is a calf's of a recorded calving takes what
+// the calving knows.
+bool UpdateGRLA::idAccepted()
+{
+    GRLA &g = record<GRLA>();
+    if (formRequest() != ui::RequestCode::Insert || g.IDG.trimmed().isEmpty() || sameCode(g.IDG, m_filledFor))
+        return true;
+    data::Session &s = *session();
+    Promene &calving = s.record<Promene>();
+    calving = Promene();
+    calving.ID_TELETA = g.IDG;
+    if (!s.access<Promene>().open() || !s.access<Promene>().fetch(Promene::Key::Po_IDTeleta))
+        return true;
+    m_filledFor = g.IDG;
+    g.TETOVIR_GR = calving.TBRT;
+    g.IDG = calving.ID_TELETA;
+    g.CS4 = trimmedEnd(g.IDG).right(4);
+    g.IME_GRLA = calving.IME_GRLA;
+    g.DATUM = calving.DATUM_T;
+    g.RASA = calving.RASA;
+    g.STATUS = u"Ž"_s;
+    g.OTAC = calving.BIK_OS;
+    g.IDM = calving.IDG;
+    Majke &dam = s.record<Majke>();
+    dam = Majke();
+    dam.IDG = calving.IDG;
+    const bool damFound = s.access<Majke>().open() && s.access<Majke>().fetch(Majke::Key::Po_IDG);
+    g.RBR = 0;
+    g.JUNICA = 1;
+    g.GODREG = calving.GODREG;
+    g.REGBR = calving.REGBR;
+    g.KNJIGA = calving.KNJIGA;
+    g.REGISTAR2 = calving.REGISTAR2;
+    const QString damKind = damFound ? dam.VRSTA.trimmed() : QString();
+    g.VRSTA = damKind == "Dojilje"_L1 ? u"Tovne"_s : damKind;
+    g.POL = calving.POL;
+    g.IDOTAC = calving.ID_BIKA;
+    g.MASARODJENJE = calving.TTT;
+    if (g.REGBR == 0 && g.GODREG == 0)
+        g.KNJIGA.clear();
+    refresh();
+    if (calving.POL.trimmed() == "M"_L1)
+        formWarning(u"Muško grlo!"_s, window(), u"POL GRLA"_s);
+    return true;
+}
+
+bool UpdateGRLA::sireAccepted()
+{
+    const GRLA &g = record<GRLA>();
+    if (g.OTAC.trimmed().isEmpty())
+        return true;
+    data::Session &s = *session();
+    Majke &dam = s.record<Majke>();
+    if (!sameCode(dam.IDG, g.IDM) || g.IDM.trimmed().isEmpty()) {
+        dam = Majke();
+        dam.IDG = g.IDM;
+        if (g.IDM.trimmed().isEmpty() || !s.access<Majke>().open() || !s.access<Majke>().fetch(Majke::Key::Po_IDG))
+            dam = Majke();
+    }
+    if (sameCode(g.OTAC, dam.OTAC))
+        formWarning(u"Bik je isti kao kod majke!"_s, window());
+    return true;
+}
+
+bool UpdateGRLA::holdingAccepted()
+{
+    data::Session &s = *session();
+    GRLA &g = record<GRLA>();
+    if (g.HID.trimmed().isEmpty())
+        return true;
+    HIDOVI &h = s.record<HIDOVI>();
+    h = HIDOVI();
+    h.SH_VLASNIKA = g.SH_VLASNIKA;
+    h.HID = g.HID;
+    if (s.access<HIDOVI>().open() && s.access<HIDOVI>().fetch(HIDOVI::Key::PO_HIDU))
+        return true;
+    const QString holdings = picker(u"BrowseHIDovi"_s);
+    if (holdings.isEmpty())
+        return true;   // the holdings' list is not there: the identifier stays as typed
+    VLASNICI &owner = s.record<VLASNICI>();
+    owner.SH_VLASNIKA = g.SH_VLASNIKA;
+    (void)s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika);
+    if (callProcedure(holdings, ui::RequestCode::Select) != ui::ResponseCode::Completed)
+        return false;
+    g.SH_VLASNIKA = h.SH_VLASNIKA;
+    g.HID = h.HID;
+    refresh();
+    return true;
+}
+
+// The dam not found and her picker closed: what the form copied of her goes.
+void UpdateGRLA::onLookupCancelled(ui::FormField &f)
+{
+    if (f.fieldIndex() != F::IDM)
+        return;
+    GRLA &g = record<GRLA>();
+    g.HBMAJKE.clear();
+    g.TM.clear();
+    g.MDEOGME.clear();
+    for (int x : {F::HBMAJKE, F::TM, F::MDEOGME})
+        if (ui::FormField *shown = field(x))
+            shown->setEditValue(QString());
+}
+
+// The calvings of the animal (rows with a calving date, in the order of the
+// date): their number, and the parity of the last.
+void UpdateGRLA::recomputeLifetime()
+{
+    data::Session &s = *session();
+    GRLA &g = record<GRLA>();
+    g.UKTELENJA = 0;
+    g.UKTELADI = 0;
+    if (!s.access<Promene>().open())
+        return;
+    data::Statement calvings(s, u"SELECT PARITET FROM {Promene} WHERE IDG = :id AND DATUM_T <> 0 ORDER BY DATUM_T, RECID"_s);
+    calvings.bind(u"id"_s, g.IDG);
+    if (!calvings.exec())
+        return;
+    while (calvings.next()) {
+        ++g.UKTELADI;
+        g.UKTELENJA = quint8(calvings.value(0).toInt());
+    }
+}
+
+void UpdateGRLA::okPressed()
+{
+    data::Session &s = *session();
+    GRLA &g = record<GRLA>();
+    g.CS4 = trimmedEnd(g.IDG).right(4);
+    VLASNICI &owner = s.record<VLASNICI>();
+    if (!sameCode(owner.SH_VLASNIKA, g.SH_VLASNIKA)) {
+        owner = VLASNICI();
+        owner.SH_VLASNIKA = g.SH_VLASNIKA;
+        if (!s.access<VLASNICI>().open() || !s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika))
+            owner = VLASNICI();
+    }
+    g.SH_MESTA = owner.SH_MESTA;
+    if (g.DATIM_IZLUCENJA != 0)
+        recomputeLifetime();
+    if (g.STATUS.trimmed() == u"Ž"_s)
+        g.DATIM_IZLUCENJA = 0;
+    applySexRule();
+    if (!g.MO_HB.trimmed().isEmpty() && sameCode(g.MO_HB, g.OTAC))
+        formWarning(u"Bik je isti kao i kod majke! (MO_HB)"_s, window());
+    refresh();
+}
+
+// A herd kind is required; a sire without a central key (also an unknown or
+// blank one) is told, and the animal is saved all the same.
+bool UpdateGRLA::validate()
+{
+    const GRLA &g = record<GRLA>();
+    if (g.VRSTA.trimmed().isEmpty()) {
+        formWarning(u"Grlo nije razvrstano. (Tovne,Autohtone,Dojilje?)"_s, window());
+        okButton()->setFocus();
+        return false;
+    }
+    data::Session &s = *session();
+    BIKOVI &bull = s.record<BIKOVI>();
+    bull = BIKOVI();
+    bull.HB = g.OTAC;
+    const bool found = !g.OTAC.trimmed().isEmpty() && s.access<BIKOVI>().open() && s.access<BIKOVI>().fetch(BIKOVI::Key::PO_HB);
+    if (!found || bull.KLJUC == 0)
+        formWarning(u"Biku nije unet kljuc. Povezite bika sa kljucem u GOO!"_s, window());
+    return true;
+}
+
+// The picker of a lookup when its list is in the program: the lists still to
+// come are left out, so the lookup checks the code against its table (the
+// dictionary's rule refuses an unknown owner, book or breed) and opens nothing.
+QString UpdateGRLA::picker(const QString &name) const
+{
+    const ui::ProcedureRegistry &registry = frame() ? frame()->procedures() : ui::ProcedureRegistry::program();
+    return registry.contains(name) ? name : QString();
+}
+
+void UpdateGRLA::afterOpen()
+{
+    FormWindow::afterOpen();
+    for (ui::FormField *f : fields()) {
+        if (f->hasLookup() && f->lookupSpec().picker.isEmpty() && f->lookupButton())
+            f->lookupButton()->hide();
+    }
+    if (!isViewMode()) {
+        applySexRule();
+        refresh();
+    }
+}
+
+bool UpdateGRLA::save()
+{
+    if (formRequest() != ui::RequestCode::Insert)
+        return FormWindow::save();
+    const data::Result r = common::RegisterNumber::insertAnimal(*session(), animalProfile());
+    if (!r) {
+        showError(r.error().message().title, r.error().message().text);
+        return false;
+    }
+    return true;
+}
+
+} // namespace goveda

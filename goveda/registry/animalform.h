@@ -1,0 +1,60 @@
+#pragma once
+// The animal form "Form GRLA": one animal viewed, added, changed or deleted at
+// a list's request, with its lookups (owner, book, breed, sire, sire's
+// identifier, dam, dam's sire, pen, culling reason, holding), the rules of sex
+// and status, the fill of a new calf from its calving, the warnings of OK and
+// the register serial number of a new animal, taken in the transaction that
+// adds it. UpdateGRLA_M is the same form for the owners' lists, whose owner
+// is only checked against the owners' table.
+
+#include "platform/ui/form/formwindow.h"
+
+namespace goveda {
+
+class UpdateGRLA : public ui::FormWindow
+{
+    Q_OBJECT
+public:
+    using FormWindow::FormWindow;
+
+    // Tabs by index.
+    enum Tab { General = 0, Scores, Culled, Other, Bull };
+
+protected:
+    // The owner has its picker (the owners' lists' form has none).
+    virtual bool ownerPicker() const { return true; }
+
+    void declare() override;
+    void primeRecord() override;
+    void onRefresh() override;
+    void onLookupCancelled(ui::FormField &field) override;
+    void okPressed() override;
+    bool validate() override;
+    bool save() override;
+    void afterOpen() override;
+
+private:
+    bool idAccepted();
+    bool sireAccepted();
+    bool sexAccepted();
+    bool statusAccepted();
+    bool holdingAccepted();
+    void applySexRule();
+    void recomputeLifetime();
+    QString picker(const QString &name) const;
+
+    QString m_filledFor;      // the identifier a calving last filled the form for
+    bool m_sexChosen = false; // the sex was accepted on the form (the bull tab follows it)
+};
+
+class UpdateGRLA_M : public UpdateGRLA
+{
+    Q_OBJECT
+public:
+    using UpdateGRLA::UpdateGRLA;
+
+protected:
+    bool ownerPicker() const override { return false; }
+};
+
+} // namespace goveda

@@ -1,0 +1,402 @@
+#include "animallist.h"
+
+#include "animalexport.h"
+#include "registryprints.h"
+
+#include "goveda_dict/tables/Asist.h"
+#include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/Knjige.h"
+#include "goveda_dict/tables/Majke.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/Trezor.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "platform/core/picture.h"
+#include "platform/data/filterexpression.h"
+#include "platform/data/session.h"
+#include "platform/data/view.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/list/totalsbar.h"
+
+#include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+
+using namespace Qt::StringLiterals;
+
+namespace goveda {
+
+namespace {
+
+using F = GRLA::Field;
+
+QVariant animalCell(const ui::RecordListView &list, const data::ViewRow &row, int table, int field)
+{
+    return list.view().value(row, table, field);
+}
+
+// The marks of the icon columns, made once (a style's icon is not cheap to make per row).
+const QIcon &animalMark(QStyle::StandardPixmap which)
+{
+    static QHash<int, QIcon> icons;
+    auto it = icons.find(int(which));
+    if (it == icons.end())
+        it = icons.insert(int(which), QApplication::style()->standardIcon(which));
+    return *it;
+}
+
+// The tables of the animal view after the animal, each with the field it is
+// joined from (of the table `source`) and its own field it matches.
+struct AnimalJoin
+{
+    const data::TableDef *table;
+    int from;
+    int to;
+    int source;
+};
+
+QList<AnimalJoin> animalJoins()
+{
+    return {{&BIKOVI::def(), F::OTAC, BIKOVI::Field::HB, AnimalView::Animal},
+            {&Majke::def(), F::IDM, F::IDG, AnimalView::Animal},
+            {&VLASNICI::def(), F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA, AnimalView::Animal},
+            {&Asist::def(), VLASNICI::Field::SHASIST, Asist::Field::SHASIST, AnimalView::Owner},
+            {&MESTA::def(), VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA, AnimalView::Owner},
+            {&Trezor::def(), MESTA::Field::SHTREZORA, Trezor::Field::SHTREZORA, AnimalView::Place},
+            {&Sluzbe::def(), MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE, AnimalView::Place}};
+}
+
+} // namespace
+
+void joinAnimalViewTables(data::View &view)
+{
+    for (const AnimalJoin &j : animalJoins())
+        view.join(*j.table, data::View::Join::LeftOuter, {{j.from, j.to}}, j.source);
+}
+
+AnimalRowColour animalRowColour(const QString &status, int heifer, const QString &sex, int breeding)
+{
+    if (status.trimmed() == "I"_L1)
+        return AnimalRowColour::Culled;
+    if (heifer != 0)
+        return AnimalRowColour::Heifer;
+    if (sex.trimmed() == "M"_L1)
+        return breeding != 0 ? AnimalRowColour::BreedingMale : AnimalRowColour::Male;
+    return AnimalRowColour::Default;
+}
+
+int animalRowRgb(AnimalRowColour colour)
+{
+    switch (colour) {
+    case AnimalRowColour::Culled: return 0xC0C0C0;        // silver
+    case AnimalRowColour::Heifer: return 0x0000FF;        // blue
+    case AnimalRowColour::BreedingMale: return 0x008000;  // green
+    case AnimalRowColour::Male: return 0xFF0000;          // red
+    case AnimalRowColour::Default: break;
+    }
+    return -1;
+}
+
+QString shownSire(const QString &herdBook, const QString &id, const QString &secondId)
+{
+    if (!herdBook.trimmed().isEmpty())
+        return herdBook;
+    if (!id.trimmed().isEmpty())
+        return id;
+    return secondId;
+}
+
+int sireBreedMark(const QString &sireBreed, const QString &breed)
+{
+    if (sireBreed.trimmed().isEmpty())
+        return 1;
+    return sireBreed.trimmed() == breed.trimmed() ? 0 : 2;
+}
+
+QList<ui::QueryField> animalQueryFields()
+{
+    const struct { const char *title, *field, *picture; } fields[] = {
+        {"ID Grla", "GRL:IDG", "@s12"},
+        {"TETOVIR Grla", "GRL:TETOVIR_GR", "@s12"},
+        {"Ime vlasnika", "VLA:IME", "@s25"},
+        {"HB", "GRL:HB", "@s10"},
+        {"RB", "GRL:RB", "@s10"},
+        {"IME Grla", "GRL:IME_GRLA", "@s20"},
+        {"DATUM", "GRL:DATUM", "@D5"},
+        {"RASA", "GRL:RASA", "@s25"},
+        {"KLASA", "GRL:KLASA", "@s3"},
+        {"STATUS", "GRL:STATUS", "@s1"},
+        {"OTAC", "GRL:OTAC", "@s15"},
+        {"ID Majke", "GRL:IDM", "@s12"},
+        {"TETOVIR Majke", "GRL:TM", "@s13"},
+        {"Knjiga", "GRL:KNJIGA", "@s3"},
+        {"GODINA REGISTRA", "GRL:GODREG", "@n04"},
+        {"REG. BR.", "GRL:REGBR", "@n_5b"},
+        {"REG. BR. 2", "GRL:REGISTAR2", "@s14"},
+        {"DATUM ZADNJEG TELENJA", "GRL:DATUM_T", "@d5"},
+        {"HB Majke", "GRL:HBMAJKE", "@s10"},
+        {"SIFRA SLUZBE", "SLU:SH_SLUZBE", "@n02"},
+        {"PARITET", "GRL:RBR", "@n2"},
+        {"Sifra trezora", "TRE:SHTREZORA", "@n03"},
+        {"Naziv trezora", "TRE:NAZIV", "@s30"},
+        {"Sifra asistenta", "ASI:SHASIST", "@n03"},
+        {"Ime asistenta", "ASI:NAZIV", "@s30"},
+        {"Junica (1/0)", "GRL:JUNICA", "@n3"},
+        {"Datum izlucenja", "GRL:DATIM_IZLUCENJA", "@d5"},
+        {"SIFRA MESTA", "GRL:SH_MESTA", "@s5"},
+        {"Neaktivan vlasnik", "VLA:NEAKTIVAN", "@n3"},
+        {"NOS (1/0)", "GRL:NOS", "@n3"},
+        {"Red. br. na smotri", "GRL:RBNASMOTRI", "@n6"},
+        {"Datum smotre", "GRL:DATUMOCENE", "@d5b"},
+        {"PROMENA VLASNIKA (1/0)", "GRL:FLAG_PROMENA", "@n3"},
+        {"IZBACI SA IZVODA (1/0)", "GRL:FLAG2", "@n3"},
+        {"DEO GME", "GRL:DEOGME", "@s1"},
+        {"BOKS", "GRL:SIFRABOKSA", "@s5"},
+        {"VRSTA", "GRL:VRSTA", "@s9"},
+        {"POL", "GRL:POL", "@s1"},
+        {"HID", "GRL:HID", "@s12"},
+    };
+    QList<ui::QueryField> out;
+    for (const auto &f : fields)
+        out.append({QString::fromUtf8(f.title), QString::fromLatin1(f.field), QString::fromLatin1(f.picture)});
+    return out;
+}
+
+ui::ListDeclaration animalListDeclaration()
+{
+    using J = data::View::Join;
+    ui::ListDeclaration d;
+    d.title = u"EVIDENCIJA GRLA"_s;
+    d.table<GRLA>();
+    for (const AnimalJoin &j : animalJoins())
+        d.join(*j.table, J::LeftOuter, {{j.from, j.to}}, j.source);
+    d.form = u"UpdateGRLA"_s;
+    d.headerSorting = true;
+
+    d.column(u"IDG"_s, F::IDG, u"@s14"_s);
+    d.column(u"TETOVIR"_s, F::TETOVIR_GR, u"@s13"_s);
+    d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, AnimalView::Owner);
+    d.column(u"HB"_s, F::HB, u"@s10"_s);
+    d.column(u"RB"_s, F::RB, u"@s10"_s);
+    d.column(u"POL"_s, F::POL, u"@s1"_s);
+    d.column(u"VRSTA"_s, F::VRSTA, u"@s9"_s);
+    d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
+    d.column(u"RASA"_s, F::RASA, u"@s25"_s);
+    d.column(u"K"_s, F::KLASA, u"@s3"_s);
+    d.column(u"Datum"_s, F::DATUMOCENE, u"@d5b"_s).group = u"SMOTRA"_s;
+    d.column(u"Red.br."_s, F::RBNASMOTRI, u"@n6b"_s).group = u"SMOTRA"_s;
+    d.column(u"Knjiga"_s, F::KNJIGA, u"@s3"_s);
+    d.column(u"GOD."_s, F::GODREG, u"@n04B"_s);
+    d.column(u"R.BR."_s, F::REGBR, u"@n_5b"_s);
+    {
+        ui::ListColumn &sire = d.computed(u"OTAC"_s, QString(), u"@s15"_s);
+        sire.value = [](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+            return shownSire(animalCell(list, row, 0, F::OTAC).toString(), animalCell(list, row, 0, F::IDOTAC).toString(),
+                             animalCell(list, row, 0, F::IDOTAC2).toString());
+        };
+    }
+    {
+        ui::ListColumn &in = d.column(u"In."_s, F::TELE, u"@s1"_s);
+        in.icon = [](const QVariant &v) {
+            return v.toInt() != 0 ? animalMark(QStyle::SP_DialogCancelButton) : QIcon();
+        };
+        in.value = [](const ui::RecordListView &, const data::ViewRow &) { return QVariant(); };
+    }
+    {
+        ui::ListColumn &breed = d.computed(QString(), QString(), u"@s1"_s);
+        breed.value = [](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+            return sireBreedMark(animalCell(list, row, AnimalView::Sire, BIKOVI::Field::RASA).toString(),
+                                 animalCell(list, row, AnimalView::Animal, F::RASA).toString());
+        };
+        breed.icon = [](const QVariant &v) {
+            if (v.toInt() == 1)
+                return animalMark(QStyle::SP_MessageBoxQuestion);
+            if (v.toInt() == 2)
+                return animalMark(QStyle::SP_DialogApplyButton);
+            return QIcon();
+        };
+    }
+    d.column(u"TM"_s, F::TM, u"@s13"_s);
+    d.column(u"IDM"_s, F::IDM, u"@s12"_s);
+    const QString genes = u"UDEO GENA"_s;
+    d.column(u"RASA"_s, F::GR1, u"@s3"_s).group = genes;
+    d.column(u"%"_s, F::GPR1, u"@n6.2B"_s).group = genes;
+    d.column(u"RASA"_s, F::GR2, u"@s3"_s).group = genes;
+    d.column(u"%"_s, F::GPR2, u"@n6.2B"_s).group = genes;
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+
+    d.order(u"&1) ID"_s, GRLA::Key::Po_IDG, ui::LocatorKind::Contains);
+    d.order(u"&2) TETOVIR"_s, GRLA::Key::PO_TG, ui::LocatorKind::Contains);
+    d.order(u"&3) Šifra vlasnika"_s, GRLA::Key::Po_Vlasniku);
+    d.order(u"4) Matični broj"_s, GRLA::Key::Po_MatBr);
+    d.order(u"&5) Knjiga"_s, GRLA::Key::Po_BrRegistra, ui::LocatorKind::None);
+
+    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        const int rgb = animalRowRgb(animalRowColour(
+            animalCell(list, row, 0, F::STATUS).toString(), animalCell(list, row, 0, F::JUNICA).toInt(),
+            animalCell(list, row, 0, F::POL).toString(), animalCell(list, row, 0, F::FLAG_OSEMEN).toInt()));
+        ui::RowColours colours;
+        if (rgb >= 0)
+            colours.text = colours.selectedBackground = QColor::fromRgb(QRgb(rgb));
+        return colours;
+    };
+
+    d.query(u"BrowseGrla"_s, animalQueryFields());
+    return d;
+}
+
+BrowseGrla::BrowseGrla(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
+
+BrowseGrla::~BrowseGrla() = default;
+
+void BrowseGrla::declare(ui::ListDeclaration &d)
+{
+    d = animalListDeclaration();
+    // The book tab is a range of the register key: the chosen book's animals
+    // (before any choice, the animals without a book).
+    d.value(u"KNJIGATAB"_s, [this] { return list() && list()->order() == 4 ? 1 : 0; });
+    d.value(u"IZABRANAKNJIGA"_s, [this] { return m_book; });
+    d.filter = u"KNJIGATAB = 0 OR GRL:KNJIGA = IZABRANAKNJIGA"_s;
+
+    auto start = [](const char *text, const char *procedure) {
+        ui::ListAction a;
+        a.text = QString::fromUtf8(text);
+        a.procedure = QString::fromLatin1(procedure);
+        a.withCurrentRow = true;
+        return a;
+    };
+    // The export takes the list's query with it.
+    ui::ListAction &exporting = d.action(u"EKSPORT -> GRLA"_s, [this](ui::ListWindow &, const data::FilterExpression &query) {
+        runAnimalExport(*this, query.condition(session()->dialect()));
+        list()->refresh();
+    });
+    exporting.name = u"export"_s;
+    exporting.menuOrder = 1;
+    d.action(start("KARTON (O)", "KartonOsemen")).menuOrder = 3;
+    d.action(start("MATIČNI LIST", "MlistPoPolu")).menuOrder = 2;
+    d.action(start("BLANKO KARTON (O)", "BlankoKartonO")).menuOrder = 6;
+    ui::ListAction calvings = start("PROIZVODNJA &TELADI", "TelenjaPoPolu");
+    calvings.needsRows = false;
+    calvings.inMenu = false;
+    d.action(calvings);
+    d.action(start("&OSEMENJAVANJE", "BrowseOsemen")).menuOrder = 4;
+    d.action(start("LEČENJE", "BrowseLecenje")).menuOrder = 7;
+    // The print takes the list's query with it.
+    ui::ListAction &print = d.action(u"&ISPIS"_s, [this](ui::ListWindow &, const data::FilterExpression &query) {
+        runRegistryPrint(*session(), RegistryPrint::Kind::Animals, query.text(), window());
+    });
+    print.name = u"print"_s;
+    print.needsRows = false;
+    print.inMenu = false;
+    d.action(start("M. LISTOVI", "MLGrla2PDF")).menuOrder = 5;
+    ui::ListAction table1 = start("T1", "IspisTabele1OOO");
+    table1.tooltip = u"ISPIS TABELE 1 ZA ZAKUP ZEMLJISTA (za OOO)"_s;
+    d.action(table1).menuOrder = 8;
+    d.action(start("PRIPUSTI", "PripustPoPolu")).menuOrder = 9;
+    ui::ListAction &book = d.action(u"IZABERI KNJIGU"_s, [this](ui::ListWindow &, const data::FilterExpression &) {
+        if (callProcedure(u"BrowseKnjige"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed)
+            setBook(session()->record<Knjige>().KNJIGA);
+    });
+    book.name = u"book"_s;
+    book.needsRows = false;
+    book.inMenu = false;
+
+    // The TOTAL bar, counted by the database while its box is checked; the
+    // holdings are the distinct owners, culled animals' owners included.
+    using T = ui::ListTotal;
+    d.total(u"Ukupno:"_s, T::Count, QString(), QString());
+    d.total(u"Živih"_s, T::Count, QString(), u"GRL:STATUS <> 'I'"_s);
+    d.total(u"Izlučenih"_s, T::Count, QString(), u"GRL:STATUS = 'I'"_s);
+    d.total(u"Krave"_s, T::Count, QString(), u"GRL:STATUS <> 'I' AND GRL:JUNICA = 0"_s);
+    d.total(u"Junice"_s, T::Count, QString(), u"GRL:STATUS <> 'I' AND GRL:JUNICA = 1"_s);
+    d.total(u"Gazdinstava:"_s, T::CountDistinct, u"GRL:SH_VLASNIKA"_s, QString());
+    d.showTotals(QString(), u"Obeleži ako želiš da vidiš TOTAL"_s);
+}
+
+void BrowseGrla::setBook(const QString &book)
+{
+    m_book = book;
+    if (list())
+        list()->setQuery(list()->query());   // the range is read again with the view
+}
+
+int BrowseGrla::startup()
+{
+    if (const int level = ListWindow::startup(); level != 0)
+        return level;
+    auto *below = new QGridLayout;
+    m_place = new QLabel;
+    m_name = new QLabel;
+    m_parity = new QLabel;
+    m_photo = new QLabel;
+    m_photo->setFixedSize(160, 120);
+    m_photo->setScaledContents(true);
+    below->addWidget(new QLabel(u"Mesto:"_s), 0, 0);
+    below->addWidget(m_place, 0, 1);
+    below->addWidget(new QLabel(u"Ime:"_s), 0, 2);
+    below->addWidget(m_name, 0, 3);
+    below->addWidget(new QLabel(u"Paritet:"_s), 1, 0);
+    below->addWidget(m_parity, 1, 1);
+    below->addWidget(m_photo, 0, 4, 3, 1);
+    // The photo button: no text, shown only for an animal with a picture file.
+    m_photoButton = new QPushButton;
+    m_photoButton->setObjectName(u"photo"_s);
+    m_photoButton->setIcon(animalMark(QStyle::SP_FileDialogContentsView));
+    below->addWidget(m_photoButton, 0, 5);
+    connect(m_photoButton, &QPushButton::clicked, this, [this] {
+        if (!list()->loadCurrent())
+            return;
+        callProcedure(u"VidiSliku"_s);
+        list()->refresh();
+    });
+    const struct { const char *text; int rgb; } legend[] = {
+        {"Izlučena grla", 0xC0C0C0}, {"Junice", 0x0000FF}, {"Bik- priplod", 0x008000}, {"Bikovi", 0xFF0000}};
+    for (int i = 0; i < 4; ++i) {
+        auto *l = new QLabel(QString::fromUtf8(legend[i].text));
+        l->setStyleSheet(u"color: %1"_s.arg(QColor::fromRgb(QRgb(legend[i].rgb)).name()));
+        below->addWidget(l, 2, i);
+    }
+    bottomArea()->addLayout(below);
+    connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateBelow(); });
+    connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { updateBelow(); });
+    updateBelow();
+    return 0;
+}
+
+QCheckBox *BrowseGrla::totalBox() const
+{
+    return totalsBar() ? totalsBar()->box() : nullptr;
+}
+
+QList<qint64> BrowseGrla::shownTotals() const
+{
+    QList<qint64> out;
+    if (totalsBar())
+        for (const QVariant &v : totalsBar()->shown())
+            out << v.toLongLong();
+    return out;
+}
+
+void BrowseGrla::updateBelow()
+{
+    const ui::ListRow *row = list() ? list()->current() : nullptr;
+    auto value = [&](int table, int field) {
+        return row ? list()->view().value(row->values, table, field) : QVariant();
+    };
+    m_place->setText(value(AnimalView::Place, MESTA::Field::NAZIV).toString());
+    m_name->setText(value(AnimalView::Animal, F::IME_GRLA).toString());
+    m_parity->setText(core::Picture::cached(u"@n2b"_s).format(value(0, F::RBR)));
+    const QString picture = value(AnimalView::Animal, F::PICTUREFILE).toString().trimmed();
+    m_photo->setVisible(!picture.isEmpty());
+    m_photoButton->setVisible(!picture.isEmpty());
+    m_photo->setPixmap(picture.isEmpty() ? QPixmap() : QPixmap(picture));
+}
+
+} // namespace goveda

@@ -1,0 +1,699 @@
+// Goveda's animal registry on each engine: the animal list's tabs, locators,
+// book range, colours, sire column, breed marks, totals and buttons; the
+// animal form's calf fill, rules, warnings, lifetime production and register
+// numbers; the pickers, the pens and the animals of a pen.
+
+#include "windowdriver.h"
+
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/registry/animalexport.h"
+#include "goveda/registry/animalform.h"
+#include "goveda/registry/blankcards.h"
+#include "goveda/registry/animallist.h"
+#include "goveda/registry/animalprofile.h"
+#include "goveda/registry/procedures.h"
+#include "goveda/registry/registrylists.h"
+#include "goveda/registry/registryprints.h"
+#include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/BOKSOVI.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/Knjige.h"
+#include "goveda_dict/tables/Majke.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Ocevi.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/Rase.h"
+#include "goveda_dict/tables/VLASNICI.h"
+#include "goveda_dict/tables/ZAHTEVHBV.h"
+
+#include "common/registry/registernumber.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
+
+#include <QtCore/QFile>
+#include <QtCore/QThread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace goveda;
+using ui::RequestCode;
+using ui::ResponseCode;
+using F = GRLA::Field;
+
+// The test tables' names, for a session made on another thread.
+struct TableNames : govedatest::EngineTest
+{
+    using EngineTest::nameTable;
+};
+
+// One workstation: its own session and connection on a thread, adding five animals.
+class Workstation : public QThread
+{
+public:
+    Workstation(const data::ConnectionSettings &settings, QString prefix) : m_settings(settings), m_prefix(std::move(prefix)) {}
+    QStringList errors;
+
+protected:
+    void run() override
+    {
+        data::Session s(goveda::dictionary(), m_settings);
+        const data::Dictionary &d = goveda::dictionary();
+        for (int i = 0; i < d.tableCount; ++i)
+            TableNames::nameTable(s, *d.tables[i]);
+        if (!s.connect()) {
+            errors << u"no connection"_s;
+            return;
+        }
+        for (int i = 0; i < 5; ++i) {
+            s.access<GRLA>().clearBuffer();
+            s.record<GRLA>().IDG = m_prefix + QString::number(i);
+            if (data::Result r = common::RegisterNumber::insertAnimal(s, animalProfile()); !r)
+                errors << r.text();
+        }
+    }
+
+private:
+    data::ConnectionSettings m_settings;
+    QString m_prefix;
+};
+
+class GovedaRegistryTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Goveda"_s);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        ui::ProcedureRegistry mine;
+        registerRegistryProcedures(mine);
+        names = mine.names();
+        names << u"BrowseVLASNICI"_s;
+        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+        for (const QString &n : names)
+            program.remove(n);
+        registerRegistryProcedures(program);
+        forms = newSession();
+        ASSERT_TRUE(forms->connect());
+        fill();
+    }
+    void TearDown() override
+    {
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        forms.reset();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        EngineTest::TearDown();
+    }
+
+    struct Animal
+    {
+        const char *id;
+        const char *owner;
+        const char *sex;
+        const char *status;
+        int heifer = 0;
+        int breeding = 0;
+        const char *sire = "";
+        const char *sireId = "";
+        const char *sireId2 = "";
+        int number = 0;
+        const char *kind = "Tovne";
+    };
+    void animal(const Animal &a)
+    {
+        ASSERT_TRUE(datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
+            g.IDG = QString::fromLatin1(a.id);
+            g.TETOVIR_GR = u"T"_s + g.IDG;
+            g.SH_VLASNIKA = QString::fromLatin1(a.owner);
+            g.POL = QString::fromUtf8(a.sex);
+            g.STATUS = QString::fromUtf8(a.status);
+            g.JUNICA = quint8(a.heifer);
+            g.FLAG_OSEMEN = quint8(a.breeding);
+            g.OTAC = QString::fromLatin1(a.sire);
+            g.IDOTAC = QString::fromLatin1(a.sireId);
+            g.IDOTAC2 = QString::fromLatin1(a.sireId2);
+            g.RASA = u"ANGUS"_s;
+            g.MATBR = a.number;
+            g.VRSTA = QString::fromLatin1(a.kind);
+            g.SIFRABOKSA = u"B1"_s;
+        }));
+    }
+    void fill()
+    {
+        ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) { m.SH_MESTA = u"00001"_s; m.NAZIV = u"Čačak"_s; }));
+        ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+            v.SH_VLASNIKA = u"0001"_s; v.IME = u"Ana"_s; v.SH_MESTA = u"00001"_s;
+        }));
+        ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+            v.SH_VLASNIKA = u"0002"_s; v.IME = u"Bora"_s; v.SH_MESTA = u"00001"_s;
+        }));
+        ASSERT_TRUE(datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) {
+            b.HB = u"B7"_s; b.RASA = u"ANGUS"_s; b.GR1 = u"ANGUS"_s; b.KLJUC = 7;
+        }));
+        ASSERT_TRUE(datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) { b.HB = u"B8"_s; b.RASA = u"LIMUZIN"_s; }));
+        ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &r) { r.RASA = u"ANGUS"_s; }));
+        ASSERT_TRUE(datatest::insertRow<Knjige>(*session, [](Knjige &k) { k.KNJIGA = u"K1"_s; }));
+        // The pen "." of every new animal (the start adds it when missing).
+        ASSERT_TRUE(datatest::insertRow<BOKSOVI>(*session, [](BOKSOVI &b) { b.SIFRABOKSA = u"."_s; }));
+        ASSERT_TRUE(datatest::insertRow<BOKSOVI>(*session, [](BOKSOVI &b) { b.SIFRABOKSA = u"B1"_s; b.NAZIV = u"Prvi"_s; }));
+        animal({.id = "A1", .owner = "0001", .sex = "Ž", .status = "Ž", .sire = "B7", .number = 10});
+        animal({.id = "A2", .owner = "0001", .sex = "Ž", .status = "I", .heifer = 1, .sire = "B8", .number = 11});
+        animal({.id = "B3", .owner = "0002", .sex = "M", .status = "Ž", .heifer = 1, .sireId = "ID9", .number = 12});
+        animal({.id = "B4", .owner = "0002", .sex = "M", .status = "Ž", .breeding = 1, .sireId2 = "ID10", .number = 13});
+        animal({.id = "C5", .owner = "0002", .sex = "M", .status = "Ž", .sire = "NOBULL", .number = 14,
+                .kind = "Dojilje"});
+    }
+
+    template<class W>
+    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
+    {
+        return uitest::callAndAct<W>(name, act, [&] {
+            ui::ProcedureCall caller;
+            caller.name = u"Test"_s;
+            caller.session = forms;
+            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
+        });
+    }
+    void position(const QString &id)
+    {
+        forms->access<GRLA>().clearBuffer();
+        forms->record<GRLA>().IDG = id;
+        ASSERT_TRUE(forms->access<GRLA>().open());
+        ASSERT_TRUE(forms->access<GRLA>().fetch(GRLA::Key::Po_IDG));
+    }
+    static void type(ui::FormField *f, const QString &text)
+    {
+        ASSERT_TRUE(f);
+        f->typeText(text);
+        f->accept();
+    }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.text;
+        return out;
+    }
+    QString value(const QString &id, const QString &column)
+    {
+        const QStringList r = rows(u"SELECT %1 FROM {GRLA} WHERE IDG = :id"_s.arg(column), {{u"id"_s, id}});
+        return r.isEmpty() ? u"<none>"_s : r.first();
+    }
+    void calving(const char *calf, const char *dam, const char *sex, int year, int number, const char *book = "K1")
+    {
+        ASSERT_TRUE(datatest::insertRow<Promene>(*session, [&](Promene &p) {
+            static int recid = 0;
+            p.RECID = QString::number(++recid);
+            p.IDG = QString::fromLatin1(dam);
+            p.ID_TELETA = QString::fromLatin1(calf);
+            p.TBRT = u"TT"_s;
+            p.DATUM_T = core::dayNumber(2024, 5, 6);
+            p.RASA = u"ANGUS"_s;
+            p.BIK_OS = u"B7"_s;
+            p.ID_BIKA = u"B4"_s;   // the sire as an animal of the register
+            p.POL = QString::fromUtf8(sex);
+            p.TTT = 41;
+            p.GODREG = qint16(year);
+            p.REGBR = number;
+            p.KNJIGA = QString::fromLatin1(book);
+        }));
+    }
+
+    std::shared_ptr<data::Session> forms;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    QStringList names;
+};
+
+TEST(GovedaAnimalRules, ColoursSireAndBreedMarkAndAge)
+{
+    using C = AnimalRowColour;
+    const struct { const char *status; int heifer; const char *sex; int breeding; C colour; } rows[] = {
+        {"I", 1, "Ž", 0, C::Culled},        // a culled heifer is silver
+        {"Ž", 1, "M", 0, C::Heifer},        // a heifer-flagged male is blue
+        {"Ž", 0, "M", 1, C::BreedingMale},
+        {"Ž", 0, "M", 0, C::Male},
+        {"Ž", 0, "Ž", 0, C::Default},
+    };
+    for (const auto &r : rows)
+        EXPECT_EQ(animalRowColour(QString::fromUtf8(r.status), r.heifer, QString::fromUtf8(r.sex), r.breeding), r.colour)
+            << r.status << r.heifer << r.sex << r.breeding;
+    EXPECT_EQ(animalRowRgb(C::Culled), 0xC0C0C0);
+    EXPECT_EQ(animalRowRgb(C::BreedingMale), 0x008000);
+    EXPECT_EQ(shownSire(u"HB1"_s, u"ID1"_s, u"ID2"_s), u"HB1"_s);
+    EXPECT_EQ(shownSire(u" "_s, u"ID1"_s, u"ID2"_s), u"ID1"_s);
+    EXPECT_EQ(shownSire(QString(), QString(), u"ID2"_s), u"ID2"_s);
+    EXPECT_EQ(sireBreedMark(QString(), u"ANGUS"_s), 1);
+    EXPECT_EQ(sireBreedMark(u"LIMUZIN"_s, u"ANGUS"_s), 2);
+    EXPECT_EQ(sireBreedMark(u"ANGUS"_s, u"ANGUS"_s), 0);
+    EXPECT_EQ(animalQueryFields().size(), 39);
+    const qint32 today = core::dayNumber(2025, 3, 1);
+    EXPECT_EQ(ageInMonths(today, today), 0);
+    EXPECT_EQ(ageInMonths(today - 45, today), 2);
+    EXPECT_EQ(ageInMonths(today - 44, today), 1);
+}
+
+TEST_P(GovedaRegistryTest, AnimalListTabsLocatorsColoursTotalsAndButtons)
+{
+    bool opened = false;
+    run<BrowseGrla>(u"BrowseGrla"_s, RequestCode::None, [&](BrowseGrla &w) {
+        opened = true;
+        ui::RecordListView &list = *w.list();
+        auto ids = [&] {
+            QStringList out;
+            for (int i = 0; i < list.rowCount(); ++i)
+                out << list.row(i)->texts.value(0).trimmed();
+            return out.join(u' ');
+        };
+        auto column = [&](const QString &id, int c) {
+            for (int i = 0; i < list.rowCount(); ++i)
+                if (list.row(i)->texts.value(0).trimmed() == id)
+                    return list.row(i)->texts.value(c).trimmed();
+            return u"<none>"_s;
+        };
+        EXPECT_EQ(ids(), u"A1 A2 B3 B4 C5"_s);
+        EXPECT_EQ(w.tabs()->count(), 5);
+        const QHash<QString, QColor> colours = {{u"A1"_s, QColor()}, {u"A2"_s, QColor(0xC0, 0xC0, 0xC0)},
+                                                {u"B3"_s, QColor(0, 0, 255)}, {u"B4"_s, QColor(0, 128, 0)},
+                                                {u"C5"_s, QColor(255, 0, 0)}};
+        for (int i = 0; i < list.rowCount(); ++i) {
+            const QString id = list.row(i)->texts.value(0).trimmed();
+            EXPECT_EQ(list.row(i)->colours.text, colours.value(id)) << id.toStdString();
+        }
+        // The sire column falls back on the identifiers; an unknown sire is still listed.
+        EXPECT_EQ(column(u"A1"_s, 15), u"B7"_s);
+        EXPECT_EQ(column(u"B3"_s, 15), u"ID9"_s);
+        EXPECT_EQ(column(u"B4"_s, 15), u"ID10"_s);
+        EXPECT_EQ(column(u"C5"_s, 15), u"NOBULL"_s);
+
+        // Tabs 1 and 2 filter by "contains"; 3 and 4 position.
+        list.setOrder(0);
+        ASSERT_TRUE(list.locate(u"b"_s));
+        EXPECT_EQ(ids(), u"B3 B4"_s);
+        ASSERT_TRUE(list.locate(QString()));
+        list.setOrder(1);
+        ASSERT_TRUE(list.locate(u"5"_s));
+        EXPECT_EQ(ids(), u"C5"_s);
+        ASSERT_TRUE(list.locate(QString()));
+        list.setOrder(2);
+        ASSERT_TRUE(list.locate(u"0002"_s));
+        EXPECT_EQ(list.current()->texts.value(0).trimmed(), u"B3"_s);
+        EXPECT_EQ(list.rowCount(), 5);
+        list.setOrder(3);
+        ASSERT_TRUE(list.locate(u"13"_s));
+        EXPECT_EQ(list.current()->texts.value(0).trimmed(), u"B4"_s);
+        // Tab 5 before any book: the animals without one.
+        list.setOrder(4);
+        EXPECT_EQ(list.rowCount(), 5);
+        w.setBook(u"K9"_s);
+        EXPECT_TRUE(list.isEmpty());
+        w.setBook(QString());
+        list.setOrder(0);
+
+        // Totals by the database: owner 0001 has a living and a culled animal, one holding.
+        ASSERT_TRUE(w.setQuery(u"GRL:SH_VLASNIKA = '0001'"_s));
+        EXPECT_EQ(ids(), u"A1 A2"_s);
+        w.totalBox()->setChecked(true);
+        EXPECT_EQ(w.shownTotals(), (QList<qint64>{2, 1, 1, 1, 0, 1}));
+        ASSERT_TRUE(w.setQuery(QString()));
+        EXPECT_EQ(w.shownTotals(), (QList<qint64>{5, 4, 1, 3, 1, 2}));
+
+        // An empty list disables the row buttons, not the calvings and the print.
+        ASSERT_TRUE(w.setQuery(u"GRL:IDG = 'NONE'"_s));
+        EXPECT_TRUE(list.isEmpty());
+        for (QPushButton *b : w.findChildren<QPushButton *>()) {
+            const QString t = b->text();
+            if (t == u"PROIZVODNJA &TELADI"_s || t == u"&ISPIS"_s) {
+                EXPECT_TRUE(b->isEnabled()) << t.toStdString();
+            } else if (t == u"EKSPORT -> GRLA"_s || t == u"LEČENJE"_s || t == u"PRIPUSTI"_s || t == u"T1"_s) {
+                EXPECT_FALSE(b->isEnabled()) << t.toStdString();
+            }
+        }
+    });
+    EXPECT_TRUE(opened) << texts().join(u'|').toStdString();
+}
+
+TEST_P(GovedaRegistryTest, NewAnimalsTakeRegisterNumbersAndTheHerdKindIsRequired)
+{
+    // A blank herd kind refuses the save; a sire without a key is told and saved.
+    ResponseCode r = run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Insert, [&](UpdateGRLA &form) {
+        EXPECT_EQ(form.record<GRLA>().VRSTA, u"Tovne"_s);
+        EXPECT_EQ(form.record<GRLA>().SIFRABOKSA, u"."_s);
+        EXPECT_FALSE(form.isTabVisible(UpdateGRLA::Bull));
+        type(form.field(F::IDG), u"NEW1234"_s);
+        type(form.field(F::SH_VLASNIKA), u"0002"_s);
+        form.record<GRLA>().VRSTA.clear();
+        form.refresh();
+        EXPECT_FALSE(form.pressOk());
+        EXPECT_TRUE(texts().contains(u"Grlo nije razvrstano. (Tovne,Autohtone,Dojilje?)"_s));
+        type(form.field(F::VRSTA), u"Autohtone"_s);
+        EXPECT_TRUE(form.pressOk()) << texts().join(u'|').toStdString();
+    });
+    EXPECT_EQ(r, ResponseCode::Completed) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(texts().contains(u"Biku nije unet kljuc. Povezite bika sa kljucem u GOO!"_s));
+    EXPECT_EQ(value(u"NEW1234"_s, u"MATBR"_s), u"15"_s);
+    EXPECT_EQ(value(u"NEW1234"_s, u"CS4"_s), u"1234"_s);
+    EXPECT_EQ(value(u"NEW1234"_s, u"SH_MESTA"_s), u"00001"_s);
+    EXPECT_EQ(value(u"NEW1234"_s, u"VRSTA"_s), u"Autohtone"_s);
+
+    // 999999 is the largest in range: 1000000, and past a taken one the next free.
+    exec(u"UPDATE {GRLA} SET MATBR = 999999 WHERE IDG = 'A1'"_s);
+    exec(u"UPDATE {GRLA} SET MATBR = 1000000 WHERE IDG = 'A2'"_s);
+    r = run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Insert, [&](UpdateGRLA &form) {
+        type(form.field(F::IDG), u"NEW2"_s);
+        EXPECT_TRUE(form.pressOk()) << texts().join(u'|').toStdString();
+    });
+    EXPECT_EQ(r, ResponseCode::Completed);
+    EXPECT_EQ(value(u"NEW2"_s, u"MATBR"_s), u"1000001"_s);
+
+    // Two workstations adding at once never take one number.
+    exec(u"DELETE FROM {GRLA}"_s);
+    Workstation one(settings, u"X"_s), two(settings, u"Y"_s);
+    one.start();
+    two.start();
+    one.wait();
+    two.wait();
+    EXPECT_TRUE(one.errors.isEmpty()) << one.errors.join(u'|').toStdString();
+    EXPECT_TRUE(two.errors.isEmpty()) << two.errors.join(u'|').toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(DISTINCT MATBR), MIN(MATBR), MAX(MATBR) FROM {GRLA}"_s), QStringList{u"10|1|10"_s});
+}
+
+TEST_P(GovedaRegistryTest, CalvesFillThemselvesFromTheirCalving)
+{
+    animal({.id = "DOJ1", .owner = "0001", .sex = "Ž", .status = "Ž", .kind = "Dojilje"});
+    calving("CALFM", "DOJ1", "M", 2024, 7);
+    calving("CALFZ", "A1", "Ž", 0, 0);
+    run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Insert, [&](UpdateGRLA &form) {
+        type(form.field(F::IDG), u"NOCALVING"_s);
+        EXPECT_TRUE(form.record<GRLA>().IDM.isEmpty());
+        type(form.field(F::IDG), u"CALFM"_s);
+        const GRLA &g = form.record<GRLA>();
+        EXPECT_EQ(g.IDM, u"DOJ1"_s);
+        EXPECT_EQ(g.OTAC, u"B7"_s);
+        EXPECT_EQ(g.IDOTAC, u"B4"_s);
+        EXPECT_EQ(g.VRSTA, u"Tovne"_s);    // a nursing dam's calf is a fattening one
+        EXPECT_EQ(g.KNJIGA, u"K1"_s);
+        EXPECT_EQ(g.MASARODJENJE, 41.0);
+        EXPECT_EQ(g.POL, u"M"_s);
+        EXPECT_TRUE(texts().contains(u"Muško grlo!"_s));
+        EXPECT_TRUE(form.pressOk()) << texts().join(u'|').toStdString();
+    });
+    EXPECT_EQ(value(u"CALFM"_s, u"JUNICA"_s), u"0"_s);   // a male is no heifer
+    EXPECT_EQ(value(u"CALFM"_s, u"CS4"_s), u"ALFM"_s);
+    const qsizetype before = messages->messages().size();
+    run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Insert, [&](UpdateGRLA &form) {
+        type(form.field(F::IDG), u"CALFZ"_s);
+        const GRLA &g = form.record<GRLA>();
+        EXPECT_TRUE(g.KNJIGA.isEmpty());   // no register year and number: no book
+        EXPECT_EQ(g.JUNICA, 1);
+        EXPECT_EQ(g.VRSTA, u"Tovne"_s);
+        EXPECT_FALSE(texts().mid(before).contains(u"Muško grlo!"_s));
+        form.pressCancel();
+    });
+}
+
+TEST_P(GovedaRegistryTest, FormRulesOfSexStatusCullingAndWarnings)
+{
+    ASSERT_TRUE(datatest::insertRow<Promene>(*session, [](Promene &p) {
+        p.RECID = u"R1"_s; p.IDG = u"A1"_s; p.DATUM_T = 100; p.PARITET = 1;
+    }));
+    ASSERT_TRUE(datatest::insertRow<Promene>(*session, [](Promene &p) {
+        p.RECID = u"R2"_s; p.IDG = u"A1"_s; p.DATUM_T = 500; p.PARITET = 2;
+    }));
+    ASSERT_TRUE(datatest::insertRow<Promene>(*session, [](Promene &p) { p.RECID = u"R3"_s; p.IDG = u"A1"_s; }));
+    exec(u"UPDATE {GRLA} SET OTAC = 'B7' WHERE IDG = 'B3'"_s);
+    position(u"A1"_s);
+    ResponseCode r = run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Change, [&](UpdateGRLA &form) {
+        EXPECT_FALSE(form.isTabVisible(UpdateGRLA::Bull));
+        EXPECT_FALSE(form.isTabVisible(UpdateGRLA::Culled));
+        EXPECT_FALSE(form.field(F::DATIM_IZLUCENJA)->isVisible());
+        // A sire equal to the dam's sire is told.
+        type(form.field(F::IDM), u"B3"_s);
+        type(form.field(F::OTAC), u"B7"_s);
+        EXPECT_TRUE(texts().contains(u"Bik je isti kao kod majke!"_s));
+        type(form.field(F::MO_HB), u"B7"_s);
+        // Culled: the tab and the way of culling come, the lifetime production is counted.
+        type(form.field(F::STATUS), u"I"_s);
+        EXPECT_TRUE(form.isTabVisible(UpdateGRLA::Culled));
+        EXPECT_TRUE(form.field(F::NACINIZLUCENJA)->widget()->isEnabled());
+        type(form.field(F::NACINIZLUCENJA), u"Uginula"_s);
+        type(form.field(F::DATIM_IZLUCENJA), u"01.02.2025"_s);
+        // Male: the heifer mark goes, the bull's tab comes.
+        form.record<GRLA>().JUNICA = 1;
+        type(form.field(F::POL), u"M"_s);
+        EXPECT_EQ(form.record<GRLA>().JUNICA, 0);
+        EXPECT_TRUE(form.isTabVisible(UpdateGRLA::Bull));
+        EXPECT_FALSE(form.field(F::DUBTELA1)->isVisible());
+        EXPECT_TRUE(form.pressOk()) << texts().join(u'|').toStdString();
+    });
+    EXPECT_EQ(r, ResponseCode::Completed) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(texts().contains(u"Bik je isti kao i kod majke! (MO_HB)"_s));
+    EXPECT_EQ(value(u"A1"_s, u"UKTELADI"_s), u"2"_s);
+    EXPECT_EQ(value(u"A1"_s, u"UKTELENJA"_s), u"2"_s);
+    EXPECT_EQ(value(u"A1"_s, u"NACINIZLUCENJA"_s), u"Uginula"_s);
+    EXPECT_NE(value(u"A1"_s, u"DATIM_IZLUCENJA"_s), u"0"_s);
+
+    // Back to living: the way of culling and the culling date go.
+    position(u"A1"_s);
+    r = run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Change, [&](UpdateGRLA &form) {
+        EXPECT_TRUE(form.isTabVisible(UpdateGRLA::Bull));
+        type(form.field(F::STATUS), u"Ž"_s);
+        EXPECT_TRUE(form.record<GRLA>().NACINIZLUCENJA.isEmpty());
+        EXPECT_FALSE(form.field(F::NACINIZLUCENJA)->widget()->isEnabled());
+        EXPECT_TRUE(form.pressOk()) << texts().join(u'|').toStdString();
+    });
+    EXPECT_EQ(r, ResponseCode::Completed);
+    EXPECT_EQ(value(u"A1"_s, u"DATIM_IZLUCENJA"_s), u"0"_s);
+    EXPECT_EQ(value(u"A1"_s, u"NACINIZLUCENJA"_s), QString());
+}
+
+TEST_P(GovedaRegistryTest, DamLookupCancelledClearsTheDamAndTheOwnersFormChecksTheOwner)
+{
+    // The dam picker closed without a choice: her three copied fields go.
+    ui::ProcedureRegistry::program().remove(u"VidiMajke"_s);
+    ui::ProcedureRegistry::program().add(u"VidiMajke"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                                         [](const ui::ProcedureCall &) { return ResponseCode::Cancelled; });
+    position(u"B3"_s);
+    run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Change, [&](UpdateGRLA &form) {
+        type(form.field(F::IDM), u"A1"_s);
+        EXPECT_EQ(form.record<GRLA>().TM, u"TA1"_s);
+        type(form.field(F::IDM), u"NOBODY"_s);
+        EXPECT_TRUE(form.record<GRLA>().TM.isEmpty());
+        EXPECT_TRUE(form.record<GRLA>().HBMAJKE.isEmpty());
+        form.pressCancel();
+    });
+    // UpdateGRLA_M has no owners' picker: an unknown owner fails the table's rule.
+    position(u"B3"_s);
+    ResponseCode r = run<UpdateGRLA_M>(u"UpdateGRLA_M"_s, RequestCode::Change, [&](UpdateGRLA_M &form) {
+        ui::FormField *owner = form.field(F::SH_VLASNIKA);
+        EXPECT_FALSE(owner->lookupButton() && owner->lookupButton()->isVisibleTo(form.window()));
+        owner->typeText(u"9999"_s);
+        EXPECT_FALSE(owner->accept());
+        EXPECT_FALSE(form.pressOk());
+        form.pressCancel();
+    });
+    EXPECT_EQ(r, ResponseCode::Cancelled);
+    EXPECT_EQ(value(u"B3"_s, u"SH_VLASNIKA"_s), u"0002"_s);
+}
+
+TEST_P(GovedaRegistryTest, PickersOfSiresAndOwnersAnimals)
+{
+    run<ui::ListWindow>(u"IzborIDotac"_s, RequestCode::Select, [&](ui::ListWindow &w) {
+        ui::RecordListView &list = *w.list();
+        QStringList ids;
+        for (int i = 0; i < list.rowCount(); ++i)
+            ids << list.row(i)->texts.value(0).trimmed();
+        EXPECT_EQ(ids, (QStringList{u"B3"_s, u"B4"_s, u"C5"_s}));   // males only
+        w.finish(ResponseCode::Cancelled);
+    });
+    exec(u"UPDATE {GRLA} SET STATUS = 'I' WHERE IDG = 'B4'"_s);
+    forms->record<ZAHTEVHBV>().SH_VLASNIKA = u"0002"_s;
+    run<ui::ListWindow>(u"SelectGrlaVlasnik"_s, RequestCode::Select, [&](ui::ListWindow &w) {
+        ui::RecordListView &list = *w.list();
+        EXPECT_EQ(list.rowCount(), 2);   // B3 and C5: the culled B4 is not offered
+        w.finish(ResponseCode::Cancelled);
+    });
+}
+
+TEST_P(GovedaRegistryTest, AnimalsOfAPenLeaveCulledOnesOut)
+{
+    exec(u"UPDATE {GRLA} SET STATUS = 'i' WHERE IDG = 'B3'"_s);
+    forms->record<BOKSOVI>().SIFRABOKSA = u"B1"_s;
+    forms->record<BOKSOVI>().NAZIV = u"Prvi"_s;
+    run<PenAnimalsWindow>(u"VidiGrlaBoks"_s, RequestCode::None, [&](PenAnimalsWindow &w) {
+        ui::RecordListView &list = *w.list();
+        QStringList ids;
+        for (int i = 0; i < list.rowCount(); ++i)
+            ids << list.row(i)->texts.value(0).trimmed();
+        EXPECT_EQ(ids, (QStringList{u"A1"_s, u"B4"_s, u"C5"_s}));
+        w.totalBox()->setChecked(true);
+        EXPECT_EQ(w.shownTotals(), (QList<qint64>{3, 3, 3, 0}));
+    });
+}
+
+// The order in which the texts stand in a rendering.
+QStringList orderIn(const QString &text, const QStringList &items)
+{
+    QList<QPair<qsizetype, QString>> at;
+    for (const QString &i : items)
+        at.append({text.indexOf(i), i});
+    std::sort(at.begin(), at.end());
+    QStringList out;
+    for (const auto &p : at)
+        out << (p.first < 0 ? u"(missing %1)"_s.arg(p.second) : p.second);
+    return out;
+}
+
+TEST_P(GovedaRegistryTest, PrintsOfTheAnimalsThePensAndTheAnimalsOfAPen)
+{
+    auto print = [&](RegistryPrint::Kind kind, const QString &order, const QString &query = QString(), qint32 today = 0) {
+        RegistryPrint p(*session, kind, order, query, today);
+        report::TextRenderer text;
+        p.controller().setFixedOutput(&text);
+        EXPECT_EQ(p.controller().run(p.request()), report::ReportOutcome::Completed);
+        return text.text();
+    };
+    exec(u"UPDATE {GRLA} SET CS4 = '0009', DATUM = 300 WHERE IDG = 'A1'"_s);
+    exec(u"UPDATE {GRLA} SET CS4 = '0001', DATUM = 100 WHERE IDG = 'C5'"_s);
+    exec(u"UPDATE {GRLA} SET CS4 = '0005', DATUM = 200 WHERE IDG = 'B4'"_s);
+    exec(u"UPDATE {GRLA} SET SH_VLASNIKA = '' WHERE IDG = 'B3'"_s);   // no owner: printed all the same
+    const QStringList ids = {u"TA1"_s, u"TA2"_s, u"TB3"_s, u"TB4"_s, u"TC5"_s};
+    EXPECT_EQ(RegistryPrint::orders(RegistryPrint::Kind::Animals).size(), 6);
+    const QString byId = print(RegistryPrint::Kind::Animals, u"PO RS"_s);
+    EXPECT_EQ(orderIn(byId, ids), ids);
+    EXPECT_TRUE(byId.contains(u"Ukupno grla na spisku:"_s));
+    EXPECT_TRUE(byId.contains(u"EVIDENCIJA GRLA"_s));
+    EXPECT_EQ(orderIn(print(RegistryPrint::Kind::Animals, u"PO RS(4)"_s), {u"TC5"_s, u"TB4"_s, u"TA1"_s}),
+              (QStringList{u"TC5"_s, u"TB4"_s, u"TA1"_s}));
+    EXPECT_EQ(orderIn(print(RegistryPrint::Kind::Animals, u"PO DATUMU"_s), {u"TC5"_s, u"TB4"_s, u"TA1"_s}),
+              (QStringList{u"TC5"_s, u"TB4"_s, u"TA1"_s}));
+    EXPECT_EQ(orderIn(print(RegistryPrint::Kind::Animals, u"po šifri vlasnika"_s), {u"TB3"_s, u"TA1"_s, u"TC5"_s}),
+              (QStringList{u"TB3"_s, u"TA1"_s, u"TC5"_s}));
+    for (const QString &order : RegistryPrint::orders(RegistryPrint::Kind::Animals))
+        EXPECT_EQ(orderIn(print(RegistryPrint::Kind::Animals, order), ids).filter(u"missing"_s), QStringList())
+            << order.toStdString();
+    // The list's query: the same animals as the list shows.
+    const QString narrowed = print(RegistryPrint::Kind::Animals, u"PO RS"_s, u"VLA:IME = 'Bora'"_s);
+    EXPECT_EQ(orderIn(narrowed, ids).filter(u"missing"_s).size(), 3);
+
+    EXPECT_TRUE(print(RegistryPrint::Kind::Pens, QString()).contains(u"Prvi"_s));
+
+    // The pen's living animals, with their ages in months.
+    exec(u"UPDATE {GRLA} SET STATUS = 'i' WHERE IDG = 'B3'"_s);
+    session->record<BOKSOVI>().SIFRABOKSA = u"B1"_s;
+    session->record<BOKSOVI>().NAZIV = u"Prvi"_s;
+    EXPECT_EQ(RegistryPrint::orders(RegistryPrint::Kind::PenAnimals), (QStringList{u"Po Starosti"_s, u"Po ID4"_s, u"Po Polu"_s}));
+    const QString byAge = print(RegistryPrint::Kind::PenAnimals, u"Po Starosti"_s, QString(), 345);
+    EXPECT_EQ(orderIn(byAge, {u"C5 "_s, u"B4 "_s, u"A1 "_s}), (QStringList{u"C5 "_s, u"B4 "_s, u"A1 "_s}));
+    EXPECT_FALSE(byAge.contains(u"A2 "_s));   // culled
+    EXPECT_FALSE(byAge.contains(u"B3 "_s));   // culled as "i"
+    EXPECT_TRUE(byAge.contains(u"A1 | 0009 | 2 |"_s)) << byAge.toStdString();   // 45 days old: 2 months
+    EXPECT_TRUE(byAge.contains(u"Ukupno grla na spisku: | 3"_s));
+    // By sex ("M" before "Ž"), then age.
+    EXPECT_EQ(orderIn(print(RegistryPrint::Kind::PenAnimals, u"Po Polu"_s), {u"A1 "_s, u"C5 "_s, u"B4 "_s}),
+              (QStringList{u"C5 "_s, u"B4 "_s, u"A1 "_s}));
+    const QString queried = print(RegistryPrint::Kind::PenAnimals, u"Po ID4"_s, u"GRL:POL = 'M'"_s);
+    EXPECT_FALSE(queried.contains(u"A1 "_s));
+    EXPECT_TRUE(queried.contains(u"B4 "_s));
+}
+
+TEST_P(GovedaRegistryTest, BlankCardsForOneAnimalAndForTheLivingAnimalsOfAnOwner)
+{
+    auto render = [&](BlankCard card) {
+        const std::unique_ptr<report::ViewReport> print = blankCard(*session, card);
+        report::TextRenderer text;
+        print->controller().setFixedOutput(&text);
+        EXPECT_EQ(print->controller().run(print->request()), report::ReportOutcome::Completed);
+        return text.text();
+    };
+    exec(u"UPDATE {GRLA} SET CS4 = '0002', MATBR = 42, DATUM = :birth WHERE IDG = 'B4'"_s,
+         {{u"birth"_s, core::dayNumber(2023, 3, 4)}});
+    exec(u"UPDATE {GRLA} SET CS4 = '0001' WHERE IDG = 'C5'"_s);
+    exec(u"UPDATE {GRLA} SET CS4 = '0003' WHERE IDG = 'B3'"_s);
+    // A culled animal has its own card.
+    session->access<GRLA>().clearBuffer();
+    session->record<GRLA>().IDG = u"A2"_s;
+    const QString culled = render(BlankCard::Insemination);
+    EXPECT_TRUE(culled.contains(u"KARTON OSEMENJAVANJA"_s)) << culled.toStdString();
+    EXPECT_TRUE(culled.contains(u"TA2"_s));
+    EXPECT_TRUE(culled.contains(u"Ana"_s));
+    session->record<GRLA>().IDG = u"B4"_s;
+    const QString one = render(BlankCard::Insemination);
+    EXPECT_TRUE(one.contains(u"000042"_s)) << one.toStdString();   // the register serial number
+    EXPECT_TRUE(one.contains(u"04.03.2023"_s));
+    EXPECT_TRUE(render(BlankCard::Treatment).contains(u"TB4"_s));
+    // The owner's living animals, by the short identifier, a page each; the culled one not.
+    exec(u"UPDATE {GRLA} SET STATUS = 'I' WHERE IDG = 'B3'"_s);
+    session->record<VLASNICI>().SH_VLASNIKA = u"0002"_s;
+    session->record<VLASNICI>().IME = u"Bora"_s;
+    const QString owners = render(BlankCard::OwnersInseminations);
+    EXPECT_EQ(orderIn(owners, {u"TC5"_s, u"TB4"_s}), (QStringList{u"TC5"_s, u"TB4"_s}));
+    EXPECT_FALSE(owners.contains(u"TB3"_s));
+    EXPECT_TRUE(owners.contains(u"=== page 2"_s));
+}
+
+TEST_P(GovedaRegistryTest, ExportWritesTheAnimalsOfTheQueryByteForByte)
+{
+    exec(u"UPDATE {VLASNICI} SET SHKVIRN = 77, IME = 'Ana; Đurić' WHERE SH_VLASNIKA = '0001'"_s);
+    exec(u"UPDATE {GRLA} SET DATUM = :birth, GODREG = 2024, REGBR = 12, JUNICA = 1, IME_GRLA = 'Lepa\nSiva' "
+         "WHERE IDG = 'A1'"_s, {{u"birth"_s, core::dayNumber(2023, 3, 4)}});
+    const QString path = folder.filePath(u"grla.txt"_s);
+    using C = data::Condition;
+    ASSERT_TRUE(AnimalExport::write(*session, path, C::compare(AnimalView::Owner, VLASNICI::Field::SH_VLASNIKA, C::Op::Equal, u"0001"_s)));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const QByteArray expected =
+        AnimalExport::headerLine().toLatin1() + "\r\n"
+        "A1;    77;0001;Ana  \xd0uri\xe6;TA1;;;Lepa Siva;04.03.2023;ANGUS;;\x8e;B7;;;;;2024;    12;;;;\xc8" "a\xe8" "ak;1;;;;    0\r\n"
+        "A2;    77;0001;Ana  \xd0uri\xe6;TA2;;;;;ANGUS;;I;B8;;;;;;     0;;;;\xc8" "a\xe8" "ak;1;;;;    0\r\n";
+    EXPECT_EQ(bytes, expected) << bytes.toStdString();
+
+    // A stop after the header keeps what was written; a file that cannot be created is an error.
+    bool cancelled = false;
+    ASSERT_TRUE(AnimalExport::write(*session, path, data::Condition(), [](int) { return false; }, &cancelled));
+    EXPECT_TRUE(cancelled);
+    QFile again(path);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), AnimalExport::headerLine().toLatin1() + "\r\n");
+    EXPECT_FALSE(AnimalExport::write(*session, folder.filePath(u"no/such/folder/grla.txt"_s), data::Condition()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaRegistryTest, HB_ENGINES);
+
+} // namespace
