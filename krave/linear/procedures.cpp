@@ -3,6 +3,7 @@
 #include "krave/linear/linearrequest.h"
 #include "krave/linear/rangewindow.h"
 #include "krave/linear/requestlists.h"
+#include "krave/linear/scorereport.h"
 #include "krave/linear/takeover.h"
 #include "krave/linear/textexport.h"
 
@@ -72,6 +73,7 @@ void registerLinearProcedures(ui::ProcedureRegistry &registry)
                  [](const ui::ProcedureCall &call) { return (new linear::RangeTakeOverWindow(call))->execute(); });
     linear::registerRequestLists(registry);
     linear::registerLinearExports(registry);
+    linear::registerScoreReports(registry);
 }
 
 } // namespace krave
