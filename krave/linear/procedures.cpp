@@ -1,5 +1,6 @@
 #include "krave/linear/procedures.h"
 
+#include "krave/linear/linearereport.h"
 #include "krave/linear/linearrequest.h"
 #include "krave/linear/rangewindow.h"
 #include "krave/linear/requestlists.h"
@@ -74,6 +75,7 @@ void registerLinearProcedures(ui::ProcedureRegistry &registry)
     linear::registerRequestLists(registry);
     linear::registerLinearExports(registry);
     linear::registerScoreReports(registry);
+    linear::registerLinearEReport(registry);
 }
 
 } // namespace krave
