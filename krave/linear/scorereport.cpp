@@ -57,13 +57,17 @@ struct CowValues
     qint32 calving = 0; // the first calving: the last record of parity 0 or 1 before a later parity
 };
 
-CowValues cowValues(data::Session &s, const Row &row)
+CowValues cowValues(data::Session &s, const Row &row, bool ownCalving)
 {
     CowValues v;
     v.dam = trimmed(row.value(u"GRL:IDM"_s));
     if (v.dam.isEmpty())
         v.dam = trimmed(row.value(u"GRL:IDM2"_s));
     v.sire = (trimmed(row.value(u"BIK:IME_BIKA"_s)) + u',' + trimmed(row.value(u"GRL:OTAC"_s))).left(20);
+    if (ownCalving) {
+        v.calving = row.value(u"GRL:DATUM_T"_s).toInt();
+        return v;
+    }
     data::Statement st(s, u"SELECT PARITET, DATUM_T FROM {Promene} WHERE IDG = :i ORDER BY DATUM_T"_s);
     st.bind(u"i"_s, trimmed(row.value(u"GRL:IDG"_s)));
     if (st.exec()) {
@@ -83,7 +87,10 @@ CowValues cowValues(data::Session &s, const Row &row)
 class ScoreRows : public RowSource
 {
 public:
-    ScoreRows(data::Session &session, data::View &view) : m_session(session), m_inner(view) {}
+    ScoreRows(data::Session &session, data::View &view, bool ownCalving)
+        : m_session(session), m_inner(view), m_ownCalving(ownCalving)
+    {
+    }
 
     std::function<void(const QList<Row> &rows)> passCompleted;
 
@@ -107,7 +114,7 @@ public:
             }
             return false;
         }
-        const CowValues v = cowValues(m_session, row);
+        const CowValues v = cowValues(m_session, row, m_ownCalving);
         row.set(u"IDM"_s, v.dam);
         row.set(u"OTAC"_s, v.sire);
         row.set(u"DATUMT"_s, v.calving);
@@ -120,6 +127,7 @@ public:
 private:
     data::Session &m_session;
     ViewRowSource m_inner;
+    bool m_ownCalving;
     QList<Row> m_rows;
     bool m_done = false;
 };
@@ -129,9 +137,24 @@ private:
 constexpr double kTraitsX = 112;
 constexpr double kTraitWidth = 3.6;
 
+// The texts of the page in the office's Cyrillic and the owner's Latin.
+struct PageTexts
+{
+    const char *period, *number, *animal, *dam, *sire, *birth, *calving, *scored, *evaluators, *breeder, *evaluatorsEnd;
+    const char *groups[3];
+};
+constexpr PageTexts kCyrillic{"одрађена у периоду од", "Ред.\nбр.", "ИД број грла", "ИД број мајке\nгрла",
+                              "отац грла\n(име и ХБ број)", "Датум\nрођења", "Датум\nтелења", "Датум\nоцењив.",
+                              "ОЦЕЊИВАЧИ", "ОДГАЈИВАЧ-ВЛАСНИК", "ОЦЕЊИВАЧИ 1.)", {"ОКВИР", "НОГЕ", "ВИМЕ"}};
+constexpr PageTexts kLatin{"odrađena u periodu od", "Redni\nbr.", "ID broj grla", "ID broj majke\ngrla",
+                           "otac grla\n(ime i HB broj)", "Datum\nrođenja", "Datum\ntelenja", "Datum\nocenjiv.",
+                           "OCENJIVAČ", "ODGAJIVAČ-VLASNIK", "OCENJIVAČI: 1.)", {"OKVIR", "NOGE", "VIME"}};
+
 ReportDefinition scoreDefinition(const ScoreReportProfile &profile)
 {
     const bool hf = profile.scheme == LinearScheme::Holstein;
+    const PageTexts &t = profile.owner ? kLatin : kCyrillic;
+    auto text = [](const char *s) { return QString::fromUtf8(s); };
     ReportDefinition def(profile.procedure);
     def.page.orientation = QPageLayout::Landscape;
     def.page.margins = QMarginsF(5, 5, 5, 5);
@@ -141,42 +164,52 @@ ReportDefinition scoreDefinition(const ScoreReportProfile &profile)
     header.add(Item::field(0, 8, u"ADRESA"_s, u"@s60"_s));
     header.add(Item::field(0, 12, u"MESTO"_s, u"@s60"_s));
     header.add(Item::text(90, 4, profile.title).points(12).bold());
-    header.add(Item::text(100, 10, u"одрађена у периоду од"_s));
+    header.add(Item::text(100, 10, text(t.period)));
     header.add(Item::field(138, 10, u"ODDATUMA"_s, u"@d6."_s));
-    header.add(Item::text(158, 10, u"до"_s));
+    header.add(Item::text(158, 10, profile.owner ? u"do"_s : u"до"_s));
     header.add(Item::field(164, 10, u"DODATUMA"_s, u"@d6."_s));
-    const struct { double x; const char *lines; } titles[] = {
-        {0, "Ред.\nбр."}, {9, "ИД број грла"}, {31, "ИД број мајке\nгрла"}, {53, "отац грла\n(име и ХБ број)"},
-        {76, "Датум\nрођења"}, {88, "Датум\nтелења"}, {100, "Датум\nоцењив."}};
-    for (const auto &t : titles) {
-        QStringList lines = QString::fromUtf8(t.lines).split(u'\n');
-        if (hf && t.x == 0)
-            lines[0] = u"Ред"_s;
-        for (int i = 0; i < lines.size(); ++i)
-            header.add(Item::text(t.x, 48 + 4.0 * i, lines[i]).points(6));
+    const std::pair<double, const char *> titles[] = {{0, t.number}, {9, t.animal}, {31, t.dam}, {53, t.sire},
+                                                      {76, t.birth}, {88, t.calving}, {100, t.scored}};
+    for (const auto &[x, lines] : titles) {
+        QStringList l = text(lines).split(u'\n');
+        if (hf && !profile.owner && x == 0)
+            l[0] = u"Ред"_s;
+        for (int i = 0; i < l.size(); ++i)
+            header.add(Item::text(x, 48 + 4.0 * i, l[i]).points(6));
     }
     // Group headings over the runs of traits of one group; trait headings read upwards.
     const auto traits = linearTraits(profile.scheme);
     for (std::size_t i = 0; i < traits.size();) {
-        const QString group = QString::fromUtf8(traits[i].facts->formGroup);
+        const QString group = text(traits[i].facts->formGroup);
         std::size_t end = i;
-        while (end < traits.size() && QString::fromUtf8(traits[end].facts->formGroup) == group)
+        while (end < traits.size() && text(traits[end].facts->formGroup) == group)
             ++end;
-        if (group == u"ОКВИР"_s || group == u"НОГЕ"_s || group == u"ВИМЕ"_s) {
-            const QString text = hf && group == u"ВИМЕ"_s ? u"VIME"_s : group;
-            header.add(Item::text(kTraitsX + kTraitWidth * double(i), 18, text).points(7).bold());
+        for (int g = 0; g < 3; ++g) {
+            if (group != text(kCyrillic.groups[g]))
+                continue;
+            // The Holstein report of the office spells its udder group in Latin.
+            const QString shown = hf && g == 2 ? u"VIME"_s : text(t.groups[g]);
+            header.add(Item::text(kTraitsX + kTraitWidth * double(i), 18, shown).points(7).bold());
             header.add(Item::line(kTraitsX + kTraitWidth * double(i), 22, kTraitsX + kTraitWidth * double(end), 22, 0.1));
         }
         i = end;
     }
     for (std::size_t i = 0; i < traits.size(); ++i) {
-        const QStringList lines = traits[i].heading().split(u'\n');
+        const QStringList lines = (profile.owner ? traits[i].latinHeading() : traits[i].heading()).split(u'\n');
         for (int l = 0; l < lines.size(); ++l)
             header.add(Item::text(kTraitsX + kTraitWidth * double(i) + 1.2 * l, 58, lines[l]).points(5).rotated(90));
     }
-    const double after = kTraitsX + kTraitWidth * double(traits.size()) + 1;
-    header.add(Item::text(after, 48, u"ОЦЕЊИВАЧИ"_s).points(6));
-    header.add(Item::text(after, 52, u"ОДГАЈИВАЧ-ВЛАСНИК"_s).points(6));
+    double after = kTraitsX + kTraitWidth * double(traits.size()) + 1;
+    const bool extras = profile.owner && hf;
+    if (extras) {
+        header.add(Item::text(after, 58, u"OCENA TELESNE KONDICIJE"_s).points(5).rotated(90));
+        header.add(Item::text(after + kTraitWidth, 58, u"KLASA PRVOTELKE"_s).points(5).rotated(90));
+    }
+    const double extrasX = after;
+    if (extras)
+        after += kTraitWidth * 2 + 10;
+    header.add(Item::text(after, 48, text(t.evaluators)).points(6));
+    header.add(Item::text(after, 52, text(t.breeder)).points(6));
     header.add(Item::line(0, 59.5, 287, 59.5, 0.1));
 
     Band &detail = def.addBand(Band::detail(8));
@@ -191,25 +224,36 @@ ReportDefinition scoreDefinition(const ScoreReportProfile &profile)
         detail.add(Item::field(kTraitsX + kTraitWidth * double(i), 0, u"GRL:"_s + QLatin1String(traits[i].field()),
                                u"@n1b"_s)
                        .points(6));
+    if (extras) {
+        detail.add(Item::field(extrasX, 0, u"GRL:UGLATOST"_s, u"@n1b"_s).points(6));
+        detail.add(Item::field(extrasX + kTraitWidth, 0, u"GRL:LINKLASA"_s, u"@s10"_s).points(6));
+    }
     detail.add(Item::field(after, 0, u"GRL:IMEOCENJIVACA"_s, u"@s30"_s).points(6));
     detail.add(Item::field(after, 4, u"VLA:IME"_s, u"@s30"_s).points(6));
     detail.add(Item::field(53, 4, u"MES:NAZIV"_s, u"@s25"_s).points(6));
 
     Band &end = def.addBand(Band::reportFooter(40));
-    end.add(Item::text(0, 8, u"ОЦЕЊИВАЧИ 1.)"_s));
+    end.add(Item::text(0, 8, text(t.evaluatorsEnd)));
     end.add(Item::line(25, 12, 90, 12, 0.1));
     end.add(Item::text(19, 18, u"2.)"_s));
     end.add(Item::line(25, 22, 90, 22, 0.1));
-    end.add(Item::text(110, 8, u"ОСНОВНА ОДГАЈИВАЧКА СЛУЖБА"_s));
-    end.add(Item::line(110, 22, 170, 22, 0.1));
-    end.add(Item::text(200, 8, u"РЕГИОНАЛНА ОДГАЈИВАЧКА СЛУЖБА"_s));
-    end.add(Item::line(200, 22, 270, 22, 0.1));
-    end.add(Item::field(200, 30, u"OZNAKA"_s, u"@s19"_s));
+    const QStringList blocks = profile.owner ? QStringList{u"OSNOVNA ODGAJIVAČKA SLUŽBA"_s, u"REGIONALNA ODGAJIVAČKA SLUŽBA"_s,
+                                                           u"GLAVNA ODGAJIVAČKA SLUŽBA"_s}
+                                             : QStringList{u"ОСНОВНА ОДГАЈИВАЧКА СЛУЖБА"_s,
+                                                           u"РЕГИОНАЛНА ОДГАЈИВАЧКА СЛУЖБА"_s};
+    for (int b = 0; b < blocks.size(); ++b) {
+        const double x = 100 + 65.0 * b;
+        end.add(Item::text(x, 8, blocks[b]).points(7));
+        end.add(Item::line(x, 22, x + 60, 22, 0.1));
+    }
+    if (!profile.owner)
+        end.add(Item::field(200, 30, u"OZNAKA"_s, u"@s19"_s));
 
     Band &footer = def.addBand(Band::pageFooter(6));
     footer.add(Item::text(0, 1, u"Strana"_s).points(7));
     footer.add(Item::pageNumber(12, 1, u"@n3"_s).points(7));
-    footer.add(Item::field(200, 1, u"OZNAKA"_s, u"@s19"_s).points(7));
+    if (!profile.owner)
+        footer.add(Item::field(200, 1, u"OZNAKA"_s, u"@s19"_s).points(7));
     return def;
 }
 
@@ -287,13 +331,23 @@ common::ereports::CentralReport centralReport(data::Session &s, const ScoreRepor
 const ScoreReportProfile &scoreReportProfile(LinearScheme scheme)
 {
     static const ScoreReportProfile profiles[] = {
-        {LinearScheme::Holstein, {u"HF"_s, u"RHF"_s}, &EILOHF::def(), u"IspisLO_HF"_s, u"LO HF"_s,
+        {LinearScheme::Holstein, u"GRL:RASA = 'HF' OR GRL:RASA = 'RHF'"_s, &EILOHF::def(), u"IspisLO_HF"_s, u"LO HF"_s,
          u"Uspešno su poslate linearne ocene HF pod oznakom: "_s, u"ЛИНЕАРНА ОЦЕНА ПРВОТЕЛКИ ХФ РАСЕ"_s},
-        {LinearScheme::Simmental, {u"SIM"_s}, &EILOSIM::def(), u"IspisLO_SIM"_s, u"LO SIM"_s,
+        {LinearScheme::Simmental, u"GRL:RASA = 'SIM'"_s, &EILOSIM::def(), u"IspisLO_SIM"_s, u"LO SIM"_s,
          u"Uspešno su poslate linearne ocene SIM pod oznakom: "_s, u"ЛИНЕАРНА ОЦЕНА ПРВОТЕЛКИ СИМЕНТАЛСКЕ РАСЕ"_s},
-        {LinearScheme::BrownSwiss, {u"BS"_s}, &EILOBS::def(), u"IspisLO_BS"_s, u"LO BS"_s,
+        {LinearScheme::BrownSwiss, u"GRL:RASA = 'BS'"_s, &EILOBS::def(), u"IspisLO_BS"_s, u"LO BS"_s,
          u"Uspešno su poslate linearne ocene BS pod oznakom: "_s, u"ЛИНЕАРНА ОЦЕНА ПРВОТЕЛКИ БРАОН СВИС РАСЕ"_s}};
     return profiles[int(scheme)];
+}
+
+const ScoreReportProfile &ownerScoreReportProfile(LinearScheme scheme)
+{
+    static const ScoreReportProfile holstein{LinearScheme::Holstein, u"UPPER(SUB(GRL:RASA, 1, 1)) <> 'S'"_s, nullptr,
+                                             u"IspisVlasnikLOHF"_s, {}, {}, u"LINEARNA OCENA PRVOTELKI HF RASE"_s, true};
+    static const ScoreReportProfile simmental{LinearScheme::Simmental, u"UPPER(SUB(GRL:RASA, 1, 1)) = 'S'"_s, nullptr,
+                                              u"IspisVlasnikLOSIM"_s, {}, {},
+                                              u"LINEARNA OCENA PRVOTELKI SIMENTALSKE RASE"_s, true};
+    return scheme == LinearScheme::Simmental ? simmental : holstein;
 }
 
 QString sendCode(const QDateTime &at) { return at.toString(u"yyyy-MM-dd-HHmmss"_s); }
@@ -348,7 +402,7 @@ bool sendScoreRows(data::Session &s, const ScoreReportProfile &profile, const Sc
 struct ScoreReport::Private
 {
     Private(data::Session &session, const ScoreReportProfile &p)
-        : profile(p), def(scoreDefinition(p)), view(session, GRLA::def()), rows(session, view), processor(rows),
+        : profile(p), def(scoreDefinition(p)), view(session, GRLA::def()), rows(session, view, p.owner), processor(rows),
           controller(def, processor)
     {
         controller.setProgressTitle(u"Report GRLA"_s);
@@ -381,14 +435,10 @@ ScoreReport::ScoreReport(data::Session &s, const ScoreReportProfile &profile, co
     scope.addValue(u"oddatuma"_s, [f = values.from] { return f; });
     scope.addValue(u"dodatuma"_s, [t = values.to] { return t; });
     scope.addValue(u"sluzba"_s, [o = values.office] { return o; });
-    QStringList breeds;
-    for (int i = 0; i < profile.breeds.size(); ++i) {
-        scope.addValue(u"rasa%1"_s.arg(i), [b = profile.breeds[i]] { return b; });
-        breeds << u"GRL:RASA = rasa%1"_s.arg(i);
-    }
+    scope.addValue(u"vlasnik"_s, [o = values.owner] { return o; });
     const data::FilterExpression e = data::FilterExpression::parse(
-        u"GRL:DATUMLO >= oddatuma AND GRL:DATUMLO <= dodatuma AND MES:SH_SLUZBE = sluzba AND (%1)"_s.arg(
-            breeds.join(u" OR "_s)),
+        u"GRL:DATUMLO >= oddatuma AND GRL:DATUMLO <= dodatuma AND %1 AND (%2)"_s.arg(
+            profile.owner ? u"GRL:SH_VLASNIKA = vlasnik"_s : u"MES:SH_SLUZBE = sluzba"_s, profile.breedFilter),
         scope);
     Q_ASSERT(e.isValid());
     d->rows.setBaseFilter(e.condition(s.dialect()));
@@ -396,7 +446,7 @@ ScoreReport::ScoreReport(data::Session &s, const ScoreReportProfile &profile, co
                             {u"MESTO"_s, values.place},         {u"SLU:NAZIV1"_s, values.officeName},
                             {u"ODDATUMA"_s, values.from},       {u"DODATUMA"_s, values.to}};
     d->controller.code = code;
-    if (!code.isEmpty()) {
+    if (!code.isEmpty() && profile.central) {
         d->rows.passCompleted = [this, &s, &profile, values, code](const QList<Row> &rows) {
             d->sent = sendScoreRows(s, profile, values, rows, code);
             d->controller.setCode(d->sent ? code : u"."_s);
@@ -433,7 +483,7 @@ ui::ResponseCode scoreReportProcedure(const ui::ProcedureCall &call, LinearSchem
     const Sluzbe &office = s.record<Sluzbe>();
     const ui::Period period = state.period();
     const ScoreReportValues values{state.setting(u"NAZIVFIRME"_s).trimmed(), state.setting(u"Adresa"_s).trimmed(),
-                                   state.setting(u"Mesto"_s).trimmed(), office.SH_SLUZBE, office.NAZIV1.trimmed(),
+                                   state.setting(u"Mesto"_s).trimmed(), office.SH_SLUZBE, {}, office.NAZIV1.trimmed(),
                                    period.from, period.to, state.setting(u"MaticniBrojOOO"_s).trimmed()};
     const bool sending = ui::MessageBox::show(u"Konacna vrezija, zelite li je automatski poslati i u GOO?"_s,
                                               profile.caption, ui::MessageIcon::Question, u"Da|Ne"_s, 2)
@@ -446,6 +496,28 @@ ui::ResponseCode scoreReportProcedure(const ui::ProcedureCall &call, LinearSchem
     return r;
 }
 
+// The owner's report: the owner the animal list loaded, the office of the owner's place.
+ui::ResponseCode ownerReportProcedure(const ui::ProcedureCall &call, LinearScheme scheme)
+{
+    data::Session &s = *call.session;
+    ui::AppState &state = ui::AppState::instance();
+    if (ui::ProcedureRegistry::program().call(u"OdrediPeriod"_s, ui::RequestCode::None, call, call.caller)
+        != ui::ResponseCode::Completed)
+        return ui::ResponseCode::Cancelled;
+    const QString owner = s.record<VLASNICI>().SH_VLASNIKA.trimmed();
+    QString officeName;
+    data::Statement st(s, u"SELECT l.NAZIV1 FROM {VLASNICI} v JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA "
+                          "JOIN {Sluzbe} l ON l.SH_SLUZBE = m.SH_SLUZBE WHERE v.SH_VLASNIKA = :v"_s);
+    st.bind(u"v"_s, owner);
+    if (s.access<Sluzbe>().open() && st.exec() && st.next())
+        officeName = trimmed(st.value(0));
+    const ui::Period period = state.period();
+    ScoreReportValues values{state.setting(u"NAZIVFIRME"_s).trimmed(), state.setting(u"Adresa"_s).trimmed(),
+                             state.setting(u"Mesto"_s).trimmed(), 0, owner, officeName, period.from, period.to, {}};
+    ScoreReport print(s, ownerScoreReportProfile(scheme), values);
+    return reportui::runReport(print.controller(), print.request(), call.caller);
+}
+
 } // namespace
 
 void registerScoreReports(ui::ProcedureRegistry &registry)
@@ -453,6 +525,9 @@ void registerScoreReports(ui::ProcedureRegistry &registry)
     for (const LinearScheme scheme : {LinearScheme::BrownSwiss, LinearScheme::Holstein, LinearScheme::Simmental})
         registry.add({scoreReportProfile(scheme).procedure, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                       [scheme](const ui::ProcedureCall &call) { return scoreReportProcedure(call, scheme); }});
+    for (const LinearScheme scheme : {LinearScheme::Holstein, LinearScheme::Simmental})
+        registry.add({ownerScoreReportProfile(scheme).procedure, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                      [scheme](const ui::ProcedureCall &call) { return ownerReportProcedure(call, scheme); }});
 }
 
 } // namespace krave::linear

@@ -28,24 +28,30 @@ namespace ui { class ProcedureRegistry; }
 
 namespace krave::linear {
 
-// What sets one scheme's report apart.
+// What sets one report apart: the office's Cyrillic reports that can be sent, and
+// the owner's Latin ones that are only printed.
 struct ScoreReportProfile
 {
     LinearScheme scheme;
-    QStringList breeds;               // GRL:RASA values taken
-    const data::TableDef *central;    // EILOBS, EILOHF, EILOSIM
+    QString breedFilter;              // in the filter language, over GRL:RASA
+    const data::TableDef *central;    // EILOBS, EILOHF, EILOSIM; null: never sent
     QString procedure;                // IspisLO_BS ...
     QString caption;                  // of the send question ("LO BS")
     QString sentText;                 // followed by the code
-    QString title;                    // the report's Cyrillic title
+    QString title;
+    bool owner = false;               // one owner's cows, Latin headings, the animal's own calving date
 };
+// IspisLO_BS, IspisLO_HF, IspisLO_SIM.
 const ScoreReportProfile &scoreReportProfile(LinearScheme scheme);
+// IspisVlasnikLOHF (every breed not beginning with "S"), IspisVlasnikLOSIM.
+const ScoreReportProfile &ownerScoreReportProfile(LinearScheme scheme);
 
 // The values the report prints in its header and selects by.
 struct ScoreReportValues
 {
     QString firm, address, place;     // NAZIVFIRME, ADRESA, MESTO
-    int office = 0;                   // SLU:SH_SLUZBE of the loaded office
+    int office = 0;                   // SLU:SH_SLUZBE of the loaded office (the office's reports)
+    QString owner;                    // VLA:SH_VLASNIKA (the owner's reports)
     QString officeName;               // SLU:NAZIV1
     qint32 from = 0, to = 0;          // the period (DATUMLO)
     QString organisation;             // MaticniBrojOOO

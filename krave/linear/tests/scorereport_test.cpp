@@ -55,13 +55,18 @@ protected:
             g.POLIMASTIJA = 7;
             g.LINIJALEDJA = 3;   // a Holstein field: not the Brown Swiss back line
         });
-        values = {u"OOO Šabac"_s, u"Adresa 1"_s, u"Šabac"_s, 1, u"ROO Šabac"_s, core::dayNumber(2024, 6, 1),
+        values = {u"OOO Šabac"_s, u"Adresa 1"_s, u"Šabac"_s, 1, {}, u"ROO Šabac"_s, core::dayNumber(2024, 6, 1),
                   core::dayNumber(2024, 6, 30), lineartest::kOrganisation};
     }
 
     QString render(LinearScheme scheme, const QString &code = {}, bool *sent = nullptr, QString *after = nullptr)
     {
-        krave::linear::ScoreReport print(*session, scoreReportProfile(scheme), values, code);
+        return render(scoreReportProfile(scheme), code, sent, after);
+    }
+    QString render(const krave::linear::ScoreReportProfile &profile, const QString &code = {}, bool *sent = nullptr,
+                   QString *after = nullptr)
+    {
+        krave::linear::ScoreReport print(*session, profile, values, code);
         report::TextRenderer text;
         print.controller().setFixedOutput(&text);
         EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
@@ -143,6 +148,41 @@ TEST_P(ScoreReportTest, AnEmptyPeriodFilesNoRowButNamesItsCode)
               u"Uspešno su poslate linearne ocene HF pod oznakom: 2024-07-01-121212"_s);
     EXPECT_EQ(krave::linear::scoreReportMessage(scoreReportProfile(LinearScheme::Holstein), QString(), false),
               u"Ovaj ispis nije poslat u GOO nema kod i ne moze se overiti!"_s);
+}
+
+TEST_P(ScoreReportTest, TheOwnersReportsSplitByTheBreedsFirstLetterInLatin)
+{
+    using krave::linear::ownerScoreReportProfile;
+    herd.owner(u"0002"_s, u"Jović Ana"_s, u"P1"_s);
+    herd.animal(u"RS600"_s, u"0001"_s, [](krave::GRLA &g) {
+        g.RASA = u"sim"_s;   // a lower-case "s" is Simmental too
+        g.DATUMLO = core::dayNumber(2024, 6, 9);
+        g.DATUM_T = core::dayNumber(2023, 9, 9);
+    });
+    herd.animal(u"RS700"_s, u"0002"_s, [](krave::GRLA &g) {   // another owner's
+        g.RASA = u"HF"_s;
+        g.DATUMLO = core::dayNumber(2024, 6, 9);
+    });
+    exec(u"UPDATE {GRLA} SET LINKLASA = 'VG', UGLATOST = 6, DATUM_T = :t WHERE IDG = 'RS100'"_s,
+         {{u"t"_s, core::dayNumber(2024, 2, 2)}});
+    values.owner = u"0001"_s;
+    const QString hf = render(ownerScoreReportProfile(LinearScheme::Holstein));
+    for (const char *id : {"RS100", "RS200", "RS500"})   // HF, RHF and Brown Swiss: every breed but "S"
+        EXPECT_TRUE(hf.contains(QLatin1String(id))) << id;
+    EXPECT_FALSE(hf.contains(u"RS600"_s));
+    EXPECT_FALSE(hf.contains(u"RS700"_s));
+    EXPECT_TRUE(hf.contains(u"LINEARNA OCENA PRVOTELKI HF RASE"_s));
+    EXPECT_TRUE(hf.contains(u"Linija leđa"_s));
+    EXPECT_TRUE(hf.contains(u"KLASA PRVOTELKE"_s));
+    EXPECT_TRUE(hf.contains(u"VG"_s));
+    EXPECT_TRUE(hf.contains(u"02/02/24"_s));    // the animal's own calving date, not the first calving's
+    EXPECT_FALSE(hf.contains(u"01/03/24"_s));
+    EXPECT_TRUE(hf.contains(u"GLAVNA ODGAJIVAČKA SLUŽBA"_s));
+    EXPECT_FALSE(hf.contains(u"ЛИНЕАРНА"_s));
+    const QString sim = render(ownerScoreReportProfile(LinearScheme::Simmental));
+    EXPECT_TRUE(sim.contains(u"RS600"_s));
+    EXPECT_FALSE(sim.contains(u"RS100"_s));
+    EXPECT_TRUE(sim.contains(u"09/09/23"_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ScoreReportTest, KRAVE_ENGINES);
