@@ -1,5 +1,6 @@
 #include "krave/linear/procedures.h"
 
+#include "krave/linear/evaluationform.h"
 #include "krave/linear/linearereport.h"
 #include "krave/linear/linearrequest.h"
 #include "krave/linear/rangewindow.h"
@@ -76,6 +77,7 @@ void registerLinearProcedures(ui::ProcedureRegistry &registry)
     linear::registerLinearExports(registry);
     linear::registerScoreReports(registry);
     linear::registerLinearEReport(registry);
+    linear::registerEvaluationForms(registry);
 }
 
 } // namespace krave
