@@ -32,6 +32,18 @@ const QColor kInProcessing(0, 128, 0);
 const QColor kTaken(128, 128, 128);
 const QString kDates = u"D A T U M"_s;
 
+// Rows whose `field` holds `value` in `colour` (text and selection bar).
+std::function<ui::RowColours(const ui::RecordListView &, const data::ViewRow &)> colourWhen(int field, int value,
+                                                                                             QColor colour)
+{
+    return [=](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        if (list.view().value(row, 0, field).toInt() == value)
+            c.text = c.selectedBackground = colour;
+        return c;
+    };
+}
+
 QString organisation() { return ui::AppState::instance().setting(u"MaticniBrojOOO"_s).trimmed(); }
 
 // The three lists of the organisation's requests: the rows of this organisation only,
@@ -87,22 +99,12 @@ protected:
         if (waiting) {
             d.total(u"POLASTO"_s, ui::ListTotal::Count);
             d.total(u"PREUZETO"_s, ui::ListTotal::Count).where = u"LOZ:PREUZETO = 1"_s;
-            d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-                ui::RowColours c;
-                if (list.view().value(row, 0, F::PREUZETO.index).toInt() == 1)
-                    c.text = c.selectedBackground = kInProcessing;
-                return c;
-            };
+            d.rowColours = colourWhen(F::PREUZETO.index, 1, kInProcessing);
             d.action({.name = u"withdraw"_s, .text = u"SKLONI SA ZAHTEVA SELEKTOVANU STAVKU"_s,
                       .run = [this](ui::ListWindow &, const data::FilterExpression &) { withdraw(); },
                       .inMenu = false, .withCurrentRow = true, .visible = [this] { return m_withdrawShown; }});
         } else {
-            d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-                ui::RowColours c;
-                if (list.view().value(row, 0, F::SIFOSN.index).toInt() == kTakenOver)
-                    c.text = c.selectedBackground = kTaken;
-                return c;
-            };
+            d.rowColours = colourWhen(F::SIFOSN.index, kTakenOver, kTaken);
             const std::pair<QString, QString> calls[] = {
                 {u"U&KUPNE OCENE"_s, u"LO_ukupneOcene"_s}, {u"&OCENE"_s, u"LO_ocene"_s},
                 {u"&GREŠKE"_s, u"LO_greske"_s},           {u"&PREUZMI"_s, u"PreuzmiLinearneOcene"_s},

@@ -290,9 +290,11 @@ common::ereports::CentralColumn column(const QString &name, const QString &expre
     return {name, kind, expression};
 }
 
+} // namespace
+
 // The printed rows' central copy: the cows of the work table of printed rows, numbered
 // as printed, with the first calving found for the print.
-common::ereports::CentralReport centralReport(data::Session &s, const ScoreReportProfile &profile)
+common::ereports::CentralReport scoreCentralReport(data::Session &s, const ScoreReportProfile &profile)
 {
     using C = common::ereports::CentralColumn;
     const data::Dialect &dialect = s.dialect();
@@ -325,8 +327,6 @@ common::ereports::CentralReport centralReport(data::Session &s, const ScoreRepor
               << column(u"KOD"_s, {}, C::Code);
     return r;
 }
-
-} // namespace
 
 const ScoreReportProfile &scoreReportProfile(LinearScheme scheme)
 {
@@ -394,7 +394,7 @@ bool sendScoreRows(data::Session &s, const ScoreReportProfile &profile, const Sc
             return false;
     }
     const common::ereports::SendOutcome out =
-        common::ereports::sendMarked(s, centralReport(s, profile), {QString(), values.organisation.trimmed()},
+        common::ereports::sendMarked(s, scoreCentralReport(s, profile), {QString(), values.organisation.trimmed()},
                                      {0, values.from, values.to}, code);
     return out.sent;
 }

@@ -25,6 +25,7 @@ struct TableDef;
 }
 namespace report { class ReportController; struct ReportRequest; }
 namespace ui { class ProcedureRegistry; }
+namespace common::ereports { struct CentralReport; }
 
 namespace krave::linear {
 
@@ -63,6 +64,11 @@ QString sendCode(const QDateTime &at);
 // not used in the scheme's central table.
 QString freeSendCode(data::Session &session, const ScoreReportProfile &profile, const QString &organisation,
                      const QDateTime &at);
+
+// The central copy of the printed rows: the cows of the work table of printed rows
+// (ZAKLAK: IDG, REGBR the row number, DATUM_T the first calving) with their owner,
+// place and sire.
+common::ereports::CentralReport scoreCentralReport(data::Session &session, const ScoreReportProfile &profile);
 
 // Files `rows` (the report's rows, in print order) under `code` in one transaction;
 // false when nothing was filed.
