@@ -176,7 +176,9 @@ SendOutcome send(data::Session &session, const CentralReport &report, const Orga
         return run.out;
     }
     const QString table = tableRef(*report.table);
-    const QString mine = QStringLiteral("NAZIVOOO = :org_name AND IDOOO = :org_id");
+    // A table without the organisation's name column knows its rows by the number alone.
+    const QString mine = report.byNumberOnly ? QStringLiteral("IDOOO = :org_id")
+                                             : QStringLiteral("NAZIVOOO = :org_name AND IDOOO = :org_id");
     if (code) {
         // The code must be new for the organisation.
         data::Statement s(session, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 AND %3 = :e_code")

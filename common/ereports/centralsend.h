@@ -75,6 +75,7 @@ struct CentralReport
     bool byYear = false;   // the period replace finds the period's rows by GODINA, else by ODDATUMA/DODATUMA
     QString codeColumn = QStringLiteral("KOD_OZNAKA");   // the marked send's code
     QStringList sourceTables;   // labels of the tables the source reads (opened before a send)
+    bool byNumberOnly = false;  // the table has no NAZIVOOO: the marked send knows the rows by IDOOO alone
 };
 
 // The texts the sends show.

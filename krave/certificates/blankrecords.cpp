@@ -89,6 +89,11 @@ QString BlankRecordKind::procedureName() const
     return name;
 }
 
+QString ownerBlankRecordName(const BlankRecordKind &kind)
+{
+    return kind.procedureName() + (kind.animals == BlankRecordKind::Animals::All ? QStringLiteral("_V") : QStringLiteral("V"));
+}
+
 QList<BlankRecordKind::Breed> blankRecordBreeds(const QString &breed)
 {
     const QString upper = breed.toUpper();
@@ -109,9 +114,12 @@ QList<report::Row> blankRecordRows(data::Session &session, const BlankRecordKind
     QHash<QString, std::optional<MESTA>> places;
     QHash<int, std::optional<Sluzbe>> services;
     int number = 0;
+    const bool ofOwner = !values.owner.isEmpty();
     const QList<GRLA> animals = blankRows<GRLA>(
-        session, QStringLiteral("SELECT * FROM {GRLA} WHERE SH_MESTA = :m ORDER BY SH_VLASNIKA, CS4, IDG"),
-        {{QStringLiteral("m"), values.place}});
+        session,
+        ofOwner ? QStringLiteral("SELECT * FROM {GRLA} WHERE SH_VLASNIKA = :m ORDER BY SH_VLASNIKA, CS4, IDG")
+                : QStringLiteral("SELECT * FROM {GRLA} WHERE SH_MESTA = :m ORDER BY SH_VLASNIKA, CS4, IDG"),
+        {{QStringLiteral("m"), ofOwner ? values.owner : values.place}});
     for (const GRLA &g : animals) {
         if (g.SH_VLASNIKA.trimmed() == QLatin1String("999") || g.STATUS.trimmed() == QLatin1String("I")
             || !passesBreed(kind.breed, g.RASA))

@@ -32,11 +32,14 @@ struct BlankRecordValues
     qint32 showDate = 0;        // DANAS; 0: each place's own show date
     bool scores = false;        // IDUOCENE: the recorded scores pre-printed
     QString organisation, address, town;   // NAZIVFIRME, ADRESA, MESTO
+    QString owner = QString();  // VLA:SH_VLASNIKA: one owner's animals in place of a place's
 };
 
 // The rows of the form, in print order (owner, four-digit number, ID).
 QList<report::Row> blankRecordRows(data::Session &session, const BlankRecordKind &kind, const BlankRecordValues &values);
 report::ReportDefinition blankRecordDefinition(const BlankRecordKind &kind);
+// The procedure of one owner's record (BlankoSIM_V, BlankoHF_KV, BlankoOst_JV ...).
+QString ownerBlankRecordName(const BlankRecordKind &kind);
 
 // The forms a breed text chooses: Simmental when it contains "SIM", then
 // Holstein-Friesian when it contains "HF", the other breeds when neither.

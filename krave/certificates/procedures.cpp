@@ -5,6 +5,7 @@
 #include "certificates.h"
 #include "pdfruns.h"
 #include "pedigreereport.h"
+#include "recordchooser.h"
 
 #include "common/owners/ownerquery.h"
 #include "krave/codelists/codelistvalues.h"
@@ -140,6 +141,9 @@ public:
     }
 };
 
+ui::ResponseCode printBlankRecord(const ui::ProcedureCall &call, const BlankRecordKind &kind,
+                                  const BlankRecordValues &values);
+
 BlankRecordValues blankRecordValues(data::Session &session)
 {
     const ui::AppState &state = ui::AppState::instance();
@@ -155,7 +159,22 @@ BlankRecordValues blankRecordValues(data::Session &session)
 
 ui::ResponseCode printBlankRecord(const ui::ProcedureCall &call, const BlankRecordKind &kind)
 {
-    const BlankRecordValues values = blankRecordValues(*call.session);
+    return printBlankRecord(call, kind, blankRecordValues(*call.session));
+}
+
+// One owner's working record: the owner in the VLASNICI buffer, the scores as asked.
+BlankRecordValues ownerRecordValues(data::Session &session, bool scores)
+{
+    BlankRecordValues v = blankRecordValues(session);
+    v.place.clear();
+    v.owner = session.record<VLASNICI>().SH_VLASNIKA.trimmed();
+    v.scores = scores;
+    return v;
+}
+
+ui::ResponseCode printBlankRecord(const ui::ProcedureCall &call, const BlankRecordKind &kind,
+                                  const BlankRecordValues &values)
+{
     const report::ReportDefinition def = blankRecordDefinition(kind);
     report::MemoryRowSource rows(blankRecordRows(*call.session, kind, values));
     report::RecordProcessor processor(rows);
@@ -236,6 +255,20 @@ void registerCertificateProcedures(ui::ProcedureRegistry &r)
             return ui::ResponseCode::Completed;
         });
     }
+    // One owner's working records, and the chooser the owners' list starts.
+    for (auto animals : {B::Animals::All, B::Animals::Heifers, B::Animals::Cows}) {
+        for (auto breed : {B::Breed::Simmental, B::Breed::HolsteinFriesian, B::Breed::Other}) {
+            const BlankRecordKind kind{breed, animals};
+            r.add(ownerBlankRecordName(kind), K::Report, S::CallersSession, [kind](const ui::ProcedureCall &call) {
+                return printBlankRecord(call, kind, ownerRecordValues(*call.session, codeListValues().scoresOnBlankRecord));
+            });
+        }
+    }
+    r.add(QStringLiteral("RadnaSmotraV"), K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return (new ShowRecordChooser(call, [call](const BlankRecordKind &kind, bool scores) {
+                   (void)printBlankRecord(call, kind, ownerRecordValues(*call.session, scores));
+               }))->execute();
+    });
     r.add(QStringLiteral("BlankoLO_MPoRasi"), K::Process, S::CallersSession, [&r](const ui::ProcedureCall &call) {
         const QString first = ui::AppState::instance().period().breed.trimmed().left(1).toUpper();
         if (first == QLatin1String("B"))

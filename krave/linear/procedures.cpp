@@ -1,8 +1,13 @@
 #include "krave/linear/procedures.h"
 
+#include "krave/linear/evaluationform.h"
+#include "krave/linear/linearereport.h"
 #include "krave/linear/linearrequest.h"
 #include "krave/linear/rangewindow.h"
+#include "krave/linear/requestlists.h"
+#include "krave/linear/scorereport.h"
 #include "krave/linear/takeover.h"
+#include "krave/linear/textexport.h"
 
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
@@ -68,6 +73,11 @@ void registerLinearProcedures(ui::ProcedureRegistry &registry)
     registry.add(QStringLiteral("PreuzmiLinearneOcene"), K::Process, S::CallersSession, &takeOverProcedure);
     registry.add(QStringLiteral("LO_preuzimanjeGrupe"), K::PlainWindow, S::CallersSession,
                  [](const ui::ProcedureCall &call) { return (new linear::RangeTakeOverWindow(call))->execute(); });
+    linear::registerRequestLists(registry);
+    linear::registerLinearExports(registry);
+    linear::registerScoreReports(registry);
+    linear::registerLinearEReport(registry);
+    linear::registerEvaluationForms(registry);
 }
 
 } // namespace krave

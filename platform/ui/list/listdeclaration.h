@@ -93,6 +93,9 @@ struct ListSortOrder
     // list ranged on its key's first field (one animal's rows) locates on the
     // second. -1: the key's first component.
     int locatorField = -1;
+    // A filter (in the filter language) that holds while this tab is current,
+    // besides the declaration's fixed one; a header sort keeps it. Empty: none.
+    QString filter{};
 };
 
 // A print, export or other action of the list: a button, and an entry of the

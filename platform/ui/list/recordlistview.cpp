@@ -44,6 +44,12 @@ RecordListView::RecordListView(data::Session &session, const ListDeclaration &de
     }
     if (d->decl.orders.isEmpty())
         d->decl.orders.append({QString(), d->decl.primary->primaryKey(), LocatorKind::None});
+    for (const ListSortOrder &o : d->decl.orders) {
+        data::FilterExpression e = data::FilterExpression::parse(o.filter, d->scope);
+        if (!e.isValid())
+            qWarning("RecordListView: filter of \"%s\": %s", qPrintable(o.tab), qPrintable(e.errorText()));
+        d->orderFilters << (e.isValid() ? e : data::FilterExpression());
+    }
     d->model = new RecordListModel(this);
 }
 
@@ -216,8 +222,8 @@ void RecordListView::refreshOrder()
         }
     }
     const data::Dialect &dialect = d->session->dialect();
-    const data::Condition filter = d->fixedFilter.condition(dialect) && d->query.condition(dialect)
-                                   && d->locatorFilter.condition(dialect);
+    const data::Condition filter = d->fixedFilter.condition(dialect) && d->orderFilter().condition(dialect)
+                                   && d->query.condition(dialect) && d->locatorFilter.condition(dialect);
     v->setFilter(filter);
     // Opened at once: row values are read through the view that reads them.
     if (data::Result r = v->open(); !r)
@@ -242,7 +248,8 @@ data::FilterExpression RecordListView::query() const { return d->query; }
 data::FilterExpression RecordListView::filter() const
 {
     QStringList parts;
-    for (const data::FilterExpression *e : {&d->fixedFilter, &d->query, &d->locatorFilter})
+    for (const data::FilterExpression *e :
+         std::initializer_list<const data::FilterExpression *>{&d->fixedFilter, &d->orderFilter(), &d->query, &d->locatorFilter})
         if (!e->isEmpty())
             parts << QLatin1Char('(') + e->text() + QLatin1Char(')');
     return data::FilterExpression::parse(parts.join(QLatin1String(" AND ")), d->scope);

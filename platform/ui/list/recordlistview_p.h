@@ -81,6 +81,7 @@ struct RecordListView::Private
     QList<QPair<int, int>> orderColumns;
 
     data::FilterExpression fixedFilter;
+    QList<data::FilterExpression> orderFilters;   // per sort order; empty when it has none
     data::FilterExpression query;
     data::FilterExpression locatorFilter;
     QHash<QString, QVariant> totals;
@@ -97,6 +98,7 @@ struct RecordListView::Private
 
     const data::TableDef &tableDef(int t) const { return t == 0 ? *decl.primary : *decl.joins[size_t(t - 1)].table; }
     data::TableAccess &primaryAccess() const;
+    const data::FilterExpression &orderFilter() const { return orderFilters[order]; }
 };
 
 } // namespace ui

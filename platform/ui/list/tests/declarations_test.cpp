@@ -137,6 +137,45 @@ TEST_F(DeclarationsTest, ActionsAreDataWithNamesOrderVisibilityAndAProcedureByNa
     closeAll();
 }
 
+// A tab's own filter holds while the tab is current, besides the fixed one and the query; a header sort keeps it.
+TEST_F(DeclarationsTest, EachTabFiltersItsRowsBesideTheFixedFilterAndTheQuery)
+{
+    ui::ListDeclaration d;
+    d.title = QStringLiteral("MESTA");
+    d.table<MESTA>();
+    d.headerSorting = true;
+    d.countRows = true;
+    d.filter = QStringLiteral("MES:BROJ <= 20");
+    d.order(QStringLiteral("&1) Šifra"), MESTA::Key::Po_Sifri).filter = QStringLiteral("MES:OKRUG = 1");
+    d.order(QStringLiteral("&2) Naziv"), MESTA::Key::Po_Nazivu);
+    d.order(QStringLiteral("&3) Okrug"), MESTA::Key::Po_Okrugu).filter = QStringLiteral("MES:OKRUG <> 1");
+    d.column(MESTA::Field::SIFRA);
+    d.column(MESTA::Field::BROJ);
+    ui::ListWindow *w = openList(d);
+    ASSERT_TRUE(w);
+    ui::RecordListView &list = *w->list();
+    // OKRUG is BROJ % 3 + 1: district 1 holds 3, 6, ... 18 of the first twenty.
+    EXPECT_EQ(column(list, 0), (QStringList{"M03", "M06", "M09", "M12", "M15", "M18"}));
+    EXPECT_EQ(list.totalRows(), 6);
+    EXPECT_TRUE(list.filter().text().contains(QStringLiteral("MES:OKRUG = 1")));
+
+    list.setOrder(1);   // no filter of its own: the fixed one alone
+    EXPECT_EQ(list.rowCount(), 20);
+    list.setOrder(2);
+    EXPECT_EQ(list.rowCount(), 14);
+    EXPECT_FALSE(column(list, 0).contains(QStringLiteral("M03")));
+
+    list.setHeaderOrder({-2});   // BROJ descending, the tab's filter kept
+    EXPECT_EQ(list.rowCount(), 14);
+    EXPECT_EQ(column(list, 0).value(0), QStringLiteral("M20"));
+    list.setQuery(data::FilterExpression::parse(QStringLiteral("MES:BROJ > 15"), list.scope()));
+    EXPECT_EQ(column(list, 0), (QStringList{"M20", "M19", "M17", "M16"}));
+
+    list.setOrder(0);   // back on the first tab: its filter again, the query still held
+    EXPECT_EQ(column(list, 0), (QStringList{"M18"}));
+    closeAll();
+}
+
 // A period list: the period is asked, the work table filled, and dropped when the window closes.
 class PeriodListTest : public DeclarationsTest
 {

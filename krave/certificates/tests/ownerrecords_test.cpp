@@ -1,0 +1,81 @@
+// One owner's working commission records and their chooser.
+
+#include "certificatestest.h"
+
+#include "krave/certificates/blankrecords.h"
+#include "krave/certificates/recordchooser.h"
+#include "krave_dict/tables/Rase.h"
+#include "windowdriver.h"
+
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+
+namespace {
+
+using namespace krave;
+using B = BlankRecordKind;
+
+class OwnerRecordsTest : public certificatestest::CertificatesTest
+{
+};
+
+TEST_P(OwnerRecordsTest, AnOwnersRecordTakesHisAnimalsWhereverTheyStand)
+{
+    herd.place(QStringLiteral("00002"), QStringLiteral("Sombor"))
+        .owner(QStringLiteral("0002"), QStringLiteral("Jović Ana"), QStringLiteral("00001"));
+    herd.animal(QStringLiteral("A1"), QStringLiteral("0001"), [](GRLA &g) { g.RASA = QStringLiteral("RHF"); g.SH_MESTA = QStringLiteral("00001"); })
+        .animal(QStringLiteral("A2"), QStringLiteral("0001"), [](GRLA &g) { g.RASA = QStringLiteral("HF"); g.SH_MESTA = QStringLiteral("00002"); g.JUNICA = 1; })
+        .animal(QStringLiteral("A3"), QStringLiteral("0001"), [](GRLA &g) { g.RASA = QStringLiteral("HF"); g.STATUS = QStringLiteral("I"); })
+        .animal(QStringLiteral("B1"), QStringLiteral("0002"), [](GRLA &g) { g.RASA = QStringLiteral("HF"); g.SH_MESTA = QStringLiteral("00001"); });
+    BlankRecordValues values;
+    values.owner = QStringLiteral("0001");
+    auto ids = [&](B::Animals animals) {
+        QStringList out;
+        for (const report::Row &r : blankRecordRows(*session, {B::Breed::HolsteinFriesian, animals}, values))
+            out << r.value(QStringLiteral("GRL:IDG")).toString();
+        return out;
+    };
+    EXPECT_EQ(ids(B::Animals::All), (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
+    EXPECT_EQ(ids(B::Animals::Heifers), QStringList{QStringLiteral("A2")});
+    EXPECT_EQ(ids(B::Animals::Cows), QStringList{QStringLiteral("A1")});
+}
+
+TEST(OwnerRecordNames, EachKindAndBreedHasItsProcedure)
+{
+    EXPECT_EQ(ownerBlankRecordName({B::Breed::HolsteinFriesian, B::Animals::Cows}), QStringLiteral("BlankoHF_KV"));
+    EXPECT_EQ(ownerBlankRecordName({B::Breed::Simmental, B::Animals::Heifers}), QStringLiteral("BlankoSIM_JV"));
+    EXPECT_EQ(ownerBlankRecordName({B::Breed::Other, B::Animals::All}), QStringLiteral("BlankoOst_V"));
+}
+
+TEST_P(OwnerRecordsTest, TheChooserPrintsTheFormOfTheChosenKindAndBreedWithItsOwnScoresBox)
+{
+    for (const char *breed : {"BS", "RHF", "SIM"})
+        datatest::insertRow<Rase>(*session, [&](Rase &r) { r.RASA = QLatin1String(breed); });
+    QList<std::pair<QString, bool>> printed;
+    ui::ProcedureCall call;
+    call.name = QStringLiteral("RadnaSmotraV");
+    call.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    const auto r = uitest::callAndAct<ShowRecordChooser>(
+        QStringLiteral("RadnaSmotraV"),
+        [&](ShowRecordChooser &w) {
+            EXPECT_TRUE(w.kinds()->button(int(B::Animals::All))->isChecked());
+            EXPECT_EQ(w.breeds()->count(), 3);
+            w.kinds()->button(int(B::Animals::Cows))->setChecked(true);
+            w.breeds()->setCurrentIndex(w.breeds()->findText(QStringLiteral("RHF")));
+            w.scores()->setChecked(true);
+            w.accept();
+        },
+        [&] {
+            return (new ShowRecordChooser(call, [&](const B &kind, bool scores) {
+                       printed.append({ownerBlankRecordName(kind), scores});
+                   }))->execute();
+        });
+    EXPECT_EQ(r, ui::ResponseCode::Completed);
+    EXPECT_EQ(printed, (QList<std::pair<QString, bool>>{{QStringLiteral("BlankoHF_KV"), true}}));
+    EXPECT_EQ(ui::AppState::instance().period().breed, QStringLiteral("RHF"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OwnerRecordsTest, KRAVE_ENGINES);
+
+} // namespace

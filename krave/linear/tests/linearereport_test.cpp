@@ -1,0 +1,87 @@
+// The e-report of linear evaluations: both breed groups of one office replaced, or neither.
+
+#include "linearfixture.h"
+
+#include "krave/linear/linearereport.h"
+
+#include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/GRLA_LO.h"
+#include "krave_dict/tables/Promene.h"
+
+using namespace Qt::StringLiterals;
+using krave::linear::LinearEReportOutcome;
+
+namespace {
+
+class LinearEReportTest : public lineartest::LinearFixture
+{
+protected:
+    void SetUp() override
+    {
+        LinearFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        herd.office(2, u"ROO Valjevo"_s).place(u"P2"_s, u"Ub"_s, [](krave::MESTA &m) { m.SH_SLUZBE = 2; });
+        herd.owner(u"0002"_s, u"Jović Ana"_s, u"P2"_s);
+        const qint32 june = core::dayNumber(2024, 6, 3);
+        // RS100 (HF): the owner's place is in office 1, the cow's own place in office 2: she goes by the owner.
+        exec(u"UPDATE {GRLA} SET DATUMLO = :d, SH_MESTA = 'P2', DATUMUNOSA = 70001, VISINAKRSTA = 7, PASISES = 1 "
+             "WHERE IDG = 'RS100'"_s,
+             {{u"d"_s, june}});
+        herd.calving(u"RS100"_s, core::dayNumber(2024, 3, 1), 1).calving(u"RS100"_s, core::dayNumber(2024, 3, 9), 1);
+        datatest::insertRow<krave::BIKOVI>(*session, [](krave::BIKOVI &b) {
+            b.HB = u"HB77"_s;
+            b.IME_BIKA = u"Sedmi sin slavnog oca"_s;
+        });
+        auto cow = [&](const char *id, const char *breed, const char *owner, int serial) {
+            herd.animal(QLatin1String(id), QLatin1String(owner), [&](krave::GRLA &g) {
+                g.RASA = QLatin1String(breed);
+                g.DATUMLO = june;
+                g.DATUMUNOSA = serial;
+                g.OTAC = u"NEMA"_s;
+            });
+        };
+        cow("RS200", "RHF", "0001", 2);
+        cow("RS300", "BS", "0001", 3);
+        cow("RS400", "MIX", "0001", 4);    // a crossbred: never sent
+        cow("RS500", "SIM", "0002", 5);    // another office's owner
+        request = {u"OOO Šabac"_s, 1, 41, core::dayNumber(2024, 6, 1), core::dayNumber(2024, 6, 30)};
+        // Rows already there: the organisation's old row of office 1, and another organisation's.
+        ASSERT_TRUE(session->access<krave::GRLA_LO>().open());
+        for (const auto &[org, id] : {std::pair{"OOO Šabac", "OLD1"}, {"OOO Drugi", "OTHER"}})
+            exec(u"INSERT INTO {GRLA_LO} (NAZIVOOO, IDROO, SHROO, RASA, REDBR, ID) VALUES (:n, 41, 1, 'SIM', 9, :i)"_s,
+                 {{u"n"_s, QString::fromUtf8(org)}, {u"i"_s, QLatin1String(id)}});
+    }
+    QStringList sent()
+    {
+        return rows(u"SELECT ID, RASA, REDBR, IME_BIKA, COALESCE(VISINAKRSTA, 0), COALESCE(PASISES, 0), NAZIVOOO "
+                    "FROM {GRLA_LO} ORDER BY ID"_s);
+    }
+
+    krave::linear::LinearEReportRequest request;
+};
+
+TEST_P(LinearEReportTest, BothGroupsOfTheOfficeAreReplacedWithEveryTrait)
+{
+    const LinearEReportOutcome out = krave::linear::sendLinearEReport(*session, request);
+    ASSERT_TRUE(out.sent) << qPrintable(krave::linear::linearEReportFailure(out));
+    EXPECT_EQ(sent(), (QStringList{u"OTHER|SIM|9||0|0|OOO Drugi"_s, u"RS100|HF|0|Sedmi sin slavnog o|7|1|OOO Šabac"_s,
+                                   u"RS200|RHF|2||0|0|OOO Šabac"_s, u"RS300|BS|3||0|0|OOO Šabac"_s}));
+    // The later of two first calvings.
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA_LO} WHERE ID = 'RS100' AND DATUMT IS NOT NULL"_s), QStringList{u"1"_s});
+}
+
+TEST_P(LinearEReportTest, ALateFailureLeavesBothGroupsAsTheyWere)
+{
+    const QStringList before = sent();
+    const LinearEReportOutcome out = krave::linear::sendLinearEReport(*session, request, [](const QString &label) {
+        return label == u"SB"_s ? data::Result(data::Error(data::BackEndError, u"odbijeno"_s)) : data::Result();
+    });
+    EXPECT_FALSE(out.sent);
+    EXPECT_EQ(krave::linear::linearEReportFailure(out), u"90#SB odbijeno"_s);
+    EXPECT_EQ(sent(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, LinearEReportTest, KRAVE_ENGINES);
+
+} // namespace
