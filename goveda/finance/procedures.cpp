@@ -16,6 +16,7 @@
 
 #include "common/finance/invoicewindows.h"
 #include "common/finance/ledgercard.h"
+#include "common/finance/ledgercardrequest.h"
 #include "common/finance/postingwindows.h"
 #include "common/finance/slipprint.h"
 #include "common/finance/slipwindows.h"
@@ -111,6 +112,11 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     r.add(u"IspisFStanja"_s, K::Report, S::CallersSession, &ispisFStanja);
     r.add(u"SetKreirajPS"_s, K::PlainWindow, S::OwnSession, &setKreirajPS);
     r.add(u"BrowseFKartica"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        // The owner and period a caller handed over (the owner choice), else
+        // the caller's owner and the program's period.
+        if (const std::optional<common::LedgerCardRequest> handed = common::takeLedgerCard(*call.session))
+            return ui::ListWindow::run(call, common::ledgerCardDeclaration<GovedaFinance>(handed->owner, handed->from,
+                                                                                          handed->to));
         const ui::Period period = ui::AppState::instance().period();
         return ui::ListWindow::run(call, common::ledgerCardDeclaration<GovedaFinance>(
                                              call.session->record<VLASNICI>().SH_VLASNIKA.trimmed(), period.from, period.to));

@@ -21,6 +21,7 @@
 #include "goveda_dict/tables/Usluge.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "common/finance/ledgercardrequest.h"
 #include "common/finance/slipprint.h"
 #include "common/letters/letterqueue.h"
 #include "goveda/finance/govedafinance.h"
@@ -284,6 +285,16 @@ TEST_P(GovedaFinanceWindowsTest, AnOrderPostsItsInvoicePaymentsAndACardTakesType
         EXPECT_EQ(w.list()->rowCount(), 3);
     });
     EXPECT_TRUE(opened);
+    // An owner and period handed over by the owner choice hold over the caller's (once).
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0002"_s;
+    common::handLedgerCard(*windows, {u"0001"_s, day + 2, day + 2});
+    opened = false;
+    run<ui::ListWindow>(u"BrowseFKartica"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        EXPECT_EQ(w.list()->rowCount(), 2);
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(common::takeLedgerCard(*windows).has_value());
 }
 
 TEST_P(GovedaFinanceWindowsTest, ASlipOrderMakesItsSlipsPrintedThreeAPage)
