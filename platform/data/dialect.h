@@ -74,6 +74,11 @@ public:
     virtual QString substring(const QString &e, const QString &start, const QString &length) const = 0;
     virtual QString rightTrim(const QString &e) const { return QStringLiteral("RTRIM(%1)").arg(e); }
     virtual QString length(const QString &e) const { return QStringLiteral("LENGTH(%1)").arg(e); }
+    // Where `needle` first stands in `haystack` (from 1), 0 when nowhere.
+    virtual QString position(const QString &needle, const QString &haystack) const
+    {
+        return QStringLiteral("INSTR(%2, %1)").arg(needle, haystack);
+    }
     // `||` unless the engine says otherwise.
     virtual QString concat(const QStringList &parts) const;
     virtual QString cast(const QString &e, const QString &sqlType) const

@@ -473,8 +473,7 @@ struct Renderer
             const bool fold = n.kids[0]->noCaseText || n.kids[1]->noCaseText;
             const QString sub = fold ? dialect.fold(value(*n.kids[0])) : value(*n.kids[0]);
             const QString s = fold ? dialect.fold(value(*n.kids[1])) : value(*n.kids[1]);
-            return QStringLiteral("(CASE WHEN %1 <> '' AND %2 < %3 THEN 1 ELSE 0 END)")
-                .arg(sub, dialect.length(QStringLiteral("REPLACE(%1, %2, '')").arg(s, sub)), dialect.length(s));
+            return QStringLiteral("(CASE WHEN %1 <> '' AND %2 > 0 THEN 1 ELSE 0 END)").arg(sub, dialect.position(sub, s));
         }
         default:
             return QStringLiteral("(CASE WHEN %1 THEN 1 ELSE 0 END)").arg(condition(n));

@@ -27,6 +27,10 @@ public:
     QString now() const override { return QStringLiteral("LOCALTIMESTAMP"); }
     // In the binary collation, so that LIKE works on columns of case-insensitive keys too.
     QString fold(const QString &e) const override { return QStringLiteral("(public.hb_fold(%1) COLLATE \"C\")").arg(e); }
+    QString position(const QString &needle, const QString &haystack) const override
+    {
+        return QStringLiteral("STRPOS(%2, %1)").arg(needle, haystack);
+    }
     QString substring(const QString &e, const QString &start, const QString &length) const override;
     bool failedStatementEndsTransaction() const override { return true; }
     // ALTER ROLE with the SCRAM-SHA-256 verifier made here: the server, and

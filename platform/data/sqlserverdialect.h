@@ -28,6 +28,10 @@ public:
     QString fold(const QString &e) const override;
     QString substring(const QString &e, const QString &start, const QString &length) const override;
     QString length(const QString &e) const override { return QStringLiteral("LEN(%1)").arg(e); }
+    QString position(const QString &needle, const QString &haystack) const override
+    {
+        return QStringLiteral("CHARINDEX(%1, %2)").arg(needle, haystack);
+    }
     QString concat(const QStringList &parts) const override;
     QString upsert(const QString &qualifiedTable, const QStringList &columns,
                    const QStringList &keyColumns) const override;
