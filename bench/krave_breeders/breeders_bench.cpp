@@ -344,8 +344,9 @@ QString grouped(qint64 count)
 }
 
 // The same three statements, their rows gathered by owner and breed, and the
-// same elements written by hand in the same encoding.
-void BM_RawXml(benchmark::State &state)
+// same elements written by hand in the same encoding (without the document:
+// the two counts alone).
+void rawXml(benchmark::State &state, bool document)
 {
     data::Session &s = filledSession();
     const auto countWhen = [](const QString &c) { return u"SUM(CASE WHEN %1 THEN 1 ELSE 0 END)"_s.arg(c); };
@@ -402,6 +403,10 @@ void BM_RawXml(benchmark::State &state)
         };
         gather(animals, {0, 2, 3, 4, 5});
         gather(calves, {6, 7, 8, 9});
+        if (!document) {
+            size = counts.size();
+            continue;
+        }
         QString xml = u"<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<odgajivaci>\r\n<!-- "_s + comment
                       + u" -->\r\n"_s;
         QSqlQuery q = s.connection().query();
@@ -445,13 +450,36 @@ void BM_RawXml(benchmark::State &state)
         writeFile(state, xmlPath("raw_spisak_odgajivaca.XML"), bytes);
         size = bytes.size();
     }
-    state.counters["bytes"] = double(size);
+    state.counters[document ? "bytes" : "owners"] = double(size);
+}
+
+void BM_RawXml(benchmark::State &state)
+{
+    rawXml(state, true);
+}
+
+// Where the file's time goes: the engine's two grouped counts alone, and the raw ones.
+void BM_XmlCounts(benchmark::State &state)
+{
+    data::Session &s = filledSession();
+    common::breeders::StockCounts counts;
+    for (auto _ : state)
+        if (data::Result r = common::breeders::countStock(s, krave::breedersXmlProfile(), kReport, counts); !r)
+            state.SkipWithError(qPrintable(r.text()));
+    state.counters["owners"] = double(counts.size());
+}
+
+void BM_RawXmlCounts(benchmark::State &state)
+{
+    rawXml(state, false);
 }
 
 BENCHMARK(BM_ListOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RawOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Xml)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RawXml)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_XmlCounts)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawXmlCounts)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
