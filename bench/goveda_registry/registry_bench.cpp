@@ -268,6 +268,22 @@ void BM_RawContains(benchmark::State &state)
             state.SkipWithError("contains found nothing");
 }
 
+// Where the list's contains time goes: the raw page with the test written as
+// the filter expression writes it (folded text, REPLACE and two LENGTHs per row).
+void BM_RawContainsAsFilter(benchmark::State &state)
+{
+    const QString sql = rawSql(QStringLiteral("t0.IDG COLLATE HB_SR"),
+                               QStringLiteral("WHERE (CASE WHEN COALESCE(hb_fold(?), '') <> '' AND "
+                                              "LENGTH(REPLACE(COALESCE(hb_fold(t0.IDG), ''), COALESCE(hb_fold(?), ''), '')) "
+                                              "< LENGTH(COALESCE(hb_fold(t0.IDG), '')) THEN 1 ELSE 0 END) <> 0"));
+    int i = 0;
+    for (auto _ : state) {
+        const QString text = containsText(i++);
+        if (rawQuery(state, sql, {text, text}) == 0)
+            state.SkipWithError("contains found nothing");
+    }
+}
+
 // TOTAL checked: the list's six figures counted by the database.
 void BM_ListCount(benchmark::State &state)
 {
@@ -297,6 +313,7 @@ BENCHMARK(BM_ListChangeTab)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawChangeTab)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListContains)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawContains)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawContainsAsFilter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListCount)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawCount)->Unit(benchmark::kMillisecond);
 
