@@ -8,7 +8,9 @@
 //   (the typed text anywhere in the identifier, Serbian letters folded);
 // - BM_ListCount / BM_RawCount: TOTAL checked: the six figures counted by the
 //   database (COUNT(*), the living, culled, cows, heifers and COUNT(DISTINCT
-//   owner)) against the same one statement over the same joins.
+//   owner)) against the same one statement over the same joins;
+// - BM_ListContainsCount / BM_RawContainsCount: TOTAL checked while the
+//   "contains" locator filters: the filtered page and its six figures.
 // The raw side reads the same page with the same prepared keyset query (same
 // joins, same columns, same order) straight on the connection.
 // Target: within 1.5 times the raw page plus the raw COUNT statement.
@@ -139,14 +141,14 @@ QString rawSql(const QString &order, const QString &where = QString())
 }
 
 // The TOTAL bar's six figures in one statement.
-QString rawCountSql()
+QString rawCountSql(const QString &where = QString())
 {
     return QStringLiteral("SELECT COUNT(*), COUNT(CASE WHEN t0.STATUS <> 'I' THEN 1 END), "
                           "COUNT(CASE WHEN t0.STATUS = 'I' THEN 1 END), "
                           "COUNT(CASE WHEN t0.STATUS <> 'I' AND t0.JUNICA = 0 THEN 1 END), "
                           "COUNT(CASE WHEN t0.STATUS <> 'I' AND t0.JUNICA = 1 THEN 1 END), "
                           "COUNT(DISTINCT t0.SH_VLASNIKA)") +
-           rawFrom();
+           rawFrom() + where;
 }
 
 int rawQuery(benchmark::State &state, const QString &sql, const QVariantList &values = {})
@@ -307,6 +309,34 @@ void BM_RawCount(benchmark::State &state)
         rawQuery(state, sql);
 }
 
+// TOTAL checked while the contains locator filters: the filtered page and its six figures.
+void BM_ListContainsCount(benchmark::State &state)
+{
+    auto list = newList();
+    list->setTotalsEnabled(true);
+    if (!list->open())
+        state.SkipWithError("open failed");
+    int i = 0;
+    for (auto _ : state) {
+        if (!list->locate(containsText(i++)) || list->totalRows() <= 0)
+            state.SkipWithError("contains found nothing");
+    }
+}
+
+void BM_RawContainsCount(benchmark::State &state)
+{
+    const QString where = QStringLiteral("WHERE instr(hb_fold(t0.IDG), hb_fold(?)) > 0");
+    const QString page = rawSql(QStringLiteral("t0.IDG COLLATE HB_SR"), where);
+    const QString count = rawCountSql(where);
+    int i = 0;
+    for (auto _ : state) {
+        const QString text = containsText(i++);
+        if (rawQuery(state, page, {text}) == 0)
+            state.SkipWithError("contains found nothing");
+        rawQuery(state, count, {text});
+    }
+}
+
 BENCHMARK(BM_ListOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListChangeTab)->Unit(benchmark::kMillisecond);
@@ -316,6 +346,8 @@ BENCHMARK(BM_RawContains)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawContainsAsFilter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListCount)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListContainsCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawContainsCount)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
