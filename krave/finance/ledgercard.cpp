@@ -3,6 +3,7 @@
 #include "kravefinance.h"
 
 #include "common/finance/financeengine.h"
+#include "common/finance/postingprints.h"
 
 #include "krave_dict/tables/FNalog.h"
 #include "krave_dict/tables/FPromene.h"
@@ -22,8 +23,6 @@
 #include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
-using report::Band;
-using report::Item;
 
 namespace krave {
 
@@ -31,11 +30,6 @@ namespace {
 
 // The order of the lines typed on a card.
 const QString kCardOrder = u"ZZ"_s;
-
-QString cardSetting(const char *name)
-{
-    return ui::AppState::instance().setting(QString::fromLatin1(name)).trimmed();
-}
 
 // A typed line's identity: the day, the time of day in hundredths and a random part.
 QString cardLineIdentity()
@@ -45,61 +39,6 @@ QString cardLineIdentity()
            + QString::number(clock.now().time().msecsSinceStartOfDay() / 10).rightJustified(7, u'0')
            + QString::number(clock.random(1, 999)).rightJustified(3, u'0');
 }
-
-report::ReportDefinition cardDefinition()
-{
-    report::ReportDefinition r(u"IspisFKarice"_s);
-    r.addGroup({.name = u"card"_s, .fields = {u"FPR:SH_VLASNIKA"_s}});
-    Band &header = r.addBand(Band::pageHeader(36));
-    header.items = {
-        Item::field(0, 0, u"NAZIVFIRME"_s, u"@s30"_s).bold(), Item::field(0, 4, u"ADRESA"_s, u"@s30"_s),
-        Item::field(0, 8, u"TELEFONI"_s, u"@s35"_s),
-        Item::text(80, 0, u"KARTICA"_s).points(12).bold(),
-        Item::field(72, 7, u"ODDATUMA"_s, u"@d5"_s), Item::text(88, 7, u" - "_s), Item::field(93, 7, u"DODATUMA"_s, u"@d5"_s),
-        Item::field(130, 0, u"VLA:IME"_s, u"@s25"_s).bold(), Item::field(130, 4, u"VLA:ADRESA"_s, u"@s25"_s),
-        Item::field(130, 8, u"MES:NAZIV"_s, u"@s25"_s),
-        Item::box(0, 27, 190, 7),
-        Item::text(1, 28.5, u"NALOG"_s).bold(), Item::text(25, 28.5, u"DATUM"_s).bold(),
-        Item::text(45, 28.5, u"OPIS"_s).bold(), Item::text(130, 28.5, u"DUGUJE"_s).bold(),
-        Item::text(160, 28.5, u"POTRAŽUJE"_s).bold(),
-    };
-    header.holdUntilFirstBand = true;
-    r.addBand(Band::detail(5)).items = {
-        Item::field(1, 0, u"FPR:NALOG"_s, u"@s10"_s), Item::field(25, 0, u"FPR:DATUM"_s, u"@d5"_s),
-        Item::field(45, 0, u"FPR:OPIS"_s, u"@s30"_s), Item::field(120, 0, u"FPR:DUGUJE"_s, u"@n-12.2b"_s),
-        Item::field(155, 0, u"FPR:POTRAZUJE"_s, u"@n-12.2b"_s)};
-    r.addBand(Band::groupFooter(u"card"_s, 9)).items = {
-        Item::line(100, 1, 190, 1),
-        Item::text(60, 2, u"SALDO:"_s).bold(), Item::field(75, 2, u"SALDO"_s, u"@n-12.2"_s).bold(),
-        Item::total(120, 2, report::TotalKind::Sum, u"FPR:DUGUJE"_s, u"@n-12.2b"_s).over(report::TotalScope::Group, u"card"_s),
-        Item::total(155, 2, report::TotalKind::Sum, u"FPR:POTRAZUJE"_s, u"@n-12.2b"_s).over(report::TotalScope::Group, u"card"_s)};
-    r.addBand(Band::pageFooter(8)).items = {Item::text(165, 2, u"Strana"_s), Item::pageNumber(178, 2)};
-    return r;
-}
-
-struct CardPrint
-{
-    CardPrint(data::Session &session, const QString &owner, qint32 from, qint32 to)
-        : print(session, FPromene::def(), cardDefinition())
-    {
-        data::View &v = print.view();
-        const int o = v.join(VLASNICI::def(), data::View::Join::LeftOuter,
-                             {{FPromene::Field::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
-        v.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, o);
-        v.orderByKey(FPromene::Key::Po_Vlasniku);
-        print.setBaseFilter(data::Condition::compare(0, FPromene::Field::SH_VLASNIKA, data::Condition::Op::Equal, owner)
-                            && data::Condition::between(0, FPromene::Field::DATUM, from, to));
-        core::Decimal balance;
-        (void)common::FinanceEngine(session, financeProfile()).ownerBalance(owner, from, to, &balance);
-        print.setStartValues({{u"NAZIVFIRME"_s, cardSetting("NAZIVFIRME")},
-                              {u"ADRESA"_s, cardSetting("Adresa")},
-                              {u"TELEFONI"_s, cardSetting("Telefoni")},
-                              {u"ODDATUMA"_s, from},
-                              {u"DODATUMA"_s, to},
-                              {u"SALDO"_s, balance.rounded(2).toString()}});
-    }
-    report::ViewReport print;
-};
 
 } // namespace
 
@@ -183,8 +122,8 @@ bool UpdateFKartica::save()
 
 bool printLedgerCard(data::Session &session, const QString &owner, qint32 from, qint32 to, report::PageSink &output)
 {
-    CardPrint card(session, owner, from, to);
-    return card.print.runTo(output) == report::ReportOutcome::Completed;
+    common::LedgerCardPrint card(session, financeProfile(), financeOrganisation(), owner, from, to);
+    return card.print().runTo(output) == report::ReportOutcome::Completed;
 }
 
 ui::ResponseCode ispisFKarice(const ui::ProcedureCall &call)
@@ -192,8 +131,9 @@ ui::ResponseCode ispisFKarice(const ui::ProcedureCall &call)
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     const ui::Period period = ui::AppState::instance().period();
-    CardPrint card(*call.session, call.session->record<VLASNICI>().SH_VLASNIKA.trimmed(), period.from, period.to);
-    return reportui::runReport(card.print.controller(), card.print.request(), call.caller);
+    common::LedgerCardPrint card(*call.session, financeProfile(), financeOrganisation(),
+                                 call.session->record<VLASNICI>().SH_VLASNIKA.trimmed(), period.from, period.to);
+    return reportui::runReport(card.print().controller(), card.print().request(), call.caller);
 }
 
 } // namespace krave

@@ -4,6 +4,7 @@
 
 #include "common/finance/accounts.h"
 #include "common/finance/financeengine.h"
+#include "common/finance/postingprints.h"
 
 #include "krave_dict/tables/FNalog.h"
 #include "krave_dict/tables/FPromene.h"
@@ -32,17 +33,10 @@
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using report::Band;
-using report::Item;
 
 namespace krave {
 
 namespace {
-
-QString postingsSetting(const char *name)
-{
-    return ui::AppState::instance().setting(QString::fromLatin1(name)).trimmed();
-}
 
 // A typed line's identity: the day, the time of day in hundredths and a random part.
 QString typedLineIdentity()
@@ -52,52 +46,6 @@ QString typedLineIdentity()
            + QString::number(clock.now().time().msecsSinceStartOfDay() / 10).rightJustified(7, u'0')
            + QString::number(clock.random(1, 999)).rightJustified(3, u'0');
 }
-
-report::ReportDefinition orderLinesDefinition()
-{
-    report::ReportDefinition r(u"IspisFPromena"_s);
-    r.addGroup({.name = u"all"_s, .fields = {}});
-    Band &header = r.addBand(Band::pageHeader(34));
-    header.items = {
-        Item::field(0, 0, u"NAZIVFIRME"_s, u"@s45"_s).bold(), Item::field(0, 4, u"ADRESA"_s, u"@s45"_s),
-        Item::field(0, 8, u"MESTO"_s, u"@s45"_s),
-        Item::text(60, 14, u"STAVKE FINANSIJSKOG NALOGA"_s).points(12).bold(),
-        Item::field(60, 20, u"FPR:NALOG"_s, u"@s10"_s).bold(), Item::field(85, 20, u"NALOGOPIS"_s, u"@s30"_s),
-        Item::box(0, 26, 190, 7),
-    };
-    const struct { const char *title; double x; } titles[] = {
-        {"DATUM", 1}, {"Opis", 18}, {"Šifra", 72}, {"Prezime i ime", 84}, {"Duguje", 145}, {"Potrazuje", 170}};
-    for (const auto &t : titles)
-        header.add(Item::text(t.x, 27.5, QString::fromUtf8(t.title)).bold());
-    r.addBand(Band::detail(5)).items = {
-        Item::field(1, 0, u"FPR:DATUM"_s, u"@d5"_s), Item::field(18, 0, u"FPR:OPIS"_s, u"@s30"_s),
-        Item::field(72, 0, u"FPR:SH_VLASNIKA"_s, u"@s4"_s), Item::field(84, 0, u"VLA:IME"_s, u"@s25"_s),
-        Item::field(132, 0, u"FPR:DUGUJE"_s, u"@n-12.2b"_s), Item::field(160, 0, u"FPR:POTRAZUJE"_s, u"@n-12.2b"_s)};
-    r.addBand(Band::groupFooter(u"all"_s, 8)).items = {
-        Item::line(130, 1, 190, 1),
-        Item::total(132, 2, report::TotalKind::Sum, u"FPR:DUGUJE"_s, u"@n-12.2b"_s).over(report::TotalScope::Group, u"all"_s),
-        Item::total(160, 2, report::TotalKind::Sum, u"FPR:POTRAZUJE"_s, u"@n-12.2b"_s).over(report::TotalScope::Group, u"all"_s)};
-    r.addBand(Band::pageFooter(8)).items = {Item::text(165, 2, u"Strana"_s), Item::pageNumber(178, 2)};
-    return r;
-}
-
-struct OrderLinesPrint
-{
-    OrderLinesPrint(data::Session &session, const QString &order) : print(session, FPromene::def(), orderLinesDefinition())
-    {
-        data::View &v = print.view();
-        v.join(VLASNICI::def(), data::View::Join::LeftOuter, {{FPromene::Field::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
-        v.orderByKey(FPromene::Key::Po_Nalogu);
-        print.setBaseFilter(data::Condition::compare(0, FPromene::Field::NALOG, data::Condition::Op::Equal, order));
-        data::Result found;
-        const QVariant text = data::scalar(session, u"SELECT OPIS FROM {FNalog} WHERE NALOG = :n"_s, {{u"n"_s, order}}, &found);
-        print.setStartValues({{u"NAZIVFIRME"_s, postingsSetting("NAZIVFIRME")},
-                              {u"ADRESA"_s, postingsSetting("Adresa")},
-                              {u"MESTO"_s, postingsSetting("Mesto")},
-                              {u"NALOGOPIS"_s, text.toString()}});
-    }
-    report::ViewReport print;
-};
 
 } // namespace
 
@@ -303,16 +251,16 @@ void UpdateFPromene::beforeSave()
 
 bool printOrderLines(data::Session &session, const QString &order, report::PageSink &output)
 {
-    OrderLinesPrint lines(session, order);
-    return lines.print.runTo(output) == report::ReportOutcome::Completed;
+    common::OrderLinesPrint lines(session, financeProfile(), financeOrganisation(), order);
+    return lines.print().runTo(output) == report::ReportOutcome::Completed;
 }
 
 ui::ResponseCode ispisFPromena(const ui::ProcedureCall &call)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    OrderLinesPrint lines(*call.session, call.session->record<FNalog>().NALOG);
-    return reportui::runReport(lines.print.controller(), lines.print.request(), call.caller);
+    common::OrderLinesPrint lines(*call.session, financeProfile(), financeOrganisation(), call.session->record<FNalog>().NALOG);
+    return reportui::runReport(lines.print().controller(), lines.print().request(), call.caller);
 }
 
 } // namespace krave
