@@ -35,6 +35,7 @@ struct KraveFinance
     using NUPLAT = krave::NUPLAT;
     using STUPLAT = krave::STUPLAT;
     static const common::FinanceProfile &profile() { return financeProfile(); }
+    static common::FinanceOrganisation organisation() { return financeOrganisation(); }
 };
 
 } // namespace krave
