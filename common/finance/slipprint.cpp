@@ -19,18 +19,57 @@ using report::Item;
 
 namespace common {
 
-namespace {
-
-// Amounts on the slips: ten places, two decimals, a decimal comma, blank when zero.
 const QString kSlipAmount = u"@n_13`2b"_s;
-const QString kPurpose = u"Troškovi selekcije"_s;
+const QString kSlipPurpose = u"Troškovi selekcije"_s;
 
-// The blank payment order, from the working folder; a frame where it is missing.
-Item formPicture(double x, double y, double w, double h)
+Item slipFormPicture(double x, double y, double w, double h)
 {
     const QImage picture(u"uplatnica.jpg"_s);
     return picture.isNull() ? Item::box(x, y, w, h, 0.1) : Item::image(x, y, w, h, picture);
 }
+
+void slipInvoiceHeader(Band &header, bool proforma)
+{
+    header.items = {
+        Item::field(3, 4, u"NAZIVFIRME"_s, u"@s40"_s).bold(), Item::field(3, 9, u"ADRESA"_s, u"@s40"_s),
+        Item::field(3, 14, u"MESTO"_s, u"@s40"_s), Item::field(3, 19, u"TELEFONI"_s, u"@s40"_s),
+        Item::text(3, 26, u"TEKUĆI RAČUN:"_s), Item::field(29, 26, proforma ? u"RACUN"_s : u"STU:RACUN"_s, u"@s25"_s),
+        Item::text(3, 31, u"PIB:"_s), Item::field(11, 31, u"PIB"_s, u"@s9"_s),
+        Item::text(3, 36, u"MATIČNI BROJ:"_s), Item::field(29, 36, u"MATBROJ"_s, u"@s10"_s),
+        Item::text(3, proforma ? 42 : 41, u"EPPDV:"_s), Item::field(18, proforma ? 42 : 41, u"EPPDV"_s, u"@s20"_s),
+        Item::field(125, 58, u"VLA:IME"_s, u"@s25"_s).bold(), Item::field(125, 64, u"VLA:ADRESA"_s, u"@s25"_s),
+        Item::field(125, 71, u"MES:PTT"_s, u"@s5"_s), Item::field(139, 71, u"MES:NAZIV"_s, u"@s25"_s),
+        Item::field(138, 82, u"PIBJMBG"_s, u"@s18"_s), Item::field(138, 87, u"BPGMAT"_s, u"@s25"_s),
+        Item::box(0, 94, 194, 6),
+    };
+    const struct { const char *title; double x; } titles[] = {
+        {"Šifra", 1}, {"Opis", 15}, {"Kolčina", 48}, {"J.M.", 64}, {"Cena", 80}, {"Iznos", 104},
+        {"Iznos PDVa", 126}, {"Cena sa PDVom", 148}, {"Ukupno", 178}};
+    for (const auto &t : titles)
+        header.add(Item::text(t.x, 95, QString::fromUtf8(t.title)).bold());
+}
+
+QList<Item> slipInvoiceTotals(const QString &group, const QString &net, const QString &vat10, const QString &vat20,
+                              const QString &gross, const QString &account)
+{
+    const auto sum = [&group](double x, double y, const QString &field) {
+        return Item::total(x, y, report::TotalKind::Sum, field, u"@n_13`2"_s).over(report::TotalScope::Group, group);
+    };
+    QList<Item> items{Item::text(148, 2, u"Ukupno"_s), sum(163, 2, net), Item::text(146, 6, u"PDV 10%"_s)};
+    if (!vat10.isEmpty())
+        items.append(sum(163, 6, vat10));
+    return items + QList<Item>{
+            Item::text(146, 10, u"PDV 20%"_s), sum(163, 10, vat20),
+            Item::line(130, 14, 194, 14),
+            Item::text(131, 16, u"Ukupno za naplatu"_s).bold(), sum(171, 16, gross).bold(),
+            Item::text(4, 19, u"Uplatu izvršiti bezgotovinski na tekući račun broj"_s), Item::field(79, 19, account, u"@s25"_s),
+            Item::field(4, 25, u"USISTEMU"_s, u"@s60"_s),
+            Item::text(4, 30, u"Napomena o poreskom oslobođenju: NEMA"_s),
+            Item::text(4, 35, u"Reklamacije primamo u roku od tri dana. Za sve sporove nadležan je sud u mestu isporučioca robe i usluga."_s),
+            Item::text(18, 41, u"IZDAO:"_s), Item::line(3, 50, 43, 50)};
+}
+
+namespace {
 
 // Where a slip's items stand in its band.
 struct SlipLayout
@@ -103,7 +142,7 @@ report::ReportDefinition slipsDefinition(bool plain)
     Band &slip = r.addBand(Band::detail(99));
     slip.x = plain ? 2 : 0;
     if (plain)
-        slip.add(formPicture(6, 6, 194, 85));
+        slip.add(slipFormPicture(6, 6, 194, 85));
     for (Item &i : slipItems(plain ? plainA4Layout() : prePrintedLayout()))
         slip.add(std::move(i));
     return r;
@@ -117,23 +156,7 @@ report::ReportDefinition slipInvoicesDefinition(bool single)
     r.addGroup({.name = u"owner"_s, .fields = {u"STU:SH_VLASNIKA"_s}, .pageBreakAfter = true});
     Band &header = r.addBand(Band::pageHeader(100));
     header.holdUntilFirstBand = true;
-    header.items = {
-        Item::field(3, 4, u"NAZIVFIRME"_s, u"@s40"_s).bold(), Item::field(3, 9, u"ADRESA"_s, u"@s40"_s),
-        Item::field(3, 14, u"MESTO"_s, u"@s40"_s), Item::field(3, 19, u"TELEFONI"_s, u"@s40"_s),
-        Item::text(3, 26, u"TEKUĆI RAČUN:"_s), Item::field(29, 26, u"STU:RACUN"_s, u"@s25"_s),
-        Item::text(3, 31, u"PIB:"_s), Item::field(11, 31, u"PIB"_s, u"@s9"_s),
-        Item::text(3, 36, u"MATIČNI BROJ:"_s), Item::field(29, 36, u"MATBROJ"_s, u"@s10"_s),
-        Item::text(3, 41, u"EPPDV:"_s), Item::field(18, 41, u"EPPDV"_s, u"@s20"_s),
-        Item::field(125, 58, u"VLA:IME"_s, u"@s25"_s).bold(), Item::field(125, 64, u"VLA:ADRESA"_s, u"@s25"_s),
-        Item::field(125, 71, u"MES:PTT"_s, u"@s5"_s), Item::field(139, 71, u"MES:NAZIV"_s, u"@s25"_s),
-        Item::field(138, 82, u"PIBJMBG"_s, u"@s18"_s), Item::field(138, 87, u"BPGMAT"_s, u"@s25"_s),
-        Item::box(0, 94, 194, 6),
-    };
-    const struct { const char *title; double x; } titles[] = {
-        {"Šifra", 1}, {"Opis", 15}, {"Kolčina", 48}, {"J.M.", 64}, {"Cena", 80}, {"Iznos", 104},
-        {"Iznos PDVa", 126}, {"Cena sa PDVom", 148}, {"Ukupno", 178}};
-    for (const auto &t : titles)
-        header.add(Item::text(t.x, 95, QString::fromUtf8(t.title)).bold());
+    slipInvoiceHeader(header, false);
     if (single) {
         header.add(Item::field(0, 56, u"NAZIVISPISA"_s, u"@s20"_s).points(12).bold());
         header.add(Item::field(64, 56, u"NUMBER"_s, u"@s11"_s).points(12).bold());
@@ -153,27 +176,16 @@ report::ReportDefinition slipInvoicesDefinition(bool single)
     header.add(Item::text(4, 87, u"ROK ZA PLAĆANJE:"_s));
     header.add(Item::field(35, 87, u"VALUTA"_s, u"@d6."_s));
     r.addBand(Band::detail(6)).items = {
-        Item::box(0, 0, 194, 6, 0.1), Item::text(5, 1, u"TS"_s), Item::text(15, 1, kPurpose),
+        Item::box(0, 0, 194, 6, 0.1), Item::text(5, 1, u"TS"_s), Item::text(15, 1, kSlipPurpose),
         Item::field(50, 1, u"KOLICINA"_s, u"@n5"_s), Item::text(66, 1, u"kom"_s),
         Item::field(72, 1, u"CENA"_s, u"@n_12`2"_s), Item::field(96, 1, u"OSNOVICA"_s, u"@n_12`2"_s),
         Item::field(122, 1, u"IZNOSPDVA"_s, u"@n_12`2"_s), Item::field(146, 1, u"STU:CENA"_s, u"@n_12`2"_s),
         Item::field(170, 1, u"STU:IZNOS"_s, u"@n_12`2"_s)};
     // The totals and then the slip at its fixed place: the header (100) and the line (6) stand above.
     Band &totals = r.addBand(Band::groupFooter(u"owner"_s, 176));
-    const auto sum = [](double x, double y, const QString &field) {
-        return Item::total(x, y, report::TotalKind::Sum, field, u"@n_13`2"_s).over(report::TotalScope::Group, u"owner"_s);
-    };
-    totals.items = {
-        Item::text(148, 2, u"Ukupno"_s), sum(163, 2, u"OSNOVICA"_s), Item::text(146, 6, u"PDV 10%"_s),
-        Item::text(146, 10, u"PDV 20%"_s), sum(163, 10, u"IZNOSPDVA"_s), Item::line(130, 14, 194, 14),
-        Item::text(131, 16, u"Ukupno za naplatu"_s).bold(), sum(171, 16, u"STU:IZNOS"_s).bold(),
-        Item::text(4, 19, u"Uplatu izvršiti bezgotovinski na tekući račun broj"_s), Item::field(79, 19, u"NUP:RACUN"_s, u"@s25"_s),
-        Item::field(4, 25, u"USISTEMU"_s, u"@s60"_s),
-        Item::text(4, 30, u"Napomena o poreskom oslobođenju: NEMA"_s),
-        Item::text(4, 35, u"Reklamacije primamo u roku od tri dana. Za sve sporove nadležan je sud u mestu isporučioca robe i usluga."_s),
-        Item::text(18, 41, u"IZDAO:"_s), Item::line(3, 50, 43, 50)};
+    totals.items = slipInvoiceTotals(u"owner"_s, u"OSNOVICA"_s, QString(), u"IZNOSPDVA"_s, u"STU:IZNOS"_s, u"NUP:RACUN"_s);
     const double slipTop = 200 - 6 - 106;
-    totals.add(formPicture(3, slipTop + 3, 188, 81));
+    totals.add(slipFormPicture(3, slipTop + 3, 188, 81));
     for (Item &i : slipItems(invoiceSlipLayout(), slipTop))
         totals.add(std::move(i));
     return r;

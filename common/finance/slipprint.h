@@ -11,11 +11,27 @@
 #include "financeprofile.h"
 #include "invoiceprint.h"
 
+#include "platform/report/reportdefinition.h"
 #include "platform/report/viewreport.h"
 
 #include <memory>
 
 namespace common {
+
+// Amounts on the slips: ten places, two decimals, a decimal comma, blank when zero.
+extern const QString kSlipAmount;
+// The purpose the slips and their invoices name.
+extern const QString kSlipPurpose;
+
+// The blank payment order, "uplatnica.jpg" of the working folder; a frame where it is missing.
+report::Item slipFormPicture(double x, double y, double w, double h);
+// The organisation's block, the buyer and the column titles of a slip's invoice
+// (the account of the slip row) or of a proforma invoice (the organisation's account).
+void slipInvoiceHeader(report::Band &header, bool proforma);
+// The totals of such an invoice over `group`: the sums of `net`, of `vat10`
+// (none when empty), `vat20` and `gross`, the account to pay to and the foot.
+QList<report::Item> slipInvoiceTotals(const QString &group, const QString &net, const QString &vat10, const QString &vat20,
+                                      const QString &gross, const QString &account);
 
 enum class SlipPrintKind { PrePrinted, PlainA4, Invoices, OneInvoice, List };
 

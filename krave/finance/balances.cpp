@@ -3,6 +3,7 @@
 #include "kravefinance.h"
 
 #include "common/finance/accounts.h"
+#include "common/finance/balancesprint.h"
 #include "common/finance/financeengine.h"
 #include "common/letters/letterqueue.h"
 #include "common/owners/ownerquery.h"
@@ -45,19 +46,12 @@
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using report::Band;
-using report::Item;
 
 namespace krave {
 
 namespace {
 
 using J = data::View::Join;
-
-QString balancesSetting(const char *name)
-{
-    return ui::AppState::instance().setting(QString::fromLatin1(name)).trimmed();
-}
 
 // The view of the list, the print and the letters: the balances with the owner, his place and its office.
 struct BalanceJoins
@@ -75,46 +69,6 @@ BalanceJoins joinBalances(data::View &v)
     j.office = v.join(Sluzbe::def(), J::LeftOuter, {{MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, j.place);
     return j;
 }
-
-report::ReportDefinition balancesDefinition()
-{
-    report::ReportDefinition r(u"IspisFStanja"_s);
-    r.addGroup({.name = u"all"_s, .fields = {}});
-    Band &header = r.addBand(Band::pageHeader(30));
-    header.items = {
-        Item::field(0, 0, u"NAZIVFIRME"_s, u"@s45"_s).bold(),
-        Item::field(0, 5, u"ODDATUMA"_s, u"@d5"_s), Item::text(16, 5, u" - "_s), Item::field(21, 5, u"DODATUMA"_s, u"@d5"_s),
-        Item::text(55, 12, u"STANJA FINANSIJSKIH KARTICA"_s).points(12).bold(),
-        Item::box(0, 22, 190, 7),
-    };
-    const struct { const char *title; double x; } titles[] = {
-        {"Šifra", 1}, {"Prezime i ime", 12}, {"Mesto", 62}, {"Duguje", 118}, {"Potražuje", 143}, {"Saldo", 172}};
-    for (const auto &t : titles)
-        header.add(Item::text(t.x, 23.5, QString::fromUtf8(t.title)).bold());
-    r.addBand(Band::detail(5)).items = {
-        Item::field(1, 0, u"FST:SH_VLASNIKA"_s, u"@s4"_s), Item::field(12, 0, u"FST:IME"_s, u"@s25"_s),
-        Item::field(62, 0, u"MES:NAZIV"_s, u"@s25"_s), Item::field(108, 0, u"FST:DUGUJE"_s, u"@n-12.2b"_s),
-        Item::field(134, 0, u"FST:POTRAZUJE"_s, u"@n-12.2b"_s), Item::field(162, 0, u"FST:SALDO"_s, u"@n-12.2"_s)};
-    const auto sum = [](double x, const char *field) {
-        return Item::total(x, 2, report::TotalKind::Sum, QString::fromLatin1(field), u"@n-12.2"_s)
-            .over(report::TotalScope::Group, u"all"_s);
-    };
-    r.addBand(Band::groupFooter(u"all"_s, 8)).items = {Item::line(105, 1, 190, 1), sum(108, "FST:DUGUJE"),
-                                                        sum(134, "FST:POTRAZUJE"), sum(162, "FST:SALDO")};
-    r.addBand(Band::pageFooter(8)).items = {Item::text(165, 2, u"Strana"_s), Item::pageNumber(178, 2)};
-    return r;
-}
-
-struct BalancesPrint
-{
-    BalancesPrint(data::Session &session, qint32 from, qint32 to) : print(session, FStanja::def(), balancesDefinition())
-    {
-        joinBalances(print.view());
-        print.view().orderByKey(FStanja::Key::Po_Imenu);
-        print.setStartValues({{u"NAZIVFIRME"_s, balancesSetting("NAZIVFIRME")}, {u"ODDATUMA"_s, from}, {u"DODATUMA"_s, to}});
-    }
-    report::ViewReport print;
-};
 
 // A debtor: a balance above zero once rounded to the cent.
 bool owes(double balance)
@@ -343,9 +297,9 @@ void BalancesList::createLetters(bool all)
 
 bool printBalances(data::Session &session, qint32 from, qint32 to, const QString &query, report::PageSink &output)
 {
-    BalancesPrint balances(session, from, to);
+    common::BalancesPrint balances(session, financeProfile(), financeOrganisation().name, from, to);
     report::ReportRequest request{.pendingFilter = query};
-    return balances.print.runTo(output, request) == report::ReportOutcome::Completed;
+    return balances.print().runTo(output, request) == report::ReportOutcome::Completed;
 }
 
 ui::ResponseCode ispisFStanja(const ui::ProcedureCall &call)
@@ -354,9 +308,9 @@ ui::ResponseCode ispisFStanja(const ui::ProcedureCall &call)
         return ui::ResponseCode::Cancelled;
     const QString query = common::takeListQuery(*call.session);
     const ui::Period period = ui::AppState::instance().period();
-    BalancesPrint balances(*call.session, period.from, period.to);
+    common::BalancesPrint balances(*call.session, financeProfile(), financeOrganisation().name, period.from, period.to);
     report::ReportRequest request{.pendingFilter = query};
-    return reportui::runReport(balances.print.controller(), request, call.caller);
+    return reportui::runReport(balances.print().controller(), request, call.caller);
 }
 
 ui::ResponseCode setKreirajPS(const ui::ProcedureCall &call)

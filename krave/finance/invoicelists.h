@@ -1,24 +1,35 @@
 #pragma once
 // The services catalogue, the invoices of one owner and of all owners, and
-// the lines of one invoice, which write their sums into it when they close.
+// the lines of one invoice, which write their sums into it when they close:
+// the shared finance lists on Krave's tables.
 
-#include "platform/ui/list/listwindow.h"
+#include "kravefinance.h"
+
+#include "common/finance/invoicewindows.h"
 
 namespace krave {
 
-ui::ListDeclaration servicesDeclaration();
-ui::ListDeclaration ownerInvoicesDeclaration(const QString &owner);
-ui::ListDeclaration allInvoicesDeclaration();
+inline ui::ListDeclaration servicesDeclaration()
+{
+    return common::servicesDeclaration<KraveFinance>();
+}
 
-class InvoiceLines : public ui::ListWindow
+inline ui::ListDeclaration ownerInvoicesDeclaration(const QString &owner)
+{
+    return common::ownerInvoicesDeclaration<KraveFinance>(owner);
+}
+
+inline ui::ListDeclaration allInvoicesDeclaration()
+{
+    return common::allInvoicesDeclaration<KraveFinance>();
+}
+
+class InvoiceLines : public common::InvoiceLines<KraveFinance>
 {
     Q_OBJECT
 public:
-    using ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &declaration) override;
-    void shutdown() override;
+    using Lines = common::InvoiceLines<KraveFinance>;
+    using Lines::Lines;
 };
 
 } // namespace krave

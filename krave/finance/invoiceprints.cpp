@@ -2,241 +2,23 @@
 
 #include "kravefinance.h"
 
-#include "common/finance/financeengine.h"
-
 #include "common/owners/ownerquery.h"
 #include "krave_dict/tables/Fakture.h"
-#include "krave_dict/tables/MESTA.h"
-#include "krave_dict/tables/StavkeF.h"
-#include "krave_dict/tables/Usluge.h"
 #include "krave_dict/tables/VLASNICI.h"
 
 #include "platform/data/session.h"
-#include "platform/data/view.h"
 #include "platform/report/reportcontroller.h"
-#include "platform/report/reportdefinition.h"
-#include "platform/report/reportengine.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedure.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
-#include <QtCore/QHash>
-
-#include <functional>
-#include <memory>
-
 using namespace Qt::StringLiterals;
-using report::Band;
-using report::Item;
 
 namespace krave {
 
 namespace {
-
-QString organisation(const char *name)
-{
-    return ui::AppState::instance().setting(QString::fromLatin1(name)).trimmed();
-}
-
-// The totals of an invoice summed from its stored lines, read once per invoice printed.
-using TotalsOf = std::function<common::InvoiceTotals(qint32 number)>;
-
-// One print of invoices: `batch` is the range print (a fixed title, no notice, no page number).
-report::ReportDefinition invoiceDefinition(const QList<int> &rates, bool batch, const TotalsOf &totalsOf)
-{
-    report::ReportDefinition r(batch ? u"IspisFaktura"_s : u"IspisFakture"_s);
-    r.addGroup({.name = u"invoice"_s, .fields = {u"STA:BROJ"_s}, .pageBreakAfter = true});
-    Band &header = r.addBand(Band::pageHeader(62));
-    // Each page shows the invoice whose lines it holds.
-    header.holdUntilFirstBand = true;
-    const qint32 switchDay = financeProfile().titleSwitchDay;
-    const auto newTitle = [switchDay](const report::ValueScope &v) {
-        return switchDay > 0 && v.value(u"FAK:DATUM"_s).toInt() >= switchDay;
-    };
-    header.items = {
-        Item::field(0, 0, u"NAZIVFIRME"_s, u"@s30"_s).bold(),
-        Item::field(0, 4, u"ADRESA"_s, u"@s30"_s),
-        Item::field(0, 8, u"MESTO"_s, u"@s30"_s),
-        Item::field(0, 12, u"TELEFONI"_s, u"@s35"_s),
-        Item::text(0, 16, u"PIB:"_s), Item::field(12, 16, u"PIB"_s, u"@s9"_s),
-        Item::text(0, 20, u"MATIČNI BROJ:"_s), Item::field(24, 20, u"MATBROJ"_s, u"@s10"_s),
-        Item::computed(70, 0, [batch, newTitle](const report::ValueScope &v) {
-            return QVariant(!batch && newTitle(v) ? u"OVO NIJE FISKALNI RAČUN"_s : QString());
-        }, u"@s25"_s).bold(),
-        Item::computed(0, 30, [batch, newTitle](const report::ValueScope &v) {
-            return QVariant(batch ? u"FAKTURA:"_s : newTitle(v) ? u"PRILOG UZ FAKTURU"_s : u"FAKTURA"_s);
-        }, u"@s20"_s).points(12).bold(),
-        Item::field(45, 30, u"STA:BROJ"_s, u"@n07"_s).points(12).bold(),
-        Item::text(0, 38, u"Datum:"_s), Item::field(15, 38, u"FAK:DATUM"_s, u"@d5"_s),
-        Item::text(0, 42, u"Valuta:"_s), Item::field(15, 42, u"FAK:VALUTA"_s, u"@d5b"_s),
-        Item::field(110, 24, u"VLA:IME"_s, u"@s25"_s).bold(),
-        Item::field(110, 28, u"VLA:ADRESA"_s, u"@s25"_s),
-        Item::field(110, 32, u"MES:PTT"_s, u"@s5"_s), Item::field(122, 32, u"MES:NAZIV"_s, u"@s25"_s),
-        Item::field(110, 36, u"PIBJMBG"_s, u"@s20"_s),
-        Item::field(110, 40, u"BPGMAT"_s, u"@s25"_s),
-        Item::field(110, 44, u"VLA:SHKVIRN"_s, u"@n06b"_s),
-        Item::box(0, 54, 190, 7),
-    };
-    const struct { const char *title; double x; } titles[] = {
-        {"Šifra", 1}, {"Opis", 12}, {"Količina", 62}, {"Cena", 80}, {"PDV %", 97}, {"Cena sa PDVom", 107},
-        {"Iznos", 132}, {"PDV", 152}, {"Ukupno", 172}};
-    for (const auto &t : titles)
-        header.add(Item::text(t.x, 56, QString::fromUtf8(t.title)).bold());
-    r.addBand(Band::detail(5)).items = {
-        Item::field(1, 0, u"STA:ARTIKAL"_s, u"@s5"_s),
-        Item::field(12, 0, u"USL:NAZIV"_s, u"@s30"_s),
-        Item::field(60, 0, u"STA:KOLICINA"_s, u"@n-12.2"_s),
-        Item::field(76, 0, u"STA:CENA"_s, u"@n-12.2"_s),
-        Item::field(97, 0, u"STA:STOPA"_s, u"@n2"_s),
-        Item::field(108, 0, u"STA:CENAPDV"_s, u"@n-12.2"_s),
-        Item::field(128, 0, u"STA:IZNOS"_s, u"@n-12.2"_s),
-        Item::field(148, 0, u"STA:IZNOSPDV"_s, u"@n-12.2"_s),
-        Item::field(168, 0, u"STA:IZNOSSAPDV"_s, u"@n-12.2"_s),
-    };
-    Band &totals = r.addBand(Band::groupFooter(u"invoice"_s, 14 + 4 * rates.size()));
-    totals.add(Item::text(110, 2, u"UKUPNO"_s).bold());
-    const auto amount = [totalsOf](const std::function<core::Decimal(const common::InvoiceTotals &)> &part) {
-        return [totalsOf, part](const report::ValueScope &v) {
-            return QVariant(part(totalsOf(v.value(u"STA:BROJ"_s).toInt())).rounded(2).toString());
-        };
-    };
-    totals.add(Item::computed(168, 2, amount([](const common::InvoiceTotals &t) { return t.net; }), u"@n-12.2"_s));
-    double y = 6;
-    // The VAT of each rate on a line of its own.
-    for (int rate : rates) {
-        totals.add(Item::text(110, y, u"PDV %1%"_s.arg(rate)));
-        totals.add(Item::computed(168, y, amount([rate](const common::InvoiceTotals &t) {
-            return t.byRate.value(core::Decimal(rate)).vat;
-        }), u"@n-12.2b"_s));
-        y += 4;
-    }
-    totals.add(Item::line(110, y + 1, 190, y + 1));
-    totals.add(Item::text(110, y + 2, u"UKUPNO ZA NAPLATU"_s).bold());
-    totals.add(Item::computed(168, y + 2, amount([](const common::InvoiceTotals &t) { return t.gross; }), u"@n-12.2"_s).bold());
-    r.addBand(Band::pageFooter(30)).items = {
-        Item::text(0, 0, u"Uplatu izvršiti bezgotovinski na tekući račun broj"_s),
-        Item::field(85, 0, u"RACUN"_s, u"@s25"_s),
-        Item::text(0, 5, u"NAPOMENA O PORESKOM OSLOBOĐENJENJU: "_s + QString(71, u'*')),
-        Item::field(0, 10, u"USISTEMU"_s, u"@s60"_s),
-        Item::text(0, 15, u"Reklamacije primamo o roku od 3 dana. Za sve sporove nadležan je sud u mestu isporučioca robe."_s),
-        Item::text(0, 20, u"Račun je izrađen na računaru i punovažan je bez potpisa i pečata."_s),
-    };
-    if (!batch)
-        r.bands.back().items << Item::text(165, 25, u"Strana"_s) << Item::pageNumber(178, 25);
-    return r;
-}
-
-struct InvoicePrint
-{
-    // Invoice `number` alone, or (batch) the invoices numbered `from` to `to` and dated in the period.
-    InvoicePrint(data::Session &session, bool batch, qint32 from, qint32 to, qint32 fromDay = 0, qint32 toDay = 0)
-        : print(session, StavkeF::def(), invoiceDefinition(financeProfile().vatRates, batch, totalsReader(session)))
-    {
-        data::View &v = print.view();
-        v.join(Usluge::def(), data::View::Join::LeftOuter, {{StavkeF::Field::ARTIKAL, Usluge::Field::ARTIKAL}});
-        const int invoice = v.join(Fakture::def(), data::View::Join::Inner, {{StavkeF::Field::BROJ, Fakture::Field::BROJ}});
-        const int owner = v.join(VLASNICI::def(), data::View::Join::LeftOuter,
-                                 {{Fakture::Field::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, invoice);
-        v.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
-        v.orderByKey(StavkeF::Key::Po_Broju);
-        data::Condition filter = data::Condition::between(0, StavkeF::Field::BROJ, from, to);
-        if (batch)
-            filter = filter && data::Condition::between(invoice, Fakture::Field::DATUM, fromDay, toDay);
-        print.setBaseFilter(filter);
-        const QString firm = organisation("NAZIVFIRME");
-        print.setStartValues({
-            {u"NAZIVFIRME"_s, firm},
-            {u"ADRESA"_s, organisation("Adresa")},
-            {u"MESTO"_s, organisation("Mesto")},
-            {u"TELEFONI"_s, organisation("Telefoni")},
-            {u"PIB"_s, organisation("PIB")},
-            {u"MATBROJ"_s, organisation("MaticniBrojOOO")},
-            {u"RACUN"_s, organisation("TekuciRacun")},
-            {u"USISTEMU"_s, organisation("EPPDV").isEmpty() ? firm + u" NIJE U SISTEMU PDVa!"_s : QString()},
-        });
-        print.onRecord([](report::ReportEngine &e, const report::Row &row) {
-            e.setValue(u"PIBJMBG"_s, buyerTaxLine(row.value(u"VLA:PIB"_s).toString(), row.value(u"VLA:JMBG"_s).toString()));
-            e.setValue(u"BPGMAT"_s, buyerHoldingLine(row.value(u"VLA:JMBG"_s).toString(), row.value(u"VLA:BPG"_s).toString()));
-        });
-    }
-
-    static TotalsOf totalsReader(data::Session &session)
-    {
-        auto cache = std::make_shared<QHash<qint32, common::InvoiceTotals>>();
-        return [&session, cache](qint32 number) {
-            if (!cache->contains(number)) {
-                common::InvoiceTotals t;
-                (void)common::FinanceEngine(session, financeProfile()).invoiceTotals(number, &t);
-                cache->insert(number, t);
-            }
-            return cache->value(number);
-        };
-    }
-
-    report::ViewReport print;
-};
-
-report::ReportDefinition invoiceListDefinition(bool ofOwner)
-{
-    report::ReportDefinition r(ofOwner ? u"SpisakVFaktura"_s : u"IspisSpiskaFaktura"_s);
-    if (ofOwner)
-        r.addGroup({.name = u"owner"_s, .fields = {u"FAK:SH_VLASNIKA"_s}});
-    const double top = ofOwner ? 30 : 16;
-    Band &header = r.addBand(Band::pageHeader(top + 9));
-    header.holdUntilFirstBand = ofOwner;
-    header.items = {Item::field(0, 0, u"NAZIVFIRME"_s, u"@s45"_s).bold(),
-                    Item::text(75, 6, u"SPISAK FAKTURA"_s).points(12).bold()};
-    if (ofOwner) {
-        header.add(Item::field(0, 12, u"VLA:IME"_s, u"@s25"_s).bold());
-        header.add(Item::field(0, 16, u"VLA:ADRESA"_s, u"@s25"_s));
-        header.add(Item::field(0, 20, u"MES:NAZIV"_s, u"@s25"_s));
-    }
-    header.add(Item::field(75, top - 4, u"ODDATUMA"_s, u"@d6."_s));
-    header.add(Item::text(95, top - 4, u" - "_s));
-    header.add(Item::field(100, top - 4, u"DODATUMA"_s, u"@d6."_s));
-    header.add(Item::box(0, top + 1, 190, 7));
-    QList<std::pair<QString, double>> titles{{u"Broj"_s, 1}, {u"Datum"_s, 20}, {u"Valuta"_s, 42}, {u"Opis"_s, 64}};
-    if (!ofOwner)
-        titles.append({u"Kupac"_s, 100});
-    titles.append({{u"Iznos PDVa"_s, 145}, {u"Iznos"_s, 175}});
-    for (const auto &[title, x] : titles)
-        header.add(Item::text(x, top + 2.5, title).bold());
-    Band &detail = r.addBand(Band::detail(5));
-    detail.items = {Item::field(1, 0, u"FAK:BROJ"_s, u"@n07"_s), Item::field(20, 0, u"FAK:DATUM"_s, u"@d6."_s),
-                    Item::field(42, 0, u"FAK:VALUTA"_s, u"@d6.b"_s), Item::field(64, 0, u"FAK:OPIS"_s, u"@s20"_s),
-                    Item::field(138, 0, u"FAK:IZNOSPDV"_s, u"@n-12.2b"_s), Item::field(166, 0, u"FAK:IZNOS"_s, u"@n-12.2"_s)};
-    if (!ofOwner)
-        detail.add(Item::field(100, 0, u"VLA:IME"_s, u"@s25"_s));
-    Band &totals = r.addBand(ofOwner ? Band::groupFooter(u"owner"_s, 8) : Band::reportFooter(8));
-    totals.add(Item::line(130, 1, 190, 1));
-    totals.add(Item::total(132, 2, report::TotalKind::Sum, u"FAK:IZNOSPDV"_s, u"@n-15.2b"_s)
-                   .over(ofOwner ? report::TotalScope::Group : report::TotalScope::Report, ofOwner ? u"owner"_s : QString()));
-    totals.add(Item::total(160, 2, report::TotalKind::Sum, u"FAK:IZNOS"_s, u"@n-15.2"_s)
-                   .over(ofOwner ? report::TotalScope::Group : report::TotalScope::Report, ofOwner ? u"owner"_s : QString()));
-    r.addBand(Band::pageFooter(8)).items = {Item::text(165, 2, u"Strana"_s), Item::pageNumber(178, 2)};
-    return r;
-}
-
-struct InvoiceListPrint
-{
-    InvoiceListPrint(data::Session &session, const QString &owner, qint32 from, qint32 to)
-        : print(session, Fakture::def(), invoiceListDefinition(!owner.isEmpty()))
-    {
-        data::View &v = print.view();
-        const int buyer = v.join(VLASNICI::def(), data::View::Join::LeftOuter,
-                                 {{Fakture::Field::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
-        v.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, buyer);
-        v.orderByKey(owner.isEmpty() ? Fakture::Key::Po_Broju : Fakture::Key::Po_Vlasniku);
-        data::Condition filter = data::Condition::between(0, Fakture::Field::DATUM, from, to);
-        if (!owner.isEmpty())
-            filter = filter && data::Condition::compare(0, Fakture::Field::SH_VLASNIKA, data::Condition::Op::Equal, owner);
-        print.setBaseFilter(filter);
-        print.setStartValues({{u"NAZIVFIRME"_s, organisation("NAZIVFIRME")}, {u"ODDATUMA"_s, from}, {u"DODATUMA"_s, to}});
-    }
-    report::ViewReport print;
-};
 
 // The period asked first; false when the user gave it up.
 bool askPeriod(const ui::ProcedureCall &call)
@@ -247,18 +29,11 @@ bool askPeriod(const ui::ProcedureCall &call)
 
 } // namespace
 
-
-InvoiceRange &invoiceRange()
-{
-    static InvoiceRange range;
-    return range;
-}
-
 bool printInvoices(data::Session &session, const InvoiceRange &range, qint32 fromDay, qint32 toDay,
                    report::PageSink &output)
 {
-    InvoicePrint invoices(session, true, range.from, range.to, fromDay, toDay);
-    return invoices.print.runTo(output) == report::ReportOutcome::Completed;
+    common::InvoicePrint invoices(session, financeProfile(), financeOrganisation(), range.from, range.to, fromDay, toDay);
+    return invoices.print().runTo(output) == report::ReportOutcome::Completed;
 }
 
 ui::ResponseCode ispisFaktura(const ui::ProcedureCall &call)
@@ -268,16 +43,17 @@ ui::ResponseCode ispisFaktura(const ui::ProcedureCall &call)
                != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
     const ui::Period period = ui::AppState::instance().period();
-    InvoicePrint invoices(*call.session, true, invoiceRange().from, invoiceRange().to, period.from, period.to);
-    return reportui::runReport(invoices.print.controller(), invoices.print.request(), call.caller);
+    common::InvoicePrint invoices(*call.session, financeProfile(), financeOrganisation(), invoiceRange().from,
+                                  invoiceRange().to, period.from, period.to);
+    return reportui::runReport(invoices.print().controller(), invoices.print().request(), call.caller);
 }
 
 bool printInvoiceList(data::Session &session, const QString &owner, qint32 from, qint32 to, const QString &query,
                       report::PageSink &output)
 {
-    InvoiceListPrint list(session, owner, from, to);
+    common::InvoiceListPrint list(session, financeProfile(), financeOrganisation().name, owner, from, to);
     report::ReportRequest request{.pendingFilter = query};
-    return list.print.runTo(output, request) == report::ReportOutcome::Completed;
+    return list.print().runTo(output, request) == report::ReportOutcome::Completed;
 }
 
 ui::ResponseCode spisakVFaktura(const ui::ProcedureCall &call)
@@ -285,8 +61,9 @@ ui::ResponseCode spisakVFaktura(const ui::ProcedureCall &call)
     if (!call.session || !askPeriod(call))
         return ui::ResponseCode::Cancelled;
     const ui::Period period = ui::AppState::instance().period();
-    InvoiceListPrint list(*call.session, call.session->record<VLASNICI>().SH_VLASNIKA.trimmed(), period.from, period.to);
-    return reportui::runReport(list.print.controller(), list.print.request(), call.caller);
+    common::InvoiceListPrint list(*call.session, financeProfile(), financeOrganisation().name,
+                                 call.session->record<VLASNICI>().SH_VLASNIKA.trimmed(), period.from, period.to);
+    return reportui::runReport(list.print().controller(), list.print().request(), call.caller);
 }
 
 ui::ResponseCode ispisSpiskaFaktura(const ui::ProcedureCall &call)
@@ -295,29 +72,16 @@ ui::ResponseCode ispisSpiskaFaktura(const ui::ProcedureCall &call)
     if (!call.session || !askPeriod(call))
         return ui::ResponseCode::Cancelled;
     const ui::Period period = ui::AppState::instance().period();
-    InvoiceListPrint list(*call.session, QString(), period.from, period.to);
+    common::InvoiceListPrint list(*call.session, financeProfile(), financeOrganisation().name, QString(), period.from,
+                                 period.to);
     report::ReportRequest request{.pendingFilter = query};
-    return reportui::runReport(list.print.controller(), request, call.caller);
-}
-
-QString buyerTaxLine(const QString &pib, const QString &jmbg)
-{
-    return pib.trimmed().isEmpty() ? u"JMBG:"_s + jmbg.trimmed() : u"PIB:"_s + pib.trimmed();
-}
-
-QString buyerHoldingLine(const QString &jmbg, const QString &bpg)
-{
-    const QString id = jmbg.trimmed();
-    // A personal number has 13 digits; a firm's registration number fewer.
-    if (!id.isEmpty() && id.size() < 12)
-        return u"MATIČNI BROJ:"_s + id;
-    return u"BPG:"_s + bpg.trimmed();
+    return reportui::runReport(list.print().controller(), request, call.caller);
 }
 
 bool printInvoice(data::Session &session, qint32 number, report::PageSink &output)
 {
-    InvoicePrint invoice(session, false, number, number);
-    return invoice.print.runTo(output) == report::ReportOutcome::Completed;
+    common::InvoicePrint invoice(session, financeProfile(), financeOrganisation(), number);
+    return invoice.print().runTo(output) == report::ReportOutcome::Completed;
 }
 
 ui::ResponseCode ispisFakture(const ui::ProcedureCall &call)
@@ -325,8 +89,8 @@ ui::ResponseCode ispisFakture(const ui::ProcedureCall &call)
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     const qint32 number = call.session->record<Fakture>().BROJ;
-    InvoicePrint invoice(*call.session, false, number, number);
-    return reportui::runReport(invoice.print.controller(), invoice.print.request(), call.caller);
+    common::InvoicePrint invoice(*call.session, financeProfile(), financeOrganisation(), number);
+    return reportui::runReport(invoice.print().controller(), invoice.print().request(), call.caller);
 }
 
 } // namespace krave

@@ -3,6 +3,9 @@
 // organisation's and the buyer's data, the title by the invoice date, the
 // lines, and the totals summed from the lines with the VAT of each rate.
 
+#include "common/finance/invoiceprint.h"
+#include "common/finance/invoicerangedialog.h"
+
 #include <QtCore/QString>
 
 namespace data {
@@ -19,16 +22,12 @@ enum class ResponseCode;
 namespace krave {
 
 // "PIB:…" or "JMBG:…", and "BPG:…" or "MATIČNI BROJ:…", of an owner.
-QString buyerTaxLine(const QString &pib, const QString &jmbg);
-QString buyerHoldingLine(const QString &jmbg, const QString &bpg);
+using common::buyerHoldingLine;
+using common::buyerTaxLine;
 
 // The number range of the batch print, kept for the program's run (0 to 999999 at first).
-struct InvoiceRange
-{
-    qint32 from = 0;
-    qint32 to = 999999;
-};
-InvoiceRange &invoiceRange();
+using common::InvoiceRange;
+using common::invoiceRange;
 
 // Prints every invoice of `range` dated `fromDay` to `toDay`, each with its own totals and pages.
 bool printInvoices(data::Session &session, const InvoiceRange &range, qint32 fromDay, qint32 toDay,

@@ -1,63 +1,43 @@
 #pragma once
 // The services form, the invoice forms (the owner's and the one over all
-// owners) and the invoice line form. The invoice forms number a new invoice
-// with the next free number when none is typed; the line form prices a line
-// from its service and saves it together with its invoice's totals.
+// owners) and the invoice line form: the shared finance forms on Krave's
+// tables. The invoice forms number a new invoice with the next free number
+// when none is typed; the line form prices a line from its service and saves
+// it together with its invoice's totals.
 
-#include "platform/ui/form/formwindow.h"
+#include "kravefinance.h"
+
+#include "common/finance/invoicewindows.h"
 
 namespace krave {
 
-class UpdateUsluge : public ui::FormWindow
+class UpdateUsluge : public common::ServiceForm<KraveFinance>
 {
     Q_OBJECT
 public:
-    using FormWindow::FormWindow;
-
-protected:
-    void declare() override;
+    using ServiceForm::ServiceForm;
 };
 
 // The owner's invoice form (`UpdateFakture`); `UpdateSveFakture` adds the owner field.
-class UpdateFakture : public ui::FormWindow
+class UpdateFakture : public common::InvoiceForm<KraveFinance>
 {
     Q_OBJECT
 public:
-    using FormWindow::FormWindow;
-
-protected:
-    void declare() override;
-    void primeRecord() override;
-    bool save() override;
-    virtual void declareOwner() {}
+    using InvoiceForm::InvoiceForm;
 };
 
-class UpdateSveFakture : public UpdateFakture
+class UpdateSveFakture : public common::InvoiceForm<KraveFinance, true>
 {
     Q_OBJECT
 public:
-    using UpdateFakture::UpdateFakture;
-
-protected:
-    void primeRecord() override {}
-    void declareOwner() override;
+    using InvoiceForm::InvoiceForm;
 };
 
-class UpdateStavkeF : public ui::FormWindow
+class UpdateStavkeF : public common::InvoiceLineForm<KraveFinance>
 {
     Q_OBJECT
 public:
-    using FormWindow::FormWindow;
-
-protected:
-    void declare() override;
-    void primeRecord() override;
-    void beforeSave() override;
-    bool save() override;
-
-private:
-    void priceFromService();
-    QString m_pricedFor;   // the service whose prices the line took last
+    using InvoiceLineForm::InvoiceLineForm;
 };
 
 } // namespace krave

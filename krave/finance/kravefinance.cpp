@@ -1,6 +1,7 @@
 #include "kravefinance.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/ui/appstate.h"
 
 namespace krave {
 
@@ -15,6 +16,22 @@ const common::FinanceProfile &financeProfile()
         return p;
     }();
     return profile;
+}
+
+common::FinanceOrganisation financeOrganisation()
+{
+    const auto setting = [](const char *name) { return ui::AppState::instance().setting(QString::fromLatin1(name)).trimmed(); };
+    common::FinanceOrganisation o;
+    o.name = setting("NAZIVFIRME");
+    o.address = setting("Adresa");
+    o.place = setting("Mesto");
+    o.phones = setting("Telefoni");
+    o.taxNumber = setting("PIB");
+    o.registrationNumber = setting("MaticniBrojOOO");
+    o.account = setting("TekuciRacun");
+    o.vatNumber = setting("EPPDV");
+    o.inVatSystem = !o.vatNumber.isEmpty();
+    return o;
 }
 
 } // namespace krave

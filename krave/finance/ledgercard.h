@@ -3,8 +3,9 @@
 // and credit sums and the balance, lines typed onto the card under the order
 // "ZZ", and the card's print.
 
-#include "platform/ui/form/formwindow.h"
-#include "platform/ui/list/listdeclaration.h"
+#include "kravefinance.h"
+
+#include "common/finance/ledgercard.h"
 
 namespace data {
 class Session;
@@ -15,21 +16,18 @@ class PageSink;
 
 namespace krave {
 
-ui::ListDeclaration ledgerCardDeclaration(const QString &owner, qint32 from, qint32 to);
+inline ui::ListDeclaration ledgerCardDeclaration(const QString &owner, qint32 from, qint32 to)
+{
+    return common::ledgerCardDeclaration<KraveFinance>(owner, from, to);
+}
 
-class UpdateFKartica : public ui::FormWindow
+class UpdateFKartica : public common::LedgerCardForm<KraveFinance>
 {
     Q_OBJECT
 public:
-    using FormWindow::FormWindow;
-
-protected:
-    void declare() override;
-    void primeRecord() override;
-    bool save() override;
+    using LedgerCardForm::LedgerCardForm;
 };
 
-// Prints `owner`'s card of the period; false when it failed.
 bool printLedgerCard(data::Session &session, const QString &owner, qint32 from, qint32 to, report::PageSink &output);
 ui::ResponseCode ispisFKarice(const ui::ProcedureCall &call);
 

@@ -3,8 +3,9 @@
 // (which also posts the payments of a range of invoices), the lines of an
 // order with their form and totals, and the print of an order's lines.
 
-#include "platform/ui/form/formwindow.h"
-#include "platform/ui/list/listwindow.h"
+#include "kravefinance.h"
+
+#include "common/finance/postingwindows.h"
 
 namespace data {
 class Session;
@@ -15,58 +16,34 @@ class PageSink;
 
 namespace krave {
 
-ui::ListDeclaration ordersDeclaration();
+inline ui::ListDeclaration ordersDeclaration()
+{
+    return common::ordersDeclaration<KraveFinance>();
+}
 
-class UpdateFNalog : public ui::FormWindow
+class UpdateFNalog : public common::OrderForm<KraveFinance>
 {
     Q_OBJECT
 public:
-    using FormWindow::FormWindow;
-
-protected:
-    void declare() override;
-    void onRefresh() override;
-    bool save() override;
-
-private:
-    void showInvoiceRange();
+    using OrderForm::OrderForm;
 };
 
-// `BrowseFPromene`: the lines of the order in the FNalog buffer; "OBRIŠI SVE" behind Ctrl+D.
-class OrderLines : public ui::ListWindow
+class OrderLines : public common::OrderLines<KraveFinance>
 {
     Q_OBJECT
 public:
-    using ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &d) override;
-    void primeRecord() override;
-    void afterOpen() override;
-
-private:
-    bool m_deleteAllShown = false;
+    using Lines = common::OrderLines<KraveFinance>;
+    using Lines::Lines;
 };
 
-class UpdateFPromene : public ui::FormWindow
+class UpdateFPromene : public common::OrderLineForm<KraveFinance>
 {
     Q_OBJECT
 public:
-    using FormWindow::FormWindow;
-
-protected:
-    void declare() override;
-    void primeRecord() override;
-    void beforeSave() override;
-
-private:
-    void amountFromHeads();
-    class QLineEdit *m_heads = nullptr;
-    class QLineEdit *m_price = nullptr;
+    using OrderLineForm::OrderLineForm;
 };
 
-// The text of a line charged by heads: the order's text, " (", the count, "X", the price and ")".
-QString headChargeText(const QString &orderText, int heads, double price);
+using common::headChargeText;
 
 bool printOrderLines(data::Session &session, const QString &order, report::PageSink &output);
 ui::ResponseCode ispisFPromena(const ui::ProcedureCall &call);

@@ -8,7 +8,6 @@
 #include "postings.h"
 #include "slipprints.h"
 #include "slipwindows.h"
-#include "rangedialog.h"
 
 #include "krave_dict/tables/Usluge.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -43,7 +42,7 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     r.add(u"IspisFakture"_s, K::Report, S::CallersSession, &ispisFakture);
     r.add(u"IspisFaktura"_s, K::Report, S::CallersSession, &ispisFaktura);
     r.add(u"SetFakture"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        InvoiceRangeDialog dialog(call.caller);
+        common::InvoiceRangeDialog dialog(call.caller);
         return dialog.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
     });
     r.add(u"SpisakVFaktura"_s, K::Report, S::CallersSession, &spisakVFaktura);

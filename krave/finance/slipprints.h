@@ -4,6 +4,8 @@
 // owner, the list of an order's charges, the proforma invoice with its slip,
 // and the owner's slip with the payment QR code.
 
+#include "common/finance/slipprint.h"
+
 #include "platform/ui/procedure.h"
 
 #include <QtCore/QString>
@@ -17,7 +19,7 @@ class PageSink;
 
 namespace krave {
 
-enum class SlipPrint { PrePrinted, PlainA4, Invoices, OneInvoice, List };
+using SlipPrint = common::SlipPrintKind;
 
 // Prints the slips of order `order` (the one of `owner` alone for OneInvoice)
 // narrowed by `query`; false when nothing was printed.
@@ -31,7 +33,7 @@ bool printQrSlip(data::Session &session, const QString &owner, report::PageSink 
 
 // The buyer's lines of a slip's invoice: "PIB:" and the tax number, or
 // "JMBG:" and the personal number in thirteen digits.
-QString slipBuyerTaxLine(const QString &pib, const QString &jmbg);
+using common::slipBuyerTaxLine;
 
 ui::ResponseCode ispisUplatnica(const ui::ProcedureCall &call);
 ui::ResponseCode ispisUplatA4(const ui::ProcedureCall &call);
