@@ -53,4 +53,18 @@ private:
     std::unique_ptr<report::ViewReport> m_print;
 };
 
+// The proforma invoice `number` with its slip (FakturaUplatnica): its lines,
+// their services, the buyer and the slip with the invoice's total.
+class ProformaPrint
+{
+public:
+    ProformaPrint(data::Session &session, const FinanceProfile &profile, const FinanceOrganisation &organisation,
+                  qint32 number);
+    ~ProformaPrint();
+    report::ViewReport &print() { return *m_print; }
+
+private:
+    std::unique_ptr<report::ViewReport> m_print;
+};
+
 } // namespace common

@@ -150,6 +150,14 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
           [](const ui::ProcedureCall &call) { return runSlips(call, common::SlipPrintKind::OneInvoice, false); });
     r.add(u"IspisSpisakUpl"_s, K::Report, S::CallersSession,
           [](const ui::ProcedureCall &call) { return runSlips(call, common::SlipPrintKind::List, false); });
+    // The proforma invoice of the highlighted invoice with its slip (the invoices list's "FAKTURA I &UPLATNICA").
+    r.add(u"FakturaUplatnica"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        if (!call.session)
+            return ui::ResponseCode::Cancelled;
+        common::ProformaPrint proforma(*call.session, financeProfile(), financeOrganisation(),
+                                       call.session->record<Fakture>().BROJ);
+        return reportui::runReport(proforma.print().controller(), proforma.print().request(), call.caller);
+    });
     registerEntryOrders(r);
 }
 

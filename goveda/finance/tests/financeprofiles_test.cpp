@@ -9,6 +9,7 @@
 #include "kravetestsupport.h"
 
 #include "common/finance/accounts.h"
+#include "common/finance/slipprint.h"
 #include "common/finance/financeengine.h"
 #include "common/finance/invoiceprint.h"
 #include "common/finance/slips.h"
@@ -319,6 +320,29 @@ protected:
         }
     }
 
+    void proformaInvoiceWithItsSlip()
+    {
+        common::FinanceOrganisation firm;
+        firm.name = u"Savez odgajivača"_s;
+        firm.place = u"Novi Sad"_s;
+        firm.account = u"160-1234-56"_s;
+        invoice(7, u"0001"_s, 0, core::dayNumber(2024, 3, 15));
+        line(7, u"p1"_s, "120", "20", "2");
+        invoice(8, u"0002"_s, 0, core::dayNumber(2024, 3, 16));
+        line(8, u"p2"_s, "999", "20", "1");
+        report::TextRenderer text;
+        common::ProformaPrint proforma(*session, profile(), firm, 7);
+        ASSERT_EQ(proforma.print().runTo(text), report::ReportOutcome::Completed);
+        const QString page = text.text();
+        EXPECT_TRUE(page.contains(u"PROFAKTURA"_s)) << page.toStdString();
+        EXPECT_TRUE(page.contains(u"0000007"_s));
+        EXPECT_TRUE(page.contains(u"15.03.2024, Novi Sad"_s));
+        EXPECT_TRUE(page.contains(u"Petrović Petar"_s));
+        EXPECT_TRUE(page.contains(u"160-1234-56"_s));
+        EXPECT_FALSE(page.contains(u"0000008"_s));   // another invoice
+        EXPECT_EQ(text.pageCount(), 1);
+    }
+
     void batchPrintTakesTheRangeAndThePeriod()
     {
         for (const auto &[number, day] : {std::pair{1, 45000}, {2, 45005}, {3, 45006}, {4, 45030}}) {
@@ -380,6 +404,7 @@ FINANCE_CASE(slipsCountCowsAndHeifersOfActiveCattleOwners)
 FINANCE_CASE(invoicePrintTitleByDateAndVatPerRate)
 FINANCE_CASE(invoiceListsOfAPeriod)
 FINANCE_CASE(batchPrintTakesTheRangeAndThePeriod)
+FINANCE_CASE(proformaInvoiceWithItsSlip)
 
 // An organisation keeping both programs has one database: each program's
 // finance sees its own rows only.
