@@ -22,10 +22,10 @@ InstallerStarter &clientInstallerStarter()
     return starter;
 }
 
-ui::ResponseCode installClient(const ui::ProcedureCall &call)
+ui::ResponseCode installClient(const ui::ProcedureCall &call, ui::MessageIcon icon)
 {
     const QString caption = QStringLiteral("SQL CLIENT");
-    if (ui::MessageBox::show(QStringLiteral("Instaliraj MS SQLClient?"), caption, ui::MessageIcon::Exclamation,
+    if (ui::MessageBox::show(QStringLiteral("Instaliraj MS SQLClient?"), caption, icon,
                              QStringLiteral("Instaliraj|Odustani"), 1, false, call.caller)
         != 1)
         return ui::ResponseCode::Cancelled;
@@ -50,9 +50,10 @@ void setClientInstallerStarter(InstallerStarter starter)
     clientInstallerStarter() = std::move(starter);
 }
 
-void registerClientInstaller(ui::ProcedureRegistry &registry, const QString &name)
+void registerClientInstaller(ui::ProcedureRegistry &registry, const QString &name, ui::MessageIcon icon)
 {
-    registry.add(name, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &installClient);
+    registry.add(name, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
+                 [icon](const ui::ProcedureCall &call) { return installClient(call, icon); });
 }
 
 } // namespace common

@@ -5,6 +5,8 @@
 // is started by a bare name: with no command set it says so, and a command
 // that does not start is reported.
 
+#include "platform/ui/messagebox.h"
+
 #include <QtCore/QString>
 
 #include <functional>
@@ -19,7 +21,8 @@ using InstallerStarter = std::function<bool(const QString &command)>;
 // Replaces how the command is started (tests); the default starts it detached.
 void setClientInstallerStarter(InstallerStarter starter);
 
-// Registers the installer under `name`.
-void registerClientInstaller(ui::ProcedureRegistry &registry, const QString &name);
+// Registers the installer under `name`; `icon` is the question's icon (each program has its own).
+void registerClientInstaller(ui::ProcedureRegistry &registry, const QString &name,
+                             ui::MessageIcon icon = ui::MessageIcon::Exclamation);
 
 } // namespace common

@@ -8,9 +8,9 @@
 
 #include "krave_dict/tables/MESTA.h"
 
+#include "common/frame/clientinstaller.h"
 #include "common/shows/classdetermination.h"
 #include "platform/core/clock.h"
-#include "platform/core/installationsettings.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -20,7 +20,6 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 
-#include <QtCore/QProcess>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -41,18 +40,6 @@ QString &placeCode()
 {
     static QString code;   // SIFRAMESTA: the last place used
     return code;
-}
-
-InstallerStarter &installerStarter()
-{
-    static InstallerStarter starter = [](const QString &command) {
-        QStringList parts = QProcess::splitCommand(command.trimmed());
-        if (parts.isEmpty())
-            return false;
-        const QString program = parts.takeFirst();
-        return QProcess::startDetached(program, parts);
-    };
-    return starter;
 }
 
 void tell(const common::shows::StepResult &r, QWidget *parent)
@@ -125,23 +112,6 @@ ui::ResponseCode milking(const ui::ProcedureCall &call)
     tell(runQuery(QStringLiteral("PromenaTerminaMuze"), QStringLiteral("PROVERA ZADNJIH KONTROLA LAKTACIJE..."),
                   [&] { return switchMilking(*call.session); }, call.caller),
          call.caller);
-    return ui::ResponseCode::Completed;
-}
-
-ui::ResponseCode installClient(const ui::ProcedureCall &call)
-{
-    if (ui::MessageBox::show(QStringLiteral("Instaliraj MS SQLClient?"), QStringLiteral("SQL CLIENT"), ui::MessageIcon::Question,
-                             QStringLiteral("Instaliraj|Odustani"), 1, false, call.caller)
-        != 1)
-        return ui::ResponseCode::Cancelled;
-    core::InstallationSettings installation;
-    installation.load();
-    const QString command = installation.installerCommand(QStringLiteral("SQLClient"));
-    if (command.trimmed().isEmpty() || !installerStarter()(command)) {
-        ui::MessageBox::show(QStringLiteral("Instalacija SQL klijenta nije pokrenuta."), QStringLiteral("SQL CLIENT"),
-                             ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
-        return ui::ResponseCode::Cancelled;
-    }
     return ui::ResponseCode::Completed;
 }
 
@@ -292,11 +262,6 @@ private:
 
 } // namespace
 
-void setInstallerStarter(InstallerStarter starter)
-{
-    installerStarter() = std::move(starter);
-}
-
 void runClasses(data::Session &session, const QString &place, qint32 day, QWidget *parent)
 {
     common::shows::ClassRunResult result;
@@ -325,8 +290,8 @@ void registerBatchWindows(ui::ProcedureRegistry &r)
     r.add(QStringLiteral("UpisPoslednjihPodataka"), K::Process, S::OwnSession, &lastEvents);
     r.add(QStringLiteral("UpisPoslednjih"), K::Process, S::OwnSession, &lastEvents);   // the frame's menu name
     r.add(QStringLiteral("PromenaTerminaMuze"), K::Process, S::OwnSession, &milking);
-    r.add(QStringLiteral("InstalacijaSQLClienta"), K::Process, S::OwnSession, &installClient);
-    r.add(QStringLiteral("InstalacijaSQLKlijenta"), K::Process, S::OwnSession, &installClient);   // the frame's menu name
+    common::registerClientInstaller(r, QStringLiteral("InstalacijaSQLClienta"), ui::MessageIcon::Question);
+    common::registerClientInstaller(r, QStringLiteral("InstalacijaSQLKlijenta"), ui::MessageIcon::Question);   // the frame's menu name
     r.add(QStringLiteral("DopisiOcenjvacaSet"), K::PlainWindow, S::OwnSession,
           [](const ui::ProcedureCall &call) { return (new PlaceDialog(call, PlaceDialog::Kind::Evaluator))->execute(); });
     r.add(QStringLiteral("OceniGrla"), K::PlainWindow, S::OwnSession,

@@ -7,6 +7,7 @@
 #include "kravetestsupport.h"
 #include "windowdriver.h"
 
+#include "common/frame/clientinstaller.h"
 #include "krave/shows/procedures.h"
 #include "krave/shows/showwindows.h"
 #include "krave_dict/tables/GRLA.h"
@@ -299,6 +300,26 @@ TEST_P(ShowWindowsTest, LineFormOffersTheScoresOfTheBreed)
         form.field(SMOTRAS::Field::JUNICA)->accept();
         EXPECT_TRUE(form.field(SMOTRAS::Field::VIME)->isVisible());
     });
+}
+
+// Both menu names of the client installer ask Krave's question (the question
+// icon); "Odustani" starts nothing.
+TEST_P(ShowWindowsTest, ClientInstallerAsksWithTheQuestionIcon)
+{
+    int started = 0;
+    common::setClientInstallerStarter([&](const QString &) { return ++started > 0; });
+    messages->setAnswer(2);   // "Odustani"
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    for (const QString &name : {QStringLiteral("InstalacijaSQLClienta"), QStringLiteral("InstalacijaSQLKlijenta")}) {
+        EXPECT_EQ(ui::ProcedureRegistry::program().call(name, ui::RequestCode::None, caller, nullptr),
+                  ui::ResponseCode::Cancelled);
+        ASSERT_FALSE(messages->messages().isEmpty());
+        EXPECT_EQ(messages->messages().last().text, QStringLiteral("Instaliraj MS SQLClient?"));
+        EXPECT_EQ(messages->messages().last().icon, ui::MessageIcon::Question);
+    }
+    EXPECT_EQ(started, 0);
+    common::setClientInstallerStarter([](const QString &) { return false; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ShowWindowsTest, KRAVE_ENGINES);
