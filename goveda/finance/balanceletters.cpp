@@ -34,27 +34,16 @@ QString withoutTrailingBlanks(const QString &text)
     return text.left(n);
 }
 
-// The view of the balances with the owner, his place and its office, as a
-// query over the list names them.
-void joinBalances(data::View &v)
-{
-    using J = data::View::Join;
-    const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{FStanja::Field::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
-    const int place = v.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
-    v.join(Sluzbe::def(), J::LeftOuter, {{MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, place);
-}
-
 } // namespace
+
+void GovedaBalances::nameWorkTable(data::Session &session)
+{
+    session.setName(names::FstanjaName, QString::fromLatin1(common::kBalancesTable));
+}
 
 QString fillBalanceTable(data::Session &session, qint32 from, qint32 to)
 {
-    session.setName(names::FstanjaName, QString::fromLatin1(kBalancesTable));
-    if (data::Result r = session.access<FStanja>().open(); !r)
-        return r.text();
-    const common::AccountsFailure failed = common::AccountsEngine(session, financeProfile()).fillBalances(from, to);
-    if (failed.result)
-        return QString();
-    return QString::number(failed.result.code()) + failed.tag + failed.result.text();
+    return common::fillBalanceTable<GovedaBalances>(session, from, to);
 }
 
 QList<exchange::TemplateMarker> balanceLetterMarkers(const BalanceLetterValues &values, qint32 documentDate)
@@ -92,21 +81,16 @@ const common::TemplateMerge &letterMerge()
 
 data::FilterScope BalanceLetters::scope()
 {
-    data::FilterScope s;
-    s.addTable(0, FStanja::def());
-    s.addTable(1, VLASNICI::def());
-    s.addTable(2, MESTA::def());
-    s.addTable(3, Sluzbe::def());
-    return s;
+    return common::balancesScope<GovedaBalances>();
 }
 
-// The row's letter added to the queue; false when the row or its template could not be read.
-bool BalanceLetters::merge(const QString &owner, const QString &templateName) const
+bool GovedaBalances::mergeLetter(data::Session &session, common::LetterQueue &queue, const QString &owner,
+                                 const QString &templateName, qint32 documentDate)
 {
     BalanceLetterValues values;
     {
         // Released before the next statement runs on the connection.
-        data::Statement row(m_session, u"SELECT f.IME, f.DUGUJE, f.POTRAZUJE, f.SALDO, v.ADRESA, m.NAZIV, v.JMBG, v.BPG, v.PIB"
+        data::Statement row(session, u"SELECT f.IME, f.DUGUJE, f.POTRAZUJE, f.SALDO, v.ADRESA, m.NAZIV, v.JMBG, v.BPG, v.PIB"
                                        u" FROM {FStanja} f LEFT OUTER JOIN {VLASNICI} v ON v.SH_VLASNIKA = f.SH_VLASNIKA"
                                        u" LEFT OUTER JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA WHERE f.SH_VLASNIKA = :v"_s);
         row.bind(u"v"_s, owner);
@@ -116,50 +100,26 @@ bool BalanceLetters::merge(const QString &owner, const QString &templateName) co
                   common::money(row.value(3).toDouble()), row.value(4).toString(), row.value(5).toString(),
                   row.value(6).toString(), row.value(7).toString(), row.value(8).toString()};
     }
-    const data::Dialect &d = m_session.dialect();
+    const data::Dialect &d = session.dialect();
     data::Result read;
-    const QVariant text = data::scalar(m_session, u"SELECT TEKST FROM {PISMA} WHERE %1 = %2"_s.arg(d.fold(u"NAZIVPISMA"_s), d.fold(u":n"_s)),
+    const QVariant text = data::scalar(session, u"SELECT TEKST FROM {PISMA} WHERE %1 = %2"_s.arg(d.fold(u"NAZIVPISMA"_s), d.fold(u":n"_s)),
                                        {{u"n"_s, templateName}}, &read);
     if (!read)
         return false;
-    m_queue.add(letterMerge().mergeRtf(text.toString().toLatin1(), balanceLetterMarkers(values, m_day)));
+    queue.add(letterMerge().mergeRtf(text.toString().toLatin1(), balanceLetterMarkers(values, documentDate)));
     return true;
 }
 
 BalanceLetters::Outcome BalanceLetters::mergeRow(const QString &owner, const QString &templateName) const
 {
-    data::Result read;
-    const QVariant flag =
-        data::scalar(m_session, u"SELECT LET_FLAG FROM {FStanja} WHERE SH_VLASNIKA = :v"_s, {{u"v"_s, owner}}, &read);
-    if (!read)
-        return Outcome::Failed;
-    if (flag.toInt() != 0)
-        return Outcome::AlreadyMade;
-    if (!merge(owner, templateName))
-        return Outcome::Failed;
-    (void)data::exec(m_session, u"UPDATE {FStanja} SET LET_FLAG = 1 WHERE SH_VLASNIKA = :v"_s, {{u"v"_s, owner}});
-    return Outcome::Made;
+    return common::mergeBalanceRow<GovedaBalances>(m_session, m_queue, owner, templateName, m_day);
 }
 
 int BalanceLetters::mergeAll(const QString &templateName, const data::FilterExpression &query) const
 {
-    data::View v(m_session, FStanja::def());
-    joinBalances(v);
-    v.orderByKey(FStanja::Key::Po_Sifri);
-    v.setFilter(query.condition(m_session.dialect()));
-    if (!v.open())
-        return 0;
-    // Read to the end before anything is written.
-    QStringList owners;
-    for (data::Result r = v.first(200); r; r = v.next(200)) {
-        for (const data::ViewRow &row : v.page())
-            owners.append(v.value(row, 0, FStanja::Field::SH_VLASNIKA).toString());
-        if (v.atEnd())
-            break;
-    }
     int made = 0;
-    for (const QString &owner : std::as_const(owners))
-        made += merge(owner, templateName) ? 1 : 0;
+    for (const QString &owner : common::balanceOwners<GovedaBalances>(m_session, query))
+        made += GovedaBalances::mergeLetter(m_session, m_queue, owner, templateName, m_day) ? 1 : 0;
     return made;
 }
 

@@ -9,6 +9,14 @@
 // The merged letters are whole RTF documents in the window's letter queue,
 // never cut to a column's size.
 
+#include "govedafinance.h"
+
+#include "goveda_dict/tables/FStanja.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "common/finance/balanceswindows.h"
 #include "common/letters/letterqueue.h"
 #include "common/letters/templatemerge.h"
 #include "platform/core/decimal.h"
@@ -24,8 +32,21 @@ class Session;
 
 namespace goveda {
 
-// The balances work table's name on the balances list's connection.
-inline constexpr char kBalancesTable[] = "#zzz_fstanja";
+// Goveda's types and letters under the balances windows.
+struct GovedaBalances
+{
+    using FStanja = goveda::FStanja;
+    using VLASNICI = goveda::VLASNICI;
+    using MESTA = goveda::MESTA;
+    using Sluzbe = goveda::Sluzbe;
+    static const common::FinanceProfile &profile() { return financeProfile(); }
+    static common::FinanceOrganisation organisation() { return financeOrganisation(); }
+    static void nameWorkTable(data::Session &session);
+    // The owner's row merged with the template into the queue; false when the
+    // row or its template could not be read.
+    static bool mergeLetter(data::Session &session, common::LetterQueue &queue, const QString &owner,
+                            const QString &templateName, qint32 documentDate);
+};
 
 // Names the balances work table on the session, creates it and fills it with
 // the balances of the period; the failed step's message (error code, tag and
@@ -56,7 +77,7 @@ const common::TemplateMerge &letterMerge();
 class BalanceLetters
 {
 public:
-    enum class Outcome { Made, AlreadyMade, Failed };
+    using Outcome = common::BalanceLetter;
 
     BalanceLetters(data::Session &session, common::LetterQueue &queue, qint32 documentDate)
         : m_session(session), m_queue(queue), m_day(documentDate) {}
@@ -73,8 +94,6 @@ public:
     static data::FilterScope scope();
 
 private:
-    bool merge(const QString &owner, const QString &templateName) const;
-
     data::Session &m_session;
     common::LetterQueue &m_queue;
     qint32 m_day;

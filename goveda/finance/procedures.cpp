@@ -109,8 +109,8 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     r.add(u"IspisFaktura"_s, K::Report, S::CallersSession, &ispisFaktura);
     r.add(u"IspisSpiskaFaktura"_s, K::Report, S::CallersSession, &ispisSpiskaFaktura);
     r.add(u"BrowseFStanja"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BalancesList>);
-    r.add(u"IspisFStanja"_s, K::Report, S::CallersSession, &ispisFStanja);
-    r.add(u"SetKreirajPS"_s, K::PlainWindow, S::OwnSession, &setKreirajPS);
+    r.add(u"IspisFStanja"_s, K::Report, S::CallersSession, &common::printBalances<GovedaBalances>);
+    r.add(u"SetKreirajPS"_s, K::PlainWindow, S::OwnSession, &common::createOpeningBalance<GovedaBalances>);
     r.add(u"BrowseFKartica"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         // The owner and period a caller handed over (the owner choice), else
         // the caller's owner and the program's period.

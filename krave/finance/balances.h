@@ -1,62 +1,48 @@
 #pragma once
-// The owners' balances of a period in a work table of the window's
-// connection: the list with its query, sums, debtors in red, the owner's
-// card, the print and the balance letters; and the opening-balance run.
+// Krave's balances over the finance engine's balances windows
+// (common/finance/balanceswindows.h): its record types and its balance
+// letters (krave/letters' markers).
 
-#include "platform/ui/list/listwindow.h"
+// QWidget whole before the list window: its moc output is compiled alone.
+#include <QtWidgets/QWidget>
 
-class QCheckBox;
-class QLabel;
-class QProgressBar;
-class QComboBox;
+#include "kravefinance.h"
 
-namespace data {
-class FilterExpression;
-class Session;
-}
+#include "common/finance/balanceswindows.h"
+
+#include "krave_dict/tables/FStanja.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/VLASNICI.h"
+
 namespace report {
 class PageSink;
 }
 
 namespace krave {
 
-// The work table's name on the balances list's connection.
-inline constexpr char kBalancesTable[] = "#zzz_fstanja";
+struct KraveBalances : KraveFinance
+{
+    using FStanja = krave::FStanja;
+    using MESTA = krave::MESTA;
+    using Sluzbe = krave::Sluzbe;
+    static void nameWorkTable(data::Session &session);
+    static bool mergeLetter(data::Session &session, common::LetterQueue &queue, const QString &owner,
+                            const QString &templateName, qint32 documentDate);
+};
 
 // Names the balances work table, creates it and fills it for the period; the
 // failed step's message when a step failed (empty when all went well).
 QString fillBalanceTable(data::Session &session, qint32 from, qint32 to);
 
 // `BrowseFStanja`.
-class BalancesList : public ui::ListWindow
+class BalancesList : public common::BalancesList<KraveBalances>
 {
     Q_OBJECT
 public:
-    using ListWindow::ListWindow;
-
-    // "Kreiraj pismo": the highlighted row's letter, or (all) one per row passing the query.
-    void createLetters(bool all);
-
-protected:
-    void declare(ui::ListDeclaration &d) override;
-    void afterOpen() override;
-
-private:
-    void openCard();
-    int letterOf(const QString &owner, const QString &templateName);
-
-    QComboBox *m_letter = nullptr;
-    QCheckBox *m_all = nullptr;
-    QLabel *m_letterCaption = nullptr;
-    QProgressBar *m_progress = nullptr;
-    int m_queryPresses = 0;       // "UPIT" pressed in this window
-    bool m_lettersMade = false;   // letters made in this window
+    using common::BalancesList<KraveBalances>::BalancesList;
 };
 
 bool printBalances(data::Session &session, qint32 from, qint32 to, const QString &query, report::PageSink &output);
-ui::ResponseCode ispisFStanja(const ui::ProcedureCall &call);
-
-// `SetKreirajPS`: asks the opening date (the period's start) and runs the opening balance.
-ui::ResponseCode setKreirajPS(const ui::ProcedureCall &call);
 
 } // namespace krave

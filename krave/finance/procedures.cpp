@@ -63,8 +63,8 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     r.add(u"IspisFPromena"_s, K::Report, S::CallersSession, &ispisFPromena);
     // Balances of a period and the opening balance.
     r.add(u"BrowseFStanja"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BalancesList>);
-    r.add(u"IspisFStanja"_s, K::Report, S::CallersSession, &ispisFStanja);
-    r.add(u"SetKreirajPS"_s, K::PlainWindow, S::OwnSession, &setKreirajPS);
+    r.add(u"IspisFStanja"_s, K::Report, S::CallersSession, &common::printBalances<KraveBalances>);
+    r.add(u"SetKreirajPS"_s, K::PlainWindow, S::OwnSession, &common::createOpeningBalance<KraveBalances>);
     // Payment slip orders, their slips and prints.
     r.add(u"BrowseNUPLAT"_s, K::ListWindow, S::OwnSession,
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, slipOrdersDeclaration()); });
