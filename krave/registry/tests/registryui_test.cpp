@@ -5,6 +5,7 @@
 
 #include "windowdriver.h"
 #include "common/frame/copiesdialog.h"
+#include "common/owners/ownerquery.h"
 #include "krave/registry/browsegrla.h"
 #include "krave/registry/procedures.h"
 #include "krave/registry/registrywindows.h"
@@ -630,6 +631,31 @@ TEST_F(RegistryUiTest, ExportFromTheListWritesTheAnimalsItsQueryShows)
     EXPECT_TRUE(lines[1].startsWith("HEIF2;") || lines[1].startsWith("CULL3;"));
     EXPECT_TRUE(lines[2].startsWith("HEIF2;") || lines[2].startsWith("CULL3;"));
     EXPECT_TRUE(texts().contains(QStringLiteral("Kreirana je datoteka ") + path));
+}
+
+TEST_F(RegistryUiTest, ExportsAndCertificatesTakeTheListsQuery)
+{
+    QStringList handed;
+    const QStringList names{QStringLiteral("ExportLOHF"), QStringLiteral("ExportLOSIM"), QStringLiteral("IspisSvihML_PDF")};
+    for (const QString &name : names)
+        ui::ProcedureRegistry::program().add(name, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
+                                             [&](const ui::ProcedureCall &call) {
+                                                 handed << call.name + u':' + common::takeListQuery(*call.session);
+                                                 return ResponseCode::Completed;
+                                             });
+    run<BrowseGrla>(QStringLiteral("BrowseGrla"), RequestCode::None, [&](BrowseGrla &w) {
+        ASSERT_TRUE(w.setQuery(QStringLiteral("GRL:JUNICA = 1")));
+        for (int i = 0; i < w.declaration().actions.size(); ++i)
+            for (const char *text : {"L.O. HF", "L.O. SIM", "M. LISTOVI"})
+                if (w.declaration().actions[i].text == QLatin1String(text))
+                    w.runAction(i);
+        // Nothing is left over for a procedure started later.
+        EXPECT_EQ(common::takeListQuery(*w.session()), QString());
+    });
+    for (const QString &name : names)
+        ui::ProcedureRegistry::program().remove(name);
+    EXPECT_EQ(handed, (QStringList{QStringLiteral("ExportLOHF:GRL:JUNICA = 1"), QStringLiteral("ExportLOSIM:GRL:JUNICA = 1"),
+                                   QStringLiteral("IspisSvihML_PDF:GRL:JUNICA = 1")}));
 }
 
 TEST(PenAge, MonthsRoundHalvesAway)
