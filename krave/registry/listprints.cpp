@@ -141,14 +141,13 @@ ListPrint::ListPrint(data::Session &session, Kind kind, const QString &order, co
     data::View &view = d->print.view();
     if (kind == Kind::PenAnimals) {
         joinAnimalViewTables(view);
-        if (query.trimmed().isEmpty()) {
-            // The pen's animals that are not culled (the status compared without regard to case).
-            using C = data::Condition;
-            const QString pen = session.record<BOKSOVI>().SIFRABOKSA.trimmed();
-            d->print.setBaseFilter((pen.isEmpty() ? C::compare(0, GRLA::Field::SIFRABOKSA, C::Op::IsBlank)
-                                                  : C::compare(0, GRLA::Field::SIFRABOKSA, C::Op::Equal, pen))
-                                   && C::sql(u"UPPER(COALESCE({t0}.STATUS, '')) <> :culled"_s, {{u"culled"_s, u"I"_s}}));
-        }
+        // The pen's animals that are not culled (the status compared without
+        // regard to case); a query narrows them, never adds another pen's.
+        using C = data::Condition;
+        const QString pen = session.record<BOKSOVI>().SIFRABOKSA.trimmed();
+        d->print.setBaseFilter((pen.isEmpty() ? C::compare(0, GRLA::Field::SIFRABOKSA, C::Op::IsBlank)
+                                              : C::compare(0, GRLA::Field::SIFRABOKSA, C::Op::Equal, pen))
+                               && C::sql(u"UPPER(COALESCE({t0}.STATUS, '')) <> :culled"_s, {{u"culled"_s, u"I"_s}}));
         d->print.onRecord([today](report::ReportEngine &engine, const report::Row &row) {
             engine.setValue(u"STAROST"_s, ageInMonths(today, row.value(u"DATUM"_s).toInt()));
         });

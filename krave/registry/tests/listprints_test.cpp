@@ -107,6 +107,17 @@ TEST_P(ListPrintTest, AnimalsOfAPenByAgeWithoutTheCulled)
     EXPECT_TRUE(byAge.contains(QStringLiteral("Ukupno grla na spisku: | 3")));
     EXPECT_EQ(order(print(ListPrint::Kind::PenAnimals, QStringLiteral("Po ID4"), QString(), today), ids),
               (QStringList{QStringLiteral("RSC"), QStringLiteral("RSA"), QStringLiteral("RSB")}));
+    // The list's query narrows the pen's animals: another pen's never comes in.
+    herd.animal(QStringLiteral("RSO"), {}, [&](krave::GRLA &g) {
+        g.CS4 = QStringLiteral("0002");
+        g.DATUM = today - 45;
+        g.SIFRABOKSA = QStringLiteral("P2");
+        g.STATUS = QStringLiteral("Ž");
+    });
+    const QString queried = print(ListPrint::Kind::PenAnimals, QStringLiteral("Po ID4"), QStringLiteral("GRL:CS4 = '0002'"), today);
+    EXPECT_TRUE(queried.contains(QStringLiteral("RSA")));
+    EXPECT_FALSE(queried.contains(QStringLiteral("RSO")));
+    EXPECT_FALSE(queried.contains(QStringLiteral("RSB")));
 }
 
 // A full identifier (14 characters, wide capitals and digits in the print's
