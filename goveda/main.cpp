@@ -1,11 +1,7 @@
 // Goveda: the herd-book program for beef cattle.
 
-#include "goveda/breeding/procedures.h"
-#include "goveda/codelists/procedures.h"
-#include "goveda/finance/procedures.h"
-#include "goveda/frame/govedaprocedures.h"
 #include "goveda/frame/govedaprofile.h"
-#include "goveda/registry/procedures.h"
+#include "goveda/parts.h"
 
 #include "common/frame/main.h"
 
@@ -26,11 +22,7 @@ int main(int argc, char **argv)
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
     // The shell's procedures read the running program's profile when they register.
     common::setProfile(profile);
-    goveda::registerProcedures(registry);
-    goveda::registerBreedingProcedures(registry);
-    goveda::registerCodeListProcedures(registry);
-    goveda::registerFinanceProcedures(registry);
-    goveda::registerRegistryProcedures(registry);
+    goveda::registerParts(registry);
 
     common::Main frame(profile, registry);
     switch (frame.start()) {

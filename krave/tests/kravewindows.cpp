@@ -1,33 +1,13 @@
 #include "kravewindows.h"
 #include "samplerows.h"
+#include "windowsweep.h"
 
 #include "krave_dict/dictionary.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtCore/QPointer>
-#include <QtCore/QSet>
-#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QDialog>
 
 namespace kravetest {
-
-namespace {
-
-// The windows open now, newest first: modal ones above the rest.
-QList<QWidget *> openWindows(const QSet<QWidget *> &before)
-{
-    QList<QWidget *> out;
-    if (QWidget *modal = QApplication::activeModalWidget(); modal && !before.contains(modal))
-        out << modal;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && !before.contains(w) && !out.contains(w))
-            out << w;
-    }
-    return out;
-}
-
-} // namespace
 
 void KraveWindows::SetUp()
 {
@@ -69,46 +49,7 @@ void KraveWindows::TearDown()
 ui::ResponseCode KraveWindows::callAndVisit(const QString &name, ui::RequestCode request,
                                             const std::function<void(QWidget *)> &act)
 {
-    QSet<QWidget *> before;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible())
-            before.insert(w);
-    }
-    QSet<QWidget *> visited;
-    QTimer poll;
-    poll.setInterval(10);
-    bool busy = false;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (busy)
-            return;
-        busy = true;
-        const QList<QWidget *> open = openWindows(before);
-        if (!open.isEmpty()) {
-            QPointer<QWidget> top = open.first();
-            if (!visited.contains(top)) {
-                visited.insert(top);
-                if (act)
-                    act(top);
-            }
-            // Looked at: closed, as Esc would.
-            if (top && top->isVisible()) {
-                if (auto *dialog = qobject_cast<QDialog *>(top.data()))
-                    dialog->reject();
-                else
-                    top->close();
-            }
-        }
-        busy = false;
-    });
-    poll.start();
-    ui::ProcedureCall caller;
-    caller.name = QStringLiteral("Test");
-    caller.session = session;
-    const ui::ResponseCode r = ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
-    poll.stop();
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return r;
+    return uitest::callAndVisit(name, request, session, act);
 }
 
 } // namespace kravetest

@@ -1,5 +1,5 @@
 // Every window Torvik registers, opened on a 1366x768 screen over a farm with
-// one cow: each must lie inside the screen with its texts whole (Krave's
+// one cow: each must lie inside the screen with its texts whole (the ui test support's
 // window check). The procedures come from the registry, so a window added
 // later is checked without a new test.
 

@@ -1,0 +1,22 @@
+#include "parts.h"
+
+#include "goveda/breeding/procedures.h"
+#include "goveda/codelists/procedures.h"
+#include "goveda/finance/procedures.h"
+#include "goveda/frame/govedaprocedures.h"
+#include "goveda/registry/procedures.h"
+
+#include "platform/ui/procedureregistry.h"
+
+namespace goveda {
+
+void registerParts(ui::ProcedureRegistry &registry)
+{
+    registerProcedures(registry);
+    registerBreedingProcedures(registry);
+    registerCodeListProcedures(registry);
+    registerFinanceProcedures(registry);
+    registerRegistryProcedures(registry);
+}
+
+} // namespace goveda

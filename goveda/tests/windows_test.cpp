@@ -1,0 +1,160 @@
+// Every window Goveda registers, opened as a new user meets it on a 1366x768
+// screen over a small organisation database (a place, two owners, a breed, a
+// bull, three animals and the e-report periods): each must lie inside the
+// screen, show its OK, Cancel or Close, show every button and label text whole
+// and keep its controls apart. The procedures are read from the registry, so
+// a window added later is checked here without a new test.
+
+#include "windowsweep.h"
+
+#include "goveda/frame/govedaprofile.h"
+#include "goveda/parts.h"
+
+#include "goveda_dict/dictionary.h"
+#include "goveda_dict/tables/Asist.h"
+#include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/EIPERIODI.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Rase.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "common/frame/profile.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/connectionsettings.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+using namespace goveda;
+
+void registerEverything(ui::ProcedureRegistry &registry)
+{
+    // The shell's windows (locked periods, version check) read the program's profile.
+    common::setProfile(goveda::profile());
+    registerParts(registry);
+}
+
+template<class R>
+bool insert(data::Session &session, const std::function<void(R &)> &fill)
+{
+    data::TableAccess &a = session.access<R>();
+    if (!a.open())
+        return false;
+    R &r = session.record<R>();
+    r = R();
+    fill(r);
+    return bool(a.insert());
+}
+
+bool addSampleRows(data::Session &s)
+{
+    bool ok = insert<MESTA>(s, [](MESTA &m) { m.SH_MESTA = QStringLiteral("00001"); m.NAZIV = QStringLiteral("Čačak"); })
+              && insert<Asist>(s, [](Asist &a) { a.SHASIST = 1; a.NAZIV = QStringLiteral("Petar Jovanović"); })
+              && insert<Rase>(s, [](Rase &r) { r.RASA = QStringLiteral("SIM"); })
+              && insert<BIKOVI>(s, [](BIKOVI &b) { b.HB = QStringLiteral("B1"); b.RASA = QStringLiteral("SIM"); });
+    for (const char *code : {"0001", "0002"}) {
+        ok = ok && insert<VLASNICI>(s, [code](VLASNICI &v) {
+            v.SH_VLASNIKA = QString::fromLatin1(code);
+            v.IME = QString::fromLatin1(code) == QLatin1String("0001") ? QStringLiteral("Ana Đorđević") : QStringLiteral("Bora Šćekić");
+            v.SH_MESTA = QStringLiteral("00001");
+            v.SHASIST = 1;
+            v.GOVEDA = 1;
+        });
+    }
+    // The central database's report periods, so that the e-report windows open.
+    for (const char *kind : {"Izlucena", "KZ", "REG", "ZL"}) {
+        ok = ok && insert<EIPERIODI>(s, [kind](EIPERIODI &p) {
+            p.IZVESTAJ = QString::fromLatin1(kind);
+            p.GODINA = 2026;
+            p.ODDATUMA = core::dayNumber(2026, 1, 1);
+            p.DODATUMA = core::dayNumber(2026, 12, 31);
+        });
+    }
+    const struct { const char *id; const char *name; const char *owner; const char *sex; } animals[] = {
+        {"RS200000001", "Milka", "0001", "Ž"}, {"RS200000002", "Cvetka", "0001", "Ž"}, {"RS200000003", "Bata", "0002", "M"}};
+    for (const auto &a : animals) {
+        ok = ok && insert<GRLA>(s, [&a](GRLA &g) {
+            g.IDG = QString::fromLatin1(a.id);
+            g.IME_GRLA = QString::fromLatin1(a.name);
+            g.SH_VLASNIKA = QString::fromLatin1(a.owner);
+            g.POL = QString::fromUtf8(a.sex);
+            g.STATUS = QStringLiteral("Ž");
+            g.RASA = QStringLiteral("SIM");
+            g.OTAC = QStringLiteral("B1");
+        });
+    }
+    return ok;
+}
+
+class EveryWindow : public ::testing::TestWithParam<uitest::RegisteredWindow>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+        settings.setOrganisation(1);
+        settings.dataFolder = folder.path();
+        session = std::make_shared<data::Session>(goveda::dictionary(), settings);
+        ASSERT_TRUE(session->connect());
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(QStringLiteral("Goveda"));
+        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Goveda.INI")));
+        // "No" to every question: nothing is deleted or sent while windows are looked at.
+        messages = std::make_unique<ui::MessageRecorder>(2);
+        ui::ProcedureRegistry mine;
+        registerEverything(mine);
+        registered = mine.names();
+        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+        for (const QString &n : std::as_const(registered))
+            program.remove(n);
+        registerEverything(program);
+        ASSERT_TRUE(addSampleRows(*session));
+    }
+
+    void TearDown() override
+    {
+        for (const QString &n : std::as_const(registered))
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        session.reset();
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<data::Session> session;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    QStringList registered;
+};
+
+TEST_P(EveryWindow, FitsTheScreenAndShowsItsTextsWhole)
+{
+    bool opened = false;
+    const QStringList found = uitest::sweepWindow(GetParam(), session, &opened);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+    if (!opened)
+        GTEST_SKIP() << "no window opened on this small fixture (the procedure ended at once)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Goveda, EveryWindow, ::testing::ValuesIn(uitest::registeredWindows(&registerEverything)),
+                         uitest::windowTestName);
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "windowsweep.h"
+
+#include "windowcheck.h"
+
+#include "platform/data/session.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+
+namespace uitest {
+
+namespace {
+
+// The windows open now, newest first: modal ones above the rest.
+QList<QWidget *> openWindows(const QSet<QWidget *> &before)
+{
+    QList<QWidget *> out;
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && !before.contains(modal))
+        out << modal;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !before.contains(w) && !out.contains(w))
+            out << w;
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<RegisteredWindow> registeredWindows(const std::function<void(ui::ProcedureRegistry &)> &registerAll)
+{
+    ui::ProcedureRegistry registry;
+    registerAll(registry);
+    std::vector<RegisteredWindow> out;
+    for (const QString &name : registry.names())
+        out.push_back({name, registry.find(name)->kind});
+    return out;
+}
+
+ui::RequestCode firstRequest(ui::ProcedureKind kind)
+{
+    switch (kind) {
+    case ui::ProcedureKind::ListWindow: return ui::RequestCode::Select;
+    case ui::ProcedureKind::Form: return ui::RequestCode::Insert;
+    default: return ui::RequestCode::None;
+    }
+}
+
+std::string windowTestName(const ::testing::TestParamInfo<RegisteredWindow> &info)
+{
+    std::string name;
+    for (const QChar c : info.param.name)
+        name += c.isLetterOrNumber() && c.unicode() < 128 ? char(c.unicode()) : '_';
+    return name;
+}
+
+ui::ResponseCode callAndVisit(const QString &name, ui::RequestCode request, const std::shared_ptr<data::Session> &session,
+                              const std::function<void(QWidget *window)> &act)
+{
+    QSet<QWidget *> before;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            before.insert(w);
+    }
+    QSet<QWidget *> visited;
+    QTimer poll;
+    poll.setInterval(10);
+    bool busy = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (busy)
+            return;
+        busy = true;
+        const QList<QWidget *> open = openWindows(before);
+        if (!open.isEmpty()) {
+            QPointer<QWidget> top = open.first();
+            if (!visited.contains(top)) {
+                visited.insert(top);
+                if (act)
+                    act(top);
+            }
+            // Looked at: closed, as Esc would.
+            if (top && top->isVisible()) {
+                if (auto *dialog = qobject_cast<QDialog *>(top.data()))
+                    dialog->reject();
+                else
+                    top->close();
+            }
+        }
+        busy = false;
+    });
+    poll.start();
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = session;
+    const ui::ResponseCode r = ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
+    poll.stop();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return r;
+}
+
+QStringList sweepWindow(const RegisteredWindow &w, const std::shared_ptr<data::Session> &session, bool *opened)
+{
+    QStringList found;
+    int seen = 0;
+    callAndVisit(w.name, firstRequest(w.kind), session, [&](QWidget *window) {
+        ++seen;
+        for (const QString &p : windowcheck::problems(window))
+            found << QStringLiteral("%1 (%2): %3").arg(window->windowTitle(), window->objectName(), p);
+    });
+    if (opened)
+        *opened = seen > 0;
+    return found;
+}
+
+} // namespace uitest
