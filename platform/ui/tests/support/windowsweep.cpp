@@ -106,8 +106,12 @@ QStringList sweepWindow(const RegisteredWindow &w, const std::shared_ptr<data::S
 {
     QStringList found;
     int seen = 0;
+    // HERDBOOK_WINDOW_SHOTS=<folder>: a picture of every window looked at, to see them as a user would.
+    const QString shots = qEnvironmentVariable("HERDBOOK_WINDOW_SHOTS");
     callAndVisit(w.name, firstRequest(w.kind), session, [&](QWidget *window) {
         ++seen;
+        if (!shots.isEmpty())
+            window->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, w.name).arg(seen));
         for (const QString &p : windowcheck::problems(window))
             found << QStringLiteral("%1 (%2): %3").arg(window->windowTitle(), window->objectName(), p);
     });
