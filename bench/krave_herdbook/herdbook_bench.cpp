@@ -14,6 +14,7 @@
 //   the raw keyset query after the last row read.
 // The file is built once in the build folder (bench-data-herdbook/).
 
+#include "bench/support/rawrows.h"
 #include "common/requests/requestlines.h"
 #include "krave/herdbook/firstcalvers.h"
 #include "krave/herdbook/requestprofile.h"
@@ -38,7 +39,6 @@
 #include <QtCore/QDir>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
-#include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
@@ -197,25 +197,10 @@ QString rawPageSql(bool after)
            + QStringLiteral("ORDER BY t0.SH_VLASNIKA, t0.DATUM_T, t0.RECID LIMIT %1").arg(kPage);
 }
 
-// Runs a prepared raw query and reads every value of its rows, as the list's view reads them.
+// A prepared raw query's rows, every value read.
 std::vector<QVariantList> rawRows(benchmark::State &state, const QString &sql, const QVariantList &values)
 {
-    QSqlQuery q = bigSession().connection().query();
-    q.prepare(sql);
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values[i]);
-    if (!q.exec())
-        state.SkipWithError(qPrintable(q.lastError().text()));
-    const int columns = q.record().count();
-    std::vector<QVariantList> rows;
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            row << q.value(c);
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    return benchsupport::rawRows(state, bigSession().connection().query(), sql, values);
 }
 
 const QVariantList kPeriod{kFrom, kTo};
