@@ -269,97 +269,16 @@ void joinFirstCalverTables(data::View &v)
     v.join(Sluzbe::def(), J::LeftOuter, {{MESTA::F::SH_SLUZBE.index, Sluzbe::F::SH_SLUZBE.index}}, Place);
 }
 
+// Prints the first-calver list or the extract over the list's whole filter.
+void printFirstCalverList(data::Session &s, bool extract, const QString &filter, QWidget *parent);
+
 class FirstCalverList : public ui::ListWindow
 {
 public:
     using ListWindow::ListWindow;
 
 protected:
-    void declare(ui::ListDeclaration &declaration) override
-    {
-        using P = Promene::F;
-        using G = GRLA::F;
-        ui::ListOf<Promene> d;
-        d.title = u"SPISAK PRVOTELKI"_s;
-        const auto animal = d.join<GRLA>(J::Inner, {{P::IDG, G::IDG}});
-        const auto owner = d.join<VLASNICI>(animal, J::LeftOuter, {{G::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-        d.join<Asist>(owner, J::LeftOuter, {{VLASNICI::F::SHASIST, Asist::F::SHASIST}});
-        const auto place = d.join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
-        d.join<Trezor>(place, J::LeftOuter, {{MESTA::F::SHTREZORA, Trezor::F::SHTREZORA}});
-        d.join<Sluzbe>(place, J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
-        d.order(u"&1) ID"_s, Promene::Key::Po_VDT);
-        const QString first = u"PODACI O PRVOTELKI"_s, calf = u"PODACI O TELETU"_s;
-        d.column(u"ID BROJ"_s, P::IDG, u"@s13"_s).group = first;
-        d.column(animal, u"HB BROJ"_s, G::HB, u"@s10"_s).group = first;
-        d.column(animal, u"TETOVIR BROJ"_s, G::TETOVIR_GR, u"@s13"_s).group = first;
-        d.column(animal, u"DATUM"_s, G::DATUM, u"@d6"_s).group = first;
-        d.column(animal, u"OTAC"_s, G::OTAC, u"@s15"_s).group = first;
-        d.column(animal, u"ID MAJKE"_s, G::IDM, u"@s13"_s).group = first;
-        d.column(animal, u"RASA"_s, G::RASA, u"@s25"_s).group = first;
-        d.column(u"DATUM"_s, P::DATUM_T, u"@d6"_s).group = calf;
-        d.column(u"OTAC"_s, P::BIK_OS, u"@s10"_s).group = calf;
-        d.column(u"Knjiga"_s, P::KNJIGA, u"@s3"_s).group = calf;
-        d.column(u"Godina"_s, P::GODREG, u"@n04b"_s).group = calf;
-        d.column(u"Reg.br."_s, P::REGBR, u"@n5b"_s).group = calf;
-        d.column(u"TBRT"_s, P::TBRT, u"@s5"_s).group = calf;
-        d.column(u"ID Teleta"_s, P::ID_TELETA, u"@s13"_s).group = calf;
-        d.column(u"P"_s, P::POL, u"@s1"_s).group = calf;
-        d.column(u"TTT"_s, P::TTT, u"@n2"_s).group = calf;
-        d.column(owner, u"VLASNIK"_s, VLASNICI::F::IME, u"@s25"_s).editable = false;
-        d.column(place, u"MESTO"_s, MESTA::F::NAZIV, u"@s25"_s).editable = false;
-        d.columns[0].editable = false;
-        d.editInPlace = true;
-        // Only the calf's data are corrected here: no row is added or removed.
-        d.writeRow = [](ui::RecordListView &list, ui::RowWrite write, const data::ViewRow *) -> data::Result {
-            if (write != ui::RowWrite::Change)
-                return data::Error(data::BackEndError, u"SPISAK PRVOTELKI"_s);
-            return list.session().access<Promene>().update();
-        };
-        d.value(u"ODDATUMA"_s, [] { return ui::AppState::instance().period().from; });
-        d.value(u"DODATUMA"_s, [] { return ui::AppState::instance().period().to; });
-        d.filter = kFirstCalvings + u" AND GRL:FLAG2 <> 1"_s;
-        d.countRows = true;
-        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-            ui::RowColours c;
-            if (list.view().value(row, Animal, GRLA::F::DATUMLO.index).toInt() == 0)
-                c.text = c.selectedBackground = QColor(255, 0, 0);
-            return c;
-        };
-        d.query(u"SpisakPrvotelki"_s,
-                {{u"VLASNIK"_s, u"VLA:IME"_s, u"@s25"_s}, {u"RASA"_s, u"GRL:RASA"_s, u"@s25"_s},
-                 {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s}, {u"DATUM TELENJA"_s, u"PRO:DATUM_T"_s, u"@d6"_s},
-                 {u"OTAC TELETA"_s, u"PRO:BIK_OS"_s, u"@s20"_s}, {u"GODINA REGISTRA"_s, u"PRO:GODREG"_s, u"@n4"_s},
-                 {u"BROJ REGISTRA"_s, u"PRO:REGBR"_s, u"@n6"_s}, {u"ŠIFRA SLUŽBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s},
-                 {u"SIFRA TREZORA"_s, u"TRE:SHTREZORA"_s, u"@n03"_s}, {u"NAZIV TREZORA"_s, u"TRE:NAZIV"_s, u"@s30"_s},
-                 {u"ŠIFRA ASISTENTA"_s, u"ASI:SHASIST"_s, u"@n03"_s}, {u"IME ASISTENTA"_s, u"ASI:NAZIV"_s, u"@s30"_s},
-                 {u"RB na smotri"_s, u"GRL:RBNASMOTRI"_s, u"@n6"_s}, {u"ID MAJKE"_s, u"GRL:IDM"_s, u"@s13"_s},
-                 {u"TETOVIR MAJKE"_s, u"GRL:TM"_s, u"@s13"_s}, {u"KLASA"_s, u"GRL:KLASA"_s, u"@s5"_s},
-                 {u"ID2 MAJKE"_s, u"GRL:IDM2"_s, u"@s13"_s}, {u"HB"_s, u"GRL:HB"_s, u"@s10"_s},
-                 {u"RB"_s, u"GRL:RB"_s, u"@s10"_s}, {u"OTAC PRVOTELKE"_s, u"GRL:OTAC"_s, u"@s15"_s},
-                 {u"DATUM LO"_s, u"GRL:DATUMLO"_s, u"@d6"_s}, {u"IZBACI SA SPISKA"_s, u"GRL:FLAG2"_s, u"@n1"_s},
-                 {u"ŠIFRA VLASNIKA"_s, u"GRL:SH_VLASNIKA"_s, u"@s4"_s}, {u"POL"_s, u"PRO:POL"_s, u"@s1"_s},
-                 {u"STATUS TELETA"_s, u"PRO:STATUS_T"_s, u"@s1"_s}});
-        // The prints get the list's whole filter: the first calvings, the mark and the query.
-        auto whole = [](ui::ListWindow &, const data::FilterExpression &q) {
-            QString filter = u"GRL:FLAG2 <> 1"_s;
-            if (!q.text().trimmed().isEmpty())
-                filter += u" AND ("_s + q.text() + u")"_s;
-            return filter;
-        };
-        d.action({.name = u"list"_s, .text = u"SPISAK PRVOTELKI"_s,
-                  .run = [whole](ui::ListWindow &w, const data::FilterExpression &q) {
-                      printFirstCalvers(*w.session(), false, whole(w, q), w.window());
-                  }});
-        d.action({.name = u"extract"_s, .text = u"IZVOD IZ REGISTRA"_s,
-                  .run = [whole](ui::ListWindow &w, const data::FilterExpression &q) {
-                      printFirstCalvers(*w.session(), true, whole(w, q), w.window());
-                  },
-                  .needsRows = false, .inMenu = false});
-        d.action({.name = u"certificates"_s, .text = u"MATIČNI LISTOVI"_s, .procedure = u"PrvoTMlistPDF"_s});
-        d.action({.name = u"request"_s, .text = u"ZAHTEV ZA HB BROJ"_s, .procedure = u"ZahtevZaHBizPrvo"_s});
-        d.prepare(u"UnosPerioda"_s, nullptr);
-        declaration = d;
-    }
+    void declare(ui::ListDeclaration &declaration) override { declareFirstCalverList(declaration); }
 
     int startup() override
     {
@@ -387,9 +306,6 @@ protected:
         return 0;
     }
 
-public:
-    static void printFirstCalvers(data::Session &s, bool extract, const QString &filter, QWidget *parent);
-
 private:
     void showCount() { m_count->setText(u"Ukupno prvotelki: %1"_s.arg(qMax<qint64>(0, list()->totalRows()))); }
 
@@ -397,6 +313,92 @@ private:
 };
 
 } // namespace
+
+void declareFirstCalverList(ui::ListDeclaration &declaration)
+{
+    using P = Promene::F;
+    using G = GRLA::F;
+    ui::ListOf<Promene> d;
+    d.title = u"SPISAK PRVOTELKI"_s;
+    const auto animal = d.join<GRLA>(J::Inner, {{P::IDG, G::IDG}});
+    const auto owner = d.join<VLASNICI>(animal, J::LeftOuter, {{G::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+    d.join<Asist>(owner, J::LeftOuter, {{VLASNICI::F::SHASIST, Asist::F::SHASIST}});
+    const auto place = d.join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
+    d.join<Trezor>(place, J::LeftOuter, {{MESTA::F::SHTREZORA, Trezor::F::SHTREZORA}});
+    d.join<Sluzbe>(place, J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
+    d.order(u"&1) ID"_s, Promene::Key::Po_VDT);
+    const QString first = u"PODACI O PRVOTELKI"_s, calf = u"PODACI O TELETU"_s;
+    d.column(u"ID BROJ"_s, P::IDG, u"@s13"_s).group = first;
+    d.column(animal, u"HB BROJ"_s, G::HB, u"@s10"_s).group = first;
+    d.column(animal, u"TETOVIR BROJ"_s, G::TETOVIR_GR, u"@s13"_s).group = first;
+    d.column(animal, u"DATUM"_s, G::DATUM, u"@d6"_s).group = first;
+    d.column(animal, u"OTAC"_s, G::OTAC, u"@s15"_s).group = first;
+    d.column(animal, u"ID MAJKE"_s, G::IDM, u"@s13"_s).group = first;
+    d.column(animal, u"RASA"_s, G::RASA, u"@s25"_s).group = first;
+    d.column(u"DATUM"_s, P::DATUM_T, u"@d6"_s).group = calf;
+    d.column(u"OTAC"_s, P::BIK_OS, u"@s10"_s).group = calf;
+    d.column(u"Knjiga"_s, P::KNJIGA, u"@s3"_s).group = calf;
+    d.column(u"Godina"_s, P::GODREG, u"@n04b"_s).group = calf;
+    d.column(u"Reg.br."_s, P::REGBR, u"@n5b"_s).group = calf;
+    d.column(u"TBRT"_s, P::TBRT, u"@s5"_s).group = calf;
+    d.column(u"ID Teleta"_s, P::ID_TELETA, u"@s13"_s).group = calf;
+    d.column(u"P"_s, P::POL, u"@s1"_s).group = calf;
+    d.column(u"TTT"_s, P::TTT, u"@n2"_s).group = calf;
+    d.column(owner, u"VLASNIK"_s, VLASNICI::F::IME, u"@s25"_s).editable = false;
+    d.column(place, u"MESTO"_s, MESTA::F::NAZIV, u"@s25"_s).editable = false;
+    d.columns[0].editable = false;
+    d.editInPlace = true;
+    // Only the calf's data are corrected here: no row is added or removed.
+    d.writeRow = [](ui::RecordListView &list, ui::RowWrite write, const data::ViewRow *) -> data::Result {
+        if (write != ui::RowWrite::Change)
+            return data::Error(data::BackEndError, u"SPISAK PRVOTELKI"_s);
+        return list.session().access<Promene>().update();
+    };
+    d.value(u"ODDATUMA"_s, [] { return ui::AppState::instance().period().from; });
+    d.value(u"DODATUMA"_s, [] { return ui::AppState::instance().period().to; });
+    d.filter = kFirstCalvings + u" AND GRL:FLAG2 <> 1"_s;
+    d.countRows = true;
+    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        if (list.view().value(row, Animal, GRLA::F::DATUMLO.index).toInt() == 0)
+            c.text = c.selectedBackground = QColor(255, 0, 0);
+        return c;
+    };
+    d.query(u"SpisakPrvotelki"_s,
+            {{u"VLASNIK"_s, u"VLA:IME"_s, u"@s25"_s}, {u"RASA"_s, u"GRL:RASA"_s, u"@s25"_s},
+             {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s}, {u"DATUM TELENJA"_s, u"PRO:DATUM_T"_s, u"@d6"_s},
+             {u"OTAC TELETA"_s, u"PRO:BIK_OS"_s, u"@s20"_s}, {u"GODINA REGISTRA"_s, u"PRO:GODREG"_s, u"@n4"_s},
+             {u"BROJ REGISTRA"_s, u"PRO:REGBR"_s, u"@n6"_s}, {u"ŠIFRA SLUŽBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s},
+             {u"SIFRA TREZORA"_s, u"TRE:SHTREZORA"_s, u"@n03"_s}, {u"NAZIV TREZORA"_s, u"TRE:NAZIV"_s, u"@s30"_s},
+             {u"ŠIFRA ASISTENTA"_s, u"ASI:SHASIST"_s, u"@n03"_s}, {u"IME ASISTENTA"_s, u"ASI:NAZIV"_s, u"@s30"_s},
+             {u"RB na smotri"_s, u"GRL:RBNASMOTRI"_s, u"@n6"_s}, {u"ID MAJKE"_s, u"GRL:IDM"_s, u"@s13"_s},
+             {u"TETOVIR MAJKE"_s, u"GRL:TM"_s, u"@s13"_s}, {u"KLASA"_s, u"GRL:KLASA"_s, u"@s5"_s},
+             {u"ID2 MAJKE"_s, u"GRL:IDM2"_s, u"@s13"_s}, {u"HB"_s, u"GRL:HB"_s, u"@s10"_s},
+             {u"RB"_s, u"GRL:RB"_s, u"@s10"_s}, {u"OTAC PRVOTELKE"_s, u"GRL:OTAC"_s, u"@s15"_s},
+             {u"DATUM LO"_s, u"GRL:DATUMLO"_s, u"@d6"_s}, {u"IZBACI SA SPISKA"_s, u"GRL:FLAG2"_s, u"@n1"_s},
+             {u"ŠIFRA VLASNIKA"_s, u"GRL:SH_VLASNIKA"_s, u"@s4"_s}, {u"POL"_s, u"PRO:POL"_s, u"@s1"_s},
+             {u"STATUS TELETA"_s, u"PRO:STATUS_T"_s, u"@s1"_s}});
+    // The prints get the list's whole filter: the first calvings, the mark and the query.
+    auto whole = [](ui::ListWindow &, const data::FilterExpression &q) {
+        QString filter = u"GRL:FLAG2 <> 1"_s;
+        if (!q.text().trimmed().isEmpty())
+            filter += u" AND ("_s + q.text() + u")"_s;
+        return filter;
+    };
+    d.action({.name = u"list"_s, .text = u"SPISAK PRVOTELKI"_s,
+              .run = [whole](ui::ListWindow &w, const data::FilterExpression &q) {
+                  printFirstCalverList(*w.session(), false, whole(w, q), w.window());
+              }});
+    d.action({.name = u"extract"_s, .text = u"IZVOD IZ REGISTRA"_s,
+              .run = [whole](ui::ListWindow &w, const data::FilterExpression &q) {
+                  printFirstCalverList(*w.session(), true, whole(w, q), w.window());
+              },
+              .needsRows = false, .inMenu = false});
+    d.action({.name = u"certificates"_s, .text = u"MATIČNI LISTOVI"_s, .procedure = u"PrvoTMlistPDF"_s});
+    d.action({.name = u"request"_s, .text = u"ZAHTEV ZA HB BROJ"_s, .procedure = u"ZahtevZaHBizPrvo"_s});
+    d.prepare(u"UnosPerioda"_s, nullptr);
+    declaration = d;
+}
 
 // ---- the first-calver prints ----
 
@@ -494,12 +496,16 @@ std::unique_ptr<report::ViewReport> firstCalverPrint(data::Session &s, bool extr
     return print;
 }
 
-void FirstCalverList::printFirstCalvers(data::Session &s, bool extract, const QString &filter, QWidget *parent)
+namespace {
+
+void printFirstCalverList(data::Session &s, bool extract, const QString &filter, QWidget *parent)
 {
     auto print = firstCalverPrint(s, extract);
     print->request().pendingFilter = filter;
     reportui::runReport(print->controller(), print->request(), parent);
 }
+
+} // namespace
 
 void nameRequestTable(data::Session &session)
 {
@@ -561,7 +567,7 @@ void registerFirstCalvers(ui::ProcedureRegistry &registry)
     for (const bool extract : {false, true}) {
         registry.add(extract ? u"IspisPrvotelki"_s : u"IspisSpiskaPrvotel"_s, ProcedureKind::Report,
                      SessionUse::CallersSession, [extract](const ui::ProcedureCall &call) {
-                         FirstCalverList::printFirstCalvers(*call.session, extract, QString(), call.caller);
+                         printFirstCalverList(*call.session, extract, QString(), call.caller);
                          return ui::ResponseCode::Completed;
                      });
     }

@@ -10,7 +10,7 @@
 #include <memory>
 
 namespace report { class ViewReport; }
-namespace ui { class ProcedureRegistry; }
+namespace ui { class ListDeclaration; class ProcedureRegistry; }
 
 namespace krave::herdbook {
 
@@ -31,6 +31,10 @@ void nameRequestTable(data::Session &session);
 common::requests::StepResult fillFromFirstCalvers(data::Session &session, const NumberRequest &request);
 // The animals of the regional organisation's places ("#A ", "#A1 ", "#B1 ", "#B ").
 common::requests::StepResult fillFromRegister(data::Session &session, const NumberRequest &request);
+
+// SpisakPrvotelki's list: the first calvings of the kept period (the animal's
+// owner, assistant, place, treasury and office joined), calf data editable.
+void declareFirstCalverList(ui::ListDeclaration &declaration);
 
 // The list of first-calvers (IspisSpiskaPrvotel) or the extract from the calving
 // register per producer (IspisPrvotelki), over the period's first calvings.

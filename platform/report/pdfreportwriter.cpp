@@ -8,7 +8,31 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace report {
+namespace {
+
+// Qt's PDF engine compresses every finished page through two buffers of
+// 10 MiB that it allocates and frees again for each page. With the C
+// library's adaptive defaults that memory goes back to the system after every
+// page and is faulted in again for the next: on a report of thousands of
+// pages this cost more than laying out and drawing them. From the first PDF
+// file on, blocks of that size are served from the heap and up to 64 MiB of
+// free memory is kept at its top, so the buffers are reused page after page.
+void keepPageBuffers()
+{
+#if defined(__GLIBC__)
+    static const bool kept = [] {
+        return mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024) == 1 && mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024) == 1;
+    }();
+    Q_UNUSED(kept);
+#endif
+}
+
+} // namespace
 
 struct PdfReportWriter::Private
 {
@@ -61,6 +85,7 @@ bool PdfReportWriter::begin(const QString &reportName, const QSizeF &sheetMm)
         return false;
     }
     QFile::remove(d->fileName);
+    keepPageBuffers();
     d->writer = std::make_unique<QPdfWriter>(d->fileName);
     d->writer->setResolution(d->resolution);
     d->writer->setTitle(d->info.title);

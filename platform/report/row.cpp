@@ -21,6 +21,9 @@ template<class Hash> auto findName(const Hash &hash, const QString &name)
 
 Row::Row(std::initializer_list<std::pair<QString, QVariant>> values)
 {
+    // Room for every value at once (and a few set afterwards): a row of
+    // thirty names would otherwise grow its table three times.
+    m_values.reserve(qsizetype(values.size()) + 4);
     for (const auto &[name, value] : values)
         set(name, value);
 }
