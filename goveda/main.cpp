@@ -5,6 +5,7 @@
 #include "goveda/finance/procedures.h"
 #include "goveda/frame/govedaprocedures.h"
 #include "goveda/frame/govedaprofile.h"
+#include "goveda/owners/procedures.h"
 #include "goveda/registry/procedures.h"
 
 #include "common/frame/main.h"
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
     goveda::registerCodeListProcedures(registry);
     goveda::registerFinanceProcedures(registry);
     goveda::registerRegistryProcedures(registry);
+    goveda::registerOwnerProcedures(registry);
 
     common::Main frame(profile, registry);
     switch (frame.start()) {
