@@ -628,8 +628,10 @@ TEST_P(GovedaOwnersTest, FarmHandOffReadsBackAsTheFarmProgramReadsItAndRefusesAL
 {
     place("00001", "Čačak", 1);
     owner(u"0007"_s, u"Farma Zlatibor"_s, "00001");
-    // A code of five characters, as an older program could leave one (the form keeps four).
-    {
+    // A code of five characters, as an older program could leave one (the form keeps four; the
+    // server's column holds no more than four, the embedded file's does).
+    const bool longCode = !isPostgres();
+    if (longCode) {
         data::Statement st(*session, u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, GOVEDA, NEAKTIVAN, "
                                      u"POSLEDNJAKONTROLA) VALUES (:code, :name, :place, 1, 0, 0)"_s);
         st.bind(u"code"_s, u"12345"_s);
@@ -652,6 +654,8 @@ TEST_P(GovedaOwnersTest, FarmHandOffReadsBackAsTheFarmProgramReadsItAndRefusesAL
         ASSERT_TRUE(before.open(QIODevice::ReadOnly));
         const QByteArray bytes = before.readAll();
         before.close();
+        if (!longCode)
+            return;
         // A code of five characters: refused with a message, the file as it was.
         w.list()->setCurrentIndex(1);
         w.runAction(u"farmFile"_s);
