@@ -15,6 +15,7 @@
 #include "goveda/owners/ownerprints.h"
 #include "goveda/owners/procedures.h"
 #include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/HIDOVI.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/PISMA.h"
 #include "goveda_dict/tables/Sluzbe.h"
@@ -388,6 +389,32 @@ TEST_P(RegisterTest, OwnerListPrintHasActiveCattleOwnersOnlyAndTheHandedQuery)
     const QString pirot = print(u"UPPER(MES:NAZIV) = 'PIROT'"_s);
     EXPECT_TRUE(pirot.contains(u"Ema"_s));
     EXPECT_FALSE(pirot.contains(u"Ceca"_s));
+
+    // Three holdings: the first two are printed.
+    for (const char *hid : {"RS111", "RS222", "RS333"})
+        ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [&](HIDOVI &h) {
+            h.SH_VLASNIKA = u"0005"_s;
+            h.HID = QString::fromLatin1(hid);
+        }));
+    const QString holdings = print(u"UPPER(MES:NAZIV) = 'PIROT'"_s);
+    EXPECT_TRUE(holdings.contains(u"RS111"_s));
+    EXPECT_TRUE(holdings.contains(u"RS222"_s));
+    EXPECT_FALSE(holdings.contains(u"RS333"_s));
+}
+
+TEST_P(RegisterTest, WorkSheetsByTheBilingualSetting)
+{
+    stub(u"RListDM"_s);
+    stub(u"RListM"_s);
+    currentOwner(u"0005"_s);
+    for (const char *setting : {"da, oba jezika", "NE"}) {
+        state->setSetting(u"DVOJEZICNO"_s, QString::fromLatin1(setting));
+        ui::ProcedureCall caller;
+        caller.name = u"BrowseMesta"_s;
+        caller.session = windows;
+        ui::ProcedureRegistry::program().call(u"RListPoIzboru"_s, RequestCode::None, caller, nullptr);
+    }
+    EXPECT_EQ(called, (QStringList{u"RListDM:0005"_s, u"RListM:0005"_s}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RegisterTest, HB_ENGINES);
