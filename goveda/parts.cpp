@@ -4,6 +4,7 @@
 #include "goveda/codelists/procedures.h"
 #include "goveda/finance/procedures.h"
 #include "goveda/frame/govedaprocedures.h"
+#include "goveda/owners/procedures.h"
 #include "goveda/registry/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -17,6 +18,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerCodeListProcedures(registry);
     registerFinanceProcedures(registry);
     registerRegistryProcedures(registry);
+    registerOwnerProcedures(registry);
 }
 
 } // namespace goveda

@@ -42,6 +42,13 @@ data::Result farmStatement(data::Connection &c, const QString &sql, const QVaria
     return {};
 }
 
+// A text as the file keeps it: never NULL (a missing name is an empty one), cut to `width`.
+QString farmText(const QString &text, int width)
+{
+    const QString kept = width < 0 ? text : text.left(width);
+    return kept.isNull() ? QStringLiteral("") : kept;
+}
+
 data::Result writeFarmRow(data::Connection &c, const FarmHandOff &r)
 {
     if (data::Result step = c.exec(QStringLiteral("DROP TABLE IF EXISTS \"REGFARM\"")); !step)
@@ -54,15 +61,20 @@ data::Result writeFarmRow(data::Connection &c, const FarmHandOff &r)
     return farmStatement(c,
                          QStringLiteral("INSERT INTO \"REGFARM\" (\"RB\", \"OOO\", \"SH_VLASNIKA\", \"NAZIV\", \"PROGRAM\") "
                                         "VALUES (1, ?, ?, ?, ?)"),
-                         {qint16(r.organisation), r.owner.left(farmOwnerWidth), r.name.left(farmNameWidth), r.program});
+                         {qint16(r.organisation), farmText(r.owner, farmOwnerWidth), farmText(r.name, farmNameWidth),
+                          farmText(r.program, -1)});
 }
 
 } // namespace
 
 data::Result writeFarmHandOff(const QString &path, const FarmHandOff &record)
 {
-    if (QFileInfo(path).isDir())
+    const QFileInfo file(path);
+    if (file.isDir())
         return data::Error(data::FileCreationError, QStringLiteral("%1 is a folder").arg(path));
+    // The connection would make a missing folder; the file goes only where the caller's folder is.
+    if (!QFileInfo(file.absolutePath()).isDir())
+        return data::Error(data::FileCreationError, QStringLiteral("%1: no such folder").arg(file.absolutePath()));
     std::unique_ptr<data::Connection> c = farmFileConnection(path);
     if (data::Result r = c->open(); !r)
         return r;

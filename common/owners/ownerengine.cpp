@@ -126,6 +126,21 @@ data::Result OwnerEngine::cullLiveAnimals(const QString &owner, qint32 today, in
     return r;
 }
 
+bool OwnerEngine::asksToCull(const OwnerProfile &profile, bool changeRequest, bool inactiveAtOpen, bool inactiveNow)
+{
+    return profile.cullsOnDeactivation && changeRequest && inactiveNow && !inactiveAtOpen;
+}
+
+data::Result OwnerEngine::saveAndCull(const std::function<data::Result()> &writeOwner, const QString &owner, qint32 today,
+                                      int *culled)
+{
+    return data::Transaction::run(m_session, [&]() -> data::Result {
+        if (data::Result step = writeOwner(); !step)
+            return step;
+        return cullLiveAnimals(owner, today, culled);
+    });
+}
+
 data::Result OwnerEngine::deleteOwner(const QString &owner, Deleted *done)
 {
     const QString code = ownerTrimmed(owner);

@@ -13,6 +13,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <functional>
 #include <optional>
 
 namespace data {
@@ -47,6 +48,16 @@ public:
     // profile's culling reason and `today`. Runs in the caller's transaction
     // when one is open; `culled` receives the number of animals.
     data::Result cullLiveAnimals(const QString &owner, qint32 today, int *culled = nullptr);
+
+    // Whether saving an owner asks to cull his live animals: a change that
+    // makes an active owner inactive, in a program that culls on deactivation.
+    static bool asksToCull(const OwnerProfile &profile, bool changeRequest, bool inactiveAtOpen, bool inactiveNow);
+
+    // Writes the owner row through `writeOwner` and culls his live animals
+    // (cullLiveAnimals), in one transaction: a failure of either leaves the
+    // owner row and every animal as they were.
+    data::Result saveAndCull(const std::function<data::Result()> &writeOwner, const QString &owner, qint32 today,
+                             int *culled = nullptr);
 
     // Deletes the owner with every animal of his and the animals' rows of the
     // profile's tables, in one transaction: a failure deletes nothing. Rows of

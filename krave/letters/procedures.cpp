@@ -8,7 +8,9 @@
 #include "ownerprints.h"
 
 #include "common/codelists/codelistprofile.h"
+#include "common/codelists/lettertemplateform.h"
 #include "common/letters/letterprint.h"
+#include "common/letters/markerhelp.h"
 #include "common/letters/letterqueue.h"
 #include "common/owners/ownerquery.h"
 #include "krave_dict/tables/IZVSTAV.h"
@@ -45,56 +47,6 @@ using S = ui::SessionUse;
 
 // ---- Letter templates ----------------------------------------------------
 
-// The longest template the table holds (its text column's size less one).
-constexpr int kLongestLetterTemplate = 7999;
-
-class UpdatePisma : public ui::CodeListForm
-{
-public:
-    using CodeListForm::CodeListForm;
-
-protected:
-    void declare() override
-    {
-        CodeListForm::declare();
-        m_editor = new ui::RichTextControl;
-        m_editor->setObjectName(u"tekstPisma"_s);
-        m_editor->textEdit()->setContextMenuPolicy(Qt::NoContextMenu);
-        addControl(m_editor);
-    }
-
-    int startup() override
-    {
-        const int level = CodeListForm::startup();
-        if (level != 0)
-            return level;
-        m_editor->clear();
-        if (formRequest() != ui::RequestCode::Insert && !record<PISMA>().TEKST.isEmpty())
-            m_editor->setRtf(record<PISMA>().TEKST.toLatin1());
-        if (isViewMode()) {
-            m_editor->setEnabled(true);
-            m_editor->setViewMode(true);
-        }
-        return 0;
-    }
-
-    // A template longer than the table holds is refused, never stored cut.
-    bool validate() override
-    {
-        if (m_editor->rtf().size() <= kLongestLetterTemplate)
-            return true;
-        ui::MessageBox::show(u"Tekst pisma je predugačak (najviše %1 znakova)! Skratite tekst."_s.arg(kLongestLetterTemplate),
-                             QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, widget());
-        m_editor->setFocus();
-        return false;
-    }
-
-    void beforeSave() override { record<PISMA>().TEKST = QString::fromLatin1(m_editor->rtf()); }
-
-private:
-    ui::RichTextControl *m_editor = nullptr;
-};
-
 void registerLetterTemplates(ui::ProcedureRegistry &registry)
 {
     common::CodeListProfile<PISMA> letters;
@@ -104,7 +56,7 @@ void registerLetterTemplates(ui::ProcedureRegistry &registry)
     letters.orders = {{u"&1) Naziv"_s, PISMA::Key::Po_Nazivu}};
     ui::CodeList<PISMA> list = common::codeList(letters);
     list.field(PISMA::F::NAZIVPISMA).titled(u"Naziv Pisma"_s).prompted(u"Naziv pisma:"_s).picture(u"@s20"_s).onTab(u"&1) Tekst"_s);
-    list.formClass<UpdatePisma>();
+    list.formClass<common::LetterTemplateForm<PISMA>>();
     list.add(registry);
 }
 
@@ -252,19 +204,10 @@ void registerLetterProcedures(ui::ProcedureRegistry &r)
 {
     registerLetterTemplates(r);
     r.add(u"ObjasniPismo"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return showInstructions(call, u"UPUTSTVO ZA ISPIS UGOVORA"_s,
-                                {u"Broj ugovora = U.BROJ"_s, u"Datum ugovora = U.DATUM"_s, u"Prezime i ime = U.IME"_s,
-                                 u"Adresa vlasnika = U.ADRESA"_s, u"Mesto vlasnika = U.MESTO"_s, u"JMBG = U.JMBG"_s,
-                                 u"BPG = U.BPG"_s, u"PIB = U.PIB"_s, u"Stručna služba = U.SLUZBA"_s,
-                                 u"Adresa službe = U.SADRESA"_s, u"Mesto službe = U.SMESTO"_s,
-                                 u"Direktor službe = U.DIREKTOR"_s, u"U tekstu ugovora koristite navedene oznake."_s});
+        return showInstructions(call, QString::fromUtf8(common::kContractHelpTitle), common::contractMarkerHelp());
     });
     r.add(u"ObjasniPismo1"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return showInstructions(call, u"KAKO KREIRATI PISMO?"_s,
-                                {u"RASPOLOŽIVE VARIJABLE ZA ZAMENU U TEKSTU:"_s, u"Prezime i ime ---- P:IME"_s,
-                                 u"JMBG --- P:JMBG"_s, u"PIB --- P:PIB"_s, u"Broj gazdinstva --- P:BPG"_s,
-                                 u"Adresa --- P:ADRESA"_s, u"Mesto --- P:MESTO"_s, u"Duguje --- P:DUGUJE"_s,
-                                 u"Potražuje --- P:POTRAZUJE"_s, u"Saldo --- P:SALDO"_s, u"Datum --- P:DATUM"_s});
+        return showInstructions(call, QString::fromUtf8(common::kLetterHelpTitle), common::letterMarkerHelp());
     });
     r.add(u"IspisUgovora"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         return printContract(call, call.session->record<VLASNICI>().SH_UGOVORA);

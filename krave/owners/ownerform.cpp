@@ -184,8 +184,8 @@ bool UpdateVLASNICI::save()
     const VLASNICI &v = record<VLASNICI>();
     const common::OwnerProfile &profile = ownerProfile();
     bool cull = false;
-    if (formRequest() == ui::RequestCode::Change && profile.cullsOnDeactivation && v.NEAKTIVAN != 0 &&
-        m_inactiveAtOpen == 0) {
+    if (common::OwnerEngine::asksToCull(profile, formRequest() == ui::RequestCode::Change, m_inactiveAtOpen != 0,
+                                        v.NEAKTIVAN != 0)) {
         if (m_full) {
             ui::MessageBox::beep();
             cull = ui::MessageBox::show(QStringLiteral("Želite li da izlučite sva grla vlasnika?"),
@@ -201,11 +201,8 @@ bool UpdateVLASNICI::save()
         return FormWindow::save();
     data::Session &s = *session();
     const QString code = v.SH_VLASNIKA;
-    const data::Result r = data::Transaction::run(s, [&]() -> data::Result {
-        if (data::Result step = relations().update(); !step)
-            return step;
-        return common::OwnerEngine(s, profile).cullLiveAnimals(code, ui::AppState::instance().today());
-    });
+    const data::Result r = common::OwnerEngine(s, profile).saveAndCull([this] { return relations().update(); }, code,
+                                                                        ui::AppState::instance().today());
     if (!r) {
         const data::PlatformMessage m = r.error().message();
         showError(m.title, m.text.isEmpty() ? r.text() : m.text);

@@ -7,6 +7,7 @@
 #include "common/owners/ownerengine.h"
 #include "common/owners/owneroptions.h"
 #include "common/owners/ownerquery.h"
+#include "common/owners/ownerregister.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/AVlasnici.h"
 #include "krave_dict/tables/GRLA.h"
@@ -89,62 +90,7 @@ BrowseVLASNICI::BrowseVLASNICI(const ui::ProcedureCall &call) : ui::ListWindow(c
 
 ui::ListDeclaration ownerRegisterDeclaration(const OwnerRegisterValues &values)
 {
-    ui::ListDeclaration d;
-    d.table<VLASNICI>();
-    d.title = QStringLiteral("EVIDENCIJA VLASNIKA");
-    d.form = QStringLiteral("UpdateVLASNICI");
-    d.headerSorting = true;
-    d.storeSortOrder = true;
-    d.join(Asist::def(), J::LeftOuter, {{V::SHASIST, Asist::Field::SHASIST}});
-    const int place = d.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
-    d.join(Trezor::def(), J::LeftOuter, {{MESTA::Field::SHTREZORA, Trezor::Field::SHTREZORA}}, place);
-    d.join(Sluzbe::def(), J::LeftOuter, {{MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, place);
-    ownerRegisterColumns(d, place);
-    d.column(QStringLiteral("Telefon"), V::TELEFON1, QStringLiteral("@s10"));
-    d.column(QStringLiteral("JMBG"), V::JMBG, QStringLiteral("@n013b"));
-    d.column(QStringLiteral("Ugovor"), V::SH_UGOVORA, QStringLiteral("@s5"));
-    d.column(QStringLiteral("Broj"), V::BROJUGOVORA, QStringLiteral("@s8"));
-    d.column(QStringLiteral("Datum"), V::DATUMUGOVORA, QStringLiteral("@d5b"));
-    d.column(QStringLiteral("BPG"), V::BPG, QStringLiteral("@n012b"));
-    d.column(QStringLiteral("PIB"), V::PIB, QStringLiteral("@s9"));
-    d.column(QStringLiteral("RACUN"), V::RACUN, QStringLiteral("@s20"));
-    d.column(QStringLiteral("Banka"), V::BANKA, QStringLiteral("@s25"));
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
-
-    d.order(QStringLiteral("&1) Ime"), VLASNICI::Key::Po_Imenu);
-    d.order(QStringLiteral("&2) Šifra"), VLASNICI::Key::Po_ShVlasnika);
-    d.order(QStringLiteral("&3) Mesto"), VLASNICI::Key::Po_ShMesta);
-
-    // Cattle owners; with "Aktivni" only the active ones; the third tab is one place's.
-    d.value(QStringLiteral("AKTIVNI"), [active = values.active] { return active() ? 1 : 0; });
-    d.value(QStringLiteral("KARTICA"), [tab = values.tab] { return tab(); });
-    d.value(QStringLiteral("MESTO"), [place = values.place] { return place(); });
-    d.filter = common::ownerListFilter(ownerProfile(), false) +
-               QStringLiteral(" AND (AKTIVNI = 0 OR VLA:NEAKTIVAN = 0) AND (KARTICA <> 2 OR VLA:SH_MESTA = MESTO)");
-
-    const qint32 today = ui::AppState::instance().today();
-    d.rowColours = [today](const ui::RecordListView &list, const data::ViewRow &row) {
-        ui::RowColours c;
-        if (const std::optional<quint32> rgb =
-                common::ownerRowColour(ownerProfile(), today, ownerCell(list, row, V::NEAKTIVAN).toInt() != 0,
-                                       ownerCell(list, row, V::POSLEDNJAKONTROLA).toInt()))
-            c.text = c.selectedBackground = QColor::fromRgb(*rgb);
-        return c;
-    };
-
-    d.query(QStringLiteral("BrowseVLASNICI"),
-            {{QStringLiteral("Naziv mesta"), QStringLiteral("UPPER(MES:NAZIV)"), QStringLiteral("@s25")},
-             {QStringLiteral("Banka"), QStringLiteral("UPPER(VLA:Banka)"), QStringLiteral("@s25")},
-             {QStringLiteral("Ime asistenta"), QStringLiteral("UPPER(ASI:NAZIV)"), QStringLiteral("@s30")},
-             {QStringLiteral("Neaktivan"), QStringLiteral("UPPER(VLA:Neaktivan)"), QStringLiteral("@n3")},
-             {QStringLiteral("SIFRA UGOVORA"), QStringLiteral("UPPER(VLA:Sh_Ugovora)"), QStringLiteral("@s5")},
-             {QStringLiteral("SIFRA METODE"), QStringLiteral("UPPER(VLA:ShMetode)"), QStringLiteral("@n02")},
-             {QStringLiteral("SIFRA ROO"), QStringLiteral("UPPER(MES:Sh_Sluzbe)"), QStringLiteral("@n02")},
-             {QStringLiteral("SIFRA ASISTENTA"), QStringLiteral("UPPER(VLA:ShAsist)"), QStringLiteral("@n03")},
-             {QStringLiteral("SIFRA MESTA"), QStringLiteral("UPPER(VLA:Sh_Mesta)"), QStringLiteral("@s5")}});
-    d.queryButton = QStringLiteral("UPIT");
-    return d;
+    return common::ownerRegisterDeclaration<VLASNICI, MESTA, Asist, Trezor, Sluzbe>(ownerProfile(), values);
 }
 
 void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)

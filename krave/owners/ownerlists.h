@@ -4,6 +4,7 @@
 // owner list, the owners' species settings, the owner's notes, the inactive
 // breeders, and the animal notes list.
 
+#include "common/owners/ownerregister.h"
 #include "platform/ui/list/listwindow.h"
 
 // windowcontroller.h's inline accessors need QWidget complete.
@@ -22,12 +23,7 @@ namespace krave {
 
 // The owner register's rows: its view, columns, tabs, filter, colours and
 // query, over the window's switch "Aktivni", its tab and the place of the third tab.
-struct OwnerRegisterValues
-{
-    std::function<bool()> active;
-    std::function<int()> tab;
-    std::function<QString()> place;
-};
+using OwnerRegisterValues = common::OwnerRegisterValues;
 ui::ListDeclaration ownerRegisterDeclaration(const OwnerRegisterValues &values);
 
 // "EVIDENCIJA VLASNIKA": cattle owners (only the active ones while "Aktivni"

@@ -1,0 +1,414 @@
+#include "ownerlists.h"
+
+#include "govedaowners.h"
+#include "ownercontract.h"
+
+#include "common/frame/dateentry.h"
+#include "common/owners/farmhandoff.h"
+#include "common/owners/ownerengine.h"
+#include "common/owners/owneroptions.h"
+#include "common/owners/ownerquery.h"
+#include "common/owners/ownerregister.h"
+#include "goveda_dict/tables/Asist.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/Trezor.h"
+#include "goveda_dict/tables/VLANAPOM.h"
+#include "goveda_dict/tables/VLASNICI.h"
+#include "platform/core/dataroot.h"
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
+#include "platform/data/view.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace goveda {
+
+namespace {
+
+using V = VLASNICI::Field;
+using J = data::View::Join;
+
+QVariant registerCell(const ui::RecordListView &list, const data::ViewRow &row, int field)
+{
+    return list.view().value(row, 0, field);
+}
+
+// A button that starts `procedure` by name for the highlighted owner (when
+// there is one); with `withQuery` the list's query is handed to it and taken
+// back afterwards, used or not.
+struct OwnerButton
+{
+    const char *name;
+    const char *text;
+    const char *procedure;
+    bool needsRows = true;
+    bool withQuery = false;
+    bool inMenu = true;
+};
+
+ui::ListAction ownerButton(const OwnerButton &b)
+{
+    const QString procedure = QString::fromUtf8(b.procedure);
+    ui::ListAction a{.name = QString::fromLatin1(b.name), .text = QString::fromUtf8(b.text), .procedure = procedure,
+                     .needsRows = b.needsRows, .inMenu = b.inMenu, .withCurrentRow = b.needsRows};
+    if (b.withQuery || !b.needsRows) {
+        a.run = [procedure, withQuery = b.withQuery](ui::ListWindow &list, const data::FilterExpression &query) {
+            if (!list.list()->isEmpty())
+                (void)list.list()->loadCurrent();
+            if (withQuery)
+                common::handListQuery(*list.session(), query.text());
+            list.callProcedure(procedure);
+            if (withQuery)
+                (void)common::takeListQuery(*list.session());
+        };
+    }
+    return a;
+}
+
+// The register's buttons in the order they stand; those in the pop-up menu stand there in this order too.
+const OwnerButton kRegisterButtons[] = {
+    {"extract", "IZVOD", "IzborVrsteIzvoda", true, true},
+    {"supplement", "DOPUNA IZV.", "IzborVrsteDopune", true, true},
+    {"markers", "!", "ObjasniPismo", false, false, false},
+    {"registration", "PRIJAVA", "IzborPrijave"},
+    {"subsidy", "PRIJAVA PODSTICAJ", "PrijavaPodsticajaPoVrsti"},
+    {"subsidyList", "SPISAK PODSTICAJ", "SpisakPodsticajaPoVrsti"},
+    {"landRequest", "ZAHTEV ZEM.", "IspisZahtevZem"},
+    {"coordination", "KOORDINACIJA", "IspisKoordinacija"},
+    {"export", "EKSPORT -> VLASNICI", "ExportVlasnici", true, true},
+    {"workSheet", "RADNI LIST", "RadniListVlasnik", false, false, false},
+    {"ownerData", "Podaci o vlasniku", "IspisPodatakaV"},
+    {"farmList", "FARM LIST", "IspisFarmListaM"},
+    {"notes", "NAPOMENE", "NapomeneVlasnici", true, false, false},
+    {"animals", "VIDI GRLA", "BrowseGRLAByGRL:Po_Vlasniku", false, false, false},
+    {"holdings", "&HIDovi", "BrowseHIDovi", true, false, false},
+    {"youngStock", "VIDI PODMLADAK", "BrowsePodmladV"},
+    {"calvings", "PREGLED TELENJA", "TelenjaPoVlasnicima", true, false, false},
+    {"tattoo", "SPISAK ZA TETOVIRANJE", "SpisakTetoviranja", true, true},
+    {"inseminations", "PREGLED OSEMENJAVANJA", "OsemenGazdinstvo"},
+    {"invoices", "FAKTURE", "BrowseFakture"},
+};
+
+} // namespace
+
+BrowseVLASNICI::BrowseVLASNICI(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
+
+ui::ListDeclaration ownerRegisterDeclaration(const common::OwnerRegisterValues &values)
+{
+    return common::ownerRegisterDeclaration<VLASNICI, MESTA, Asist, Trezor, Sluzbe>(ownerProfile(), values,
+                                                                                   ui::LocatorKind::Contains);
+}
+
+void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
+{
+    ui::ListDeclaration d = ownerRegisterDeclaration({[this] { return m_active; },
+                                                      [this] { return list() ? list()->order() : 0; },
+                                                      [this] { return m_place; }});
+
+    // The print of each tab, with the list's query.
+    const auto onTab = [this](int tab) { return [this, tab] { return list() && list()->order() == tab; }; };
+    const OwnerButton prints[] = {{"printName", "ISPIS", "IspisVlasnikaIme", false, true, false},
+                                  {"printCode", "ISPIS", "IspisVlasnikaSifra", true, true},
+                                  {"printPlace", "ISPIS", "IspisVlasnikaMesto", true, true}};
+    for (int tab = 0; tab < 3; ++tab)
+        d.action(ownerButton(prints[tab])).visible = onTab(tab);
+    d.action({.name = u"place"_s, .text = u"IZABERI MESTO"_s,
+              .run = [this](ui::ListWindow &, const data::FilterExpression &) {
+                  if (callProcedure(u"BrowseMesta"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed)
+                      m_place = session()->record<MESTA>().SH_MESTA;
+              },
+              .needsRows = false, .inMenu = false});
+    d.action({.name = u"contract"_s, .text = u"UGOVOR"_s,
+              .run = [](ui::ListWindow &list, const data::FilterExpression &) {
+                  if (!list.list()->isEmpty())
+                      (void)list.list()->loadCurrent();
+                  printOwnerContract(list);
+              },
+              .needsRows = false, .inMenu = false});
+    for (const OwnerButton &b : kRegisterButtons)
+        d.action(ownerButton(b));
+    d.action(ownerButton({"show", "SMOTRA", "RadnaSmotraV"})).menuOrder = 1;   // the pop-up menu's last entry
+    d.action({.name = u"farmFile"_s, .text = u"KREIRAJ REGISTRACIONI FAJL ZA FARMU"_s,
+              .run = [this](ui::ListWindow &, const data::FilterExpression &) { writeFarmFile(); },
+              .withCurrentRow = true});
+    declaration = std::move(d);
+}
+
+int BrowseVLASNICI::startup()
+{
+    if (const int level = ListWindow::startup(); level != 0)
+        return level;
+    auto *checks = new QHBoxLayout;
+    m_activeBox = new QCheckBox(u"Aktivna"_s);
+    m_activeBox->setObjectName(u"AKTIVNA"_s);
+    m_activeBox->setChecked(m_active);
+    checks->addWidget(m_activeBox);
+    connect(m_activeBox, &QCheckBox::toggled, this, [this](bool on) {
+        m_active = on;
+        list()->refresh();
+        updateButtons();
+    });
+    // The program's options of the prints, as another window may have left them.
+    const common::OwnerOptions options = common::ownerOptions();
+    const auto optionBox = [&](const QString &text, const QString &name, bool on) {
+        auto *box = new QCheckBox(text);
+        box->setObjectName(name);
+        box->setChecked(on);
+        checks->addWidget(box);
+        connect(box, &QCheckBox::toggled, this, [this] { keepOptions(); });
+        return box;
+    };
+    m_reportDate = new common::DateEntry;
+    m_reportDate->setObjectName(u"DANAS"_s);
+    m_reportDate->setDay(ui::AppState::instance().period().reportDate);
+    m_reportDate->setMaximumWidth(m_reportDate->fontMetrics().horizontalAdvance(u"00/00/00"_s) + 16);
+    checks->addWidget(m_reportDate);
+    connect(m_reportDate, &QLineEdit::editingFinished, this, [this] { keepOptions(); });
+    m_dateBox = optionBox(u"DATUM"_s, u"IDEDATUM"_s, options.withDate);
+    m_numberBox = optionBox(u"Sa RB brojem"_s, u"IDUOCENE"_s, options.withNumber);
+    m_balanceBox = optionBox(u"Fin. stanje"_s, u"AUTOM"_s, options.withBalance);
+    m_sucklerBox = new QCheckBox(u"Dojilje"_s);
+    m_sucklerBox->setObjectName(u"DOJILJE"_s);
+    checks->addWidget(m_sucklerBox);
+    checks->addStretch();
+    topArea()->insertLayout(0, checks);
+
+    auto *below = new QHBoxLayout;
+    m_tax = new QLabel;
+    below->addWidget(new QLabel(u"PIB:"_s));
+    below->addWidget(m_tax);
+    below->addStretch();
+    bottomArea()->insertLayout(0, below);
+    connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateBelow(); });
+    connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { updateBelow(); });
+    connect(list(), &ui::RecordListView::orderChanged, this, [this] { updateButtons(); });
+    if (QPushButton *farm = button(u"farmFile"_s)) {
+        farm->setToolTip(farm->text());
+        farm->setText(QString());
+        farm->setIcon(farm->style()->standardIcon(QStyle::SP_DriveNetIcon));
+    }
+    if (QPushButton *markers = button(u"markers"_s))
+        markers->setToolTip(u"UPUTSTVO ZA ISPIS UGOVORA"_s);
+    updateBelow();
+    updateButtons();
+    return 0;
+}
+
+void BrowseVLASNICI::keepOptions()
+{
+    common::setOwnerOptions({.withDate = m_dateBox->isChecked(),
+                             .withNumber = m_numberBox->isChecked(),
+                             .withBalance = m_balanceBox->isChecked()});
+    bool ok = false;
+    const qint32 day = m_reportDate->day(&ok);
+    ui::AppState &state = ui::AppState::instance();
+    ui::Period period = state.period();
+    if (ok && day != period.reportDate) {
+        period.reportDate = day;
+        state.setPeriod(period);
+    }
+}
+
+void BrowseVLASNICI::setPlace(const QString &place)
+{
+    m_place = place;
+    if (list())
+        list()->refresh();
+}
+
+void BrowseVLASNICI::updateBelow()
+{
+    const ui::ListRow *row = list() ? list()->current() : nullptr;
+    m_tax->setText(row ? list()->view().value(row->values, 0, V::PIB).toString().trimmed() : QString());
+}
+
+// The farm program learns its organisation and owner from this file: written
+// in the working folder, then copied into the data root for the user to take
+// to the farm. A code longer than the file's 4 characters is refused, the file
+// left as it was; a copy that fails is told as a failure.
+void BrowseVLASNICI::writeFarmFile()
+{
+    const VLASNICI &owner = session()->record<VLASNICI>();
+    const QString failed = u"Greska prilikom kreiranja registracionog fajla!"_s;
+    const auto fail = [&](const QString &why) {
+        ui::MessageBox::show(failed + u'\n' + why, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+    };
+    const QString code = owner.SH_VLASNIKA.trimmed();
+    if (code.size() > common::farmOwnerWidth) {
+        fail(u"Šifra vlasnika %1 ima više od %2 znaka."_s.arg(code).arg(common::farmOwnerWidth));
+        return;
+    }
+    const common::FarmHandOff record{.organisation = ui::AppState::instance().organisationNumber(),
+                                     .owner = code,
+                                     .name = owner.IME.trimmed(),
+                                     .program = ownerProfile().program};
+    const QString local = session()->localFilePath(QString::fromLatin1(kFarmFile));
+    if (data::Result written = common::writeFarmHandOff(local, record); !written) {
+        fail(written.error().text());
+        return;
+    }
+    const QString target = core::DataRoot::resolve(QString::fromLatin1(kFarmCopy));
+    if (data::Result copied = common::copyFarmHandOff(local, target); !copied) {
+        fail(copied.error().text());
+        return;
+    }
+    ui::MessageBox::show(u"Kreiran je registracioni fajl. c:/tolvenk/regfarmg.tbl  Korisnik treba da ga kopira u "
+                         u"folder TorvikOOO."_s,
+                         QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false, window());
+}
+
+// ---- owners by place ----
+
+void OwnersByPlace::declare(ui::ListDeclaration &declaration)
+{
+    ui::ListDeclaration d;
+    d.table<VLASNICI>();
+    d.title = u"VLASNICI PO MESTIMA"_s;
+    d.form = u"UpdateVLASNICI_M"_s;
+    d.column(u"Šifra"_s, V::SH_VLASNIKA, u"@s4"_s);
+    d.column(u"Prezime i ime"_s, V::IME, u"@s25"_s);
+    d.column(u"JMBG"_s, V::JMBG, u"@n013"_s);
+    d.column(u"Adresa"_s, V::ADRESA, u"@s25"_s);
+    d.column(QString(), V::TELEFON1, u"@s10"_s).group = u"TELEFONI"_s;
+    d.column(QString(), V::TELEFON2, u"@s10"_s).group = u"TELEFONI"_s;
+    d.column(u"BPG"_s, V::BPG, u"@n012"_s);
+    d.column(u"RACUN"_s, V::RACUN, u"@s20"_s);
+    d.column(u"Vrsta"_s, V::SH_UGOVORA, u"@s5"_s).group = u"UGOVOR"_s;
+    d.column(u"Broj"_s, V::BROJUGOVORA, u"@s8"_s).group = u"UGOVOR"_s;
+    d.column(u"Datum"_s, V::DATUMUGOVORA, u"@d5b"_s).group = u"UGOVOR"_s;
+    d.column(u"PIB"_s, V::PIB, u"@s9"_s);
+    d.column(u"Banka"_s, V::BANKA, u"@s25"_s);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(u"&1) Šifra"_s, VLASNICI::Key::Po_ShMesta, ui::LocatorKind::Step);
+    // Every owner of the place but the pseudo-owner 999, active or not.
+    const QString place = session()->record<MESTA>().SH_MESTA;
+    d.value(u"MESTO"_s, [place] { return place; });
+    d.filter = u"VLA:SH_MESTA = MESTO AND VLA:SH_VLASNIKA <> '999'"_s;
+    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        if (registerCell(list, row, V::NEAKTIVAN).toInt() != 0)
+            c.text = c.selectedBackground = QColor(0x80, 0x80, 0x80);
+        return c;
+    };
+    d.action(ownerButton({"animals", "VIDI GRLA", "BrowseGRLAByGRL:Po_Vlasniku"}));
+    declaration = std::move(d);
+}
+
+int OwnersByPlace::startup()
+{
+    if (const int level = ListWindow::startup(); level != 0)
+        return level;
+    topArea()->insertWidget(0, new QLabel(session()->record<MESTA>().NAZIV.trimmed()));
+    return 0;
+}
+
+// ---- the regional owner picker ----
+
+ui::ListDeclaration regionalOwnerPickerDeclaration(int office)
+{
+    ui::ListDeclaration d;
+    d.table<VLASNICI>();
+    d.title = u"IZABERI VLASNIKA"_s;
+    const int place = d.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
+    d.column(u"SIFRA"_s, V::SH_VLASNIKA, u"@s4"_s);
+    d.column(u"VLASNIK"_s, V::IME, u"@s25"_s);
+    d.column(u"BPG"_s, V::BPG, u"@s12"_s);
+    d.column(u"ADRESA"_s, V::ADRESA, u"@s25"_s);
+    d.column(u"MESTO"_s, MESTA::Field::NAZIV, u"@s25"_s, place);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(u"&1) VLASNIK"_s, VLASNICI::Key::Po_Imenu, ui::LocatorKind::Contains);
+    d.order(u"&2) SIFRA"_s, VLASNICI::Key::Po_ShVlasnika, ui::LocatorKind::Contains);
+    d.value(u"SLUZBA"_s, [office] { return office; });
+    d.filter = u"VLA:NEAKTIVAN = 0 AND MES:SH_SLUZBE = SLUZBA"_s;
+    return d;
+}
+
+// ---- notes ----
+
+ui::ListDeclaration ownerNotesDeclaration(const QString &owner)
+{
+    ui::ListDeclaration d;
+    d.table<VLANAPOM>();
+    d.title = u"NAPOMENE"_s;
+    d.form = u"UpdateVLANAPOM"_s;
+    d.column(u"Datum"_s, VLANAPOM::Field::DATUM, u"@d5"_s);
+    d.column(u"Napomena"_s, VLANAPOM::Field::NAPOMENA, u"@s254"_s);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(u"&1) DATUM"_s, VLANAPOM::Key::PO_DATUMU);
+    d.value(u"VLASNIK"_s, [owner = owner.trimmed()] { return owner; });
+    d.filter = u"VLAN:SH_VLASNIKA = VLASNIK"_s;
+    return d;
+}
+
+void OwnerNotes::declare(ui::ListDeclaration &declaration)
+{
+    declaration = ownerNotesDeclaration(session()->record<VLASNICI>().SH_VLASNIKA);
+}
+
+int OwnerNotes::startup()
+{
+    if (const int level = ListWindow::startup(); level != 0)
+        return level;
+    topArea()->insertWidget(0, new QLabel(core::Picture::cached(u"@s25"_s).format(session()->record<VLASNICI>().IME).trimmed()));
+    return 0;
+}
+
+// ---- inactive owners ----
+
+void InactiveOwners::declare(ui::ListDeclaration &declaration)
+{
+    ui::ListDeclaration d;
+    d.table<VLASNICI>();
+    d.title = u"Pregled neaktivnih odgajivača"_s;
+    const int place = d.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
+    d.column(u"PREZIME I IME"_s, V::IME, u"@s25"_s);
+    d.column(u"ADRESA"_s, V::ADRESA, u"@s25"_s);
+    d.column(u"MESTO"_s, MESTA::Field::NAZIV, u"@s25"_s, place);
+    d.column(u"DATUM RASKIDA"_s, V::DATUMRASKIDA, u"@d5"_s);
+    d.column(u"NAPOMENA"_s, V::RAZLOGRASKIDA, u"@s50"_s);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.order(u"&1) IME"_s, VLASNICI::Key::Po_Imenu);
+    // The window keeps its own copy of the period the dialog gave it.
+    d.value(u"OdDatuma"_s, [] { return ui::AppState::instance().period().from; });
+    d.value(u"DoDatuma"_s, [] { return ui::AppState::instance().period().to; });
+    d.filter = u"VLA:DatumRaskida >= OdDatuma AND VLA:DatumRaskida <= DoDatuma"_s;
+    d.countRows = true;
+    d.preparation.ask = u"OdrediPeriod"_s;
+    d.query(u"BrowseNeaktivnihO"_s,
+            {{u"ŠIFRA ROO"_s, u"UPPER(MES:Sh_Sluzbe)"_s, u"@n02"_s},
+             {u"MESTO"_s, u"UPPER(MES:NAZIV)"_s, u"@s25"_s},
+             {u"DATUM RASKIDA (DD/MM/GG)"_s, u"UPPER(VLA:DatumRaskida)"_s, u"@d5"_s}});
+    d.queryButton = u"&UPIT"_s;
+    d.action(ownerButton({"print", "&ISPIS", "IspisNeaktivnihO", true, true}));
+    declaration = std::move(d);
+}
+
+int InactiveOwners::startup()
+{
+    if (const int level = ListWindow::startup(); level != 0)
+        return level;
+    m_count = new QLabel;
+    m_count->setObjectName(u"UKNEAKTIVNIH"_s);
+    bottomArea()->insertWidget(0, m_count);
+    const auto update = [this] { m_count->setText(core::Picture::cached(u"@n-14"_s).format(list()->totalRows()).trimmed()); };
+    connect(list(), &ui::RecordListView::rowsReloaded, this, update);
+    update();
+    return 0;
+}
+
+} // namespace goveda

@@ -1,0 +1,109 @@
+#pragma once
+// Goveda's owner lists: the owner register "EVIDENCIJA VLASNIKA" (BrowseVLASNICI,
+// also every form's owner picker), the owners of one place, the regional owner
+// picker "IZABERI VLASNIKA", an owner's notes and the inactive owners of a period.
+
+#include "platform/ui/list/listwindow.h"
+
+// windowcontroller.h's inline accessors need QWidget complete.
+#include <QtWidgets/QWidget>
+
+class QCheckBox;
+class QLabel;
+
+namespace common {
+class DateEntry;
+struct OwnerRegisterValues;
+} // namespace common
+
+namespace goveda {
+
+// The owner register's rows (common/owners/ownerregister.h with Goveda's
+// tables and profile; the name tab narrows to names containing the typed
+// text), over the window's switch "Aktivna", its tab and the picked place.
+ui::ListDeclaration ownerRegisterDeclaration(const common::OwnerRegisterValues &values);
+
+// "EVIDENCIJA VLASNIKA": cattle owners (only the active ones while "Aktivna"
+// is checked) by name (the typed text narrows to names containing it), code or
+// the picked place; silver when inactive, red when the last control is 32 or
+// more days old or none. Every button starts its procedure by name for the
+// highlighted owner; the prints and exports get the list's query.
+class BrowseVLASNICI : public ui::ListWindow
+{
+    Q_OBJECT
+public:
+    explicit BrowseVLASNICI(const ui::ProcedureCall &call);
+
+    QCheckBox *activeBox() const { return m_activeBox; }
+    QCheckBox *sucklerBox() const { return m_sucklerBox; }
+    QString place() const { return m_place; }
+    void setPlace(const QString &place);
+    // Writes the farm hand-off file for the highlighted owner.
+    void writeFarmFile();
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override;
+    int startup() override;
+
+private:
+    void keepOptions();
+    void updateBelow();
+
+    bool m_active = true;
+    QString m_place;
+    QCheckBox *m_activeBox = nullptr;
+    QCheckBox *m_dateBox = nullptr;
+    QCheckBox *m_numberBox = nullptr;
+    QCheckBox *m_balanceBox = nullptr;
+    QCheckBox *m_sucklerBox = nullptr;
+    common::DateEntry *m_reportDate = nullptr;
+    QLabel *m_tax = nullptr;
+};
+
+// "VLASNICI PO MESTIMA": the owners of the caller's place (MESTA buffer).
+class OwnersByPlace : public ui::ListWindow
+{
+    Q_OBJECT
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override;
+    int startup() override;
+};
+
+// "NAPOMENE": the notes of the caller's owner (VLASNICI buffer), his name above them.
+class OwnerNotes : public ui::ListWindow
+{
+    Q_OBJECT
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override;
+    int startup() override;
+};
+
+// "Pregled neaktivnih odgajivača": owners whose contract ended in the period
+// asked first, with their count under the list.
+class InactiveOwners : public ui::ListWindow
+{
+    Q_OBJECT
+public:
+    using ListWindow::ListWindow;
+    QLabel *countLabel() const { return m_count; }
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override;
+    int startup() override;
+
+private:
+    QLabel *m_count = nullptr;
+};
+
+// "IZABERI VLASNIKA": active owners whose place belongs to regional organisation `office`.
+ui::ListDeclaration regionalOwnerPickerDeclaration(int office);
+// "NAPOMENE": the notes of owner `owner`.
+ui::ListDeclaration ownerNotesDeclaration(const QString &owner);
+
+} // namespace goveda

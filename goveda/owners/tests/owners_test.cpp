@@ -1,0 +1,748 @@
+// Goveda's owners on each engine: the register's filter, tabs, colours,
+// buttons and the owner and query its buttons hand on; the regional owner
+// picker; the culling on deactivation in the save's transaction; notes; the
+// inactive owners of a period; the contract merge and the letter templates;
+// the farm hand-off file.
+
+#include "windowdriver.h"
+
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/finance/balanceletters.h"
+#include "goveda/owners/govedaowners.h"
+#include "goveda/owners/ownercontract.h"
+#include "goveda/owners/ownerform.h"
+#include "goveda/owners/ownerlists.h"
+#include "goveda/owners/ownerprints.h"
+#include "goveda/owners/procedures.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/HIDOVI.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/PISMA.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/Ugovori.h"
+#include "goveda_dict/tables/VLANAPOM.h"
+#include "goveda_dict/tables/VLASNICI.h"
+#include "goveda_dict/tables/ZAHTEVHB.h"
+
+#include "common/codelists/lettertemplateform.h"
+#include "common/letters/letterprint.h"
+#include "common/letters/letterqueue.h"
+#include "common/owners/farmhandoff.h"
+#include "common/owners/ownerquery.h"
+#include "platform/core/clock.h"
+#include "platform/core/dataroot.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/exchange/rtfreader.h"
+#include "platform/exchange/rtfwriter.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/filedialogs.h"
+#include "platform/ui/form/codelist.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace goveda;
+using ui::RequestCode;
+using ui::ResponseCode;
+using V = VLASNICI::Field;
+
+qint32 today()
+{
+    return core::dayNumber(2024, 6, 1);
+}
+
+QByteArray rtfOf(const QString &text)
+{
+    QTextDocument doc;
+    doc.setPlainText(text);
+    return exchange::RtfWriter::write(&doc);
+}
+
+QString plainOf(const QByteArray &rtf)
+{
+    QTextDocument doc;
+    exchange::RtfReader::read(rtf, &doc);
+    return doc.toPlainText();
+}
+
+class GovedaOwnersTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
+        clockGuard = std::make_unique<core::ClockOverride>(*clock);
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Goveda"_s);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        ui::ProcedureRegistry mine;
+        registerOwnerProcedures(mine);
+        names = mine.names();
+        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+        for (const QString &n : names)
+            program.remove(n);
+        registerOwnerProcedures(program);
+        windows = newSession();
+        ASSERT_TRUE(windows->connect());
+        // The code lists' pickers, closed at once (an empty code stays empty).
+        for (const char *picker : {"BrowseMesta", "BrowseAsist", "BrowseUgovori", "BrowseMetode", "BrowseNaciniDrzanja"})
+            stub(QString::fromLatin1(picker), ResponseCode::Cancelled, {}, false);
+    }
+
+    void TearDown() override
+    {
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        windows.reset();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        clockGuard.reset();
+        EngineTest::TearDown();
+    }
+
+    // A procedure of another part, recorded: what it was called on, and the query handed to it.
+    void stub(const QString &name, ResponseCode answer = ResponseCode::Completed,
+              const std::function<void(data::Session &)> &effect = {}, bool recorded = true)
+    {
+        ui::ProcedureRegistry::program().remove(name);
+        ui::ProcedureRegistry::program().add(name, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                                             [this, name, answer, effect, recorded](const ui::ProcedureCall &c) {
+                                                 if (!recorded)
+                                                     return answer;
+                                                 const QString query = common::takeListQuery(*c.session);
+                                                 called << name + u':' + c.session->record<VLASNICI>().SH_VLASNIKA.trimmed() +
+                                                               (query.isEmpty() ? QString() : u'|' + query);
+                                                 if (effect)
+                                                     effect(*c.session);
+                                                 return answer;
+                                             });
+        names << name;
+    }
+
+    template<class W>
+    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
+    {
+        return uitest::callAndAct<W>(name, act, [&] {
+            ui::ProcedureCall caller;
+            caller.name = u"Test"_s;
+            caller.session = windows;
+            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
+        });
+    }
+
+    void place(const char *code, const char *name, int office)
+    {
+        ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [&](MESTA &m) {
+            m.SH_MESTA = QString::fromLatin1(code);
+            m.NAZIV = QString::fromUtf8(name);
+            m.SH_SLUZBE = office;
+        }));
+    }
+
+    void owner(const QString &code, const QString &name, const char *placeCode,
+               const std::function<void(VLASNICI &)> &more = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
+            v.SH_VLASNIKA = code;
+            v.IME = name;
+            v.SH_MESTA = QString::fromLatin1(placeCode);
+            v.GOVEDA = 1;
+            v.POSLEDNJAKONTROLA = today() - 1;
+            if (more)
+                more(v);
+        }));
+    }
+
+    void animal(const char *id, const char *ownerCode, const char *status)
+    {
+        ASSERT_TRUE(datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
+            g.IDG = QString::fromLatin1(id);
+            g.SH_VLASNIKA = QString::fromLatin1(ownerCode);
+            g.STATUS = QString::fromUtf8(status);
+        }));
+    }
+
+    // The windows' session with owner `code` in its VLASNICI buffer, as a list leaves it.
+    void currentOwner(const QString &code)
+    {
+        windows->record<VLASNICI>() = VLASNICI();
+        windows->record<VLASNICI>().SH_VLASNIKA = code;
+        ASSERT_TRUE(windows->access<VLASNICI>().open());
+        ASSERT_TRUE(windows->access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika));
+    }
+
+    qint64 count(const QString &table, const QString &where = u"1 = 1"_s)
+    {
+        data::Statement st(*session, u"SELECT COUNT(*) FROM {%1} WHERE %2"_s.arg(table, where));
+        return st.exec() && st.next() ? st.value(0).toLongLong() : -1;
+    }
+
+    // Makes the database refuse updates of the animals.
+    void refuseAnimalUpdates(bool refuse)
+    {
+        const QString table = data::Statement(*session, u"SELECT 1 FROM {GRLA}"_s).sql().section(u" FROM "_s, 1).trimmed();
+        const bool inSchema = table.contains(u'.');
+        const QString schema = inSchema ? table.section(u'.', 0, 0) + u'.' : QString();
+        if (isPostgres()) {
+            if (refuse) {
+                exec(u"CREATE OR REPLACE FUNCTION %1refuse_write() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
+                     u"END $$ LANGUAGE plpgsql"_s.arg(schema));
+                exec(u"CREATE TRIGGER refuse_write BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION %2refuse_write()"_s
+                         .arg(table, schema));
+            } else {
+                exec(u"DROP TRIGGER refuse_write ON %1"_s.arg(table));
+            }
+        } else if (refuse) {
+            exec(u"CREATE TRIGGER %1refuse_write BEFORE UPDATE ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END"_s
+                     .arg(schema, inSchema ? table.section(u'.', 1) : table));
+        } else {
+            exec(u"DROP TRIGGER %1refuse_write"_s.arg(schema));
+        }
+    }
+
+    QStringList messageTexts() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.text;
+        return out;
+    }
+
+    static QString shown(const ui::RecordListView &list)
+    {
+        QStringList out;
+        for (int i = 0; i < list.rowCount(); ++i) {
+            const QColor c = list.row(i)->colours.text;
+            out << list.row(i)->texts.value(1).trimmed() + (c.isValid() ? u':' + c.name() : QString());
+        }
+        return out.join(u' ');
+    }
+
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<core::FixedClock> clock;
+    std::unique_ptr<core::ClockOverride> clockGuard;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    QStringList names;
+    QStringList called;
+};
+
+// Forty owners: Ana inactive, Bora no cattle, Ceca never controlled, Dule 31 and
+// Ema 32 days ago, the rest "Vlasnik nn" over three places of two organisations.
+class RegisterTest : public GovedaOwnersTest
+{
+protected:
+    void SetUp() override
+    {
+        GovedaOwnersTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        place("00001", "Čačak", 1);
+        place("00002", "Niš", 1);
+        place("00003", "Pirot", 2);
+        owner(u"0001"_s, u"Ana"_s, "00001", [](VLASNICI &v) { v.NEAKTIVAN = 1; });
+        owner(u"0002"_s, u"Bora"_s, "00001", [](VLASNICI &v) { v.GOVEDA = 0; });
+        owner(u"0003"_s, u"Ceca"_s, "00002", [](VLASNICI &v) { v.POSLEDNJAKONTROLA = 0; });
+        owner(u"0004"_s, u"Dule"_s, "00002", [](VLASNICI &v) { v.POSLEDNJAKONTROLA = today() - 31; });
+        owner(u"0005"_s, u"Ema"_s, "00003", [](VLASNICI &v) { v.POSLEDNJAKONTROLA = today() - 32; });
+        const char *places[] = {"00001", "00002", "00003"};
+        for (int i = 6; i <= 40; ++i)
+            owner(u"%1"_s.arg(i, 4, 10, QLatin1Char('0')), u"Vlasnik %1"_s.arg(i, 2, 10, QLatin1Char('0')), places[i % 3]);
+    }
+};
+
+TEST_P(RegisterTest, ActiveCattleOwnersByTabWithTheirColours)
+{
+    stub(u"BrowseMesta"_s, ResponseCode::Completed, [](data::Session &s) { s.record<MESTA>().SH_MESTA = u"00003"_s; });
+    bool opened = false;
+    run<BrowseVLASNICI>(u"BrowseVLASNICI"_s, RequestCode::None, [&](BrowseVLASNICI &w) {
+        opened = true;
+        ui::RecordListView &list = *w.list();
+        while (list.fetchAfter() > 0) {
+        }
+        // "Aktivna": neither Ana (inactive) nor Bora (no cattle); Ceca and Ema red, Dule not.
+        EXPECT_EQ(list.rowCount(), 38);
+        EXPECT_TRUE(shown(list).startsWith(u"Ceca:#ff0000 Dule Ema:#ff0000 Vlasnik 06 Vlasnik 07"_s)) << shown(list).toStdString();
+        w.activeBox()->setChecked(false);
+        while (list.fetchAfter() > 0) {
+        }
+        EXPECT_EQ(list.rowCount(), 39);
+        EXPECT_TRUE(shown(list).startsWith(u"Ana:#c0c0c0 Ceca:#ff0000"_s)) << shown(list).toStdString();
+        w.activeBox()->setChecked(true);
+
+        // Tab 1 narrows to the names that contain the typed text.
+        list.locate(u"lasnik 1"_s);
+        EXPECT_EQ(shown(list), u"Vlasnik 10 Vlasnik 11 Vlasnik 12 Vlasnik 13 Vlasnik 14 Vlasnik 15 Vlasnik 16 "
+                               u"Vlasnik 17 Vlasnik 18 Vlasnik 19"_s);
+        list.locate(QString());
+
+        // Tab 2 positions on the typed code.
+        list.setOrder(1);
+        list.locate(u"0020"_s);
+        ASSERT_TRUE(list.current());
+        EXPECT_EQ(list.current()->texts.value(0).trimmed(), u"0020"_s);
+
+        // Tab 3: the owners of the place picked with "IZABERI MESTO".
+        w.runAction(u"place"_s);
+        list.setOrder(2);
+        while (list.fetchAfter() > 0) {
+        }
+        EXPECT_EQ(list.rowCount(), 12);   // Ema and eleven of the rest
+        EXPECT_TRUE(shown(list).startsWith(u"Ema:#ff0000 Vlasnik 08 Vlasnik 11"_s)) << shown(list).toStdString();
+
+        // A button hands the highlighted owner and the list's query on.
+        list.setOrder(0);
+        ASSERT_TRUE(w.setQuery(u"UPPER(MES:NAZIV) = 'PIROT'"_s));
+        list.setCurrentIndex(0);
+        stub(u"IzborVrsteIzvoda"_s);
+        stub(u"NapomeneVlasnici"_s);
+        w.runAction(u"extract"_s);
+        w.runAction(u"notes"_s);
+        ASSERT_EQ(called.size(), 3);
+        EXPECT_TRUE(called[1].startsWith(u"IzborVrsteIzvoda:0005|"_s)) << called[1].toStdString();
+        EXPECT_TRUE(called[1].contains(u"PIROT"_s));
+        EXPECT_EQ(called[2], u"NapomeneVlasnici:0005"_s);
+        EXPECT_TRUE(common::takeListQuery(*windows).isEmpty());
+
+        // An empty list: the owner's buttons are off, the first tab's print, "UGOVOR" and "VIDI GRLA" stay on.
+        ASSERT_TRUE(w.setQuery(u"UPPER(MES:NAZIV) = 'NIGDE'"_s));
+        EXPECT_TRUE(list.isEmpty());
+        for (const char *off : {"extract", "notes", "invoices", "farmFile", "holdings", "show"})
+            EXPECT_FALSE(w.button(QString::fromLatin1(off))->isEnabled()) << off;
+        for (const char *on : {"printName", "contract", "animals", "workSheet", "place", "markers"})
+            EXPECT_TRUE(w.button(QString::fromLatin1(on))->isEnabled()) << on;
+        EXPECT_LE(w.window()->width(), 1366);
+        EXPECT_LE(w.window()->height(), 768);
+    });
+    EXPECT_TRUE(opened) << messageTexts().join(u'|').toStdString();
+}
+
+TEST_P(RegisterTest, RegionalPickerListsOnlyTheActiveOwnersOfTheRequestsOrganisation)
+{
+    windows->record<ZAHTEVHB>().SH_SLUZBE = 2;
+    QStringList listed;
+    const ResponseCode r = run<ui::ListWindow>(u"SelectVlasniciROO"_s, RequestCode::Select, [&](ui::ListWindow &w) {
+        ui::RecordListView &list = *w.list();
+        while (list.fetchAfter() > 0) {
+        }
+        for (int i = 0; i < list.rowCount(); ++i)
+            listed << list.row(i)->texts.value(0).trimmed();
+        list.setCurrentIndex(0);
+        w.selectCurrent();
+    });
+    EXPECT_EQ(r, ResponseCode::Completed);
+    // Place 00003 (organisation 2): Ema (0005) and every third of the rest.
+    QStringList expected{u"0005"_s};
+    for (int i = 6; i <= 40; ++i)
+        if (i % 3 == 2)
+            expected << u"%1"_s.arg(i, 4, 10, QLatin1Char('0'));
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(windows->record<VLASNICI>().SH_VLASNIKA.trimmed(), u"0005"_s);
+}
+
+TEST_P(RegisterTest, OwnerListPrintHasActiveCattleOwnersOnlyAndTheHandedQuery)
+{
+    const auto print = [&](const QString &query) {
+        OwnerPrint p(*windows, OwnerPrint::Kind::OwnersByName, query);
+        report::TextRenderer text;
+        p.controller().setFixedOutput(&text);
+        EXPECT_EQ(p.controller().run(p.request()), report::ReportOutcome::Completed);
+        return text.text();
+    };
+    const QString all = print(QString());
+    EXPECT_TRUE(all.contains(u"EVIDENCIJA VLASNIKA GRLA"_s));
+    EXPECT_TRUE(all.contains(u"Ceca"_s));
+    EXPECT_FALSE(all.contains(u"Ana"_s));
+    EXPECT_FALSE(all.contains(u"Bora"_s));
+    const QString pirot = print(u"UPPER(MES:NAZIV) = 'PIROT'"_s);
+    EXPECT_TRUE(pirot.contains(u"Ema"_s));
+    EXPECT_FALSE(pirot.contains(u"Ceca"_s));
+
+    // Three holdings: the first two are printed.
+    for (const char *hid : {"RS111", "RS222", "RS333"})
+        ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [&](HIDOVI &h) {
+            h.SH_VLASNIKA = u"0005"_s;
+            h.HID = QString::fromLatin1(hid);
+        }));
+    const QString holdings = print(u"UPPER(MES:NAZIV) = 'PIROT'"_s);
+    EXPECT_TRUE(holdings.contains(u"RS111"_s));
+    EXPECT_TRUE(holdings.contains(u"RS222"_s));
+    EXPECT_FALSE(holdings.contains(u"RS333"_s));
+}
+
+TEST_P(RegisterTest, WorkSheetsByTheBilingualSetting)
+{
+    stub(u"RListDM"_s);
+    stub(u"RListM"_s);
+    currentOwner(u"0005"_s);
+    for (const char *setting : {"da, oba jezika", "NE"}) {
+        state->setSetting(u"DVOJEZICNO"_s, QString::fromLatin1(setting));
+        ui::ProcedureCall caller;
+        caller.name = u"BrowseMesta"_s;
+        caller.session = windows;
+        ui::ProcedureRegistry::program().call(u"RListPoIzboru"_s, RequestCode::None, caller, nullptr);
+    }
+    EXPECT_EQ(called, (QStringList{u"RListDM:0005"_s, u"RListM:0005"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RegisterTest, HB_ENGINES);
+
+TEST_P(GovedaOwnersTest, DeactivationCullsExactlyTheLiveAnimalsInTheSavesTransaction)
+{
+    place("00001", "Čačak", 1);
+    owner(u"0001"_s, u"Ana"_s, "00001");
+    owner(u"0002"_s, u"Bora"_s, "00001");
+    animal("A1", "0001", "Ž");
+    animal("A2", "0001", "I");
+    animal("A3", "0001", "Ž");
+    animal("B1", "0002", "Ž");
+    const auto deactivate = [&](const char *form, int answer) {
+        messages->setAnswer(answer);
+        currentOwner(u"0001"_s);
+        return run<UpdateVLASNICI>(QString::fromLatin1(form), RequestCode::Change, [&](UpdateVLASNICI &f) {
+            f.field(V::NEAKTIVAN)->setEditValue(1);
+            f.field(V::NEAKTIVAN)->commit();
+            f.pressOk();
+        });
+    };
+    const QString culled = u"STATUS = 'I' AND NACINIZLUCENJA = 'Prekid kontrole'"_s;
+
+    // "Ne": the owner is saved inactive, no animal changes; then active again.
+    EXPECT_EQ(deactivate("UpdateVLASNICI", 2), ResponseCode::Completed);
+    EXPECT_TRUE(messageTexts().contains(u"Želite li da izlučite sva grla vlasnika?"_s));
+    EXPECT_EQ(count(u"VLASNICI"_s, u"NEAKTIVAN = 1"_s), 1);
+    EXPECT_EQ(count(u"GRLA"_s, culled), 0);
+    exec(u"UPDATE %1 SET NEAKTIVAN = 0"_s.arg(data::Statement(*session, u"SELECT 1 FROM {VLASNICI}"_s).sql().section(u" FROM "_s, 1)));
+
+    // A refused write of the animals: neither the owner nor any animal changes.
+    refuseAnimalUpdates(true);
+    EXPECT_EQ(deactivate("UpdateVLASNICI_M", 1), ResponseCode::Cancelled);
+    EXPECT_TRUE(messageTexts().contains(u"Izlucenje-Prekid kontrole za sva grla na gazdinstvu?"_s));
+    EXPECT_EQ(count(u"VLASNICI"_s, u"NEAKTIVAN = 1"_s), 0);
+    EXPECT_EQ(count(u"GRLA"_s, u"STATUS = 'I'"_s), 1);
+    refuseAnimalUpdates(false);
+
+    // "Da": exactly the owner's live animals, with today's date.
+    EXPECT_EQ(deactivate("UpdateVLASNICI", 1), ResponseCode::Completed) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(count(u"VLASNICI"_s, u"NEAKTIVAN = 1 AND SH_VLASNIKA = '0001'"_s), 1);
+    EXPECT_EQ(rows(u"SELECT IDG, STATUS, COALESCE(NACINIZLUCENJA, ''), COALESCE(DATIM_IZLUCENJA, 0) FROM %1 ORDER BY IDG"_s
+                       .arg(data::Statement(*session, u"SELECT 1 FROM {GRLA}"_s).sql().section(u" FROM "_s, 1)))
+                  .join(u' '),
+              u"A1|I|Prekid kontrole|%1 A2|I||0 A3|I|Prekid kontrole|%1 B1|Ž||0"_s.arg(today()));
+
+    // Clearing the mark asks nothing and changes no animal.
+    const qsizetype asked = messages->messages().size();
+    currentOwner(u"0001"_s);
+    run<UpdateVLASNICI>(u"UpdateVLASNICI"_s, RequestCode::Change, [](UpdateVLASNICI &f) {
+        f.field(V::NEAKTIVAN)->setEditValue(0);
+        f.field(V::NEAKTIVAN)->commit();
+        f.pressOk();
+    });
+    EXPECT_EQ(messages->messages().size(), asked);
+    EXPECT_EQ(count(u"GRLA"_s, u"STATUS = 'Ž'"_s), 1);
+}
+
+TEST_P(GovedaOwnersTest, NewOwnerKeepsCattleAndACancelledDocumentDialogEmptiesThePath)
+{
+    place("00001", "Čačak", 1);
+    ui::FileDialogs::setAnswerer([](ui::FileDialogs::Kind, const QString &, const QString &) { return QString(); });
+    const ResponseCode r = run<UpdateVLASNICI>(u"UpdateVLASNICI"_s, RequestCode::Insert, [&](UpdateVLASNICI &f) {
+        f.field(V::SH_VLASNIKA)->setEditValue(u"0009"_s);
+        f.field(V::SH_VLASNIKA)->commit();
+        f.field(V::JMBGFILE)->setEditValue(u"lk/stari.pdf"_s);
+        f.field(V::JMBGFILE)->commit();
+        f.widget()->findChild<QPushButton *>(u"file_lk"_s)->click();
+        f.pressOk();
+    });
+    ui::FileDialogs::setAnswerer({});
+    EXPECT_EQ(r, ResponseCode::Completed) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(count(u"VLASNICI"_s, u"SH_VLASNIKA = '0009' AND GOVEDA = 1 AND COALESCE(JMBGFILE, '') = ''"_s), 1);
+}
+
+TEST_P(GovedaOwnersTest, OwnersOfAPlaceWithoutTheOwner999InactiveOnesGrey)
+{
+    place("00001", "Čačak", 1);
+    place("00002", "Niš", 1);
+    owner(u"0001"_s, u"Ana"_s, "00001", [](VLASNICI &v) { v.NEAKTIVAN = 1; });
+    owner(u"999"_s, u"Razni"_s, "00001");
+    owner(u"0002"_s, u"Bora"_s, "00001", [](VLASNICI &v) { v.GOVEDA = 0; });
+    owner(u"0003"_s, u"Ceca"_s, "00002");
+    windows->record<MESTA>().SH_MESTA = u"00001"_s;
+    windows->record<MESTA>().NAZIV = u"Čačak"_s;
+    QString listed;
+    run<OwnersByPlace>(u"BrowseVLASNICIByVLA:Po_ShMesta"_s, RequestCode::None, [&](OwnersByPlace &w) {
+        listed = shown(*w.list());
+        // A new owner here is the place's.
+        uitest::callAndAct<UpdateVLASNICI_M>(u"UpdateVLASNICI_M"_s, [](UpdateVLASNICI_M &f) {
+            f.field(V::SH_VLASNIKA)->setEditValue(u"0004"_s);
+            f.field(V::SH_VLASNIKA)->commit();
+            f.pressOk();
+        }, [&] { return w.callProcedure(u"UpdateVLASNICI_M"_s, RequestCode::Insert); });
+    });
+    EXPECT_EQ(listed, u"Ana:#808080 Bora"_s);
+    EXPECT_EQ(count(u"VLASNICI"_s, u"SH_VLASNIKA = '0004' AND SH_MESTA = '00001'"_s), 1) << messageTexts().join(u'|').toStdString();
+}
+
+TEST_P(GovedaOwnersTest, SecondNoteOfOneDateIsRefused)
+{
+    place("00001", "Čačak", 1);
+    owner(u"0001"_s, u"Ana"_s, "00001");
+    currentOwner(u"0001"_s);
+    const auto addNote = [&] {
+        return run<UpdateVLANAPOM>(u"UpdateVLANAPOM"_s, RequestCode::Insert, [](UpdateVLANAPOM &f) { f.pressOk(); });
+    };
+    EXPECT_EQ(addNote(), ResponseCode::Completed);
+    EXPECT_EQ(addNote(), ResponseCode::Cancelled);
+    EXPECT_EQ(count(u"VLANAPOM"_s, u"SH_VLASNIKA = '0001' AND DATUM = %1"_s.arg(today())), 1);
+}
+
+TEST_P(GovedaOwnersTest, InactiveOwnersAreThoseWhoseContractEndedInThePeriod)
+{
+    place("00001", "Čačak", 1);
+    place("00002", "Niš", 2);
+    ui::Period period;
+    period.from = core::dayNumber(2024, 1, 1);
+    period.to = core::dayNumber(2024, 3, 31);
+    period.reportDate = today();
+    state->setPeriod(period);
+    owner(u"0001"_s, u"Prvi dan"_s, "00001", [&](VLASNICI &v) { v.DATUMRASKIDA = period.from; });
+    owner(u"0002"_s, u"Poslednji dan"_s, "00002", [&](VLASNICI &v) { v.DATUMRASKIDA = period.to; });
+    owner(u"0003"_s, u"Kasnije"_s, "00001", [&](VLASNICI &v) { v.DATUMRASKIDA = period.to + 1; });
+    owner(u"0004"_s, u"Samo oznaka"_s, "00001", [](VLASNICI &v) { v.NEAKTIVAN = 1; });
+    stub(u"OdrediPeriod"_s);
+    QString counted;
+    run<InactiveOwners>(u"BrowseNeaktivnihO"_s, RequestCode::None, [&](InactiveOwners &w) {
+        QStringList listed;
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            listed << w.list()->row(i)->texts.value(0).trimmed();
+        EXPECT_EQ(listed, (QStringList{u"Poslednji dan"_s, u"Prvi dan"_s}));
+        counted = w.countLabel()->text();
+    });
+    EXPECT_EQ(counted, u"2"_s);
+
+    OwnerPrint p(*windows, OwnerPrint::Kind::InactiveOwners, u"UPPER(MES:NAZIV) = 'NIŠ'"_s);
+    report::TextRenderer text;
+    p.controller().setFixedOutput(&text);
+    ASSERT_EQ(p.controller().run(p.request()), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.text().contains(u"SPISAK NEAKTIVNIH ODGAJIVAČA"_s));
+    EXPECT_TRUE(text.text().contains(u"Poslednji dan"_s));
+    EXPECT_FALSE(text.text().contains(u"Prvi dan"_s));
+    EXPECT_FALSE(text.text().contains(u"Samo oznaka"_s));
+    EXPECT_TRUE(text.text().contains(u"OSNOVNA ODGAJIVAČKA ORGANIZACIJA"_s));
+
+    // A cancelled period opens no list.
+    stub(u"OdrediPeriod"_s, ResponseCode::Cancelled);
+    bool opened = false;
+    run<InactiveOwners>(u"BrowseNeaktivnihO"_s, RequestCode::None, [&](InactiveOwners &) { opened = true; });
+    EXPECT_FALSE(opened);
+}
+
+TEST_P(GovedaOwnersTest, ContractFillsEveryMarkerOnceByGovedasRule)
+{
+    state->setSetting(u"NAZIVFIRME"_s, u"OOO Morava"_s);
+    state->setSetting(u"MESTO"_s, u"Kraljevo"_s);
+    state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
+    state->setSetting(u"KADAR1"_s, u"Petar Perić"_s);
+    ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) {
+        s.SH_SLUZBE = 3;
+        s.NAZIV1 = u"PSS Čačak"_s;
+        s.ADRESA = u"Cara Dušana 5"_s;
+        s.MESTO = u"Čačak"_s;
+        s.OLICE = u"Jovan Jović"_s;
+    }));
+    place("00001", "Mrčajevci", 3);
+    const QString all = u"U.IME|U.ADRESA|U.MESTO|U.BPG|U.PIB|U.RACUN|U.SLUZBA|U.SADRESA|U.DIREKTOR|U.SMESTO|U.DATUM|"
+                        u"U.BROJ|U.JMBG|U.OOOMESTO|U.OOOADR|U.OOOZAST|U.OOO|u.ime|xU.IMEx|U.IME"_s;
+    ASSERT_TRUE(datatest::insertRow<Ugovori>(*session, [&](Ugovori &u) {
+        u.SH_UGOVORA = u"K1"_s;
+        u.TEKSTUGOVORA = rtfOf(all);
+    }));
+    ASSERT_TRUE(datatest::insertRow<Ugovori>(*session, [&](Ugovori &u) {
+        u.SH_UGOVORA = u"K2"_s;
+        u.TEKSTUGOVORA = "x";
+    }));
+    owner(u"0001"_s, u"Marko U.BPG"_s, "00001", [](VLASNICI &v) {
+        v.ADRESA = u"Selo 7   "_s;
+        v.BPG = u"123456789012"_s;
+        v.PIB = u"100200300"_s;
+        v.RACUN = u"160-1-11"_s;
+        v.DATUMUGOVORA = core::dayNumber(2024, 3, 5);
+        v.BROJUGOVORA = u"17/24"_s;
+        v.JMBG = u"101990710"_s;
+        v.SH_UGOVORA = u"K1"_s;
+    });
+    currentOwner(u"0001"_s);
+    VLASNICI &v = windows->record<VLASNICI>();
+    EXPECT_EQ(plainOf(mergeOwnerContract(*windows, v)),
+              u"Marko U.BPG|Selo 7|Mrčajevci|123456789012|100200300|160-1-11|PSS Čačak|Cara Dušana 5|Jovan Jović|"
+              u"Čačak|05.03.2024|17/24|0000101990710|Kraljevo|Glavna 1|Petar Perić|OOO Morava|u.ime|xMarko U.BPGx|"
+              u"Marko U.BPG"_s);
+    // A template of one byte, and no contract type at all: an empty document.
+    v.SH_UGOVORA = u"K2"_s;
+    EXPECT_TRUE(plainOf(mergeOwnerContract(*windows, v)).isEmpty());
+    v.SH_UGOVORA = QString();
+    EXPECT_TRUE(plainOf(mergeOwnerContract(*windows, v)).isEmpty());
+
+    // "UGOVOR": the print finds the one contract in the list's queue, which is empty again afterwards.
+    v.SH_UGOVORA = u"K1"_s;
+    QStringList printed;
+    ui::ProcedureRegistry::program().remove(u"IspisUgovora"_s);
+    ui::ProcedureRegistry::program().add(u"IspisUgovora"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                                         [&](const ui::ProcedureCall &c) {
+                                             for (const common::LetterDocument &d : common::LetterQueue::of(c.session).documents())
+                                                 printed << plainOf(d.rtf).section(u'|', 0, 0);
+                                             return ResponseCode::Completed;
+                                         });
+    stub(u"BrowseMesta"_s);
+    run<BrowseVLASNICI>(u"BrowseVLASNICI"_s, RequestCode::None, [&](BrowseVLASNICI &w) {
+        w.list()->setCurrentIndex(0);
+        w.runAction(u"contract"_s);
+        w.runAction(u"contract"_s);
+        EXPECT_TRUE(common::LetterQueue::of(w.call().session).isEmpty());
+    });
+    EXPECT_EQ(printed, (QStringList{u"Marko U.BPG"_s, u"Marko U.BPG"_s}));
+}
+
+TEST(GovedaContractPrint, HundredThousandCharactersPrintWhole)
+{
+    QString text;
+    for (int i = 0; text.size() < 100000; ++i)
+        text += u"Clan %1 ugovora vazi u celosti i bez izuzetka za obe ugovorne strane.\n"_s.arg(i, 5, 10, QLatin1Char('0'));
+    const QByteArray merged = goveda::letterMerge().mergeRtf(rtfOf(text), {});
+    common::LetterPrint print(u"IspisUgovora"_s, {{1, merged}});
+    report::TextRenderer rendered;
+    print.controller().setFixedOutput(&rendered);
+    ASSERT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
+    const int lines = int(text.count(u'\n'));
+    EXPECT_TRUE(rendered.text().contains(u"Clan 00000 ugovora"_s));
+    EXPECT_TRUE(rendered.text().contains(u"Clan %1 ugovora"_s.arg(lines - 1, 5, 10, QLatin1Char('0'))));
+    EXPECT_GT(rendered.pageCount(), 10);
+}
+
+TEST_P(GovedaOwnersTest, FarmHandOffReadsBackAsTheFarmProgramReadsItAndRefusesALongCode)
+{
+    place("00001", "Čačak", 1);
+    owner(u"0007"_s, u"Farma Zlatibor"_s, "00001");
+    // A code of five characters, as an older program could leave one (the form keeps four; the
+    // server's column holds no more than four, the embedded file's does).
+    const bool longCode = !isPostgres();
+    if (longCode) {
+        data::Statement st(*session, u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, GOVEDA, NEAKTIVAN, "
+                                     u"POSLEDNJAKONTROLA) VALUES (:code, :name, :place, 1, 0, 0)"_s);
+        st.bind(u"code"_s, u"12345"_s);
+        st.bind(u"name"_s, u"Predugačka šifra"_s);
+        st.bind(u"place"_s, u"00001"_s);
+        ASSERT_TRUE(st.exec());
+    }
+    const QByteArray root = qgetenv("HERDBOOK_DATA_ROOT");
+    qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8());
+    const QString copy = core::DataRoot::resolve(QString::fromLatin1(kFarmCopy));
+    stub(u"BrowseMesta"_s);
+    run<BrowseVLASNICI>(u"BrowseVLASNICI"_s, RequestCode::None, [&](BrowseVLASNICI &w) {
+        w.list()->setOrder(1);
+        w.list()->setCurrentIndex(0);
+        w.runAction(u"farmFile"_s);
+        const std::optional<common::FarmHandOff> read = common::readFarmHandOff(copy);
+        ASSERT_TRUE(read.has_value()) << messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(*read, (common::FarmHandOff{0, u"0007"_s, u"Farma Zlatibor"_s, u"Goveda"_s}));
+        QFile before(copy);
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+        if (!longCode)
+            return;
+        // A code of five characters: refused with a message, the file as it was.
+        w.list()->setCurrentIndex(1);
+        w.runAction(u"farmFile"_s);
+        EXPECT_TRUE(messageTexts().last().startsWith(u"Greska prilikom kreiranja registracionog fajla!"_s));
+        QFile after(copy);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), bytes);
+    });
+    qputenv("HERDBOOK_DATA_ROOT", root);
+}
+
+TEST(GovedaFarmHandOff, MissingNameIsWrittenEmpty)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"regfarmG"_s);
+    ASSERT_TRUE(common::writeFarmHandOff(path, {.organisation = 3, .owner = QString(), .name = QString(), .program = u"Goveda"_s}));
+    EXPECT_EQ(common::readFarmHandOff(path), (common::FarmHandOff{3, QString(), QString(), u"Goveda"_s}));
+}
+
+TEST_P(GovedaOwnersTest, LetterTemplateSavedListedPrintedAndAnOverlongOneRefused)
+{
+    const auto insert = [&](const QString &name, const QString &text) {
+        return uitest::callAndAct<ui::FormWindow>(u"UpdatePisma"_s, [&](ui::FormWindow &f) {
+            f.field(PISMA::Field::NAZIVPISMA)->setEditValue(name);
+            f.field(PISMA::Field::NAZIVPISMA)->commit();
+            auto *editor = static_cast<common::LetterTemplateForm<PISMA> &>(f).editor();
+            editor->textEdit()->setPlainText(text);
+            f.pressOk();
+        }, [&] {
+            ui::ProcedureCall caller;
+            caller.name = u"BrowsePisma"_s;
+            caller.session = windows;
+            return ui::ProcedureRegistry::program().call(u"UpdatePisma"_s, RequestCode::Insert, caller, nullptr);
+        });
+    };
+    EXPECT_EQ(insert(u"Opomena"_s, u"Poštovani P:IME, dugujete P:DUGUJE."_s), ResponseCode::Completed)
+        << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(insert(u"Dugo"_s, QString(9000, u'x')), ResponseCode::Cancelled);
+    EXPECT_TRUE(messageTexts().last().startsWith(u"Tekst pisma je predugačak"_s));
+    EXPECT_EQ(count(u"PISMA"_s), 1);
+
+    QStringList listed;
+    run<ui::ListWindow>(u"BrowsePisma"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            listed << w.list()->row(i)->texts.value(0).trimmed();
+    });
+    EXPECT_EQ(listed, QStringList{u"Opomena"_s});
+
+    // Merged by the balances' rule and printed from the queue: the help's capitals are filled too.
+    data::Statement st(*session, u"SELECT TEKST FROM {PISMA} WHERE NAZIVPISMA = 'Opomena'"_s);
+    ASSERT_TRUE(st.exec() && st.next());
+    const QByteArray merged = goveda::letterMerge().mergeRtf(st.value(0).toString().toLatin1(),
+                                                            {{u"P:IME"_s, u"Ana"_s}, {u"P:DUGUJE"_s, u"12.50"_s}});
+    common::LetterPrint print(u"IspisPisma"_s, {{1, merged}});
+    report::TextRenderer text;
+    print.controller().setFixedOutput(&text);
+    ASSERT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.text().contains(u"Poštovani Ana, dugujete 12.50."_s)) << text.text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaOwnersTest, HB_ENGINES);
+
+} // namespace
