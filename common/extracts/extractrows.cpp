@@ -282,8 +282,9 @@ ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> 
     if (r) {
         r = data::Transaction::run(session, [&]() -> data::Result {
             int n = 0;
+            // One statement, its values bound again for every row.
+            data::Statement s(session, insert);
             for (const ExtractLine &l : lines) {
-                data::Statement s(session, insert);
                 const QVariantMap v{{QStringLiteral("org"), id.left(19)}, {QStringLiteral("roo"), l.office.left(19)},
                                     {QStringLiteral("bpg"), l.holding.left(19)}, {QStringLiteral("god"), org.year},
                                     {QStringLiteral("rb"), ++n}, {QStringLiteral("ime"), l.name.left(20)},

@@ -15,7 +15,7 @@ QString withTables(QString sql, const OrderTables &t)
 {
     const std::pair<const char *, const QString *> names[] = {
         {"{HEAD}", &t.head}, {"{LINES}", &t.lines}, {"{CERTIFIED}", &t.certified}, {"{CENTRAL}", &t.central},
-        {"{ANIMALS}", &t.animals}, {"{OWNERS}", &t.owners}, {"{PLACES}", &t.places}};
+        {"{ANIMALS}", &t.animals}, {"{OWNERS}", &t.owners}, {"{PLACES}", &t.places}, {"{MARKS}", &t.firstCalvers}};
     for (const auto &[placeholder, label] : names)
         sql.replace(QLatin1String(placeholder), QLatin1Char('{') + *label + QLatin1Char('}'));
     return sql.replace(QLatin1String("{KIND}"), t.ownerKind);
@@ -25,6 +25,27 @@ QString withTables(QString sql, const OrderTables &t)
 const char *const kExtractCondition =
     "((COALESCE(g.HB, '') <> '' AND g.HB <> '.') OR COALESCE(g.RB, '') <> '') AND COALESCE(g.RB, '') <> '-' "
     "AND COALESCE(g.JUNICA, 0) = 0 AND COALESCE(g.STATUS, '') <> 'I' AND COALESCE(g.FLAG2, 0) = 0";
+
+// The condition over g of the animals of `kind`, the owner aside.
+QString kindCondition(OrderKind kind)
+{
+    switch (kind) {
+    case OrderKind::Extract:
+        break;
+    case OrderKind::Supplement:
+        return QStringLiteral("COALESCE(g.STATUS, '') <> 'I' AND g.FLAG3 = 1");
+    case OrderKind::FirstCalvers:
+        return QStringLiteral("COALESCE(g.STATUS, '') <> 'I' "
+                              "AND g.IDG IN (SELECT a.REC_ID FROM {MARKS} a WHERE a.R_SHORT = 1)");
+    }
+    return QLatin1String(kExtractCondition);
+}
+
+// The tables a statement over the animals of `kind` reads besides the animals.
+QStringList kindTables(OrderKind kind, const OrderTables &t)
+{
+    return kind == OrderKind::FirstCalvers ? QStringList{t.firstCalvers} : QStringList{};
+}
 
 } // namespace
 
@@ -92,11 +113,16 @@ data::Result clearOrder(data::Session &session, qint32 order, const OrderTables 
 
 data::Result recountOrder(data::Session &session, qint32 order, const OrderTables &tables)
 {
-    if (data::Result r = openTables(session, {tables.lines, tables.animals}); !r)
+    return recountOrder(session, order, OrderKind::Extract, tables);
+}
+
+data::Result recountOrder(data::Session &session, qint32 order, OrderKind kind, const OrderTables &tables)
+{
+    if (data::Result r = openTables(session, QStringList{tables.lines, tables.animals} + kindTables(kind, tables)); !r)
         return r;
     data::Statement s(session, withTables(QStringLiteral(
         "UPDATE {LINES} SET BROJ_GRLA = (SELECT COUNT(*) FROM {ANIMALS} g WHERE g.SH_VLASNIKA = {LINES}.SH_VLASNIKA AND %1) "
-        "WHERE BROJ = :order").arg(QLatin1String(kExtractCondition)), tables));
+        "WHERE BROJ = :order").arg(kindCondition(kind)), tables));
     s.bind(QStringLiteral("order"), order);
     return s.exec();
 }
@@ -104,7 +130,7 @@ data::Result recountOrder(data::Session &session, qint32 order, const OrderTable
 QList<ExtractLine> orderLines(data::Session &session, const OrderSelection &selection, data::Result *error,
                               const OrderTables &tables)
 {
-    if (data::Result r = openTables(session, {tables.lines}); !r) {
+    if (data::Result r = openTables(session, QStringList{tables.lines} + kindTables(selection.kind, tables)); !r) {
         if (error)
             *error = r;
         return {};
@@ -112,7 +138,7 @@ QList<ExtractLine> orderLines(data::Session &session, const OrderSelection &sele
     const QString where = withTables(QStringLiteral(
         "%1 AND COALESCE(v.NEAKTIVAN, 0) <> 1 "
         "AND EXISTS (SELECT 1 FROM {LINES} l WHERE l.BROJ = :order AND l.SH_VLASNIKA = g.SH_VLASNIKA)")
-                                         .arg(QLatin1String(kExtractCondition)), tables);
+                                         .arg(kindCondition(selection.kind)), tables);
     QList<ExtractLine> lines = readExtractLines(session, where, {{QStringLiteral("order"), selection.order}},
                                                 selection.cutOff, error);
     if (selection.only)

@@ -26,7 +26,14 @@ struct OrderTables
     QString owners = QStringLiteral("VLASNICI");
     QString places = QStringLiteral("MESTA");
     QString ownerKind = QStringLiteral("GOVEDA");   // the owner's column "keeps this kind of animal"
+    QString firstCalvers = QStringLiteral("AINC");  // the work table of a period's first-calvers (REC_ID, R_SHORT 1)
 };
+
+// Which animals an order's extracts hold: the extract's (a herd-book or register
+// number, no heifer, not left out), the supplement's (marked for it, FLAG3 = 1) or
+// the first-calvers' of a period (rows of the work table `firstCalvers`). Never a
+// culled animal.
+enum class OrderKind { Extract, Supplement, FirstCalvers };
 
 // The largest order number plus 1, or 1 for none.
 qint32 nextOrderNumber(data::Session &session, const OrderTables &tables = {}, data::Result *error = nullptr);
@@ -50,16 +57,19 @@ data::Result clearOrder(data::Session &session, qint32 order, const OrderTables 
 // Sets every line's animal count to the owner's animals that satisfy the extract
 // condition, whatever the owner's activity.
 data::Result recountOrder(data::Session &session, qint32 order, const OrderTables &tables = {});
+// The same for the animals of `kind`.
+data::Result recountOrder(data::Session &session, qint32 order, OrderKind kind, const OrderTables &tables = {});
 
 // The animals of an order in print order (owner, short number, identifier):
-// a herd-book number other than "." or a register number, register number not
-// "-", no heifer, not culled, not left out, an active owner who is a line of
-// the order. `only`, when set, keeps just those identifiers (the list's query).
+// those of the order's kind (for an extract: a herd-book number other than "."
+// or a register number, register number not "-", no heifer, not culled, not
+// left out) of an active owner who is a line of the order. `only`, when set, keeps just those identifiers (the list's query).
 struct OrderSelection
 {
     qint32 order = 0;
     qint32 cutOff = 0;                  // calvings and inseminations up to this day; 0: all
     std::optional<QSet<QString>> only;
+    OrderKind kind = OrderKind::Extract;
 };
 QList<ExtractLine> orderLines(data::Session &session, const OrderSelection &selection, data::Result *error = nullptr,
                               const OrderTables &tables = {});

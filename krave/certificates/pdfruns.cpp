@@ -2,11 +2,16 @@
 
 #include "certificates.h"
 
+#include "common/owners/owneroptions.h"
+
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/VLASNICI.h"
+#include "krave_dict/tables/EIIZVODKRAVE.h"
 #include "krave_dict/tables/ZAHB.h"
+#include "krave_dict/tables/ZAHTEVHB.h"
+#include "krave_dict/tables/ZAHTEVHBS.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -91,6 +96,11 @@ QString CertificatePdfRunWindow::procedureName(Kind kind)
     case Kind::FirstCalvers: return QStringLiteral("PrvoTMlistPDF");
     case Kind::HerdBookNumbers: return QStringLiteral("IspisMLHB_pdf");
     case Kind::Owner: return QStringLiteral("IspisML_pdf");
+    case Kind::Organisation: return QStringLiteral("IspisMLooo_pdf");
+    case Kind::Code: return QStringLiteral("IspisMLpoKodu");
+    case Kind::AllAnimals: return QStringLiteral("IspisSvihML_PDF");
+    case Kind::FromAnimal: return QStringLiteral("MLGrla2PDF");
+    case Kind::Request: return QStringLiteral("IspisMLHBkod_pdf");
     }
     return QString();
 }
@@ -103,13 +113,24 @@ CertificatePdfRunWindow::CertificatePdfRunWindow(Kind kind, data::Session &sessi
     auto *layout = new QVBoxLayout(this);
     QString folderText = QStringLiteral("U FOLDERU MLIST BIĆE KREIRANI MATIČNI LISTOVI.");
     setWindowTitle(QStringLiteral("ISPIS MATIČNIH LISTOVA U PDF FORMATU..."));
-    if (kind == Kind::Owner) {
+    if (kind == Kind::Owner || kind == Kind::Code || kind == Kind::AllAnimals) {
         setWindowTitle(QStringLiteral("ISPIS MATIČNIH LISTOVA U PDF FORMATU...   (C:/TOLVENK/MLIST/KRAVE)"));
         folderText = QStringLiteral("U FOLDERU C:/TOLVENK/MLIST/KRAVE BIĆE KREIRANI MATIČNI LISTOVI");
+    } else if (kind == Kind::Organisation) {
+        folderText = QStringLiteral("U FOLDERU MLIST BIĆE KREIRANI MATIČNI LISTOVI ZA IZABRANOG VLASNIKA.");
+    } else if (kind == Kind::FromAnimal) {
+        setWindowTitle(QStringLiteral("KREIRANJE MATIČNIH LISTOVA U PDFu"));
+        auto *row = new QHBoxLayout;
+        m_from = new QLineEdit;
+        m_from->setObjectName(QStringLiteral("CS"));
+        m_from->setMaxLength(13);
+        row->addWidget(new QLabel(QStringLiteral("Počni od: (CS)")));
+        row->addWidget(m_from, 1);
+        layout->addLayout(row);
     }
-    if (kind != Kind::HerdBookNumbers) {
+    if (kind != Kind::HerdBookNumbers && kind != Kind::FromAnimal && kind != Kind::Request) {
         auto *grid = new QGridLayout;
-        const bool owner = kind == Kind::Owner;
+        const bool owner = kind != Kind::FirstCalvers;
         m_from = new QLineEdit(QStringLiteral("0000"));
         m_from->setObjectName(QStringLiteral("ODCS4"));
         m_from->setMaxLength(owner ? 20 : 4);
@@ -124,9 +145,10 @@ CertificatePdfRunWindow::CertificatePdfRunWindow(Kind kind, data::Session &sessi
     }
     layout->addWidget(new QLabel(folderText));
     m_animal = new QLabel;
-    m_animal->setObjectName(kind == Kind::Owner ? QStringLiteral("AGR:IDG") : QStringLiteral("RSKRAVE"));
+    m_animal->setObjectName(kind == Kind::FirstCalvers || kind == Kind::HerdBookNumbers ? QStringLiteral("RSKRAVE")
+                                                                                         : QStringLiteral("AGR:IDG"));
     layout->addWidget(m_animal);
-    if (kind == Kind::HerdBookNumbers) {
+    if (kind == Kind::HerdBookNumbers || kind == Kind::Request || kind == Kind::Code || kind == Kind::FromAnimal) {
         m_counters = new QLabel;
         m_counters->setObjectName(QStringLiteral("URADJENOLISTOVA"));
         layout->addWidget(m_counters);
@@ -200,6 +222,68 @@ bool CertificatePdfRunWindow::walk(const common::PdfRun::Visit &visit, QString *
     case Kind::HerdBookNumbers:
         return walkRows<ZAHB>(m_session, QStringLiteral("SELECT * FROM {ZAHB} ORDER BY RASA, ID4, ID"), {},
                               [&](const ZAHB &z) { return visit(z.ID); }, error);
+    case Kind::Organisation: {
+        // The extract animals of every owner: herd-book cows (or with a register number,
+        // as the owners' list says), neither heifers, culled nor left out, owner "999" aside.
+        const bool byNumber = common::ownerOptions().withNumber;
+        const QString from = m_from->text().trimmed();
+        const QString to = m_to->text().trimmed();
+        return walkRows<GRLA>(
+            m_session, QStringLiteral("SELECT * FROM {GRLA} ORDER BY IDG"), {},
+            [&](const GRLA &g) {
+                const QString number = g.CS4.trimmed();
+                const bool numbered = !g.HB.trimmed().isEmpty() || (byNumber && !g.RB.trimmed().isEmpty());
+                if (number < from || number > to || g.SH_VLASNIKA.trimmed() == QLatin1String("999")
+                    || g.STATUS.trimmed() == QLatin1String("I") || !numbered || g.JUNICA == 1 || g.FLAG2 == 1)
+                    return true;
+                return visit(g.IDG);
+            },
+            error);
+    }
+    case Kind::Code: {
+        // The organisation's rows of the code in the order of the central key; the animal's
+        // number is checked once the animal is read.
+        m_session.access<EIIZVODKRAVE>().close();
+        data::Statement rows(m_session, QStringLiteral("SELECT ID FROM {EIIZVODKRAVE} WHERE IDOOO = :org AND OZNAKA = :code "
+                                                       "ORDER BY IDVLASNIKA, GODINA, DOPUNA, ID"));
+        rows.bind(QStringLiteral("org"), ui::AppState::instance().setting(QStringLiteral("MaticniBrojOOO")).trimmed());
+        rows.bind(QStringLiteral("code"), m_code);
+        QStringList ids;
+        data::Result r = m_session.access<EIIZVODKRAVE>().open();
+        if (r)
+            r = rows.exec();
+        if (!r) {
+            if (error)
+                *error = r.text();
+            return false;
+        }
+        while (rows.next())
+            ids << rows.value(0).toString().trimmed();
+        for (const QString &id : std::as_const(ids))
+            if (!visit(id))
+                break;
+        return true;
+    }
+    case Kind::AllAnimals:
+        // Culled animals too: the list's filter decides.
+        return walkRows<GRLA>(m_session, QStringLiteral("SELECT * FROM {GRLA} WHERE CS4 >= :f AND CS4 <= :t ORDER BY IDG"),
+                              {{QStringLiteral("f"), m_from->text().trimmed()}, {QStringLiteral("t"), m_to->text().trimmed()}},
+                              [&](const GRLA &g) { return visit(g.IDG); }, error);
+    case Kind::FromAnimal:
+        return walkRows<GRLA>(
+            m_session, QStringLiteral("SELECT * FROM {GRLA} WHERE IDG >= :from ORDER BY IDG"),
+            {{QStringLiteral("from"), m_from->text().trimmed()}},
+            [&](const GRLA &g) {
+                if (g.STATUS.trimmed() == QLatin1String("I") || g.HB.trimmed().isEmpty())
+                    return true;
+                return visit(g.IDG);
+            },
+            error);
+    case Kind::Request:
+        return walkRows<ZAHTEVHBS>(
+            m_session, QStringLiteral("SELECT * FROM {ZAHTEVHBS} WHERE BROJ = :n ORDER BY SH_VLASNIKA, ID4, IDG"),
+            {{QStringLiteral("n"), m_session.record<ZAHTEVHB>().BROJ}},
+            [&](const ZAHTEVHBS &item) { return visit(item.IDG); }, error);
     case Kind::Owner: {
         const QString from = m_from->text().trimmed();
         const QString to = m_to->text().trimmed();
@@ -240,8 +324,20 @@ bool CertificatePdfRunWindow::prepare(const QVariant &row)
         return true;
     }
     case Kind::HerdBookNumbers:
+    case Kind::Organisation:
+    case Kind::AllAnimals:
+    case Kind::FromAnimal:
+    case Kind::Request:
         makeOwnerAndPlaceCurrent(m_session);
         return true;
+    case Kind::Code: {
+        // The animal's ID4 number in the range, as text.
+        const QString number = g.CS4.trimmed();
+        if (number < m_from->text().trimmed() || number > m_to->text().trimmed())
+            return false;
+        makeOwnerAndPlaceCurrent(m_session);
+        return true;
+    }
     case Kind::Owner:
         return true;
     }
@@ -262,7 +358,7 @@ bool CertificatePdfRunWindow::start()
     }
     m_run.setPassRule(m_kind == Kind::Owner ? common::PdfRun::PassRule::NotZero : common::PdfRun::PassRule::EmptyOrOne);
     m_run.setProgress(this);
-    if (m_kind == Kind::Owner)
+    if (m_kind != Kind::FirstCalvers && m_kind != Kind::HerdBookNumbers)
         m_run.setStopQuestion([this] { return reportui::askStopPdfRun(this); });
     m_running = true;
     m_cancelRequested = false;

@@ -1,8 +1,12 @@
 #pragma once
-// The three PDF certificate runs of the cows' program, each a small window
-// with its range fields, a progress bar, OK (start) and Cancel:
-// PrvoTMlistPDF (the first-calvers of the period), IspisMLHB_pdf (the animals
-// of the herd-book numbers' work table) and IspisML_pdf (one owner's animals).
+// The PDF certificate runs of the cows' program, each a small window with its
+// range fields, a progress bar, OK (start) and Cancel: PrvoTMlistPDF (the
+// first-calvers of the period), IspisMLHB_pdf (the animals of the herd-book
+// numbers' work table), IspisML_pdf (one owner's animals), IspisMLooo_pdf (the
+// extract animals of the organisation in a range of ID4 numbers),
+// IspisMLpoKodu (the animals sent under an extract code), IspisSvihML_PDF (all
+// animals in a range of ID4 numbers), MLGrla2PDF (the living herd-book animals
+// from an identifier on) and IspisMLHBkod_pdf (the items of a herd-book request).
 
 #include "common/certificates/pdfrun.h"
 #include "platform/report/reportservices.h"
@@ -26,7 +30,9 @@ class CertificatePdfRunWindow : public QDialog, public report::ProgressSink
 {
     Q_OBJECT
 public:
-    enum class Kind { FirstCalvers, HerdBookNumbers, Owner };
+    enum class Kind { FirstCalvers, HerdBookNumbers, Owner, Organisation, Code, AllAnimals, FromAnimal, Request };
+    static constexpr Kind kinds[] = {Kind::FirstCalvers, Kind::HerdBookNumbers, Kind::Owner,     Kind::Organisation,
+                                     Kind::Code,         Kind::AllAnimals,      Kind::FromAnimal, Kind::Request};
 
     // `query` is the calling list's filter; the run's session is the caller's,
     // with the owner and place current where the run needs them.
@@ -34,6 +40,8 @@ public:
     ~CertificatePdfRunWindow() override;
 
     static QString procedureName(Kind kind);
+    // The extract code whose animals a Code run takes.
+    void setCode(const QString &code) { m_code = code.trimmed(); }
 
     // OK: parses the filter, counts, writes. False when the filter was refused.
     bool start();
@@ -66,6 +74,7 @@ private:
     Kind m_kind;
     data::Session &m_session;
     QString m_query;
+    QString m_code;
     common::PdfRun m_run;
     Writer m_writer;
     bool m_certificateProgress = true;

@@ -10,6 +10,7 @@
 #include "common/owners/ownerquery.h"
 #include "krave/codelists/codelistvalues.h"
 #include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/IZVNAL.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/session.h"
@@ -104,6 +105,9 @@ ui::ResponseCode runWindow(const ui::ProcedureCall &call, CertificatePdfRunWindo
 {
     const QString query = common::takeListQuery(*call.session);
     CertificatePdfRunWindow window(kind, *call.session, query, call.caller);
+    // Called by name: the code the current extract order was sent under.
+    if (kind == CertificatePdfRunWindow::Kind::Code)
+        window.setCode(call.session->record<IZVNAL>().POSLEDNJI_KOD);
     return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
 
@@ -233,8 +237,7 @@ void registerCertificateProcedures(ui::ProcedureRegistry &r)
     r.add(QStringLiteral("MListPoRasi2pdf"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         return writeCertificate(call, certificateKeys(call.session->record<GRLA>().RASA));
     });
-    for (auto kind : {CertificatePdfRunWindow::Kind::FirstCalvers, CertificatePdfRunWindow::Kind::HerdBookNumbers,
-                      CertificatePdfRunWindow::Kind::Owner})
+    for (auto kind : CertificatePdfRunWindow::kinds)
         r.add(CertificatePdfRunWindow::procedureName(kind), K::PlainWindow, S::CallersSession,
               [kind](const ui::ProcedureCall &call) { return runWindow(call, kind); });
 

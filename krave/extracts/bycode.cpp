@@ -1,8 +1,10 @@
 #include "bycode.h"
 
 #include "orderwindows.h"
+#include "summaries.h"
 
 #include "common/frame/copiesdialog.h"
+#include "krave/certificates/pdfruns.h"
 #include "krave_dict/tables/EIIZVODKRAVE.h"
 #include "krave_dict/tables/IZVNAL.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -44,6 +46,14 @@ QString organisationId()
 void say(const QString &text, QWidget *parent, ui::MessageIcon icon = ui::MessageIcon::Information)
 {
     ui::MessageBox::show(text, QString(), icon, u"&OK"_s, 1, false, parent);
+}
+
+// The certificates of the animals sent under the code.
+void runCodeCertificates(data::Session &s, const QString &code, QWidget *parent)
+{
+    CertificatePdfRunWindow window(CertificatePdfRunWindow::Kind::Code, s, QString(), parent);
+    window.setCode(code);
+    window.exec();
 }
 
 // The identifiers of the rows of the list's query (over the central table).
@@ -123,12 +133,20 @@ protected:
                       else
                           printByCode(*w.session(), p, w.window());
                   }});
-        for (const auto &[name, text, procedure] :
-             {std::tuple{u"summary"_s, u"SPECIFIKACIJA &GOO"_s, u"IspisSpecifikacijeIzvoda"_s},
-              {u"certificates"_s, u"&MATIČNI LISTOVI"_s, u"IspisMLpoKodu"_s},
-              {u"summaryAP"_s, u"SPECIFIKACIJA &A.P."_s, u"IspisSpecifikacijeIzvodaAP"_s},
-              {u"summaryROO"_s, u"SPECIFIKACIJA &ROO"_s, u"IspisSpecifikacijeIzvodaROO"_s}})
-            d.action({.name = name, .text = text, .procedure = procedure, .withCurrentRow = true});
+        // The summaries and the certificates of the code shown.
+        const auto ofCode = [](const QString &name, const QString &text, std::function<void(ui::ListWindow &)> run) {
+            return ui::ListAction{.name = name, .text = text,
+                                  .run = [run](ui::ListWindow &w, const data::FilterExpression &) { run(w); },
+                                  .withCurrentRow = true};
+        };
+        const auto summary = [this](SummaryKind kind) {
+            return [this, kind](ui::ListWindow &w) { printSummary(*w.session(), kind, m_code, w.window()); };
+        };
+        d.action(ofCode(u"summary"_s, u"SPECIFIKACIJA &GOO"_s, summary(SummaryKind::Central)));
+        d.action(ofCode(u"certificates"_s, u"&MATIČNI LISTOVI"_s,
+                        [this](ui::ListWindow &w) { runCodeCertificates(*w.session(), m_code, w.window()); }));
+        d.action(ofCode(u"summaryAP"_s, u"SPECIFIKACIJA &A.P."_s, summary(SummaryKind::Subsidy)));
+        d.action(ofCode(u"summaryROO"_s, u"SPECIFIKACIJA &ROO"_s, summary(SummaryKind::Regional)));
         declaration = d;
     }
 

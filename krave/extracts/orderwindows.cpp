@@ -386,7 +386,7 @@ void joinOwnerTables(data::View &view)
     view.join(Sluzbe::def(), J::LeftOuter, {{MESTA::F::SH_SLUZBE.index, Sluzbe::F::SH_SLUZBE.index}}, place);
 }
 
-void printOrder(ui::ListWindow &w, const data::FilterExpression &query);
+void printOrder(ui::ListWindow &w, const data::FilterExpression &query, ex::OrderKind kind = ex::OrderKind::Extract);
 
 // The animal lists of the extracts: their joins, columns and query fields.
 struct AnimalList
@@ -476,6 +476,85 @@ protected:
 
 private:
     qint32 m_order = 0;
+};
+
+// ---- the supplements of an order ----
+
+const QColor kHeifer(0, 0, 255);
+
+// The animals of a supplement order: those marked for the supplement, or the first-calvers
+// of a period, of the order's active owners; the order's lines count them at every opening.
+class SupplementList : public ui::ListWindow
+{
+public:
+    SupplementList(const ui::ProcedureCall &call, ex::OrderKind kind) : ListWindow(call), m_kind(kind) {}
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        data::Session &s = *session();
+        m_order = s.record<IZVNAL>().BROJ;
+        const bool firstCalvers = m_kind == ex::OrderKind::FirstCalvers;
+        AnimalList a = animalList(firstCalvers ? u"DOPUNA IZVODA iz GME (prvotelke)"_s : u"DOPUNA IZVODA iz GME"_s);
+        ui::ListOf<GRLA> &d = a.d;
+        d.join<IZVSTAV>(J::Inner, {{GRLA::F::SH_VLASNIKA, IZVSTAV::F::SH_VLASNIKA}});
+        d.value(u"NALOG"_s, [this] { return m_order; });
+        if (firstCalvers) {
+            d.join<AINC>(J::Inner, {{GRLA::F::IDG, AINC::F::REC_ID}});
+            d.filter = u"IZS:BROJ = NALOG AND GRL:STATUS <> 'I' AND VLA:NEAKTIVAN <> 1 AND A:R_SHORT = 1"_s;
+            s.setName(data::NameVar{AINC::def().nameVariable}, kSupplementFirstCalvers);
+            d.prepare(u"UnosPerioda"_s, [this] {
+                const ui::Period p = ui::AppState::instance().period();
+                if (const data::Result r = fillFirstCalvers(*session(), p.from, p.to, kSupplementFirstCalvers); !r)
+                    inform(QString::number(r.error().code()) + u"#A "_s + r.text(), nullptr, ui::MessageIcon::Error);
+                recount();
+                return true;
+            }, {&AINC::def()});
+        } else {
+            d.filter = u"IZS:BROJ = NALOG AND GRL:STATUS <> 'I' AND GRL:FLAG3 = 1 AND VLA:NEAKTIVAN <> 1"_s;
+            recount();
+        }
+        d.queryFields.append({{u"Sifra vlasnika"_s, u"GRL:SH_VLASNIKA"_s, u"@s4"_s},
+                              {u"Sifra mesta"_s, u"VLA:SH_MESTA"_s, u"@s5"_s}});
+        // A heifer still marked as a cow.
+        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+            ui::RowColours c;
+            if (list.view().value(row, 0, GRLA::F::JUNICA.index).toInt() != 0
+                && list.view().value(row, 0, GRLA::F::STATUS.index).toString().trimmed() == u"Ž"_s)
+                c.text = c.selectedBackground = kHeifer;
+            return c;
+        };
+        d.total(u"UKGRLA"_s, ui::ListTotal::Count).caption = u"Grla:"_s;
+        d.showTotals(u"@n-14"_s, QString(), false);
+        d.action({.name = u"print"_s, .text = u"&ISPIS IZVODA (sa opcijom za slanje u GOO)"_s,
+                  .run = [this](ui::ListWindow &w, const data::FilterExpression &q) { printOrder(w, q, m_kind); },
+                  .withCurrentRow = true});
+        declaration = a.d;
+    }
+
+private:
+    static inline const QString kSupplementFirstCalvers = u"#zzz_ainc"_s;
+
+    void recount()
+    {
+        if (data::Result r = ex::recountOrder(*session(), m_order, m_kind); !r)
+            inform(QString::number(r.error().code()) + u"#B "_s + r.text(), nullptr, ui::MessageIcon::Error);
+    }
+
+    ex::OrderKind m_kind;
+    qint32 m_order = 0;
+};
+
+class DopunaPoNalogu : public SupplementList
+{
+public:
+    explicit DopunaPoNalogu(const ui::ProcedureCall &call) : SupplementList(call, ex::OrderKind::Supplement) {}
+};
+
+class DopunaPoNaloguPrvoT : public SupplementList
+{
+public:
+    explicit DopunaPoNaloguPrvoT(const ui::ProcedureCall &call) : SupplementList(call, ex::OrderKind::FirstCalvers) {}
 };
 
 // ---- the extract of the main herd-book register ----
@@ -624,9 +703,9 @@ std::optional<QSet<QString>> queriedAnimals(data::Session &s, const data::Filter
     return ids;
 }
 
-data::Result fillFirstCalvers(data::Session &s, qint32 from, qint32 to)
+data::Result fillFirstCalvers(data::Session &s, qint32 from, qint32 to, const QString &table)
 {
-    s.setName(data::NameVar{AINC::def().nameVariable}, kFirstCalversTable);
+    s.setName(data::NameVar{AINC::def().nameVariable}, table);
     if (data::Result r = s.access<AINC>().open(); !r)
         return r;
     if (data::Result r = common::extracts::openTables(s, {u"Promene"_s}); !r)
@@ -729,20 +808,28 @@ void runExtract(data::Session &s, const ExtractRun &run, QWidget *parent)
 
 namespace {
 
-void printOrder(ui::ListWindow &w, const data::FilterExpression &query)
+// An order's extracts, or its supplements (sent with the supplement mark 9 in the number of
+// copies last chosen).
+void printOrder(ui::ListWindow &w, const data::FilterExpression &query, ex::OrderKind kind)
 {
     data::Session &s = *w.session();
     const IZVNAL order = s.record<IZVNAL>();
+    const bool supplement = kind != ex::OrderKind::Extract;
     ExtractRun run;
+    if (supplement) {
+        run.layout.name = kind == ex::OrderKind::FirstCalvers ? u"IspisDopunePoNaloguPrvoT"_s : u"IspisDopunePoNalogu"_s;
+        run.copies = common::numberOfCopies();
+    }
     run.lines = [&](QString *error) {
         data::Result r;
-        QList<ex::ExtractLine> lines = ex::orderLines(s, {order.BROJ, order.DODATUMA, queriedAnimals(s, query, error)}, &r);
+        QList<ex::ExtractLine> lines =
+            ex::orderLines(s, {order.BROJ, order.DODATUMA, queriedAnimals(s, query, error), kind}, &r);
         if (!r)
             *error = r.text();
         return lines;
     };
     run.send = [&](const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org, qint32 today, const QDateTime &now) {
-        return ex::sendOrderExtract(s, order.BROJ, lines, org, today, now);
+        return ex::sendOrderExtract(s, order.BROJ, lines, org, today, now, supplement ? 9 : 0);
     };
     runExtract(s, run, w.window());
 }
@@ -906,6 +993,10 @@ void registerOrderWindows(ui::ProcedureRegistry &registry)
                  &ui::ListWindow::run<IzvodZaPrvotelke>);
     registry.add(u"IzvodPoNalogu"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
                  &ui::ListWindow::run<IzvodPoNalogu>);
+    registry.add(u"DopunaPoNalogu"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
+                 &ui::ListWindow::run<DopunaPoNalogu>);
+    registry.add(u"DopunaPoNaloguPrvoT"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
+                 &ui::ListWindow::run<DopunaPoNaloguPrvoT>);
 }
 
 } // namespace krave::extracts

@@ -68,8 +68,9 @@ struct OrderPrint
 std::optional<QSet<QString>> queriedAnimals(data::Session &session, const data::FilterExpression &query, QString *error);
 
 // The first-calvers of the period (a first calving in it, not culled, not left out) into
-// the work table "#tmp_izvod1".
-data::Result fillFirstCalvers(data::Session &s, qint32 from, qint32 to);
+// the work table `table` (the first-calvers' list's, or a supplement's).
+data::Result fillFirstCalvers(data::Session &s, qint32 from, qint32 to,
+                              const QString &table = QStringLiteral("#tmp_izvod1"));
 // Their extract lines in the order of owner, short number and identifier; `only` narrows them.
 QList<common::extracts::ExtractLine> firstCalverLines(data::Session &s, const std::optional<QSet<QString>> &only,
                                                       QString *error);

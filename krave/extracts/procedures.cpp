@@ -7,6 +7,7 @@
 #include "extract300windows.h"
 #include "bycode.h"
 #include "smallprocedures.h"
+#include "summaries.h"
 
 namespace krave {
 
@@ -19,6 +20,7 @@ void registerExtractProcedures(ui::ProcedureRegistry &registry)
     extracts::registerPedigreePrints(registry);
     extracts::registerExtract300(registry);
     extracts::registerByCode(registry);
+    extracts::registerSummaries(registry);
 }
 
 } // namespace krave

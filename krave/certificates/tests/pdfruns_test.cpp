@@ -4,8 +4,12 @@
 
 #include "certificatestest.h"
 
+#include "common/owners/owneroptions.h"
 #include "krave/certificates/pdfruns.h"
+#include "krave_dict/tables/EIIZVODKRAVE.h"
 #include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/ZAHTEVHB.h"
+#include "krave_dict/tables/ZAHTEVHBS.h"
 
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
@@ -35,6 +39,7 @@ protected:
                     const QString &to = QString(), std::function<void(common::StopRequest &, const QString &)> also = {})
     {
         CertificatePdfRunWindow window(kind, *session, query);
+        window.setCode(code);
         if (!from.isEmpty())
             window.fromField()->setText(from);
         if (!to.isEmpty())
@@ -67,6 +72,7 @@ protected:
         herd.calving(QString::fromLatin1(id), calved, 1, [&](Promene &p) { p.SH_VLASNIKA = QStringLiteral("0001"); });
     }
 
+    QString code;
     bool refused = false;
     bool barFull = false;
     QString summary;
@@ -144,6 +150,86 @@ TEST_P(PdfRunsTest, OwnersRunRangeAsTextCulledLeftOutAndTheStopQuestion)
     }));
     messages->setAnswer(1);   // "Da": the run ends
     EXPECT_EQ(run(Kind::Owner, QString(), QString(), QString(), cancelFirst), QStringList{QStringLiteral("D1")});
+}
+
+TEST_P(PdfRunsTest, TheRunsOfTheExtractsTakeTheirAnimalsByRangeCodeStartOrRequest)
+{
+    const auto cow = [](const char *number, const char *hb, std::function<void(GRLA &)> more = {}) {
+        return [=](GRLA &g) {
+            g.CS4 = QString::fromLatin1(number);
+            g.HB = QString::fromLatin1(hb);
+            g.JUNICA = 0;
+            if (more)
+                more(g);
+        };
+    };
+    herd.animal(QStringLiteral("G1"), QStringLiteral("0001"), cow("0100", "1"))
+        .animal(QStringLiteral("G2"), QStringLiteral("0001"), cow("0200", "", [](GRLA &g) { g.RB = QStringLiteral("5"); }))
+        .animal(QStringLiteral("G3"), QStringLiteral("0001"), cow("0300", "3", [](GRLA &g) { g.STATUS = QStringLiteral("I"); }))
+        .animal(QStringLiteral("G4"), QStringLiteral("0001"), cow("0400", "4", [](GRLA &g) { g.JUNICA = 1; }))
+        .animal(QStringLiteral("G5"), QStringLiteral("999"), cow("0500", "5"));
+    const auto ids = [](std::initializer_list<const char *> list) {
+        QStringList out;
+        for (const char *id : list)
+            out << QString::fromLatin1(id);
+        return out;
+    };
+
+    // The organisation's extract animals: herd-book cows of every owner but "999", or with a
+    // register number when the owners' list says so.
+    EXPECT_EQ(run(Kind::Organisation, QString(), QStringLiteral("0100"), QStringLiteral("0300")), ids({"G1"}));
+    common::setOwnerOptions({.withNumber = true});
+    EXPECT_EQ(run(Kind::Organisation), ids({"G1", "G2"}));
+    common::setOwnerOptions({});
+
+    // All animals of the range, culled too unless the list's filter leaves them out.
+    EXPECT_EQ(run(Kind::AllAnimals, QString(), QStringLiteral("0200"), QStringLiteral("0400")), ids({"G2", "G3", "G4"}));
+    EXPECT_EQ(run(Kind::AllAnimals, QStringLiteral("GRL:STATUS <> 'I'"), QStringLiteral("0200"), QStringLiteral("0400")),
+              ids({"G2", "G4"}));
+    EXPECT_TRUE(run(Kind::AllAnimals, QString(), QStringLiteral("0400"), QStringLiteral("0200")).isEmpty());
+
+    // The living herd-book animals from an identifier on.
+    EXPECT_EQ(run(Kind::FromAnimal), ids({"G1", "G4", "G5"}));
+    EXPECT_EQ(run(Kind::FromAnimal, QString(), QStringLiteral("G3")), ids({"G4", "G5"}));
+
+    // The organisation's rows of a code whose animals the register holds, in the range.
+    state->setSetting(QStringLiteral("MaticniBrojOOO"), QStringLiteral("1234"));
+    const auto sent = [this](const char *org, const char *mark, const char *id) {
+        datatest::insertRow<EIIZVODKRAVE>(*session, [=](EIIZVODKRAVE &k) {
+            k.IDOOO = QString::fromLatin1(org);
+            k.OZNAKA = QString::fromLatin1(mark);
+            k.ID = QString::fromLatin1(id);
+            k.IDVLASNIKA = QStringLiteral("B1");
+        });
+    };
+    sent("1234", "2025-08-01-093015", "G4");
+    sent("1234", "2025-08-01-093015", "G1");
+    sent("1234", "2025-08-01-093015", "GX");   // no longer in the register
+    sent("1234", "2025-07-01-080000", "G2");   // another code
+    sent("9999", "2025-08-01-093015", "G3");   // another organisation
+    code = QStringLiteral("2025-08-01-093015");
+    EXPECT_EQ(run(Kind::Code), ids({"G1", "G4"}));
+    EXPECT_EQ(run(Kind::Code, QString(), QStringLiteral("0000"), QStringLiteral("0399")), ids({"G1"}));
+    code = QStringLiteral("2025-01-01-000000");
+    EXPECT_TRUE(run(Kind::Code).isEmpty());
+
+    // The items of the current herd-book request, by owner and ID4 number.
+    const auto item = [this](qint32 request, const char *owner, const char *id4, const char *id) {
+        datatest::insertRow<ZAHTEVHBS>(*session, [=](ZAHTEVHBS &z) {
+            z.BROJ = request;
+            z.SH_VLASNIKA = QString::fromLatin1(owner);
+            z.ID4 = QString::fromLatin1(id4);
+            z.IDG = QString::fromLatin1(id);
+        });
+    };
+    item(7, "999", "0500", "G5");
+    item(7, "0001", "0100", "G1");
+    item(7, "0001", "0900", "GX");
+    item(8, "0001", "0200", "G2");
+    session->record<ZAHTEVHB>().BROJ = 7;
+    EXPECT_EQ(run(Kind::Request), ids({"G1", "G5"}));
+    session->record<ZAHTEVHB>().BROJ = 9;
+    EXPECT_TRUE(run(Kind::Request).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PdfRunsTest, CERTIFICATES_ENGINES);

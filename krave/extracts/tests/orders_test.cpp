@@ -7,6 +7,7 @@
 #include "krave/herdbook/tests/printqstring.h"
 
 #include "common/extracts/orders.h"
+#include "krave/extracts/orderwindows.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/EIIZVODKRAVE.h"
 #include "krave_dict/tables/GRLA.h"
@@ -257,4 +258,44 @@ TEST_P(OrderTest, TheOrganisationsExtractInTheOrderOfIdentifiers)
               (QStringList{u"A1"_s, u"A2"_s, u"A3"_s, u"N1"_s, u"X1"_s, u"X2"_s}));
     EXPECT_EQ(herdBook[0].sireCode, u"B1"_s);
     EXPECT_EQ(herdBook[0].sireKey, 77);
+}
+
+TEST_P(OrderTest, ASupplementTakesTheMarkedAnimalsOrThePeriodsFirstCalversAndSendsThemAsSupplement)
+{
+    order(5, {u"0001"_s, u"0004"_s});
+    // Marked: a cow without a number and a heifer belong on the supplement too; a culled
+    // animal never; an inactive owner's animal is counted but not listed.
+    for (const char *id : {"A1", "X1", "X3", "X4", "N1", "B1"})
+        exec(u"UPDATE {GRLA} SET FLAG3 = 1 WHERE IDG = :id"_s, {{u"id"_s, QString::fromLatin1(id)}});
+    ASSERT_TRUE(ex::recountOrder(*session, 5, ex::OrderKind::Supplement));
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = 5 ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"0001|3"_s, u"0004|1"_s}));
+    data::Result error;
+    const QList<ex::ExtractLine> marked = ex::orderLines(*session, {5, 0, {}, ex::OrderKind::Supplement}, &error);
+    ASSERT_TRUE(error) << error.text().toStdString();
+    QStringList ids;
+    for (const ex::ExtractLine &l : marked)
+        ids << l.id;
+    EXPECT_EQ(ids, (QStringList{u"X1"_s, u"X3"_s, u"A1"_s}));   // owner, short number, identifier
+    EXPECT_EQ(marked[2].number, u"HB-1234"_s);
+
+    // Sent as a supplement: DOPUNA 9, the order takes the code and counts in the same transaction.
+    const ex::ExtractSendOutcome out = ex::sendOrderExtract(*session, 5, marked, org, core::dayNumber(2025, 8, 1), now, 9);
+    ASSERT_TRUE(out.sent) << out.error.toStdString();
+    EXPECT_EQ(rows(u"SELECT DOPUNA, COUNT(*) FROM {EIIZVODKRAVE} GROUP BY DOPUNA"_s), QStringList{u"9|3"_s});
+    const krave::IZVNAL o = head(5);
+    EXPECT_EQ(o.POSLEDNJI_KOD.trimmed(), out.mark);
+    EXPECT_EQ(o.BROJ_GRLA, 3);
+    EXPECT_EQ(o.BROJ_VLASNIKA, 1);
+
+    // The first-calvers of a period: the mark plays no part.
+    ASSERT_TRUE(krave::extracts::fillFirstCalvers(*session, early, early, u"#zzz_ainc"_s));
+    ASSERT_TRUE(ex::recountOrder(*session, 5, ex::OrderKind::FirstCalvers));
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = 5 ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"0001|1"_s, u"0004|0"_s}));
+    const QList<ex::ExtractLine> firstCalvers = ex::orderLines(*session, {5, 0, {}, ex::OrderKind::FirstCalvers}, &error);
+    ASSERT_TRUE(error) << error.text().toStdString();
+    ASSERT_EQ(firstCalvers.size(), 1);
+    EXPECT_EQ(firstCalvers[0].id, u"A1"_s);
+    EXPECT_EQ(firstCalvers[0].lastCalving, late);
 }

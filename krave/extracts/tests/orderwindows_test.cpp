@@ -4,6 +4,7 @@
 // print of an order with its prefixes, the "K" sire and the mark sent.
 
 #include "kravetestsupport.h"
+#include "printedtext.h"
 
 #include "common/extracts/orders.h"
 #include "common/frame/remotehelp.h"
@@ -124,15 +125,7 @@ protected:
         return nullptr;
     }
 
-    static QString textOf(krave::extracts::OrderPrint &print)
-    {
-        report::TextRenderer out;
-        print.controller->setFixedOutput(&out);
-        print.controller->setCountsAsRunning(false);
-        report::ReportRequest request;
-        EXPECT_EQ(print.controller->run(request), report::ReportOutcome::Completed);
-        return out.text();
-    }
+    static QString textOf(krave::extracts::OrderPrint &print) { return extractstest::printedText(*print.controller); }
 
     std::unique_ptr<ui::ErrorManager> errors;
     std::unique_ptr<ui::AppState> state;
@@ -368,4 +361,67 @@ TEST_P(OrderWindowTest, RemoteHelpStartsTheInstallationsCommandAndReportsAFailed
     EXPECT_EQ(started.last(), u"pomoc --start"_s);
     EXPECT_EQ(messages.messages().last().text, u"Pomoć na daljinu nije pokrenuta: pomoc --start"_s);
     common::remoteHelpStarter() = saved;
+}
+
+TEST_P(OrderWindowTest, TheSupplementListsShowTheMarkedAnimalsOrThePeriodsFirstCalversOfTheOrdersOwners)
+{
+    datatest::insertRow<krave::IZVNAL>(*session, [](krave::IZVNAL &o) {
+        o.BROJ = 6;
+        o.VRSTA = u"Dopuna izvoda"_s;
+    });
+    datatest::insertRow<krave::IZVSTAV>(*session, [](krave::IZVSTAV &l) {
+        l.BROJ = 6;
+        l.SH_VLASNIKA = u"0001"_s;
+    });
+    exec(u"UPDATE {GRLA} SET FLAG3 = 1 WHERE IDG IN ('RS01', 'RS04')"_s);
+    exec(u"UPDATE {GRLA} SET STATUS = 'Ž' WHERE IDG = 'RS04'"_s);
+    krave::IZVNAL &o = shared->record<krave::IZVNAL>();
+    o.BROJ = 6;
+    o.VRSTA = u"Dopuna izvoda"_s;
+    // Only the order's owners: 0002's marked heifer stays out until 0002 is on the order.
+    ui::ListWindow *w = start(u"DopunaPoNalogu"_s);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->list()->rowCount(), 1);
+    EXPECT_TRUE(w->button(u"print"_s)->isEnabled());
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = 6"_s), QStringList{u"0001|1"_s});
+    w->window()->close();
+    QApplication::processEvents();
+    datatest::insertRow<krave::IZVSTAV>(*session, [](krave::IZVSTAV &l) {
+        l.BROJ = 6;
+        l.SH_VLASNIKA = u"0002"_s;
+    });
+    w = start(u"DopunaPoNalogu"_s);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->list()->rowCount(), 2);
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = 6 ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"0001|1"_s, u"0002|1"_s}));
+    w->window()->close();
+    QApplication::processEvents();
+
+    // The first-calvers' supplement asks the period first; a cancel opens nothing and counts nothing.
+    const qint32 calved = core::dayNumber(2025, 2, 1);
+    kravetest::Herd(*session).calving(u"RS02"_s, calved, 1).calving(u"RS03"_s, calved - 100, 1);
+    bool periodGiven = false;
+    registry.add(u"UnosPerioda"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                 [&periodGiven](const ui::ProcedureCall &) {
+                     if (!periodGiven)
+                         return ui::ResponseCode::Cancelled;
+                     ui::Period p = ui::AppState::instance().period();
+                     p.from = core::dayNumber(2025, 1, 1);
+                     p.to = core::dayNumber(2025, 3, 31);
+                     ui::AppState::instance().setPeriod(p);
+                     return ui::ResponseCode::Completed;
+                 });
+    o.VRSTA = u"Dopuna prvotelke"_s;
+    const int open = frame->mdiArea()->subWindowList().size();
+    start(u"DopunaPoNaloguPrvoT"_s);
+    EXPECT_EQ(frame->mdiArea()->subWindowList().size(), open);
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = 6 ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"0001|1"_s, u"0002|1"_s}));
+    periodGiven = true;
+    w = start(u"DopunaPoNaloguPrvoT"_s);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->list()->rowCount(), 1);
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = 6 ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"0001|1"_s, u"0002|0"_s}));
 }

@@ -6,6 +6,7 @@
 // the certificates of an order's animals one by one.
 
 #include "kravetestsupport.h"
+#include "printedtext.h"
 
 #include "krave/extracts/pedigreeorders.h"
 #include "krave/extracts/pedigreeprints.h"
@@ -266,12 +267,7 @@ TEST_P(PedigreeWindowTest, TheRequestsListEveryItemUnderTheStoredCount)
     loadOrder(1);
     const auto textOf = [&](krave::extracts::PedigreeRequest kind) {
         krave::extracts::PedigreeRequestPrint print(*shared, shared->record<krave::PEDN>(), kind);
-        report::TextRenderer out;
-        print.controller->setFixedOutput(&out);
-        print.controller->setCountsAsRunning(false);
-        report::ReportRequest request;
-        EXPECT_EQ(print.controller->run(request), report::ReportOutcome::Completed);
-        return out.text();
+        return extractstest::printedText(*print.controller);
     };
     const QString issue = textOf(krave::extracts::PedigreeRequest::Issue);
     EXPECT_TRUE(issue.contains(u"ЗАХТЕВ ЗА ИЗДАВАЊЕ ПЕДИГРЕА"_s));

@@ -1,0 +1,119 @@
+// The summaries of a code: one row per owner and holding (and regional
+// organisation), the animals of part "B" and "C" among all sent, the order by
+// name or by regional organisation; the three printed lists with their totals.
+
+#include "kravetestsupport.h"
+#include "printedtext.h"
+#include "krave/herdbook/tests/printqstring.h"
+
+#include "common/extracts/summaries.h"
+#include "krave/extracts/summaries.h"
+#include "krave_dict/tables/EIIZVODKRAVE.h"
+#include "platform/core/clock.h"
+#include "platform/ui/appstate.h"
+
+using namespace Qt::StringLiterals;
+namespace ex = common::extracts;
+
+namespace {
+
+const QString kCode = u"2025-08-01-093015"_s;
+
+class SummaryTest : public kravetest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        state = std::make_unique<ui::AppState>();
+        state->setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
+        state->setSetting(u"Godina"_s, u"2024"_s);
+        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2025, 8, 2), QTime(10, 0)));
+        clockGuard = std::make_unique<core::ClockOverride>(*clock);
+        int n = 0;
+        const auto sent = [&](const char *org, const QString &code, const char *owner, const char *name, const char *holding,
+                              const char *roo, const char *part) {
+            datatest::insertRow<krave::EIIZVODKRAVE>(*session, [&](krave::EIIZVODKRAVE &k) {
+                k.IDOOO = QString::fromLatin1(org);
+                k.OZNAKA = code;
+                k.IDVLASNIKA = QString::fromLatin1(owner);
+                k.VLASNIK = QString::fromUtf8(name);
+                k.MESTO = u"Bogatić"_s;
+                k.HID = QString::fromLatin1(holding);
+                k.IDROO = QString::fromLatin1(roo);
+                k.DEO = QString::fromLatin1(part);
+                k.ID = u"RS%1"_s.arg(++n);
+            });
+        };
+        sent("1234", kCode, "BPG1", "Petrović Marko", "H1", "R2", "B");
+        sent("1234", kCode, "BPG1", "Petrović Marko", "H1", "R2", "b");
+        sent("1234", kCode, "BPG1", "Petrović Marko", "H1", "R2", "C");
+        sent("1234", kCode, "BPG1", "Petrović Marko", "H2", "R2", "B");     // a second holding: its own row
+        sent("1234", kCode, "BPG2", "Antić Ana", "H3", "R1", "A");          // neither part: the total only
+        sent("1234", kCode, "BPG3", "Žikić Đura", "H4", "", "C");           // no regional organisation
+        sent("1234", u"2025-07-01-080000"_s, "BPG1", "Petrović Marko", "H1", "R2", "B");   // another code
+        sent("9999", kCode, "BPG9", "Tuđin Ivo", "H9", "R1", "B");          // another organisation
+    }
+    void TearDown() override
+    {
+        clockGuard.reset();
+        clock.reset();
+        state.reset();
+        EngineTest::TearDown();
+    }
+
+    static QStringList text(const QList<ex::CodeSummaryRow> &rows)
+    {
+        QStringList out;
+        for (const ex::CodeSummaryRow &r : rows)
+            out << u"%1|%2|%3|%4|%5|%6"_s.arg(r.owner, r.holding, r.regional).arg(r.partB).arg(r.partC).arg(r.total);
+        return out;
+    }
+
+    static QString printed(krave::extracts::SummaryPrint &print) { return extractstest::printedText(*print.controller); }
+
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<core::FixedClock> clock;
+    std::unique_ptr<core::ClockOverride> clockGuard;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, SummaryTest, KRAVE_ENGINES);
+
+TEST_P(SummaryTest, OneRowPerOwnerAndHoldingWithThePartsAmongAllSent)
+{
+    data::Result error;
+    const QList<ex::CodeSummaryRow> byName = ex::codeSummary(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, kCode}, false, &error);
+    ASSERT_TRUE(error) << error.text().toStdString();
+    EXPECT_EQ(text(byName), (QStringList{u"BPG2|H3||0|0|1"_s, u"BPG1|H1||2|1|3"_s, u"BPG1|H2||1|0|1"_s,
+                                         u"BPG3|H4||0|1|1"_s}));
+    // By regional organisation: the owners sent without one first.
+    const QList<ex::CodeSummaryRow> byOffice = ex::codeSummary(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, kCode}, true, &error);
+    EXPECT_EQ(text(byOffice), (QStringList{u"BPG3|H4||0|1|1"_s, u"BPG2|H3|R1|0|0|1"_s, u"BPG1|H1|R2|2|1|3"_s,
+                                           u"BPG1|H2|R2|1|0|1"_s}));
+    EXPECT_TRUE(ex::codeSummary(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, u"2000-01-01-000000"_s}, false, &error).isEmpty());
+
+    using krave::extracts::SummaryKind;
+    krave::extracts::SummaryPrint central(SummaryKind::Central, byName, kCode);
+    const QString goo = printed(central);
+    for (const QString &shown : {kCode, u"Specifikacija predatih izvoda iz ME na dan"_s, u"Petrović Marko"_s,
+                                 u"Osnovna odgajivačka organizacija"_s, u"B deo"_s})
+        EXPECT_TRUE(goo.contains(shown)) << shown.toStdString();
+    EXPECT_TRUE(goo.contains(u"Ukupno: | 3 | 2 | 6"_s)) << goo.toStdString();
+
+    krave::extracts::SummaryPrint subsidy(SummaryKind::Subsidy, byName, kCode);
+    const QString ap = printed(subsidy);
+    EXPECT_TRUE(ap.contains(u"ZA KVALITETNA PRIPLODNA GRLA (KRAVE) ZA 2024 GODINU"_s)) << ap.toStdString();
+    EXPECT_TRUE(ap.contains(u"BPG1"_s));
+    EXPECT_FALSE(ap.contains(kCode));
+    EXPECT_TRUE(ap.contains(u"Ukupno: | 6"_s));
+
+    krave::extracts::SummaryPrint regional(SummaryKind::Regional, byOffice, kCode, {{u"R2"_s, u"ROO Šabac"_s}});
+    const QString roo = printed(regional);
+    EXPECT_EQ(roo.count(u"Regionalna odgajivačka organizacija"_s), 3);   // one closing per regional organisation
+    EXPECT_TRUE(roo.contains(u"ROO Šabac"_s));
+    EXPECT_TRUE(roo.contains(u"Ukupno: | 3 | 1 | 4"_s)) << roo.toStdString();
+}
