@@ -27,6 +27,7 @@ struct Connection::Private
     std::unique_ptr<Dialect> dialect;
     QSqlDatabase db;
     bool open = false;
+    int openings = 0;
     int depth = 0;
     QHash<QString, QSqlQuery *> cache;
     QSet<QString> checked;
@@ -101,6 +102,7 @@ const ConnectionSettings &Connection::settings() const { return d->settings; }
 const Dialect &Connection::dialect() const { return *d->dialect; }
 Engine Connection::engine() const { return d->settings.engine; }
 bool Connection::isOpen() const { return d->open; }
+int Connection::openings() const { return d->openings; }
 int Connection::transactionDepth() const { return d->depth; }
 
 namespace {
@@ -122,6 +124,7 @@ Result Connection::open()
 {
     if (d->open)
         return {};
+    ++d->openings;
     const ConnectionSettings &s = d->settings;
     switch (s.engine) {
     case Engine::Sqlite: {

@@ -29,6 +29,9 @@ public:
     Result open();
     void close();
     bool isOpen() const;
+    // How many times it has been opened: a query made before the last open
+    // belongs to a database handle that is gone.
+    int openings() const;
 
     const ConnectionSettings &settings() const;
     const Dialect &dialect() const;
