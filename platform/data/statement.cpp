@@ -24,10 +24,23 @@ struct Statement::Private
     std::unique_ptr<QSqlQuery> query;
     // What `query` was prepared from, on which connection and opening: run
     // again with the same text, it is bound and run without a new prepare.
+    // When the statement is done with it, the connection keeps it for the
+    // next statement of the same text (one made anew for each row of a batch).
     QString preparedSql;
-    const Connection *preparedOn = nullptr;
+    Connection *preparedOn = nullptr;
     int preparedOpening = -1;
     Error resolveError;
+
+    ~Private() { giveBack(); }
+
+    void giveBack()
+    {
+        if (query && !preparedSql.isEmpty() && preparedOn && preparedOn->isOpen()
+            && preparedOpening == preparedOn->openings())
+            preparedOn->giveBackPrepared(preparedSql, std::move(query));
+        query.reset();
+        preparedSql.clear();
+    }
 
     // {LABEL} -> the table's SQL name; a work table's name is the one in force.
     void resolve()
@@ -119,7 +132,7 @@ Result Statement::exec()
     // queries and data changes, so schema statements (CREATE, DROP, ALTER)
     // would fail there if prepared.
     if (params.isEmpty()) {
-        d->preparedSql.clear();
+        d->giveBack();
         d->query = std::make_unique<QSqlQuery>(c.query());
         if (!d->query->exec(positional))
             return c.errorOf(d->query->lastError());
@@ -129,10 +142,13 @@ Result Statement::exec()
     const bool reuse = d->query && d->preparedOn == &c && d->preparedOpening == c.openings()
                        && d->preparedSql == positional;
     if (!reuse) {
-        d->preparedSql.clear();
-        d->query = std::make_unique<QSqlQuery>(c.query());
-        if (!d->query->prepare(positional))
-            return c.errorOf(d->query->lastError());
+        d->giveBack();
+        d->query = c.takePrepared(positional);
+        if (!d->query) {
+            d->query = std::make_unique<QSqlQuery>(c.query());
+            if (!d->query->prepare(positional))
+                return c.errorOf(d->query->lastError());
+        }
         d->preparedSql = positional;
         d->preparedOn = &c;
         d->preparedOpening = c.openings();

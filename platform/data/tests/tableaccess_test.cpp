@@ -471,8 +471,9 @@ TEST_P(TableAccessTest, AStatementRunAgainTakesItsNewValuesAndItsTablesInForce)
     const auto fill = [this](const QString &name, const QStringList &ids) {
         session->setName(names::WorkName, name);
         ASSERT_TRUE(session->access<WORK2>().open());
-        data::Statement insert(*session, QStringLiteral("INSERT INTO {WORK2} (REC_ID, R_REAL) VALUES (:id, :v)"));
         for (int i = 0; i < ids.size(); ++i) {
+            // Made anew for each row, as a batch does.
+            data::Statement insert(*session, QStringLiteral("INSERT INTO {WORK2} (REC_ID, R_REAL) VALUES (:id, :v)"));
             insert.bind(QStringLiteral("id"), ids[i]);
             insert.bind(QStringLiteral("v"), i + 0.5);
             const data::Result r = insert.exec();
@@ -500,6 +501,16 @@ TEST_P(TableAccessTest, AStatementRunAgainTakesItsNewValuesAndItsTablesInForce)
     ASSERT_TRUE(read.exec());
     ASSERT_TRUE(read.next());   // left half read
     EXPECT_EQ(rows(2.0), QStringList{QStringLiteral("a3")});
+    {
+        // Two live statements of one text, each with its own values.
+        data::Statement other(*session, QStringLiteral("SELECT REC_ID FROM {WORK2} WHERE R_REAL >= :v ORDER BY REC_ID"));
+        other.bind(QStringLiteral("v"), 1.0);
+        ASSERT_TRUE(other.exec());
+        EXPECT_EQ(rows(2.0), QStringList{QStringLiteral("a3")});
+        ASSERT_TRUE(other.exec());
+        ASSERT_TRUE(other.next());
+        EXPECT_EQ(other.value(0).toString(), QStringLiteral("a2"));
+    }
     session->setName(names::WorkName, QStringLiteral("zzz_again_b"));
     EXPECT_EQ(rows(0.0), QStringList{QStringLiteral("b1")});
     session->connection().close();
