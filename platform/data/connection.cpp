@@ -1,5 +1,7 @@
 #include "connection.h"
 
+#include <unordered_map>
+
 #include "dialect.h"
 #include "postgresdialect.h"
 
@@ -16,6 +18,8 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
+#include <unordered_map>
+
 #include <sqlite3.h>
 
 namespace data {
@@ -27,8 +31,11 @@ struct Connection::Private
     std::unique_ptr<Dialect> dialect;
     QSqlDatabase db;
     bool open = false;
+    int openings = 0;
     int depth = 0;
     QHash<QString, QSqlQuery *> cache;
+    // Idle prepared statements by their SQL, lent out by takePrepared().
+    std::unordered_multimap<QString, std::unique_ptr<QSqlQuery>> lent;
     QSet<QString> checked;
 
     ~Private() { qDeleteAll(cache); }
@@ -101,6 +108,7 @@ const ConnectionSettings &Connection::settings() const { return d->settings; }
 const Dialect &Connection::dialect() const { return *d->dialect; }
 Engine Connection::engine() const { return d->settings.engine; }
 bool Connection::isOpen() const { return d->open; }
+int Connection::openings() const { return d->openings; }
 int Connection::transactionDepth() const { return d->depth; }
 
 namespace {
@@ -122,6 +130,7 @@ Result Connection::open()
 {
     if (d->open)
         return {};
+    ++d->openings;
     const ConnectionSettings &s = d->settings;
     switch (s.engine) {
     case Engine::Sqlite: {
@@ -244,6 +253,7 @@ void Connection::close()
         (void)rollback();
     qDeleteAll(d->cache);
     d->cache.clear();
+    d->lent.clear();
     d->checked.clear();
     d->db.close();
     d->db = QSqlDatabase();
@@ -360,6 +370,27 @@ Result Connection::rollback()
     }
     --d->depth;
     return r;
+}
+
+std::unique_ptr<QSqlQuery> Connection::takePrepared(const QString &sql)
+{
+    auto it = d->lent.find(sql);
+    if (it == d->lent.end())
+        return nullptr;
+    std::unique_ptr<QSqlQuery> q = std::move(it->second);
+    d->lent.erase(it);
+    return q;
+}
+
+void Connection::giveBackPrepared(const QString &sql, std::unique_ptr<QSqlQuery> query)
+{
+    if (!query || !d->open)
+        return;
+    query->finish();
+    // Bounded like the generated statements: batches reuse a few texts.
+    if (d->lent.size() >= 256)
+        d->lent.clear();
+    d->lent.emplace(sql, std::move(query));
 }
 
 QSqlQuery *Connection::prepared(const QString &sql, Error *error)

@@ -29,6 +29,9 @@ public:
     Result open();
     void close();
     bool isOpen() const;
+    // How many times it has been opened: a query made before the last open
+    // belongs to a database handle that is gone.
+    int openings() const;
 
     const ConnectionSettings &settings() const;
     const Dialect &dialect() const;
@@ -55,6 +58,12 @@ public:
     QSqlQuery *prepared(const QString &sql, Error *error);
     // A fresh query object on this connection.
     QSqlQuery query() const;
+    // Prepared hand-written statements lent to one user at a time: a
+    // statement made anew for each row of a batch finds its query already
+    // prepared. take gives an idle one prepared from `sql` (nullptr when
+    // there is none); giveBack keeps a finished one for the next user.
+    std::unique_ptr<QSqlQuery> takePrepared(const QString &sql);
+    void giveBackPrepared(const QString &sql, std::unique_ptr<QSqlQuery> query);
 
     // The error a driver error maps to (2, 40, 90, ...).
     Error errorOf(const QSqlError &error) const;

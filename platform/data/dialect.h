@@ -140,6 +140,9 @@ public:
     // Whether a failed statement aborts the whole transaction (PostgreSQL), so
     // that a write that may be refused runs under a savepoint.
     virtual bool failedStatementEndsTransaction() const { return false; }
+    // Whether the engine compares row values ((a, b) > (?, ?)) and reads such a
+    // comparison as a range of an index on (a, b): keyset pages use it then.
+    virtual bool rowValueComparisons() const { return true; }
     // Whether a DATE or TIME column may be declared as text (SQLite keeps
     // dates as text whatever the declared type).
     virtual bool datesMayBeText() const { return false; }

@@ -480,17 +480,73 @@ struct Renderer
         }
     }
 
+    // Whether a NULL in `col` (0 or blank) passes `col op other`.
+    bool nullPasses(const Node &col, Node::Cmp op, const Node &other)
+    {
+        const QVariant raw = constants.eval(other);
+        if (col.type == Node::Text)
+            return compareResult(compareValues(QString(), core::rightTrimmed(asText(raw)), Node::Text, col.noCase), op);
+        return compareResult(compareValues(qint64(0), asNumber(raw), Node::Number, false), op);
+    }
+
+    using ColumnId = QPair<int, int>;   // view table, field
+
+    // The columns of which a conjunct of the AND chain `n` is a bare
+    // comparison with a value that a NULL fails. Such a conjunct is NULL or
+    // false on a row where the column is NULL, and so is the whole chain then,
+    // whatever its other conjuncts say about that NULL: they may leave out
+    // their own "IS NULL OR", which keeps the bound usable as an index range
+    // (DATUM >= ? AND DATUM <= ? instead of DATUM >= ? AND (DATUM IS NULL OR DATUM <= ?)).
+    void collectNullRejected(const Node &n, QSet<ColumnId> *out)
+    {
+        if (!n.hasColumns)
+            return;
+        if (n.kind == Node::And) {
+            collectNullRejected(*n.kids[0], out);
+            collectNullRejected(*n.kids[1], out);
+            return;
+        }
+        if (n.kind != Node::Compare)
+            return;
+        const Node &a = *n.kids[0], &b = *n.kids[1];
+        if (a.kind == Node::Column && !b.hasColumns && !nullPasses(a, n.cmp, b))
+            out->insert({a.table, a.field});
+        else if (b.kind == Node::Column && !a.hasColumns && !nullPasses(b, swapped(n.cmp), a))
+            out->insert({b.table, b.field});
+    }
+
+    // An AND chain, its conjuncts on the columns in `rejected` without the
+    // NULL branch (see collectNullRejected).
+    QString conjunction(const Node &n, const QSet<ColumnId> &rejected)
+    {
+        if (n.hasColumns && n.kind == Node::And)
+            return QStringLiteral("(%1 AND %2)").arg(conjunction(*n.kids[0], rejected), conjunction(*n.kids[1], rejected));
+        if (n.hasColumns && n.kind == Node::Compare) {
+            const Node &a = *n.kids[0], &b = *n.kids[1];
+            if (a.kind == Node::Column && !b.hasColumns && rejected.contains({a.table, a.field}))
+                return columnAgainstConstant(a, n.cmp, b, true);
+            if (b.kind == Node::Column && !a.hasColumns && rejected.contains({b.table, b.field}))
+                return columnAgainstConstant(b, swapped(n.cmp), a, true);
+        }
+        return condition(n);
+    }
+
     // A bare column against a value without columns: the column as it is, so
     // that its index and its collation serve, and NULL handled explicitly.
-    QString columnAgainstConstant(const Node &col, Node::Cmp op, const Node &other)
+    // `nullRejected`: a sibling conjunct already fails a NULL in the column,
+    // so "IS NULL OR" is left out.
+    QString columnAgainstConstant(const Node &col, Node::Cmp op, const Node &other, bool nullRejected = false)
     {
         const QVariant raw = constants.eval(other);
         const QString c = column(col);
+        const auto orNull = [&](bool nullResult, const QString &test) {
+            return nullResult && !nullRejected ? QStringLiteral("(%1 IS NULL OR %2)").arg(c, test)
+                                               : QLatin1Char('(') + test + QLatin1Char(')');
+        };
         if (col.type == Node::Text) {
             const QString v = core::rightTrimmed(asText(raw));
             const bool nullResult = compareResult(compareValues(QString(), v, Node::Text, col.noCase), op);
-            const QString test = QStringLiteral("%1 %2 %3").arg(c, QLatin1String(sqlOp(op)), param(v));
-            return nullResult ? QStringLiteral("(%1 IS NULL OR %2)").arg(c, test) : QLatin1Char('(') + test + QLatin1Char(')');
+            return orNull(nullResult, QStringLiteral("%1 %2 %3").arg(c, QLatin1String(sqlOp(op)), param(v)));
         }
         const QVariant v = asNumber(raw);
         const bool nullResult = compareResult(compareValues(qint64(0), v, Node::Number, false), op);
@@ -514,8 +570,7 @@ struct Renderer
             bound = col.def->type == FieldType::Date ? QVariant(core::dateOf(qint32(day)))
                                                      : QVariant(core::timeOf(qint32(day)));
         }
-        const QString test = QStringLiteral("%1 %2 %3").arg(c, QLatin1String(sqlOp(op)), param(bound));
-        return nullResult ? QStringLiteral("(%1 IS NULL OR %2)").arg(c, test) : QLatin1Char('(') + test + QLatin1Char(')');
+        return orNull(nullResult, QStringLiteral("%1 %2 %3").arg(c, QLatin1String(sqlOp(op)), param(bound)));
     }
 
     QString compareOperand(const Node &n)
@@ -539,13 +594,20 @@ struct Renderer
                                                                            : QStringLiteral("(1 = 0)");
         }
         switch (n.kind) {
-        case Node::And:
+        case Node::And: {
+            QSet<ColumnId> rejected;
+            collectNullRejected(n, &rejected);
+            return conjunction(n, rejected);
+        }
         case Node::Or:
             return QStringLiteral("(%1 %2 %3)")
                 .arg(condition(*n.kids[0]), n.kind == Node::And ? QLatin1String("AND") : QLatin1String("OR"),
                      condition(*n.kids[1]));
         case Node::Not:
-            return QStringLiteral("(NOT %1)").arg(condition(*n.kids[0]));
+            // A condition is NULL where a comparison meets a NULL column that
+            // counts as failing it (0 or blank); NOT of that must pass, as in
+            // memory, where SQL's NOT NULL would stay NULL and drop the row.
+            return QStringLiteral("(CASE WHEN %1 THEN 0 ELSE 1 END = 1)").arg(condition(*n.kids[0]));
         case Node::Truth: {
             const Node &v = *n.kids[0];
             if (v.kind == Node::Column) {

@@ -1,15 +1,25 @@
 #pragma once
 // Keyset paging: the condition that continues an ordered read after (or
 // before) a row, from that row's values of the order columns, without OFFSET.
-// For columns c1..cn in the order's directions, "after v" is
+// For columns c1..cn all in one direction, "after v" is the row-value
+// comparison
+//     (c1, c2, ..., cn) > (v1, v2, ..., vn)
+// which SQLite and PostgreSQL answer as one range of the order's index, so a
+// page read from a row on walks the index from there instead of gathering
+// and sorting everything past it. Where the engine has no row values, or the
+// directions are mixed, the expanded form
 //     c1 >= v1 AND (c1 > v1 OR (c1 = v1 AND (c2 > v2 OR (... cn > vn))))
-// with > and < swapped for descending columns and for reading backwards. The
-// leading c1 >= v1 lets every engine range-scan the key's index; mixed
-// directions rule out row-value comparisons, so the expanded form is used
-// everywhere. The values are bound as positional parameters.
+// is written instead (its leading c1 >= v1 lets every engine range-scan the
+// first column). Both mean the same, NULLs included. > and < are swapped for
+// descending columns and for reading backwards. The values are bound as
+// positional parameters.
 
 #include <QtCore/QStringList>
 #include <QtCore/QVariantList>
+
+namespace data {
+class Dialect;
+}
 
 namespace data::Internal {
 
@@ -20,8 +30,8 @@ struct OrderColumn
 };
 
 // `inclusive`: rows equal on every column are included (seek), else excluded.
-QString keysetCondition(const QList<OrderColumn> &columns, const QVariantList &values, bool forward,
-                        bool inclusive, QVariantList *params);
+QString keysetCondition(const Dialect &dialect, const QList<OrderColumn> &columns, const QVariantList &values,
+                        bool forward, bool inclusive, QVariantList *params);
 // "c1 ASC, c2 DESC" (reversed when reading backwards).
 QString orderBy(const QList<OrderColumn> &columns, bool forward);
 

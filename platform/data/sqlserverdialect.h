@@ -35,6 +35,8 @@ public:
     QString concat(const QStringList &parts) const override;
     QString upsert(const QString &qualifiedTable, const QStringList &columns,
                    const QStringList &keyColumns) const override;
+    // No row values: keyset pages take the expanded comparison.
+    bool rowValueComparisons() const override { return false; }
     QString savepoint(const QString &name) const override { return QStringLiteral("SAVE TRANSACTION ") + name; }
     QString releaseSavepoint(const QString &) const override { return QString(); }
     QString rollbackToSavepoint(const QString &name) const override

@@ -22,7 +22,25 @@ struct Statement::Private
     QString sql;
     QVariantMap values;
     std::unique_ptr<QSqlQuery> query;
+    // What `query` was prepared from, on which connection and opening: run
+    // again with the same text, it is bound and run without a new prepare.
+    // When the statement is done with it, the connection keeps it for the
+    // next statement of the same text (one made anew for each row of a batch).
+    QString preparedSql;
+    Connection *preparedOn = nullptr;
+    int preparedOpening = -1;
     Error resolveError;
+
+    ~Private() { giveBack(); }
+
+    void giveBack()
+    {
+        if (query && !preparedSql.isEmpty() && preparedOn && preparedOn->isOpen()
+            && preparedOpening == preparedOn->openings())
+            preparedOn->giveBackPrepared(preparedSql, std::move(query));
+        query.reset();
+        preparedSql.clear();
+    }
 
     // {LABEL} -> the table's SQL name; a work table's name is the one in force.
     void resolve()
@@ -110,17 +128,33 @@ Result Statement::exec()
     if (!missing.isEmpty())
         return Error(BackEndError, QStringLiteral("No value is bound for :%1.").arg(missing));
     Connection &c = d->session->connection();
-    d->query = std::make_unique<QSqlQuery>(c.query());
     // A statement without values runs as it stands: PostgreSQL prepares only
     // queries and data changes, so schema statements (CREATE, DROP, ALTER)
     // would fail there if prepared.
     if (params.isEmpty()) {
+        d->giveBack();
+        d->query = std::make_unique<QSqlQuery>(c.query());
         if (!d->query->exec(positional))
             return c.errorOf(d->query->lastError());
         return {};
     }
-    if (!d->query->prepare(positional))
-        return c.errorOf(d->query->lastError());
+    // Run row by row in a batch, the same text is prepared once.
+    const bool reuse = d->query && d->preparedOn == &c && d->preparedOpening == c.openings()
+                       && d->preparedSql == positional;
+    if (!reuse) {
+        d->giveBack();
+        d->query = c.takePrepared(positional);
+        if (!d->query) {
+            d->query = std::make_unique<QSqlQuery>(c.query());
+            if (!d->query->prepare(positional))
+                return c.errorOf(d->query->lastError());
+        }
+        d->preparedSql = positional;
+        d->preparedOn = &c;
+        d->preparedOpening = c.openings();
+    } else {
+        d->query->finish();
+    }
     for (int i = 0; i < params.size(); ++i)
         d->query->bindValue(i, params[i]);
     if (!d->query->exec())

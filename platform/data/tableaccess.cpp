@@ -421,9 +421,9 @@ struct TableAccess::Private
         if (kd.has(KeyOptional))
             where << QLatin1Char('(') + conn->dialect().keyNotBlank(*def, kd) + QLatin1Char(')');
         if (!after.isEmpty()) {
-            where << Internal::keysetCondition(orderColumns(), after, forward, false, &params);
+            where << Internal::keysetCondition(conn->dialect(), orderColumns(), after, forward, false, &params);
         } else if (seekPending) {
-            where << Internal::keysetCondition(orderColumns(int(seekValues.size())), seekValues, forward, true, &params);
+            where << Internal::keysetCondition(conn->dialect(), orderColumns(int(seekValues.size())), seekValues, forward, true, &params);
         }
         QString body = selectList + QLatin1String(" FROM ") + name;
         if (!where.isEmpty())

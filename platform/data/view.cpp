@@ -208,7 +208,7 @@ struct View::Private
     Result turnPage(bool forward, int rows)
     {
         QVariantList params;
-        const QString where = Internal::keysetCondition(orderColumns, orderValues(forward ? page.back() : page.front()),
+        const QString where = Internal::keysetCondition(dialect(), orderColumns, orderValues(forward ? page.back() : page.front()),
                                                         forward, false, &params);
         std::vector<ViewRow> keep = page;
         if (Result r = query(where, params, forward, rows); !r)
@@ -386,7 +386,7 @@ Result View::locate(const QVariantList &values, int rows)
         return r;
     QVariantList params;
     const int n = int(qMin(values.size(), d->orderColumns.size()));
-    const QString where = Internal::keysetCondition(d->orderColumns.mid(0, n), values.mid(0, n), true, true, &params);
+    const QString where = Internal::keysetCondition(d->dialect(), d->orderColumns.mid(0, n), values.mid(0, n), true, true, &params);
     Result r = d->query(where, params, true, rows);
     d->atEnd = int(d->page.size()) < rows;
     d->atStart = false;

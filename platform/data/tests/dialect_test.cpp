@@ -4,6 +4,7 @@
 
 #include "platform/core/installationsettings.h"
 #include "platform/data/dialect.h"
+#include "platform/data/keyset.h"
 #include "platform/data/tabledef.h"
 #include "testdict_dict/dictionary.h"
 #include "testdict_dict/tables/ANIMALS.h"
@@ -88,6 +89,31 @@ TEST(SqlServerDialect, WritesTheSqlOfItsEngine)
     // An optional key leaves out rows whose components are all blank.
     EXPECT_EQ(ddl[2], QStringLiteral("CREATE INDEX [tmp_animals_Po_Imenu] ON [#tmp_animals] ([IME]) "
                                      "WHERE ([IME] IS NOT NULL AND [IME] <> '')"));
+}
+
+TEST(Keyset, RowValuesWhereTheEngineHasThemAndTheDirectionsAgree)
+{
+    using data::Internal::OrderColumn;
+    const QList<OrderColumn> up{{QStringLiteral("a"), false}, {QStringLiteral("b"), false}};
+    const QList<OrderColumn> mixed{{QStringLiteral("a"), false}, {QStringLiteral("b"), true}};
+    const QVariantList values{1, 2};
+    const auto sql = [&](Engine engine, const QList<OrderColumn> &columns, bool forward, bool inclusive,
+                         QVariantList expected) {
+        QVariantList params;
+        const QString s = data::Internal::keysetCondition(*Dialect::create(engine), columns, values, forward, inclusive, &params);
+        EXPECT_EQ(params, expected) << s.toStdString();
+        return s;
+    };
+    for (Engine e : {Engine::Sqlite, Engine::Postgres}) {
+        EXPECT_EQ(sql(e, up, true, false, {1, 2}), QStringLiteral("(a, b) > (?, ?)"));
+        EXPECT_EQ(sql(e, up, false, false, {1, 2}), QStringLiteral("(a, b) < (?, ?)"));
+        EXPECT_EQ(sql(e, up, true, true, {1, 2}), QStringLiteral("(a, b) >= (?, ?)"));
+        EXPECT_EQ(sql(e, mixed, true, false, {1, 1, 1, 2}), QStringLiteral("(a >= ? AND (a > ? OR (a = ? AND (b < ?))))"));
+    }
+    // SQL Server has no row values.
+    EXPECT_EQ(sql(Engine::SqlServer, up, true, false, {1, 1, 1, 2}), QStringLiteral("(a >= ? AND (a > ? OR (a = ? AND (b > ?))))"));
+    EXPECT_EQ(sql(Engine::SqlServer, up, false, true, {1, 1, 1, 2}), QStringLiteral("(a <= ? AND (a < ? OR (a = ? AND (b <= ?))))"));
+    EXPECT_EQ(sql(Engine::Sqlite, up.mid(0, 1), true, false, {1}), QStringLiteral("a > ?"));
 }
 
 TEST(SqliteDialect, AttachedDatabasesNameTheSchemaOnTheIndex)

@@ -68,6 +68,14 @@ const Case kCases[] = {
     {"ANI:KAT + 9223372036854700000 > 9223372036854700002", "RS004"},
     {"-(-9223372036854775807) = 9223372036854775807 AND ANI:KAT = 3", "RS004"},
     {"BIG - ANI:KAT > 2147483645", "AB005 RS001 RS003"},
+    // A missing date (RS002) counts as 0 in a period, its bounds apart, in
+    // an OR and under NOT.
+    {"ANI:ROD >= ODDATUMA AND ANI:ROD <= DODATUMA", "RS004"},
+    {"ANI:ROD <= DODATUMA AND ANI:KAT > 0", "AB005 RS001 RS002 RS004 SR006"},
+    {"ANI:ROD <= DODATUMA AND (ANI:ROD >= ODDATUMA OR ANI:KAT = 2)", "RS002 RS004 SR006"},
+    {"NOT (ANI:ROD >= ODDATUMA AND ANI:ROD <= DODATUMA)", "AB005 RS001 RS002 RS003 SR006"},
+    {"NOT ANI:ROD > ODDATUMA AND ANI:KAT = 2", "RS002 SR006"},
+    {"NOT (OWN:MESTO = 'NS' AND ANI:KAT >= 1)", "AB005 RS002 RS003 SR006"},
 };
 
 class FilterExpressionTest : public datatest::EngineTest
@@ -181,6 +189,21 @@ TEST_P(FilterExpressionTest, ValuesAreBoundNeverWrittenIntoTheSql)
     EXPECT_TRUE(c.node()->parameters.values().contains(QVariant(QStringLiteral("x' OR 1=1 --"))));
     EXPECT_EQ(sqlRows(e), (QStringList{QStringLiteral("RS001"), QStringLiteral("RS002"), QStringLiteral("RS004"),
                                        QStringLiteral("SR006")}));
+}
+
+TEST_P(FilterExpressionTest, APeriodBoundsItsColumnOnBothSides)
+{
+    // The lower bound already fails a missing date, so the upper one is the
+    // bare comparison an index range can use; alone it keeps the NULL branch.
+    const auto sql = [this](const char *text) {
+        const FilterExpression e = FilterExpression::parse(QString::fromUtf8(text), scope);
+        EXPECT_TRUE(e.isValid()) << e.errorText().toStdString();
+        return e.condition(session->dialect()).node()->fragment;
+    };
+    EXPECT_FALSE(sql("ANI:ROD >= ODDATUMA AND ANI:ROD <= DODATUMA").contains(QStringLiteral("IS NULL")));
+    EXPECT_FALSE(sql("ANI:KAT = 2 AND (ANI:ROD <= DODATUMA AND ODDATUMA <= ANI:ROD)").contains(QStringLiteral("IS NULL")));
+    EXPECT_TRUE(sql("ANI:ROD <= DODATUMA").contains(QStringLiteral("IS NULL")));
+    EXPECT_TRUE(sql("ANI:ROD <= DODATUMA AND (ANI:ROD >= ODDATUMA OR ANI:KAT = 2)").contains(QStringLiteral("IS NULL")));
 }
 
 TEST_P(FilterExpressionTest, NamedValuesAreReadWhenTheConditionIsMade)

@@ -462,6 +462,66 @@ TEST_P(TableAccessTest, StatementsCreateAndDropTablesOnEveryEngine)
     EXPECT_TRUE(dropped) << dropped.text().toStdString();
 }
 
+// A statement run again (row by row in a batch) keeps its prepared query
+// while its text stays the same: each run takes its own values, a half-read
+// result gives way to the next run, a work table's new name and a reopened
+// connection prepare it anew.
+TEST_P(TableAccessTest, AStatementRunAgainTakesItsNewValuesAndItsTablesInForce)
+{
+    const auto fill = [this](const QString &name, const QStringList &ids) {
+        session->setName(names::WorkName, name);
+        ASSERT_TRUE(session->access<WORK2>().open());
+        for (int i = 0; i < ids.size(); ++i) {
+            // Made anew for each row, as a batch does.
+            data::Statement insert(*session, QStringLiteral("INSERT INTO {WORK2} (REC_ID, R_REAL) VALUES (:id, :v)"));
+            insert.bind(QStringLiteral("id"), ids[i]);
+            insert.bind(QStringLiteral("v"), i + 0.5);
+            const data::Result r = insert.exec();
+            ASSERT_TRUE(r) << r.text().toStdString();
+            EXPECT_EQ(insert.rowsAffected(), 1);
+        }
+        session->access<WORK2>().close();
+    };
+    fill(QStringLiteral("zzz_again_a"), {QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3")});
+    fill(QStringLiteral("zzz_again_b"), {QStringLiteral("b1")});
+
+    data::Statement read(*session, QStringLiteral("SELECT REC_ID FROM {WORK2} WHERE R_REAL >= :v ORDER BY REC_ID"));
+    const auto rows = [&read](double from) {
+        QStringList out;
+        read.bind(QStringLiteral("v"), from);
+        if (!read.exec())
+            return QStringList{QStringLiteral("failed")};
+        while (read.next())
+            out << read.value(0).toString();
+        return out;
+    };
+    session->setName(names::WorkName, QStringLiteral("zzz_again_a"));
+    EXPECT_EQ(rows(1.0), (QStringList{QStringLiteral("a2"), QStringLiteral("a3")}));
+    read.bind(QStringLiteral("v"), 0.0);
+    ASSERT_TRUE(read.exec());
+    ASSERT_TRUE(read.next());   // left half read
+    EXPECT_EQ(rows(2.0), QStringList{QStringLiteral("a3")});
+    {
+        // Two live statements of one text, each with its own values.
+        data::Statement other(*session, QStringLiteral("SELECT REC_ID FROM {WORK2} WHERE R_REAL >= :v ORDER BY REC_ID"));
+        other.bind(QStringLiteral("v"), 1.0);
+        ASSERT_TRUE(other.exec());
+        EXPECT_EQ(rows(2.0), QStringList{QStringLiteral("a3")});
+        ASSERT_TRUE(other.exec());
+        ASSERT_TRUE(other.next());
+        EXPECT_EQ(other.value(0).toString(), QStringLiteral("a2"));
+    }
+    session->setName(names::WorkName, QStringLiteral("zzz_again_b"));
+    EXPECT_EQ(rows(0.0), QStringList{QStringLiteral("b1")});
+    session->connection().close();
+    ASSERT_TRUE(session->connect());
+    EXPECT_EQ(rows(0.0), QStringList{QStringLiteral("b1")});
+    for (const char *name : {"zzz_again_a", "zzz_again_b"}) {
+        session->setName(names::WorkName, QString::fromLatin1(name));
+        EXPECT_TRUE(session->access<WORK2>().drop());
+    }
+}
+
 TEST_P(TableAccessTest, LocalFilesAreSmallSqliteFilesOfTheDataFolder)
 {
     data::TableAccess &l = session->access<LOCALNUM>();
