@@ -1,6 +1,7 @@
 // Goveda: the herd-book program for beef cattle.
 
 #include "goveda/breeding/procedures.h"
+#include "goveda/calvings/procedures.h"
 #include "goveda/codelists/procedures.h"
 #include "goveda/finance/procedures.h"
 #include "goveda/frame/govedaprocedures.h"
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
     goveda::registerCodeListProcedures(registry);
     goveda::registerFinanceProcedures(registry);
     goveda::registerRegistryProcedures(registry);
+    goveda::registerCalvingProcedures(registry);
 
     common::Main frame(profile, registry);
     switch (frame.start()) {
