@@ -356,8 +356,12 @@ bool UpdateTelenja::bullAccepted()
         if (dam.exec() && dam.next() && hb == clippedCalf(dam.value(0).toString()))
             calfWarning(QStringLiteral("Bik je isti kao kod babe !"), 2, window());
     }
-    const BIKOVI &found = s.record<BIKOVI>();
-    const bool known = clippedCalf(found.HB).compare(hb, Qt::CaseInsensitive) == 0;
+    BIKOVI &found = s.record<BIKOVI>();
+    found = BIKOVI();
+    found.HB = hb;
+    const bool known = s.access<BIKOVI>().open() && s.access<BIKOVI>().fetch(BIKOVI::Key::PO_HB);
+    if (!known)
+        found = BIKOVI();
     if (!known || found.KLJUC == 0)
         calfWarning(QStringLiteral("Biku nije unet kljuc. Povezite bika sa kljucem u GOO!"), 1, window());
     if (known && clippedCalf(p.ID_BIKA).isEmpty()) {
@@ -397,13 +401,24 @@ bool UpdateTelenja::validate()
         return false;
     }
     if (!clippedCalf(p.ID_TELETA).isEmpty()) {
-        data::Statement st(s, QStringLiteral("SELECT COUNT(*) FROM {Promene} WHERE ID_TELETA = :calf AND RECID <> :id"));
+        // A new calving has no identifier yet: every row of the calf is another.
+        const QString id = clippedCalf(p.RECID);
+        data::Statement st(s, QStringLiteral("SELECT COUNT(*) FROM {Promene} WHERE ID_TELETA = :calf")
+                                  + (id.isEmpty() ? QString() : QStringLiteral(" AND RECID <> :id")));
         st.bind(QStringLiteral("calf"), clippedCalf(p.ID_TELETA));
-        st.bind(QStringLiteral("id"), clippedCalf(p.RECID));
+        if (!id.isEmpty())
+            st.bind(QStringLiteral("id"), id);
         if (st.exec() && st.next() && st.value(0).toLongLong() > 0)
             calfWarning(QStringLiteral("Duplikat ID broja teleta!"), 1, window());
     }
     p.DATUM_O = p.DAT_OS;
+    // The bull's ID where none was typed (the bull field's step, again after the screen was taken).
+    if (clippedCalf(p.ID_BIKA).isEmpty() && !clippedCalf(p.BIK_OS).isEmpty()) {
+        data::Statement id(s, QStringLiteral("SELECT ID FROM {BIKOVI} WHERE HB = :hb"));
+        id.bind(QStringLiteral("hb"), clippedCalf(p.BIK_OS));
+        if (id.exec() && id.next())
+            p.ID_BIKA = clippedCalf(id.value(0).toString());
+    }
     // A cow whose breed note begins with "." keeps the shares typed on the calving.
     if (!clippedCalf(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
         const QList<common::BreedShare> shares = izracunajGeneTeleta(s, p.BIK_OS, cow.IDG, cow.RASA);

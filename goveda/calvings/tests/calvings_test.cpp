@@ -17,8 +17,11 @@
 #include "goveda_dict/tables/Osemen.h"
 #include "goveda_dict/tables/Podmlad.h"
 #include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/Rase.h"
+#include "goveda_dict/tables/VLASNICI.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -33,8 +36,10 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtGui/QColor>
+#include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -89,6 +94,20 @@ protected:
             p.GODREG = 2025;
             p.REGBR = 1;
         });
+        datatest::insertRow<Knjige>(*session, [](Knjige &k) {
+            k.KNJIGA = u"A05"_s;
+            k.NAZIV1 = u"Simentalac"_s;
+        });
+        datatest::insertRow<Rase>(*session, [](Rase &r) { r.RASA = u"SIMENTALAC"_s; });
+        datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+            v.SH_VLASNIKA = u"0001"_s;
+            v.IME = u"Ana Anić"_s;
+        });
+        forms = newSession();
+        ASSERT_TRUE(forms->connect());
+        ASSERT_TRUE(forms->access<GRLA>().open());
+        forms->record<GRLA>().IDG = u"COW"_s;
+        ASSERT_TRUE(forms->access<GRLA>().fetch(GRLA::Key::Po_IDG));
     }
     void TearDown() override
     {
@@ -184,6 +203,35 @@ protected:
             data::TableAccess &a = session->access<Promene>();
             return kind == CalvingWriteKind::Insert ? a.insert() : kind == CalvingWriteKind::Change ? a.update() : a.remove();
         });
+    }
+
+    bool enter(ui::FormWindow &form, int field, const QString &text)
+    {
+        ui::FormField *f = form.field(field);
+        EXPECT_TRUE(f);
+        if (!f)
+            return false;
+        f->typeText(text);
+        return f->accept();
+    }
+    static QString d5(qint32 day) { return core::Picture::cached(u"@d5"_s).format(day); }
+    void storedCalving(const QString &recid, qint32 day, const std::function<void(Promene &)> &fill = {})
+    {
+        datatest::insertRow<Promene>(*session, [&](Promene &p) {
+            p.RECID = recid;
+            p.IDG = u"COW"_s;
+            p.DATUM_T = day;
+            p.PARITET = 1;
+            if (fill)
+                fill(p);
+        });
+    }
+    // The stored calving `recid` into the forms' Promene buffer.
+    void current(const QString &recid)
+    {
+        ASSERT_TRUE(forms->access<Promene>().open());
+        forms->record<Promene>().RECID = recid;
+        ASSERT_TRUE(forms->access<Promene>().fetch(Promene::Key::Po_RecID));
     }
 
     template<class W>
@@ -386,6 +434,132 @@ TEST(GovedaCalvingRules, TheBookOfACalvingAndTheYearWithoutNumber)
     EXPECT_TRUE(common::yearWithoutNumber(2024, 0));
     EXPECT_FALSE(common::yearWithoutNumber(0, 37));
     EXPECT_FALSE(common::yearWithoutNumber(0, 0));
+}
+
+} // namespace
+
+namespace {
+
+// A new calving typed as a user does: the insemination comes from the window,
+// the bull warns (the dam's sire, no central key) without stopping the save,
+// the calf takes its breed shares, the book follows the register number, and
+// the row, the cow, the calf and the young stock are written together.
+TEST_P(GovedaCalvingsTest, TheCalvingFormSavesANewCalvingWithItsFollowUps)
+{
+    bull(u"DAMSIRE"_s, {{u"SIM"_s, 100}}, 0);
+    insemination(kDay - 280, u"DAMSIRE"_s);
+    setCalvingRowIdSource({[] { return 1234567; }, [] { return 9; }});
+    bool saved = false;
+    forms->record<Promene>() = Promene();
+    run<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Insert, [&](UpdateTelenja &form) {
+        EXPECT_EQ(form.record<Promene>().PARITET, 3);
+        EXPECT_TRUE(enter(form, Promene::F::DATUM_T, d5(kDay)));
+        EXPECT_TRUE(enter(form, Promene::F::PREKNJIGA, u"A05"_s));
+        EXPECT_TRUE(enter(form, Promene::F::GODREG, u"2025"_s));
+        EXPECT_TRUE(enter(form, Promene::F::REGBR, u"37"_s));
+        EXPECT_TRUE(enter(form, Promene::F::ID_TELETA, u"CALF"_s));
+        EXPECT_TRUE(enter(form, Promene::F::TBRT, u"T1"_s));
+        saved = form.pressOk();
+    });
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(shown(u"Bik je isti kao kod babe !"_s));
+    EXPECT_TRUE(shown(u"Biku nije unet kljuc. Povezite bika sa kljucem u GOO!"_s));
+    EXPECT_FALSE(shown(u"Bik je isti kao kod majke !"_s));
+    EXPECT_EQ(row(u"SELECT DAT_OS, DATUM_O, BIK_OS, ID_BIKA, KNJIGA, GR1, GPR1, GR2, GPR2, SH_VLASNIKA, SH_MESTA, NALOG "
+                  "FROM {Promene} WHERE IDG = 'COW'"_s, 12),
+              u"%1|%1|DAMSIRE|IDDAMSIRE|A05|SIM|75|HF|25|0001|00001|TELE"_s.arg(kDay - 280));
+    const QString today = u"%1"_s.arg(ui::AppState::instance().today() % 100000, 5, 10, QLatin1Char('0'));
+    EXPECT_EQ(row(u"SELECT RECID FROM {Promene} WHERE IDG = 'COW'"_s), today + u"1234567009"_s);
+    EXPECT_EQ(cow(), u"3|%1|0"_s.arg(kDay));
+    EXPECT_EQ(calf(), u"A05|2025|37|"_s);
+    EXPECT_EQ(youngStock(), u"CALF"_s);
+}
+
+TEST_P(GovedaCalvingsTest, TheCalvingFormRefusesAYearWithoutNumberAndWarnsOfADuplicateCalf)
+{
+    storedCalving(u"OLD"_s, kDay - 400, [](Promene &p) { p.ID_TELETA = u"CALF"_s; });
+    forms->record<Promene>() = Promene();
+    bool saved = true;
+    run<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Insert, [&](UpdateTelenja &form) {
+        EXPECT_TRUE(enter(form, Promene::F::DATUM_T, d5(kDay)));
+        EXPECT_TRUE(enter(form, Promene::F::GODREG, u"2024"_s));
+        EXPECT_TRUE(enter(form, Promene::F::ID_TELETA, u"CALF"_s));
+        saved = form.pressOk();
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(shown(u"Niste uneli broj registra, a uneli ste godinu !"_s));
+        EXPECT_FALSE(shown(u"Duplikat ID broja teleta!"_s));
+        // A number with it, and the duplicate calf only warns.
+        EXPECT_TRUE(enter(form, Promene::F::REGBR, u"5"_s));
+        saved = form.pressOk();
+    });
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(shown(u"Duplikat ID broja teleta!"_s));
+    EXPECT_EQ(row(u"SELECT COUNT(*) FROM {Promene} WHERE ID_TELETA = 'CALF'"_s), u"2"_s);
+}
+
+// A change keeps the place stored with the calving; a calving on the lock
+// date does not open for a change, one after it does.
+TEST_P(GovedaCalvingsTest, AChangeKeepsTheStoredPlaceAndTheLockRefusesAtOpening)
+{
+    storedCalving(u"R1"_s, kDay, [](Promene &p) {
+        p.SH_VLASNIKA = u"0001"_s;
+        p.SH_MESTA = u"77777"_s;
+        p.RASA = u"SIMENTALAC"_s;
+    });
+    state->setLockDate(QString::fromLatin1(settings::kRegisterLockedTo), kDay);
+    current(u"R1"_s);
+    bool opened = false;
+    EXPECT_EQ(run<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Change, [&](UpdateTelenja &) { opened = true; }),
+              ResponseCode::Cancelled);
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(shown(u"Registar telenja je zaključan do "_s));
+
+    state->setLockDate(QString::fromLatin1(settings::kRegisterLockedTo), kDay - 1);
+    current(u"R1"_s);
+    bool saved = false;
+    run<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Change, [&](UpdateTelenja &form) {
+        EXPECT_TRUE(enter(form, Promene::F::TTT, u"42"_s));
+        saved = form.pressOk();
+    });
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(row(u"SELECT TTT, SH_MESTA FROM {Promene} WHERE RECID = 'R1'"_s, 2), u"42|77777"_s);
+}
+
+// The calvings of the cow: a dead calf in maroon, the help icon where the
+// bull has no breed; the dam's list ties the calving to the animal edited.
+TEST_P(GovedaCalvingsTest, TheCalvingsListsShowDeadCalvesInMaroonAndThePickerTiesTheCalf)
+{
+    bull(u"KNOWN"_s, {{u"SIM"_s, 100}});
+    bull(u"NOBREED"_s, {{u"SIM"_s, 100}}, 1, QString());
+    storedCalving(u"R1"_s, kDay - 400, [](Promene &p) { p.BIK_OS = u"KNOWN"_s; });
+    storedCalving(u"R2"_s, kDay, [](Promene &p) {
+        p.BIK_OS = u"NOBREED"_s;
+        p.STATUS_T = u"M"_s;
+        p.ID_TELETA = u"OTHER"_s;
+    });
+    run<ui::ListWindow>(u"Telenja"_s, RequestCode::None, [](ui::ListWindow &w) {
+        ASSERT_EQ(w.list()->rowCount(), 2);
+        const QAbstractItemModel *m = w.list()->model();
+        EXPECT_NE(m->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(128, 0, 0));
+        EXPECT_EQ(m->index(1, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(128, 0, 0));
+        EXPECT_TRUE(m->index(0, 3).data(Qt::DecorationRole).value<QIcon>().isNull());
+        EXPECT_FALSE(m->index(1, 3).data(Qt::DecorationRole).value<QIcon>().isNull());
+        EXPECT_TRUE(w.button(u"print"_s)->isEnabled());
+    });
+
+    // The dam's calvings of the picker, for the animal CALF being edited.
+    forms->record<Majke>().IDG = u"COW"_s;
+    forms->record<GRLA>().IDG = u"CALF"_s;
+    forms->record<GRLA>().SH_VLASNIKA = u"0009"_s;
+    current(u"R2"_s);
+    EXPECT_EQ(run<IzborTelenja>(u"IzborTelenja"_s, RequestCode::Insert, [](IzborTelenja &) {}), ResponseCode::Cancelled);
+    bool saved = false;
+    run<IzborTelenja>(u"IzborTelenja"_s, RequestCode::Change, [&](IzborTelenja &form) {
+        EXPECT_EQ(form.record<Promene>().ID_TELETA.trimmed(), u"CALF"_s);
+        saved = form.pressOk();
+    });
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(row(u"SELECT ID_TELETA, SH_VLASNIKA FROM {Promene} WHERE RECID = 'R2'"_s, 2), u"CALF|0009"_s);
 }
 
 } // namespace
