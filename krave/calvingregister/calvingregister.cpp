@@ -42,11 +42,6 @@ namespace {
 
 using P = Promene::F;
 
-QString registerSetting(const char *name)
-{
-    return ui::AppState::instance().setting(QString::fromLatin1(name));
-}
-
 QString bookText(const QString &value)
 {
     return common::registerText(value);
@@ -219,107 +214,60 @@ void KnjigaRegistra::showCount()
         m_count->setText(core::Picture::cached(QStringLiteral("@n-14")).format(list()->total(QStringLiteral("UKGRLA"))));
 }
 
-// ---- prints ----
-
-common::RegisterPrintValues registerPrintValues(data::Session &session)
-{
-    const ui::AppState &state = ui::AppState::instance();
-    const Knjige &book = session.record<Knjige>();
-    common::RegisterPrintValues v;
-    v.firm = registerSetting(settings::kOrganisationName);
-    v.address = registerSetting("Adresa");
-    v.place = registerSetting("Mesto");
-    v.reportDay = state.period().reportDate ? state.period().reportDate : state.today();
-    v.book = bookText(book.KNJIGA);
-    v.bookName = bookText(book.NAZIV1);
-    v.from = state.period().from;
-    v.to = state.period().to;
-    v.staffBasic = registerSetting("Kadar2");
-    v.staffZootechnician = registerSetting("Kadar3");
-    return v;
-}
+// ---- prints, the e-register and the export, over the register's run ----
 
 namespace {
 
-bool askCopies(data::Session &session, QWidget *parent)
+const common::RegisterProgram &kraveRegister()
 {
-    ui::ProcedureCall call;
-    Q_UNUSED(session);
-    return ui::ProcedureRegistry::program().call(QStringLiteral("IzborBrojaKopija"), ui::RequestCode::None, call, parent)
-           == ui::ResponseCode::Completed;
+    static const common::RegisterProgram program = [] {
+        common::RegisterProgram p;
+        p.organisationName = QString::fromLatin1(settings::kOrganisationName);
+        p.registrationNumber = QString::fromLatin1(settings::kRegistrationNumber);
+        p.address = QStringLiteral("Adresa");
+        p.place = QStringLiteral("Mesto");
+        p.staffBasic = QStringLiteral("Kadar2");
+        p.staffZootechnician = QStringLiteral("Kadar3");
+        p.eRegisterRow = &eRegisterRow;
+        p.byDateScanCopy = true;
+        return p;
+    }();
+    return program;
 }
 
-void copiesBackToOne()
+common::RegisterBook sessionBook(data::Session &session)
 {
-    ui::AppState::instance().printer().setCopyCount(1);
+    const Knjige &book = session.record<Knjige>();
+    return {bookText(book.KNJIGA), bookText(book.NAZIV1)};
 }
 
 } // namespace
 
+common::RegisterPrintValues registerPrintValues(data::Session &session)
+{
+    return common::registerPrintValues(kraveRegister(), sessionBook(session));
+}
+
 ui::ResponseCode printRegisterByDate(data::Session &session, const QString &query, QWidget *parent)
 {
-    const std::optional<QString> order = reportui::chooseOrder({QStringLiteral("PO DATUMU")}, parent);
-    if (!order)
-        return ui::ResponseCode::Cancelled;
-    common::RegisterPrint print(session, {}, common::RegisterPrint::Kind::ByDate, registerPrintValues(session), query);
-    report::PdfReportWriter scanned;
-    scanned.setScanCopy(true, 200);
-    print.controller().setPdfWriter(&scanned);
-    return reportui::runReport(print.controller(), print.request(), parent);
+    return common::printRegisterByDate(kraveRegister(), session, sessionBook(session), query, parent);
 }
 
 ui::ResponseCode printRegisterBG(data::Session &session, const QString &query, QWidget *parent)
 {
-    if (!askCopies(session, parent))
-        return ui::ResponseCode::Cancelled;
-    common::RegisterPrintValues values = registerPrintValues(session);
-    values.copies = common::numberOfCopies();
-    common::RegisterPrint print(session, {}, common::RegisterPrint::Kind::Book, values, query);
-    const ui::ResponseCode done = reportui::runReport(print.controller(), print.request(), parent);
-    copiesBackToOne();
-    return done;
+    return common::printRegisterBG(kraveRegister(), session, sessionBook(session), query, parent);
 }
 
 ui::ResponseCode printRegisterOfMatings(data::Session &session, const QString &query, QWidget *parent)
 {
-    if (!askCopies(session, parent))
-        return ui::ResponseCode::Cancelled;
-    common::RegisterPrintValues values = registerPrintValues(session);
-    values.copies = common::numberOfCopies();
-    // The e-register: offered when the organisation may send, sent before the output is asked for.
-    bool sendOn = common::eRegisterAllowed(session, registerSetting(settings::kRegistrationNumber));
-    QString code;
-    if (sendOn) {
-        code = common::eRegisterCode(core::Clock::current().now());
-        if (ui::MessageBox::show(QStringLiteral("Konacna vrezija registra, zelite li je automatski poslati i u GOO?"),
-                                 QStringLiteral("eRegistar"), ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 1,
-                                 false, parent)
-            != 1) {
-            sendOn = false;
-            code.clear();
-        }
-    }
-    if (sendOn)
-        posaljiERegistar(session, &code, parent);
-    values.code = code;
-    ui::ResponseCode done;
-    {
-        common::RegisterPrint print(session, {}, common::RegisterPrint::Kind::Breeding, values, query);
-        done = reportui::runReport(print.controller(), print.request(), parent);
-    }
-    copiesBackToOne();
-    ui::MessageBox::show(common::eRegisterClosingMessage(code, sendOn), QString(), ui::MessageIcon::Information,
-                         QStringLiteral("&OK"), 1, false, parent);
-    return done;
+    return common::printRegisterOfMatings(kraveRegister(), session, sessionBook(session), query, parent);
 }
 
 ui::ResponseCode printRegister(data::Session &session, const QString &query, QWidget *parent)
 {
     if (session.access<Knjige>().open())
         session.access<Knjige>().close();
-    return bookText(session.record<Knjige>().NAZIV1).contains(QLatin1Char('_'))
-               ? printRegisterBG(session, query, parent)
-               : printRegisterOfMatings(session, query, parent);
+    return common::printRegister(kraveRegister(), session, sessionBook(session), query, parent);
 }
 
 common::ereports::CentralReport eRegisterRow()
@@ -331,60 +279,14 @@ common::ereports::CentralReport eRegisterRow()
 
 void posaljiERegistar(data::Session &session, QString *code, QWidget *parent)
 {
-    const ui::AppState &state = ui::AppState::instance();
-    const common::ereports::Organisation organisation{registerSetting(settings::kOrganisationName),
-                                                      registerSetting(settings::kRegistrationNumber)};
-    const common::ereports::Period period{0, state.period().from, state.period().to};
-    QString failure;
-    const ui::ProcessDeclaration sending{.procedure = QStringLiteral("PosaljiERegistar"),
-                                         .look = ui::ProcessWindow::Look::ExecutingQuery,
-                                         .cancellable = false,
-                                         .doneText = QString(),
-                                         .cancelledText = QString(),
-                                         .failedMessage = [](const data::Result &r) { return r.text(); },
-                                         .failedIcon = ui::MessageIcon::Exclamation};
-    (void)ui::runProcess(sending, [&](ui::ProcessRun &run) -> data::Result {
-        run.setRange(1);
-        const common::ERegisterOutcome out = common::sendERegister(session, eRegisterRow(), QStringLiteral("p.KNJIGA"),
-                                                                   organisation, period, *code,
-                                                                   session.record<Knjige>().KNJIGA);
-        run.setProgress(1);
-        if (!out.sent) {
-            failure = out.error.isEmpty() ? QStringLiteral(".") : out.error;
-            return data::Error(data::BackEndError, failure);
-        }
-        return {};
-    }, parent);
-    if (!failure.isEmpty())
-        *code = QStringLiteral(".");
+    common::sendRegisterWithCode(kraveRegister(), session, sessionBook(session), code, parent);
 }
 
 // ---- export ----
 
 ui::ResponseCode exportRegister(data::Session &session, const QString &query, QWidget *parent)
 {
-    const ui::AppState &state = ui::AppState::instance();
-    common::RegisterExportRequest request{registerSetting(settings::kOrganisationName),
-                                          bookText(session.record<Knjige>().NAZIV1), state.period().from,
-                                          state.period().to, query};
-    const std::optional<QString> name =
-        common::chooseExportFile(common::RegisterExport::proposedName(request.firm, request.bookName), parent);
-    if (!name || name->trimmed().isEmpty())
-        return ui::ResponseCode::Cancelled;
-    const QString path = common::RegisterExport::resolvedPath(*name);
-    const ui::ProcessDeclaration exporting{.procedure = QStringLiteral("ExportKnjigeRegistar"),
-                                           .doneText = QString(),
-                                           .cancelledText = QString(),
-                                           .failedIcon = ui::MessageIcon::Exclamation};
-    return ui::runProcess(exporting, [&](ui::ProcessRun &run) {
-        run.setRange(100);
-        bool cancelled = false;
-        const data::Result r = common::RegisterExport::write(session, {}, path, request, [&](int percent) {
-            run.setProgress(percent);
-            return run.keepGoing();
-        }, &cancelled);
-        return r && cancelled ? run.stopped() : r;
-    }, parent);
+    return common::exportRegister(kraveRegister(), session, sessionBook(session), query, parent);
 }
 
 } // namespace krave

@@ -7,6 +7,7 @@
 
 #include "common/calvingregister/eregister.h"
 #include "common/calvingregister/registerprints.h"
+#include "common/calvingregister/registerrun.h"
 #include "platform/ui/list/listwindow.h"
 
 #include <QtWidgets/QWidget>
