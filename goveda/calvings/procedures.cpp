@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "calvingregister.h"
 #include "calvings.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -28,6 +29,7 @@ void registerCalvingProcedures(ui::ProcedureRegistry &r)
     r.add(ui::FormWindow::procedure<UpdateTelenja>(QStringLiteral("UpdateTelenja")));
     r.add(ui::FormWindow::procedure<IzborTelenja>(QStringLiteral("IzborTelenja")));
     registerBookProcedures(r);
+    registerCalvingRegisterProcedures(r);
 }
 
 } // namespace goveda
