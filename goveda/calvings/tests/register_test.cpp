@@ -6,6 +6,7 @@
 #include "windowdriver.h"
 
 #include "goveda/calvings/calvingregister.h"
+#include "goveda/calvings/procedures.h"
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/frame/govedaprofile.h"
 #include "goveda_dict/tables/BIKOVI.h"
@@ -21,10 +22,13 @@
 #include "platform/core/clock.h"
 #include "platform/core/codepage.h"
 #include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/report/reportdefinition.h"
+#include "platform/report/viewreport.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
@@ -421,6 +425,56 @@ TEST_P(GovedaRegisterTest, TheExportByteForByte)
     // A file that cannot be written is reported.
     EXPECT_FALSE(common::RegisterExport::write(*session, govedaRegister().tables,
                                                folder.filePath(u"no-such-folder/register.txt"_s), request));
+}
+
+} // namespace
+
+namespace {
+
+TEST_P(GovedaRegisterTest, TheProductionSheetAsText)
+{
+    state->setSetting(u"TELEFONI"_s, u"015/123-456, 015/123-457, 015/123-458"_s);
+    data::Statement st(*session, u"UPDATE {Promene} SET DATUM_K = :k, NALAZ_K = '+', TBRT = 'T9' WHERE RECID = 'R1'"_s);
+    st.bind(u"k"_s, core::dayNumber(2023, 7, 15));
+    ASSERT_TRUE(st.exec());
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {Promene} SET NALAZ_K = '?' WHERE RECID = 'R4'"_s).exec());
+    GRLA cow;
+    cow.IDG = u"COW1"_s;
+    cow.IME_GRLA = u"Cvetka"_s;
+    cow.SH_VLASNIKA = u"0001"_s;
+    auto sheet = common::productionSheet(*session, productionSheetProfile(), productionSheetAnimal(cow));
+    report::TextRenderer text;
+    sheet->controller().setFixedOutput(&text);
+    ASSERT_EQ(sheet->controller().run(sheet->request()), report::ReportOutcome::Completed);
+    const QStringList lines = text.text().split(u'\n');
+    const auto lineOf = [&lines](const QString &day) {
+        for (const QString &l : lines)
+            if (l.contains(day))
+                return l;
+        return QString();
+    };
+    // R1: the check date stored, "poz"; R4: no check date (the calving less 230 days), "neg" for "?".
+    EXPECT_TRUE(lineOf(u"10/03/24"_s).contains(u"15/07/23"_s));
+    EXPECT_TRUE(lineOf(u"10/03/24"_s).contains(u"poz"_s));
+    EXPECT_TRUE(lineOf(u"10/03/24"_s).contains(u"T9"_s));
+    EXPECT_TRUE(lineOf(u"01/06/24"_s).contains(core::Picture::cached(u"@d5"_s).format(core::dayNumber(2024, 6, 1) - 230)));
+    EXPECT_TRUE(lineOf(u"01/06/24"_s).contains(u"neg"_s));
+    EXPECT_LT(text.text().indexOf(u"01/01/23"_s), text.text().indexOf(u"10/03/24"_s));   // the oldest first
+    EXPECT_TRUE(text.text().contains(u"Ana"_s));
+    const QString organisation = common::sheetOrganisationLine(
+        {u"PSS Šabac"_s, u"Šabac"_s, u"Glavna 1"_s, u"015/123-456, 015/123-457, 015/123-458"_s});
+    EXPECT_EQ(organisation.size(), 60);
+    EXPECT_TRUE(text.text().contains(organisation));
+    EXPECT_FALSE(text.text().contains(organisation + u","_s));
+
+    // The ruled grid: 22 lines across.
+    int across = 0;
+    for (const report::Band &band : sheet->definition().bands)
+        if (band.kind == report::BandKind::ReportFooter)
+            for (const report::Item &item : band.items)
+                across += item.kind == report::ItemKind::Line && item.line_.dy() == 0 ? 1 : 0;
+    EXPECT_EQ(across, 22);
+    EXPECT_EQ(common::sheetFinding(QString(), true), u"neg"_s);
 }
 
 } // namespace
