@@ -6,6 +6,7 @@
 // settings and its central table.
 
 #include "common/calvingregister/registerrun.h"
+#include "common/calvingregister/registerwindow.h"
 #include "platform/ui/list/listwindow.h"
 
 class QLabel;
@@ -22,7 +23,7 @@ common::RegisterBook registerBook(data::Session &session);
 // buffer in the program's period, in register order, with the count UKGRLA.
 ui::ListDeclaration registerListDeclaration(data::Session *session);
 
-class KnjigaRegistra : public ui::ListWindow
+class KnjigaRegistra : public common::RegisterWindow
 {
     Q_OBJECT
 public:
@@ -30,11 +31,6 @@ public:
 
 protected:
     void declare(ui::ListDeclaration &d) override;
-    int startup() override;
-
-private:
-    void showCount();
-    QLabel *m_count = nullptr;
 };
 
 void registerCalvingRegisterProcedures(ui::ProcedureRegistry &registry);

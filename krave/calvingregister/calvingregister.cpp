@@ -80,7 +80,10 @@ common::RegisterBook sessionBook(data::Session &session)
 
 // ---- KnjigaRegistra ----
 
-KnjigaRegistra::KnjigaRegistra(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
+KnjigaRegistra::KnjigaRegistra(const ui::ProcedureCall &call)
+    : common::RegisterWindow(call, [](data::Session &s) { return s.record<Knjige>().NAZIV1; })
+{
+}
 
 void KnjigaRegistra::declare(ui::ListDeclaration &declaration)
 {
@@ -139,35 +142,6 @@ ui::ListDeclaration registerListDeclaration(data::Session *s)
     // Every write goes through the calving-save service, which refuses a
     // locked date and another assistant's cow.
     return common::registerList<KraveRegisterRecords>(s, kraveRegister(), options, &writeRegisterRow);
-}
-
-int KnjigaRegistra::startup()
-{
-    if (const int refused = ListWindow::startup())
-        return refused;
-    const ui::Period period = ui::AppState::instance().period();
-    const core::Picture &d5 = core::Picture::cached(QStringLiteral("@d5"));
-    auto *book = new QLabel(bookText(session()->record<Knjige>().NAZIV1));
-    book->setObjectName(QStringLiteral("book"));
-    auto *shown = new QLabel(QStringLiteral("PERIOD: ") + d5.format(period.from) + QStringLiteral(" - ") + d5.format(period.to));
-    shown->setObjectName(QStringLiteral("period"));
-    m_count = new QLabel;
-    m_count->setObjectName(QStringLiteral("count"));
-    auto *row = new QHBoxLayout;
-    row->addWidget(book);
-    row->addWidget(shown);
-    row->addStretch();
-    row->addWidget(m_count);
-    topArea()->addLayout(row);
-    connect(list(), &ui::RecordListView::totalsChanged, this, &KnjigaRegistra::showCount);
-    showCount();
-    return 0;
-}
-
-void KnjigaRegistra::showCount()
-{
-    if (m_count)
-        m_count->setText(core::Picture::cached(QStringLiteral("@n-14")).format(list()->total(QStringLiteral("UKGRLA"))));
 }
 
 // ---- prints, the e-register and the export, over the register's run ----
