@@ -37,6 +37,7 @@
 #include <QtCore/QAbstractItemModel>
 #include <QtGui/QColor>
 #include <QtGui/QIcon>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -453,6 +454,12 @@ TEST_P(GovedaCalvingsTest, TheCalvingFormSavesANewCalvingWithItsFollowUps)
     forms->record<Promene>() = Promene();
     run<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Insert, [&](UpdateTelenja &form) {
         EXPECT_EQ(form.record<Promene>().PARITET, 3);
+        // The form fits a 1366x768 screen.
+        ASSERT_TRUE(form.window());
+        EXPECT_LE(form.window()->frameGeometry().height(), 768);
+        EXPECT_LE(form.window()->frameGeometry().width(), 1366);
+        if (qEnvironmentVariableIsSet("HERDBOOK_SHOTS"))
+            form.window()->grab().save(qEnvironmentVariable("HERDBOOK_SHOTS") + u"/updatetelenja.png"_s);
         EXPECT_TRUE(enter(form, Promene::F::DATUM_T, d5(kDay)));
         EXPECT_TRUE(enter(form, Promene::F::PREKNJIGA, u"A05"_s));
         EXPECT_TRUE(enter(form, Promene::F::GODREG, u"2025"_s));

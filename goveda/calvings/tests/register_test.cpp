@@ -42,6 +42,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtGui/QColor>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
@@ -317,6 +318,10 @@ TEST_P(GovedaRegisterTest, TheRegisterOfABookForAPeriod)
         EXPECT_TRUE(grid.row(4)->texts.contains(u"A05 2024    37"_s));
         EXPECT_NE(grid.model()->index(4, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(128, 0, 0));
         EXPECT_TRUE(list.button(u"export"_s)->isEnabled());
+        EXPECT_LE(list.window()->frameGeometry().height(), 768);
+        EXPECT_LE(list.window()->frameGeometry().width(), 1366);
+        if (qEnvironmentVariableIsSet("HERDBOOK_SHOTS"))
+            list.window()->grab().save(qEnvironmentVariable("HERDBOOK_SHOTS") + u"/knjigaregistra.png"_s);
     });
 }
 
