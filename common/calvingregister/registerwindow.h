@@ -5,6 +5,9 @@
 
 #include "platform/ui/list/listwindow.h"
 
+// The window controller's inline accessors need QWidget complete.
+#include <QtWidgets/QWidget>
+
 class QLabel;
 
 namespace common {

@@ -9,6 +9,9 @@
 #include "common/calvingregister/registerwindow.h"
 #include "platform/ui/list/listwindow.h"
 
+// The window controller's inline accessors need QWidget complete.
+#include <QtWidgets/QWidget>
+
 class QLabel;
 namespace ui { class ProcedureRegistry; }
 
