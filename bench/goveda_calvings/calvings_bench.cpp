@@ -31,6 +31,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
@@ -46,6 +47,18 @@ const qint32 kFirstDay = core::dayNumber(2015, 1, 1);
 
 std::unique_ptr<data::Session> session;
 std::unique_ptr<ui::AppState> state;
+
+// The SQL names of Goveda's tables (TOV_GRLA, ...) in a statement written with the plain ones.
+QString sqlNames(QString sql)
+{
+    const std::pair<const char *, const data::TableDef *> tables[] = {
+        {"PROMENE", &goveda::Promene::def()}, {"GRLA", &goveda::GRLA::def()},     {"VLASNICI", &goveda::VLASNICI::def()},
+        {"MESTA", &goveda::MESTA::def()},     {"ASIST", &goveda::Asist::def()},   {"SLUZBE", &goveda::Sluzbe::def()},
+        {"KNJIGE", &goveda::Knjige::def()},   {"BIKOVI", &goveda::BIKOVI::def()}, {"TREZOR", &goveda::Trezor::def()}};
+    for (const auto &[plain, def] : tables)
+        sql.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(plain))), session->nameOf(*def));
+    return sql;
+}
 
 QString benchFolder()
 {
@@ -71,7 +84,8 @@ data::Session &bigSession()
             qFatal("cannot open the benchmark tables");
     if (!exists) {
         data::Connection &c = session->connection();
-        const auto run = [&c](const QString &sql) {
+        const auto run = [&c](const QString &plain) {
+            const QString sql = sqlNames(plain);
             if (data::Result r = c.exec(sql); !r)
                 qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
         };
@@ -162,7 +176,7 @@ void BM_RawOpenYear(benchmark::State &st)
     const QVariantList values{QStringLiteral("B05"), core::dayNumber(2020, 1, 1), core::dayNumber(2020, 12, 31)};
     for (auto _ : st) {
         QSqlQuery q = session->connection().query();
-        q.prepare(page);
+        q.prepare(sqlNames(page));
         for (int i = 0; i < values.size(); ++i)
             q.bindValue(i, values[i]);
         if (!q.exec())
@@ -177,7 +191,7 @@ void BM_RawOpenYear(benchmark::State &st)
         }
         q.finish();
         QSqlQuery n = session->connection().query();
-        n.prepare(count);
+        n.prepare(sqlNames(count));
         for (int i = 0; i < values.size(); ++i)
             n.bindValue(i, values[i]);
         if (!n.exec() || !n.next() || n.value(0).toInt() < 5000)
@@ -226,7 +240,7 @@ void BM_RawExport(benchmark::State &st)
             st.SkipWithError("cannot write");
         QSqlQuery q = session->connection().query();
         q.setForwardOnly(true);
-        q.prepare(sql);
+        q.prepare(sqlNames(sql));
         q.bindValue(0, request.from);
         q.bindValue(1, request.to);
         q.bindValue(2, request.book);

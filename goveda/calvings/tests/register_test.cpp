@@ -483,3 +483,27 @@ TEST_P(GovedaRegisterTest, TheProductionSheetAsText)
 }
 
 } // namespace
+
+namespace {
+
+// A send that fails leaves nothing behind and tells the driver's text.
+TEST_P(GovedaRegisterTest, AFailedSendLeavesNoRow)
+{
+    ASSERT_TRUE(session->access<EIRKRAVE_KOD>().open());
+    common::ereports::CentralReport broken = govedaRegister().eRegisterRow();
+    broken.where += u" AND p.NO_SUCH_COLUMN = 1"_s;
+    const common::ERegisterOutcome out = common::sendERegister(
+        *session, broken, u"p.KNJIGA"_s, {u"PSS Šabac"_s, u"0812345"_s},
+        {0, core::dayNumber(2024, 1, 1), core::dayNumber(2024, 12, 31)}, u"2025-01-05-101500"_s, u"A05"_s);
+    EXPECT_FALSE(out.sent);
+    EXPECT_FALSE(out.error.isEmpty());
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIRKRAVE_KOD}"_s), QStringList{u"0"_s});
+    // The same row as it stands sends the book's two numbered, joined calvings.
+    const common::ERegisterOutcome sent = common::sendERegister(
+        *session, govedaRegister().eRegisterRow(), u"p.KNJIGA"_s, {u"PSS Šabac"_s, u"0812345"_s},
+        {0, core::dayNumber(2024, 1, 1), core::dayNumber(2024, 12, 31)}, u"2025-01-05-101500"_s, u"A05"_s);
+    EXPECT_TRUE(sent.sent) << sent.error.toStdString();
+    EXPECT_EQ(sent.rows, 2);
+}
+
+} // namespace
