@@ -1,6 +1,7 @@
 #include "parts.h"
 
 #include "goveda/breeding/procedures.h"
+#include "goveda/calvings/procedures.h"
 #include "goveda/codelists/procedures.h"
 #include "goveda/finance/procedures.h"
 #include "goveda/frame/govedaprocedures.h"
@@ -19,6 +20,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerFinanceProcedures(registry);
     registerRegistryProcedures(registry);
     registerOwnerProcedures(registry);
+    registerCalvingProcedures(registry);
 }
 
 } // namespace goveda

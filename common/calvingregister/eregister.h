@@ -9,6 +9,7 @@
 // "BG" keeps its rows home) with one statement in one transaction: all rows
 // or none. Nothing is deleted: each send adds its rows under its own code.
 
+#include "registertables.h"
 #include "common/ereports/centralsend.h"
 
 #include <QtCore/QDateTime>
@@ -32,6 +33,13 @@ struct ERegisterOutcome
     int rows = 0;
     QString error;   // the driver's text of a failed send
 };
+
+// The e-register row of a registered calving over `central` (the program's
+// EIRKRAVE_KOD): the 37 columns from the calving joined with its dam, the
+// owner recorded with it, his place and its regional service (all found, or
+// the calving is not sent), the bull and the book (when found); numbered
+// calvings of the period only. The program's tables by their labels.
+ereports::CentralReport calvingRegisterRow(const data::TableDef &central, const RegisterTables &tables = {});
 
 // Sends the register of `book` for the period under `code`. `row` is the
 // program's register row over its central table with the code; `bookColumn`

@@ -61,12 +61,15 @@ data::Result streamLines(data::Session &session, const RegisterTables &t, const 
     const QString from = QStringLiteral(" FROM {%1} p LEFT JOIN {%2} g ON g.IDG = p.IDG"
                                         " LEFT JOIN {%3} v ON v.SH_VLASNIKA = p.SH_VLASNIKA"
                                         " WHERE p.DATUM_T >= :e_od AND p.DATUM_T <= :e_do")
-                             .arg(t.calvings, t.animals, t.owners);
+                                 .arg(t.calvings, t.animals, t.owners)
+                             + (request.book.isEmpty() ? QString() : QStringLiteral(" AND p.KNJIGA = :e_book"));
     qint64 total = 0;
     if (progress) {
         data::Statement count(session, QStringLiteral("SELECT COUNT(*)") + from);
         count.bind(QStringLiteral("e_od"), request.from);
         count.bind(QStringLiteral("e_do"), request.to);
+        if (!request.book.isEmpty())
+            count.bind(QStringLiteral("e_book"), request.book);
         if (data::Result r = count.exec(); !r)
             return r;
         if (count.next())
@@ -77,9 +80,13 @@ data::Result streamLines(data::Session &session, const RegisterTables &t, const 
         }
     }
     data::Statement rows(session, QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + from
-                                      + QStringLiteral(" ORDER BY p.DATUM_T, p.RECID"));
+                                      + (request.registerOrder
+                                             ? QStringLiteral(" ORDER BY p.KNJIGA, p.GODREG, p.REGBR, p.RECID")
+                                             : QStringLiteral(" ORDER BY p.DATUM_T, p.RECID")));
     rows.bind(QStringLiteral("e_od"), request.from);
     rows.bind(QStringLiteral("e_do"), request.to);
+    if (!request.book.isEmpty())
+        rows.bind(QStringLiteral("e_book"), request.book);
     if (data::Result r = rows.exec(); !r)
         return r;
     QStringList values;
@@ -173,9 +180,13 @@ data::Result RegisterExport::write(data::Session &session, const RegisterTables 
     const data::TableDef &calvings = registerTable(session, tables.calvings);
     data::View view(session, calvings);
     joinRegisterTables(session, view, tables);
-    view.orderByKey(calvings.keyIndex(tables.dateKey.toLatin1().constData()));
+    view.orderByKey(calvings.keyIndex((request.registerOrder ? tables.registerKey : tables.dateKey).toLatin1().constData()));
     const int day = calvings.fieldIndex("DATUM_T");
     data::Condition filter = data::Condition::between(RegCalving, day, request.from, request.to);
+    if (!request.book.isEmpty())
+        filter = filter
+                 && data::Condition::compare(RegCalving, calvings.fieldIndex("KNJIGA"), data::Condition::Op::Equal,
+                                             request.book);
     if (!request.query.trimmed().isEmpty()) {
         QString error;
         const std::optional<data::Condition> query = report::filterLanguage(view)(request.query, &error);

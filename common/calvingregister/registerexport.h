@@ -6,7 +6,8 @@
 // inside it written as a blank, so that a value never moves the columns of
 // its line or starts a new one; no line is ever quoted. The rows are every
 // calving of the period that the caller's query lets through, in calving
-// date order: the book only names the file and the title.
+// date order: the book only names the file and the title. A request may
+// narrow them to the book and ask for register order instead.
 
 #include "registertables.h"
 
@@ -23,6 +24,8 @@ struct RegisterExportRequest
     qint32 from = 0;       // the period, both days included
     qint32 to = 0;
     QString query;         // the list's query in the filter language; empty: none
+    QString book = QString();     // only the calvings of this book; empty: of every book
+    bool registerOrder = false;   // in register order (book, year, number), else by calving date
 };
 
 class RegisterExport

@@ -36,12 +36,17 @@ bool negativeFinding(const QString &finding)
     return f.startsWith(QLatin1Char('-')) || f.left(3).toUpper() == QLatin1String("NEG");
 }
 
+bool rulesOut(const QString &finding, FindingRule rule)
+{
+    return rule == FindingRule::Dash ? finding.trimmed().startsWith(QLatin1Char('-')) : negativeFinding(finding);
+}
+
 std::optional<InseminationRecord> inseminationOfCalving(const QList<InseminationRecord> &records, qint32 calvingDay,
-                                                        InseminationPick pick)
+                                                        InseminationPick pick, FindingRule rule)
 {
     std::optional<InseminationRecord> found;
     for (const InseminationRecord &r : records) {
-        if (r.day <= 0 || !inInseminationWindow(calvingDay, r.day) || negativeFinding(r.finding))
+        if (r.day <= 0 || !inInseminationWindow(calvingDay, r.day) || rulesOut(r.finding, rule))
             continue;
         if (!found || (pick == InseminationPick::Latest ? r.day > found->day : r.day < found->day))
             found = r;
@@ -155,6 +160,20 @@ QString registerDesignation(const QString &printed, const QString &book, int yea
     const QString y = year == 0 ? QStringLiteral("    ") : QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
     const QString n = number == 0 ? QStringLiteral("     ") : QStringLiteral("%1").arg(number, 5);
     return clippedRule(book) + QLatin1Char(' ') + y + QLatin1Char(' ') + n;
+}
+
+QString calvingBook(const QString &chosen, const QString &stored, int year, int number, const QString &printed)
+{
+    if (!clippedRule(printed).isEmpty() || (year != 0 && number != 0))
+        return chosen;
+    if (year == 0 && number == 0)
+        return QString();
+    return stored;
+}
+
+bool yearWithoutNumber(int year, int number)
+{
+    return year != 0 && number == 0;
 }
 
 QString calvingRowId(qint32 day, int timeOfDay, int drawn)

@@ -25,6 +25,15 @@ bool inInseminationWindow(qint32 calvingDay, qint32 inseminationDay);
 // its first three characters (any case).
 bool negativeFinding(const QString &finding);
 
+// Which findings rule an insemination out of a calving form's pick: "-" or
+// "NEG" (negativeFinding), or only a finding beginning with "-".
+enum class FindingRule { DashOrNegative, Dash };
+bool rulesOut(const QString &finding, FindingRule rule);
+
+// How far back a calving form reads the cow's inseminations: from 330 days
+// before the calving (the window then picks from what was read).
+inline constexpr int kInseminationScanDays = 330;
+
 struct InseminationRecord
 {
     qint32 day = 0;
@@ -40,7 +49,8 @@ enum class InseminationPick { Latest, Earliest };
 // The insemination that led to a calving on `calvingDay`, of `records` in any
 // order; none when no insemination with a finding that counts lies in the window.
 std::optional<InseminationRecord> inseminationOfCalving(const QList<InseminationRecord> &records, qint32 calvingDay,
-                                                        InseminationPick pick);
+                                                        InseminationPick pick,
+                                                        FindingRule rule = FindingRule::DashOrNegative);
 
 // The register's calving form fills an empty insemination from every
 // insemination in the window whose finding does not begin with "-", taken in
@@ -110,6 +120,15 @@ QList<BreedShare> calfGeneShares(const QList<BreedShare> &sire, const QList<Bree
 // when the calving has one, otherwise the book, the year in four digits and
 // the number in five, zeros blank ("H05 2019    37").
 QString registerDesignation(const QString &printed, const QString &book, int year, int number);
+
+// The book a calving is registered under when a form saves it: the book
+// chosen on the form once the calving has a year and a number, or a printed
+// register reference; none when it has neither; otherwise the stored one.
+QString calvingBook(const QString &chosen, const QString &stored, int year, int number, const QString &printed);
+
+// A register year typed without its number: the form refuses to save it.
+bool yearWithoutNumber(int year, int number);
+inline const char kYearWithoutNumberText[] = "Niste uneli broj registra, a uneli ste godinu !";
 
 // A calving row's identifier: the day number in five digits, the time of day
 // in seven and a drawn number from 1 to 999 in three (15 characters).

@@ -86,7 +86,7 @@ CalvingSaveResult CalvingSave::save(const CalvingWrite &write, qint32 lockDay, c
         if (write.writeRow)
             if (data::Result r = write.writeRow(); !r)
                 return r;
-        if (write.kind == CalvingWriteKind::Delete || !write.followUps)
+        if ((write.kind == CalvingWriteKind::Delete && !write.followUpsOnDelete) || !write.followUps)
             return {};
         return followUps(write);
     });
@@ -98,7 +98,7 @@ CalvingSaveResult CalvingSave::save(const CalvingWrite &write, qint32 lockDay, c
     }
     // The calf's young-stock row, apart: the calving stays saved whatever happens here.
     const QString tattoo = clippedSave(write.calfTattoo);
-    if (write.kind != CalvingWriteKind::Delete && write.followUps && !tattoo.isEmpty()) {
+    if ((write.kind != CalvingWriteKind::Delete || write.followUpsOnDelete) && write.followUps && !tattoo.isEmpty()) {
         data::Result r = openSaveTable(m_session, m_tables.youngStock);
         if (r)
             r = run(QStringLiteral("UPDATE {%1} SET IDG = :calf WHERE TETOVIR_GR = :tattoo").arg(m_tables.youngStock),
@@ -183,17 +183,24 @@ data::Result CalvingSave::followUps(const CalvingWrite &write)
 
 QString CalvingSave::newRowId(qint32 today)
 {
+    auto drawId = [this, today] {
+        const int time = m_rowIds.timeOfDay ? m_rowIds.timeOfDay() : QTime::currentTime().msecsSinceStartOfDay() / 10;
+        const int drawn = m_rowIds.drawn ? m_rowIds.drawn() : QRandomGenerator::global()->bounded(1, 1000);
+        return calvingRowId(today, time, drawn);
+    };
     if (!openSaveTable(m_session, m_tables.calvings))
-        return calvingRowId(today, QTime::currentTime().msecsSinceStartOfDay() / 10,
-                            QRandomGenerator::global()->bounded(1, 1000));
-    for (;;) {
-        const QString id = calvingRowId(today, QTime::currentTime().msecsSinceStartOfDay() / 10,
-                                        QRandomGenerator::global()->bounded(1, 1000));
+        return drawId();
+    // A source that keeps drawing a taken identifier is not asked forever:
+    // the row's unique key then refuses the write.
+    QString id;
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        id = drawId();
         data::Statement taken(m_session, QStringLiteral("SELECT 1 FROM {%1} WHERE RECID = :id").arg(m_tables.calvings));
         taken.bind(QStringLiteral("id"), id);
         if (!taken.exec() || !taken.next())
             return id;
     }
+    return id;
 }
 
 } // namespace common

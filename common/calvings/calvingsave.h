@@ -62,6 +62,9 @@ struct CalvingWrite
     // What follows (insert and change only; a form that writes the calving
     // row alone leaves it off).
     bool followUps = true;
+    // A delete runs them too (the deleted row's values): the cow's parity
+    // only ever grows, so a delete never lowers it.
+    bool followUpsOnDelete = false;
     QString cow;
     bool cowShareTo100 = false;  // the cow had no share of her first breed
     int parity = 0;
@@ -107,6 +110,15 @@ public:
     // A row identifier for a new calving, drawn again while a row holds it.
     QString newRowId(qint32 today);
 
+    // Where a row identifier's time of day (hundredths of a second) and drawn
+    // number (1 to 999) come from; the clock and the random source unless set.
+    struct RowIdSource
+    {
+        std::function<int()> timeOfDay;
+        std::function<int()> drawn;
+    };
+    void setRowIdSource(RowIdSource source) { m_rowIds = std::move(source); }
+
     // A step after the row that fails, for the tests of all-or-none.
     void setFailingStep(int step) { m_failingStep = step; }
 
@@ -117,6 +129,7 @@ private:
     data::Session &m_session;
     CalvingTables m_tables;
     int m_failingStep = 0;
+    RowIdSource m_rowIds;
 };
 
 } // namespace common

@@ -7,6 +7,8 @@
 
 #include "common/calvingregister/eregister.h"
 #include "common/calvingregister/registerprints.h"
+#include "common/calvingregister/registerrun.h"
+#include "common/calvingregister/registerwindow.h"
 #include "platform/ui/list/listwindow.h"
 
 #include <QtWidgets/QWidget>
@@ -24,7 +26,7 @@ ui::ListDeclaration registerListDeclaration(data::Session *session);
 // lock date, or another assistant's cow, is refused with the service's text.
 data::Result writeRegisterRow(data::Session &session, ui::RowWrite write, qint32 storedDay, int ownerAssistant);
 
-class KnjigaRegistra : public ui::ListWindow
+class KnjigaRegistra : public common::RegisterWindow
 {
     Q_OBJECT
 public:
@@ -32,11 +34,6 @@ public:
 
 protected:
     void declare(ui::ListDeclaration &d) override;
-    int startup() override;
-
-private:
-    void showCount();
-    QLabel *m_count = nullptr;
 };
 
 // Krave's register row of the e-register: the e-report row of a registered

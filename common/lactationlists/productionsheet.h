@@ -1,0 +1,58 @@
+#pragma once
+// "PROIZVODNI LIST GRLA": the production sheet of one cow, over the tables a
+// program names. The cow's and her owner's data in the header, one line per
+// calving (oldest first) with the insemination that led to it, the pregnancy
+// check and the calf, then an empty ruled grid for entries by hand, and the
+// organisation's line at the foot of every page. A calving without a check
+// date shows the calving date less 230 days.
+//
+//     auto sheet = common::productionSheet(session, profile, animal);
+//     reportui::runReport(sheet->controller(), sheet->request(), parent);
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <memory>
+
+namespace data { class Session; }
+namespace report { class ViewReport; }
+
+namespace common {
+
+struct ProductionSheetProfile
+{
+    QString calvings = QStringLiteral("Promene");   // the calvings' table and its key by cow and calving date
+    QString calvingsKey = QStringLiteral("Po_IDG_T");
+    QString owners = QStringLiteral("VLASNICI");
+    QString places = QStringLiteral("MESTA");
+    // The application state's names of the organisation's name, place, address and phones.
+    QStringList organisationSettings;
+    // The finding printed for a check: "poz" for "+", then "neg" for any other
+    // finding, or only for "-" (nothing else printed).
+    bool negativeUnlessPositive = true;
+    int ruledLines = 22;   // the empty grid's lines
+};
+
+// The animal the sheet is of, as the caller's record holds it.
+struct ProductionSheetAnimal
+{
+    QString id;
+    QString name;
+    QString tattoo;
+    QString breed;
+    QString animalClass;
+    qint32 born = 0;
+    QString sire;
+    QString damTattoo;
+    QString owner;
+};
+
+// The check's finding as printed.
+QString sheetFinding(const QString &finding, bool negativeUnlessPositive);
+// The organisation's line: the settings without their trailing blanks, joined by ", ", cut to 60 characters.
+QString sheetOrganisationLine(const QStringList &settings);
+
+std::unique_ptr<report::ViewReport> productionSheet(data::Session &session, const ProductionSheetProfile &profile,
+                                                    const ProductionSheetAnimal &animal);
+
+} // namespace common

@@ -1,0 +1,507 @@
+#include "calvings.h"
+
+#include "govedacalvings.h"
+
+#include "goveda_dict/tables/AVlasnici.h"
+#include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/Knjige.h"
+#include "goveda_dict/tables/Majke.h"
+#include "goveda_dict/tables/Osemen.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/Rase.h"
+
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tablerelations.h"
+#include "platform/data/view.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+
+namespace goveda {
+
+namespace {
+
+using P = Promene::F;
+
+QString clippedCalf(const QString &text)
+{
+    QString t = text;
+    while (!t.isEmpty() && t.back().isSpace())
+        t.chop(1);
+    return t;
+}
+
+void calfWarning(const QString &text, int beeps, QWidget *parent)
+{
+    for (int i = 1; i < beeps; ++i)
+        ui::MessageBox::beep();
+    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, parent);
+}
+
+// The help icon of a row whose bull has no breed (or is not in the bulls' list).
+void bullBreedIcon(ui::ListOf<Promene> &d, int bullTable)
+{
+    ui::ListColumn &unknown = d.computed(QString(), QString(), QStringLiteral("@s1"));
+    unknown.value = [bullTable](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+        return clippedCalf(list.view().value(row, bullTable, BIKOVI::F::RASA).toString()).isEmpty() ? 1 : 0;
+    };
+    unknown.icon = [](const QVariant &v) {
+        static const QIcon help = QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
+        return v.toInt() != 0 ? help : QIcon();
+    };
+}
+
+void registerColumns(ui::ListOf<Promene> &d, const QString &year)
+{
+    const QString reg = QStringLiteral("REGISTAR TELJENJA");
+    d.column(QStringLiteral("KNJIGA"), P::KNJIGA, QStringLiteral("@s3")).group = reg;
+    d.column(QStringLiteral("GOD."), P::GODREG, year).group = reg;
+    d.column(QStringLiteral("BROJ"), P::REGBR, QStringLiteral("@n_5b")).group = reg;
+}
+
+// The calving of the form's row written through the service; a refusal or a
+// failure is shown and answers false.
+bool writeThroughService(ui::FormWindow &form, data::Session &s, common::CalvingWriteKind kind, qint32 storedDay,
+                         bool followUps)
+{
+    common::CalvingSave service = calvingService(s);
+    const bool insert = kind == common::CalvingWriteKind::Insert;
+    if (insert)
+        s.record<Promene>().RECID = service.newRowId(ui::AppState::instance().today());
+    data::TableRelations &relations = s.relations(Promene::def());
+    const common::CalvingSaveResult r = saveCalving(s, service, kind, storedDay, [&relations, kind] {
+        return kind == common::CalvingWriteKind::Insert   ? relations.insert()
+               : kind == common::CalvingWriteKind::Change ? relations.update()
+                                                          : relations.remove();
+    }, followUps);
+    if (!r.saved()) {
+        ui::MessageBox::show(r.message, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false,
+                             form.window());
+        return false;
+    }
+    if (r.youngStockFailed)
+        calfWarning(r.message, 1, form.window());
+    return true;
+}
+
+// A delete request: the lock, the platform's question, then the delete through
+// the service. Answers the startup's value (1: the form does not open).
+int deleteRequest(ui::FormWindow &form, data::Session &s, bool followUps, ui::ResponseCode *response)
+{
+    const qint32 stored = s.record<Promene>().DATUM_T;
+    if (calvingRequestRefused(ui::RequestCode::Delete, stored, form.window()))
+        return 1;
+    if (!ui::MessageBox::ask(QStringLiteral("Are you sure you want to delete the highlighted record?"),
+                             QStringLiteral("Confirm Delete"), QStringLiteral("&Yes|&No"), 2))
+        return 1;
+    if (writeThroughService(form, s, common::CalvingWriteKind::Delete, stored, followUps))
+        *response = ui::ResponseCode::Completed;
+    return 1;
+}
+
+} // namespace
+
+// ---- the list ----
+
+CalvingsList::CalvingsList(const ui::ProcedureCall &call, Of of) : ui::ListWindow(call), m_of(of) {}
+
+void CalvingsList::declare(ui::ListDeclaration &declaration)
+{
+    using J = data::View::Join;
+    ui::ListOf<Promene> d;
+    d.title = QStringLiteral("TELENJA");
+    d.headerSorting = true;
+    const bool writes = request() != ui::RequestCode::View;
+    const bool cow = m_of == Of::Cow;
+    const bool bull = m_of == Of::Bull;
+    if (writes && cow)
+        d.form = QStringLiteral("UpdateTelenja");
+    if (writes && m_of == Of::Dam)
+        d.form = QStringLiteral("IzborTelenja");
+    data::Session *s = session();
+    if (cow || bull) {
+        const auto bulls = d.join<BIKOVI>(J::LeftOuter, {{P::BIK_OS, BIKOVI::F::HB}});
+        d.column(QStringLiteral("Datum"), P::DATUM_T, QStringLiteral("@d5"));
+        d.column(QStringLiteral("Datum osem."), P::DAT_OS, QStringLiteral("@d5"));
+        if (cow)
+            d.column(QStringLiteral("Bik"), P::BIK_OS, QStringLiteral("@s15"));
+        else
+            d.column(QStringLiteral("ID GRLA"), P::IDG, QStringLiteral("@s14"));
+        bullBreedIcon(d, bulls.index);
+        d.column(QStringLiteral("Paritet"), P::PARITET, QStringLiteral("@n2"));
+        d.column(QStringLiteral("TOK"), P::TOK, QStringLiteral("@s1"));
+        d.column(QStringLiteral("POL"), P::POL, QStringLiteral("@s1"));
+        d.column(QStringLiteral("OT"), P::OT, QStringLiteral("@n1B"));
+        d.column(QStringLiteral("OTT"), P::OTT, QStringLiteral("@n1B"));
+        d.column(QStringLiteral("TTT"), P::TTT, QStringLiteral("@n2"));
+        d.column(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s19"));
+        d.column(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s14"));
+        d.column(QStringLiteral("TBRT"), P::TBRT, QStringLiteral("@s5"));
+        d.column(QString(), P::PREKNJIGA, QStringLiteral("@s3"));
+        registerColumns(d, QStringLiteral("@n04B"));
+        if (cow)
+            d.column(QStringLiteral("DATUM ODL"), P::DATUM_ODL, QStringLiteral("@d5b"));
+        d.column(QStringLiteral("S"), P::STATUS_T, QStringLiteral("@s1"));
+        if (cow)
+            d.column(QStringLiteral("VLASNIK"), P::SH_VLASNIKA, QStringLiteral("@s4"));
+        d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
+                  .procedure = cow ? QStringLiteral("Ispis1Kartona") : QStringLiteral("Ispis1KartonaBik"),
+                  .withCurrentRow = true});
+    } else {
+        const bool dam = m_of == Of::Dam;
+        d.column(dam ? QStringLiteral("DATUM") : QStringLiteral("Datum"), P::DATUM_T, QStringLiteral("@d5"));
+        d.column(dam ? QStringLiteral("DAT_OS") : QStringLiteral("Datum osemenjavanja"), P::DAT_OS,
+                 QStringLiteral("@d5"));
+        d.column(dam ? QStringLiteral("BIK_OS") : QStringLiteral("Bik"), P::BIK_OS, QStringLiteral("@s10"));
+        d.column(dam ? QStringLiteral("P") : QStringLiteral("Paritet"), P::PARITET, QStringLiteral("@n2"));
+        d.column(QStringLiteral("TOK"), P::TOK, QStringLiteral("@s1"));
+        d.column(QStringLiteral("POL"), P::POL, QStringLiteral("@s1"));
+        d.column(QStringLiteral("TTT"), P::TTT, QStringLiteral("@n2"));
+        d.column(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s14"));
+        d.column(QStringLiteral("TBRT"), P::TBRT, QStringLiteral("@s5"));
+        if (dam) {
+            d.column(QStringLiteral("GOD."), P::GODREG, QStringLiteral("@n04"));
+            d.column(QStringLiteral("REG. BR"), P::REGBR, QStringLiteral("@n_5b"));
+        } else {
+            registerColumns(d, QStringLiteral("@n04B"));
+        }
+        d.column(QStringLiteral("S"), P::STATUS_T, QStringLiteral("@s1"));
+        if (!dam)
+            d.column(QStringLiteral("VLASNIK"), P::SH_VLASNIKA, QStringLiteral("@s4"));
+    }
+    switch (m_of) {
+    case Of::Cow:
+        d.value(QStringLiteral("GRLO"), [s] { return clippedCalf(s->record<GRLA>().IDG); });
+        break;
+    case Of::Bull:
+        d.value(QStringLiteral("GRLO"), [s] { return clippedCalf(s->record<GRLA>().IDG); });
+        break;
+    case Of::Dam:
+        d.value(QStringLiteral("GRLO"), [s] { return clippedCalf(s->record<Majke>().IDG); });
+        break;
+    case Of::Inseminated:
+        d.value(QStringLiteral("GRLO"), [s] { return clippedCalf(s->record<Osemen>().IDG); });
+        break;
+    }
+    // Rows without a calving date are the animal's other events.
+    if (bull) {
+        d.order(QStringLiteral("&1) ID"), Promene::Key::PO_IDBIKA, ui::LocatorKind::None);
+        d.filter = QStringLiteral("PRO:ID_BIKA = GRLO AND PRO:DATUM_T > 0");
+    } else {
+        d.order(QStringLiteral("&1) ID"), Promene::Key::Po_IDG_T, ui::LocatorKind::None);
+        d.filter = QStringLiteral("PRO:IDG = GRLO AND PRO:DATUM_T <> 0");
+    }
+    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours c;
+        if (clippedCalf(list.view().value(row, 0, P::STATUS_T).toString()) == QStringLiteral("M")) {
+            c.text = QColor(128, 0, 0);
+            c.selectedBackground = QColor(128, 0, 0);
+        }
+        return c;
+    };
+    declaration = std::move(d);
+}
+
+int CalvingsList::startup()
+{
+    if (const int refused = ListWindow::startup())
+        return refused;
+    // The animal the calvings are of (the one being edited, for the dam's list).
+    if (m_of != Of::Inseminated) {
+        const GRLA &animal = session()->record<GRLA>();
+        auto *row = new QHBoxLayout;
+        for (const QString &text : {clippedCalf(animal.IDG), clippedCalf(animal.TETOVIR_GR), clippedCalf(animal.IME_GRLA)}) {
+            auto *label = new QLabel(text);
+            row->addWidget(label);
+        }
+        row->addStretch();
+        topArea()->addLayout(row);
+    }
+    return 0;
+}
+
+void CalvingsList::primeRecord()
+{
+    session()->record<Promene>().IDG = clippedCalf(session()->record<GRLA>().IDG);
+}
+
+// ---- UpdateTelenja ----
+
+int UpdateTelenja::startup()
+{
+    data::Session &s = *session();
+    const ui::RequestCode request = formRequest();
+    m_storedDay = request == ui::RequestCode::Insert ? 0 : s.record<Promene>().DATUM_T;
+    if (request == ui::RequestCode::Delete) {
+        ui::ResponseCode response = ui::ResponseCode::Cancelled;
+        const int out = deleteRequest(*this, s, true, &response);
+        setResponse(response);
+        return out;
+    }
+    if (calvingRequestRefused(request, m_storedDay, window()))
+        return 1;
+    return FormWindow::startup();
+}
+
+void UpdateTelenja::declare()
+{
+    setTable<Promene>(QStringLiteral("Form Promene"));
+    addTab(QStringLiteral("&1) General"));
+    entry(QStringLiteral("PARITET:"), P::PARITET, QStringLiteral("@n2"));
+    date(QStringLiteral("DATUM:"), P::DATUM_T, QStringLiteral("@d5")).onAccepted([this](ui::FormField &) {
+        return dateAccepted();
+    });
+    date(QStringLiteral("DAT_OS:"), P::DAT_OS, QStringLiteral("@d5"));
+    date(QStringLiteral("DATUM KONTROLE:"), P::DATUM_K, QStringLiteral("@d5b"));
+    entry(QStringLiteral("ID BIKA:"), P::ID_BIKA, QStringLiteral("@s14"));
+    addControl(new QLabel(QStringLiteral("* ako je bik na gazdinstvu uneti njegov ID")));
+    ui::FieldLookup bull{ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QStringLiteral("BrowseBikovi"), {}, false};
+    entry(QStringLiteral("BIK_OS:"), P::BIK_OS, QStringLiteral("@s20"))
+        .lookup(bull)
+        .show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), QStringLiteral("@s30"))
+        .show(ui::fieldOf<BIKOVI>(BIKOVI::F::ID), QStringLiteral("@s20"))
+        .onAccepted([this](ui::FormField &) { return bullAccepted(); });
+    const auto zm = QList<ui::FieldOption>{{QStringLiteral("Ž"), {}}, {QStringLiteral("M"), {}}};
+    optionGroup(QStringLiteral("TOK"), P::TOK,
+                {{QStringLiteral("N"), {}}, {QStringLiteral("P"), {}}, {QStringLiteral("I"), {}}});
+    optionGroup(QStringLiteral("STATUS"), P::STATUS_T, zm);
+    optionGroup(QStringLiteral("POL"), P::POL, zm);
+    optionGroup(QStringLiteral("UPOTREBA:"), P::UPOTREBA, {{QStringLiteral("Priplod"), {}}, {QStringLiteral("Tov"), {}}});
+    entry(QStringLiteral("TTT:"), P::TTT, QStringLiteral("@n2"));
+    entry(QStringLiteral("OT:"), P::OT, QStringLiteral("@n1B"));
+    entry(QStringLiteral("OTT:"), P::OTT, QStringLiteral("@n1B"));
+    date(QStringLiteral("DATUM ODLUČENJA:"), P::DATUM_ODL, QStringLiteral("@d5b"));
+    entry(QStringLiteral("TM PRI ODLUČENJU:"), P::TM_ODL, QStringLiteral("@n3"));
+    entry(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s14"));
+    entry(QStringLiteral("TETOVIR"), P::TBRT, QStringLiteral("@s5"));
+    entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s19")).onAccepted([this](ui::FormField &) {
+        return breedAccepted();
+    });
+    entry(QStringLiteral("KNJIGA"), P::PREKNJIGA, QStringLiteral("@s3"))
+        .show(ui::fieldOf<Knjige>(Knjige::F::NAZIV1), QStringLiteral("@s30"));
+    entry(QStringLiteral("GODREG:"), P::GODREG, QStringLiteral("@n04b"));
+    entry(QStringLiteral("REGBR:"), P::REGBR, QStringLiteral("@n_5b"));
+    entry(QString(), P::REGISTAR2, QStringLiteral("@s14"));
+    entry(QStringLiteral("VLASNIK U REGISTRU"), P::SH_VLASNIKA, QStringLiteral("@s4"))
+        .lookup(ui::fieldOf<AVlasnici>(AVlasnici::F::SH_VLASNIKA), AVlasnici::Key::Po_ShVlasnika,
+                QStringLiteral("IzborVlasnika2"));
+    entry(QStringLiteral("P/A"), P::OZNAKA, QStringLiteral("@s1"));
+    entry(QStringLiteral("Primedba"), P::IME_GRLA, QStringLiteral("@s20"));
+}
+
+void UpdateTelenja::primeRecord()
+{
+    const GRLA &cow = session()->record<GRLA>();
+    Promene &p = record<Promene>();
+    p.IDG = clippedCalf(cow.IDG);
+    p.NALOG = QStringLiteral("TELE");
+    p.TOK = QStringLiteral("N");
+    p.POL = QStringLiteral("Ž");
+    p.STATUS_T = QStringLiteral("Ž");
+    p.PARITET = qint16(cow.RBR + 1);
+    p.RASA = cow.RASA;
+}
+
+void UpdateTelenja::onRefresh()
+{
+    if (ui::FormField *mark = field(P::OZNAKA); mark && mark->widget())
+        mark->widget()->setToolTip(QStringLiteral("U-Uginulo, I-Izluceno, P-Pobacaj"));
+}
+
+// Leaving the date: an empty insemination and bull are taken from the latest
+// insemination in the window; a date in the locked register is refused.
+bool UpdateTelenja::dateAccepted()
+{
+    Promene &p = record<Promene>();
+    if (p.DATUM_T != 0 && p.DAT_OS == 0 && clippedCalf(p.BIK_OS).isEmpty()) {
+        if (const auto found = calvingInsemination(*session(), p.IDG, p.DATUM_T)) {
+            p.DAT_OS = found->day;
+            p.BIK_OS = found->bull;
+            p.DATUM_K = found->checkDay;
+            refresh();
+        }
+    }
+    const qint32 lock = registerLockDay();
+    if (p.DATUM_T != 0 && common::CalvingSave::lockedDay(p.DATUM_T, lock)) {
+        calfWarning(common::CalvingSave::lockedText(lock), 1, window());
+        return false;
+    }
+    return true;
+}
+
+// The bull's warnings; none of them stops the save.
+bool UpdateTelenja::bullAccepted()
+{
+    data::Session &s = *session();
+    Promene &p = record<Promene>();
+    const QString hb = clippedCalf(p.BIK_OS);
+    if (hb.isEmpty())
+        return true;
+    const GRLA &cow = s.record<GRLA>();
+    if (hb == clippedCalf(cow.OTAC))
+        calfWarning(QStringLiteral("Bik je isti kao kod majke !"), 2, window());
+    if (!clippedCalf(cow.IDM).isEmpty()) {
+        data::Statement dam(s, QStringLiteral("SELECT OTAC FROM {GRLA} WHERE IDG = :idg"));
+        dam.bind(QStringLiteral("idg"), clippedCalf(cow.IDM));
+        if (dam.exec() && dam.next() && hb == clippedCalf(dam.value(0).toString()))
+            calfWarning(QStringLiteral("Bik je isti kao kod babe !"), 2, window());
+    }
+    BIKOVI &found = s.record<BIKOVI>();
+    found = BIKOVI();
+    found.HB = hb;
+    const bool known = s.access<BIKOVI>().open() && s.access<BIKOVI>().fetch(BIKOVI::Key::PO_HB);
+    if (!known)
+        found = BIKOVI();
+    if (!known || found.KLJUC == 0)
+        calfWarning(QStringLiteral("Biku nije unet kljuc. Povezite bika sa kljucem u GOO!"), 1, window());
+    if (known && clippedCalf(p.ID_BIKA).isEmpty()) {
+        p.ID_BIKA = found.ID;
+        refresh();
+    }
+    return true;
+}
+
+bool UpdateTelenja::breedAccepted()
+{
+    Promene &p = record<Promene>();
+    if (clippedCalf(p.RASA).isEmpty()) {
+        p.RASA = session()->record<GRLA>().RASA;
+        refresh();
+    }
+    if (clippedCalf(p.RASA) == QLatin1String("RHF"))
+        calfWarning(QStringLiteral("RHF rasu treba uneti kao HF"), 1, window());
+    return true;
+}
+
+bool UpdateTelenja::validate()
+{
+    data::Session &s = *session();
+    Promene &p = record<Promene>();
+    const GRLA &cow = s.record<GRLA>();
+    if (formRequest() == ui::RequestCode::Insert) {
+        p.SH_VLASNIKA = cow.SH_VLASNIKA;
+        p.SH_MESTA = cow.SH_MESTA;
+    }
+    // A change keeps the stored place.
+    p.KNJIGA = common::calvingBook(p.PREKNJIGA, p.KNJIGA, p.GODREG, p.REGBR, p.REGISTAR2);
+    if (common::yearWithoutNumber(p.GODREG, p.REGBR)) {
+        calfWarning(QString::fromUtf8(common::kYearWithoutNumberText), 1, window());
+        if (okButton())
+            okButton()->setFocus();
+        return false;
+    }
+    if (!clippedCalf(p.ID_TELETA).isEmpty()) {
+        // A new calving has no identifier yet: every row of the calf is another.
+        const QString id = clippedCalf(p.RECID);
+        data::Statement st(s, QStringLiteral("SELECT COUNT(*) FROM {Promene} WHERE ID_TELETA = :calf")
+                                  + (id.isEmpty() ? QString() : QStringLiteral(" AND RECID <> :id")));
+        st.bind(QStringLiteral("calf"), clippedCalf(p.ID_TELETA));
+        if (!id.isEmpty())
+            st.bind(QStringLiteral("id"), id);
+        if (st.exec() && st.next() && st.value(0).toLongLong() > 0)
+            calfWarning(QStringLiteral("Duplikat ID broja teleta!"), 1, window());
+    }
+    p.DATUM_O = p.DAT_OS;
+    // The bull's ID where none was typed (the bull field's step, again after the screen was taken).
+    if (clippedCalf(p.ID_BIKA).isEmpty() && !clippedCalf(p.BIK_OS).isEmpty()) {
+        data::Statement id(s, QStringLiteral("SELECT ID FROM {BIKOVI} WHERE HB = :hb"));
+        id.bind(QStringLiteral("hb"), clippedCalf(p.BIK_OS));
+        if (id.exec() && id.next())
+            p.ID_BIKA = clippedCalf(id.value(0).toString());
+    }
+    // A cow whose breed note begins with "." keeps the shares typed on the calving.
+    if (!clippedCalf(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
+        const QList<common::BreedShare> shares = izracunajGeneTeleta(s, p.BIK_OS, cow.IDG, cow.RASA);
+        p.GR1 = shares.value(0).breed;
+        p.GPR1 = shares.value(0).share;
+        p.GR2 = shares.value(1).breed;
+        p.GPR2 = shares.value(1).share;
+        p.GR3 = shares.value(2).breed;
+        p.GPR3 = shares.value(2).share;
+        p.GR4 = shares.value(3).breed;
+        p.GPR4 = shares.value(3).share;
+    }
+    return true;
+}
+
+bool UpdateTelenja::save()
+{
+    data::Session &s = *session();
+    const bool insert = formRequest() == ui::RequestCode::Insert;
+    if (!writeThroughService(*this, s, insert ? common::CalvingWriteKind::Insert : common::CalvingWriteKind::Change,
+                             m_storedDay, true))
+        return false;
+    // The cow as the save left her.
+    if (s.access<GRLA>().open())
+        (void)s.access<GRLA>().fetch(GRLA::Key::Po_IDG);
+    return true;
+}
+
+// ---- IzborTelenja ----
+
+int IzborTelenja::startup()
+{
+    data::Session &s = *session();
+    const ui::RequestCode request = formRequest();
+    m_storedDay = s.record<Promene>().DATUM_T;
+    if (request == ui::RequestCode::Delete) {
+        ui::ResponseCode response = ui::ResponseCode::Cancelled;
+        const int out = deleteRequest(*this, s, false, &response);
+        setResponse(response);
+        return out;
+    }
+    if (calvingRequestRefused(request, m_storedDay, window()))
+        return 1;
+    // The chosen calving's calf is the animal being edited.
+    if (request == ui::RequestCode::Change)
+        s.record<Promene>().ID_TELETA = clippedCalf(s.record<GRLA>().IDG);
+    return FormWindow::startup();
+}
+
+void IzborTelenja::declare()
+{
+    setTable<Promene>(QStringLiteral("Form Promene"));
+    setServes(false, true, true);
+    addTab(QStringLiteral("&1) General"));
+    entry(QStringLiteral("PARITET:"), P::PARITET, QStringLiteral("@n2"));
+    date(QStringLiteral("DATUM:"), P::DATUM_T, QStringLiteral("@d5"));
+    date(QStringLiteral("DAT_OS:"), P::DAT_OS, QStringLiteral("@d5"));
+    entry(QStringLiteral("BIK_OS:"), P::BIK_OS, QStringLiteral("@s10"));
+    const auto zm = QList<ui::FieldOption>{{QStringLiteral("Ž"), {}}, {QStringLiteral("M"), {}}};
+    optionGroup(QStringLiteral("TOK"), P::TOK,
+                {{QStringLiteral("N"), {}}, {QStringLiteral("P"), {}}, {QStringLiteral("I"), {}}});
+    optionGroup(QStringLiteral("STATUS"), P::STATUS_T, zm);
+    optionGroup(QStringLiteral("POL"), P::POL, zm);
+    entry(QStringLiteral("TTT:"), P::TTT, QStringLiteral("@n2"));
+    entry(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s13"));
+    entry(QStringLiteral("TBRT:"), P::TBRT, QStringLiteral("@s5"));
+    entry(QStringLiteral("GODREG:"), P::GODREG, QStringLiteral("@n04"));
+    entry(QStringLiteral("REGBR:"), P::REGBR, QStringLiteral("@n_5b"));
+}
+
+bool IzborTelenja::validate()
+{
+    Promene &p = record<Promene>();
+    const GRLA &animal = session()->record<GRLA>();
+    p.SH_VLASNIKA = animal.SH_VLASNIKA;
+    p.SH_MESTA = animal.SH_MESTA;
+    return true;
+}
+
+// The calving row only, through the service's lock check.
+bool IzborTelenja::save()
+{
+    return writeThroughService(*this, *session(), common::CalvingWriteKind::Change, m_storedDay, false);
+}
+
+} // namespace goveda

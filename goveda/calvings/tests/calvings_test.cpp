@@ -1,0 +1,572 @@
+// Goveda's calvings on each engine: the calf's breed shares from its sire
+// and dam, the insemination a calving takes, the calving-save service with
+// Goveda's follow-ups (all or none), the row identifier, and the calving
+// form and lists as a user drives them.
+
+#include "windowdriver.h"
+
+#include "goveda/calvings/calvings.h"
+#include "goveda/calvings/govedacalvings.h"
+#include "goveda/calvings/procedures.h"
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/frame/govedaprofile.h"
+#include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/Knjige.h"
+#include "goveda_dict/tables/Majke.h"
+#include "goveda_dict/tables/Osemen.h"
+#include "goveda_dict/tables/Podmlad.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/Rase.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtGui/QColor>
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace goveda;
+using common::CalvingWriteKind;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+const qint32 kDay = core::dayNumber(2025, 3, 10);
+
+class GovedaCalvingsTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Goveda"_s);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        ui::ProcedureRegistry mine;
+        registerCalvingProcedures(mine);
+        names = mine.names();
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        registerCalvingProcedures(ui::ProcedureRegistry::program());
+        for (const QString &table : {u"GRLA"_s, u"Promene"_s, u"BIKOVI"_s, u"Osemen"_s, u"Podmlad"_s, u"Knjige"_s})
+            ASSERT_TRUE(session->access(*session->dictionary().table(table.toLatin1().constData())).open());
+        animal(u"DAM"_s, [](GRLA &g) { g.OTAC = u"DAMSIRE"_s; });
+        animal(u"COW"_s, [](GRLA &g) {
+            g.RASA = u"SIMENTALAC"_s;
+            g.RBR = 2;
+            g.JUNICA = 1;
+            g.OTAC = u"SIRE"_s;
+            g.IDM = u"DAM"_s;
+            g.SH_VLASNIKA = u"0001"_s;
+            g.SH_MESTA = u"00001"_s;
+            g.GR1 = u"SIM"_s;
+            g.GPR1 = 50;
+            g.GR2 = u"HF"_s;
+            g.GPR2 = 50;
+        });
+        animal(u"CALF"_s);
+        datatest::insertRow<Podmlad>(*session, [](Podmlad &p) {
+            p.TETOVIR_GR = u"T1"_s;
+            p.KNJIGA = u"A05"_s;
+            p.GODREG = 2025;
+            p.REGBR = 1;
+        });
+        datatest::insertRow<Knjige>(*session, [](Knjige &k) {
+            k.KNJIGA = u"A05"_s;
+            k.NAZIV1 = u"Simentalac"_s;
+        });
+        datatest::insertRow<Rase>(*session, [](Rase &r) { r.RASA = u"SIMENTALAC"_s; });
+        datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+            v.SH_VLASNIKA = u"0001"_s;
+            v.IME = u"Ana Anić"_s;
+        });
+        forms = newSession();
+        ASSERT_TRUE(forms->connect());
+        ASSERT_TRUE(forms->access<GRLA>().open());
+        forms->record<GRLA>().IDG = u"COW"_s;
+        ASSERT_TRUE(forms->access<GRLA>().fetch(GRLA::Key::Po_IDG));
+    }
+    void TearDown() override
+    {
+        setCalvingRowIdSource({});
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        forms.reset();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        EngineTest::TearDown();
+    }
+
+    void animal(const QString &id, const std::function<void(GRLA &)> &fill = {})
+    {
+        datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
+            g.IDG = id;
+            if (fill)
+                fill(g);
+        });
+    }
+    void bull(const QString &hb, const QList<common::BreedShare> &shares, qint32 key = 1, const QString &breed = u"SIM"_s)
+    {
+        datatest::insertRow<BIKOVI>(*session, [&](BIKOVI &b) {
+            b.HB = hb;
+            b.KLJUC = key;
+            b.RASA = breed;
+            b.ID = u"ID"_s + hb;
+            QString *codes[] = {&b.GR1, &b.GR2, &b.GR3, &b.GR4};
+            double *parts[] = {&b.G1PR, &b.G2PR, &b.G3PR, &b.G4PR};
+            for (int i = 0; i < shares.size() && i < 4; ++i) {
+                *codes[i] = shares[i].breed;
+                *parts[i] = shares[i].share;
+            }
+        });
+    }
+    void setDamShares(const QString &id, const QList<common::BreedShare> &shares)
+    {
+        data::Statement st(*session, u"UPDATE {GRLA} SET GR1 = :g1, GPR1 = :p1, GR2 = :g2, GPR2 = :p2, GR3 = :g3, "
+                                     "GPR3 = :p3, GR4 = :g4, GPR4 = :p4 WHERE IDG = :id"_s);
+        for (int i = 0; i < 4; ++i) {
+            st.bind(u"g%1"_s.arg(i + 1), shares.value(i).breed);
+            st.bind(u"p%1"_s.arg(i + 1), shares.value(i).share);
+        }
+        st.bind(u"id"_s, id);
+        ASSERT_TRUE(st.exec());
+    }
+    void insemination(qint32 day, const QString &bullHb, const QString &finding = {})
+    {
+        datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
+            o.IDG = u"COW"_s;
+            o.DATUM_O = day;
+            o.DATUM_K = day + 40;
+            o.BIK_OS = bullHb;
+            o.NALAZ = finding;
+        });
+    }
+    QString row(const QString &sql, int columns = 1)
+    {
+        data::Statement st(*session, sql);
+        EXPECT_TRUE(st.exec());
+        if (!st.next())
+            return u"none"_s;
+        QStringList out;
+        for (int i = 0; i < columns; ++i)
+            out << st.value(i).toString().trimmed();
+        return out.join(u'|');
+    }
+    QString cow() { return row(u"SELECT RBR, DATUM_T, JUNICA FROM {GRLA} WHERE IDG = 'COW'"_s, 3); }
+    QString calf() { return row(u"SELECT KNJIGA, GODREG, REGBR, REGISTAR2 FROM {GRLA} WHERE IDG = 'CALF'"_s, 4); }
+    QString youngStock() { return row(u"SELECT IDG FROM {Podmlad} WHERE TETOVIR_GR = 'T1'"_s); }
+
+    // A calving of COW in the Promene buffer: parity `parity`, calf CALF, tattoo T1, registered as A05 2025/37.
+    void calving(const QString &recid, qint32 day, int parity)
+    {
+        Promene &p = session->record<Promene>();
+        p = Promene();
+        p.RECID = recid;
+        p.IDG = u"COW"_s;
+        p.DATUM_T = day;
+        p.PARITET = qint16(parity);
+        p.ID_TELETA = u"CALF"_s;
+        p.TBRT = u"T1"_s;
+        p.KNJIGA = u"A05"_s;
+        p.GODREG = 2025;
+        p.REGBR = 37;
+    }
+    common::CalvingSaveResult write(common::CalvingSave &service, CalvingWriteKind kind, qint32 storedDay = 0)
+    {
+        return saveCalving(*session, service, kind, storedDay, [this, kind] {
+            data::TableAccess &a = session->access<Promene>();
+            return kind == CalvingWriteKind::Insert ? a.insert() : kind == CalvingWriteKind::Change ? a.update() : a.remove();
+        });
+    }
+
+    bool enter(ui::FormWindow &form, int field, const QString &text)
+    {
+        ui::FormField *f = form.field(field);
+        EXPECT_TRUE(f);
+        if (!f)
+            return false;
+        f->typeText(text);
+        return f->accept();
+    }
+    static QString d5(qint32 day) { return core::Picture::cached(u"@d5"_s).format(day); }
+    void storedCalving(const QString &recid, qint32 day, const std::function<void(Promene &)> &fill = {})
+    {
+        datatest::insertRow<Promene>(*session, [&](Promene &p) {
+            p.RECID = recid;
+            p.IDG = u"COW"_s;
+            p.DATUM_T = day;
+            p.PARITET = 1;
+            if (fill)
+                fill(p);
+        });
+    }
+    // The stored calving `recid` into the forms' Promene buffer.
+    void current(const QString &recid)
+    {
+        ASSERT_TRUE(forms->access<Promene>().open());
+        forms->record<Promene>().RECID = recid;
+        ASSERT_TRUE(forms->access<Promene>().fetch(Promene::Key::Po_RecID));
+    }
+
+    template<class W>
+    ResponseCode run(const QString &name, RequestCode request, const std::function<void(W &)> &act)
+    {
+        if (!forms) {
+            forms = newSession();
+            EXPECT_TRUE(forms->connect());
+        }
+        return uitest::callAndAct<W>(name, act, [&] {
+            ui::ProcedureCall caller;
+            caller.name = u"Test"_s;
+            caller.session = forms;
+            return ui::ProcedureRegistry::program().call(name, request, caller, nullptr);
+        });
+    }
+    bool shown(const QString &text) const
+    {
+        for (const ui::MessageRequest &m : messages->messages())
+            if (m.text.startsWith(text))
+                return true;
+        return false;
+    }
+
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    std::shared_ptr<data::Session> forms;
+    QStringList names;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaCalvingsTest, HB_ENGINES);
+
+QString sharesText(const QList<common::BreedShare> &shares)
+{
+    QStringList out;
+    for (const common::BreedShare &s : shares)
+        if (!s.breed.isEmpty() || s.share != 0)
+            out << u"%1 %2"_s.arg(s.breed).arg(s.share);
+    return out.join(u", "_s);
+}
+
+TEST_P(GovedaCalvingsTest, BreedSharesOfTheCalfFromItsSireAndDam)
+{
+    struct Case
+    {
+        const char *what;
+        QList<common::BreedShare> sire;   // empty: no bull of that number
+        QList<common::BreedShare> dam;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"SIM100 x (SIM50, HF50)", {{u"SIM"_s, 100}}, {{u"SIM"_s, 50}, {u"HF"_s, 50}}, u"SIM 75, HF 25"_s},
+        {"HF100 x SIM100", {{u"HF"_s, 100}}, {{u"SIM"_s, 100}}, u"HF 50, SIM 50"_s},
+        {"letter case and long codes merge", {{u"sim"_s, 60}, {u"SIMENTAL"_s, 40}}, {{u"SIM"_s, 100}}, u"SIM 100"_s},
+        {"a dam without codes gives the current breed", {{u"HF"_s, 100}}, {}, u"SIM 100"_s},
+        {"a sire without codes gives nothing", {{QString(), 0}}, {{u"SIM"_s, 100}}, u"SIM 50"_s},
+        {"five breeds kept as four",
+         {{u"AAA"_s, 40}, {u"BBB"_s, 30}, {u"CCC"_s, 20}, {u"DDD"_s, 10}},
+         {{u"EEE"_s, 100}},
+         u"EEE 50, AAA 20, BBB 15, CCC 10"_s},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString hb = u"B%1"_s.arg(++n);
+        bull(hb, c.sire);
+        setDamShares(u"DAM"_s, c.dam);
+        EXPECT_EQ(sharesText(izracunajGeneTeleta(*session, hb, u"DAM"_s, u"SIMENTALAC"_s)), c.expected);
+    }
+    // No bull, or no dam: nothing at all.
+    EXPECT_EQ(sharesText(izracunajGeneTeleta(*session, u"NOBULL"_s, u"DAM"_s, u"SIM"_s)), QString());
+    EXPECT_EQ(sharesText(izracunajGeneTeleta(*session, u"B1"_s, u"NODAM"_s, u"SIM"_s)), QString());
+    EXPECT_EQ(izracunajGeneTeleta(*session, u"NOBULL"_s, u"DAM"_s, u"SIM"_s).size(), 4);
+
+    // The caller's buffers stay as they were.
+    session->record<GRLA>().IDG = u"MINE"_s;
+    session->record<Majke>().IDG = u"MYDAM"_s;
+    session->record<BIKOVI>().HB = u"MYBULL"_s;
+    (void)izracunajGeneTeleta(*session, u"B1"_s, u"DAM"_s, u"SIM"_s);
+    EXPECT_EQ(session->record<GRLA>().IDG, u"MINE"_s);
+    EXPECT_EQ(session->record<Majke>().IDG, u"MYDAM"_s);
+    EXPECT_EQ(session->record<BIKOVI>().HB, u"MYBULL"_s);
+}
+
+TEST_P(GovedaCalvingsTest, TheCalvingTakesTheLatestInseminationOfItsWindow)
+{
+    struct Case
+    {
+        const char *what;
+        QList<std::pair<int, QString>> before;   // days before the calving, finding
+        int taken;                               // days before of the one taken, 0: none
+    };
+    const Case cases[] = {
+        {"225 days in", {{225, {}}}, 225},
+        {"315 days in", {{315, {}}}, 315},
+        {"224 days out", {{224, {}}}, 0},
+        {"316 days out", {{316, {}}}, 0},
+        {"a finding beginning with - is skipped", {{280, u"-"_s}, {300, {}}}, 300},
+        {"NEG counts here", {{280, u"NEG"_s}}, 280},
+        {"the later of two", {{300, {}}, {250, {}}}, 250},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {Osemen}"_s).exec());
+        for (const auto &[days, finding] : c.before)
+            insemination(kDay - days, u"BULL%1"_s.arg(days), finding);
+        const auto found = calvingInsemination(*session, u"COW"_s, kDay);
+        if (c.taken == 0) {
+            EXPECT_FALSE(found.has_value());
+            continue;
+        }
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(found->day, kDay - c.taken);
+        EXPECT_EQ(found->bull.trimmed(), u"BULL%1"_s.arg(c.taken));
+        EXPECT_EQ(found->checkDay, kDay - c.taken + 40);
+    }
+}
+
+TEST_P(GovedaCalvingsTest, ASaveMovesTheCowOnlyUpAndBringsTheCalfAndTheYoungStock)
+{
+    common::CalvingSave service = calvingService(*session);
+    calving(u"R1"_s, kDay, 3);
+    ASSERT_TRUE(write(service, CalvingWriteKind::Insert).saved());
+    EXPECT_EQ(cow(), u"3|%1|0"_s.arg(kDay));
+    EXPECT_EQ(calf(), u"A05|2025|37|"_s);
+    EXPECT_EQ(youngStock(), u"CALF"_s);
+
+    // Parity 1 again leaves her, and so does deleting the latest calving.
+    calving(u"R2"_s, kDay + 400, 1);
+    ASSERT_TRUE(write(service, CalvingWriteKind::Insert).saved());
+    EXPECT_EQ(cow(), u"3|%1|0"_s.arg(kDay));
+    calving(u"R1"_s, kDay, 3);
+    ASSERT_TRUE(session->access<Promene>().fetch(Promene::Key::Po_RecID));
+    ASSERT_TRUE(write(service, CalvingWriteKind::Delete, kDay).saved());
+    EXPECT_EQ(cow(), u"3|%1|0"_s.arg(kDay));
+    EXPECT_EQ(row(u"SELECT COUNT(*) FROM {Promene}"_s), u"1"_s);
+}
+
+TEST_P(GovedaCalvingsTest, AFailedWriteOfTheCowLeavesEveryRowAsBefore)
+{
+    common::CalvingSave service = calvingService(*session);
+    service.setFailingStep(2);   // the cow's parity
+    calving(u"R1"_s, kDay, 3);
+    const common::CalvingSaveResult r = write(service, CalvingWriteKind::Insert);
+    EXPECT_FALSE(r.saved());
+    EXPECT_FALSE(r.message.isEmpty());
+    EXPECT_EQ(row(u"SELECT COUNT(*) FROM {Promene}"_s), u"0"_s);
+    EXPECT_EQ(cow(), u"2|0|1"_s);
+    EXPECT_EQ(calf(), u"|0|0|"_s);
+    EXPECT_EQ(youngStock(), QString());
+}
+
+TEST_P(GovedaCalvingsTest, TheRegisterLockRefusesItsDayAndAllowsTheNext)
+{
+    common::CalvingSave service = calvingService(*session);
+    struct Case
+    {
+        qint32 lock;
+        qint32 day;
+        bool saved;
+    };
+    const Case cases[] = {{kDay, kDay, false}, {kDay - 1, kDay, true}, {0, kDay, true}};
+    int n = 0;
+    for (const Case &c : cases) {
+        state->setLockDate(QString::fromLatin1(settings::kRegisterLockedTo), c.lock);
+        calving(u"L%1"_s.arg(++n), c.day, 1);
+        const common::CalvingSaveResult r = write(service, CalvingWriteKind::Insert);
+        EXPECT_EQ(r.saved(), c.saved) << c.lock;
+        if (!c.saved) {
+            EXPECT_TRUE(r.message.startsWith(u"Registar telenja je zaključan do "_s));
+        }
+    }
+}
+
+TEST_P(GovedaCalvingsTest, RowIdentifierFromTheDayTheClockAndTheDraw)
+{
+    setCalvingRowIdSource({[] { return 1234567; }, [] { return 7; }});
+    common::CalvingSave service = calvingService(*session);
+    EXPECT_EQ(service.newRowId(45678), u"456781234567007"_s);
+    EXPECT_EQ(service.newRowId(45678).size(), 15);
+}
+
+TEST(GovedaCalvingRules, TheBookOfACalvingAndTheYearWithoutNumber)
+{
+    struct Case
+    {
+        int year;
+        int number;
+        const char *printed;
+        const char *expected;
+    };
+    // Chosen book "A05", stored "B01".
+    const Case cases[] = {{2024, 37, "", "A05"}, {0, 0, "", ""}, {0, 0, "X 1", "A05"}, {0, 5, "", "B01"}, {2024, 0, "", "B01"}};
+    for (const Case &c : cases)
+        EXPECT_EQ(common::calvingBook(u"A05"_s, u"B01"_s, c.year, c.number, QString::fromLatin1(c.printed)),
+                  QString::fromLatin1(c.expected))
+            << c.year << " " << c.number << " " << c.printed;
+    EXPECT_TRUE(common::yearWithoutNumber(2024, 0));
+    EXPECT_FALSE(common::yearWithoutNumber(0, 37));
+    EXPECT_FALSE(common::yearWithoutNumber(0, 0));
+}
+
+} // namespace
+
+namespace {
+
+// A new calving typed as a user does: the insemination comes from the window,
+// the bull warns (the dam's sire, no central key) without stopping the save,
+// the calf takes its breed shares, the book follows the register number, and
+// the row, the cow, the calf and the young stock are written together.
+TEST_P(GovedaCalvingsTest, TheCalvingFormSavesANewCalvingWithItsFollowUps)
+{
+    bull(u"DAMSIRE"_s, {{u"SIM"_s, 100}}, 0);
+    insemination(kDay - 280, u"DAMSIRE"_s);
+    setCalvingRowIdSource({[] { return 1234567; }, [] { return 9; }});
+    bool saved = false;
+    forms->record<Promene>() = Promene();
+    run<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Insert, [&](UpdateTelenja &form) {
+        EXPECT_EQ(form.record<Promene>().PARITET, 3);
+        // The form fits a 1366x768 screen.
+        ASSERT_TRUE(form.window());
+        EXPECT_LE(form.window()->frameGeometry().height(), 768);
+        EXPECT_LE(form.window()->frameGeometry().width(), 1366);
+        if (qEnvironmentVariableIsSet("HERDBOOK_SHOTS"))
+            form.window()->grab().save(qEnvironmentVariable("HERDBOOK_SHOTS") + u"/updatetelenja.png"_s);
+        EXPECT_TRUE(enter(form, Promene::F::DATUM_T, d5(kDay)));
+        EXPECT_TRUE(enter(form, Promene::F::PREKNJIGA, u"A05"_s));
+        EXPECT_TRUE(enter(form, Promene::F::GODREG, u"2025"_s));
+        EXPECT_TRUE(enter(form, Promene::F::REGBR, u"37"_s));
+        EXPECT_TRUE(enter(form, Promene::F::ID_TELETA, u"CALF"_s));
+        EXPECT_TRUE(enter(form, Promene::F::TBRT, u"T1"_s));
+        saved = form.pressOk();
+    });
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(shown(u"Bik je isti kao kod babe !"_s));
+    EXPECT_TRUE(shown(u"Biku nije unet kljuc. Povezite bika sa kljucem u GOO!"_s));
+    EXPECT_FALSE(shown(u"Bik je isti kao kod majke !"_s));
+    EXPECT_EQ(row(u"SELECT DAT_OS, DATUM_O, BIK_OS, ID_BIKA, KNJIGA, GR1, GPR1, GR2, GPR2, SH_VLASNIKA, SH_MESTA, NALOG "
+                  "FROM {Promene} WHERE IDG = 'COW'"_s, 12),
+              u"%1|%1|DAMSIRE|IDDAMSIRE|A05|SIM|75|HF|25|0001|00001|TELE"_s.arg(kDay - 280));
+    const QString today = u"%1"_s.arg(ui::AppState::instance().today() % 100000, 5, 10, QLatin1Char('0'));
+    EXPECT_EQ(row(u"SELECT RECID FROM {Promene} WHERE IDG = 'COW'"_s), today + u"1234567009"_s);
+    EXPECT_EQ(cow(), u"3|%1|0"_s.arg(kDay));
+    EXPECT_EQ(calf(), u"A05|2025|37|"_s);
+    EXPECT_EQ(youngStock(), u"CALF"_s);
+}
+
+TEST_P(GovedaCalvingsTest, TheCalvingFormRefusesAYearWithoutNumberAndWarnsOfADuplicateCalf)
+{
+    storedCalving(u"OLD"_s, kDay - 400, [](Promene &p) { p.ID_TELETA = u"CALF"_s; });
+    forms->record<Promene>() = Promene();
+    bool saved = true;
+    run<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Insert, [&](UpdateTelenja &form) {
+        EXPECT_TRUE(enter(form, Promene::F::DATUM_T, d5(kDay)));
+        EXPECT_TRUE(enter(form, Promene::F::GODREG, u"2024"_s));
+        EXPECT_TRUE(enter(form, Promene::F::ID_TELETA, u"CALF"_s));
+        saved = form.pressOk();
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(shown(u"Niste uneli broj registra, a uneli ste godinu !"_s));
+        EXPECT_FALSE(shown(u"Duplikat ID broja teleta!"_s));
+        // A number with it, and the duplicate calf only warns.
+        EXPECT_TRUE(enter(form, Promene::F::REGBR, u"5"_s));
+        saved = form.pressOk();
+    });
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(shown(u"Duplikat ID broja teleta!"_s));
+    EXPECT_EQ(row(u"SELECT COUNT(*) FROM {Promene} WHERE ID_TELETA = 'CALF'"_s), u"2"_s);
+}
+
+// A change keeps the place stored with the calving; a calving on the lock
+// date does not open for a change, one after it does.
+TEST_P(GovedaCalvingsTest, AChangeKeepsTheStoredPlaceAndTheLockRefusesAtOpening)
+{
+    storedCalving(u"R1"_s, kDay, [](Promene &p) {
+        p.SH_VLASNIKA = u"0001"_s;
+        p.SH_MESTA = u"77777"_s;
+        p.RASA = u"SIMENTALAC"_s;
+    });
+    state->setLockDate(QString::fromLatin1(settings::kRegisterLockedTo), kDay);
+    current(u"R1"_s);
+    bool opened = false;
+    EXPECT_EQ(run<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Change, [&](UpdateTelenja &) { opened = true; }),
+              ResponseCode::Cancelled);
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(shown(u"Registar telenja je zaključan do "_s));
+
+    state->setLockDate(QString::fromLatin1(settings::kRegisterLockedTo), kDay - 1);
+    current(u"R1"_s);
+    bool saved = false;
+    run<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Change, [&](UpdateTelenja &form) {
+        EXPECT_TRUE(enter(form, Promene::F::TTT, u"42"_s));
+        saved = form.pressOk();
+    });
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(row(u"SELECT TTT, SH_MESTA FROM {Promene} WHERE RECID = 'R1'"_s, 2), u"42|77777"_s);
+}
+
+// The calvings of the cow: a dead calf in maroon, the help icon where the
+// bull has no breed; the dam's list ties the calving to the animal edited.
+TEST_P(GovedaCalvingsTest, TheCalvingsListsShowDeadCalvesInMaroonAndThePickerTiesTheCalf)
+{
+    bull(u"KNOWN"_s, {{u"SIM"_s, 100}});
+    bull(u"NOBREED"_s, {{u"SIM"_s, 100}}, 1, QString());
+    storedCalving(u"R1"_s, kDay - 400, [](Promene &p) { p.BIK_OS = u"KNOWN"_s; });
+    storedCalving(u"R2"_s, kDay, [](Promene &p) {
+        p.BIK_OS = u"NOBREED"_s;
+        p.STATUS_T = u"M"_s;
+        p.ID_TELETA = u"OTHER"_s;
+    });
+    run<ui::ListWindow>(u"Telenja"_s, RequestCode::None, [](ui::ListWindow &w) {
+        ASSERT_EQ(w.list()->rowCount(), 2);
+        const QAbstractItemModel *m = w.list()->model();
+        EXPECT_NE(m->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(128, 0, 0));
+        EXPECT_EQ(m->index(1, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(128, 0, 0));
+        EXPECT_TRUE(m->index(0, 3).data(Qt::DecorationRole).value<QIcon>().isNull());
+        EXPECT_FALSE(m->index(1, 3).data(Qt::DecorationRole).value<QIcon>().isNull());
+        EXPECT_TRUE(w.button(u"print"_s)->isEnabled());
+    });
+
+    // The dam's calvings of the picker, for the animal CALF being edited.
+    forms->record<Majke>().IDG = u"COW"_s;
+    forms->record<GRLA>().IDG = u"CALF"_s;
+    forms->record<GRLA>().SH_VLASNIKA = u"0009"_s;
+    current(u"R2"_s);
+    EXPECT_EQ(run<IzborTelenja>(u"IzborTelenja"_s, RequestCode::Insert, [](IzborTelenja &) {}), ResponseCode::Cancelled);
+    bool saved = false;
+    run<IzborTelenja>(u"IzborTelenja"_s, RequestCode::Change, [&](IzborTelenja &form) {
+        EXPECT_EQ(form.record<Promene>().ID_TELETA.trimmed(), u"CALF"_s);
+        saved = form.pressOk();
+    });
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(row(u"SELECT ID_TELETA, SH_VLASNIKA FROM {Promene} WHERE RECID = 'R2'"_s, 2), u"CALF|0009"_s);
+}
+
+} // namespace

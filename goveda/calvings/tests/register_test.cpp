@@ -1,0 +1,509 @@
+// Goveda's calving register on each engine: the register of a book for a
+// period with its count and its in-place edit through the calving-save
+// service, the three prints as text, the e-register sent under its code,
+// and the export file byte for byte.
+
+#include "windowdriver.h"
+
+#include "goveda/calvings/calvingregister.h"
+#include "goveda/calvings/procedures.h"
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/frame/govedaprofile.h"
+#include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/EIRKRAVE_KOD.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/Knjige.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/OOOSIFRE.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/codepage.h"
+#include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportdefinition.h"
+#include "platform/report/viewreport.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QFile>
+#include <QtCore/QTimer>
+#include <QtGui/QColor>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace goveda;
+using Kind = common::RegisterPrint::Kind;
+
+class GovedaRegisterTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Goveda"_s);
+        state->setSetting(u"NAZIVFIRME"_s, u"PSS Šabac"_s);
+        state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
+        state->setSetting(u"MESTO"_s, u"Šabac"_s);
+        state->setSetting(u"MATICNIBROJ"_s, u"0812345"_s);
+        state->setSetting(u"KADAR2"_s, u"Petar Petrović"_s);
+        state->setSetting(u"KADAR3"_s, u"Marko Marković"_s);
+        ui::Period period;
+        period.from = core::dayNumber(2024, 1, 1);
+        period.to = core::dayNumber(2024, 12, 31);
+        period.reportDate = core::dayNumber(2025, 1, 5);
+        state->setPeriod(period);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+
+        ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) {
+            s.SH_SLUZBE = 1;
+            s.NAZIV1 = u"ROO Šabac"_s;
+            s.MATBROJ = u"M1"_s;
+            s.OLICE = u"Direktor Jovan"_s;
+        }));
+        ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) {
+            s.SH_SLUZBE = 2;
+            s.NS_BG = u"BG"_s;
+        }));
+        place(u"P1"_s, u"Bogatić"_s, 1);
+        place(u"P2"_s, u"Zemun"_s, 2);
+        owner(u"0001"_s, u"Ana"_s, u"P1"_s, u"123"_s);
+        owner(u"0002"_s, u"Bora"_s, u"P2"_s);
+        owner(u"999"_s, u"Pseudo"_s, u"P1"_s);
+        animal(u"COW1"_s, u"0001"_s, [](GRLA &g) {
+            g.IME_GRLA = u"Cvetka"_s;
+            g.TETOVIR_GR = u"T1"_s;
+            g.HB = u"HB7"_s;
+            g.DEOGME = u"A"_s;
+            g.RASA = u"SIMENTALAC"_s;
+            g.OTAC = u"OT1"_s;
+            g.IDM = u"M1"_s;
+            g.TM = u"TM1"_s;
+        });
+        animal(u"COW2"_s, u"999"_s, [](GRLA &g) { g.IME_GRLA = u"Mila"_s; });
+        animal(u"COW3"_s, u"0002"_s, [](GRLA &g) { g.RB = u"RB3"_s; });
+        ASSERT_TRUE(datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) {
+            b.HB = u"HB1"_s;
+            b.IME_BIKA = u"Zvezdan"_s;
+            b.ID = u"BULLID1"_s;
+        }));
+        book(u"A05"_s, u"Simentalac A"_s);
+        book(u"B_1"_s, u"Knjiga_B"_s);
+        calving(u"R1"_s, u"COW1"_s, core::dayNumber(2024, 3, 10), u"A05"_s, 2024, 37, [](Promene &p) {
+            p.BIK_OS = u"HB1"_s;
+            p.TTT = 7;
+            p.ID_TELETA = u"CALF1"_s;
+            p.TOK = u"N"_s;
+            p.DATUM_O = core::dayNumber(2023, 6, 1);
+        });
+        calving(u"R2"_s, u"COW2"_s, core::dayNumber(2024, 2, 1), u"A05"_s, 2024, 1, [](Promene &p) {
+            p.BIK_OS = u"HBX"_s;
+        });
+        calving(u"R3"_s, u"COW3"_s, core::dayNumber(2024, 5, 1), u"A05"_s, 2024, 2, [](Promene &p) {
+            p.SH_VLASNIKA = u"0002"_s;
+            p.POL = u"M"_s;
+        });
+        calving(u"R4"_s, u"COW1"_s, core::dayNumber(2024, 6, 1), u"A05"_s, 0, 0, [](Promene &p) {
+            p.IME_GRLA = u"Prodato\tna\r\nsajmu"_s;
+            p.STATUS_T = u"M"_s;
+        });
+        calving(u"R5"_s, u"COW1"_s, core::dayNumber(2024, 7, 1), u"B_1"_s, 2024, 3);
+        calving(u"R6"_s, u"COW1"_s, core::dayNumber(2023, 1, 1), u"A05"_s, 2023, 4);
+        calving(u"R7"_s, u"COW1"_s, core::dayNumber(2024, 8, 1), u"A05"_s, 2024, 5, [](Promene &p) {
+            p.SH_VLASNIKA = u"0404"_s;   // an owner nobody knows
+        });
+        setBook(*session, u"A05"_s, u"Simentalac A"_s);
+
+        windows = newSession();
+        ASSERT_TRUE(windows->connect());
+        setBook(*windows, u"A05"_s, u"Simentalac A"_s);
+        ui::ProcedureRegistry mine;
+        registerCalvingRegisterProcedures(mine);
+        names = mine.names();
+        names << u"UnosPerioda"_s << u"IzborBrojaKopija"_s;
+        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+        for (const QString &n : names)
+            program.remove(n);
+        registerCalvingRegisterProcedures(program);
+        const auto completed = [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; };
+        program.add(u"UnosPerioda"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, completed);
+        program.add(u"IzborBrojaKopija"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, completed);
+    }
+    void TearDown() override
+    {
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        windows.reset();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        EngineTest::TearDown();
+    }
+
+    void place(const QString &code, const QString &name, int service)
+    {
+        ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [&](MESTA &m) {
+            m.SH_MESTA = code;
+            m.NAZIV = name;
+            m.SH_SLUZBE = qint16(service);
+        }));
+    }
+    void owner(const QString &code, const QString &name, const QString &placeCode, const QString &bpg = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
+            v.SH_VLASNIKA = code;
+            v.IME = name;
+            v.SH_MESTA = placeCode;
+            v.BPG = bpg;
+        }));
+    }
+    void animal(const QString &id, const QString &ownerCode, const std::function<void(GRLA &)> &fill)
+    {
+        ASSERT_TRUE(datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
+            g.IDG = id;
+            g.SH_VLASNIKA = ownerCode;
+            fill(g);
+        }));
+    }
+    void book(const QString &code, const QString &name)
+    {
+        ASSERT_TRUE(datatest::insertRow<Knjige>(*session, [&](Knjige &k) {
+            k.KNJIGA = code;
+            k.NAZIV1 = name;
+        }));
+    }
+    static void setBook(data::Session &s, const QString &code, const QString &name)
+    {
+        s.record<Knjige>().KNJIGA = code;
+        s.record<Knjige>().NAZIV1 = name;
+    }
+    void calving(const QString &recid, const QString &cow, qint32 day, const QString &bookCode, int year, int number,
+                 const std::function<void(Promene &)> &fill = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<Promene>(*session, [&](Promene &p) {
+            p.RECID = recid;
+            p.IDG = cow;
+            p.DATUM_T = day;
+            p.SH_VLASNIKA = u"0001"_s;
+            p.KNJIGA = bookCode;
+            p.GODREG = qint16(year);
+            p.REGBR = number;
+            p.POL = u"Ž"_s;
+            p.STATUS_T = u"Ž"_s;
+            if (fill)
+                fill(p);
+        }));
+    }
+    QStringList rows(const QString &sql)
+    {
+        data::Statement st(*session, sql);
+        EXPECT_TRUE(st.exec());
+        QStringList out;
+        while (st.next())
+            out << st.value(0).toString().trimmed();
+        return out;
+    }
+    QString printed(Kind kind, const QString &code = {}, int *pages = nullptr)
+    {
+        common::RegisterPrintValues v = common::registerPrintValues(govedaRegister(), registerBook(*session));
+        v.code = code;
+        common::RegisterPrint print(*session, govedaRegister().tables, kind, v);
+        report::TextRenderer text;
+        print.controller().setFixedOutput(&text);
+        EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
+        if (pages)
+            *pages = text.pageCount();
+        return text.text();
+    }
+    void openRegister(const std::function<void(ui::ListWindow &)> &act)
+    {
+        bool acted = false;
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = windows;
+        uitest::callAndAct<ui::ListWindow>(
+            u"KnjigaRegistra"_s,
+            [&](ui::ListWindow &w) {
+                acted = true;
+                act(w);
+            },
+            [&] { return ui::ProcedureRegistry::program().call(u"KnjigaRegistra"_s, ui::RequestCode::None, caller, nullptr); });
+        EXPECT_TRUE(acted);
+    }
+    // Runs a procedure by name, cancelling every dialog it opens (the output choice).
+    void runCancellingDialogs(const QString &name)
+    {
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                if (auto *dialog = qobject_cast<QDialog *>(modal))
+                    dialog->reject();
+        });
+        poll.start();
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = windows;
+        ui::ProcedureRegistry::program().call(name, ui::RequestCode::None, caller, nullptr);
+        poll.stop();
+        QApplication::processEvents();
+    }
+    void allowSending(int flag)
+    {
+        ASSERT_TRUE(datatest::insertRow<OOOSIFRE>(*session, [&](OOOSIFRE &o) {
+            o.IDOOO = u"0812345"_s;
+            o.KRAVE_IZVOD = quint8(flag);
+        }));
+    }
+    QStringList messageTexts() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.text;
+        return out;
+    }
+
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    std::shared_ptr<data::Session> windows;
+    QStringList names;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaRegisterTest, HB_ENGINES);
+
+QString countOf(ui::ListWindow &list)
+{
+    const QLabel *count = list.window() ? list.window()->findChild<QLabel *>(u"count"_s) : nullptr;
+    return count ? count->text().trimmed() : u"(none)"_s;
+}
+
+TEST_P(GovedaRegisterTest, TheRegisterOfABookForAPeriod)
+{
+    openRegister([](ui::ListWindow &list) {
+        // The book's calvings of 2024 in register order: the unnumbered one first.
+        ui::RecordListView &grid = *list.list();
+        ASSERT_EQ(grid.rowCount(), 5);
+        EXPECT_EQ(countOf(list), u"5"_s);
+        EXPECT_TRUE(grid.row(0)->texts.contains(u"A05"_s)) << grid.row(0)->texts.join(u'|').toStdString();
+        EXPECT_EQ(grid.model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(128, 0, 0));
+        EXPECT_TRUE(grid.row(4)->texts.contains(u"A05 2024    37"_s));
+        EXPECT_NE(grid.model()->index(4, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(128, 0, 0));
+        EXPECT_TRUE(list.button(u"export"_s)->isEnabled());
+        EXPECT_LE(list.window()->frameGeometry().height(), 768);
+        EXPECT_LE(list.window()->frameGeometry().width(), 1366);
+        if (qEnvironmentVariableIsSet("HERDBOOK_SHOTS"))
+            list.window()->grab().save(qEnvironmentVariable("HERDBOOK_SHOTS") + u"/knjigaregistra.png"_s);
+    });
+}
+
+// A calving on the register's lock date stays as it was; the day after, the grid writes it.
+TEST_P(GovedaRegisterTest, TheInPlaceEditGoesThroughTheLock)
+{
+    const qint32 calved = core::dayNumber(2024, 3, 10);
+    const auto ttt = [this] { return rows(u"SELECT TTT FROM {Promene} WHERE RECID = 'R1'"_s).value(0); };
+    for (const qint32 lock : {calved, calved - 1}) {
+        state->setLockDate(QString::fromLatin1(settings::kRegisterLockedTo), lock);
+        openRegister([&](ui::ListWindow &list) {
+            ui::RecordListView &grid = *list.list();
+            int column = -1;
+            for (int i = 0; i < grid.model()->columnCount(); ++i)
+                if (grid.model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString() == u"TTT"_s)
+                    column = i;
+            ASSERT_GE(column, 0);
+            ASSERT_TRUE(grid.row(4)->texts.contains(u"A05 2024    37"_s));
+            ASSERT_TRUE(grid.setCellText(4, column, u"9"_s));
+            EXPECT_EQ(grid.commitEdit(), lock != calved);
+            if (lock == calved) {
+                grid.cancelEdit();
+                EXPECT_TRUE(messages->messages().last().text.startsWith(u"Registar telenja je zaključan do "_s));
+            }
+        });
+        EXPECT_EQ(ttt(), lock == calved ? u"7"_s : u"9"_s);
+    }
+}
+
+TEST_P(GovedaRegisterTest, TheThreePrintsAsText)
+{
+    int pages = 0;
+    const QString cyrillic = printed(Kind::Breeding, u"2025-01-05-101500"_s, &pages);
+    EXPECT_TRUE(cyrillic.contains(u"Регистар приплођавања и оцене телади"_s));
+    EXPECT_EQ(pages, 2);   // the unnumbered calving (year 0), then 2024
+    EXPECT_EQ(cyrillic.count(u"2025-01-05-101500"_s), pages);   // the send's code on every page
+    EXPECT_TRUE(cyrillic.contains(u"Cvetka, T1, HB7"_s));
+    EXPECT_TRUE(cyrillic.contains(u", RB:RB3"_s));
+    EXPECT_TRUE(cyrillic.contains(u"Zvezdan,HB1"_s));
+    EXPECT_TRUE(cyrillic.contains(u"TOV"_s));                     // Bora's live male calf without ID
+    EXPECT_FALSE(cyrillic.contains(u"Mila"_s));                   // her present owner is 999
+    EXPECT_TRUE(cyrillic.contains(u"Petar Petrović"_s));
+    EXPECT_TRUE(cyrillic.contains(u"Direktor Jovan"_s));
+    EXPECT_TRUE(cyrillic.contains(u"05/01/25, Šabac"_s));
+
+    const QString latin = printed(Kind::Book);
+    EXPECT_TRUE(latin.contains(u"Registar priplođavanja i ocene teladi"_s));
+    EXPECT_TRUE(latin.contains(u"Mila"_s));
+
+    const QString byDate = printed(Kind::ByDate);
+    EXPECT_TRUE(byDate.contains(u"Mila"_s));
+    // In calving-date order: February's before March's.
+    EXPECT_LT(byDate.indexOf(u"Mila"_s), byDate.indexOf(u"Cvetka"_s));
+}
+
+TEST_P(GovedaRegisterTest, TheERegisterIsSentOnlyAfterDa)
+{
+    allowSending(1);
+    ASSERT_TRUE(session->access<EIRKRAVE_KOD>().open());
+    core::FixedClock clock(QDateTime(QDate(2025, 1, 5), QTime(10, 15, 0)));
+    core::ClockOverride fixed(clock);
+    messages->setAnswer(2);   // "Ne"
+    runCancellingDialogs(u"IspisRegistraPriplodjavanja"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIRKRAVE_KOD}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(messageTexts().value(1), u"Ovaj registar nije poslat u GOO nema kod i ne moze se overiti!"_s);
+
+    messages.reset();
+    messages = std::make_unique<ui::MessageRecorder>(1);   // "Da"
+    runCancellingDialogs(u"IspisRegistraPriplodjavanja"_s);
+    // Numbered, joined, not of a "BG" service, of the book: R1 and R2 (R3's service is "BG",
+    // R4 has no number, R5 is another book's, R7's owner is unknown).
+    EXPECT_EQ(rows(u"SELECT M_ID FROM {EIRKRAVE_KOD} ORDER BY REGBR"_s), (QStringList{u"COW2"_s, u"COW1"_s}));
+    EXPECT_EQ(rows(u"SELECT DISTINCT KOD_OZNAKA FROM {EIRKRAVE_KOD}"_s), QStringList{u"2025-01-05-101500"_s});
+    EXPECT_EQ(rows(u"SELECT O_ID FROM {EIRKRAVE_KOD} WHERE REGBR = 37"_s), QStringList{u"BULLID1"_s});
+    EXPECT_EQ(rows(u"SELECT NAZIVKNJIGE FROM {EIRKRAVE_KOD} WHERE REGBR = 37"_s), QStringList{u"Simentalac A"_s});
+    EXPECT_EQ(messageTexts().value(1), u"Uspešno je poslan i eRegistar pod oznakom: 2025-01-05-101500"_s);
+}
+
+TEST_P(GovedaRegisterTest, TheExportByteForByte)
+{
+    const QString path = folder.filePath(u"register.txt"_s);
+    common::RegisterExportRequest request{u"PSS Šabac"_s, u"Simentalac A"_s, core::dayNumber(2024, 1, 1),
+                                          core::dayNumber(2024, 12, 31), QString()};
+    request.book = u"A05"_s;
+    request.registerOrder = true;
+    ASSERT_TRUE(common::RegisterExport::write(*session, govedaRegister().tables, path, request));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_TRUE(bytes.endsWith("\r\n"));
+    const QList<QByteArray> lines = bytes.split('\n');
+    ASSERT_EQ(lines.size(), 2 + 5 + 1) << bytes.constData();
+    EXPECT_EQ(lines[0], core::encodeText(u"PSS Šabac\tSimentalac A\t01.01.2024-31.12.2024\r"_s, core::CodePage::Cp1250));
+    // Register order: the unnumbered (its remark's TAB, CR and LF as blanks), then 1, 2, 5, 37.
+    const QList<QByteArray> unnumbered = lines[2].split('\t');
+    ASSERT_EQ(unnumbered.size(), 23);
+    EXPECT_EQ(unnumbered[17], QByteArray("    0"));
+    EXPECT_EQ(unnumbered[18], QByteArray("0000"));
+    EXPECT_EQ(unnumbered[20], QByteArray("Prodato na  sajmu"));
+    EXPECT_EQ(lines[6], core::encodeText(u"COW1\tT1\tHB7\tA\tCvetka\tSIMENTALAC\tOT1\tM1\tTM1\tHB1\t10/03/24\tN\tŽ\tCALF1\t\t07\t"
+                                         "A05\t   37\t2024\tŽ\t\t123\tAna\r"_s,
+                                         core::CodePage::Cp1250));
+    for (const QByteArray &line : lines.mid(2, 5))
+        EXPECT_EQ(line.split('\t').value(16), QByteArray("A05"));
+
+    // A file that cannot be written is reported.
+    EXPECT_FALSE(common::RegisterExport::write(*session, govedaRegister().tables,
+                                               folder.filePath(u"no-such-folder/register.txt"_s), request));
+}
+
+} // namespace
+
+namespace {
+
+TEST_P(GovedaRegisterTest, TheProductionSheetAsText)
+{
+    state->setSetting(u"TELEFONI"_s, u"015/123-456, 015/123-457, 015/123-458"_s);
+    data::Statement st(*session, u"UPDATE {Promene} SET DATUM_K = :k, NALAZ_K = '+', TBRT = 'T9' WHERE RECID = 'R1'"_s);
+    st.bind(u"k"_s, core::dayNumber(2023, 7, 15));
+    ASSERT_TRUE(st.exec());
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {Promene} SET NALAZ_K = '?' WHERE RECID = 'R4'"_s).exec());
+    GRLA cow;
+    cow.IDG = u"COW1"_s;
+    cow.IME_GRLA = u"Cvetka"_s;
+    cow.SH_VLASNIKA = u"0001"_s;
+    auto sheet = common::productionSheet(*session, productionSheetProfile(), productionSheetAnimal(cow));
+    report::TextRenderer text;
+    sheet->controller().setFixedOutput(&text);
+    ASSERT_EQ(sheet->controller().run(sheet->request()), report::ReportOutcome::Completed);
+    const QStringList lines = text.text().split(u'\n');
+    const auto lineOf = [&lines](const QString &day) {
+        for (const QString &l : lines)
+            if (l.contains(day))
+                return l;
+        return QString();
+    };
+    // R1: the check date stored, "poz"; R4: no check date (the calving less 230 days), "neg" for "?".
+    EXPECT_TRUE(lineOf(u"10/03/24"_s).contains(u"15/07/23"_s));
+    EXPECT_TRUE(lineOf(u"10/03/24"_s).contains(u"poz"_s));
+    EXPECT_TRUE(lineOf(u"10/03/24"_s).contains(u"T9"_s));
+    EXPECT_TRUE(lineOf(u"01/06/24"_s).contains(core::Picture::cached(u"@d5"_s).format(core::dayNumber(2024, 6, 1) - 230)));
+    EXPECT_TRUE(lineOf(u"01/06/24"_s).contains(u"neg"_s));
+    EXPECT_LT(text.text().indexOf(u"01/01/23"_s), text.text().indexOf(u"10/03/24"_s));   // the oldest first
+    EXPECT_TRUE(text.text().contains(u"Ana"_s));
+    const QString organisation = common::sheetOrganisationLine(
+        {u"PSS Šabac"_s, u"Šabac"_s, u"Glavna 1"_s, u"015/123-456, 015/123-457, 015/123-458"_s});
+    EXPECT_EQ(organisation.size(), 60);
+    EXPECT_TRUE(text.text().contains(organisation));
+    EXPECT_FALSE(text.text().contains(organisation + u","_s));
+
+    // The ruled grid: 22 lines across.
+    int across = 0;
+    for (const report::Band &band : sheet->definition().bands)
+        if (band.kind == report::BandKind::ReportFooter)
+            for (const report::Item &item : band.items)
+                across += item.kind == report::ItemKind::Line && item.line_.dy() == 0 ? 1 : 0;
+    EXPECT_EQ(across, 22);
+    EXPECT_EQ(common::sheetFinding(QString(), true), u"neg"_s);
+}
+
+} // namespace
+
+namespace {
+
+// A send that fails leaves nothing behind and tells the driver's text.
+TEST_P(GovedaRegisterTest, AFailedSendLeavesNoRow)
+{
+    ASSERT_TRUE(session->access<EIRKRAVE_KOD>().open());
+    common::ereports::CentralReport broken = govedaRegister().eRegisterRow();
+    broken.where += u" AND p.NO_SUCH_COLUMN = 1"_s;
+    const common::ERegisterOutcome out = common::sendERegister(
+        *session, broken, u"p.KNJIGA"_s, {u"PSS Šabac"_s, u"0812345"_s},
+        {0, core::dayNumber(2024, 1, 1), core::dayNumber(2024, 12, 31)}, u"2025-01-05-101500"_s, u"A05"_s);
+    EXPECT_FALSE(out.sent);
+    EXPECT_FALSE(out.error.isEmpty());
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIRKRAVE_KOD}"_s), QStringList{u"0"_s});
+    // The same row as it stands sends the book's two numbered, joined calvings.
+    const common::ERegisterOutcome sent = common::sendERegister(
+        *session, govedaRegister().eRegisterRow(), u"p.KNJIGA"_s, {u"PSS Šabac"_s, u"0812345"_s},
+        {0, core::dayNumber(2024, 1, 1), core::dayNumber(2024, 12, 31)}, u"2025-01-05-101500"_s, u"A05"_s);
+    EXPECT_TRUE(sent.sent) << sent.error.toStdString();
+    EXPECT_EQ(sent.rows, 2);
+}
+
+} // namespace
