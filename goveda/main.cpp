@@ -6,6 +6,7 @@
 #include "goveda/frame/govedaprocedures.h"
 #include "goveda/frame/govedaprofile.h"
 #include "goveda/registry/procedures.h"
+#include "goveda/reviews/procedures.h"
 
 #include "common/frame/main.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
     goveda::registerCodeListProcedures(registry);
     goveda::registerFinanceProcedures(registry);
     goveda::registerRegistryProcedures(registry);
+    goveda::registerReviewProcedures(registry);
 
     common::Main frame(profile, registry);
     switch (frame.start()) {

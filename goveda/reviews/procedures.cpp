@@ -1,0 +1,21 @@
+#include "procedures.h"
+
+#include "ereports.h"
+#include "inseminationchecks.h"
+
+#include "platform/ui/procedureregistry.h"
+
+namespace goveda {
+
+void registerReviewProcedures(ui::ProcedureRegistry &registry)
+{
+    using ui::ProcedureKind;
+    using ui::SessionUse;
+    registry.add(QStringLiteral("EIRegistri"), ProcedureKind::ListWindow, SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &call) { return common::ereports::runReportWindow(call, ereports::registerWindow()); });
+    registry.add(QStringLiteral("EIIzlucena"), ProcedureKind::ListWindow, SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &call) { return common::ereports::runReportWindow(call, ereports::culledWindow()); });
+    reviews::registerInseminationChecks(registry);
+}
+
+} // namespace goveda
