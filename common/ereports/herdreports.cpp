@@ -1,5 +1,6 @@
 #include "herdreports.h"
 
+#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -123,6 +124,60 @@ data::Result fillCulledWorkTable(data::Session &session, const CulledSelection &
     if (r && rows)
         *rows = s.rowsAffected();
     return r;
+}
+
+ReportWindowDeclaration culledWindow(const data::TableDef &central, const CulledSelection &selection,
+                                     const CulledWindowLook &look)
+{
+    ReportWindowDeclaration w;
+    w.kind = QStringLiteral("Izlucena");
+    w.title = QStringLiteral("e-Izvestaji (Izlucena grla)");
+    w.caption = QStringLiteral("e-izvestaji (Izlucena grla)");
+    w.question = QStringLiteral("Slanje svih izlucenih grla u GOO?");
+    w.report = culledReport(central);
+    w.organisationIdSetting = look.organisationIdSetting;
+    w.countCaption = QStringLiteral("Ukupno grla:");
+    w.periodCaption = [](const Period &p) {
+        const core::Picture &day = core::Picture::cached(QStringLiteral("@d6"));
+        return QStringLiteral("ZA PERIOD OD %1 DO %2").arg(day.format(QVariant(p.from)), day.format(QVariant(p.to)));
+    };
+    w.prepare = [selection](data::Session &s, const Period &p) { return fillCulledWorkTable(s, selection, p); };
+    w.cleanup = [](data::Session &s) {
+        if (const data::TableDef *work = s.dictionary().table("SPERIOD"))
+            (void)s.access(*work).drop();
+    };
+    w.list = [&central, look](ui::ListDeclaration &d) {
+        auto f = [&central](const char *name) { return central.fieldIndex(name); };
+        ui::ListSortOrder &byId = d.order(QStringLiteral("&1) ID"), central.keyIndex("PO_ID"),
+                                          look.ownerLocator ? ui::LocatorKind::Contains : ui::LocatorKind::Incremental);
+        if (look.ownerLocator)
+            byId.locatorField = f("IDVLASNIKA");
+        d.expression(QStringLiteral("ukdana"), QStringLiteral("EII:DATUM_I - EII:DATUM_R"));
+        d.column(QStringLiteral("ID"), f("ID"), QStringLiteral("@s14"));
+        d.column(QStringLiteral("DATUM R"), f("DATUM_R"), QStringLiteral("@d6.b"));
+        d.column(QStringLiteral("DATUM I"), f("DATUM_I"), QStringLiteral("@d6.b"));
+        d.computed(QStringLiteral("DANA"), QStringLiteral("ukdana"), look.days);
+        const QString last = QStringLiteral("POSLEDNJE TELENJE");
+        d.column(QStringLiteral("DATUM T"), f("DATUM_T"), QStringLiteral("@d6.b")).group = last;
+        d.column(QStringLiteral("RBR"), f("PARITET"), QStringLiteral("@n2b")).group = last;
+        for (const char *h : {"UBZL", "UZPM", "MM", "MP"})
+            d.column(QString::fromLatin1(h), f(h), qstrcmp(h, "UBZL") == 0 ? look.lactationCount : look.lactationSums).group =
+                QStringLiteral("LAKTACIJE");
+        for (const char *h : {"UZPT", "BZT", "BMRT"})
+            d.column(QString::fromLatin1(h), f(h), look.calvings).group = QStringLiteral("TELENJA");
+        d.column(QStringLiteral("VLASNIK"), f("NAZIVVLASNIKA"), look.owner);
+        auto upper = [](const char *field) { return QStringLiteral("UPPER(EII:%1)").arg(QLatin1String(field)); };
+        d.query(look.queryFamily,
+                {{QStringLiteral("ID VLASNIKA"), upper("IDVLASNIKA"), QStringLiteral("@s19")},
+                 {QStringLiteral("MAT.BR. ROO"), upper("IDROO"), QStringLiteral("@s19")},
+                 {QStringLiteral("SIFRA ROO"), QStringLiteral("EII:SH_SLUZBE"), QStringLiteral("@n02")},
+                 {QStringLiteral("NAZIV VLASNIKA"), upper("NAZIVVLASNIKA"), QStringLiteral("@s49")},
+                 {QStringLiteral("RASA"), upper("RASA"), QStringLiteral("@s19")},
+                 {QStringLiteral("NACIN"), upper("NACIN"), QStringLiteral("@s29")},
+                 {QStringLiteral("RAZLOG"), upper("RAZLOG"), QStringLiteral("@s61")},
+                 {QStringLiteral("PARITET"), QStringLiteral("EII:PARITET"), QStringLiteral("@n-7")}});
+    };
+    return w;
 }
 
 } // namespace common::ereports

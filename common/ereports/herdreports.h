@@ -6,7 +6,7 @@
 // labels (`Promene`, `GRLA`, `VLASNICI`, `MESTA`, `Sluzbe`, `BIKOVI`, `Knjige`,
 // `RIZL`, `ZLaktac`, `SPERIOD`), so the session's dictionary chooses them.
 
-#include "centralsend.h"
+#include "reportwindow.h"
 
 namespace data {
 class Session;
@@ -40,5 +40,24 @@ struct CulledSelection
 // lactations gets no value (NULL) there. One statement.
 data::Result fillCulledWorkTable(data::Session &session, const CulledSelection &selection, const Period &period,
                                  int *rows = nullptr);
+
+// What differs between the programs' culled-animal windows.
+struct CulledWindowLook
+{
+    QString days = QStringLiteral("@n4b");            // the age at culling
+    QString lactationCount = QStringLiteral("@n2");
+    QString lactationSums = QStringLiteral("@n7");
+    QString calvings = QStringLiteral("@n2");
+    QString owner = QStringLiteral("@s49");
+    QString queryFamily;                              // where the window's saved queries live
+    bool ownerLocator = false;                        // the typed text narrows to holdings containing it
+    QString organisationIdSetting = QStringLiteral("MaticniBrojOOO");
+};
+
+// The culled animals' window: the selection into the work table when it opens
+// (dropped when it closes), "ZA PERIOD OD ... DO ...", the animals sent with
+// their age at culling, last calving, lactation and calving sums, "Ukupno grla:".
+ReportWindowDeclaration culledWindow(const data::TableDef &central, const CulledSelection &selection,
+                                     const CulledWindowLook &look);
 
 } // namespace common::ereports

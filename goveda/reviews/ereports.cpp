@@ -4,13 +4,9 @@
 
 #include "goveda_dict/tables/EIIZLUCEN.h"
 #include "goveda_dict/tables/EIRKRAVE.h"
-#include "goveda_dict/tables/SPERIOD.h"
 
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
-#include "platform/data/tableaccess.h"
-
-#include <utility>
 
 namespace goveda::ereports {
 
@@ -23,9 +19,15 @@ namespace {
 // Every event row with a calving date is a calving.
 const char kCalvingRow[] = "p.DATUM_T > 0";
 
-QString dayText(const char *picture, qint32 day)
+QString dayText(qint32 day)
 {
-    return core::Picture::cached(QString::fromLatin1(picture)).format(QVariant(day));
+    return core::Picture::cached(QStringLiteral("@d6")).format(QVariant(day));
+}
+
+// How the culled animals are selected into the work table.
+common::ereports::CulledSelection culledSelection()
+{
+    return {QString::fromLatin1(kCulledWorkTable), QString::fromLatin1(kCalvingRow), false};
 }
 
 } // namespace
@@ -42,8 +44,7 @@ CentralReport culledReport()
 
 data::Result fillCulledWorkTable(data::Session &session, const Period &period, int *rows)
 {
-    return common::ereports::fillCulledWorkTable(
-        session, {QString::fromLatin1(kCulledWorkTable), QString::fromLatin1(kCalvingRow), false}, period, rows);
+    return common::ereports::fillCulledWorkTable(session, culledSelection(), period, rows);
 }
 
 ReportWindowDeclaration registerWindow()
@@ -56,7 +57,7 @@ ReportWindowDeclaration registerWindow()
     w.report = registerReport();
     w.organisationIdSetting = QStringLiteral("MATICNIBROJ");
     w.periodCaption = [](const Period &p) {
-        return dayText("@d6", p.from) + QStringLiteral(" - ") + dayText("@d6", p.to);
+        return dayText(p.from) + QStringLiteral(" - ") + dayText(p.to);
     };
     w.list = [](ui::ListDeclaration &d) {
         using F = EIRKRAVE::Field;
@@ -79,52 +80,15 @@ ReportWindowDeclaration registerWindow()
     return w;
 }
 
+// The saved queries are the animal list's; the typed text narrows the list to
+// the holdings that contain it.
 ReportWindowDeclaration culledWindow()
 {
-    ReportWindowDeclaration w;
-    w.kind = QStringLiteral("Izlucena");
-    w.title = QStringLiteral("e-Izvestaji (Izlucena grla)");
-    w.caption = QStringLiteral("e-izvestaji (Izlucena grla)");
-    w.question = QStringLiteral("Slanje svih izlucenih grla u GOO?");
-    w.report = culledReport();
-    w.organisationIdSetting = QStringLiteral("MATICNIBROJ");
-    w.countCaption = QStringLiteral("Ukupno grla:");
-    w.periodCaption = [](const Period &p) {
-        return QStringLiteral("ZA PERIOD OD %1 DO %2").arg(dayText("@d6", p.from), dayText("@d6", p.to));
-    };
-    w.prepare = [](data::Session &s, const Period &p) { return fillCulledWorkTable(s, p); };
-    w.cleanup = [](data::Session &s) { (void)s.access(SPERIOD::def()).drop(); };
-    w.list = [](ui::ListDeclaration &d) {
-        using F = EIIZLUCEN::Field;
-        ui::ListSortOrder &byId = d.order(QStringLiteral("&1) ID"), EIIZLUCEN::Key::PO_ID, ui::LocatorKind::Contains);
-        byId.locatorField = F::IDVLASNIKA;
-        d.expression(QStringLiteral("ukdana"), QStringLiteral("EII:DATUM_I - EII:DATUM_R"));
-        d.column(QStringLiteral("ID"), F::ID, QStringLiteral("@s14"));
-        d.column(QStringLiteral("DATUM R"), F::DATUM_R, QStringLiteral("@d6."));
-        d.column(QStringLiteral("DATUM I"), F::DATUM_I, QStringLiteral("@d6."));
-        d.computed(QStringLiteral("DANA"), QStringLiteral("ukdana"), QStringLiteral("@n4b"));
-        const QString last = QStringLiteral("POSLEDNJE TELENJE");
-        d.column(QStringLiteral("DATUM T"), F::DATUM_T, QStringLiteral("@d6.b")).group = last;
-        d.column(QStringLiteral("RBR"), F::PARITET, QStringLiteral("@n2b")).group = last;
-        const std::pair<const char *, int> lactations[] = {{"UBZL", F::UBZL}, {"UZPM", F::UZPM}, {"MM", F::MM}, {"MP", F::MP}};
-        for (const auto &[h, f] : lactations)
-            d.column(QString::fromLatin1(h), f, QString::fromLatin1(f == F::UBZL ? "@n2" : "@n7")).group = QStringLiteral("LAKTACIJE");
-        const std::pair<const char *, int> calvings[] = {{"UZPT", F::UZPT}, {"BZT", F::BZT}, {"BMRT", F::BMRT}};
-        for (const auto &[h, f] : calvings)
-            d.column(QString::fromLatin1(h), f, QStringLiteral("@n2")).group = QStringLiteral("TELENJA");
-        d.column(QStringLiteral("VLASNIK"), F::NAZIVVLASNIKA, QStringLiteral("@s49"));
-        // The saved queries are the animal list's.
-        d.query(QStringLiteral("BrowseGrla"),
-                {{QStringLiteral("ID VLASNIKA"), QStringLiteral("UPPER(EII:IDVLASNIKA)"), QStringLiteral("@s19")},
-                 {QStringLiteral("MAT.BR. ROO"), QStringLiteral("UPPER(EII:IDROO)"), QStringLiteral("@s19")},
-                 {QStringLiteral("SIFRA ROO"), QStringLiteral("EII:SH_SLUZBE"), QStringLiteral("@n2")},
-                 {QStringLiteral("NAZIV VLASNIKA"), QStringLiteral("UPPER(EII:NAZIVVLASNIKA)"), QStringLiteral("@s49")},
-                 {QStringLiteral("RASA"), QStringLiteral("UPPER(EII:RASA)"), QStringLiteral("@s19")},
-                 {QStringLiteral("NACIN"), QStringLiteral("UPPER(EII:NACIN)"), QStringLiteral("@s29")},
-                 {QStringLiteral("RAZLOG"), QStringLiteral("UPPER(EII:RAZLOG)"), QStringLiteral("@s61")},
-                 {QStringLiteral("PARITET"), QStringLiteral("EII:PARITET"), QStringLiteral("@n-7")}});
-    };
-    return w;
+    common::ereports::CulledWindowLook look;
+    look.queryFamily = QStringLiteral("BrowseGrla");
+    look.ownerLocator = true;
+    look.organisationIdSetting = QStringLiteral("MATICNIBROJ");
+    return common::ereports::culledWindow(EIIZLUCEN::def(), culledSelection(), look);
 }
 
 } // namespace goveda::ereports

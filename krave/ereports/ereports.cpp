@@ -50,6 +50,12 @@ QString fromTo(const Period &p)
 // The owner, place and service of a source row; a service marked "BG" is left out.
 const char kServiceChain[] = " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA JOIN {Sluzbe} l ON l.SH_SLUZBE = m.SH_SLUZBE";
 
+// How the culled animals are selected into the work table.
+common::ereports::CulledSelection culledSelection()
+{
+    return {QString::fromLatin1(kCulledWorkTable), calvingRowCondition(QStringLiteral("p")), true};
+}
+
 } // namespace
 
 CentralReport culledReport()
@@ -125,50 +131,18 @@ CentralReport lactationReport()
 // Only cows whose culling reason is listed are selected.
 data::Result fillCulledWorkTable(data::Session &session, const Period &period, int *rows)
 {
-    return common::ereports::fillCulledWorkTable(
-        session, {QString::fromLatin1(kCulledWorkTable), calvingRowCondition(QStringLiteral("p")), true}, period, rows);
+    return common::ereports::fillCulledWorkTable(session, culledSelection(), period, rows);
 }
 
 ReportWindowDeclaration culledWindow()
 {
-    ReportWindowDeclaration w;
-    w.kind = QStringLiteral("Izlucena");
-    w.title = QStringLiteral("e-Izvestaji (Izlucena grla)");
-    w.caption = QStringLiteral("e-izvestaji (Izlucena grla)");
-    w.question = QStringLiteral("Slanje svih izlucenih grla u GOO?");
-    w.report = culledReport();
-    w.countCaption = QStringLiteral("Ukupno grla:");
-    w.periodCaption = [](const Period &p) { return QStringLiteral("ZA PERIOD OD %1 DO %2").arg(d6(p.from), d6(p.to)); };
-    w.prepare = [](data::Session &s, const Period &p) { return fillCulledWorkTable(s, p); };
-    w.cleanup = [](data::Session &s) { (void)s.access(SPERIOD::def()).drop(); };
-    w.list = [](ui::ListDeclaration &d) {
-        using F = EIIZLUCEN::Field;
-        d.order(QStringLiteral("&1) ID"), EIIZLUCEN::Key::PO_ID);
-        d.expression(QStringLiteral("dana"), QStringLiteral("EII:DATUM_I - EII:DATUM_R"));
-        d.column(QStringLiteral("ID"), F::ID, QStringLiteral("@s14"));
-        d.column(QStringLiteral("DATUM R"), F::DATUM_R, QStringLiteral("@d6.b"));
-        d.column(QStringLiteral("DATUM I"), F::DATUM_I, QStringLiteral("@d6.b"));
-        d.computed(QStringLiteral("DANA"), QStringLiteral("dana"), QStringLiteral("@n_5b"));
-        d.column(QStringLiteral("DATUM T"), F::DATUM_T, QStringLiteral("@d6.b")).group = QStringLiteral("POSLEDNJE TELENJE");
-        d.column(QStringLiteral("RBR"), F::PARITET, QStringLiteral("@n2b")).group = QStringLiteral("POSLEDNJE TELENJE");
-        const std::pair<const char *, int> lactations[] = {{"UBZL", F::UBZL}, {"UZPM", F::UZPM}, {"MM", F::MM}, {"MP", F::MP}};
-        for (const auto &[h, f] : lactations)
-            d.column(QString::fromLatin1(h), f, QStringLiteral("@n7b")).group = QStringLiteral("LAKTACIJE");
-        const std::pair<const char *, int> calvings[] = {{"UZPT", F::UZPT}, {"BZT", F::BZT}, {"BMRT", F::BMRT}};
-        for (const auto &[h, f] : calvings)
-            d.column(QString::fromLatin1(h), f, QStringLiteral("@n3b")).group = QStringLiteral("TELENJA");
-        d.column(QStringLiteral("VLASNIK"), F::NAZIVVLASNIKA, QStringLiteral("@s30"));
-        d.query(QStringLiteral("EIIzlucena"),
-                {{QStringLiteral("ID VLASNIKA"), QStringLiteral("EII:IDVLASNIKA"), QStringLiteral("@s19")},
-                 {QStringLiteral("MAT.BR. ROO"), QStringLiteral("EII:IDROO"), QStringLiteral("@s19")},
-                 {QStringLiteral("SIFRA ROO"), QStringLiteral("EII:SH_SLUZBE"), QStringLiteral("@n02")},
-                 {QStringLiteral("NAZIV VLASNIKA"), QStringLiteral("EII:NAZIVVLASNIKA"), QStringLiteral("@s49")},
-                 {QStringLiteral("RASA"), QStringLiteral("EII:RASA"), QStringLiteral("@s19")},
-                 {QStringLiteral("NACIN"), QStringLiteral("EII:NACIN"), QStringLiteral("@s29")},
-                 {QStringLiteral("RAZLOG"), QStringLiteral("EII:RAZLOG"), QStringLiteral("@s61")},
-                 {QStringLiteral("PARITET"), QStringLiteral("EII:PARITET"), QStringLiteral("@n-7")}});
-    };
-    return w;
+    common::ereports::CulledWindowLook look;
+    look.days = QStringLiteral("@n_5b");
+    look.lactationCount = look.lactationSums = QStringLiteral("@n7b");
+    look.calvings = QStringLiteral("@n3b");
+    look.owner = QStringLiteral("@s30");
+    look.queryFamily = QStringLiteral("EIIzlucena");
+    return common::ereports::culledWindow(EIIZLUCEN::def(), culledSelection(), look);
 }
 
 ReportWindowDeclaration commissionWindow()
