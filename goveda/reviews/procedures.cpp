@@ -3,6 +3,8 @@
 #include "ereports.h"
 #include "inseminationchecks.h"
 
+#include "common/reproductionreviews/openingnumbers.h"
+
 #include "platform/ui/procedureregistry.h"
 
 namespace goveda {
@@ -16,6 +18,8 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
     registry.add(QStringLiteral("EIIzlucena"), ProcedureKind::ListWindow, SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) { return common::ereports::runReportWindow(call, ereports::culledWindow()); });
     reviews::registerInseminationChecks(registry);
+    // The breed is its name: the form takes all of it.
+    common::reviews::registerOpeningNumbers(registry, QStringLiteral("GODINA"), QStringLiteral("@s20"));
 }
 
 } // namespace goveda

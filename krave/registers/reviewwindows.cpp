@@ -12,6 +12,7 @@
 #include "krave_dict/tables/VLASNICI.h"
 
 #include "common/owners/ownerquery.h"
+#include "common/reproductionreviews/openingnumbers.h"
 #include "common/reproductionreviews/reviewstatements.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
@@ -232,53 +233,6 @@ std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &s)
 
 namespace {
 
-class PSzaPlodnost : public ui::ListWindow
-{
-public:
-    using ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        using F = PSPLOD::F;
-        ui::ListOf<PSPLOD> l;
-        l.title = QStringLiteral("POČETNO STANJE (BROJ KRAVA)");
-        l.form = QStringLiteral("UpdatePSPLOD");
-        l.order(QStringLiteral("&1) GODINA"), PSPLOD::Key::PO_GODINI);
-        l.column(QStringLiteral("GODINA"), F::GODINA, QStringLiteral("@n04"));
-        l.column(QStringLiteral("ROO"), F::SH_SLUZBE, QStringLiteral("@n02"));
-        l.column(QStringLiteral("RASA"), F::RASA, QStringLiteral("@s3"));
-        l.column(QStringLiteral("BROJ GRLA"), F::UKUPNO, QStringLiteral("@n-14"));
-        for (ui::ListColumn &c : l.columns)
-            c.editable = false;
-        l.queryButton.clear();
-        d = std::move(l);
-    }
-};
-
-class UpdatePSPLOD : public ui::FormWindow
-{
-public:
-    using FormWindow::FormWindow;
-
-protected:
-    void declare() override
-    {
-        using F = PSPLOD::F;
-        setTable<PSPLOD>(QStringLiteral("Form PSPLOD"));
-        addTab(QStringLiteral("&1) General"));
-        entry(QStringLiteral("GODINA:"), F::GODINA, QStringLiteral("@n04"));
-        entry(QStringLiteral("ROO:"), F::SH_SLUZBE, QStringLiteral("@n02")).show(ui::fieldOf(Sluzbe::F::NAZIV1));
-        entry(QStringLiteral("RASA:"), F::RASA, QStringLiteral("@s3"));
-        entry(QStringLiteral("BROJ KRAVA:"), F::UKUPNO, QStringLiteral("@n-14"));
-    }
-
-    void primeRecord() override
-    {
-        session()->record<PSPLOD>().GODINA = qint16(reviewSetting("Godina").trimmed().toInt());
-    }
-};
-
 // ---- reproductive status ----
 
 class PregledReprod : public ui::ListWindow
@@ -451,9 +405,7 @@ void registerReviewProcedures(ui::ProcedureRegistry &r)
           [](const ui::ProcedureCall &call) { return (new PregledPlodnosti(call))->execute(); });
     r.add(QStringLiteral("IspisPlodnosti"), K::Report, S::CallersSession,
           [](const ui::ProcedureCall &call) { return runPrint(call, &registers::fertilityPrint, false); });
-    r.add(QStringLiteral("PSzaPlodnost"), K::ListWindow, S::OwnSession,
-          [](const ui::ProcedureCall &call) { return (new PSzaPlodnost(call))->execute(); });
-    r.add(ui::FormWindow::procedure<UpdatePSPLOD>(QStringLiteral("UpdatePSPLOD")));
+    rv::registerOpeningNumbers(r, QStringLiteral("Godina"));
     r.add(QStringLiteral("PregledReprod"), K::ListWindow, S::OwnSession,
           [](const ui::ProcedureCall &call) { return (new PregledReprod(call))->execute(); });
     r.add(QStringLiteral("IspisReprod"), K::Report, S::CallersSession,
