@@ -3,6 +3,7 @@
 #include "ereports.h"
 #include "inseminationchecks.h"
 
+#include "common/reproductionreviews/fertilitywindows.h"
 #include "common/reproductionreviews/openingnumbers.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -20,6 +21,8 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
     reviews::registerInseminationChecks(registry);
     // The breed is its name: the form takes all of it.
     common::reviews::registerOpeningNumbers(registry, QStringLiteral("GODINA"), QStringLiteral("@s20"));
+    // An empty working year is the current one.
+    common::reviews::registerFertilityReview(registry, {QStringLiteral("GODINA"), true});
 }
 
 } // namespace goveda
