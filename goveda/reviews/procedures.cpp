@@ -5,6 +5,7 @@
 
 #include "common/reproductionreviews/fertilitywindows.h"
 #include "common/reproductionreviews/openingnumbers.h"
+#include "common/reproductionreviews/reproductionwindows.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -22,7 +23,9 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
     // The breed is its name: the form takes all of it.
     common::reviews::registerOpeningNumbers(registry, QStringLiteral("GODINA"), QStringLiteral("@s20"));
     // An empty working year is the current one.
-    common::reviews::registerFertilityReview(registry, {QStringLiteral("GODINA"), true});
+    const common::reviews::WorkingYear year{QStringLiteral("GODINA"), true};
+    common::reviews::registerFertilityReview(registry, year);
+    common::reviews::registerReproductionReview(registry, year);
 }
 
 } // namespace goveda
