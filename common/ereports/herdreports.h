@@ -44,7 +44,7 @@ data::Result fillCulledWorkTable(data::Session &session, const CulledSelection &
 // What differs between the programs' culled-animal windows.
 struct CulledWindowLook
 {
-    QString days = QStringLiteral("@n4b");            // the age at culling
+    QString days = QStringLiteral("@n_4b");           // the age at culling (no thousands separator)
     QString lactationCount = QStringLiteral("@n2");
     QString lactationSums = QStringLiteral("@n7");
     QString calvings = QStringLiteral("@n2");

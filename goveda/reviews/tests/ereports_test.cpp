@@ -30,6 +30,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
@@ -378,6 +379,11 @@ TEST_P(GovedaEReportWindowTest, CulledWindowSendsItsSelection)
     ASSERT_FALSE(messages.messages().isEmpty());
     EXPECT_EQ(messages.messages().first().text, QStringLiteral("Slanje svih izlucenih grla u GOO?"));
     EXPECT_EQ(w->list()->totalRows(), 2);
+    // The window with its sixteen columns fits the screen.
+    const QImage shot = w->window()->grab().toImage();
+    EXPECT_LE(shot.width(), 1366);
+    EXPECT_LE(shot.height(), 768);
+    EXPECT_EQ(w->list()->current()->texts.value(3), QStringLiteral("1675"));   // the age at culling in days
     EXPECT_EQ(rows(QStringLiteral("SELECT ID, IDOOO, NAZIVOOO FROM {EIIZLUCEN} ORDER BY ID")),
               (QStringList{QStringLiteral("RS5|%1|%2").arg(kId, kName), QStringLiteral("RS6|%1|%2").arg(kId, kName)}));
 }
