@@ -23,16 +23,6 @@ namespace {
 
 using report::Item;
 
-QString fertilityText(const QString &picture, const QVariant &value)
-{
-    return core::Picture::cached(picture).format(value);
-}
-
-QString fertilitySetting(const char *name)
-{
-    return ui::AppState::instance().setting(QString::fromLatin1(name));
-}
-
 const data::TableDef &fertilityTable(data::Session &session)
 {
     return *session.dictionary().table("GODOBR");
@@ -111,6 +101,16 @@ private:
 
 } // namespace
 
+QString Internal::formatted(const QString &picture, const QVariant &value)
+{
+    return core::Picture::cached(picture).format(value);
+}
+
+QString Internal::setting(const char *name)
+{
+    return ui::AppState::instance().setting(QString::fromLatin1(name));
+}
+
 int workingYear(const WorkingYear &year)
 {
     const int typed = ui::AppState::instance().setting(year.setting).trimmed().toInt();
@@ -186,16 +186,16 @@ std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &s, const Worki
         .name = QStringLiteral("IspisPlodnosti"),
         .orientation = QPageLayout::Landscape,
         .headerHeight = 40,
-        .header = {Item::text(0, 0, fertilityText(QStringLiteral("@s40"), fertilitySetting("NAZIVFIRME"))),
+        .header = {Item::text(0, 0, Internal::formatted(QStringLiteral("@s40"), Internal::setting("NAZIVFIRME"))),
                    Item::text(0, 5, QStringLiteral("Organizacija:")),
                    Item::field(25, 5, QStringLiteral("SLU:NAZIV1"), QStringLiteral("@s30")),
-                   Item::text(0, 10, fertilityText(QStringLiteral("@s40"), fertilitySetting("ADRESA"))),
-                   Item::text(0, 15, fertilityText(QStringLiteral("@s40"), fertilitySetting("MESTO"))),
+                   Item::text(0, 10, Internal::formatted(QStringLiteral("@s40"), Internal::setting("ADRESA"))),
+                   Item::text(0, 15, Internal::formatted(QStringLiteral("@s40"), Internal::setting("MESTO"))),
                    Item::field(90, 15, QStringLiteral("SLU:MESTO"), QStringLiteral("@s20")),
                    report::titleText(40, 21, QStringLiteral("PREGLED PLODNOSTI KRAVA U %1 GODINI U KONTROLISANIM ZAPATIMA")
-                                                 .arg(fertilityText(QStringLiteral("@n04"), workingYear(year)))),
-                   Item::text(90, 27, QStringLiteral("od %1 do %2").arg(fertilityText(QStringLiteral("@d6."), p.from),
-                                                                         fertilityText(QStringLiteral("@d6."), p.to)))},
+                                                 .arg(Internal::formatted(QStringLiteral("@n04"), workingYear(year)))),
+                   Item::text(90, 27, QStringLiteral("od %1 do %2").arg(Internal::formatted(QStringLiteral("@d6."), p.from),
+                                                                         Internal::formatted(QStringLiteral("@d6."), p.to)))},
         .titleY = 32,
         .columns = cols};
     report::ReportDefinition def = columns.definition();

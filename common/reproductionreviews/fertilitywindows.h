@@ -44,6 +44,12 @@ void fillReview(data::Session &session, const data::TableDef &work, const QStrin
 // IspisPlodnosti: the work table, every service on its own pages.
 std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &session, const WorkingYear &year);
 
+namespace Internal {
+// A value through a display picture; a setting of the program (the reviews' prints).
+QString formatted(const QString &picture, const QVariant &value);
+QString setting(const char *name);
+} // namespace Internal
+
 // PregledPlodnosti and IspisPlodnosti.
 void registerFertilityReview(ui::ProcedureRegistry &registry, const WorkingYear &year);
 

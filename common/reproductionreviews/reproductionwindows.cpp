@@ -2,7 +2,6 @@
 
 #include "common/owners/ownerquery.h"
 
-#include "platform/core/picture.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
@@ -24,16 +23,6 @@ namespace common::reviews {
 namespace {
 
 using report::Item;
-
-QString statusText(const QString &picture, const QVariant &value)
-{
-    return core::Picture::cached(picture).format(value);
-}
-
-QString statusSetting(const char *name)
-{
-    return ui::AppState::instance().setting(QString::fromLatin1(name));
-}
 
 const data::TableDef &statusTable(data::Session &session)
 {
@@ -136,8 +125,8 @@ private:
     void showCount()
     {
         m_count->setText(QStringLiteral("Ukupno grla: %1   na dan %2")
-                             .arg(statusText(QStringLiteral("@n6"), list()->total(QStringLiteral("UKGRLA"))),
-                                  statusText(QStringLiteral("@d6."), ui::AppState::instance().period().to)));
+                             .arg(Internal::formatted(QStringLiteral("@n6"), list()->total(QStringLiteral("UKGRLA"))),
+                                  Internal::formatted(QStringLiteral("@d6."), ui::AppState::instance().period().to)));
     }
 
     WorkingYear m_year;
@@ -176,12 +165,12 @@ std::unique_ptr<report::ViewReport> reproductionPrint(data::Session &s)
         .name = QStringLiteral("IspisReprod"),
         .orientation = QPageLayout::Landscape,
         .headerHeight = 34,
-        .header = {Item::text(0, 0, statusText(QStringLiteral("@s50"), statusSetting("NAZIVFIRME"))),
-                   Item::text(0, 5, statusText(QStringLiteral("@s50"), statusSetting("MESTO"))),
-                   Item::text(150, 0, statusText(QStringLiteral("@s25"), p.breed)),
-                   Item::text(150, 5, statusText(QStringLiteral("@s30"), serviceName)),
+        .header = {Item::text(0, 0, Internal::formatted(QStringLiteral("@s50"), Internal::setting("NAZIVFIRME"))),
+                   Item::text(0, 5, Internal::formatted(QStringLiteral("@s50"), Internal::setting("MESTO"))),
+                   Item::text(150, 0, Internal::formatted(QStringLiteral("@s25"), p.breed)),
+                   Item::text(150, 5, Internal::formatted(QStringLiteral("@s30"), serviceName)),
                    report::titleText(30, 12, QStringLiteral("PREGLED REPRODUKTIVNOG STANJA GOVEDA U KONTROLISANIM ZAPATIMA")),
-                   Item::text(100, 18, QStringLiteral("NA DAN %1").arg(statusText(QStringLiteral("@d6."), p.to)))},
+                   Item::text(100, 18, QStringLiteral("NA DAN %1").arg(Internal::formatted(QStringLiteral("@d6."), p.to)))},
         .titleY = 24,
         .columns = cols,
         .detailHeight = 9};
@@ -196,7 +185,7 @@ std::unique_ptr<report::ViewReport> reproductionPrint(data::Session &s)
     report::Band &end = def.addBand(report::Band::reportFooter(18));
     end.add(Item::text(0, 4, QStringLiteral("Osnovna odgajivačka organizacija")));
     end.add(Item::text(100, 4, QStringLiteral("M.P.")));
-    end.add(Item::text(0, 10, statusText(QStringLiteral("@s50"), statusSetting("NAZIVFIRME"))));
+    end.add(Item::text(0, 10, Internal::formatted(QStringLiteral("@s50"), Internal::setting("NAZIVFIRME"))));
     const data::TableDef &work = statusTable(s);
     auto print = std::make_unique<report::ViewReport>(s, work, def);
     joinOwner(s, [&print](const data::TableDef &owners, QList<QPair<int, int>> on) {
