@@ -7,6 +7,7 @@
 #include "goveda/frame/govedaprocedures.h"
 #include "goveda/owners/procedures.h"
 #include "goveda/registry/procedures.h"
+#include "goveda/reviews/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -21,6 +22,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerRegistryProcedures(registry);
     registerOwnerProcedures(registry);
     registerCalvingProcedures(registry);
+    registerReviewProcedures(registry);
 }
 
 } // namespace goveda

@@ -70,7 +70,7 @@ protected:
 
     int startup() override
     {
-        m_organisation = organisationFromSettings();
+        m_organisation = organisationFromSettings(m_d.organisationIdSetting);
         m_name = centralName(*m_d.report.table, m_organisation.name);
         const auto period = m_d.period ? m_d.period : [kind = m_d.kind](data::Session &s, Period *p) {
             return periodFromEiperiodi(s, kind, p);
@@ -177,10 +177,10 @@ private:
 
 } // namespace
 
-Organisation organisationFromSettings()
+Organisation organisationFromSettings(const QString &idSetting)
 {
     ui::AppState &state = ui::AppState::instance();
-    return {state.setting(QStringLiteral("NAZIVFIRME")), state.setting(QStringLiteral("MaticniBrojOOO")).trimmed()};
+    return {state.setting(QStringLiteral("NAZIVFIRME")), state.setting(idSetting).trimmed()};
 }
 
 QString preparationMessage(const data::Result &failure)

@@ -36,10 +36,12 @@ struct ReportWindowDeclaration
     // Further guards of the send (the period locked, ...).
     QList<std::function<QString(data::Session &, const Period &)>> guards;
     SendTexts texts;
+    // The setting that holds the organisation's number.
+    QString organisationIdSetting = QStringLiteral("MaticniBrojOOO");
 };
 
-// The organisation from the settings "NAZIVFIRME" and "MaticniBrojOOO".
-Organisation organisationFromSettings();
+// The organisation from the settings "NAZIVFIRME" and `idSetting`.
+Organisation organisationFromSettings(const QString &idSetting = QStringLiteral("MaticniBrojOOO"));
 
 // The message shown when the preparation fails: the error code, "#A " and the driver's text.
 QString preparationMessage(const data::Result &failure);

@@ -53,6 +53,13 @@ const char *const kAddMissing =
     "WHERE c.DAT_OS <> 0 AND c.DATUM_T > 1 AND NOT EXISTS "
     "(SELECT 1 FROM {I} o WHERE o.IDG = c.IDG AND o.DATUM_O = c.DAT_OS)";
 
+// The same, one row per cow and date: the lowest of the bulls named that day.
+const char *const kAddMissingOnePerDate =
+    "INSERT INTO {I} (IDG, BIK_OS, DATUM_O, DATUM_K, NALAZ, BRPOTVRDE, NAZIVIZVODJACA, IMELICA) "
+    "SELECT c.IDG, MIN(c.BIK_OS), c.DAT_OS, 0, :positive, :empty, :empty, :added FROM {C} c "
+    "WHERE c.DAT_OS <> 0 AND c.DATUM_T > 1 AND NOT EXISTS "
+    "(SELECT 1 FROM {I} o WHERE o.IDG = c.IDG AND o.DATUM_O = c.DAT_OS) GROUP BY c.IDG, c.DAT_OS";
+
 const char *const kMarkPositive =
     "UPDATE {I} SET NALAZ = :positive WHERE COALESCE(NALAZ, '') = '' AND EXISTS "
     "(SELECT 1 FROM {C} c WHERE c.IDG = {I}.IDG AND c.DAT_OS = {I}.DATUM_O)";
@@ -61,7 +68,7 @@ const char *const kMarkPositive =
 
 InseminationCheckCount addMissingInseminations(data::Session &session, const InseminationCheckTables &tables)
 {
-    return runCheck(session, tables, kAddMissing,
+    return runCheck(session, tables, tables.oneBullPerDate ? kAddMissingOnePerDate : kAddMissing,
                     {{QStringLiteral("positive"), QStringLiteral("+")},
                      {QStringLiteral("empty"), QString(QLatin1String(""))},
                      {QStringLiteral("added"), QStringLiteral("#")}});

@@ -22,6 +22,9 @@ struct InseminationCheckTables
 {
     QString inseminations = QStringLiteral("Osemen");   // IDG, BIK_OS, DATUM_O, DATUM_K, NALAZ, BRPOTVRDE, NAZIVIZVODJACA, IMELICA
     QString calvings = QStringLiteral("Promene");       // IDG, BIK_OS, DAT_OS, DATUM_T
+    // One insemination per cow and date, of the lowest bull, when two calving
+    // rows name two bulls on one date (else such a date fails the whole insert).
+    bool oneBullPerDate = false;
 };
 
 struct InseminationCheckCount

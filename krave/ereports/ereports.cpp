@@ -1,5 +1,7 @@
 #include "ereports.h"
 
+#include "common/ereports/herdreports.h"
+
 #include "krave/registry/calvingrow.h"
 #include "krave_dict/tables/EIIZLUCEN.h"
 #include "krave_dict/tables/EIKZKRAVE.h"
@@ -48,27 +50,17 @@ QString fromTo(const Period &p)
 // The owner, place and service of a source row; a service marked "BG" is left out.
 const char kServiceChain[] = " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA JOIN {Sluzbe} l ON l.SH_SLUZBE = m.SH_SLUZBE";
 
+// How the culled animals are selected into the work table.
+common::ereports::CulledSelection culledSelection()
+{
+    return {QString::fromLatin1(kCulledWorkTable), calvingRowCondition(QStringLiteral("p")), true};
+}
+
 } // namespace
 
 CentralReport culledReport()
 {
-    CentralReport r;
-    r.table = &EIIZLUCEN::def();
-    r.source = QStringLiteral("{SPERIOD} s JOIN {GRLA} g ON g.IDG = s.IDG JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA")
-               + QLatin1String(kServiceChain);
-    r.regionMark = QStringLiteral("l.NS_BG");
-    r.sourceTables = {QStringLiteral("GRLA"), QStringLiteral("VLASNICI"), QStringLiteral("MESTA"), QStringLiteral("Sluzbe")};
-    r.columns = {of("NAZIVOOO", CentralColumn::OrganisationName), of("IDOOO", CentralColumn::OrganisationId),
-                 src("IDVLASNIKA", "v.BPG"), src("IDROO", "l.MATBROJ"), src("SH_SLUZBE", "l.SH_SLUZBE"),
-                 of("GODINA", CentralColumn::Year), of("ODDO", CentralColumn::PeriodText), src("ID", "s.IDG"),
-                 src("HB", "s.HB"), src("DEO", "g.DEOGME"), src("DATUM_R", "s.DATUM"), dayDate("DATUM_RX", "s.DATUM"),
-                 src("DATUM_I", "s.DATUMI"), dayDate("DATUM_IX", "s.DATUMI"), src("DATUM_T", "s.DATUMT"),
-                 dayDate("DATUM_TX", "s.DATUMT"), src("PARITET", "s.TEL"), src("NACIN", "s.NACINIZLUCENJA"),
-                 src("RAZLOG", "s.RAZLOG_IZL"), src("UBZL", "s.UBZL"), src("UZPM", "s.UKML"), src("MM", "s.UKMM"),
-                 src("MP", "s.UKPROT"), src("UZPT", "s.UKTEL"), src("BZT", "s.UKZIV"), src("BMRT", "s.UKMRT"),
-                 src("RASA", "s.RASA"), src("NAZIVVLASNIKA", "v.IME"), of("DATUMSLANJA", CentralColumn::Today),
-                 of("ODDATUMA", CentralColumn::From), of("DODATUMA", CentralColumn::To)};
-    return r;
+    return common::ereports::culledReport(EIIZLUCEN::def());
 }
 
 CentralReport commissionReport()
@@ -103,29 +95,7 @@ CentralReport commissionReport()
 
 CentralReport registerReport()
 {
-    CentralReport r;
-    r.table = &EIRKRAVE::def();
-    // The owner is the one recorded with the calving, not the dam's present owner.
-    r.source = QStringLiteral("{Promene} p JOIN {GRLA} g ON g.IDG = p.IDG JOIN {VLASNICI} v ON v.SH_VLASNIKA = p.SH_VLASNIKA")
-               + QLatin1String(kServiceChain)
-               + QStringLiteral(" LEFT JOIN {BIKOVI} b ON b.HB = p.BIK_OS LEFT JOIN {Knjige} k ON k.KNJIGA = p.KNJIGA");
-    r.where = QStringLiteral("p.DATUM_T >= :e_od AND p.DATUM_T <= :e_do AND p.REGBR <> 0 AND %1")
-                  .arg(calvingRowCondition(QStringLiteral("p")));
-    r.regionMark = QStringLiteral("l.NS_BG");
-    r.sourceTables = {QStringLiteral("Promene"), QStringLiteral("GRLA"), QStringLiteral("VLASNICI"), QStringLiteral("MESTA"),
-                      QStringLiteral("Sluzbe"), QStringLiteral("BIKOVI"), QStringLiteral("Knjige")};
-    r.columns = {of("NAZIVOOO", CentralColumn::OrganisationName), src("IDROO", "l.MATBROJ"), src("KNJIGA", "p.KNJIGA"),
-                 src("GODREG", "p.GODREG"), src("REGBR", "p.REGBR"), src("REGISTAR2", "p.REGISTAR2"), src("TBRT", "p.TBRT"),
-                 src("ID_TELETA", "p.ID_TELETA"), src("RASA", "p.RASA"), src("DATUM_VINTREL", "p.DATUM_T"),
-                 dayDate("DATUM_T", "p.DATUM_T"), dayDate("DATUM_O", "p.DATUM_O"), src("M_IME", "g.IME_GRLA"),
-                 src("M_TET", "g.TETOVIR_GR"), src("M_HB", "g.HB"), src("M_ID", "g.IDG"), src("PARITET", "p.PARITET"),
-                 src("O_IME", "b.IME_BIKA"), src("O_HB", "p.BIK_OS"), src("O_ID", "b.ID"), src("POL", "p.POL"),
-                 src("TM", "p.TTT"), src("STATUS_T", "p.STATUS_T"), src("OT", "p.OT"), src("OTT", "p.OTT"),
-                 src("OZNAKA", "p.OZNAKA"), src("ODGAJIVAC", "v.IME"), src("MESTO", "m.NAZIV"), src("BPG", "v.BPG"),
-                 src("NAPOMENA", "p.IME_GRLA"), src("NAZIVKNJIGE", "k.NAZIV1"), of("DATUMSLANJA", CentralColumn::Today),
-                 src("MDEOGME", "g.DEOGME"), of("IDOOO", CentralColumn::OrganisationId), of("ODDATUMA", CentralColumn::From),
-                 of("DODATUMA", CentralColumn::To), of("KOD_OZNAKA", CentralColumn::Blank)};
-    return r;
+    return common::ereports::calvingRegisterReport(EIRKRAVE::def(), calvingRowCondition(QStringLiteral("p")));
 }
 
 CentralReport lactationReport()
@@ -158,89 +128,21 @@ CentralReport lactationReport()
     return r;
 }
 
-// One statement: per culled cow, her calving rows and her closed lactations
-// summed in derived tables joined to her (no row there: NULL, not 0).
+// Only cows whose culling reason is listed are selected.
 data::Result fillCulledWorkTable(data::Session &session, const Period &period, int *rows)
 {
-    if (rows)
-        *rows = 0;
-    data::TableAccess &work = session.access(SPERIOD::def());
-    session.setName(data::NameVar{SPERIOD::def().nameVariable}, QString::fromLatin1(kCulledWorkTable));
-    (void)work.drop();
-    if (data::Result r = work.open(); !r)
-        return r;
-    const QString sql = QStringLiteral(
-        "INSERT INTO {SPERIOD} (IDG, IDM, DATUM, HBOTAC, DATUMT, TEL, DATUMO, OSEM, DATUMSP, DANASP, HBOSEM,"
-        " SH_VLASNIKA, VLASNIK, SH_MESTA, MESTO, RASA, ID4, SH_SLUZBE, HB, DATUMI, NACINIZLUCENJA, SIFRA_RIZL,"
-        " RAZLOG_IZL, PARITET, UBZL, UKML, UKMM, UKPROT, UKTEL, UKZIV, UKMRT)"
-        " SELECT g.IDG, g.IDM, g.DATUM, g.OTAC, c.LASTT, c.TOPP, 0, 0, 0, 0, '', v.SH_VLASNIKA, v.IME, v.SH_MESTA,"
-        " m.NAZIV, g.RASA, g.CS4, m.SH_SLUZBE, g.HB, g.DATIM_IZLUCENJA, g.NACINIZLUCENJA, g.SIFRA_RIZL, r.RAZLOG, 0,"
-        " z.N, z.LIT, z.KGMM, z.KGPRO, c.N, c.LIVE, c.DEAD"
-        " FROM {GRLA} g JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA"
-        " JOIN {RIZL} r ON r.SIFRA = g.SIFRA_RIZL"
-        " LEFT JOIN (SELECT p.IDG, MAX(p.DATUM_T) AS LASTT, MAX(p.PARITET) AS TOPP, COUNT(*) AS N,"
-        " SUM(CASE WHEN COALESCE(p.STATUS_T, '') = 'M' THEN 0 ELSE 1 END) AS LIVE,"
-        " SUM(CASE WHEN COALESCE(p.STATUS_T, '') = 'M' THEN 1 ELSE 0 END) AS DEAD"
-        " FROM {Promene} p WHERE %1 GROUP BY p.IDG) c ON c.IDG = g.IDG"
-        " LEFT JOIN (SELECT IDG, COUNT(*) AS N, SUM(LIT) AS LIT, SUM(KGMM) AS KGMM, SUM(KGPRO) AS KGPRO"
-        " FROM {ZLaktac} GROUP BY IDG) z ON z.IDG = g.IDG"
-        " WHERE g.STATUS = 'I' AND g.DATIM_IZLUCENJA >= :e_od AND g.DATIM_IZLUCENJA <= :e_do")
-                            .arg(calvingRowCondition(QStringLiteral("p")));
-    for (const char *label : {"GRLA", "VLASNICI", "MESTA", "RIZL", "Promene", "ZLaktac"}) {
-        data::TableAccess &t = session.access(*session.dictionary().table(label));
-        if (data::Result r = t.open(); !r)
-            return r;
-        t.close();
-    }
-    data::Statement s(session, sql);
-    s.bind(QStringLiteral("e_od"), period.from);
-    s.bind(QStringLiteral("e_do"), period.to);
-    data::Result r = s.exec();
-    if (r && rows)
-        *rows = s.rowsAffected();
-    return r;
+    return common::ereports::fillCulledWorkTable(session, culledSelection(), period, rows);
 }
 
 ReportWindowDeclaration culledWindow()
 {
-    ReportWindowDeclaration w;
-    w.kind = QStringLiteral("Izlucena");
-    w.title = QStringLiteral("e-Izvestaji (Izlucena grla)");
-    w.caption = QStringLiteral("e-izvestaji (Izlucena grla)");
-    w.question = QStringLiteral("Slanje svih izlucenih grla u GOO?");
-    w.report = culledReport();
-    w.countCaption = QStringLiteral("Ukupno grla:");
-    w.periodCaption = [](const Period &p) { return QStringLiteral("ZA PERIOD OD %1 DO %2").arg(d6(p.from), d6(p.to)); };
-    w.prepare = [](data::Session &s, const Period &p) { return fillCulledWorkTable(s, p); };
-    w.cleanup = [](data::Session &s) { (void)s.access(SPERIOD::def()).drop(); };
-    w.list = [](ui::ListDeclaration &d) {
-        using F = EIIZLUCEN::Field;
-        d.order(QStringLiteral("&1) ID"), EIIZLUCEN::Key::PO_ID);
-        d.expression(QStringLiteral("dana"), QStringLiteral("EII:DATUM_I - EII:DATUM_R"));
-        d.column(QStringLiteral("ID"), F::ID, QStringLiteral("@s14"));
-        d.column(QStringLiteral("DATUM R"), F::DATUM_R, QStringLiteral("@d6.b"));
-        d.column(QStringLiteral("DATUM I"), F::DATUM_I, QStringLiteral("@d6.b"));
-        d.computed(QStringLiteral("DANA"), QStringLiteral("dana"), QStringLiteral("@n_5b"));
-        d.column(QStringLiteral("DATUM T"), F::DATUM_T, QStringLiteral("@d6.b")).group = QStringLiteral("POSLEDNJE TELENJE");
-        d.column(QStringLiteral("RBR"), F::PARITET, QStringLiteral("@n2b")).group = QStringLiteral("POSLEDNJE TELENJE");
-        const std::pair<const char *, int> lactations[] = {{"UBZL", F::UBZL}, {"UZPM", F::UZPM}, {"MM", F::MM}, {"MP", F::MP}};
-        for (const auto &[h, f] : lactations)
-            d.column(QString::fromLatin1(h), f, QStringLiteral("@n7b")).group = QStringLiteral("LAKTACIJE");
-        const std::pair<const char *, int> calvings[] = {{"UZPT", F::UZPT}, {"BZT", F::BZT}, {"BMRT", F::BMRT}};
-        for (const auto &[h, f] : calvings)
-            d.column(QString::fromLatin1(h), f, QStringLiteral("@n3b")).group = QStringLiteral("TELENJA");
-        d.column(QStringLiteral("VLASNIK"), F::NAZIVVLASNIKA, QStringLiteral("@s30"));
-        d.query(QStringLiteral("EIIzlucena"),
-                {{QStringLiteral("ID VLASNIKA"), QStringLiteral("EII:IDVLASNIKA"), QStringLiteral("@s19")},
-                 {QStringLiteral("MAT.BR. ROO"), QStringLiteral("EII:IDROO"), QStringLiteral("@s19")},
-                 {QStringLiteral("SIFRA ROO"), QStringLiteral("EII:SH_SLUZBE"), QStringLiteral("@n02")},
-                 {QStringLiteral("NAZIV VLASNIKA"), QStringLiteral("EII:NAZIVVLASNIKA"), QStringLiteral("@s49")},
-                 {QStringLiteral("RASA"), QStringLiteral("EII:RASA"), QStringLiteral("@s19")},
-                 {QStringLiteral("NACIN"), QStringLiteral("EII:NACIN"), QStringLiteral("@s29")},
-                 {QStringLiteral("RAZLOG"), QStringLiteral("EII:RAZLOG"), QStringLiteral("@s61")},
-                 {QStringLiteral("PARITET"), QStringLiteral("EII:PARITET"), QStringLiteral("@n-7")}});
-    };
-    return w;
+    common::ereports::CulledWindowLook look;
+    look.days = QStringLiteral("@n_5b");
+    look.lactationCount = look.lactationSums = QStringLiteral("@n7b");
+    look.calvings = QStringLiteral("@n3b");
+    look.owner = QStringLiteral("@s30");
+    look.queryFamily = QStringLiteral("EIIzlucena");
+    return common::ereports::culledWindow(EIIZLUCEN::def(), culledSelection(), look);
 }
 
 ReportWindowDeclaration commissionWindow()

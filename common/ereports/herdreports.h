@@ -1,0 +1,63 @@
+#pragma once
+// The two e-reports every cattle program sends alike: the numbered calvings of
+// the period (central table in the EIRKRAVE layout) and the animals culled in
+// the period (EIIZLUCEN layout), the latter from a work table (SPERIOD layout)
+// filled when its window opens. The program's own tables are named by their
+// labels (`Promene`, `GRLA`, `VLASNICI`, `MESTA`, `Sluzbe`, `BIKOVI`, `Knjige`,
+// `RIZL`, `ZLaktac`, `SPERIOD`), so the session's dictionary chooses them.
+
+#include "reportwindow.h"
+
+namespace data {
+class Session;
+struct TableDef;
+}
+
+namespace common::ereports {
+
+// One central row per numbered calving row (REGBR not 0) whose calving date lies
+// in the period; the dam, the calving's owner, the owner's place and its regional
+// organisation are required, the bull (by HB = BIK_OS) and the book are not.
+// `calvingCondition` is the program's test of a calving row over the alias "p".
+CentralReport calvingRegisterReport(const data::TableDef &central, const QString &calvingCondition);
+
+// One central row per work-table row, with the animal, its present owner, the
+// owner's place and the place's regional organisation (all required).
+CentralReport culledReport(const data::TableDef &central);
+
+// How a program selects its culled animals into the work table.
+struct CulledSelection
+{
+    QString workTableName;        // the work table's name for the window's life ("#tmp_izluceno")
+    QString calvingCondition;     // the program's test of a calving row over the alias "p"
+    bool reasonRequired = false;  // only animals whose culling reason is listed; else no reason text
+};
+
+// Creates the work table anew under its name and fills it with the animals of
+// STATUS "I" culled in the period (both ends) whose owner and place exist: per
+// animal its latest calving, highest parity and calving counts (live / "M"), and
+// its closed lactations' count and sums; an animal without calvings or closed
+// lactations gets no value (NULL) there. One statement.
+data::Result fillCulledWorkTable(data::Session &session, const CulledSelection &selection, const Period &period,
+                                 int *rows = nullptr);
+
+// What differs between the programs' culled-animal windows.
+struct CulledWindowLook
+{
+    QString days = QStringLiteral("@n_4b");           // the age at culling (no thousands separator)
+    QString lactationCount = QStringLiteral("@n2");
+    QString lactationSums = QStringLiteral("@n7");
+    QString calvings = QStringLiteral("@n2");
+    QString owner = QStringLiteral("@s49");
+    QString queryFamily;                              // where the window's saved queries live
+    bool ownerLocator = false;                        // the typed text narrows to holdings containing it
+    QString organisationIdSetting = QStringLiteral("MaticniBrojOOO");
+};
+
+// The culled animals' window: the selection into the work table when it opens
+// (dropped when it closes), "ZA PERIOD OD ... DO ...", the animals sent with
+// their age at culling, last calving, lactation and calving sums, "Ukupno grla:".
+ReportWindowDeclaration culledWindow(const data::TableDef &central, const CulledSelection &selection,
+                                     const CulledWindowLook &look);
+
+} // namespace common::ereports

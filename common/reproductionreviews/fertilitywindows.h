@@ -1,0 +1,56 @@
+#pragma once
+// The fertility review's window "PREGLED PLODNOSTI KRAVA" (`PregledPlodnosti`)
+// and its print (`IspisPlodnosti`) over the work table the dictionary names
+// `GODOBR` (with `Sluzbe` for the service's name and place), filled by
+// fertilityReview and fertilityPercentages when the window opens after the
+// period dialog (`OdrediPeriod`), preset to the working year's fertility year.
+// `fillReview` runs any review's statements in a progress window.
+
+#include "reviewstatements.h"
+
+#include <QtCore/QString>
+
+#include <memory>
+
+namespace data {
+class Session;
+struct TableDef;
+}
+namespace report { class ViewReport; }
+namespace ui { class ProcedureRegistry; }
+
+namespace common::reviews {
+
+// How a program keeps its working year.
+struct WorkingYear
+{
+    QString setting;                 // the setting that holds it ("Godina")
+    bool currentWhenEmpty = false;   // an empty or invalid year is the clock's year; else no preset
+};
+
+// The working year, 0 when there is none.
+int workingYear(const WorkingYear &year);
+
+// Presets the period to the working year's fertility year (1 October before
+// it to 30 September); without a working year the period stays.
+void presetFertilityYear(const WorkingYear &year);
+
+// Runs the statements under `name` for the work table in a progress window,
+// then `after`; every failure is shown afterwards, one message each.
+void fillReview(data::Session &session, const data::TableDef &work, const QString &name, const QString &procedure,
+                const QString &text, const QList<LabelledStatement> &statements,
+                const std::function<data::Result()> &after = {});
+
+// IspisPlodnosti: the work table, every service on its own pages.
+std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &session, const WorkingYear &year);
+
+namespace Internal {
+// A value through a display picture; a setting of the program (the reviews' prints).
+QString formatted(const QString &picture, const QVariant &value);
+QString setting(const char *name);
+} // namespace Internal
+
+// PregledPlodnosti and IspisPlodnosti.
+void registerFertilityReview(ui::ProcedureRegistry &registry, const WorkingYear &year);
+
+} // namespace common::reviews

@@ -1,0 +1,31 @@
+#include "procedures.h"
+
+#include "ereports.h"
+#include "inseminationchecks.h"
+
+#include "common/reproductionreviews/fertilitywindows.h"
+#include "common/reproductionreviews/openingnumbers.h"
+#include "common/reproductionreviews/reproductionwindows.h"
+
+#include "platform/ui/procedureregistry.h"
+
+namespace goveda {
+
+void registerReviewProcedures(ui::ProcedureRegistry &registry)
+{
+    using ui::ProcedureKind;
+    using ui::SessionUse;
+    registry.add(QStringLiteral("EIRegistri"), ProcedureKind::ListWindow, SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &call) { return common::ereports::runReportWindow(call, ereports::registerWindow()); });
+    registry.add(QStringLiteral("EIIzlucena"), ProcedureKind::ListWindow, SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &call) { return common::ereports::runReportWindow(call, ereports::culledWindow()); });
+    reviews::registerInseminationChecks(registry);
+    // The breed is its name: the form takes all of it.
+    common::reviews::registerOpeningNumbers(registry, QStringLiteral("GODINA"), QStringLiteral("@s20"));
+    // An empty working year is the current one.
+    const common::reviews::WorkingYear year{QStringLiteral("GODINA"), true};
+    common::reviews::registerFertilityReview(registry, year);
+    common::reviews::registerReproductionReview(registry, year);
+}
+
+} // namespace goveda

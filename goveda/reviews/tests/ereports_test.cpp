@@ -1,0 +1,409 @@
+// Goveda's e-reports against a central database that already holds rows of
+// another organisation bearing the sender's name, of an earlier period and of
+// the sender's earlier send: each send replaces only the sender's rows of its
+// period, in one transaction. Then the windows: no period, no window; a failed
+// culled selection refuses "POŠALJI"; the send on "Da" lists what was sent.
+
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/reviews/ereports.h"
+#include "goveda/reviews/procedures.h"
+#include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/EIIZLUCEN.h"
+#include "goveda_dict/tables/EIPERIODI.h"
+#include "goveda_dict/tables/EIRKRAVE.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/Knjige.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/RIZL.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/VLASNICI.h"
+#include "goveda_dict/tables/ZLaktac.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
+
+using namespace common::ereports;
+
+namespace {
+
+const QString kName = QStringLiteral("PSS Mačva");
+const QString kId = QStringLiteral("0812345");
+
+class GovedaEReportsTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        office(1, "M1", "");
+        office(2, "M2", "BG");
+        place("P1", 1);
+        place("P2", 2);
+        place("P3", 7);   // its regional organisation is not in the list
+        owner("0001", "Petrović Marko", "P1", "B1");
+        owner("0002", "Jović Ana", "P1", "B2");
+        owner("0003", "Beogradski Pera", "P2", "B3");
+        owner("0004", "Bez službe", "P3", "B4");
+        animal("RS1", "0001", [](goveda::GRLA &g) {
+            g.IME_GRLA = QStringLiteral("Cvetka");
+            g.DEOGME = QStringLiteral("A");
+        });
+        animal("RS2", "0003");
+        animal("RS3", "0004");
+    }
+
+    void office(int code, const char *number, const char *mark)
+    {
+        datatest::insertRow<goveda::Sluzbe>(*session, [&](goveda::Sluzbe &s) {
+            s.SH_SLUZBE = qint16(code);
+            s.NAZIV1 = QStringLiteral("ROO %1").arg(code);
+            s.MATBROJ = QString::fromLatin1(number);
+            s.NS_BG = QString::fromLatin1(mark);
+        });
+    }
+    void place(const char *code, int office)
+    {
+        datatest::insertRow<goveda::MESTA>(*session, [&](goveda::MESTA &m) {
+            m.SH_MESTA = QString::fromLatin1(code);
+            m.NAZIV = QStringLiteral("Mesto %1").arg(QString::fromLatin1(code));
+            m.SH_SLUZBE = qint16(office);
+        });
+    }
+    void owner(const char *code, const char *name, const char *place, const char *holding)
+    {
+        datatest::insertRow<goveda::VLASNICI>(*session, [&](goveda::VLASNICI &v) {
+            v.SH_VLASNIKA = QString::fromLatin1(code);
+            v.IME = QString::fromUtf8(name);
+            v.SH_MESTA = QString::fromLatin1(place);
+            v.BPG = QString::fromLatin1(holding);
+        });
+    }
+    void animal(const char *id, const char *owner, const std::function<void(goveda::GRLA &)> &more = {})
+    {
+        datatest::insertRow<goveda::GRLA>(*session, [&](goveda::GRLA &g) {
+            g.IDG = QString::fromLatin1(id);
+            g.SH_VLASNIKA = QString::fromLatin1(owner);
+            g.DATUM = core::dayNumber(2020, 3, 1);
+            g.RASA = QStringLiteral("ANGUS");
+            if (more)
+                more(g);
+        });
+    }
+    void calving(const char *id, qint32 day, int parity, const std::function<void(goveda::Promene &)> &more = {})
+    {
+        datatest::insertRow<goveda::Promene>(*session, [&](goveda::Promene &p) {
+            p.IDG = QString::fromLatin1(id);
+            p.DATUM_T = day;
+            p.PARITET = qint16(parity);
+            p.SH_VLASNIKA = QStringLiteral("0001");
+            p.RECID = QStringLiteral("R%1").arg(++events, 6, 10, QLatin1Char('0'));
+            if (more)
+                more(p);
+        });
+    }
+    void culled(const char *id, const char *owner, qint32 day, int reason)
+    {
+        animal(id, owner, [=](goveda::GRLA &g) {
+            g.STATUS = QStringLiteral("I");
+            g.DATIM_IZLUCENJA = day;
+            g.SIFRA_RIZL = quint8(reason);
+            g.NACINIZLUCENJA = QStringLiteral("Klanje");
+        });
+    }
+    void definePeriod(const char *kind)
+    {
+        datatest::insertRow<goveda::EIPERIODI>(*session, [&](goveda::EIPERIODI &r) {
+            r.IZVESTAJ = QString::fromLatin1(kind);
+            r.GODINA = 2025;
+            r.ODDATUMA = from;
+            r.DODATUMA = to;
+        });
+    }
+
+    Organisation sender() const { return {kName, kId}; }
+    Period period() const { return {2025, from, to}; }
+
+    // Another organisation under the same name, the sender's earlier period and its earlier send.
+    template<class Row>
+    void seedCentral(const std::function<void(Row &, int)> &key)
+    {
+        struct Seed { QString id; qint32 from; };
+        const Seed seeds[] = {{QStringLiteral("0999999"), from}, {kId, from - 365}, {kId, from}};
+        int n = 0;
+        for (const Seed &s : seeds) {
+            datatest::insertRow<Row>(*session, [&](Row &r) {
+                r.NAZIVOOO = kName;
+                r.IDOOO = s.id;
+                r.ODDATUMA = s.from;
+                r.DODATUMA = s.from == from ? to : from - 1;
+                key(r, ++n);
+            });
+        }
+    }
+
+    int events = 0;
+    const qint32 from = core::dayNumber(2024, 10, 1);
+    const qint32 to = core::dayNumber(2025, 9, 30);
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaEReportsTest, HB_ENGINES);
+
+// Numbered calvings of the period with the calving's owner; a bull or book not
+// in the lists leaves their columns without a value; "BG" and unnumbered ones stay home.
+TEST_P(GovedaEReportsTest, RegisterSendsTheNumberedCalvingsOfThePeriod)
+{
+    seedCentral<goveda::EIRKRAVE>([](goveda::EIRKRAVE &r, int n) { r.ID_TELETA = QStringLiteral("OLD%1").arg(n); });
+    datatest::insertRow<goveda::BIKOVI>(*session, [](goveda::BIKOVI &b) {
+        b.HB = QStringLiteral("HB1");
+        b.IME_BIKA = QStringLiteral("Bik");
+        b.ID = QStringLiteral("ID-HB1");
+    });
+    datatest::insertRow<goveda::Knjige>(*session, [](goveda::Knjige &k) {
+        k.KNJIGA = QStringLiteral("K1");
+        k.NAZIV1 = QStringLiteral("Glavna knjiga");
+    });
+    auto registered = [](int number, const char *book, const char *sire) {
+        return [=](goveda::Promene &p) {
+            p.REGBR = number;
+            p.KNJIGA = QString::fromLatin1(book);
+            p.BIK_OS = QString::fromLatin1(sire);
+            p.SH_VLASNIKA = QStringLiteral("0002");
+            p.ID_TELETA = QStringLiteral("T%1").arg(number);
+            p.RASA = QStringLiteral("ŠAROLE");
+        };
+    };
+    calving("RS1", from, 1, registered(5, "K1", "HB1"));
+    calving("RS1", to, 2, registered(6, "K9", "HB9"));
+    calving("RS1", from + 5, 3, registered(0, "K1", "HB1"));     // not numbered
+    calving("RS1", to + 1, 4, registered(7, "K1", "HB1"));       // after the period
+    calving("RS1", from - 1, 4, registered(8, "K1", "HB1"));     // before it
+    calving("RS2", from + 9, 1, [](goveda::Promene &p) {         // a "BG" organisation's
+        p.REGBR = 9;
+        p.SH_VLASNIKA = QStringLiteral("0003");
+    });
+    calving("RS3", from + 9, 1, [](goveda::Promene &p) {         // a place without its organisation
+        p.REGBR = 10;
+        p.SH_VLASNIKA = QStringLiteral("0004");
+    });
+
+    for (int send = 0; send < 2; ++send) {
+        const SendOutcome out = replacePeriod(*session, goveda::ereports::registerReport(), sender(), period());
+        ASSERT_TRUE(out.sent) << out.message.toStdString();
+        EXPECT_EQ(out.rows, 2);
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID_TELETA, REGBR, M_ID, M_IME, ODGAJIVAC, BPG, O_HB, RASA,"
+                                  " COALESCE(O_IME, 'NULL'), COALESCE(O_ID, 'NULL'), COALESCE(NAZIVKNJIGE, 'NULL'),"
+                                  " COALESCE(KOD_OZNAKA, ''), DATUM_T, DATUM_VINTREL, IDROO, MDEOGME, NAZIVOOO"
+                                  " FROM {EIRKRAVE} WHERE IDOOO = :id AND ODDATUMA = :f AND SUBSTR(ID_TELETA, 1, 1) = 'T'"
+                                  " ORDER BY ID_TELETA"),
+                   {{QStringLiteral("id"), kId}, {QStringLiteral("f"), from}}),
+              (QStringList{QStringLiteral("T5|5|RS1|Cvetka|Jović Ana|B2|HB1|ŠAROLE|Bik|ID-HB1|Glavna knjiga||2024-10-01|%1|M1|A|%2")
+                               .arg(from).arg(kName),
+                           QStringLiteral("T6|6|RS1|Cvetka|Jović Ana|B2|HB9|ŠAROLE|NULL|NULL|NULL||2025-09-30|%1|M1|A|%2")
+                               .arg(to).arg(kName)}));
+    // The other organisation's and the earlier period's rows stay; the earlier send's is gone.
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID_TELETA, IDOOO FROM {EIRKRAVE} WHERE SUBSTR(ID_TELETA, 1, 3) = 'OLD'"
+                                  " ORDER BY ID_TELETA")),
+              (QStringList{QStringLiteral("OLD1|0999999"), QStringLiteral("OLD2|0812345")}));
+}
+
+// Culled on the first and on the last day, not a day outside; a reason code not
+// in the list leaves the reason empty; an animal that never calved has no calving values.
+TEST_P(GovedaEReportsTest, CulledAnimalsOfThePeriodWithTheirSums)
+{
+    datatest::insertRow<goveda::RIZL>(*session, [](goveda::RIZL &r) {
+        r.SIFRA = 3;
+        r.RAZLOG = QStringLiteral("Sterilitet");
+    });
+    culled("RS5", "0001", from, 3);
+    culled("RS6", "0002", to, 9);           // reason not in the list, never calved
+    culled("RS7", "0001", to + 1, 3);       // the day after
+    culled("RS8", "0001", from - 1, 3);     // the day before
+    culled("RS9", "0003", to, 3);           // a "BG" organisation
+    calving("RS5", from - 300, 1, [](goveda::Promene &p) { p.STATUS_T = QStringLiteral("M"); });
+    calving("RS5", from - 30, 2);
+    datatest::insertRow<goveda::ZLaktac>(*session, [](goveda::ZLaktac &z) {
+        z.IDG = QStringLiteral("RS5");
+        z.RBR = 1;
+        z.LIT = 3000;
+        z.KGMM = 120;
+        z.KGPRO = 100;
+    });
+    int filled = 0;
+    ASSERT_TRUE(goveda::ereports::fillCulledWorkTable(*session, period(), &filled));
+    EXPECT_EQ(filled, 3);
+    seedCentral<goveda::EIIZLUCEN>([](goveda::EIIZLUCEN &r, int n) { r.ID = QStringLiteral("OLD%1").arg(n); });
+    const SendOutcome out = replacePeriod(*session, goveda::ereports::culledReport(), sender(), period());
+    ASSERT_TRUE(out.sent) << out.message.toStdString();
+    EXPECT_EQ(out.rows, 2);
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID, GODINA, ODDO, DATUM_I, DATUM_IX, COALESCE(DATUM_T, -1), COALESCE(PARITET, -1),"
+                                  " COALESCE(UBZL, -1), COALESCE(UZPM, -1), COALESCE(UZPT, -1), COALESCE(BZT, -1),"
+                                  " COALESCE(BMRT, -1), COALESCE(RAZLOG, ''), NACIN, RASA, NAZIVVLASNIKA, IDVLASNIKA, IDROO"
+                                  " FROM {EIIZLUCEN} WHERE SUBSTR(ID, 1, 2) = 'RS' ORDER BY ID")),
+              (QStringList{QStringLiteral("RS5|2025|01.10.2024-30.09.2025|%1|2024-10-01|%2|2|1|3000|2|1|1|Sterilitet|Klanje|"
+                                          "ANGUS|Petrović Marko|B1|M1")
+                               .arg(from).arg(from - 30),
+                           QStringLiteral("RS6|2025|01.10.2024-30.09.2025|%1|2025-09-30|-1|-1|-1|-1|-1|-1|-1||Klanje|"
+                                          "ANGUS|Jović Ana|B2|M1")
+                               .arg(to)}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID FROM {EIIZLUCEN} WHERE SUBSTR(ID, 1, 3) = 'OLD' ORDER BY ID")),
+              (QStringList{QStringLiteral("OLD1"), QStringLiteral("OLD2")}));
+}
+
+// A failure at the delete, the insert or the commit leaves the central rows as they were.
+TEST_P(GovedaEReportsTest, AFailedStepLeavesTheCentralRows)
+{
+    seedCentral<goveda::EIRKRAVE>([](goveda::EIRKRAVE &r, int n) { r.ID_TELETA = QStringLiteral("OLD%1").arg(n); });
+    calving("RS1", from, 1, [](goveda::Promene &p) { p.REGBR = 1; });
+    const QString all = QStringLiteral("SELECT ID_TELETA, IDOOO, ODDATUMA FROM {EIRKRAVE} ORDER BY ID_TELETA");
+    const QStringList before = rows(all);
+    for (const SendStep at : {SendStep::Deleted, SendStep::Inserted, SendStep::Committing}) {
+        const SendOutcome out = replacePeriod(*session, goveda::ereports::registerReport(), sender(), period(), {},
+                                              [&](SendStep s) -> data::Result {
+                                                  if (s == at)
+                                                      return data::Error(data::BackEndError, QStringLiteral("pad veze"));
+                                                  return {};
+                                              });
+        EXPECT_FALSE(out.sent);
+        EXPECT_TRUE(out.message.startsWith(u"Transaction Error - ")) << out.message.toStdString();
+        EXPECT_EQ(rows(all), before);
+    }
+}
+
+namespace {
+
+class GovedaEReportWindowTest : public GovedaEReportsTest
+{
+protected:
+    void SetUp() override
+    {
+        GovedaEReportsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(QStringLiteral("Goveda"));
+        state->setSetting(QStringLiteral("NAZIVFIRME"), kName);
+        state->setSetting(QStringLiteral("MATICNIBROJ"), kId);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Goveda.INI")));
+        shared = std::shared_ptr<data::Session>(newSession().release());
+        ASSERT_TRUE(shared->connect());
+        goveda::registerReviewProcedures(registry);
+        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
+        frame->resize(1366, 768);
+        frame->open();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        QApplication::processEvents();
+        ui::MessageBox::setResponder({});
+        shared.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        GovedaEReportsTest::TearDown();
+    }
+
+    ui::ListWindow *start(const QString &name)
+    {
+        ui::ProcedureCall c;
+        c.name = name;
+        c.session = shared;
+        c.frame = frame.get();
+        registry.find(name)->entry(c);
+        QApplication::processEvents();
+        const QList<QMdiSubWindow *> subs = frame->mdiArea()->subWindowList();
+        return subs.isEmpty() ? nullptr : dynamic_cast<ui::ListWindow *>(ui::WindowController::of(subs.last()->widget()));
+    }
+
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::shared_ptr<data::Session> shared;
+    ui::ProcedureRegistry registry;
+    std::unique_ptr<ui::Frame> frame;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaEReportWindowTest, HB_ENGINES);
+
+TEST_P(GovedaEReportWindowTest, NoWindowWithoutThePeriodRow)
+{
+    for (const char *name : {"EIIzlucena", "EIRegistri"}) {
+        ui::MessageRecorder messages;
+        EXPECT_EQ(start(QString::fromLatin1(name)), nullptr) << name;
+        ASSERT_EQ(messages.messages().size(), 1) << name;
+        EXPECT_EQ(messages.messages().first().text, QStringLiteral("U GOO nije definisan period za e-izvestaj!"));
+    }
+}
+
+// The culled animals are selected when the window opens; "Da" sends them under
+// the organisation's number from Goveda's settings, and the list shows them.
+TEST_P(GovedaEReportWindowTest, CulledWindowSendsItsSelection)
+{
+    definePeriod("Izlucena");
+    culled("RS5", "0001", from, 3);
+    culled("RS6", "0002", to, 3);
+    ui::MessageRecorder messages(1);   // "Da"
+    ui::ListWindow *w = start(QStringLiteral("EIIzlucena"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->widget()->window()->findChild<QLabel *>(QStringLiteral("period"))->text(),
+              QStringLiteral("ZA PERIOD OD 01/10/2024 DO 30/09/2025"));
+    EXPECT_EQ(w->list()->totalRows(), 0);
+    QPushButton *send = w->button(QStringLiteral("send"));
+    ASSERT_TRUE(send);
+    EXPECT_EQ(send->text(), QStringLiteral("POŠALJI"));
+    send->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(messages.messages().isEmpty());
+    EXPECT_EQ(messages.messages().first().text, QStringLiteral("Slanje svih izlucenih grla u GOO?"));
+    EXPECT_EQ(w->list()->totalRows(), 2);
+    // The window with its sixteen columns fits the screen.
+    const QImage shot = w->window()->grab().toImage();
+    EXPECT_LE(shot.width(), 1366);
+    EXPECT_LE(shot.height(), 768);
+    EXPECT_EQ(w->list()->current()->texts.value(3), QStringLiteral("1675"));   // the age at culling in days
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID, IDOOO, NAZIVOOO FROM {EIIZLUCEN} ORDER BY ID")),
+              (QStringList{QStringLiteral("RS5|%1|%2").arg(kId, kName), QStringLiteral("RS6|%1|%2").arg(kId, kName)}));
+}
+
+// A selection that fails is shown; the window opens and refuses to send.
+TEST_P(GovedaEReportWindowTest, CulledSendIsRefusedAfterAFailedSelection)
+{
+    definePeriod("Izlucena");
+    seedCentral<goveda::EIIZLUCEN>([](goveda::EIIZLUCEN &r, int n) { r.ID = QStringLiteral("OLD%1").arg(n); });
+    // A culling reasons' table whose code is not a number: the selection fails.
+    exec(QStringLiteral("CREATE TABLE {RIZL} (SIFRA VARCHAR(5), RAZLOG VARCHAR(61))"));
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(QStringLiteral("EIIzlucena"));
+    ASSERT_TRUE(w);
+    ASSERT_FALSE(messages.messages().isEmpty());
+    const QString failure = messages.messages().first().text;
+    EXPECT_TRUE(failure.contains(u"#A ")) << failure.toStdString();
+    const QStringList before = rows(QStringLiteral("SELECT ID FROM {EIIZLUCEN} ORDER BY ID"));
+    w->button(QStringLiteral("send"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(messages.messages().last().text, failure);
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID FROM {EIIZLUCEN} ORDER BY ID")), before);
+}

@@ -1,0 +1,124 @@
+// The fertility review's opening numbers on Goveda's tables: a new row takes
+// the working year (0 when it is not a number), a known regional organisation
+// shows its name, and a second row of one year, organisation and breed is refused.
+
+#include "windowdriver.h"
+
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/reviews/procedures.h"
+#include "goveda_dict/tables/PSPLOD.h"
+#include "goveda_dict/tables/Rase.h"
+#include "goveda_dict/tables/Sluzbe.h"
+
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+namespace {
+
+using goveda::PSPLOD;
+
+class GovedaOpeningNumbersTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Goveda.INI")));
+        shared = std::shared_ptr<data::Session>(newSession().release());
+        ASSERT_TRUE(shared->connect());
+        goveda::registerReviewProcedures(registry);
+        datatest::insertRow<goveda::Sluzbe>(*session, [](goveda::Sluzbe &s) {
+            s.SH_SLUZBE = 1;
+            s.NAZIV1 = QStringLiteral("ROO Sombor");
+        });
+        datatest::insertRow<goveda::Rase>(*session, [](goveda::Rase &r) { r.RASA = QStringLiteral("ANGUS"); });
+    }
+    void TearDown() override
+    {
+        shared.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        EngineTest::TearDown();
+    }
+
+    // Inserts through the form; `act` sees it primed and answers what OK gave.
+    bool insert(const std::function<void(ui::FormWindow &)> &check, qint32 cows)
+    {
+        bool saved = false;
+        ui::ProcedureCall caller;
+        caller.name = QStringLiteral("PSzaPlodnost");
+        caller.session = shared;
+        uitest::callAndAct<ui::FormWindow>(
+            QStringLiteral("UpdatePSPLOD"),
+            [&](ui::FormWindow &form) {
+                check(form);
+                form.field(PSPLOD::F::SH_SLUZBE)->setEditValue(1);
+                form.field(PSPLOD::F::RASA)->setEditValue(QStringLiteral("ANGUS"));
+                form.field(PSPLOD::F::UKUPNO)->setEditValue(cows);
+                saved = form.pressOk();
+            },
+            [&] { return registry.call(QStringLiteral("UpdatePSPLOD"), ui::RequestCode::Insert, caller, nullptr); });
+        return saved;
+    }
+
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::shared_ptr<data::Session> shared;
+    ui::ProcedureRegistry registry;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaOpeningNumbersTest, HB_ENGINES);
+
+TEST_P(GovedaOpeningNumbersTest, ANewRowTakesTheWorkingYearAndOneRowPerKey)
+{
+    ui::MessageRecorder messages;
+    state->setSetting(QStringLiteral("GODINA"), QStringLiteral("2025"));
+    EXPECT_TRUE(insert([](ui::FormWindow &form) {
+        EXPECT_EQ(form.field(PSPLOD::F::GODINA)->editValue().toInt(), 2025);
+        EXPECT_EQ(form.widget()->window()->windowTitle(), QStringLiteral("Record Will Be Added"));
+    }, 120));
+    EXPECT_FALSE(insert([](ui::FormWindow &) {}, 90));   // the same year, organisation and breed
+    EXPECT_FALSE(messages.messages().isEmpty());
+    state->setSetting(QStringLiteral("GODINA"), QStringLiteral("  "));
+    EXPECT_TRUE(insert([](ui::FormWindow &form) { EXPECT_EQ(form.field(PSPLOD::F::GODINA)->editValue().toInt(), 0); }, 7));
+    EXPECT_EQ(rows(QStringLiteral("SELECT GODINA, SH_SLUZBE, RASA, UKUPNO FROM {PSPLOD} ORDER BY GODINA")),
+              (QStringList{QStringLiteral("0|1|ANGUS|7"), QStringLiteral("2025|1|ANGUS|120")}));
+}
+
+TEST_P(GovedaOpeningNumbersTest, TheListShowsTheNumbersByYear)
+{
+    for (int year : {2025, 2024})
+        datatest::insertRow<PSPLOD>(*session, [year](PSPLOD &p) {
+            p.GODINA = qint16(year);
+            p.SH_SLUZBE = 1;
+            p.RASA = QStringLiteral("ANGUS");
+            p.UKUPNO = year - 2000;
+        });
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = shared;
+    uitest::callAndAct<ui::ListWindow>(
+        QStringLiteral("PSzaPlodnost"),
+        [](ui::ListWindow &list) {
+            EXPECT_EQ(list.widget()->window()->windowTitle(), QStringLiteral("POČETNO STANJE (BROJ KRAVA)"));
+            ASSERT_EQ(list.list()->rowCount(), 2);
+            EXPECT_EQ(list.list()->current()->texts.value(0), QStringLiteral("2024"));
+            EXPECT_EQ(list.list()->current()->texts.value(1), QStringLiteral("01"));
+        },
+        [&] { return registry.call(QStringLiteral("PSzaPlodnost"), ui::RequestCode::None, caller, nullptr); });
+}

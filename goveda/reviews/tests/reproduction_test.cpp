@@ -1,0 +1,119 @@
+// The reproduction review on Goveda's tables: one row per cow of the service
+// and breed ("HF" takes "RHF" along) with her calving interval, days to the
+// first insemination after the last calving and the service period, against a
+// hand count; the print numbers the rows.
+
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Osemen.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/SPERIOD.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "common/reproductionreviews/reproductionwindows.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+
+namespace {
+
+namespace rv = common::reviews;
+
+class GovedaReproductionTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const auto &[place, office] : {std::pair{"P1", 1}, std::pair{"P2", 2}}) {
+            datatest::insertRow<goveda::MESTA>(*session, [&](goveda::MESTA &m) {
+                m.SH_MESTA = QString::fromLatin1(place);
+                m.NAZIV = QStringLiteral("Mesto");
+                m.SH_SLUZBE = qint16(office);
+            });
+            datatest::insertRow<goveda::VLASNICI>(*session, [&](goveda::VLASNICI &v) {
+                v.SH_VLASNIKA = QStringLiteral("0%1").arg(office);
+                v.IME = QStringLiteral("Vlasnik %1").arg(office);
+                v.SH_MESTA = QString::fromLatin1(place);
+            });
+        }
+    }
+
+    void cow(const char *id, const char *breed, const char *owner)
+    {
+        datatest::insertRow<goveda::GRLA>(*session, [&](goveda::GRLA &g) {
+            g.IDG = QString::fromLatin1(id);
+            g.CS4 = QString::fromLatin1(id).right(4);
+            g.RASA = QString::fromLatin1(breed);
+            g.SH_VLASNIKA = QString::fromLatin1(owner);
+        });
+    }
+    void calving(const char *id, int day, int parity)
+    {
+        datatest::insertRow<goveda::Promene>(*session, [&](goveda::Promene &p) {
+            p.IDG = QString::fromLatin1(id);
+            p.DATUM_T = base + day;
+            p.PARITET = qint16(parity);
+            p.RECID = QStringLiteral("R%1").arg(++events);
+        });
+    }
+    void insemination(const char *id, int day, const char *bull, const char *finding)
+    {
+        datatest::insertRow<goveda::Osemen>(*session, [&](goveda::Osemen &o) {
+            o.IDG = QString::fromLatin1(id);
+            o.DATUM_O = base + day;
+            o.BIK_OS = QString::fromLatin1(bull);
+            o.NALAZ = QString::fromLatin1(finding);
+        });
+    }
+
+    int events = 0;
+    const qint32 base = core::dayNumber(2024, 1, 1);
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaReproductionTest, HB_ENGINES);
+
+TEST_P(GovedaReproductionTest, IntervalsPerCowEqualTheHandCount)
+{
+    cow("RS0001", "HF", "01");     // two calvings 380 days apart; inseminated 60 and 81 (+) days after
+    calving("RS0001", 0, 1);
+    calving("RS0001", 380, 2);
+    insemination("RS0001", 440, "B2", "-");
+    insemination("RS0001", 461, "B3", "+");
+    cow("RS0002", "RHF", "01");    // one calving; one insemination without a finding: the period runs to the day
+    calving("RS0002", 100, 1);
+    insemination("RS0002", 150, "B1", "");
+    cow("RS0003", "ANGUS", "01");  // another breed
+    calving("RS0003", 100, 1);
+    cow("RS0004", "HF", "02");     // another service
+    calving("RS0004", 100, 1);
+    cow("RS0005", "HF", "01");     // calved after the day
+    calving("RS0005", 600, 1);
+    ASSERT_TRUE(session->access<goveda::SPERIOD>().open());
+    const qint32 day = base + 500;
+    EXPECT_TRUE(rv::runEach(*session, rv::reproductionStatus(QStringLiteral("SPERIOD"), {day, 1, QStringLiteral("HF")})).isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, DATUMT - :b, TEL, DATUMI - :b, UKTEL, DATUMO - :b, OSEM, UKZIV, DATUMSP - :b,"
+                                  " UKMRT, HBOSEM FROM {SPERIOD} ORDER BY IDG"),
+                   {{QStringLiteral("b"), base}}),
+              (QStringList{QStringLiteral("RS0001|380|2|0|380|440|2|60|461|81|B2"),
+                           QStringLiteral("RS0002|100|1|%1|0|150|1|50|%1|400|B1").arg(-base)}))
+        << rows(QStringLiteral("SELECT IDG, UKMRT, DATUMO - :b FROM {SPERIOD}"), {{QStringLiteral("b"), base}}).join(u';').toStdString();
+
+    ui::AppState state;
+    state.setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PSS Sombor"));
+    auto print = rv::reproductionPrint(*session);
+    report::TextRenderer text;
+    report::ReportRequest request;
+    ASSERT_EQ(print->runTo(text, request), report::ReportOutcome::Completed);
+    const QString out = text.text();
+    EXPECT_TRUE(out.contains(QStringLiteral("PREGLED REPRODUKTIVNOG STANJA GOVEDA U KONTROLISANIM ZAPATIMA")));
+    EXPECT_TRUE(out.contains(QStringLiteral("| 2 | RS0002"))) << out.toStdString();
+}
