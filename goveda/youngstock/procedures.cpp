@@ -1,5 +1,7 @@
 #include "procedures.h"
 
+#include "tattoolist.h"
+
 #include "goveda_dict/tables/Knjige.h"
 
 #include "common/youngstock/youngstockprocedures.h"
@@ -54,6 +56,7 @@ common::YoungStockProcedures youngStockProgram()
 void registerYoungStockProcedures(ui::ProcedureRegistry &registry)
 {
     common::registerYoungStockProcedures(registry, youngStockProgram());
+    registerTattooList(registry);
 }
 
 } // namespace goveda

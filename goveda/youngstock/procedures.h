@@ -14,7 +14,8 @@ common::YoungStockProcedures youngStockProgram();
 
 // BrowsePodmladG, BrowsePodmladV, BrowseProizvodnja, UpdatePodmladG,
 // UpdatePodmladV, UpdatePodmladK, IzborKnjigePod, IspisPodmlatkaV,
-// IspisProizIns; IspisPodmlatkaG and IspisProizvodnje say they are not defined.
+// IspisProizIns, SpisakTetoviranja (tattoolist.h); IspisPodmlatkaG and
+// IspisProizvodnje say they are not defined.
 void registerYoungStockProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace goveda

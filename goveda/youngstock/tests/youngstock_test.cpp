@@ -6,6 +6,8 @@
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/youngstock/procedures.h"
+#include "goveda/youngstock/tattoolist.h"
+#include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/Knjige.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -14,12 +16,15 @@
 
 #include "common/youngstock/animalfrombirth.h"
 #include "common/youngstock/youngstockform.h"
+#include "common/youngstock/youngstockprints.h"
 #include "common/youngstock/youngstocklist.h"
 #include "common/youngstock/youngstockprocedures.h"
 #include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
 #include "platform/data/dialect.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/inimanager.h"
@@ -154,6 +159,14 @@ protected:
         return row(u"SELECT PRENETO FROM {Podmlad} WHERE TETOVIR_GR = '%1'"_s.arg(tattoo), 1);
     }
 
+    void setPeriod(qint32 from, qint32 to)
+    {
+        ui::Period p = state->period();
+        p.from = from;
+        p.to = to;
+        state->setPeriod(p);
+    }
+
     std::shared_ptr<data::Session> windows;
     std::unique_ptr<ui::ErrorManager> errors;
     std::unique_ptr<ui::AppState> state;
@@ -285,6 +298,65 @@ TEST_P(GovedaYoungStockTest, DamListColoursTheDeadCalf)
         EXPECT_FALSE(w.list()->row(0)->colours.text.isValid());
         EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 0, 0));
     }, [&] { return ui::ProcedureRegistry::program().call(u"BrowsePodmladG"_s, RequestCode::None, caller, nullptr); });
+}
+
+// Calves to tattoo: the owner's own calvings of the period, both ends
+// included, whose calf lives and is not male.
+TEST_P(GovedaYoungStockTest, TattooListAsText)
+{
+    ASSERT_TRUE(session->access<Promene>().open());
+    const qint32 from = core::dayNumber(2025, 1, 1), to = core::dayNumber(2025, 3, 31);
+    const struct { const char *calf; qint32 day; const char *sex; const char *status; const char *owner; } calvings[] = {
+        {"FIRST", from, "Ž", "Ž", "0001"}, {"LAST", to, "", "Ž", "0001"}, {"BEFORE", from - 1, "Ž", "Ž", "0001"},
+        {"AFTER", to + 1, "Ž", "Ž", "0001"}, {"MALE", from + 5, "M", "Ž", "0001"}, {"DEAD", from + 6, "Ž", "M", "0001"},
+        {"OTHER", from + 7, "Ž", "Ž", "0002"}};
+    int n = 0;
+    for (const auto &c : calvings)
+        ASSERT_TRUE(datatest::insertRow<Promene>(*session, [&](Promene &p) {
+            p.RECID = u"R%1"_s.arg(++n);
+            p.IDG = u"DAM"_s;
+            p.ID_TELETA = QString::fromLatin1(c.calf);
+            p.DATUM_T = c.day;
+            p.POL = QString::fromUtf8(c.sex);
+            p.STATUS_T = QString::fromUtf8(c.status);
+            p.SH_VLASNIKA = QString::fromLatin1(c.owner);
+            p.TBRT = u"T%1"_s.arg(n);
+        }));
+    setPeriod(from, to);
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    windows->record<VLASNICI>().IME = u"Ana Anić"_s;
+    auto print = tattooListPrint(*windows);
+    report::TextRenderer text;
+    ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+    const QString t = text.text();
+    EXPECT_TRUE(t.contains(u"SPISAK TELADI ZA TETOVIRANJE"_s));
+    EXPECT_TRUE(t.contains(u"Ana Anić"_s));
+    for (const char *listed : {"FIRST", "LAST"})
+        EXPECT_TRUE(t.contains(QString::fromLatin1(listed))) << listed;
+    for (const char *left : {"BEFORE", "AFTER", "MALE", "DEAD", "OTHER"})
+        EXPECT_FALSE(t.contains(QString::fromLatin1(left))) << left;
+    EXPECT_LT(t.indexOf(u"FIRST"_s), t.indexOf(u"LAST"_s));
+}
+
+// The institute's review: the book's calves of the period with a running number.
+TEST_P(GovedaYoungStockTest, InstitutePrintNumbersItsRows)
+{
+    calf(u"A"_s, u"RS000000000A"_s, 7);
+    calf(u"B"_s, u"RS000000000B"_s, 8);
+    calf(u"OUT"_s, u"RS00000000OUT"_s, 9, [](Podmlad &p) { p.DATUM = kToday + 5; });
+    windows->record<Knjige>().KNJIGA = u"A05"_s;
+    setPeriod(kToday - 30, kToday);
+    auto print = common::institutePrint(*windows, {u"Institut"_s});
+    report::TextRenderer text;
+    ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+    const QString t = text.text();
+    EXPECT_TRUE(t.contains(u"RS000000000A"_s));
+    EXPECT_TRUE(t.contains(u"RS000000000B"_s));
+    EXPECT_FALSE(t.contains(u"OUT"_s));
+    // The first line of each calf starts with its running number, not its identifier.
+    const QString born = core::Picture::cached(u"@d5"_s).format(kToday - 30);
+    EXPECT_TRUE(t.contains(u"| 1 | "_s + born)) << t.toStdString();
+    EXPECT_TRUE(t.contains(u"| 2 | "_s + born)) << t.toStdString();
 }
 
 TEST(GovedaYoungStockDays, DaysCarried)
