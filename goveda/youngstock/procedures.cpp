@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "duecalving.h"
 #include "tattoolist.h"
 
 #include "goveda_dict/tables/Knjige.h"
@@ -57,6 +58,7 @@ void registerYoungStockProcedures(ui::ProcedureRegistry &registry)
 {
     common::registerYoungStockProcedures(registry, youngStockProgram());
     registerTattooList(registry);
+    registerDueCalving(registry);
 }
 
 } // namespace goveda

@@ -5,8 +5,10 @@
 #include "windowdriver.h"
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/youngstock/duecalving.h"
 #include "goveda/youngstock/procedures.h"
 #include "goveda/youngstock/tattoolist.h"
+#include "goveda_dict/tables/Osemen.h"
 #include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/Knjige.h"
@@ -357,6 +359,55 @@ TEST_P(GovedaYoungStockTest, InstitutePrintNumbersItsRows)
     const QString born = core::Picture::cached(u"@d5"_s).format(kToday - 30);
     EXPECT_TRUE(t.contains(u"| 1 | "_s + born)) << t.toStdString();
     EXPECT_TRUE(t.contains(u"| 2 | "_s + born)) << t.toStdString();
+}
+
+// Cows due to calve: the list's calving day and the print's are one
+// gestation (1 March + 280 = 6 December) in each of the print's orders; the
+// negative findings and the inseminations whose calving falls outside the
+// period are left out.
+TEST_P(GovedaYoungStockTest, DueToCalveListAndPrint)
+{
+    ASSERT_TRUE(session->access<Osemen>().open());
+    const qint32 march1 = core::dayNumber(2025, 3, 1);
+    const struct { const char *cow; qint32 day; const char *finding; } inseminations[] = {
+        {"DAM", march1, "+"}, {"NEGCOW", march1, "NEG"}, {"MINUS", march1, "-"}, {"EARLY", march1 - 60, ""}};
+    for (const auto &i : inseminations) {
+        if (QString::fromLatin1(i.cow) != u"DAM"_s)
+            datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
+                g.IDG = QString::fromLatin1(i.cow);
+                g.STATUS = u"Ž"_s;
+            });
+        ASSERT_TRUE(datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
+            o.IDG = QString::fromLatin1(i.cow);
+            o.DATUM_O = i.day;
+            o.NALAZ = QString::fromLatin1(i.finding);
+        }));
+    }
+    setPeriod(core::dayNumber(2025, 12, 1), core::dayNumber(2025, 12, 31));
+    const QString december6 = core::Picture::cached(u"@d5"_s).format(core::dayNumber(2025, 12, 6));
+    EXPECT_EQ(common::breeding::expectedCalving(march1, dueWindows()), core::dayNumber(2025, 12, 6));
+    for (const QString &order : dueOrders()) {
+        auto print = dueCalvingPrint(*windows, order);
+        report::TextRenderer text;
+        ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+        const QString t = text.text();
+        EXPECT_TRUE(t.contains(december6)) << order.toStdString() << t.toStdString();
+        EXPECT_TRUE(t.contains(u"DAM"_s)) << order.toStdString();
+        for (const char *left : {"NEGCOW", "MINUS", "EARLY"})
+            EXPECT_FALSE(t.contains(QString::fromLatin1(left))) << left << " " << order.toStdString();
+    }
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = windows;
+    ui::ProcedureRegistry::program().add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                                         [](const ui::ProcedureCall &) { return ResponseCode::Completed; });
+    names << u"OdrediPeriod"_s;
+    uitest::callAndAct<ui::ListWindow>(u"PredTelenje"_s, [&](ui::ListWindow &w) {
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), u"DAM"_s);
+        EXPECT_TRUE(w.list()->row(0)->texts.contains(december6)) << w.list()->row(0)->texts.join(u'|').toStdString();
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text().trimmed(), u"1"_s);
+    }, [&] { return ui::ProcedureRegistry::program().call(u"PredTelenje"_s, RequestCode::None, caller, nullptr); });
 }
 
 TEST(GovedaYoungStockDays, DaysCarried)
