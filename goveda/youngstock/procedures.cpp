@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "duecalving.h"
+#include "serviceperiods.h"
 #include "tattoolist.h"
 
 #include "goveda_dict/tables/Knjige.h"
@@ -59,6 +60,7 @@ void registerYoungStockProcedures(ui::ProcedureRegistry &registry)
     common::registerYoungStockProcedures(registry, youngStockProgram());
     registerTattooList(registry);
     registerDueCalving(registry);
+    registerServicePeriods(registry);
 }
 
 } // namespace goveda

@@ -7,6 +7,7 @@
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/youngstock/duecalving.h"
 #include "goveda/youngstock/procedures.h"
+#include "goveda/youngstock/serviceperiods.h"
 #include "goveda/youngstock/tattoolist.h"
 #include "goveda_dict/tables/Osemen.h"
 #include "goveda_dict/tables/Promene.h"
@@ -408,6 +409,69 @@ TEST_P(GovedaYoungStockTest, DueToCalveListAndPrint)
         EXPECT_TRUE(w.list()->row(0)->texts.contains(december6)) << w.list()->row(0)->texts.join(u'|').toStdString();
         EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text().trimmed(), u"1"_s);
     }, [&] { return ui::ProcedureRegistry::program().call(u"PredTelenje"_s, RequestCode::None, caller, nullptr); });
+}
+
+// Service periods of pregnant cows: 30, 31 and 32 days average 31; with 30
+// and 31 the list's average is whole (30) and the print's has two decimals
+// (30.50); a cow conceiving more than 1500 days after her calving is left out.
+TEST_P(GovedaYoungStockTest, ServicePeriodsAverages)
+{
+    ASSERT_TRUE(session->access<Osemen>().open());
+    ASSERT_TRUE(session->access<Promene>().open());
+    const qint32 calved = core::dayNumber(2025, 1, 10);
+    int n = 0;
+    const auto cow = [&](const QString &id, qint32 calving, int days) {
+        ASSERT_TRUE(datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
+            g.IDG = id;
+            g.STATUS = u"Ž"_s;
+            g.SH_VLASNIKA = u"0001"_s;
+            g.CS4 = id.right(4);
+        }));
+        ASSERT_TRUE(datatest::insertRow<Promene>(*session, [&](Promene &p) {
+            p.RECID = u"S%1"_s.arg(++n);
+            p.IDG = id;
+            p.DATUM_T = calving;
+            p.PARITET = 1;
+        }));
+        ASSERT_TRUE(datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
+            o.IDG = id;
+            o.DATUM_O = calving + days;
+            o.NALAZ = u"+"_s;
+        }));
+    };
+    cow(u"CA30"_s, calved, 30);
+    cow(u"CB31"_s, calved, 31);
+    cow(u"LATE"_s, core::dayNumber(2021, 1, 1), 1501);
+    const qint32 from = core::dayNumber(2021, 1, 1), to = core::dayNumber(2025, 12, 31);
+    const common::breeding::StatementsOutcome out =
+        fillServicePeriods(*windows, common::breeding::Pregnancy::Pregnant, from, to);
+    ASSERT_TRUE(out.ok()) << out.message.toStdString();
+    EXPECT_EQ(out.rows, 2);
+    auto print = servicePeriodPrint(*windows, common::breeding::Pregnancy::Pregnant);
+    report::TextRenderer text;
+    ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+    EXPECT_TRUE(text.text().contains(u"30.50"_s)) << text.text().toStdString();
+    EXPECT_FALSE(text.text().contains(u"LATE"_s));
+
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = windows;
+    ui::ProcedureRegistry::program().add(u"SetSP"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                                         [this, from, to](const ui::ProcedureCall &) {
+                                             setPeriod(from, to);
+                                             return ResponseCode::Completed;
+                                         });
+    names << u"SetSP"_s;
+    const auto listed = [&] {
+        QString totals;
+        uitest::callAndAct<ui::ListWindow>(u"SPSteone"_s, [&](ui::ListWindow &w) {
+            totals = w.widget()->findChild<QLabel *>(u"totals"_s)->text().simplified();
+        }, [&] { return ui::ProcedureRegistry::program().call(u"SPSteone"_s, RequestCode::None, caller, nullptr); });
+        return totals;
+    };
+    EXPECT_EQ(listed(), u"Ukupno grla: 2 Prosek: 30 Ukupno: 61"_s);
+    cow(u"CC32"_s, calved, 32);
+    EXPECT_EQ(listed(), u"Ukupno grla: 3 Prosek: 31 Ukupno: 93"_s);
 }
 
 TEST(GovedaYoungStockDays, DaysCarried)
