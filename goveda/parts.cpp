@@ -8,6 +8,7 @@
 #include "goveda/owners/procedures.h"
 #include "goveda/registry/procedures.h"
 #include "goveda/reviews/procedures.h"
+#include "goveda/youngstock/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -23,6 +24,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerOwnerProcedures(registry);
     registerCalvingProcedures(registry);
     registerReviewProcedures(registry);
+    registerYoungStockProcedures(registry);
 }
 
 } // namespace goveda

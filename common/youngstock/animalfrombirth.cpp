@@ -1,5 +1,6 @@
 #include "animalfrombirth.h"
 
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -137,8 +138,23 @@ TransferResult transferCalf(data::Session &session, const AnimalFromBirthRules &
         if (out.result = a.set(v.field, v.value); !out.result)
             break;
     }
-    if (out.result)
+    if (out.result && rules.markTransferred) {
+        // The calf's row by its register key, the unique key of the table.
+        const QString sql = QStringLiteral("UPDATE {%1} SET PRENETO = 1 WHERE KNJIGA = :book AND GODREG = :year"
+                                           " AND REGBR = :number").arg(tables.youngStock);
+        const QVariantMap key{{QStringLiteral("book"), calf.text("KNJIGA")},
+                              {QStringLiteral("year"), calf.get("GODREG")},
+                              {QStringLiteral("number"), calf.get("REGBR")}};
+        out.result = data::Transaction::run(session, [&]() -> data::Result {
+            if (data::Result r = animals.insert(); !r)
+                return r;
+            return data::exec(session, sql, key);
+        });
+        if (out.result)
+            (void)session.access(*youngDef).setSqlValue(youngDef->fieldIndex("PRENETO"), 1);
+    } else if (out.result) {
         out.result = animals.insert();
+    }
     restoreBuffer(animals, kept);
     if (!out.result) {
         out.message = kTransferFailedMessage;

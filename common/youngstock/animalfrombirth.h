@@ -13,7 +13,9 @@
 // calf without an identifier and a calf whose animal is already there are
 // told apart and write nothing; a dam that is not found leaves the dam's
 // fields blank. The young-stock row itself is not changed (its transfer mark
-// follows at its next save through the form).
+// follows at its next save through the form) unless the rules mark it: then
+// the insert and the row's transfer mark are one transaction, both written or
+// neither.
 //
 //   common::AnimalFromBirthRules rules;           // Krave's owner list
 //   rules.culledStatus = u"I"_s;                   // the list of a cow
@@ -41,6 +43,7 @@ struct AnimalFromBirthRules
     QString culledStatus;            // not empty: the status of a calf marked culled
     int sireWidth = 15;
     bool heifer = true;
+    bool markTransferred = false;    // the calf's row marked transferred with the insert
 };
 
 enum class TransferOutcome { NoIdentifier, AlreadyThere, Transferred, Failed };

@@ -1,203 +1,29 @@
-// The young-stock windows of Krave over common/youngstock: the list in its
-// four ranges, the form in its three variants, the transfer of a calf into
-// the animal register, the calf review's book picker and the prints.
+// Krave's young stock: the windows of common/youngstock with Krave's rules.
+// The owner's list transfers a culled calf as a cow ("Ž"), the dam's list as
+// culled ("I"); the breeder's list is Krave's; the book picker is the one of
+// the register books.
 
 #include "procedures.h"
 
-#include "youngstockprints.h"
-
-#include "krave_dict/tables/GRLA.h"
-#include "krave_dict/tables/Knjige.h"
 #include "krave/calvings/books.h"
-#include "krave_dict/tables/MESTA.h"
-#include "krave_dict/tables/VLASNICI.h"
 
-#include "common/owners/ownerquery.h"
-#include "common/youngstock/animalfrombirth.h"
-#include "common/youngstock/youngstockform.h"
-#include "common/youngstock/youngstocklist.h"
-#include "platform/core/clock.h"
-#include "platform/core/picture.h"
-#include "platform/data/filterexpression.h"
-#include "platform/data/session.h"
-#include "platform/ui/list/listwindow.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
-
-#include <QtCore/QTimer>
+#include "common/youngstock/youngstockprocedures.h"
 
 namespace krave {
 
-namespace {
-
-using common::YoungStockRange;
-using K = ui::ProcedureKind;
-using S = ui::SessionUse;
-
-// A print started by name takes the list's query from the session.
-ui::ListAction printAction(const QString &name, const QString &text, const QString &procedure)
-{
-    return {.name = name, .text = text,
-            .run = [procedure](ui::ListWindow &list, const data::FilterExpression &query) {
-                common::handListQuery(*list.session(), query.text());
-                list.callProcedure(procedure);
-                (void)common::takeListQuery(*list.session());   // a print that did not run leaves nothing behind
-            }};
-}
-
-// "PREBACI U EVIDENCIJU GRLA": the highlighted calf into the animal register;
-// then the list closes, whatever came of it.
-ui::ListAction transferAction(const common::AnimalFromBirthRules &rules)
-{
-    return {.name = QStringLiteral("transfer"), .text = QStringLiteral("PREBACI U EVIDENCIJU GRLA"),
-            .run = [rules](ui::ListWindow &list, const data::FilterExpression &) {
-                const common::TransferResult r = common::transferCalf(*list.session(), rules, core::Clock::current().today());
-                if (!r.message.isEmpty())
-                    ui::MessageBox::show(r.message);
-                QTimer::singleShot(0, &list, [&list] { list.finish(ui::ResponseCode::Completed); });
-            },
-            .withCurrentRow = true, .rereadAfter = false};
-}
-
-QString clippedName(const QString &text)
-{
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
-
-ui::ResponseCode youngStockList(const ui::ProcedureCall &call, common::YoungStockListOptions options)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    return (new common::YoungStockList(call, std::move(options)))->execute();
-}
-
-// The owner's young stock, from the owners' list (the owner and the place in their buffers).
-ui::ResponseCode ownerYoungStock(const ui::ProcedureCall &call)
-{
-    data::Session *s = call.session.get();
-    common::YoungStockListOptions options;
-    options.range = YoungStockRange::Owner;
-    options.form = QStringLiteral("UpdatePodmladV");
-    options.queryFamily = QStringLiteral("BrowsePodmladV");
-    if (s) {
-        options.rangeValue = [s] { return QVariant(s->record<VLASNICI>().SH_VLASNIKA); };
-        options.ownerName = [s] { return clippedName(s->record<VLASNICI>().IME); };
-        options.placeName = [s] { return clippedName(s->record<MESTA>().NAZIV); };
-    }
-    options.more = [](ui::ListDeclaration &d) {
-        d.action(printAction(QStringLiteral("print"), QStringLiteral("ISPIS"), QStringLiteral("IspisPodmlatkaV")));
-        d.action(transferAction({}));
-    };
-    return youngStockList(call, std::move(options));
-}
-
-// A breeder's young stock, read only; the breeder's owner row stands in the VLASNICI buffer.
-ui::ResponseCode breederYoungStock(const ui::ProcedureCall &call)
-{
-    data::Session *s = call.session.get();
-    common::YoungStockListOptions options;
-    options.range = YoungStockRange::Breeder;
-    options.queryFamily = QStringLiteral("BrowsePodmladV");
-    if (s) {
-        options.rangeValue = [s] { return QVariant(s->record<VLASNICI>().SH_VLASNIKA); };
-        options.ownerName = [s] { return clippedName(s->record<VLASNICI>().IME); };
-        options.placeName = [s] { return clippedName(s->record<MESTA>().NAZIV); };
-    }
-    options.more = [](ui::ListDeclaration &d) {
-        d.action(printAction(QStringLiteral("print"), QStringLiteral("ISPIS"), QStringLiteral("IspisPodmlatkaV")));
-    };
-    return youngStockList(call, std::move(options));
-}
-
-// The calves of the book in the Knjige buffer born in the period asked first.
-ui::ResponseCode bookYoungStock(const ui::ProcedureCall &call)
-{
-    data::Session *s = call.session.get();
-    common::YoungStockListOptions options;
-    options.range = YoungStockRange::BookPeriod;
-    options.form = QStringLiteral("UpdatePodmladK");
-    options.queryFamily = QStringLiteral("BrowseProizvodnja");
-    if (s) {
-        options.rangeValue = [s] { return QVariant(s->record<Knjige>().KNJIGA); };
-        options.heading = [s] { return core::Picture::cached(QStringLiteral("@s30")).format(s->record<Knjige>().NAZIV1); };
-    }
-    options.more = [](ui::ListDeclaration &d) {
-        d.prepare(QStringLiteral("OdrediPeriod"), nullptr);
-        d.action(printAction(QStringLiteral("print"), QStringLiteral("ISPIS"), QStringLiteral("IspisProizvodnje")));
-        d.action(printAction(QStringLiteral("institute"), QStringLiteral("ISPIS ZA INSTITUT"), QStringLiteral("IspisProizIns")));
-    };
-    return youngStockList(call, std::move(options));
-}
-
-// The calves of the cow in the GRLA buffer.
-ui::ResponseCode damYoungStock(const ui::ProcedureCall &call)
-{
-    data::Session *s = call.session.get();
-    common::YoungStockListOptions options;
-    options.range = YoungStockRange::Dam;
-    options.form = QStringLiteral("UpdatePodmladG");
-    options.queryFamily = QStringLiteral("BrowsePodmlad");
-    if (s)
-        options.rangeValue = [s] { return QVariant(s->record<GRLA>().IDG); };
-    options.more = [](ui::ListDeclaration &d) {
-        d.action(printAction(QStringLiteral("print"), QStringLiteral("ISPIS"), QStringLiteral("IspisPodmlatkaG")));
-        common::AnimalFromBirthRules rules;
-        rules.culledStatus = QStringLiteral("I");
-        d.action(transferAction(rules));
-    };
-    return youngStockList(call, std::move(options));
-}
-
-// The register books with a code; the chosen book's calf review.
-ui::ListDeclaration bookPicker()
-{
-    return bookChoiceList(QStringLiteral("IZABERI KNJIGU REGISTRA TELJENJA"),
-                          {.name = QStringLiteral("review"), .text = QStringLiteral("VIDI PROIZVODNJU I OCENU KVALITETA TELADI"),
-                           .procedure = QStringLiteral("BrowseProizvodnja"), .withCurrentRow = true});
-}
-
-ui::ResponseCode runYoungStockPrint(const ui::ProcedureCall &call, bool institute)
-{
-    if (!call.session)
-        return ui::ResponseCode::Cancelled;
-    data::Session &s = *call.session;
-    auto print = institute ? institutePrint(s, instituteLetterhead()) : ownerYoungStockPrint(s);
-    print->request().pendingFilter = common::takeListQuery(s);
-    return reportui::runReport(print->controller(), print->request(), call.caller);
-}
-
-} // namespace
-
 void registerYoungStockProcedures(ui::ProcedureRegistry &r)
 {
-    r.add(QStringLiteral("BrowsePodmladV"), K::ListWindow, S::CallersSession, &ownerYoungStock);
-    r.add(QStringLiteral("VidiJunicePodmladak"), K::ListWindow, S::CallersSession, &breederYoungStock);
-    r.add(QStringLiteral("BrowseProizvodnja"), K::ListWindow, S::CallersSession, &bookYoungStock);
-    r.add(QStringLiteral("BrowsePodmladG"), K::ListWindow, S::CallersSession, &damYoungStock);
-    r.add(QStringLiteral("IzborKnjigePod"), K::ListWindow, S::OwnSession,
-          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, bookPicker()); });
+    common::YoungStockProcedures p;
+    p.damTransfer.culledStatus = QStringLiteral("I");
     const QString rase = QStringLiteral("BrowseRase");
-    r.add(common::YoungStockForm::procedure(QStringLiteral("UpdatePodmladV"),
-                                            {.damPicker = QStringLiteral("VidiMajke"),
-                                             .bookPicker = QStringLiteral("BrowseKnjige"), .breedPicker = rase}));
-    r.add(common::YoungStockForm::procedure(QStringLiteral("UpdatePodmladK"),
-                                            {.ownerPicker = QStringLiteral("BrowseVLASNICI"),
-                                             .damPicker = QStringLiteral("VidiMajke"), .breedPicker = rase}));
-    r.add(common::YoungStockForm::procedure(QStringLiteral("UpdatePodmladG"),
-                                            {.bookPicker = QStringLiteral("BrowseKnjige"), .breedPicker = rase}));
-    r.add(QStringLiteral("IspisPodmlatkaV"), K::Report, S::CallersSession,
-          [](const ui::ProcedureCall &call) { return runYoungStockPrint(call, false); });
-    r.add(QStringLiteral("IspisProizIns"), K::Report, S::CallersSession,
-          [](const ui::ProcedureCall &call) { return runYoungStockPrint(call, true); });
-    // Not built: they say so.
-    for (const char *name : {"IspisProizvodnje", "IspisPodmlatkaG"}) {
-        const QString n = QString::fromLatin1(name);
-        r.add(n, K::Report, S::CallersSession, [n](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(n); });
-    }
+    p.ownerForm = {.damPicker = QStringLiteral("VidiMajke"), .bookPicker = QStringLiteral("BrowseKnjige"), .breedPicker = rase};
+    p.bookForm = {.ownerPicker = QStringLiteral("BrowseVLASNICI"), .damPicker = QStringLiteral("VidiMajke"), .breedPicker = rase};
+    p.damForm = {.bookPicker = QStringLiteral("BrowseKnjige"), .breedPicker = rase};
+    p.breederList = true;
+    p.bookPicker = [](const ui::ListAction &review) {
+        return bookChoiceList(QStringLiteral("IZABERI KNJIGU REGISTRA TELJENJA"), review);
+    };
+    common::registerYoungStockProcedures(r, p);
 }
 
 } // namespace krave

@@ -1,21 +1,13 @@
 #pragma once
-// The young-stock prints, without widgets: the young stock of the owner in
-// the VLASNICI buffer (IspisPodmlatkaV) and the institute's review of the
-// calves of the book in the Knjige buffer born in the period
-// (IspisProizIns). The list's query comes as the request's pending filter.
+// The young-stock prints are the engine's (common/youngstock/youngstockprints.h):
+// IspisPodmlatkaV and IspisProizIns over Krave's tables.
 
-#include "platform/report/viewreport.h"
-
-#include <memory>
+#include "common/youngstock/youngstockprints.h"
 
 namespace krave {
 
-std::unique_ptr<report::ViewReport> ownerYoungStockPrint(data::Session &session);
-
-// The institute's letterhead: four lines naming the receiving institute, its
-// department, street and town (the installation's setting "Institut", lines
-// separated by "|").
-std::unique_ptr<report::ViewReport> institutePrint(data::Session &session, const QStringList &letterhead);
-QStringList instituteLetterhead();
+using common::institutePrint;
+using common::instituteLetterhead;
+using common::ownerYoungStockPrint;
 
 } // namespace krave

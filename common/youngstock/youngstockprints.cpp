@@ -1,28 +1,22 @@
 #include "youngstockprints.h"
 
-#include "krave_dict/tables/Knjige.h"
-#include "krave_dict/tables/MESTA.h"
-#include "krave_dict/tables/Majke.h"
-#include "krave_dict/tables/Podmlad.h"
-#include "krave_dict/tables/Sluzbe.h"
-#include "krave_dict/tables/VLASNICI.h"
-
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
 #include "platform/data/view.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportengine.h"
 #include "platform/ui/appstate.h"
 
-namespace krave {
+namespace common {
 
 namespace {
 
 using report::Item;
 using C = data::Condition;
 using J = data::View::Join;
-using P = Podmlad::F;
 
 QString clippedYoung(const QString &text)
 {
@@ -32,6 +26,22 @@ QString clippedYoung(const QString &text)
     return t;
 }
 
+const data::TableDef &tableOf(const data::Session &s, const char *label)
+{
+    const data::TableDef *t = s.dictionary().table(label);
+    Q_ASSERT_X(t, "youngstockprints", label);
+    return *t;
+}
+
+int keyOf(const data::TableDef &table, const char *name)
+{
+    for (int k = 0; k < table.keyCount; ++k)
+        if (QString::fromUtf8(table.keys[k].name).compare(QString::fromUtf8(name), Qt::CaseInsensitive) == 0)
+            return k;
+    Q_ASSERT_X(false, "youngstockprints", name);
+    return 0;
+}
+
 QString shownAs(const QString &picture, const QVariant &value)
 {
     return core::Picture::cached(picture).format(value);
@@ -39,14 +49,21 @@ QString shownAs(const QString &picture, const QVariant &value)
 
 } // namespace
 
+QString bufferText(data::Session &s, const char *label, const char *field)
+{
+    const data::TableDef &t = tableOf(s, label);
+    return clippedYoung(s.access(t).sqlValue(t.fieldIndex(field)).toString());
+}
+
 // The owner's young stock in tattoo order: transferred, culled and dead-born
 // calves too, unless the list's query leaves them out.
 std::unique_ptr<report::ViewReport> ownerYoungStockPrint(data::Session &s)
 {
-    const QString owner = clippedYoung(s.record<VLASNICI>().SH_VLASNIKA);
+    const QString owner = bufferText(s, "VLASNICI", "SH_VLASNIKA");
+    const data::TableDef &young = tableOf(s, "Podmlad");
     report::ColumnReport columns{
         .name = QStringLiteral("IspisPodmlatkaV"),
-        .header = {Item::text(0, 0, shownAs(QStringLiteral("@s25"), s.record<VLASNICI>().IME)).bold()},
+        .header = {Item::text(0, 0, shownAs(QStringLiteral("@s25"), bufferText(s, "VLASNICI", "IME"))).bold()},
         .titleY = 12,
         .columns = {{QStringLiteral("IDG"), QStringLiteral("IDG"), QStringLiteral("@s13"), 0},
                     {QStringLiteral("TETOVIR"), QStringLiteral("TETOVIR_GR"), QStringLiteral("@s13"), 28},
@@ -65,9 +82,9 @@ std::unique_ptr<report::ViewReport> ownerYoungStockPrint(data::Session &s)
         if (band.kind == report::BandKind::Detail)
             for (double x : {27.0, 55.0, 87.0, 129.0, 149.0, 157.0})
                 band.add(Item::line(x, 0, x, columns.detailHeight));
-    auto print = std::make_unique<report::ViewReport>(s, Podmlad::def(), def);
-    print->view().orderByKey(Podmlad::Key::Po_Vlasniku);
-    print->setBaseFilter(C::compare(0, P::SH_VLASNIKA, C::Op::Equal, owner));
+    auto print = std::make_unique<report::ViewReport>(s, young, def);
+    print->view().orderByKey(keyOf(young, "Po_Vlasniku"));
+    print->setBaseFilter(C::compare(0, young.fieldIndex("SH_VLASNIKA"), C::Op::Equal, owner));
     return print;
 }
 
@@ -160,20 +177,26 @@ std::unique_ptr<report::ViewReport> institutePrint(data::Session &s, const QStri
     footer.add(Item::text(0, 24, QStringLiteral("(potpis)")));
     footer.add(Item::text(80, 24, QStringLiteral("(potpis)")));
 
-    auto print = std::make_unique<report::ViewReport>(s, Podmlad::def(), def);
+    const data::TableDef &young = tableOf(s, "Podmlad");
+    const data::TableDef &owners = tableOf(s, "VLASNICI");
+    const data::TableDef &places = tableOf(s, "MESTA");
+    const data::TableDef &offices = tableOf(s, "Sluzbe");
+    const data::TableDef &dams = tableOf(s, "Majke");
+    auto print = std::make_unique<report::ViewReport>(s, young, def);
     data::View &v = print->view();
-    const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{P::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-    const int place = v.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}}, owner);
-    v.join(Sluzbe::def(), J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}}, place);
-    v.join(Majke::def(), J::LeftOuter, {{P::IDM, Majke::F::IDG}});
-    v.orderByKey(Podmlad::Key::Po_Registru);
-    print->setBaseFilter(C::compare(0, P::KNJIGA, C::Op::Equal, clippedYoung(s.record<Knjige>().KNJIGA))
-                         && C::compare(0, P::DATUM, C::Op::GreaterOrEqual, period.from)
-                         && C::compare(0, P::DATUM, C::Op::LessOrEqual, period.to));
+    const int owner = v.join(owners, J::LeftOuter, {{young.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
+    const int place = v.join(places, J::LeftOuter, {{owners.fieldIndex("SH_MESTA"), places.fieldIndex("SH_MESTA")}}, owner);
+    v.join(offices, J::LeftOuter, {{places.fieldIndex("SH_SLUZBE"), offices.fieldIndex("SH_SLUZBE")}}, place);
+    v.join(dams, J::LeftOuter, {{young.fieldIndex("IDM"), dams.fieldIndex("IDG")}});
+    v.orderByKey(keyOf(young, "Po_Registru"));
+    const int born = young.fieldIndex("DATUM");
+    print->setBaseFilter(C::compare(0, young.fieldIndex("KNJIGA"), C::Op::Equal, bufferText(s, "Knjige", "KNJIGA"))
+                         && C::compare(0, born, C::Op::GreaterOrEqual, period.from)
+                         && C::compare(0, born, C::Op::LessOrEqual, period.to));
     print->onRecord([](report::ReportEngine &e, const report::Row &) {
         e.setValue(QStringLiteral("REDNI"), e.value(QStringLiteral("REDNI")).toInt() + 1);
     });
     return print;
 }
 
-} // namespace krave
+} // namespace common

@@ -1,0 +1,182 @@
+// The young-stock windows over the tables by their dictionary labels: the
+// list in its four ranges, the form in its three variants, the transfer of a
+// calf into the animal register, the calf review's book picker and the prints.
+
+#include "youngstockprocedures.h"
+
+#include "youngstocklist.h"
+#include "youngstockprints.h"
+
+#include "common/owners/ownerquery.h"
+#include "platform/core/clock.h"
+#include "platform/core/picture.h"
+#include "platform/data/filterexpression.h"
+#include "platform/data/session.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtCore/QTimer>
+
+namespace common {
+
+namespace {
+
+using K = ui::ProcedureKind;
+using S = ui::SessionUse;
+
+// A print started by name takes the list's query from the session.
+ui::ListAction printAction(const QString &name, const QString &text, const QString &procedure)
+{
+    return {.name = name, .text = text,
+            .run = [procedure](ui::ListWindow &list, const data::FilterExpression &query) {
+                handListQuery(*list.session(), query.text());
+                list.callProcedure(procedure);
+                (void)takeListQuery(*list.session());   // a print that did not run leaves nothing behind
+            }};
+}
+
+// "PREBACI U EVIDENCIJU GRLA": the highlighted calf into the animal register;
+// then the list closes, whatever came of it.
+ui::ListAction transferAction(const AnimalFromBirthRules &rules)
+{
+    return {.name = QStringLiteral("transfer"), .text = QStringLiteral("PREBACI U EVIDENCIJU GRLA"),
+            .run = [rules](ui::ListWindow &list, const data::FilterExpression &) {
+                const TransferResult r = transferCalf(*list.session(), rules, core::Clock::current().today());
+                if (!r.message.isEmpty())
+                    ui::MessageBox::show(r.message);
+                QTimer::singleShot(0, &list, [&list] { list.finish(ui::ResponseCode::Completed); });
+            },
+            .withCurrentRow = true, .rereadAfter = false};
+}
+
+ui::ResponseCode youngStockList(const ui::ProcedureCall &call, YoungStockListOptions options)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    return (new YoungStockList(call, std::move(options)))->execute();
+}
+
+// The owner's young stock, from the owners' list (the owner and the place in their buffers).
+ui::ResponseCode ownerYoungStock(const ui::ProcedureCall &call, const AnimalFromBirthRules &rules)
+{
+    data::Session *s = call.session.get();
+    YoungStockListOptions options;
+    options.range = YoungStockRange::Owner;
+    options.form = QStringLiteral("UpdatePodmladV");
+    options.queryFamily = QStringLiteral("BrowsePodmladV");
+    if (s) {
+        options.rangeValue = [s] { return QVariant(bufferText(*s, "VLASNICI", "SH_VLASNIKA")); };
+        options.ownerName = [s] { return bufferText(*s, "VLASNICI", "IME"); };
+        options.placeName = [s] { return bufferText(*s, "MESTA", "NAZIV"); };
+    }
+    options.more = [rules](ui::ListDeclaration &d) {
+        d.action(printAction(QStringLiteral("print"), QStringLiteral("ISPIS"), QStringLiteral("IspisPodmlatkaV")));
+        d.action(transferAction(rules));
+    };
+    return youngStockList(call, std::move(options));
+}
+
+// A breeder's young stock, read only; the breeder's owner row stands in the VLASNICI buffer.
+ui::ResponseCode breederYoungStock(const ui::ProcedureCall &call)
+{
+    data::Session *s = call.session.get();
+    YoungStockListOptions options;
+    options.range = YoungStockRange::Breeder;
+    options.queryFamily = QStringLiteral("BrowsePodmladV");
+    if (s) {
+        options.rangeValue = [s] { return QVariant(bufferText(*s, "VLASNICI", "SH_VLASNIKA")); };
+        options.ownerName = [s] { return bufferText(*s, "VLASNICI", "IME"); };
+        options.placeName = [s] { return bufferText(*s, "MESTA", "NAZIV"); };
+    }
+    options.more = [](ui::ListDeclaration &d) {
+        d.action(printAction(QStringLiteral("print"), QStringLiteral("ISPIS"), QStringLiteral("IspisPodmlatkaV")));
+    };
+    return youngStockList(call, std::move(options));
+}
+
+// The calves of the book in the Knjige buffer born in the period asked first.
+ui::ResponseCode bookYoungStock(const ui::ProcedureCall &call)
+{
+    data::Session *s = call.session.get();
+    YoungStockListOptions options;
+    options.range = YoungStockRange::BookPeriod;
+    options.form = QStringLiteral("UpdatePodmladK");
+    options.queryFamily = QStringLiteral("BrowseProizvodnja");
+    if (s) {
+        options.rangeValue = [s] { return QVariant(bufferText(*s, "Knjige", "KNJIGA")); };
+        options.heading = [s] { return core::Picture::cached(QStringLiteral("@s30")).format(bufferText(*s, "Knjige", "NAZIV1")); };
+    }
+    options.more = [](ui::ListDeclaration &d) {
+        d.prepare(QStringLiteral("OdrediPeriod"), nullptr);
+        d.action(printAction(QStringLiteral("print"), QStringLiteral("ISPIS"), QStringLiteral("IspisProizvodnje")));
+        d.action(printAction(QStringLiteral("institute"), QStringLiteral("ISPIS ZA INSTITUT"), QStringLiteral("IspisProizIns")));
+    };
+    return youngStockList(call, std::move(options));
+}
+
+// The calves of the cow in the GRLA buffer when the list opens: a save
+// through the form does not change whose calves are listed.
+ui::ResponseCode damYoungStock(const ui::ProcedureCall &call, const AnimalFromBirthRules &rules)
+{
+    data::Session *s = call.session.get();
+    YoungStockListOptions options;
+    options.range = YoungStockRange::Dam;
+    options.form = QStringLiteral("UpdatePodmladG");
+    options.queryFamily = QStringLiteral("BrowsePodmlad");
+    if (s)
+        options.rangeValue = [dam = bufferText(*s, "GRLA", "IDG")] { return QVariant(dam); };
+    options.more = [rules](ui::ListDeclaration &d) {
+        d.action(printAction(QStringLiteral("print"), QStringLiteral("ISPIS"), QStringLiteral("IspisPodmlatkaG")));
+        d.action(transferAction(rules));
+    };
+    return youngStockList(call, std::move(options));
+}
+
+ui::ResponseCode runYoungStockPrint(const ui::ProcedureCall &call, bool institute)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    data::Session &s = *call.session;
+    auto print = institute ? institutePrint(s, instituteLetterhead()) : ownerYoungStockPrint(s);
+    print->request().pendingFilter = takeListQuery(s);
+    return reportui::runReport(print->controller(), print->request(), call.caller);
+}
+
+} // namespace
+
+void registerYoungStockProcedures(ui::ProcedureRegistry &r, const YoungStockProcedures &program)
+{
+    r.add(QStringLiteral("BrowsePodmladV"), K::ListWindow, S::CallersSession,
+          [rules = program.ownerTransfer](const ui::ProcedureCall &call) { return ownerYoungStock(call, rules); });
+    if (program.breederList)
+        r.add(QStringLiteral("VidiJunicePodmladak"), K::ListWindow, S::CallersSession, &breederYoungStock);
+    r.add(QStringLiteral("BrowseProizvodnja"), K::ListWindow, S::CallersSession, &bookYoungStock);
+    r.add(QStringLiteral("BrowsePodmladG"), K::ListWindow, S::CallersSession,
+          [rules = program.damTransfer](const ui::ProcedureCall &call) { return damYoungStock(call, rules); });
+    if (program.bookPicker) {
+        // The register books with a code; the chosen book's calf review.
+        const ui::ListAction review{.name = QStringLiteral("review"),
+                                    .text = QStringLiteral("VIDI PROIZVODNJU I OCENU KVALITETA TELADI"),
+                                    .procedure = QStringLiteral("BrowseProizvodnja"), .withCurrentRow = true};
+        r.add(QStringLiteral("IzborKnjigePod"), K::ListWindow, S::OwnSession,
+              [picker = program.bookPicker, review](const ui::ProcedureCall &call) {
+                  return ui::ListWindow::run(call, picker(review));
+              });
+    }
+    r.add(YoungStockForm::procedure(QStringLiteral("UpdatePodmladV"), program.ownerForm));
+    r.add(YoungStockForm::procedure(QStringLiteral("UpdatePodmladK"), program.bookForm));
+    r.add(YoungStockForm::procedure(QStringLiteral("UpdatePodmladG"), program.damForm));
+    r.add(QStringLiteral("IspisPodmlatkaV"), K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return runYoungStockPrint(call, false); });
+    r.add(QStringLiteral("IspisProizIns"), K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return runYoungStockPrint(call, true); });
+    // Not built: they say so.
+    for (const char *name : {"IspisProizvodnje", "IspisPodmlatkaG"}) {
+        const QString n = QString::fromLatin1(name);
+        r.add(n, K::Report, S::CallersSession, [n](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(n); });
+    }
+}
+
+} // namespace common

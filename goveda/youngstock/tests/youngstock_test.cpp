@@ -1,0 +1,484 @@
+// Goveda's young stock on each engine: the transfer into the animal register
+// with the calf's row marked in the same transaction, the owner's list that
+// loses a transferred calf at once, and the form's days carried.
+
+#include "windowdriver.h"
+
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/youngstock/duecalving.h"
+#include "goveda/youngstock/procedures.h"
+#include "goveda/youngstock/serviceperiods.h"
+#include "goveda/youngstock/tattoolist.h"
+#include "goveda_dict/tables/Osemen.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/Knjige.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Podmlad.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "common/youngstock/animalfrombirth.h"
+#include "common/youngstock/youngstockform.h"
+#include "common/youngstock/youngstockprints.h"
+#include "common/youngstock/youngstocklist.h"
+#include "common/youngstock/youngstockprocedures.h"
+#include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
+#include "platform/data/dialect.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace goveda;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+const qint32 kToday = core::dayNumber(2025, 6, 15);
+
+class GovedaYoungStockTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        windows = newSession();
+        ASSERT_TRUE(windows->connect());
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Goveda"_s);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        ui::ProcedureRegistry mine;
+        registerYoungStockProcedures(mine);
+        names = mine.names();
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        registerYoungStockProcedures(ui::ProcedureRegistry::program());
+        for (const char *table : {"GRLA", "Podmlad", "VLASNICI", "MESTA", "Knjige", "Sluzbe"})
+            ASSERT_TRUE(session->access(*session->dictionary().table(table)).open());
+        datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+            v.SH_VLASNIKA = u"0001"_s;
+            v.IME = u"Ana Anić"_s;
+            v.SH_MESTA = u"00001"_s;
+        });
+        datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+            m.SH_MESTA = u"00001"_s;
+            m.NAZIV = u"Čačak"_s;
+        });
+        datatest::insertRow<GRLA>(*session, [](GRLA &g) {
+            g.IDG = u"DAM"_s;
+            g.RASA = u"SIMENTALAC"_s;
+            g.HB = u"HB-DAM"_s;
+            g.SH_SLUZBE = 3;
+            g.TETOVIR_GR = u"T-DAM"_s;
+            g.STATUS = u"Ž"_s;
+        });
+    }
+
+    void TearDown() override
+    {
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        windows.reset();
+        EngineTest::TearDown();
+    }
+
+    void calf(const QString &tattoo, const QString &id, int number, const std::function<void(Podmlad &)> &more = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<Podmlad>(*session, [&](Podmlad &p) {
+            p.TETOVIR_GR = tattoo;
+            p.IDG = id;
+            p.SH_VLASNIKA = u"0001"_s;
+            p.IDM = u"DAM"_s;
+            p.TM = u"T-DAM"_s;
+            p.DATUM = kToday - 30;
+            p.KNJIGA = u"A05"_s;
+            p.GODREG = 2025;
+            p.REGBR = number;
+            p.RASA = u"ANGUS"_s;
+            p.STATUS_T = u"Ž"_s;
+            p.OTAC = u"SIRE-1234567890-XYZ"_s;
+            if (more)
+                more(p);
+        }));
+    }
+
+    // The calf of `tattoo` into the windows' young-stock buffer, as a list leaves it.
+    void current(const QString &tattoo)
+    {
+        data::Statement st(*windows, u"SELECT KNJIGA, GODREG, REGBR FROM {Podmlad} WHERE TETOVIR_GR = :t"_s);
+        st.bind(u"t"_s, tattoo);
+        ASSERT_TRUE(st.exec());
+        ASSERT_TRUE(st.next());
+        Podmlad &p = windows->record<Podmlad>();
+        p = Podmlad();
+        p.KNJIGA = st.value(0).toString();
+        p.GODREG = qint16(st.value(1).toInt());
+        p.REGBR = st.value(2).toInt();
+        ASSERT_TRUE(windows->access<Podmlad>().open());
+        ASSERT_TRUE(windows->access<Podmlad>().fetch(Podmlad::Key::Po_Registru));
+    }
+
+    QString row(const QString &sql, int columns)
+    {
+        data::Statement st(*session, sql);
+        EXPECT_TRUE(st.exec());
+        if (!st.next())
+            return QString();
+        QStringList out;
+        for (int i = 0; i < columns; ++i)
+            out << st.value(i).toString().trimmed();
+        return out.join(u'|');
+    }
+
+    // The new animal's breed|sire|CS4|herd-book of the dam|office|status|MATBR.
+    QString animal(const QString &id)
+    {
+        return row(u"SELECT RASA, OTAC, CS4, HBMAJKE, SH_SLUZBE, STATUS, MATBR FROM {GRLA} WHERE IDG = '%1'"_s.arg(id), 7);
+    }
+    QString transferred(const QString &tattoo)
+    {
+        return row(u"SELECT PRENETO FROM {Podmlad} WHERE TETOVIR_GR = '%1'"_s.arg(tattoo), 1);
+    }
+
+    void setPeriod(qint32 from, qint32 to)
+    {
+        ui::Period p = state->period();
+        p.from = from;
+        p.to = to;
+        state->setPeriod(p);
+    }
+
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    QStringList names;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaYoungStockTest, HB_ENGINES);
+
+// Each case from the owner's list: what the register holds afterwards and
+// whether the calf's row is marked transferred.
+TEST_P(GovedaYoungStockTest, TransferCases)
+{
+    const common::AnimalFromBirthRules rules = youngStockProgram().ownerTransfer;
+    calf(u"THERE"_s, u"DAM"_s, 90);   // a calf whose identifier is already an animal
+    const struct Case {
+        const char *tattoo;
+        const char *id;
+        const char *dam;
+        bool culled;
+        common::TransferOutcome outcome;
+        const char *animal;   // breed|sire|CS4|dam's herd-book|office|status|MATBR; empty: none written
+        const char *mark;     // PRENETO afterwards
+    } cases[] = {
+        {"NOID", "", "DAM", false, common::TransferOutcome::NoIdentifier, "", "0"},
+        {"THERE", "DAM", "DAM", false, common::TransferOutcome::AlreadyThere, "SIMENTALAC||||3|Ž|0", "0"},
+        {"TWELVE", "RS1234567890", "DAM", false, common::TransferOutcome::Transferred,
+         "SIMENTALAC|SIRE-1234567890|7890|HB-DAM|3|Ž|0", "1"},
+        {"CULLED", "RSCULLED", "DAM", true, common::TransferOutcome::Transferred, "SIMENTALAC|SIRE-1234567890|LLED|HB-DAM|3|I|0", "1"},
+        {"NODAM", "RSNODAM", "MISSING", false, common::TransferOutcome::Transferred, "|SIRE-1234567890|ODAM||0|Ž|0", "1"},
+    };
+    int number = 10;
+    for (const Case &c : cases) {
+        if (QString::fromLatin1(c.tattoo) != u"THERE"_s)
+            calf(QString::fromLatin1(c.tattoo), QString::fromLatin1(c.id), number++, [&](Podmlad &p) {
+                p.IDM = QString::fromLatin1(c.dam);
+                p.IZLUCEN = c.culled ? 1 : 0;
+            });
+        current(QString::fromLatin1(c.tattoo));
+        const common::TransferResult r = common::transferCalf(*windows, rules, kToday);
+        EXPECT_EQ(r.outcome, c.outcome) << c.tattoo << " " << r.result.text().toStdString();
+        EXPECT_EQ(animal(QString::fromLatin1(c.id)), QString::fromUtf8(c.animal)) << c.tattoo;
+        EXPECT_EQ(transferred(QString::fromLatin1(c.tattoo)), QString::fromLatin1(c.mark)) << c.tattoo;
+    }
+    EXPECT_EQ(common::kNoIdentifierMessage, u"Nema ID broja, prenos nije dozvoljen!"_s);
+    EXPECT_EQ(row(u"SELECT COUNT(*) FROM {GRLA}"_s, 1), u"4"_s);
+}
+
+// A refused insert, or a refused transfer mark after the insert, leaves both
+// tables as they were.
+TEST_P(GovedaYoungStockTest, FailedTransferChangesNeitherTable)
+{
+    if (session->dialect().engine() != data::Engine::Sqlite)
+        GTEST_SKIP() << "the failure is forced with an SQLite trigger";
+    const auto sqlName = [this](const char *pattern) {
+        data::Statement st(*session, u"SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE '%1'"_s
+                                         .arg(QString::fromLatin1(pattern)));
+        EXPECT_TRUE(st.exec());
+        return st.next() ? st.value(0).toString() : QString();
+    };
+    const struct { const char *table; const char *event; const char *tattoo; int number; } cases[] = {
+        {"%grla", "INSERT", "T1", 1}, {"%podmlad", "UPDATE", "T2", 2}};
+    for (const auto &c : cases) {
+        const QString table = sqlName(c.table);
+        ASSERT_FALSE(table.isEmpty()) << c.table;
+        data::Statement trigger(*session, u"CREATE TRIGGER refuse_%1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'refused'); END"_s
+                                              .arg(c.number).arg(QString::fromLatin1(c.event), table));
+        ASSERT_TRUE(trigger.exec());
+        const QString tattoo = QString::fromLatin1(c.tattoo);
+        const QString id = u"RSFAIL"_s + tattoo;
+        calf(tattoo, id, c.number);
+        current(tattoo);
+        const common::TransferResult r = common::transferCalf(*windows, youngStockProgram().damTransfer, kToday);
+        EXPECT_EQ(r.outcome, common::TransferOutcome::Failed) << c.event;
+        EXPECT_EQ(r.message, common::kTransferFailedMessage);
+        EXPECT_EQ(animal(id), QString()) << c.event;
+        EXPECT_EQ(transferred(tattoo), u"0"_s) << c.event;
+        data::Statement drop(*session, u"DROP TRIGGER refuse_%1"_s.arg(c.number));
+        ASSERT_TRUE(drop.exec());
+    }
+}
+
+// The owner's list: the transfer from it tells the user, closes the list, and
+// the calf is gone from the list opened again.
+TEST_P(GovedaYoungStockTest, OwnerListLosesTheTransferredCalfAtOnce)
+{
+    calf(u"A"_s, u"RSA"_s, 1);
+    calf(u"B"_s, u"RSB"_s, 2);
+    calf(u"DEAD"_s, u"RSD"_s, 3, [](Podmlad &p) { p.STATUS_T = u"M"_s; });
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    windows->record<VLASNICI>().IME = u"Ana Anić"_s;
+    const auto rows = [](common::YoungStockList &w) {
+        QStringList out;
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            out << w.list()->row(i)->texts.value(0).trimmed();
+        return out;
+    };
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = windows;
+    const auto open = [&](const std::function<void(common::YoungStockList &)> &act) {
+        return uitest::callAndAct<common::YoungStockList>(u"BrowsePodmladV"_s, act, [&] {
+            return ui::ProcedureRegistry::program().call(u"BrowsePodmladV"_s, RequestCode::None, caller, nullptr);
+        });
+    };
+    open([&](common::YoungStockList &w) {
+        EXPECT_EQ(rows(w), (QStringList{u"A"_s, u"B"_s}));
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text().trimmed(), u"2"_s);
+        w.button(u"transfer"_s)->click();
+    });
+    EXPECT_EQ(messages->messages().value(0).text, common::kTransferredMessage);
+    open([&](common::YoungStockList &w) {
+        EXPECT_EQ(rows(w), QStringList{u"B"_s});
+    });
+}
+
+// The dam's list shows the dead calf in dark red.
+TEST_P(GovedaYoungStockTest, DamListColoursTheDeadCalf)
+{
+    calf(u"A"_s, u"RSA"_s, 1);
+    calf(u"DEAD"_s, u"RSD"_s, 2, [](Podmlad &p) { p.STATUS_T = u"M"_s; });
+    windows->record<GRLA>().IDG = u"DAM"_s;
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = windows;
+    uitest::callAndAct<common::YoungStockList>(u"BrowsePodmladG"_s, [&](common::YoungStockList &w) {
+        ASSERT_EQ(w.list()->rowCount(), 2);
+        EXPECT_FALSE(w.list()->row(0)->colours.text.isValid());
+        EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 0, 0));
+    }, [&] { return ui::ProcedureRegistry::program().call(u"BrowsePodmladG"_s, RequestCode::None, caller, nullptr); });
+}
+
+// Calves to tattoo: the owner's own calvings of the period, both ends
+// included, whose calf lives and is not male.
+TEST_P(GovedaYoungStockTest, TattooListAsText)
+{
+    ASSERT_TRUE(session->access<Promene>().open());
+    const qint32 from = core::dayNumber(2025, 1, 1), to = core::dayNumber(2025, 3, 31);
+    const struct { const char *calf; qint32 day; const char *sex; const char *status; const char *owner; } calvings[] = {
+        {"FIRST", from, "Ž", "Ž", "0001"}, {"LAST", to, "", "Ž", "0001"}, {"BEFORE", from - 1, "Ž", "Ž", "0001"},
+        {"AFTER", to + 1, "Ž", "Ž", "0001"}, {"MALE", from + 5, "M", "Ž", "0001"}, {"DEAD", from + 6, "Ž", "M", "0001"},
+        {"OTHER", from + 7, "Ž", "Ž", "0002"}};
+    int n = 0;
+    for (const auto &c : calvings)
+        ASSERT_TRUE(datatest::insertRow<Promene>(*session, [&](Promene &p) {
+            p.RECID = u"R%1"_s.arg(++n);
+            p.IDG = u"DAM"_s;
+            p.ID_TELETA = QString::fromLatin1(c.calf);
+            p.DATUM_T = c.day;
+            p.POL = QString::fromUtf8(c.sex);
+            p.STATUS_T = QString::fromUtf8(c.status);
+            p.SH_VLASNIKA = QString::fromLatin1(c.owner);
+            p.TBRT = u"T%1"_s.arg(n);
+        }));
+    setPeriod(from, to);
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    windows->record<VLASNICI>().IME = u"Ana Anić"_s;
+    auto print = tattooListPrint(*windows);
+    report::TextRenderer text;
+    ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+    const QString t = text.text();
+    EXPECT_TRUE(t.contains(u"SPISAK TELADI ZA TETOVIRANJE"_s));
+    EXPECT_TRUE(t.contains(u"Ana Anić"_s));
+    for (const char *listed : {"FIRST", "LAST"})
+        EXPECT_TRUE(t.contains(QString::fromLatin1(listed))) << listed;
+    for (const char *left : {"BEFORE", "AFTER", "MALE", "DEAD", "OTHER"})
+        EXPECT_FALSE(t.contains(QString::fromLatin1(left))) << left;
+    EXPECT_LT(t.indexOf(u"FIRST"_s), t.indexOf(u"LAST"_s));
+}
+
+// The institute's review: the book's calves of the period with a running number.
+TEST_P(GovedaYoungStockTest, InstitutePrintNumbersItsRows)
+{
+    calf(u"A"_s, u"RS000000000A"_s, 7);
+    calf(u"B"_s, u"RS000000000B"_s, 8);
+    calf(u"OUT"_s, u"RS00000000OUT"_s, 9, [](Podmlad &p) { p.DATUM = kToday + 5; });
+    windows->record<Knjige>().KNJIGA = u"A05"_s;
+    setPeriod(kToday - 30, kToday);
+    auto print = common::institutePrint(*windows, {u"Institut"_s});
+    report::TextRenderer text;
+    ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+    const QString t = text.text();
+    EXPECT_TRUE(t.contains(u"RS000000000A"_s));
+    EXPECT_TRUE(t.contains(u"RS000000000B"_s));
+    EXPECT_FALSE(t.contains(u"OUT"_s));
+    // The first line of each calf starts with its running number, not its identifier.
+    const QString born = core::Picture::cached(u"@d5"_s).format(kToday - 30);
+    EXPECT_TRUE(t.contains(u"| 1 | "_s + born)) << t.toStdString();
+    EXPECT_TRUE(t.contains(u"| 2 | "_s + born)) << t.toStdString();
+}
+
+// Cows due to calve: the list's calving day and the print's are one
+// gestation (1 March + 280 = 6 December) in each of the print's orders; the
+// negative findings and the inseminations whose calving falls outside the
+// period are left out.
+TEST_P(GovedaYoungStockTest, DueToCalveListAndPrint)
+{
+    ASSERT_TRUE(session->access<Osemen>().open());
+    const qint32 march1 = core::dayNumber(2025, 3, 1);
+    const struct { const char *cow; qint32 day; const char *finding; } inseminations[] = {
+        {"DAM", march1, "+"}, {"NEGCOW", march1, "NEG"}, {"MINUS", march1, "-"}, {"EARLY", march1 - 60, ""}};
+    for (const auto &i : inseminations) {
+        if (QString::fromLatin1(i.cow) != u"DAM"_s)
+            datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
+                g.IDG = QString::fromLatin1(i.cow);
+                g.STATUS = u"Ž"_s;
+            });
+        ASSERT_TRUE(datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
+            o.IDG = QString::fromLatin1(i.cow);
+            o.DATUM_O = i.day;
+            o.NALAZ = QString::fromLatin1(i.finding);
+        }));
+    }
+    setPeriod(core::dayNumber(2025, 12, 1), core::dayNumber(2025, 12, 31));
+    const QString december6 = core::Picture::cached(u"@d5"_s).format(core::dayNumber(2025, 12, 6));
+    EXPECT_EQ(common::breeding::expectedCalving(march1, dueWindows()), core::dayNumber(2025, 12, 6));
+    for (const QString &order : dueOrders()) {
+        auto print = dueCalvingPrint(*windows, order);
+        report::TextRenderer text;
+        ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+        const QString t = text.text();
+        EXPECT_TRUE(t.contains(december6)) << order.toStdString() << t.toStdString();
+        EXPECT_TRUE(t.contains(u"DAM"_s)) << order.toStdString();
+        for (const char *left : {"NEGCOW", "MINUS", "EARLY"})
+            EXPECT_FALSE(t.contains(QString::fromLatin1(left))) << left << " " << order.toStdString();
+    }
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = windows;
+    ui::ProcedureRegistry::program().add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                                         [](const ui::ProcedureCall &) { return ResponseCode::Completed; });
+    names << u"OdrediPeriod"_s;
+    uitest::callAndAct<ui::ListWindow>(u"PredTelenje"_s, [&](ui::ListWindow &w) {
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), u"DAM"_s);
+        EXPECT_TRUE(w.list()->row(0)->texts.contains(december6)) << w.list()->row(0)->texts.join(u'|').toStdString();
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text().trimmed(), u"1"_s);
+    }, [&] { return ui::ProcedureRegistry::program().call(u"PredTelenje"_s, RequestCode::None, caller, nullptr); });
+}
+
+// Service periods of pregnant cows: 30, 31 and 32 days average 31; with 30
+// and 31 the list's average is whole (30) and the print's has two decimals
+// (30.50); a cow conceiving more than 1500 days after her calving is left out.
+TEST_P(GovedaYoungStockTest, ServicePeriodsAverages)
+{
+    ASSERT_TRUE(session->access<Osemen>().open());
+    ASSERT_TRUE(session->access<Promene>().open());
+    const qint32 calved = core::dayNumber(2025, 1, 10);
+    int n = 0;
+    const auto cow = [&](const QString &id, qint32 calving, int days) {
+        ASSERT_TRUE(datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
+            g.IDG = id;
+            g.STATUS = u"Ž"_s;
+            g.SH_VLASNIKA = u"0001"_s;
+            g.CS4 = id.right(4);
+        }));
+        ASSERT_TRUE(datatest::insertRow<Promene>(*session, [&](Promene &p) {
+            p.RECID = u"S%1"_s.arg(++n);
+            p.IDG = id;
+            p.DATUM_T = calving;
+            p.PARITET = 1;
+        }));
+        ASSERT_TRUE(datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
+            o.IDG = id;
+            o.DATUM_O = calving + days;
+            o.NALAZ = u"+"_s;
+        }));
+    };
+    cow(u"CA30"_s, calved, 30);
+    cow(u"CB31"_s, calved, 31);
+    cow(u"LATE"_s, core::dayNumber(2021, 1, 1), 1501);
+    const qint32 from = core::dayNumber(2021, 1, 1), to = core::dayNumber(2025, 12, 31);
+    const common::breeding::StatementsOutcome out =
+        fillServicePeriods(*windows, common::breeding::Pregnancy::Pregnant, from, to);
+    ASSERT_TRUE(out.ok()) << out.message.toStdString();
+    EXPECT_EQ(out.rows, 2);
+    auto print = servicePeriodPrint(*windows, common::breeding::Pregnancy::Pregnant);
+    report::TextRenderer text;
+    ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+    EXPECT_TRUE(text.text().contains(u"30.50"_s)) << text.text().toStdString();
+    EXPECT_FALSE(text.text().contains(u"LATE"_s));
+
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = windows;
+    ui::ProcedureRegistry::program().add(u"SetSP"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                                         [this, from, to](const ui::ProcedureCall &) {
+                                             setPeriod(from, to);
+                                             return ResponseCode::Completed;
+                                         });
+    names << u"SetSP"_s;
+    const auto listed = [&] {
+        QString totals;
+        uitest::callAndAct<ui::ListWindow>(u"SPSteone"_s, [&](ui::ListWindow &w) {
+            totals = w.widget()->findChild<QLabel *>(u"totals"_s)->text().simplified();
+        }, [&] { return ui::ProcedureRegistry::program().call(u"SPSteone"_s, RequestCode::None, caller, nullptr); });
+        return totals;
+    };
+    EXPECT_EQ(listed(), u"Ukupno grla: 2 Prosek: 30 Ukupno: 61"_s);
+    cow(u"CC32"_s, calved, 32);
+    EXPECT_EQ(listed(), u"Ukupno grla: 3 Prosek: 31 Ukupno: 93"_s);
+}
+
+TEST(GovedaYoungStockDays, DaysCarried)
+{
+    EXPECT_EQ(common::daysCarried(core::dayNumber(2024, 3, 15), core::dayNumber(2023, 6, 5)), 284);
+    EXPECT_EQ(common::daysCarried(core::dayNumber(2024, 3, 15), 0), 0);
+    EXPECT_EQ(common::daysCarried(core::dayNumber(2024, 3, 15), core::dayNumber(2024, 3, 16)), 0);
+}
+
+} // namespace
