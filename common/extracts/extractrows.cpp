@@ -282,14 +282,18 @@ ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> 
     if (r) {
         r = data::Transaction::run(session, [&]() -> data::Result {
             int n = 0;
-            // One statement, its values bound again for every row; the values every row shares made once.
+            // One statement: the values every row shares bound once, the line's bound again for every row.
             data::Statement s(session, insert);
-            const QVariant idValue(id.left(19)), nameValue(clip(org.name).left(49)), markValue(mark);
+            const bool h = options.holdingColumns;
+            s.bind(QStringLiteral("org"), id.left(19));
+            s.bind(QStringLiteral("god"), org.year);
+            s.bind(QStringLiteral("ooo"), clip(org.name).left(49));
+            s.bind(QStringLiteral("danas"), today);
+            s.bind(QStringLiteral("mark"), mark);
+            s.bind(QStringLiteral("dopuna"), options.supplement);
             for (const ExtractLine &l : lines) {
-                s.bind(QStringLiteral("org"), idValue);
                 s.bind(QStringLiteral("roo"), l.office.left(19));
                 s.bind(QStringLiteral("bpg"), l.holding.left(19));
-                s.bind(QStringLiteral("god"), org.year);
                 s.bind(QStringLiteral("rb"), ++n);
                 s.bind(QStringLiteral("ime"), l.name.left(20));
                 s.bind(QStringLiteral("tet"), l.tattoo.left(13));
@@ -310,11 +314,6 @@ ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> 
                 s.bind(QStringLiteral("rasa"), l.breed.left(19));
                 s.bind(QStringLiteral("vla"), l.owner.left(49));
                 s.bind(QStringLiteral("mes"), l.place.left(49));
-                s.bind(QStringLiteral("ooo"), nameValue);
-                s.bind(QStringLiteral("danas"), today);
-                s.bind(QStringLiteral("mark"), markValue);
-                const bool h = options.holdingColumns;
-                s.bind(QStringLiteral("dopuna"), options.supplement);
                 s.bind(QStringLiteral("id4"), h ? l.shortNumber.left(4) : QString());
                 s.bind(QStringLiteral("kljuc"), options.sireKey ? l.sireKey : 0);
                 s.bind(QStringLiteral("hid"), h ? l.holdingId.left(12) : QString());
