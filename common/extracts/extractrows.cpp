@@ -282,27 +282,38 @@ ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> 
     if (r) {
         r = data::Transaction::run(session, [&]() -> data::Result {
             int n = 0;
-            // One statement, its values bound again for every row.
+            // One statement: the values every row shares bound once, the line's bound again for every row.
             data::Statement s(session, insert);
+            const bool h = options.holdingColumns;
+            s.bind(QStringLiteral("org"), id.left(19));
+            s.bind(QStringLiteral("god"), org.year);
+            s.bind(QStringLiteral("ooo"), clip(org.name).left(49));
+            s.bind(QStringLiteral("danas"), today);
+            s.bind(QStringLiteral("mark"), mark);
+            s.bind(QStringLiteral("dopuna"), options.supplement);
             for (const ExtractLine &l : lines) {
-                const QVariantMap v{{QStringLiteral("org"), id.left(19)}, {QStringLiteral("roo"), l.office.left(19)},
-                                    {QStringLiteral("bpg"), l.holding.left(19)}, {QStringLiteral("god"), org.year},
-                                    {QStringLiteral("rb"), ++n}, {QStringLiteral("ime"), l.name.left(20)},
-                                    {QStringLiteral("tet"), l.tattoo.left(13)}, {QStringLiteral("hb"), l.number.left(10)},
-                                    {QStringLiteral("deo"), l.part.left(1)}, {QStringLiteral("id"), l.id.left(13)},
-                                    {QStringLiteral("dr"), l.born}, {QStringLiteral("reg"), l.calfRegister.left(19)},
-                                    {QStringLiteral("smotra"), l.showNumber}, {QStringLiteral("oime"), l.sireName.left(30)},
-                                    {QStringLiteral("ohb"), l.sireNumber.left(15)}, {QStringLiteral("mtet"), l.damTattoo.left(13)},
-                                    {QStringLiteral("mhb"), l.damNumber.left(10)}, {QStringLiteral("mdeo"), l.damPart.left(1)},
-                                    {QStringLiteral("mid"), l.damId.left(13)}, {QStringLiteral("dt"), l.lastCalving},
-                                    {QStringLiteral("dpo"), l.lastInsemination}, {QStringLiteral("rasa"), l.breed.left(19)},
-                                    {QStringLiteral("vla"), l.owner.left(49)}, {QStringLiteral("mes"), l.place.left(49)},
-                                    {QStringLiteral("ooo"), clip(org.name).left(49)}, {QStringLiteral("danas"), today},
-                                    {QStringLiteral("mark"), mark}};
-                for (auto it = v.cbegin(); it != v.cend(); ++it)
-                    s.bind(it.key(), it.value());
-                const bool h = options.holdingColumns;
-                s.bind(QStringLiteral("dopuna"), options.supplement);
+                s.bind(QStringLiteral("roo"), l.office.left(19));
+                s.bind(QStringLiteral("bpg"), l.holding.left(19));
+                s.bind(QStringLiteral("rb"), ++n);
+                s.bind(QStringLiteral("ime"), l.name.left(20));
+                s.bind(QStringLiteral("tet"), l.tattoo.left(13));
+                s.bind(QStringLiteral("hb"), l.number.left(10));
+                s.bind(QStringLiteral("deo"), l.part.left(1));
+                s.bind(QStringLiteral("id"), l.id.left(13));
+                s.bind(QStringLiteral("dr"), l.born);
+                s.bind(QStringLiteral("reg"), l.calfRegister.left(19));
+                s.bind(QStringLiteral("smotra"), l.showNumber);
+                s.bind(QStringLiteral("oime"), l.sireName.left(30));
+                s.bind(QStringLiteral("ohb"), l.sireNumber.left(15));
+                s.bind(QStringLiteral("mtet"), l.damTattoo.left(13));
+                s.bind(QStringLiteral("mhb"), l.damNumber.left(10));
+                s.bind(QStringLiteral("mdeo"), l.damPart.left(1));
+                s.bind(QStringLiteral("mid"), l.damId.left(13));
+                s.bind(QStringLiteral("dt"), l.lastCalving);
+                s.bind(QStringLiteral("dpo"), l.lastInsemination);
+                s.bind(QStringLiteral("rasa"), l.breed.left(19));
+                s.bind(QStringLiteral("vla"), l.owner.left(49));
+                s.bind(QStringLiteral("mes"), l.place.left(49));
                 s.bind(QStringLiteral("id4"), h ? l.shortNumber.left(4) : QString());
                 s.bind(QStringLiteral("kljuc"), options.sireKey ? l.sireKey : 0);
                 s.bind(QStringLiteral("hid"), h ? l.holdingId.left(12) : QString());

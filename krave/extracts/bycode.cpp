@@ -22,6 +22,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
 
 #include <QtCore/QDir>
@@ -46,6 +47,13 @@ QString organisationId()
 void say(const QString &text, QWidget *parent, ui::MessageIcon icon = ui::MessageIcon::Information)
 {
     ui::MessageBox::show(text, QString(), icon, u"&OK"_s, 1, false, parent);
+}
+
+// "Select the Order": the prints by code read their rows by owner, short number
+// and identifier, the one order offered; a cancel ends the print before anything.
+bool chooseCodeOrder(QWidget *parent)
+{
+    return reportui::chooseOrder({u"PO VLASNIKU ID4"_s}, parent).has_value();
 }
 
 // The certificates of the animals sent under the code.
@@ -121,7 +129,8 @@ protected:
                                    {u"ID ROO"_s, u"UPPER(IK:IDROO)"_s, u"@s19"_s}});
         d.action({.name = u"extract"_s, .text = u"&IZVOD"_s,
                   .run = [this](ui::ListWindow &w, const data::FilterExpression &q) {
-                      if (w.callProcedure(u"IzborBrojaKopija"_s) != ui::ResponseCode::Completed)
+                      if (!chooseCodeOrder(w.window())
+                          || w.callProcedure(u"IzborBrojaKopija"_s) != ui::ResponseCode::Completed)
                           return;
                       QString error;
                       CodePrint p;
@@ -263,6 +272,8 @@ void registerByCode(ui::ProcedureRegistry &registry)
         const bool certified = p.certified, oneOwner = p.oneOwner;
         registry.add(name, ProcedureKind::Report, SessionUse::CallersSession,
                      [name, certified, oneOwner](const ui::ProcedureCall &call) {
+                         if (!chooseCodeOrder(call.caller))
+                             return ui::ResponseCode::Cancelled;
                          ui::ProcedureRegistry &r = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
                          if (r.call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller)
                              != ui::ResponseCode::Completed)

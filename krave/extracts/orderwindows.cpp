@@ -671,16 +671,34 @@ public:
     using RecordProcessor::RecordProcessor;
 };
 
-report::Row rowOf(const ex::ExtractLine &l)
+// The names of a printed line, in the order of its values; every line of a print
+// shares them.
+const QStringList kLineNames = {
+    u"SH_VLASNIKA"_s, u"MATBR"_s, u"IME_GRLA"_s, u"TETOVIR_GR"_s, u"HBRB"_s, u"DEOGME"_s, u"IDG"_s, u"DATUM"_s,
+    u"REGISTAR"_s, u"RBNASMOTRI"_s, u"BIK"_s, u"TM"_s, u"HBMAJKE"_s, u"DEOMAJKE"_s, u"IDMAJKE"_s, u"DATUMTT"_s,
+    u"DATUMOS"_s, u"RASA"_s, u"PARITET"_s, u"HID"_s, u"HIDADRESA"_s, u"HIDMESTO"_s, u"VLA:IME"_s, u"VLA:ADRESA"_s,
+    u"MES:NAZIV"_s, u"VLA:BPG"_s, u"UKGRLA"_s, u"EXTRACT"_s};
+
+std::shared_ptr<const report::Row::Layout> lineLayout()
 {
-    return report::Row{{u"SH_VLASNIKA"_s, l.ownerCode}, {u"MATBR"_s, l.serial}, {u"IME_GRLA"_s, l.name},
-                       {u"TETOVIR_GR"_s, l.tattoo}, {u"HBRB"_s, l.number}, {u"DEOGME"_s, l.part}, {u"IDG"_s, l.id},
-                       {u"DATUM"_s, l.born}, {u"REGISTAR"_s, l.calfRegister}, {u"RBNASMOTRI"_s, l.showNumber},
-                       {u"BIK"_s, l.sire}, {u"TM"_s, l.damTattoo}, {u"HBMAJKE"_s, l.damNumber}, {u"DEOMAJKE"_s, l.damPart},
-                       {u"IDMAJKE"_s, l.damId}, {u"DATUMTT"_s, l.lastCalving}, {u"DATUMOS"_s, l.lastInsemination},
-                       {u"RASA"_s, l.breed}, {u"PARITET"_s, l.parity}, {u"HID"_s, l.holdingId},
-                       {u"HIDADRESA"_s, l.holdingAddress}, {u"HIDMESTO"_s, l.holdingPlace}, {u"VLA:IME"_s, l.owner},
-                       {u"VLA:ADRESA"_s, l.address}, {u"MES:NAZIV"_s, l.place}, {u"VLA:BPG"_s, l.holding}};
+    static const std::shared_ptr<const report::Row::Layout> layout = [] {
+        auto names = std::make_shared<report::Row::Layout>();
+        for (int i = 0; i < kLineNames.size(); ++i)
+            names->insert(kLineNames[i], i);
+        return names;
+    }();
+    return layout;
+}
+
+// A line's values in the order of kLineNames: `serial` in the first column, then
+// the count and the extract it belongs to.
+report::Row rowOf(const ex::ExtractLine &l, const QVariant &serial, int count, const QString &extract)
+{
+    return report::Row(lineLayout(),
+                       QVariantList{l.ownerCode, serial, l.name, l.tattoo, l.number, l.part, l.id, l.born,
+                                    l.calfRegister, l.showNumber, l.sire, l.damTattoo, l.damNumber, l.damPart, l.damId,
+                                    l.lastCalving, l.lastInsemination, l.breed, l.parity, l.holdingId, l.holdingAddress,
+                                    l.holdingPlace, l.owner, l.address, l.place, l.holding, count, extract});
 }
 
 // The animals the list shows under its query.
@@ -879,14 +897,10 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     for (const ex::ExtractLine &l : lines)
         ++perOwner[l.ownerCode];
     int number = 0;
-    for (const ex::ExtractLine &l : lines) {
-        report::Row row = rowOf(l);
-        row.set(u"UKGRLA"_s, layout.perOwner ? perOwner.value(l.ownerCode) : int(lines.size()));
-        row.set(u"EXTRACT"_s, layout.perOwner ? l.ownerCode : QString());
-        if (layout.runningNumber)
-            row.set(u"MATBR"_s, ++number);
-        rows->append(row);
-    }
+    for (const ex::ExtractLine &l : lines)
+        rows->append(rowOf(l, layout.runningNumber ? ++number : l.serial,
+                           layout.perOwner ? perOwner.value(l.ownerCode) : int(lines.size()),
+                           layout.perOwner ? l.ownerCode : QString()));
     definition = std::make_unique<report::ReportDefinition>(layout.name);
     report::ReportDefinition &def = *definition;
     def.page.orientation = QPageLayout::Landscape;

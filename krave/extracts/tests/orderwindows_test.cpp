@@ -8,6 +8,7 @@
 
 #include "common/extracts/orders.h"
 #include "common/frame/remotehelp.h"
+#include "krave/extracts/bycode.h"
 #include "krave/extracts/orderwindows.h"
 #include "krave/extracts/procedures.h"
 #include "krave/extracts/smallprocedures.h"
@@ -34,9 +35,13 @@
 #include "platform/ui/procedureregistry.h"
 #include "windowdriver.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTimer>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
@@ -424,4 +429,61 @@ TEST_P(OrderWindowTest, TheSupplementListsShowTheMarkedAnimalsOrThePeriodsFirstC
     ASSERT_EQ(w->list()->rowCount(), 1);
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = 6 ORDER BY SH_VLASNIKA"_s),
               (QStringList{u"0001|1"_s, u"0002|0"_s}));
+}
+
+// The prints by code ask "Select the Order" first, its one order chosen at the
+// start; a cancel there ends the print before the copies are asked, and OK goes
+// on to the copies (cancelled here, so no print and no text file).
+TEST_P(OrderWindowTest, ThePrintsByCodeAskTheOrderFirst)
+{
+    int copiesAsked = 0;
+    registry.add(u"IzborBrojaKopija"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                 [&copiesAsked](const ui::ProcedureCall &) {
+                     ++copiesAsked;
+                     return ui::ResponseCode::Cancelled;
+                 });
+    const QString code = u"2025-08-01-093015"_s;
+    shared->record<krave::IZVNAL>().POSLEDNJI_KOD = code;
+    shared->record<krave::VLASNICI>().IME = u"Petrović Marko"_s;
+    shared->record<krave::VLASNICI>().BPG = u"BPG1"_s;
+    const QString file = krave::extracts::codeFilePath(u"Petrović Marko"_s, code);
+    QFile::remove(file);
+
+    ui::ProcedureCall caller;
+    caller.session = shared;
+    caller.frame = frame.get();
+    for (const bool ok : {false, true}) {
+        for (const QString &name : {u"IspisIzvodaPoKodu"_s, u"IspisIzvodaPoKodu1"_s, u"IzvodPoKoduKopija"_s}) {
+            SCOPED_TRACE(name.toStdString() + (ok ? " OK" : " Cancel"));
+            QString title;
+            QStringList offered;
+            int highlighted = -1;
+            bool shown = false;
+            // Answered once the print's dialog runs; flushed below when none opened.
+            QTimer::singleShot(0, [&] {
+                for (QWidget *top : QApplication::topLevelWidgets()) {
+                    auto *dialog = qobject_cast<QDialog *>(top);
+                    if (!dialog || dialog->objectName() != u"selectOrder"_s || !dialog->isVisible())
+                        continue;
+                    shown = true;
+                    title = dialog->windowTitle();
+                    auto *list = dialog->findChild<QListWidget *>(u"orders"_s);
+                    for (int i = 0; i < list->count(); ++i)
+                        offered << list->item(i)->text();
+                    highlighted = list->currentRow();
+                    dialog->findChild<QPushButton *>(ok ? u"ok"_s : u"cancel"_s)->click();
+                    return;
+                }
+            });
+            const int before = copiesAsked;
+            EXPECT_EQ(registry.call(name, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+            QApplication::processEvents();
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(title, u"Select the Order"_s);
+            EXPECT_EQ(offered, QStringList{u"PO VLASNIKU ID4"_s});
+            EXPECT_EQ(highlighted, 0);
+            EXPECT_EQ(copiesAsked - before, ok ? 1 : 0);
+        }
+    }
+    EXPECT_FALSE(QFile::exists(file));
 }
