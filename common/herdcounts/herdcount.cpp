@@ -90,7 +90,11 @@ bool HerdCount::countByOffice(const ControlYear &year)
     ok = step(fillCategories(year.to, false)) && ok;
     ok = step(fillTurnover(year.from, year.to)) && ok;
     ok = step(applyFeedingDays()) && ok;
+    if (m_profile.officeCountsGrownApart)
+        ok = step(countGrownPerOffice(year.to)) && ok;
     ok = step(recomputeTotals(false)) && ok;
+    if (m_profile.officeCountsGrownApart)
+        ok = step(dropEmptyRows()) && ok;
     return ok;
 }
 
@@ -179,7 +183,8 @@ data::Result HerdCount::fillCategories(qint32 reference, bool holding)
         " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA WHERE v.NEAKTIVAN = 0 AND ");
     auto select = [&](const QString &tables, const QString &where, int category) {
         QStringList values(8, QStringLiteral("0"));
-        values[category] = QStringLiteral("1");
+        if (category >= 0)
+            values[category] = QStringLiteral("1");
         return QStringLiteral("SELECT g.RASA AS RASA, %1 AS GRP, %2 AS K, %3 AS JS, %4 AS JO, %5 AS JM, %6 AS JZ,"
                               " %7 AS TM, %8 AS TZ, %9 AS B")
                    .arg(group, values[0], values[1], values[2], values[3], values[4], values[5])
@@ -201,19 +206,24 @@ data::Result HerdCount::fillCategories(qint32 reference, bool holding)
     // Grown animals alive on the reference day: all cows, or bulls apart.
     const QString grown = QStringLiteral("g.JUNICA = 0 AND (g.STATUS <> 'I' OR g.DATIM_IZLUCENJA > :r)");
     const bool bullsApart = holding && m_profile.holdingCountsBulls;
+    // Heifers past a year: pregnant, or never inseminated.
+    const bool grownApart = !holding && m_profile.officeCountsGrownApart;
+    const QString heifer = QStringLiteral("g.JUNICA = 1 AND :r - g.DATUM > 365 AND g.STATUS <> 'I' AND ");
+    const QString dated = grownApart ? QString() : QStringLiteral(" AND o.DATUM_O <> 0");
     QStringList parts = {
-        select(from, grown + (bullsApart ? QStringLiteral(" AND COALESCE(g.POL, '') <> 'M'") : QString()), 0),
-        select(from, QStringLiteral("g.JUNICA = 1 AND :r - g.DATUM > 365 AND g.STATUS <> 'I' AND EXISTS "
-                                    "(SELECT 1 FROM {Osemen} o WHERE o.IDG = g.IDG AND o.NALAZ = '+' AND o.DATUM_O <> 0)"),
+        select(from, QStringLiteral("%1EXISTS (SELECT 1 FROM {Osemen} o WHERE o.IDG = g.IDG AND o.NALAZ = '+'%2)")
+                         .arg(heifer, dated),
                1),
-        select(from, QStringLiteral("g.JUNICA = 1 AND :r - g.DATUM > 365 AND g.STATUS <> 'I' AND NOT EXISTS "
-                                    "(SELECT 1 FROM {Osemen} o WHERE o.IDG = g.IDG AND o.DATUM_O <> 0)"),
-               2),
+        select(from, QStringLiteral("%1NOT EXISTS (SELECT 1 FROM {Osemen} o WHERE o.IDG = g.IDG%2)").arg(heifer, dated), 2),
         select(calves, youngAge + QStringLiteral(" AND ") + male, 3),
         select(calves, youngAge + QStringLiteral(" AND ") + female, 4),
         select(calves, calfAge + QStringLiteral(" AND ") + male, 5),
         select(calves, calfAge + QStringLiteral(" AND ") + female, 6),
     };
+    if (grownApart)   // every breed and office with a living animal of an active owner
+        parts << select(from, QStringLiteral("g.STATUS <> 'I'"), -1);
+    else
+        parts << select(from, grown + (bullsApart ? QStringLiteral(" AND COALESCE(g.POL, '') <> 'M'") : QString()), 0);
     if (bullsApart)
         parts << select(from, grown + QStringLiteral(" AND COALESCE(g.POL, '') = 'M'"), 7);
     // Every column of the work table in its order: the counts where they
@@ -271,6 +281,25 @@ data::Result HerdCount::applyFeedingDays()
     return run(m_session, QStringLiteral(
         "UPDATE {GODOBR} SET HRDANI = COALESCE((SELECT SUM(o.STANJE) FROM {OBRTD} o"
         " WHERE o.SH_SLUZBE = {GODOBR}.SH_SLUZBE AND o.RASA = {GODOBR}.RASA), 0)"));
+}
+
+// Cows and bulls of every owner, active or not, alive on the reference day,
+// in the office of their owner's place.
+data::Result HerdCount::countGrownPerOffice(qint32 reference)
+{
+    const QString count = QStringLiteral(
+        "(SELECT COUNT(*) FROM {GRLA} g JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
+        " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA WHERE g.JUNICA = 0 AND g.POL = :%1 AND g.RASA = {GODOBR}.RASA"
+        " AND m.SH_SLUZBE = {GODOBR}.SH_SLUZBE AND (g.STATUS <> 'I' OR g.DATIM_IZLUCENJA > :r))");
+    return run(m_session, QStringLiteral("UPDATE {GODOBR} SET KRAVAPOSLE = %1, BIKOVA = %2")
+                              .arg(count.arg(QStringLiteral("cow")), count.arg(QStringLiteral("bull"))),
+               {{QStringLiteral("r"), reference}, {QStringLiteral("cow"), QStringLiteral("Ž")},
+                {QStringLiteral("bull"), QStringLiteral("M")}});
+}
+
+data::Result HerdCount::dropEmptyRows()
+{
+    return run(m_session, QStringLiteral("DELETE FROM {GODOBR} WHERE UKUPNO = 0"));
 }
 
 data::Result HerdCount::recomputeTotals(bool holding)

@@ -41,6 +41,12 @@ struct HerdCountProfile
     bool holdingCountsCalfOfTheDay = false;
     // The count per holding counts bulls apart (BIKOVA) from the cows.
     bool holdingCountsBulls = false;
+    // The count per office gives every breed and office with a living animal
+    // of an active owner a row, counts the heifers by any finding "+" or no
+    // insemination at all, then the cows ("Ž") and bulls ("M") of any owner,
+    // and drops the rows that stay empty. Otherwise the cows of active owners
+    // are counted with the young stock and bulls are not counted.
+    bool officeCountsGrownApart = false;
     // The count per holding adds the working year's days to DANI first.
     bool holdingFillsCalendar = false;
 };
@@ -74,6 +80,8 @@ public:
     data::Result fillCategories(qint32 reference, bool holding);
     data::Result fillTurnover(qint32 from, qint32 to);
     data::Result applyFeedingDays();
+    data::Result countGrownPerOffice(qint32 reference);
+    data::Result dropEmptyRows();
 
 private:
     bool step(const data::Result &result);

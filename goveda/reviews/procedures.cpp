@@ -4,6 +4,7 @@
 #include "inseminationchecks.h"
 
 #include "common/herdcounts/holdingwindow.h"
+#include "common/herdcounts/officewindow.h"
 #include "common/reproductionreviews/fertilitywindows.h"
 #include "common/reproductionreviews/openingnumbers.h"
 #include "common/reproductionreviews/reproductionwindows.h"
@@ -24,6 +25,7 @@ common::herdcounts::HerdCountProfile herdCountProfile()
     // count per holding.
     p.holdingCountsCalfOfTheDay = true;
     p.holdingCountsBulls = true;
+    p.officeCountsGrownApart = true;
     p.holdingFillsCalendar = true;
     return p;
 }
@@ -44,6 +46,7 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
     common::reviews::registerFertilityReview(registry, year);
     common::reviews::registerReproductionReview(registry, year);
     common::herdcounts::registerHoldingCount(registry, {.profile = herdCountProfile()});
+    common::herdcounts::registerOfficeCount(registry, {.profile = herdCountProfile()});
 }
 
 } // namespace goveda

@@ -54,8 +54,8 @@ protected:
         animal("B1", "M");                                      // a bull
         animal("B2", "M", [](goveda::GRLA &g) { culled(g, R + 1); });   // culled after the day: counted
         animal("B3", "M", [](goveda::GRLA &g) { culled(g, R); });       // culled on the day: not
-        animal("C1", "Z");                                      // the dam of the calves below
-        animal("C2", "Z", [](goveda::GRLA &g) { culled(g, R - 10); });
+        animal("C1", "Ž");                                      // the dam of the calves below
+        animal("C2", "Ž", [](goveda::GRLA &g) { culled(g, R - 10); });
         calf("C2", R - 5, "M");                                 // a culled dam's calf: not counted
         animal("H1", "Z", heifer(R - 400));                     // pregnant
         inseminated("H1", R - 100, "+");
@@ -73,10 +73,19 @@ protected:
         calf("C1", R - 11, "M", [](goveda::Promene &p) { p.OZNAKA = QStringLiteral("9"); });
         calf("C1", R - 20, "M", [](goveda::Promene &p) { p.STATUS_T = QStringLiteral("M"); });
         calf("C1", R - 21, "M", [](goveda::Promene &p) { p.TOK = QStringLiteral("P"); });
-        animal("C3", "Z", [](goveda::GRLA &g) { g.SH_VLASNIKA = QStringLiteral("0002"); });
-        animal("C4", "Z", [](goveda::GRLA &g) {
+        animal("C3", "Ž", [](goveda::GRLA &g) { g.SH_VLASNIKA = QStringLiteral("0002"); });
+        animal("C4", "Ž", [](goveda::GRLA &g) {
             g.SH_VLASNIKA = QStringLiteral("0003");
             g.RASA = QStringLiteral("HEREFORD");
+        });
+        animal("Y1", "Ž", [](goveda::GRLA &g) {   // only a young heifer: an empty row, dropped
+            g.RASA = QStringLiteral("SIM");
+            g.JUNICA = 1;
+            g.DATUM = R;
+        });
+        animal("C5", "Ž", [](goveda::GRLA &g) {   // only an inactive owner's cow: no row
+            g.RASA = QStringLiteral("LIM");
+            g.SH_VLASNIKA = QStringLiteral("0002");
         });
     }
 
@@ -101,13 +110,13 @@ protected:
             g.DATUM = born;
         };
     }
-    void animal(const char *id, const char *sex, const std::function<void(goveda::GRLA &)> &more = {})
+    void animal(const char *id, const char *sexUtf8, const std::function<void(goveda::GRLA &)> &more = {})
     {
         datatest::insertRow<goveda::GRLA>(*session, [&](goveda::GRLA &g) {
             g.IDG = QString::fromLatin1(id);
             g.SH_VLASNIKA = QStringLiteral("0001");
             g.RASA = QStringLiteral("ANGUS");
-            g.POL = QString::fromLatin1(sex);
+            g.POL = QString::fromUtf8(sexUtf8);
             g.STATUS = QStringLiteral("A");
             if (more)
                 more(g);
@@ -217,4 +226,57 @@ TEST_P(GovedaHerdCountTest, TheWindowAsksTheDayListsAndPrintsIt)
     EXPECT_TRUE(printed.contains(QStringLiteral("Petrović Marko")));
     EXPECT_TRUE(printed.contains(QStringLiteral("Jović Ana")));
     EXPECT_FALSE(printed.contains(QStringLiteral("Neaktivni")));
+}
+
+// Per office on 30 September of the working year (92 days after the day
+// above): bulls and cows ("Ž") of any owner alive on the day, heifers by any
+// "+" or no insemination at all, calves of 1 to 183 days; a pair of zeros is
+// dropped, a pair of inactive owners only never gets a row; the cow-days of
+// the one cow calved before the year, alive all year.
+TEST_P(GovedaHerdCountTest, CountsPerOfficeWithTheTurnoverEqualTheHandCount)
+{
+    hc::HerdCount count(*session, goveda::herdCountProfile());
+    const hc::ControlYear year = hc::controlYear(QStringLiteral("2025"), R);
+    ASSERT_TRUE(count.countByOffice(year)) << count.errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT RASA, SH_SLUZBE, BIKOVA, KRAVAPOSLE, JUNICEO, JUNICES, JUNADM, JUNADZ,"
+                                  " TELADM, TELADZ, TOV, UKUPNO, HRDANI FROM {GODOBR} ORDER BY RASA, SH_SLUZBE"), 13)
+                  .join(QLatin1Char('/')).toStdString(),
+              "ANGUS 1 1 2 2 1 1 1 2 1 0 11 365/HEREFORD 1 0 1 0 0 0 0 0 0 0 1 0");
+    // The day-by-day state: C1 every day, C2 (culled before her calving) none.
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*), SUM(STANJE), MIN(STANJE) FROM {OBRTD} WHERE RASA = 'ANGUS'"), 3),
+              QStringList{QStringLiteral("365 365 1")});
+}
+
+TEST_P(GovedaHerdCountTest, TheOfficeCountListsCorrectsAndPrintsTheWorkingYear)
+{
+    ui::ErrorManager errors;
+    ui::AppState state;
+    ui::IniManager ini(folder.filePath(QStringLiteral("Goveda.INI")));
+    state.setSetting(QStringLiteral("GODINA"), QStringLiteral("2025"));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    goveda::registerReviewProcedures(registry);
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = shared;
+    QString printed;
+    uitest::callAndAct<ui::ListWindow>(
+        QStringLiteral("PregledBrojnoStanje"),
+        [&](ui::ListWindow &list) {
+            EXPECT_EQ(list.list()->rowCount(), 2);
+            data::Session &s = *list.session();
+            // A correction in place is printed as it stands.
+            ASSERT_TRUE(data::Statement(s, QStringLiteral("UPDATE {GODOBR} SET TOV = 7, UKUPNO = 18 WHERE RASA = 'ANGUS'")).exec());
+            hc::HerdCountPrint print(s, {QStringLiteral("PSS"), QString(), QString(), 2025, core::dayNumber(2025, 9, 30)}, false);
+            report::TextRenderer text;
+            report::ReportRequest request;
+            EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
+            printed = text.text();
+        },
+        [&] { return registry.call(QStringLiteral("PregledBrojnoStanje"), ui::RequestCode::None, caller, nullptr); });
+    EXPECT_TRUE(printed.contains(QStringLiteral("GODINI U KONTROLISANIM ZAPATIMA NA DAN"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("2025")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("30.09.25")) || printed.contains(QStringLiteral("30.09.2025")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("18"))) << printed.toStdString();
 }
