@@ -3,6 +3,7 @@
 #include "ereports.h"
 #include "inseminationchecks.h"
 
+#include "common/herdcounts/healthwindow.h"
 #include "common/herdcounts/holdingwindow.h"
 #include "common/herdcounts/officewindow.h"
 #include "common/reproductionreviews/fertilitywindows.h"
@@ -47,6 +48,7 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
     common::reviews::registerReproductionReview(registry, year);
     common::herdcounts::registerHoldingCount(registry, {.profile = herdCountProfile()});
     common::herdcounts::registerOfficeCount(registry, {.profile = herdCountProfile()});
+    common::herdcounts::registerHealthReview(registry);
 }
 
 } // namespace goveda
