@@ -1,5 +1,6 @@
 #include "holdingwindow.h"
 
+#include "countwindowsupport.h"
 #include "herdcountprint.h"
 
 #include "platform/data/session.h"
@@ -9,19 +10,12 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/processwindow.h"
 #include "platform/ui/reportui/reportrunner.h"
 
 namespace common::herdcounts {
 
 namespace {
-
-QString settingOf(const QString &name)
-{
-    return ui::AppState::instance().setting(name).trimmed();
-}
 
 class HoldingCountWindow : public ui::ListWindow
 {
@@ -51,21 +45,16 @@ protected:
         d.column(QStringLiteral("RASA"), f("RASA"), QStringLiteral("@s25"));
         d.column(QStringLiteral("SIFRA"), f("SH_VLASNIKA"), QStringLiteral("@s4"));
         d.column(QStringLiteral("VLASNIK"), owners.fieldIndex("IME"), QStringLiteral("@s25"), owner);
-        const struct { const char *title, *group, *field; } counts[] = {
-            {"Bikova", "", "BIKOVA"}, {"Krava", "", "KRAVAPOSLE"}, {"Pred vo", "Junica", "JUNICEO"},
-            {"Steonih", "Junica", "JUNICES"}, {"M", "Junad 6-12", "JUNADM"}, {"Z", "Junad 6-12", "JUNADZ"},
-            {"M", "Telad do 6", "TELADM"}, {"Z", "Telad do 6", "TELADZ"}, {"Tov", "", "TOV"}, {"Ukupno", "", "UKUPNO"}};
-        for (const auto &c : counts)
-            d.column(QString::fromUtf8(c.title), f(c.field), QStringLiteral("@n7")).group = QString::fromUtf8(c.group);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
+        Internal::countColumns(d, work, false);
         d.query(QStringLiteral("PregledBrojnoStanjeGaz"),
                 {{QStringLiteral("RASA"), QStringLiteral("GODG:RASA"), QStringLiteral("@s3")},
                  {QStringLiteral("SIFRA MESTA"), QStringLiteral("VLA:SH_MESTA"), QStringLiteral("@s5")},
                  {QStringLiteral("SIFRA ROO"), QStringLiteral("MES:SH_SLUZBE"), QStringLiteral("@n02")}});
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .run = [this](auto &, auto &query) {
-            HerdCountPrint print(*session(), {settingOf(QStringLiteral("NAZIVFIRME")), settingOf(QStringLiteral("ADRESA")),
-                                              settingOf(QStringLiteral("MESTO")), 0, m_day},
+            HerdCountPrint print(*session(), {Internal::setting(QStringLiteral("NAZIVFIRME")), Internal::setting(QStringLiteral("ADRESA")),
+                                              Internal::setting(QStringLiteral("MESTO")), 0, m_day},
                                  true);
             print.setQuery(query.condition(session()->dialect()));
             report::ReportRequest request;
@@ -79,20 +68,9 @@ private:
     {
         ui::AppState &state = ui::AppState::instance();
         m_day = state.period().to;
-        HerdCount counter(*session(), m_options.profile);
-        ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, widget());
-        progress.setProcedureName(procedureName());
-        progress.setCancellable(false);
-        progress.setRange(8);
-        progress.setText(QStringLiteral("Obrada u toku..."));
-        progress.run([&](ui::ProcessWindow &w) {
-            counter.countByHolding(m_day, controlYear(settingOf(m_options.yearSetting), state.today()));
-            w.setProgress(8);
-            return false;
+        Internal::runCount(*session(), m_options.profile, widget(), procedureName(), [&](HerdCount &counter) {
+            counter.countByHolding(m_day, controlYear(Internal::setting(m_options.yearSetting), state.today()));
         });
-        // Each failed statement is told; the list shows what the work table holds.
-        for (const QString &error : counter.errors())
-            ui::MessageBox::show(error);
         return true;
     }
 

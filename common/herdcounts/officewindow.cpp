@@ -1,5 +1,6 @@
 #include "officewindow.h"
 
+#include "countwindowsupport.h"
 #include "herdcountprint.h"
 
 #include "platform/data/fieldvalue.h"
@@ -11,9 +12,7 @@
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/processwindow.h"
 #include "platform/ui/reportui/reportrunner.h"
 
 #include <QtWidgets/QLabel>
@@ -22,11 +21,6 @@
 namespace common::herdcounts {
 
 namespace {
-
-QString officeSetting(const QString &name)
-{
-    return ui::AppState::instance().setting(name).trimmed();
-}
 
 // VidiObrtStadaGO: the turnover of one office and breed, day by day.
 class OfficeTurnoverWindow : public ui::ListWindow
@@ -96,13 +90,8 @@ protected:
         d.order(QStringLiteral("&2) Služba"), work.keyIndex("po_sluzbi"));
         d.column(QStringLiteral("RASA"), f("RASA"), QStringLiteral("@s20")).editable = false;
         d.column(QStringLiteral("Sluzba"), f("SH_SLUZBE"), QStringLiteral("@n02")).editable = false;
-        const struct { const char *title, *group, *field; } counts[] = {
-            {"Bikova", "", "BIKOVA"}, {"Krava", "", "KRAVAPOSLE"}, {"Pred vo", "Junica", "JUNICEO"},
-            {"Steonih", "Junica", "JUNICES"}, {"M", "Junad 6-12", "JUNADM"}, {"Z", "Junad 6-12", "JUNADZ"},
-            {"M", "Telad do 6", "TELADM"}, {"Z", "Telad do 6", "TELADZ"}, {"Tov", "", "TOV"}, {"Ukupno", "", "UKUPNO"},
-            {"hr. dana", "", "HRDANI"}};
-        for (const auto &c : counts)
-            d.column(QString::fromUtf8(c.title), f(c.field), QStringLiteral("@n7")).group = QString::fromUtf8(c.group);
+        Internal::countColumns(d, work, true);
+        d.column(QStringLiteral("hr. dana"), f("HRDANI"), QStringLiteral("@n7"));
         d.action({.name = QStringLiteral("turnover"), .text = QStringLiteral("&OBRT STADA"), .run = [this, &work](auto &, auto &) {
             const data::TableDef &t = work;
             const QVariant office = currentValue(t, "SH_SLUZBE");
@@ -115,8 +104,8 @@ protected:
             list()->refresh();
         }, .withCurrentRow = true});
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .run = [this](auto &, auto &) {
-            HerdCountPrint print(*session(), {officeSetting(QStringLiteral("NAZIVFIRME")), officeSetting(QStringLiteral("ADRESA")),
-                                              officeSetting(QStringLiteral("MESTO")), m_year.year, m_year.to},
+            HerdCountPrint print(*session(), {Internal::setting(QStringLiteral("NAZIVFIRME")), Internal::setting(QStringLiteral("ADRESA")),
+                                              Internal::setting(QStringLiteral("MESTO")), m_year.year, m_year.to},
                                  false);
             report::ReportRequest request;
             reportui::runReport(print.controller(), request, widget());
@@ -141,20 +130,9 @@ private:
 
     bool fill()
     {
-        m_year = controlYear(officeSetting(m_options.yearSetting), ui::AppState::instance().today());
-        HerdCount counter(*session(), m_options.profile);
-        ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, widget());
-        progress.setProcedureName(procedureName());
-        progress.setCancellable(false);
-        progress.setRange(8);
-        progress.setText(QStringLiteral("Obrada u toku..."));
-        progress.run([&](ui::ProcessWindow &w) {
-            counter.countByOffice(m_year);
-            w.setProgress(8);
-            return false;
-        });
-        for (const QString &error : counter.errors())
-            ui::MessageBox::show(error);
+        m_year = controlYear(Internal::setting(m_options.yearSetting), ui::AppState::instance().today());
+        Internal::runCount(*session(), m_options.profile, widget(), procedureName(),
+                           [this](HerdCount &counter) { counter.countByOffice(m_year); });
         return true;
     }
 
