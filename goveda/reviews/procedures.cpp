@@ -3,6 +3,9 @@
 #include "ereports.h"
 #include "inseminationchecks.h"
 
+#include "common/herdcounts/healthwindow.h"
+#include "common/herdcounts/holdingwindow.h"
+#include "common/herdcounts/officewindow.h"
 #include "common/reproductionreviews/fertilitywindows.h"
 #include "common/reproductionreviews/openingnumbers.h"
 #include "common/reproductionreviews/reproductionwindows.h"
@@ -10,6 +13,23 @@
 #include "platform/ui/procedureregistry.h"
 
 namespace goveda {
+
+common::herdcounts::HerdCountProfile herdCountProfile()
+{
+    common::herdcounts::HerdCountProfile p;
+    p.officeTable = QStringLiteral("#zzztmp_godobr1");
+    p.turnoverTable = QStringLiteral("#zzztmp_godobr2");
+    p.holdingTable = QStringLiteral("#tmp_godobr1");
+    p.holdingMarkOut = QStringLiteral("P");
+    // A calf born on the reference day is already counted, bulls apart from
+    // the cows; the working year's days are added to the calendar before the
+    // count per holding.
+    p.holdingCountsCalfOfTheDay = true;
+    p.holdingCountsBulls = true;
+    p.officeCountsGrownApart = true;
+    p.holdingFillsCalendar = true;
+    return p;
+}
 
 void registerReviewProcedures(ui::ProcedureRegistry &registry)
 {
@@ -26,6 +46,9 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
     const common::reviews::WorkingYear year{QStringLiteral("GODINA"), true};
     common::reviews::registerFertilityReview(registry, year);
     common::reviews::registerReproductionReview(registry, year);
+    common::herdcounts::registerHoldingCount(registry, {.profile = herdCountProfile()});
+    common::herdcounts::registerOfficeCount(registry, {.profile = herdCountProfile()});
+    common::herdcounts::registerHealthReview(registry);
 }
 
 } // namespace goveda

@@ -5,6 +5,7 @@
 
 #include "healthreview.h"
 
+#include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/LECENJE.h"
 #include "krave_dict/tables/MESTA.h"
@@ -77,6 +78,15 @@ private:
 ui::ResponseCode healthReview(const ui::ProcedureCall &call)
 {
     return (new HealthWindow(call))->execute();
+}
+
+} // namespace krave::reviews
+
+namespace krave::reviews {
+
+data::Condition prepareHealthView(data::View &view, const HealthQuery &query)
+{
+    return common::herdcounts::prepareHealthView(view, krave::dictionary(), query);
 }
 
 } // namespace krave::reviews

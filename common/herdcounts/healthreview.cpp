@@ -1,13 +1,10 @@
 #include "healthreview.h"
 
 #include "printsupport.h"
-#include "sqlhelpers.h"
 
-#include "krave_dict/tables/GRLA.h"
-#include "krave_dict/tables/LECENJE.h"
-#include "krave_dict/tables/MESTA.h"
-#include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/condition.h"
+#include "platform/data/exec.h"
+#include "platform/data/tabledef.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
 #include "platform/report/item.h"
@@ -18,21 +15,25 @@
 #include "platform/report/row.h"
 #include "platform/report/viewrowsource.h"
 
-namespace krave::reviews {
+namespace common::herdcounts {
 
 using namespace report;
 
-data::Condition prepareHealthView(data::View &view, const HealthQuery &query)
+data::Condition prepareHealthView(data::View &view, const data::Dictionary &dictionary, const HealthQuery &query)
 {
-    const int grla = view.join(GRLA::def(), data::View::Join::Inner, {{LECENJE::Field::IDG, GRLA::Field::IDG}}, 0);
-    const int owner = view.join(VLASNICI::def(), data::View::Join::Inner,
-                                {{GRLA::Field::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, grla);
-    const int place = view.join(MESTA::def(), data::View::Join::Inner,
-                                {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
+    const data::TableDef &treatments = *dictionary.table("LECENJE");
+    const data::TableDef &animals = *dictionary.table("GRLA");
+    const data::TableDef &owners = *dictionary.table("VLASNICI");
+    const data::TableDef &places = *dictionary.table("MESTA");
+    const int grla = view.join(animals, data::View::Join::Inner, {{treatments.fieldIndex("IDG"), animals.fieldIndex("IDG")}}, 0);
+    const int owner = view.join(owners, data::View::Join::Inner,
+                                {{animals.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}}, grla);
+    const int place = view.join(places, data::View::Join::Inner,
+                                {{owners.fieldIndex("SH_MESTA"), places.fieldIndex("SH_MESTA")}}, owner);
     const data::Condition filter =
-        data::Condition::between(0, LECENJE::Field::DATUM, query.from, query.to)
-        && data::Condition::compare(grla, GRLA::Field::RASA, data::Condition::Op::Equal, query.breed.trimmed())
-        && data::Condition::compare(place, MESTA::Field::SH_SLUZBE, data::Condition::Op::Equal, query.office);
+        data::Condition::between(0, treatments.fieldIndex("DATUM"), query.from, query.to)
+        && data::Condition::compare(grla, animals.fieldIndex("RASA"), data::Condition::Op::Equal, query.breed.trimmed())
+        && data::Condition::compare(place, places.fieldIndex("SH_SLUZBE"), data::Condition::Op::Equal, query.office);
     view.setFilter(filter);
     return filter;
 }
@@ -51,7 +52,7 @@ public:
         const QString id = row.value(QStringLiteral("IDG")).toString();
         if (id != m_animal) {
             m_animal = id;
-            m_count = Internal::scalar(m_session, QStringLiteral("SELECT COUNT(*) FROM {LECENJE} WHERE IDG = :id"
+            m_count = data::scalar(m_session, QStringLiteral("SELECT COUNT(*) FROM {LECENJE} WHERE IDG = :id"
                                                                  " AND DATUM >= :a AND DATUM <= :b"),
                                        {{QStringLiteral("id"), id}, {QStringLiteral("a"), m_query.from},
                                         {QStringLiteral("b"), m_query.to}})
@@ -81,11 +82,17 @@ Internal::StartValues startValues(const HealthPrintValues &v)
             {QStringLiteral("DODATUMA"), v.query.to}};
 }
 
-data::View &prepared(data::View &view, const HealthQuery &query, data::Condition *filter)
+data::View &prepared(data::View &view, const data::Dictionary &dictionary, const HealthQuery &query,
+                     data::Condition *filter)
 {
-    *filter = prepareHealthView(view, query);
-    view.orderByKey(LECENJE::Key::PO_IDG);
+    *filter = prepareHealthView(view, dictionary, query);
+    view.orderByKey(dictionary.table("LECENJE")->keyIndex("PO_IDG"));
     return view;
+}
+
+QList<const data::TableDef *> healthTables(const data::Dictionary &dictionary)
+{
+    return {dictionary.table("LECENJE"), dictionary.table("GRLA"), dictionary.table("VLASNICI"), dictionary.table("MESTA")};
 }
 
 } // namespace
@@ -144,8 +151,8 @@ ReportDefinition healthPrintDefinition()
 struct HealthPrint::Private
 {
     Private(data::Session &s, const HealthPrintValues &v)
-        : definition(healthPrintDefinition()), view(s, LECENJE::def()),
-          source(prepared(view, v.query, &filter), {&LECENJE::def(), &GRLA::def(), &VLASNICI::def(), &MESTA::def()}),
+        : definition(healthPrintDefinition()), view(s, *s.dictionary().table("LECENJE")),
+          source(prepared(view, s.dictionary(), v.query, &filter), healthTables(s.dictionary())),
           processor(source, s, v.query),
           controller(Internal::valuesController(definition, processor, QStringLiteral("Report SPERIOD"), startValues(v)))
     {
@@ -181,4 +188,4 @@ ReportOutcome HealthPrint::runTo(PageSink &output, ReportRequest &request)
     return Internal::runToOutput(*d->controller, output, request);
 }
 
-} // namespace krave::reviews
+} // namespace common::herdcounts

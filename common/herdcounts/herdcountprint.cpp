@@ -1,16 +1,13 @@
 #include "herdcountprint.h"
 
-#include "krave_dict/tables/GODOBR.h"
-#include "krave_dict/tables/GODOBRG.h"
-#include "krave_dict/tables/MESTA.h"
-#include "krave_dict/tables/Sluzbe.h"
-#include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/data/tabledef.h"
 #include "platform/data/view.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/viewreport.h"
 
-namespace krave::reviews {
+namespace common::herdcounts {
 
 using namespace report;
 
@@ -80,18 +77,23 @@ ReportDefinition herdCountPrintDefinition(bool holding)
 struct HerdCountPrint::Private
 {
     Private(data::Session &session, const HerdCountPrintValues &v, bool holding)
-        : print(session, holding ? GODOBRG::def() : GODOBR::def(), herdCountPrintDefinition(holding))
+        : print(session, *session.dictionary().table(holding ? "GODOBRG" : "GODOBR"), herdCountPrintDefinition(holding))
     {
+        const auto &dict = session.dictionary();
+        const data::TableDef &work = *dict.table(holding ? "GODOBRG" : "GODOBR");
         data::View &view = print.view();
         if (holding) {
-            const int owner = view.join(VLASNICI::def(), data::View::Join::Inner,
-                                        {{GODOBRG::Field::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
-            view.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
-            view.orderByKey(GODOBRG::Key::po_sluzbi);
+            const data::TableDef &owners = *dict.table("VLASNICI");
+            const data::TableDef &places = *dict.table("MESTA");
+            const int owner = view.join(owners, data::View::Join::Inner,
+                                        {{work.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
+            view.join(places, data::View::Join::LeftOuter, {{owners.fieldIndex("SH_MESTA"), places.fieldIndex("SH_MESTA")}},
+                      owner);
         } else {
-            view.join(Sluzbe::def(), data::View::Join::LeftOuter, {{GODOBR::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}});
-            view.orderByKey(GODOBR::Key::po_sluzbi);
+            const data::TableDef &offices = *dict.table("Sluzbe");
+            view.join(offices, data::View::Join::LeftOuter, {{work.fieldIndex("SH_SLUZBE"), offices.fieldIndex("SH_SLUZBE")}});
         }
+        view.orderByKey(work.keyIndex("po_sluzbi"));
         print.setStartValues({{QStringLiteral("NAZIVFIRME"), v.organisationName},
                               {QStringLiteral("ADRESAFIRME"), v.organisationAddress},
                               {QStringLiteral("MESTOFIRME"), v.organisationPlace},
@@ -114,4 +116,4 @@ ReportController &HerdCountPrint::controller() { return d->print.controller(); }
 
 ReportOutcome HerdCountPrint::runTo(PageSink &output, ReportRequest &request) { return d->print.runTo(output, request); }
 
-} // namespace krave::reviews
+} // namespace common::herdcounts

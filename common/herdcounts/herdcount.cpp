@@ -1,13 +1,7 @@
 #include "herdcount.h"
 
-#include "sqlhelpers.h"
-
-#include "krave_dict/dictionary.h"
-#include "krave_dict/tables/DANI.h"
-#include "krave_dict/tables/GODOBR.h"
-#include "krave_dict/tables/GODOBRG.h"
-#include "krave_dict/tables/OBRTD.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -15,9 +9,49 @@
 
 #include <QtCore/QSet>
 
-namespace krave::reviews {
+namespace common::herdcounts {
 
-using Internal::run;
+namespace {
+
+const data::TableDef &tableOf(data::Session &session, const char *label)
+{
+    return *session.dictionary().table(label);
+}
+
+data::Result run(data::Session &session, const QString &sql, const QVariantMap &values = {})
+{
+    return data::exec(session, sql, values);
+}
+
+// The SQL column names of a table's fields, in declaration order.
+QStringList columnsOf(const data::TableDef &table)
+{
+    QStringList out;
+    for (int i = 0; i < table.fieldCount; ++i)
+        out << QString::fromUtf8(table.fields[i].column ? table.fields[i].column : table.fields[i].name);
+    return out;
+}
+
+data::Result openWorkTable(data::Session &session, const data::TableDef &table, const QString &name)
+{
+    session.setName(data::NameVar{table.nameVariable}, name);
+    return session.access(table).open();
+}
+
+// A table left behind is only noted in the log: the next fill empties or
+// creates it again.
+void dropWorkTable(data::Session &session, const data::TableDef &table)
+{
+    if (const data::Result r = session.access(table).drop(); !r)
+        qWarning("%s was not dropped: %s", table.label, qPrintable(r.text()));
+}
+
+} // namespace
+
+HerdCount::HerdCount(data::Session &session, HerdCountProfile profile)
+    : m_session(session), m_profile(std::move(profile))
+{
+}
 
 ControlYear controlYear(const QString &yearSetting, qint32 today)
 {
@@ -48,24 +82,31 @@ bool HerdCount::step(const data::Result &result)
 bool HerdCount::countByOffice(const ControlYear &year)
 {
     m_errors.clear();
-    bool ok = step(Internal::openWorkTable(m_session, GODOBR::def(), QString::fromLatin1(kOfficeCountTable)));
-    ok = step(Internal::openWorkTable(m_session, OBRTD::def(), QString::fromLatin1(kTurnoverTable))) && ok;
+    bool ok = step(openWorkTable(m_session, tableOf(m_session, "GODOBR"), m_profile.officeTable));
+    ok = step(openWorkTable(m_session, tableOf(m_session, "OBRTD"), m_profile.turnoverTable)) && ok;
     if (!ok)
         return false;
     ok = step(ensureCalendar(year.from, year.to)) && ok;
     ok = step(fillCategories(year.to, false)) && ok;
     ok = step(fillTurnover(year.from, year.to)) && ok;
     ok = step(applyFeedingDays()) && ok;
+    if (m_profile.officeCountsGrownApart)
+        ok = step(countGrownPerOffice(year.to)) && ok;
     ok = step(recomputeTotals(false)) && ok;
+    if (m_profile.officeCountsGrownApart)
+        ok = step(dropEmptyRows()) && ok;
     return ok;
 }
 
-bool HerdCount::countByHolding(qint32 reference)
+bool HerdCount::countByHolding(qint32 reference, const ControlYear &year)
 {
     m_errors.clear();
-    if (!step(Internal::openWorkTable(m_session, GODOBRG::def(), QString::fromLatin1(kHoldingCountTable))))
+    if (!step(openWorkTable(m_session, tableOf(m_session, "GODOBRG"), m_profile.holdingTable)))
         return false;
-    bool ok = step(fillCategories(reference, true));
+    bool ok = true;
+    if (m_profile.holdingFillsCalendar && year.year > 0)
+        ok = step(ensureCalendar(year.from, year.to));
+    ok = step(fillCategories(reference, true)) && ok;
     ok = step(recomputeTotals(true)) && ok;
     return ok;
 }
@@ -73,10 +114,10 @@ bool HerdCount::countByHolding(qint32 reference)
 void HerdCount::dropWorkTables(bool holding)
 {
     if (holding) {
-        Internal::dropWorkTable(m_session, GODOBRG::def());
+        dropWorkTable(m_session, tableOf(m_session, "GODOBRG"));
     } else {
-        Internal::dropWorkTable(m_session, GODOBR::def());
-        Internal::dropWorkTable(m_session, OBRTD::def());
+        dropWorkTable(m_session, tableOf(m_session, "GODOBR"));
+        dropWorkTable(m_session, tableOf(m_session, "OBRTD"));
     }
 }
 
@@ -84,11 +125,11 @@ void HerdCount::dropWorkTables(bool holding)
 // days missing from it are added, in one transaction.
 data::Result HerdCount::ensureCalendar(qint32 from, qint32 to)
 {
-    data::TableAccess &days = m_session.access<DANI>();
+    data::TableAccess &days = m_session.access(tableOf(m_session, "DANI"));
     if (data::Result r = days.open(); !r)
         return r;
     data::Result r;
-    const QVariant present = Internal::scalar(m_session, QStringLiteral("SELECT COUNT(*) FROM {DANI} WHERE DAN = :d"),
+    const QVariant present = data::scalar(m_session, QStringLiteral("SELECT COUNT(*) FROM {DANI} WHERE DAN = :d"),
                                               {{QStringLiteral("d"), to}}, &r);
     if (!r || present.toLongLong() > 0) {
         days.close();
@@ -132,45 +173,59 @@ data::Result HerdCount::ensureCalendar(qint32 from, qint32 to)
 // (calf: 1 to 183 days, young cattle: 184 to 364 days).
 data::Result HerdCount::fillCategories(qint32 reference, bool holding)
 {
-    const data::TableDef &target = holding ? GODOBRG::def() : GODOBR::def();
+    const data::TableDef &target = holding ? tableOf(m_session, "GODOBRG") : tableOf(m_session, "GODOBR");
     const QString label = QString::fromUtf8(target.label);
     const QString group = holding ? QStringLiteral("g.SH_VLASNIKA") : QStringLiteral("m.SH_SLUZBE");
     // The calf marks left out differ between the two counts.
-    const QString lastMark = holding ? QStringLiteral("9") : QStringLiteral("P");
+    const QString lastMark = holding ? m_profile.holdingMarkOut : m_profile.officeMarkOut;
     const QString from = QStringLiteral(
         " FROM {GRLA} g JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
         " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA WHERE v.NEAKTIVAN = 0 AND ");
     auto select = [&](const QString &tables, const QString &where, int category) {
-        QStringList values(7, QStringLiteral("0"));
-        values[category] = QStringLiteral("1");
+        QStringList values(8, QStringLiteral("0"));
+        if (category >= 0)
+            values[category] = QStringLiteral("1");
         return QStringLiteral("SELECT g.RASA AS RASA, %1 AS GRP, %2 AS K, %3 AS JS, %4 AS JO, %5 AS JM, %6 AS JZ,"
-                              " %7 AS TM, %8 AS TZ")
+                              " %7 AS TM, %8 AS TZ, %9 AS B")
                    .arg(group, values[0], values[1], values[2], values[3], values[4], values[5])
-                   .arg(values[6])
+                   .arg(values[6], values[7])
                + tables + where;
     };
     const QString calves = QStringLiteral(
         " FROM {Promene} p JOIN {GRLA} g ON g.IDG = p.IDG JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
         " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA WHERE v.NEAKTIVAN = 0 AND g.STATUS <> 'I'"
         " AND COALESCE(p.STATUS_T, '') <> 'M' AND COALESCE(p.TOK, '') <> 'P'"
-        " AND COALESCE(p.OZNAKA, '') NOT IN ('U', 'I', '%1') AND ").arg(lastMark);
+        " AND COALESCE(p.OZNAKA, '') NOT IN ('U', 'I', :mark) AND ");
     const QString male = QStringLiteral("COALESCE(p.POL, '') = 'M'");
     const QString female = QStringLiteral("COALESCE(p.POL, '') <> 'M'");
-    const QString calfAge = QStringLiteral(":r - p.DATUM_T > 0 AND :r - p.DATUM_T <= 183");
+    // A calf born after the reference day is not counted yet.
+    const QString calfAge = holding && m_profile.holdingCountsCalfOfTheDay
+                                ? QStringLiteral(":r - p.DATUM_T >= 0 AND :r - p.DATUM_T <= 183")
+                                : QStringLiteral(":r - p.DATUM_T > 0 AND :r - p.DATUM_T <= 183");
     const QString youngAge = QStringLiteral(":r - p.DATUM_T > 183 AND :r - p.DATUM_T < 365");
-    const QStringList parts = {
-        select(from, QStringLiteral("g.JUNICA = 0 AND (g.STATUS <> 'I' OR g.DATIM_IZLUCENJA > :r)"), 0),
-        select(from, QStringLiteral("g.JUNICA = 1 AND :r - g.DATUM > 365 AND g.STATUS <> 'I' AND EXISTS "
-                                    "(SELECT 1 FROM {Osemen} o WHERE o.IDG = g.IDG AND o.NALAZ = '+' AND o.DATUM_O <> 0)"),
+    // Grown animals alive on the reference day: all cows, or bulls apart.
+    const QString grown = QStringLiteral("g.JUNICA = 0 AND (g.STATUS <> 'I' OR g.DATIM_IZLUCENJA > :r)");
+    const bool bullsApart = holding && m_profile.holdingCountsBulls;
+    // Heifers past a year: pregnant, or never inseminated.
+    const bool grownApart = !holding && m_profile.officeCountsGrownApart;
+    const QString heifer = QStringLiteral("g.JUNICA = 1 AND :r - g.DATUM > 365 AND g.STATUS <> 'I' AND ");
+    const QString dated = grownApart ? QString() : QStringLiteral(" AND o.DATUM_O <> 0");
+    QStringList parts = {
+        select(from, QStringLiteral("%1EXISTS (SELECT 1 FROM {Osemen} o WHERE o.IDG = g.IDG AND o.NALAZ = '+'%2)")
+                         .arg(heifer, dated),
                1),
-        select(from, QStringLiteral("g.JUNICA = 1 AND :r - g.DATUM > 365 AND g.STATUS <> 'I' AND NOT EXISTS "
-                                    "(SELECT 1 FROM {Osemen} o WHERE o.IDG = g.IDG AND o.DATUM_O <> 0)"),
-               2),
+        select(from, QStringLiteral("%1NOT EXISTS (SELECT 1 FROM {Osemen} o WHERE o.IDG = g.IDG%2)").arg(heifer, dated), 2),
         select(calves, youngAge + QStringLiteral(" AND ") + male, 3),
         select(calves, youngAge + QStringLiteral(" AND ") + female, 4),
         select(calves, calfAge + QStringLiteral(" AND ") + male, 5),
         select(calves, calfAge + QStringLiteral(" AND ") + female, 6),
     };
+    if (grownApart)   // every breed and office with a living animal of an active owner
+        parts << select(from, QStringLiteral("g.STATUS <> 'I'"), -1);
+    else
+        parts << select(from, grown + (bullsApart ? QStringLiteral(" AND COALESCE(g.POL, '') <> 'M'") : QString()), 0);
+    if (bullsApart)
+        parts << select(from, grown + QStringLiteral(" AND COALESCE(g.POL, '') = 'M'"), 7);
     // Every column of the work table in its order: the counts where they
     // belong, 0 in the rest.
     QHash<QString, QString> value = {
@@ -183,18 +238,20 @@ data::Result HerdCount::fillCategories(qint32 reference, bool holding)
         {QStringLiteral("TELADM"), QStringLiteral("SUM(c.TM)")},
         {QStringLiteral("TELADZ"), QStringLiteral("SUM(c.TZ)")},
     };
+    if (bullsApart)
+        value.insert(QStringLiteral("BIKOVA"), QStringLiteral("SUM(c.B)"));
     if (holding)
         value.insert(QStringLiteral("SH_VLASNIKA"), QStringLiteral("c.GRP"));
     else
         value.insert(QStringLiteral("SH_SLUZBE"), QStringLiteral("c.GRP"));
-    const QStringList columns = Internal::columns(target);
+    const QStringList columns = columnsOf(target);
     QStringList values;
     for (const QString &column : columns)
         values << value.value(column.toUpper(), QStringLiteral("0"));
     const QString sql = QStringLiteral("INSERT INTO {%1} (%2) SELECT %3 FROM (%4) c GROUP BY c.RASA, c.GRP")
                             .arg(label, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
                                  parts.join(QStringLiteral(" UNION ALL ")));
-    return run(m_session, sql, {{QStringLiteral("r"), reference}});
+    return run(m_session, sql, {{QStringLiteral("r"), reference}, {QStringLiteral("mark"), lastMark}});
 }
 
 // The cows followed over the control year: cows (not heifers) alive now or
@@ -226,6 +283,25 @@ data::Result HerdCount::applyFeedingDays()
         " WHERE o.SH_SLUZBE = {GODOBR}.SH_SLUZBE AND o.RASA = {GODOBR}.RASA), 0)"));
 }
 
+// Cows and bulls of every owner, active or not, alive on the reference day,
+// in the office of their owner's place.
+data::Result HerdCount::countGrownPerOffice(qint32 reference)
+{
+    const QString count = QStringLiteral(
+        "(SELECT COUNT(*) FROM {GRLA} g JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
+        " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA WHERE g.JUNICA = 0 AND g.POL = :%1 AND g.RASA = {GODOBR}.RASA"
+        " AND m.SH_SLUZBE = {GODOBR}.SH_SLUZBE AND (g.STATUS <> 'I' OR g.DATIM_IZLUCENJA > :r))");
+    return run(m_session, QStringLiteral("UPDATE {GODOBR} SET KRAVAPOSLE = %1, BIKOVA = %2")
+                              .arg(count.arg(QStringLiteral("cow")), count.arg(QStringLiteral("bull"))),
+               {{QStringLiteral("r"), reference}, {QStringLiteral("cow"), QStringLiteral("Ž")},
+                {QStringLiteral("bull"), QStringLiteral("M")}});
+}
+
+data::Result HerdCount::dropEmptyRows()
+{
+    return run(m_session, QStringLiteral("DELETE FROM {GODOBR} WHERE UKUPNO = 0"));
+}
+
 data::Result HerdCount::recomputeTotals(bool holding)
 {
     return run(m_session, QStringLiteral("UPDATE {%1} SET UKUPNO = BIKOVA + KRAVAPOSLE + JUNICES + JUNICEO + JUNADM"
@@ -233,4 +309,4 @@ data::Result HerdCount::recomputeTotals(bool holding)
                               .arg(holding ? QStringLiteral("GODOBRG") : QStringLiteral("GODOBR")));
 }
 
-} // namespace krave::reviews
+} // namespace common::herdcounts

@@ -5,7 +5,7 @@
 #include "platform/report/reportdefinition.h"
 #include "platform/report/reportengine.h"
 
-namespace krave::reviews::Internal {
+namespace common::herdcounts::Internal {
 
 using namespace report;
 
@@ -52,4 +52,4 @@ ReportOutcome runToOutput(ReportController &controller, PageSink &output, Report
     return controller.run(request);
 }
 
-} // namespace krave::reviews::Internal
+} // namespace common::herdcounts::Internal

@@ -1,0 +1,48 @@
+#include "countwindowsupport.h"
+
+#include "platform/data/tabledef.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+
+namespace common::herdcounts::Internal {
+
+void countColumns(ui::ListDeclaration &d, const data::TableDef &work, bool editable)
+{
+    const struct { const char *title, *group, *field; } counts[] = {
+        {"Bikova", "", "BIKOVA"}, {"Krava", "", "KRAVAPOSLE"}, {"Pred vo", "Junica", "JUNICEO"},
+        {"Steonih", "Junica", "JUNICES"}, {"M", "Junad 6-12", "JUNADM"}, {"Z", "Junad 6-12", "JUNADZ"},
+        {"M", "Telad do 6", "TELADM"}, {"Z", "Telad do 6", "TELADZ"}, {"Tov", "", "TOV"}, {"Ukupno", "", "UKUPNO"}};
+    for (const auto &c : counts) {
+        ui::ListColumn &column = d.column(QString::fromUtf8(c.title), work.fieldIndex(c.field), QStringLiteral("@n7"));
+        column.group = QString::fromUtf8(c.group);
+        column.editable = editable;
+    }
+}
+
+void runCount(data::Session &session, const HerdCountProfile &profile, QWidget *parent, const QString &procedure,
+              const std::function<void(HerdCount &)> &count)
+{
+    HerdCount counter(session, profile);
+    ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, parent);
+    progress.setProcedureName(procedure);
+    progress.setCancellable(false);
+    progress.setRange(8);
+    progress.setText(QStringLiteral("Obrada u toku..."));
+    progress.run([&](ui::ProcessWindow &w) {
+        count(counter);
+        w.setProgress(8);
+        return false;
+    });
+    // Each failed statement is told; the list shows what the work table holds.
+    for (const QString &error : counter.errors())
+        ui::MessageBox::show(error);
+}
+
+QString setting(const QString &name)
+{
+    return ui::AppState::instance().setting(name).trimmed();
+}
+
+} // namespace common::herdcounts::Internal

@@ -1,0 +1,23 @@
+#pragma once
+// What the two count windows share (not part of the module's API): the count
+// columns, the count run in the "Executing query..." window with each failed
+// statement told afterwards, and a setting of the program.
+
+#include "herdcount.h"
+
+#include <functional>
+
+class QWidget;
+namespace data { struct TableDef; }
+namespace ui { struct ListDeclaration; }
+
+namespace common::herdcounts::Internal {
+
+// "Bikova" to "Ukupno" (the young stock under their groups), read-only unless `editable`.
+void countColumns(ui::ListDeclaration &d, const data::TableDef &work, bool editable);
+// Runs `count` over a counter of `profile` in the progress window of `procedure`.
+void runCount(data::Session &session, const HerdCountProfile &profile, QWidget *parent, const QString &procedure,
+              const std::function<void(HerdCount &)> &count);
+QString setting(const QString &name);
+
+} // namespace common::herdcounts::Internal

@@ -1,0 +1,160 @@
+#include "officewindow.h"
+
+#include "countwindowsupport.h"
+#include "herdcountprint.h"
+
+#include "platform/data/fieldvalue.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tabledef.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+namespace common::herdcounts {
+
+namespace {
+
+// VidiObrtStadaGO: the turnover of one office and breed, day by day.
+class OfficeTurnoverWindow : public ui::ListWindow
+{
+public:
+    OfficeTurnoverWindow(const ui::ProcedureCall &call, int office, const QString &breed)
+        : ListWindow(call), m_office(office), m_breed(breed)
+    {
+    }
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        const data::TableDef &t = *session()->dictionary().table("OBRTD");
+        d.primary = &t;
+        d.title = QStringLiteral("OBRT STADA");
+        d.order(QStringLiteral("&1) DAN"), t.keyIndex("po_sluzbi"));
+        d.column(QStringLiteral("DAN"), t.fieldIndex("DAN"), QStringLiteral("@d6.")).editable = false;
+        d.column(QStringLiteral("BROJ KRAVA"), t.fieldIndex("STANJE"), QStringLiteral("@n-14")).editable = false;
+        d.value(QStringLiteral("SLUZBA"), [this] { return QVariant(m_office); });
+        d.value(QStringLiteral("RASAGO"), [this] { return QVariant(m_breed); });
+        d.filter = QStringLiteral("OBRD:SH_SLUZBE = SLUZBA AND OBRD:RASA = RASAGO");
+        d.total(QStringLiteral("UKUPNO"), ui::ListTotal::Sum, QStringLiteral("OBRD:STANJE"));
+    }
+    int startup() override
+    {
+        if (const int r = ListWindow::startup(); r != 0)
+            return r;
+        topArea()->addWidget(
+            new QLabel(QStringLiteral("Služba: %1   Rasa: %2").arg(m_office, 2, 10, QLatin1Char('0')).arg(m_breed)));
+        auto *total = new QLabel;
+        total->setObjectName(QStringLiteral("UKUPNO"));
+        bottomArea()->addWidget(total);
+        auto show = [this, total] {
+            total->setText(QStringLiteral("Ukupno: %1").arg(list()->total(QStringLiteral("UKUPNO")).toLongLong()));
+        };
+        connect(list(), &ui::RecordListView::totalsChanged, this, show);
+        show();
+        return 0;
+    }
+
+private:
+    int m_office;
+    QString m_breed;
+};
+
+const char *const kTotal = "BIKOVA + KRAVAPOSLE + JUNICES + JUNICEO + JUNADM + JUNADZ + TELADM + TELADZ + TOV";
+
+class OfficeCountWindow : public ui::ListWindow
+{
+public:
+    OfficeCountWindow(const ui::ProcedureCall &call, OfficeCountOptions options)
+        : ListWindow(call), m_options(std::move(options))
+    {
+    }
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        const data::TableDef &work = *session()->dictionary().table("GODOBR");
+        const auto f = [&work](const char *name) { return work.fieldIndex(name); };
+        d.primary = &work;
+        d.title = QStringLiteral("BROJNO STANJE GOVEDA");
+        d.editInPlace = true;
+        d.storeSortOrder = true;
+        d.order(QStringLiteral("&1) Rasa"), work.keyIndex("po_rasi"));
+        d.order(QStringLiteral("&2) Služba"), work.keyIndex("po_sluzbi"));
+        d.column(QStringLiteral("RASA"), f("RASA"), QStringLiteral("@s20")).editable = false;
+        d.column(QStringLiteral("Sluzba"), f("SH_SLUZBE"), QStringLiteral("@n02")).editable = false;
+        Internal::countColumns(d, work, true);
+        d.column(QStringLiteral("hr. dana"), f("HRDANI"), QStringLiteral("@n7"));
+        d.action({.name = QStringLiteral("turnover"), .text = QStringLiteral("&OBRT STADA"), .run = [this, &work](auto &, auto &) {
+            const data::TableDef &t = work;
+            const QVariant office = currentValue(t, "SH_SLUZBE");
+            const QVariant breed = currentValue(t, "RASA");
+            ui::ProcedureCall c = call();
+            c.name = QStringLiteral("VidiObrtStadaGO");
+            c.request = ui::RequestCode::None;
+            c.caller = widget();
+            (new OfficeTurnoverWindow(c, office.toInt(), breed.toString()))->execute();
+            list()->refresh();
+        }, .withCurrentRow = true});
+        d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .run = [this](auto &, auto &) {
+            HerdCountPrint print(*session(), {Internal::setting(QStringLiteral("NAZIVFIRME")), Internal::setting(QStringLiteral("ADRESA")),
+                                              Internal::setting(QStringLiteral("MESTO")), m_year.year, m_year.to},
+                                 false);
+            report::ReportRequest request;
+            reportui::runReport(print.controller(), request, widget());
+        }, .needsRows = false});
+        d.prepare(QString(), [this] { return fill(); },
+                  {&work, session()->dictionary().table("OBRTD")});
+    }
+    int startup() override
+    {
+        if (const int r = ListWindow::startup(); r != 0)
+            return r;
+        // An edited count changes the row's total at once.
+        connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { keepTotals(); });
+        return 0;
+    }
+
+private:
+    QVariant currentValue(const data::TableDef &t, const char *field)
+    {
+        return data::fieldValue(t, session()->buffer(t), t.fieldIndex(field));
+    }
+
+    bool fill()
+    {
+        m_year = controlYear(Internal::setting(m_options.yearSetting), ui::AppState::instance().today());
+        Internal::runCount(*session(), m_options.profile, widget(), procedureName(),
+                           [this](HerdCount &counter) { counter.countByOffice(m_year); });
+        return true;
+    }
+
+    // Sets UKUPNO again where an edit made it stale, then shows the rows anew.
+    void keepTotals()
+    {
+        data::Statement s(*session(), QStringLiteral("UPDATE {GODOBR} SET UKUPNO = %1 WHERE UKUPNO <> %1")
+                                          .arg(QString::fromLatin1(kTotal)));
+        if (s.exec() && s.rowsAffected() > 0)
+            list()->refresh();
+    }
+
+    OfficeCountOptions m_options;
+    ControlYear m_year;
+};
+
+} // namespace
+
+void registerOfficeCount(ui::ProcedureRegistry &registry, const OfficeCountOptions &options)
+{
+    registry.add(QStringLiteral("PregledBrojnoStanje"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                 [options](const ui::ProcedureCall &call) { return (new OfficeCountWindow(call, options))->execute(); });
+}
+
+} // namespace common::herdcounts

@@ -1,0 +1,40 @@
+#pragma once
+// What the herd reviews' prints share (Krave's culled list too): the report types they name, a controller
+// that only sets the print's fixed values when the report starts, the page
+// footer with the page number, and the run onto a fixed output.
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+
+#include <memory>
+#include <utility>
+
+namespace report {
+class Band;
+class PageSink;
+class RecordProcessor;
+class ReportController;
+class ReportDefinition;
+struct ReportRequest;
+enum class ReportOutcome;
+}
+
+namespace common::herdcounts::Internal {
+
+// A report value by name, set when the report starts (in this order).
+using StartValues = QList<std::pair<QString, QVariant>>;
+
+// A controller whose start only sets `values`; its progress window shows `title`.
+std::unique_ptr<report::ReportController> valuesController(const report::ReportDefinition &definition,
+                                                          report::RecordProcessor &processor,
+                                                          const QString &title, const StartValues &values);
+
+// The page footer: "Strana" and the page number at the left.
+report::Band &addPageNumberFooter(report::ReportDefinition &definition);
+
+// Runs the report onto `output` without asking (tests, PDF batches).
+report::ReportOutcome runToOutput(report::ReportController &controller, report::PageSink &output,
+                                  report::ReportRequest &request);
+
+} // namespace common::herdcounts::Internal

@@ -1,0 +1,134 @@
+// Goveda's health review: the treatments of a period (both end days in, one
+// before out) of one breed and service (an animal of another service's owner
+// out); the list after the period dialog and the print, where every line of
+// an animal counts its three treatments of the period.
+
+#include "windowdriver.h"
+
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/reviews/procedures.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/LECENJE.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "common/herdcounts/healthreview.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/procedureregistry.h"
+
+namespace {
+
+const qint32 kFrom = core::dayNumber(2025, 1, 1);
+const qint32 kTo = core::dayNumber(2025, 3, 31);
+
+class GovedaHealthTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (int office : {1, 2}) {
+            datatest::insertRow<goveda::Sluzbe>(*session, [&](goveda::Sluzbe &s) {
+                s.SH_SLUZBE = qint16(office);
+                s.NAZIV1 = QStringLiteral("ROO %1").arg(office);
+            });
+            datatest::insertRow<goveda::MESTA>(*session, [&](goveda::MESTA &m) {
+                m.SH_MESTA = QStringLiteral("P%1").arg(office);
+                m.NAZIV = QStringLiteral("Mesto %1").arg(office);
+                m.SH_SLUZBE = qint16(office);
+            });
+            datatest::insertRow<goveda::VLASNICI>(*session, [&](goveda::VLASNICI &v) {
+                v.SH_VLASNIKA = QStringLiteral("000%1").arg(office);
+                v.IME = QStringLiteral("Vlasnik %1").arg(office);
+                v.SH_MESTA = QStringLiteral("P%1").arg(office);
+            });
+        }
+        animal("A1", "0001", "ANGUS");
+        animal("A2", "0002", "ANGUS");   // another service
+        animal("A3", "0001", "HEREFORD");
+        treatment("A1", 1, kFrom - 1);   // before the period
+        treatment("A1", 2, kFrom);
+        treatment("A1", 3, kFrom + 30);
+        treatment("A1", 4, kTo);
+        treatment("A2", 1, kFrom + 5);
+        treatment("A3", 1, kFrom + 5);
+    }
+    void animal(const char *id, const char *owner, const char *breed)
+    {
+        datatest::insertRow<goveda::GRLA>(*session, [&](goveda::GRLA &g) {
+            g.IDG = QString::fromLatin1(id);
+            g.SH_VLASNIKA = QString::fromLatin1(owner);
+            g.RASA = QString::fromLatin1(breed);
+        });
+    }
+    void treatment(const char *id, int rb, qint32 day)
+    {
+        datatest::insertRow<goveda::LECENJE>(*session, [&](goveda::LECENJE &l) {
+            l.IDG = QString::fromLatin1(id);
+            l.RB = quint16(rb);
+            l.DATUM = day;
+            l.NALAZ = QStringLiteral("Mastitis %1").arg(rb);
+            l.LECENJE = QStringLiteral("Antibiotik");
+        });
+    }
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaHealthTest, HB_ENGINES);
+
+TEST_P(GovedaHealthTest, TheListAndPrintShowThePeriodsTreatmentsOfTheBreedAndService)
+{
+    ui::ErrorManager errors;
+    ui::AppState state;
+    ui::IniManager ini(folder.filePath(QStringLiteral("Goveda.INI")));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    goveda::registerReviewProcedures(registry);
+    registry.remove(QStringLiteral("UnosPeriodaIns"));
+    registry.add(QStringLiteral("UnosPeriodaIns"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &) {
+                     ui::Period p = ui::AppState::instance().period();
+                     p.from = kFrom;
+                     p.to = kTo;
+                     p.breed = QStringLiteral("ANGUS");
+                     p.regionalOffice = QStringLiteral("1");
+                     ui::AppState::instance().setPeriod(p);
+                     return ui::ResponseCode::Completed;
+                 });
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = shared;
+    QString printed;
+    uitest::callAndAct<ui::ListWindow>(
+        QStringLiteral("PregledZdrStanja"),
+        [&](ui::ListWindow &list) {
+            EXPECT_EQ(list.list()->rowCount(), 3);
+            common::herdcounts::HealthPrint print(*list.session(), {QStringLiteral("PSS"), QStringLiteral("Sombor"),
+                                                                    QStringLiteral("ROO 1"),
+                                                                    {kFrom, kTo, QStringLiteral("ANGUS"), 1}});
+            report::TextRenderer text;
+            report::ReportRequest request;
+            EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
+            printed = text.text();
+        },
+        [&] { return registry.call(QStringLiteral("PregledZdrStanja"), ui::RequestCode::None, caller, nullptr); });
+    registry.remove(QStringLiteral("UnosPeriodaIns"));
+    EXPECT_TRUE(printed.contains(QStringLiteral("PREGLED ZDRAVSTVENOG STANJA GOVEDA U KONTROLISANIM ZAPATIMA")))
+        << printed.toStdString();
+    EXPECT_EQ(printed.count(QStringLiteral("Mastitis")), 3) << printed.toStdString();
+    EXPECT_EQ(printed.count(QStringLiteral(" | / | 3 | Mastitis")), 3) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("Mastitis 1")));
+}

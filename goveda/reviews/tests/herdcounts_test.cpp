@@ -1,0 +1,282 @@
+// Goveda's herd count per holding on a reference day: bulls culled after the
+// day still count, heifers pregnant ("+") or never inseminated past 365 days,
+// calves by age (a calf born on the day counts, one born the next day does
+// not; 183 days a calf, 184 young cattle, 365 nothing) and mark ("P" out,
+// "9" in), inactive owners and culled dams left out; the working year's days
+// are added to the calendar. Then the window: the day asked, the list, the
+// print of the day.
+
+#include "windowdriver.h"
+
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/reviews/procedures.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Osemen.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "common/herdcounts/herdcount.h"
+#include "common/herdcounts/herdcountprint.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/procedureregistry.h"
+
+namespace {
+
+namespace hc = common::herdcounts;
+
+const qint32 R = core::dayNumber(2025, 6, 30);
+
+class GovedaHerdCountTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        datatest::insertRow<goveda::MESTA>(*session, [](goveda::MESTA &m) {
+            m.SH_MESTA = QStringLiteral("P1");
+            m.SH_SLUZBE = 1;
+        });
+        owner("0001", "Petrović Marko", 0);
+        owner("0002", "Neaktivni Jova", 1);
+        owner("0003", "Jović Ana", 0);
+        animal("B1", "M");                                      // a bull
+        animal("B2", "M", [](goveda::GRLA &g) { culled(g, R + 1); });   // culled after the day: counted
+        animal("B3", "M", [](goveda::GRLA &g) { culled(g, R); });       // culled on the day: not
+        animal("C1", "Ž");                                      // the dam of the calves below
+        animal("C2", "Ž", [](goveda::GRLA &g) { culled(g, R - 10); });
+        calf("C2", R - 5, "M");                                 // a culled dam's calf: not counted
+        animal("H1", "Z", heifer(R - 400));                     // pregnant
+        inseminated("H1", R - 100, "+");
+        animal("H2", "Z", heifer(R - 400));                     // never inseminated
+        animal("H3", "Z", heifer(R - 365));                     // not past 365 days yet
+        animal("H4", "Z", heifer(R - 400));                     // inseminated, not pregnant: neither
+        inseminated("H4", R - 50, "-");
+        calf("C1", R, "M");                                     // born on the day: a calf
+        calf("C1", R + 1, "Z");                                 // born the next day: not yet
+        calf("C1", R - 183, "Z");                               // still a calf
+        calf("C1", R - 184, "M");                               // young cattle
+        calf("C1", R - 364, "Z");                               // young cattle
+        calf("C1", R - 365, "M");                               // past a year: nothing
+        calf("C1", R - 10, "M", [](goveda::Promene &p) { p.OZNAKA = QStringLiteral("P"); });
+        calf("C1", R - 11, "M", [](goveda::Promene &p) { p.OZNAKA = QStringLiteral("9"); });
+        calf("C1", R - 20, "M", [](goveda::Promene &p) { p.STATUS_T = QStringLiteral("M"); });
+        calf("C1", R - 21, "M", [](goveda::Promene &p) { p.TOK = QStringLiteral("P"); });
+        animal("C3", "Ž", [](goveda::GRLA &g) { g.SH_VLASNIKA = QStringLiteral("0002"); });
+        animal("C4", "Ž", [](goveda::GRLA &g) {
+            g.SH_VLASNIKA = QStringLiteral("0003");
+            g.RASA = QStringLiteral("HEREFORD");
+        });
+        animal("Y1", "Ž", [](goveda::GRLA &g) {   // only a young heifer: an empty row, dropped
+            g.RASA = QStringLiteral("SIM");
+            g.JUNICA = 1;
+            g.DATUM = R;
+        });
+        animal("C5", "Ž", [](goveda::GRLA &g) {   // only an inactive owner's cow: no row
+            g.RASA = QStringLiteral("LIM");
+            g.SH_VLASNIKA = QStringLiteral("0002");
+        });
+    }
+
+    void owner(const char *code, const char *name, int inactive)
+    {
+        datatest::insertRow<goveda::VLASNICI>(*session, [&](goveda::VLASNICI &v) {
+            v.SH_VLASNIKA = QString::fromLatin1(code);
+            v.IME = QString::fromUtf8(name);
+            v.SH_MESTA = QStringLiteral("P1");
+            v.NEAKTIVAN = qint16(inactive);
+        });
+    }
+    static void culled(goveda::GRLA &g, qint32 day)
+    {
+        g.STATUS = QStringLiteral("I");
+        g.DATIM_IZLUCENJA = day;
+    }
+    static std::function<void(goveda::GRLA &)> heifer(qint32 born)
+    {
+        return [born](goveda::GRLA &g) {
+            g.JUNICA = 1;
+            g.DATUM = born;
+        };
+    }
+    void animal(const char *id, const char *sexUtf8, const std::function<void(goveda::GRLA &)> &more = {})
+    {
+        datatest::insertRow<goveda::GRLA>(*session, [&](goveda::GRLA &g) {
+            g.IDG = QString::fromLatin1(id);
+            g.SH_VLASNIKA = QStringLiteral("0001");
+            g.RASA = QStringLiteral("ANGUS");
+            g.POL = QString::fromUtf8(sexUtf8);
+            g.STATUS = QStringLiteral("A");
+            if (more)
+                more(g);
+        });
+    }
+    void calf(const char *dam, qint32 day, const char *sex, const std::function<void(goveda::Promene &)> &more = {})
+    {
+        datatest::insertRow<goveda::Promene>(*session, [&](goveda::Promene &p) {
+            p.IDG = QString::fromLatin1(dam);
+            p.DATUM_T = day;
+            p.PARITET = 2;
+            p.POL = QString::fromLatin1(sex);
+            p.RECID = QStringLiteral("R%1").arg(++events);
+            if (more)
+                more(p);
+        });
+    }
+    void inseminated(const char *id, qint32 day, const char *finding)
+    {
+        datatest::insertRow<goveda::Osemen>(*session, [&](goveda::Osemen &o) {
+            o.IDG = QString::fromLatin1(id);
+            o.DATUM_O = day;
+            o.NALAZ = QString::fromLatin1(finding);
+        });
+    }
+
+    QStringList rows(const QString &sql, int columns)
+    {
+        data::Statement st(*session, sql);
+        EXPECT_TRUE(st.exec()) << sql.toStdString();
+        QStringList out;
+        while (st.next()) {
+            QStringList r;
+            for (int i = 0; i < columns; ++i)
+                r << st.value(i).toString().trimmed();
+            out << r.join(QLatin1Char(' '));
+        }
+        return out;
+    }
+
+    int events = 0;
+};
+
+const QString kCounts = QStringLiteral("SELECT RASA, SH_VLASNIKA, BIKOVA, KRAVAPOSLE, JUNICEO, JUNICES, JUNADM, JUNADZ,"
+                                       " TELADM, TELADZ, TOV, UKUPNO, SH_SLUZBE, HRDANI FROM {GODOBRG}"
+                                       " ORDER BY RASA, SH_VLASNIKA");
+const QStringList kExpected = {QStringLiteral("ANGUS 0001 2 1 1 1 1 1 2 1 0 10 0 0"),
+                               QStringLiteral("HEREFORD 0003 0 1 0 0 0 0 0 0 0 1 0 0")};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaHerdCountTest, HB_ENGINES);
+
+TEST_P(GovedaHerdCountTest, CountsPerHoldingEqualTheHandCount)
+{
+    hc::HerdCount count(*session, goveda::herdCountProfile());
+    ASSERT_TRUE(count.countByHolding(R, hc::controlYear(QStringLiteral("2025"), R)))
+        << count.errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rows(kCounts, 14).join(QLatin1Char('/')).toStdString(), kExpected.join(QLatin1Char('/')).toStdString());
+    // The working year's days are in the calendar, once.
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*), MIN(DAN), MAX(DAN) FROM {DANI}"), 3),
+              QStringList{QStringLiteral("365 %1 %2").arg(core::dayNumber(2024, 10, 1)).arg(core::dayNumber(2025, 9, 30))});
+    count.dropWorkTables(true);
+    ASSERT_TRUE(count.countByHolding(R, hc::controlYear(QStringLiteral("2025"), R)));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {DANI}"), 1), QStringList{QStringLiteral("365")});
+    EXPECT_EQ(rows(kCounts, 14).join(QLatin1Char('/')).toStdString(), kExpected.join(QLatin1Char('/')).toStdString());
+}
+
+TEST_P(GovedaHerdCountTest, TheWindowAsksTheDayListsAndPrintsIt)
+{
+    ui::ErrorManager errors;
+    ui::AppState state;
+    ui::IniManager ini(folder.filePath(QStringLiteral("Goveda.INI")));
+    state.setSetting(QStringLiteral("GODINA"), QStringLiteral("2025"));
+    state.setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PSS Mačva"));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    goveda::registerReviewProcedures(registry);
+    registry.remove(QStringLiteral("IzaberiDan"));
+    registry.add(QStringLiteral("IzaberiDan"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &) {
+                     ui::Period p = ui::AppState::instance().period();
+                     p.to = R;
+                     ui::AppState::instance().setPeriod(p);
+                     return ui::ResponseCode::Completed;
+                 });
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = shared;
+    QString printed;
+    uitest::callAndAct<ui::ListWindow>(
+        QStringLiteral("PregledBrojnoStanjeGaz"),
+        [&](ui::ListWindow &list) {
+            EXPECT_EQ(list.list()->rowCount(), 2);
+            hc::HerdCountPrint print(*list.session(), {QStringLiteral("PSS Mačva"), QString(), QString(), 0, R}, true);
+            report::TextRenderer text;
+            report::ReportRequest request;
+            EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
+            printed = text.text();
+        },
+        [&] { return registry.call(QStringLiteral("PregledBrojnoStanjeGaz"), ui::RequestCode::None, caller, nullptr); });
+    registry.remove(QStringLiteral("IzaberiDan"));
+    EXPECT_TRUE(printed.contains(QStringLiteral("BROJNO STANJE GOVEDA U KONTROLISANIM ZAPATIMA NA DAN"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("30.06.25")) || printed.contains(QStringLiteral("30.06.2025")))
+        << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Petrović Marko")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Jović Ana")));
+    EXPECT_FALSE(printed.contains(QStringLiteral("Neaktivni")));
+}
+
+// Per office on 30 September of the working year (92 days after the day
+// above): bulls and cows ("Ž") of any owner alive on the day, heifers by any
+// "+" or no insemination at all, calves of 1 to 183 days; a pair of zeros is
+// dropped, a pair of inactive owners only never gets a row; the cow-days of
+// the one cow calved before the year, alive all year.
+TEST_P(GovedaHerdCountTest, CountsPerOfficeWithTheTurnoverEqualTheHandCount)
+{
+    hc::HerdCount count(*session, goveda::herdCountProfile());
+    const hc::ControlYear year = hc::controlYear(QStringLiteral("2025"), R);
+    ASSERT_TRUE(count.countByOffice(year)) << count.errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT RASA, SH_SLUZBE, BIKOVA, KRAVAPOSLE, JUNICEO, JUNICES, JUNADM, JUNADZ,"
+                                  " TELADM, TELADZ, TOV, UKUPNO, HRDANI FROM {GODOBR} ORDER BY RASA, SH_SLUZBE"), 13)
+                  .join(QLatin1Char('/')).toStdString(),
+              "ANGUS 1 1 2 2 1 1 1 2 1 0 11 365/HEREFORD 1 0 1 0 0 0 0 0 0 0 1 0");
+    // The day-by-day state: C1 every day, C2 (culled before her calving) none.
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*), SUM(STANJE), MIN(STANJE) FROM {OBRTD} WHERE RASA = 'ANGUS'"), 3),
+              QStringList{QStringLiteral("365 365 1")});
+}
+
+TEST_P(GovedaHerdCountTest, TheOfficeCountListsCorrectsAndPrintsTheWorkingYear)
+{
+    ui::ErrorManager errors;
+    ui::AppState state;
+    ui::IniManager ini(folder.filePath(QStringLiteral("Goveda.INI")));
+    state.setSetting(QStringLiteral("GODINA"), QStringLiteral("2025"));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    goveda::registerReviewProcedures(registry);
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = shared;
+    QString printed;
+    uitest::callAndAct<ui::ListWindow>(
+        QStringLiteral("PregledBrojnoStanje"),
+        [&](ui::ListWindow &list) {
+            EXPECT_EQ(list.list()->rowCount(), 2);
+            data::Session &s = *list.session();
+            // A correction in place is printed as it stands.
+            ASSERT_TRUE(data::Statement(s, QStringLiteral("UPDATE {GODOBR} SET TOV = 7, UKUPNO = 18 WHERE RASA = 'ANGUS'")).exec());
+            hc::HerdCountPrint print(s, {QStringLiteral("PSS"), QString(), QString(), 2025, core::dayNumber(2025, 9, 30)}, false);
+            report::TextRenderer text;
+            report::ReportRequest request;
+            EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
+            printed = text.text();
+        },
+        [&] { return registry.call(QStringLiteral("PregledBrojnoStanje"), ui::RequestCode::None, caller, nullptr); });
+    EXPECT_TRUE(printed.contains(QStringLiteral("GODINI U KONTROLISANIM ZAPATIMA NA DAN"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("2025")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("30.09.25")) || printed.contains(QStringLiteral("30.09.2025")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("18"))) << printed.toStdString();
+}
