@@ -1,16 +1,21 @@
 #include "registerwindows.h"
 
 #include "common/birthregister/tattoos.h"
+#include "common/registry/animalprofile.h"
 #include "common/frame/dateentry.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStyle>
 
 namespace common {
@@ -393,6 +398,84 @@ private:
     RegisterWindows m_w;
 };
 
+ui::ResponseCode createHeifers(const RegisterWindows &w, const ui::ProcedureCall &call, QWidget *parent)
+{
+    const RegisterWindowValues &v = registerWindowValues();
+    br::HeiferOutcome out;
+    const ui::ProcessDeclaration process{.procedure = QStringLiteral("KreiranjeJunica"),
+                                         .title = QStringLiteral("PRENOS U TOKU..."), .cancellable = false,
+                                         .doneText = QString(), .failedMessage = &common::registerFailureText};
+    const ui::ResponseCode response = ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
+        out = br::createHeifers(*call.session, w.profile(), w.animals(), w.heifers,
+                                {.until = ui::AppState::instance().period().to, .age = v.heiferAge,
+                                 .correctNumbers = v.correctNumbers},
+                                [&](int done, int total) {
+                                    run.setRange(total);
+                                    run.setProgress(done);
+                                });
+        return out.result;
+    }, parent);
+    if (out.result)
+        ui::MessageBox::show(br::heiferCountMessage(out.added));
+    return response;
+}
+
+class SetKreiranjaJunica : public RegisterDialog
+{
+public:
+    SetKreiranjaJunica(const ui::ProcedureCall &call, const RegisterWindows &w)
+        : RegisterDialog(call, QStringLiteral("KREIRANJE JUNICA U MATIČNOJ EVIDENCIJI IZ REGISTRA TELENJA"), w.books), m_w(w)
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        RegisterWindowValues &v = registerWindowValues();
+        v.heiferAge = 1;
+        v.correctNumbers = false;
+        m_until = dateEntry("until", ui::AppState::instance().period().to);
+        addRow(QStringLiteral("KREIRAJ ZAKLJUČNO SA:"), {m_until});
+        auto *group = new QGroupBox(QStringLiteral("KREIRAJ JUNICE sa (6 ili 12 meseci)"), page());
+        auto *row = new QHBoxLayout(group);
+        m_ages = new QButtonGroup(this);
+        const QList<QPair<QString, int>> ages{{QStringLiteral("6"), 1}, {QStringLiteral("12"), 2}, {QStringLiteral("Sve"), 0}};
+        for (const auto &[text, value] : ages) {
+            auto *b = new QRadioButton(text, group);
+            b->setObjectName(QStringLiteral("age%1").arg(value));
+            b->setChecked(value == 1);
+            m_ages->addButton(b, value);
+            row->addWidget(b);
+        }
+        addLine(group);
+        m_correct = new QCheckBox(QStringLiteral("Ako su već kreirane koriguj i broj registra ako se razlikuje"), page());
+        m_correct->setObjectName(QStringLiteral("correct"));
+        addLine(m_correct);
+        addButtons([this] { accept(); });
+        finishLayout();
+        return 0;
+    }
+
+private:
+    void accept()
+    {
+        RegisterWindowValues &v = registerWindowValues();
+        v.heiferAge = m_ages->checkedId() < 0 ? 1 : m_ages->checkedId();
+        v.correctNumbers = m_correct->isChecked();
+        ui::AppState &state = ui::AppState::instance();
+        ui::Period p = state.period();
+        p.to = m_until->day();
+        state.setPeriod(p);
+        (void)createHeifers(m_w, call(), page());
+        finish(ui::ResponseCode::Completed);
+    }
+
+    DateEntry *m_until = nullptr;
+    QButtonGroup *m_ages = nullptr;
+    QCheckBox *m_correct = nullptr;
+    RegisterWindows m_w;
+};
+
 } // namespace
 
 void registerClosingWindows(ui::ProcedureRegistry &r, const RegisterWindows &w)
@@ -416,6 +499,15 @@ void registerClosingWindows(ui::ProcedureRegistry &r, const RegisterWindows &w)
           [w](const ui::ProcedureCall &call) { return (new ObrisiTetovireIzRegistra(call, w))->execute(); });
     r.add(QStringLiteral("BrisanjeTetovira"), K::Process, S::CallersSession, [w](const ui::ProcedureCall &call) {
         return call.session ? clearTattoos(w, call, call.caller) : ui::ResponseCode::Cancelled;
+    });
+}
+
+void registerHeiferWindows(ui::ProcedureRegistry &r, const RegisterWindows &w)
+{
+    r.add(QStringLiteral("SetKreiranjaJunica"), K::Form, S::OwnSession,
+          [w](const ui::ProcedureCall &call) { return (new SetKreiranjaJunica(call, w))->execute(); });
+    r.add(QStringLiteral("KreiranjeJunica"), K::Process, S::CallersSession, [w](const ui::ProcedureCall &call) {
+        return call.session ? createHeifers(w, call, call.caller) : ui::ResponseCode::Cancelled;
     });
 }
 

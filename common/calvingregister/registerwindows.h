@@ -8,11 +8,12 @@
 //
 // registers ZakljuciRegistar (its batch ZakljucivanjeRegistra),
 // SetBrisanjeRegistra (ObrisiBrojeveRegistra), SetDodelaTetovira
-// (DodelaTetovira) and ObrisiTetovireIzRegistra (BrisanjeTetovira).
+// (DodelaTetovira) and ObrisiTetovireIzRegistra (BrisanjeTetovira);
+// registerHeiferWindows() SetKreiranjaJunica (KreiranjeJunica).
 
 #include "registerdialog.h"
 
-#include "common/birthregister/birthregister.h"
+#include "common/birthregister/heifers.h"
 
 namespace ui { class ProcedureRegistry; }
 
@@ -40,9 +41,14 @@ struct RegisterWindows
     // A tattoo run is one transaction, refused whole when it would pass the
     // highest number.
     bool tattoosAllOrNothing = false;
+    // The heifers' animal table and their rules.
+    std::function<const AnimalProfile &()> animals = nullptr;
+    birthregister::HeiferRules heifers = {};
 };
 
 void registerClosingWindows(ui::ProcedureRegistry &registry, const RegisterWindows &windows);
+// SetKreiranjaJunica and its batch KreiranjeJunica (with `animals`).
+void registerHeiferWindows(ui::ProcedureRegistry &registry, const RegisterWindows &windows);
 
 // "123" plus the failure's text (which starts with its mark).
 QString registerFailureText(const data::Result &result);

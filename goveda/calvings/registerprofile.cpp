@@ -2,6 +2,8 @@
 
 #include "goveda_dict/tables/Knjige.h"
 
+#include "goveda/registry/animalprofile.h"
+
 #include "common/calvingregister/registerwindows.h"
 
 namespace goveda {
@@ -31,11 +33,24 @@ br::RegisterProfile calvingRegisterProfile()
     return p;
 }
 
+br::HeiferRules heiferRules()
+{
+    br::HeiferRules rules;
+    rules.numberAfterHighest = true;
+    rules.beefFields = true;
+    rules.kindRenames = {{QStringLiteral("Dojilje"), QStringLiteral("Tovne")}};
+    return rules;
+}
+
 void registerRegisterWindows(ui::ProcedureRegistry &registry)
 {
-    common::registerClosingWindows(registry, {.profile = &calvingRegisterProfile,
-                                              .books = common::registerBooksOf<Knjige>(),
-                                              .tattoosAllOrNothing = true});
+    const common::RegisterWindows windows{.profile = &calvingRegisterProfile,
+                                          .books = common::registerBooksOf<Knjige>(),
+                                          .tattoosAllOrNothing = true,
+                                          .animals = &animalProfile,
+                                          .heifers = heiferRules()};
+    common::registerClosingWindows(registry, windows);
+    common::registerHeiferWindows(registry, windows);
 }
 
 } // namespace goveda

@@ -5,6 +5,8 @@
 
 #include "goveda/calvings/registerprofile.h"
 #include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/registry/animalprofile.h"
+#include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/Knjige.h"
 #include "goveda_dict/tables/Promene.h"
 
@@ -323,6 +325,108 @@ TEST_P(GovedaRegisterClosingTest, ClearingTattoosComparesNumbersAsNumbersInTheNi
         SCOPED_TRACE(rows.at(i).recid);
         EXPECT_EQ(after.at(i).endsWith(u' '), rows.at(i).cleared);
     }
+}
+
+} // namespace
+
+namespace {
+
+using namespace goveda;
+namespace br = common::birthregister;
+
+class GovedaHeiferTest : public govedatest::EngineTest
+{
+protected:
+    void animal(const QString &id, const std::function<void(GRLA &)> &fill = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
+            g.IDG = id;
+            if (fill)
+                fill(g);
+        }));
+    }
+    void calf(const QString &recid, const QString &dam, const QString &calfId, qint32 born,
+              const std::function<void(Promene &)> &fill = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<Promene>(*session, [&](Promene &p) {
+            p.RECID = recid;
+            p.IDG = dam;
+            p.ID_TELETA = calfId;
+            p.DATUM_T = born;
+            p.POL = u"Ž"_s;
+            p.STATUS_T = u"Ž"_s;
+            p.KNJIGA = u"Š01"_s;
+            p.GODREG = 2024;
+            p.REGBR = qint32(recid.mid(1).toInt());
+            if (fill)
+                fill(p);
+        }));
+    }
+    br::HeiferOutcome run(int age, bool correct = false)
+    {
+        return br::createHeifers(*session, calvingRegisterProfile(), animalProfile(), heiferRules(),
+                                 {.until = core::dayNumber(2024, 12, 31), .age = age, .correctNumbers = correct});
+    }
+    // "IDG MATBR TETOVIR_GR RASA VRSTA POL IDOTAC MASARODJENJE KNJIGA/GODREG/REGBR" of the calves.
+    QStringList heifers()
+    {
+        data::Statement st(*session, u"SELECT IDG, MATBR, TETOVIR_GR, RASA, VRSTA, POL, IDOTAC, MASARODJENJE, KNJIGA,"
+                                     u" GODREG, REGBR FROM {GRLA} WHERE SUBSTR(IDG, 1, 4) = 'CALF' ORDER BY IDG"_s);
+        const data::Result r = st.exec();
+        EXPECT_TRUE(r) << r.text().toStdString();
+        QStringList out;
+        while (st.next()) {
+            QStringList row;
+            for (int i = 0; i < 8; ++i)
+                row << st.value(i).toString().trimmed();
+            row << u"%1/%2/%3"_s.arg(st.value(8).toString().trimmed(), st.value(9).toString(), st.value(10).toString());
+            out << row.join(u' ');
+        }
+        return out;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaHeiferTest, HB_ENGINES);
+
+TEST_P(GovedaHeiferTest, HeifersOfTheWindowTakeTheDamsKindAndNumbersAfterTheHighest)
+{
+    animal(u"DAM1"_s, [](GRLA &g) {
+        g.MATBR = 1000005;   // above the form's bound: the heifers go on from it
+        g.RASA = u"ŠAROLE"_s;
+        g.VRSTA = u"Dojilje"_s;
+        g.TETOVIR_GR = u"D1"_s;
+    });
+    animal(u"DAM2"_s, [](GRLA &g) {
+        g.MATBR = 7;
+        g.VRSTA = u"Autohtone"_s;
+    });
+    animal(u"CALF9"_s, [](GRLA &g) { g.MATBR = 3; });   // already in, no register data
+    const qint32 first = core::dayNumber(2023, 7, 2);
+    calf(u"P1"_s, u"DAM1"_s, u"CALF1234"_s, first, [](Promene &p) {
+        p.TBRT = u"00012"_s;
+        p.ID_BIKA = u"BULL1"_s;
+        p.TTT = 38;
+    });
+    calf(u"P2"_s, u"DAM2"_s, u"CALF5678"_s, core::dayNumber(2024, 7, 1), [](Promene &p) { p.RASA = u"BUŠA"_s; });
+    calf(u"P3"_s, u"DAM1"_s, u"CALF0001"_s, core::dayNumber(2024, 7, 2));           // too young for "6"
+    calf(u"P4"_s, u"DAM1"_s, u"CALF0002"_s, first - 1);                              // too old
+    calf(u"P5"_s, u"DAM1"_s, u"CALF0003"_s, first, [](Promene &p) { p.POL = u"M"_s; });
+    calf(u"P6"_s, u"DAM1"_s, u"CALF0004"_s, first, [](Promene &p) { p.STATUS_T = u"M"_s; });
+    calf(u"P7"_s, u"DAM1"_s, u"CALF0005"_s, first, [](Promene &p) { p.OZNAKA = u"u"_s; });
+    calf(u"P8"_s, u"DAM1"_s, QString(), first);
+    calf(u"P9"_s, u"NODAM"_s, u"CALF0006"_s, first);
+    calf(u"P10"_s, u"DAM2"_s, u"CALF9"_s, first);
+
+    br::HeiferOutcome out = run(1);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    EXPECT_EQ(out.added, 2);
+    EXPECT_EQ(heifers().join(u'|').toStdString(), QStringList({u"CALF1234 1000006 00012 ŠAROLE Tovne Ž BULL1 38 Š01/2024/1"_s,
+                                      u"CALF5678 1000007 5678 BUŠA Autohtone Ž  0 Š01/2024/2"_s,
+                                      u"CALF9 3      0 Š01/2024/10"_s}).join(u'|').toStdString());
+    // A second run adds nothing; "Sve" takes the calf born on the day too.
+    EXPECT_EQ(run(1).added, 0);
+    calf(u"P11"_s, u"DAM2"_s, u"CALF0007"_s, core::dayNumber(2024, 12, 31));
+    EXPECT_EQ(run(0).added, 2);   // CALF0001 and CALF0007
 }
 
 } // namespace
