@@ -19,7 +19,9 @@ common::birthregister::HeiferRules heiferRules();
 // ZakljuciRegistar, ZakljucivanjeRegistra, SetBrisanjeRegistra,
 // ObrisiBrojeveRegistra, SetDodelaTetovira, DodelaTetovira,
 // ObrisiTetovireIzRegistra, BrisanjeTetovira, SetKreiranjaJunica,
-// KreiranjeJunica.
+// KreiranjeJunica, and the corrections KorekcijaMesta, UpisIDaMajki and
+// UpisPoslednjihPodataka (each one transaction, stopped at its first failed
+// statement).
 void registerRegisterWindows(ui::ProcedureRegistry &registry);
 
 } // namespace goveda

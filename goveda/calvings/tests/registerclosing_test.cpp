@@ -8,8 +8,11 @@
 #include "goveda/registry/animalprofile.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/Knjige.h"
+#include "goveda_dict/tables/Osemen.h"
 #include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/VLASNICI.h"
 
+#include "common/birthregister/corrections.h"
 #include "common/birthregister/tattoos.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/exec.h"
@@ -427,6 +430,123 @@ TEST_P(GovedaHeiferTest, HeifersOfTheWindowTakeTheDamsKindAndNumbersAfterTheHigh
     EXPECT_EQ(run(1).added, 0);
     calf(u"P11"_s, u"DAM2"_s, u"CALF0007"_s, core::dayNumber(2024, 12, 31));
     EXPECT_EQ(run(0).added, 2);   // CALF0001 and CALF0007
+}
+
+} // namespace
+
+
+namespace {
+
+using namespace goveda;
+namespace br = common::birthregister;
+
+class GovedaCorrectionsTest : public GovedaHeiferTest
+{
+protected:
+    QStringList animals(const QString &columns)
+    {
+        data::Statement st(*session, u"SELECT IDG, %1 FROM {GRLA} ORDER BY IDG"_s.arg(columns));
+        const data::Result r = st.exec();
+        EXPECT_TRUE(r) << r.text().toStdString();
+        QStringList out;
+        while (st.next()) {
+            QStringList row;
+            for (int i = 0; i <= columns.count(u','); ++i)
+                row << st.value(i).toString().trimmed();
+            row << st.value(columns.count(u',') + 1).toString().trimmed();
+            out << row.join(u' ');
+        }
+        return out;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaCorrectionsTest, HB_ENGINES);
+
+TEST_P(GovedaCorrectionsTest, LastEventsSkipTheCulledAndWriteZeroWhereNothingIsFound)
+{
+    const auto insemination = [&](const QString &cow, qint32 on, const QString &finding) {
+        ASSERT_TRUE(datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
+            o.IDG = cow;
+            o.DATUM_O = on;
+            o.NALAZ = finding;
+        }));
+    };
+    animal(u"A1"_s, [](GRLA &g) { g.STATUS = u"Ž"_s; });
+    animal(u"A2"_s, [](GRLA &g) {
+        g.STATUS = u"Ž"_s;
+        g.DATUM_T = 111;
+        g.DATUM_O = 222;
+        g.RBR = 3;
+    });
+    animal(u"A3"_s, [](GRLA &g) {
+        g.STATUS = u"I"_s;
+        g.DATUM_T = 5;
+    });
+    calf(u"P1"_s, u"A1"_s, u"X1"_s, 1000, [](Promene &p) {
+        p.DATUM_O = 700;
+        p.PARITET = 1;
+    });
+    calf(u"P2"_s, u"A1"_s, u"X2"_s, 1400, [](Promene &p) {
+        p.DATUM_O = 1100;
+        p.PARITET = 2;
+    });
+    calf(u"P3"_s, u"A3"_s, u"X3"_s, 1400);
+    insemination(u"A1"_s, 1500, u"+"_s);
+    insemination(u"A1"_s, 1600, QString());          // no finding yet: taken
+    insemination(u"A1"_s, 1700, u"neg"_s);
+    insemination(u"A1"_s, 1800, u"-"_s);
+    insemination(u"A2"_s, 1800, u"NEGATIVAN"_s);
+
+    const data::Result r = br::writeLastEvents(*session, calvingRegisterProfile());
+    ASSERT_TRUE(r) << r.text().toStdString();
+    // A2 has neither calvings nor a positive insemination: 0, not empty.
+    EXPECT_EQ(animals(u"DATUM_T, DATUM_O, RBR"_s).join(u'|').toStdString(),
+              "A1 1400 1600 2|A2 0 0 0|A3 5 0 0");
+}
+
+TEST_P(GovedaCorrectionsTest, PlacesFromTheOwnersAndDamsSettledOnlyWhenTheDamIsThere)
+{
+    for (const auto &[owner, place] : {std::pair{u"0001"_s, u"P1"_s}, std::pair{u"0002"_s, u"P2"_s}})
+        ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
+            v.SH_VLASNIKA = owner;
+            v.SH_MESTA = place;
+        }));
+    animal(u"A1"_s, [](GRLA &g) {
+        g.SH_VLASNIKA = u"0001"_s;
+        g.SH_MESTA = u"OLD"_s;
+        g.TETOVIR_GR = u"T1"_s;
+        g.IDM2 = u"A2"_s;
+    });
+    animal(u"A2"_s, [](GRLA &g) {
+        g.SH_VLASNIKA = u"0404"_s;   // an owner nobody knows
+        g.SH_MESTA = u"OLD"_s;
+        g.IDM2 = u"NOBODY"_s;
+    });
+    // A calving of the cow's former owner takes that owner's place.
+    calf(u"P1"_s, u"A1"_s, u"X1"_s, 1000, [](Promene &p) {
+        p.SH_VLASNIKA = u"0002"_s;
+        p.SH_MESTA = u"OLD"_s;
+    });
+    calf(u"P2"_s, u"GONE"_s, u"X2"_s, 1000, [](Promene &p) {
+        p.SH_VLASNIKA = u"0001"_s;
+        p.SH_MESTA = u"OLD"_s;
+    });
+    data::Result r = br::correctPlaces(*session, calvingRegisterProfile());
+    ASSERT_TRUE(r) << r.text().toStdString();
+    EXPECT_EQ(animals(u"SH_MESTA"_s), QStringList({u"A1 P1"_s, u"A2 OLD"_s}));
+    data::Statement st(*session, u"SELECT RECID, SH_VLASNIKA, SH_MESTA, TETOVIR_GR FROM {Promene} ORDER BY RECID"_s);
+    ASSERT_TRUE(st.exec());
+    QStringList calvings;
+    while (st.next())
+        calvings << u"%1 %2 %3 %4"_s.arg(st.value(0).toString().trimmed(), st.value(1).toString().trimmed(),
+                                         st.value(2).toString().trimmed(), st.value(3).toString().trimmed());
+    EXPECT_EQ(calvings, QStringList({u"P1 0002 P2 T1"_s, u"P2 0001 OLD "_s}));
+
+    int moved = 0;
+    r = br::settleDamIdentifiers(*session, calvingRegisterProfile(), &moved);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(moved, 1);
+    EXPECT_EQ(animals(u"IDM, IDM2"_s), QStringList({u"A1 A2 "_s, u"A2  NOBODY"_s}));
 }
 
 } // namespace
