@@ -337,7 +337,7 @@ namespace {
 using namespace goveda;
 namespace br = common::birthregister;
 
-class GovedaHeiferTest : public govedatest::EngineTest
+class GovedaHeiferTest : public GovedaRegisterClosingTest
 {
 protected:
     void animal(const QString &id, const std::function<void(GRLA &)> &fill = {})
@@ -547,6 +547,18 @@ TEST_P(GovedaCorrectionsTest, PlacesFromTheOwnersAndDamsSettledOnlyWhenTheDamIsT
     ASSERT_TRUE(r);
     EXPECT_EQ(moved, 1);
     EXPECT_EQ(animals(u"IDM, IDM2"_s), QStringList({u"A1 A2 "_s, u"A2  NOBODY"_s}));
+}
+
+TEST_P(GovedaCorrectionsTest, AFailedStatementRollsItsRunBackAndIsToldWithItsMark)
+{
+    animal(u"A1"_s, [](GRLA &g) { g.STATUS = u"Ž"_s; });
+    calf(u"P1"_s, u"A1"_s, u"X1"_s, 1000, [](Promene &p) { p.PARITET = 4; });
+    refuseUpdates(u"GRLA"_s, u"NEW.RBR <> OLD.RBR"_s);
+    const data::Result r = br::writeLastEvents(*session, calvingRegisterProfile());
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(r.text().startsWith(u"#P "_s)) << r.text().toStdString();
+    // The calving date written before the parity went back with it.
+    EXPECT_EQ(animals(u"DATUM_T, RBR"_s), QStringList({u"A1 0 0"_s}));
 }
 
 } // namespace
