@@ -76,6 +76,12 @@ struct RegisterProfile
     bool crossbreeds = false;     // the organisation keeps a crossbreed register
     int bookNameWidth = 30;
     int tattooDigits = 5;         // a birth's tattoo number, with leading zeros
+    // The first letters of the books whose tattoos a clearing takes (empty:
+    // the letters of `books`).
+    QStringList tattooLetters = QStringList();
+    // A clearing compares a tattoo made of digits as a number (a hand-typed
+    // "7" is below "00050"); any other tattoo is compared as text.
+    bool tattoosAsNumbers = false;
 };
 
 // The highest service number a two-digit book code holds. Rows of a service

@@ -41,6 +41,10 @@ struct Birth
     QString damBreed;
     QString damTattoo;
     QString dam;
+    QString sex = QString();
+    QString sireId = QString();
+    double weight = 0;
+    QString damKind = QString();
 };
 
 QString lastFour(const QString &identifier)
@@ -73,7 +77,36 @@ data::Result fillHeifer(data::TableAccess &access, const Birth &b, const HeiferR
         if (data::Result r = setField(access, column, value); !r)
             return r;
     }
+    if (!rules.beefFields)
+        return {};
+    QString kind = b.damKind;
+    for (const auto &[from, to] : rules.kindRenames) {
+        if (kind == from)
+            kind = to;
+    }
+    const QList<QPair<const char *, QVariant>> beef{
+        {"POL", b.sex}, {"IDOTAC", b.sireId}, {"MASARODJENJE", b.weight}, {"VRSTA", kind}};
+    for (const auto &[column, value] : beef) {
+        if (data::Result r = setField(access, column, value); !r)
+            return r;
+    }
     return {};
+}
+
+// Adds the heifer in the buffer with the highest register serial number plus
+// one, under a savepoint: a refused row is rolled back and takes no number.
+// The caller's transaction holds the animal table's write lock.
+data::Result insertAfterHighest(data::Session &session, const AnimalProfile &animals, int *next)
+{
+    data::TableAccess &access = session.access(*animals.animals);
+    return data::Transaction::run(session, [&]() -> data::Result {
+        if (data::Result r = access.setSqlValue(animals.registerNumber, *next); !r)
+            return r;
+        if (data::Result r = access.insert(); !r)
+            return r;
+        ++*next;
+        return {};
+    });
 }
 
 } // namespace
@@ -126,11 +159,12 @@ HeiferOutcome createHeifers(data::Session &session, const RegisterProfile &profi
         }
         QList<Birth> rows;
         {
+            const QString beef = rules.beefFields ? QStringLiteral(", p.POL, p.ID_BIKA, p.TTT, d.VRSTA") : QString();
             data::Statement st(session, QStringLiteral("SELECT p.ID_TELETA, p.DATUM_T, p.TBRT, p.RASA, p.IME_GRLA, p.BIK_OS,"
                                                        " p.SH_VLASNIKA, p.SH_MESTA, p.KNJIGA, p.GODREG, p.REGBR,"
-                                                       " d.SH_SLUZBE, d.RASA, d.TETOVIR_GR, d.IDG%1"
+                                                       " d.SH_SLUZBE, d.RASA, d.TETOVIR_GR, d.IDG%2%1"
                                                        " ORDER BY p.DATUM_T, p.RECID")
-                                            .arg(births));
+                                            .arg(births, beef));
             for (auto it = values.cbegin(); it != values.cend(); ++it)
                 st.bind(it.key(), it.value());
             if (data::Result r = st.exec(); !r)
@@ -140,7 +174,22 @@ HeiferOutcome createHeifers(data::Session &session, const RegisterProfile &profi
                 rows.append({text(0), st.value(1).toInt(), text(2), text(3), text(4), text(5), text(6), text(7), text(8),
                              st.value(9).toInt(), st.value(10).toInt(), st.value(11).toInt(), text(12), text(13),
                              text(14)});
+                if (rules.beefFields) {
+                    Birth &b = rows.last();
+                    b.sex = text(15);
+                    b.sireId = text(16);
+                    b.weight = st.value(17).toDouble();
+                    b.damKind = text(18);
+                }
             }
+        }
+        int next = 1;
+        if (rules.numberAfterHighest) {
+            const QString column = QString::fromLatin1(def.fields[animals.registerNumber].column);
+            data::Result r;
+            next = data::scalar(session, QStringLiteral("SELECT MAX(%1) FROM {%2}").arg(column, t.animals), {}, &r).toInt() + 1;
+            if (!r)
+                return r;
         }
         const QString exists = QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE IDG = :calf").arg(t.animals);
         const QString fillIn = QStringLiteral("UPDATE {%1} SET KNJIGA = :book, GODREG = :year, REGBR = :number"
@@ -158,7 +207,8 @@ HeiferOutcome createHeifers(data::Session &session, const RegisterProfile &profi
                 if (r = fillHeifer(access, b, rules); !r)
                     return r;
                 // A refused heifer is skipped: its savepoint is rolled back and no number is used.
-                if (RegisterNumber::insertAnimal(session, animals))
+                if (rules.numberAfterHighest ? bool(insertAfterHighest(session, animals, &next))
+                                             : bool(RegisterNumber::insertAnimal(session, animals)))
                     ++out.added;
             }
             if (r = data::exec(session, fillIn,

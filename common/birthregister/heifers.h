@@ -21,6 +21,14 @@ struct HeiferRules
     QString status = QStringLiteral("Ž");
     int sireWidth = 15;
     QStringList excludedMarks{QStringLiteral("U"), QStringLiteral("I"), QStringLiteral("P")};  // in capitals
+    // The heifer's register serial number is the highest of all plus one, with
+    // no upper bound (else the animal form's allocator gives it).
+    bool numberAfterHighest = false;
+    // The heifer also takes its sex (POL), its sire's ID (IDOTAC from ID_BIKA),
+    // its birth weight (MASARODJENJE from TTT) and its dam's herd kind (VRSTA),
+    // a kind renamed by `kindRenames` ("Dojilje" to "Tovne").
+    bool beefFields = false;
+    QList<QPair<QString, QString>> kindRenames = {};
 };
 
 struct HeiferRequest
@@ -44,7 +52,9 @@ QString heiferCountMessage(int added);
 // one of the excluded marks in either case, and whose dam is in the register.
 // With `correctNumbers` every such newborn's record loses its register data
 // first. Each newborn without a record gets one (the allocator's serial
-// number, a heifer); a record without register data takes the birth's.
+// number, or the highest plus one; a heifer); a record without register data
+// takes the birth's. A heifer the database refuses is skipped and takes no
+// number.
 // `step(done, total)` follows the births.
 HeiferOutcome createHeifers(data::Session &session, const RegisterProfile &profile, const AnimalProfile &animals,
                             const HeiferRules &rules, const HeiferRequest &request,

@@ -60,22 +60,41 @@ TattooOutcome assignTattoos(data::Session &session, const RegisterProfile &profi
     const QString save = QStringLiteral("UPDATE {%1} SET TBRT = :tattoo WHERE RECID = :row AND COALESCE(TBRT, '') = ''"
                                         " AND COALESCE(STATUS_T, '') <> 'M'")
                              .arg(t.births);
-    for (int i = 0; i < rows.size(); ++i) {
-        if (step)
-            step(i, int(rows.size()));
-        if (out.next > highest) {
-            out.exhausted = true;
-            break;
+    if (request.allOrNothing && !rows.isEmpty() && quint64(request.first) + quint64(rows.size()) - 1 > highest) {
+        out.refused = true;
+        return out;
+    }
+    const auto giveAll = [&]() -> data::Result {
+        for (int i = 0; i < rows.size(); ++i) {
+            if (step)
+                step(i, int(rows.size()));
+            if (out.next > highest) {
+                out.exhausted = true;
+                break;
+            }
+            const QVariantMap values{{QStringLiteral("tattoo"), tattooText(profile, out.next)},
+                                     {QStringLiteral("row"), rows.at(i)}};
+            int written = 0;
+            // Inside the run's transaction a failed save goes back to its own
+            // savepoint, so the rows before it keep their numbers.
+            const data::Result r = request.allOrNothing
+                ? data::Transaction::run(session, [&] { return data::exec(session, save, values, &written); })
+                : data::exec(session, save, values, &written);
+            if (r && written > 0) {
+                ++out.given;
+                ++out.next;
+            }
         }
-        int written = 0;
-        const data::Result r = data::exec(session, save,
-                                          {{QStringLiteral("tattoo"), tattooText(profile, out.next)},
-                                           {QStringLiteral("row"), rows.at(i)}},
-                                          &written);
-        if (r && written > 0) {
-            ++out.given;
-            ++out.next;
-        }
+        return {};
+    };
+    if (!request.allOrNothing) {
+        (void)giveAll();
+        return out;
+    }
+    out.result = data::Transaction::run(session, giveAll);
+    if (!out.result) {
+        out.given = 0;
+        out.next = request.first;
     }
     return out;
 }
@@ -86,20 +105,33 @@ data::Result clearTattoos(data::Session &session, const RegisterProfile &profile
     const RegisterTables &t = profile.tables;
     if (data::Result r = openTables(session, {t.births}); !r)
         return failed(r, QStringLiteral("# "));
+    QStringList bookLetters = profile.tattooLetters;
+    if (bookLetters.isEmpty()) {
+        for (const BookKind &kind : profile.books)
+            bookLetters.append(kind.letter);
+    }
     QStringList letters;
     QVariantMap values{{QStringLiteral("first"), tattooText(profile, first)},
                        {QStringLiteral("from"), from},
                        {QStringLiteral("to"), to}};
-    for (int i = 0; i < profile.books.size(); ++i) {
+    for (int i = 0; i < bookLetters.size(); ++i) {
         letters.append(QStringLiteral(":letter%1").arg(i));
-        values.insert(QStringLiteral("letter%1").arg(i), profile.books.at(i).letter);
+        values.insert(QStringLiteral("letter%1").arg(i), bookLetters.at(i));
     }
     const QString in = letters.join(QStringLiteral(", "));
+    QString fromFirst = QStringLiteral("TBRT >= :first");
+    if (profile.tattoosAsNumbers) {
+        // Digits only: compared as a number; anything else as text.
+        values.insert(QStringLiteral("firstNumber"), qint64(first));
+        fromFirst = QStringLiteral("(CASE WHEN LTRIM(TBRT, '0123456789') = ''"
+                                " THEN (CASE WHEN CAST(TBRT AS BIGINT) >= :firstNumber THEN 1 ELSE 0 END)"
+                                " ELSE (CASE WHEN TBRT >= :first THEN 1 ELSE 0 END) END) = 1");
+    }
     const QString sql = QStringLiteral(
         "UPDATE {%1} SET TBRT = '' WHERE DATUM_T >= :from AND DATUM_T <= :to AND COALESCE(STATUS_T, '') <> 'M'"
-        " AND COALESCE(TBRT, '') <> '' AND TBRT >= :first"
+        " AND COALESCE(TBRT, '') <> '' AND %3"
         " AND (SUBSTR(COALESCE(KNJIGA, ''), 1, 1) IN (%2) OR SUBSTR(COALESCE(PREKNJIGA, ''), 1, 1) IN (%2))")
-                            .arg(t.births, in);
+                            .arg(t.births, in, fromFirst);
     if (data::Result r = data::exec(session, sql, values, cleared); !r)
         return failed(r, QStringLiteral("# "));
     return {};

@@ -18,6 +18,9 @@ struct TattooRequest
     quint32 first = 1;            // the first number to give
     qint32 from = 0;
     qint32 to = 0;
+    // One transaction; a run whose rows would need a number past the highest
+    // is refused before anything is written.
+    bool allOrNothing = false;
 };
 
 struct TattooOutcome
@@ -25,6 +28,7 @@ struct TattooOutcome
     int given = 0;
     quint32 next = 1;             // the next free number
     bool exhausted = false;       // the numbers ran past the highest one; the rest got none
+    bool refused = false;         // all or nothing: the run would pass the highest, nothing written
     data::Result result;          // a failed read of the births
 };
 
@@ -33,6 +37,8 @@ quint32 highestTattoo(const RegisterProfile &profile);
 // `number` with the profile's digits and leading zeros.
 QString tattooText(const RegisterProfile &profile, quint32 number);
 
+inline const QString kTattoosRefused =
+    QStringLiteral("Tetovir brojevi bi prešli najveći (%1), nijedan broj nije dodeljen!");
 inline const QString kTattoosExhausted =
     QStringLiteral("Tetovir brojevi su iscrpljeni (najveći je %1), ostala telad nisu dobila broj!");
 
@@ -41,14 +47,15 @@ inline const QString kTattoosExhausted =
 // date order (one date's rows by row identifier), each row saved on its own.
 // A row another run numbered meanwhile is skipped and uses no number; a row
 // whose save fails is skipped and its number goes to the next row. A number
-// past the highest is never given: the run stops there. `step(done, total)`
-// follows the rows.
+// past the highest is never given: the run stops there (all or nothing: the
+// run is refused before the first save and runs in one transaction, each
+// row's save under its own savepoint). `step(done, total)` follows the rows.
 TattooOutcome assignTattoos(data::Session &session, const RegisterProfile &profile, const TattooRequest &request,
                             const std::function<void(int done, int total)> &step = {});
 
-// Clears the tattoos from `first` on (compared as text) of the period's
-// births with a live newborn whose book or assigned book is one of the
-// profile's books. One statement; its failure is marked "# ".
+// Clears the tattoos from `first` on (compared as text, or as numbers when the
+// profile says so) of the period's births with a live newborn whose book or
+// assigned book begins with one of the profile's tattoo letters. One statement; its failure is marked "# ".
 data::Result clearTattoos(data::Session &session, const RegisterProfile &profile, quint32 first, qint32 from,
                           qint32 to, int *cleared = nullptr);
 

@@ -19,11 +19,14 @@ namespace {
 
 using K = Knjige::F;
 
-ui::ListDeclaration govedaBooksList()
+// The books' list; the chooser of a book's register has no form and its own
+// title and button.
+ui::ListDeclaration govedaBooksList(bool chooser = false)
 {
     ui::ListOf<Knjige> d;
-    d.title = QStringLiteral("KNJIGE (REGISTRI TELJENJA)");
-    d.form = QStringLiteral("UpdateKnjige");
+    d.title = chooser ? QStringLiteral("IZABERI KNJIGU REGISTRA TELJENJA") : QStringLiteral("KNJIGE (REGISTRI TELJENJA)");
+    if (!chooser)
+        d.form = QStringLiteral("UpdateKnjige");
     d.headerSorting = true;
     // A book without a code is never shown.
     d.filter = QStringLiteral("KNJ:KNJIGA <> ''");
@@ -35,7 +38,8 @@ ui::ListDeclaration govedaBooksList()
     d.column(QStringLiteral("REG.BR."), K::REGBR, QStringLiteral("@n_5b")).group = last;
     d.order(QStringLiteral("&1) Knjiga"), Knjige::Key::Po_Knjizi, ui::LocatorKind::Incremental);
     d.order(QStringLiteral("&2) Naziv"), Knjige::Key::Po_Nazivu, ui::LocatorKind::Incremental);
-    d.action({.name = QStringLiteral("register"), .text = QStringLiteral("&VIDI KNJIGU"),
+    d.action({.name = QStringLiteral("register"),
+              .text = chooser ? QStringLiteral("VIDI KNJIGU REGISTRA TELJENJA") : QStringLiteral("&VIDI KNJIGU"),
               .procedure = QStringLiteral("KnjigaRegistra"), .withCurrentRow = true});
     ui::ListDeclaration out = std::move(d);
     return out;
@@ -69,6 +73,8 @@ void registerBookProcedures(ui::ProcedureRegistry &r)
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, govedaBooksList()); });
     r.add(ui::FormWindow::procedure<UpdateKnjigeGoveda>(QStringLiteral("UpdateKnjige")));
     ui::registerPicker(Knjige::def(), QStringLiteral("BrowseKnjige"));
+    r.add(QStringLiteral("IzaberiKnjigu"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, govedaBooksList(true)); });
 }
 
 } // namespace goveda

@@ -2,6 +2,7 @@
 
 #include "calvingregister.h"
 #include "calvings.h"
+#include "registerprofile.h"
 
 #include "goveda_dict/tables/GRLA.h"
 
@@ -49,6 +50,7 @@ void registerCalvingProcedures(ui::ProcedureRegistry &r)
     r.add(ui::FormWindow::procedure<IzborTelenja>(QStringLiteral("IzborTelenja")));
     registerBookProcedures(r);
     registerCalvingRegisterProcedures(r);
+    registerRegisterWindows(r);
     r.add(QStringLiteral("Ispis1Kartona"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!call.session)
             return ui::ResponseCode::Cancelled;

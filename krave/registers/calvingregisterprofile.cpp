@@ -42,8 +42,7 @@ br::HeiferRules heiferRules()
 
 RegisterWindowValues &registerWindowValues()
 {
-    static RegisterWindowValues values;
-    return values;
+    return common::registerWindowValues();
 }
 
 } // namespace krave

@@ -6,6 +6,7 @@
 // the register windows keep between them for the program's run.
 
 #include "common/birthregister/heifers.h"
+#include "common/calvingregister/registerwindows.h"
 
 namespace krave {
 
@@ -14,19 +15,8 @@ common::birthregister::RegisterProfile calvingRegisterProfile(bool crossbreeds);
 common::birthregister::RegisterProfile calvingRegisterProfile();
 common::birthregister::HeiferRules heiferRules();
 
-// The register windows' values, one copy for the program's run: the chosen
-// book, the last number, the first tattoo number, the check boxes.
-struct RegisterWindowValues
-{
-    QString book = QString();
-    int year = 0;
-    qint32 lastNumber = 0;
-    quint32 firstTattoo = 1;
-    bool allBooks = true;
-    bool alsoTypedByHand = false;
-    bool correctNumbers = false;
-    int heiferAge = 1;
-};
+// The register windows' values, one copy for the program's run.
+using RegisterWindowValues = common::RegisterWindowValues;
 RegisterWindowValues &registerWindowValues();
 
 } // namespace krave

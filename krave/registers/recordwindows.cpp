@@ -1,6 +1,6 @@
-// Tattoo numbers, the register data carried into the animal records, the
-// dams' identifiers, the heifers made from the register and the merge of the
-// red Holstein-Friesian code.
+// The register data carried into the animal records, the dams' identifiers
+// and the merge of the red Holstein-Friesian code; the heifers' window is the
+// register windows' of common/calvingregister over Krave's cows.
 
 #include "procedures.h"
 
@@ -11,19 +11,10 @@
 #include "krave/dictionary/cowprofile.h"
 #include "common/birthregister/heifers.h"
 #include "common/birthregister/tattoos.h"
-#include "common/frame/dateentry.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
-
-#include <QtWidgets/QButtonGroup>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QRadioButton>
 
 namespace krave {
 
@@ -32,150 +23,6 @@ namespace {
 namespace br = common::birthregister;
 using K = ui::ProcedureKind;
 using S = ui::SessionUse;
-
-QString markedFailure(const data::Result &r)
-{
-    return QString::number(r.code()) + r.text();
-}
-
-// ---- tattoo numbers ----
-
-ui::ResponseCode giveTattoos(const ui::ProcedureCall &call, QWidget *parent)
-{
-    RegisterWindowValues &v = registerWindowValues();
-    const ui::Period period = ui::AppState::instance().period();
-    const br::RegisterProfile profile = calvingRegisterProfile();
-    br::TattooOutcome out;
-    const ui::ProcessDeclaration process{.procedure = QStringLiteral("DodelaTetovira"),
-                                         .title = QStringLiteral("DODELA TETOVIR BROJEVA..."), .cancellable = false,
-                                         .doneText = QString(), .failedMessage = &markedFailure};
-    const ui::ResponseCode response = ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
-        out = br::assignTattoos(*call.session, profile,
-                                {.allBooks = v.allBooks, .book = v.book, .first = v.firstTattoo, .from = period.from,
-                                 .to = period.to},
-                                [&](int done, int total) {
-                                    run.setRange(total);
-                                    run.setProgress(done);
-                                });
-        v.firstTattoo = out.next;
-        return out.result;
-    }, parent);
-    if (out.exhausted)
-        ui::MessageBox::show(br::kTattoosExhausted.arg(br::tattooText(profile, br::highestTattoo(profile))),
-                             QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true);
-    return response;
-}
-
-class SetDodelaTetovira : public registers::RegisterDialog
-{
-public:
-    explicit SetDodelaTetovira(const ui::ProcedureCall &call)
-        : RegisterDialog(call, QStringLiteral("DODELA TETOVIR BROJEVA"))
-    {
-    }
-
-protected:
-    int startup() override
-    {
-        RegisterWindowValues &v = registerWindowValues();
-        v.allBooks = true;
-        const ui::Period p = ui::AppState::instance().period();
-        m_all = new QCheckBox(QStringLiteral("SVE KNJIGE"), page());
-        m_all->setObjectName(QStringLiteral("all"));
-        m_all->setChecked(true);
-        addLine(m_all);
-        addBookRow(QStringLiteral("KNJIGA"), v.book);
-        m_first = numberEntry("first", v.firstTattoo, 5);
-        addRow(QStringLiteral("UNESITE PRVI TETOVIR BROJ"), {m_first});
-        m_from = dateEntry("from", p.from);
-        addRow(QStringLiteral("UNESITE DATUM OD KOJEG DODELJUJETE TETOVIRE"), {m_from});
-        m_to = dateEntry("to", p.to);
-        addRow(QStringLiteral("UNESITE DATUM DO KOJEG DODELJUJETE TETOVIRE"), {m_to});
-        addButtons([this] { accept(); });
-        finishLayout();
-        const auto showBook = [this] {
-            for (QWidget *w : bookRow())
-                w->setVisible(!m_all->isChecked());
-        };
-        connect(m_all, &QCheckBox::toggled, this, showBook);
-        showBook();
-        return 0;
-    }
-
-private:
-    void accept()
-    {
-        RegisterWindowValues &v = registerWindowValues();
-        v.allBooks = m_all->isChecked();
-        v.book = book();
-        v.firstTattoo = m_first->text().trimmed().toUInt();
-        ui::AppState &state = ui::AppState::instance();
-        ui::Period p = state.period();
-        p.from = m_from->day();
-        p.to = m_to->day();
-        state.setPeriod(p);
-        (void)giveTattoos(call(), page());
-        finish(ui::ResponseCode::Completed);
-    }
-
-    QCheckBox *m_all = nullptr;
-    QLineEdit *m_first = nullptr;
-    common::DateEntry *m_from = nullptr;
-    common::DateEntry *m_to = nullptr;
-};
-
-ui::ResponseCode clearTattoos(const ui::ProcedureCall &call, QWidget *parent)
-{
-    const RegisterWindowValues &v = registerWindowValues();
-    const ui::Period period = ui::AppState::instance().period();
-    const ui::ProcessDeclaration process{.procedure = QStringLiteral("BrisanjeTetovira"),
-                                         .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false,
-                                         .doneText = QString(), .failedMessage = &markedFailure};
-    return ui::runProcess(process, [&](ui::ProcessRun &) {
-        return br::clearTattoos(*call.session, calvingRegisterProfile(), v.firstTattoo, period.from, period.to);
-    }, parent);
-}
-
-class ObrisiTetovireIzRegistra : public registers::RegisterDialog
-{
-public:
-    explicit ObrisiTetovireIzRegistra(const ui::ProcedureCall &call)
-        : RegisterDialog(call, QStringLiteral("BRISANJE TETOVIR BROJEVA IZ REGISTRA TELENJA"))
-    {
-    }
-
-protected:
-    int startup() override
-    {
-        const ui::Period p = ui::AppState::instance().period();
-        m_first = numberEntry("first", registerWindowValues().firstTattoo, 5);
-        addRow(QStringLiteral("OD TETOVI BROJA:"), {m_first});
-        m_from = dateEntry("from", p.from);
-        addRow(QStringLiteral("OD DATUMA:"), {m_from});
-        m_to = dateEntry("to", p.to);
-        addRow(QStringLiteral("DO DATUMA:"), {m_to});
-        addButtons([this] { accept(); });
-        finishLayout();
-        return 0;
-    }
-
-private:
-    void accept()
-    {
-        registerWindowValues().firstTattoo = m_first->text().trimmed().toUInt();
-        ui::AppState &state = ui::AppState::instance();
-        ui::Period p = state.period();
-        p.from = m_from->day();
-        p.to = m_to->day();
-        state.setPeriod(p);
-        (void)clearTattoos(call(), page());
-        finish(ui::ResponseCode::Completed);
-    }
-
-    QLineEdit *m_first = nullptr;
-    common::DateEntry *m_from = nullptr;
-    common::DateEntry *m_to = nullptr;
-};
 
 // ---- the animal records ----
 
@@ -210,7 +57,7 @@ ui::ResponseCode settleDams(const ui::ProcedureCall &call)
                              QStringLiteral("UPIS IDa MAJKE"), ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 2) != 1)
         return ui::ResponseCode::Cancelled;
     const ui::ProcessDeclaration process{.procedure = QStringLiteral("UpisIDaMajki"), .title = QStringLiteral("UPIS IDa MAJKI"),
-                                         .cancellable = false, .doneText = QString(), .failedMessage = &markedFailure};
+                                         .cancellable = false, .doneText = QString(), .failedMessage = &common::registerFailureText};
     return ui::runProcess(process, [&](ui::ProcessRun &run) {
         run.setRange(2);
         run.step();
@@ -219,83 +66,6 @@ ui::ResponseCode settleDams(const ui::ProcedureCall &call)
 }
 
 // ---- heifers ----
-
-ui::ResponseCode createHeifers(const ui::ProcedureCall &call, QWidget *parent)
-{
-    const RegisterWindowValues &v = registerWindowValues();
-    br::HeiferOutcome out;
-    const ui::ProcessDeclaration process{.procedure = QStringLiteral("KreiranjeJunica"),
-                                         .title = QStringLiteral("PRENOS U TOKU..."), .cancellable = false,
-                                         .doneText = QString(), .failedMessage = &markedFailure};
-    const ui::ResponseCode response = ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
-        out = br::createHeifers(*call.session, calvingRegisterProfile(), cowProfile(), heiferRules(),
-                                {.until = ui::AppState::instance().period().to, .age = v.heiferAge,
-                                 .correctNumbers = v.correctNumbers},
-                                [&](int done, int total) {
-                                    run.setRange(total);
-                                    run.setProgress(done);
-                                });
-        return out.result;
-    }, parent);
-    if (out.result)
-        ui::MessageBox::show(br::heiferCountMessage(out.added));
-    return response;
-}
-
-class SetKreiranjaJunica : public registers::RegisterDialog
-{
-public:
-    explicit SetKreiranjaJunica(const ui::ProcedureCall &call)
-        : RegisterDialog(call, QStringLiteral("KREIRANJE JUNICA U MATIČNOJ EVIDENCIJI IZ REGISTRA TELENJA"))
-    {
-    }
-
-protected:
-    int startup() override
-    {
-        RegisterWindowValues &v = registerWindowValues();
-        v.heiferAge = 1;
-        v.correctNumbers = false;
-        m_until = dateEntry("until", ui::AppState::instance().period().to);
-        addRow(QStringLiteral("KREIRAJ ZAKLJUČNO SA:"), {m_until});
-        auto *group = new QGroupBox(QStringLiteral("KREIRAJ JUNICE sa (6 ili 12 meseci)"), page());
-        auto *row = new QHBoxLayout(group);
-        m_ages = new QButtonGroup(this);
-        const QList<QPair<QString, int>> ages{{QStringLiteral("6"), 1}, {QStringLiteral("12"), 2}, {QStringLiteral("Sve"), 0}};
-        for (const auto &[text, value] : ages) {
-            auto *b = new QRadioButton(text, group);
-            b->setObjectName(QStringLiteral("age%1").arg(value));
-            b->setChecked(value == 1);
-            m_ages->addButton(b, value);
-            row->addWidget(b);
-        }
-        addLine(group);
-        m_correct = new QCheckBox(QStringLiteral("Ako su već kreirane koriguj i broj registra ako se razlikuje"), page());
-        m_correct->setObjectName(QStringLiteral("correct"));
-        addLine(m_correct);
-        addButtons([this] { accept(); });
-        finishLayout();
-        return 0;
-    }
-
-private:
-    void accept()
-    {
-        RegisterWindowValues &v = registerWindowValues();
-        v.heiferAge = m_ages->checkedId() < 0 ? 1 : m_ages->checkedId();
-        v.correctNumbers = m_correct->isChecked();
-        ui::AppState &state = ui::AppState::instance();
-        ui::Period p = state.period();
-        p.to = m_until->day();
-        state.setPeriod(p);
-        (void)createHeifers(call(), page());
-        finish(ui::ResponseCode::Completed);
-    }
-
-    common::DateEntry *m_until = nullptr;
-    QButtonGroup *m_ages = nullptr;
-    QCheckBox *m_correct = nullptr;
-};
 
 // ---- red Holstein-Friesians ----
 
@@ -308,7 +78,7 @@ ui::ResponseCode mergeBreeds(const ui::ProcedureCall &call)
         return ui::ResponseCode::Cancelled;
     const ui::ProcessDeclaration process{.procedure = QStringLiteral("SpajanjeHFiRHF"),
                                          .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false,
-                                         .doneText = QString(), .failedMessage = &markedFailure};
+                                         .doneText = QString(), .failedMessage = &common::registerFailureText};
     return ui::runProcess(process, [&](ui::ProcessRun &run) {
         run.setRange(4);
         return mergeRedHolsteins(*call.session, [&](int done) { run.setProgress(done + 1); });
@@ -321,26 +91,15 @@ namespace registers {
 
 void registerRecordProcedures(ui::ProcedureRegistry &r)
 {
-    r.add(QStringLiteral("SetDodelaTetovira"), K::Form, S::OwnSession,
-          [](const ui::ProcedureCall &call) { return (new SetDodelaTetovira(call))->execute(); });
-    r.add(QStringLiteral("DodelaTetovira"), K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return call.session ? giveTattoos(call, call.caller) : ui::ResponseCode::Cancelled;
-    });
-    r.add(QStringLiteral("ObrisiTetovireIzRegistra"), K::Form, S::OwnSession,
-          [](const ui::ProcedureCall &call) { return (new ObrisiTetovireIzRegistra(call))->execute(); });
-    r.add(QStringLiteral("BrisanjeTetovira"), K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return call.session ? clearTattoos(call, call.caller) : ui::ResponseCode::Cancelled;
-    });
     r.add(QStringLiteral("UpisRegBrojevaITetovira"), K::Process, S::OwnSession, &copyIntoAnimals);
     r.add(QStringLiteral("UpisIDaMajki"), K::Process, S::OwnSession, &settleDams);
     // The menu's older name for the same procedure.
     r.add(QStringLiteral("UpisIDMajki"), K::Process, S::OwnSession, &settleDams);
-    r.add(QStringLiteral("SetKreiranjaJunica"), K::Form, S::OwnSession,
-          [](const ui::ProcedureCall &call) { return (new SetKreiranjaJunica(call))->execute(); });
-    r.add(QStringLiteral("KreiranjeJunica"), K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return call.session ? createHeifers(call, call.caller) : ui::ResponseCode::Cancelled;
-    });
     r.add(QStringLiteral("SpajanjeHFiRHF"), K::Process, S::OwnSession, &mergeBreeds);
+    common::registerHeiferWindows(r, {.profile = [] { return calvingRegisterProfile(); },
+                                      .books = registers::registerBooks(),
+                                      .animals = &cowProfile,
+                                      .heifers = heiferRules()});
 }
 
 } // namespace registers

@@ -1,0 +1,157 @@
+#include "registerdialog.h"
+
+#include "common/frame/dateentry.h"
+#include "platform/core/picture.h"
+
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace common {
+
+RegisterDialog::RegisterDialog(const ui::ProcedureCall &call, const QString &title, RegisterBooks books)
+    : WindowController(call, ui::ProcedureKind::Form), m_books(std::move(books))
+{
+    m_page = new QWidget;
+    m_page->setWindowTitle(title);
+    m_grid = new QGridLayout;
+}
+
+void RegisterDialog::addRow(const QString &prompt, const QList<QWidget *> &widgets)
+{
+    const int row = m_grid->rowCount();
+    if (!prompt.isEmpty())
+        m_grid->addWidget(new QLabel(prompt, m_page), row, 0);
+    int column = 1;
+    for (QWidget *w : widgets)
+        m_grid->addWidget(w, row, column++);
+}
+
+void RegisterDialog::addLine(QWidget *widget)
+{
+    m_grid->addWidget(widget, m_grid->rowCount(), 0, 1, 4);
+}
+
+QLineEdit *RegisterDialog::numberEntry(const char *name, qint64 value, int digits)
+{
+    auto *e = new QLineEdit(value == 0 ? QString() : QString::number(value), m_page);
+    e->setObjectName(QLatin1String(name));
+    e->setMaxLength(digits);
+    e->setMaximumWidth(90);
+    return e;
+}
+
+DateEntry *RegisterDialog::dateEntry(const char *name, qint32 day)
+{
+    auto *e = new DateEntry(m_page);
+    e->setObjectName(QLatin1String(name));
+    e->setDay(day);
+    return e;
+}
+
+void RegisterDialog::addBookRow(const QString &prompt, const QString &book, const std::function<void()> &chosen)
+{
+    m_chosen = chosen;
+    auto *label = new QLabel(prompt, m_page);
+    m_book = new QLineEdit(book, m_page);
+    m_book->setObjectName(QStringLiteral("book"));
+    m_book->setMaxLength(3);
+    m_book->setMaximumWidth(60);
+    auto *lookup = new QPushButton(QStringLiteral("..."), m_page);
+    lookup->setObjectName(QStringLiteral("bookLookup"));
+    lookup->setAutoDefault(false);
+    m_bookName = new QLabel(m_page);
+    m_bookName->setObjectName(QStringLiteral("bookName"));
+    m_bookName->setMinimumWidth(220);
+    const int row = m_grid->rowCount();
+    m_grid->addWidget(label, row, 0);
+    m_grid->addWidget(m_book, row, 1);
+    m_grid->addWidget(lookup, row, 2);
+    m_grid->addWidget(m_bookName, row, 3);
+    m_bookRow = {label, m_book, lookup, m_bookName};
+    connect(m_book, &QLineEdit::editingFinished, this, [this] { bookAccepted(); });
+    connect(lookup, &QPushButton::clicked, this, [this] {
+        (void)pickBook();
+        readBook();
+        if (m_chosen)
+            m_chosen();
+    });
+    readBook();
+}
+
+void RegisterDialog::addButtons(const std::function<void()> &accept)
+{
+    m_ok = new QPushButton(QStringLiteral("&OK"), m_page);
+    m_ok->setObjectName(QStringLiteral("ok"));
+    auto *cancel = new QPushButton(QStringLiteral("&Cancel"), m_page);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    cancel->setAutoDefault(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(cancel);
+    m_grid->addLayout(buttons, m_grid->rowCount(), 0, 1, 4);
+    connect(m_ok, &QPushButton::clicked, this, [accept] { accept(); });
+    finishOn(cancel, ui::ResponseCode::Cancelled);
+}
+
+void RegisterDialog::finishLayout()
+{
+    auto *layout = new QVBoxLayout(m_page);
+    layout->addLayout(m_grid);
+    setWidget(m_page);
+}
+
+QString RegisterDialog::book() const
+{
+    return m_book ? m_book->text().trimmed().toUpper() : QString();
+}
+
+void RegisterDialog::setBook(const QString &code)
+{
+    if (m_book)
+        m_book->setText(code);
+}
+
+bool RegisterDialog::readBook()
+{
+    QString name;
+    const bool found = m_books.fetch(*session(), book(), &name);
+    if (m_bookName)
+        m_bookName->setText(core::Picture::cached(QStringLiteral("@s30")).format(found ? name : QString()));
+    return found;
+}
+
+bool RegisterDialog::pickBook()
+{
+    m_picking = true;
+    m_books.position(*session(), book());
+    const bool chosen = callProcedure(QStringLiteral("BrowseKnjige"), ui::RequestCode::Select) == ui::ResponseCode::Completed;
+    m_picking = false;
+    if (chosen)
+        setBook(m_books.chosen(*session()).trimmed());
+    return chosen;
+}
+
+// A typed code that is not a book opens the list; a cancelled choice puts the
+// cursor back into the entry.
+void RegisterDialog::bookAccepted()
+{
+    if (m_picking)
+        return;
+    if (!book().isEmpty() && !readBook()) {
+        if (!pickBook()) {
+            readBook();
+            m_book->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        readBook();
+    }
+    if (m_chosen)
+        m_chosen();
+}
+
+} // namespace common

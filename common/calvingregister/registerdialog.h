@@ -1,0 +1,100 @@
+#pragma once
+// The small windows of a birth register: a grid of prompts and entries with
+// OK and Cancel, and the book entry they share (a code, its lookup button and
+// the book's name; an unknown code or the button opens the book list to
+// choose from). The program reads its own book table through `RegisterBooks`
+// (`registerBooksOf<Knjige>()` for a book table with KNJIGA and NAZIV1).
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtWidgets/QWidget>
+
+#include <functional>
+
+namespace common { class DateEntry; }
+
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace common {
+
+// The program's book table: reads the book `code` into the session's book
+// buffer (its name into `name`; false when there is none), puts `code` into
+// the buffer before the book list opens, and answers the code the list left.
+struct RegisterBooks
+{
+    std::function<bool(data::Session &, const QString &code, QString *name)> fetch;
+    std::function<void(data::Session &, const QString &code)> position;
+    std::function<QString(data::Session &)> chosen;
+};
+
+template <class Book>
+RegisterBooks registerBooksOf()
+{
+    return {[](data::Session &session, const QString &code, QString *name) {
+                Book &k = session.record<Book>();
+                bool found = false;
+                if (!code.isEmpty() && session.access<Book>().open()) {
+                    k = Book();
+                    k.KNJIGA = code;
+                    found = bool(session.access<Book>().fetch(Book::Key::Po_Knjizi));
+                }
+                if (!found)
+                    k = Book();
+                *name = k.NAZIV1;
+                return found;
+            },
+            [](data::Session &session, const QString &code) { session.record<Book>().KNJIGA = code; },
+            [](data::Session &session) { return QString(session.record<Book>().KNJIGA); }};
+}
+
+class RegisterDialog : public ui::WindowController
+{
+public:
+    RegisterDialog(const ui::ProcedureCall &call, const QString &title, RegisterBooks books);
+
+protected:
+    // Adds a row: the prompt, then the widgets left to right.
+    void addRow(const QString &prompt, const QList<QWidget *> &widgets);
+    void addLine(QWidget *widget);
+    QLineEdit *numberEntry(const char *name, qint64 value, int digits);
+    DateEntry *dateEntry(const char *name, qint32 day);
+    // The book entry's row; `chosen` runs when a book was accepted or came back from the list.
+    void addBookRow(const QString &prompt, const QString &book, const std::function<void()> &chosen = {});
+    // OK and Cancel; OK runs `accept`.
+    void addButtons(const std::function<void()> &accept);
+    // Sets up the window (call once every row is in).
+    void finishLayout();
+
+    QString book() const;
+    void setBook(const QString &code);
+    // Reads the book of the entry into the books' buffer and shows its name;
+    // false when there is none.
+    bool readBook();
+    // The book list to choose from; false when cancelled.
+    bool pickBook();
+
+    QWidget *page() const { return m_page; }
+    QList<QWidget *> bookRow() const { return m_bookRow; }
+    QPushButton *okButton() const { return m_ok; }
+
+private:
+    void bookAccepted();
+
+    RegisterBooks m_books;
+    QWidget *m_page = nullptr;
+    QGridLayout *m_grid = nullptr;
+    QLineEdit *m_book = nullptr;
+    QLabel *m_bookName = nullptr;
+    QList<QWidget *> m_bookRow;
+    QPushButton *m_ok = nullptr;
+    std::function<void()> m_chosen;
+    bool m_picking = false;
+};
+
+} // namespace common

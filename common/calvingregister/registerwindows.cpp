@@ -1,0 +1,514 @@
+#include "registerwindows.h"
+
+#include "common/birthregister/tattoos.h"
+#include "common/registry/animalprofile.h"
+#include "common/frame/dateentry.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStyle>
+
+namespace common {
+
+RegisterWindowValues &registerWindowValues()
+{
+    static RegisterWindowValues values;
+    return values;
+}
+
+QString registerFailureText(const data::Result &result)
+{
+    return QString::number(result.code()) + result.text();
+}
+
+namespace {
+
+namespace br = common::birthregister;
+using K = ui::ProcedureKind;
+using S = ui::SessionUse;
+
+// The closing with the window's values; the refusals keep the window open.
+ui::ResponseCode closeBook(const RegisterWindows &w, const ui::ProcedureCall &call, QWidget *parent)
+{
+    const RegisterWindowValues &v = registerWindowValues();
+    const ui::Period period = ui::AppState::instance().period();
+    br::ClosingOutcome out;
+    const ui::ProcessDeclaration process{.procedure = QStringLiteral("ZakljucivanjeRegistra"),
+                                         .title = QStringLiteral("OBRADA U TOKU"), .cancellable = false,
+                                         .doneText = QString(), .failedMessage = [](const data::Result &r) {
+                                             return QString::number(r.code()) + r.text();
+                                         }};
+    ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
+        run.setRange(2);
+        run.step();
+        out = br::closeRegister(*call.session, w.profile(),
+                                {.book = v.book, .year = v.year, .lastNumber = v.lastNumber, .from = period.from,
+                                 .to = period.to});
+        run.step();
+        return out.refusal == br::ClosingRefusal::Failed ? out.result : data::Result();
+    }, parent);
+    switch (out.refusal) {
+    case br::ClosingRefusal::None:
+        return ui::ResponseCode::Completed;
+    case br::ClosingRefusal::NoBook:
+        ui::MessageBox::show(br::kNoBookChosen, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true);
+        break;
+    case br::ClosingRefusal::YearsDiffer:
+        ui::MessageBox::show(br::kYearsDiffer, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true);
+        break;
+    case br::ClosingRefusal::Failed:
+        break;
+    }
+    return ui::ResponseCode::Cancelled;
+}
+
+class ZakljuciRegistar : public RegisterDialog
+{
+public:
+    explicit ZakljuciRegistar(const ui::ProcedureCall &call, const RegisterWindows &w)
+        : RegisterDialog(call, QStringLiteral("ZAKLJUČI REGISTAR TELJENJA"), w.books), m_w(w)
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        RegisterWindowValues &v = registerWindowValues();
+        v.book = QStringLiteral("...");
+        v.year = 0;
+        v.lastNumber = 0;
+        const ui::Period p = ui::AppState::instance().period();
+        addLine(new QLabel(QStringLiteral("Pre zaključivanja registra obavezno odrediti knjige registra."), page()));
+        addBookRow(QStringLiteral("IZABERI KNJIGU"), v.book, [this] { checkLastNumber(); });
+        m_bookYear = new QLabel(page());
+        m_bookYear->setObjectName(QStringLiteral("bookYear"));
+        m_bookNumber = new QLabel(page());
+        m_bookNumber->setObjectName(QStringLiteral("bookNumber"));
+        addRow(QStringLiteral("POSLEDNJI ZAKLJUČENI BROJ"), {m_bookYear, m_bookNumber});
+        m_icon = new QLabel(page());
+        m_icon->setPixmap(page()->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(24, 24));
+        m_warning = new QLabel(QStringLiteral("PROVERI ZAŠTO BROJEVI NISU ISTI!"), page());
+        m_warning->setObjectName(QStringLiteral("warning"));
+        addRow(QString(), {m_icon, m_warning});
+        m_year = numberEntry("year", 0, 4);
+        m_number = numberEntry("number", 0, 5);
+        addRow(QStringLiteral("POSLEDNJI ZAKLJUČENI BROJ U REGISTRU JE:"), {m_year, m_number});
+        addLine(new QLabel(QStringLiteral("UNESITE PERIOD ZA KOJI ZAKLJUČUJETE REGISTAR"), page()));
+        m_from = dateEntry("from", p.from);
+        m_to = dateEntry("to", p.to);
+        addRow(QString(), {m_from, m_to});
+        addButtons([this] { accept(); });
+        finishLayout();
+        showWarning(false);
+        showBook(br::Book());
+        // Every edit of the two numbers brings the OK button back.
+        for (QLineEdit *e : {m_year, m_number})
+            connect(e, &QLineEdit::editingFinished, this, [this] { okButton()->show(); });
+        connect(m_to, &QLineEdit::editingFinished, this, [this] {
+            if (m_to->hasFocus() && br::livestockYear(m_from->day()) != br::livestockYear(m_to->day()))
+                ui::MessageBox::show(br::kYearsDiffer, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"),
+                                     1, true);
+        });
+        return 0;
+    }
+
+private:
+    void showWarning(bool shown)
+    {
+        m_icon->setVisible(shown);
+        m_warning->setVisible(shown);
+    }
+
+    void showBook(const br::Book &k)
+    {
+        m_bookYear->setText(k.year == 0 ? QString() : QStringLiteral("%1").arg(k.year, 4, 10, QLatin1Char('0')));
+        m_bookNumber->setText(k.number == 0 ? QString() : QString::number(k.number));
+    }
+
+    // The register, not the book, gives the starting point; a book that
+    // disagrees with it is pointed out.
+    void checkLastNumber()
+    {
+        showWarning(false);
+        okButton()->show();
+        RegisterWindowValues &v = registerWindowValues();
+        v.book = book();
+        br::Book b;
+        const bool found = br::readBook(*session(), m_w.profile(), v.book, &b);
+        readBook();
+        showBook(found ? b : br::Book());
+        br::LastNumber last;
+        (void)br::lastRegisterNumber(*session(), m_w.profile(), v.book, &last);
+        if (found && (last.year != 0 || last.number != 0) && (b.year != last.year || b.number != last.number)) {
+            ui::MessageBox::show(br::kCheckLastNumber);
+            showWarning(true);
+        }
+        v.year = last.year;
+        v.lastNumber = last.number;
+        m_year->setText(last.year == 0 ? QString() : QString::number(last.year));
+        m_number->setText(last.number == 0 ? QString() : QString::number(last.number));
+    }
+
+    void accept()
+    {
+        RegisterWindowValues &v = registerWindowValues();
+        v.book = book();
+        v.year = m_year->text().trimmed().toInt();
+        v.lastNumber = m_number->text().trimmed().toInt();
+        ui::AppState &state = ui::AppState::instance();
+        ui::Period p = state.period();
+        p.from = m_from->day();
+        p.to = m_to->day();
+        state.setPeriod(p);
+        if (closeBook(m_w, call(), page()) == ui::ResponseCode::Completed)
+            finish(ui::ResponseCode::Completed);
+    }
+
+    QLabel *m_bookYear = nullptr;
+    QLabel *m_bookNumber = nullptr;
+    QLabel *m_icon = nullptr;
+    QLabel *m_warning = nullptr;
+    QLineEdit *m_year = nullptr;
+    QLineEdit *m_number = nullptr;
+    DateEntry *m_from = nullptr;
+    DateEntry *m_to = nullptr;
+    RegisterWindows m_w;
+};
+
+ui::ResponseCode deleteNumbers(const RegisterWindows &w, const ui::ProcedureCall &call, QWidget *parent)
+{
+    const RegisterWindowValues &v = registerWindowValues();
+    const ui::Period period = ui::AppState::instance().period();
+    const ui::ProcessDeclaration process{.procedure = QStringLiteral("ObrisiBrojeveRegistra"),
+                                         .title = QStringLiteral("OBRADA U TOKU"), .cancellable = false,
+                                         .doneText = QString(), .failedMessage = [](const data::Result &r) {
+                                             return QString::number(r.code()) + r.text();
+                                         }};
+    return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
+        run.setRange(2);
+        run.step();
+        const br::DeletionOutcome out = br::deleteNumbers(
+            *call.session, w.profile(),
+            {.book = v.book, .from = period.from, .to = period.to, .alsoTypedByHand = v.alsoTypedByHand});
+        registerWindowValues().year = out.year;
+        run.step();
+        return out.result;
+    }, parent);
+}
+
+class SetBrisanjeRegistra : public RegisterDialog
+{
+public:
+    explicit SetBrisanjeRegistra(const ui::ProcedureCall &call, const RegisterWindows &w)
+        : RegisterDialog(call, QStringLiteral("BRISANJE BROJEVA REGISTRA IZ REGISTRA TELJENJA"), w.books), m_w(w)
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        RegisterWindowValues &v = registerWindowValues();
+        v.alsoTypedByHand = false;
+        const ui::Period p = ui::AppState::instance().period();
+        addBookRow(QStringLiteral("KNJIGA"), v.book);
+        m_from = dateEntry("from", p.from);
+        addRow(QStringLiteral("OD DATUMA"), {m_from});
+        m_to = dateEntry("to", p.to);
+        addRow(QStringLiteral("DO DATUMA"), {m_to});
+        addButtons([this] { accept(); });
+        m_typed = new QCheckBox(QStringLiteral("Obrisi i rucno unete brojeve"), page());
+        m_typed->setObjectName(QStringLiteral("typed"));
+        addLine(m_typed);
+        finishLayout();
+        return 0;
+    }
+
+private:
+    void accept()
+    {
+        RegisterWindowValues &v = registerWindowValues();
+        v.book = book();
+        v.alsoTypedByHand = m_typed->isChecked();
+        ui::AppState &state = ui::AppState::instance();
+        ui::Period p = state.period();
+        p.from = m_from->day();
+        p.to = m_to->day();
+        state.setPeriod(p);
+        (void)deleteNumbers(m_w, call(), page());
+        finish(ui::ResponseCode::Completed);
+    }
+
+    DateEntry *m_from = nullptr;
+    DateEntry *m_to = nullptr;
+    QCheckBox *m_typed = nullptr;
+    RegisterWindows m_w;
+};
+
+// ---- tattoo numbers ----
+
+ui::ResponseCode giveTattoos(const RegisterWindows &w, const ui::ProcedureCall &call, QWidget *parent)
+{
+    RegisterWindowValues &v = registerWindowValues();
+    const ui::Period period = ui::AppState::instance().period();
+    const br::RegisterProfile profile = w.profile();
+    br::TattooOutcome out;
+    const ui::ProcessDeclaration process{.procedure = QStringLiteral("DodelaTetovira"),
+                                         .title = QStringLiteral("DODELA TETOVIR BROJEVA..."), .cancellable = false,
+                                         .doneText = QString(), .failedMessage = &registerFailureText};
+    const ui::ResponseCode response = ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
+        out = br::assignTattoos(*call.session, profile,
+                                {.allBooks = v.allBooks, .book = v.book, .first = v.firstTattoo, .from = period.from,
+                                 .to = period.to, .allOrNothing = w.tattoosAllOrNothing},
+                                [&](int done, int total) {
+                                    run.setRange(total);
+                                    run.setProgress(done);
+                                });
+        v.firstTattoo = out.next;
+        return out.result;
+    }, parent);
+    if (out.refused)
+        ui::MessageBox::show(br::kTattoosRefused.arg(br::tattooText(profile, br::highestTattoo(profile))),
+                             QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true);
+    if (out.exhausted)
+        ui::MessageBox::show(br::kTattoosExhausted.arg(br::tattooText(profile, br::highestTattoo(profile))),
+                             QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true);
+    return response;
+}
+
+class SetDodelaTetovira : public RegisterDialog
+{
+public:
+    explicit SetDodelaTetovira(const ui::ProcedureCall &call, const RegisterWindows &w)
+        : RegisterDialog(call, QStringLiteral("DODELA TETOVIR BROJEVA"), w.books), m_w(w)
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        RegisterWindowValues &v = registerWindowValues();
+        v.allBooks = true;
+        const ui::Period p = ui::AppState::instance().period();
+        m_all = new QCheckBox(QStringLiteral("SVE KNJIGE"), page());
+        m_all->setObjectName(QStringLiteral("all"));
+        m_all->setChecked(true);
+        addLine(m_all);
+        addBookRow(QStringLiteral("KNJIGA"), v.book);
+        m_first = numberEntry("first", v.firstTattoo, 5);
+        addRow(QStringLiteral("UNESITE PRVI TETOVIR BROJ"), {m_first});
+        m_from = dateEntry("from", p.from);
+        addRow(QStringLiteral("UNESITE DATUM OD KOJEG DODELJUJETE TETOVIRE"), {m_from});
+        m_to = dateEntry("to", p.to);
+        addRow(QStringLiteral("UNESITE DATUM DO KOJEG DODELJUJETE TETOVIRE"), {m_to});
+        addButtons([this] { accept(); });
+        finishLayout();
+        const auto showBook = [this] {
+            for (QWidget *w : bookRow())
+                w->setVisible(!m_all->isChecked());
+        };
+        connect(m_all, &QCheckBox::toggled, this, showBook);
+        showBook();
+        return 0;
+    }
+
+private:
+    void accept()
+    {
+        RegisterWindowValues &v = registerWindowValues();
+        v.allBooks = m_all->isChecked();
+        v.book = book();
+        v.firstTattoo = m_first->text().trimmed().toUInt();
+        ui::AppState &state = ui::AppState::instance();
+        ui::Period p = state.period();
+        p.from = m_from->day();
+        p.to = m_to->day();
+        state.setPeriod(p);
+        (void)giveTattoos(m_w, call(), page());
+        finish(ui::ResponseCode::Completed);
+    }
+
+    QCheckBox *m_all = nullptr;
+    QLineEdit *m_first = nullptr;
+    DateEntry *m_from = nullptr;
+    DateEntry *m_to = nullptr;
+    RegisterWindows m_w;
+};
+
+ui::ResponseCode clearTattoos(const RegisterWindows &w, const ui::ProcedureCall &call, QWidget *parent)
+{
+    const RegisterWindowValues &v = registerWindowValues();
+    const ui::Period period = ui::AppState::instance().period();
+    const ui::ProcessDeclaration process{.procedure = QStringLiteral("BrisanjeTetovira"),
+                                         .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false,
+                                         .doneText = QString(), .failedMessage = &registerFailureText};
+    return ui::runProcess(process, [&](ui::ProcessRun &) {
+        return br::clearTattoos(*call.session, w.profile(), v.firstTattoo, period.from, period.to);
+    }, parent);
+}
+
+class ObrisiTetovireIzRegistra : public RegisterDialog
+{
+public:
+    explicit ObrisiTetovireIzRegistra(const ui::ProcedureCall &call, const RegisterWindows &w)
+        : RegisterDialog(call, QStringLiteral("BRISANJE TETOVIR BROJEVA IZ REGISTRA TELENJA"), w.books), m_w(w)
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        const ui::Period p = ui::AppState::instance().period();
+        m_first = numberEntry("first", registerWindowValues().firstTattoo, 5);
+        addRow(QStringLiteral("OD TETOVI BROJA:"), {m_first});
+        m_from = dateEntry("from", p.from);
+        addRow(QStringLiteral("OD DATUMA:"), {m_from});
+        m_to = dateEntry("to", p.to);
+        addRow(QStringLiteral("DO DATUMA:"), {m_to});
+        addButtons([this] { accept(); });
+        finishLayout();
+        return 0;
+    }
+
+private:
+    void accept()
+    {
+        registerWindowValues().firstTattoo = m_first->text().trimmed().toUInt();
+        ui::AppState &state = ui::AppState::instance();
+        ui::Period p = state.period();
+        p.from = m_from->day();
+        p.to = m_to->day();
+        state.setPeriod(p);
+        (void)clearTattoos(m_w, call(), page());
+        finish(ui::ResponseCode::Completed);
+    }
+
+    QLineEdit *m_first = nullptr;
+    DateEntry *m_from = nullptr;
+    DateEntry *m_to = nullptr;
+    RegisterWindows m_w;
+};
+
+ui::ResponseCode createHeifers(const RegisterWindows &w, const ui::ProcedureCall &call, QWidget *parent)
+{
+    const RegisterWindowValues &v = registerWindowValues();
+    br::HeiferOutcome out;
+    const ui::ProcessDeclaration process{.procedure = QStringLiteral("KreiranjeJunica"),
+                                         .title = QStringLiteral("PRENOS U TOKU..."), .cancellable = false,
+                                         .doneText = QString(), .failedMessage = &common::registerFailureText};
+    const ui::ResponseCode response = ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
+        out = br::createHeifers(*call.session, w.profile(), w.animals(), w.heifers,
+                                {.until = ui::AppState::instance().period().to, .age = v.heiferAge,
+                                 .correctNumbers = v.correctNumbers},
+                                [&](int done, int total) {
+                                    run.setRange(total);
+                                    run.setProgress(done);
+                                });
+        return out.result;
+    }, parent);
+    if (out.result)
+        ui::MessageBox::show(br::heiferCountMessage(out.added));
+    return response;
+}
+
+class SetKreiranjaJunica : public RegisterDialog
+{
+public:
+    SetKreiranjaJunica(const ui::ProcedureCall &call, const RegisterWindows &w)
+        : RegisterDialog(call, QStringLiteral("KREIRANJE JUNICA U MATIČNOJ EVIDENCIJI IZ REGISTRA TELENJA"), w.books), m_w(w)
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        RegisterWindowValues &v = registerWindowValues();
+        v.heiferAge = 1;
+        v.correctNumbers = false;
+        m_until = dateEntry("until", ui::AppState::instance().period().to);
+        addRow(QStringLiteral("KREIRAJ ZAKLJUČNO SA:"), {m_until});
+        auto *group = new QGroupBox(QStringLiteral("KREIRAJ JUNICE sa (6 ili 12 meseci)"), page());
+        auto *row = new QHBoxLayout(group);
+        m_ages = new QButtonGroup(this);
+        const QList<QPair<QString, int>> ages{{QStringLiteral("6"), 1}, {QStringLiteral("12"), 2}, {QStringLiteral("Sve"), 0}};
+        for (const auto &[text, value] : ages) {
+            auto *b = new QRadioButton(text, group);
+            b->setObjectName(QStringLiteral("age%1").arg(value));
+            b->setChecked(value == 1);
+            m_ages->addButton(b, value);
+            row->addWidget(b);
+        }
+        addLine(group);
+        m_correct = new QCheckBox(QStringLiteral("Ako su već kreirane koriguj i broj registra ako se razlikuje"), page());
+        m_correct->setObjectName(QStringLiteral("correct"));
+        addLine(m_correct);
+        addButtons([this] { accept(); });
+        finishLayout();
+        return 0;
+    }
+
+private:
+    void accept()
+    {
+        RegisterWindowValues &v = registerWindowValues();
+        v.heiferAge = m_ages->checkedId() < 0 ? 1 : m_ages->checkedId();
+        v.correctNumbers = m_correct->isChecked();
+        ui::AppState &state = ui::AppState::instance();
+        ui::Period p = state.period();
+        p.to = m_until->day();
+        state.setPeriod(p);
+        (void)createHeifers(m_w, call(), page());
+        finish(ui::ResponseCode::Completed);
+    }
+
+    DateEntry *m_until = nullptr;
+    QButtonGroup *m_ages = nullptr;
+    QCheckBox *m_correct = nullptr;
+    RegisterWindows m_w;
+};
+
+} // namespace
+
+void registerClosingWindows(ui::ProcedureRegistry &r, const RegisterWindows &w)
+{
+    r.add(QStringLiteral("ZakljuciRegistar"), K::Form, S::OwnSession,
+          [w](const ui::ProcedureCall &call) { return (new ZakljuciRegistar(call, w))->execute(); });
+    r.add(QStringLiteral("ZakljucivanjeRegistra"), K::Process, S::CallersSession, [w](const ui::ProcedureCall &call) {
+        return call.session ? closeBook(w, call, call.caller) : ui::ResponseCode::Cancelled;
+    });
+    r.add(QStringLiteral("SetBrisanjeRegistra"), K::Form, S::OwnSession,
+          [w](const ui::ProcedureCall &call) { return (new SetBrisanjeRegistra(call, w))->execute(); });
+    r.add(QStringLiteral("ObrisiBrojeveRegistra"), K::Process, S::CallersSession, [w](const ui::ProcedureCall &call) {
+        return call.session ? deleteNumbers(w, call, call.caller) : ui::ResponseCode::Cancelled;
+    });
+    r.add(QStringLiteral("SetDodelaTetovira"), K::Form, S::OwnSession,
+          [w](const ui::ProcedureCall &call) { return (new SetDodelaTetovira(call, w))->execute(); });
+    r.add(QStringLiteral("DodelaTetovira"), K::Process, S::CallersSession, [w](const ui::ProcedureCall &call) {
+        return call.session ? giveTattoos(w, call, call.caller) : ui::ResponseCode::Cancelled;
+    });
+    r.add(QStringLiteral("ObrisiTetovireIzRegistra"), K::Form, S::OwnSession,
+          [w](const ui::ProcedureCall &call) { return (new ObrisiTetovireIzRegistra(call, w))->execute(); });
+    r.add(QStringLiteral("BrisanjeTetovira"), K::Process, S::CallersSession, [w](const ui::ProcedureCall &call) {
+        return call.session ? clearTattoos(w, call, call.caller) : ui::ResponseCode::Cancelled;
+    });
+}
+
+void registerHeiferWindows(ui::ProcedureRegistry &r, const RegisterWindows &w)
+{
+    r.add(QStringLiteral("SetKreiranjaJunica"), K::Form, S::OwnSession,
+          [w](const ui::ProcedureCall &call) { return (new SetKreiranjaJunica(call, w))->execute(); });
+    r.add(QStringLiteral("KreiranjeJunica"), K::Process, S::CallersSession, [w](const ui::ProcedureCall &call) {
+        return call.session ? createHeifers(w, call, call.caller) : ui::ResponseCode::Cancelled;
+    });
+}
+
+} // namespace common

@@ -1,0 +1,56 @@
+#pragma once
+// The windows that close a birth register and take its numbers out again,
+// give tattoo numbers and clear them, over the engine of common/birthregister,
+// with the program's register profile and book table:
+//
+//   common::registerClosingWindows(registry, {.profile = &govedaRegisterProfile,
+//                                             .books = common::registerBooksOf<Knjige>()});
+//
+// registers ZakljuciRegistar (its batch ZakljucivanjeRegistra),
+// SetBrisanjeRegistra (ObrisiBrojeveRegistra), SetDodelaTetovira
+// (DodelaTetovira) and ObrisiTetovireIzRegistra (BrisanjeTetovira);
+// registerHeiferWindows() SetKreiranjaJunica (KreiranjeJunica).
+
+#include "registerdialog.h"
+
+#include "common/birthregister/heifers.h"
+
+namespace ui { class ProcedureRegistry; }
+
+namespace common {
+
+// The register windows' values, one copy for the program's run: the chosen
+// book, the last number, the first tattoo number, the check boxes.
+struct RegisterWindowValues
+{
+    QString book = QString();
+    int year = 0;
+    qint32 lastNumber = 0;
+    quint32 firstTattoo = 1;
+    bool allBooks = true;
+    bool alsoTypedByHand = false;
+    bool correctNumbers = false;
+    int heiferAge = 1;
+};
+RegisterWindowValues &registerWindowValues();
+
+struct RegisterWindows
+{
+    std::function<birthregister::RegisterProfile()> profile;
+    RegisterBooks books;
+    // A tattoo run is one transaction, refused whole when it would pass the
+    // highest number.
+    bool tattoosAllOrNothing = false;
+    // The heifers' animal table and their rules.
+    std::function<const AnimalProfile &()> animals = nullptr;
+    birthregister::HeiferRules heifers = {};
+};
+
+void registerClosingWindows(ui::ProcedureRegistry &registry, const RegisterWindows &windows);
+// SetKreiranjaJunica and its batch KreiranjeJunica (with `animals`).
+void registerHeiferWindows(ui::ProcedureRegistry &registry, const RegisterWindows &windows);
+
+// "123" plus the failure's text (which starts with its mark).
+QString registerFailureText(const data::Result &result);
+
+} // namespace common
