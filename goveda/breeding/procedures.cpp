@@ -4,6 +4,8 @@
 #include "bullforms.h"
 #include "bulllists.h"
 #include "bullsheet.h"
+#include "inseminations.h"
+#include "treatments.h"
 
 #include "goveda_dict/tables/ABIKOVI.h"
 #include "goveda_dict/tables/BIKOVI.h"
@@ -72,6 +74,8 @@ void registerBreedingProcedures(ui::ProcedureRegistry &r)
     r.add(u"MlistBik2pdf"_s, K::Report, S::CallersSession, writeBullSheet);
     ui::registerPicker(BIKOVI::def(), u"BrowseBikovi"_s);
     ui::registerPicker(ABIKOVI::def(), u"IzaberiABIKOVI"_s);
+    registerInseminationProcedures(r);
+    registerTreatmentProcedures(r);
 }
 
 } // namespace goveda
