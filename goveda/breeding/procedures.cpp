@@ -5,6 +5,7 @@
 #include "bulllists.h"
 #include "bullsheet.h"
 #include "inseminations.h"
+#include "madeupinseminations.h"
 #include "treatments.h"
 
 #include "goveda_dict/tables/ABIKOVI.h"
@@ -76,6 +77,7 @@ void registerBreedingProcedures(ui::ProcedureRegistry &r)
     ui::registerPicker(ABIKOVI::def(), u"IzaberiABIKOVI"_s);
     registerInseminationProcedures(r);
     registerTreatmentProcedures(r);
+    registerMadeUpInseminations(r);
 }
 
 } // namespace goveda
