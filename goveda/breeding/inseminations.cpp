@@ -249,6 +249,8 @@ void registerInseminationProcedures(ui::ProcedureRegistry &r)
     r.add(u"PripustK"_s, K::ListWindow, S::CallersSession,
           [](const ui::ProcedureCall &call) { return runMatings(call, false); });
     r.add(ui::FormWindow::procedure<UpdatePRIPUST>(u"UpdatePRIPUST"_s));
+    r.add(u"SvaOsemen"_s, K::ListWindow, S::OwnSession,
+          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, allInseminationsDeclaration()); });
 }
 
 } // namespace goveda

@@ -57,6 +57,9 @@ protected:
     void beforeSave() override;
 };
 
+// Every insemination of the organisation, `SvaOsemen`.
+ui::ListDeclaration allInseminationsDeclaration();
+
 void registerInseminationProcedures(ui::ProcedureRegistry &registry);
 
 } // namespace goveda

@@ -370,4 +370,19 @@ TEST_P(GovedaInseminationsTest, TreatmentsNumberedWithinTheAnimalAndGrowTheirLis
     EXPECT_EQ(rows(u"SELECT TERAPIJA FROM {LECTER}"_s), QStringList{u"Antibiotik"_s});
 }
 
+// Every insemination of every animal, whether the animal is known or not.
+TEST_P(GovedaInseminationsTest, AllInseminationsOfTheOrganisation)
+{
+    animal(u"RS100"_s, [](GRLA &g) { g.IME_GRLA = u"Mila"_s; });
+    for (int i = 0; i < 3; ++i)
+        datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
+            o.IDG = i == 2 ? u"RS200"_s : u"RS100"_s;
+            o.DATUM_O = kDay + i;
+            o.BIK_OS = u"OTHER"_s;
+        });
+    int shown = -1;
+    run<ui::ListWindow>(u"SvaOsemen"_s, RequestCode::None, [&](ui::ListWindow &list) { shown = list.list()->rowCount(); });
+    EXPECT_EQ(shown, 3);
+}
+
 } // namespace
