@@ -8,6 +8,7 @@
 #include "goveda_dict/tables/PRIPUST.h"
 
 #include "common/codelists/codelistprofile.h"
+#include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/form/formfield.h"
@@ -179,7 +180,13 @@ ui::ListOf<PRIPUST> matingsOf(bool bull)
                   .inMenu = false, .withCurrentRow = true, .rereadAfter = false});
     }
     d.queryFromColumns(u"PripustM"_s);
-    d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .procedure = bull ? u"IspisPripustaM"_s : u"IspisPripustaK"_s});
+    if (bull)
+        d.action({.name = u"print"_s, .text = u"&ISPIS"_s,
+                  .run = [](ui::ListWindow &list, const data::FilterExpression &query) {
+                      runMatingPrint(*list.session(), query.text(), list.widget());
+                  }});
+    else
+        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .procedure = u"IspisPripustaK"_s});
     return d;
 }
 
@@ -249,6 +256,9 @@ void registerInseminationProcedures(ui::ProcedureRegistry &r)
     r.add(u"PripustK"_s, K::ListWindow, S::CallersSession,
           [](const ui::ProcedureCall &call) { return runMatings(call, false); });
     r.add(ui::FormWindow::procedure<UpdatePRIPUST>(u"UpdatePRIPUST"_s));
+    r.add(u"IspisPripustaM"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return runMatingPrint(*call.session, QString(), call.caller);
+    });
     r.add(u"SvaOsemen"_s, K::ListWindow, S::OwnSession,
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, allInseminationsDeclaration()); });
 }

@@ -9,7 +9,13 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 
+#include <memory>
+
 namespace ui { class ProcedureRegistry; }
+namespace report {
+class ReportController;
+struct ReportRequest;
+} // namespace report
 
 namespace goveda {
 
@@ -56,6 +62,24 @@ protected:
     void primeRecord() override;
     void beforeSave() override;
 };
+
+// "EVIDENCIJA O PRIRODNOM PARENJU" of the bull in the GRLA buffer, narrowed
+// by `query` (a list's query text) when given.
+class MatingPrint
+{
+public:
+    MatingPrint(data::Session &session, const QString &query = QString());
+    ~MatingPrint();
+    MatingPrint(const MatingPrint &) = delete;
+    MatingPrint &operator=(const MatingPrint &) = delete;
+    report::ReportController &controller();
+    report::ReportRequest &request();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+ui::ResponseCode runMatingPrint(data::Session &session, const QString &query, QWidget *parent);
 
 // Every insemination of the organisation, `SvaOsemen`.
 ui::ListDeclaration allInseminationsDeclaration();

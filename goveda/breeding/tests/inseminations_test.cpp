@@ -28,6 +28,8 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -383,6 +385,54 @@ TEST_P(GovedaInseminationsTest, AllInseminationsOfTheOrganisation)
     int shown = -1;
     run<ui::ListWindow>(u"SvaOsemen"_s, RequestCode::None, [&](ui::ListWindow &list) { shown = list.list()->rowCount(); });
     EXPECT_EQ(shown, 3);
+}
+
+// The bull's matings as text: each female with her herd-book data and her
+// sire (blank name and breed when the sire is not in the register), all of
+// them or those of the list's query.
+TEST_P(GovedaInseminationsTest, MatingPrintWithAndWithoutQuery)
+{
+    animal(u"BULL"_s, [](GRLA &g) {
+        g.POL = u"M"_s;
+        g.IME_GRLA = u"Bruno"_s;
+    });
+    datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) {
+        b.HB = u"SIREHB"_s;
+        b.IME_BIKA = u"Vihor"_s;
+        b.RASA = u"ANGUS"_s;
+    });
+    animal(u"COW1"_s, [](GRLA &g) {
+        g.HB = u"HB111"_s;
+        g.OTAC = u"SIREHB"_s;
+        g.RASA = u"LIMUZIN"_s;
+    });
+    animal(u"COW2"_s, [](GRLA &g) { g.OTAC = u"UNKNOWN9"_s; });
+    for (const auto &[cow, day] : {std::pair{u"COW1"_s, kDay}, std::pair{u"COW2"_s, kDay + 10}})
+        datatest::insertRow<PRIPUST>(*session, [&](PRIPUST &p) {
+            p.IDG = u"BULL"_s;
+            p.ID_KRAVE = cow;
+            p.DATUM = day;
+            p.ODDANA = day;
+            p.REDBR = 1;
+        });
+    current(u"BULL"_s);
+    auto print = [&](const QString &query) {
+        MatingPrint p(*forms, query);
+        report::TextRenderer text;
+        p.controller().setFixedOutput(&text);
+        EXPECT_EQ(p.controller().run(p.request()), report::ReportOutcome::Completed);
+        return text.text();
+    };
+    const QString all = print(QString());
+    EXPECT_TRUE(all.contains(u"EVIDENCIJA O PRIRODNOM PARENJU"_s));
+    EXPECT_TRUE(all.contains(u"Bruno"_s));
+    for (const char *text : {"COW1", "HB111", "LIMUZIN", "SIREHB", "Vihor", "ANGUS", "COW2", "UNKNOWN9"})
+        EXPECT_TRUE(all.contains(QString::fromLatin1(text))) << text;
+    EXPECT_LT(all.indexOf(u"COW1"_s), all.indexOf(u"COW2"_s));
+    const QString one = print(u"PRI:ID_KRAVE = 'COW2'"_s);
+    EXPECT_TRUE(one.contains(u"COW2"_s));
+    EXPECT_FALSE(one.contains(u"COW1"_s));
+    EXPECT_FALSE(one.contains(u"Vihor"_s));
 }
 
 } // namespace
