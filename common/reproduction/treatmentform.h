@@ -31,6 +31,30 @@ struct TreatmentFormProfile
     bool declineClears = false;   // declined: the typed text is cleared (else the stored text comes back)
 };
 
+// The profile over tables of the shared layouts: the treatments (IDG, RB,
+// DATUM, NALAZ, LECENJE), the findings (NALAZ), the treatments given
+// (TERAPIJA) and the animals (IDG).
+template<class Treatments, class Findings, class Cures, class Animals>
+TreatmentFormProfile treatmentFormProfile()
+{
+    TreatmentFormProfile p;
+    p.treatments = &Treatments::def();
+    p.animal = Treatments::F::IDG;
+    p.number = Treatments::F::RB;
+    p.date = Treatments::F::DATUM;
+    p.finding = Treatments::F::NALAZ;
+    p.treatment = Treatments::F::LECENJE;
+    p.findings = &Findings::def();
+    p.findingText = Findings::F::NALAZ;
+    p.findingKey = Findings::Key::PO_NALAZ;
+    p.cures = &Cures::def();
+    p.cureText = Cures::F::TERAPIJA;
+    p.cureKey = Cures::Key::PO_TERAPIJI;
+    p.animals = &Animals::def();
+    p.animalId = Animals::F::IDG;
+    return p;
+}
+
 class TreatmentForm : public ui::FormWindow
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "inseminations.h"
 
+#include "common/reproduction/kinshipinput.h"
+
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/Majke.h"
@@ -127,18 +129,8 @@ void UpdateOsemen::afterOpen()
 // the dam's sire kept on the animal; each a warning after two beeps.
 void UpdateOsemen::bullWarnings()
 {
-    data::Session &s = *session();
-    const GRLA &animal = s.record<GRLA>();
-    Majke &dam = s.record<Majke>();
-    const QString damId = withoutTrailingBlanks(animal.IDM);
-    if (!damId.isEmpty() && withoutTrailingBlanks(dam.IDG).compare(damId, Qt::CaseInsensitive) != 0) {
-        dam = Majke();
-        dam.IDG = damId;
-        if (!s.access<Majke>().open() || !s.access<Majke>().fetch(Majke::Key::Po_IDG))
-            dam = Majke();
-    }
-    const common::KinshipInput input{record<Osemen>().BIK_OS, animal.OTAC, damId.isEmpty() ? QString() : dam.OTAC,
-                                     animal.MO_HB};
+    const common::KinshipInput input =
+        common::kinshipInputOf<GRLA, Majke>(*session(), record<Osemen>().BIK_OS);
     for (const QString &text : common::kinshipWarnings(input, cattleKinship())) {
         ui::MessageBox::beep();
         ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, window());

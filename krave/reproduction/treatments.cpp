@@ -24,26 +24,6 @@ QString trimmedRight(const QString &text)
     return t;
 }
 
-common::TreatmentFormProfile treatmentProfile()
-{
-    common::TreatmentFormProfile p;
-    p.treatments = &LECENJE::def();
-    p.animal = LECENJE::F::IDG;
-    p.number = LECENJE::F::RB;
-    p.date = LECENJE::F::DATUM;
-    p.finding = LECENJE::F::NALAZ;
-    p.treatment = LECENJE::F::LECENJE;
-    p.findings = &LECNAL::def();
-    p.findingText = LECNAL::F::NALAZ;
-    p.findingKey = LECNAL::Key::PO_NALAZ;
-    p.cures = &LECTER::def();
-    p.cureText = LECTER::F::TERAPIJA;
-    p.cureKey = LECTER::Key::PO_TERAPIJI;
-    p.animals = &GRLA::def();
-    p.animalId = GRLA::F::IDG;
-    return p;
-}
-
 } // namespace
 
 // ---- BrowseLecenje ----
@@ -76,7 +56,7 @@ void BrowseLecenje::primeRecord()
 
 // ---- UpdateLECENJE ----
 
-UpdateLECENJE::UpdateLECENJE(const ui::ProcedureCall &call) : common::TreatmentForm(call, treatmentProfile()) {}
+UpdateLECENJE::UpdateLECENJE(const ui::ProcedureCall &call) : common::TreatmentForm(call, common::treatmentFormProfile<LECENJE, LECNAL, LECTER, GRLA>()) {}
 
 namespace reproduction {
 
