@@ -12,25 +12,30 @@ QString clippedText(const QString &text)
     return t;
 }
 
-bool sameCode(const QString &a, const QString &b)
+bool sameCode(const QString &a, const QString &b, Qt::CaseSensitivity letterCase)
 {
-    return clippedText(a).compare(clippedText(b), Qt::CaseInsensitive) == 0;
+    return clippedText(a).compare(clippedText(b), letterCase) == 0;
 }
 
 } // namespace
 
 QStringList kinshipWarnings(const KinshipInput &input)
 {
+    return kinshipWarnings(input, KinshipRules());
+}
+
+QStringList kinshipWarnings(const KinshipInput &input, const KinshipRules &rules)
+{
     QStringList out;
     const QString bull = clippedText(input.bull);
     if (bull.isEmpty())
         return out;
-    if (sameCode(bull, input.sire))
+    if (sameCode(bull, input.sire, rules.letterCase))
         out << QStringLiteral("Bik je isti kao kod majke !");
-    if (sameCode(bull, input.damSire))
+    if (sameCode(bull, input.damSire, rules.letterCase))
         out << QStringLiteral("Bik je isti kao kod babe !");
-    if (!clippedText(input.damSireOnRecord).isEmpty() && sameCode(bull, input.damSireOnRecord))
-        out << QStringLiteral("Bik je isti kao kod babe ! (MO HB)");
+    if (!clippedText(input.damSireOnRecord).isEmpty() && sameCode(bull, input.damSireOnRecord, rules.letterCase))
+        out << rules.damSireOnRecordText;
     return out;
 }
 

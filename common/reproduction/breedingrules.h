@@ -38,6 +38,15 @@ struct KinshipInput
 // matches nothing; texts compare without trailing blanks and case.
 QStringList kinshipWarnings(const KinshipInput &input);
 
+// How a program compares: Krave ignores letter case and names the third
+// warning "(MO HB)"; Goveda counts letter case and names it "(MO_HB)".
+struct KinshipRules
+{
+    Qt::CaseSensitivity letterCase = Qt::CaseInsensitive;
+    QString damSireOnRecordText = QStringLiteral("Bik je isti kao kod babe ! (MO HB)");
+};
+QStringList kinshipWarnings(const KinshipInput &input, const KinshipRules &rules);
+
 // The breed family a bull's breed text stands for: its first three
 // characters "SIM" give SIM; "HF" (alone or before a blank) and "RHF" give HF;
 // "BRA" gives BS; any other text stays, in capitals, without trailing blanks.

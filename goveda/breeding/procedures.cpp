@@ -4,6 +4,9 @@
 #include "bullforms.h"
 #include "bulllists.h"
 #include "bullsheet.h"
+#include "inseminations.h"
+#include "madeupinseminations.h"
+#include "treatments.h"
 
 #include "goveda_dict/tables/ABIKOVI.h"
 #include "goveda_dict/tables/BIKOVI.h"
@@ -72,6 +75,9 @@ void registerBreedingProcedures(ui::ProcedureRegistry &r)
     r.add(u"MlistBik2pdf"_s, K::Report, S::CallersSession, writeBullSheet);
     ui::registerPicker(BIKOVI::def(), u"BrowseBikovi"_s);
     ui::registerPicker(ABIKOVI::def(), u"IzaberiABIKOVI"_s);
+    registerInseminationProcedures(r);
+    registerTreatmentProcedures(r);
+    registerMadeUpInseminations(r);
 }
 
 } // namespace goveda

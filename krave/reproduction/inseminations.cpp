@@ -1,5 +1,7 @@
 #include "inseminations.h"
 
+#include "common/reproduction/kinshipinput.h"
+
 #include "reproductionprocedures_p.h"
 
 #include "krave_dict/tables/BIKOVI.h"
@@ -155,19 +157,8 @@ bool UpdateOsemen::bullAccepted()
 
 void UpdateOsemen::bullWarnings()
 {
-    data::Session &s = *session();
-    const GRLA &animal = s.record<GRLA>();
-    Majke &dam = s.record<Majke>();
-    // The dam as the caller left her; read again when the buffer holds another animal.
-    const QString damId = clippedOf(animal.IDM);
-    if (!damId.isEmpty() && clippedOf(dam.IDG).compare(damId, Qt::CaseInsensitive) != 0) {
-        dam = Majke();
-        dam.IDG = damId;
-        if (!s.access<Majke>().open() || !s.access<Majke>().fetch(Majke::Key::Po_IDG))
-            dam = Majke();
-    }
-    const common::KinshipInput input{record<Osemen>().BIK_OS, animal.OTAC, damId.isEmpty() ? QString() : dam.OTAC,
-                                     animal.MO_HB};
+    const common::KinshipInput input =
+        common::kinshipInputOf<GRLA, Majke>(*session(), record<Osemen>().BIK_OS);
     for (const QString &text : common::kinshipWarnings(input))
         warnAfterBeeps(text, 2, window());
 }

@@ -5,10 +5,8 @@
 
 #include "krave_dict/fwd.h"
 
-#include "platform/ui/form/formwindow.h"
+#include "common/reproduction/treatmentform.h"
 #include "platform/ui/list/listwindow.h"
-
-class QComboBox;
 
 namespace krave {
 
@@ -23,28 +21,12 @@ protected:
     void primeRecord() override;
 };
 
-class UpdateLECENJE : public ui::FormWindow
+// The treatment form over the engine of common/reproduction, on Krave's tables.
+class UpdateLECENJE : public common::TreatmentForm
 {
     Q_OBJECT
 public:
-    using FormWindow::FormWindow;
-    QComboBox *findingBox() const { return m_finding; }
-    QComboBox *treatmentBox() const { return m_treatment; }
-
-protected:
-    void declare() override;
-    int startup() override;
-    void primeRecord() override;
-    void onRefresh() override;
-    bool validate() override;
-
-private:
-    // The typed text of a combo into the treatment, added to its code list
-    // after the question when the list does not hold it; false: withdrawn.
-    bool takeCombo(QComboBox *box);
-    void fillCombo(QComboBox *box);
-    QComboBox *m_finding = nullptr;
-    QComboBox *m_treatment = nullptr;
+    explicit UpdateLECENJE(const ui::ProcedureCall &call);
 };
 
 } // namespace krave
