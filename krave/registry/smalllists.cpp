@@ -6,6 +6,7 @@
 #include "registerbatch.h"
 #include "registryprocedures_p.h"
 
+#include "common/owners/ownerquery.h"
 #include "krave_dict/tables/BOKSOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"
@@ -114,9 +115,32 @@ ui::ListDeclaration penAnimalsDeclaration()
     fields[20].field.clear();
     fields.last() = {QStringLiteral("BOKS"), QStringLiteral("GRL:SIFRABOKSA"), QStringLiteral("@s5")};
     d.query(QStringLiteral("BrowseGrla"), fields);
+    // The started procedures see the highlighted animal.
+    const auto start = [](const char *text, const char *procedure, bool needsRows = true) {
+        return ui::ListAction{.text = QString::fromUtf8(text), .procedure = QString::fromLatin1(procedure),
+                              .needsRows = needsRows, .withCurrentRow = true};
+    };
+    d.action(start("KARTON (O)", "KartonOsemen"));
+    d.action(start("MATIČNI LIST", "MListPoRasi"));
+    d.action(start("BLANKO KARTON (O)", "BlankoKartonO"));
+    ui::ListAction calvings = start("PROIZVODNJA &TELADI", "KojeTelenje", false);
+    calvings.inMenu = false;
+    d.action(calvings);
+    d.action(start("&OSEMENJAVANJE", "BrowseOsemen"));
+    d.action(start("LEČENJE", "BrowseLecenje"));
     d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .run = [](auto &list, auto &query) {
         runListPrint(*list.session(), int(ListPrint::Kind::PenAnimals), query.text(), list.window());
-    }, .needsRows = false});
+    }, .needsRows = false, .inMenu = false});
+    // The certificate run takes the list's query (never the pen's condition), once.
+    d.action({.name = QStringLiteral("certificates"), .text = QStringLiteral("M. LISTOVI"),
+              .run = [](ui::ListWindow &list, const data::FilterExpression &query) {
+                  list.list()->loadCurrent();
+                  common::handListQuery(*list.session(), query.text());
+                  list.callProcedure(QStringLiteral("MLGrla2PDF"));
+                  (void)common::takeListQuery(*list.session());
+                  list.list()->refresh();
+              }});
+    d.action(start("PRIPUSTI", "Izaberi_Pripust"));
     // The TOTAL bar, counted by the database while its box is checked (the list holds living animals only).
     d.total(QStringLiteral("Ukupno:"), ui::ListTotal::Count, QString(), QString());
     d.total(QStringLiteral("Živih:"), ui::ListTotal::Count, QString(), QString());

@@ -475,6 +475,24 @@ TEST_F(RegistryUiTest, PensOfTheFormAndTheAnimalsOfAPen)
         EXPECT_EQ(w.shownTotals(), (QList<qint64>{1, 1, 1, 0}));
     });
     EXPECT_TRUE(opened);
+
+    // "M. LISTOVI" hands the list's query to the certificate run, which sees the highlighted animal.
+    QString handed, animal;
+    ui::ProcedureRegistry::program().add(QStringLiteral("MLGrla2PDF"), ui::ProcedureKind::Process,
+                                         ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &call) {
+                                             handed = common::takeListQuery(*call.session);
+                                             animal = call.session->record<GRLA>().IDG.trimmed();
+                                             return ResponseCode::Completed;
+                                         });
+    run<PenAnimalsWindow>(QStringLiteral("VidiGrlaBoks"), RequestCode::None, [&](PenAnimalsWindow &w) {
+        ASSERT_TRUE(w.setQuery(QStringLiteral("GRL:JUNICA = 0")));
+        for (int i = 0; i < w.declaration().actions.size(); ++i)
+            if (w.declaration().actions[i].text == QLatin1String("M. LISTOVI"))
+                w.runAction(i);
+    });
+    ui::ProcedureRegistry::program().remove(QStringLiteral("MLGrla2PDF"));
+    EXPECT_EQ(handed, QStringLiteral("GRL:JUNICA = 0"));
+    EXPECT_EQ(animal, QStringLiteral("DAM1"));
 }
 
 TEST_F(RegistryUiTest, HoldingOfTheFormIsLookedUpByOwnerAndIdentifier)
