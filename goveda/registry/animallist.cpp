@@ -3,6 +3,7 @@
 #include "animalexport.h"
 #include "registryprints.h"
 
+#include "common/owners/queryaction.h"
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -295,8 +296,9 @@ void BrowseGrla::declare(ui::ListDeclaration &d)
     print.name = u"print"_s;
     print.needsRows = false;
     print.inMenu = false;
-    d.action(start("M. LISTOVI", "MLGrla2PDF")).menuOrder = 5;
-    ui::ListAction table1 = start("T1", "IspisTabele1OOO");
+    // The certificate run and Table 1 take the list's query.
+    d.action(common::startWithListQuery(u"M. LISTOVI"_s, u"MLGrla2PDF"_s)).menuOrder = 5;
+    ui::ListAction table1 = common::startWithListQuery(u"T1"_s, u"IspisTabele1OOO"_s);
     table1.tooltip = u"ISPIS TABELE 1 ZA ZAKUP ZEMLJISTA (za OOO)"_s;
     d.action(table1).menuOrder = 8;
     d.action(start("PRIPUSTI", "PripustPoPolu")).menuOrder = 9;

@@ -3,6 +3,7 @@
 #include "animallist.h"
 #include "registryprints.h"
 
+#include "common/owners/queryaction.h"
 #include "goveda_dict/tables/AVlasnici.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/BOKSOVI.h"
@@ -256,7 +257,8 @@ void PenAnimalsWindow::declare(ui::ListDeclaration &d)
     print.name = u"print"_s;
     print.needsRows = false;
     print.inMenu = false;
-    d.action(start("M. LISTOVI", "MLGrla2PDF"));
+    // The certificate run takes the list's query (never the pen's condition).
+    d.action(common::startWithListQuery(u"M. LISTOVI"_s, u"MLGrla2PDF"_s));
     using T = ui::ListTotal;
     d.total(u"Ukupno:"_s, T::Count, QString(), QString());
     d.total(u"Živih:"_s, T::Count, QString(), u"GRL:STATUS <> 'I'"_s);

@@ -4,7 +4,7 @@
 #include "penlistprint.h"
 #include "registryprocedures_p.h"
 
-#include "common/owners/ownerquery.h"
+#include "common/owners/queryaction.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
@@ -176,17 +176,8 @@ void BrowseGrla::declare(ui::ListDeclaration &d)
         };
     };
     // The exports and the certificates take the list's query, once.
-    auto startWithQuery = [this](const char *name) {
-        return [this, name](ui::ListWindow &, const data::FilterExpression &query) {
-            list()->loadCurrent();
-            common::handListQuery(*session(), query.text());
-            callProcedure(QString::fromLatin1(name));
-            (void)common::takeListQuery(*session());
-            list()->refresh();
-        };
-    };
-    d.action(QStringLiteral("L.O. HF"), startWithQuery("ExportLOHF"));
-    d.action(QStringLiteral("L.O. SIM"), startWithQuery("ExportLOSIM"));
+    d.action(common::startWithListQuery(QStringLiteral("L.O. HF"), QStringLiteral("ExportLOHF")));
+    d.action(common::startWithListQuery(QStringLiteral("L.O. SIM"), QStringLiteral("ExportLOSIM")));
     d.action(QStringLiteral("EKSPORT -> GRLA"), export_);
     d.action(QStringLiteral("KARTON (O)"), start("KartonOsemen"));
     d.action(QStringLiteral("MATIČNI LIST"), start("MListPoRasi"));
@@ -203,7 +194,7 @@ void BrowseGrla::declare(ui::ListDeclaration &d)
     }).needsRows = false;
     d.action(QStringLiteral("ZAKLJUČENE LAKTACIJE"), start("BrowseZakLakG"));
     d.action(QStringLiteral("LINEARNE OCENE"), start("LOPoRasi"));
-    d.action(QStringLiteral("M. LISTOVI"), startWithQuery("IspisSvihML_PDF"));
+    d.action(common::startWithListQuery(QStringLiteral("M. LISTOVI"), QStringLiteral("IspisSvihML_PDF")));
     d.action(QStringLiteral("T1"), start("IspisTabele1OOO"));
     ui::ListAction &book = d.action(QStringLiteral("IZABERI KNJIGU"), [this](ui::ListWindow &, const data::FilterExpression &) {
         if (callProcedure(QStringLiteral("BrowseKnjige"), ui::RequestCode::Select) == ui::ResponseCode::Completed)

@@ -6,7 +6,7 @@
 #include "registerbatch.h"
 #include "registryprocedures_p.h"
 
-#include "common/owners/ownerquery.h"
+#include "common/owners/queryaction.h"
 #include "krave_dict/tables/BOKSOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"
@@ -132,14 +132,7 @@ ui::ListDeclaration penAnimalsDeclaration()
         runListPrint(*list.session(), int(ListPrint::Kind::PenAnimals), query.text(), list.window());
     }, .needsRows = false, .inMenu = false});
     // The certificate run takes the list's query (never the pen's condition), once.
-    d.action({.name = QStringLiteral("certificates"), .text = QStringLiteral("M. LISTOVI"),
-              .run = [](ui::ListWindow &list, const data::FilterExpression &query) {
-                  list.list()->loadCurrent();
-                  common::handListQuery(*list.session(), query.text());
-                  list.callProcedure(QStringLiteral("MLGrla2PDF"));
-                  (void)common::takeListQuery(*list.session());
-                  list.list()->refresh();
-              }});
+    d.action(common::startWithListQuery(QStringLiteral("M. LISTOVI"), QStringLiteral("MLGrla2PDF")));
     d.action(start("PRIPUSTI", "Izaberi_Pripust"));
     // The TOTAL bar, counted by the database while its box is checked (the list holds living animals only).
     d.total(QStringLiteral("Ukupno:"), ui::ListTotal::Count, QString(), QString());

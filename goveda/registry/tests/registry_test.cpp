@@ -26,6 +26,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 #include "goveda_dict/tables/ZAHTEVHBV.h"
 
+#include "common/owners/ownerquery.h"
 #include "common/registry/registernumber.h"
 
 #include "platform/core/clock.h"
@@ -366,6 +367,26 @@ TEST_P(GovedaRegistryTest, AnimalListTabsLocatorsColoursTotalsAndButtons)
         }
     });
     EXPECT_TRUE(opened) << texts().join(u'|').toStdString();
+
+    // The certificate run and Table 1 get the list's query, once.
+    QStringList handed;
+    const QStringList names{u"MLGrla2PDF"_s, u"IspisTabele1OOO"_s};
+    for (const QString &name : names)
+        ui::ProcedureRegistry::program().add(name, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
+                                             [&](const ui::ProcedureCall &call) {
+                                                 handed << call.name + u':' + common::takeListQuery(*call.session);
+                                                 return ResponseCode::Completed;
+                                             });
+    run<BrowseGrla>(u"BrowseGrla"_s, RequestCode::None, [&](BrowseGrla &w) {
+        ASSERT_TRUE(w.setQuery(u"GRL:SH_VLASNIKA = '0001'"_s));
+        for (int i = 0; i < w.declaration().actions.size(); ++i)
+            if (w.declaration().actions[i].text == "M. LISTOVI"_L1 || w.declaration().actions[i].text == "T1"_L1)
+                w.runAction(i);
+        EXPECT_EQ(common::takeListQuery(*w.session()), QString());
+    });
+    for (const QString &name : names)
+        ui::ProcedureRegistry::program().remove(name);
+    EXPECT_EQ(handed, (QStringList{u"MLGrla2PDF:GRL:SH_VLASNIKA = '0001'"_s, u"IspisTabele1OOO:GRL:SH_VLASNIKA = '0001'"_s}));
 }
 
 TEST_P(GovedaRegistryTest, NewAnimalsTakeRegisterNumbersAndTheHerdKindIsRequired)
