@@ -5,6 +5,7 @@
 // and keep its controls apart. The procedures are read from the registry, so
 // a window added later is checked here without a new test.
 
+#include "programwindows.h"
 #include "windowsweep.h"
 
 #include "goveda/frame/govedaprofile.h"
@@ -21,17 +22,10 @@
 
 #include "common/frame/profile.h"
 #include "platform/core/daynumber.h"
-#include "platform/data/connectionsettings.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
-#include "platform/ui/inimanager.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtCore/QTemporaryDir>
-#include <QtWidgets/QApplication>
 
 namespace {
 
@@ -96,53 +90,14 @@ bool addSampleRows(data::Session &s)
     return ok;
 }
 
-class EveryWindow : public ::testing::TestWithParam<uitest::RegisteredWindow>
+class EveryWindow : public ::testing::TestWithParam<uitest::RegisteredWindow>, protected uitest::ProgramWindows
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-        settings.setOrganisation(1);
-        settings.dataFolder = folder.path();
-        session = std::make_shared<data::Session>(goveda::dictionary(), settings);
-        ASSERT_TRUE(session->connect());
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(QStringLiteral("Goveda"));
-        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Goveda.INI")));
-        // "No" to every question: nothing is deleted or sent while windows are looked at.
-        messages = std::make_unique<ui::MessageRecorder>(2);
-        ui::ProcedureRegistry mine;
-        registerEverything(mine);
-        registered = mine.names();
-        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
-        for (const QString &n : std::as_const(registered))
-            program.remove(n);
-        registerEverything(program);
-        ASSERT_TRUE(addSampleRows(*session));
+        ASSERT_TRUE(openProgram(goveda::dictionary(), QStringLiteral("Goveda"), &registerEverything, &addSampleRows));
     }
-
-    void TearDown() override
-    {
-        for (const QString &n : std::as_const(registered))
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        messages.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
-        session.reset();
-    }
-
-    QTemporaryDir folder;
-    std::shared_ptr<data::Session> session;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    QStringList registered;
+    void TearDown() override { closeProgram(); }
 };
 
 TEST_P(EveryWindow, FitsTheScreenAndShowsItsTextsWhole)
