@@ -16,4 +16,7 @@ trap 'herdbook_pg_stop; rm -rf "$tests_tmp"' EXIT
 
 export QT_QPA_PLATFORM=offscreen TMPDIR=$tests_tmp
 cd build/debug
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+status=0
+ctest --output-on-failure --parallel "$(nproc)" "$@" || status=$?
+[ "$status" -eq 0 ] || herdbook_pg_report
+exit "$status"

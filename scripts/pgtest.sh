@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A private PostgreSQL server for the tests: a fresh cluster in a temporary
-# folder, on a free local port, listening on the loopback address only.
+# folder, on a free local port, listening on the loopback address only. The
+# cluster lives on the memory file system when it has room (it is thrown away
+# at the end, and a nearly full disk must not take the server down mid-run).
 # On success HERDBOOK_PG_URL names it (postgres://user:password@127.0.0.1:port/db);
 # on failure it stays unset and the PostgreSQL tests skip.
 
@@ -14,7 +16,12 @@ herdbook_pg_start() {
         return 1
     fi
     local as=()
-    herdbook_pg_dir=$(mktemp -d /tmp/herdbook-pg.XXXXXX)
+    local base=/tmp avail
+    if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+        avail=$(df -Pk /dev/shm 2>/dev/null | awk 'NR == 2 { print $4 }')
+        [ "${avail:-0}" -ge 2097152 ] && base=/dev/shm
+    fi
+    herdbook_pg_dir=$(mktemp -d "$base/herdbook-pg.XXXXXX")
     if [ "$(id -u)" -eq 0 ]; then
         # The server refuses to run as root: run it as the postgres user.
         chown postgres "$herdbook_pg_dir"
@@ -39,6 +46,18 @@ herdbook_pg_start() {
     PGPASSWORD="$password" "$herdbook_pg_bin/createdb" -h 127.0.0.1 -p "$port" -U herdbook herdbook_test
     export HERDBOOK_PG_URL="postgres://herdbook:$password@127.0.0.1:$port/herdbook_test"
     echo "== PostgreSQL test server running on 127.0.0.1:$port"
+}
+
+# The end of the server's log when it reported a failure of its own (a crash,
+# a full disk), so that a red test run shows why the server went away.
+herdbook_pg_report() {
+    local log="$herdbook_pg_dir/server.log"
+    [ -n "$herdbook_pg_dir" ] && [ -f "$log" ] || return 0
+    if grep -qE 'PANIC|FATAL|terminated by signal|No space left' "$log"; then
+        echo "== The PostgreSQL test server reported failures; the end of its log:"
+        grep -E 'PANIC|FATAL|LOG:  .*(terminated|shutting down|not properly shut down)|No space left|ERROR:  could not' "$log" | tail -n 30
+        df -h "$herdbook_pg_dir" 2>/dev/null | tail -n 1
+    fi
 }
 
 herdbook_pg_stop() {
