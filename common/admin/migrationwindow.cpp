@@ -63,7 +63,7 @@ protected:
                                     .arg(profile().oldFiles.folderExample));
         hint->setWordWrap(true);
         layout->addWidget(hint);
-        auto *ok = ui::namedButton(QStringLiteral("OK"), QStringLiteral("OK"));
+        auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("OK"));
         ok->setToolTip(QStringLiteral("Accept operation"));
         auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("Cancel"));
         auto *buttons = ui::buttonRow({ok, cancel});

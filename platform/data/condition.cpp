@@ -92,6 +92,45 @@ qsizetype skipCommentOrQuote(const QString &sql, qsizetype i)
     return i;
 }
 
+QString replaceLike(const QString &sql, const QString &like, const QString &notLike)
+{
+    const auto wordAt = [&sql](qsizetype i, QLatin1String word) {
+        const auto isName = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+        return sql.mid(i, word.size()).compare(word, Qt::CaseInsensitive) == 0 && (i == 0 || !isName(sql.at(i - 1)))
+               && (i + word.size() >= sql.size() || !isName(sql.at(i + word.size())));
+    };
+    QString out;
+    out.reserve(sql.size() + 16);
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        if (const qsizetype end = skipCommentOrQuote(sql, i); end != i) {
+            i = end - 1;
+            continue;
+        }
+        if (!wordAt(i, QLatin1String("LIKE")))
+            continue;
+        // NOT LIKE: the NOT goes with the operator.
+        qsizetype start = i;
+        qsizetype back = i;
+        while (back > 0 && sql.at(back - 1).isSpace())
+            --back;
+        // A table copied by CREATE TABLE (LIKE ...) has no operand before it.
+        if (back == 0 || sql.at(back - 1) == QLatin1Char('(') || sql.at(back - 1) == QLatin1Char(','))
+            continue;
+        const bool negated = back >= 3 && back < i && wordAt(back - 3, QLatin1String("NOT"));
+        if (negated)
+            start = back - 3;
+        out += QStringView(sql).mid(copied, start - copied);
+        out += negated ? notLike : like;
+        copied = i + 4;
+        i += 3;
+    }
+    if (copied == 0)
+        return sql;
+    out += QStringView(sql).mid(copied);
+    return out;
+}
+
 QString namedToPositional(const QString &sql, const QVariantMap &values, QVariantList *params, QString *missing)
 {
     QString out;

@@ -58,6 +58,9 @@ qsizetype skipCommentOrQuote(const QString &sql, qsizetype i);
 // order they occur; quoted texts and :: casts are left alone, comments are
 // left out. An unknown name is reported in `missing`.
 QString namedToPositional(const QString &sql, const QVariantMap &values, QVariantList *params, QString *missing);
+// Puts `like` (and `notLike`) in place of each LIKE (NOT LIKE) operator outside
+// quoted texts and comments.
+QString replaceLike(const QString &sql, const QString &like, const QString &notLike);
 } // namespace Internal
 
 } // namespace data

@@ -71,6 +71,10 @@ public:
     virtual QString upper(const QString &e) const { return QStringLiteral("UPPER(%1)").arg(e); }
     // Serbian case folding (č -> Č ...) with trailing blanks removed.
     virtual QString fold(const QString &e) const = 0;
+    // The pattern operators a statement's LIKE and NOT LIKE become: both
+    // engines compare ASCII letters without case and other letters as they are.
+    virtual QString like() const { return QStringLiteral("LIKE"); }
+    virtual QString notLike() const { return QStringLiteral("NOT LIKE"); }
     virtual QString substring(const QString &e, const QString &start, const QString &length) const = 0;
     virtual QString rightTrim(const QString &e) const { return QStringLiteral("RTRIM(%1)").arg(e); }
     virtual QString length(const QString &e) const { return QStringLiteral("LENGTH(%1)").arg(e); }

@@ -27,6 +27,10 @@ public:
     QString now() const override { return QStringLiteral("LOCALTIMESTAMP"); }
     // In the binary collation, so that LIKE works on columns of case-insensitive keys too.
     QString fold(const QString &e) const override { return QStringLiteral("(public.hb_fold(%1) COLLATE \"C\")").arg(e); }
+    // The case-insensitive collation of key columns cannot match patterns: the
+    // operand is compared in the byte collation, without ASCII case as SQLite.
+    QString like() const override { return QStringLiteral("COLLATE \"C\" ILIKE"); }
+    QString notLike() const override { return QStringLiteral("COLLATE \"C\" NOT ILIKE"); }
     QString position(const QString &needle, const QString &haystack) const override
     {
         return QStringLiteral("STRPOS(%2, %1)").arg(needle, haystack);

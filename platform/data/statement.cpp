@@ -68,7 +68,8 @@ struct Statement::Private
             out += c.tableName(QString::fromUtf8(t->connection), name);
         }
         out += text.mid(last);
-        sql = out;
+        const Dialect &dialect = c.dialect();
+        sql = dialect.like() == QLatin1String("LIKE") ? out : Internal::replaceLike(out, dialect.like(), dialect.notLike());
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "datatestsupport.h"
 
+#include "platform/data/condition.h"
 #include "platform/data/exec.h"
 #include "platform/data/tableaccess.h"
 #include "testdict_dict/tables/PLACES.h"
@@ -37,6 +38,20 @@ protected:
     }
 };
 
+TEST(StatementText, LikeOperatorsAreReplacedOutsideTextsAndNames)
+{
+    const QString like = QStringLiteral("~L"), notLike = QStringLiteral("~N");
+    const std::pair<const char *, const char *> cases[] = {
+        {"a LIKE 'x%'", "a ~L 'x%'"},
+        {"a like :p OR b NOT LIKE 'LIKE'", "a ~L :p OR b ~N 'LIKE'"},
+        {"UNLIKELY = 1 AND \"LIKE\" = 2 -- LIKE", "UNLIKELY = 1 AND \"LIKE\" = 2 -- LIKE"},
+        {"COALESCE(x, '') LIKE 'B%'", "COALESCE(x, '') ~L 'B%'"},
+        {"CREATE TABLE t (LIKE u)", "CREATE TABLE t (LIKE u)"},
+    };
+    for (const auto &[in, out] : cases)
+        EXPECT_EQ(data::Internal::replaceLike(QString::fromUtf8(in), like, notLike), QString::fromUtf8(out)) << in;
+}
+
 TEST_P(ExecTest, ExecCountsChangedRowsAndScalarReadsOneValue)
 {
     int changed = -1;
@@ -48,8 +63,16 @@ TEST_P(ExecTest, ExecCountsChangedRowsAndScalarReadsOneValue)
                            {{QStringLiteral("s"), QStringLiteral("1")}}).toString().trimmed(),
               QStringLiteral("Šabac"));
 
-    // No row: an invalid value, the statement itself succeeded.
     Result result;
+    // Patterns match on both engines, also on a column of the case-insensitive
+    // collation, ASCII letters without case; a colon inside quotes is no value.
+    EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT COUNT(*) FROM {PLACES} WHERE NAZIV LIKE 'mesto%'"), {}, &result).toInt(), 1)
+        << result.text().toStdString();
+    EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT COUNT(*) FROM {PLACES} WHERE NAZIV NOT\n LIKE 'Mesto%'")).toInt(), 2);
+    EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT COUNT(*) FROM {PLACES} WHERE NAZIV LIKE '%:n%' OR SIFRA = :s"),
+                           {{QStringLiteral("s"), QStringLiteral("2")}}).toInt(), 1);
+
+    // No row: an invalid value, the statement itself succeeded.
     EXPECT_FALSE(data::scalar(*session, QStringLiteral("SELECT NAZIV FROM {PLACES} WHERE SIFRA = 'x'"), {}, &result).isValid());
     EXPECT_TRUE(result);
 

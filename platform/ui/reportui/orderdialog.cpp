@@ -25,7 +25,7 @@ std::optional<QString> chooseOrder(const QStringList &orders, const QStringList 
     for (int i = 0; i < orders.size(); ++i)
         list->addItem(captions.value(i).isEmpty() ? orders[i] : captions[i]);
     list->setCurrentRow(0);
-    auto *ok = ui::namedButton(QStringLiteral("OK"), QStringLiteral("ok"), &dialog);
+    auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), &dialog);
     ok->setDefault(true);
     auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), &dialog);
     auto *layout = new QVBoxLayout(&dialog);
