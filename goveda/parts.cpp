@@ -2,6 +2,7 @@
 
 #include "goveda/breeding/procedures.h"
 #include "goveda/calvings/procedures.h"
+#include "goveda/certificates/procedures.h"
 #include "goveda/codelists/procedures.h"
 #include "goveda/finance/procedures.h"
 #include "goveda/frame/govedaprocedures.h"
@@ -25,6 +26,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerCalvingProcedures(registry);
     registerReviewProcedures(registry);
     registerYoungStockProcedures(registry);
+    registerCertificateProcedures(registry);
 }
 
 } // namespace goveda
