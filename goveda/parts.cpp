@@ -6,6 +6,7 @@
 #include "goveda/codelists/procedures.h"
 #include "goveda/finance/procedures.h"
 #include "goveda/frame/govedaprocedures.h"
+#include "goveda/herdbook/procedures.h"
 #include "goveda/owners/procedures.h"
 #include "goveda/registry/procedures.h"
 #include "goveda/reviews/procedures.h"
@@ -27,6 +28,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerReviewProcedures(registry);
     registerYoungStockProcedures(registry);
     registerCertificateProcedures(registry);
+    registerHerdBookProcedures(registry);
 }
 
 } // namespace goveda
