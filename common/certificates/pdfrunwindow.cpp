@@ -4,7 +4,6 @@
 #include "platform/ui/reportui/pdfbatchquestion.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtGui/QIntValidator>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -33,15 +32,14 @@ PdfRunWindow::PdfRunWindow(PdfRunMember member, QWidget *parent) : QDialog(paren
         layout->addLayout(row);
     } else if (m_member.fields == PdfRunMember::Fields::Id4Range) {
         auto *grid = new QGridLayout;
-        const auto field = [](const char *name, const char *primed) {
+        const auto field = [](const char *name, const char *primed, int length) {
             auto *edit = new QLineEdit(QString::fromLatin1(primed));
             edit->setObjectName(QString::fromLatin1(name));
-            edit->setMaxLength(4);
-            edit->setInputMask(QStringLiteral("9999"));
+            edit->setMaxLength(length);
             return edit;
         };
-        m_from = field("ODCS4", "0000");
-        m_to = field("DOCS4", "9999");
+        m_from = field("ODCS4", "0000", m_member.fromLength);
+        m_to = field("DOCS4", "9999", 4);
         grid->addWidget(new QLabel(m_member.fromLabel), 0, 0);
         grid->addWidget(m_from, 0, 1);
         grid->addWidget(new QLabel(m_member.toLabel), 1, 0);

@@ -35,6 +35,7 @@ struct PdfRunMember
     QString fromLabel = QStringLiteral("OD ID4 broja:");
     QString toLabel = QStringLiteral("DO ID4 broja:");
     QString startLabel = QStringLiteral("Počni od: (CS)");
+    int fromLength = 4;                             // the first range field's length (an owner's run: any text)
     QString animalName = QStringLiteral("RSKRAVE");   // the current animal's field
     bool counters = false;                          // "n od m"
     bool asksToStop = true;                         // a sheet's Cancel asks "Zaustavi kreiranje PDFa?"

@@ -56,4 +56,18 @@ bool makeRunRowCurrent(data::Session &session, const QString &sql, const QVarian
     return false;
 }
 
+// Makes the current animal's owner and the owner's place current (each
+// buffer cleared when there is none); false when the owner is missing.
+template<class Animal, class Owner, class Place>
+bool makeRunOwnerAndPlaceCurrent(data::Session &session)
+{
+    const QString owner = session.record<Animal>().SH_VLASNIKA;
+    if (makeRunRowCurrent<Owner>(session, QStringLiteral("SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :o"),
+                                 {{QStringLiteral("o"), owner}}))
+        return makeRunRowCurrent<Place>(session, QStringLiteral("SELECT * FROM {MESTA} WHERE SH_MESTA = :m"),
+                                        {{QStringLiteral("m"), session.record<Owner>().SH_MESTA}});
+    session.access<Place>().clearBuffer();
+    return false;
+}
+
 } // namespace common

@@ -102,12 +102,7 @@ namespace {
 
 bool ownerAndPlaceCurrent(data::Session &session)
 {
-    const QString owner = session.record<GRLA>().SH_VLASNIKA;
-    if (common::makeRunRowCurrent<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :o"_s, {{u"o"_s, owner}}))
-        return common::makeRunRowCurrent<MESTA>(session, u"SELECT * FROM {MESTA} WHERE SH_MESTA = :m"_s,
-                                                {{u"m"_s, session.record<VLASNICI>().SH_MESTA}});
-    session.access<MESTA>().clearBuffer();
-    return false;
+    return common::makeRunOwnerAndPlaceCurrent<GRLA, VLASNICI, MESTA>(session);
 }
 
 bool animalCurrent(data::Session &session, const QString &id)
