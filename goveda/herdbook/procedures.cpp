@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "firstcalvers.h"
+#include "numberrequests.h"
 
 #include "common/requests/firstcalvers.h"
 
@@ -19,6 +20,7 @@ void registerHerdBookProcedures(ui::ProcedureRegistry &r)
     r.add(u"SpisakPrvotelki"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return (new common::requests::FirstCalverListWindow(call, &declareGovedaFirstCalverList, u"@d5"_s))->execute();
     });
+    registerNumberRequests(r);
     for (const bool extract : {false, true}) {
         // Started alone: the prints' own filter.
         r.add(extract ? u"IspisPrvotelki"_s : u"IspisSpiskaPrvotel"_s, K::Report, S::CallersSession,

@@ -1,6 +1,8 @@
 #pragma once
 // The herd-book requests' procedures: SpisakPrvotelki with its prints
-// IspisSpiskaPrvotel and IspisPrvotelki.
+// IspisSpiskaPrvotel and IspisPrvotelki; the herd-book number requests
+// SetHBbroja, ZahtevZaHBizPrvo, BrowseHBizGrla with IspisHBZahteva and
+// IspisHBZahtevaVL.
 
 namespace ui {
 class ProcedureRegistry;

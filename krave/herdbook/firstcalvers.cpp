@@ -6,6 +6,7 @@
 
 #include "common/frame/dateentry.h"
 #include "common/requests/firstcalvers.h"
+#include "common/requests/numberrequests.h"
 #include "krave/codelists/codelistvalues.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/Asist.h"
@@ -51,45 +52,6 @@ namespace {
 
 using common::requests::StepResult;
 using J = data::View::Join;
-
-// The work table's columns and the animal's values, the sire's name and the holding looked up.
-const QString kRequestColumns = u"IDOOO, IDROO, IDPKPO, RASA, HBRB, ID, ID4, TETOVIR, DATUM, KNJIGA, GODREG, BROJREG, "
-                                "REGBR, O_IME, O_HB, M_ID, M_ID2, RBSMOTRA, SH_VLASNIKA, VLAMES, HID, HIDADRESA, HIDMESTO"_s;
-const QString kRequestValues = u":org, 0, 0, COALESCE(g.RASA, ''), '', g.IDG, COALESCE(g.CS4, ''), COALESCE(g.TETOVIR_GR, ''), "
-                               "COALESCE(g.DATUM, 0), COALESCE(g.KNJIGA, ''), COALESCE(g.GODREG, 0), COALESCE(g.REGBR, 0), "
-                               "COALESCE(g.REGISTAR2, ''), COALESCE(b.IME_BIKA, ''), COALESCE(g.OTAC, ''), COALESCE(g.IDM, ''), "
-                               "COALESCE(g.IDM2, ''), COALESCE(g.RBNASMOTRI, 0), COALESCE(g.SH_VLASNIKA, ''), '', "
-                               "COALESCE(g.HID, ''), COALESCE(h.HIDADRESA, ''), COALESCE(h.HIDMESTO, '')"_s;
-const QString kRequestSource = u"{GRLA} g LEFT JOIN {BIKOVI} b ON b.HB = g.OTAC "
-                               "LEFT JOIN {HIDOVI} h ON h.SH_VLASNIKA = g.SH_VLASNIKA AND h.HID = g.HID"_s;
-const QString kNoNumberYet = u"COALESCE(g.HB, '') = '' AND COALESCE(g.RB, '') = '' AND COALESCE(g.STATUS, '') <> 'I' "
-                             "AND COALESCE(g.FLAG2, 0) = 0 AND COALESCE(g.JUNICA, 0) = 0"_s;
-
-StepResult runStep(data::Session &s, const QString &tag, const QString &sql, const NumberRequest &r)
-{
-    StepResult out;
-    out.tag = tag;
-    data::Statement st(s, sql);
-    const QVariantMap values{{u"org"_s, r.organisation}, {u"od"_s, r.from}, {u"do"_s, r.to}, {u"sluzba"_s, r.office}};
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        if (sql.contains(u':' + it.key()))
-            st.bind(it.key(), it.value());
-    }
-    out.result = st.exec();
-    if (out.result)
-        out.rows = st.rowsAffected();
-    return out;
-}
-
-StepResult openRequestTables(data::Session &s)
-{
-    StepResult out;
-    for (const char *label : {"ZAHB", "GRLA", "BIKOVI", "HIDOVI", "Promene", "VLASNICI", "MESTA"}) {
-        if (out.result = s.access(*s.dictionary().table(label)).open(); !out.result)
-            return out;
-    }
-    return out;
-}
 
 QString shown(const QString &picture, const QVariant &v)
 {
@@ -395,20 +357,14 @@ void nameRequestTable(data::Session &session)
 StepResult fillFromFirstCalvers(data::Session &session, const NumberRequest &request)
 {
     nameRequestTable(session);
-    if (StepResult r = openRequestTables(session); !r.ok())
-        return r;
-    QString where = kNoNumberYet + u" AND EXISTS (SELECT 1 FROM {Promene} p WHERE p.IDG = g.IDG AND p.PARITET = 1 "
-                                   "AND p.DATUM_T BETWEEN :od AND :do)"_s;
-    if (!request.withoutLinear)
-        where += u" AND COALESCE(g.DATUMLO, 0) <> 0"_s;
-    StepResult r = runStep(session, request.withoutLinear ? u"#A "_s : u"#B "_s,
-                           u"INSERT INTO {#ZAHB} (%1) SELECT %2 FROM %3 WHERE %4"_s.arg(kRequestColumns, kRequestValues,
-                                                                                       kRequestSource, where),
-                           request);
+    StepResult r = common::requests::fillNumberRequest(
+        session, {.organisation = request.organisation, .from = request.from, .to = request.to,
+                  .linearRequired = !request.withoutLinear, .tag = request.withoutLinear ? u"#A "_s : u"#B "_s});
     if (!r.ok())
         return r;
     const int filled = r.rows;
-    r = runStep(session, u"#C "_s, u"UPDATE {#ZAHB} SET RASA = 'HF' WHERE RASA = 'RHF'"_s, request);
+    r.tag = u"#C "_s;
+    r.result = data::Statement(session, u"UPDATE {#ZAHB} SET RASA = 'HF' WHERE RASA = 'RHF'"_s).exec();
     r.rows = filled;
     return r;
 }
@@ -416,20 +372,12 @@ StepResult fillFromFirstCalvers(data::Session &session, const NumberRequest &req
 StepResult fillFromRegister(data::Session &session, const NumberRequest &request)
 {
     nameRequestTable(session);
-    if (StepResult r = openRequestTables(session); !r.ok())
-        return r;
-    QString where = kNoNumberYet + u" AND COALESCE(v.NEAKTIVAN, 0) <> 1 AND m.SH_SLUZBE = :sluzba"_s;
-    if (!request.withoutLinear)
-        where += u" AND COALESCE(g.DATUMLO, 0) <> 0"_s;
-    if (request.firstCalversOnly)
-        where += u" AND (SELECT MIN(p.PARITET) FROM {Promene} p WHERE p.IDG = g.IDG AND p.DATUM_T BETWEEN :od AND :do) = 1"_s;
     const QString tag = request.withoutLinear ? (request.firstCalversOnly ? u"#A "_s : u"#A1 "_s)
                                               : (request.firstCalversOnly ? u"#B1 "_s : u"#B "_s);
-    return runStep(session, tag,
-                   u"INSERT INTO {#ZAHB} (%1) SELECT %2 FROM %3 JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA "
-                   "JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA WHERE %4"_s
-                       .arg(kRequestColumns, kRequestValues, kRequestSource, where),
-                   request);
+    return common::requests::fillNumberRequest(
+        session, {.organisation = request.organisation, .from = request.from, .to = request.to, .fromRegister = true,
+                  .office = request.office, .firstCalversOnly = request.firstCalversOnly,
+                  .linearRequired = !request.withoutLinear, .tag = tag});
 }
 
 void registerFirstCalvers(ui::ProcedureRegistry &registry)
