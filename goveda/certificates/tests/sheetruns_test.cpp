@@ -8,7 +8,9 @@
 
 #include "common/owners/owneroptions.h"
 #include "goveda/breeding/bullsheet.h"
+#include "goveda/certificates/procedures.h"
 #include "goveda/certificates/sheetruns.h"
+#include "platform/ui/procedureregistry.h"
 #include "goveda_dict/tables/PEDN.h"
 #include "goveda_dict/tables/PEDS.h"
 #include "goveda_dict/tables/ZAHB.h"
@@ -253,6 +255,44 @@ TEST_P(SheetRunsTest, TheSexChoosesTheSheet)
         ASSERT_TRUE(writeSheetBySex(*session, nullptr, nullptr, &path, &error)) << error.toStdString();
         EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
     }
+}
+
+TEST_P(SheetRunsTest, TheDispatchersCallByNameAndThePlaceholdersAnswerCancelled)
+{
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registerCertificateProcedures(registry);
+    QStringList called;
+    for (const char *name : {"MlistBik2pdf", "MlistKrava2pdf", "MlistBik", "MlistKrava", "TelenjaBik", "Telenja"}) {
+        registry.remove(QString::fromLatin1(name));
+        registry.add(QString::fromLatin1(name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     [&called](const ui::ProcedureCall &call) {
+                         called << call.name;
+                         return ui::ResponseCode::Completed;
+                     });
+    }
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    struct Case { const char *sex; const char *expected; };
+    for (const Case &c : {Case{"M", "MlistBik2pdf"}, Case{"m", "MlistKrava2pdf"}, Case{"", "MlistKrava2pdf"}}) {
+        session->record<GRLA>().POL = QString::fromUtf8(c.sex);
+        called.clear();
+        EXPECT_EQ(registry.call(u"MlistPoPolu2pdf"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Completed);
+        EXPECT_EQ(called, QStringList{QString::fromLatin1(c.expected)}) << c.sex;
+    }
+    session->record<GRLA>().POL = u"M"_s;
+    called.clear();
+    (void)registry.call(u"MlistPoPolu"_s, ui::RequestCode::None, caller, nullptr);
+    (void)registry.call(u"TelenjaPoPolu"_s, ui::RequestCode::None, caller, nullptr);
+    EXPECT_EQ(called, (QStringList{u"MlistBik"_s, u"TelenjaBik"_s}));
+
+    messages.reset();
+    messages = std::make_unique<ui::MessageRecorder>(1);
+    EXPECT_EQ(registry.call(u"IspisUsluga"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(messages->messages().size(), 1);
+    EXPECT_TRUE(messages->messages().front().text.contains(u"IspisUsluga"_s));
+    for (const char *name : {"MlistBik2pdf", "MlistKrava2pdf", "MlistBik", "MlistKrava", "TelenjaBik", "Telenja"})
+        registry.remove(QString::fromLatin1(name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SheetRunsTest, HB_ENGINES);
