@@ -130,14 +130,16 @@ common::PdfRunWindow::Work sheetRunWork(SheetRun run, common::PdfRunWindow &wind
     data::Session *s = &session;
 
     // The runs that take the list's query evaluate it on the animal, her owner
-    // and place and the calving, with the period's two dates.
+    // and place, the calving and the request's work-table row, with the
+    // period's two dates.
     const bool filtered = run != SheetRun::Organisation && run != SheetRun::PedigreeOrder;
     work.filter = [s, query, filtered](common::PdfRun &pdf) {
         const QList<std::pair<QString, std::function<QVariant()>>> values{
             {u"ODDATUMA"_s, [] { return QVariant(ui::AppState::instance().period().from); }},
             {u"DODATUMA"_s, [] { return QVariant(ui::AppState::instance().period().to); }}};
         return pdf.setFilter(filtered ? query : QString(), *s,
-                             {&GRLA::def(), &VLASNICI::def(), &MESTA::def(), &Promene::def()}, values);
+                             {&GRLA::def(), &VLASNICI::def(), &MESTA::def(), &Promene::def(), &ZAHB::def()},
+                             values);
     };
 
     switch (run) {
@@ -161,7 +163,11 @@ common::PdfRunWindow::Work sheetRunWork(SheetRun run, common::PdfRunWindow &wind
     case SheetRun::HerdBookNumbers:
         work.walk = [s](const Visit &visit, QString *error) {
             return walkRunRows<ZAHB>(*s, u"SELECT * FROM {ZAHB} ORDER BY RASA, ID4, ID"_s, {},
-                                     [&](const ZAHB &z) { return visit(z.ID); }, error);
+                                     [&](const ZAHB &z) {
+                                         s->record<ZAHB>() = z;
+                                         return visit(z.ID);
+                                     },
+                                     error);
         };
         break;
     case SheetRun::Owner:

@@ -192,6 +192,8 @@ TEST_P(SheetRunsTest, WorkTableOrderAndRequestItemsWithAnAnimalTheRegisterLacks)
     datatest::insertRow<ZAHB>(*session, [](ZAHB &z) { z.RASA = u"A"_s; z.ID4 = u"3"_s; z.ID = u"GONE"_s; });
     EXPECT_EQ(run(SheetRun::HerdBookNumbers), list({"H2", "H1"}));
     EXPECT_EQ(counters, u"2 od 2"_s);
+    // The request list's query is on the work table's rows.
+    EXPECT_EQ(run(SheetRun::HerdBookNumbers, u"UPPER(ZHB:RASA) = 'B'"_s), list({"H1"}));
 
     for (const char *id : {"H2", "GONE", "H1"})
         datatest::insertRow<ZAHTEVHBS>(*session, [&](ZAHTEVHBS &s) {
