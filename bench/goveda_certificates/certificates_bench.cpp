@@ -328,5 +328,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The sessions close before the application and its state go.
+    sheets.reset();
+    calvers.reset();
     return 0;
 }
