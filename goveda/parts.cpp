@@ -2,9 +2,11 @@
 
 #include "goveda/breeding/procedures.h"
 #include "goveda/calvings/procedures.h"
+#include "goveda/certificates/procedures.h"
 #include "goveda/codelists/procedures.h"
 #include "goveda/finance/procedures.h"
 #include "goveda/frame/govedaprocedures.h"
+#include "goveda/herdbook/procedures.h"
 #include "goveda/owners/procedures.h"
 #include "goveda/registry/procedures.h"
 #include "goveda/reviews/procedures.h"
@@ -25,6 +27,8 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerCalvingProcedures(registry);
     registerReviewProcedures(registry);
     registerYoungStockProcedures(registry);
+    registerCertificateProcedures(registry);
+    registerHerdBookProcedures(registry);
 }
 
 } // namespace goveda

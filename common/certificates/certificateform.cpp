@@ -5,6 +5,7 @@
 #include "platform/report/safefilename.h"
 
 #include <QtCore/QDir>
+#include <QtGui/QPainter>
 
 namespace common {
 
@@ -44,27 +45,65 @@ report::Item formCheckBox(const char *field, double x, double y, double size)
     return report::Item::checkBox(x, y, size, QString::fromLatin1(field));
 }
 
+report::DrawFunction ruledFormArt(QList<QRectF> boxes, QList<FormCaption> captions)
+{
+    return [boxes = std::move(boxes), captions = std::move(captions)](QPainter &p, const QRectF &area) {
+        p.save();
+        QPen pen(Qt::black);
+        pen.setWidthF(0.25);
+        p.setPen(pen);
+        p.drawRect(area.adjusted(0.3, 0.3, -0.3, -0.3));
+        for (const QRectF &box : boxes)
+            p.drawRect(box.translated(area.topLeft()));
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(10);   // scaled to each caption's height
+        for (const FormCaption &c : captions) {
+            font.setBold(c.bold);
+            p.save();
+            p.translate(area.left() + c.x, area.top() + c.y + c.size);
+            p.scale(c.size / 10.0, c.size / 10.0);
+            p.setFont(font);
+            p.drawText(QPointF(0, 0), QString::fromUtf8(c.text));
+            p.restore();
+        }
+        p.restore();
+    };
+}
+
 report::ReportDefinition certificateDefinition(const CertificateForm &form)
 {
     report::ReportDefinition def(form.name);
-    def.page.orientation = QPageLayout::Landscape;
-    def.page.margins = QMarginsF(6, 3, 6, 3);
+    def.page.orientation = form.portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
+    def.page.margins = form.portrait ? QMarginsF(6, 6, 6, 6) : QMarginsF(6, 3, 6, 3);
+    const double width = form.portrait ? 194 : 275;
     report::Band &front = def.addBand(report::Band::detail(form.frontTop + form.frontHeight, QStringLiteral("HEADER1")));
     if (form.frontArt)
-        front.add(report::Item::drawing(0, form.frontTop, 275, form.frontHeight, form.frontArt, form.frontArtName));
+        front.add(report::Item::drawing(0, form.frontTop, width, form.frontHeight, form.frontArt, form.frontArtName));
     for (report::Item item : form.front) {
         item.rect.translate(0, form.frontTop);
         item.line_.translate(0, form.frontTop);
         front.add(std::move(item));
     }
-    def.addBand(report::Band::detail(5, QStringLiteral("DETAIL1")));
+    def.addBand(report::Band::detail(form.portrait ? 4 : 5, QStringLiteral("DETAIL1")));
     report::Band &back = def.addBand(report::Band::detail(form.backHeight, QStringLiteral("DETAIL2")));
     back.pageBreakBefore = true;
-    if (form.backArt)
+    if (form.backArt && form.portrait)
+        back.add(report::Item::drawing(0, 0, width, form.backHeight, form.backArt, form.backArtName));
+    else if (form.backArt)
         back.add(report::Item::drawing(6, 3, 270, 190, form.backArt, form.backArtName));
     for (const report::Item &item : form.back)
         back.add(item);
     return def;
+}
+
+bool printsBack(const CertificateForm &form, const report::Row &row)
+{
+    if (form.backWhen.isEmpty())
+        return true;
+    const QVariant value = row.value(form.backWhen);
+    if (value.typeId() == QMetaType::QString)
+        return !value.toString().trimmed().isEmpty();
+    return value.isValid() && value.toDouble() != 0;
 }
 
 bool printCertificate(const CertificateForm &form, const report::Row &row, report::PageSink &sink, QString *error)
@@ -72,7 +111,8 @@ bool printCertificate(const CertificateForm &form, const report::Row &row, repor
     const report::ReportDefinition def = certificateDefinition(form);
     report::ReportEngine engine(def, sink);
     bool ok = engine.begin() && engine.setRecord(row) && engine.printBand(QStringLiteral("HEADER1"))
-              && engine.printBand(QStringLiteral("DETAIL1")) && engine.printBand(QStringLiteral("DETAIL2"));
+              && engine.printBand(QStringLiteral("DETAIL1"))
+              && (!printsBack(form, row) || engine.printBand(QStringLiteral("DETAIL2")));
     ok = engine.finish() && ok;
     if (!ok && error)
         *error = engine.errorString().isEmpty() ? sink.errorString() : engine.errorString();

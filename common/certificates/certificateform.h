@@ -16,6 +16,7 @@
 #include "platform/report/row.h"
 
 #include <QtCore/QList>
+#include <QtCore/QRectF>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -60,7 +61,31 @@ struct CertificateForm
     report::DrawFunction backArt;    // drawn under the back values, at 6/3 (270 x 190)
     QString frontArtName;
     QString backArtName;
+    // An A4 portrait sheet (a record sheet) in place of the two landscape
+    // pages: the front band 194 mm wide from 6/6 with its art under it, the
+    // back band's art at its own top left, 194 wide and `backHeight` high.
+    bool portrait = false;
+    // A field of the row that must be set (not 0, not blank) for the back to
+    // print; empty: the back always prints.
+    QString backWhen;
 };
+
+// Whether the row's certificate has its back page.
+bool printsBack(const CertificateForm &form, const report::Row &row);
+
+// A caption of drawn form art: its text (UTF-8) with its top left at x/y mm
+// of the art's area, `size` mm high.
+struct FormCaption
+{
+    double x = 0;
+    double y = 0;
+    const char *text = nullptr;
+    double size = 2.4;
+    bool bold = false;
+};
+
+// Blank form art: the area's frame, ruled boxes and captions (Arial).
+report::DrawFunction ruledFormArt(QList<QRectF> boxes, QList<FormCaption> captions);
 
 // The report definition of a form: bands HEADER1 (front), DETAIL1 (the
 // closing strip of the front page) and DETAIL2 (the back, on its own page).

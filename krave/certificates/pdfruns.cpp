@@ -2,6 +2,7 @@
 
 #include "certificates.h"
 
+#include "common/certificates/runrows.h"
 #include "common/owners/owneroptions.h"
 
 #include "krave_dict/tables/GRLA.h"
@@ -16,76 +17,14 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/reportui/pdfbatchquestion.h"
-
-#include <QtCore/QCoreApplication>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QProgressBar>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyle>
-#include <QtWidgets/QVBoxLayout>
 
 namespace krave {
 
 namespace {
 
-// Reads one row of a table into the session's record buffer; the buffer is
-// cleared when there is none.
-template<class Record>
-bool makeCurrent(data::Session &session, const QString &sql, const QVariantMap &values)
-{
-    data::Statement statement(session, sql);
-    for (auto it = values.begin(); it != values.end(); ++it)
-        statement.bind(it.key(), it.value());
-    if (statement.exec() && statement.next()) {
-        statement.readInto(session.record<Record>());
-        return true;
-    }
-    session.access<Record>().clearBuffer();
-    return false;
-}
-
 bool makeOwnerAndPlaceCurrent(data::Session &session)
 {
-    const QString owner = session.record<GRLA>().SH_VLASNIKA;
-    if (makeCurrent<VLASNICI>(session, QStringLiteral("SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :o"), {{QStringLiteral("o"), owner}}))
-        return makeCurrent<MESTA>(session, QStringLiteral("SELECT * FROM {MESTA} WHERE SH_MESTA = :m"),
-                                  {{QStringLiteral("m"), session.record<VLASNICI>().SH_MESTA}});
-    session.access<MESTA>().clearBuffer();
-    return false;
-}
-
-// Walks the rows of a query, each read into `Record`; false with the
-// database's error when the query fails.
-template<class Record>
-bool walkRows(data::Session &session, const QString &sql, const QVariantMap &values,
-              const std::function<bool(const Record &)> &visit, QString *error)
-{
-    data::Statement statement(session, sql);
-    for (auto it = values.begin(); it != values.end(); ++it)
-        statement.bind(it.key(), it.value());
-    const data::Result r = statement.exec();
-    if (!r) {
-        if (error)
-            *error = r.text();
-        return false;
-    }
-    // Read to the end first: the visit reads other tables on the same
-    // connection, which would end an open read on some engines.
-    QList<Record> rows;
-    while (statement.next()) {
-        Record record;
-        statement.readInto(record);
-        rows.append(record);
-    }
-    for (const Record &record : rows)
-        if (!visit(record))
-            break;
-    return true;
+    return common::makeRunOwnerAndPlaceCurrent<GRLA, VLASNICI, MESTA>(session);
 }
 
 } // namespace
@@ -105,110 +44,53 @@ QString CertificatePdfRunWindow::procedureName(Kind kind)
     return QString();
 }
 
-CertificatePdfRunWindow::CertificatePdfRunWindow(Kind kind, data::Session &session, const QString &query,
-                                                 QWidget *parent)
-    : QDialog(parent), m_kind(kind), m_session(session), m_query(query)
+common::PdfRunMember CertificatePdfRunWindow::member(Kind kind)
 {
-    setObjectName(procedureName(kind));
-    auto *layout = new QVBoxLayout(this);
-    QString folderText = QStringLiteral("U FOLDERU MLIST BIĆE KREIRANI MATIČNI LISTOVI.");
-    setWindowTitle(QStringLiteral("ISPIS MATIČNIH LISTOVA U PDF FORMATU..."));
+    using Fields = common::PdfRunMember::Fields;
+    common::PdfRunMember m;
+    m.procedure = procedureName(kind);
+    m.title = QStringLiteral("ISPIS MATIČNIH LISTOVA U PDF FORMATU...");
+    m.folderText = QStringLiteral("U FOLDERU MLIST BIĆE KREIRANI MATIČNI LISTOVI.");
     if (kind == Kind::Owner || kind == Kind::Code || kind == Kind::AllAnimals) {
-        setWindowTitle(QStringLiteral("ISPIS MATIČNIH LISTOVA U PDF FORMATU...   (C:/TOLVENK/MLIST/KRAVE)"));
-        folderText = QStringLiteral("U FOLDERU C:/TOLVENK/MLIST/KRAVE BIĆE KREIRANI MATIČNI LISTOVI");
+        m.title = QStringLiteral("ISPIS MATIČNIH LISTOVA U PDF FORMATU...   (C:/TOLVENK/MLIST/KRAVE)");
+        m.folderText = QStringLiteral("U FOLDERU C:/TOLVENK/MLIST/KRAVE BIĆE KREIRANI MATIČNI LISTOVI");
     } else if (kind == Kind::Organisation) {
-        folderText = QStringLiteral("U FOLDERU MLIST BIĆE KREIRANI MATIČNI LISTOVI ZA IZABRANOG VLASNIKA.");
+        m.folderText = QStringLiteral("U FOLDERU MLIST BIĆE KREIRANI MATIČNI LISTOVI ZA IZABRANOG VLASNIKA.");
     } else if (kind == Kind::FromAnimal) {
-        setWindowTitle(QStringLiteral("KREIRANJE MATIČNIH LISTOVA U PDFu"));
-        auto *row = new QHBoxLayout;
-        m_from = new QLineEdit;
-        m_from->setObjectName(QStringLiteral("CS"));
-        m_from->setMaxLength(13);
-        row->addWidget(new QLabel(QStringLiteral("Počni od: (CS)")));
-        row->addWidget(m_from, 1);
-        layout->addLayout(row);
+        m.title = QStringLiteral("KREIRANJE MATIČNIH LISTOVA U PDFu");
+        m.fields = Fields::StartAt;
     }
     if (kind != Kind::HerdBookNumbers && kind != Kind::FromAnimal && kind != Kind::Request) {
-        auto *grid = new QGridLayout;
-        const bool owner = kind != Kind::FirstCalvers;
-        m_from = new QLineEdit(QStringLiteral("0000"));
-        m_from->setObjectName(QStringLiteral("ODCS4"));
-        m_from->setMaxLength(owner ? 20 : 4);
-        m_to = new QLineEdit(QStringLiteral("9999"));
-        m_to->setObjectName(QStringLiteral("DOCS4"));
-        m_to->setMaxLength(4);
-        grid->addWidget(new QLabel(owner ? QStringLiteral("OD ID4 broja:") : QStringLiteral("Od rednog broja")), 0, 0);
-        grid->addWidget(m_from, 0, 1);
-        grid->addWidget(new QLabel(owner ? QStringLiteral("DO ID4 broja:") : QStringLiteral("do rednog broja")), 1, 0);
-        grid->addWidget(m_to, 1, 1);
-        layout->addLayout(grid);
+        m.fields = Fields::Id4Range;
+        if (kind == Kind::FirstCalvers) {
+            m.fromLabel = QStringLiteral("Od rednog broja");
+            m.toLabel = QStringLiteral("do rednog broja");
+        } else {
+            m.fromLength = 20;
+        }
     }
-    layout->addWidget(new QLabel(folderText));
-    m_animal = new QLabel;
-    m_animal->setObjectName(kind == Kind::FirstCalvers || kind == Kind::HerdBookNumbers ? QStringLiteral("RSKRAVE")
-                                                                                         : QStringLiteral("AGR:IDG"));
-    layout->addWidget(m_animal);
-    if (kind == Kind::HerdBookNumbers || kind == Kind::Request || kind == Kind::Code || kind == Kind::FromAnimal) {
-        m_counters = new QLabel;
-        m_counters->setObjectName(QStringLiteral("URADJENOLISTOVA"));
-        layout->addWidget(m_counters);
-    }
-    m_bar = new QProgressBar;
-    m_bar->setRange(0, 0);
-    m_bar->setValue(0);
-    layout->addWidget(m_bar);
-    auto *buttons = new QHBoxLayout;
-    m_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"));
-    m_ok->setToolTip(QStringLiteral("Accept operation"));
-    m_cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("&Cancel"));
-    m_cancel->setToolTip(QStringLiteral("Cancel Operation"));
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    layout->addLayout(buttons);
-    connect(m_ok, &QPushButton::clicked, this, [this] { start(); });
-    connect(m_cancel, &QPushButton::clicked, this, &CertificatePdfRunWindow::reject);
+    m.animalName = kind == Kind::FirstCalvers || kind == Kind::HerdBookNumbers ? QStringLiteral("RSKRAVE")
+                                                                                 : QStringLiteral("AGR:IDG");
+    m.counters = kind == Kind::HerdBookNumbers || kind == Kind::Request || kind == Kind::Code || kind == Kind::FromAnimal;
+    m.asksToStop = kind != Kind::FirstCalvers && kind != Kind::HerdBookNumbers;
+    m.rule = kind == Kind::Owner ? common::PdfRun::PassRule::NotZero : common::PdfRun::PassRule::EmptyOrOne;
+    return m;
+}
+
+CertificatePdfRunWindow::CertificatePdfRunWindow(Kind kind, data::Session &session, const QString &query,
+                                                 QWidget *parent)
+    : PdfRunWindow(member(kind), parent), m_kind(kind), m_session(session), m_query(query)
+{
 }
 
 CertificatePdfRunWindow::~CertificatePdfRunWindow() = default;
-
-void CertificatePdfRunWindow::reject()
-{
-    // Cancel (or closing) during the run ends it after the current animal.
-    if (m_running) {
-        m_cancelRequested = true;
-        return;
-    }
-    QDialog::reject();
-}
-
-void CertificatePdfRunWindow::setRange(qint64 total)
-{
-    m_total = total;
-    m_bar->setRange(0, int(std::min<qint64>(total, INT_MAX)));
-    showCounters();
-}
-
-void CertificatePdfRunWindow::setValue(qint64 done)
-{
-    m_done = done;
-    m_bar->setValue(int(std::min<qint64>(done, INT_MAX)));
-    showCounters();
-    QCoreApplication::processEvents();
-}
-
-void CertificatePdfRunWindow::showCounters()
-{
-    if (m_counters)
-        m_counters->setText(QStringLiteral("%1 od %2").arg(m_done).arg(m_total));
-}
 
 bool CertificatePdfRunWindow::walk(const common::PdfRun::Visit &visit, QString *error)
 {
     switch (m_kind) {
     case Kind::FirstCalvers: {
         const ui::Period period = ui::AppState::instance().period();
-        return walkRows<Promene>(
+        return common::walkRunRows<Promene>(
             m_session, QStringLiteral("SELECT * FROM {Promene} WHERE PARITET = 1 ORDER BY SH_VLASNIKA, DATUM_T, IDG"), {},
             [&](const Promene &p) {
                 if (p.DATUM_T < period.from || p.DATUM_T > period.to
@@ -220,15 +102,15 @@ bool CertificatePdfRunWindow::walk(const common::PdfRun::Visit &visit, QString *
             error);
     }
     case Kind::HerdBookNumbers:
-        return walkRows<ZAHB>(m_session, QStringLiteral("SELECT * FROM {ZAHB} ORDER BY RASA, ID4, ID"), {},
+        return common::walkRunRows<ZAHB>(m_session, QStringLiteral("SELECT * FROM {ZAHB} ORDER BY RASA, ID4, ID"), {},
                               [&](const ZAHB &z) { return visit(z.ID); }, error);
     case Kind::Organisation: {
         // The extract animals of every owner: herd-book cows (or with a register number,
         // as the owners' list says), neither heifers, culled nor left out, owner "999" aside.
         const bool byNumber = common::ownerOptions().withNumber;
-        const QString from = m_from->text().trimmed();
-        const QString to = m_to->text().trimmed();
-        return walkRows<GRLA>(
+        const QString from = this->from();
+        const QString to = this->to();
+        return common::walkRunRows<GRLA>(
             m_session, QStringLiteral("SELECT * FROM {GRLA} ORDER BY IDG"), {},
             [&](const GRLA &g) {
                 const QString number = g.CS4.trimmed();
@@ -266,13 +148,13 @@ bool CertificatePdfRunWindow::walk(const common::PdfRun::Visit &visit, QString *
     }
     case Kind::AllAnimals:
         // Culled animals too: the list's filter decides.
-        return walkRows<GRLA>(m_session, QStringLiteral("SELECT * FROM {GRLA} WHERE CS4 >= :f AND CS4 <= :t ORDER BY IDG"),
-                              {{QStringLiteral("f"), m_from->text().trimmed()}, {QStringLiteral("t"), m_to->text().trimmed()}},
+        return common::walkRunRows<GRLA>(m_session, QStringLiteral("SELECT * FROM {GRLA} WHERE CS4 >= :f AND CS4 <= :t ORDER BY IDG"),
+                              {{QStringLiteral("f"), from()}, {QStringLiteral("t"), to()}},
                               [&](const GRLA &g) { return visit(g.IDG); }, error);
     case Kind::FromAnimal:
-        return walkRows<GRLA>(
+        return common::walkRunRows<GRLA>(
             m_session, QStringLiteral("SELECT * FROM {GRLA} WHERE IDG >= :from ORDER BY IDG"),
-            {{QStringLiteral("from"), m_from->text().trimmed()}},
+            {{QStringLiteral("from"), from()}},
             [&](const GRLA &g) {
                 if (g.STATUS.trimmed() == QLatin1String("I") || g.HB.trimmed().isEmpty())
                     return true;
@@ -280,14 +162,14 @@ bool CertificatePdfRunWindow::walk(const common::PdfRun::Visit &visit, QString *
             },
             error);
     case Kind::Request:
-        return walkRows<ZAHTEVHBS>(
+        return common::walkRunRows<ZAHTEVHBS>(
             m_session, QStringLiteral("SELECT * FROM {ZAHTEVHBS} WHERE BROJ = :n ORDER BY SH_VLASNIKA, ID4, IDG"),
             {{QStringLiteral("n"), m_session.record<ZAHTEVHB>().BROJ}},
             [&](const ZAHTEVHBS &item) { return visit(item.IDG); }, error);
     case Kind::Owner: {
-        const QString from = m_from->text().trimmed();
-        const QString to = m_to->text().trimmed();
-        return walkRows<GRLA>(
+        const QString from = this->from();
+        const QString to = this->to();
+        return common::walkRunRows<GRLA>(
             m_session, QStringLiteral("SELECT * FROM {GRLA} WHERE SH_VLASNIKA = :o ORDER BY CS4, IDG"),
             {{QStringLiteral("o"), m_session.record<VLASNICI>().SH_VLASNIKA}},
             [&](const GRLA &g) {
@@ -310,14 +192,14 @@ bool CertificatePdfRunWindow::walk(const common::PdfRun::Visit &visit, QString *
 bool CertificatePdfRunWindow::prepare(const QVariant &row)
 {
     const QString id = row.toString();
-    if (!makeCurrent<GRLA>(m_session, QStringLiteral("SELECT * FROM {GRLA} WHERE IDG = :id"), {{QStringLiteral("id"), id}}))
+    if (!common::makeRunRowCurrent<GRLA>(m_session, QStringLiteral("SELECT * FROM {GRLA} WHERE IDG = :id"), {{QStringLiteral("id"), id}}))
         return false;
     const GRLA &g = m_session.record<GRLA>();
-    m_animal->setText(g.IDG);
+    showAnimal(g.IDG);
     switch (m_kind) {
     case Kind::FirstCalvers: {
         const int number = g.CS4.trimmed().toInt();
-        if (number < m_from->text().trimmed().toInt() || number > m_to->text().trimmed().toInt()
+        if (number < from().toInt() || number > to().toInt()
             || g.SH_VLASNIKA.trimmed() == QLatin1String("999") || g.FLAG2 == 1 || g.DATUMLO == 0)
             return false;
         makeOwnerAndPlaceCurrent(m_session);
@@ -333,7 +215,7 @@ bool CertificatePdfRunWindow::prepare(const QVariant &row)
     case Kind::Code: {
         // The animal's ID4 number in the range, as text.
         const QString number = g.CS4.trimmed();
-        if (number < m_from->text().trimmed() || number > m_to->text().trimmed())
+        if (number < from() || number > to())
             return false;
         makeOwnerAndPlaceCurrent(m_session);
         return true;
@@ -346,44 +228,27 @@ bool CertificatePdfRunWindow::prepare(const QVariant &row)
 
 bool CertificatePdfRunWindow::start()
 {
-    if (m_running)
-        return false;
-    QList<std::pair<QString, std::function<QVariant()>>> values{
-        {QStringLiteral("ODDATUMA"), [] { return QVariant(ui::AppState::instance().period().from); }},
-        {QStringLiteral("DODATUMA"), [] { return QVariant(ui::AppState::instance().period().to); }}};
-    if (!m_run.setFilter(m_query, m_session, {&GRLA::def(), &VLASNICI::def(), &MESTA::def(), &Promene::def()}, values)) {
-        ui::MessageBox::show(QStringLiteral("Upit se ne može primeniti: ") + m_run.errorText(), windowTitle(),
-                             ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, this);
-        return false;
-    }
-    m_run.setPassRule(m_kind == Kind::Owner ? common::PdfRun::PassRule::NotZero : common::PdfRun::PassRule::EmptyOrOne);
-    m_run.setProgress(this);
-    if (m_kind != Kind::FirstCalvers && m_kind != Kind::HerdBookNumbers)
-        m_run.setStopQuestion([this] { return reportui::askStopPdfRun(this); });
-    m_running = true;
-    m_cancelRequested = false;
-    // A run counts among the running reports: the program's close-down waits for it.
-    report::RunningReports::instance().started();
-    m_ok->setEnabled(false);
-    m_cancel->setFocus();
     const Writer writer = m_writer ? m_writer : Writer([this](common::StopRequest &stop, QString *path, QString *error) {
         return writeCertificatePdf(m_session, m_session.record<GRLA>(), certificateKeys(m_session.record<GRLA>().RASA),
                                    m_session.record<MESTA>().NAZIV,
                                    m_session.record<VLASNICI>().IME, &stop, m_certificateProgress ? this : nullptr,
                                    path, error);
     });
-    m_run.run([this](const common::PdfRun::Visit &visit, QString *error) { return walk(visit, error); },
-              [this](const QVariant &row) { return prepare(row); },
-              [&writer](const QVariant &, common::StopRequest &stop, QString *path, QString *error) {
-                  return writer(stop, path, error);
-              });
-    m_running = false;
-    report::RunningReports::instance().finished();
-    ui::MessageBox::show(m_run.summaryText(), windowTitle(),
-                         m_run.failures().isEmpty() && m_run.readError().isEmpty() ? ui::MessageIcon::Information
-                                                                                   : ui::MessageIcon::Exclamation,
-                         QStringLiteral("&OK"), 1, false, this);
-    return true;
+    Work work;
+    work.filter = [this](common::PdfRun &run) {
+        QList<std::pair<QString, std::function<QVariant()>>> values{
+            {QStringLiteral("ODDATUMA"), [] { return QVariant(ui::AppState::instance().period().from); }},
+            {QStringLiteral("DODATUMA"), [] { return QVariant(ui::AppState::instance().period().to); }}};
+        return run.setFilter(m_query, m_session, {&GRLA::def(), &VLASNICI::def(), &MESTA::def(), &Promene::def()},
+                             values);
+    };
+    work.walk = [this](const common::PdfRun::Visit &visit, QString *error) { return walk(visit, error); };
+    work.prepare = [this](const QVariant &row) { return prepare(row); };
+    work.write = [writer](const QVariant &, common::StopRequest &stop, QString *path, QString *error) {
+        return writer(stop, path, error);
+    };
+    setWork(std::move(work));
+    return PdfRunWindow::start();
 }
 
 } // namespace krave

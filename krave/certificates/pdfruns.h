@@ -8,17 +8,7 @@
 // animals in a range of ID4 numbers), MLGrla2PDF (the living herd-book animals
 // from an identifier on) and IspisMLHBkod_pdf (the items of a herd-book request).
 
-#include "common/certificates/pdfrun.h"
-#include "platform/report/reportservices.h"
-
-#include <QtWidgets/QDialog>
-
-#include <memory>
-
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
+#include "common/certificates/pdfrunwindow.h"
 
 namespace data {
 class Session;
@@ -26,9 +16,8 @@ class Session;
 
 namespace krave {
 
-class CertificatePdfRunWindow : public QDialog, public report::ProgressSink
+class CertificatePdfRunWindow : public common::PdfRunWindow
 {
-    Q_OBJECT
 public:
     enum class Kind { FirstCalvers, HerdBookNumbers, Owner, Organisation, Code, AllAnimals, FromAnimal, Request };
     static constexpr Kind kinds[] = {Kind::FirstCalvers, Kind::HerdBookNumbers, Kind::Owner,     Kind::Organisation,
@@ -40,12 +29,12 @@ public:
     ~CertificatePdfRunWindow() override;
 
     static QString procedureName(Kind kind);
+    static common::PdfRunMember member(Kind kind);
     // The extract code whose animals a Code run takes.
     void setCode(const QString &code) { m_code = code.trimmed(); }
 
     // OK: parses the filter, counts, writes. False when the filter was refused.
     bool start();
-    const common::PdfRun &run() const { return m_run; }
     // The writer of one animal's file (the certificate by default); tests
     // put another in its place.
     using Writer = std::function<bool(common::StopRequest &stop, QString *path, QString *error)>;
@@ -53,42 +42,16 @@ public:
     // Whether a certificate's progress window shows (off in tests).
     void setCertificateProgress(bool on) { m_certificateProgress = on; }
 
-    QLineEdit *fromField() const { return m_from; }
-    QLineEdit *toField() const { return m_to; }
-    QPushButton *okButton() const { return m_ok; }
-    QPushButton *cancelButton() const { return m_cancel; }
-    QProgressBar *progressBar() const { return m_bar; }
-
-    void setRange(qint64 total) override;
-    void setValue(qint64 done) override;
-    bool cancelRequested() const override { return m_cancelRequested; }
-
-protected:
-    void reject() override;
-
 private:
     bool walk(const common::PdfRun::Visit &visit, QString *error);
     bool prepare(const QVariant &row);
-    void showCounters();
 
     Kind m_kind;
     data::Session &m_session;
     QString m_query;
     QString m_code;
-    common::PdfRun m_run;
     Writer m_writer;
     bool m_certificateProgress = true;
-    bool m_running = false;
-    bool m_cancelRequested = false;
-    qint64 m_total = 0;
-    qint64 m_done = 0;
-    QLineEdit *m_from = nullptr;
-    QLineEdit *m_to = nullptr;
-    QLabel *m_animal = nullptr;
-    QLabel *m_counters = nullptr;
-    QProgressBar *m_bar = nullptr;
-    QPushButton *m_ok = nullptr;
-    QPushButton *m_cancel = nullptr;
 };
 
 } // namespace krave

@@ -5,6 +5,8 @@
 #include "requestprints.h"
 
 #include "common/frame/dateentry.h"
+#include "common/requests/firstcalvers.h"
+#include "common/requests/numberrequests.h"
 #include "krave/codelists/codelistvalues.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/Asist.h"
@@ -50,45 +52,6 @@ namespace {
 
 using common::requests::StepResult;
 using J = data::View::Join;
-
-// The work table's columns and the animal's values, the sire's name and the holding looked up.
-const QString kRequestColumns = u"IDOOO, IDROO, IDPKPO, RASA, HBRB, ID, ID4, TETOVIR, DATUM, KNJIGA, GODREG, BROJREG, "
-                                "REGBR, O_IME, O_HB, M_ID, M_ID2, RBSMOTRA, SH_VLASNIKA, VLAMES, HID, HIDADRESA, HIDMESTO"_s;
-const QString kRequestValues = u":org, 0, 0, COALESCE(g.RASA, ''), '', g.IDG, COALESCE(g.CS4, ''), COALESCE(g.TETOVIR_GR, ''), "
-                               "COALESCE(g.DATUM, 0), COALESCE(g.KNJIGA, ''), COALESCE(g.GODREG, 0), COALESCE(g.REGBR, 0), "
-                               "COALESCE(g.REGISTAR2, ''), COALESCE(b.IME_BIKA, ''), COALESCE(g.OTAC, ''), COALESCE(g.IDM, ''), "
-                               "COALESCE(g.IDM2, ''), COALESCE(g.RBNASMOTRI, 0), COALESCE(g.SH_VLASNIKA, ''), '', "
-                               "COALESCE(g.HID, ''), COALESCE(h.HIDADRESA, ''), COALESCE(h.HIDMESTO, '')"_s;
-const QString kRequestSource = u"{GRLA} g LEFT JOIN {BIKOVI} b ON b.HB = g.OTAC "
-                               "LEFT JOIN {HIDOVI} h ON h.SH_VLASNIKA = g.SH_VLASNIKA AND h.HID = g.HID"_s;
-const QString kNoNumberYet = u"COALESCE(g.HB, '') = '' AND COALESCE(g.RB, '') = '' AND COALESCE(g.STATUS, '') <> 'I' "
-                             "AND COALESCE(g.FLAG2, 0) = 0 AND COALESCE(g.JUNICA, 0) = 0"_s;
-
-StepResult runStep(data::Session &s, const QString &tag, const QString &sql, const NumberRequest &r)
-{
-    StepResult out;
-    out.tag = tag;
-    data::Statement st(s, sql);
-    const QVariantMap values{{u"org"_s, r.organisation}, {u"od"_s, r.from}, {u"do"_s, r.to}, {u"sluzba"_s, r.office}};
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        if (sql.contains(u':' + it.key()))
-            st.bind(it.key(), it.value());
-    }
-    out.result = st.exec();
-    if (out.result)
-        out.rows = st.rowsAffected();
-    return out;
-}
-
-StepResult openRequestTables(data::Session &s)
-{
-    StepResult out;
-    for (const char *label : {"ZAHB", "GRLA", "BIKOVI", "HIDOVI", "Promene", "VLASNICI", "MESTA"}) {
-        if (out.result = s.access(*s.dictionary().table(label)).open(); !out.result)
-            return out;
-    }
-    return out;
-}
 
 QString shown(const QString &picture, const QVariant &v)
 {
@@ -253,151 +216,42 @@ private:
 
 // ---- SpisakPrvotelki ----
 
-enum FirstCalverTable { Calving = 0, Animal, Owner, Assistant, Place, District, Office };
-
-// The first calvings of the period: the list's rows and its prints'.
-const QString kFirstCalvings = u"PRO:DATUM_T >= ODDATUMA AND PRO:DATUM_T <= DODATUMA AND PRO:PARITET = 1 "
-                               "AND PRO:BIK_OS <> 'V-1' AND GRL:SH_VLASNIKA <> '999'"_s;
-
-void joinFirstCalverTables(data::View &v)
+struct FirstCalverTables
 {
-    v.join(GRLA::def(), J::Inner, {{Promene::F::IDG.index, GRLA::F::IDG.index}});
-    v.join(VLASNICI::def(), J::LeftOuter, {{GRLA::F::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}}, Animal);
-    v.join(Asist::def(), J::LeftOuter, {{VLASNICI::F::SHASIST.index, Asist::F::SHASIST.index}}, Owner);
-    v.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, Owner);
-    v.join(Trezor::def(), J::LeftOuter, {{MESTA::F::SHTREZORA.index, Trezor::F::SHTREZORA.index}}, Place);
-    v.join(Sluzbe::def(), J::LeftOuter, {{MESTA::F::SH_SLUZBE.index, Sluzbe::F::SH_SLUZBE.index}}, Place);
-}
+    using Calving = Promene;
+    using Animal = GRLA;
+    using Owner = VLASNICI;
+    using Assistant = Asist;
+    using Place = MESTA;
+    using District = Trezor;
+    using Office = Sluzbe;
+};
 
 // Prints the first-calver list or the extract over the list's whole filter.
 void printFirstCalverList(data::Session &s, bool extract, const QString &filter, QWidget *parent);
-
-class FirstCalverList : public ui::ListWindow
-{
-public:
-    using ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &declaration) override { declareFirstCalverList(declaration); }
-
-    int startup() override
-    {
-        if (const int level = ListWindow::startup(); level != 0)
-            return level;
-        const ui::Period p = ui::AppState::instance().period();
-        topArea()->addWidget(new QLabel(u"PERIOD: %1 - %2"_s.arg(shown(u"@d6"_s, p.from), shown(u"@d6"_s, p.to))));
-        for (const char *name : {"insert", "delete"}) {
-            if (QPushButton *b = button(QString::fromLatin1(name)))
-                b->hide();
-        }
-        auto *row = new QHBoxLayout;
-        auto *legend = new QLabel(u"Bez LO"_s);
-        QPalette red = legend->palette();
-        red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-        legend->setPalette(red);
-        m_count = new QLabel;
-        m_count->setObjectName(u"count"_s);
-        row->addWidget(legend);
-        row->addStretch(1);
-        row->addWidget(m_count);
-        bottomArea()->addLayout(row);
-        connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showCount(); });
-        showCount();
-        return 0;
-    }
-
-private:
-    void showCount() { m_count->setText(u"Ukupno prvotelki: %1"_s.arg(qMax<qint64>(0, list()->totalRows()))); }
-
-    QLabel *m_count = nullptr;
-};
 
 } // namespace
 
 void declareFirstCalverList(ui::ListDeclaration &declaration)
 {
-    using P = Promene::F;
-    using G = GRLA::F;
-    ui::ListOf<Promene> d;
-    d.title = u"SPISAK PRVOTELKI"_s;
-    const auto animal = d.join<GRLA>(J::Inner, {{P::IDG, G::IDG}});
-    const auto owner = d.join<VLASNICI>(animal, J::LeftOuter, {{G::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-    d.join<Asist>(owner, J::LeftOuter, {{VLASNICI::F::SHASIST, Asist::F::SHASIST}});
-    const auto place = d.join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
-    d.join<Trezor>(place, J::LeftOuter, {{MESTA::F::SHTREZORA, Trezor::F::SHTREZORA}});
-    d.join<Sluzbe>(place, J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
-    d.order(u"&1) ID"_s, Promene::Key::Po_VDT);
-    const QString first = u"PODACI O PRVOTELKI"_s, calf = u"PODACI O TELETU"_s;
-    d.column(u"ID BROJ"_s, P::IDG, u"@s13"_s).group = first;
-    d.column(animal, u"HB BROJ"_s, G::HB, u"@s10"_s).group = first;
-    d.column(animal, u"TETOVIR BROJ"_s, G::TETOVIR_GR, u"@s13"_s).group = first;
-    d.column(animal, u"DATUM"_s, G::DATUM, u"@d6"_s).group = first;
-    d.column(animal, u"OTAC"_s, G::OTAC, u"@s15"_s).group = first;
-    d.column(animal, u"ID MAJKE"_s, G::IDM, u"@s13"_s).group = first;
-    d.column(animal, u"RASA"_s, G::RASA, u"@s25"_s).group = first;
-    d.column(u"DATUM"_s, P::DATUM_T, u"@d6"_s).group = calf;
-    d.column(u"OTAC"_s, P::BIK_OS, u"@s10"_s).group = calf;
-    d.column(u"Knjiga"_s, P::KNJIGA, u"@s3"_s).group = calf;
-    d.column(u"Godina"_s, P::GODREG, u"@n04b"_s).group = calf;
-    d.column(u"Reg.br."_s, P::REGBR, u"@n5b"_s).group = calf;
-    d.column(u"TBRT"_s, P::TBRT, u"@s5"_s).group = calf;
-    d.column(u"ID Teleta"_s, P::ID_TELETA, u"@s13"_s).group = calf;
-    d.column(u"P"_s, P::POL, u"@s1"_s).group = calf;
-    d.column(u"TTT"_s, P::TTT, u"@n2"_s).group = calf;
-    d.column(owner, u"VLASNIK"_s, VLASNICI::F::IME, u"@s25"_s).editable = false;
-    d.column(place, u"MESTO"_s, MESTA::F::NAZIV, u"@s25"_s).editable = false;
-    d.columns[0].editable = false;
-    d.editInPlace = true;
-    // Only the calf's data are corrected here: no row is added or removed.
-    d.writeRow = [](ui::RecordListView &list, ui::RowWrite write, const data::ViewRow *) -> data::Result {
-        if (write != ui::RowWrite::Change)
-            return data::Error(data::BackEndError, u"SPISAK PRVOTELKI"_s);
-        return list.session().access<Promene>().update();
+    common::requests::FirstCalverListProfile profile;
+    profile.query = {{u"VLASNIK"_s, u"VLA:IME"_s, u"@s25"_s}, {u"RASA"_s, u"GRL:RASA"_s, u"@s25"_s},
+                     {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s}, {u"DATUM TELENJA"_s, u"PRO:DATUM_T"_s, u"@d6"_s},
+                     {u"OTAC TELETA"_s, u"PRO:BIK_OS"_s, u"@s20"_s}, {u"GODINA REGISTRA"_s, u"PRO:GODREG"_s, u"@n4"_s},
+                     {u"BROJ REGISTRA"_s, u"PRO:REGBR"_s, u"@n6"_s}, {u"ŠIFRA SLUŽBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s},
+                     {u"SIFRA TREZORA"_s, u"TRE:SHTREZORA"_s, u"@n03"_s}, {u"NAZIV TREZORA"_s, u"TRE:NAZIV"_s, u"@s30"_s},
+                     {u"ŠIFRA ASISTENTA"_s, u"ASI:SHASIST"_s, u"@n03"_s}, {u"IME ASISTENTA"_s, u"ASI:NAZIV"_s, u"@s30"_s},
+                     {u"RB na smotri"_s, u"GRL:RBNASMOTRI"_s, u"@n6"_s}, {u"ID MAJKE"_s, u"GRL:IDM"_s, u"@s13"_s},
+                     {u"TETOVIR MAJKE"_s, u"GRL:TM"_s, u"@s13"_s}, {u"KLASA"_s, u"GRL:KLASA"_s, u"@s5"_s},
+                     {u"ID2 MAJKE"_s, u"GRL:IDM2"_s, u"@s13"_s}, {u"HB"_s, u"GRL:HB"_s, u"@s10"_s},
+                     {u"RB"_s, u"GRL:RB"_s, u"@s10"_s}, {u"OTAC PRVOTELKE"_s, u"GRL:OTAC"_s, u"@s15"_s},
+                     {u"DATUM LO"_s, u"GRL:DATUMLO"_s, u"@d6"_s}, {u"IZBACI SA SPISKA"_s, u"GRL:FLAG2"_s, u"@n1"_s},
+                     {u"ŠIFRA VLASNIKA"_s, u"GRL:SH_VLASNIKA"_s, u"@s4"_s}, {u"POL"_s, u"PRO:POL"_s, u"@s1"_s},
+                     {u"STATUS TELETA"_s, u"PRO:STATUS_T"_s, u"@s1"_s}};
+    profile.print = [](ui::ListWindow &w, bool extract, const QString &filter) {
+        printFirstCalverList(*w.session(), extract, filter, w.window());
     };
-    d.value(u"ODDATUMA"_s, [] { return ui::AppState::instance().period().from; });
-    d.value(u"DODATUMA"_s, [] { return ui::AppState::instance().period().to; });
-    d.filter = kFirstCalvings + u" AND GRL:FLAG2 <> 1"_s;
-    d.countRows = true;
-    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-        ui::RowColours c;
-        if (list.view().value(row, Animal, GRLA::F::DATUMLO.index).toInt() == 0)
-            c.text = c.selectedBackground = QColor(255, 0, 0);
-        return c;
-    };
-    d.query(u"SpisakPrvotelki"_s,
-            {{u"VLASNIK"_s, u"VLA:IME"_s, u"@s25"_s}, {u"RASA"_s, u"GRL:RASA"_s, u"@s25"_s},
-             {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s}, {u"DATUM TELENJA"_s, u"PRO:DATUM_T"_s, u"@d6"_s},
-             {u"OTAC TELETA"_s, u"PRO:BIK_OS"_s, u"@s20"_s}, {u"GODINA REGISTRA"_s, u"PRO:GODREG"_s, u"@n4"_s},
-             {u"BROJ REGISTRA"_s, u"PRO:REGBR"_s, u"@n6"_s}, {u"ŠIFRA SLUŽBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s},
-             {u"SIFRA TREZORA"_s, u"TRE:SHTREZORA"_s, u"@n03"_s}, {u"NAZIV TREZORA"_s, u"TRE:NAZIV"_s, u"@s30"_s},
-             {u"ŠIFRA ASISTENTA"_s, u"ASI:SHASIST"_s, u"@n03"_s}, {u"IME ASISTENTA"_s, u"ASI:NAZIV"_s, u"@s30"_s},
-             {u"RB na smotri"_s, u"GRL:RBNASMOTRI"_s, u"@n6"_s}, {u"ID MAJKE"_s, u"GRL:IDM"_s, u"@s13"_s},
-             {u"TETOVIR MAJKE"_s, u"GRL:TM"_s, u"@s13"_s}, {u"KLASA"_s, u"GRL:KLASA"_s, u"@s5"_s},
-             {u"ID2 MAJKE"_s, u"GRL:IDM2"_s, u"@s13"_s}, {u"HB"_s, u"GRL:HB"_s, u"@s10"_s},
-             {u"RB"_s, u"GRL:RB"_s, u"@s10"_s}, {u"OTAC PRVOTELKE"_s, u"GRL:OTAC"_s, u"@s15"_s},
-             {u"DATUM LO"_s, u"GRL:DATUMLO"_s, u"@d6"_s}, {u"IZBACI SA SPISKA"_s, u"GRL:FLAG2"_s, u"@n1"_s},
-             {u"ŠIFRA VLASNIKA"_s, u"GRL:SH_VLASNIKA"_s, u"@s4"_s}, {u"POL"_s, u"PRO:POL"_s, u"@s1"_s},
-             {u"STATUS TELETA"_s, u"PRO:STATUS_T"_s, u"@s1"_s}});
-    // The prints get the list's whole filter: the first calvings, the mark and the query.
-    auto whole = [](ui::ListWindow &, const data::FilterExpression &q) {
-        QString filter = u"GRL:FLAG2 <> 1"_s;
-        if (!q.text().trimmed().isEmpty())
-            filter += u" AND ("_s + q.text() + u")"_s;
-        return filter;
-    };
-    d.action({.name = u"list"_s, .text = u"SPISAK PRVOTELKI"_s,
-              .run = [whole](ui::ListWindow &w, const data::FilterExpression &q) {
-                  printFirstCalverList(*w.session(), false, whole(w, q), w.window());
-              }});
-    d.action({.name = u"extract"_s, .text = u"IZVOD IZ REGISTRA"_s,
-              .run = [whole](ui::ListWindow &w, const data::FilterExpression &q) {
-                  printFirstCalverList(*w.session(), true, whole(w, q), w.window());
-              },
-              .needsRows = false, .inMenu = false});
-    d.action({.name = u"certificates"_s, .text = u"MATIČNI LISTOVI"_s, .procedure = u"PrvoTMlistPDF"_s});
-    d.action({.name = u"request"_s, .text = u"ZAHTEV ZA HB BROJ"_s, .procedure = u"ZahtevZaHBizPrvo"_s});
-    d.prepare(u"UnosPerioda"_s, nullptr);
-    declaration = d;
+    common::requests::declareFirstCalverList<FirstCalverTables>(declaration, profile);
 }
 
 // ---- the first-calver prints ----
@@ -466,34 +320,22 @@ std::unique_ptr<report::ViewReport> firstCalverPrint(data::Session &s, bool extr
             .add(Item::text(0, 52, state.setting(u"MestoGOO"_s).trimmed() + u", "_s
                                        + shown(u"@d6."_s, p.reportDate ? p.reportDate : state.today())));
     }
-    auto print = std::make_unique<report::ViewReport>(s, Promene::def(), def);
-    joinFirstCalverTables(print->view());
-    print->view().orderByKey(Promene::Key::Po_VDT);
-    using C = data::Condition;
-    print->setBaseFilter(C::compare(Calving, Promene::F::DATUM_T.index, C::Op::GreaterOrEqual, p.from)
-                         && C::compare(Calving, Promene::F::DATUM_T.index, C::Op::LessOrEqual, p.to)
-                         && C::compare(Calving, Promene::F::PARITET.index, C::Op::Equal, 1)
-                         && C::sql(u"COALESCE({t0}.BIK_OS, '') <> :sire AND COALESCE({t1}.SH_VLASNIKA, '') <> :pseudo"_s,
-                                   {{u"sire"_s, u"V-1"_s}, {u"pseudo"_s, u"999"_s}}));
-    print->onRecord([extract](report::ReportEngine &e, const report::Row &row) {
-        e.setValue(u"RBR"_s, e.value(u"RBR"_s).toInt() + 1);
-        const QString dam = row.value(u"GRL:IDM"_s).toString().trimmed();
-        e.setValue(u"IDMAJKE"_s, dam.isEmpty() ? row.value(u"GRL:IDM2"_s).toString().trimmed() : dam);
-        auto registar = [&](const QString &prefix) {
-            const int year = row.value(prefix + u"GODREG"_s).toInt();
-            const int number = row.value(prefix + u"REGBR"_s).toInt();
-            return row.value(prefix + u"KNJIGA"_s).toString().trimmed() + u" "_s
-                   + (year ? u"%1"_s.arg(year, 4, 10, QLatin1Char('0')) : QString()) + u" "_s
-                   + (number ? QString::number(number) : QString());
-        };
-        e.setValue(u"GREGISTAR"_s, registar(u"GRL:"_s));
-        if (extract) {
-            e.setValue(u"PREGISTAR"_s, registar(QString()));
-            e.setValue(u"PROIZV"_s, (row.value(u"VLA:IME"_s).toString().trimmed() + u",  "_s
-                                     + row.value(u"MES:NAZIV"_s).toString().trimmed()).left(40));
-        }
-    });
-    return print;
+    return common::requests::firstCalverReport<FirstCalverTables>(
+        s, std::move(def), false, [extract](report::ReportEngine &e, const report::Row &row) {
+            auto registar = [&](const QString &prefix) {
+                const int year = row.value(prefix + u"GODREG"_s).toInt();
+                const int number = row.value(prefix + u"REGBR"_s).toInt();
+                return row.value(prefix + u"KNJIGA"_s).toString().trimmed() + u" "_s
+                       + (year ? u"%1"_s.arg(year, 4, 10, QLatin1Char('0')) : QString()) + u" "_s
+                       + (number ? QString::number(number) : QString());
+            };
+            e.setValue(u"GREGISTAR"_s, registar(u"GRL:"_s));
+            if (extract) {
+                e.setValue(u"PREGISTAR"_s, registar(QString()));
+                e.setValue(u"PROIZV"_s, (row.value(u"VLA:IME"_s).toString().trimmed() + u",  "_s
+                                         + row.value(u"MES:NAZIV"_s).toString().trimmed()).left(40));
+            }
+        });
 }
 
 namespace {
@@ -515,20 +357,14 @@ void nameRequestTable(data::Session &session)
 StepResult fillFromFirstCalvers(data::Session &session, const NumberRequest &request)
 {
     nameRequestTable(session);
-    if (StepResult r = openRequestTables(session); !r.ok())
-        return r;
-    QString where = kNoNumberYet + u" AND EXISTS (SELECT 1 FROM {Promene} p WHERE p.IDG = g.IDG AND p.PARITET = 1 "
-                                   "AND p.DATUM_T BETWEEN :od AND :do)"_s;
-    if (!request.withoutLinear)
-        where += u" AND COALESCE(g.DATUMLO, 0) <> 0"_s;
-    StepResult r = runStep(session, request.withoutLinear ? u"#A "_s : u"#B "_s,
-                           u"INSERT INTO {#ZAHB} (%1) SELECT %2 FROM %3 WHERE %4"_s.arg(kRequestColumns, kRequestValues,
-                                                                                       kRequestSource, where),
-                           request);
+    StepResult r = common::requests::fillNumberRequest(
+        session, {.organisation = request.organisation, .from = request.from, .to = request.to,
+                  .linearRequired = !request.withoutLinear, .tag = request.withoutLinear ? u"#A "_s : u"#B "_s});
     if (!r.ok())
         return r;
     const int filled = r.rows;
-    r = runStep(session, u"#C "_s, u"UPDATE {#ZAHB} SET RASA = 'HF' WHERE RASA = 'RHF'"_s, request);
+    r.tag = u"#C "_s;
+    r.result = data::Statement(session, u"UPDATE {#ZAHB} SET RASA = 'HF' WHERE RASA = 'RHF'"_s).exec();
     r.rows = filled;
     return r;
 }
@@ -536,20 +372,12 @@ StepResult fillFromFirstCalvers(data::Session &session, const NumberRequest &req
 StepResult fillFromRegister(data::Session &session, const NumberRequest &request)
 {
     nameRequestTable(session);
-    if (StepResult r = openRequestTables(session); !r.ok())
-        return r;
-    QString where = kNoNumberYet + u" AND COALESCE(v.NEAKTIVAN, 0) <> 1 AND m.SH_SLUZBE = :sluzba"_s;
-    if (!request.withoutLinear)
-        where += u" AND COALESCE(g.DATUMLO, 0) <> 0"_s;
-    if (request.firstCalversOnly)
-        where += u" AND (SELECT MIN(p.PARITET) FROM {Promene} p WHERE p.IDG = g.IDG AND p.DATUM_T BETWEEN :od AND :do) = 1"_s;
     const QString tag = request.withoutLinear ? (request.firstCalversOnly ? u"#A "_s : u"#A1 "_s)
                                               : (request.firstCalversOnly ? u"#B1 "_s : u"#B "_s);
-    return runStep(session, tag,
-                   u"INSERT INTO {#ZAHB} (%1) SELECT %2 FROM %3 JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA "
-                   "JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA WHERE %4"_s
-                       .arg(kRequestColumns, kRequestValues, kRequestSource, where),
-                   request);
+    return common::requests::fillNumberRequest(
+        session, {.organisation = request.organisation, .from = request.from, .to = request.to, .fromRegister = true,
+                  .office = request.office, .firstCalversOnly = request.firstCalversOnly,
+                  .linearRequired = !request.withoutLinear, .tag = tag});
 }
 
 void registerFirstCalvers(ui::ProcedureRegistry &registry)
@@ -557,7 +385,9 @@ void registerFirstCalvers(ui::ProcedureRegistry &registry)
     using ui::ProcedureKind;
     using ui::SessionUse;
     registry.add(u"SpisakPrvotelki"_s, ProcedureKind::ListWindow, SessionUse::OwnSession,
-                 &ui::ListWindow::run<FirstCalverList>);
+                 [](const ui::ProcedureCall &call) {
+                     return (new common::requests::FirstCalverListWindow(call, &declareFirstCalverList, u"@d6"_s))->execute();
+                 });
     registry.add(u"SetHBbroja"_s, ProcedureKind::Form, SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return (new RequestOptionsDialog(call))->execute(); });
     registry.add(u"ZahtevZaHBizPrvo"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,

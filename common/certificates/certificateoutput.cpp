@@ -1,0 +1,119 @@
+#include "certificateoutput.h"
+
+#include "platform/report/pdfreportwriter.h"
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/rowsource.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+namespace common {
+
+namespace {
+
+class CertificateBands : public report::RecordProcessor
+{
+public:
+    CertificateBands(report::RowSource &rows, const CertificateForm &form) : RecordProcessor(rows), m_form(form) {}
+
+    Action onRecord(report::ReportEngine *engine, const report::Row &row) override
+    {
+        if (engine) {
+            engine->setRecord(row);
+            engine->printBand(QStringLiteral("HEADER1"));
+            engine->printBand(QStringLiteral("DETAIL1"));
+            if (printsBack(m_form, row))
+                engine->printBand(QStringLiteral("DETAIL2"));
+        }
+        return Action::Continue;
+    }
+
+private:
+    const CertificateForm &m_form;
+};
+
+class CertificateFileWriter : public report::PdfReportWriter
+{
+public:
+    explicit CertificateFileWriter(QString file) : m_file(std::move(file)) { configure(); }
+
+    void configureOutput(const QString &) override { configure(); }
+
+private:
+    void configure()
+    {
+        setFileName(m_file);
+        setDocumentInfo({.title = QStringLiteral("MATICNI LIST"), .author = QString(),
+                         .subject = QStringLiteral("MaticniList"), .keywords = QString(),
+                         .creator = QStringLiteral("Grla"), .producer = QStringLiteral("MaticniList")});
+    }
+
+    QString m_file;
+};
+
+// The progress window's Cancel raises the run's stop request as well.
+class StoppingController : public report::ReportController
+{
+public:
+    StoppingController(const report::ReportDefinition &def, report::RecordProcessor &processor, StopRequest *stop)
+        : ReportController(def, processor), m_stop(stop)
+    {
+    }
+
+    void onEvent(report::ReportEvent event) override
+    {
+        if (event == report::ReportEvent::CancelPressed && m_stop)
+            m_stop->raise();
+        ReportController::onEvent(event);
+    }
+
+private:
+    StopRequest *m_stop;
+};
+
+// Every sheet reads the animal register's row: its window is the register's report.
+QString progressTitle() { return QStringLiteral("Report GRLA"); }
+
+} // namespace
+
+bool writeCertificateFile(const CertificateForm &form, const report::Row &row, const QString &file,
+                          StopRequest *stop, QWidget *parent, QString *error)
+{
+    const report::ReportDefinition def = certificateDefinition(form);
+    report::MemoryRowSource rows({row});
+    CertificateBands processor(rows, form);
+    StoppingController controller(def, processor, stop);
+    controller.setProgressTitle(progressTitle());
+    CertificateFileWriter writer(file);
+    controller.setFixedOutput(&writer);
+    report::ReportRequest request;
+    report::ReportOutcome outcome;
+    if (parent) {
+        reportui::ReportProgressWindow window(parent);
+        outcome = window.run(controller, request);
+    } else {
+        outcome = controller.run(request);
+    }
+    if (outcome != report::ReportOutcome::Failed)
+        return true;
+    if (error)
+        *error = controller.errorString().isEmpty() ? writer.errorString() : controller.errorString();
+    return false;
+}
+
+ui::ResponseCode printCertificateChoice(const CertificateForm &form, const report::Row &row, const QString &file,
+                                        QWidget *parent)
+{
+    const report::ReportDefinition def = certificateDefinition(form);
+    report::MemoryRowSource rows({row});
+    CertificateBands processor(rows, form);
+    report::ReportController controller(def, processor);
+    controller.setProgressTitle(progressTitle());
+    CertificateFileWriter writer(file);
+    controller.setPdfWriter(&writer);
+    report::ReportRequest request;
+    return reportui::runReport(controller, request, parent);
+}
+
+} // namespace common

@@ -1,0 +1,31 @@
+#pragma once
+// One certificate of an assembled row, to its PDF file or to the output the
+// user chooses: the bands HEADER1, DETAIL1 and (when printsBack()) DETAIL2
+// of the row, the document information every program's sheets carry
+// ("MATICNI LIST"), the progress window "Report <name>" whose Cancel ends the
+// certificate and raises the run's stop request.
+//
+//     QString error;
+//     if (!writeCertificateFile(form, row, path, &run.stopRequest(), window, &error)) ...
+
+#include "certificateform.h"
+#include "pdfrun.h"
+
+#include "platform/ui/procedure.h"
+
+class QWidget;
+
+namespace common {
+
+// Writes the row's certificate into `file` (replaced when it exists). With a
+// parent the progress window shows. False, with `error`, when the file could
+// not be written; a Cancel is not a failure.
+bool writeCertificateFile(const CertificateForm &form, const report::Row &row, const QString &file,
+                          StopRequest *stop, QWidget *parent, QString *error);
+
+// Offers the output (printer with preview, or `file`) and prints the row's
+// certificate; the answer is the report's.
+ui::ResponseCode printCertificateChoice(const CertificateForm &form, const report::Row &row, const QString &file,
+                                        QWidget *parent);
+
+} // namespace common

@@ -1,0 +1,145 @@
+#include "pdfrunwindow.h"
+
+#include "platform/ui/messagebox.h"
+#include "platform/ui/reportui/pdfbatchquestion.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QVBoxLayout>
+
+#include <climits>
+
+namespace common {
+
+PdfRunWindow::PdfRunWindow(PdfRunMember member, QWidget *parent) : QDialog(parent), m_member(std::move(member))
+{
+    setObjectName(m_member.procedure);
+    setWindowTitle(m_member.title);
+    auto *layout = new QVBoxLayout(this);
+    if (m_member.fields == PdfRunMember::Fields::StartAt) {
+        auto *row = new QHBoxLayout;
+        m_from = new QLineEdit;
+        m_from->setObjectName(QStringLiteral("CS"));
+        m_from->setMaxLength(13);
+        row->addWidget(new QLabel(m_member.startLabel));
+        row->addWidget(m_from, 1);
+        layout->addLayout(row);
+    } else if (m_member.fields == PdfRunMember::Fields::Id4Range) {
+        auto *grid = new QGridLayout;
+        const auto field = [](const char *name, const char *primed, int length) {
+            auto *edit = new QLineEdit(QString::fromLatin1(primed));
+            edit->setObjectName(QString::fromLatin1(name));
+            edit->setMaxLength(length);
+            return edit;
+        };
+        m_from = field("ODCS4", "0000", m_member.fromLength);
+        m_to = field("DOCS4", "9999", 4);
+        grid->addWidget(new QLabel(m_member.fromLabel), 0, 0);
+        grid->addWidget(m_from, 0, 1);
+        grid->addWidget(new QLabel(m_member.toLabel), 1, 0);
+        grid->addWidget(m_to, 1, 1);
+        layout->addLayout(grid);
+    }
+    if (!m_member.folderText.isEmpty())
+        layout->addWidget(new QLabel(m_member.folderText));
+    m_animal = new QLabel;
+    m_animal->setObjectName(m_member.animalName);
+    layout->addWidget(m_animal);
+    if (m_member.counters) {
+        m_counters = new QLabel;
+        m_counters->setObjectName(QStringLiteral("URADJENOLISTOVA"));
+        layout->addWidget(m_counters);
+    }
+    m_bar = new QProgressBar;
+    m_bar->setRange(0, 0);
+    m_bar->setValue(0);
+    layout->addWidget(m_bar);
+    auto *buttons = new QHBoxLayout;
+    m_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"));
+    m_ok->setToolTip(QStringLiteral("Accept operation"));
+    m_cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("&Cancel"));
+    m_cancel->setToolTip(QStringLiteral("Cancel Operation"));
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    layout->addLayout(buttons);
+    connect(m_ok, &QPushButton::clicked, this, [this] { start(); });
+    connect(m_cancel, &QPushButton::clicked, this, &PdfRunWindow::reject);
+}
+
+PdfRunWindow::~PdfRunWindow() = default;
+
+QString PdfRunWindow::from() const { return m_from ? m_from->text().trimmed() : QString(); }
+QString PdfRunWindow::to() const { return m_to ? m_to->text().trimmed() : QString(); }
+
+void PdfRunWindow::showAnimal(const QString &text) { m_animal->setText(text); }
+
+void PdfRunWindow::reject()
+{
+    // Cancel (or closing) during the run ends it after the current animal.
+    if (m_running) {
+        m_cancelRequested = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+void PdfRunWindow::setRange(qint64 total)
+{
+    m_total = total;
+    m_bar->setRange(0, int(std::min<qint64>(total, INT_MAX)));
+    showCounters();
+}
+
+void PdfRunWindow::setValue(qint64 done)
+{
+    m_done = done;
+    m_bar->setValue(int(std::min<qint64>(done, INT_MAX)));
+    showCounters();
+    QCoreApplication::processEvents();
+}
+
+void PdfRunWindow::showCounters()
+{
+    if (m_counters)
+        m_counters->setText(QStringLiteral("%1 od %2").arg(m_done).arg(m_total));
+}
+
+bool PdfRunWindow::start()
+{
+    if (m_running || !m_work.walk)
+        return false;
+    if (m_work.filter && !m_work.filter(m_run)) {
+        ui::MessageBox::show(QStringLiteral("Upit se ne može primeniti: ") + m_run.errorText(), windowTitle(),
+                             ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, this);
+        return false;
+    }
+    m_run.setPassRule(m_member.rule);
+    m_run.setProgress(this);
+    if (m_member.asksToStop)
+        m_run.setStopQuestion([this] { return reportui::askStopPdfRun(this); });
+    m_running = true;
+    m_cancelRequested = false;
+    // A run counts among the running reports: the program's close-down waits for it.
+    report::RunningReports::instance().started();
+    m_ok->setEnabled(false);
+    if (m_member.hidesOk)
+        m_ok->hide();
+    m_cancel->setFocus();
+    m_run.run(m_work.walk, m_work.prepare, m_work.write);
+    m_running = false;
+    report::RunningReports::instance().finished();
+    ui::MessageBox::show(m_run.summaryText(), windowTitle(),
+                         m_run.failures().isEmpty() && m_run.readError().isEmpty() ? ui::MessageIcon::Information
+                                                                                   : ui::MessageIcon::Exclamation,
+                         QStringLiteral("&OK"), 1, false, this);
+    return true;
+}
+
+} // namespace common

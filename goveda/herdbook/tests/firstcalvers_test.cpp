@@ -1,0 +1,271 @@
+// Goveda's first-calvers: the list's rows (the sire "V-1" exactly and a
+// longer code, the owner "999", the mark 1 and 2, both ends of the period),
+// its red rows, count and buttons, the calf's data refused on a locked
+// calving; the two prints as text, from the list with its query and alone
+// with their own filter, the extract numbering each owner from 1.
+
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/frame/govedaprofile.h"
+#include "goveda/herdbook/firstcalvers.h"
+#include "goveda/herdbook/procedures.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "windowdriver.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace goveda;
+
+class GovedaFirstCalversTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
+        ui::Period p = state->period();
+        p.from = from;
+        p.to = to;
+        state->setPeriod(p);
+        shared = std::shared_ptr<data::Session>(newSession().release());
+        ASSERT_TRUE(shared->connect());
+        datatest::insertRow<Sluzbe>(*shared, [](Sluzbe &s) { s.SH_SLUZBE = 1; s.NAZIV1 = u"ROO Šabac"_s; s.MESTO = u"Šabac"_s; });
+        datatest::insertRow<MESTA>(*shared, [](MESTA &m) { m.SH_MESTA = u"P1"_s; m.NAZIV = u"Bogatić"_s; m.SH_SLUZBE = 1; });
+        owner(u"0001"_s, u"Petrović Marko"_s);
+        owner(u"0002"_s, u"Jovanović Ana"_s);
+        owner(u"999"_s, u"Pseudo"_s);
+    }
+    void TearDown() override
+    {
+        shared.reset();
+        state.reset();
+        errors.reset();
+        EngineTest::TearDown();
+    }
+
+    void owner(const QString &code, const QString &name)
+    {
+        datatest::insertRow<VLASNICI>(*shared, [&](VLASNICI &v) {
+            v.SH_VLASNIKA = code;
+            v.IME = name;
+            v.SH_MESTA = u"P1"_s;
+        });
+    }
+    void cow(const QString &id, const QString &ownerCode, int flag2 = 0, qint32 linear = 1)
+    {
+        datatest::insertRow<GRLA>(*shared, [&](GRLA &g) {
+            g.IDG = id;
+            g.SH_VLASNIKA = ownerCode;
+            g.FLAG2 = quint8(flag2);
+            g.DATUMLO = linear;
+            g.IDM2 = id + u"-M2"_s;
+            g.MATBR = ++matbr;
+        });
+    }
+    void calving(const QString &id, qint32 day, int parity = 1, const QString &sire = u"B1"_s)
+    {
+        datatest::insertRow<Promene>(*shared, [&](Promene &p) {
+            p.RECID = QString::number(++recid);
+            p.IDG = id;
+            p.DATUM_T = day;
+            p.PARITET = qint16(parity);
+            p.BIK_OS = sire;
+            p.SH_VLASNIKA = [&] {
+                data::Statement s(*shared, u"SELECT SH_VLASNIKA FROM {GRLA} WHERE IDG = :id"_s);
+                s.bind(u"id"_s, id);
+                return s.exec() && s.next() ? s.value(0).toString() : QString();
+            }();
+        });
+    }
+    void herd()
+    {
+        cow(u"C1"_s, u"0001"_s);
+        calving(u"C1"_s, from);                    // the period's first day
+        cow(u"C2"_s, u"0001"_s, 0, 0);             // no linear evaluation: red
+        calving(u"C2"_s, to);                      // its last day
+        cow(u"C3"_s, u"0001"_s);
+        calving(u"C3"_s, from + 3, 1, u"V-1"_s);   // exactly "V-1": out
+        cow(u"C4"_s, u"0002"_s);
+        calving(u"C4"_s, from + 4, 1, u"V-11"_s);  // longer: in
+        cow(u"C5"_s, u"999"_s);
+        calving(u"C5"_s, from + 5);
+        cow(u"C6"_s, u"0002"_s, 1);                // taken off the list
+        calving(u"C6"_s, from + 6);
+        cow(u"C7"_s, u"0002"_s, 2);                // another mark: in
+        calving(u"C7"_s, from + 7);
+        cow(u"C8"_s, u"0002"_s);
+        calving(u"C8"_s, from + 8, 2);             // not the first
+        calving(u"C8"_s, to + 1);                  // after the period
+    }
+
+    // Opens the list and hands it to `act`.
+    void openList(const std::function<void(ui::ListWindow &)> &act)
+    {
+        ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+        registerHerdBookProcedures(registry);
+        registry.add(u"UnosPerioda"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                     [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = shared;
+        bool acted = false;
+        uitest::callAndAct<ui::ListWindow>(u"SpisakPrvotelki"_s, [&](ui::ListWindow &w) {
+            act(w);
+            acted = true;
+        }, [&] { return registry.call(u"SpisakPrvotelki"_s, ui::RequestCode::None, caller, nullptr); });
+        registry.remove(u"UnosPerioda"_s);
+        EXPECT_TRUE(acted);
+    }
+    static QStringList ids(ui::ListWindow &w)
+    {
+        QStringList out;
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            out << w.list()->view().value(w.list()->row(i)->values, 0, Promene::F::IDG.index).toString().trimmed();
+        return out;
+    }
+    QString printed(bool extract, const QString &filter)
+    {
+        auto print = govedaFirstCalverPrint(*shared, extract);
+        print->request().pendingFilter = filter;
+        report::TextRenderer out;
+        EXPECT_EQ(print->runTo(out), report::ReportOutcome::Completed);
+        pages = out.pageCount();
+        return out.text();
+    }
+
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::shared_ptr<data::Session> shared;
+    const qint32 from = core::dayNumber(2025, 1, 1);
+    const qint32 to = core::dayNumber(2025, 6, 30);
+    qint32 matbr = 0;
+    int recid = 0;
+    int pages = 0;
+};
+
+TEST_P(GovedaFirstCalversTest, ListRowsCountColoursAndButtons)
+{
+    herd();
+    ui::MessageRecorder messages;
+    openList([](ui::ListWindow &w) {
+        EXPECT_EQ(ids(w), (QStringList{u"C1"_s, u"C2"_s, u"C4"_s, u"C7"_s}));
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text(), u"Ukupno prvotelki: 4"_s);
+        const ui::ListDeclaration &d = w.declaration();
+        for (int i = 0; i < w.list()->rowCount(); ++i) {
+            const data::ViewRow &row = w.list()->row(i)->values;
+            const bool red = d.rowColours(*w.list(), row).text == QColor(255, 0, 0);
+            EXPECT_EQ(red, w.list()->view().value(row, 0, Promene::F::IDG.index).toString().trimmed() == u"C2"_s);
+        }
+    });
+    for (const ui::MessageRequest &m : messages.messages())
+        ADD_FAILURE() << m.text.toStdString();
+}
+
+TEST_P(GovedaFirstCalversTest, AnEmptyPeriodTurnsTheButtonsOffButTheExtract)
+{
+    ui::MessageRecorder messages;
+    openList([](ui::ListWindow &w) {
+        EXPECT_EQ(w.list()->rowCount(), 0);
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text(), u"Ukupno prvotelki: 0"_s);
+        for (const char *name : {"list", "certificates", "request"})
+            EXPECT_FALSE(w.button(QString::fromLatin1(name))->isEnabled()) << name;
+        EXPECT_TRUE(w.button(u"extract"_s)->isEnabled());
+    });
+}
+
+TEST_P(GovedaFirstCalversTest, ALockedCalvingsEditIsRefused)
+{
+    herd();
+    state->setLockDate(QString::fromLatin1(settings::kRegisterLockedTo), from + 1);
+    // The list makes its row current through the table, as here.
+    const auto current = [this](const char *recid) {
+        shared->record<Promene>().RECID = QString::fromLatin1(recid);
+        const data::Result r = shared->access<Promene>().fetch(Promene::Key::Po_RecID);
+        EXPECT_TRUE(r) << r.text().toStdString();
+        shared->record<Promene>().TBRT = u"77"_s;
+    };
+    current("1");   // C1, calved on the lock's day before it
+    const data::Result refused = writeFirstCalverRow(*shared, from);
+    EXPECT_FALSE(refused);
+    EXPECT_FALSE(refused.text().isEmpty());
+    // A calving after the lock is written.
+    current("7");   // C7
+    const data::Result written = writeFirstCalverRow(*shared, from + 7);
+    EXPECT_TRUE(written) << written.text().toStdString();
+    data::Statement check(*shared, u"SELECT IDG FROM {Promene} WHERE TBRT = '77'"_s);
+    ASSERT_TRUE(check.exec());
+    QStringList changed;
+    while (check.next())
+        changed << check.value(0).toString().trimmed();
+    EXPECT_EQ(changed, QStringList{u"C7"_s});
+}
+
+TEST_P(GovedaFirstCalversTest, ThePrintsFromTheListAndAlone)
+{
+    herd();
+    // From the list: its mark and the user's query.
+    QString list = printed(false, u"GRL:FLAG2 <> 1 AND (GRL:SH_VLASNIKA = '0002')"_s);
+    EXPECT_TRUE(list.contains(u"C4"_s)) << list.toStdString();
+    EXPECT_TRUE(list.contains(u"C7"_s));
+    EXPECT_FALSE(list.contains(u"C1 "_s));
+    EXPECT_FALSE(list.contains(u"C6 "_s));
+    EXPECT_TRUE(list.contains(u"C4-M2"_s));   // the dam's second identifier when the first is blank
+    // Alone: the prints' own filter, with the cows taken off the list.
+    list = printed(false, QString());
+    for (const char *id : {"C1 ", "C2 ", "C4 ", "C6 ", "C7 "})
+        EXPECT_TRUE(list.contains(QString::fromLatin1(id))) << id << list.toStdString();
+    for (const char *id : {"C3 ", "C5 ", "C8 "})
+        EXPECT_FALSE(list.contains(QString::fromLatin1(id))) << id;
+
+    // The extract: one group per owner on pages of its own, rows from 1 again.
+    const QString extract = printed(true, u"GRL:FLAG2 <> 1"_s);
+    EXPECT_EQ(pages, 2) << extract.toStdString();
+    EXPECT_EQ(extract.count(u"Podatke overava poljoprivredna"_s), 2);
+    EXPECT_TRUE(extract.contains(u"Petrović Marko,  Bogatić"_s)) << extract.toStdString();
+    EXPECT_TRUE(extract.contains(u"Jovanović Ana,  Bogatić"_s));
+    EXPECT_TRUE(extract.contains(u"Potvrđuje da je PSS Mačva iz  registrovan kao proizvođač kvalitetne"_s))
+        << extract.toStdString();
+    EXPECT_TRUE(extract.contains(u"ROO Šabac"_s));
+    const QStringList lines = extract.split(u'\n');
+    // A detail line: "y | RB | ID | ...".
+    const auto numbered = [&](const char *id) {
+        for (const QString &line : lines) {
+            const QStringList cells = line.split(u" | "_s);
+            if (cells.size() > 2 && cells[2].trimmed() == QString::fromLatin1(id))
+                return cells[1].trimmed();
+        }
+        return QString();
+    };
+    EXPECT_EQ(numbered("C1"), u"1"_s);
+    EXPECT_EQ(numbered("C2"), u"2"_s);
+    EXPECT_EQ(numbered("C4"), u"1"_s);
+    EXPECT_EQ(numbered("C7"), u"2"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaFirstCalversTest, HB_ENGINES);
+
+} // namespace
