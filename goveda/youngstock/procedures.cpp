@@ -1,7 +1,6 @@
 #include "procedures.h"
 
-#include "duecalving.h"
-#include "serviceperiods.h"
+#include "breedingreviews.h"
 #include "tattoolist.h"
 
 #include "goveda_dict/tables/Knjige.h"
@@ -59,8 +58,7 @@ void registerYoungStockProcedures(ui::ProcedureRegistry &registry)
 {
     common::registerYoungStockProcedures(registry, youngStockProgram());
     registerTattooList(registry);
-    registerDueCalving(registry);
-    registerServicePeriods(registry);
+    registerBreedingReviews(registry);
 }
 
 } // namespace goveda

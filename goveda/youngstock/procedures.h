@@ -15,8 +15,8 @@ common::YoungStockProcedures youngStockProgram();
 // BrowsePodmladG, BrowsePodmladV, BrowseProizvodnja, UpdatePodmladG,
 // UpdatePodmladV, UpdatePodmladK, IzborKnjigePod, IspisPodmlatkaV,
 // IspisProizIns, SpisakTetoviranja (tattoolist.h), PredTelenje and
-// IspisPredTelenje (duecalving.h), SPSteone, SPNesteone, IspisSPsteone and
-// IspisSPNesteone (serviceperiods.h); IspisPodmlatkaG and
+// IspisPredTelenje, SPSteone, SPNesteone, IspisSPsteone and
+// IspisSPNesteone (breedingreviews.h); IspisPodmlatkaG and
 // IspisProizvodnje say they are not defined.
 void registerYoungStockProcedures(ui::ProcedureRegistry &registry);
 

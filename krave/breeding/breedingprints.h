@@ -1,19 +1,20 @@
 #pragma once
-// The breeding reviews' prints and the due list's declaration, for the
-// windows, the tests and the benchmark.
+// Krave's profile of the breeding reviews (common/breeding/breedingreviews.h)
+// and its prints and the due list's declaration, for the windows, the tests
+// and the benchmark.
 
-#include "common/breeding/duerules.h"
-#include "common/breeding/serviceperiod.h"
-#include "platform/report/viewreport.h"
-#include "platform/ui/list/listdeclaration.h"
+#include "common/breeding/breedingreviews.h"
 
 #include <functional>
-
 #include <memory>
 
 namespace krave::breeding {
 
-// The windows of Krave's reviews: 280 days of gestation on the lists and the prints.
+// Krave's reviews: 280 days of gestation on the lists and the prints, the
+// lactation test of the cows due to dry off, the bull cut to 15 characters,
+// the assistant among the service periods' query fields.
+common::breeding::BreedingReviews reviews();
+
 common::breeding::DueWindows dueWindows();
 
 // "SPISAK GRLA PRED TELENJE" (rule A of the period) or "SPISAK GRLA PRED
@@ -22,10 +23,8 @@ std::unique_ptr<report::ViewReport> duePrint(data::Session &session, common::bre
                                              const QString &order);
 QStringList dueOrders();
 
-// The list of the cows due to calve (`calving`) or to dry off: the
-// inseminations in the rule's window with their cows, owners and places;
-// `order` tells the list's tab (the second tab of the calving list takes
-// rule B of today instead of rule A of the period).
+// The list of the cows due to calve (`calving`) or to dry off; `order` tells
+// the list's tab.
 ui::ListDeclaration dueListDeclaration(bool calving, const std::function<int()> &order);
 
 // The service-period print over the session's work table.

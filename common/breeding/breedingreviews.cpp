@@ -1,0 +1,531 @@
+// The breeding reviews' windows and prints over the tables by their labels:
+// the cows due to calve (two tabs, two rules) and due to dry off, and the two
+// service-period lists over their session table.
+
+#include "breedingreviews.h"
+
+#include "common/owners/ownerquery.h"
+#include "platform/core/picture.h"
+#include "platform/data/filterexpression.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+#include "platform/data/view.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/row.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/orderdialog.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace common::breeding {
+
+namespace {
+
+using report::Item;
+using J = data::View::Join;
+
+// The view's tables of the due list and print, in join order.
+enum DueTable { DueInsemination = 0, DueAnimal = 1, DueOwner = 2, DuePlace = 3 };
+
+const data::TableDef &reviewTable(const data::Dictionary &dictionary, const char *label)
+{
+    const data::TableDef *t = dictionary.table(label);
+    Q_ASSERT_X(t, "breedingreviews", label);
+    return *t;
+}
+
+int reviewKey(const data::TableDef &table, const char *name)
+{
+    const int k = table.keyIndex(name);
+    Q_ASSERT_X(k >= 0, "breedingreviews", name);
+    return k;
+}
+
+QString reviewText(const QString &picture, const QVariant &value)
+{
+    return core::Picture::cached(picture).format(value);
+}
+
+QString reviewSetting(const char *name)
+{
+    return ui::AppState::instance().setting(QString::fromLatin1(name));
+}
+
+// A field of the session's buffer of the table.
+QVariant buffered(data::Session &s, const char *label, const char *field)
+{
+    const data::TableDef &t = reviewTable(s.dictionary(), label);
+    return s.access(t).sqlValue(t.fieldIndex(field));
+}
+
+DueBounds boundsOf(DueRule rule, const DueWindows &windows)
+{
+    ui::AppState &state = ui::AppState::instance();
+    const ui::Period p = state.period();
+    return dueBounds(rule, windows, p.from, p.to, state.today());
+}
+
+// A print started by name, with the list's query in the session when it
+// takes one; `needsRows`: disabled while the list is empty, the rows read
+// again afterwards.
+ui::ListAction reviewPrint(const QString &procedure, bool handQuery, bool needsRows)
+{
+    return {.name = u"print"_s, .text = u"&ISPIS"_s,
+            .run = [procedure, handQuery](ui::ListWindow &list, const data::FilterExpression &query) {
+                if (handQuery)
+                    handListQuery(*list.session(), query.text());
+                list.callProcedure(procedure);
+                (void)takeListQuery(*list.session());   // a print that did not run leaves nothing behind
+            },
+            .needsRows = needsRows, .rereadAfter = needsRows};
+}
+
+// ---- cows due to calve, due to dry off ----
+
+class DueList : public ui::ListWindow
+{
+public:
+    DueList(const ui::ProcedureCall &call, BreedingReviews program, bool calving)
+        : ListWindow(call), m_program(std::move(program)), m_calving(calving)
+    {
+    }
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        d = dueListDeclaration(session()->dictionary(), m_program, m_calving,
+                               [this] { return list() ? list()->order() : 0; });
+    }
+
+    int startup() override
+    {
+        if (const int r = ListWindow::startup(); r != 0)
+            return r;
+        auto *row = new QHBoxLayout;
+        row->addStretch();
+        row->addWidget(new QLabel(u"UKUPNO:"_s));
+        m_count = new QLabel;
+        m_count->setObjectName(u"count"_s);
+        row->addWidget(m_count);
+        bottomArea()->addLayout(row);
+        connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { showCount(); });
+        showCount();
+        return 0;
+    }
+
+private:
+    void showCount() { m_count->setText(reviewText(u"@n7"_s, std::max<qint64>(0, list()->totalRows()))); }
+
+    BreedingReviews m_program;
+    bool m_calving;
+    QLabel *m_count = nullptr;
+};
+
+ui::ResponseCode runDuePrint(const ui::ProcedureCall &call, const BreedingReviews &program, DueRule rule)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const std::optional<QString> order = reportui::chooseOrder(dueOrders(), call.caller);
+    if (!order)
+        return ui::ResponseCode::Cancelled;
+    auto print = duePrint(*call.session, program, rule, *order);
+    // The due-to-dry-off print takes no query.
+    const QString query = takeListQuery(*call.session);
+    if (rule != DueRule::DryOff)
+        print->request().pendingFilter = query;
+    return reportui::runReport(print->controller(), print->request(), call.caller);
+}
+
+// ---- service periods ----
+
+QList<ui::QueryField> servicePeriodQuery(const QStringList &titles)
+{
+    static const QList<ui::QueryField> fields = {
+        {u"IDG"_s, u"SPE:IDG"_s, u"@s12"_s},
+        {u"IDM"_s, u"SPE:IDM"_s, u"@s12"_s},
+        {u"DATUM"_s, u"SPE:DATUM"_s, u"@D5"_s},
+        {u"HB OTAC"_s, u"SPE:HBOTAC"_s, u"@s15"_s},
+        {u"DATUM T"_s, u"SPE:DATUMT"_s, u"@D5B"_s},
+        {u"DATUM O"_s, u"SPE:DATUMO"_s, u"@D5B"_s},
+        {u"DANA SP"_s, u"SPE:DANASP"_s, u"@n-7B"_s},
+        {u"SH VLASNIKA"_s, u"SPE:SH_VLASNIKA"_s, u"@s4"_s},
+        {u"SH MESTA"_s, u"SPE:SH_MESTA"_s, u"@s5"_s},
+        {u"RASA"_s, u"SPE:RASA"_s, u"@s25"_s},
+        {u"SH SLUZBE"_s, u"SPE:SH_SLUZBE"_s, u"@n02"_s},
+        {u"VLASNIK"_s, u"SPE:VLASNIK"_s, u"@s25"_s},
+        {u"MESTO"_s, u"SPE:MESTO"_s, u"@s25"_s},
+        {u"SIFRA ASISTENTA"_s, u"VLA:SHASIST"_s, u"@n03"_s}};
+    QList<ui::QueryField> out;
+    for (const QString &title : titles)
+        for (const ui::QueryField &f : fields)
+            if (f.title == title)
+                out << f;
+    return out;
+}
+
+class ServicePeriodList : public ui::ListWindow
+{
+public:
+    ServicePeriodList(const ui::ProcedureCall &call, BreedingReviews program, Pregnancy which)
+        : ListWindow(call), m_program(std::move(program)), m_which(which)
+    {
+    }
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        const bool pregnant = m_which == Pregnancy::Pregnant;
+        const data::TableDef &work = reviewTable(session()->dictionary(), "SPERIOD");
+        const data::TableDef &owners = reviewTable(session()->dictionary(), "VLASNICI");
+        const auto f = [&work](const char *name) { return work.fieldIndex(name); };
+        d.title = pregnant ? u"SP kod steonih krava"_s : u"SP kod nesteonih krava"_s;
+        d.primary = &work;
+        d.join(owners, J::LeftOuter, {{f("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
+        d.headerSorting = true;
+        d.order(u"&1) ID"_s, reviewKey(work, "PO_ID4"), ui::LocatorKind::Contains);
+        d.column(u"IDG"_s, f("IDG"), u"@s13"_s);
+        d.column(u"DATUM"_s, f("DATUM"), u"@D5"_s);
+        d.column(u"IDM"_s, f("IDM"), u"@s13"_s);
+        d.column(u"HB OTAC"_s, f("HBOTAC"), u"@s15"_s);
+        const QString calving = u"POSLEDNJE TELENJE"_s;
+        d.column(u"DATUM"_s, f("DATUMT"), u"@D5B"_s).group = calving;
+        d.column(u"RBR"_s, f("TEL"), u"@n2B"_s).group = calving;
+        const QString insemination = u"POSLEDNJE OSEM."_s;
+        d.column(u"DATUM"_s, f("DATUMO"), u"@D5B"_s).group = insemination;
+        d.column(u"OSEM"_s, f("OSEM"), u"@n2B"_s).group = insemination;
+        if (!pregnant)
+            d.column(u"DATUM SP"_s, f("DATUMSP"), u"@D5B"_s);
+        d.column(u"DANA SP"_s, f("DANASP"), u"@n4"_s);
+        d.column(u"BIK OSEM."_s, f("HBOSEM"), u"@s15"_s);
+        d.column(u"VLASNIK"_s, f("VLASNIK"), u"@s25"_s);
+        d.column(u"MESTO"_s, f("MESTO"), u"@s25"_s);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.total(u"UKGRLA"_s, ui::ListTotal::Count);
+        d.total(u"UKUPNO"_s, ui::ListTotal::Sum, u"SPE:DANASP"_s);
+        d.query(pregnant ? u"SPSteone"_s : u"SPNesteone"_s,
+                servicePeriodQuery(pregnant ? m_program.pregnantQuery : m_program.openQuery));
+        d.prepare(u"SetSP"_s, [this] { return fill(); }, {&work});
+        d.action(reviewPrint(pregnant ? u"IspisSPsteone"_s : u"IspisSPNesteone"_s, true, true));
+    }
+
+    int startup() override
+    {
+        if (const int r = ListWindow::startup(); r != 0)
+            return r;
+        data::Session &s = *session();
+        auto *top = new QLabel(u"%1 %2     %3"_s.arg(reviewText(u"@n02"_s, buffered(s, "Sluzbe", "SH_SLUZBE")),
+                                                   reviewText(u"@s30"_s, buffered(s, "Sluzbe", "NAZIV1")),
+                                                   reviewText(u"@s25"_s, ui::AppState::instance().period().breed)));
+        top->setObjectName(u"office"_s);
+        topArea()->addWidget(top);
+        auto *row = new QHBoxLayout;
+        m_totals = new QLabel;
+        m_totals->setObjectName(u"totals"_s);
+        row->addWidget(m_totals);
+        row->addStretch();
+        bottomArea()->addLayout(row);
+        connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showTotals(); });
+        connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { showTotals(); });
+        showTotals();
+        return 0;
+    }
+
+private:
+    // The statement in a progress window with its time; a failure is told and
+    // the list opens on what the table holds.
+    bool fill()
+    {
+        const ui::Period p = ui::AppState::instance().period();
+        StatementsOutcome out;
+        ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call().caller);
+        progress.setProcedureName(procedureName());
+        progress.setCancellable(false);
+        progress.setRange(1);
+        QElapsedTimer clock;
+        clock.start();
+        progress.run([&](ui::ProcessWindow &) {
+            progress.setText(u"Obrada u toku... "_s + ui::ProcessWindow::formatElapsed(clock.elapsed() / 1000));
+            progress.step();
+            out = fillServicePeriods(*session(), m_program, m_which, p.from, p.to);
+            return false;
+        });
+        if (!out.ok() && !out.message.isEmpty())
+            ui::MessageBox::show(out.message);
+        return true;
+    }
+
+    void showTotals()
+    {
+        const qint64 count = list()->total(u"UKGRLA"_s).toLongLong();
+        const qint64 sum = list()->total(u"UKUPNO"_s).toLongLong();
+        const qint64 average = count > 0 ? sum / count : 0;   // whole days, truncated
+        m_totals->setText(u"Ukupno grla: %1   Prosek: %2   Ukupno: %3"_s.arg(
+            reviewText(u"@n6"_s, count), reviewText(u"@n6"_s, average), reviewText(u"@n7"_s, sum)));
+    }
+
+    BreedingReviews m_program;
+    Pregnancy m_which;
+    QLabel *m_totals = nullptr;
+};
+
+ui::ResponseCode runServicePeriodPrint(const ui::ProcedureCall &call, const BreedingReviews &program, Pregnancy which)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    auto print = servicePeriodPrint(*call.session, program, which);
+    print->request().pendingFilter = takeListQuery(*call.session);
+    return reportui::runReport(print->controller(), print->request(), call.caller);
+}
+
+} // namespace
+
+QStringList servicePeriodQueryFields()
+{
+    return {u"IDG"_s, u"IDM"_s, u"DATUM"_s, u"HB OTAC"_s, u"DATUM T"_s, u"DATUM O"_s, u"DANA SP"_s,
+            u"SH VLASNIKA"_s, u"SH MESTA"_s, u"RASA"_s, u"SH SLUZBE"_s, u"VLASNIK"_s, u"MESTO"_s,
+            u"SIFRA ASISTENTA"_s};
+}
+
+QStringList dueOrders()
+{
+    return {u"PO ID"_s, u"PO DATUMU"_s, u"PO MESTU"_s};
+}
+
+ui::ListDeclaration dueListDeclaration(const data::Dictionary &dictionary, const BreedingReviews &program, bool calving,
+                                       const std::function<int()> &order)
+{
+    const data::TableDef &inseminations = reviewTable(dictionary, "Osemen");
+    const data::TableDef &animals = reviewTable(dictionary, "GRLA");
+    const data::TableDef &owners = reviewTable(dictionary, "VLASNICI");
+    const data::TableDef &places = reviewTable(dictionary, "MESTA");
+    const DueWindows windows = program.windows;
+    ui::ListDeclaration l;
+    l.title = calving ? u"GRLA PRED TELENJE"_s : u"GRLA PRED ZASUŠENJE"_s;
+    l.primary = &inseminations;
+    const int cow = l.join(animals, J::LeftOuter, {{inseminations.fieldIndex("IDG"), animals.fieldIndex("IDG")}});
+    const int owner = l.join(owners, J::LeftOuter, {{animals.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}}, cow);
+    const int place = l.join(places, J::LeftOuter, {{owners.fieldIndex("SH_MESTA"), places.fieldIndex("SH_MESTA")}}, owner);
+    l.headerSorting = true;
+    l.countRows = true;
+    l.column(u"IDG"_s, inseminations.fieldIndex("IDG"), calving ? u"@s12"_s : u"@s13"_s);
+    l.column(u"IME GRLA"_s, animals.fieldIndex("IME_GRLA"), u"@s20"_s, cow);
+    l.column(u"OSEMENJENA"_s, inseminations.fieldIndex("DATUM_O"), u"@D5"_s);
+    l.column(u"VLASNIK"_s, owners.fieldIndex("IME"), u"@s25"_s, owner);
+    l.column(u"MESTO"_s, places.fieldIndex("NAZIV"), u"@s25"_s, place);
+    if (calving)
+        l.computed(u"DATUM TELENJA"_s, u"OSE:DATUM_O + %1"_s.arg(windows.gestation), u"@d5"_s);
+    else
+        l.column(u"LAKTACIJA"_s, animals.fieldIndex("RBR"), u"@n2"_s, cow);
+    for (ui::ListColumn &c : l.columns)
+        c.editable = false;
+    l.order(u"&1) ID"_s, reviewKey(inseminations, "Po_IDG"));
+    l.order(u"&2) Datum"_s, reviewKey(inseminations, "Po_DATUMU"));
+    // The first tab of the calving list takes rule A of the period, the second rule B of today.
+    const auto bounds = [order, calving, windows] {
+        const DueRule rule = !calving                   ? DueRule::DryOff
+                             : (order && order() == 1) ? DueRule::CalvingSoon
+                                                       : DueRule::CalvingInPeriod;
+        return boundsOf(rule, windows);
+    };
+    l.value(u"OSEM_OD"_s, [bounds] { return QVariant(bounds().inseminatedFrom); });
+    l.value(u"OSEM_DO"_s, [bounds] { return QVariant(bounds().inseminatedTo); });
+    l.value(u"TELENJE_DO"_s, [bounds] { return QVariant(bounds().calvedBefore); });
+    l.filter = dueFilter(calving ? DueRule::CalvingInPeriod : DueRule::DryOff, windows);
+    if (calving) {
+        l.prepare(u"OdrediPeriod"_s, nullptr);
+        l.query(u"PredTelenje"_s, {{u"RASA"_s, u"GRL:RASA"_s, u"@s25"_s},
+                                   {u"SIFRA VLASNIKA"_s, u"GRL:SH_VLASNIKA"_s, u"@s4"_s},
+                                   {u"OTAC"_s, u"GRL:OTAC"_s, u"@s15"_s},
+                                   {u"SIFRA MESTA"_s, u"GRL:SH_MESTA"_s, u"@s5"_s},
+                                   {u"SIFRA SLUZBE"_s, u"MES:SH_SLUZBE"_s, u"@n02"_s},
+                                   {u"PARITET"_s, u"GRL:RBR"_s, u"@n2"_s}});
+        // Blue: the cow has calved since the period began.
+        const int calved = animals.fieldIndex("DATUM_T");
+        l.rowColours = [calved, cow](const ui::RecordListView &list, const data::ViewRow &row) {
+            ui::RowColours c;
+            if (list.view().value(row, cow, calved).toInt() >= ui::AppState::instance().period().from) {
+                c.text = QColor(0, 0, 255);
+                c.selectedBackground = QColor(0, 0, 255);
+            }
+            return c;
+        };
+        l.queryButton = u"&UPIT"_s;
+    } else {
+        l.queryButton.clear();
+    }
+    l.action(reviewPrint(calving ? u"IspisPredTelenje"_s : u"IspisPredZasusenje"_s, calving, false));
+    return l;
+}
+
+std::unique_ptr<report::ViewReport> duePrint(data::Session &s, const BreedingReviews &program, DueRule rule,
+                                             const QString &order)
+{
+    const bool calving = rule != DueRule::DryOff;
+    const DueWindows windows = program.windows;
+    const data::Dictionary &dictionary = s.dictionary();
+    const data::TableDef &inseminations = reviewTable(dictionary, "Osemen");
+    const data::TableDef &animals = reviewTable(dictionary, "GRLA");
+    const data::TableDef &owners = reviewTable(dictionary, "VLASNICI");
+    const data::TableDef &places = reviewTable(dictionary, "MESTA");
+    report::ColumnReport columns{
+        .name = calving ? u"IspisPredTelenje"_s : u"IspisPredZasusenje"_s,
+        .header = {Item::text(0, 0, reviewText(u"@s45"_s, reviewSetting("NAZIVFIRME"))),
+                   Item::text(0, 5, reviewText(u"@s40"_s, reviewSetting("MESTO"))),
+                   report::titleText(60, 11, calving ? u"SPISAK GRLA PRED TELENJE"_s : u"SPISAK GRLA PRED ZASUŠENJE"_s)},
+        .columns = {{u"IDG"_s, u"IDG"_s, calving ? u"@s12"_s : u"@s13"_s, 0},
+                    {u"IME GRLA"_s, u"GRL:IME_GRLA"_s, u"@s20"_s, 30},
+                    {u"OSEMENJENA"_s, u"DATUM_O"_s, u"@D5"_s, 70},
+                    {u"VLASNIK"_s, u"VLA:IME"_s, u"@s25"_s, 88},
+                    {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 138},
+                    calving ? report::Column{u"TELENJE"_s, u"DATUMT"_s, u"@d5"_s, 188}
+                            : report::Column{u"LAKTACIJA"_s, u"GRL:RBR"_s, u"@n2"_s, 188}},
+        .countText = u"Ukupno:"_s,
+        .orders = {{u"PO ID"_s, reviewKey(inseminations, "Po_IDG"), {}},
+                   {u"PO DATUMU"_s, -1, {{DueInsemination, inseminations.fieldIndex("DATUM_O"), false}}},
+                   {u"PO MESTU"_s, -1,
+                    {{DuePlace, places.fieldIndex("NAZIV"), false}, {DueOwner, owners.fieldIndex("IME"), false}}}}};
+    columns.orientation = QPageLayout::Landscape;
+    auto print = std::make_unique<report::ViewReport>(s, inseminations, columns.definition());
+    data::View &v = print->view();
+    v.join(animals, J::LeftOuter, {{inseminations.fieldIndex("IDG"), animals.fieldIndex("IDG")}});
+    v.join(owners, J::LeftOuter, {{animals.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}}, DueAnimal);
+    v.join(places, J::LeftOuter, {{owners.fieldIndex("SH_MESTA"), places.fieldIndex("SH_MESTA")}}, DueOwner);
+    columns.applyOrder(v, order);
+    const DueBounds bounds = boundsOf(rule, windows);
+    data::FilterScope scope;
+    scope.addTable(DueInsemination, inseminations);
+    scope.addTable(DueAnimal, animals);
+    scope.addTable(DueOwner, owners);
+    scope.addTable(DuePlace, places);
+    scope.addValue(u"OSEM_OD"_s, [bounds] { return QVariant(bounds.inseminatedFrom); });
+    scope.addValue(u"OSEM_DO"_s, [bounds] { return QVariant(bounds.inseminatedTo); });
+    scope.addValue(u"TELENJE_DO"_s, [bounds] { return QVariant(bounds.calvedBefore); });
+    print->setBaseFilter(data::FilterExpression::parse(dueFilter(rule, windows), scope).condition(s.dialect()));
+    // The same gestation as the list's.
+    print->onRecord([windows](report::ReportEngine &e, const report::Row &row) {
+        e.setValue(u"DATUMT"_s, expectedCalving(row.value(u"DATUM_O"_s).toInt(), windows));
+    });
+    return print;
+}
+
+StatementsOutcome fillServicePeriods(data::Session &s, const BreedingReviews &program, Pregnancy which, qint32 from,
+                                     qint32 to)
+{
+    const data::TableDef &work = reviewTable(s.dictionary(), "SPERIOD");
+    s.setName(data::NameVar{work.nameVariable},
+              which == Pregnancy::Pregnant ? u"#tmp_speriods"_s : u"#tmp_nesteone"_s);
+    if (data::Result r = s.access(work).open(); !r) {
+        StatementsOutcome out;
+        out.result = r;
+        return out;
+    }
+    ServicePeriodQuery query;
+    query.from = from;
+    query.to = to;
+    query.which = which;
+    query.guardDays = program.guardDays;
+    query.bullWidth = program.bullWidth;
+    return runLabelledStatements(s, {servicePeriodStatement(s.dialect(), query)});
+}
+
+std::unique_ptr<report::ViewReport> servicePeriodPrint(data::Session &s, const BreedingReviews &program, Pregnancy which)
+{
+    const bool pregnant = which == Pregnancy::Pregnant;
+    const ui::Period period = ui::AppState::instance().period();
+    const data::TableDef &work = reviewTable(s.dictionary(), "SPERIOD");
+    const data::TableDef &owners = reviewTable(s.dictionary(), "VLASNICI");
+    QList<report::Column> cols = {
+        {u"Redni\nbroj"_s, u"REDNI"_s, u"@n4"_s, 0},
+        {u"ID broj grla"_s, u"IDG"_s, u"@s13"_s, 10},
+        {u"Datum\nrodjenja\ngrla"_s, u"DATUM"_s, u"@D6."_s, 36},
+        {u"ID broj majke\ngrla"_s, u"IDM"_s, u"@s13"_s, 56},
+        {u"Otac grla\n(HB broj)"_s, u"HBOTAC"_s, u"@s15"_s, 82},
+        {u"Datum\nposlednjeg\ntelenja"_s, u"DATUMT"_s, u"@D6.b"_s, 110},
+        {u"Teljenje\npo redu"_s, u"TEL"_s, u"@n2B"_s, 130},
+        {u"Datum\nposlednjeg\nosemenjavanja"_s, u"DATUMO"_s, u"@D6.b"_s, 144},
+        {pregnant ? program.pregnantServedHeading : u"Osem.\npo\nredu"_s, u"OSEM"_s, u"@n2B"_s, 166}};
+    double x = 178;
+    if (!pregnant) {
+        cols << report::Column{u"Datum\nza SP"_s, u"DATUMSP"_s, u"@D6.b"_s, x};
+        x += 20;
+    }
+    const double days = x;
+    cols << report::Column{u"Broj dana\nservis\nperioda"_s, u"DANASP"_s, u"@n6b"_s, x}
+         << report::Column{u"HB broj\nbika\nosemenitelja"_s, u"HBOSEM"_s, u"@s15"_s, x + 16}
+         << report::Column{u"Vlasnik"_s, u"VLASNIK"_s, u"@s25"_s, x + 44}
+         << report::Column{u"Mesto"_s, u"MESTO"_s, u"@s25"_s, x + 88};
+    QList<Item> header = {Item::text(0, 0, reviewText(u"@s40"_s, reviewSetting("NAZIVFIRME"))),
+                          Item::text(0, 4, reviewText(u"@s40"_s, reviewSetting("ADRESA"))),
+                          Item::text(0, 8, reviewText(u"@s40"_s, reviewSetting("MESTO"))),
+                          Item::text(200, 0, reviewText(u"@s30"_s, buffered(s, "Sluzbe", "NAZIV1")))};
+    if (program.officeAddress)
+        header << Item::text(200, 4, reviewText(u"@s25"_s, buffered(s, "Sluzbe", "ADRESA")))
+               << Item::text(200, 8, reviewText(u"@s20"_s, buffered(s, "Sluzbe", "MESTO")));
+    header << report::titleText(60, 14, pregnant ? u"PREGLED TRAJANJA SERVIS PERIODA (SP) KOD STEONIH KRAVA"_s
+                                                 : u"PREGLED TRAJANJA SERVIS PERIODA (SP) KOD NESTEONIH KRAVA"_s)
+           << Item::text(60, 20, u"RASA:"_s) << Item::text(75, 20, reviewText(u"@s25"_s, period.breed));
+    report::ColumnReport columns{
+        .name = pregnant ? u"IspisSPsteone"_s : u"IspisSPNesteone"_s,
+        .orientation = QPageLayout::Landscape,
+        .headerHeight = 40,
+        .header = header,
+        .titleY = 26,
+        .columns = cols,
+        .footer = {}};
+    columns.footerHeight = 0;
+    report::ReportDefinition def = columns.definition();
+    report::Band &end = def.addBand(report::Band::reportFooter(12));
+    end.add(Item::text(days - 30, 2, u"Ukupno:"_s));
+    end.add(Item::total(days - 4, 2, report::TotalKind::Sum, u"DANASP"_s, u"@n8"_s));
+    end.add(Item::text(days - 30, 7, u"Prosek:"_s));
+    end.add(Item::total(days - 3, 7, report::TotalKind::Average, u"DANASP"_s, u"@n7.2"_s));
+    auto print = std::make_unique<report::ViewReport>(s, work, def);
+    print->view().join(owners, J::LeftOuter, {{work.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
+    print->view().orderByKey(reviewKey(work, "PO_VLASNIKU"));
+    print->onRecord([](report::ReportEngine &e, const report::Row &) {
+        e.setValue(u"REDNI"_s, e.value(u"REDNI"_s).toInt() + 1);
+    });
+    return print;
+}
+
+void registerBreedingReviews(ui::ProcedureRegistry &r, const BreedingReviews &program)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    r.add(u"PredTelenje"_s, K::ListWindow, S::OwnSession,
+          [program](const ui::ProcedureCall &call) { return (new DueList(call, program, true))->execute(); });
+    r.add(u"IspisPredTelenje"_s, K::Report, S::CallersSession,
+          [program](const ui::ProcedureCall &call) { return runDuePrint(call, program, DueRule::CalvingInPeriod); });
+    if (program.dryOff) {
+        r.add(u"PredZasusenje"_s, K::ListWindow, S::OwnSession,
+              [program](const ui::ProcedureCall &call) { return (new DueList(call, program, false))->execute(); });
+        r.add(u"IspisPredZasusenje"_s, K::Report, S::CallersSession,
+              [program](const ui::ProcedureCall &call) { return runDuePrint(call, program, DueRule::DryOff); });
+    }
+    r.add(u"SPSteone"_s, K::ListWindow, S::OwnSession, [program](const ui::ProcedureCall &call) {
+        return (new ServicePeriodList(call, program, Pregnancy::Pregnant))->execute();
+    });
+    r.add(u"SPNesteone"_s, K::ListWindow, S::OwnSession, [program](const ui::ProcedureCall &call) {
+        return (new ServicePeriodList(call, program, Pregnancy::NotPregnant))->execute();
+    });
+    r.add(u"IspisSPsteone"_s, K::Report, S::CallersSession,
+          [program](const ui::ProcedureCall &call) { return runServicePeriodPrint(call, program, Pregnancy::Pregnant); });
+    r.add(u"IspisSPNesteone"_s, K::Report, S::CallersSession,
+          [program](const ui::ProcedureCall &call) { return runServicePeriodPrint(call, program, Pregnancy::NotPregnant); });
+}
+
+} // namespace common::breeding
