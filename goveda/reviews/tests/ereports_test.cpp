@@ -9,6 +9,7 @@
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/reviews/ereports.h"
 #include "goveda/reviews/procedures.h"
+#include "goveda/reviews/tests/reviewwindows.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/EIIZLUCEN.h"
 #include "goveda_dict/tables/EIIZLUCEN_KOD.h"
@@ -307,49 +308,20 @@ protected:
         GovedaEReportsTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(QStringLiteral("Goveda"));
-        state->setSetting(QStringLiteral("NAZIVFIRME"), kName);
-        state->setSetting(QStringLiteral("MATICNIBROJ"), kId);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Goveda.INI")));
-        shared = std::shared_ptr<data::Session>(newSession().release());
-        ASSERT_TRUE(shared->connect());
-        goveda::registerReviewProcedures(registry);
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
-        frame->open();
+        ASSERT_TRUE(program.open(newSession(), folder.filePath(QStringLiteral("Goveda.INI"))));
+        program.state->setSetting(QStringLiteral("NAZIVFIRME"), kName);
+        program.state->setSetting(QStringLiteral("MATICNIBROJ"), kId);
     }
     void TearDown() override
     {
-        frame.reset();
-        QApplication::processEvents();
-        ui::MessageBox::setResponder({});
-        shared.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
+        program.close();
         GovedaEReportsTest::TearDown();
     }
 
-    ui::ListWindow *start(const QString &name)
-    {
-        ui::ProcedureCall c;
-        c.name = name;
-        c.session = shared;
-        c.frame = frame.get();
-        registry.find(name)->entry(c);
-        QApplication::processEvents();
-        const QList<QMdiSubWindow *> subs = frame->mdiArea()->subWindowList();
-        return subs.isEmpty() ? nullptr : dynamic_cast<ui::ListWindow *>(ui::WindowController::of(subs.last()->widget()));
-    }
+    ui::ListWindow *start(const QString &name) { return program.start(name); }
 
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::shared_ptr<data::Session> shared;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
+    govedatest::ReviewWindows program;
+    ui::ProcedureRegistry &registry = program.registry;
 };
 
 } // namespace

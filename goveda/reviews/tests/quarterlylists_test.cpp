@@ -7,6 +7,7 @@
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/reviews/procedures.h"
+#include "goveda/reviews/tests/reviewwindows.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/EIOSEMEN.h"
 #include "goveda_dict/tables/EIOSEMEN_L.h"
@@ -279,28 +280,13 @@ protected:
         GovedaQuarterlyListTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(QStringLiteral("Goveda"));
-        state->setSetting(QStringLiteral("MATICNIBROJ"), QStringLiteral("0812345  "));
-        state->setSetting(QStringLiteral("GODINA"), QStringLiteral("2024"));
-        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Goveda.INI")));
-        shared = std::shared_ptr<data::Session>(newSession().release());
-        ASSERT_TRUE(shared->connect());
-        goveda::registerReviewProcedures(registry);
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
-        frame->open();
+        ASSERT_TRUE(program.open(newSession(), folder.filePath(QStringLiteral("Goveda.INI"))));
+        program.state->setSetting(QStringLiteral("MATICNIBROJ"), QStringLiteral("0812345  "));
+        program.state->setSetting(QStringLiteral("GODINA"), QStringLiteral("2024"));
     }
     void TearDown() override
     {
-        frame.reset();
-        QApplication::processEvents();
-        ui::MessageBox::setResponder({});
-        shared.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
+        program.close();
         GovedaQuarterlyListTest::TearDown();
     }
 
@@ -308,6 +294,7 @@ protected:
     // the other, each confirmed with OK.
     ui::ListWindow *start(const QString &name, const QStringList &quarters)
     {
+        ui::ListWindow *opened = nullptr;
         uitest::callAndAct<ui::WindowController>(
             QStringLiteral("OdrediKvartalOsemen"),
             [&](ui::WindowController &dialog) {
@@ -318,24 +305,13 @@ protected:
                 }
             },
             [&] {
-                ui::ProcedureCall c;
-                c.name = name;
-                c.session = shared;
-                c.frame = frame.get();
-                registry.find(name)->entry(c);
+                opened = program.start(name);
                 return ui::ResponseCode::Completed;
             });
-        QApplication::processEvents();
-        const QList<QMdiSubWindow *> subs = frame->mdiArea()->subWindowList();
-        return subs.isEmpty() ? nullptr : dynamic_cast<ui::ListWindow *>(ui::WindowController::of(subs.last()->widget()));
+        return opened;
     }
 
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::shared_ptr<data::Session> shared;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
+    govedatest::ReviewWindows program;
 };
 
 } // namespace
@@ -359,7 +335,7 @@ TEST_P(GovedaQuarterlyWindowTest, ListOfTheChosenQuarterUnderItsCode)
     EXPECT_EQ(w->list()->rowCount(), 1);
     // The work table is the window's own, on its connection.
     const QString code = QStringLiteral("0812345-2024-4-%1-3600001").arg(on(2025, 1, 15), 5, 10, QLatin1Char('0'));
-    data::Statement listed(*shared, QStringLiteral("SELECT ID, KOD, GODINA, KVARTAL FROM {EIOSEMEN_L}"));
+    data::Statement listed(*program.shared, QStringLiteral("SELECT ID, KOD, GODINA, KVARTAL FROM {EIOSEMEN_L}"));
     ASSERT_TRUE(listed.exec());
     ASSERT_TRUE(listed.next());
     EXPECT_EQ(listed.value(0).toString().trimmed(), QStringLiteral("RS0001"));
