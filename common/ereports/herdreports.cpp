@@ -94,24 +94,35 @@ data::Result fillCulledWorkTable(data::Session &session, const CulledSelection &
     if (data::Result r = work.open(); !r)
         return r;
     const QString reasonJoin = selection.reasonRequired ? QStringLiteral(" JOIN") : QStringLiteral(" LEFT JOIN");
+    const QString lactationValues =
+        selection.lactations ? QStringLiteral("z.N, z.LIT, z.KGMM, z.KGPRO") : QStringLiteral("0, 0, 0, 0");
+    const QString lactationJoin = selection.lactations
+                                      ? QStringLiteral(" LEFT JOIN (SELECT IDG, COUNT(*) AS N, SUM(LIT) AS LIT, SUM(KGMM) AS KGMM,"
+                                                       " SUM(KGPRO) AS KGPRO FROM {ZLaktac} GROUP BY IDG) z ON z.IDG = g.IDG")
+                                      : QString();
+    QString narrowed;
+    if (!selection.breed.isEmpty())
+        narrowed += QStringLiteral(" AND g.RASA = :e_rasa");
+    if (selection.office != -1)
+        narrowed += QStringLiteral(" AND m.SH_SLUZBE = :e_sluzba");
     const QString sql = QStringLiteral(
         "INSERT INTO {SPERIOD} (IDG, IDM, DATUM, HBOTAC, DATUMT, TEL, DATUMO, OSEM, DATUMSP, DANASP, HBOSEM,"
         " SH_VLASNIKA, VLASNIK, SH_MESTA, MESTO, RASA, ID4, SH_SLUZBE, HB, DATUMI, NACINIZLUCENJA, SIFRA_RIZL,"
         " RAZLOG_IZL, PARITET, UBZL, UKML, UKMM, UKPROT, UKTEL, UKZIV, UKMRT)"
         " SELECT g.IDG, g.IDM, g.DATUM, g.OTAC, c.LASTT, c.TOPP, 0, 0, 0, 0, '', v.SH_VLASNIKA, v.IME, v.SH_MESTA,"
         " m.NAZIV, g.RASA, g.CS4, m.SH_SLUZBE, g.HB, g.DATIM_IZLUCENJA, g.NACINIZLUCENJA, g.SIFRA_RIZL, r.RAZLOG, 0,"
-        " z.N, z.LIT, z.KGMM, z.KGPRO, c.N, c.LIVE, c.DEAD"
+        " %3, c.N, c.LIVE, c.DEAD"
         " FROM {GRLA} g JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA"
         "%2 {RIZL} r ON r.SIFRA = g.SIFRA_RIZL"
         " LEFT JOIN (SELECT p.IDG, MAX(p.DATUM_T) AS LASTT, MAX(p.PARITET) AS TOPP, COUNT(*) AS N,"
         " SUM(CASE WHEN COALESCE(p.STATUS_T, '') = 'M' THEN 0 ELSE 1 END) AS LIVE,"
         " SUM(CASE WHEN COALESCE(p.STATUS_T, '') = 'M' THEN 1 ELSE 0 END) AS DEAD"
-        " FROM {Promene} p WHERE %1 GROUP BY p.IDG) c ON c.IDG = g.IDG"
-        " LEFT JOIN (SELECT IDG, COUNT(*) AS N, SUM(LIT) AS LIT, SUM(KGMM) AS KGMM, SUM(KGPRO) AS KGPRO"
-        " FROM {ZLaktac} GROUP BY IDG) z ON z.IDG = g.IDG"
-        " WHERE g.STATUS = 'I' AND g.DATIM_IZLUCENJA >= :e_od AND g.DATIM_IZLUCENJA <= :e_do")
-                            .arg(selection.calvingCondition, reasonJoin);
+        " FROM {Promene} p WHERE %1 GROUP BY p.IDG) c ON c.IDG = g.IDG%4"
+        " WHERE g.STATUS = 'I' AND g.DATIM_IZLUCENJA >= :e_od AND g.DATIM_IZLUCENJA <= :e_do%5")
+                            .arg(selection.calvingCondition, reasonJoin, lactationValues, lactationJoin, narrowed);
     for (const char *label : {"GRLA", "VLASNICI", "MESTA", "RIZL", "Promene", "ZLaktac"}) {
+        if (!selection.lactations && qstrcmp(label, "ZLaktac") == 0)
+            continue;
         data::TableAccess &t = session.access(*session.dictionary().table(label));
         if (data::Result r = t.open(); !r)
             return r;
@@ -120,6 +131,10 @@ data::Result fillCulledWorkTable(data::Session &session, const CulledSelection &
     data::Statement s(session, sql);
     s.bind(QStringLiteral("e_od"), period.from);
     s.bind(QStringLiteral("e_do"), period.to);
+    if (!selection.breed.isEmpty())
+        s.bind(QStringLiteral("e_rasa"), selection.breed);
+    if (selection.office != -1)
+        s.bind(QStringLiteral("e_sluzba"), selection.office);
     data::Result r = s.exec();
     if (r && rows)
         *rows = s.rowsAffected();

@@ -31,6 +31,9 @@ struct CulledSelection
     QString workTableName;        // the work table's name for the window's life ("#tmp_izluceno")
     QString calvingCondition;     // the program's test of a calving row over the alias "p"
     bool reasonRequired = false;  // only animals whose culling reason is listed; else no reason text
+    QString breed = QString();    // not empty: only the animals of this breed
+    int office = -1;              // not -1: only the animals whose owner's place belongs to this office
+    bool lactations = true;       // the closed lactations' count and sums; else 0
 };
 
 // Creates the work table anew under its name and fills it with the animals of

@@ -173,6 +173,12 @@ data::Result HerdCount::ensureCalendar(qint32 from, qint32 to)
 // (calf: 1 to 183 days, young cattle: 184 to 364 days).
 data::Result HerdCount::fillCategories(qint32 reference, bool holding)
 {
+    const CountStatement st = categoriesStatement(reference, holding);
+    return run(m_session, st.sql, st.values);
+}
+
+CountStatement HerdCount::categoriesStatement(qint32 reference, bool holding) const
+{
     const data::TableDef &target = holding ? tableOf(m_session, "GODOBRG") : tableOf(m_session, "GODOBR");
     const QString label = QString::fromUtf8(target.label);
     const QString group = holding ? QStringLiteral("g.SH_VLASNIKA") : QStringLiteral("m.SH_SLUZBE");
@@ -251,7 +257,7 @@ data::Result HerdCount::fillCategories(qint32 reference, bool holding)
     const QString sql = QStringLiteral("INSERT INTO {%1} (%2) SELECT %3 FROM (%4) c GROUP BY c.RASA, c.GRP")
                             .arg(label, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
                                  parts.join(QStringLiteral(" UNION ALL ")));
-    return run(m_session, sql, {{QStringLiteral("r"), reference}, {QStringLiteral("mark"), lastMark}});
+    return {sql, {{QStringLiteral("r"), reference}, {QStringLiteral("mark"), lastMark}}};
 }
 
 // The cows followed over the control year: cows (not heifers) alive now or
@@ -260,6 +266,12 @@ data::Result HerdCount::fillCategories(qint32 reference, bool holding)
 // calendar table) and every office and breed, the number of those cows that had
 // calved by that day and were not culled before it.
 data::Result HerdCount::fillTurnover(qint32 from, qint32 to)
+{
+    const CountStatement st = turnoverStatement(from, to);
+    return run(m_session, st.sql, st.values);
+}
+
+CountStatement HerdCount::turnoverStatement(qint32 from, qint32 to) const
 {
     const QString sql = QStringLiteral(
         "INSERT INTO {OBRTD} (SH_VLASNIKA, SH_SLUZBE, DAN, RASA, STANJE)"
@@ -273,40 +285,74 @@ data::Result HerdCount::fillTurnover(qint32 from, qint32 to)
         " WHERE g.JUNICA = 0 AND (g.STATUS <> 'I' OR (g.DATIM_IZLUCENJA >= :a AND g.DATIM_IZLUCENJA <= :b))) c"
         " CROSS JOIN {DANI} d WHERE d.DAN >= :a AND d.DAN <= :b"
         " GROUP BY c.SH_SLUZBE, c.RASA, d.DAN");
-    return run(m_session, sql, {{QStringLiteral("a"), from}, {QStringLiteral("b"), to}});
+    return {sql, {{QStringLiteral("a"), from}, {QStringLiteral("b"), to}}};
 }
 
 data::Result HerdCount::applyFeedingDays()
 {
-    return run(m_session, QStringLiteral(
-        "UPDATE {GODOBR} SET HRDANI = COALESCE((SELECT SUM(o.STANJE) FROM {OBRTD} o"
-        " WHERE o.SH_SLUZBE = {GODOBR}.SH_SLUZBE AND o.RASA = {GODOBR}.RASA), 0)"));
+    return run(m_session, feedingDaysStatement().sql);
+}
+
+CountStatement HerdCount::feedingDaysStatement()
+{
+    return {QStringLiteral("UPDATE {GODOBR} SET HRDANI = COALESCE((SELECT SUM(o.STANJE) FROM {OBRTD} o"
+                           " WHERE o.SH_SLUZBE = {GODOBR}.SH_SLUZBE AND o.RASA = {GODOBR}.RASA), 0)"),
+            {}};
 }
 
 // Cows and bulls of every owner, active or not, alive on the reference day,
 // in the office of their owner's place.
 data::Result HerdCount::countGrownPerOffice(qint32 reference)
 {
+    const CountStatement st = grownPerOfficeStatement(reference);
+    return run(m_session, st.sql, st.values);
+}
+
+CountStatement HerdCount::grownPerOfficeStatement(qint32 reference)
+{
     const QString count = QStringLiteral(
         "(SELECT COUNT(*) FROM {GRLA} g JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
         " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA WHERE g.JUNICA = 0 AND g.POL = :%1 AND g.RASA = {GODOBR}.RASA"
         " AND m.SH_SLUZBE = {GODOBR}.SH_SLUZBE AND (g.STATUS <> 'I' OR g.DATIM_IZLUCENJA > :r))");
-    return run(m_session, QStringLiteral("UPDATE {GODOBR} SET KRAVAPOSLE = %1, BIKOVA = %2")
-                              .arg(count.arg(QStringLiteral("cow")), count.arg(QStringLiteral("bull"))),
-               {{QStringLiteral("r"), reference}, {QStringLiteral("cow"), QStringLiteral("Ž")},
-                {QStringLiteral("bull"), QStringLiteral("M")}});
+    return {QStringLiteral("UPDATE {GODOBR} SET KRAVAPOSLE = %1, BIKOVA = %2")
+                .arg(count.arg(QStringLiteral("cow")), count.arg(QStringLiteral("bull"))),
+            {{QStringLiteral("r"), reference}, {QStringLiteral("cow"), QStringLiteral("Ž")},
+             {QStringLiteral("bull"), QStringLiteral("M")}}};
 }
 
 data::Result HerdCount::dropEmptyRows()
 {
-    return run(m_session, QStringLiteral("DELETE FROM {GODOBR} WHERE UKUPNO = 0"));
+    return run(m_session, dropEmptyStatement().sql);
+}
+
+CountStatement HerdCount::dropEmptyStatement()
+{
+    return {QStringLiteral("DELETE FROM {GODOBR} WHERE UKUPNO = 0"), {}};
 }
 
 data::Result HerdCount::recomputeTotals(bool holding)
 {
-    return run(m_session, QStringLiteral("UPDATE {%1} SET UKUPNO = BIKOVA + KRAVAPOSLE + JUNICES + JUNICEO + JUNADM"
-                                         " + JUNADZ + TELADM + TELADZ + TOV")
-                              .arg(holding ? QStringLiteral("GODOBRG") : QStringLiteral("GODOBR")));
+    return run(m_session, totalsStatement(holding).sql);
+}
+
+CountStatement HerdCount::totalsStatement(bool holding)
+{
+    return {QStringLiteral("UPDATE {%1} SET UKUPNO = BIKOVA + KRAVAPOSLE + JUNICES + JUNICEO + JUNADM"
+                           " + JUNADZ + TELADM + TELADZ + TOV")
+                .arg(holding ? QStringLiteral("GODOBRG") : QStringLiteral("GODOBR")),
+            {}};
+}
+
+QList<CountStatement> HerdCount::officeCountStatements(const ControlYear &year) const
+{
+    QList<CountStatement> out{categoriesStatement(year.to, false), turnoverStatement(year.from, year.to),
+                              feedingDaysStatement()};
+    if (m_profile.officeCountsGrownApart)
+        out << grownPerOfficeStatement(year.to);
+    out << totalsStatement(false);
+    if (m_profile.officeCountsGrownApart)
+        out << dropEmptyStatement();
+    return out;
 }
 
 } // namespace common::herdcounts

@@ -11,6 +11,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QVariantMap>
 
 namespace data { class Session; }
 
@@ -51,6 +52,13 @@ struct HerdCountProfile
     bool holdingFillsCalendar = false;
 };
 
+// One statement of a count, its tables by their labels, its values by name.
+struct CountStatement
+{
+    QString sql;
+    QVariantMap values;
+};
+
 class HerdCount
 {
 public:
@@ -69,6 +77,10 @@ public:
     // UKUPNO of every row again as the sum of its categories (after in-place edits).
     data::Result recomputeTotals(bool holding);
 
+    // The statements countByOffice runs once its work tables are open and the
+    // calendar holds the year (for the benchmark's raw side and the tests).
+    QList<CountStatement> officeCountStatements(const ControlYear &year) const;
+
     // The steps' failures, as the driver told them.
     QStringList errors() const { return m_errors; }
 
@@ -85,6 +97,12 @@ public:
 
 private:
     bool step(const data::Result &result);
+    CountStatement categoriesStatement(qint32 reference, bool holding) const;
+    CountStatement turnoverStatement(qint32 from, qint32 to) const;
+    static CountStatement feedingDaysStatement();
+    static CountStatement grownPerOfficeStatement(qint32 reference);
+    static CountStatement dropEmptyStatement();
+    static CountStatement totalsStatement(bool holding);
 
     data::Session &m_session;
     HerdCountProfile m_profile;

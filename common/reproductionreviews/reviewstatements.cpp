@@ -255,64 +255,147 @@ QString listCode(const QString &organisation, int year, int quarter, qint32 toda
 
 namespace {
 
-const char *const kListColumns =
+// The e-report rows' columns in their order; "@D" stands for the ending of the
+// day-number columns, which differs between the programs.
+const char *const kInseminationColumns =
     "OOO, ROO, SH_SLUZBE, NAZIVROO, GODINA, KVARTAL, REDBR, ID, ID4, GMEBROJ, DEOGME, RASA, IDRASE, DATUMPTELENJA,"
-    " DATUMPTELENJAVN, RBTELENJA, DATUMVO, DATUMVOVN, VOBROJ, BIKHB, BIKIME, BIKKLJUC, DATUMPREVO, DATUMPREVOVN,"
-    " DATUMKONTROLE, DATUMKONTROLEVN, REZULTAT, DATUMOT, DATUMOTVN, VALSNIKIME, VLASNIKMESTO, BPG, KOD,"
+    " DATUMPTELENJA@D, RBTELENJA, DATUMVO, DATUMVO@D, VOBROJ, BIKHB, BIKIME, BIKKLJUC, DATUMPREVO, DATUMPREVO@D,"
+    " DATUMKONTROLE, DATUMKONTROLE@D, REZULTAT, DATUMOT, DATUMOT@D, VALSNIKIME, VLASNIKMESTO, BPG, KOD,"
     " BROJPOTVRDE, OSEMENITELJ, IMELICA";
+const char *const kMatingColumns =
+    "OOO, ROO, SH_SLUZBE, NAZIVROO, GODINA, KVARTAL, REDBR, ID, ID4, GMEBROJ, DEOGME, RASA, IDRASE, DATUMPTELENJA,"
+    " DATUMPTELENJA@D, RBTELENJA, ODDANA, ODDANA@D, DODANA, DODANA@D, BIKHB, BIKIME, BIKKLJUC, DATUMKONTROLE,"
+    " DATUMKONTROLE@D, REZULTAT, DATUMOT, DATUMOT@D, VALSNIKIME, VLASNIKMESTO, BPG, KOD";
+
+QString withEnding(QString text, const QString &dayEnding)
+{
+    return text.replace(QStringLiteral("@D"), dayEnding);
+}
+
+QList<LabelledStatement> withEnding(QList<LabelledStatement> statements, const QString &dayEnding)
+{
+    for (LabelledStatement &s : statements)
+        s.sql = withEnding(s.sql, dayEnding);
+    return statements;
+}
+
+// The office, owner and place of the cow `g`, the columns the two lists begin with.
+QString listHead(const ReviewTables &t)
+{
+    return QStringLiteral(" JOIN {%1} r ON r.RASA = g.RASA JOIN {%2} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
+                          " JOIN {%3} m ON m.SH_MESTA = v.SH_MESTA JOIN {%4} s ON s.SH_SLUZBE = m.SH_SLUZBE")
+        .arg(t.breeds, t.owners, t.places, t.services);
+}
+
+QList<QPair<QString, QVariant>> listValues(const ListPeriod &period, const QString &code, const QString &organisation)
+{
+    return {{QStringLiteral("ooo"), organisation.trimmed()}, {QStringLiteral("year"), period.year},
+            {QStringLiteral("quarter"), period.quarter}, {QStringLiteral("code"), code},
+            {QStringLiteral("from"), period.from}, {QStringLiteral("to"), period.to}};
+}
+
+const char *const kListHeadValues =
+    "CAST(:ooo AS VARCHAR(11)), s.MATBROJ, s.SH_SLUZBE, s.NAZIV1, CAST(:year AS INTEGER), CAST(:quarter AS INTEGER), 0";
 
 } // namespace
 
+QString listColumns(ListKind kind, const QString &dayEnding)
+{
+    return withEnding(QString::fromLatin1(kind == ListKind::Matings ? kMatingColumns : kInseminationColumns), dayEnding);
+}
+
 QList<LabelledStatement> inseminationList(const data::Dialect &d, const QString &work, const ListPeriod &period,
-                                          const QString &code, const QString &organisation, const ReviewTables &t)
+                                          const QString &code, const QString &organisation, const ReviewTables &t,
+                                          const QString &dayEnding)
 {
     const auto date = [&](const QString &day) {
         return QStringLiteral("CASE WHEN %1 > 0 THEN %2 ELSE NULL END").arg(day, d.dayToDate(day));
     };
     const QString insert = QStringLiteral(
-        "INSERT INTO {%1} (%2) SELECT CAST(:ooo AS VARCHAR(11)), s.MATBROJ, s.SH_SLUZBE, s.NAZIV1,"
-        " CAST(:year AS INTEGER), CAST(:quarter AS INTEGER), 0, o.IDG, g.CS4, g.HB, g.DEOGME, g.RASA, r.IDRASE, NULL, 0, 0,"
+        "INSERT INTO {%1} (%2) SELECT %14, o.IDG, g.CS4, g.HB, g.DEOGME, g.RASA, r.IDRASE, NULL, 0, 0,"
         " %3, o.DATUM_O, 0, o.BIK_OS, b.IME_BIKA, b.KLJUC, NULL, 0, %4, o.DATUM_K, %5, %6, o.DATUM_O + 280, v.IME,"
         " m.NAZIV, v.BPG, CAST(:code AS VARCHAR(41)), o.BRPOTVRDE, o.NAZIVIZVODJACA, o.IMELICA"
-        " FROM {%7} o JOIN {%8} g ON g.IDG = o.IDG JOIN {%9} b ON b.HB = o.BIK_OS JOIN {%10} r ON r.RASA = g.RASA"
-        " JOIN {%11} v ON v.SH_VLASNIKA = g.SH_VLASNIKA JOIN {%12} m ON m.SH_MESTA = v.SH_MESTA"
-        " JOIN {%13} s ON s.SH_SLUZBE = m.SH_SLUZBE WHERE o.DATUM_O >= :from AND o.DATUM_O <= :to")
-                               .arg(work, QString::fromLatin1(kListColumns), date(QStringLiteral("o.DATUM_O")),
+        " FROM {%7} o JOIN {%8} g ON g.IDG = o.IDG JOIN {%9} b ON b.HB = o.BIK_OS%10 WHERE o.DATUM_O >= :from AND o.DATUM_O <= :to")
+                               .arg(work, QString::fromLatin1(kInseminationColumns), date(QStringLiteral("o.DATUM_O")),
                                     date(QStringLiteral("o.DATUM_K")),
                                     d.substring(QStringLiteral("COALESCE(o.NALAZ, '')"), QStringLiteral("1"), QStringLiteral("1")),
                                     date(QStringLiteral("o.DATUM_O + 280")), t.inseminations, t.animals, t.bulls)
-                               .arg(t.breeds, t.owners, t.places, t.services);
-    return {
-        {QStringLiteral("a"), insert,
-         {{QStringLiteral("ooo"), organisation.trimmed()}, {QStringLiteral("year"), period.year},
-          {QStringLiteral("quarter"), period.quarter}, {QStringLiteral("code"), code},
-          {QStringLiteral("from"), period.from}, {QStringLiteral("to"), period.to}}},
+                               .arg(listHead(t))
+                               .replace(QStringLiteral("%14"), QString::fromLatin1(kListHeadValues));
+    return withEnding({
+        {QStringLiteral("a"), insert, listValues(period, code, organisation)},
         {QStringLiteral("b"),
-         QStringLiteral("UPDATE {%1} SET DATUMPTELENJAVN = COALESCE((SELECT MAX(p.DATUM_T) FROM {%2} p WHERE p.IDG = {%1}.ID"
-                        " AND p.DATUM_T > 0 AND p.DATUM_T <= {%1}.DATUMVOVN), 0),"
+         QStringLiteral("UPDATE {%1} SET DATUMPTELENJA@D = COALESCE((SELECT MAX(p.DATUM_T) FROM {%2} p WHERE p.IDG = {%1}.ID"
+                        " AND p.DATUM_T > 0 AND p.DATUM_T <= {%1}.DATUMVO@D), 0),"
                         " RBTELENJA = COALESCE((SELECT MAX(p.PARITET) FROM {%2} p WHERE p.IDG = {%1}.ID AND p.DATUM_T > 0"
                         " AND p.DATUM_T <= :to), 0)")
              .arg(work, t.births),
          {{QStringLiteral("to"), period.to}}},
         {QStringLiteral("c"),
-         QStringLiteral("UPDATE {%1} SET DATUMPREVOVN = COALESCE((SELECT MAX(o.DATUM_O) FROM {%2} o WHERE o.IDG = {%1}.ID"
-                        " AND o.DATUM_O < {%1}.DATUMVOVN AND o.DATUM_O > {%1}.DATUMPTELENJAVN AND {%1}.DATUMPTELENJAVN <> 0), 0)")
+         QStringLiteral("UPDATE {%1} SET DATUMPREVO@D = COALESCE((SELECT MAX(o.DATUM_O) FROM {%2} o WHERE o.IDG = {%1}.ID"
+                        " AND o.DATUM_O < {%1}.DATUMVO@D AND o.DATUM_O > {%1}.DATUMPTELENJA@D AND {%1}.DATUMPTELENJA@D <> 0), 0)")
              .arg(work, t.inseminations)},
         {QStringLiteral("d"),
          QStringLiteral("UPDATE {%1} SET DATUMPTELENJA = %2, DATUMPREVO = %3")
-             .arg(work, date(QStringLiteral("DATUMPTELENJAVN")), date(QStringLiteral("DATUMPREVOVN")))},
+             .arg(work, date(QStringLiteral("DATUMPTELENJA@D")), date(QStringLiteral("DATUMPREVO@D")))},
         // The cow's inseminations of the list since her last calving, by date.
         {QStringLiteral("e"),
-         QStringLiteral("UPDATE {%1} SET VOBROJ = r.N FROM (SELECT ID AS RID, DATUMVOVN AS RD, SH_SLUZBE AS RS, ID4 AS R4,"
-                        " ROW_NUMBER() OVER (PARTITION BY ID ORDER BY DATUMVOVN, SH_SLUZBE, ID4) AS N FROM {%1}"
-                        " WHERE DATUMPTELENJAVN <> 0 AND DATUMVOVN >= DATUMPTELENJAVN) r WHERE {%1}.ID = r.RID"
-                        " AND {%1}.DATUMVOVN = r.RD AND {%1}.SH_SLUZBE = r.RS AND COALESCE({%1}.ID4, '') = COALESCE(r.R4, '')")
+         QStringLiteral("UPDATE {%1} SET VOBROJ = r.N FROM (SELECT ID AS RID, DATUMVO@D AS RD, SH_SLUZBE AS RS, ID4 AS R4,"
+                        " ROW_NUMBER() OVER (PARTITION BY ID ORDER BY DATUMVO@D, SH_SLUZBE, ID4) AS N FROM {%1}"
+                        " WHERE DATUMPTELENJA@D <> 0 AND DATUMVO@D >= DATUMPTELENJA@D) r WHERE {%1}.ID = r.RID"
+                        " AND {%1}.DATUMVO@D = r.RD AND {%1}.SH_SLUZBE = r.RS AND COALESCE({%1}.ID4, '') = COALESCE(r.R4, '')")
              .arg(work)},
         {QStringLiteral("f"), QStringLiteral("UPDATE {%1} SET VOBROJ = 1 WHERE COALESCE(VOBROJ, 0) = 0").arg(work)},
-    };
+    }, dayEnding);
 }
 
-SendOutcome sendList(data::Session &session, const QString &work, const QString &central, const QString &code)
+QList<LabelledStatement> matingList(const data::Dialect &d, const QString &work, const ListPeriod &period,
+                                    const QString &code, const QString &organisation, const ReviewTables &t,
+                                    const QString &dayEnding)
+{
+    const auto date = [&](const QString &day) {
+        return QStringLiteral("CASE WHEN %1 > 0 THEN %2 ELSE NULL END").arg(day, d.dayToDate(day));
+    };
+    // The bull is the one whose ID the mating names; a mating whose bull is
+    // unknown keeps its row with the bull's fields empty.
+    const QString insert = QStringLiteral(
+        "INSERT INTO {%1} (%2) SELECT %14, p.ID_KRAVE, g.CS4, g.HB, g.DEOGME, g.RASA, r.IDRASE, NULL, 0, 0,"
+        " %3, p.ODDANA, %4, p.DODANA, b.HB, b.IME_BIKA, b.KLJUC, %5, p.DATUMK, %6, %7, p.ODDANA + 290, v.IME,"
+        " m.NAZIV, v.BPG, CAST(:code AS VARCHAR(41))"
+        " FROM {%8} p JOIN {%9} g ON g.IDG = p.ID_KRAVE%10 LEFT JOIN {%11} b ON b.ID = p.IDG"
+        " WHERE p.ODDANA >= :from AND p.ODDANA <= :to")
+                               .arg(work, QString::fromLatin1(kMatingColumns), date(QStringLiteral("p.ODDANA")),
+                                    date(QStringLiteral("p.DODANA")), date(QStringLiteral("p.DATUMK")),
+                                    d.substring(QStringLiteral("COALESCE(p.NALAZ, '')"), QStringLiteral("1"), QStringLiteral("1")),
+                                    date(QStringLiteral("p.ODDANA + 290")), t.matings, t.animals)
+                               .arg(listHead(t), t.bulls)
+                               .replace(QStringLiteral("%14"), QString::fromLatin1(kListHeadValues));
+    return withEnding({
+        {QStringLiteral("a"), insert, listValues(period, code, organisation)},
+        {QStringLiteral("b"),
+         QStringLiteral("UPDATE {%1} SET DATUMPTELENJA@D = COALESCE((SELECT MAX(p.DATUM_T) FROM {%2} p WHERE p.IDG = {%1}.ID"
+                        " AND p.DATUM_T > 0 AND p.DATUM_T <= {%1}.ODDANA@D), 0),"
+                        " RBTELENJA = COALESCE((SELECT MAX(p.PARITET) FROM {%2} p WHERE p.IDG = {%1}.ID AND p.DATUM_T > 0"
+                        " AND p.DATUM_T <= {%1}.ODDANA@D), 0)")
+             .arg(work, t.births)},
+        {QStringLiteral("d"), QStringLiteral("UPDATE {%1} SET DATUMPTELENJA = %2").arg(work, date(QStringLiteral("DATUMPTELENJA@D")))},
+    }, dayEnding);
+}
+
+data::Result numberListRows(data::Session &session, const QString &work, ListKind kind, const QString &dayEnding)
+{
+    const QString day = (kind == ListKind::Matings ? QStringLiteral("ODDANA") : QStringLiteral("DATUMVO")) + dayEnding;
+    return data::exec(session,
+                      QStringLiteral("UPDATE {%1} SET REDBR = r.N FROM (SELECT KOD AS RK, SH_SLUZBE AS RS, %2 AS RD, ID4 AS R4,"
+                                     " ID AS RID, ROW_NUMBER() OVER (PARTITION BY KOD, SH_SLUZBE ORDER BY %2, ID4, ID) AS N"
+                                     " FROM {%1}) r WHERE COALESCE({%1}.KOD, '') = COALESCE(r.RK, '')"
+                                     " AND {%1}.SH_SLUZBE = r.RS AND {%1}.%2 = r.RD AND COALESCE({%1}.ID4, '') = COALESCE(r.R4, '')"
+                                     " AND {%1}.ID = r.RID")
+                          .arg(work, day));
+}
+
+SendOutcome sendList(data::Session &session, const QString &work, const QString &central, const QString &code,
+                     const QString &columns)
 {
     SendOutcome out;
     out.result = data::Transaction::run(session, [&]() -> data::Result {
@@ -326,8 +409,8 @@ SendOutcome sendList(data::Session &session, const QString &work, const QString 
             out.alreadySent = true;
             return data::Error(-1, QStringLiteral("Spisak pod kodom %1 je već poslat.").arg(code.trimmed()));
         }
-        const QString columns = QString::fromLatin1(kListColumns);
-        return data::exec(session, QStringLiteral("INSERT INTO {%1} (%2) SELECT %2 FROM {%3}").arg(central, columns, work),
+        const QString names = columns.isEmpty() ? listColumns(ListKind::Inseminations) : columns;
+        return data::exec(session, QStringLiteral("INSERT INTO {%1} (%2) SELECT %2 FROM {%3}").arg(central, names, work),
                           {}, &out.rows);
     });
     if (!out.result)

@@ -11,7 +11,8 @@
 //    insemination after it and the intervals between them;
 //  - inseminationList: every insemination of a period with the cow's last
 //    calving before it, her parity, the previous insemination and its number
-//    since the calving.
+//    since the calving; matingList every natural mating whose bull's stay
+//    begins in the period.
 //
 // runEach runs them in order and goes on after a failure, which it tells as
 // the code, "#<mark> " and the driver's text.
@@ -42,6 +43,7 @@ struct ReviewTables
     QString openings = QStringLiteral("PSPLOD");
     QString bulls = QStringLiteral("BIKOVI");
     QString breeds = QStringLiteral("Rase");
+    QString matings = QStringLiteral("PRIPUST");
 };
 
 // Runs every statement in order; answers the failures' messages.
@@ -120,10 +122,30 @@ bool quarterPeriod(int year, int quarter, qint32 *from, qint32 *to);
 // organisation-year-quarter-day(5)-clock(7)
 QString listCode(const QString &organisation, int year, int quarter, qint32 today, qint32 clock);
 
+// The two quarterly lists: their rows have the layout of their central table.
+enum class ListKind { Inseminations, Matings };
+
+// The list's columns in order; the day-number columns (DATUMVOVN beside the
+// date DATUMVO) end in `dayEnding`.
+QString listColumns(ListKind kind, const QString &dayEnding = QStringLiteral("VN"));
+
 // Marks "a" to "f" into `work` (the e-report row of an insemination).
 QList<LabelledStatement> inseminationList(const data::Dialect &dialect, const QString &work, const ListPeriod &period,
                                           const QString &code, const QString &organisation,
-                                          const ReviewTables &t = {});
+                                          const ReviewTables &t = {}, const QString &dayEnding = QStringLiteral("VN"));
+
+// Marks "a", "b", "d" into `work` (the e-report row of a mating): the cow,
+// the bull whose ID the mating names (none: empty bull fields), her last
+// calving and parity on the first day of the bull's stay, the calving
+// expected 290 days after it.
+QList<LabelledStatement> matingList(const data::Dialect &dialect, const QString &work, const ListPeriod &period,
+                                    const QString &code, const QString &organisation, const ReviewTables &t = {},
+                                    const QString &dayEnding = QStringLiteral("VN"));
+
+// Numbers REDBR from 1 within each code and office, in the print's order
+// (the day, ID4, the cow).
+data::Result numberListRows(data::Session &session, const QString &work, ListKind kind,
+                            const QString &dayEnding = QStringLiteral("VN"));
 
 struct SendOutcome
 {
@@ -133,7 +155,9 @@ struct SendOutcome
 };
 
 // Copies every row of `work` into `central` in one transaction; refused (and
-// nothing added) when `central` already holds rows of the code.
-SendOutcome sendList(data::Session &session, const QString &work, const QString &central, const QString &code);
+// nothing added) when `central` already holds rows of the code. `columns` are
+// the list's (listColumns); empty: the insemination list's with "VN".
+SendOutcome sendList(data::Session &session, const QString &work, const QString &central, const QString &code,
+                     const QString &columns = QString());
 
 } // namespace common::reviews

@@ -24,13 +24,12 @@ QString dayText(qint32 day)
     return core::Picture::cached(QStringLiteral("@d6")).format(QVariant(day));
 }
 
-// How the culled animals are selected into the work table.
+} // namespace
+
 common::ereports::CulledSelection culledSelection()
 {
     return {QString::fromLatin1(kCulledWorkTable), QString::fromLatin1(kCalvingRow), false};
 }
-
-} // namespace
 
 CentralReport registerReport()
 {

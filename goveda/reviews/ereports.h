@@ -3,6 +3,7 @@
 // period the central database names, sent to TOV_EIRKRAVE and TOV_EIIZLUCEN
 // over the herd reports of common/ereports.
 
+#include "common/ereports/herdreports.h"
 #include "common/ereports/reportwindow.h"
 
 namespace data { class Session; }
@@ -14,6 +15,9 @@ inline constexpr char kCulledWorkTable[] = "#tmp_izluceno";
 
 common::ereports::CentralReport registerReport();   // TOV_EIRKRAVE from the numbered calvings
 common::ereports::CentralReport culledReport();     // TOV_EIIZLUCEN from the work table
+
+// How the culled animals are selected into the work table.
+common::ereports::CulledSelection culledSelection();
 
 // Fills the work table with the animals culled in the period whose owner and
 // place exist; a reason code without a row in the list leaves the reason empty.

@@ -3,11 +3,13 @@
 #include "ereports.h"
 #include "inseminationchecks.h"
 
+#include "common/herdcounts/culledlist.h"
 #include "common/herdcounts/healthwindow.h"
 #include "common/herdcounts/holdingwindow.h"
 #include "common/herdcounts/officewindow.h"
 #include "common/reproductionreviews/fertilitywindows.h"
 #include "common/reproductionreviews/openingnumbers.h"
+#include "common/reproductionreviews/quarterlylists.h"
 #include "common/reproductionreviews/reproductionwindows.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -31,6 +33,17 @@ common::herdcounts::HerdCountProfile herdCountProfile()
     return p;
 }
 
+common::reviews::QuarterlyListProfile quarterlyListProfile()
+{
+    common::reviews::QuarterlyListProfile p;
+    p.dayEnding = QStringLiteral("CL");
+    p.organisationIdSetting = QStringLiteral("MATICNIBROJ");
+    p.yearSetting = QStringLiteral("GODINA");
+    p.matings = true;
+    p.numberRows = true;
+    return p;
+}
+
 void registerReviewProcedures(ui::ProcedureRegistry &registry)
 {
     using ui::ProcedureKind;
@@ -49,6 +62,10 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
     common::herdcounts::registerHoldingCount(registry, {.profile = herdCountProfile()});
     common::herdcounts::registerOfficeCount(registry, {.profile = herdCountProfile()});
     common::herdcounts::registerHealthReview(registry);
+    common::reviews::registerQuarterlyLists(registry, quarterlyListProfile());
+    common::herdcounts::CulledListProfile culled;
+    culled.selection = ereports::culledSelection();
+    common::herdcounts::registerCulledList(registry, culled);
 }
 
 } // namespace goveda

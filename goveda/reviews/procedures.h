@@ -3,6 +3,7 @@
 // menus call them by.
 
 #include "common/herdcounts/herdcount.h"
+#include "common/reproductionreviews/quarterlylists.h"
 
 namespace ui { class ProcedureRegistry; }
 
@@ -10,6 +11,10 @@ namespace goveda {
 
 // Goveda's herd counts: their work tables and the calves they count.
 common::herdcounts::HerdCountProfile herdCountProfile();
+
+// Goveda's quarterly lists: day numbers end in "CL", the natural matings are
+// listed too, and the rows are numbered before the print and the send.
+common::reviews::QuarterlyListProfile quarterlyListProfile();
 
 void registerReviewProcedures(ui::ProcedureRegistry &registry);
 

@@ -3,12 +3,16 @@
 // the sender's earlier send: each send replaces only the sender's rows of its
 // period, in one transaction. Then the windows: no period, no window; a failed
 // culled selection refuses "POŠALJI"; the send on "Da" lists what was sent.
+// Last, the culled animals' list of a breed and office: its print numbered on
+// from the last serial number, its marked send of every row but "BG" ones.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/reviews/ereports.h"
 #include "goveda/reviews/procedures.h"
+#include "goveda/reviews/tests/reviewwindows.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/EIIZLUCEN.h"
+#include "goveda_dict/tables/EIIZLUCEN_KOD.h"
 #include "goveda_dict/tables/EIPERIODI.h"
 #include "goveda_dict/tables/EIRKRAVE.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -20,7 +24,12 @@
 #include "goveda_dict/tables/VLASNICI.h"
 #include "goveda_dict/tables/ZLaktac.h"
 
+#include "common/frame/perioddialogs.h"
+#include "common/herdcounts/culledlist.h"
+#include "common/herdcounts/culledprint.h"
+
 #include "platform/core/daynumber.h"
+#include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/frame.h"
@@ -299,49 +308,20 @@ protected:
         GovedaEReportsTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        errors = std::make_unique<ui::ErrorManager>();
-        state = std::make_unique<ui::AppState>();
-        state->setProgramName(QStringLiteral("Goveda"));
-        state->setSetting(QStringLiteral("NAZIVFIRME"), kName);
-        state->setSetting(QStringLiteral("MATICNIBROJ"), kId);
-        ini = std::make_unique<ui::IniManager>(folder.filePath(QStringLiteral("Goveda.INI")));
-        shared = std::shared_ptr<data::Session>(newSession().release());
-        ASSERT_TRUE(shared->connect());
-        goveda::registerReviewProcedures(registry);
-        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
-        frame->resize(1366, 768);
-        frame->open();
+        ASSERT_TRUE(program.open(newSession(), folder.filePath(QStringLiteral("Goveda.INI"))));
+        program.state->setSetting(QStringLiteral("NAZIVFIRME"), kName);
+        program.state->setSetting(QStringLiteral("MATICNIBROJ"), kId);
     }
     void TearDown() override
     {
-        frame.reset();
-        QApplication::processEvents();
-        ui::MessageBox::setResponder({});
-        shared.reset();
-        ini.reset();
-        state.reset();
-        errors.reset();
+        program.close();
         GovedaEReportsTest::TearDown();
     }
 
-    ui::ListWindow *start(const QString &name)
-    {
-        ui::ProcedureCall c;
-        c.name = name;
-        c.session = shared;
-        c.frame = frame.get();
-        registry.find(name)->entry(c);
-        QApplication::processEvents();
-        const QList<QMdiSubWindow *> subs = frame->mdiArea()->subWindowList();
-        return subs.isEmpty() ? nullptr : dynamic_cast<ui::ListWindow *>(ui::WindowController::of(subs.last()->widget()));
-    }
+    ui::ListWindow *start(const QString &name) { return program.start(name); }
 
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::IniManager> ini;
-    std::shared_ptr<data::Session> shared;
-    ui::ProcedureRegistry registry;
-    std::unique_ptr<ui::Frame> frame;
+    govedatest::ReviewWindows program;
+    ui::ProcedureRegistry &registry = program.registry;
 };
 
 } // namespace
@@ -406,4 +386,147 @@ TEST_P(GovedaEReportWindowTest, CulledSendIsRefusedAfterAFailedSelection)
     QApplication::processEvents();
     EXPECT_EQ(messages.messages().last().text, failure);
     EXPECT_EQ(rows(QStringLiteral("SELECT ID FROM {EIIZLUCEN} ORDER BY ID")), before);
+}
+
+namespace {
+
+// SpisakIzlucenih with the period dialog and the copies dialog answered by
+// the test; the print goes to text.
+class GovedaCulledListTest : public GovedaEReportWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        GovedaEReportWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const char *name : {"UnosPeriodaIns", "IzborBrojaKopija"})
+            registry.remove(QString::fromLatin1(name));
+        registry.add(QStringLiteral("UnosPeriodaIns"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                     [this](const ui::ProcedureCall &) {
+                         ui::Period p = ui::AppState::instance().period();
+                         p.from = from;
+                         p.to = to;
+                         p.breed = QStringLiteral("ANGUS");
+                         p.regionalOffice = QString::number(office);
+                         ui::AppState::instance().setPeriod(p);
+                         common::setLastSerialNumber(17);
+                         return ui::ResponseCode::Completed;
+                     });
+        registry.add(QStringLiteral("IzborBrojaKopija"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                     [this](const ui::ProcedureCall &) { return copies; });
+        common::herdcounts::setCulledPrintOutput(&text);
+        ASSERT_TRUE(session->access<goveda::EIIZLUCEN_KOD>().open());
+        culled("RS5", "0001", from, 3);           // the first day
+        culled("RS6", "0002", to, 4);             // the last day
+        culled("RS7", "0001", to + 1, 4);         // a day outside
+        culled("RS8", "0003", from + 3, 4);       // a "BG" office's
+        animal("RS9", "0001", [this](goveda::GRLA &g) {   // another breed
+            g.STATUS = QStringLiteral("I");
+            g.DATIM_IZLUCENJA = from + 5;
+            g.RASA = QStringLiteral("ŠAROLE");
+        });
+        calving("RS5", from - 400, 1);
+        calving("RS5", from - 30, 2, [](goveda::Promene &p) { p.STATUS_T = QStringLiteral("M"); });
+    }
+    void TearDown() override
+    {
+        common::herdcounts::setCulledPrintOutput(nullptr);
+        GovedaEReportWindowTest::TearDown();
+    }
+
+    int office = 1;
+    ui::ResponseCode copies = ui::ResponseCode::Completed;
+    report::TextRenderer text;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaCulledListTest, HB_ENGINES);
+
+TEST_P(GovedaCulledListTest, PrintNumbersOnAndTheSendTakesEveryRowButBGOnes)
+{
+    definePeriod("Izlucena");
+    ui::ListWindow *w = start(QStringLiteral("SpisakIzlucenih"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->list()->rowCount(), 2);
+    EXPECT_EQ(w->widget()->window()->findChild<QLabel *>(QStringLiteral("count"))->text(), QStringLiteral("Ukupno grla: 2"));
+    EXPECT_EQ(w->list()->row(0)->texts.value(1).trimmed(), QStringLiteral("RS5"));
+    const QImage shot = w->window()->grab().toImage();
+    EXPECT_LE(shot.width(), 1366);
+    EXPECT_LE(shot.height(), 768);
+    // A query narrows the print to RS6; the send takes both rows.
+    w->list()->setQuery(data::FilterExpression::parse(QStringLiteral("SPE:IDG = 'RS6'"), w->list()->scope()));
+    ui::MessageRecorder messages(1);   // "Da"
+    w->button(QStringLiteral("print"))->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(messages.messages().isEmpty());
+    EXPECT_EQ(messages.messages().first().caption, QStringLiteral("eIzlucena"));
+    const QStringList sent = rows(QStringLiteral("SELECT ID, IDOOO, COALESCE(UZPT, 0), COALESCE(BZT, 0),"
+                                                  " COALESCE(BMRT, 0), KOD_OZNAKA FROM {EIIZLUCEN_KOD} ORDER BY ID"));
+    ASSERT_EQ(sent.size(), 2) << sent.join(u';').toStdString();
+    const QString mark = sent.first().section(QLatin1Char('|'), 5);
+    EXPECT_EQ(sent, (QStringList{QStringLiteral("RS5|%1|2|1|1|%2").arg(kId, mark), QStringLiteral("RS6|%1|0|0|0|%2").arg(kId, mark)}))
+        << sent.join(u';').toStdString();
+    const QString out = text.text();
+    EXPECT_TRUE(out.contains(QStringLiteral("СПИСАК ИЗЛУЧЕНИХ ГРЛА РАСЕ"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("| 18 | RS6"))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("RS5")));
+    EXPECT_TRUE(out.contains(mark)) << out.toStdString();
+}
+
+TEST_P(GovedaCulledListTest, NoSendOnNoOrWithoutCopies)
+{
+    definePeriod("Izlucena");
+    ui::ListWindow *w = start(QStringLiteral("SpisakIzlucenih"));
+    ASSERT_TRUE(w);
+    {
+        ui::MessageRecorder messages(2);   // "Ne"
+        w->button(QStringLiteral("print"))->click();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIIZLUCEN_KOD}")), QStringList{"0"});
+    EXPECT_TRUE(text.text().contains(QStringLiteral("| 18 | RS5"))) << text.text().toStdString();
+    copies = ui::ResponseCode::Cancelled;
+    ui::MessageRecorder messages(1);
+    w->button(QStringLiteral("print"))->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIIZLUCEN_KOD}")), QStringList{"0"});
+}
+
+// Two sends within one second: the second keeps a mark of its own.
+TEST_P(GovedaCulledListTest, TwoSendsInOneSecondGetTwoMarks)
+{
+    office = 1;
+    common::ereports::CulledSelection selection = goveda::ereports::culledSelection();
+    selection.breed = QStringLiteral("ANGUS");
+    selection.office = 1;
+    selection.lactations = false;
+    ASSERT_TRUE(fillCulledWorkTable(*session, selection, period()));
+    const data::TableDef &central = goveda::EIIZLUCEN_KOD::def();
+    const QString mark = common::herdcounts::culledMark(from, 3600001);
+    EXPECT_EQ(mark, QStringLiteral("2024-10-01-100000"));
+    const auto first = common::herdcounts::sendCulledList(*session, central, sender(), period(), mark);
+    const auto second = common::herdcounts::sendCulledList(*session, central, sender(), period(), mark);
+    ASSERT_TRUE(first.sent && second.sent) << first.message.toStdString() << second.message.toStdString();
+    EXPECT_EQ(first.mark, mark);
+    EXPECT_EQ(second.mark, mark + QStringLiteral("-2"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT KOD_OZNAKA, COUNT(*) FROM {EIIZLUCEN_KOD} GROUP BY KOD_OZNAKA ORDER BY KOD_OZNAKA")),
+              (QStringList{mark + QStringLiteral("|2"), mark + QStringLiteral("-2|2")}));
+}
+
+// A "BG" office's list is printed, and nothing of it is sent.
+TEST_P(GovedaCulledListTest, ABGOfficesListIsNotSent)
+{
+    definePeriod("Izlucena");
+    office = 2;
+    ui::ListWindow *w = start(QStringLiteral("SpisakIzlucenih"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->list()->rowCount(), 1);
+    ui::MessageRecorder messages(1);
+    w->button(QStringLiteral("print"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIIZLUCEN_KOD}")), QStringList{"0"});
+    EXPECT_TRUE(text.text().contains(QStringLiteral("| 18 | RS8"))) << text.text().toStdString();
 }

@@ -1,65 +1,15 @@
 #pragma once
-// The printed list of culled cows (Cyrillic form): the rows of the culled list
-// (SPERIOD joined to the animal) in the order of ID4, numbered after the last
-// number of the period dialog, with the send code on every page.
+// The printed list of culled cows (Cyrillic form): the shared culled-list
+// print of common/herdcounts over Krave's culled list.
 
-#include <QtCore/QString>
-
-#include <memory>
-
-namespace data {
-class Condition;
-class Session;
-}
-namespace report {
-class PageSink;
-class ReportController;
-class ReportDefinition;
-struct ReportRequest;
-enum class ReportOutcome;
-}
+#include "common/herdcounts/culledprint.h"
 
 namespace krave::reviews {
 
-// What the page header and the closing lines print.
-struct CulledPrintValues
-{
-    QString organisationName;   // NAZIVFIRME
-    QString organisationPlace;  // Mesto
-    QString officeName;         // SLU:NAZIV1 of the organisation chosen
-    QString officeManager;      // SLU:OLICE
-    QString breed;              // IzabranaRasa
-    qint32 from = 0;
-    qint32 to = 0;
-    QString staff;              // the second staff member (Kadar)
-    int lastNumber = 0;         // rows are numbered after it
-    QString sendCode;           // blank: not sent; "." the send failed
-};
-
-report::ReportDefinition culledPrintDefinition();
-
-// The print over the session's culled list: a controller ready to run (its
-// output chooser, preview or fixed output set by the caller). The view and
-// the processor live as long as the returned object.
-class CulledPrint
-{
-public:
-    CulledPrint(data::Session &session, const CulledPrintValues &values);
-    ~CulledPrint();
-    report::ReportController &controller();
-    // Narrows the rows to the list's query (the view's tables: SPERIOD 0, GRLA 1).
-    void setQuery(const data::Condition &query);
-    // Runs the report onto `output` without asking (tests, PDF batches).
-    report::ReportOutcome runTo(report::PageSink &output, report::ReportRequest &request);
-
-private:
-    struct Private;
-    std::unique_ptr<Private> d;
-};
-
-// Not null: the culled list window prints onto `output` without asking and
-// without preview (tests read the plain-text rendering this way).
-void setCulledPrintOutput(report::PageSink *output);
-report::PageSink *culledPrintOutput();
+using common::herdcounts::CulledPrint;
+using common::herdcounts::CulledPrintValues;
+using common::herdcounts::culledPrintDefinition;
+using common::herdcounts::culledPrintOutput;
+using common::herdcounts::setCulledPrintOutput;
 
 } // namespace krave::reviews

@@ -2,10 +2,9 @@
 
 #include "printsupport.h"
 
-#include "krave_dict/tables/GRLA.h"
-#include "krave_dict/tables/SPERIOD.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
+#include "platform/data/tabledef.h"
 #include "platform/data/view.h"
 #include "platform/report/item.h"
 #include "platform/report/reportcontroller.h"
@@ -16,14 +15,14 @@
 
 #include <atomic>
 
-namespace krave::reviews {
+namespace common::herdcounts {
 
 using namespace report;
 
 namespace {
 
 // A column title in a box; rotated when the column is narrow.
-void titleBox(Band &band, double x, double width, const QString &title, bool rotated)
+void culledTitleBox(Band &band, double x, double width, const QString &title, bool rotated)
 {
     band.add(Item::box(x, 30, width, 24));
     if (rotated)
@@ -33,7 +32,7 @@ void titleBox(Band &band, double x, double width, const QString &title, bool rot
 }
 
 // What the page header and the closing lines print, set when the report starts.
-ViewReport::StartValues startValues(const CulledPrintValues &v)
+ViewReport::StartValues culledStartValues(const CulledPrintValues &v)
 {
     return {{QStringLiteral("JEDINICA"), v.lastNumber},
             {QStringLiteral("OZNAKA"), v.sendCode},
@@ -66,23 +65,23 @@ ReportDefinition culledPrintDefinition()
     header.add(Item::field(112, 17, QStringLiteral("ODDATUMA"), QStringLiteral("@d6.")));
     header.add(Item::text(132, 17, QStringLiteral("ДО")));
     header.add(Item::field(138, 17, QStringLiteral("DODATUMA"), QStringLiteral("@d6.")));
-    titleBox(header, 0, 10, QStringLiteral("Ред. бр"), true);
-    titleBox(header, 10, 22, QStringLiteral("ИД број грла"), false);
-    titleBox(header, 32, 16, QStringLiteral("Број/део у ГМЕ"), false);
-    titleBox(header, 48, 14, QStringLiteral("Датум рођења"), false);
-    titleBox(header, 62, 14, QStringLiteral("Датум излучења"), false);
-    titleBox(header, 76, 14, QStringLiteral("Датум посл. Т"), false);
-    titleBox(header, 90, 7, QStringLiteral("Т по реду"), true);
-    titleBox(header, 97, 24, QStringLiteral("Начин излучења"), false);
-    titleBox(header, 121, 46, QStringLiteral("Разлог излучења"), false);
-    titleBox(header, 167, 7, QStringLiteral("УБЗЛ"), true);
-    titleBox(header, 174, 12, QStringLiteral("УЖПМ"), false);
-    titleBox(header, 186, 11, QStringLiteral("MM"), false);
-    titleBox(header, 197, 11, QStringLiteral("MП"), false);
-    titleBox(header, 208, 7, QStringLiteral("УЖПТ"), true);
-    titleBox(header, 215, 7, QStringLiteral("БЖТ"), true);
-    titleBox(header, 222, 7, QStringLiteral("БМРТ"), true);
-    titleBox(header, 229, 56, QStringLiteral("Презиме и име,\nместо власника"), false);
+    culledTitleBox(header, 0, 10, QStringLiteral("Ред. бр"), true);
+    culledTitleBox(header, 10, 22, QStringLiteral("ИД број грла"), false);
+    culledTitleBox(header, 32, 16, QStringLiteral("Број/део у ГМЕ"), false);
+    culledTitleBox(header, 48, 14, QStringLiteral("Датум рођења"), false);
+    culledTitleBox(header, 62, 14, QStringLiteral("Датум излучења"), false);
+    culledTitleBox(header, 76, 14, QStringLiteral("Датум посл. Т"), false);
+    culledTitleBox(header, 90, 7, QStringLiteral("Т по реду"), true);
+    culledTitleBox(header, 97, 24, QStringLiteral("Начин излучења"), false);
+    culledTitleBox(header, 121, 46, QStringLiteral("Разлог излучења"), false);
+    culledTitleBox(header, 167, 7, QStringLiteral("УБЗЛ"), true);
+    culledTitleBox(header, 174, 12, QStringLiteral("УЖПМ"), false);
+    culledTitleBox(header, 186, 11, QStringLiteral("MM"), false);
+    culledTitleBox(header, 197, 11, QStringLiteral("MП"), false);
+    culledTitleBox(header, 208, 7, QStringLiteral("УЖПТ"), true);
+    culledTitleBox(header, 215, 7, QStringLiteral("БЖТ"), true);
+    culledTitleBox(header, 222, 7, QStringLiteral("БМРТ"), true);
+    culledTitleBox(header, 229, 56, QStringLiteral("Презиме и име,\nместо власника"), false);
 
     Band &detail = r.addBand(Band::detail(9));
     detail.add(Item::field(0, 1, QStringLiteral("JEDINICA"), QStringLiteral("@n8")).width(9).align(Align::Right));
@@ -120,17 +119,20 @@ ReportDefinition culledPrintDefinition()
 
 struct CulledPrint::Private
 {
-    Private(data::Session &s, const CulledPrintValues &v) : print(s, SPERIOD::def(), culledPrintDefinition())
+    Private(data::Session &s, const CulledPrintValues &v)
+        : work(*s.dictionary().table("SPERIOD")), print(s, work, culledPrintDefinition())
     {
         // The list's rows joined to their animals, in the order of ID4.
-        print.view().join(GRLA::def(), data::View::Join::Inner, {{SPERIOD::Field::IDG, GRLA::Field::IDG}});
-        print.view().orderByKey(SPERIOD::Key::PO_ID4);
-        print.setStartValues(startValues(v));
+        const data::TableDef &animals = *s.dictionary().table("GRLA");
+        print.view().join(animals, data::View::Join::Inner, {{work.fieldIndex("IDG"), animals.fieldIndex("IDG")}});
+        print.view().orderByKey(work.keyIndex("PO_ID4"));
+        print.setStartValues(culledStartValues(v));
         // Numbered on from the last number given.
         print.onRecord([](ReportEngine &e, const Row &) {
             e.setValue(QStringLiteral("JEDINICA"), e.value(QStringLiteral("JEDINICA")).toInt() + 1);
         });
     }
+    const data::TableDef &work;
     ViewReport print;
 };
 
@@ -152,17 +154,17 @@ void CulledPrint::setQuery(const data::Condition &query)
 }
 
 namespace {
-std::atomic<PageSink *> g_output{nullptr};
+std::atomic<PageSink *> g_culledOutput{nullptr};
 } // namespace
 
 void setCulledPrintOutput(PageSink *output)
 {
-    g_output.store(output);
+    g_culledOutput.store(output);
 }
 
 PageSink *culledPrintOutput()
 {
-    return g_output.load();
+    return g_culledOutput.load();
 }
 
 ReportOutcome CulledPrint::runTo(PageSink &output, ReportRequest &request)
@@ -170,4 +172,4 @@ ReportOutcome CulledPrint::runTo(PageSink &output, ReportRequest &request)
     return d->print.runTo(output, request);
 }
 
-} // namespace krave::reviews
+} // namespace common::herdcounts

@@ -1,0 +1,281 @@
+#include "culledlist.h"
+
+#include "culledprint.h"
+
+#include "common/ereports/centralsend.h"
+#include "common/frame/copiesdialog.h"
+#include "common/frame/perioddialogs.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
+#include "platform/data/condition.h"
+#include "platform/data/statement.h"
+#include "platform/data/filterexpression.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportdefinition.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+namespace common::herdcounts {
+
+namespace ce = common::ereports;
+
+QString culledMark(qint32 today, qint32 clock)
+{
+    return core::Picture::cached(QStringLiteral("@d10-")).format(QVariant(today)) + QLatin1Char('-')
+           + core::Picture::cached(QStringLiteral("@t5")).format(QVariant(clock));
+}
+
+CulledSendOutcome sendCulledList(data::Session &session, const data::TableDef &central, const ce::Organisation &organisation,
+                                 const ce::Period &period, const QString &mark)
+{
+    ce::CentralReport report = ce::culledReport(central);
+    report.columns.append({QStringLiteral("KOD_OZNAKA"), ce::CentralColumn::Code, QString()});
+    const ce::SendTexts texts;
+    CulledSendOutcome result;
+    for (int n = 1; n <= 99; ++n) {
+        const QString candidate = n == 1 ? mark : QStringLiteral("%1-%2").arg(mark).arg(n);
+        const ce::SendOutcome out = ce::sendMarked(session, report, organisation, period, candidate, {}, {}, texts);
+        if (!out.sent && out.failedStep == 0 && out.message == texts.codeTaken.arg(candidate))
+            continue;   // sent under this mark before: the next one
+        result.sent = out.sent;
+        result.rows = out.rows;
+        result.mark = out.sent ? candidate : QString();
+        result.message = out.message;
+        return result;
+    }
+    result.message = texts.codeTaken.arg(mark);
+    return result;
+}
+
+namespace {
+
+QString culledSetting(const QString &name)
+{
+    return ui::AppState::instance().setting(name).trimmed();
+}
+
+QString culledDay(qint32 day)
+{
+    return core::Picture::cached(QStringLiteral("@d6.")).format(QVariant(day));
+}
+
+// The production year of the working year: 1 October of the year before to
+// 30 September; an empty or unreadable year is the current one.
+void presetProductionYear(const QString &yearText)
+{
+    ui::AppState &state = ui::AppState::instance();
+    bool ok = false;
+    int year = yearText.trimmed().toInt(&ok);
+    if (!ok || year <= 0)
+        year = core::dateOf(state.today()).year();
+    ui::Period p = state.period();
+    p.from = core::dayNumber(year - 1, 10, 1);
+    p.to = core::dayNumber(year, 9, 30);
+    state.setPeriod(p);
+}
+
+class CulledListWindow : public ui::ListWindow
+{
+public:
+    CulledListWindow(const ui::ProcedureCall &call, CulledListProfile profile) : ListWindow(call), m_profile(std::move(profile))
+    {
+    }
+
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        const data::TableDef &work = *session()->dictionary().table("SPERIOD");
+        const auto f = [&work](const char *name) { return work.fieldIndex(name); };
+        d.primary = &work;
+        d.title = QStringLiteral("SPISAK IZLUČENIH KRAVA");
+        d.headerSorting = true;
+        d.countRows = true;
+        d.order(QStringLiteral("&1) ID"), work.keyIndex("PO_ID4"));
+        d.expression(QStringLiteral("ukdana"), QStringLiteral("SPE:DATUMI - SPE:DATUM"));
+        d.column(QStringLiteral("ID 4"), f("ID4"), QStringLiteral("@s4"));
+        d.column(QStringLiteral("IDG"), f("IDG"), QStringLiteral("@s14"));
+        d.column(QStringLiteral("DATUM R"), f("DATUM"), QStringLiteral("@d5"));
+        d.column(QStringLiteral("DATUM I"), f("DATUMI"), QStringLiteral("@d5"));
+        // Ages pass 999 days: shown without a thousands separator.
+        d.computed(QStringLiteral("DANA"), QStringLiteral("ukdana"), QStringLiteral("@n_4b"));
+        const QString last = QStringLiteral("POSLEDNJE TELENJE");
+        d.column(QStringLiteral("DATUM"), f("DATUMT"), QStringLiteral("@d5b")).group = last;
+        d.column(QStringLiteral("RBR"), f("TEL"), QStringLiteral("@n2b")).group = last;
+        const struct { const char *title, *field, *picture, *group; } sums[] = {
+            {"UBZL", "UBZL", "@n2b", "LAKTACIJE"}, {"UZPM", "UKML", "@n7b", "LAKTACIJE"},
+            {"MM", "UKMM", "@n7b", "LAKTACIJE"},   {"MP", "UKPROT", "@n7b", "LAKTACIJE"},
+            {"UZPT", "UKTEL", "@n2", "TELENJA"},   {"BZT", "UKZIV", "@n2", "TELENJA"},
+            {"BMRT", "UKMRT", "@n2", "TELENJA"}};
+        for (const auto &s : sums)
+            d.column(QString::fromLatin1(s.title), f(s.field), QString::fromLatin1(s.picture)).group = QString::fromLatin1(s.group);
+        d.column(QStringLiteral("VLASNIK"), f("VLASNIK"), QStringLiteral("@s25"));
+        d.column(QStringLiteral("MESTO"), f("MESTO"), QStringLiteral("@s25"));
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        const auto upper = [](const char *field) { return QStringLiteral("UPPER(SPE:%1)").arg(QLatin1String(field)); };
+        d.query(m_profile.queryFamily,
+                {{QStringLiteral("DATUM T"), QStringLiteral("SPE:DATUMT"), QStringLiteral("@d5b")},
+                 {QStringLiteral("DATUM R"), QStringLiteral("SPE:DATUM"), QStringLiteral("@d5")},
+                 {QStringLiteral("IDG"), upper("IDG"), QStringLiteral("@s14")},
+                 {QStringLiteral("IDM"), upper("IDM"), QStringLiteral("@s14")},
+                 {QStringLiteral("HB OTAC"), upper("HBOTAC"), QStringLiteral("@s15")},
+                 {QStringLiteral("SH VLASNIKA"), upper("SH_VLASNIKA"), QStringLiteral("@s5")},
+                 {QStringLiteral("SH MESTA"), upper("SH_MESTA"), QStringLiteral("@s5")},
+                 {QStringLiteral("RASA"), upper("RASA"), QStringLiteral("@s20")},
+                 {QStringLiteral("SIFRA ROO"), QStringLiteral("SPE:SH_SLUZBE"), QStringLiteral("@n02")},
+                 {QStringLiteral("DATUM I"), QStringLiteral("SPE:DATUMI"), QStringLiteral("@d5")},
+                 {QStringLiteral("NACIN IZL."), upper("NACINIZLUCENJA"), QStringLiteral("@s15")},
+                 {QStringLiteral("SIFRA RAZLOGA IZL."), QStringLiteral("SPE:SIFRA_RIZL"), QStringLiteral("@n02")},
+                 {QStringLiteral("RAZLOG IZL."), upper("RAZLOG_IZL"), QStringLiteral("@s60")}});
+        d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
+                  .run = [this](ui::ListWindow &, const data::FilterExpression &query) { print(query); }});
+    }
+
+    int startup() override
+    {
+        presetProductionYear(culledSetting(m_profile.yearSetting));
+        if (callProcedure(QStringLiteral("UnosPeriodaIns")) != ui::ResponseCode::Completed)
+            return 1;
+        const ui::Period p = ui::AppState::instance().period();
+        m_period = {0, p.from, p.to};
+        m_breed = p.breed.trimmed();
+        m_office = p.regionalOffice.trimmed().toInt();
+        ce::CulledSelection selection = m_profile.selection;
+        selection.breed = m_breed;
+        selection.office = m_office;
+        selection.lactations = false;
+        data::Result filled;
+        ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, call().caller);
+        progress.setProcedureName(procedureName());
+        progress.setWindowTitle(QStringLiteral("Obrada u toku..."));
+        progress.setCancellable(false);
+        progress.run([&](ui::ProcessWindow &) {
+            filled = ce::fillCulledWorkTable(*session(), selection, m_period);
+            return false;
+        });
+        if (!filled)
+            ui::MessageBox::show(QString::number(filled.code()) + QStringLiteral("#A ") + filled.text());
+        if (const int r = ListWindow::startup(); r != 0)
+            return r;
+        auto *top = new QLabel(QStringLiteral("ZA PERIOD OD %1 DO %2     RASE %3")
+                                   .arg(culledDay(m_period.from), culledDay(m_period.to), m_breed));
+        top->setObjectName(QStringLiteral("period"));
+        topArea()->addWidget(top);
+        m_count = new QLabel;
+        m_count->setObjectName(QStringLiteral("count"));
+        bottomArea()->addWidget(m_count);
+        connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { showCount(); });
+        showCount();
+        return 0;
+    }
+
+    void shutdown() override
+    {
+        ListWindow::shutdown();
+        if (session())
+            (void)session()->access(*session()->dictionary().table("SPERIOD")).drop();
+    }
+
+private:
+    void showCount()
+    {
+        // The rows the list shows (its query applies).
+        m_count->setText(QStringLiteral("Ukupno grla: %1").arg(std::max<qint64>(0, list()->totalRows())));
+    }
+
+    // IspisIzlucenih.
+    void print(const data::FilterExpression &query)
+    {
+        if (callProcedure(QStringLiteral("IzborBrojaKopija")) != ui::ResponseCode::Completed)
+            return;
+        const int copies = std::max(1, common::numberOfCopies());
+        QString mark;
+        if (ui::MessageBox::show(QStringLiteral("Konacna vrezija spiska izlucenih, zelite li je automatski poslati i u GOO?"),
+                                 QStringLiteral("eIzlucena"), ui::MessageIcon::Exclamation, QStringLiteral("Da|Ne"), 2,
+                                 false, widget()) == 1)
+            mark = send();
+        CulledPrintValues values;
+        values.organisationName = culledSetting(QStringLiteral("NAZIVFIRME"));
+        values.organisationPlace = culledSetting(QStringLiteral("MESTO"));
+        values.breed = m_breed;
+        values.from = m_period.from;
+        values.to = m_period.to;
+        values.staff = culledSetting(m_profile.staffSetting);
+        values.sendCode = mark;
+        values.lastNumber = common::lastSerialNumber();
+        data::Statement office(*session(), QStringLiteral("SELECT NAZIV1, OLICE FROM {Sluzbe} WHERE SH_SLUZBE = :s"));
+        office.bind(QStringLiteral("s"), m_office);
+        if (office.exec() && office.next()) {
+            values.officeName = office.value(0).toString().trimmed();
+            values.officeManager = office.value(1).toString().trimmed();
+        }
+        CulledPrint culledPrint(*session(), values);
+        culledPrint.setQuery(query.condition(session()->dialect()));
+        report::ReportRequest request{QString(), copies};
+        if (report::PageSink *output = culledPrintOutput())
+            culledPrint.runTo(*output, request);
+        else
+            reportui::runReport(culledPrint.controller(), request, widget());
+        ui::AppState::instance().printer().setCopyCount(1);
+        list()->refresh();
+    }
+
+    // The send of every row of the list: its mark, "." when it failed, empty
+    // when the central database names no period for it.
+    QString send()
+    {
+        ce::Period central;
+        if (!ce::periodFromEiperiodi(*session(), QStringLiteral("Izlucena"), &central)) {
+            ui::MessageBox::show(QStringLiteral("U GOO nije definisan period za e-izvestaj!"));
+            return QString();
+        }
+        const core::Clock &clock = core::Clock::current();
+        ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, widget());
+        progress.setProcedureName(QStringLiteral("IspisIzlucenih"));
+        progress.setCancellable(false);
+        progress.setRange(1);
+        CulledSendOutcome out;
+        progress.run([&](ui::ProcessWindow &w) {
+            w.setProgress(1);
+            out = sendCulledList(*session(), *session()->dictionary().table("EIIZLUCEN_KOD"),
+                                 ce::organisationFromSettings(m_profile.organisationIdSetting),
+                                 {central.year, m_period.from, m_period.to}, culledMark(clock.today(), clock.clockNow()));
+            return false;
+        });
+        if (out.sent)
+            return out.mark;
+        ui::MessageBox::show(out.message, QStringLiteral("eIzlucena"), ui::MessageIcon::Error);
+        return QStringLiteral(".");
+    }
+
+    CulledListProfile m_profile;
+    ce::Period m_period;
+    QString m_breed;
+    int m_office = 0;
+    QLabel *m_count = nullptr;
+};
+
+} // namespace
+
+void registerCulledList(ui::ProcedureRegistry &registry, const CulledListProfile &profile)
+{
+    registry.add(QStringLiteral("SpisakIzlucenih"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                 [profile](const ui::ProcedureCall &call) { return (new CulledListWindow(call, profile))->execute(); });
+}
+
+} // namespace common::herdcounts

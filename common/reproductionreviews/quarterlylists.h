@@ -1,0 +1,57 @@
+#pragma once
+// The quarterly lists of the cattle programs: the quarter dialog
+// (`OdrediKvartalOsemen`), the lists of the inseminated (`SpisakOsemenjenih`)
+// and, where a program keeps natural matings, the mated cows
+// (`SpisakPripustenih`), each built into its work table under a code made when
+// the window opens; the Cyrillic print that may first send the list to its
+// central table (`IspisSpiskaOsemenjenih`, `IspisSpiskaPripustenih`) and the
+// reprint of a list sent earlier from the central table by its code (the
+// `...KOD` twins). A program states its differences in a profile.
+
+#include "reviewstatements.h"
+
+#include <QtCore/QString>
+
+#include <memory>
+
+namespace data { class Session; }
+namespace report { class ViewReport; }
+namespace ui { class ProcedureRegistry; }
+
+namespace common::reviews {
+
+struct QuarterlyListProfile
+{
+    QString dayEnding = QStringLiteral("VN");              // the day-number columns' ending
+    QString organisationIdSetting = QStringLiteral("MaticniBrojOOO");
+    QString yearSetting = QStringLiteral("Godina");        // the working year the dialog opens with
+    bool matings = false;                                  // the mating list too
+    // REDBR is numbered in the print's order before the print and the send,
+    // and printed; otherwise the print numbers the rows itself.
+    bool numberRows = false;
+    ReviewTables tables;
+};
+
+// The year and quarter chosen last (the lists' and the reprints' own).
+struct ChosenQuarter
+{
+    int year = 0;
+    int quarter = 0;
+};
+ChosenQuarter chosenQuarter();
+void setChosenQuarter(const ChosenQuarter &quarter);
+
+// The print of the work table, or of the central rows of `code` for the
+// chosen year and quarter; the rows grouped by office, `code` at the foot.
+std::unique_ptr<report::ViewReport> quarterlyListPrint(data::Session &session, const QuarterlyListProfile &profile,
+                                                       ListKind kind, bool central, const QString &code);
+
+// The send of the work table under `code` as the print offers it: the rows
+// numbered first when the profile says so. Answers the code to print (empty
+// when the list was not sent); the outcome's messages are shown.
+QString sendQuarterlyList(data::Session &session, const QuarterlyListProfile &profile, ListKind kind,
+                          const QString &code);
+
+void registerQuarterlyLists(ui::ProcedureRegistry &registry, const QuarterlyListProfile &profile);
+
+} // namespace common::reviews
