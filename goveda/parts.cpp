@@ -9,6 +9,7 @@
 #include "goveda/herdbook/procedures.h"
 #include "goveda/owners/procedures.h"
 #include "goveda/registry/procedures.h"
+#include "goveda/registry/owneranimalprocedures.h"
 #include "goveda/reviews/procedures.h"
 #include "goveda/youngstock/procedures.h"
 
@@ -27,8 +28,12 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerCalvingProcedures(registry);
     registerReviewProcedures(registry);
     registerYoungStockProcedures(registry);
+<<<<<<< HEAD
     registerCertificateProcedures(registry);
     registerHerdBookProcedures(registry);
+=======
+    registerOwnerAnimalProcedures(registry);
+>>>>>>> g49
 }
 
 } // namespace goveda

@@ -15,6 +15,8 @@ const QString kHeifer24 = QStringLiteral("junica 12-24 meseci");
 const QString kHeifer12 = QStringLiteral("junica 6-12 meseci");
 const QString kCalf = QStringLiteral("tele (žensko)");
 const QString kBull = QStringLiteral("priplodni bik");
+const QString kMaleCalf = QStringLiteral("tele (muško)");
+const QString kOwnerChangeCow = QStringLiteral("krava");
 
 QString paddedOrBlank(qint64 value, int width)
 {
@@ -93,6 +95,34 @@ Table1Profile cattleTable1()
     return p;
 }
 
+Table1Profile cattleLandTable1()
+{
+    Table1Profile p = cattleTable1();
+    p.categories.append({kMaleCalf, QStringLiteral("Телад (мушка)")});
+    const auto female = p.animalCategory;
+    p.animalCategory = [female](const Table1Animal &a, const Table1Options &o) {
+        // The heifer's steps as for the female categories, then the sex.
+        Table1Animal unnamed = a;
+        unnamed.name.clear();
+        const QString category = female(unnamed, o);
+        if (a.sex.trimmed().toUpper() != QStringLiteral("M"))
+            return category;
+        return category == kCalf ? kMaleCalf : kBull;
+    };
+    p.calfCategory = [](const Table1Calf &c, const Table1Options &o) {
+        const QString mark = c.mark.trimmed().toUpper();
+        if (c.id.trimmed().isEmpty() || c.birthStatus.trimmed() == QStringLiteral("M") || mark == QStringLiteral("U")
+            || mark == QStringLiteral("I") || mark == QStringLiteral("P") || !c.motherInRegister || c.calfInRegister)
+            return QString();
+        const qint32 age = o.today - c.calved;
+        const QString category = age >= 183 && age <= 366 ? kHeifer12 : age < 183 ? kCalf : QString();
+        if (category.isEmpty() || c.sex.trimmed() != QStringLiteral("M"))
+            return category;
+        return category == kCalf ? kMaleCalf : kBull;
+    };
+    return p;
+}
+
 Table1 buildTable1(const Table1Profile &profile, const QList<Table1Animal> &animals, const QList<Table1Calf> &calves,
                    const Table1Options &options)
 {
@@ -122,6 +152,44 @@ Table1 buildTable1(const Table1Profile &profile, const QList<Table1Animal> &anim
         }
     std::stable_sort(out.lines.begin(), out.lines.end(), [](const Table1Line &a, const Table1Line &b) {
         return a.category != b.category ? a.category < b.category : a.id.toUpper() < b.id.toUpper();
+    });
+    return out;
+}
+
+QList<Table1Category> changeOfOwnerCategories()
+{
+    return {{kOwnerChangeCow, QStringLiteral("Краве")},
+            {kPregnant, QStringLiteral("Стеоне јунице")},
+            {kHeifer24, QStringLiteral("Јунице 12-24 месеци")},
+            {kHeifer12, QStringLiteral("Јунице 6-12 месеци")},
+            {kCalf, QStringLiteral("Телад (женска)")},
+            {kBull, QStringLiteral("Приплодни бикови")}};
+}
+
+Table1 changeOfOwnerTable1(const Table1 &land, const QHash<QString, ChangeOfOwnerAnimal> &animals, qint32 today,
+                           ChangeOfOwnerOrder order)
+{
+    Table1 out;
+    for (Table1Line line : land.lines) {
+        const ChangeOfOwnerAnimal a = animals.value(line.id.trimmed().toUpper());
+        if (a.leftOut)
+            continue;
+        // Above 182 days both rule sets agree; below it every animal but a bull is a calf.
+        if (line.category != kBull && today - a.born < 183)
+            line.category = kCalf;
+        else if (line.category == kCow)
+            line.category = kOwnerChangeCow;
+        ++out.counts[line.category];
+        out.lines.append(line);
+    }
+    std::stable_sort(out.lines.begin(), out.lines.end(), [&](const Table1Line &x, const Table1Line &y) {
+        const ChangeOfOwnerAnimal a = animals.value(x.id.trimmed().toUpper());
+        const ChangeOfOwnerAnimal b = animals.value(y.id.trimmed().toUpper());
+        if (order == ChangeOfOwnerOrder::ShowNumber && a.showNumber != b.showNumber)
+            return a.showNumber < b.showNumber;
+        if (order == ChangeOfOwnerOrder::Cs4 && a.cs4 != b.cs4)
+            return a.cs4 < b.cs4;
+        return x.id.toUpper() < y.id.toUpper();
     });
     return out;
 }

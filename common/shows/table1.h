@@ -20,6 +20,7 @@ struct Table1Animal
     QString id, tattoo, name, herdBook, registerNumber, register2, book;
     int registerYear = 0;
     qint64 registerSerial = 0;
+    QString sex;                  // "M" male
     bool heifer = false;
     qint32 born = 0;
     int showNumber = 0;
@@ -68,6 +69,10 @@ struct Table1Profile
 };
 // Cattle: cows, heifers (pregnant; 12-24 and 6-12 months), female calves, breeding bulls.
 Table1Profile cattleTable1();
+// Cattle with the males apart: a heifer-flagged male calf counts as a male
+// calf, any other male as a breeding bull; the register's male calves are
+// listed too (male calves, or breeding bulls from 183 days).
+Table1Profile cattleLandTable1();
 
 struct Table1
 {
@@ -79,5 +84,25 @@ struct Table1
 // A calf whose identifier is listed already is neither listed nor counted.
 Table1 buildTable1(const Table1Profile &profile, const QList<Table1Animal> &animals, const QList<Table1Calf> &calves,
                    const Table1Options &options);
+
+// The change-of-owner table over the land table's lines (read without the
+// calves): every animal below 183 days is a female calf, unless a breeding
+// bull; a cow is "krava"; the marked animals go; the lines in the order chosen.
+struct ChangeOfOwnerAnimal
+{
+    qint32 born = 0;
+    int showNumber = 0;
+    QString cs4;
+    bool leftOut = false;   // marked to be left out of the change-of-owner list
+};
+
+enum class ChangeOfOwnerOrder { ShowNumber, Cs4 };
+
+// `animals` by identifier, trimmed and upper-cased.
+Table1 changeOfOwnerTable1(const Table1 &land, const QHash<QString, ChangeOfOwnerAnimal> &animals, qint32 today,
+                           ChangeOfOwnerOrder order);
+
+// The categories of the change-of-owner totals, in print order (text, printed).
+QList<Table1Category> changeOfOwnerCategories();
 
 } // namespace common::shows

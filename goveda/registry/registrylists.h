@@ -10,6 +10,7 @@
 #include <QtWidgets/QWidget>
 
 class QLabel;
+class QCheckBox;
 
 namespace goveda {
 

@@ -7,6 +7,7 @@
 #include "procedures_p.h"
 
 #include "common/owners/ownerquery.h"
+#include "common/shows/table1report.h"
 #include "krave/shows/table1print.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"
@@ -42,54 +43,6 @@ using namespace Qt::StringLiterals;
 
 namespace krave {
 
-namespace {
-
-const QString kLandCow = u" krava"_s;
-const QString kCow = u"krava"_s;
-const QString kCalf = u"tele (žensko)"_s;
-const QString kBull = u"priplodni bik"_s;
-
-} // namespace
-
-QList<common::shows::Table1Category> changeOfOwnerCategories()
-{
-    return {{kCow, u"Краве"_s},
-            {u"steona junica"_s, u"Стеоне јунице"_s},
-            {u"junica 12-24 meseci"_s, u"Јунице 12-24 месеци"_s},
-            {u"junica 6-12 meseci"_s, u"Јунице 6-12 месеци"_s},
-            {kCalf, u"Телад (женска)"_s},
-            {kBull, u"Приплодни бикови"_s}};
-}
-
-common::shows::Table1 changeOfOwnerTable1(const common::shows::Table1 &land,
-                                          const QHash<QString, ChangeOfOwnerAnimal> &animals, qint32 today,
-                                          ChangeOfOwnerOrder order)
-{
-    common::shows::Table1 out;
-    for (common::shows::Table1Line line : land.lines) {
-        const ChangeOfOwnerAnimal a = animals.value(line.id.trimmed().toUpper());
-        if (a.leftOut)
-            continue;
-        // Above 182 days both rule sets agree; below it every animal but a bull is a calf.
-        if (line.category != kBull && today - a.born < 183)
-            line.category = kCalf;
-        else if (line.category == kLandCow)
-            line.category = kCow;
-        ++out.counts[line.category];
-        out.lines.append(line);
-    }
-    std::stable_sort(out.lines.begin(), out.lines.end(), [&](const auto &x, const auto &y) {
-        const ChangeOfOwnerAnimal a = animals.value(x.id.trimmed().toUpper());
-        const ChangeOfOwnerAnimal b = animals.value(y.id.trimmed().toUpper());
-        if (order == ChangeOfOwnerOrder::ShowNumber && a.showNumber != b.showNumber)
-            return a.showNumber < b.showNumber;
-        if (order == ChangeOfOwnerOrder::Cs4 && a.cs4 != b.cs4)
-            return a.cs4 < b.cs4;
-        return x.id.toUpper() < y.id.toUpper();
-    });
-    return out;
-}
-
 QStringList ownerHoldings(data::Session &session, const QString &owner)
 {
     QStringList out;
@@ -106,94 +59,16 @@ QStringList ownerHoldings(data::Session &session, const QString &owner)
 
 namespace {
 
-using report::Band;
-using report::Item;
-
-const QList<double> kEdges{0, 14, 39, 84, 111, 151, 194};
-
-void titles(Band &band, double y)
-{
-    band.add(Item::box(0, y, 194, 6));
-    for (int i = 1; i < kEdges.size() - 1; ++i)
-        band.add(Item::line(kEdges[i], y, kEdges[i], y + 6));
-    const QList<std::pair<double, QString>> texts{{2, u"Ред.бр."_s}, {16, u"ИД број грла"_s},
-                                                  {48, u"Категорија стоке"_s}, {88, u"Број у ГМЕ"_s},
-                                                  {112, u"Ред.бр. у регистру телења"_s}, {158, u"Ред.бр. на смотри"_s}};
-    for (const auto &[x, text] : texts)
-        band.add(Item::text(x, y + 1, text));
-}
-
-report::ReportDefinition changeOfOwnerDefinition(const common::shows::Table1 &table, const QString &owner,
-                                                 const QString &address, const QStringList &holdings,
-                                                 const QString &organisation)
-{
-    report::ReportDefinition def(u"IspisTabele1PV"_s);
-    def.page.orientation = QPageLayout::Portrait;
-    def.page.margins = QMarginsF(6, 6, 10, 6);
-    Band &title = def.addBand(Band::reportHeader(44));
-    auto bold = [](Item item) { return item.points(10).bold(); };
-    title.add(bold(Item::text(1, 10, u"Произвођач:"_s))).add(bold(Item::text(26, 10, owner.left(25))));
-    title.add(bold(Item::text(1, 15, u"Адреса:"_s))).add(bold(Item::text(17, 15, address.left(40))));
-    title.add(bold(Item::text(1, 21, u"ИД број:"_s)));
-    for (int i = 0; i < 3 && i < holdings.size(); ++i)
-        title.add(bold(Item::text(20 + i * 32, 21, holdings[i].left(12))));
-    title.add(bold(Item::text(60, 30, u"Списак грла говеда на газдинству"_s)));
-    titles(title, 37);
-    Band &header = def.addBand(Band::pageHeader(9));
-    titles(header, 3);
-    header.visibleWhen = [](const report::ValueScope &scope) { return scope.pageNumber() > 1; };
-    Band &detail = def.addBand(Band::detail(6));
-    for (double x : kEdges)
-        detail.add(Item::line(x, 0, x, 6));
-    detail.add(Item::line(0, 6, 194, 6))
-        .add(Item::field(1, 1, u"RB"_s, u"@n5"_s))
-        .add(Item::field(16, 1, u"ID"_s, u"@s12"_s))
-        .add(Item::field(41, 1, u"KATEGORIJA"_s, u"@s29"_s))
-        .add(Item::field(86, 1, u"HB"_s, u"@s20"_s))
-        .add(Item::field(113, 1, u"REGBR"_s, u"@s19"_s))
-        .add(Item::field(169, 1, u"SMOTRA"_s, u"@n6b"_s));
-    Band &totals = def.addBand(Band::reportFooter(46));
-    const QList<common::shows::Table1Category> categories = changeOfOwnerCategories();
-    for (int i = 0; i < categories.size(); ++i)
-        totals.add(Item::text(3, 2 + i * 5, categories[i].printed))
-            .add(Item::text(45, 2 + i * 5, QString::number(table.counts.value(categories[i].text)).rightJustified(14)));
-    totals.add(Item::line(120, 14, 185, 14))
-        .add(Item::text(120, 16, organisation.left(40)))
-        .add(Item::text(120, 21, u"Основна одгајивачка организација"_s))
-        .add(Item::text(100, 16, u"М.П."_s));
-    Band &footer = def.addBand(Band::pageFooter(6));
-    footer.add(Item::text(174, 0, u"Strana"_s)).add(Item::pageNumber(184, 0));
-    return def;
-}
-
-class NumberedLines : public report::RecordProcessor
-{
-public:
-    using RecordProcessor::RecordProcessor;
-    Action onRecord(report::ReportEngine *engine, const report::Row &row) override
-    {
-        report::Row numbered = row;
-        numbered.set(u"RB"_s, ++m_line);
-        return RecordProcessor::onRecord(engine, numbered);
-    }
-
-private:
-    int m_line = 0;
-};
-
 ui::ResponseCode runChangeOfOwner(data::Session &session, const common::shows::Table1 &table,
                                   const QStringList &holdings, QWidget *parent, report::PageSink *sink)
 {
-    report::MemoryRowSource rows;
-    for (const common::shows::Table1Line &l : table.lines)
-        rows.append(report::Row{{u"ID"_s, l.id}, {u"KATEGORIJA"_s, l.category}, {u"HB"_s, l.herdBook},
-                                {u"REGBR"_s, l.registerNumber}, {u"SMOTRA"_s, l.showNumber}});
+    report::MemoryRowSource rows = common::shows::table1Rows(table);
     const VLASNICI &owner = session.record<VLASNICI>();
     const QString address = session.record<MESTA>().NAZIV.trimmed() + u',' + owner.ADRESA.trimmed();
-    const report::ReportDefinition def =
-        changeOfOwnerDefinition(table, owner.IME.trimmed(), address, holdings,
-                                ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed());
-    NumberedLines processor(rows);
+    const report::ReportDefinition def = common::shows::changeOfOwnerDefinition(
+        u"IspisTabele1PV"_s, changeOfOwnerCategories(), table,
+        {owner.IME.trimmed(), address, holdings, ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed()});
+    common::shows::Table1Lines processor(rows);
     report::ReportController controller(def, processor);
     report::ReportRequest request;
     if (sink) {

@@ -18,26 +18,11 @@ class PageSink;
 
 namespace krave {
 
-// What the change-of-owner table needs of each animal besides its category.
-struct ChangeOfOwnerAnimal
-{
-    qint32 born = 0;
-    int showNumber = 0;
-    QString cs4;
-    bool leftOut = false;   // marked to be left out of the change-of-owner list
-};
-
-enum class ChangeOfOwnerOrder { ShowNumber, Cs4 };
-
-// The change-of-owner rule set over the land table's lines (read without the
-// calves): every animal below 183 days is a calf, unless a breeding bull; a
-// cow is "krava"; the marked animals go; the lines in the order chosen.
-common::shows::Table1 changeOfOwnerTable1(const common::shows::Table1 &land,
-                                          const QHash<QString, ChangeOfOwnerAnimal> &animals, qint32 today,
-                                          ChangeOfOwnerOrder order);
-
-// The categories of the change-of-owner totals, in print order (text, printed).
-QList<common::shows::Table1Category> changeOfOwnerCategories();
+// The change-of-owner rule set over the land table's lines (common/shows/table1.h).
+using common::shows::ChangeOfOwnerAnimal;
+using common::shows::ChangeOfOwnerOrder;
+using common::shows::changeOfOwnerTable1;
+using common::shows::changeOfOwnerCategories;
 
 // The owner's holding identifiers, at most five, in key order.
 QStringList ownerHoldings(data::Session &session, const QString &owner);

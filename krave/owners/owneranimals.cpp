@@ -93,7 +93,27 @@ data::Result refreshBreedingDates(data::Session &session, const QString &owner)
     return {};
 }
 
-OwnerAnimals::OwnerAnimals(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
+namespace {
+
+common::OwnerAnimalsProfile kraveOwnerAnimals()
+{
+    common::OwnerAnimalsProfile p;
+    p.owner = [](data::Session &s) { return s.record<VLASNICI>().SH_VLASNIKA; };
+    p.heading = [](data::Session &s) { return QStringList{s.record<VLASNICI>().IME, s.record<MESTA>().NAZIV}; };
+    p.refresh = &refreshBreedingDates;
+    const struct { const char *text; quint32 rgb; } keys[] = {
+        {"Izlučena grla", 0x808080}, {"Junica 2god+", 0x808000}, {"Junice", 0x0000FF},
+        {"Neocenjene prvotelke", 0xFF0000}, {"Zasusena", 0x008000}};
+    for (const auto &k : keys)
+        p.legend.append({QString::fromUtf8(k.text), k.rgb});
+    p.counters = {QStringLiteral("UKUPNO"), QStringLiteral("AKTIVNIH"), QStringLiteral("IZLUCENIH"),
+                  QStringLiteral("UKKRAVA"), QStringLiteral("UKJUNICA")};
+    return p;
+}
+
+} // namespace
+
+OwnerAnimals::OwnerAnimals(const ui::ProcedureCall &call) : common::OwnerAnimalsWindow(call, kraveOwnerAnimals()) {}
 
 void OwnerAnimals::declare(ui::ListDeclaration &declaration)
 {
@@ -174,7 +194,7 @@ void OwnerAnimals::declare(ui::ListDeclaration &declaration)
 
     d.order(QStringLiteral("&1) ID4"), GRLA::Key::Po_vlasniku_cs4);
     d.value(QStringLiteral("VLASNIK"), [owner = m_owner] { return owner; });
-    d.value(QStringLiteral("AKTIVNA"), [this] { return m_active ? 1 : 0; });
+    d.value(QStringLiteral("AKTIVNA"), [this] { return activeOnly() ? 1 : 0; });
     d.filter = QStringLiteral("GRL:SH_VLASNIKA = VLASNIK AND (AKTIVNA = 0 OR GRL:STATUS <> 'I')");
 
     d.rowColours = [today](const ui::RecordListView &list, const data::ViewRow &row) {
@@ -270,41 +290,10 @@ void OwnerAnimals::declare(ui::ListDeclaration &declaration)
 
 int OwnerAnimals::startup()
 {
-    // The dates the colours and service periods are computed from, brought up to date first.
-    m_owner = session()->record<VLASNICI>().SH_VLASNIKA.trimmed();
-    if (const data::Result r = refreshBreedingDates(*session(), m_owner); !r)
-        ui::MessageBox::show(QStringLiteral("Podaci o datumu poslednjeg telenja nisu azurirani! #") + r.text(), QString(),
-                             ui::MessageIcon::Exclamation);
-    if (const int level = ListWindow::startup(); level != 0)
+    if (const int level = OwnerAnimalsWindow::startup(); level != 0)
         return level;
-    const VLASNICI &owner = session()->record<VLASNICI>();
-    auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(owner.IME.trimmed()));
-    top->addWidget(new QLabel(session()->record<MESTA>().NAZIV.trimmed()));
-    m_activeBox = new QCheckBox(QStringLiteral("Samo aktivna grla"));
-    m_activeBox->setChecked(m_active);
-    top->addWidget(m_activeBox);
-    top->addStretch();
-    topArea()->insertLayout(0, top);
-    connect(m_activeBox, &QCheckBox::toggled, this, [this](bool on) {
-        m_active = on;
-        list()->refresh();
-        updateButtons();
-        list()->table()->setFocus();
-    });
-    auto *legend = new QHBoxLayout;
-    const struct { const char *text; quint32 rgb; } keys[] = {
-        {"Izlučena grla", 0x808080}, {"Junica 2god+", 0x808000}, {"Junice", 0x0000FF},
-        {"Neocenjene prvotelke", 0xFF0000}, {"Zasusena", 0x008000}};
-    for (const auto &k : keys) {
-        auto *label = new QLabel(QString::fromUtf8(k.text));
-        label->setStyleSheet(QStringLiteral("color: #%1").arg(k.rgb, 6, 16, QLatin1Char('0')));
-        legend->addWidget(label);
-    }
     m_below = new QLabel;
-    legend->addStretch();
-    legend->addWidget(m_below);
-    bottomArea()->insertLayout(0, legend);
+    legendRow()->addWidget(m_below);
     connect(list(), &ui::RecordListView::currentChanged, this, [this] { updateBelow(); });
     connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { updateBelow(); });
     updateBelow();
@@ -321,14 +310,6 @@ void OwnerAnimals::updateBelow()
     m_below->setText(QStringLiteral("Z.L.: %1  Paritet: %2")
                          .arg(list()->view().value(row->values, Animal, G::ZADNJALAKT).toInt())
                          .arg(list()->view().value(row->values, Animal, G::RBR).toInt()));
-}
-
-QList<qint64> OwnerAnimals::counters() const
-{
-    QList<qint64> out;
-    for (const char *name : {"UKUPNO", "AKTIVNIH", "IZLUCENIH", "UKKRAVA", "UKJUNICA"})
-        out << list()->total(QString::fromLatin1(name)).toLongLong();
-    return out;
 }
 
 ui::ListDeclaration ownerLivingAnimalsDeclaration(const QString &owner)

@@ -5,8 +5,8 @@
 // service-period days and counts the animals; and the plain view of the
 // owner's living animals (VidiGrlaVlasnika).
 
+#include "common/owners/owneranimalswindow.h"
 #include "platform/data/error.h"
-#include "platform/ui/list/listwindow.h"
 
 // windowcontroller.h's inline accessors need QWidget complete.
 #include <QtWidgets/QWidget>
@@ -45,15 +45,12 @@ std::optional<quint32> ownerAnimalColour(qint32 today, const OwnerAnimalFacts &a
 // second runs only after it and its failure is ignored.
 data::Result refreshBreedingDates(data::Session &session, const QString &owner);
 
-class OwnerAnimals : public ui::ListWindow
+// counters(): "Ukupno grla:", "Ukupno akt.", "Izl.", "Krava:", "Junica:" as counted now.
+class OwnerAnimals : public common::OwnerAnimalsWindow
 {
     Q_OBJECT
 public:
     explicit OwnerAnimals(const ui::ProcedureCall &call);
-
-    QCheckBox *activeBox() const { return m_activeBox; }
-    // "Ukupno grla:", "Ukupno akt.", "Izl.", "Krava:", "Junica:" as counted now.
-    QList<qint64> counters() const;
 
 protected:
     void declare(ui::ListDeclaration &declaration) override;
@@ -63,9 +60,7 @@ private:
     void updateBelow();
 
     qint32 m_today = 0;
-    bool m_active = true;
     QString m_owner;
-    QCheckBox *m_activeBox = nullptr;
     QLabel *m_below = nullptr;
 };
 

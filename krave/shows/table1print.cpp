@@ -1,5 +1,6 @@
 #include "table1print.h"
 
+#include "common/shows/table1report.h"
 #include "krave/registry/animallistquery.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
@@ -28,125 +29,22 @@ namespace krave {
 
 namespace {
 
-using report::Band;
 using report::Item;
 using common::shows::Table1;
 
-const QList<double> kEdges{0, 14, 39, 84, 111, 151, 194};
-
-void columnTitles(Band &band, double y, bool firstPage)
+common::shows::Table1Heading ownerHeading(data::Session &session, const QStringList &holdings)
 {
-    band.add(Item::box(0, y, 194, 6));
-    for (int i = 1; i < kEdges.size() - 1; ++i)
-        band.add(Item::line(kEdges[i], y, kEdges[i], y + 6));
-    const QList<std::pair<double, QString>> titles{
-        {firstPage ? 2 : 3, firstPage ? QStringLiteral("Ред.бр.") : QStringLiteral("Ред.бр")},
-        {16, QStringLiteral("ИД број грла")},
-        {48, QStringLiteral("Категорија стоке")},
-        {firstPage ? 89 : 88, QStringLiteral("Број у ГМЕ")},
-        {firstPage ? 113 : 112, QStringLiteral("Ред.бр. у регистру телења")},
-        {firstPage ? 159 : 158, QStringLiteral("Ред.бр. на смотри")}};
-    for (const auto &[x, text] : titles)
-        band.add(Item::text(x, y + 1, text));
+    const VLASNICI &owner = session.record<VLASNICI>();
+    const QString address = session.record<MESTA>().NAZIV.trimmed() + QLatin1Char(',') + owner.ADRESA.trimmed();
+    return {owner.IME.trimmed(), address, holdings, QString()};
 }
 
-report::ReportDefinition table1Definition(const common::shows::Table1Profile &profile, const Table1 &table,
-                                          const QString &owner, const QString &address, const QString &holding)
+// The organisation's table under the block of the current owner and his first holding.
+report::ReportDefinition organisationTable1(data::Session &session, const Table1 &table)
 {
-    report::ReportDefinition def(QStringLiteral("IspisTabele1OOO"));
-    def.page.orientation = QPageLayout::Portrait;
-    def.page.margins = QMarginsF(6, 6, 10, 6);
-    // The producer block opens the list once; the later pages carry the column titles.
-    Band &producer = def.addBand(Band::reportHeader(130));
-    auto bold = [](Item item) { return item.points(10).bold(); };
-    producer.add(bold(Item::text(1, 10, QStringLiteral("Произвођач:")))).add(bold(Item::text(26, 10, owner.left(25))))
-        .add(bold(Item::text(1, 15, QStringLiteral("Адреса:")))).add(bold(Item::text(17, 15, address.left(40))))
-        .add(bold(Item::text(1, 21, QStringLiteral("ИД број:")))).add(bold(Item::text(20, 21, holding.left(12))))
-        .add(bold(Item::text(45, 33, QStringLiteral("Списак грла говеда у систему уматичења на газдинству"))))
-        .add(bold(Item::text(4, 42, QStringLiteral("1. Укупан број грла у систему уматичења на газдинству (по категоријама)"))))
-        .add(Item::box(0, 49, 136, 64))
-        .add(Item::line(86, 49, 86, 113))
-        .add(bold(Item::text(4, 50, QStringLiteral("Категорија стоке"))))
-        .add(bold(Item::text(100, 50, QStringLiteral("Број грла"))));
-    for (double y : {57.0, 64.0, 72.0, 79.0, 88.0, 97.0, 105.0})
-        producer.add(Item::line(0, y, 136, y));
-    const QList<std::pair<double, QString>> summary{{58, QStringLiteral("Краве")},
-                                                    {66, QStringLiteral("Приплодни бикови")},
-                                                    {74, QStringLiteral("Стеоне јунице")},
-                                                    {81, QStringLiteral("Јунице старости 12-24 месеци")},
-                                                    {90, QStringLiteral("Јунице старости 6-12 месеци")},
-                                                    {99, QStringLiteral("Телад (женска)")},
-                                                    {107, QStringLiteral("Укупно")}};
-    for (const auto &[y, text] : summary)
-        producer.add(Item::text(3, y, text).points(10));
-    producer.add(bold(Item::text(3, 117, QStringLiteral("2. Списак грла у систему уматичења"))));
-    columnTitles(producer, 124, true);
-
-    Band &header = def.addBand(Band::pageHeader(9));
-    columnTitles(header, 3, false);
-    header.visibleWhen = [](const report::ValueScope &scope) { return scope.pageNumber() > 1; };
-
-    Band &detail = def.addBand(Band::detail(6));
-    for (double x : kEdges)
-        detail.add(Item::line(x, 0, x, 6));
-    detail.add(Item::line(0, 6, 194, 6))
-        .add(Item::field(1, 1, QStringLiteral("RB"), QStringLiteral("@n5")))
-        .add(Item::field(16, 1, QStringLiteral("ID"), QStringLiteral("@s19")))
-        .add(Item::field(41, 1, QStringLiteral("KATEGORIJA"), QStringLiteral("@s29")))
-        .add(Item::field(86, 1, QStringLiteral("HB"), QStringLiteral("@s20")))
-        .add(Item::field(113, 1, QStringLiteral("REGBR"), QStringLiteral("@s19")))
-        .add(Item::field(169, 1, QStringLiteral("SMOTRA"), QStringLiteral("@n7b")));
-
-    Band &totals = def.addBand(Band::reportFooter(46));
-    const QList<double> ys{2, 7, 11, 16, 21, 26, 31};
-    for (int i = 0; i < profile.categories.size() && i < ys.size(); ++i) {
-        const common::shows::Table1Category &c = profile.categories[i];
-        totals.add(Item::text(3, ys[i], c.printed).italic().color(Qt::gray))
-            .add(Item::text(3 + c.printed.size() * 1.6 + 4, ys[i], QString::number(table.counts.value(c.text))).italic().color(Qt::gray));
-    }
-    totals.add(Item::text(1, 36, QStringLiteral("* за стеоне јунице потребно је доставити доказ о стеоности")).points(7).italic())
-        .add(Item::text(1, 40, QStringLiteral("** за мушку телад и остала грла која нису у систему уматичења, осим за мушку "
-                                              "јунад у тову од 6-24 месеци, ГОО издаје одвојену потврду о броју условних грла"))
-                 .points(7)
-                 .italic());
-    Band &footer = def.addBand(Band::pageFooter(6));
-    footer.add(Item::text(174, 0, QStringLiteral("Strana"))).add(Item::pageNumber(184, 0));
-    return def;
+    return common::shows::table1Definition(QStringLiteral("IspisTabele1OOO"), common::shows::cattleTable1(), table,
+                                           ownerHeading(session, {session.record<VLASNICI>().HID.trimmed()}));
 }
-
-// The running line number of the list.
-class Table1Processor : public report::RecordProcessor
-{
-public:
-    using RecordProcessor::RecordProcessor;
-    Action onRecord(report::ReportEngine *engine, const report::Row &row) override
-    {
-        report::Row numbered = row;
-        numbered.set(QStringLiteral("RB"), ++m_line);
-        return RecordProcessor::onRecord(engine, numbered);
-    }
-
-private:
-    int m_line = 0;
-};
-
-struct Table1Report
-{
-    Table1Report(data::Session &session, const Table1 &table)
-    {
-        for (const common::shows::Table1Line &l : table.lines)
-            rows.append(report::Row{{QStringLiteral("ID"), l.id},
-                                    {QStringLiteral("KATEGORIJA"), l.category},
-                                    {QStringLiteral("HB"), l.herdBook},
-                                    {QStringLiteral("REGBR"), l.registerNumber},
-                                    {QStringLiteral("SMOTRA"), l.showNumber}});
-        const VLASNICI &owner = session.record<VLASNICI>();
-        const QString address = session.record<MESTA>().NAZIV.trimmed() + QLatin1Char(',') + owner.ADRESA.trimmed();
-        definition = table1Definition(common::shows::cattleTable1(), table, owner.IME.trimmed(), address, owner.HID.trimmed());
-    }
-    report::MemoryRowSource rows;
-    report::ReportDefinition definition{QStringLiteral("IspisTabele1OOO")};
-};
 
 } // namespace
 
@@ -224,13 +122,7 @@ common::shows::Table1 readTable1(data::Session &session, const QString &owner, c
 
 bool renderTable1(data::Session &session, const common::shows::Table1 &table, report::PageSink &sink)
 {
-    Table1Report print(session, table);
-    Table1Processor processor(print.rows);
-    report::ReportController controller(print.definition, processor);
-    controller.setFixedOutput(&sink);
-    controller.setCountsAsRunning(false);
-    report::ReportRequest request;
-    return controller.run(request) == report::ReportOutcome::Completed;
+    return common::shows::renderTable1(organisationTable1(session, table), table, sink);
 }
 
 ui::ResponseCode printTable1(data::Session &session, const QString &query, QWidget *parent)
@@ -252,9 +144,10 @@ ui::ResponseCode printTable1(data::Session &session, const QString &query, QWidg
                              QStringLiteral("&OK"), 1, false, parent);
         return ui::ResponseCode::Cancelled;
     }
-    Table1Report print(session, table);
-    Table1Processor processor(print.rows);
-    report::ReportController controller(print.definition, processor);
+    report::MemoryRowSource rows = common::shows::table1Rows(table);
+    common::shows::Table1Lines processor(rows);
+    const report::ReportDefinition definition = organisationTable1(session, table);
+    report::ReportController controller(definition, processor);
     controller.setProgressTitle(QStringLiteral("Report GRLA"));
     report::ReportRequest request;
     return reportui::runReport(controller, request, parent);
@@ -263,18 +156,17 @@ ui::ResponseCode printTable1(data::Session &session, const QString &query, QWidg
 ui::ResponseCode printOwnerTable1(data::Session &session, const common::shows::Table1 &table,
                                   const QStringList &holdings, QWidget *parent, report::PageSink *sink)
 {
-    Table1Report print(session, table);
-    const VLASNICI &owner = session.record<VLASNICI>();
-    const QString address = session.record<MESTA>().NAZIV.trimmed() + QLatin1Char(',') + owner.ADRESA.trimmed();
-    print.definition = table1Definition(common::shows::cattleTable1(), table, owner.IME.trimmed(), address.left(40),
-                                        holdings.value(0).trimmed());
-    print.definition.name = QStringLiteral("IspisTabele1");
-    for (report::Band &band : print.definition.bands)
-        if (band.kind == report::BandKind::ReportHeader)
-            for (int i = 1; i < 3 && i < holdings.size(); ++i)
-                band.add(Item::text(20 + i * 32, 21, holdings[i].trimmed().left(12)).points(10).bold());
-    Table1Processor processor(print.rows);
-    report::ReportController controller(print.definition, processor);
+    // The first holding in the block, the next two beside it.
+    QStringList shown = holdings;
+    for (QString &h : shown)
+        h = h.trimmed();
+    common::shows::Table1Heading heading = ownerHeading(session, shown);
+    heading.address = heading.address.left(40);
+    const report::ReportDefinition definition =
+        common::shows::table1Definition(QStringLiteral("IspisTabele1"), common::shows::cattleTable1(), table, heading);
+    report::MemoryRowSource rows = common::shows::table1Rows(table);
+    common::shows::Table1Lines processor(rows);
+    report::ReportController controller(definition, processor);
     report::ReportRequest request;
     if (sink) {
         controller.setFixedOutput(sink);

@@ -1,0 +1,145 @@
+#include "originlist.h"
+
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/rowsource.h"
+
+using namespace Qt::StringLiterals;
+
+namespace common {
+
+namespace {
+
+class OriginController : public report::ReportController
+{
+public:
+    OriginController(const report::ReportDefinition &def, report::RecordProcessor &processor, const OriginHeading &heading)
+        : ReportController(def, processor), m_heading(heading)
+    {
+    }
+
+    bool startReport(report::ReportEngine &engine) override
+    {
+        const std::pair<const char *, QString> values[] = {
+            {"NAZIVFIRME", m_heading.organisation}, {"ADRESA", m_heading.address},   {"MESTO", m_heading.place},
+            {"VLA:IME", m_heading.owner},           {"VLA:ADRESA", m_heading.ownerAddress}, {"MES:NAZIV", m_heading.ownerPlace}};
+        for (const auto &[name, value] : values)
+            engine.setValue(QString::fromLatin1(name), value.trimmed());
+        return true;
+    }
+
+private:
+    OriginHeading m_heading;
+};
+
+} // namespace
+
+QString shownDam(const QString &dam, const QString &secondDam)
+{
+    return dam.trimmed().isEmpty() ? secondDam.trimmed() : dam.trimmed();
+}
+
+report::Row originRow(const OriginAnimal &a)
+{
+    report::Row row;
+    row.set(u"GRL:IDG"_s, a.id.trimmed());
+    row.set(u"GRL:TETOVIR_GR"_s, a.tattoo.trimmed());
+    row.set(u"GRL:DATUM"_s, a.born);
+    row.set(u"GRL:RASA"_s, a.breed.trimmed());
+    row.set(u"GRL:KLASA"_s, a.grade.trimmed());
+    row.set(u"GRL:STATUS"_s, a.status.trimmed());
+    row.set(u"GRL:OTAC"_s, a.sire.trimmed());
+    row.set(u"IDM"_s, shownDam(a.dam, a.secondDam).left(14));
+    row.set(u"NISTA"_s, a.heifer ? u"*"_s : QString());
+    row.set(u"IMEBIKA"_s, a.sireName.trimmed().left(30));
+    row.set(u"MOTAC1"_s, a.damFound ? a.damSire.trimmed().left(15) : QString());
+    row.set(u"MOTAC2"_s, a.damFound ? a.damSireName.trimmed().left(25) : QString());
+    row.set(u"IDMM"_s, a.damFound ? shownDam(a.damDam, a.damSecondDam).left(14) : QString());
+    row.set(u"MLEKA"_s, a.milk);
+    row.set(u"MMLEKA"_s, a.damMilk);
+    row.set(u"MMMLEKA"_s, a.damDamMilk);
+    return row;
+}
+
+report::ReportDefinition originListDefinition(const QString &name)
+{
+    using report::Item;
+    report::ReportDefinition def(name);
+    def.page.orientation = QPageLayout::Portrait;
+    def.page.margins = QMarginsF(6, 6, 5, 8);
+    report::Band &header = def.addBand(report::Band::pageHeader(36));
+    const char *left[] = {"NAZIVFIRME", "ADRESA", "MESTO"};
+    const char *right[] = {"VLA:IME", "VLA:ADRESA", "MES:NAZIV"};
+    for (int i = 0; i < 3; ++i) {
+        header.add(Item::field(0, 2 + 5 * i, QString::fromLatin1(left[i]), u"@s25"_s).points(9).bold());
+        header.add(Item::field(145, 2 + 5 * i, QString::fromLatin1(right[i]), u"@s25"_s).points(9).bold());
+    }
+    header.add(Item::text(75, 4, u"EVIDENCIJA GRLA"_s).points(12).bold()).add(Item::text(88, 10, u"(poreklo)"_s).points(10).bold());
+    const struct { double from, to; const char *title; } columns[] = {
+        {0, 18, "ID"}, {18, 38, "TETOVIR"}, {38, 51, "DATUM"}, {51, 64, "RASA"}, {64, 71, "KL."}, {71, 76, "S"},
+        {76, 86, "Mleko\nkg"}, {86, 112, "OTAC"}, {112, 131, "MAJKA"}, {131, 142, "Mleko\nkg"},
+        {142, 168, "MAJČIN OTAC"}, {168, 186, "MAJČINA\nMAJKA"}, {186, 195, "Mleko\nkg"}, {195, 199, "J"}};
+    for (const auto &c : columns) {
+        header.add(Item::box(c.from, 26, c.to - c.from, 10));
+        const QStringList lines = QString::fromUtf8(c.title).split(u'\n');
+        for (int i = 0; i < lines.size(); ++i)
+            header.add(Item::text(c.from + 0.5, 27 + 4 * i, lines[i]).points(6));
+    }
+    report::Band &detail = def.addBand(report::Band::detail(6));
+    for (const auto &c : columns)
+        detail.add(Item::box(c.from, 0, c.to - c.from, 6));
+    // The sire's and the dam's sire's cells carry the number above the name.
+    const struct { const char *field; double x, y; const char *picture; } cells[] = {
+        {"GRL:IDG", 0.5, 1, "@s14"}, {"GRL:TETOVIR_GR", 18.5, 1, "@s13"}, {"GRL:DATUM", 38.5, 1, "@d5"},
+        {"GRL:RASA", 51.5, 1, "@s12"}, {"GRL:KLASA", 64.5, 1, "@s3"}, {"GRL:STATUS", 71.5, 1, "@s1"},
+        {"MLEKA", 76.5, 1, "@n6b"}, {"GRL:OTAC", 86.5, 0, "@s15"}, {"IMEBIKA", 86.5, 3, "@s25"},
+        {"IDM", 112.5, 1, "@s14"}, {"MMLEKA", 131.5, 1, "@n6b"}, {"MOTAC1", 142.5, 0, "@s15"},
+        {"MOTAC2", 142.5, 3, "@s25"}, {"IDMM", 168.5, 1, "@s14"}, {"MMMLEKA", 186.5, 1, "@n6b"},
+        {"NISTA", 196, 1, "@s1"}};
+    for (const auto &c : cells)
+        detail.add(Item::field(c.x, c.y, QString::fromLatin1(c.field), QString::fromLatin1(c.picture)).points(c.y == 1 ? 7 : 6));
+    def.addBand(report::Band::reportFooter(8))
+        .add(Item::text(0, 2, u"Ukupno grla:"_s).points(8))
+        .add(Item::total(22, 2, report::TotalKind::Count, u"GRL:IDG"_s, u"@n4"_s).points(8));
+    def.addBand(report::Band::pageFooter(8))
+        .add(Item::text(0, 1, u"Mleko (kg) - mleka u poslednjoj laktaciji"_s).points(7))
+        .add(Item::text(0, 4, u"* - junica"_s).points(7))
+        .add(Item::text(175, 2, u"Page"_s).points(7))
+        .add(Item::pageNumber(183, 2, u"@n3"_s).points(7));
+    return def;
+}
+
+struct OriginListPrint::Private
+{
+    Private(const QString &name, const QList<report::Row> &lines, const OriginHeading &heading)
+        : definition(originListDefinition(name)), rows(lines), processor(rows), controller(definition, processor, heading)
+    {
+    }
+    report::ReportDefinition definition;
+    report::MemoryRowSource rows;
+    report::RecordProcessor processor;
+    OriginController controller;
+    report::ReportRequest request;
+};
+
+OriginListPrint::OriginListPrint(const QString &name, const QList<report::Row> &rows, const OriginHeading &heading)
+    : d(std::make_unique<Private>(name, rows, heading))
+{
+    d->controller.setProgressTitle(u"Report GRLA"_s);
+}
+
+OriginListPrint::~OriginListPrint() = default;
+
+report::ReportController &OriginListPrint::controller() { return d->controller; }
+
+report::ReportRequest &OriginListPrint::request() { return d->request; }
+
+bool OriginListPrint::render(report::PageSink &sink)
+{
+    d->controller.setFixedOutput(&sink);
+    d->controller.setCountsAsRunning(false);
+    return d->controller.run(d->request) == report::ReportOutcome::Completed;
+}
+
+} // namespace common

@@ -1,0 +1,70 @@
+#pragma once
+// The origin list of an owner's live animals ("EVIDENCIJA GRLA" / "(poreklo)"):
+// per animal its sire with the bull's name, its dam, the dam's sire with his
+// name and the dam's dam, with a milk cell beside the animal, the dam and the
+// dam's dam that prints only a value other than 0. The program reads the
+// lines (its animal and bull tables); this is the printed form and its lines'
+// rules.
+
+#include "platform/report/reportdefinition.h"
+#include "platform/report/row.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <memory>
+
+namespace report {
+class PageSink;
+class ReportController;
+struct ReportRequest;
+} // namespace report
+
+namespace common {
+
+struct OriginAnimal
+{
+    QString id, tattoo, breed, grade, status, sire, dam, secondDam;
+    qint32 born = 0;
+    bool heifer = false;
+    QString sireName;                      // blank when the sire is not among the bulls
+    bool damFound = false;                 // the dam's row, found by the dam shown
+    QString damSire, damSireName, damDam, damSecondDam;
+    int milk = 0, damMilk = 0, damDamMilk = 0;
+};
+
+// The dam shown: the dam's identifier, else its second form.
+QString shownDam(const QString &dam, const QString &secondDam);
+
+// The line of the print (GRL:IDG ... IDM, IMEBIKA, MOTAC1, MOTAC2, IDMM, NISTA, MLEKA, MMLEKA, MMMLEKA).
+report::Row originRow(const OriginAnimal &animal);
+
+// The heading: the organisation's name, address and place on the left, the owner's on the right.
+struct OriginHeading
+{
+    QString organisation, address, place;
+    QString owner, ownerAddress, ownerPlace;
+};
+
+report::ReportDefinition originListDefinition(const QString &name);
+
+// The print of the lines under the heading: run through the program's output
+// choice (controller(), request()) or onto a sink.
+class OriginListPrint
+{
+public:
+    OriginListPrint(const QString &name, const QList<report::Row> &rows, const OriginHeading &heading);
+    ~OriginListPrint();
+    OriginListPrint(const OriginListPrint &) = delete;
+    OriginListPrint &operator=(const OriginListPrint &) = delete;
+
+    report::ReportController &controller();
+    report::ReportRequest &request();
+    bool render(report::PageSink &sink);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace common

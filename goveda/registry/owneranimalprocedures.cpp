@@ -1,0 +1,175 @@
+#include "owneranimalprocedures.h"
+
+#include "holdingtable1.h"
+#include "owneranimals.h"
+#include "ownerorigins.h"
+
+#include "common/owners/originlist.h"
+#include "common/owners/ownerquery.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/VLASNICI.h"
+#include "goveda_dict/tables/GRLA.h"
+
+#include "platform/data/session.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/orderdialog.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace goveda {
+
+namespace {
+
+ui::ResponseCode printOwnerAnimals(const ui::ProcedureCall &call)
+{
+    // The query a list handed over is taken once, whatever the user answers.
+    const QString query = common::takeListQuery(*call.session);
+    const std::optional<QString> order = reportui::chooseOrder(OwnerAnimalsPrint::orders(), call.caller);
+    if (!order)
+        return ui::ResponseCode::Cancelled;
+    OwnerAnimalsPrint print(*call.session, *order, query, ui::AppState::instance().today());
+    return reportui::runReport(print.controller(), print.request(), call.caller);
+}
+
+bool checksEntered(const ui::ProcedureCall &call, const QString &buttons)
+{
+    return ui::MessageBox::show(u"Da li su uneti i podaci o kontroli osemenjavanja?"_s, u"Potvrda steonosti"_s,
+                                ui::MessageIcon::Question, buttons, 1, false, call.caller)
+           == 1;
+}
+
+// The land and organisation tables: the two questions, then the print.
+ui::ResponseCode printTable1(const ui::ProcedureCall &call, HoldingTable1 kind)
+{
+    const QString query = common::takeListQuery(*call.session);
+    HoldingTable1Options options;
+    options.today = ui::AppState::instance().today();
+    options.checksEntered = checksEntered(call, kind == HoldingTable1::Land ? u"&Yes|&No"_s : u"Da|Ne"_s);
+    options.youngStock = ui::MessageBox::show(u"Preuzmi i podmladak iz registra teladi?"_s, u"REGISTAR TELADI"_s,
+                                              ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, call.caller)
+                         == 1;
+    QString error;
+    const common::shows::Table1 table = readHoldingTable1(*call.session, kind, query, options, &error);
+    if (!error.isEmpty()) {
+        ui::MessageBox::show(u"Tabela 1 nije napravljena: "_s + error, QString(), ui::MessageIcon::Exclamation,
+                             u"&OK"_s, 1, false, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    return printHoldingTable1(*call.session, kind, table, call.caller);
+}
+
+ui::ResponseCode printChangeOfOwnerTable1(const ui::ProcedureCall &call)
+{
+    const QString query = common::takeListQuery(*call.session);
+    const std::optional<QString> order = reportui::chooseOrder({u"PO_RB na smotri"_s, u"PO_ID4"_s}, call.caller);
+    if (!order)
+        return ui::ResponseCode::Cancelled;
+    HoldingTable1Options options;
+    options.today = ui::AppState::instance().today();
+    options.order = order->trimmed().toUpper() == u"PO_ID4"_s ? common::shows::ChangeOfOwnerOrder::Cs4
+                                                              : common::shows::ChangeOfOwnerOrder::ShowNumber;
+    options.checksEntered = checksEntered(call, u"&Yes|&No"_s);
+    QString error;
+    const common::shows::Table1 table =
+        readHoldingTable1(*call.session, HoldingTable1::ChangeOfOwner, query, options, &error);
+    if (!error.isEmpty()) {
+        ui::MessageBox::show(u"Tabela 1 nije napravljena: "_s + error, QString(), ui::MessageIcon::Exclamation,
+                             u"&OK"_s, 1, false, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    return printHoldingTable1(*call.session, HoldingTable1::ChangeOfOwner, table, call.caller);
+}
+
+ui::ResponseCode printOrigins(const ui::ProcedureCall &call)
+{
+    QString error;
+    const QList<report::Row> rows = ownerOriginRows(*call.session, common::takeListQuery(*call.session), &error);
+    if (!error.isEmpty()) {
+        ui::MessageBox::show(u"Upit se ne može primeniti: "_s + error, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1,
+                             false, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    const ui::AppState &state = ui::AppState::instance();
+    const VLASNICI &owner = call.session->record<VLASNICI>();
+    common::OriginListPrint print(u"IspisGrlaRodoslov"_s, rows,
+                                  {state.setting(u"NAZIVFIRME"_s), state.setting(u"ADRESA"_s), state.setting(u"MESTO"_s),
+                                   owner.IME, owner.ADRESA, call.session->record<MESTA>().NAZIV});
+    return reportui::runReport(print.controller(), print.request(), call.caller);
+}
+
+// "IZBOR TABELE 1": the land or the change of owner; the list's query goes on to the one chosen.
+ui::ResponseCode chooseTable1(const ui::ProcedureCall &call)
+{
+    QDialog dialog(call.caller);
+    dialog.setObjectName(u"IzborTabele1"_s);
+    dialog.setWindowTitle(u"IZBOR TABELE 1"_s);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *group = new QGroupBox(u"Izbor vrste tabele"_s);
+    auto *choices = new QVBoxLayout(group);
+    auto *land = new QRadioButton(u"Zemljište"_s);
+    land->setObjectName(u"land"_s);
+    land->setChecked(true);
+    auto *change = new QRadioButton(u"Promena vlasnika"_s);
+    change->setObjectName(u"change"_s);
+    choices->addWidget(land);
+    choices->addWidget(change);
+    layout->addWidget(group);
+    auto *buttons = new QDialogButtonBox;
+    QPushButton *ok = buttons->addButton(u"OK"_s, QDialogButtonBox::AcceptRole);
+    ok->setObjectName(u"ok"_s);
+    ok->setToolTip(u"Accept operation"_s);
+    buttons->addButton(u"&Cancel"_s, QDialogButtonBox::RejectRole)->setObjectName(u"cancel"_s);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted) {
+        (void)common::takeListQuery(*call.session);
+        return ui::ResponseCode::Cancelled;
+    }
+    const QString print = land->isChecked() ? u"IspisTabele1"_s : u"IspisTabele1PV"_s;
+    return ui::ProcedureRegistry::program().call(print, ui::RequestCode::None, call, call.caller);
+}
+
+} // namespace
+
+void registerOwnerAnimalProcedures(ui::ProcedureRegistry &r)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    r.add(u"BrowseGRLAByGRL:Po_Vlasniku"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return (new OwnerAnimals(call, OwnerAnimals::Kind::Register))->execute();
+    });
+    r.add(u"VidiGrlaVlasnika"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return (new OwnerAnimals(call, OwnerAnimals::Kind::View))->execute();
+    });
+    r.add(u"IspisGrla_Vlasnik"_s, K::Report, S::CallersSession, &printOwnerAnimals);
+    r.add(u"NapomenaZaGrlo"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return ui::ListWindow::run(call, animalNoteDeclaration(call.session->record<GRLA>().IDG.trimmed()));
+    });
+    r.add(ui::FormWindow::procedure<UpdateRNAP>(u"UpdateRNAP"_s));
+    r.add(u"BrowsePIzvest"_s, K::ListWindow, S::OwnSession,
+          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, textSetsDeclaration()); });
+    r.add(ui::FormWindow::procedure<UpdatePIZVEST>(u"UpdatePIZVEST"_s));
+    r.add(u"IspisGrlaRodoslov"_s, K::Report, S::CallersSession, &printOrigins);
+    r.add(u"IzborTabele1"_s, K::PlainWindow, S::CallersSession, &chooseTable1);
+    r.add(u"IspisTabele1"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return printTable1(call, HoldingTable1::Land); });
+    r.add(u"IspisTabele1PV"_s, K::Report, S::CallersSession, &printChangeOfOwnerTable1);
+    r.add(u"IspisTabele1OOO"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return printTable1(call, HoldingTable1::Organisation); });
+}
+
+} // namespace goveda
