@@ -7,6 +7,7 @@
 #include "goveda/frame/govedaprocedures.h"
 #include "goveda/owners/procedures.h"
 #include "goveda/registry/procedures.h"
+#include "goveda/registry/herdprocedures.h"
 #include "goveda/reviews/procedures.h"
 #include "goveda/youngstock/procedures.h"
 
@@ -25,6 +26,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerCalvingProcedures(registry);
     registerReviewProcedures(registry);
     registerYoungStockProcedures(registry);
+    registerHerdChangeProcedures(registry);
 }
 
 } // namespace goveda
