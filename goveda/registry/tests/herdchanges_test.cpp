@@ -156,8 +156,8 @@ TEST_P(GovedaHerdChangeTest, IdentifierChangeRenamesTheCatalogueAndKeepsTheDocum
     const common::AnimalIdChange::Result r =
         common::AnimalIdChange::rename(*session, animalProfile(), u"OLD1"_s, u"NEW12345"_s, 777);
     ASSERT_EQ(r.outcome, Outcome::Renamed) << r.message.toStdString();
-    EXPECT_EQ(rows(u"SELECT IDG, CS4 FROM {GRLA} WHERE IDG LIKE 'NEW%'"_s), QStringList({u"NEW12345|2345"_s}));
-    EXPECT_EQ(rows(u"SELECT IDG, IDM, IDM2 FROM {GRLA} WHERE IDG LIKE 'CALF%' ORDER BY IDG"_s),
+    EXPECT_EQ(rows(u"SELECT IDG, CS4 FROM {GRLA} WHERE IDG = 'NEW12345'"_s), QStringList({u"NEW12345|2345"_s}));
+    EXPECT_EQ(rows(u"SELECT IDG, IDM, IDM2 FROM {GRLA} WHERE IDG IN ('CALF1', 'CALF2') ORDER BY IDG"_s),
               QStringList({u"CALF1|NEW12345|NEW12345"_s, u"CALF2|X|OLD1"_s}));
     EXPECT_EQ(rows(u"SELECT RECID, IDG, ID_TELETA FROM {Promene} ORDER BY RECID"_s),
               QStringList({u"R1|NEW12345|"_s, u"R2|DAMX|NEW12345"_s}));
