@@ -6,7 +6,10 @@
 // breed of the calf's majority gene, and the owners engine's profile of a
 // whole herd's change of owner (FLAG_PROMENA stays, the events on request).
 
+#include "goveda_dict/tables/PEDN.h"
+
 #include "common/owners/ownerprofile.h"
+#include "common/registry/ownerchangerequest.h"
 #include "common/registry/registerbatches.h"
 #include "common/registry/takeover.h"
 
@@ -30,5 +33,8 @@ common::KinshipMarks markCalvingKinship(data::Session &session);
 data::Result writeMajorityBreeds(data::Session &session, int *rows = nullptr);
 
 const common::OwnerProfile &herdMoveProfile();
+
+// The pedigree order's head as the request for a change of owner prints it.
+common::PedigreeOrderHead pedigreeOrderHead(const PEDN &order);
 
 } // namespace goveda

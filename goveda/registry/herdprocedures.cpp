@@ -6,12 +6,17 @@
 
 #include "goveda_dict/tables/AVlasnici.h"
 #include "goveda_dict/tables/HIDOVI.h"
+#include "goveda_dict/tables/PEDN.h"
+#include "goveda_dict/tables/PEDS.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "common/registry/ownerchangewindow.h"
 #include "common/registry/registrywindows.h"
 
 #include "platform/data/session.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
@@ -88,6 +93,16 @@ void registerHerdChangeProcedures(ui::ProcedureRegistry &r)
           [](const ui::ProcedureCall &call) { return listOf(call, eventsListDeclaration()); });
     r.add(u"VratiIzlucenaGrla"_s, K::PlainWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return (new common::ReturnCulledWindow(call, animalProfile()))->execute();
+    });
+    // The items of the pedigree order in the caller's PEDN buffer.
+    r.add(u"IspisPromenaVlasnika"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        if (!call.session)
+            return ui::ResponseCode::Cancelled;
+        const ui::AppState &state = ui::AppState::instance();
+        common::OwnerChangeRequestPrint print(*call.session, PEDS::def(), PEDS::Field::BROJ, PEDS::Field::RB,
+                                              pedigreeOrderHead(call.session->record<PEDN>()),
+                                              state.setting(u"NAZIVFIRME"_s), state.setting(u"MESTO"_s));
+        return reportui::runReport(print.controller(), print.request(), call.caller);
     });
     r.add(u"ProveriIncest"_s, K::Process, S::OwnSession, &checkKinship);
     r.add(u"UpisiVecinskiGen"_s, K::Process, S::OwnSession, &fillMajorityBreeds);

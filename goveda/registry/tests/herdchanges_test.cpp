@@ -13,6 +13,8 @@
 #include "goveda_dict/tables/LECENJE.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Osemen.h"
+#include "goveda_dict/tables/PEDN.h"
+#include "goveda_dict/tables/PEDS.h"
 #include "goveda_dict/tables/PRIPUST.h"
 #include "goveda_dict/tables/Podmlad.h"
 #include "goveda_dict/tables/Promene.h"
@@ -33,6 +35,8 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
 #include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;
@@ -428,6 +432,47 @@ TEST_P(GovedaHerdChangeTest, MajorityGeneAndReturnOfCulledAnimals)
               QStringList({u"C0|Ž|0||4"_s, u"C1|Ž|0||4"_s, u"C2|Ž|0||4"_s, u"C3|I|501||4"_s, u"L0|Ž|500||4"_s}));
 }
 
+// ---- the request for a change of owner on pedigrees ----
+
+TEST_P(GovedaHerdChangeTest, OwnerChangeRequestPrintsTheOrdersItemsInCyrillic)
+{
+    const auto item = [&](quint32 order, quint16 number, const QString &id, const QString &newOwner) {
+        ASSERT_TRUE(datatest::insertRow<PEDS>(*session, [&](PEDS &p) {
+            p.BROJ = order;
+            p.RB = number;
+            p.ID = id;
+            p.NAZIV_O = u"Petar Petrović  "_s;
+            p.MESTO_O = u"Čačak"_s;
+            p.NAZIV_V = newOwner;
+            p.MESTO_V = newOwner.isEmpty() ? QString() : u"Valjevo"_s;
+        }));
+    };
+    item(5, 2, u"RS002"_s, QString());   // no new owner: the line shows a single ","
+    item(5, 1, u"RS001"_s, u"Marko"_s);
+    item(6, 1, u"RS999"_s, u"Other"_s);   // another order
+    PEDN order;
+    order.BROJ = 5;
+    order.BROJGRLA = 2;
+    order.RASA = u"Angus   "_s;
+    order.NAZIV_FAK = u"Zadruga"_s;
+    order.PIB_FAK = u"101"_s;
+    order.NAZIV_PED = u"Marko"_s;
+    common::OwnerChangeRequestPrint print(*session, PEDS::def(), PEDS::Field::BROJ, PEDS::Field::RB,
+                                          pedigreeOrderHead(order), u"OOO Morava"_s, u"Kraljevo"_s);
+    report::TextRenderer out;
+    print.controller().setFixedOutput(&out);
+    ASSERT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
+    const QString text = out.text();
+    for (const QString &expected : {u"ЗАХТЕВ"_s, u"ЗА ПРОМЕНУ ВЛАСНИКА НА ПЕДИГРЕУ"_s,
+                                    u"Молимо вас да извршите промену власника за 2 грла говеда Angus расе"_s,
+                                    u"OOO Morava"_s, u"Petar Petrović,Čačak"_s, u"Marko,Valjevo"_s, u"ПИБ: 101"_s,
+                                    u"ДОСТАВИТИ:"_s, u"Strana"_s})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+    EXPECT_LT(text.indexOf(u"RS001"_s), text.indexOf(u"RS002"_s));
+    EXPECT_FALSE(text.contains(u"RS999"_s));
+    EXPECT_EQ(common::OwnerChangeRequestPrint::nameAndPlace(QString(), QString()), u","_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaHerdChangeTest, HB_ENGINES);
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaTakeOverTest, HB_ENGINES);
 
@@ -458,7 +503,7 @@ TEST(GovedaHerdChanges, EveryProcedureIsRegistered)
     for (const char *name : {"PromenaCS", "BrowseRemark", "IspisRemarkiranih", "PromenaVlasnika", "IzborVlasnika1",
                              "IzborVlasnika2", "UvozGrlaizOOO", "BrowseHIDovi", "UpdateHIDOVI", "BrowseHIDbrojeva",
                              "IspisSpiskaHidova", "UpisHIDova", "SvePromene", "VratiIzlucenaGrla", "ProveriIncest",
-                             "UpisiVecinskiGen"})
+                             "UpisiVecinskiGen", "IspisPromenaVlasnika"})
         EXPECT_TRUE(registry.contains(QString::fromLatin1(name))) << name;
     EXPECT_EQ(HerdListPrint::orders(HerdListPrint::Kind::Retagged),
               QStringList({u"PO PRVOM CSu"_s, u"PO DRUGOM CSu"_s, u"PO DATUMU"_s}));
