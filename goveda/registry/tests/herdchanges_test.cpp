@@ -26,7 +26,10 @@
 #include "goveda_dict/tables/YYPROMENE.h"
 #include "goveda_dict/tables/ZAHTEVHBS.h"
 
+#include "windowdriver.h"
+
 #include "common/calvings/calvingsave.h"
+#include "common/registry/ownerchangewindow.h"
 #include "common/owners/ownerengine.h"
 #include "common/registry/animalidchange.h"
 #include "common/registry/registerbatches.h"
@@ -37,7 +40,17 @@
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -473,7 +486,116 @@ TEST_P(GovedaHerdChangeTest, OwnerChangeRequestPrintsTheOrdersItemsInCyrillic)
     EXPECT_EQ(common::OwnerChangeRequestPrint::nameAndPlace(QString(), QString()), u","_s);
 }
 
+// ---- the windows, as the user drives them ----
+
+class GovedaHerdWindowTest : public GovedaTakeOverTest
+{
+protected:
+    void SetUp() override
+    {
+        GovedaTakeOverTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Goveda"_s);
+        state->setOrganisationNumber(7);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
+        ui::ProcedureRegistry mine;
+        registerHerdChangeProcedures(mine);
+        names = mine.names();
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        registerHerdChangeProcedures(ui::ProcedureRegistry::program());
+        forms = newSession();
+        ASSERT_TRUE(forms->connect());
+        ui::MessageBox::setResponder([this](const ui::MessageRequest &r) {
+            told << r.text;
+            return r.caption == u"DUPLI ID"_s || r.caption == u"PROMENA VLASNIKA"_s ? r.defaultButton : 1;
+        });
+    }
+    void TearDown() override
+    {
+        ui::MessageBox::setResponder({});
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        forms.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        GovedaTakeOverTest::TearDown();
+    }
+    ui::ResponseCode call(const QString &name)
+    {
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = forms;
+        return ui::ProcedureRegistry::program().call(name, ui::RequestCode::None, caller, nullptr);
+    }
+
+    std::shared_ptr<data::Session> forms;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    QStringList names;
+    QStringList told;
+};
+
+// The code as the user got it; a missing holding is refused first; the
+// animal present is asked about ("Ne" the default) and counted as present.
+TEST_P(GovedaHerdWindowTest, TakeOverWindowAsksAndCountsExactly)
+{
+    int attempts = 0;
+    std::function<void()> fill = [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, fill);
+            return;
+        }
+        dialog->findChild<QLineEdit *>(u"code"_s)->setText(common::issuedCode(QString::fromLatin1(kCode)));
+        dialog->findChild<QLineEdit *>(u"owner"_s)->setText(u"0002"_s);
+        dialog->findChild<QLineEdit *>(u"holding"_s)->setText(++attempts == 1 ? QString() : u"RS777"_s);
+        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+            if (b->text() == u"&OK"_s)
+                b->click();
+        if (attempts == 1)
+            QTimer::singleShot(0, fill);
+    };
+    QTimer::singleShot(0, fill);
+    EXPECT_EQ(call(u"UvozGrlaizOOO"_s), ui::ResponseCode::Completed);
+    EXPECT_EQ(told, QStringList({u"Nisu uneti podaci o novom vlasniku i HIDu!"_s,
+                                 u"Grlo:S1 vec postoji u bazi, zelite li preuzeti uvezene podatke?"_s,
+                                 u"Preuzeto je 3 grla.  Postoje u bazi od pre 1 !"_s}));
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE HID = 'RS777'"_s), QStringList({u"3"_s}));
+}
+
+// "Ne" is the default of the events' question: the animals move, their events stay.
+TEST_P(GovedaHerdWindowTest, OwnerChangeWindowRefusesThenMovesWithoutEvents)
+{
+    exec(u"UPDATE {GRLA} SET SH_VLASNIKA = '0001'"_s);
+    event(u"R1"_s, u"S1"_s, 10);
+    const auto act = [&](const QString &from, const QString &to) {
+        return uitest::callAndAct<common::OwnerChangeWindow>(
+            u"PromenaVlasnika"_s,
+            [&](common::OwnerChangeWindow &w) {
+                w.currentOwner()->setText(from);
+                w.newOwner()->setText(to);
+                w.transfer();
+            },
+            [&] { return call(u"PromenaVlasnika"_s); });
+    };
+    act(u"0001"_s, u"0001"_s);
+    EXPECT_EQ(told, QStringList({common::OwnerEngine::sameOwnerText()}));
+    told.clear();
+    EXPECT_EQ(act(u"0001"_s, u"0002"_s), ui::ResponseCode::Completed);
+    EXPECT_EQ(told, QStringList({u"Prenos i teladi iz registra?"_s, u"Preneto je 1 grla."_s}));
+    EXPECT_EQ(rows(u"SELECT IDG, SH_VLASNIKA FROM {GRLA}"_s), QStringList({u"S1|0002"_s}));
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {Promene}"_s), QStringList({u"0001"_s}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaHerdChangeTest, HB_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaHerdWindowTest, HB_ENGINES);
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaTakeOverTest, HB_ENGINES);
 
 TEST(GovedaHerdChanges, EventsListRefusesCalvingsOnOrBeforeTheLock)
