@@ -192,6 +192,26 @@ void ReturnCulledWindow::run()
     finish(r ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
 }
 
+// ---- UpdateHIDOVI ----
+
+void offerHoldingWrite(data::Session &session, const AnimalProfile &kind, const QString &owner, const QString &hid,
+                       QWidget *parent, bool asQuestion)
+{
+    const int answer = ui::MessageBox::show(QStringLiteral("Upis HID brojeva?"), QStringLiteral("UPIS HIDOVA"),
+                                            asQuestion ? ui::MessageIcon::Question : ui::MessageIcon::Exclamation,
+                                            QStringLiteral("Za sva grla|Za grla koja nemaju HID|Odustani"), 3, false, parent);
+    if (answer != 1 && answer != 2)
+        return;
+    const data::Result r = writeHolding(session, kind, owner, hid,
+                                        answer == 1 ? HoldingTarget::AllAnimals : HoldingTarget::AnimalsWithoutOne);
+    if (r)
+        ui::MessageBox::show(QStringLiteral("Uspesno su upisani HID brojevi."), QString(), ui::MessageIcon::Information,
+                             QStringLiteral("&OK"), 1, false, parent);
+    else
+        tell(QStringLiteral("%1%2%3").arg(r.code()).arg(answer == 1 ? QStringLiteral("#A ") : QStringLiteral("#B "), r.text()),
+             parent);
+}
+
 // ---- UvozGrlaizOOO ----
 
 namespace {

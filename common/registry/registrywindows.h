@@ -92,4 +92,12 @@ struct TakeOverWindowDeclaration
 
 ui::ResponseCode runTakeOverWindow(const ui::ProcedureCall &call, const TakeOverWindowDeclaration &declaration);
 
+// After a changed holding was saved with "UPIS HIDa za sva grla" ticked: asks
+// "Upis HID brojeva?" ("Za sva grla", "Za grla koja nemaju HID", "Odustani")
+// and writes `hid` into the owner's animals as answered, telling the outcome
+// ("#A " or "#B " and the driver's text on a failure). `asQuestion`: the
+// question's icon is the question mark (else the exclamation mark).
+void offerHoldingWrite(data::Session &session, const AnimalProfile &kind, const QString &owner, const QString &hid,
+                       QWidget *parent, bool asQuestion = false);
+
 } // namespace common

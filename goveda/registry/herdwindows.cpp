@@ -11,7 +11,9 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "common/calvings/calvingsave.h"
+#include "common/registry/listprintcolumns.h"
 #include "common/registry/registerbatches.h"
+#include "common/registry/registrywindows.h"
 
 #include "platform/core/clock.h"
 #include "platform/data/error.h"
@@ -174,20 +176,8 @@ bool UpdateHIDOVI::save()
         return false;
     if (formRequest() != ui::RequestCode::Change || !m_write->isChecked())
         return true;
-    const int answer = ui::MessageBox::show(u"Upis HID brojeva?"_s, u"UPIS HIDOVA"_s, ui::MessageIcon::Question,
-                                            u"Za sva grla|Za grla koja nemaju HID|Odustani"_s, 3, false, window());
-    if (answer != 1 && answer != 2)
-        return true;
     const HIDOVI &h = record();
-    const data::Result r = common::writeHolding(*session(), animalProfile(), h.SH_VLASNIKA, h.HID,
-                                                answer == 1 ? common::HoldingTarget::AllAnimals
-                                                            : common::HoldingTarget::AnimalsWithoutOne);
-    if (r)
-        ui::MessageBox::show(u"Uspesno su upisani HID brojevi."_s, QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
-                             false, window());
-    else
-        ui::MessageBox::show(QString::number(r.code()) + (answer == 1 ? u"#A "_s : u"#B "_s) + r.text(), QString(),
-                             ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+    common::offerHoldingWrite(*session(), animalProfile(), h.SH_VLASNIKA, h.HID, window(), true);
     return true;
 }
 
@@ -195,41 +185,17 @@ bool UpdateHIDOVI::save()
 
 namespace {
 
-using report::Item;
-
 report::ColumnReport retaggedPrint()
 {
-    return {.name = u"IspisRemarkiranih"_s,
-            .header = {Item::text(0, 0, ui::AppState::instance().setting(u"NAZIVFIRME"_s).left(45)),
-                       report::titleText(80, 10, u"SPISAK REMARKIRANIH GRLA"_s)},
-            .columns = {{u"STARI ID"_s, u"ID1"_s, u"@s14"_s, 0},
-                        {u"NOVI ID"_s, u"ID2"_s, u"@s14"_s, 30},
-                        {u"DATUM"_s, u"DATUM"_s, u"@D5"_s, 60}},
-            .footer = report::pageNumberFooter(u"Strana"_s, 14),
-            .orders = {{.name = u"PO PRVOM CSu"_s, .columns = {{0, REMARK::Field::ID1}}},
-                       {.name = u"PO DRUGOM CSu"_s, .columns = {{0, REMARK::Field::ID2}}},
-                       {.name = u"PO DATUMU"_s, .columns = {{0, REMARK::Field::DATUM}}}}};
+    return common::retaggedListPrint(animalProfile(), ui::AppState::instance().setting(u"NAZIVFIRME"_s).left(45), u"@s14"_s);
 }
 
 report::ColumnReport holdingsPrint()
 {
     ui::AppState &state = ui::AppState::instance();
-    const data::View::OrderColumn hid{0, HIDOVI::Field::HID};
-    const data::View::OrderColumn owner{1, VLASNICI::Field::IME};
-    return {.name = u"IspisSpiskaHidova"_s,
-            .orientation = QPageLayout::Landscape,
-            .header = {Item::text(0, 0, state.setting(u"NAZIVFIRME"_s)), Item::text(0, 4, state.setting(u"ADRESA"_s)),
-                       Item::text(0, 8, state.setting(u"MESTO"_s)), report::titleText(80, 10, u"SPISAK HID BROJEVA"_s)},
-            .columns = {{u"ŠIFRA"_s, u"SH_VLASNIKA"_s, u"@s4"_s, 0},        {u"BPG"_s, u"VLA:BPG"_s, u"@s12"_s, 12},
-                        {u"NAZIV VLASNIKA"_s, u"VLA:IME"_s, u"@s25"_s, 35}, {u"ADRESA"_s, u"VLA:ADRESA"_s, u"@s25"_s, 75},
-                        {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 115},       {u"HID"_s, u"HID"_s, u"@s12"_s, 155},
-                        {u"ADRESA"_s, u"HIDADRESA"_s, u"@s50"_s, 180},      {u"MESTO"_s, u"HIDMESTO"_s, u"@s50"_s, 230}},
-            .footer = report::dateTimeFooter(state.today(), state.clock().now().time()),
-            .orders = {{.name = u"PO HIDu"_s, .columns = {hid}},
-                       {.name = u"PO BPGu"_s, .columns = {{1, VLASNICI::Field::BPG}, hid}},
-                       {.name = u"PO VLASNIKU"_s, .columns = {owner, hid}},
-                       {.name = u"PO MESTU HIDa"_s, .columns = {{0, HIDOVI::Field::HIDMESTO}, owner, hid}},
-                       {.name = u"PO MESTU BPGa"_s, .columns = {{2, MESTA::Field::NAZIV}, owner, hid}}}};
+    return common::holdingsListPrint(holdingTables(), {VLASNICI::Field::BPG, VLASNICI::Field::IME, MESTA::Field::NAZIV},
+                                     state.setting(u"NAZIVFIRME"_s), state.setting(u"ADRESA"_s), state.setting(u"MESTO"_s),
+                                     state.today(), state.clock().now().time());
 }
 
 report::ColumnReport herdPrintColumns(HerdListPrint::Kind kind)
