@@ -9,7 +9,11 @@
 #include "goveda/herdbook/procedures.h"
 #include "goveda/owners/procedures.h"
 #include "goveda/registry/procedures.h"
+<<<<<<< HEAD
 #include "goveda/registry/owneranimalprocedures.h"
+=======
+#include "goveda/registry/herdprocedures.h"
+>>>>>>> g50
 #include "goveda/reviews/procedures.h"
 #include "goveda/youngstock/procedures.h"
 
@@ -29,11 +33,15 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerReviewProcedures(registry);
     registerYoungStockProcedures(registry);
 <<<<<<< HEAD
+<<<<<<< HEAD
     registerCertificateProcedures(registry);
     registerHerdBookProcedures(registry);
 =======
     registerOwnerAnimalProcedures(registry);
 >>>>>>> g49
+=======
+    registerHerdChangeProcedures(registry);
+>>>>>>> g50
 }
 
 } // namespace goveda

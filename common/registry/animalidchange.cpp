@@ -32,12 +32,18 @@ QString column(const data::TableDef &table, int field)
 // another table, and every relation of another table to the animal table that
 // links one of its columns to the identifier. Only tables of the
 // organisation's own database count (the central databases keep what was sent
-// under the old identifier) and no work tables.
+// under the old identifier) and no work tables. A program that names its
+// columns in its profile gets those.
 std::vector<std::pair<const data::TableDef *, int>> identifierColumns(const AnimalProfile &kind)
 {
     const data::Dictionary &dict = *kind.dictionary;
     const data::TableDef &animals = *kind.animals;
     std::vector<std::pair<const data::TableDef *, int>> columns;
+    if (!kind.renamedColumns.empty()) {
+        for (const AnimalProfile::RenamedColumn &c : kind.renamedColumns)
+            columns.emplace_back(c.table, c.field);
+        return columns;
+    }
     std::set<std::pair<int, int>> seen;
     auto add = [&](const data::TableDef &t, int field) {
         if (t.aliasOf >= 0 || t.workTable || t.kind != data::TableKind::Sql || t.index == animals.index)

@@ -4,6 +4,8 @@
 // records re-tagging, and the central breed table. Each program fills one from
 // its own dictionary; an engine reads and writes the animals only through it.
 
+#include <vector>
+
 namespace data {
 struct Dictionary;
 struct TableDef;
@@ -47,6 +49,16 @@ struct AnimalProfile
     int retagOld = -1;
     int retagNew = -1;
     int retagDate = -1;
+
+    // The columns of other tables that follow the animal when its identifier
+    // changes (table, field). Empty: every column that a relation of the
+    // dictionary links to the identifier, in the organisation's own tables.
+    struct RenamedColumn
+    {
+        const data::TableDef *table = nullptr;
+        int field = -1;
+    };
+    std::vector<RenamedColumn> renamedColumns;
 
     // The central list of breeds the organisation's breeds are linked to.
     const data::TableDef *centralBreeds = nullptr;

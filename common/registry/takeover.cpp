@@ -264,9 +264,10 @@ private:
                 if (data::Result r = writeAnimal(herd, row, exists); !r)
                     return r;
             }
-            // Written, or kept on "Ne": either way the animal is taken over
-            // and gets the rows it lacks.
-            ++out.takenOver;
+            // Written, or kept on "Ne": either way the animal gets the rows it
+            // lacks; a kept one counts as taken over where the program says so.
+            if (!exists || replace || d.keptCountsAsTakenOver)
+                ++out.takenOver;
             if (request.progress)
                 request.progress(out.underCode, out.takenOver);
             for (size_t i = 0; i < d.tables.size(); ++i) {

@@ -85,6 +85,10 @@ struct TakeOverDeclaration
     QStringList revivingWayBeginnings;
 
     std::vector<TakeOverTable> tables;
+
+    // Whether an animal already present and kept on "Ne" counts as taken
+    // over too (it counts as already present either way).
+    bool keptCountsAsTakenOver = true;
 };
 
 struct TakeOverRequest
@@ -106,7 +110,7 @@ struct TakeOverResult
     data::Result result;
     bool ownerMove = false;    // the code was this organisation's own: animals moved in place
     int underCode = 0;         // animals handed over under the code
-    int takenOver = 0;         // animals taken over: written (inserted, replaced, moved) or kept on "Ne"
+    int takenOver = 0;         // animals taken over: written (inserted, replaced, moved), or kept on "Ne" (see the declaration)
     int alreadyPresent = 0;    // animals that were in the register before
     std::vector<int> rows;     // rows copied into each declared table, in declaration order
 };

@@ -3,6 +3,7 @@
 // VLASNIKA", the deletion of an owner with his animals, the work-sheet remark
 // "UNOS NAPOMENE" and the lookup of an animal by its name.
 
+#include "common/registry/ownerchangewindow.h"
 #include "platform/ui/windowcontroller.h"
 
 // windowcontroller.h's inline accessors need QWidget complete.
@@ -15,33 +16,13 @@ namespace data { class Session; }
 
 namespace krave {
 
-// "PROMENA VLASNIKA": every live animal of the current owner to the new one.
-class ChangeOfOwnerWindow : public ui::WindowController
+// "PROMENA VLASNIKA": every live animal of the current owner to the new one
+// (the window of common/registry over Krave's owner profile).
+class ChangeOfOwnerWindow : public common::OwnerChangeWindow
 {
     Q_OBJECT
 public:
     explicit ChangeOfOwnerWindow(const ui::ProcedureCall &call);
-
-    QLineEdit *currentOwner() const { return m_first; }
-    QLineEdit *newOwner() const { return m_second; }
-    QLabel *currentName() const { return m_firstName; }
-    QLabel *newName() const { return m_secondName; }
-    // OK as the button does it; true when the animals were moved.
-    bool transfer();
-    int moved() const { return m_moved; }
-
-protected:
-    int startup() override;
-
-private:
-    bool accept(bool first);
-    bool pick(bool first);
-
-    QLineEdit *m_first = nullptr;
-    QLineEdit *m_second = nullptr;
-    QLabel *m_firstName = nullptr;
-    QLabel *m_secondName = nullptr;
-    int m_moved = 0;
 };
 
 // BrisanjeVlasnika: the owner in the session's VLASNICI buffer with all his

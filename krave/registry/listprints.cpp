@@ -3,6 +3,8 @@
 #include "animallistquery.h"
 #include "smalllists.h"
 
+#include "common/registry/listprintcolumns.h"
+#include "krave/dictionary/cowprofile.h"
 #include "krave_dict/tables/BOKSOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"
@@ -27,21 +29,12 @@ namespace krave {
 namespace {
 
 using report::Item;
-using OC = data::View::OrderColumn;
 
 QString firm() { return ui::AppState::instance().setting(u"NAZIVFIRME"_s); }
 
 report::ColumnReport retagged()
 {
-    return {.name = u"IspisRemarkiranih"_s,
-            .header = {Item::text(0, 0, firm()), report::titleText(80, 10, u"SPISAK REMARKIRANIH GRLA"_s)},
-            .columns = {{u"STARI ID"_s, u"ID1"_s, u"@s13"_s, 0},
-                        {u"NOVI ID"_s, u"ID2"_s, u"@s13"_s, 30},
-                        {u"DATUM"_s, u"DATUM"_s, u"@D5"_s, 60}},
-            .footer = report::pageNumberFooter(u"Strana"_s, 14),
-            .orders = {{.name = u"PO PRVOM CSu"_s, .columns = {{0, REMARK::Field::ID1}}},
-                       {.name = u"PO DRUGOM CSu"_s, .columns = {{0, REMARK::Field::ID2}}},
-                       {.name = u"PO DATUMU"_s, .columns = {{0, REMARK::Field::DATUM}}}}};
+    return common::retaggedListPrint(cowProfile(), firm(), u"@s13"_s);
 }
 
 report::ColumnReport pens()
@@ -75,22 +68,13 @@ report::ColumnReport penAnimals(const BOKSOVI &pen, qint32 today)
 report::ColumnReport holdings()
 {
     ui::AppState &state = ui::AppState::instance();
-    const OC hid{0, HIDOVI::Field::HID};
-    const OC owner{1, VLASNICI::Field::IME};
-    return {.name = u"IspisSpiskaHidova"_s,
-            .orientation = QPageLayout::Landscape,
-            .header = {Item::text(0, 0, firm()), Item::text(0, 4, state.setting(u"ADRESA"_s)),
-                       Item::text(0, 8, state.setting(u"MESTO"_s)), report::titleText(80, 10, u"SPISAK HID BROJEVA"_s)},
-            .columns = {{u"ŠIFRA"_s, u"SH_VLASNIKA"_s, u"@s4"_s, 0},        {u"BPG"_s, u"VLA:BPG"_s, u"@s12"_s, 12},
-                        {u"NAZIV VLASNIKA"_s, u"VLA:IME"_s, u"@s25"_s, 35}, {u"ADRESA"_s, u"VLA:ADRESA"_s, u"@s25"_s, 75},
-                        {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 115},       {u"HID"_s, u"HID"_s, u"@s12"_s, 155},
-                        {u"ADRESA"_s, u"HIDADRESA"_s, u"@s50"_s, 180},      {u"MESTO"_s, u"HIDMESTO"_s, u"@s50"_s, 230}},
-            .footer = report::dateTimeFooter(state.today(), state.clock().now().time()),
-            .orders = {{.name = u"PO HIDu"_s, .columns = {hid}},
-                       {.name = u"PO BPGu"_s, .columns = {{1, VLASNICI::Field::BPG}, hid}},
-                       {.name = u"PO VLASNIKU"_s, .columns = {owner, hid}},
-                       {.name = u"PO MESTU HIDa"_s, .columns = {{0, HIDOVI::Field::HIDMESTO}, owner, hid}},
-                       {.name = u"PO MESTU BPGa"_s, .columns = {{2, MESTA::Field::NAZIV}, owner, hid}}}};
+    common::HoldingTables t;
+    t.holdings = &HIDOVI::def();
+    t.holdingId = HIDOVI::Field::HID;
+    t.holdingPlace = HIDOVI::Field::HIDMESTO;
+    return common::holdingsListPrint(t, {VLASNICI::Field::BPG, VLASNICI::Field::IME, MESTA::Field::NAZIV}, firm(),
+                                     state.setting(u"ADRESA"_s), state.setting(u"MESTO"_s), state.today(),
+                                     state.clock().now().time());
 }
 
 report::ColumnReport declaration(ListPrint::Kind kind, const BOKSOVI &pen, qint32 today)

@@ -10,6 +10,7 @@
 #include "registryprocedures_p.h"
 
 #include "common/frame/copiesdialog.h"
+#include "krave/dictionary/cowprofile.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/daynumber.h"
@@ -116,139 +117,14 @@ ui::ResponseCode runAnimalExport(ui::WindowController &caller, const data::Condi
     }, caller.window());
 }
 
-// ---- PromenaCS ----
-
-namespace {
-QString &rememberedOldId()
-{
-    static QString id;
-    return id;
-}
-QString &rememberedNewId()
-{
-    static QString id;
-    return id;
-}
-} // namespace
+// ---- PromenaCS, VratiIzlucenaGrla ----
 
 AnimalIdChangeWindow::AnimalIdChangeWindow(const ui::ProcedureCall &call)
-    : ui::WindowController(call, ui::ProcedureKind::PlainWindow)
+    : common::AnimalIdChangeWindow(call, cowProfile(), {})
 {
 }
 
-int AnimalIdChangeWindow::startup()
-{
-    setWindowTitle(QStringLiteral("PROMENA ID BROJA"));
-    auto *w = new QWidget;
-    m_old = new QLineEdit(rememberedOldId(), w);
-    m_old->setObjectName(QStringLiteral("old"));
-    m_old->setMaxLength(13);
-    m_new = new QLineEdit(rememberedNewId(), w);
-    m_new->setObjectName(QStringLiteral("new"));
-    m_new->setMaxLength(13);
-    auto *pick = ui::namedButton(QStringLiteral("..."), QStringLiteral("pick"), w);
-    m_ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), w);
-    auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), w);
-    auto *form = new QFormLayout;
-    auto *oldRow = new QHBoxLayout;
-    oldRow->addWidget(m_old);
-    oldRow->addWidget(pick);
-    form->addRow(QStringLiteral("STARI ID"), oldRow);
-    form->addRow(QStringLiteral("NOVI ID"), m_new);
-    auto *buttons = ui::buttonRow({m_ok, cancel});
-    auto *layout = new QVBoxLayout(w);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
-    setWidget(w);
-    connect(pick, &QPushButton::clicked, this, [this] { pickOld(); });
-    connect(m_old, &QLineEdit::editingFinished, this, [this] { checkOld(); });
-    connect(m_ok, &QPushButton::clicked, this, [this] { rename(); });
-    finishOn(cancel, ui::ResponseCode::Cancelled);
-    return 0;
-}
-
-void AnimalIdChangeWindow::pickOld()
-{
-    if (callProcedure(QStringLiteral("BrowseGrla"), ui::RequestCode::Select) == ui::ResponseCode::Completed)
-        m_old->setText(session()->record<GRLA>().IDG);
-}
-
-void AnimalIdChangeWindow::checkOld()
-{
-    const QString id = m_old->text().trimmed();
-    if (id.isEmpty())
-        return;
-    GRLA &g = session()->record<GRLA>();
-    g.IDG = id;
-    data::TableAccess &a = session()->access<GRLA>();
-    if (a.open() && a.fetch(GRLA::Key::Po_IDG))
-        return;
-    pickOld();
-}
-
-ui::ResponseCode AnimalIdChangeWindow::rename()
-{
-    rememberedOldId() = m_old->text();
-    rememberedNewId() = m_new->text();
-    m_ok->setEnabled(false);
-    ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, window());
-    progress.setWindowTitle(QStringLiteral("PROMENA CSa U TOKU..."));
-    progress.show();
-    QApplication::processEvents();
-    const AnimalIdChange::Result r =
-        AnimalIdChange::rename(*session(), m_old->text(), m_new->text(), ui::AppState::instance().today());
-    progress.close();
-    m_lastOutcome = int(r.outcome);
-    if (!r.message.isEmpty())
-        ui::MessageBox::show(r.message, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, window());
-    if (r.outcome == AnimalIdChange::Outcome::Blank) {
-        m_ok->setEnabled(true);
-        return ui::ResponseCode::None;
-    }
-    finish(r.outcome == AnimalIdChange::Outcome::Renamed ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
-    return response();
-}
-
-// ---- VratiIzlucenaGrla ----
-
-ReturnCulledWindow::ReturnCulledWindow(const ui::ProcedureCall &call)
-    : ui::WindowController(call, ui::ProcedureKind::PlainWindow)
-{
-}
-
-int ReturnCulledWindow::startup()
-{
-    setWindowTitle(QStringLiteral("Vrati greškom izlučena grla"));
-    auto *w = new QWidget;
-    m_day = new QLineEdit(dateText(ui::AppState::instance().today()), w);
-    m_day->setObjectName(QStringLiteral("day"));
-    m_bar = new QProgressBar(w);
-    m_bar->setRange(0, 2);
-    m_bar->setValue(0);
-    auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), w);
-    auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), w);
-    auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Datum izlučenja:"), m_day);
-    auto *buttons = ui::buttonRow({cancel, ok});
-    auto *layout = new QVBoxLayout(w);
-    layout->addLayout(form);
-    layout->addWidget(m_bar);
-    layout->addLayout(buttons);
-    setWidget(w);
-    connect(ok, &QPushButton::clicked, this, [this] { run(); });
-    finishOn(cancel, ui::ResponseCode::Cancelled);
-    return 0;
-}
-
-void ReturnCulledWindow::run()
-{
-    m_bar->setValue(1);
-    const data::Result r = RegisterBatch::returnCulled(*session(), readDate(m_day->text()));
-    if (!r)
-        ui::MessageBox::show(QStringLiteral("%1# %2").arg(r.code()).arg(r.text()), QString(), ui::MessageIcon::Exclamation,
-                             QStringLiteral("&OK"), 1, false, window());
-    finish(r ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
-}
+ReturnCulledWindow::ReturnCulledWindow(const ui::ProcedureCall &call) : common::ReturnCulledWindow(call, cowProfile()) {}
 
 // ---- OdrediPeriodKop ----
 

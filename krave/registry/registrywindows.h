@@ -2,6 +2,7 @@
 // The registry's small windows (see registrywindows.cpp); declared here for
 // the procedures and the tests that drive them.
 
+#include "common/registry/registrywindows.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QDialog>
@@ -26,45 +27,21 @@ private:
     QLineEdit *m_name;
 };
 
-// "PROMENA ID BROJA" (PromenaCS).
-class AnimalIdChangeWindow : public ui::WindowController
+// "PROMENA ID BROJA" (PromenaCS) and "Vrati greškom izlučena grla"
+// (VratiIzlucenaGrla): the registry windows of common/registry over Krave's
+// animal profile.
+class AnimalIdChangeWindow : public common::AnimalIdChangeWindow
 {
     Q_OBJECT
 public:
     explicit AnimalIdChangeWindow(const ui::ProcedureCall &call);
-    QLineEdit *oldId() const { return m_old; }
-    QLineEdit *newId() const { return m_new; }
-    // OK as the button does it.
-    ui::ResponseCode rename();
-    int lastOutcome() const { return m_lastOutcome; }
-
-protected:
-    int startup() override;
-
-private:
-    void pickOld();
-    void checkOld();
-    QLineEdit *m_old = nullptr;
-    QLineEdit *m_new = nullptr;
-    QPushButton *m_ok = nullptr;
-    int m_lastOutcome = -1;
 };
 
-// "Vrati greškom izlučena grla" (VratiIzlucenaGrla).
-class ReturnCulledWindow : public ui::WindowController
+class ReturnCulledWindow : public common::ReturnCulledWindow
 {
     Q_OBJECT
 public:
     explicit ReturnCulledWindow(const ui::ProcedureCall &call);
-    QLineEdit *day() const { return m_day; }
-    void run();
-
-protected:
-    int startup() override;
-
-private:
-    QLineEdit *m_day = nullptr;
-    QProgressBar *m_bar = nullptr;
 };
 
 // "ODREDI PERIOD ZA PREGLED" (OdrediPeriodKop): the period of the program's

@@ -7,6 +7,8 @@
 #include "registryprocedures_p.h"
 
 #include "common/owners/queryaction.h"
+#include "common/registry/registrywindows.h"
+#include "krave/dictionary/cowprofile.h"
 #include "krave_dict/tables/BOKSOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"
@@ -313,21 +315,8 @@ bool UpdateHIDOVI::save()
         return false;
     if (formRequest() != ui::RequestCode::Change || !m_write->isChecked())
         return true;
-    const int answer = ui::MessageBox::show(QStringLiteral("Upis HID brojeva?"), QStringLiteral("UPIS HIDOVA"),
-                                            ui::MessageIcon::Exclamation,
-                                            QStringLiteral("Za sva grla|Za grla koja nemaju HID|Odustani"), 3, false, window());
-    if (answer != 1 && answer != 2)
-        return true;
     const HIDOVI &h = record();
-    const data::Result r = RegisterBatch::writeHolding(
-        *session(), h.SH_VLASNIKA, h.HID,
-        answer == 1 ? RegisterBatch::HoldingTarget::AllAnimals : RegisterBatch::HoldingTarget::AnimalsWithoutOne);
-    if (r)
-        ui::MessageBox::show(QStringLiteral("Uspesno su upisani HID brojevi."), QString(), ui::MessageIcon::Information,
-                             QStringLiteral("&OK"), 1, false, window());
-    else
-        ui::MessageBox::show(QStringLiteral("%1%2%3").arg(r.code()).arg(answer == 1 ? QStringLiteral("#A ") : QStringLiteral("#B "), r.text()),
-                             QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, window());
+    common::offerHoldingWrite(*session(), cowProfile(), h.SH_VLASNIKA, h.HID, window());
     return true;
 }
 

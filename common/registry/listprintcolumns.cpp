@@ -1,0 +1,45 @@
+#include "listprintcolumns.h"
+
+#include "platform/data/view.h"
+
+using namespace Qt::StringLiterals;
+
+namespace common {
+
+report::ColumnReport retaggedListPrint(const AnimalProfile &kind, const QString &organisation, const QString &idPicture)
+{
+    using report::Item;
+    return {.name = u"IspisRemarkiranih"_s,
+            .header = {Item::text(0, 0, organisation), report::titleText(80, 10, u"SPISAK REMARKIRANIH GRLA"_s)},
+            .columns = {{u"STARI ID"_s, u"ID1"_s, idPicture, 0},
+                        {u"NOVI ID"_s, u"ID2"_s, idPicture, 30},
+                        {u"DATUM"_s, u"DATUM"_s, u"@D5"_s, 60}},
+            .footer = report::pageNumberFooter(u"Strana"_s, 14),
+            .orders = {{.name = u"PO PRVOM CSu"_s, .columns = {{0, kind.retagOld}}},
+                       {.name = u"PO DRUGOM CSu"_s, .columns = {{0, kind.retagNew}}},
+                       {.name = u"PO DATUMU"_s, .columns = {{0, kind.retagDate}}}}};
+}
+
+report::ColumnReport holdingsListPrint(const HoldingTables &t, const HoldingPrintFields &f, const QString &organisation,
+                                       const QString &address, const QString &place, qint32 today, QTime now)
+{
+    using report::Item;
+    const data::View::OrderColumn hid{0, t.holdingId};
+    const data::View::OrderColumn owner{1, f.ownerName};
+    return {.name = u"IspisSpiskaHidova"_s,
+            .orientation = QPageLayout::Landscape,
+            .header = {Item::text(0, 0, organisation), Item::text(0, 4, address), Item::text(0, 8, place),
+                       report::titleText(80, 10, u"SPISAK HID BROJEVA"_s)},
+            .columns = {{u"ŠIFRA"_s, u"SH_VLASNIKA"_s, u"@s4"_s, 0},        {u"BPG"_s, u"VLA:BPG"_s, u"@s12"_s, 12},
+                        {u"NAZIV VLASNIKA"_s, u"VLA:IME"_s, u"@s25"_s, 35}, {u"ADRESA"_s, u"VLA:ADRESA"_s, u"@s25"_s, 75},
+                        {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 115},       {u"HID"_s, u"HID"_s, u"@s12"_s, 155},
+                        {u"ADRESA"_s, u"HIDADRESA"_s, u"@s50"_s, 180},      {u"MESTO"_s, u"HIDMESTO"_s, u"@s50"_s, 230}},
+            .footer = report::dateTimeFooter(today, now),
+            .orders = {{.name = u"PO HIDu"_s, .columns = {hid}},
+                       {.name = u"PO BPGu"_s, .columns = {{1, f.ownerBpg}, hid}},
+                       {.name = u"PO VLASNIKU"_s, .columns = {owner, hid}},
+                       {.name = u"PO MESTU HIDa"_s, .columns = {{0, t.holdingPlace}, owner, hid}},
+                       {.name = u"PO MESTU BPGa"_s, .columns = {{2, f.placeName}, owner, hid}}}};
+}
+
+} // namespace common

@@ -1,0 +1,31 @@
+#pragma once
+// The column layouts of the registry's plain list prints that every program
+// prints alike: the re-tagged animals ("SPISAK REMARKIRANIH GRLA", three
+// orders) and the holding identifiers with their owners ("SPISAK HID
+// BROJEVA", five orders, landscape). The program runs them over its tables
+// (the holdings joined with their owner, table 1, and the owner's place, 2).
+
+#include "animalprofile.h"
+#include "registerbatches.h"
+
+#include "platform/report/columnreport.h"
+
+#include <QtCore/QTime>
+
+namespace common {
+
+// `idPicture`: the picture of the identifiers.
+report::ColumnReport retaggedListPrint(const AnimalProfile &kind, const QString &organisation, const QString &idPicture);
+
+struct HoldingPrintFields
+{
+    int ownerBpg = -1;    // the owner's farm registration number
+    int ownerName = -1;
+    int placeName = -1;   // the name of the owner's place
+};
+
+report::ColumnReport holdingsListPrint(const HoldingTables &tables, const HoldingPrintFields &fields,
+                                       const QString &organisation, const QString &address, const QString &place,
+                                       qint32 today, QTime now);
+
+} // namespace common

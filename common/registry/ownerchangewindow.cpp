@@ -1,0 +1,174 @@
+#include "ownerchangewindow.h"
+
+#include "common/owners/ownerengine.h"
+
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/buttonrow.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace common {
+
+namespace {
+
+// The owners of the last change, kept while the program runs.
+QString &keptCurrentOwner()
+{
+    static QString code;
+    return code;
+}
+
+QString &keptNewOwner()
+{
+    static QString code;
+    return code;
+}
+
+} // namespace
+
+OwnerChangeWindow::OwnerChangeWindow(const ui::ProcedureCall &call, const OwnerProfile &profile, Look look)
+    : ui::WindowController(call, ui::ProcedureKind::PlainWindow), m_profile(profile), m_look(std::move(look))
+{
+}
+
+const data::TableDef &OwnerChangeWindow::ownersOf(bool first) const
+{
+    return first || !m_look.newOwners ? *m_profile.owners : *m_look.newOwners;
+}
+
+int OwnerChangeWindow::startup()
+{
+    setWindowTitle(QStringLiteral("PROMENA VLASNIKA"));
+    auto *w = new QWidget;
+    m_first = new QLineEdit(keptCurrentOwner(), w);
+    m_first->setObjectName(QStringLiteral("current"));
+    m_first->setMaxLength(4);
+    m_second = new QLineEdit(keptNewOwner(), w);
+    m_second->setObjectName(QStringLiteral("new"));
+    m_second->setMaxLength(4);
+    m_firstName = new QLabel(w);
+    m_secondName = new QLabel(w);
+    auto *pickFirst = ui::namedButton(QStringLiteral("..."), QStringLiteral("pickCurrent"), w);
+    auto *pickSecond = ui::namedButton(QStringLiteral("..."), QStringLiteral("pickNew"), w);
+    auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), w);
+    auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), w);
+    auto *form = new QFormLayout;
+    auto *firstRow = new QHBoxLayout;
+    firstRow->addWidget(m_first);
+    firstRow->addWidget(pickFirst);
+    firstRow->addWidget(m_firstName, 1);
+    auto *secondRow = new QHBoxLayout;
+    secondRow->addWidget(m_second);
+    secondRow->addWidget(pickSecond);
+    secondRow->addWidget(m_secondName, 1);
+    form->addRow(QStringLiteral("Trenutni vlasnik:"), firstRow);
+    form->addRow(QStringLiteral("Novi vlasnik:"), secondRow);
+    auto *layout = new QVBoxLayout(w);
+    layout->addLayout(form);
+    layout->addWidget(new QLabel(QStringLiteral("Napomena: Na ovaj način sva grla će biti prebačena sa jednog na drugog vlasnika !")));
+    layout->addWidget(new QLabel(QStringLiteral("Prenos samo jednog grla uradite iz matične evidencije.")));
+    layout->addLayout(ui::buttonRow({ok, cancel}));
+    setWidget(w);
+    connect(m_first, &QLineEdit::editingFinished, this, [this] { accept(true); });
+    connect(m_second, &QLineEdit::editingFinished, this, [this] { accept(false); });
+    connect(pickFirst, &QPushButton::clicked, this, [this] { pick(true); });
+    connect(pickSecond, &QPushButton::clicked, this, [this] { pick(false); });
+    connect(ok, &QPushButton::clicked, this, [this] { transfer(); });
+    finishOn(cancel, ui::ResponseCode::Cancelled);
+    accept(true);
+    accept(false);
+    return 0;
+}
+
+// A code typed: found, its name shows; unknown, the picker opens (a cancelled
+// pick keeps the focus on the entry). A blank code passes here; OK refuses it.
+bool OwnerChangeWindow::accept(bool first)
+{
+    QLineEdit *entry = first ? m_first : m_second;
+    QLabel *name = first ? m_firstName : m_secondName;
+    const QString code = entry->text().trimmed();
+    name->clear();
+    if (code.isEmpty())
+        return true;
+    data::TableAccess &owners = session()->access(ownersOf(first));
+    owners.clearBuffer();
+    const bool found = owners.open() && owners.setSqlValue(m_profile.code, code) &&
+                       owners.fetch(m_look.ownersKey);
+    if (found) {
+        name->setText(owners.sqlValue(m_profile.name).toString().trimmed());
+        return true;
+    }
+    if (pick(first))
+        return true;
+    entry->setFocus();
+    return false;
+}
+
+bool OwnerChangeWindow::pick(bool first)
+{
+    if (callProcedure(first ? m_look.currentPicker : m_look.newPicker, ui::RequestCode::Select) != ui::ResponseCode::Completed)
+        return false;
+    const data::TableAccess &owners = session()->access(ownersOf(first));
+    (first ? m_first : m_second)->setText(owners.sqlValue(m_profile.code).toString().trimmed());
+    (first ? m_firstName : m_secondName)->setText(owners.sqlValue(m_profile.name).toString().trimmed());
+    return true;
+}
+
+// Two different owners that exist, asked whether the events go too, then
+// one transaction; a refusal or a failure is told and the window stays open.
+bool OwnerChangeWindow::transfer()
+{
+    keptCurrentOwner() = m_first->text().trimmed();
+    keptNewOwner() = m_second->text().trimmed();
+    const QString from = keptCurrentOwner();
+    const QString to = keptNewOwner();
+    OwnerEngine engine(*session(), m_profile);
+    QString refusal;
+    if (from.isEmpty() || to.isEmpty())
+        refusal = OwnerEngine::blankOwnerText();
+    else if (from.compare(to, Qt::CaseInsensitive) == 0)
+        refusal = OwnerEngine::sameOwnerText();
+    else if (!engine.ownerExists(from))
+        refusal = OwnerEngine::unknownOwnerText(from);
+    else if (!engine.ownerExists(to))
+        refusal = OwnerEngine::unknownOwnerText(to);
+    if (!refusal.isEmpty()) {
+        ui::MessageBox::show(refusal, QStringLiteral("PROMENA VLASNIKA"), ui::MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, true, window());
+        return false;
+    }
+    const bool events = ui::MessageBox::show(QStringLiteral("Prenos i teladi iz registra?"), QStringLiteral("PROMENA VLASNIKA"),
+                                             ui::MessageIcon::Question, QStringLiteral("Da|Ne"), m_look.eventsDefault, false,
+                                             window()) == 1;
+    const ui::ProcessDeclaration process{.procedure = QStringLiteral("PromenaVlasnika"),
+                                         .title = QStringLiteral("PRENOS U TOKU ..."),
+                                         .cancellable = false,
+                                         .caption = QStringLiteral("PROMENA VLASNIKA"),
+                                         .doneText = QStringLiteral("Preneto je %1 grla."),
+                                         .failedText = QStringLiteral("Prenos grla nije uspeo:")};
+    m_moved = 0;
+    const ui::ResponseCode r = ui::runProcess(process, [&](ui::ProcessRun &run) {
+        run.setText(m_firstName->text() + QStringLiteral(" -> ") + m_secondName->text());
+        int moved = 0;
+        data::Result result = engine.changeOwner(from, to, events, &moved);
+        if (result) {
+            m_moved = moved;
+            run.count(0, moved);
+        }
+        return result;
+    }, window());
+    if (r != ui::ResponseCode::Completed)
+        return false;
+    finish(ui::ResponseCode::Completed);
+    return true;
+}
+
+} // namespace common

@@ -1,0 +1,58 @@
+#pragma once
+// "PROMENA VLASNIKA": every live animal of one owner moved to another in one
+// step, over the owners engine (common/owners) and a program's owner profile.
+// The current owner is read in the owners' table, the new one in its alias (a
+// second buffer), each with its picker.
+
+#include "common/owners/ownerprofile.h"
+
+#include "platform/ui/windowcontroller.h"
+
+// windowcontroller.h's inline accessors need QWidget complete.
+#include <QtWidgets/QWidget>
+
+class QLabel;
+class QLineEdit;
+
+namespace common {
+
+class OwnerChangeWindow : public ui::WindowController
+{
+    Q_OBJECT
+public:
+    struct Look
+    {
+        const data::TableDef *newOwners = nullptr;   // the alias of the owners' table
+        int ownersKey = -1;                          // the key on the owner's code (both tables)
+        QString currentPicker = QStringLiteral("IzborVlasnika1");
+        QString newPicker = QStringLiteral("IzborVlasnika2");
+        int eventsDefault = 1;   // the default answer of "Prenos i teladi iz registra?" (1 "Da", 2 "Ne")
+    };
+    OwnerChangeWindow(const ui::ProcedureCall &call, const OwnerProfile &profile, Look look);
+
+    QLineEdit *currentOwner() const { return m_first; }
+    QLineEdit *newOwner() const { return m_second; }
+    QLabel *currentName() const { return m_firstName; }
+    QLabel *newName() const { return m_secondName; }
+    // OK as the button does it; true when the animals were moved.
+    bool transfer();
+    int moved() const { return m_moved; }
+
+protected:
+    int startup() override;
+
+private:
+    bool accept(bool first);
+    bool pick(bool first);
+    const data::TableDef &ownersOf(bool first) const;
+
+    const OwnerProfile &m_profile;
+    Look m_look;
+    QLineEdit *m_first = nullptr;
+    QLineEdit *m_second = nullptr;
+    QLabel *m_firstName = nullptr;
+    QLabel *m_secondName = nullptr;
+    int m_moved = 0;
+};
+
+} // namespace common

@@ -1,0 +1,103 @@
+#pragma once
+// The registry windows every program opens over its animal profile: the
+// identifier change ("PROMENA ID BROJA"), the return of animals culled on one
+// day by mistake ("Vrati greškom izlučena grla") and the take-over of animals
+// handed over under a transfer code ("Uvoz podataka"). A program registers
+// them under its procedure names with its texts.
+
+#include "animalprofile.h"
+#include "takeover.h"
+
+#include <functional>
+
+#include "platform/ui/windowcontroller.h"
+
+// windowcontroller.h's inline accessors need QWidget complete.
+#include <QtWidgets/QWidget>
+
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace common {
+
+// "PROMENA ID BROJA" (PromenaCS).
+class AnimalIdChangeWindow : public ui::WindowController
+{
+    Q_OBJECT
+public:
+    struct Look
+    {
+        int idLength = 13;   // characters an identifier entry takes
+        QString progressTitle = QStringLiteral("PROMENA CSa U TOKU...");
+        QString animalList = QStringLiteral("BrowseGrla");   // the picker of the old identifier
+    };
+    AnimalIdChangeWindow(const ui::ProcedureCall &call, const AnimalProfile &kind, Look look);
+    QLineEdit *oldId() const { return m_old; }
+    QLineEdit *newId() const { return m_new; }
+    // OK as the button does it.
+    ui::ResponseCode rename();
+    int lastOutcome() const { return m_lastOutcome; }
+
+protected:
+    int startup() override;
+
+private:
+    void pickOld();
+    void checkOld();
+    const AnimalProfile &m_kind;
+    Look m_look;
+    QLineEdit *m_old = nullptr;
+    QLineEdit *m_new = nullptr;
+    QPushButton *m_ok = nullptr;
+    int m_lastOutcome = -1;
+};
+
+// "Vrati greškom izlučena grla" (VratiIzlucenaGrla): every animal culled on
+// the day entered lives again; one statement, no question, no count.
+class ReturnCulledWindow : public ui::WindowController
+{
+    Q_OBJECT
+public:
+    ReturnCulledWindow(const ui::ProcedureCall &call, const AnimalProfile &kind);
+    QLineEdit *day() const { return m_day; }
+    void run();
+
+protected:
+    int startup() override;
+
+private:
+    const AnimalProfile &m_kind;
+    QLineEdit *m_day = nullptr;
+    QProgressBar *m_bar = nullptr;
+};
+
+// "Uvoz podataka" (UvozGrlaizOOO): the code the user was sent, the new owner
+// and holding, and the take-over of the program's declaration.
+struct TakeOverWindowDeclaration
+{
+    const TakeOverDeclaration *takeOver = nullptr;
+    // The owners' table, its key on the code, the code and name fields.
+    int ownersNameField = -1;
+    // The holdings' table and its identifier field.
+    const data::TableDef *holdings = nullptr;
+    int holdingOwner = -1;   // -1: a holding is looked up among every owner's
+    int holdingId = -1;
+    QString ownerList = QStringLiteral("BrowseVLASNICI");
+    QString holdingList = QStringLiteral("BrowseHIDovi");
+    QString missingText;   // told when the owner or the holding is missing
+    // What the result counts are read from after the run (the program's own wrapper may add its counts).
+    std::function<TakeOverResult(data::Session &, const TakeOverRequest &)> run;
+};
+
+ui::ResponseCode runTakeOverWindow(const ui::ProcedureCall &call, const TakeOverWindowDeclaration &declaration);
+
+// After a changed holding was saved with "UPIS HIDa za sva grla" ticked: asks
+// "Upis HID brojeva?" ("Za sva grla", "Za grla koja nemaju HID", "Odustani")
+// and writes `hid` into the owner's animals as answered, telling the outcome
+// ("#A " or "#B " and the driver's text on a failure). `asQuestion`: the
+// question's icon is the question mark (else the exclamation mark).
+void offerHoldingWrite(data::Session &session, const AnimalProfile &kind, const QString &owner, const QString &hid,
+                       QWidget *parent, bool asQuestion = false);
+
+} // namespace common

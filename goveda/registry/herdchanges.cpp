@@ -1,0 +1,154 @@
+#include "herdchanges.h"
+
+#include "animalprofile.h"
+
+#include "goveda/owners/govedaowners.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/HIDOVI.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Osemen.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/VLASNICI.h"
+#include "goveda_dict/tables/YYGRLA.h"
+#include "goveda_dict/tables/YYOSEM.h"
+#include "goveda_dict/tables/YYPROMENE.h"
+
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+
+namespace goveda {
+
+namespace {
+
+common::TakeOverDeclaration cattleHandedOver()
+{
+    common::TakeOverDeclaration d;
+    d.animals = &animalProfile();
+    d.transferAnimals = &YYGRLA::def();
+    d.transferCode = YYGRLA::Field::KOD;
+    d.owners = &VLASNICI::def();
+    d.ownersKey = VLASNICI::Key::Po_ShVlasnika;
+    d.ownerCode = VLASNICI::Field::SH_VLASNIKA;
+    d.ownerPlace = VLASNICI::Field::SH_MESTA;
+    d.places = &MESTA::def();
+    d.placesKey = MESTA::Key::PO_SIFRI;
+    d.placeCode = MESTA::Field::SH_MESTA;
+    d.placeOffice = MESTA::Field::SH_SLUZBE;
+    // The sending side culls what it hands over with "Prekid kontrole"; a sold animal lives again too.
+    d.revivingWays = {QStringLiteral("Prekid kontrole")};
+    d.revivingWayBeginnings = {QStringLiteral("Prodaja")};
+    // An animal kept on "Ne" was already here: it is not counted as taken over.
+    d.keptCountsAsTakenOver = false;
+
+    d.tables.resize(2);
+    common::TakeOverTable &events = d.tables[TakenOverEvents];
+    events.table = &Promene::def();
+    events.transfer = &YYPROMENE::def();
+    events.transferCode = YYPROMENE::Field::KOD;
+    events.animal = Promene::Field::IDG;
+    events.rule = common::TakeOverRule::ReplaceImported;
+    events.rowId = Promene::Field::RECID;
+    events.owner = Promene::Field::SH_VLASNIKA;
+    events.place = Promene::Field::SH_MESTA;
+    events.followsOwnerMove = true;
+    events.registerBook = Promene::Field::KNJIGA;
+    events.registerNumber = Promene::Field::REGBR;
+    events.registerYear = Promene::Field::GODREG;
+    events.formerRegister = Promene::Field::REGISTAR2;
+    events.cleared = {Promene::Field::REGBR, Promene::Field::KNJIGA, Promene::Field::PREKNJIGA};
+
+    common::TakeOverTable &inseminations = d.tables[TakenOverInseminations];
+    inseminations.table = &Osemen::def();
+    inseminations.transfer = &YYOSEM::def();
+    inseminations.transferCode = YYOSEM::Field::KOD;
+    inseminations.animal = Osemen::Field::IDG;
+    inseminations.key = Osemen::Key::Po_IDG;
+    return d;
+}
+
+} // namespace
+
+const common::TakeOverDeclaration &cattleTakeOver()
+{
+    static const common::TakeOverDeclaration declaration = cattleHandedOver();
+    return declaration;
+}
+
+const common::HoldingTables &holdingTables()
+{
+    static const common::HoldingTables tables = [] {
+        common::HoldingTables t;
+        t.owners = &VLASNICI::def();
+        t.ownerCode = VLASNICI::Field::SH_VLASNIKA;
+        t.ownerHolding = VLASNICI::Field::HID;
+        t.ownerHoldingAddress = VLASNICI::Field::HIDADRESA;
+        t.holdings = &HIDOVI::def();
+        t.holdingOwner = HIDOVI::Field::SH_VLASNIKA;
+        t.holdingId = HIDOVI::Field::HID;
+        t.holdingAddress = HIDOVI::Field::HIDADRESA;
+        t.holdingPlace = HIDOVI::Field::HIDMESTO;
+        return t;
+    }();
+    return tables;
+}
+
+common::KinshipMarks markCalvingKinship(data::Session &session)
+{
+    common::KinshipDeclaration d;
+    d.events = &Promene::def();
+    d.eventAnimal = Promene::Field::IDG;
+    d.eventCalvingDay = Promene::Field::DATUM_T;
+    d.eventBull = Promene::Field::BIK_OS;
+    d.mark = GRLA::Field::TELE;
+    // Recomputed: a mark that a corrected calving no longer supports goes.
+    d.clearStale = true;
+    return common::markKinship(session, animalProfile(), d);
+}
+
+data::Result writeMajorityBreeds(data::Session &session, int *rows)
+{
+    if (rows)
+        *rows = 0;
+    if (data::Result r = session.access<Promene>().open(); !r)
+        return r;
+    data::Statement st(session, QStringLiteral("UPDATE {Promene} SET RASA = GR1 WHERE DATUM_T > 0 AND GPR1 > :half"));
+    st.bind(QStringLiteral("half"), 50.0);
+    data::Result r = st.execInTransaction();
+    if (r) {
+        if (rows)
+            *rows = st.rowsAffected();
+        session.changed({&Promene::def(), data::Change::Changed, {}});
+    }
+    return r;
+}
+
+const common::OwnerProfile &herdMoveProfile()
+{
+    static const common::OwnerProfile profile = [] {
+        common::OwnerProfile p = ownerProfile();
+        p.staysWithOwner = GRLA::Field::FLAG_PROMENA;
+        // The events (the calves of the calving register with them) move when asked.
+        p.animalRows = {{&Promene::def(), Promene::Field::IDG, Promene::Field::SH_VLASNIKA, Promene::Field::SH_MESTA,
+                         common::OwnerProfile::AnimalRows::OnRequest}};
+        return p;
+    }();
+    return profile;
+}
+
+common::PedigreeOrderHead pedigreeOrderHead(const PEDN &order)
+{
+    common::PedigreeOrderHead head;
+    head.number = order.BROJ;
+    head.day = order.DATUM;
+    head.animals = order.BROJGRLA;
+    head.breed = order.RASA;
+    head.invoiceName = order.NAZIV_FAK;
+    head.invoiceAddress = order.ADRESA_FAK;
+    head.invoiceTaxNumber = order.PIB_FAK;
+    head.deliveryName = order.NAZIV_PED;
+    head.deliveryAddress = order.ADRESA_PED;
+    return head;
+}
+
+} // namespace goveda

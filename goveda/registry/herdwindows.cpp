@@ -1,0 +1,309 @@
+#include "herdwindows.h"
+
+#include "animalprofile.h"
+#include "herdchanges.h"
+
+#include "goveda/frame/govedaprofile.h"
+#include "goveda_dict/tables/AVlasnici.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/REMARK.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "common/calvings/calvingsave.h"
+#include "common/registry/listprintcolumns.h"
+#include "common/registry/registerbatches.h"
+#include "common/registry/registrywindows.h"
+
+#include "platform/core/clock.h"
+#include "platform/data/error.h"
+#include "platform/data/tablerelations.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+#include "platform/ui/reportui/orderdialog.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtWidgets/QCheckBox>
+
+using namespace Qt::StringLiterals;
+
+namespace goveda {
+
+// ---- lists ----
+
+ui::ListDeclaration retaggedListDeclaration()
+{
+    ui::ListDeclaration d;
+    d.title = u"REMARKIRANA GRLA"_s;
+    d.table<REMARK>();
+    d.editInPlace = true;
+    d.column(u"STARI ID"_s, REMARK::Field::ID1, u"@s14"_s);
+    d.column(u"NOVI ID"_s, REMARK::Field::ID2, u"@s14"_s);
+    d.column(u"DATUM"_s, REMARK::Field::DATUM, u"@D5"_s).alignment = Qt::AlignCenter;
+    d.order(u"&1) STARI"_s, REMARK::Key::PO_PRVOM);
+    d.order(u"&2) NOVI"_s, REMARK::Key::PO_DRUGOM);
+    d.order(u"&3) DATUM"_s, REMARK::Key::PO_DATUMU);
+    d.action({.name = u"print"_s, .text = u"ISPIS"_s, .procedure = u"IspisRemarkiranih"_s});
+    return d;
+}
+
+ui::ListDeclaration ownerHoldingsListDeclaration()
+{
+    ui::ListDeclaration d;
+    d.title = u"HID brojevi"_s;
+    d.table<HIDOVI>();
+    d.form = u"UpdateHIDOVI"_s;
+    d.column(HIDOVI::Field::HID).picture = u"@s12"_s;
+    d.column(HIDOVI::Field::HIDADRESA).picture = u"@s50"_s;
+    d.column(HIDOVI::Field::HIDMESTO).picture = u"@s50"_s;
+    d.order(u"&1) PO HIDU"_s, HIDOVI::Key::PO_HIDU);
+    d.filter = u"HID:SH_VLASNIKA = VLASNIK"_s;   // VLASNIK: the owner in the caller's VLASNICI buffer
+    return d;
+}
+
+ui::ListDeclaration holdingsListDeclaration()
+{
+    using J = data::View::Join;
+    using H = HIDOVI::F;
+    ui::ListOf<HIDOVI> d;
+    d.title = u"Spisak HID brojeva"_s;
+    const auto owner = d.join<VLASNICI>(J::LeftOuter, {{H::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+    const auto place = d.join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
+    const QString bpg = u"PODACI O BPG"_s;
+    const QString hid = u"PODACI O HIDU"_s;
+    d.column(u"ŠIFRA"_s, H::SH_VLASNIKA, u"@s4"_s).group = bpg;
+    d.column(owner, u"BPG"_s, VLASNICI::F::BPG, u"@s12"_s).group = bpg;
+    d.column(owner, u"NAZIV VLASNIKA"_s, VLASNICI::F::IME, u"@s25"_s).group = bpg;
+    d.column(owner, u"ADRESA"_s, VLASNICI::F::ADRESA, u"@s25"_s).group = bpg;
+    d.column(place, u"MESTO"_s, MESTA::F::NAZIV, u"@s25"_s).group = bpg;
+    d.column(u"HID"_s, H::HID, u"@s12"_s).group = hid;
+    d.column(u"HID ADRESA"_s, H::HIDADRESA, u"@s50"_s).group = hid;
+    d.column(u"HID MESTO"_s, H::HIDMESTO, u"@s50"_s).group = hid;
+    d.order(u"&1) HID"_s, HIDOVI::Key::PO_HIDU);
+    d.queryFromColumns(u"BrowseHIDbrojeva"_s);
+    d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = [](auto &list, auto &query) {
+        runHerdListPrint(*list.session(), HerdListPrint::Kind::Holdings, query.text(), list.window());
+    }});
+    return d;
+}
+
+ui::ListDeclaration eventsListDeclaration()
+{
+    ui::ListDeclaration d;
+    d.title = u"PROMENE"_s;
+    d.table<Promene>();
+    d.editInPlace = true;
+    d.order(u"&1) ID"_s, Promene::Key::Po_IDG_O);
+    d.column(u"IDG"_s, Promene::Field::IDG, u"@s14"_s);
+    d.column(u"TETOVIR GRLA"_s, Promene::Field::TETOVIR_GR, u"@s13"_s);
+    d.column(u"PARITET"_s, Promene::Field::PARITET, u"@n2"_s).alignment = Qt::AlignRight;
+    d.column(u"DATUM O"_s, Promene::Field::DATUM_O, u"@D5b"_s);
+    d.column(u"DATUM T"_s, Promene::Field::DATUM_T, u"@D5b"_s);
+    d.column(u"DATUM L"_s, Promene::Field::DATUM_L, u"@D5b"_s);
+    d.queryFromColumns(u"SvePromene"_s);
+    // The register's lock holds here as in the calving forms: a calving dated
+    // on or before it is neither added, changed nor deleted.
+    d.writeRow = [](ui::RecordListView &list, ui::RowWrite write, const data::ViewRow *stored) -> data::Result {
+        data::Session &s = list.session();
+        const qint32 lock = ui::AppState::instance().lockDate(QString::fromLatin1(settings::kRegisterLockedTo));
+        const qint32 before = stored ? list.view().value(*stored, 0, Promene::Field::DATUM_T).toInt() : 0;
+        if (const QString refused = lockedEventRefusal(write, before, s.record<Promene>().DATUM_T, lock);
+            !refused.isEmpty())
+            return data::Error(data::BackEndError, refused);
+        data::TableRelations &relations = s.relations(Promene::def());
+        switch (write) {
+        case ui::RowWrite::Insert: return relations.insert();
+        case ui::RowWrite::Change: return relations.update();
+        case ui::RowWrite::Delete: break;
+        }
+        return relations.remove();
+    };
+    return d;
+}
+
+QString lockedEventRefusal(ui::RowWrite write, qint32 storedCalving, qint32 enteredCalving, qint32 lockDay)
+{
+    const bool stored = write != ui::RowWrite::Insert && storedCalving > 0 &&
+                        common::CalvingSave::lockedDay(storedCalving, lockDay);
+    const bool entered = write != ui::RowWrite::Delete && enteredCalving > 0 &&
+                         common::CalvingSave::lockedDay(enteredCalving, lockDay);
+    return stored || entered ? common::CalvingSave::lockedText(lockDay) : QString();
+}
+
+ui::ListDeclaration ownerPickerDeclaration(bool second)
+{
+    ui::ListDeclaration d;
+    d.title = u"IZABERI VLASNIKA"_s;
+    d.primary = second ? &AVlasnici::def() : &VLASNICI::def();
+    d.column(u"Sifra"_s, VLASNICI::Field::SH_VLASNIKA, u"@s4"_s);
+    d.column(u"Prezime i ime"_s, VLASNICI::Field::IME, u"@s25"_s);
+    d.order(u"&1) Ime"_s, VLASNICI::Key::Po_Imenu);
+    d.order(u"&2) Sifra"_s, VLASNICI::Key::Po_ShVlasnika);
+    return d;
+}
+
+// ---- UpdateHIDOVI ----
+
+void UpdateHIDOVI::declare()
+{
+    setTable(u"Form HIDOVI"_s);
+    addTab(u"&1) General"_s);
+    entry(u"HID:"_s, F::HID, u"@s12"_s);
+    entry(u"ADRESA:"_s, F::HIDADRESA, u"@s50"_s);
+    entry(u"MESTO:"_s, F::HIDMESTO, u"@s50"_s);
+    m_write = new QCheckBox(u"UPIS HIDa za sva grla"_s);
+    m_write->setObjectName(u"upisihid"_s);
+    addControl(m_write).setVisible(call().request == ui::RequestCode::Change);
+}
+
+void UpdateHIDOVI::primeRecord()
+{
+    // A new holding belongs to the owner whose holdings the list shows.
+    record().SH_VLASNIKA = session()->record<VLASNICI>().SH_VLASNIKA;
+}
+
+bool UpdateHIDOVI::save()
+{
+    if (!FormWindow::save())
+        return false;
+    if (formRequest() != ui::RequestCode::Change || !m_write->isChecked())
+        return true;
+    const HIDOVI &h = record();
+    common::offerHoldingWrite(*session(), animalProfile(), h.SH_VLASNIKA, h.HID, window(), true);
+    return true;
+}
+
+// ---- prints ----
+
+namespace {
+
+report::ColumnReport retaggedPrint()
+{
+    return common::retaggedListPrint(animalProfile(), ui::AppState::instance().setting(u"NAZIVFIRME"_s).left(45), u"@s14"_s);
+}
+
+report::ColumnReport holdingsPrint()
+{
+    ui::AppState &state = ui::AppState::instance();
+    return common::holdingsListPrint(holdingTables(), {VLASNICI::Field::BPG, VLASNICI::Field::IME, MESTA::Field::NAZIV},
+                                     state.setting(u"NAZIVFIRME"_s), state.setting(u"ADRESA"_s), state.setting(u"MESTO"_s),
+                                     state.today(), state.clock().now().time());
+}
+
+report::ColumnReport herdPrintColumns(HerdListPrint::Kind kind)
+{
+    return kind == HerdListPrint::Kind::Retagged ? retaggedPrint() : holdingsPrint();
+}
+
+} // namespace
+
+QStringList HerdListPrint::orders(Kind kind)
+{
+    return herdPrintColumns(kind).orderNames();
+}
+
+struct HerdListPrint::Private
+{
+    Private(data::Session &session, Kind kind)
+        : columns(herdPrintColumns(kind)),
+          print(session, kind == Kind::Retagged ? REMARK::def() : HIDOVI::def(), columns.definition())
+    {
+    }
+    report::ColumnReport columns;
+    report::ViewReport print;
+};
+
+HerdListPrint::HerdListPrint(data::Session &session, Kind kind, const QString &order, const QString &query)
+    : d(std::make_unique<Private>(session, kind))
+{
+    data::View &view = d->print.view();
+    if (kind == Kind::Holdings) {
+        view.join(VLASNICI::def(), data::View::Join::LeftOuter, {{HIDOVI::Field::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
+        view.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, 1);
+    }
+    d->columns.applyOrder(view, order);
+    d->print.request().pendingFilter = query;
+}
+
+HerdListPrint::~HerdListPrint() = default;
+
+report::ReportController &HerdListPrint::controller() { return d->print.controller(); }
+
+report::ReportRequest &HerdListPrint::request() { return d->print.request(); }
+
+ui::ResponseCode runHerdListPrint(data::Session &session, HerdListPrint::Kind kind, const QString &query, QWidget *parent)
+{
+    const std::optional<QString> order = reportui::chooseOrder(HerdListPrint::orders(kind), parent);
+    if (!order)
+        return ui::ResponseCode::Cancelled;
+    HerdListPrint print(session, kind, *order, query);
+    return reportui::runReport(print.controller(), print.request(), parent);
+}
+
+// ---- batches ----
+
+ui::ResponseCode fillHoldings(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    if (ui::MessageBox::show(u"Upis HID broja za grla kojima nije unet HID?"_s, u"UPIS HIDova"_s,
+                             ui::MessageIcon::Question, u"Da|Ne"_s, 1, false, call.caller) != 1)
+        return ui::ResponseCode::Cancelled;
+    data::Result update, insert;
+    common::fillMissingHoldings(*call.session, animalProfile(), holdingTables(), &update, &insert);
+    // A failure undid both statements: it is told, and nothing was written.
+    const data::Result &failed = !update ? update : insert;
+    if (!failed) {
+        ui::MessageBox::show(QString::number(failed.code()) + (!update ? u"#A "_s : u"#B "_s) + failed.text(), QString(),
+                             ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    call.session->changed({animalProfile().animals, data::Change::Changed, {}});
+    ui::MessageBox::show(u"Upisani su HID brojevi kod grla za koje nije unet HID."_s, QString(),
+                         ui::MessageIcon::Information, u"&OK"_s, 1, false, call.caller);
+    return ui::ResponseCode::Completed;
+}
+
+ui::ResponseCode checkKinship(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const ui::ProcessDeclaration check{
+        .procedure = u"ProveriIncest"_s, .title = u"PROVERA U TOKU..."_s,
+        .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false, .caption = u"Proveri incest"_s,
+        .doneText = u"Provera je završena. Označeno je %1 grla."_s,
+        .failedText = u"Provera nije uspela, oznake su ostale kakve su bile:"_s};
+    return ui::runProcess(check, [&](ui::ProcessRun &run) {
+        const common::KinshipMarks marks = markCalvingKinship(*call.session);
+        run.count(0, marks.marked);
+        return marks.result;
+    }, call.caller);
+}
+
+ui::ResponseCode fillMajorityBreeds(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const ui::ProcessDeclaration fill{
+        .procedure = u"UpisiVecinskiGen"_s, .title = u"UPIS VECINSKOG GENA..."_s,
+        .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false,
+        .caption = u"Upiši većinski gen u rasu u telenjima"_s,
+        .doneText = u"Upis je završen. Upisana je rasa u %1 telenja."_s,
+        .failedText = u"Upis nije uspeo, telenja su ostala kakva su bila:"_s};
+    return ui::runProcess(fill, [&](ui::ProcessRun &run) {
+        int rows = 0;
+        const data::Result r = writeMajorityBreeds(*call.session, &rows);
+        run.count(0, rows);
+        return r;
+    }, call.caller);
+}
+
+} // namespace goveda
