@@ -7,11 +7,21 @@
 // - BM_BullSheets / BM_RawBullSheets: 2,000 bulls' record sheets written as
 //   PDF files through the certificate engine, against the same rows drawn
 //   straight with a painter (the same art, the same values at the same
-//   places, one file per bull); target 2.
-// The file is built once in the build folder (bench-data-goveda/).
+//   places, one file per bull); target 2;
+// - BM_MadeUpInseminations / BM_RawMadeUpInseminations: DopisiOsemen over the
+//   same file (every organisation, the to-date the file's day), in a
+//   transaction rolled back after each run, against its candidates' statement
+//   and the prepared insert run straight on the connection; target 1.5;
+// - BM_AllInseminationsOpen / BM_RawAllInseminationsOpen: SvaOsemen as it
+//   opens over 3,000,000 inseminations (its first page and its count; a file
+//   of its own), against the same keyset page and one COUNT(*); target 1.5.
+// The files are built once in the build folder (bench-data-goveda/,
+// bench-data-goveda-inseminations/).
 
 #include "goveda/breeding/bullsheet.h"
 #include "goveda/breeding/govedabulls.h"
+#include "goveda/breeding/inseminations.h"
+#include "goveda/breeding/madeupinseminations.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GBIKOVI.h"
@@ -22,6 +32,7 @@
 #include "goveda_dict/tables/PRIPUST.h"
 #include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/SMOTRAS.h"
+#include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 #include "goveda_dict/tables/XXB.h"
 #include "platform/core/picture.h"
@@ -30,13 +41,16 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/recordlistview.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
-#include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 #include <QtSql/QSqlError>
+#include <QtSql/QSqlRecord>
 #include <QtSql/QSqlQuery>
 
 #include <benchmark/benchmark.h>
@@ -245,10 +259,193 @@ void BM_RawBullSheets(benchmark::State &state)
     }
 }
 
+// ---- DopisiOsemen ----
+
+int middleDay(int low, int high) { return (low + high) / 2; }
+
+void BM_MadeUpInseminations(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    for (auto _ : state) {
+        if (!s.begin())
+            state.SkipWithError("no transaction");
+        const goveda::MadeUpInseminations out = goveda::writeMadeUpInseminations(s, 99, kToday, middleDay);
+        (void)s.rollback();
+        if (!out.result || out.written == 0)
+            state.SkipWithError("the run failed or wrote nothing");
+        state.counters["written"] = out.written;
+    }
+}
+
+// The candidates' statement read whole, then one prepared insert per insemination.
+void BM_RawMadeUpInseminations(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    const QString candidates = data::Statement(s, QStringLiteral(
+        "SELECT g.IDG, p.DATUM_T, p.BIK_OS FROM {GRLA} g JOIN {Promene} p ON p.IDG = g.IDG "
+        "WHERE g.JUNICA = 0 AND COALESCE(g.STATUS, '') <> 'I' "
+        "AND p.DATUM_T = (SELECT MAX(c.DATUM_T) FROM {Promene} c WHERE c.IDG = g.IDG AND c.DATUM_T <> 0 "
+        "AND c.DATUM_T <= ?) AND ? - p.DATUM_T > 84 AND COALESCE(p.BIK_OS, '') <> '' "
+        "AND NOT EXISTS (SELECT 1 FROM {Osemen} o WHERE o.IDG = g.IDG AND o.DATUM_O >= p.DATUM_T) "
+        "ORDER BY g.IDG, p.BIK_OS")).sql();
+    const QString insert = data::Statement(s, QStringLiteral(
+        "INSERT INTO {Osemen} (IDG, BIK_OS, DATUM_O, DATUM_K, NALAZ, BRPOTVRDE, NAZIVIZVODJACA, IMELICA, BROJVO, "
+        "DATUMPTELENJA, PARITET) VALUES (?, ?, ?, 0, ?, '', '', '', 0, 0, 0)")).sql();
+    for (auto _ : state) {
+        if (!s.begin())
+            state.SkipWithError("no transaction");
+        QSqlQuery read = s.connection().query();
+        read.prepare(candidates);
+        read.addBindValue(kToday);
+        read.addBindValue(kToday);
+        if (!read.exec())
+            state.SkipWithError(qPrintable(read.lastError().text()));
+        struct Cow { QString idg; int calving; QString bull; };
+        std::vector<Cow> cows;
+        while (read.next()) {
+            Cow c{read.value(0).toString(), read.value(1).toInt(), read.value(2).toString()};
+            if (!cows.empty() && cows.back().idg == c.idg)
+                cows.back() = c;
+            else
+                cows.push_back(c);
+        }
+        read.finish();
+        QSqlQuery write = s.connection().query();
+        write.prepare(insert);
+        int written = 0;
+        for (const Cow &c : cows) {
+            const int days = kToday - c.calving;
+            QList<QPair<int, QString>> rows;
+            if (days < 135)
+                rows.append({c.calving + middleDay(84, std::min(days, 120)), QStringLiteral(".")});
+            else
+                rows.append({c.calving + middleDay(84, 120), QStringLiteral("-.")}),
+                    rows.append({c.calving + middleDay(135, days), QStringLiteral(".")});
+            for (const auto &[day, finding] : rows) {
+                write.bindValue(0, c.idg);
+                write.bindValue(1, c.bull);
+                write.bindValue(2, day);
+                write.bindValue(3, finding);
+                if (!write.exec())
+                    state.SkipWithError(qPrintable(write.lastError().text()));
+                ++written;
+            }
+        }
+        (void)s.rollback();
+        state.counters["written"] = written;
+    }
+}
+
+// ---- SvaOsemen ----
+
+constexpr int kAllInseminations = 3000000;
+constexpr int kPage = 100;   // what the list reads at a time
+
+std::unique_ptr<data::Session> inseminationSession;
+
+const data::TableDef *const kAllTables[] = {&goveda::Osemen::def(), &goveda::BIKOVI::def(), &goveda::GRLA::def(),
+                                            &goveda::VLASNICI::def(), &goveda::MESTA::def(), &goveda::Sluzbe::def()};
+
+// 3,000,000 inseminations of 1,000,000 animals of 5,000 owners in 50 places of 5 organisations, 3,000 bulls.
+data::Session &inseminationsFile()
+{
+    if (inseminationSession)
+        return *inseminationSession;
+    const QString folder =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-goveda-inseminations"));
+    QDir().mkpath(folder);
+    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
+    data::ConnectionSettings cs = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+    cs.setOrganisation(1);
+    cs.dataFolder = folder;
+    inseminationSession = std::make_unique<data::Session>(goveda::dictionary(), cs);
+    data::Session &s = *inseminationSession;
+    for (const data::TableDef *t : kAllTables)
+        if (!s.access(*t).open())
+            qFatal("cannot open %s", t->label);
+    if (!exists) {
+        auto fill = [&s](const QString &sql) {
+            data::Statement st(s, sql);
+            if (data::Result r = st.exec(); !r)
+                qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
+        };
+        data::Transaction tx(s);
+        fill(numbers(5) + QStringLiteral("INSERT INTO {Sluzbe} (SH_SLUZBE, NAZIV1) SELECT i + 1, 'Sluzba ' || i FROM n"));
+        fill(numbers(50) + QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV, SH_SLUZBE) "
+                                          "SELECT printf('P%02d', i), 'Mesto ' || i, 1 + i % 5 FROM n"));
+        fill(numbers(5000) + QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA) "
+                                            "SELECT printf('%05d', i), 'Vlasnik ' || i, printf('P%02d', i % 50) FROM n"));
+        fill(numbers(kAnimals) + QStringLiteral("INSERT INTO {GRLA} (IDG, SH_VLASNIKA, IME_GRLA, POL) "
+                                                "SELECT printf('RS%010d', i), printf('%05d', i % 5000), 'Grlo ' || i, 'Z' FROM n"));
+        fill(numbers(kAllInseminations) + QStringLiteral(
+                 "INSERT INTO {Osemen} (IDG, DATUM_O, BIK_OS, NALAZ) "
+                 "SELECT printf('RS%010d', i % 1000000), 70000 + i / 1000000 * 400 + i % 300, 'HB' || (i % 4000), "
+                 "CASE WHEN i % 3 = 0 THEN '+' ELSE '' END FROM n"));
+        fill(numbers(3000) + QStringLiteral("INSERT INTO {BIKOVI} (HB, IME_BIKA, KLJUC) SELECT 'HB' || i, 'Bik ' || i, i + 1 FROM n"));
+        if (data::Result r = tx.commit(); !r)
+            qFatal("cannot fill the benchmark tables: %s", qPrintable(r.text()));
+        fill(QStringLiteral("ANALYZE"));
+    }
+    return s;
+}
+
+void BM_AllInseminationsOpen(benchmark::State &state)
+{
+    data::Session &s = inseminationsFile();
+    static const ui::ListDeclaration declaration = goveda::allInseminationsDeclaration();
+    for (auto _ : state) {
+        ui::RecordListView list(s, declaration);
+        if (!list.open() || list.rowCount() == 0 || list.totalRows() != kAllInseminations)
+            state.SkipWithError("open failed");
+    }
+}
+
+// The same joins and columns, the first page in the identifier's order, and one COUNT(*).
+void BM_RawAllInseminationsOpen(benchmark::State &state)
+{
+    data::Session &s = inseminationsFile();
+    QStringList names, columns;
+    for (const data::TableDef *def : kAllTables)
+        names << s.access(*def).sqlName();
+    for (int t = 0; t < 6; ++t)
+        for (int f = 0; f < kAllTables[t]->fieldCount; ++f)
+            if (kAllTables[t]->fields[f].type != data::FieldType::Memo && kAllTables[t]->fields[f].type != data::FieldType::Blob)
+                columns << QStringLiteral("t%1.\"%2\"").arg(t).arg(QString::fromLatin1(kAllTables[t]->fields[f].column));
+    const QString from = QStringLiteral(" FROM %1 t0 LEFT JOIN %2 t1 ON t1.HB = t0.BIK_OS LEFT JOIN %3 t2 ON t2.IDG = t0.IDG "
+                                        "LEFT JOIN %4 t3 ON t3.SH_VLASNIKA = t2.SH_VLASNIKA "
+                                        "LEFT JOIN %5 t4 ON t4.SH_MESTA = t3.SH_MESTA "
+                                        "LEFT JOIN %6 t5 ON t5.SH_SLUZBE = t4.SH_SLUZBE")
+                             .arg(names[0], names[1], names[2], names[3], names[4], names[5]);
+    const QString page = QStringLiteral("SELECT ") + columns.join(QLatin1String(", ")) + from +
+                         QStringLiteral(" ORDER BY t0.IDG COLLATE HB_SR, t0.DATUM_O LIMIT %1").arg(kPage);
+    const QString count = QStringLiteral("SELECT COUNT(*)") + from;
+    for (auto _ : state) {
+        QSqlQuery q = s.connection().query();
+        if (!q.exec(page))
+            state.SkipWithError(qPrintable(q.lastError().text()));
+        const int n = q.record().count();
+        std::vector<QVariantList> rows;
+        while (q.next()) {
+            QVariantList row;
+            for (int c = 0; c < n; ++c)
+                row << q.value(c);
+            rows.push_back(std::move(row));
+        }
+        q.finish();
+        if (!q.exec(count) || !q.next() || q.value(0).toLongLong() != kAllInseminations)
+            state.SkipWithError("count failed");
+        benchmark::DoNotOptimize(rows.size());
+    }
+}
+
 BENCHMARK(BM_BullCheck)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RawBullCheck)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BullSheets)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RawBullSheets)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MadeUpInseminations)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawMadeUpInseminations)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AllInseminationsOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawAllInseminationsOpen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -256,10 +453,12 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
+    ui::AppState appState;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     session.reset();
+    inseminationSession.reset();
     return 0;
 }

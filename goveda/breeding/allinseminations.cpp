@@ -11,6 +11,7 @@
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "common/owners/queryaction.h"
 #include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;
@@ -51,7 +52,10 @@ ui::ListDeclaration allInseminationsDeclaration()
              q("SIFRA MESTA", "VLA:Sh_Mesta", "@s5"), q("SIFRA SLUZBE", "MES:Sh_Sluzbe", "@n02"),
              q("NALAZ", "OSE:Nalaz", "@s20"), q("DATUM OSEM.", "OSE:DATUM_O", "@D5"),
              q("DATUM KONTR.", "OSE:DATUM_K", "@d5")});
-    l.action({.name = u"print"_s, .text = u"&ISPIS"_s, .procedure = u"IspisSvihOsemen"_s, .withCurrentRow = true});
+    // The print takes the list's query, handed over for that run.
+    ui::ListAction print = common::startWithListQuery(u"&ISPIS"_s, u"IspisSvihOsemen"_s);
+    print.name = u"print"_s;
+    l.action(std::move(print));
     l.action({.name = u"calvings"_s, .text = u"VIDI TELENJA"_s, .procedure = u"VidiTelenja"_s,
               .withCurrentRow = true});
     return l;

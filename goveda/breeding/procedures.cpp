@@ -6,6 +6,7 @@
 #include "bullsheet.h"
 #include "inseminations.h"
 #include "madeupinseminations.h"
+#include "reproductionprints.h"
 #include "treatments.h"
 
 #include "goveda_dict/tables/ABIKOVI.h"
@@ -78,6 +79,7 @@ void registerBreedingProcedures(ui::ProcedureRegistry &r)
     registerInseminationProcedures(r);
     registerTreatmentProcedures(r);
     registerMadeUpInseminations(r);
+    registerReproductionPrints(r);
 }
 
 } // namespace goveda

@@ -8,6 +8,7 @@
 #include "goveda/breeding/inseminations.h"
 #include "goveda/breeding/procedures.h"
 #include "goveda/breeding/treatments.h"
+#include "common/owners/ownerquery.h"
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -385,6 +386,24 @@ TEST_P(GovedaInseminationsTest, AllInseminationsOfTheOrganisation)
     int shown = -1;
     run<ui::ListWindow>(u"SvaOsemen"_s, RequestCode::None, [&](ui::ListWindow &list) { shown = list.list()->rowCount(); });
     EXPECT_EQ(shown, 3);
+    // "&ISPIS" hands the list's query to the print for that run only.
+    QStringList handed;
+    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+    program.remove(u"IspisSvihOsemen"_s);
+    program.add(u"IspisSvihOsemen"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                [&](const ui::ProcedureCall &call) {
+                    handed << common::takeListQuery(*call.session);
+                    return ResponseCode::Completed;
+                });
+    run<ui::ListWindow>(u"SvaOsemen"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        ASSERT_TRUE(list.setQuery(u"OSE:IDG = 'RS200'"_s));
+        EXPECT_EQ(list.list()->rowCount(), 1);
+        for (int i = 0; i < list.declaration().actions.size(); ++i)
+            if (list.declaration().actions[i].text == "&ISPIS"_L1)
+                list.runAction(i);
+        EXPECT_EQ(common::takeListQuery(*list.session()), QString());
+    });
+    EXPECT_EQ(handed, QStringList{u"OSE:IDG = 'RS200'"_s});
 }
 
 // The bull's matings as text: each female with her herd-book data and her

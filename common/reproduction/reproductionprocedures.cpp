@@ -1,0 +1,212 @@
+#include "reproductionprocedures.h"
+
+#include "platform/data/filterexpression.h"
+#include "platform/data/fieldvalue.h"
+#include "platform/data/session.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/orderdialog.h"
+#include "platform/ui/reportui/reportrunner.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace common::reproduction {
+
+namespace {
+
+const struct CardProcedure
+{
+    const char *name;
+    Print print;
+    bool preview; // straight to the preview, the output not asked for
+} kCards[] = {
+    {"BlankoKartonO", Print::BlankCard, true},    {"BlankoKartonOV", Print::OwnerBlankCards, false},
+    {"KartonOsemen", Print::CardTable, false},    {"KartonOsemenV", Print::OwnerCardTables, false},
+    {"KartonOsemenT", Print::CalvingCard, true},  {"KartonOsemenTV", Print::OwnerCalvingCards, false},
+    {"IspisOsemenjavanja", Print::AnimalInseminations, true},
+    {"IspisLecenja", Print::Treatments, false},   {"BlankoKartonLek", Print::BlankTreatmentCard, false},
+};
+
+// KOLIKO ("1" the selected animal, "2" all of the list) and KOJIKARTONO
+// ("1" blank, "2" blank (O), "3" blank (T)) name one of the six cards.
+class CardChooser : public ui::WindowController
+{
+public:
+    using WindowController::WindowController;
+
+protected:
+    int startup() override
+    {
+        setWindowTitle(QStringLiteral("IZABERI VRSTU KARTONA OSEMENJAVANJA"));
+        auto *content = new QWidget;
+        auto *layout = new QVBoxLayout(content);
+        auto group = [&](QButtonGroup *buttons, const QStringList &texts, const QString &name) {
+            auto *box = new QGroupBox(QStringLiteral("Izaberi"));
+            box->setObjectName(name);
+            auto *v = new QVBoxLayout(box);
+            for (int i = 0; i < texts.size(); ++i) {
+                auto *b = new QRadioButton(texts[i]);
+                b->setObjectName(QStringLiteral("%1%2").arg(name).arg(i + 1));
+                buttons->addButton(b, i + 1);
+                v->addWidget(b);
+                b->setChecked(i == 0);
+            }
+            layout->addWidget(box);
+        };
+        m_how = new QButtonGroup(content);
+        m_which = new QButtonGroup(content);
+        group(m_how, {QStringLiteral("Samo selektovano grlo"), QStringLiteral("Sva sa spiska")}, QStringLiteral("KOLIKO"));
+        group(m_which, {QStringLiteral("Blanko"), QStringLiteral("Blanko (O)"), QStringLiteral("Blanko (T)")},
+              QStringLiteral("KOJIKARTONO"));
+        auto *row = new QHBoxLayout;
+        auto *ok = new QPushButton(QStringLiteral("&OK"));
+        ok->setObjectName(QStringLiteral("ok"));
+        ok->setToolTip(QStringLiteral("Accept operation"));
+        auto *cancel = new QPushButton(QStringLiteral("&Cancel"));
+        cancel->setObjectName(QStringLiteral("cancel"));
+        cancel->setToolTip(QStringLiteral("Cancel Operation"));
+        row->addStretch();
+        row->addWidget(ok);
+        row->addWidget(cancel);
+        layout->addLayout(row);
+        setWidget(content);
+        connect(ok, &QPushButton::clicked, this, [this] {
+            const int which = qBound(1, m_which->checkedId(), 3);
+            const bool one = m_how->checkedId() == 1;
+            callProcedure(QString::fromLatin1(kCards[(which - 1) * 2 + (one ? 0 : 1)].name));
+            finish(ui::ResponseCode::Completed);
+        });
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        return 0;
+    }
+
+private:
+    QButtonGroup *m_how = nullptr;
+    QButtonGroup *m_which = nullptr;
+};
+
+int fieldOf(const data::TableDef &table, const char *name) { return table.fieldIndex(name); }
+
+} // namespace
+
+ui::ResponseCode runPrint(data::Session &session, const PrintProfile &profile, Print kind,
+                          const PrintOptions &options, QWidget *parent, bool preview)
+{
+    auto print = makePrint(session, profile, kind, options);
+    if (preview)
+        return reportui::runReportPreview(print->controller(), print->request(), parent);
+    return reportui::runReport(print->controller(), print->request(), parent);
+}
+
+ui::ListDeclaration holdingInseminationsList(data::Session &session, const PrintProfile &profile)
+{
+    using J = data::View::Join;
+    const data::TableDef &inseminations = *session.dictionary().table("Osemen");
+    const data::TableDef &animals = *session.dictionary().table("GRLA");
+    const data::TableDef &bulls = *session.dictionary().table("BIKOVI");
+    const data::TableDef &owners = *session.dictionary().table("VLASNICI");
+    auto o = [&](const char *name) { return fieldOf(inseminations, name); };
+    ui::ListDeclaration d;
+    d.primary = &inseminations;
+    d.title = QStringLiteral("PREGLED OSEMENJAVANJA");
+    const int cow = d.join(animals, J::LeftOuter, {{o("IDG"), fieldOf(animals, "IDG")}});
+    const int bull = d.join(bulls, J::LeftOuter, {{o("BIK_OS"), fieldOf(bulls, "HB")}});
+    d.column(QStringLiteral("DATUM VO"), o("DATUM_O"), QStringLiteral("@D5b"));
+    d.column(QStringLiteral("DATUM K"), o("DATUM_K"), QStringLiteral("@d5b"));
+    d.column(QStringLiteral("NALAZ"), o("NALAZ"), QStringLiteral("@s20"));
+    const QString cows = QStringLiteral("PLOTKINJA");
+    const QString bullGroup = QStringLiteral("BIK");
+    d.column(QStringLiteral("IDG"), o("IDG"), profile.holdingIdPicture).group = cows;
+    d.column(QStringLiteral("HB"), fieldOf(animals, "HB"), QStringLiteral("@s10"), cow).group = cows;
+    d.column(QStringLiteral("RASA"), fieldOf(animals, "RASA"), QStringLiteral("@s25"), cow).group = cows;
+    d.column(QStringLiteral("IME"), fieldOf(bulls, "IME_BIKA"), QStringLiteral("@s25"), bull).group = bullGroup;
+    d.column(QStringLiteral("HB"), o("BIK_OS"), QStringLiteral("@s20")).group = bullGroup;
+    d.column(QStringLiteral("RASA"), fieldOf(bulls, "GR1"), QStringLiteral("@s25"), bull).group = bullGroup;
+    d.column(QStringLiteral("Nalaz"), o("NALAZ"), QStringLiteral("@s20"));
+    d.order(QStringLiteral("&1) DATUM"), inseminations.keyIndex("Po_DATUMU"));
+    d.value(QStringLiteral("ODDATUMA"), [] { return ui::AppState::instance().period().from; });
+    d.value(QStringLiteral("DODATUMA"), [] { return ui::AppState::instance().period().to; });
+    data::Session *s = &session;
+    const data::TableDef *ownerTable = &owners;
+    d.value(QStringLiteral("VLASNIK"), [s, ownerTable] {
+        return data::fieldValue(*ownerTable, s->buffer(*ownerTable), fieldOf(*ownerTable, "SH_VLASNIKA")).toString();
+    });
+    d.filter = QStringLiteral("OSE:DATUM_O >= ODDATUMA AND OSE:DATUM_O <= DODATUMA AND GRL:SH_VLASNIKA = VLASNIK");
+    d.query(QStringLiteral("OsemenGazdinstvo"),
+            {{QStringLiteral("HB BIKA"), QStringLiteral("OSE:BIK_OS"), QStringLiteral("@s20")},
+             {QStringLiteral("IME BIKA"), QStringLiteral("BIK:IME_BIKA"), QStringLiteral("@s25")},
+             {QStringLiteral("Nalaz"), QStringLiteral("OSE:NALAZ"), QStringLiteral("@s20")},
+             {QStringLiteral("RASA PLOTKINJE"), QStringLiteral("GRL:RASA"), QStringLiteral("@s25")},
+             {QStringLiteral("RASA BIKA"), QStringLiteral("BIK:GR1"), QStringLiteral("@s25")},
+             {QStringLiteral("ID PLOTKINJE"), QStringLiteral("OSE:IDG"), QStringLiteral("@s12")},
+             {QStringLiteral("Junica"), QStringLiteral("GRL:JUNICA"), QStringLiteral("@n3")}});
+    d.prepare(QStringLiteral("OdrediPeriod"), nullptr);
+    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
+              .run = [profile](ui::ListWindow &list, const data::FilterExpression &query) {
+                  const std::optional<QString> order = reportui::chooseOrder(holdingOrders(), list.window());
+                  if (!order)
+                      return;
+                  runPrint(*list.session(), profile, Print::HoldingInseminations, {query.text(), *order},
+                           list.window());
+              }});
+    return d;
+}
+
+void registerPrintProcedures(ui::ProcedureRegistry &r, const PrintProcedures &procedures)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    const PrintProfile profile = procedures.profile;
+    const auto handed = procedures.handedQuery;
+    auto wanted = [&procedures](const QString &name) { return procedures.names.contains(name); };
+    for (const CardProcedure &c : kCards) {
+        const QString name = QString::fromLatin1(c.name);
+        if (!wanted(name))
+            continue;
+        const Print kind = c.print;
+        const bool preview = c.preview;
+        r.add(name, K::Report, S::CallersSession, [profile, kind, preview](const ui::ProcedureCall &call) {
+            if (!call.session)
+                return ui::ResponseCode::Cancelled;
+            return runPrint(*call.session, profile, kind, {}, call.caller, preview);
+        });
+    }
+    auto queryOf = [handed](data::Session &s) { return handed ? handed(s) : QString(); };
+    // Started by name, the print takes the query its list handed over, if any.
+    if (wanted(QStringLiteral("IspisSvihOsemen")))
+        r.add(QStringLiteral("IspisSvihOsemen"), K::Report, S::CallersSession, [profile, queryOf](const ui::ProcedureCall &call) {
+            if (!call.session)
+                return ui::ResponseCode::Cancelled;
+            return runPrint(*call.session, profile, Print::AllInseminations, {queryOf(*call.session), QString()},
+                            call.caller);
+        });
+    if (wanted(QStringLiteral("IspisOsemenGazd")))
+        r.add(QStringLiteral("IspisOsemenGazd"), K::Report, S::CallersSession, [profile, queryOf](const ui::ProcedureCall &call) {
+            if (!call.session)
+                return ui::ResponseCode::Cancelled;
+            const QString query = queryOf(*call.session);
+            const std::optional<QString> order = reportui::chooseOrder(holdingOrders(), call.caller);
+            if (!order)
+                return ui::ResponseCode::Cancelled;
+            return runPrint(*call.session, profile, Print::HoldingInseminations, {query, *order}, call.caller);
+        });
+    if (wanted(QStringLiteral("OsemenGazdinstvo")))
+        r.add(QStringLiteral("OsemenGazdinstvo"), K::ListWindow, S::CallersSession, [profile](const ui::ProcedureCall &call) {
+            if (!call.session)
+                return ui::ResponseCode::Cancelled;
+            return ui::ListWindow::run(call, holdingInseminationsList(*call.session, profile));
+        });
+    if (wanted(QStringLiteral("IzaberiKartonO")))
+        r.add(QStringLiteral("IzaberiKartonO"), K::PlainWindow, S::CallersSession,
+              [](const ui::ProcedureCall &call) { return (new CardChooser(call))->execute(); });
+}
+
+} // namespace common::reproduction

@@ -1,0 +1,43 @@
+#pragma once
+// The procedures of the reproduction prints, registered by a program with its
+// print profile: the insemination lists (IspisOsemenjavanja, IspisSvihOsemen,
+// IspisOsemenGazd), the holding's inseminations (OsemenGazdinstvo), the cards
+// (BlankoKartonO, BlankoKartonOV, KartonOsemen, KartonOsemenV, KartonOsemenT,
+// KartonOsemenTV) with their chooser IzaberiKartonO, and the treatment prints
+// (IspisLecenja, BlankoKartonLek). A program registers those it does not
+// have elsewhere.
+
+#include "reproductionprints.h"
+
+#include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/procedure.h"
+
+#include <functional>
+
+class QWidget;
+namespace ui { class ProcedureRegistry; }
+
+namespace common::reproduction {
+
+struct PrintProcedures
+{
+    PrintProfile profile{};
+    QStringList names{};   // the procedures to register
+    // The query a list handed over for a print it starts by name (taken once);
+    // none: started by name, a print has no query.
+    std::function<QString(data::Session &)> handedQuery{};
+};
+
+void registerPrintProcedures(ui::ProcedureRegistry &registry, const PrintProcedures &procedures);
+
+// One print on the printer (with preview) or as a PDF file, as the user
+// chooses; `preview`: straight to the preview.
+ui::ResponseCode runPrint(data::Session &session, const PrintProfile &profile, Print print,
+                          const PrintOptions &options, QWidget *parent, bool preview = false);
+
+// OsemenGazdinstvo: the inseminations of the owner in the VLASNICI buffer in
+// the period asked for first, the cow and the bull side by side; "&ISPIS"
+// prints them in the order chosen, narrowed by the list's query.
+ui::ListDeclaration holdingInseminationsList(data::Session &session, const PrintProfile &profile);
+
+} // namespace common::reproduction

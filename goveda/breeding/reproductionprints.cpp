@@ -1,0 +1,27 @@
+#include "reproductionprints.h"
+
+#include "common/owners/ownerquery.h"
+#include "common/reproduction/reproductionprocedures.h"
+
+using namespace Qt::StringLiterals;
+
+namespace goveda {
+
+const common::reproduction::PrintProfile &reproductionPrintProfile()
+{
+    static const common::reproduction::PrintProfile profile{
+        .allInPeriod = false, .allIdPicture = u"@s14"_s, .holdingIdPicture = u"@s14"_s};
+    return profile;
+}
+
+void registerReproductionPrints(ui::ProcedureRegistry &r)
+{
+    common::reproduction::registerPrintProcedures(
+        r, {.profile = reproductionPrintProfile(),
+            .names = {u"IspisOsemenjavanja"_s, u"KartonOsemen"_s, u"KartonOsemenV"_s, u"KartonOsemenT"_s,
+                      u"KartonOsemenTV"_s, u"IzaberiKartonO"_s, u"OsemenGazdinstvo"_s, u"IspisOsemenGazd"_s,
+                      u"IspisSvihOsemen"_s, u"IspisLecenja"_s},
+            .handedQuery = [](data::Session &session) { return common::takeListQuery(session); }});
+}
+
+} // namespace goveda

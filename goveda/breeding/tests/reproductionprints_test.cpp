@@ -1,0 +1,354 @@
+// Goveda's reproduction prints as text on each engine, over three cows of one
+// owner (and a culled one): the insemination list and card with the calving
+// of each insemination and the empty grid, the T card with nine calvings, the
+// owner's V and TV cards without the culled cow, every insemination with and
+// without the list's query, the holding's inseminations of the period in the
+// orders offered, and the treatment sheet; the holding's list window over
+// the period asked for.
+
+#include "windowdriver.h"
+
+#include "goveda/breeding/procedures.h"
+#include "goveda/breeding/reproductionprints.h"
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/LECENJE.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Osemen.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "common/reproduction/reproductionprocedures.h"
+#include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace goveda;
+using common::reproduction::Print;
+using ui::RequestCode;
+using ui::ResponseCode;
+
+const qint32 kPrintDay = core::dayNumber(2016, 3, 1);
+
+class GovedaReproductionPrintTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Goveda"_s);
+        state->setSetting(u"NAZIVFIRME"_s, u"Odgajivačka služba"_s);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        forms = newSession();
+        ASSERT_TRUE(forms->connect());
+        datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+            m.SH_MESTA = u"32000"_s;
+            m.NAZIV = u"Čačak"_s;
+        });
+        datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+            v.SH_VLASNIKA = u"0001"_s;
+            v.IME = u"Ana Anić"_s;
+            v.SH_MESTA = u"32000"_s;
+        });
+        bull(u"B1"_s, u"Bor"_s, u"ANGUS"_s);
+        bull(u"B2"_s, u"Grom"_s, u"LIMUZIN"_s);
+        bull(u"B3"_s, u"Vihor"_s, u"ŠAROLE"_s);
+        // COW1: ten calvings, the fourth registered by text; her sire B3.
+        animal(u"COW1"_s, [](GRLA &g) {
+            g.IME_GRLA = u"Milka"_s;
+            g.RASA = u"ANGUS"_s;
+            g.OTAC = u"B3"_s;
+        });
+        for (int n = 1; n <= 10; ++n)
+            datatest::insertRow<Promene>(*session, [n](Promene &p) {
+                p.IDG = u"COW1"_s;
+                p.DATUM_T = kPrintDay + n * 400;
+                p.DAT_OS = kPrintDay + n * 400 - 280;
+                p.DATUM_O = kPrintDay + n * 400 - 280;
+                p.BIK_OS = n % 2 ? u"B1"_s : u"NN"_s;
+                p.ID_TELETA = u"CALF%1"_s.arg(n, 2, 10, QLatin1Char('0'));
+                p.KNJIGA = u"K"_s;
+                p.GODREG = qint16(1990 + n);
+                p.REGBR = 100 + n;
+                p.RECID = QString::number(n);
+                if (n == 4)
+                    p.REGISTAR2 = u"R2-77"_s;
+            });
+        insemination(u"COW1"_s, kPrintDay + 400 - 280, u"B1"_s);
+        insemination(u"COW1"_s, kPrintDay + 5000, u"B2"_s, u"steona"_s);
+        // COW2: one insemination and no calving; COW3: culled.
+        animal(u"COW2"_s, [](GRLA &g) { g.IME_GRLA = u"Zora"_s; });
+        insemination(u"COW2"_s, kPrintDay + 130, u"B2"_s);
+        animal(u"COW3"_s, [](GRLA &g) {
+            g.IME_GRLA = u"Šara"_s;
+            g.STATUS = u"I"_s;
+        });
+        insemination(u"COW3"_s, kPrintDay + 200, u"B1"_s);
+    }
+    void TearDown() override
+    {
+        QApplication::processEvents();
+        forms.reset();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        EngineTest::TearDown();
+    }
+
+    void bull(const QString &hb, const QString &name, const QString &breed)
+    {
+        datatest::insertRow<BIKOVI>(*session, [&](BIKOVI &b) {
+            b.HB = hb;
+            b.IME_BIKA = name;
+            b.GR1 = breed;
+        });
+    }
+    void animal(const QString &id, const std::function<void(GRLA &)> &more = {})
+    {
+        datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
+            g.IDG = id;
+            g.SH_VLASNIKA = u"0001"_s;
+            if (more)
+                more(g);
+        });
+    }
+    void insemination(const QString &id, qint32 day, const QString &bullHb, const QString &finding = {})
+    {
+        datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
+            o.IDG = id;
+            o.DATUM_O = day;
+            o.BIK_OS = bullHb;
+            o.NALAZ = finding;
+        });
+    }
+    // The animal and its owner in the buffers, as the animal list leaves them.
+    void current(const QString &id)
+    {
+        forms->record<GRLA>().IDG = id;
+        ASSERT_TRUE(forms->access<GRLA>().open());
+        ASSERT_TRUE(forms->access<GRLA>().fetch(GRLA::Key::Po_IDG));
+        forms->record<VLASNICI>().SH_VLASNIKA = forms->record<GRLA>().SH_VLASNIKA;
+        ASSERT_TRUE(forms->access<VLASNICI>().open());
+        ASSERT_TRUE(forms->access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika));
+    }
+    void period(qint32 from, qint32 to)
+    {
+        ui::Period p;
+        p.from = from;
+        p.to = to;
+        state->setPeriod(p);
+    }
+
+    QString print(Print kind, const common::reproduction::PrintOptions &options = {})
+    {
+        auto p = common::reproduction::makePrint(*forms, reproductionPrintProfile(), kind, options);
+        report::TextRenderer text;
+        EXPECT_EQ(p->runTo(text), report::ReportOutcome::Completed);
+        return text.text();
+    }
+
+    static QString date(const char *picture, qint32 d) { return core::Picture::cached(QString::fromLatin1(picture)).format(d); }
+
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    std::shared_ptr<data::Session> forms;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaReproductionPrintTest, HB_ENGINES);
+
+// The T card: the first nine calvings in calving order, the register as text
+// where it stands as text, the bull's name only where the bull is known.
+TEST_P(GovedaReproductionPrintTest, CalvingCardHoldsNineCalvings)
+{
+    current(u"COW1"_s);
+    const QString card = print(Print::CalvingCard);
+    EXPECT_TRUE(card.contains(u"KARTON OSEMENJAVANJA"_s));
+    EXPECT_TRUE(card.contains(u"Milka"_s));
+    EXPECT_TRUE(card.contains(u"Ana Anić"_s));
+    for (int n = 1; n <= 9; ++n)
+        EXPECT_TRUE(card.contains(u"CALF%1"_s.arg(n, 2, 10, QLatin1Char('0')))) << n;
+    EXPECT_FALSE(card.contains(u"CALF10"_s));
+    EXPECT_TRUE(card.contains(u"R2-77"_s));
+    EXPECT_FALSE(card.contains(u"1994"_s));   // the year of the text-registered calving stays empty
+    EXPECT_TRUE(card.contains(u"1993"_s));
+    EXPECT_TRUE(card.contains(u"B1,Bor"_s));
+    EXPECT_FALSE(card.contains(u"NN,"_s));
+    EXPECT_LT(card.indexOf(u"CALF01"_s), card.indexOf(u"CALF09"_s));
+}
+
+// The O card: a line per insemination with the calving of its date (twins:
+// the one read last), blank where there is none, an unknown bull with its
+// comma, and the empty grid after the last line.
+TEST_P(GovedaReproductionPrintTest, CardShowsTheCalvingOfEachInsemination)
+{
+    insemination(u"COW1"_s, kPrintDay + 6000, u"XX9"_s);
+    datatest::insertRow<Promene>(*session, [](Promene &p) {
+        p.IDG = u"COW1"_s;
+        p.DATUM_O = kPrintDay + 400 - 280;
+        p.DATUM_T = kPrintDay + 400;
+        p.ID_TELETA = u"TWIN02"_s;
+        p.KNJIGA = u"A"_s;
+        p.REGBR = 7;
+        p.GODREG = 2023;
+        p.RECID = u"99"_s;
+    });
+    current(u"COW1"_s);
+    const QString card = print(Print::CardTable);
+    EXPECT_TRUE(card.contains(u"KARTON OSEMENJAVANJA"_s));
+    EXPECT_TRUE(card.contains(u"PODACI O GRLU"_s));
+    EXPECT_TRUE(card.contains(u"Čačak"_s));
+    EXPECT_TRUE(card.contains(u"Vihor"_s));   // the sire's name
+    EXPECT_TRUE(card.contains(u"B1,Bor"_s));
+    EXPECT_TRUE(card.contains(u"B2,Grom"_s));
+    EXPECT_TRUE(card.contains(u"XX9,"_s));
+    EXPECT_TRUE(card.contains(date("@d6.", kPrintDay + 400)));
+    EXPECT_TRUE(card.contains(u"TWIN02"_s));
+    EXPECT_FALSE(card.contains(u"CALF01"_s));
+    EXPECT_TRUE(card.contains(u"A    72023"_s));   // book, number in five, year
+    EXPECT_TRUE(card.contains(u"OSEMENJAVANJE"_s));   // the empty grid
+    EXPECT_TRUE(card.contains(u"IV"_s));
+    // A cow without calvings: her lines with blank calving columns.
+    current(u"COW2"_s);
+    EXPECT_TRUE(print(Print::CardTable).contains(u"B2,Grom"_s));
+}
+
+// The owner's V and TV cards leave the culled cow out; alone she still prints.
+TEST_P(GovedaReproductionPrintTest, OwnerCardsLeaveCulledAnimalsOut)
+{
+    current(u"COW3"_s);
+    for (Print kind : {Print::OwnerCardTables, Print::OwnerCalvingCards}) {
+        const QString text = print(kind);
+        EXPECT_TRUE(text.contains(u"COW1"_s)) << int(kind);
+        EXPECT_TRUE(text.contains(u"COW2"_s)) << int(kind);
+        EXPECT_FALSE(text.contains(u"Šara"_s)) << int(kind);
+    }
+    for (Print kind : {Print::CardTable, Print::CalvingCard})
+        EXPECT_TRUE(print(kind).contains(u"Šara"_s)) << int(kind);
+}
+
+// Every insemination whatever its date (no period, no count), or those of the
+// list's query; the holding's of the period, both ends in, in the order chosen.
+TEST_P(GovedaReproductionPrintTest, AllAndHoldingInseminations)
+{
+    period(kPrintDay + 130, kPrintDay + 200);
+    const QString all = print(Print::AllInseminations);
+    for (const char *id : {"COW1", "COW2", "COW3"})
+        EXPECT_TRUE(all.contains(QString::fromLatin1(id))) << id;
+    EXPECT_FALSE(all.contains(u"UKUPNO:"_s));
+    EXPECT_TRUE(all.contains(u"Čačak"_s));
+    EXPECT_LT(all.indexOf(u"COW1"_s), all.indexOf(u"COW3"_s));
+    const QString queried = print(Print::AllInseminations, {u"OSE:IDG = 'COW2'"_s, QString()});
+    EXPECT_TRUE(queried.contains(u"COW2"_s));
+    EXPECT_FALSE(queried.contains(u"COW1"_s));
+
+    current(u"COW1"_s);
+    const QString edges = print(Print::HoldingInseminations, {QString(), u"Po datumu"_s});
+    EXPECT_TRUE(edges.contains(u"COW2"_s));
+    EXPECT_TRUE(edges.contains(u"COW3"_s));
+    EXPECT_FALSE(edges.contains(u"COW1"_s));
+    EXPECT_TRUE(edges.contains(u"PREGLED OSEMENJAVANJA KRAVA I JUNICA"_s));
+    period(kPrintDay, kPrintDay + 6000);
+    const QString byId = print(Print::HoldingInseminations, {QString(), u"Po ID plotkinje"_s});
+    EXPECT_LT(byId.indexOf(u"COW1"_s), byId.indexOf(u"COW2"_s));
+    EXPECT_LT(byId.indexOf(u"COW2"_s), byId.indexOf(u"COW3"_s));
+    EXPECT_TRUE(byId.contains(u"Vihor"_s));   // COW1's sire
+    const QString byBull = print(Print::HoldingInseminations, {QString(), u"Po biku"_s});
+    EXPECT_LT(byBull.indexOf(u"COW3"_s), byBull.indexOf(u"COW2"_s));
+    const QString narrowed = print(Print::HoldingInseminations, {u"OSE:BIK_OS = 'B2'"_s, u"Po datumu"_s});
+    EXPECT_TRUE(narrowed.contains(u"COW2"_s));
+    EXPECT_FALSE(narrowed.contains(u"COW3"_s));
+}
+
+// One animal's inseminations (the finding's first five characters) and its
+// treatments in serial order.
+TEST_P(GovedaReproductionPrintTest, AnimalInseminationsAndTreatmentSheet)
+{
+    current(u"COW1"_s);
+    const QString list = print(Print::AnimalInseminations);
+    EXPECT_TRUE(list.contains(u"OSEMENJAVANJE"_s));
+    EXPECT_TRUE(list.contains(u"steon"_s));
+    EXPECT_FALSE(list.contains(u"steona"_s));
+    EXPECT_TRUE(list.contains(u"Ana Anić"_s));
+    for (int rb : {2, 1})
+        datatest::insertRow<LECENJE>(*session, [rb](LECENJE &l) {
+            l.IDG = u"COW1"_s;
+            l.RB = quint16(rb);
+            l.DATUM = kPrintDay + rb;
+            l.NALAZ = u"Nalaz %1"_s.arg(rb);
+            l.LECENJE = u"Terapija %1"_s.arg(rb);
+        });
+    const QString sheet = print(Print::Treatments);
+    EXPECT_TRUE(sheet.contains(u"LEČENJE"_s));
+    EXPECT_TRUE(sheet.contains(u"Terapija 2"_s));
+    EXPECT_LT(sheet.indexOf(u"Nalaz 1"_s), sheet.indexOf(u"Nalaz 2"_s));
+}
+
+// The owners' list starts the holding's list: the period first (declined,
+// nothing opens), then the owner's inseminations of the period.
+TEST_P(GovedaReproductionPrintTest, HoldingListAsksThePeriodFirst)
+{
+    ui::ProcedureRegistry mine;
+    registerBreedingProcedures(mine);
+    QStringList names = mine.names();
+    ASSERT_TRUE(names.contains(u"OsemenGazdinstvo"_s));
+    for (const char *name : {"IspisOsemenjavanja", "KartonOsemen", "KartonOsemenV", "KartonOsemenT", "KartonOsemenTV",
+                             "IzaberiKartonO", "IspisOsemenGazd", "IspisSvihOsemen", "IspisLecenja"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
+    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+    names << u"OdrediPeriod"_s;
+    for (const QString &n : names)
+        program.remove(n);
+    registerBreedingProcedures(program);
+    bool confirm = false;
+    program.add(u"OdrediPeriod"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                [&](const ui::ProcedureCall &) {
+                    period(kPrintDay + 130, kPrintDay + 200);
+                    return confirm ? ResponseCode::Completed : ResponseCode::Cancelled;
+                });
+    current(u"COW1"_s);
+    auto open = [&] {
+        int shown = -1;
+        uitest::callAndAct<ui::ListWindow>(
+            u"OsemenGazdinstvo"_s, [&](ui::ListWindow &list) { shown = list.list()->rowCount(); },
+            [&] {
+                ui::ProcedureCall caller;
+                caller.name = u"Test"_s;
+                caller.session = forms;
+                return program.call(u"OsemenGazdinstvo"_s, RequestCode::None, caller, nullptr);
+            });
+        return shown;
+    };
+    EXPECT_EQ(open(), -1);
+    confirm = true;
+    EXPECT_EQ(open(), 2);
+    for (const QString &n : names)
+        program.remove(n);
+}
+
+} // namespace
