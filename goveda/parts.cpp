@@ -1,5 +1,6 @@
 #include "parts.h"
 
+#include "goveda/breeders/procedures.h"
 #include "goveda/breeding/procedures.h"
 #include "goveda/calvings/procedures.h"
 #include "goveda/codelists/procedures.h"
@@ -25,6 +26,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerCalvingProcedures(registry);
     registerReviewProcedures(registry);
     registerYoungStockProcedures(registry);
+    registerBreedersProcedures(registry);
 }
 
 } // namespace goveda
