@@ -9,7 +9,7 @@
 #include "applications.h"
 
 #include "common/frame/dateentry.h"
-#include "common/owners/ownerquery.h"
+#include "common/breeders/breedersview.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -81,21 +81,14 @@ common::breeders::FillOutcome fillBreedersList(data::Session &session, qint32 re
 
 namespace {
 
-// Calls `procedure` with the list's query handed over; taken back afterwards.
-void callWithQuery(ui::ListWindow &list, const data::FilterExpression &query, const QString &procedure)
-{
-    common::handListQuery(*list.session(), query.text());
-    list.callProcedure(procedure);
-    (void)common::takeListQuery(*list.session());
-    list.list()->table()->setFocus();
-}
+using BreedersView = common::breeders::BreedersView<QSpisak, VLASNICI, Asist, MESTA, Trezor, Sluzbe>;
 
 const char *const totalFields[] = {"KSAHB", "KBEZHB", "JSAHB", "JBEZHB", "UKUPNO"};
 
-class GovedaBreedersList : public ui::ListWindow
+class GovedaBreedersList : public common::breeders::BreedersListWindow
 {
 public:
-    using ListWindow::ListWindow;
+    using BreedersListWindow::BreedersListWindow;
 
 protected:
     void declare(ui::ListDeclaration &d) override
@@ -104,13 +97,7 @@ protected:
         using V = VLASNICI::F;
         data::Session *s = session();
         d.title = u"SPISAK ODGAJIVAČA KVALITETNE PRIPLODNE STOKE"_s;
-        const auto work = d.table<QSpisak>();
-        using J = data::View::Join;
-        const auto owner = d.join<VLASNICI>(work, J::LeftOuter, {{Q::SH_VLASNIKA, V::SH_VLASNIKA}});
-        d.join<Asist>(owner, J::LeftOuter, {{V::SHASIST, Asist::F::SHASIST}});
-        const auto place = d.join<MESTA>(owner, J::LeftOuter, {{V::SH_MESTA, MESTA::F::SH_MESTA}});
-        d.join<Trezor>(place, J::LeftOuter, {{MESTA::F::SHTREZORA, Trezor::F::SHTREZORA}});
-        d.join<Sluzbe>(place, J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
+        const auto [work, owner, place] = BreedersView::declare(d);
         d.order(u"&1) Sifra"_s, QSpisak::Key::po_shvlasnika, ui::LocatorKind::Step);
         d.column(work, u"Sifra"_s, Q::SH_VLASNIKA, u"@s4"_s);
         d.column(owner, u"Prezime i ime"_s, V::IME, u"@s25"_s);
@@ -129,21 +116,9 @@ protected:
         d.total(u"UKODG"_s, ui::ListTotal::Count);
         for (const char *field : totalFields)
             d.total(QString::fromLatin1(field), ui::ListTotal::Sum, u"QSP:"_s + QString::fromLatin1(field));
-        d.query(u"SpisakOdgajivaca"_s,
-                {{u"Ime vlasnika"_s, u"UPPER(VLA:Ime)"_s, u"@s25"_s},
-                 {u"Mesto"_s, u"UPPER(MES:NAZIV)"_s, u"@s25"_s},
-                 {u"Sifra sluzbe"_s, u"SLU:Sh_Sluzbe"_s, u"@n02"_s},
-                 {u"Krave sa HB"_s, u"QSP:ksahb"_s, u"@n5"_s},
-                 {u"Krave bez HB"_s, u"QSP:kbezhb"_s, u"@n5"_s},
-                 {u"Junice sa HB"_s, u"QSP:jsahb"_s, u"@n5"_s},
-                 {u"Junice bez HB"_s, u"QSP:jbezhb"_s, u"@n5"_s},
-                 {u"Ukupno"_s, u"QSP:ukupno"_s, u"@n5"_s},
-                 {u"Sifra okruga"_s, u"TRE:ShTrezora"_s, u"@n03"_s},
-                 {u"Naziv okruga"_s, u"UPPER(TRE:NAZIV)"_s, u"@s30"_s},
-                 {u"Sifra asistenta"_s, u"ASI:ShAsist"_s, u"@n03"_s},
-                 {u"Ime asistenta"_s, u"UPPER(ASI:NAZIV)"_s, u"@s30"_s},
-                 {u"BS krava"_s, u"QSP:bskrava"_s, u"@n5"_s},
-                 {u"BS junica"_s, u"QSP:bsjunica"_s, u"@n5"_s}});
+        d.query(u"SpisakOdgajivaca"_s, common::breeders::breedersQueryItems()
+                                           << ui::QueryField{u"BS krava"_s, u"QSP:bskrava"_s, u"@n5"_s}
+                                           << ui::QueryField{u"BS junica"_s, u"QSP:bsjunica"_s, u"@n5"_s});
         struct Button { const char *name, *text, *procedure; bool query; int menu; };
         const Button buttons[] = {{"list", "SPISAK", "SpisakOdgNovi", true, 2},
                                   {"animals", "VIDI GRLA", "VidiGrlaVlasnika", false, 1},
@@ -155,7 +130,7 @@ protected:
             const QString procedure = QString::fromLatin1(b.procedure);
             if (b.query)
                 a.run = [procedure](ui::ListWindow &list, const data::FilterExpression &query) {
-                    callWithQuery(list, query, procedure);
+                    common::breeders::callWithListQuery(list, query, procedure);
                 };
             else
                 a.procedure = procedure;
@@ -163,44 +138,20 @@ protected:
         }
         d.prepare(u"UnosBrojaGrla"_s, [this, s] {
             const ui::Period period = ui::AppState::instance().period();
-            common::breeders::FillOutcome outcome;
-            const ui::ProcessDeclaration filling{
-                .procedure = u"SpisakOdgajivaca"_s, .look = ui::ProcessWindow::Look::ExecutingQuery,
-                .text = u"Obrada u toku..."_s, .cancellable = false, .doneText = QString(),
-                .failedMessage = [&outcome](const data::Result &) { return common::breeders::fillFailureText(outcome); },
-                .failedIcon = ui::MessageIcon::Exclamation};
-            (void)ui::runProcess(filling, [&](ui::ProcessRun &) {
-                outcome = fillBreedersList(*s, period.to, period.breed);
-                return outcome.result;
-            }, window());
+            (void)fillShowingProgress([&] { return fillBreedersList(*s, period.to, period.breed); });
             // A failed statement is told; the list opens over what the table holds.
             return true;
         }, {&QSpisak::def()});
     }
 
-    int startup() override
-    {
-        if (const int r = ListWindow::startup(); r != 0)
-            return r;
-        m_totals = new QLabel;
-        m_totals->setObjectName(u"totals"_s);
-        bottomArea()->addWidget(m_totals);
-        connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showTotals(); });
-        showTotals();
-        return 0;
-    }
-
-private:
-    void showTotals()
+    QString totalsText() override
     {
         const core::Picture &n = core::Picture::cached(u"@n7"_s);
         QStringList parts{u"Ukupno odgajivača: "_s + n.format(list()->total(u"UKODG"_s)).trimmed()};
         for (const char *name : totalFields)
             parts << n.format(list()->total(QString::fromLatin1(name))).trimmed();
-        m_totals->setText(parts.join(u"   "_s));
+        return parts.join(u"   "_s);
     }
-
-    QLabel *m_totals = nullptr;
 };
 
 // "PODACI ZA PREGLED": the report date, the least number of animals and the

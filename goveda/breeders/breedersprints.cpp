@@ -4,6 +4,7 @@
 #include "breedersprints.h"
 #include "breeders_p.h"
 
+#include "common/breeders/breedersview.h"
 #include "common/owners/ownerquery.h"
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/METODE.h"
@@ -32,20 +33,6 @@ namespace {
 using report::Align;
 using report::Band;
 using report::Item;
-
-enum PrintTable { Work, Owner, Assistant, Place, District, Office, Method };
-
-void joinPrintView(data::View &view)
-{
-    using J = data::View::Join;
-    view.join(VLASNICI::def(), J::LeftOuter, {{QSpisak::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}}, Work);
-    view.join(Asist::def(), J::LeftOuter, {{VLASNICI::F::SHASIST, Asist::F::SHASIST}}, Owner);
-    view.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}}, Owner);
-    view.join(Trezor::def(), J::LeftOuter, {{MESTA::F::SHTREZORA, Trezor::F::SHTREZORA}}, Place);
-    view.join(Sluzbe::def(), J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}}, Place);
-    view.join(METODE::def(), J::LeftOuter, {{VLASNICI::F::SHMETODE, METODE::F::SHMETODE}}, Owner);
-    view.orderByKey(QSpisak::Key::po_shvlasnika);
-}
 
 const char *const countFields[] = {"QSP:BSKRAVA", "QSP:BSJUNICA", "QSP:SLOBODNO", "QSP:VEZANO", "QSP:UKGOVEDA"};
 const char *const countTitles[] = {"Krave", "Junice", "SL.", "VEZ.", "Ukupno"};
@@ -138,7 +125,8 @@ std::unique_ptr<report::ViewReport> breedersPrint(data::Session &session, Breede
 {
     auto print = std::make_unique<report::ViewReport>(
         session, QSpisak::def(), kind == BreedersPrint::Lines ? linesDefinition() : programmeDefinition());
-    joinPrintView(print->view());
+    common::breeders::BreedersView<QSpisak, VLASNICI, Asist, MESTA, Trezor, Sluzbe>::join<METODE>(
+        print->view(), QSpisak::Key::po_shvlasnika);
     ui::AppState &state = ui::AppState::instance();
     print->setStartValues({{u"NAZIVFIRME"_s, state.setting(u"NAZIVFIRME"_s).trimmed()},
                            {u"ADRESA"_s, state.setting(u"Adresa"_s).trimmed()},
