@@ -52,18 +52,15 @@ struct FormLayout
 {
     OwnerForm form;
     const char *name;
-    bool application;
     bool legal;
     bool breedLine;
 };
 
 const FormLayout kForms[] = {
-    {OwnerForm::ApplicationF, "IspisPrijaveF", true, false, true},
-    {OwnerForm::ApplicationFA, "IspisPrijaveFA", true, false, false},
-    {OwnerForm::ApplicationP, "IspisPrijaveP", true, true, true},
-    {OwnerForm::ApplicationPA, "IspisPrijavePA", true, true, false},
-    {OwnerForm::LandRequest, "IspisZahtevZem", false, false, false},
-    {OwnerForm::Coordination, "IspisKoordinacija", false, false, false},
+    {OwnerForm::ApplicationF, "IspisPrijaveF", false, true},
+    {OwnerForm::ApplicationFA, "IspisPrijaveFA", false, false},
+    {OwnerForm::ApplicationP, "IspisPrijaveP", true, true},
+    {OwnerForm::ApplicationPA, "IspisPrijavePA", true, false},
 };
 
 const FormLayout &layoutOf(OwnerForm form)
@@ -176,46 +173,13 @@ report::ReportDefinition formDefinition(const FormLayout &l)
     report::Band &page = def.addBand(report::Band::detail(270));
     page.add(Item::box(0, 0, 198, 268, 0.4));
     FormPage f(page, 22);
-    if (l.application) {
-        page.add(Item::text(10, 4, u"ПРИЈАВА"_s).bold());
-        page.add(Item::text(10, 10, l.breedLine ? u"ЗА УПИС У РЕГИСТАР ОДГАЈИВАЧА КВАЛИТЕТНИХ ПРИПЛОДНИХ ГОВЕДА ТОВНИХ РАСА"_s
-                                                : u"ЗА УПИС У РЕГИСТАР ОДГАЈИВАЧА КВАЛИТЕТНИХ ПРИПЛОДНИХ ГОВЕДА АУТОХТОНИХ РАСА"_s)
-                     .bold());
-        applicationPage(f, l);
-        page.add(Item::text(4, 248, u"Сагласан сам да се подаци из пријаве објаве."_s));
-        page.add(Item::text(10, 258, u"Произвођач"_s)).add(Item::text(130, 258, u"Основна одгајивачка организација"_s));
-    } else if (l.form == OwnerForm::LandRequest) {
-        page.add(Item::text(10, 4, u"ЗАХТЕВ"_s).bold());
-        page.add(Item::text(10, 10, u"ЗА ИЗДАВАЊЕ ПОТВРДЕ О БРОЈУ КВАЛИФИКОВАНИХ ГРЛА ЗА ПРАВО ПРВЕНСТВА ЗАКУПА"_s).bold());
-        f.line(u"Подносилац захтева:"_s, u"NAZIVFIRME"_s, u"@s64"_s);
-        f.line(u"Одгајивач:"_s, u"VLA:IME"_s, u"@s25"_s);
-        f.line(u"ЈМБГ / матични број:"_s, u"VLA:JMBG"_s, u"@N013b"_s);
-        f.line(u"Број газдинства:"_s, u"VLA:BPG"_s, u"@N012"_s);
-        f.blank(u"Број грла:"_s);
-        f.text(u"Врста грла:"_s, u"GOVEDA"_s);
-        f.line(u"Општина:"_s, u"OPSTINAM"_s, u"@s40"_s);
-        f.line(u"Идентификациони број објекта:"_s, u"VLA:HID"_s, u"@s12"_s);
-        f.line(u"Телефон:"_s, u"VLA:TELEFON1"_s, u"@s10"_s);
-        page.add(Item::text(10, 258, u"Подносилац"_s)).add(Item::text(130, 258, u"Главна одгајивачка организација"_s));
-    } else {
-        page.add(Item::text(10, 4, u"СЛУЖБЕНА БЕЛЕШКА"_s).bold());
-        page.add(Item::text(10, 10, u"О ПРОВЕРИ БРОЈНОГ СТАЊА ГОВЕДА НА ГАЗДИНСТВУ"_s).bold());
-        f.blank(u"Датум:"_s);
-        f.line(u"Одгајивач:"_s, u"VLA:IME"_s, u"@s25"_s);
-        f.line(u"Адреса:"_s, u"VLA:ADRESA"_s, u"@s25"_s);
-        f.line(u"Општина:"_s, u"OPSTINAM"_s, u"@s40"_s);
-        f.blank(u"Укупно грла:"_s);
-        const char16_t *rows[] = {u"Краве (1,200)", u"Приплодни бикови и бикови у тесту (1,400)", u"Стеоне јунице (1,000)",
-                                  u"Јунице 12-24 месеца (0,700)", u"Јунице 6-12 месеци (0,300)", u"Женска телад (0,150)",
-                                  u"Мушка телад (0,150)"};
-        for (const char *system : {"У СИСТЕМУ МАТИЧНЕ ЕВИДЕНЦИЈЕ", "ВАН СИСТЕМА МАТИЧНЕ ЕВИДЕНЦИЈЕ"}) {
-            f.heading(QString::fromUtf8(system));
-            for (const char16_t *r : rows)
-                f.blank(QString::fromUtf16(r));
-        }
-        f.line(u"Основна организација:"_s, u"NAZIVFIRME"_s, u"@s64"_s);
-        page.add(Item::text(10, 258, u"Одгајивач"_s)).add(Item::text(130, 258, u"Основна одгајивачка организација"_s));
-    }
+    page.add(Item::text(10, 4, u"ПРИЈАВА"_s).bold());
+    page.add(Item::text(10, 10, l.breedLine ? u"ЗА УПИС У РЕГИСТАР ОДГАЈИВАЧА КВАЛИТЕТНИХ ПРИПЛОДНИХ ГОВЕДА ТОВНИХ РАСА"_s
+                                            : u"ЗА УПИС У РЕГИСТАР ОДГАЈИВАЧА КВАЛИТЕТНИХ ПРИПЛОДНИХ ГОВЕДА АУТОХТОНИХ РАСА"_s)
+                 .bold());
+    applicationPage(f, l);
+    page.add(Item::text(4, 248, u"Сагласан сам да се подаци из пријаве објаве."_s));
+    page.add(Item::text(10, 258, u"Произвођач"_s)).add(Item::text(130, 258, u"Основна одгајивачка организација"_s));
     return def;
 }
 
@@ -249,12 +213,7 @@ std::unique_ptr<report::ViewReport> ownerFormReport(data::Session &s, OwnerForm 
     print->setStartValues({{u"NAZIVFIRME"_s, ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed()},
                            {u"RASA"_s, breed}, {u"DANAS"_s, day}});
     data::Session *session = &s;
-    const bool counts = l.application;
-    print->onRecord([session, breed, day, counts](report::ReportEngine &e, const report::Row &row) {
-        e.setValue(u"OPSTINAM"_s, (clippedText(row.value(u"MES:OPSTINA"_s).toString()) + u"/"_s
-                                   + clippedText(row.value(u"MES:NAZIV"_s).toString())).left(40));
-        if (!counts)
-            return;
+    print->onRecord([session, breed, day](report::ReportEngine &e, const report::Row &row) {
         apps::ApplicantTables tables;
         tables.bullsApart = true;
         tables.calfDays = 184;

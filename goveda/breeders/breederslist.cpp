@@ -7,6 +7,7 @@
 #include "procedures.h"
 #include "breeders_p.h"
 #include "applications.h"
+#include "subsidies.h"
 
 #include "common/frame/dateentry.h"
 #include "common/breeders/breedersview.h"
@@ -214,6 +215,7 @@ void registerBreedersProcedures(ui::ProcedureRegistry &registry)
     Internal::registerBreedersPrints(registry);
     Internal::registerBreedersExport(registry);
     Internal::registerApplications(registry);
+    Internal::registerSubsidies(registry);
 }
 
 } // namespace goveda

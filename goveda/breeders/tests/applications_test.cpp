@@ -2,7 +2,7 @@
 // (heifers from 184 days, pregnant by any finding but "-", the herd-book and
 // register classes of cows and bulls, the calves of the last 183 days), the
 // name split at the last blank, who carries out the control, two holdings;
-// the land-lease request and the herd-check note; the choice of the form.
+// the choice of the form.
 
 #include "goveda/breeders/applications.h"
 #include "goveda/dictionary/tests/govedaenginetest.h"
@@ -163,12 +163,6 @@ TEST_P(GovedaApplicationsTest, FormsPrintTheOwnerAndTheCounts)
     EXPECT_TRUE(autochthonous.contains(u"АУТОХТОНИХ РАСА"_s));
     EXPECT_TRUE(autochthonous.contains(u"Petrović Jovanović Ana"_s));
     EXPECT_FALSE(autochthonous.contains(u"Раса:"_s));
-    const QString land = printed(OwnerForm::LandRequest);
-    for (const char *expected : {"OOO Čačak", "0000000000123", "GOVEDA", "Čačak/Preljina", "RS111"})
-        EXPECT_TRUE(land.contains(QString::fromUtf8(expected))) << expected << "\n" << qPrintable(land);
-    const QString note = printed(OwnerForm::Coordination);
-    EXPECT_TRUE(note.contains(u"Glavna 1"_s));
-    EXPECT_TRUE(note.contains(u"Čačak/Preljina"_s));
 }
 
 TEST(GovedaApplicationChoice, PersonAndAutochthonousPickTheForm)
