@@ -8,6 +8,7 @@
 #include "breeders_p.h"
 #include "applications.h"
 #include "subsidies.h"
+#include "ownerexport.h"
 
 #include "common/frame/dateentry.h"
 #include "common/breeders/breedersview.h"
@@ -216,6 +217,7 @@ void registerBreedersProcedures(ui::ProcedureRegistry &registry)
     Internal::registerBreedersExport(registry);
     Internal::registerApplications(registry);
     Internal::registerSubsidies(registry);
+    Internal::registerOwnerExport(registry);
 }
 
 } // namespace goveda
