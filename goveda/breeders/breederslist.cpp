@@ -9,6 +9,7 @@
 #include "applications.h"
 #include "subsidies.h"
 #include "ownerexport.h"
+#include "samplinglists.h"
 
 #include "common/frame/dateentry.h"
 #include "common/breeders/breedersview.h"
@@ -218,6 +219,7 @@ void registerBreedersProcedures(ui::ProcedureRegistry &registry)
     Internal::registerApplications(registry);
     Internal::registerSubsidies(registry);
     Internal::registerOwnerExport(registry);
+    Internal::registerSamplingLists(registry);
 }
 
 } // namespace goveda

@@ -129,8 +129,8 @@ std::unique_ptr<report::ViewReport> breedersPrint(data::Session &session, Breede
         print->view(), QSpisak::Key::po_shvlasnika);
     ui::AppState &state = ui::AppState::instance();
     print->setStartValues({{u"NAZIVFIRME"_s, state.setting(u"NAZIVFIRME"_s).trimmed()},
-                           {u"ADRESA"_s, state.setting(u"Adresa"_s).trimmed()},
-                           {u"MESTO"_s, state.setting(u"Mesto"_s).trimmed()},
+                           {u"ADRESA"_s, state.setting(u"ADRESA"_s).trimmed()},
+                           {u"MESTO"_s, state.setting(u"MESTO"_s).trimmed()},
                            {u"RASA"_s, state.period().breed.trimmed()}, {u"REDNI"_s, 0}, {u"TELEFONI"_s, QString()}});
     print->onRecord([](report::ReportEngine &e, const report::Row &row) {
         // The owner's code is the line's number.
