@@ -1,5 +1,6 @@
 #include "parts.h"
 
+#include "goveda/breeders/procedures.h"
 #include "goveda/breeding/procedures.h"
 #include "goveda/calvings/procedures.h"
 #include "goveda/certificates/procedures.h"
@@ -34,6 +35,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerYoungStockProcedures(registry);
 <<<<<<< HEAD
 <<<<<<< HEAD
+<<<<<<< HEAD
     registerCertificateProcedures(registry);
     registerHerdBookProcedures(registry);
 =======
@@ -42,6 +44,9 @@ void registerParts(ui::ProcedureRegistry &registry)
 =======
     registerHerdChangeProcedures(registry);
 >>>>>>> g50
+=======
+    registerBreedersProcedures(registry);
+>>>>>>> g51
 }
 
 } // namespace goveda

@@ -30,18 +30,26 @@ HerdCounts countHerd(data::Session &session, const ApplicantTables &t, const QSt
     }
     const data::Dialect &d = session.dialect();
     const QString prefix = d.upper(d.substring(QStringLiteral("COALESCE(g.HB, '')"), QStringLiteral("1"), QStringLiteral("2")));
-    const QString cow = QStringLiteral("COALESCE(g.JUNICA, 0) <> 1");
+    const QString male = QStringLiteral("COALESCE(g.POL, '') = 'M'");
+    const QString young = t.bullsApart ? QStringLiteral("COALESCE(g.JUNICA, 0) = 1 AND NOT (%1)").arg(male)
+                                       : QStringLiteral("COALESCE(g.JUNICA, 0) = 1");
+    const QString adult = QStringLiteral("NOT (%1)").arg(young);
+    const QString cow = t.bullsApart ? adult + QStringLiteral(" AND NOT (%1)").arg(male) : adult;
+    const QString bull = t.bullsApart ? adult + QStringLiteral(" AND %1").arg(male) : QStringLiteral("1 = 0");
+    // The classes are of the cows, or of every animal not a heifer.
+    const QString classed = t.bullsApart ? adult : cow;
     const QString herdBook = QStringLiteral("COALESCE(g.HB, '') <> '' AND %1 <> 'RB'").arg(prefix);
-    const QString heifer = QStringLiteral("COALESCE(g.JUNICA, 0) = 1 AND :dan - COALESCE(g.DATUM, 0) > 183");
+    const QString heifer = young + QStringLiteral(" AND :dan - COALESCE(g.DATUM, 0) > 183");
     if (r) {
         data::Statement s(session, QStringLiteral(
-            "SELECT SUM(CASE WHEN %1 THEN 1 ELSE 0 END), SUM(CASE WHEN %1 AND %2 THEN 1 ELSE 0 END), "
-            "SUM(CASE WHEN %1 AND NOT (%2) AND ((COALESCE(g.RB, '') <> '' AND g.RB <> '.') OR %3 = 'RB') THEN 1 ELSE 0 END), "
+            "SELECT SUM(CASE WHEN %1 THEN 1 ELSE 0 END), SUM(CASE WHEN %7 AND %2 THEN 1 ELSE 0 END), "
+            "SUM(CASE WHEN %7 AND NOT (%2) AND ((COALESCE(g.RB, '') <> '' AND g.RB <> '.') OR %3 = 'RB') THEN 1 ELSE 0 END), "
             "SUM(CASE WHEN %4 THEN 1 ELSE 0 END), "
             "SUM(CASE WHEN %4 AND EXISTS (SELECT 1 FROM %5 o WHERE o.IDG = g.IDG AND COALESCE(o.NALAZ, '') <> '-') "
-            "THEN 1 ELSE 0 END) "
-            "FROM %6 g WHERE g.SH_VLASNIKA = :owner AND g.RASA = :breed AND COALESCE(g.STATUS, '') <> 'I'")
-                                       .arg(cow, herdBook, prefix, heifer, ref(t.inseminations), ref(t.animals)));
+            "THEN 1 ELSE 0 END), SUM(CASE WHEN %8 THEN 1 ELSE 0 END) "
+            "FROM %6 g WHERE g.SH_VLASNIKA = :owner AND COALESCE(g.RASA, '') = :breed AND COALESCE(g.STATUS, '') <> 'I'")
+                                       .arg(cow, herdBook, prefix, heifer, ref(t.inseminations), ref(t.animals),
+                                            classed, bull));
         s.bind(QStringLiteral("dan"), reportDay);
         s.bind(QStringLiteral("owner"), owner.trimmed());
         s.bind(QStringLiteral("breed"), breed);
@@ -52,15 +60,16 @@ HerdCounts countHerd(data::Session &session, const ApplicantTables &t, const QSt
             out.registered = s.value(2).toLongLong();
             out.heifers = s.value(3).toLongLong();
             out.pregnantHeifers = s.value(4).toLongLong();
+            out.bulls = s.value(5).toLongLong();
         }
     }
     if (r) {
         data::Statement s(session, QStringLiteral(
             "SELECT COUNT(*) FROM %1 p WHERE p.SH_VLASNIKA = :owner AND p.DATUM_T > :od AND p.DATUM_T <= :dan "
-            "AND p.RASA = :breed AND COALESCE(p.STATUS_T, '') <> 'M' AND COALESCE(p.ID_TELETA, '') <> '' "
+            "AND COALESCE(p.RASA, '') = :breed AND COALESCE(p.STATUS_T, '') <> 'M' AND COALESCE(p.ID_TELETA, '') <> '' "
             "AND COALESCE(p.OZNAKA, '') <> 'U' AND COALESCE(p.OZNAKA, '') <> 'I'").arg(ref(t.events)));
         s.bind(QStringLiteral("owner"), owner.trimmed());
-        s.bind(QStringLiteral("od"), reportDay - 183);
+        s.bind(QStringLiteral("od"), reportDay - t.calfDays);
         s.bind(QStringLiteral("dan"), reportDay);
         s.bind(QStringLiteral("breed"), breed);
         r = s.exec();

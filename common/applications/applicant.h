@@ -21,6 +21,10 @@ struct ApplicantTables
     QString animals = QStringLiteral("GRLA");
     QString inseminations = QStringLiteral("Osemen");
     QString events = QStringLiteral("Promene");
+    // Males apart: a heifer is a female, the other animals count as cows or
+    // bulls (both classed by herd-book and register number).
+    bool bullsApart = false;
+    int calfDays = 183;           // calvings later than this many days before the report date
 };
 
 struct HerdCounts
@@ -31,7 +35,8 @@ struct HerdCounts
     qint64 heifers = 0;          // older than 183 days on the report date
     qint64 pregnantHeifers = 0;  // those with an insemination whose finding is not "-"
     qint64 calves = 0;           // calvings of the 183 days up to the report date with a live, kept calf
-    qint64 total() const { return cows + heifers + calves; }
+    qint64 bulls = 0;            // with the males apart
+    qint64 total() const { return cows + heifers + calves + bulls; }
 };
 
 // The owner's counts of `breed`; `error` set when a statement failed (the counts then 0).

@@ -50,40 +50,63 @@ data::Result countAnimals(data::Session &session, const BreedersProfile &p, cons
     add(u"JBEZHB"_s, Internal::countWhen(young + u" AND "_s + withoutHb));
     add(u"UKUPNO"_s, u"COUNT(*)"_s);
     for (const BreedGroup &b : p.breeds) {
-        const QString of = b.prefix ? beginsWith(dialect, u"g.RASA"_s, b.breed)
-                                    : u"g.RASA = %1"_s.arg(literal(b.breed));
-        add(b.adultColumn, Internal::countWhen(adult + u" AND "_s + of));
-        add(b.youngColumn, Internal::countWhen(young + u" AND "_s + of));
+        const QString of = b.breed.isEmpty() ? QString()
+                           : b.prefix        ? u" AND "_s + beginsWith(dialect, u"g.RASA"_s, b.breed)
+                                             : u" AND g.RASA = %1"_s.arg(literal(b.breed));
+        add(b.adultColumn, Internal::countWhen(adult + of));
+        add(b.youngColumn, Internal::countWhen(young + of));
     }
+    for (const QString &column : p.zeroColumns)
+        add(column, u"0"_s);
     add(u"SLOBODNO"_s, Internal::countWhen(u"NOT ("_s + tied + u")"_s));
     add(u"VEZANO"_s, Internal::countWhen(tied));
     add(u"UKGOVEDA"_s, u"COUNT(*)"_s);
+    const bool yields = !p.lactations.isEmpty();
+    auto yield = [yields](const QString &sum) { return yields ? sum : u"0"_s; };
     add(u"MPROSEK"_s, u"0"_s);
-    add(u"UKMLEKA"_s, u"COALESCE(SUM(z.LIT), 0)"_s);
-    add(u"UKLAKTACIJA"_s, u"COALESCE(SUM(z.N), 0)"_s);
+    add(u"UKMLEKA"_s, yield(u"COALESCE(SUM(z.LIT), 0)"_s));
+    add(u"UKLAKTACIJA"_s, yield(u"COALESCE(SUM(z.N), 0)"_s));
     add(u"SARB"_s, Internal::countWhen(withoutHb + u" AND COALESCE(g.RB, '') <> ''"_s));
     add(u"PODMLADAK"_s, u"0"_s);
     add(u"UKDANA"_s, u"0"_s);
-    add(u"UKMM"_s, u"COALESCE(SUM(z.MM), 0)"_s);
-    add(u"UKPROT"_s, u"COALESCE(SUM(z.PRO), 0)"_s);
+    add(u"UKMM"_s, yield(u"COALESCE(SUM(z.MM), 0)"_s));
+    add(u"UKPROT"_s, yield(u"COALESCE(SUM(z.PRO), 0)"_s));
     add(u"MMPROC"_s, u"0"_s);
     add(u"PROTPROC"_s, u"0"_s);
-    // Every qualifying lactation counts, also one dated after the report date.
-    QString sql = u"INSERT INTO {%1} (%2) SELECT %3 FROM {%4} g "
-                  "JOIN {%5} v ON v.SH_VLASNIKA = g.SH_VLASNIKA "
-                  "LEFT JOIN (SELECT IDG, COUNT(*) AS N, SUM(LIT_S) AS LIT, SUM(KGMM_S) AS MM, "
-                  "SUM(KGPRO_S) AS PRO FROM {%6} WHERE LIT_S >= 1 AND KGMM_S >= 1 AND KGPRO_S >= 1 "
-                  "AND BRDANA > :shortest AND DATUM >= :earliest GROUP BY IDG) z ON z.IDG = g.IDG "
-                  "WHERE COALESCE(g.STATUS, '') <> 'I' AND v.NEAKTIVAN = 0"_s
-                      .arg(p.work, columns.join(u", "_s), values.join(u", "_s), p.animals, p.owners, p.lactations);
     const QString breed = request.breed.trimmed();
-    if (!breed.isEmpty())
+    const bool together = breed.isEmpty() ? p.breedColumn.isEmpty()
+                                          : !p.breedColumn.isEmpty()
+                                                && breed.compare(p.allBreeds, Qt::CaseInsensitive) == 0;
+    const bool oneBreed = !breed.isEmpty() && !together;
+    QString group = u"g.SH_VLASNIKA"_s;
+    if (!p.breedColumn.isEmpty()) {
+        columns << p.breedColumn;
+        if (together) {
+            values << u"''"_s;
+        } else {
+            values << u"COALESCE(g.RASA, '')"_s;
+            group += u", COALESCE(g.RASA, '')"_s;
+        }
+    }
+    // Every qualifying lactation counts, also one dated after the report date.
+    const QString recent = yields ? u"LEFT JOIN (SELECT IDG, COUNT(*) AS N, SUM(LIT_S) AS LIT, SUM(KGMM_S) AS MM, "
+                                    "SUM(KGPRO_S) AS PRO FROM {%1} WHERE LIT_S >= 1 AND KGMM_S >= 1 AND KGPRO_S >= 1 "
+                                    "AND BRDANA > :shortest AND DATUM >= :earliest GROUP BY IDG) z ON z.IDG = g.IDG "_s
+                                      .arg(p.lactations)
+                                  : QString();
+    QString sql = u"INSERT INTO {%1} (%2) SELECT %3 FROM {%4} g "
+                  "JOIN {%5} v ON v.SH_VLASNIKA = g.SH_VLASNIKA %6"
+                  "WHERE COALESCE(g.STATUS, '') <> 'I' AND v.NEAKTIVAN = 0"_s
+                      .arg(p.work, columns.join(u", "_s), values.join(u", "_s), p.animals, p.owners, recent);
+    if (oneBreed)
         sql += u" AND g.RASA = :rasa"_s;
-    sql += u" GROUP BY g.SH_VLASNIKA"_s;
+    sql += u" GROUP BY "_s + group;
     data::Statement st(session, sql);
-    st.bind(u"shortest"_s, p.shortestLactation);
-    st.bind(u"earliest"_s, request.reportDate - p.recentDays);
-    if (!breed.isEmpty())
+    if (yields) {
+        st.bind(u"shortest"_s, p.shortestLactation);
+        st.bind(u"earliest"_s, request.reportDate - p.recentDays);
+    }
+    if (oneBreed)
         st.bind(u"rasa"_s, breed);
     return st.exec();
 }
@@ -105,7 +128,10 @@ FillOutcome fillBreedersList(data::Session &session, const BreedersProfile &p, c
             return {r, 'A'};
         work.close();
     }
-    if (data::Result r = Internal::openTables(session, {p.animals, p.owners, p.lactations}); !r)
+    QStringList read{p.animals, p.owners};
+    if (!p.lactations.isEmpty())
+        read << p.lactations;
+    if (data::Result r = Internal::openTables(session, read); !r)
         return {r, 'A'};
     if (data::Result r = countAnimals(session, p, request); !r)
         return {r, 'A'};

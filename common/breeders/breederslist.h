@@ -9,6 +9,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 namespace data {
 class Session;
@@ -22,7 +23,7 @@ struct BreedGroup
 {
     QString adultColumn;     // "HFKRAVA"
     QString youngColumn;     // "HFJUNICA"
-    QString breed;           // "HF"
+    QString breed;           // "HF"; empty: every breed
     bool prefix = false;     // every breed whose code begins with `breed` ("B": BS, BSS ...)
 };
 
@@ -32,13 +33,20 @@ struct BreedersProfile
 {
     QString animals = QStringLiteral("GRLA");
     QString owners = QStringLiteral("VLASNICI");
-    QString lactations = QStringLiteral("ZLaktac");
+    QString lactations = QStringLiteral("ZLaktac");  // empty: no yields (their columns 0)
     QString work = QStringLiteral("QSpisak");
     QString youngField = QStringLiteral("JUNICA");        // 0: adult female, 1: young female
     QList<BreedGroup> breeds;
     QString tiedHousing = QStringLiteral("VEZ");         // the way of keeping of tied housing begins so
     int shortestLactation = 210;                          // a lactation must be longer
     int recentDays = 1825;                                // at most this many days before the report date
+    QStringList zeroColumns;                              // further work-table columns written as 0
+    // The work table's breed column: with one, an empty breed gives one row per
+    // owner and breed, `allBreeds` (in any letter case) one row per owner with
+    // the column empty, and a breed one row per owner with its name. Without
+    // one, an empty breed counts every breed together.
+    QString breedColumn;
+    QString allBreeds = QStringLiteral("SVE");
 };
 
 struct BreedersRequest

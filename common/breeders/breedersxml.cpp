@@ -13,6 +13,10 @@
 #include "platform/data/tabledef.h"
 #include "platform/exchange/xmldocument.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+
 using namespace Qt::StringLiterals;
 
 namespace common::breeders {
@@ -52,7 +56,7 @@ data::Result countStock(data::Session &session, const BreedersXmlProfile &p, qin
         return r;
     const QString heifer = u"g.JUNICA = 1 AND "_s;
     const QString animals =
-        u"SELECT g.SH_VLASNIKA, r.IDRASE, %1, %2, %3, %4, %5 FROM {%6} g JOIN {%7} r ON r.RASA = g.RASA "
+        u"SELECT g.SH_VLASNIKA, r.IDRASE, %1, %2, %3, %4, %5, %9 FROM {%6} g JOIN {%7} r ON r.RASA = g.RASA "
         "WHERE COALESCE(g.STATUS, '') <> 'I' AND g.SH_VLASNIKA IN (SELECT SH_VLASNIKA FROM {%8}) "
         "GROUP BY g.SH_VLASNIKA, r.IDRASE"_s
             .arg(Internal::countWhen(u"COALESCE(g.JUNICA, 0) = 0"_s),
@@ -60,9 +64,10 @@ data::Result countStock(data::Session &session, const BreedersXmlProfile &p, qin
                                    "AND COALESCE(o.DATUM_O, 0) <> 0)"_s.arg(p.inseminations)),
                  Internal::countWhen(heifer + u"g.DATUM <= :d730"_s),
                  Internal::countWhen(heifer + u"g.DATUM <= :d365 AND g.DATUM > :d730"_s),
-                 Internal::countWhen(heifer + u"g.DATUM <= :d183 AND g.DATUM > :d365"_s), p.animals, p.breeds, p.work);
-    if (data::Result r = readCounts(session, animals, reportDate, {Adult, Pregnant, Young24, Young12To24, Young6To12},
-                                    counts);
+                 Internal::countWhen(heifer + u"g.DATUM <= :d183 AND g.DATUM > :d365"_s), p.animals, p.breeds, p.work,
+                 p.countBulls ? Internal::countWhen(u"COALESCE(g.POL, '') = 'M'"_s) : u"0"_s);
+    if (data::Result r = readCounts(session, animals, reportDate,
+                                    {Adult, Pregnant, Young24, Young12To24, Young6To12, Bulls}, counts);
         !r)
         return r;
     const QString male = u"COALESCE(c.POL, '') = 'M' AND "_s;
@@ -96,6 +101,21 @@ int housingClass(const QString &keeping)
     return 6;
 }
 
+unsigned housingKeys(const QString &keeping)
+{
+    const QString k = keeping.toUpper();
+    auto has = [&k](const char *part) { return k.contains(QLatin1StringView(part)); };
+    const bool loose = has("SLOBOD");
+    const bool tied = has("VEZAN");
+    const bool keys[] = {loose && has("SA"), loose && has("BEZ"), loose && has("PA"), tied && has("SA"),
+                         tied && has("BEZ"), has("KOMBINOVAN"), has("OSTAL")};
+    unsigned bits = 0;
+    for (int i = 0; i < 7; ++i)
+        if (keys[i])
+            bits |= 1u << i;
+    return bits;
+}
+
 QString countText(qint64 count)
 {
     QString digits = QString::number(count < 0 ? -count : count);
@@ -121,7 +141,8 @@ data::Result breedersXml(data::Session &session, const BreedersXmlProfile &p, co
     xml.addComment(periodText(run.from) + u'_' + periodText(run.to));
     data::Statement owners(session,
                            u"SELECT q.SH_VLASNIKA, s.NAZIV1, v.BPG, v.HID, v.JMBG, v.MATBROJ, v.PIB, v.IME, v.ADRESA, "
-                           "m.NAZIV, m.OPSTINA, v.TELEFON1, v.TELEFON2, v.EMAIL, v.NACINDRZANJA FROM {%1} q "
+                           "m.NAZIV, m.OPSTINA, v.TELEFON1, v.TELEFON2, v.EMAIL, v.NACINDRZANJA "
+                           "FROM (SELECT DISTINCT SH_VLASNIKA FROM {%1}) q "
                            "LEFT JOIN {%2} v ON v.SH_VLASNIKA = q.SH_VLASNIKA "
                            "LEFT JOIN {%3} m ON m.SH_MESTA = v.SH_MESTA "
                            "LEFT JOIN {%4} s ON s.SH_SLUZBE = m.SH_SLUZBE ORDER BY q.SH_VLASNIKA"_s
@@ -158,20 +179,41 @@ data::Result breedersXml(data::Session &session, const BreedersXmlProfile &p, co
         for (const XmlBreed &b : p.written) {
             const BreedCounts c = mine.value(b.number, BreedCounts{});
             for (int k = 0; k < StockClassCount; ++k) {
-                const int n = k == Bulls ? 0 : c[k];
-                // A pregnant heifer is in her age class too: counted once.
-                if (k != Bulls && k != Pregnant)
+                const int n = k == Bulls && !p.countBulls ? 0 : c[k];
+                // A pregnant heifer is in her age class too: counted once,
+                // unless the total is the plain sum.
+                if (p.totalOfAll || (k != Bulls && k != Pregnant))
                     total += n;
                 (void)xml.addField(p.element, b.prefix + u'_' + QString::fromLatin1(classes[k]), countText(n));
             }
         }
-        const int kept = housingClass(text(14));
+        // Either the one class that matches first, or every class whose words
+        // match ("ostalo" then the total when no other matched).
+        unsigned kept = 1u << housingClass(text(14));
+        if (p.housingByWords) {
+            kept = housingKeys(text(14));
+            if ((kept & 0x3fu) == 0)
+                kept |= 1u << 6;
+        }
         for (int i = 0; i < 6; ++i)
-            (void)xml.addField(p.element, QString::fromLatin1(housing[i]), countText(kept == i ? total : 0));
-        (void)xml.addField(p.element, u"ostalo"_s, countText(kept == 6 ? total : 0));
+            (void)xml.addField(p.element, QString::fromLatin1(housing[i]), countText(kept & (1u << i) ? total : 0));
+        (void)xml.addField(p.element, u"ostalo"_s, countText(kept & (1u << 6) ? total : 0));
         (void)xml.addField(p.element, u"ukupno_goveda"_s, countText(total));
     }
     bytes = xml.toBytes();
+    return {};
+}
+
+data::Result saveBreedersXml(data::Session &session, const BreedersXmlProfile &profile, const BreedersXmlRun &run,
+                             const QString &path)
+{
+    QByteArray bytes;
+    if (data::Result r = breedersXml(session, profile, run, bytes); !r)
+        return r;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return data::Error(data::FileCreationError, file.errorString());
     return {};
 }
 

@@ -23,7 +23,7 @@ namespace common::breeders {
 // The counts of one breed of one owner, in the order of the file's elements.
 enum StockClass {
     Adult,           // cows
-    Bulls,           // always 0
+    Bulls,           // males not culled (0 unless the profile counts them)
     Pregnant,        // pregnant heifers (also in their age class)
     Young24,         // heifers 730 days and older
     Young12To24,     // heifers 365 to 729 days
@@ -58,6 +58,13 @@ struct BreedersXmlProfile
     QList<XmlBreed> written;
     QString root = QStringLiteral("odgajivaci");
     QString element = QStringLiteral("odgajivac");
+    bool countBulls = false;        // the bulls' class counted (else written 0)
+    // The owner's total: false, every class but the pregnant heifers (each
+    // counted once); true, the plain sum of every count written.
+    bool totalOfAll = false;
+    // The way of keeping: false, the first housing element that matches takes
+    // the total; true, every element whose words it holds does (`housingKeys`).
+    bool housingByWords = false;
 };
 
 // The stock of every owner of the work table, aged at `reportDate`.
@@ -67,6 +74,10 @@ data::Result countStock(data::Session &session, const BreedersXmlProfile &profil
 // The housing element a way of keeping goes to: 0 "slobodno_sa_ispustima" ...
 // 5 "kombinovano", 6 "ostalo" (other or none); the first that matches.
 int housingClass(const QString &keeping);
+
+// Every housing element whose words the way of keeping holds (any letter
+// case): bits 0 "slobodno_sa_ispustima" ... 5 "kombinovano", 6 "OSTAL".
+unsigned housingKeys(const QString &keeping);
 
 // "1,234" right-aligned in seven characters.
 QString countText(qint64 count);
@@ -81,5 +92,10 @@ struct BreedersXmlRun
 // The whole document's bytes, or an error when a count or a read failed.
 data::Result breedersXml(data::Session &session, const BreedersXmlProfile &profile, const BreedersXmlRun &run,
                          QByteArray &bytes);
+
+// The document written to `path` (its folder made when missing) through a
+// temporary file renamed at the end: a failure leaves the old file as it was.
+data::Result saveBreedersXml(data::Session &session, const BreedersXmlProfile &profile, const BreedersXmlRun &run,
+                             const QString &path);
 
 } // namespace common::breeders

@@ -4,15 +4,9 @@
 #include "breedersexport.h"
 #include "procedures_p.h"
 
+#include "common/breeders/breedersxmlprocess.h"
 #include "platform/core/dataroot.h"
-#include "platform/data/session.h"
-#include "platform/ui/appstate.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/processwindow.h"
-
-#include <QtCore/QDir>
-#include <QtCore/QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -37,33 +31,9 @@ namespace Internal {
 
 namespace {
 
-data::Result writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return data::Error(data::FileCreationError, file.errorString());
-    return {};
-}
-
 ui::ResponseCode exportOdgajivaciXML(const ui::ProcedureCall &call)
 {
-    ui::AppState &state = ui::AppState::instance();
-    const ui::Period period = state.period();
-    const QString path = breedersXmlPath();
-    const QString shown = QDir::toNativeSeparators(path);
-    const ui::ProcessDeclaration run{.procedure = u"ExportOdgajivaciXML"_s, .title = u"IZVOZ u XML"_s,
-                                     .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false,
-                                     .doneText = u"Kreirana je datoteka %1"_s.arg(shown),
-                                     .failedText = u"Datoteka %1 nije kreirana:"_s.arg(shown),
-                                     .failedIcon = ui::MessageIcon::Exclamation};
-    return ui::runProcess(run, [&](ui::ProcessRun &) -> data::Result {
-        QByteArray bytes;
-        const common::breeders::BreedersXmlRun what{state.setting(u"NAZIVFIRME"_s), period.from, period.to};
-        if (data::Result r = common::breeders::breedersXml(*call.session, breedersXmlProfile(), what, bytes); !r)
-            return r;
-        return writeFile(path, bytes);
-    }, call.caller);
+    return common::breeders::runBreedersXmlExport(call, breedersXmlProfile(), breedersXmlPath());
 }
 
 } // namespace

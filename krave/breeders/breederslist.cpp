@@ -7,7 +7,7 @@
 #include "procedures.h"
 #include "procedures_p.h"
 
-#include "common/owners/ownerquery.h"
+#include "common/breeders/breedersview.h"
 #include "krave/lactations/reviewparameters.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/Asist.h"
@@ -54,20 +54,12 @@ common::breeders::FillOutcome fillBreedersList(data::Session &session, qint32 re
 
 namespace {
 
-// Calls `procedure` with the list's query handed over; taken back afterwards,
-// so that nothing is left for the next call.
-void callWithQuery(ui::ListWindow &list, const data::FilterExpression &query, const QString &procedure)
-{
-    common::handListQuery(*list.session(), query.text());
-    list.callProcedure(procedure);
-    (void)common::takeListQuery(*list.session());
-    list.list()->table()->setFocus();
-}
+using BreedersView = common::breeders::BreedersView<QSpisak, VLASNICI, Asist, MESTA, Trezor, Sluzbe>;
 
-class BreedersList : public ui::ListWindow
+class BreedersList : public common::breeders::BreedersListWindow
 {
 public:
-    using ListWindow::ListWindow;
+    using BreedersListWindow::BreedersListWindow;
 
 protected:
     void declare(ui::ListDeclaration &d) override
@@ -76,13 +68,7 @@ protected:
         using V = VLASNICI::F;
         data::Session *s = session();
         d.title = u"SPISAK ODGAJIVAČA KVALITETNE PRIPLODNE STOKE"_s;
-        const auto work = d.table<QSpisak>();
-        using J = data::View::Join;
-        const auto owner = d.join<VLASNICI>(work, J::LeftOuter, {{Q::SH_VLASNIKA, V::SH_VLASNIKA}});
-        d.join<Asist>(owner, J::LeftOuter, {{V::SHASIST, Asist::F::SHASIST}});
-        const auto place = d.join<MESTA>(owner, J::LeftOuter, {{V::SH_MESTA, MESTA::F::SH_MESTA}});
-        d.join<Trezor>(place, J::LeftOuter, {{MESTA::F::SHTREZORA, Trezor::F::SHTREZORA}});
-        d.join<Sluzbe>(place, J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
+        const auto [work, owner, place] = BreedersView::declare(d);
         d.order(u"&1) Sifra"_s, QSpisak::Key::po_shvlasnika, ui::LocatorKind::Step);
         d.column(work, u"Sifra"_s, Q::SH_VLASNIKA, u"@s4"_s);
         d.column(owner, u"Prezime i ime"_s, V::IME, u"@s25"_s);
@@ -105,25 +91,13 @@ protected:
         for (const char *field : {"KSAHB", "KBEZHB", "JSAHB", "JBEZHB", "UKUPNO", "HFKRAVA", "SIMKRAVA"})
             d.total(QString::fromLatin1(field), ui::ListTotal::Sum, u"QSP:"_s + QString::fromLatin1(field));
         d.total(u"PROSEK"_s, ui::ListTotal::Average, u"QSP:MPROSEK"_s).places = 4;
-        d.query(u"SpisakOdgajivaca"_s,
-                {{u"Ime vlasnika"_s, u"UPPER(VLA:Ime)"_s, u"@s25"_s},
-                 {u"Mesto"_s, u"UPPER(MES:NAZIV)"_s, u"@s25"_s},
-                 {u"Sifra sluzbe"_s, u"SLU:Sh_Sluzbe"_s, u"@n02"_s},
-                 {u"Krave sa HB"_s, u"QSP:ksahb"_s, u"@n5"_s},
-                 {u"Krave bez HB"_s, u"QSP:kbezhb"_s, u"@n5"_s},
-                 {u"Junice sa HB"_s, u"QSP:jsahb"_s, u"@n5"_s},
-                 {u"Junice bez HB"_s, u"QSP:jbezhb"_s, u"@n5"_s},
-                 {u"Ukupno"_s, u"QSP:ukupno"_s, u"@n5"_s},
-                 {u"Sifra okruga"_s, u"TRE:ShTrezora"_s, u"@n03"_s},
-                 {u"Naziv okruga"_s, u"UPPER(TRE:NAZIV)"_s, u"@s30"_s},
-                 {u"Sifra asistenta"_s, u"ASI:ShAsist"_s, u"@n03"_s},
-                 {u"Ime asistenta"_s, u"UPPER(ASI:NAZIV)"_s, u"@s30"_s},
-                 {u"HF krava"_s, u"QSP:hfkrava"_s, u"@n5"_s},
-                 {u"HF junica"_s, u"QSP:hfjunica"_s, u"@n5"_s},
-                 {u"SIM krava"_s, u"QSP:simkrava"_s, u"@n5"_s},
-                 {u"SIM junica"_s, u"QSP:simjunica"_s, u"@n5"_s},
-                 {u"BS krava"_s, u"QSP:bskrava"_s, u"@n5"_s},
-                 {u"BS junica"_s, u"QSP:bsjunica"_s, u"@n5"_s}});
+        QList<ui::QueryField> items = common::breeders::breedersQueryItems();
+        for (const char *breed : {"HF", "SIM", "BS"}) {
+            const QString name = QString::fromLatin1(breed);
+            items << ui::QueryField{name + u" krava"_s, u"QSP:"_s + name.toLower() + u"krava"_s, u"@n5"_s}
+                  << ui::QueryField{name + u" junica"_s, u"QSP:"_s + name.toLower() + u"junica"_s, u"@n5"_s};
+        }
+        d.query(u"SpisakOdgajivaca"_s, items);
         // Buttons in the window's order; the pop-up menu has its own.
         struct Button { const char *name, *text, *procedure; bool query, current; int menu; };
         const Button buttons[] = {
@@ -141,7 +115,7 @@ protected:
             const QString procedure = QString::fromLatin1(b.procedure);
             if (b.query)
                 a.run = [procedure](ui::ListWindow &list, const data::FilterExpression &query) {
-                    callWithQuery(list, query, procedure);
+                    common::breeders::callWithListQuery(list, query, procedure);
                 };
             else
                 a.procedure = procedure;
@@ -152,44 +126,21 @@ protected:
         d.prepare(u"UnosBrojaGrla"_s, [this, s] {
             const qint32 reportDate = ui::AppState::instance().period().to;
             const QString breed = breedersReviewParameters().breed;
-            common::breeders::FillOutcome outcome;
-            const ui::ProcessDeclaration filling{
-                .procedure = u"SpisakOdgajivaca"_s, .look = ui::ProcessWindow::Look::ExecutingQuery,
-                .text = u"Obrada u toku..."_s, .cancellable = false, .doneText = QString(),
-                .failedMessage = [&outcome](const data::Result &) { return common::breeders::fillFailureText(outcome); },
-                .failedIcon = ui::MessageIcon::Exclamation};
-            (void)ui::runProcess(filling, [&](ui::ProcessRun &) {
-                outcome = fillBreedersList(*s, reportDate, breed);
-                return outcome.result;
-            }, window());
+            const common::breeders::FillOutcome outcome =
+                fillShowingProgress([&] { return fillBreedersList(*s, reportDate, breed); });
             return bool(outcome);   // a failed statement: no list of partial counts
         }, {&QSpisak::def()});
     }
 
-    int startup() override
-    {
-        if (const int r = ListWindow::startup(); r != 0)
-            return r;
-        m_totals = new QLabel;
-        m_totals->setObjectName(u"totals"_s);
-        bottomArea()->addWidget(m_totals);
-        connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showTotals(); });
-        showTotals();
-        return 0;
-    }
-
-private:
-    void showTotals()
+    QString totalsText() override
     {
         const core::Picture &n = core::Picture::cached(u"@n7"_s);
         QStringList parts{u"Ukupno odgajivača: "_s + n.format(list()->total(u"UKODG"_s)).trimmed()};
         for (const char *name : {"KSAHB", "KBEZHB", "JSAHB", "JBEZHB", "UKUPNO", "HFKRAVA", "SIMKRAVA"})
             parts << n.format(list()->total(QString::fromLatin1(name))).trimmed();
         parts << core::Picture::cached(u"@n6"_s).format(averageYield(list()->total(u"PROSEK"_s))).trimmed();
-        m_totals->setText(parts.join(u"   "_s));
+        return parts.join(u"   "_s);
     }
-
-    QLabel *m_totals = nullptr;
 };
 
 } // namespace

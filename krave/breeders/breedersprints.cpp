@@ -5,6 +5,7 @@
 #include "breedersprints.h"
 #include "procedures_p.h"
 
+#include "common/breeders/breedersview.h"
 #include "common/owners/ownerquery.h"
 #include "krave/lactations/reviewparameters.h"
 #include "krave_dict/tables/Asist.h"
@@ -44,14 +45,8 @@ enum BreedersTable { Work, Owner, Assistant, Place, District, Office, Method };
 
 void joinBreedersView(data::View &view)
 {
-    using J = data::View::Join;
-    view.join(VLASNICI::def(), J::LeftOuter, {{QSpisak::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}}, Work);
-    view.join(Asist::def(), J::LeftOuter, {{VLASNICI::F::SHASIST, Asist::F::SHASIST}}, Owner);
-    view.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}}, Owner);
-    view.join(Trezor::def(), J::LeftOuter, {{MESTA::F::SHTREZORA, Trezor::F::SHTREZORA}}, Place);
-    view.join(Sluzbe::def(), J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}}, Place);
-    view.join(METODE::def(), J::LeftOuter, {{VLASNICI::F::SHMETODE, METODE::F::SHMETODE}}, Owner);
-    view.orderByKey(QSpisak::Key::po_shvlasnika);
+    common::breeders::BreedersView<QSpisak, VLASNICI, Asist, MESTA, Trezor, Sluzbe>::join<METODE>(
+        view, QSpisak::Key::po_shvlasnika);
 }
 
 using report::Align;

@@ -3,6 +3,7 @@
 #include "dialogparts.h"
 
 #include "common/applications/applicant.h"
+#include "common/applications/applicationform.h"
 #include "common/frame/dateentry.h"
 #include "krave_dict/tables/METODE.h"
 #include "krave_dict/tables/MESTA.h"
@@ -69,15 +70,6 @@ QString clipped(const QString &text)
     return t;
 }
 
-// A label of the form and the value printed beside it.
-void labelled(report::Band &band, double x, double y, const QString &label, Item value)
-{
-    band.add(Item::text(x, y, label));
-    value.rect.moveTopLeft(QPointF(x + 48, y));
-    band.add(std::move(value));
-    band.add(Item::line(x + 47, y + 4.5, x + 190, y + 4.5, 0.1));
-}
-
 } // namespace
 
 std::unique_ptr<report::ViewReport> applicationReport(data::Session &s, ApplicationBreed breed, bool legalEntity,
@@ -95,7 +87,7 @@ std::unique_ptr<report::ViewReport> applicationReport(data::Session &s, Applicat
     page.add(Item::text(4, 20, legalEntity ? u"ПОДАЦИ О ПРАВНОМ ЛИЦУ"_s : u"ПОДАЦИ О ОДГАЈИВАЧУ"_s).bold());
     double y = 26;
     auto row = [&](const QString &label, Item value) {
-        labelled(page, 4, y, label, std::move(value));
+        apps::labelledLine(page, 4, y, label, std::move(value), 194);
         y += 6;
     };
     auto field = [](const QString &f, const QString &picture) { return Item::field(0, 0, f, picture); };
@@ -159,31 +151,10 @@ std::unique_ptr<report::ViewReport> applicationReport(data::Session &s, Applicat
     const QString method = u"MET:"_s + QString::fromLatin1(m.method);
     data::Session *session = &s;
     print->onRecord([session, breedCode, method, reportDay](report::ReportEngine &e, const report::Row &row) {
-        const apps::HerdCounts c = apps::countHerd(*session, {}, row.value(u"SH_VLASNIKA"_s).toString(), breedCode,
-                                                   reportDay);
-        e.setValue(u"BROJKRAVA"_s, c.cows);
-        e.setValue(u"BROJHB"_s, c.herdBook);
-        e.setValue(u"BROJRB"_s, c.registered);
-        e.setValue(u"BROJJUNICA"_s, c.heifers);
-        e.setValue(u"BROJSTEONIHJ"_s, c.pregnantHeifers);
-        e.setValue(u"BROJTELADI"_s, c.calves);
-        e.setValue(u"BROJGRLA"_s, c.total());
-        const int assistant = row.value(u"SHASIST"_s).toInt();
-        e.setValue(u"ODGAJIVAC"_s, apps::recordedBy(assistant));
-        e.setValue(u"DODATAK"_s, apps::recordingNote(assistant));
-        const apps::PersonName n = apps::splitName(row.value(u"IME"_s).toString());
-        e.setValue(u"APPIME"_s, n.firstName);
-        e.setValue(u"APPPREZIME"_s, n.surname);
-        e.setValue(u"OPSTINAREGION"_s, (clipped(row.value(u"MES:OPSTINA"_s).toString()) + u"/"_s
-                                        + clipped(row.value(u"TRE:NAZIV"_s).toString())).left(50));
+        apps::setApplicantValues(e, row, *session, {}, breedCode, reportDay, 3);
         e.setValue(u"ADRESABPG"_s, (clipped(row.value(u"ADRESA"_s).toString()) + u", "_s
                                     + clipped(row.value(u"MES:NAZIV"_s).toString())).left(60));
         e.setValue(u"METODA"_s, clipped(row.value(method).toString()));
-        const QList<QPair<QString, QString>> holdings = apps::holdingsOf(*session, row.value(u"SH_VLASNIKA"_s).toString(), 3);
-        for (int i = 0; i < 3; ++i) {
-            e.setValue(u"HID_%1"_s.arg(i + 1), holdings.value(i).first);
-            e.setValue(u"ADRESAHID_%1"_s.arg(i + 1), holdings.value(i).second);
-        }
     });
     return print;
 }

@@ -7,6 +7,7 @@
 // and IspisPodsticajAP with its calculation row). All but the application print
 // the owner in the session's VLASNICI buffer.
 
+#include "common/letters/officialforms.h"
 #include "platform/core/decimal.h"
 
 #include <QtCore/QString>
@@ -35,12 +36,7 @@ struct ApplicationCounts
 ApplicationCounts applicationCounts(data::Session &session, const QString &owner, int workingYear);
 
 // The calculation row of the subsidy request.
-struct SubsidyCalculation
-{
-    int animals = 0;
-    core::Decimal amount = core::Decimal::fromUnits(2500000, 2);   // per animal
-    int copies = 1;
-};
+using SubsidyCalculation = common::SubsidyCalculation;
 
 class OwnerForm
 {

@@ -7,6 +7,7 @@
 #include "ownerforms.h"
 #include "ownerprints.h"
 
+#include "common/applications/subsidysettings.h"
 #include "common/codelists/codelistprofile.h"
 #include "common/codelists/lettertemplateform.h"
 #include "common/letters/letterprint.h"
@@ -109,39 +110,9 @@ SubsidyCalculation &subsidyCalculation()
 // "PODSTICAJ": the number of animals, the amount per animal and the copies.
 ui::ResponseCode subsidySettings(const ui::ProcedureCall &call)
 {
-    SubsidyCalculation &values = subsidyCalculation();
-    if (values.copies == 0)
-        values.copies = 1;
-    values.amount = core::Decimal::fromUnits(2500000, 2);
-    values.animals = call.session ? call.session->record<IZVSTAV>().BROJ_GRLA : 0;
-    QDialog dialog(call.caller);
-    dialog.setObjectName(u"PostavkePodsticaj"_s);
-    dialog.setWindowTitle(u"PODSTICAJ"_s);
-    auto *form = new QFormLayout(&dialog);
-    auto *animals = new QLineEdit(core::Picture::cached(u"@n5"_s).format(values.animals).trimmed());
-    auto *amount = new QLineEdit(core::Picture::cached(u"@n10.2"_s).format(values.amount).trimmed());
-    auto *copies = new QLineEdit(QString::number(values.copies));
-    animals->setObjectName(u"brojGrla"_s);
-    amount->setObjectName(u"iznosPoGrlu"_s);
-    copies->setObjectName(u"brojKopija"_s);
-    form->addRow(u"BROJ GRLA:"_s, animals);
-    form->addRow(u"IZNOS PO GRLU:"_s, amount);
-    form->addRow(u"BROJ KOPIJA:"_s, copies);
-    auto *buttons = new QDialogButtonBox;
-    buttons->addButton(u"&OK"_s, QDialogButtonBox::AcceptRole);
-    buttons->addButton(u"&Cancel"_s, QDialogButtonBox::RejectRole);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    form->addRow(buttons);
-    if (dialog.exec() != QDialog::Accepted) {
-        values.copies = 1;
-        return ui::ResponseCode::Cancelled;
-    }
-    values.animals = animals->text().remove(u',').trimmed().toInt();
-    const core::Decimal typed = core::Decimal::fromString(amount->text().remove(u',').trimmed());
-    values.amount = typed.isValid() ? typed : core::Decimal();
-    values.copies = std::max(1, copies->text().trimmed().toInt());
-    return ui::ResponseCode::Completed;
+    const int animals = call.session ? call.session->record<IZVSTAV>().BROJ_GRLA : 0;
+    return common::subsidySettings(call.caller, subsidyCalculation(), animals) ? ui::ResponseCode::Completed
+                                                                             : ui::ResponseCode::Cancelled;
 }
 
 ui::ResponseCode importDRegister(const ui::ProcedureCall &call)

@@ -1,0 +1,59 @@
+#include "applicationform.h"
+
+#include "platform/report/reportdefinition.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/row.h"
+
+using namespace Qt::StringLiterals;
+
+namespace common::applications {
+
+namespace {
+
+QString clippedText(const QString &text)
+{
+    QString t = text;
+    while (!t.isEmpty() && t.back().isSpace())
+        t.chop(1);
+    return t;
+}
+
+} // namespace
+
+void setApplicantValues(report::ReportEngine &e, const report::Row &row, data::Session &session,
+                        const ApplicantTables &tables, const QString &breed, qint32 reportDay, int holdings)
+{
+    const QString owner = row.value(u"SH_VLASNIKA"_s).toString();
+    const HerdCounts c = countHerd(session, tables, owner, breed, reportDay);
+    e.setValue(u"BROJKRAVA"_s, c.cows);
+    e.setValue(u"BROJHB"_s, c.herdBook);
+    e.setValue(u"BROJRB"_s, c.registered);
+    e.setValue(u"BROJJUNICA"_s, c.heifers);
+    e.setValue(u"BROJSTEONIHJ"_s, c.pregnantHeifers);
+    e.setValue(u"BROJTELADI"_s, c.calves);
+    e.setValue(u"BROJBIKOVA"_s, c.bulls);
+    e.setValue(u"BROJGRLA"_s, c.total());
+    const int assistant = row.value(u"SHASIST"_s).toInt();
+    e.setValue(u"ODGAJIVAC"_s, recordedBy(assistant));
+    e.setValue(u"DODATAK"_s, recordingNote(assistant));
+    const PersonName n = splitName(row.value(u"IME"_s).toString());
+    e.setValue(u"APPIME"_s, n.firstName);
+    e.setValue(u"APPPREZIME"_s, n.surname);
+    e.setValue(u"OPSTINAREGION"_s, (clippedText(row.value(u"MES:OPSTINA"_s).toString()) + u"/"_s
+                                    + clippedText(row.value(u"TRE:NAZIV"_s).toString())).left(50));
+    const QList<QPair<QString, QString>> held = holdingsOf(session, owner, holdings);
+    for (int i = 0; i < holdings; ++i) {
+        e.setValue(u"HID_%1"_s.arg(i + 1), held.value(i).first);
+        e.setValue(u"ADRESAHID_%1"_s.arg(i + 1), held.value(i).second);
+    }
+}
+
+void labelledLine(report::Band &band, double x, double y, const QString &label, report::Item value, double right)
+{
+    band.add(report::Item::text(x, y, label));
+    value.rect.moveTopLeft(QPointF(x + 48, y));
+    band.add(std::move(value));
+    band.add(report::Item::line(x + 47, y + 4.5, right, y + 4.5, 0.1));
+}
+
+} // namespace common::applications

@@ -1,0 +1,28 @@
+#pragma once
+// What the drawn application forms share: the values of one owner's page
+// (herd counts of the chosen breed, the name split, who carries out the
+// control, the municipality with the region, the holdings) and a labelled
+// line of the form. A program's form declares its layout over these names.
+
+#include "common/applications/applicant.h"
+
+#include "platform/report/item.h"
+#include "platform/report/reportdefinition.h"
+
+namespace report { class ReportEngine; class Row; }
+
+namespace common::applications {
+
+// Sets, from the owner row of the report's view (the owner table's own fields
+// unprefixed, MES:OPSTINA and TRE:NAZIV from the joins): BROJKRAVA, BROJHB,
+// BROJRB, BROJJUNICA, BROJSTEONIHJ, BROJTELADI, BROJBIKOVA, BROJGRLA,
+// ODGAJIVAC, DODATAK, APPIME, APPPREZIME, OPSTINAREGION and, for the first
+// `holdings` holdings, HID_n and ADRESAHID_n.
+void setApplicantValues(report::ReportEngine &engine, const report::Row &row, data::Session &session,
+                        const ApplicantTables &tables, const QString &breed, qint32 reportDay, int holdings);
+
+// The label at (x, y), the value 48 mm to its right over a thin line to `right`.
+void labelledLine(report::Band &band, double x, double y, const QString &label, report::Item value,
+                  double right = 190);
+
+} // namespace common::applications

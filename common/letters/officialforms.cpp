@@ -1,0 +1,323 @@
+#include "officialforms.h"
+
+#include "platform/report/reportengine.h"
+#include "platform/report/row.h"
+
+#include <QtGui/QPainter>
+
+using namespace Qt::StringLiterals;
+
+namespace common {
+
+namespace {
+
+using report::Item;
+using report::Band;
+
+// ---- The official forms, drawn as vectors --------------------------------
+//
+// A form is its printed texts, boxes and lines in millimetres on the content
+// area of a portrait A4 page (180 x 267); the values are overlaid by report
+// items at the places the same declaration names.
+
+struct SheetText
+{
+    double x, y;
+    QString text;
+    double height = 3.2;   // the letters' height in mm
+    bool bold = false;
+};
+
+struct Sheet
+{
+    QString name;
+    QList<SheetText> texts;
+    QList<QRectF> boxes;
+    QList<QLineF> lines;
+};
+
+void drawSheet(QPainter &p, const Sheet &sheet)
+{
+    p.save();
+    QPen pen(Qt::black);
+    pen.setWidthF(0.25);
+    p.setPen(pen);
+    for (const QRectF &b : sheet.boxes)
+        p.drawRect(b);
+    for (const QLineF &l : sheet.lines)
+        p.drawLine(l);
+    for (const SheetText &t : sheet.texts) {
+        // Text sizes in tenths of a millimetre, so that whole pixel sizes are fine enough.
+        p.save();
+        p.translate(t.x, t.y);
+        p.scale(0.1, 0.1);
+        QFont font(u"Arial"_s);
+        font.setPixelSize(int(t.height * 10));
+        font.setBold(t.bold);
+        p.setFont(font);
+        p.drawText(QPointF(0, t.height * 10 * 0.85), t.text);
+        p.restore();
+    }
+    p.restore();
+}
+
+Item sheetItem(const Sheet &sheet)
+{
+    // The painter's millimetres are the page's: the form is drawn from the item's corner.
+    return Item::drawing(0, 0, 180, 267,
+                         [sheet](QPainter &p, const QRectF &area) {
+                             p.save();
+                             p.translate(area.topLeft());
+                             drawSheet(p, sheet);
+                             p.restore();
+                         },
+                         sheet.name);
+}
+
+// A labelled line of a form: the label, the line the value is written on.
+void labelled(Sheet &s, double y, const QString &label, double lineFrom = 70, double lineTo = 180)
+{
+    s.texts.append({0, y, label});
+    s.lines.append(QLineF(lineFrom, y + 3.6, lineTo, y + 3.6));
+}
+
+Sheet landRequestSheet()
+{
+    Sheet s{u"zahtevzem"_s, {}, {}, {}};
+    s.texts = {{0, 0, u"REPUBLIKA SRBIJA"_s, 3.2, true},
+               {0, 5, u"Glavna odgajivačka organizacija"_s},
+               {60, 22, u"Z A H T E V"_s, 5, true},
+               {25, 30, u"za izdavanje potvrde o broju uslovnih grla odgajivača"_s, 3.6, true},
+               {25, 35, u"(radi ostvarivanja prava prvenstva u zakupu državnog poljoprivrednog zemljišta)"_s, 2.8}};
+    labelled(s, 50, u"Podnosilac zahteva:"_s, 45);
+    labelled(s, 62, u"Ime i prezime odgajivača:"_s);
+    labelled(s, 70, u"JMBG:"_s);
+    labelled(s, 78, u"Broj poljoprivrednog gazdinstva:"_s);
+    labelled(s, 86, u"Vrsta stoke:"_s);
+    labelled(s, 94, u"Opština / mesto:"_s);
+    s.texts.append({0, 102, u"Identifikacioni broj gazdinstva (HID):"_s});
+    for (int i = 0; i < 3; ++i)
+        s.boxes.append(QRectF(70 + i * 37, 101, 35, 6));
+    labelled(s, 112, u"Telefon:"_s);
+    s.texts.append({0, 125, u"Broj uslovnih grla (popunjava Glavna odgajivačka organizacija):"_s});
+    s.boxes.append(QRectF(120, 124, 40, 7));
+    s.texts.append({0, 160, u"Datum:"_s});
+    s.lines.append(QLineF(15, 163.6, 60, 163.6));
+    s.texts.append({120, 160, u"Podnosilac zahteva"_s});
+    s.lines.append(QLineF(110, 175, 180, 175));
+    s.texts.append({135, 176, u"M.P.  (potpis)"_s, 2.8});
+    return s;
+}
+
+Sheet coordinationSheet()
+{
+    Sheet s{u"koogoveda"_s, {}, {}, {}};
+    s.texts = {{55, 15, u"S L U Ž B E N A   B E L E Š K A"_s, 5, true},
+               {30, 24, u"o proveri brojnog stanja goveda na poljoprivrednom gazdinstvu"_s, 3.6, true}};
+    labelled(s, 40, u"Ime i prezime nosioca gazdinstva:"_s);
+    labelled(s, 48, u"Opština / mesto:"_s);
+    labelled(s, 56, u"Adresa:"_s);
+    s.texts.append({0, 70, u"Provera je izvršena na gazdinstvu u prisustvu nosioca gazdinstva."_s});
+    s.texts.append({0, 80, u"Utvrđeno brojno stanje:"_s, 3.2, true});
+    const char *rows[] = {"Krave", "Steone junice", "Junice", "Telad", "Bikovi", "Ukupno goveda"};
+    for (int i = 0; i < 6; ++i) {
+        s.texts.append({10, 88.0 + i * 8, QString::fromUtf8(rows[i])});
+        s.boxes.append(QRectF(60, 87.0 + i * 8, 30, 6.5));
+    }
+    labelled(s, 145, u"Odgajivačka organizacija:"_s);
+    s.texts.append({0, 175, u"Nosilac gazdinstva"_s});
+    s.lines.append(QLineF(0, 190, 60, 190));
+    s.texts.append({120, 175, u"Za odgajivačku organizaciju"_s});
+    s.lines.append(QLineF(110, 190, 180, 190));
+    s.texts.append({130, 191, u"M.P.  (potpis)"_s, 2.8});
+    return s;
+}
+
+Sheet subsidySheet()
+{
+    Sheet s{u"Podsticaj2023"_s, {}, {}, {}};
+    s.texts = {{75, 0, u"Z A H T E V"_s, 5, true},
+               {10, 8, u"za ostvarivanje prava na podsticaje u stočarstvu za kvalitetna priplodna grla za"_s, 3.2, true},
+               {150, 13, u"godinu"_s, 3.2, true},
+               {0, 22, u"I  OSNOVNI PODACI"_s, 3.4, true}};
+    s.texts.append({0, 28, u"Ime i prezime nosioca porodičnog gazdinstva / naziv pravnog lica:"_s});
+    s.lines.append(QLineF(70, 36.6, 180, 36.6));
+    labelled(s, 41, u"JMBG / matični broj:"_s);
+    labelled(s, 48, u"Opština, mesto:"_s);
+    labelled(s, 56, u"Ulica i broj:"_s);
+    labelled(s, 64, u"Telefon:"_s);
+    labelled(s, 72, u"Broj poljoprivrednog gazdinstva:"_s);
+    s.texts.append({0, 80, u"Identifikacioni broj gazdinstva (HID):"_s});
+    for (int i = 0; i < 3; ++i)
+        s.boxes.append(QRectF(70 + i * 37, 79, 35, 6));
+    s.texts.append({0, 94, u"II  OBRAČUN PODSTICAJA"_s, 3.4, true});
+    const double cols[] = {0, 15, 65, 95, 135, 180};
+    const char *heads[] = {"Red. br.", "Vrsta grla", "Broj grla", "Podsticaj po grlu (din)", "Obračunati iznos (din)"};
+    for (int c = 0; c < 5; ++c) {
+        s.boxes.append(QRectF(cols[c], 100, cols[c + 1] - cols[c], 10));
+        s.texts.append({cols[c] + 1, 103, QString::fromUtf8(heads[c]), 2.6, true});
+        for (int r = 0; r < 3; ++r)
+            s.boxes.append(QRectF(cols[c], 110 + r * 8, cols[c + 1] - cols[c], 8));
+    }
+    s.texts.append({0, 150, u"III  IZJAVA"_s, 3.4, true});
+    s.texts.append({0, 158, u"Izjavljujem da su grla za koja podnosim zahtev pod selekcijskom kontrolom u"_s, 3});
+    s.texts.append({60, 163, u"godini i da su podaci u zahtevu tačni."_s, 3});
+    s.texts.append({0, 190, u"Mesto i datum:"_s});
+    s.lines.append(QLineF(25, 193.6, 80, 193.6));
+    s.texts.append({120, 190, u"Podnosilac zahteva"_s});
+    s.lines.append(QLineF(110, 205, 180, 205));
+    s.texts.append({130, 206, u"M.P.  (potpis)"_s, 2.8});
+    return s;
+}
+
+Sheet sucklerSubsidySheet()
+{
+    Sheet s{u"podsticaj2015d"_s, {}, {}, {}};
+    s.texts = {{75, 0, u"Z A H T E V"_s, 5, true},
+               {10, 8, u"za ostvarivanje prava na podsticaje za krave dojilje za"_s, 3.2, true},
+               {150, 13, u"godinu"_s, 3.2, true},
+               {0, 22, u"I  OSNOVNI PODACI"_s, 3.4, true}};
+    s.texts.append({0, 28, u"Ime i prezime nosioca porodičnog gazdinstva / naziv pravnog lica:"_s});
+    s.lines.append(QLineF(70, 36.6, 180, 36.6));
+    labelled(s, 41, u"JMBG / matični broj:"_s);
+    labelled(s, 48, u"Adresa:"_s);
+    labelled(s, 56, u"Ulica i broj:"_s);
+    labelled(s, 64, u"Telefon:"_s);
+    labelled(s, 72, u"Broj poljoprivrednog gazdinstva:"_s);
+    s.texts.append({0, 80, u"Identifikacioni broj gazdinstva (HID):"_s});
+    for (int i = 0; i < 3; ++i)
+        s.boxes.append(QRectF(70 + i * 37, 79, 35, 6));
+    s.texts.append({0, 94, u"II  OBRAČUN PODSTICAJA"_s, 3.4, true});
+    const double cols[] = {0, 60, 120, 180};
+    const char *heads[] = {"Broj grla (1)", "Iznos po kravi dojilji (din) (2)", "Obračunati iznos (1 x 2)"};
+    for (int c = 0; c < 3; ++c) {
+        s.boxes.append(QRectF(cols[c], 100, cols[c + 1] - cols[c], 10));
+        s.texts.append({cols[c] + 1, 103, QString::fromUtf8(heads[c]), 2.6, true});
+        s.boxes.append(QRectF(cols[c], 110, cols[c + 1] - cols[c], 8));
+    }
+    s.texts.append({0, 150, u"III  IZJAVA"_s, 3.4, true});
+    s.texts.append({0, 158, u"Izjavljujem da za navedena grla nisam ostvario pravo na podsticaje u"_s, 3});
+    s.texts.append({60, 163, u"godini i da su podaci u zahtevu tačni."_s, 3});
+    s.texts.append({0, 190, u"Mesto i datum:"_s});
+    s.lines.append(QLineF(25, 193.6, 80, 193.6));
+    s.texts.append({120, 190, u"Podnosilac zahteva"_s});
+    s.lines.append(QLineF(110, 205, 180, 205));
+    s.texts.append({130, 206, u"M.P.  (potpis)"_s, 2.8});
+    return s;
+}
+
+QString clippedText(const QString &text)
+{
+    QString t = text;
+    while (!t.isEmpty() && t.back().isSpace())
+        t.chop(1);
+    return t;
+}
+
+bool isSuckler(OfficialForm form)
+{
+    return form == OfficialForm::SucklerSubsidy || form == OfficialForm::SucklerSubsidyCalculated;
+}
+
+} // namespace
+
+bool isSubsidy(OfficialForm form)
+{
+    return form != OfficialForm::LandRequest && form != OfficialForm::Coordination;
+}
+
+bool isCalculated(OfficialForm form)
+{
+    return form == OfficialForm::SubsidyCalculated || form == OfficialForm::SucklerSubsidyCalculated;
+}
+
+void addOfficialForm(Band &page, OfficialForm form, const OfficialFormOptions &options)
+{
+    auto field = [&page](double x, double y, const char *name, const char *picture) {
+        page.add(Item::field(x, y, QString::fromLatin1(name), QString::fromLatin1(picture)).points(10).bold());
+    };
+    auto holdings = [&](double y) {
+        for (int i = 0; i < 3; ++i)
+            field(71 + i * 37, y, QByteArray("HID" + QByteArray::number(i + 1)).constData(), "@s12");
+    };
+    auto amount = [&page](double x, double y, double width, const char *name, const char *picture) {
+        page.add(Item::field(x, y, QString::fromLatin1(name), QString::fromLatin1(picture))
+                     .width(width)
+                     .align(report::Align::Right)
+                     .points(10)
+                     .bold());
+    };
+    switch (form) {
+    case OfficialForm::LandRequest:
+        page.add(sheetItem(landRequestSheet()));
+        field(46, 49.5, "FIRMA", "@s64");
+        field(71, 61.5, "VLA:IME", "@s25");
+        field(71, 69.5, "VLA:JMBG", "@N013b");
+        field(71, 77.5, "VLA:BPG", "@N012");
+        page.add(Item::text(71, 85.5, u"GOVEDA"_s).points(10).bold());
+        field(71, 93.5, "MESTO_TEKST", "@s40");
+        holdings(101.5);
+        field(71, 111.5, "VLA:TELEFON1", "@s10");
+        break;
+    case OfficialForm::Coordination:
+        page.add(sheetItem(coordinationSheet()));
+        field(71, 39.5, "VLA:IME", "@s25");
+        field(71, 47.5, "MESTO_TEKST", "@s40");
+        field(71, 55.5, "VLA:ADRESA", "@s25");
+        field(71, 144.5, "FIRMA", "@s64");
+        break;
+    case OfficialForm::Subsidy:
+    case OfficialForm::SubsidyCalculated:
+    case OfficialForm::SucklerSubsidy:
+    case OfficialForm::SucklerSubsidyCalculated: {
+        const bool suckler = isSuckler(form);
+        // The suckler request prints a year without one as 0000.
+        const char *year = suckler ? "@n04" : "@n04b";
+        page.add(sheetItem(suckler ? sucklerSubsidySheet() : subsidySheet()));
+        field(138, 12.5, "GODINA", year);
+        field(71, 32.5, "VLA:IME", "@s25");
+        field(71, 40.5, "VLA:JMBG", suckler ? "@N013" : "@N013b");
+        field(71, 47.5, "OPSTINA_MESTO", "@s60");
+        field(71, 55.5, "ADRESA", "@s60");
+        field(71, 63.5, "VLA:TELEFON1", "@s10");
+        field(110, 63.5, "VLA:TELEFON2", "@s10");
+        field(71, 71.5, "VLA:BPG", "@N012");
+        holdings(79.5);
+        if (form == OfficialForm::SubsidyCalculated) {
+            page.add(Item::text(2, 112, u"1."_s).points(10).bold());
+            page.add(Item::text(17, 112, options.animalKind).points(10).bold());
+            amount(66, 112, 28, "BROJ_GRLA", "@n5b");
+            amount(96, 112, 38, "IZNOS_PO_GRLU", "@n10.2b");
+            amount(136, 112, 43, "UKUPNO", "@n15.2");
+        } else if (form == OfficialForm::SucklerSubsidyCalculated) {
+            amount(1, 112, 57, "BROJ_GRLA", "@n5b");
+            amount(61, 112, 57, "IZNOS_PO_GRLU", "@n10.2b");
+            amount(121, 112, 58, "UKUPNO", "@n15.2b");
+        }
+        field(40, 162.5, "GODINA", year);
+        break;
+    }
+    }
+}
+
+void setOfficialFormValues(report::ReportEngine &engine, const report::Row &row, OfficialForm form,
+                           const QStringList &holdings)
+{
+    const QString municipality = clippedText(row.value(u"MES:OPSTINA"_s).toString());
+    const QString place = clippedText(row.value(u"MES:NAZIV"_s).toString());
+    const QString street = clippedText(row.value(u"VLA:ADRESA"_s).toString());
+    if (!isSubsidy(form)) {
+        engine.setValue(u"MESTO_TEKST"_s, (municipality + u"/"_s + place).left(40));
+    } else if (form == OfficialForm::SucklerSubsidy) {
+        // One line: municipality, place and street.
+        engine.setValue(u"OPSTINA_MESTO"_s, (municipality + u", "_s + place + u", "_s + street).left(60));
+        engine.setValue(u"ADRESA"_s, QString());
+    } else {
+        engine.setValue(u"OPSTINA_MESTO"_s, (municipality + u", "_s + place).left(60));
+        engine.setValue(u"ADRESA"_s, street);
+    }
+    for (int i = 0; i < 3; ++i)
+        engine.setValue(u"HID%1"_s.arg(i + 1), holdings.value(i));
+}
+
+} // namespace common

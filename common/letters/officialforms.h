@@ -1,0 +1,52 @@
+#pragma once
+// The official forms the organisations print for an owner, drawn as vectors
+// (texts, boxes and lines in millimetres on the content area of a portrait A4
+// page, 180 x 267) with the owner's values overlaid at the places the same
+// declaration names: the request for a confirmation of the qualifying animals
+// ("zahtevzem"), the note on the check of the cattle on a holding
+// ("koogoveda"), the subsidy request for quality breeding animals
+// ("Podsticaj2023") and the one for suckler cows ("podsticaj2015d"), each
+// with or without its calculation row; and the dialog "PODSTICAJ" that primes
+// that row.
+
+#include "platform/core/decimal.h"
+#include "platform/report/reportdefinition.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+namespace report { class ReportEngine; class Row; }
+
+namespace common {
+
+enum class OfficialForm { LandRequest, Coordination, Subsidy, SubsidyCalculated, SucklerSubsidy, SucklerSubsidyCalculated };
+
+// What a program prints differently on the forms.
+struct OfficialFormOptions
+{
+    QString animalKind = QStringLiteral("KRAVE");   // the calculation row's kind of animals
+};
+
+// The form's drawing and its values' items on `page`. The values: FIRMA,
+// GODINA, the owner's VLA: and MES: fields, MESTO_TEKST, OPSTINA_MESTO,
+// ADRESA, HID1 to HID3, BROJ_GRLA, IZNOS_PO_GRLU, UKUPNO.
+void addOfficialForm(report::Band &page, OfficialForm form, const OfficialFormOptions &options = {});
+
+// The owner row's values of the form: the municipality with the place (and,
+// on the suckler request without figures, the street after them) and the
+// first three of `holdings`.
+void setOfficialFormValues(report::ReportEngine &engine, const report::Row &row, OfficialForm form,
+                           const QStringList &holdings);
+
+bool isSubsidy(OfficialForm form);
+bool isCalculated(OfficialForm form);
+
+// The calculation row of a subsidy request.
+struct SubsidyCalculation
+{
+    int animals = 0;
+    core::Decimal amount = core::Decimal::fromUnits(2500000, 2);   // per animal
+    int copies = 1;
+};
+
+} // namespace common

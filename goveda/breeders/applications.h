@@ -1,0 +1,34 @@
+#pragma once
+// The breeder-registration applications of Goveda, drawn, for the owner in
+// the session's VLASNICI buffer: `IspisPrijaveF`, `IspisPrijaveFA` (natural
+// person, beef or autochthonous breeds), `IspisPrijaveP`, `IspisPrijavePA`
+// (legal person), chosen in "IZBOR PRIJAVE" (`IzborPrijave`).
+
+#include <QtCore/QString>
+
+#include <memory>
+
+namespace data { class Session; }
+namespace report { class ViewReport; }
+namespace ui { class ProcedureRegistry; }
+
+namespace goveda {
+
+enum class OwnerForm { ApplicationF, ApplicationFA, ApplicationP, ApplicationPA };
+
+// The form's procedure name ("IspisPrijaveF" ...).
+QString ownerFormName(OwnerForm form);
+
+// The application for a natural (or legal) person, of a beef (or autochthonous) breed.
+OwnerForm applicationForm(bool legalPerson, bool autochthonous);
+
+// The application of the owner in the session's VLASNICI buffer, counting the
+// animals of `breed` on `day` (the date of filling).
+std::unique_ptr<report::ViewReport> ownerFormReport(data::Session &session, OwnerForm form, const QString &breed,
+                                                   qint32 day);
+
+namespace Internal {
+void registerApplications(ui::ProcedureRegistry &registry);
+}
+
+} // namespace goveda

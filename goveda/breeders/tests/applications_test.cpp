@@ -1,0 +1,176 @@
+// Goveda's owner forms as text: the applications' counts of the chosen breed
+// (heifers from 184 days, pregnant by any finding but "-", the herd-book and
+// register classes of cows and bulls, the calves of the last 183 days), the
+// name split at the last blank, who carries out the control, two holdings;
+// the choice of the form.
+
+#include "goveda/breeders/applications.h"
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/HIDOVI.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Osemen.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/Trezor.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "common/applications/applicant.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace goveda;
+
+constexpr qint32 kDay = 50000;
+
+class GovedaApplicationsTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        datatest::insertRow<Trezor>(*session, [](Trezor &t) {
+            t.SHTREZORA = 7;
+            t.NAZIV = u"Moravički"_s;
+        });
+        datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+            m.SH_MESTA = u"00001"_s;
+            m.NAZIV = u"Preljina"_s;
+            m.OPSTINA = u"Čačak"_s;
+            m.SHTREZORA = 7;
+        });
+        datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+            v.SH_VLASNIKA = u"0001"_s;
+            v.IME = u"Petrović Jovanović Ana  "_s;
+            v.SH_MESTA = u"00001"_s;
+            v.ADRESA = u"Glavna 1"_s;
+            v.SHASIST = 98;
+            v.JMBG = u"123"_s;
+            v.BPG = u"45"_s;
+            v.HID = u"RS111"_s;
+        });
+        for (int i : {3, 1, 2})
+            datatest::insertRow<HIDOVI>(*session, [i](HIDOVI &h) {
+                h.SH_VLASNIKA = u"0001"_s;
+                h.HID = u"RS00%1"_s.arg(i);
+                h.HIDADRESA = u"Put %1"_s.arg(i);
+                h.HIDMESTO = u"Selo"_s;
+            });
+        animal(u"C1"_s, 0, u"Ž"_s, 2000, u"HB1"_s);          // cow, HB
+        animal(u"C2"_s, 0, u"Ž"_s, 2000, u"rb7"_s);          // cow, RB by its HB
+        animal(u"C3"_s, 0, u"Ž"_s, 2000, QString(), u"."_s); // cow, no class
+        animal(u"B1"_s, 0, u"M"_s, 2000, u"HB9"_s);          // bull, HB
+        animal(u"B2"_s, 1, u"M"_s, 300);                       // a male heifer flag: a bull
+        animal(u"H1"_s, 1, u"Ž"_s, 183);                       // too young
+        animal(u"H2"_s, 1, u"Ž"_s, 184);                       // heifer
+        animal(u"H3"_s, 1, u"Ž"_s, 400);                       // heifer, finding "-" only
+        animal(u"H4"_s, 1, u"Ž"_s, 400);                       // pregnant: no finding
+        animal(u"X1"_s, 0, u"Ž"_s, 2000, u"HB2"_s, QString(), u"I"_s);   // culled
+        animal(u"X2"_s, 0, u"Ž"_s, 2000, QString(), QString(), QString(), u"Hereford"_s);
+        insemination(u"H3"_s, u"-"_s);
+        insemination(u"H4"_s, QString());
+        calf(1, 183);                 // counts
+        calf(2, 184);                 // too old
+        calf(3, -1);                  // after the day
+        calf(4, 10, u"M"_s);          // dead
+    }
+
+    void animal(const QString &id, int heifer, const QString &sex, int age, const QString &hb = QString(),
+                const QString &rb = QString(), const QString &status = QString(), const QString &breed = u"Angus"_s)
+    {
+        datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
+            g.IDG = id;
+            g.TETOVIR_GR = id;
+            g.SH_VLASNIKA = u"0001"_s;
+            g.RASA = breed;
+            g.JUNICA = quint8(heifer);
+            g.POL = sex;
+            g.DATUM = kDay - age;
+            g.HB = hb;
+            g.RB = rb;
+            g.STATUS = status;
+        });
+    }
+    void insemination(const QString &id, const QString &finding)
+    {
+        datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
+            o.IDG = id;
+            o.DATUM_O = kDay - 60;
+            o.NALAZ = finding;
+        });
+    }
+    void calf(int number, int age, const QString &status = QString())
+    {
+        datatest::insertRow<Promene>(*session, [&](Promene &p) {
+            p.RECID = u"R%1"_s.arg(number);
+            p.SH_VLASNIKA = u"0001"_s;
+            p.RASA = u"Angus"_s;
+            p.DATUM_T = kDay - age;
+            p.ID_TELETA = u"T%1"_s.arg(number);
+            p.STATUS_T = status;
+        });
+    }
+    QString printed(OwnerForm form, const QString &breed = u"Angus"_s)
+    {
+        session->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+        auto print = ownerFormReport(*session, form, breed, kDay);
+        report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+        EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+        return text.text();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaApplicationsTest, HB_ENGINES);
+
+TEST_P(GovedaApplicationsTest, CountsTheChosenBreedWithTheMalesApart)
+{
+    common::applications::ApplicantTables tables;
+    tables.bullsApart = true;
+    tables.calfDays = 184;
+    const common::applications::HerdCounts c =
+        common::applications::countHerd(*session, tables, u"0001"_s, u"Angus"_s, kDay);
+    EXPECT_EQ(c.cows, 3);
+    EXPECT_EQ(c.bulls, 2);
+    EXPECT_EQ(c.herdBook, 2);      // C1 and the bull B1
+    EXPECT_EQ(c.registered, 1);    // C2 by its "rb" number
+    EXPECT_EQ(c.heifers, 3);
+    EXPECT_EQ(c.pregnantHeifers, 1);
+    EXPECT_EQ(c.calves, 1);
+    EXPECT_EQ(c.total(), 9);
+    // An empty breed counts the animals without one.
+    EXPECT_EQ(common::applications::countHerd(*session, tables, u"0001"_s, QString(), kDay).total(), 0);
+}
+
+TEST_P(GovedaApplicationsTest, FormsPrintTheOwnerAndTheCounts)
+{
+    ui::AppState state;
+    state.setSetting(u"NAZIVFIRME"_s, u"OOO Čačak"_s);
+    const QString natural = printed(OwnerForm::ApplicationF);
+    for (const char *expected : {"Ana", "Petrović Jovanović", "Čačak/Moravički", "Odgajivač",
+                                 "(uz asistenciju kontrolnog asistenta)", "RS001", "Put 1, Selo", "RS002",
+                                 "ТОВНИХ РАСА", "Angus", "000000000045", "OOO Čačak"})
+        EXPECT_TRUE(natural.contains(QString::fromUtf8(expected))) << expected << "\n" << qPrintable(natural);
+    EXPECT_FALSE(natural.contains(u"RS003"_s));
+    const QString autochthonous = printed(OwnerForm::ApplicationPA);
+    EXPECT_TRUE(autochthonous.contains(u"АУТОХТОНИХ РАСА"_s));
+    EXPECT_TRUE(autochthonous.contains(u"Petrović Jovanović Ana"_s));
+    EXPECT_FALSE(autochthonous.contains(u"Раса:"_s));
+}
+
+TEST(GovedaApplicationChoice, PersonAndAutochthonousPickTheForm)
+{
+    EXPECT_EQ(ownerFormName(applicationForm(false, false)), u"IspisPrijaveF"_s);
+    EXPECT_EQ(ownerFormName(applicationForm(false, true)), u"IspisPrijaveFA"_s);
+    EXPECT_EQ(ownerFormName(applicationForm(true, false)), u"IspisPrijaveP"_s);
+    EXPECT_EQ(ownerFormName(applicationForm(true, true)), u"IspisPrijavePA"_s);
+}
+
+} // namespace

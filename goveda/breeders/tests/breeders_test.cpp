@@ -1,0 +1,367 @@
+// Goveda's breeders list on each engine: the counts per owner and breed, for
+// every breed together ("SVE" in any letter case) or one breed; the list from
+// the minimum with its totals and the prints with the list's query (rows below
+// the minimum printed too); the XML file byte for byte with bulls counted, the
+// age classes consecutive, the housing elements by word and one record per owner.
+
+#include "windowdriver.h"
+
+#include "common/breeders/breedersxml.h"
+#include "goveda/breeders/breedersexport.h"
+#include "goveda/breeders/breederslist.h"
+#include "goveda/breeders/breedersprints.h"
+#include "goveda/breeders/procedures.h"
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/METODE.h"
+#include "goveda_dict/tables/Osemen.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/Rase.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
+#include "platform/data/statement.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QStringDecoder>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace goveda;
+using common::breeders::BreedCounts;
+
+constexpr qint32 kReport = 50000;
+
+class GovedaBreedersTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) {
+            s.SH_SLUZBE = 1;
+            s.NAZIV1 = u"ROO Kraljevo"_s;
+        });
+        datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+            m.SH_MESTA = u"00001"_s;
+            m.NAZIV = u"Čačak"_s;
+            m.OPSTINA = u"Čačak"_s;
+            m.SH_SLUZBE = 1;
+        });
+        const struct { const char *name; int id; } breeds[] = {{"Angus", 252}, {"Hereford", 310}, {"Buša", 7447}};
+        for (const auto &b : breeds)
+            datatest::insertRow<Rase>(*session, [&](Rase &r) {
+                r.RASA = QString::fromUtf8(b.name);
+                r.IDRASE = b.id;
+            });
+        owner(u"0001"_s, u"Ana & <Đokić>"_s, u"Slobodno sa ispustima"_s, u"064111"_s, u"011222"_s);
+        owner(u"0002"_s, u"Bora"_s, QString(), u"064333"_s, QString());
+        owner(u"0003"_s, u"Ceca"_s, u"VEZANO BEZ ISPUSTA"_s, QString(), QString(), 1);   // inactive
+        // 0001: Angus in every class, a culled Hereford, a breed of no central number.
+        animal(u"A1"_s, u"0001"_s, u"Angus"_s, 0, 2000, u"Ž"_s, u"H1"_s);
+        animal(u"A2"_s, u"0001"_s, u"Angus"_s, 0, 2000, u"M"_s);            // a bull: 01 and 02
+        animal(u"A3"_s, u"0001"_s, u"Angus"_s, 1, 183);                      // 06
+        animal(u"A4"_s, u"0001"_s, u"Angus"_s, 1, 182);                      // none
+        animal(u"A5"_s, u"0001"_s, u"Angus"_s, 1, 365, u"Ž"_s, u"H5"_s);     // 05
+        animal(u"A6"_s, u"0001"_s, u"Angus"_s, 1, 730, u"Ž"_s, QString(), u"R6"_s);   // 04
+        animal(u"A7"_s, u"0001"_s, u"Angus"_s, 1, 366);                      // 05 and, pregnant, 03
+        animal(u"A8"_s, u"0001"_s, u"Hereford"_s, 0, 2000, u"Ž"_s, QString(), QString(), u"I"_s);
+        animal(u"A9"_s, u"0001"_s, u"Nepoznata"_s, 0, 2000);
+        insemination(u"A7"_s, kReport - 40, u"+"_s);
+        insemination(u"A5"_s, kReport - 40, u"-"_s);
+        calf(1, u"0001"_s, u"Angus"_s, u"Ž"_s, 182);                         // 07
+        calf(2, u"0001"_s, u"Angus"_s, u"Ž"_s, 183);                         // none
+        calf(3, u"0001"_s, u"Angus"_s, u"M"_s, 183);                         // 09
+        calf(4, u"0001"_s, u"Angus"_s, u"M"_s, 182);                         // 10
+        calf(5, u"0001"_s, u"Angus"_s, u"M"_s, 365);                         // 08
+        calf(6, u"0001"_s, u"Angus"_s, u"M"_s, 100, u"M"_s);                 // dead: none
+        calf(7, u"0001"_s, u"Angus"_s, u"M"_s, 100, QString(), u"U"_s);      // gone: none
+        // 0002: one Hereford cow; 0003 is inactive.
+        animal(u"B1"_s, u"0002"_s, u"Hereford"_s, 0, 2000, u"Ž"_s, u"H9"_s);
+        animal(u"C1"_s, u"0003"_s, u"Angus"_s, 0, 2000);
+    }
+
+    void owner(const QString &code, const QString &name, const QString &keeping, const QString &phone1,
+               const QString &phone2, int inactive = 0)
+    {
+        datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
+            v.SH_VLASNIKA = code;
+            v.IME = name;
+            v.SH_MESTA = u"00001"_s;
+            v.NACINDRZANJA = keeping;
+            v.TELEFON1 = phone1;
+            v.TELEFON2 = phone2;
+            v.NEAKTIVAN = quint8(inactive);
+            v.GOVEDA = 1;
+        });
+    }
+    void animal(const QString &id, const QString &owner, const QString &breed, int heifer, int age,
+                const QString &sex = u"Ž"_s, const QString &hb = QString(), const QString &rb = QString(),
+                const QString &status = QString())
+    {
+        datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
+            g.IDG = id;
+            g.TETOVIR_GR = id;
+            g.SH_VLASNIKA = owner;
+            g.RASA = breed;
+            g.JUNICA = quint8(heifer);
+            g.DATUM = kReport - age;
+            g.POL = sex;
+            g.HB = hb;
+            g.RB = rb;
+            g.STATUS = status;
+        });
+    }
+    void insemination(const QString &id, qint32 day, const QString &finding)
+    {
+        datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
+            o.IDG = id;
+            o.DATUM_O = day;
+            o.NALAZ = finding;
+        });
+    }
+    void calf(int number, const QString &owner, const QString &breed, const QString &sex, int age,
+              const QString &status = QString(), const QString &mark = QString())
+    {
+        datatest::insertRow<Promene>(*session, [&](Promene &p) {
+            p.RECID = u"R%1"_s.arg(number);
+            p.IDG = u"A1"_s;
+            p.SH_VLASNIKA = owner;
+            p.RASA = breed;
+            p.POL = sex;
+            p.DATUM_T = kReport - age;
+            p.STATUS_T = status;
+            p.OZNAKA = mark;
+            p.ID_TELETA = u"T%1"_s.arg(number);
+        });
+    }
+    QStringList counts()
+    {
+        return rows(u"SELECT SH_VLASNIKA, RASA, RBR, KSAHB, KBEZHB, JSAHB, JBEZHB, UKUPNO, HFKRAVA, SIMKRAVA, "
+                    "BSKRAVA, BSJUNICA, SLOBODNO, VEZANO, UKGOVEDA, SARB, UKLAKTACIJA FROM {QSpisak} "
+                    "ORDER BY SH_VLASNIKA, RASA"_s);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaBreedersTest, HB_ENGINES);
+
+TEST_P(GovedaBreedersTest, CountsPerOwnerAndBreedAllTogetherOrOneBreed)
+{
+    // Owner, breed, 1, cows with/without HB, heifers with/without HB, total,
+    // 0, 0, cows, heifers, loose, tied, total, register-only, 0.
+    ASSERT_TRUE(fillBreedersList(*session, kReport, QString()));
+    EXPECT_EQ(counts(), (QStringList{u"0001|Angus|1|1|1|1|4|7|0|0|2|5|7|0|7|1|0"_s,
+                                     u"0001|Nepoznata|1|0|1|0|0|1|0|0|1|0|1|0|1|0|0"_s,
+                                     u"0002|Hereford|1|1|0|0|0|1|0|0|1|0|1|0|1|0|0"_s}));
+    for (const char *all : {"SVE", "sve", "Sve "}) {
+        ASSERT_TRUE(fillBreedersList(*session, kReport, QString::fromLatin1(all)));
+        EXPECT_EQ(counts(), (QStringList{u"0001||1|1|2|1|4|8|0|0|3|5|8|0|8|1|0"_s,
+                                         u"0002||1|1|0|0|0|1|0|0|1|0|1|0|1|0|0"_s}))
+            << all;
+    }
+    ASSERT_TRUE(fillBreedersList(*session, kReport, u"Hereford "_s));
+    EXPECT_EQ(counts(), (QStringList{u"0002|Hereford|1|1|0|0|0|1|0|0|1|0|1|0|1|0|0"_s}));
+    // Tied housing begins with "VEZ".
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET NACINDRZANJA = 'vezano' WHERE SH_VLASNIKA = '0002'"_s));
+    ASSERT_TRUE(fillBreedersList(*session, kReport, u"Hereford"_s));
+    EXPECT_EQ(rows(u"SELECT SLOBODNO, VEZANO FROM {QSpisak}"_s), (QStringList{u"0|1"_s}));
+}
+
+TEST_P(GovedaBreedersTest, ListFromTheMinimumPrintsAndWritesEveryRowWithTheQuery)
+{
+    ui::ErrorManager errors;
+    ui::AppState state;
+    state.setSetting(u"NAZIVFIRME"_s, u"OOO Kraljevo"_s);
+    ui::Period period = state.period();
+    period.from = kReport - 364;
+    period.to = kReport;
+    state.setPeriod(period);
+    QFile::remove(breedersXmlPath());
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registerBreedersProcedures(registry);
+    int asked = 0;
+    registry.remove(u"UnosBrojaGrla"_s);
+    registry.add(u"UnosBrojaGrla"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                 [&asked](const ui::ProcedureCall &) {
+                     ++asked;
+                     setBreedersMinimum(2);
+                     return ui::ResponseCode::Completed;
+                 });
+    struct Unregister
+    {
+        ~Unregister()
+        {
+            for (const char *name : {"UnosBrojaGrla", "SpisakOdgajivaca", "ExportOdgajivaciXML", "SpisakOdgNovi",
+                                     "OdgajivackiProgram"})
+                ui::ProcedureRegistry::program().remove(QString::fromLatin1(name));
+            setBreedersMinimum(0);
+        }
+    } unregister;
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    ui::MessageRecorder messages;
+    bool acted = false;
+    uitest::callAndAct<ui::ListWindow>(u"SpisakOdgajivaca"_s, [&](ui::ListWindow &w) {
+        acted = true;
+        // Only 0001's Angus row reaches 2 animals.
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        EXPECT_EQ(w.widget()->findChild<QLabel *>(u"totals"_s)->text(), u"Ukupno odgajivača: 1   1   1   1   4   7"_s);
+        EXPECT_TRUE(w.button(u"xml"_s)->isEnabled());
+        w.runAction(u"xml"_s);
+        // The prints read the list's work table: the rows below the minimum too.
+        for (BreedersPrint kind : {BreedersPrint::Lines, BreedersPrint::Programme}) {
+            auto print = breedersPrint(*shared, kind, QString());
+            report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+            EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+            EXPECT_TRUE(text.text().contains(u"Bora"_s)) << qPrintable(text.text());
+            EXPECT_TRUE(text.text().contains(u"OSNOVNA ODGAJIVAČKA ORGANIZACIJA:"_s));
+            if (kind == BreedersPrint::Lines) {
+                EXPECT_TRUE(text.text().contains(u"064111, 011222"_s)) << qPrintable(text.text());
+                EXPECT_TRUE(text.text().contains(u"00002"_s)) << qPrintable(text.text());
+            }
+        }
+        // With the list's query only the matching rows.
+        auto print = breedersPrint(*shared, BreedersPrint::Lines, u"QSP:ukupno >= 2"_s);
+        report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+        EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+        EXPECT_FALSE(text.text().contains(u"Bora"_s));
+        EXPECT_TRUE(text.text().contains(u"Ana"_s));
+    }, [&] { return registry.call(u"SpisakOdgajivaca"_s, ui::RequestCode::None, caller, nullptr); });
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(asked, 1);
+    // Every owner of the work table once, the minimum notwithstanding.
+    QFile file(breedersXmlPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(breedersXmlPath());
+    EXPECT_TRUE(breedersXmlPath().endsWith(u"tov_spisak_odgajivaca.XML"_s));
+    EXPECT_EQ(file.readAll().count("<odgajivac "), 2);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages().first().text.startsWith(u"Kreirana je datoteka "_s));
+}
+
+TEST(GovedaBreedersPhones, SecondOnlyWhenThere)
+{
+    EXPECT_EQ(phoneText(u"064111    "_s, u"011222"_s), u"064111, 011222"_s);
+    EXPECT_EQ(phoneText(u"064111"_s, u"   "_s), u"064111"_s);
+    EXPECT_EQ(phoneText(QString(), QString()), QString());
+}
+
+QString element(const QString &name, const QString &text)
+{
+    if (text.isEmpty())
+        return u"  <"_s + name + u"/>\r\n"_s;
+    return u"  <"_s + name + u">\r\n"_s + text + u"\r\n  </"_s + name + u">\r\n"_s;
+}
+
+// One record: the identity texts, the counts by key ("01-252") and the
+// housing values 11 to 17 (17 is "ostalo") with the total.
+QString breeder(int ordinal, const QStringList &identity, const QHash<QString, int> &counts,
+                const QList<int> &housing, int total)
+{
+    static const char *const names[] = {"roo", "ooo", "bpg", "hid", "jmbg", "maticni_broj", "pib",
+                                        "naziv_odgajivaca", "adresa", "mesto", "opstina", "fiksni", "mobilni",
+                                        "e_mail"};
+    static const char *const classes[] = {"krave", "bikovi", "steone_junice", "junice_24", "junice_12_24",
+                                          "junice_6_12", "telad_z", "junad_m_12", "junad_m_6_12", "telad_m"};
+    static const struct { const char *prefix; int id; } breeds[] = {
+        {"hereford", 310}, {"angus", 252}, {"sarole", 274}, {"limuzin", 343}, {"blondakiten", 309}, {"bplavo", 315},
+        {"tovsim", 6442}, {"salers", 327}, {"podolac", 241}, {"busa", 7447}, {"dbivo", 360}};
+    static const char *const tail[] = {"slobodno_sa_ispustima", "slobodno_bez_ispusta", "slobodno_pasnjacki",
+                                       "vezano_sa_ispustima", "vezano_bez_ispusta", "kombinovano", "ostalo"};
+    QString out = u" <odgajivac redni_broj=\"%1\">\r\n"_s.arg(ordinal, 4);
+    for (int i = 0; i < 14; ++i)
+        out += element(QString::fromLatin1(names[i]), identity[i]);
+    for (const auto &b : breeds)
+        for (int k = 0; k < 10; ++k)
+            out += element(QString::fromLatin1(b.prefix) + u'_' + QString::fromLatin1(classes[k]),
+                           QString::number(counts.value(u"%1-%2"_s.arg(k + 1, 2, 10, QChar(u'0')).arg(b.id))).rightJustified(7));
+    for (int i = 0; i < 7; ++i)
+        out += element(QString::fromLatin1(tail[i]), QString::number(housing[i]).rightJustified(7));
+    out += element(u"ukupno_goveda"_s, QString::number(total).rightJustified(7));
+    return out + u" </odgajivac>\r\n"_s;
+}
+
+TEST_P(GovedaBreedersTest, WritesTheXmlFileByteForByte)
+{
+    // Per breed: 0001 has two rows (Angus and a breed without a number), written once.
+    ASSERT_TRUE(fillBreedersList(*session, kReport, QString()));
+    common::breeders::StockCounts counts;
+    ASSERT_TRUE(common::breeders::countStock(*session, breedersXmlProfile(), kReport, counts));
+    //                 cows bulls pregnant 24 12-24 6-12 calves_f m12 m6-12 calves_m
+    EXPECT_EQ(counts[u"0001"_s][252], (BreedCounts{2, 1, 1, 1, 2, 1, 1, 1, 1, 1}));
+    QByteArray bytes;
+    ASSERT_TRUE(common::breeders::breedersXml(*session, breedersXmlProfile(),
+                                              {u"OOO \"Kraljevo\""_s, kReport - 364, kReport}, bytes));
+    const QString firstDay = core::dateOf(kReport - 364).toString(u"dd-MM-yyyy"_s);
+    const QString lastDay = core::dateOf(kReport).toString(u"dd-MM-yyyy"_s);
+    const QHash<QString, int> angus{{u"01-252"_s, 2}, {u"02-252"_s, 1}, {u"03-252"_s, 1}, {u"04-252"_s, 1},
+                                    {u"05-252"_s, 2}, {u"06-252"_s, 1}, {u"07-252"_s, 1}, {u"08-252"_s, 1},
+                                    {u"09-252"_s, 1}, {u"10-252"_s, 1}};
+    const QString expected =
+        u"<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<odgajivaci>\r\n<!-- %1_%2 -->\r\n"_s.arg(firstDay,
+                                                                                                           lastDay)
+        + breeder(1,
+                  {u"ROO Kraljevo"_s, u"OOO &quot;Kraljevo&quot;"_s, u"BPG:"_s, u"HID:"_s, u"JMBG:"_s, u"MB:"_s,
+                   u"PIB:"_s, u"Ana &amp; &lt;Đokić&gt;"_s, QString(), u"Čačak"_s, u"Čačak"_s, u"064111"_s,
+                   u"011222"_s, QString()},
+                  angus, {12, 0, 0, 0, 0, 0, 0}, 12)
+        + breeder(2,
+                  {u"ROO Kraljevo"_s, u"OOO &quot;Kraljevo&quot;"_s, u"BPG:"_s, u"HID:"_s, u"JMBG:"_s, u"MB:"_s,
+                   u"PIB:"_s, u"Bora"_s, QString(), u"Čačak"_s, u"Čačak"_s, u"064333"_s, QString(), QString()},
+                  {{u"01-310"_s, 1}}, {0, 0, 0, 0, 0, 0, 1}, 1)
+        + u"</odgajivaci>\r\n"_s;
+    QStringDecoder decode("windows-1250");
+    const QString got = decode(bytes);
+    EXPECT_EQ(got, expected) << qPrintable(got);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"tov_spisak_odgajivaca.XML"_s);
+    ASSERT_TRUE(common::breeders::saveBreedersXml(*session, breedersXmlProfile(),
+                                                  {u"OOO \"Kraljevo\""_s, kReport - 364, kReport}, path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), bytes);
+    QProcess lint;
+    lint.start(u"xmllint"_s, {u"--noout"_s, path});
+    if (!lint.waitForStarted())
+        GTEST_SKIP() << "xmllint is not installed";
+    ASSERT_TRUE(lint.waitForFinished());
+    EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().constData();
+}
+
+TEST(GovedaBreedersHousing, EveryElementWhoseWordsTheWayOfKeepingHolds)
+{
+    using common::breeders::housingKeys;
+    const struct { const char *keeping; unsigned keys; } cases[] = {
+        {"SLOBODNO SA ISPUSTIMA", 0x01}, {"slobodno bez ispusta", 0x02}, {"Slobodno pašnjački", 0x04},
+        {"VEZANO SA ISPUSTIMA", 0x08},   {"VEZANO BEZ ISPUSTA", 0x10},   {"KOMBINOVANO", 0x20},
+        {"OSTALO", 0x40},                {"", 0},                         {"Pašnjak", 0},
+        // Several at once: each takes the total.
+        {"SLOBODNO I VEZANO SA ISPUSTIMA", 0x09}};
+    for (const auto &c : cases)
+        EXPECT_EQ(housingKeys(QString::fromUtf8(c.keeping)), c.keys) << c.keeping;
+}
+
+} // namespace
