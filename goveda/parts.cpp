@@ -10,11 +10,8 @@
 #include "goveda/herdbook/procedures.h"
 #include "goveda/owners/procedures.h"
 #include "goveda/registry/procedures.h"
-<<<<<<< HEAD
-#include "goveda/registry/owneranimalprocedures.h"
-=======
 #include "goveda/registry/herdprocedures.h"
->>>>>>> g50
+#include "goveda/registry/owneranimalprocedures.h"
 #include "goveda/reviews/procedures.h"
 #include "goveda/youngstock/procedures.h"
 
@@ -33,20 +30,11 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerCalvingProcedures(registry);
     registerReviewProcedures(registry);
     registerYoungStockProcedures(registry);
-<<<<<<< HEAD
-<<<<<<< HEAD
-<<<<<<< HEAD
     registerCertificateProcedures(registry);
     registerHerdBookProcedures(registry);
-=======
     registerOwnerAnimalProcedures(registry);
->>>>>>> g49
-=======
     registerHerdChangeProcedures(registry);
->>>>>>> g50
-=======
     registerBreedersProcedures(registry);
->>>>>>> g51
 }
 
 } // namespace goveda
