@@ -3,7 +3,8 @@
 // - BM_ServicePeriod / BM_RawServicePeriod: the service periods of the
 //   pregnant cows of a year (SPSteone's fill: its session table made and the
 //   one statement run into it), against the same INSERT ... SELECT prepared
-//   and run straight on the connection into the same table made untimed;
+//   and run straight on the connection into the same table made untimed
+//   (each once untimed first, on a warm page cache);
 // - BM_DueListOpen / BM_RawDueListOpen: PredTelenje's own list (its
 //   declaration: the inseminations joined to their cows, owners and places,
 //   the period's rule, its columns and the count "UKUPNO:" by the database)
@@ -128,9 +129,13 @@ void dropWorkTable(data::Session &s)
     (void)s.access(work).drop();
 }
 
+// Each side runs its statement once untimed before it is measured, so that
+// neither pays for reading the file into the page cache the other found there.
 void BM_ServicePeriod(benchmark::State &state)
 {
     data::Session &s = herd();
+    dropWorkTable(s);
+    (void)goveda::fillServicePeriods(s, br::Pregnancy::Pregnant, kYearFrom, kYearTo);
     for (auto _ : state) {
         state.PauseTiming();
         dropWorkTable(s);
@@ -150,20 +155,29 @@ void BM_RawServicePeriod(benchmark::State &state)
     dropWorkTable(s);
     const br::LabelledStatement statement = br::servicePeriodStatement(s.dialect(), year);
     const QString sql = resolved(s, statement.sql);
-    for (auto _ : state) {
-        state.PauseTiming();
-        dropWorkTable(s);
-        if (!s.access(labelled("SPERIOD")).open())
-            state.SkipWithError("no work table");
-        state.ResumeTiming();
+    const auto run = [&] {
         QSqlQuery q = s.connection().query();
         bool ok = q.prepare(sql);
         for (const auto &[name, value] : statement.values)
             q.bindValue(QLatin1Char(':') + name, value);
         ok = ok && q.exec();
-        if (!ok || q.numRowsAffected() == 0)
+        return ok ? q.numRowsAffected() : 0;
+    };
+    const auto freshTable = [&] {
+        dropWorkTable(s);
+        if (!s.access(labelled("SPERIOD")).open())
+            state.SkipWithError("no work table");
+    };
+    freshTable();
+    (void)run();
+    for (auto _ : state) {
+        state.PauseTiming();
+        freshTable();
+        state.ResumeTiming();
+        const int rows = run();
+        if (rows == 0)
             state.SkipWithError("raw service period failed");
-        state.counters["rows"] = q.numRowsAffected();
+        state.counters["rows"] = rows;
     }
 }
 
