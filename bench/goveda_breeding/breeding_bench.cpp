@@ -263,9 +263,21 @@ void BM_RawBullSheets(benchmark::State &state)
 
 int middleDay(int low, int high) { return (low + high) / 2; }
 
-void BM_MadeUpInseminations(benchmark::State &state)
+// The file's animals as the program writes them: no heifer marked 0, not left empty.
+data::Session &madeUpFile()
 {
     data::Session &s = bigSession();
+    static const bool done = [&s] {
+        run(QStringLiteral("UPDATE {GRLA} SET JUNICA = 0 WHERE JUNICA IS NULL"));
+        return true;
+    }();
+    (void)done;
+    return s;
+}
+
+void BM_MadeUpInseminations(benchmark::State &state)
+{
+    data::Session &s = madeUpFile();
     for (auto _ : state) {
         if (!s.begin())
             state.SkipWithError("no transaction");
@@ -280,7 +292,7 @@ void BM_MadeUpInseminations(benchmark::State &state)
 // The candidates' statement read whole, then one prepared insert per insemination.
 void BM_RawMadeUpInseminations(benchmark::State &state)
 {
-    data::Session &s = bigSession();
+    data::Session &s = madeUpFile();
     const QString candidates = data::Statement(s, QStringLiteral(
         "SELECT g.IDG, p.DATUM_T, p.BIK_OS FROM {GRLA} g JOIN {Promene} p ON p.IDG = g.IDG "
         "WHERE g.JUNICA = 0 AND COALESCE(g.STATUS, '') <> 'I' "
@@ -332,6 +344,8 @@ void BM_RawMadeUpInseminations(benchmark::State &state)
             }
         }
         (void)s.rollback();
+        if (written == 0)
+            state.SkipWithError("nothing written");
         state.counters["written"] = written;
     }
 }

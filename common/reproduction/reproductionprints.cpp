@@ -6,6 +6,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
+#include "platform/data/dialect.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -367,13 +368,18 @@ void addCalvingCells(report::Band &band)
 
 // The calvings of the animal in calving-date order, at most nine, into the
 // card's variables; the rest of the nine cleared.
-void fillCalvings(data::Session &s, report::ReportEngine &e, const QString &animal)
+void fillCalvings(data::Session &s, const PrintProfile &profile, report::ReportEngine &e, const QString &animal)
 {
     int n = 0;
+    // The bull of the register whose number is the calving's (or its first characters).
+    const QString bull = profile.calvingBullWidth > 0
+                             ? s.dialect().rightTrim(s.dialect().substring(
+                                   QStringLiteral("p.BIK_OS"), QStringLiteral("1"), QString::number(profile.calvingBullWidth)))
+                             : QStringLiteral("p.BIK_OS");
     data::Statement q(s, QStringLiteral("SELECT p.DAT_OS, p.BIK_OS, p.DATUM_T, p.POL, p.ID_TELETA, p.TBRT, p.REGISTAR2, "
                                         "p.REGBR, p.GODREG, p.KNJIGA, b.IME_BIKA FROM {Promene} p "
-                                        "LEFT JOIN {BIKOVI} b ON b.HB = p.BIK_OS "
-                                        "WHERE p.IDG = :idg AND p.DATUM_T >= 1 ORDER BY p.DATUM_T, p.RECID"));
+                                        "LEFT JOIN {BIKOVI} b ON b.HB = %1 "
+                                        "WHERE p.IDG = :idg AND p.DATUM_T >= 1 ORDER BY p.DATUM_T, p.RECID").arg(bull));
     q.bind(QStringLiteral("idg"), animal);
     if (q.exec()) {
         while (n < 9 && q.next()) {
@@ -404,7 +410,8 @@ void fillCalvings(data::Session &s, report::ReportEngine &e, const QString &anim
     }
 }
 
-std::unique_ptr<report::ViewReport> cardImage(data::Session &s, const Tables &t, bool withCalvings, bool ownersAnimals)
+std::unique_ptr<report::ViewReport> cardImage(data::Session &s, const Tables &t, const PrintProfile &profile,
+                                              bool withCalvings, bool ownersAnimals)
 {
     const QString name = withCalvings ? (ownersAnimals ? QStringLiteral("KartonOsemenTV") : QStringLiteral("KartonOsemenT"))
                                       : (ownersAnimals ? QStringLiteral("BlankoKartonOV") : QStringLiteral("BlankoKartonO"));
@@ -428,8 +435,8 @@ std::unique_ptr<report::ViewReport> cardImage(data::Session &s, const Tables &t,
     selectAnimals(s, t, *print, ownersAnimals);
     if (withCalvings) {
         data::Session *session = &s;
-        print->onRecord([session](report::ReportEngine &e, const report::Row &row) {
-            fillCalvings(*session, e, clip(row.value(QStringLiteral("GRL:IDG")).toString()));
+        print->onRecord([session, profile](report::ReportEngine &e, const report::Row &row) {
+            fillCalvings(*session, profile, e, clip(row.value(QStringLiteral("GRL:IDG")).toString()));
         });
     }
     return print;
@@ -548,14 +555,14 @@ std::unique_ptr<report::ViewReport> makePrint(data::Session &session, const Prin
     case Print::AnimalInseminations: return animalInseminations(session, t);
     case Print::AllInseminations: return allInseminations(session, t, profile, options);
     case Print::HoldingInseminations: return holdingInseminations(session, t, profile, options);
-    case Print::BlankCard: return cardImage(session, t, false, false);
-    case Print::OwnerBlankCards: return cardImage(session, t, false, true);
+    case Print::BlankCard: return cardImage(session, t, profile, false, false);
+    case Print::OwnerBlankCards: return cardImage(session, t, profile, false, true);
     case Print::CardTable: return cardTable(session, t, false);
     case Print::OwnerCardTables: return cardTable(session, t, true);
-    case Print::CalvingCard: return cardImage(session, t, true, false);
+    case Print::CalvingCard: return cardImage(session, t, profile, true, false);
     case Print::OwnerCalvingCards: break;
     }
-    return cardImage(session, t, true, true);
+    return cardImage(session, t, profile, true, true);
 }
 
 } // namespace common::reproduction

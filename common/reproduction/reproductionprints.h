@@ -44,6 +44,9 @@ struct PrintProfile
     // The animal's identifier in IspisSvihOsemen and in IspisOsemenGazd.
     QString allIdPicture = QStringLiteral("@s13");
     QString holdingIdPicture = QStringLiteral("@s12");
+    // The calving card names the bull whose number is the calving's first
+    // characters (0: the whole number).
+    int calvingBullWidth = 0;
 };
 
 // The orders IspisOsemenGazd offers, as "Select the Order" shows them.

@@ -7,7 +7,6 @@
 
 #include "common/frame/dateentry.h"
 #include "platform/core/picture.h"
-#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -104,6 +103,8 @@ MadeUpInseminations writeMadeUpInseminations(data::Session &session, int organis
         const QString insert = u"INSERT INTO {Osemen} (IDG, BIK_OS, DATUM_O, DATUM_K, NALAZ, BRPOTVRDE, NAZIVIZVODJACA, "
                                u"IMELICA, BROJVO, DATUMPTELENJA, PARITET) "
                                u"VALUES (:idg, :bull, :day, 0, :finding, '', '', '', 0, 0, 0)"_s;
+        // One statement for every row: prepared once, bound per insemination.
+        data::Statement write(session, insert);
         for (const Candidate &c : cows) {
             const int days = toDate - c.calving;
             QList<QPair<qint32, QString>> rows;
@@ -114,10 +115,11 @@ MadeUpInseminations writeMadeUpInseminations(data::Session &session, int organis
                 rows.append({c.calving + draw(kSecondDay, days), u"."_s});
             }
             for (const auto &[day, finding] : rows) {
-                if (data::Result r = data::exec(session, insert,
-                                                {{u"idg"_s, c.animal}, {u"bull"_s, c.bull}, {u"day"_s, day},
-                                                 {u"finding"_s, finding}});
-                    !r)
+                write.bind(u"idg"_s, c.animal);
+                write.bind(u"bull"_s, c.bull);
+                write.bind(u"day"_s, day);
+                write.bind(u"finding"_s, finding);
+                if (data::Result r = write.exec(); !r)
                     return r;
                 ++written;
             }

@@ -10,7 +10,7 @@ namespace goveda {
 const common::reproduction::PrintProfile &reproductionPrintProfile()
 {
     static const common::reproduction::PrintProfile profile{
-        .allInPeriod = false, .allIdPicture = u"@s14"_s, .holdingIdPicture = u"@s14"_s};
+        .allInPeriod = false, .allIdPicture = u"@s14"_s, .holdingIdPicture = u"@s14"_s, .calvingBullWidth = 15};
     return profile;
 }
 

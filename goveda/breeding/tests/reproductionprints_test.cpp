@@ -200,6 +200,17 @@ TEST_P(GovedaReproductionPrintTest, CalvingCardHoldsNineCalvings)
     EXPECT_TRUE(card.contains(u"B1,Bor"_s));
     EXPECT_FALSE(card.contains(u"NN,"_s));
     EXPECT_LT(card.indexOf(u"CALF01"_s), card.indexOf(u"CALF09"_s));
+    // A calving's bull found in the register by its number's first 15 characters.
+    bull(u"HB0000000000077"_s, u"Dugi"_s, u"ANGUS"_s);
+    animal(u"COW5"_s);
+    datatest::insertRow<Promene>(*session, [](Promene &p) {
+        p.IDG = u"COW5"_s;
+        p.DATUM_T = kPrintDay;
+        p.BIK_OS = u"HB0000000000077-2"_s;
+        p.ID_TELETA = u"CALF51"_s;
+    });
+    current(u"COW5"_s);
+    EXPECT_TRUE(print(Print::CalvingCard).contains(u"HB0000000000077-2,Dugi"_s));
 }
 
 // The O card: a line per insemination with the calving of its date (twins:
