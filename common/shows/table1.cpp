@@ -3,6 +3,7 @@
 #include <QtCore/QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace common::shows {
 
@@ -123,6 +124,30 @@ Table1Profile cattleLandTable1()
     return p;
 }
 
+void sortTable1Lines(QList<Table1Line> &lines)
+{
+    // The keys made once, not in every comparison.
+    struct Keyed
+    {
+        QString id;
+        qsizetype index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        keyed.push_back({lines[i].id.toUpper(), i});
+    std::stable_sort(keyed.begin(), keyed.end(), [&lines](const Keyed &a, const Keyed &b) {
+        const QString &x = lines[a.index].category;
+        const QString &y = lines[b.index].category;
+        return x != y ? x < y : a.id < b.id;
+    });
+    QList<Table1Line> sorted;
+    sorted.reserve(lines.size());
+    for (const Keyed &k : keyed)
+        sorted.append(std::move(lines[k.index]));
+    lines = std::move(sorted);
+}
+
 Table1 buildTable1(const Table1Profile &profile, const QList<Table1Animal> &animals, const QList<Table1Calf> &calves,
                    const Table1Options &options)
 {
@@ -150,9 +175,7 @@ Table1 buildTable1(const Table1Profile &profile, const QList<Table1Animal> &anim
             ++out.counts[category];
             out.lines.append({c.id.trimmed(), c.tattoo.trimmed(), category, QString(), profile.calfRegisterText(c), 0});
         }
-    std::stable_sort(out.lines.begin(), out.lines.end(), [](const Table1Line &a, const Table1Line &b) {
-        return a.category != b.category ? a.category < b.category : a.id.toUpper() < b.id.toUpper();
-    });
+    sortTable1Lines(out.lines);
     return out;
 }
 

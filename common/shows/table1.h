@@ -80,6 +80,9 @@ struct Table1
     QHash<QString, int> counts;    // per category text
 };
 
+// The lines in the table's order: by category, then identifier (upper-cased).
+void sortTable1Lines(QList<Table1Line> &lines);
+
 // `animals` as read (the list's filter applied); the calves only when asked.
 // A calf whose identifier is listed already is neither listed nor counted.
 Table1 buildTable1(const Table1Profile &profile, const QList<Table1Animal> &animals, const QList<Table1Calf> &calves,

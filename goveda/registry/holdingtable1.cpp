@@ -11,6 +11,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "platform/data/condition.h"
+#include "platform/data/connection.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -23,6 +24,8 @@
 #include "platform/ui/reportui/reportrunner.h"
 
 #include <QtCore/QSet>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
 
 #include <algorithm>
 #include <optional>
@@ -62,47 +65,43 @@ std::optional<QList<Table1Line>> throughWorkTable(data::Session &session, Holdin
     (void)work.drop();
     if (failedWith(work.open(), error))
         return std::nullopt;
-    constexpr int kBatch = 100;
-    auto insertText = [](int rows) {
-        QStringList values;
-        for (int i = 0; i < rows; ++i)
-            values << u"(0, :i%1, :t%1, :k%1, :h%1, :r%1, :s%1)"_s.arg(i);
-        return u"INSERT INTO {T1} (RB, ID, TETOVIR, KATEGORIJA, HB, REGBR, SMOTRA) VALUES "_s + values.join(u", "_s);
-    };
+    // One prepared insert run over columns of values: the lines go in as a stream.
     data::Result written = data::Transaction::run(session, [&]() -> data::Result {
-        data::Statement full(session, insertText(kBatch));
-        for (qsizetype from = 0; from < lines.size(); from += kBatch) {
-            const int rows = int(std::min<qsizetype>(kBatch, lines.size() - from));
-            data::Statement tail(session, rows == kBatch ? QString() : insertText(rows));
-            data::Statement &st = rows == kBatch ? full : tail;
-            for (int i = 0; i < rows; ++i) {
-                const Table1Line &l = lines[from + i];
-                const QString n = QString::number(i);
-                st.bind(u"i"_s + n, l.id.left(19));
-                st.bind(u"t"_s + n, l.tattoo.left(10));
-                st.bind(u"k"_s + n, l.category.left(29));
-                st.bind(u"h"_s + n, l.herdBook.left(20));
-                st.bind(u"r"_s + n, l.registerNumber.left(19));
-                st.bind(u"s"_s + n, l.showNumber);
-            }
-            if (data::Result r = st.exec(); !r)
-                return r;
+        QSqlQuery insert = session.connection().query();
+        if (!insert.prepare(u"INSERT INTO %1 (RB, ID, TETOVIR, KATEGORIJA, HB, REGBR, SMOTRA) VALUES (0, ?, ?, ?, ?, ?, ?)"_s
+                                .arg(work.sqlName())))
+            return data::Error(data::BackEndError, insert.lastError().text());
+        QVariantList ids, tattoos, categories, herdBooks, registers, shows;
+        for (QVariantList *column : {&ids, &tattoos, &categories, &herdBooks, &registers, &shows})
+            column->reserve(lines.size());
+        for (const Table1Line &l : lines) {
+            ids << l.id.left(19);
+            tattoos << l.tattoo.left(10);
+            categories << l.category.left(29);
+            herdBooks << l.herdBook.left(20);
+            registers << l.registerNumber.left(19);
+            shows << l.showNumber;
         }
+        for (const QVariantList *column : {&ids, &tattoos, &categories, &herdBooks, &registers, &shows})
+            insert.addBindValue(*column);
+        if (!lines.isEmpty() && !insert.execBatch())
+            return data::Error(data::BackEndError, insert.lastError().text());
         return {};
     });
     std::optional<QList<Table1Line>> out;
     if (!failedWith(written, error)) {
-        data::Statement read(session, u"SELECT ID, TETOVIR, KATEGORIJA, HB, REGBR, SMOTRA FROM {T1}"_s);
-        if (!failedWith(read.exec(), error)) {
+        QSqlQuery read = session.connection().query();
+        read.setForwardOnly(true);
+        if (!read.exec(u"SELECT ID, TETOVIR, KATEGORIJA, HB, REGBR, SMOTRA FROM %1"_s.arg(work.sqlName()))) {
+            if (error)
+                *error = read.lastError().text();
+        } else {
             QList<Table1Line> back;
             back.reserve(lines.size());
             while (read.next())
                 back.append({read.value(0).toString(), read.value(1).toString(), read.value(2).toString(),
                              read.value(3).toString(), read.value(4).toString(), read.value(5).toInt()});
-            // The category key's order: category, then identifier (alike on every engine).
-            std::stable_sort(back.begin(), back.end(), [](const Table1Line &a, const Table1Line &b) {
-                return a.category != b.category ? a.category < b.category : a.id.toUpper() < b.id.toUpper();
-            });
+            common::shows::sortTable1Lines(back);
             out = std::move(back);
         }
     }
@@ -202,11 +201,6 @@ Table1 readHoldingTable1(data::Session &session, HoldingTable1 kind, const QStri
             animals.append(std::move(a));
         }
     }
-    // Tattoo order, as the owner's key reads them.
-    std::stable_sort(animals.begin(), animals.end(), [](const Table1Animal &a, const Table1Animal &b) {
-        return a.tattoo.toUpper() < b.tattoo.toUpper();
-    });
-
     // The calves of the last 366 days from the calving register: the owner's, or every owner's.
     QList<Table1Calf> calves;
     if (options.youngStock && kind != HoldingTable1::ChangeOfOwner) {
