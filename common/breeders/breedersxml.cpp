@@ -11,6 +11,7 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
+#include "platform/core/codepage.h"
 #include "platform/exchange/xmldocument.h"
 
 #include <QtCore/QDir>
@@ -134,11 +135,6 @@ data::Result breedersXml(data::Session &session, const BreedersXmlProfile &p, co
         return r;
     if (data::Result r = Internal::openTables(session, {p.owners, p.places, p.offices}); !r)
         return r;
-    exchange::XmlDocument xml;
-    xml.setVersion(u"1.0"_s);
-    (void)xml.setEncoding(u"windows-1250"_s);
-    (void)xml.setRoot(p.root);
-    xml.addComment(periodText(run.from) + u'_' + periodText(run.to));
     data::Statement owners(session,
                            u"SELECT q.SH_VLASNIKA, s.NAZIV1, v.BPG, v.HID, v.JMBG, v.MATBROJ, v.PIB, v.IME, v.ADRESA, "
                            "m.NAZIV, m.OPSTINA, v.TELEFON1, v.TELEFON2, v.EMAIL, v.NACINDRZANJA "
@@ -157,6 +153,20 @@ data::Result breedersXml(data::Session &session, const BreedersXmlProfile &p, co
                                           "junice_6_12", "telad_z", "junad_m_12", "junad_m_6_12", "telad_m"};
     static const char *const housing[] = {"slobodno_sa_ispustima", "slobodno_bez_ispusta", "slobodno_pasnjacki",
                                           "vezano_sa_ispustima", "vezano_bez_ispusta", "kombinovano"};
+    // The document streamed in the form the platform's XML writer gives it
+    // (a record of 135 elements for thousands of owners is too many for its
+    // tree): declaration, root, comment, one record per owner.
+    constexpr core::CodePage codePage = core::CodePage::Cp1250;
+    QString out = u"<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<"_s + p.root + u">\r\n<!-- "_s
+                  + periodText(run.from) + u'_' + periodText(run.to) + u" -->\r\n"_s;
+    auto element = [&out](QLatin1StringView name, const QString &text) {
+        if (text.isEmpty()) {
+            out += u"  <"_s + name + u"/>\r\n"_s;
+            return;
+        }
+        out += u"  <"_s + name + u">\r\n"_s + text + u"\r\n  </"_s + name + u">\r\n"_s;
+    };
+    const QString organisation = exchange::xmlText(run.organisation.trimmed(), codePage);
     int ordinal = 0;
     while (owners.next()) {
         const QString owner = owners.value(0).toString().trimmed();
@@ -166,25 +176,27 @@ data::Result breedersXml(data::Session &session, const BreedersXmlProfile &p, co
                 t.chop(1);
             return t;
         };
-        (void)xml.addRecord(p.element);
-        (void)xml.addAttribute(p.element, u"redni_broj"_s, QString::number(++ordinal).rightJustified(4));
+        out += u" <"_s + p.element + u" redni_broj=\""_s
+               + exchange::xmlText(QString::number(++ordinal).rightJustified(4), codePage, true) + u"\">\r\n"_s;
         for (int i = 0; i < 14; ++i) {
-            QString value = i == 1 ? run.organisation.trimmed() : text(i < 1 ? 1 : i);
+            QString value = i == 1 ? organisation : exchange::xmlText(text(i < 1 ? 1 : i), codePage);
             if (i >= 2 && i <= 6)
                 value.prepend(QLatin1StringView(prefixes[i]));
-            (void)xml.addField(p.element, QString::fromLatin1(identity[i]), value);
+            element(QLatin1StringView(identity[i]), value);
         }
         qint64 total = 0;
         const QHash<int, BreedCounts> mine = counts.value(owner);
         for (const XmlBreed &b : p.written) {
             const BreedCounts c = mine.value(b.number, BreedCounts{});
+            const QByteArray prefix = b.prefix.toLatin1() + '_';
             for (int k = 0; k < StockClassCount; ++k) {
                 const int n = k == Bulls && !p.countBulls ? 0 : c[k];
                 // A pregnant heifer is in her age class too: counted once,
                 // unless the total is the plain sum.
                 if (p.totalOfAll || (k != Bulls && k != Pregnant))
                     total += n;
-                (void)xml.addField(p.element, b.prefix + u'_' + QString::fromLatin1(classes[k]), countText(n));
+                const QByteArray name = prefix + classes[k];
+                element(QLatin1StringView(name), countText(n));
             }
         }
         // Either the one class that matches first, or every class whose words
@@ -196,11 +208,13 @@ data::Result breedersXml(data::Session &session, const BreedersXmlProfile &p, co
                 kept |= 1u << 6;
         }
         for (int i = 0; i < 6; ++i)
-            (void)xml.addField(p.element, QString::fromLatin1(housing[i]), countText(kept & (1u << i) ? total : 0));
-        (void)xml.addField(p.element, u"ostalo"_s, countText(kept & (1u << 6) ? total : 0));
-        (void)xml.addField(p.element, u"ukupno_goveda"_s, countText(total));
+            element(QLatin1StringView(housing[i]), countText(kept & (1u << i) ? total : 0));
+        element("ostalo"_L1, countText(kept & (1u << 6) ? total : 0));
+        element("ukupno_goveda"_L1, countText(total));
+        out += u" </"_s + p.element + u">\r\n"_s;
     }
-    bytes = xml.toBytes();
+    out += u"</"_s + p.root + u">\r\n"_s;
+    bytes = core::encodeText(out, codePage);
     return {};
 }
 

@@ -133,17 +133,21 @@ Sheet coordinationSheet()
     return s;
 }
 
-Sheet subsidySheet()
+// A subsidy request: the title with the year, section I (the holder; the
+// address's first line captioned `address`), section II's table of `columns`
+// with `rows` rows and section III, the declaration with the year.
+Sheet subsidyRequestSheet(const QString &name, const QString &title, const QString &address,
+                          const QList<std::pair<double, const char *>> &columns, int rows, const QString &declaration)
 {
-    Sheet s{u"Podsticaj2023"_s, {}, {}, {}};
+    Sheet s{name, {}, {}, {}};
     s.texts = {{75, 0, u"Z A H T E V"_s, 5, true},
-               {10, 8, u"za ostvarivanje prava na podsticaje u stočarstvu za kvalitetna priplodna grla za"_s, 3.2, true},
+               {10, 8, title, 3.2, true},
                {150, 13, u"godinu"_s, 3.2, true},
                {0, 22, u"I  OSNOVNI PODACI"_s, 3.4, true}};
     s.texts.append({0, 28, u"Ime i prezime nosioca porodičnog gazdinstva / naziv pravnog lica:"_s});
     s.lines.append(QLineF(70, 36.6, 180, 36.6));
     labelled(s, 41, u"JMBG / matični broj:"_s);
-    labelled(s, 48, u"Opština, mesto:"_s);
+    labelled(s, 48, address);
     labelled(s, 56, u"Ulica i broj:"_s);
     labelled(s, 64, u"Telefon:"_s);
     labelled(s, 72, u"Broj poljoprivrednog gazdinstva:"_s);
@@ -151,16 +155,16 @@ Sheet subsidySheet()
     for (int i = 0; i < 3; ++i)
         s.boxes.append(QRectF(70 + i * 37, 79, 35, 6));
     s.texts.append({0, 94, u"II  OBRAČUN PODSTICAJA"_s, 3.4, true});
-    const double cols[] = {0, 15, 65, 95, 135, 180};
-    const char *heads[] = {"Red. br.", "Vrsta grla", "Broj grla", "Podsticaj po grlu (din)", "Obračunati iznos (din)"};
-    for (int c = 0; c < 5; ++c) {
-        s.boxes.append(QRectF(cols[c], 100, cols[c + 1] - cols[c], 10));
-        s.texts.append({cols[c] + 1, 103, QString::fromUtf8(heads[c]), 2.6, true});
-        for (int r = 0; r < 3; ++r)
-            s.boxes.append(QRectF(cols[c], 110 + r * 8, cols[c + 1] - cols[c], 8));
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        const double from = columns[c].first;
+        const double to = c + 1 < columns.size() ? columns[c + 1].first : 180;
+        s.boxes.append(QRectF(from, 100, to - from, 10));
+        s.texts.append({from + 1, 103, QString::fromUtf8(columns[c].second), 2.6, true});
+        for (int r = 0; r < rows; ++r)
+            s.boxes.append(QRectF(from, 110 + r * 8, to - from, 8));
     }
     s.texts.append({0, 150, u"III  IZJAVA"_s, 3.4, true});
-    s.texts.append({0, 158, u"Izjavljujem da su grla za koja podnosim zahtev pod selekcijskom kontrolom u"_s, 3});
+    s.texts.append({0, 158, declaration, 3});
     s.texts.append({60, 163, u"godini i da su podaci u zahtevu tačni."_s, 3});
     s.texts.append({0, 190, u"Mesto i datum:"_s});
     s.lines.append(QLineF(25, 193.6, 80, 193.6));
@@ -170,40 +174,23 @@ Sheet subsidySheet()
     return s;
 }
 
+Sheet subsidySheet()
+{
+    return subsidyRequestSheet(
+        u"Podsticaj2023"_s, u"za ostvarivanje prava na podsticaje u stočarstvu za kvalitetna priplodna grla za"_s,
+        u"Opština, mesto:"_s,
+        {{0, "Red. br."}, {15, "Vrsta grla"}, {65, "Broj grla"}, {95, "Podsticaj po grlu (din)"},
+         {135, "Obračunati iznos (din)"}},
+        3, u"Izjavljujem da su grla za koja podnosim zahtev pod selekcijskom kontrolom u"_s);
+}
+
 Sheet sucklerSubsidySheet()
 {
-    Sheet s{u"podsticaj2015d"_s, {}, {}, {}};
-    s.texts = {{75, 0, u"Z A H T E V"_s, 5, true},
-               {10, 8, u"za ostvarivanje prava na podsticaje za krave dojilje za"_s, 3.2, true},
-               {150, 13, u"godinu"_s, 3.2, true},
-               {0, 22, u"I  OSNOVNI PODACI"_s, 3.4, true}};
-    s.texts.append({0, 28, u"Ime i prezime nosioca porodičnog gazdinstva / naziv pravnog lica:"_s});
-    s.lines.append(QLineF(70, 36.6, 180, 36.6));
-    labelled(s, 41, u"JMBG / matični broj:"_s);
-    labelled(s, 48, u"Adresa:"_s);
-    labelled(s, 56, u"Ulica i broj:"_s);
-    labelled(s, 64, u"Telefon:"_s);
-    labelled(s, 72, u"Broj poljoprivrednog gazdinstva:"_s);
-    s.texts.append({0, 80, u"Identifikacioni broj gazdinstva (HID):"_s});
-    for (int i = 0; i < 3; ++i)
-        s.boxes.append(QRectF(70 + i * 37, 79, 35, 6));
-    s.texts.append({0, 94, u"II  OBRAČUN PODSTICAJA"_s, 3.4, true});
-    const double cols[] = {0, 60, 120, 180};
-    const char *heads[] = {"Broj grla (1)", "Iznos po kravi dojilji (din) (2)", "Obračunati iznos (1 x 2)"};
-    for (int c = 0; c < 3; ++c) {
-        s.boxes.append(QRectF(cols[c], 100, cols[c + 1] - cols[c], 10));
-        s.texts.append({cols[c] + 1, 103, QString::fromUtf8(heads[c]), 2.6, true});
-        s.boxes.append(QRectF(cols[c], 110, cols[c + 1] - cols[c], 8));
-    }
-    s.texts.append({0, 150, u"III  IZJAVA"_s, 3.4, true});
-    s.texts.append({0, 158, u"Izjavljujem da za navedena grla nisam ostvario pravo na podsticaje u"_s, 3});
-    s.texts.append({60, 163, u"godini i da su podaci u zahtevu tačni."_s, 3});
-    s.texts.append({0, 190, u"Mesto i datum:"_s});
-    s.lines.append(QLineF(25, 193.6, 80, 193.6));
-    s.texts.append({120, 190, u"Podnosilac zahteva"_s});
-    s.lines.append(QLineF(110, 205, 180, 205));
-    s.texts.append({130, 206, u"M.P.  (potpis)"_s, 2.8});
-    return s;
+    return subsidyRequestSheet(u"podsticaj2015d"_s, u"za ostvarivanje prava na podsticaje za krave dojilje za"_s,
+                               u"Adresa:"_s,
+                               {{0, "Broj grla (1)"}, {60, "Iznos po kravi dojilji (din) (2)"},
+                                {120, "Obračunati iznos (1 x 2)"}},
+                               1, u"Izjavljujem da za navedena grla nisam ostvario pravo na podsticaje u"_s);
 }
 
 QString clippedText(const QString &text)

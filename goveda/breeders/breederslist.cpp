@@ -10,6 +10,7 @@
 #include "subsidies.h"
 #include "ownerexport.h"
 #include "samplinglists.h"
+#include "farmlist.h"
 
 #include "common/frame/dateentry.h"
 #include "common/breeders/breedersview.h"
@@ -220,6 +221,7 @@ void registerBreedersProcedures(ui::ProcedureRegistry &registry)
     Internal::registerSubsidies(registry);
     Internal::registerOwnerExport(registry);
     Internal::registerSamplingLists(registry);
+    Internal::registerFarmList(registry);
 }
 
 } // namespace goveda

@@ -367,6 +367,11 @@ bool XmlDocument::isEmpty() const
     return d->items.isEmpty();
 }
 
+QString xmlText(const QString &text, core::CodePage codePage, bool attribute)
+{
+    return escaped(trimmedRight(text), Output{codePage, false}, attribute);
+}
+
 QByteArray XmlDocument::toBytes() const
 {
     if (d->items.isEmpty() || !d->unwritable().isEmpty())

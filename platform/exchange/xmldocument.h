@@ -17,12 +17,20 @@
 //   xml.addField("grlo", "id", "RS1234567890");
 //   xml.close();
 
+#include "platform/core/codepage.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 #include <memory>
 
 namespace exchange {
+
+// An element's text or an attribute's value as XmlDocument writes it in
+// `codePage`: trailing blanks dropped, the five markup characters as
+// entities, characters the code page lacks as numeric references (for a
+// writer that streams a large document of the same form by hand).
+QString xmlText(const QString &text, core::CodePage codePage, bool attribute = false);
 
 class XmlDocument
 {
