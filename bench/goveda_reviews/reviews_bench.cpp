@@ -174,8 +174,8 @@ void BM_RawTurnover(benchmark::State &state)
     state.ResumeTiming();
 }
 
-BENCHMARK(BM_Turnover)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RawTurnover)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Turnover)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RawTurnover)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
