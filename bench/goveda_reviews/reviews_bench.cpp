@@ -139,9 +139,7 @@ void BM_Turnover(benchmark::State &state)
         if (!count.countByOffice(year()))
             state.SkipWithError(qPrintable(count.errors().join(u'\n')));
     }
-    state.PauseTiming();
-    dropWorkTables(s);
-    state.ResumeTiming();
+    dropWorkTables(s);   // after the timed loop
 }
 
 // The same statements as they are sent, with their values bound.
@@ -169,13 +167,11 @@ void BM_RawTurnover(benchmark::State &state)
                 state.SkipWithError(qPrintable(q.lastError().text()));
         }
     }
-    state.PauseTiming();
-    dropWorkTables(s);
-    state.ResumeTiming();
+    dropWorkTables(s);   // after the timed loop
 }
 
-BENCHMARK(BM_Turnover)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RawTurnover)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Turnover)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RawTurnover)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -264,7 +264,10 @@ CountStatement HerdCount::categoriesStatement(qint32 reference, bool holding) co
 // culled within the year, whatever the owner's state, each with her office,
 // breed, first calving and culling date. For every day of the year (from the
 // calendar table) and every office and breed, the number of those cows that had
-// calved by that day and were not culled before it.
+// calved by that day and were not culled before it. Each cow is counted over
+// one span of days (from her first calving or the year's first day to her
+// culling or the year's last day), so the statement sums the spans' starts
+// and ends up to each day instead of testing every cow on every day.
 data::Result HerdCount::fillTurnover(qint32 from, qint32 to)
 {
     const CountStatement st = turnoverStatement(from, to);
@@ -274,17 +277,24 @@ data::Result HerdCount::fillTurnover(qint32 from, qint32 to)
 CountStatement HerdCount::turnoverStatement(qint32 from, qint32 to) const
 {
     const QString sql = QStringLiteral(
-        "INSERT INTO {OBRTD} (SH_VLASNIKA, SH_SLUZBE, DAN, RASA, STANJE)"
-        " SELECT '', c.SH_SLUZBE, d.DAN, c.RASA,"
-        " SUM(CASE WHEN c.PRVO <= d.DAN AND (c.STATUS <> 'I' OR c.DATIM_IZLUCENJA >= d.DAN) THEN 1 ELSE 0 END)"
-        " FROM (SELECT g.RASA AS RASA, m.SH_SLUZBE AS SH_SLUZBE, g.STATUS AS STATUS,"
+        "WITH c AS (SELECT g.RASA AS RASA, m.SH_SLUZBE AS SH_SLUZBE, g.STATUS AS STATUS,"
         " g.DATIM_IZLUCENJA AS DATIM_IZLUCENJA,"
         " (SELECT MIN(p.DATUM_T) FROM {Promene} p WHERE p.IDG = g.IDG AND p.PARITET >= 1 AND p.DATUM_T > 0) AS PRVO"
         " FROM {GRLA} g JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
         " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA"
-        " WHERE g.JUNICA = 0 AND (g.STATUS <> 'I' OR (g.DATIM_IZLUCENJA >= :a AND g.DATIM_IZLUCENJA <= :b))) c"
-        " CROSS JOIN {DANI} d WHERE d.DAN >= :a AND d.DAN <= :b"
-        " GROUP BY c.SH_SLUZBE, c.RASA, d.DAN");
+        " WHERE g.JUNICA = 0 AND (g.STATUS <> 'I' OR (g.DATIM_IZLUCENJA >= :a AND g.DATIM_IZLUCENJA <= :b))),"
+        " s AS (SELECT SH_SLUZBE, RASA, CASE WHEN PRVO < :a THEN :a ELSE PRVO END AS POCETAK,"
+        " CASE WHEN STATUS <> 'I' OR DATIM_IZLUCENJA > :b THEN :b ELSE DATIM_IZLUCENJA END AS KRAJ FROM c"
+        " WHERE PRVO IS NOT NULL),"
+        " e AS (SELECT SH_SLUZBE, RASA, DAN, SUM(N) AS N FROM (SELECT SH_SLUZBE, RASA, POCETAK AS DAN, 1 AS N FROM s"
+        " WHERE POCETAK <= KRAJ UNION ALL SELECT SH_SLUZBE, RASA, KRAJ + 1 AS DAN, -1 AS N FROM s WHERE POCETAK <= KRAJ) x"
+        " GROUP BY SH_SLUZBE, RASA, DAN)"
+        " INSERT INTO {OBRTD} (SH_VLASNIKA, SH_SLUZBE, DAN, RASA, STANJE)"
+        " SELECT '', k.SH_SLUZBE, d.DAN, k.RASA, COALESCE(SUM(e.N), 0)"
+        " FROM (SELECT DISTINCT SH_SLUZBE, RASA FROM c) k CROSS JOIN {DANI} d"
+        " LEFT JOIN e ON e.SH_SLUZBE = k.SH_SLUZBE AND e.RASA = k.RASA AND e.DAN <= d.DAN"
+        " WHERE d.DAN >= :a AND d.DAN <= :b"
+        " GROUP BY k.SH_SLUZBE, k.RASA, d.DAN");
     return {sql, {{QStringLiteral("a"), from}, {QStringLiteral("b"), to}}};
 }
 
