@@ -15,6 +15,7 @@
 
 #include "common/calvingregister/filenamedialog.h"
 #include "common/calvingregister/registerlist.h"
+#include "common/owners/ownerquery.h"
 #include "common/calvings/calvingrules.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
@@ -37,6 +38,17 @@ QString registerClipped(const QString &value)
 {
     return common::registerText(value);
 }
+
+// The prints and the export started by name (by another list): no list's query.
+template<ui::ResponseCode (*Run)(const common::RegisterProgram &, data::Session &, const common::RegisterBook &,
+                                 const QString &, QWidget *)>
+ui::ResponseCode registerByName(const ui::ProcedureCall &call)
+{
+    return call.session ? Run(govedaRegister(), *call.session, registerBook(*call.session), QString(), call.caller)
+                        : ui::ResponseCode::Cancelled;
+}
+
+} // namespace
 
 // A row of the register's grid written through the calving-save service: a
 // date on or before the register's lock is refused with its text.
@@ -64,17 +76,6 @@ data::Result writeRegisterRow(data::Session &s, ui::RowWrite write, qint32 store
     refused.setMessage({QString(), r.message});
     return refused;
 }
-
-// The prints and the export started by name (by another list): no list's query.
-template<ui::ResponseCode (*Run)(const common::RegisterProgram &, data::Session &, const common::RegisterBook &,
-                                 const QString &, QWidget *)>
-ui::ResponseCode registerByName(const ui::ProcedureCall &call)
-{
-    return call.session ? Run(govedaRegister(), *call.session, registerBook(*call.session), QString(), call.caller)
-                        : ui::ResponseCode::Cancelled;
-}
-
-} // namespace
 
 const common::RegisterProgram &govedaRegister()
 {
@@ -150,7 +151,13 @@ void registerCalvingRegisterProcedures(ui::ProcedureRegistry &r)
     r.add(QStringLiteral("IspisRegistraPriplodjavanja"), K::Report, S::CallersSession,
           &registerByName<&common::printRegisterOfMatings>);
     r.add(QStringLiteral("IspisRegistraBG"), K::Report, S::CallersSession, &registerByName<&common::printRegisterBG>);
-    r.add(QStringLiteral("ExportKnjigeRegistar"), K::Process, S::CallersSession, &registerByName<&common::exportRegister>);
+    // The export started by a list of calvings takes that list's query.
+    r.add(QStringLiteral("ExportKnjigeRegistar"), K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
+        if (!call.session)
+            return ui::ResponseCode::Cancelled;
+        return common::exportRegister(govedaRegister(), *call.session, registerBook(*call.session),
+                                      common::takeListQuery(*call.session), call.caller);
+    });
     // The export's file name: proposed from the firm and the book, kept for the export that asked.
     r.add(QStringLiteral("IzaberiDatoteku"), K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!call.session)

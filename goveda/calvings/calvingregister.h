@@ -22,6 +22,12 @@ const common::RegisterProgram &govedaRegister();
 // The book in the session's Knjige buffer.
 common::RegisterBook registerBook(data::Session &session);
 
+// A row of a calving grid (the session's Promene buffer as edited, or
+// deleted) written through the calving-save service: a date on or before the
+// register's lock is refused with its text. An inserted row takes the book
+// in the Knjige buffer.
+data::Result writeRegisterRow(data::Session &session, ui::RowWrite write, qint32 storedDay);
+
 // The register's list: the calvings of the book in the session's Knjige
 // buffer in the program's period, in register order, with the count UKGRLA.
 ui::ListDeclaration registerListDeclaration(data::Session *session);

@@ -110,7 +110,8 @@ bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, QWidget *p
 
 common::CalvingSaveResult saveCalving(data::Session &session, common::CalvingSave &service,
                                       common::CalvingWriteKind kind, qint32 storedDay,
-                                      const std::function<data::Result()> &writeRow, bool followUps)
+                                      const std::function<data::Result()> &writeRow, bool followUps,
+                                      common::CalfRegisterPolicy calfRegister)
 {
     const Promene &p = session.record<Promene>();
     common::CalvingWrite w;
@@ -129,6 +130,7 @@ common::CalvingSaveResult saveCalving(data::Session &session, common::CalvingSav
     w.number = p.REGBR;
     w.printed = p.REGISTAR2;
     w.calfTattoo = p.TBRT;
+    w.calfRegister = calfRegister;
     return service.save(w, registerLockDay(), calvingUser());
 }
 

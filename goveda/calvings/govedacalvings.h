@@ -51,9 +51,11 @@ void setCalvingRowIdSource(common::CalvingSave::RowIdSource source);
 // The Promene buffer's row written (insert, change, delete) through the
 // service with the follow-ups of the calving form: the cow's parity and
 // last calving (only ever raised, on a delete too), the calf's animal row
-// and young-stock row. `followUps` off writes the row alone.
+// and young-stock row. `followUps` off writes the row alone; `calfRegister`
+// says when the calf's animal row takes the calving's register data.
 common::CalvingSaveResult saveCalving(data::Session &session, common::CalvingSave &service,
                                       common::CalvingWriteKind kind, qint32 storedDay,
-                                      const std::function<data::Result()> &writeRow, bool followUps = true);
+                                      const std::function<data::Result()> &writeRow, bool followUps = true,
+                                      common::CalfRegisterPolicy calfRegister = common::CalfRegisterPolicy::Always);
 
 } // namespace goveda

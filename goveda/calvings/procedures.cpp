@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "allcalvings.h"
 #include "calvingregister.h"
 #include "calvings.h"
 #include "registerprofile.h"
@@ -51,6 +52,7 @@ void registerCalvingProcedures(ui::ProcedureRegistry &r)
     registerBookProcedures(r);
     registerCalvingRegisterProcedures(r);
     registerRegisterWindows(r);
+    registerAllCalvingsProcedures(r);
     r.add(QStringLiteral("Ispis1Kartona"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!call.session)
             return ui::ResponseCode::Cancelled;

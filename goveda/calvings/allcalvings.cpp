@@ -1,0 +1,358 @@
+#include "allcalvings.h"
+
+#include "calvingregister.h"
+#include "govedacalvings.h"
+
+#include "goveda_dict/tables/AVlasnici.h"
+#include "goveda_dict/tables/Asist.h"
+#include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/Knjige.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Majke.h"
+#include "goveda_dict/tables/Osemen.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/Rase.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/Trezor.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "common/owners/ownerquery.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tablerelations.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+#include <QtWidgets/QPushButton>
+
+namespace goveda {
+
+namespace {
+
+using P = Promene::F;
+using Kind = common::CalvingListKind;
+
+// The record types the calvings lists are declared over.
+struct CalvingListRecords
+{
+    using Promene = goveda::Promene;
+    using GRLA = goveda::GRLA;
+    using Majke = goveda::Majke;
+    using BIKOVI = goveda::BIKOVI;
+    using VLASNICI = goveda::VLASNICI;
+    using Asist = goveda::Asist;
+    using MESTA = goveda::MESTA;
+    using Sluzbe = goveda::Sluzbe;
+    using Trezor = goveda::Trezor;
+};
+
+QString clippedAll(const QString &text)
+{
+    return common::clippedCalvingText(text);
+}
+
+void allCalvingsWarning(const QString &text, QWidget *parent)
+{
+    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, parent);
+}
+
+// A print started by a list takes the list's query, once.
+template<Kind Of>
+ui::ResponseCode runCalvingListPrint(const ui::ProcedureCall &call)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    auto print = calvingListPrint(*call.session, Of, common::takeListQuery(*call.session));
+    return reportui::runReport(print->controller(), print->request(), call.caller);
+}
+
+template<Kind Of>
+ui::ResponseCode runCalvingList(const ui::ProcedureCall &call)
+{
+    common::CalvingPeriodWindow::Setup setup;
+    setup.declare = &calvingListDeclaration;
+    setup.print = Of == Kind::All     ? QStringLiteral("IspisSvaTelenja")
+                  : Of == Kind::Owner ? QStringLiteral("IspisTelenjaVL")
+                                      : QStringLiteral("IspisTelenjaOtacUooo");
+    if (Of == Kind::All) {
+        setup.exportProcedure = QStringLiteral("ExportKnjigeRegistar");
+        setup.form = QStringLiteral("UpdateSvaTelenja");
+    }
+    // The owner's list prints an empty list too; the sire's does not.
+    setup.printNeedsRows = Of == Kind::SireInRecords;
+    setup.owner = [](data::Session &s) {
+        const VLASNICI &owner = s.record<VLASNICI>();
+        return QStringList{owner.SH_VLASNIKA, owner.IME};
+    };
+    return (new common::CalvingPeriodWindow(call, Of, std::move(setup)))->execute();
+}
+
+// An edit in place of the calvings without a number goes through the calving
+// service (the register's lock), the calving row alone.
+data::Result writeWithoutNumber(ui::RecordListView &list, ui::RowWrite write, const data::ViewRow *stored)
+{
+    const qint32 storedDay =
+        stored ? list.view().value(*stored, common::WithoutNumberView::Calving, P::DATUM_T).toInt() : 0;
+    return writeRegisterRow(list.session(), write, storedDay);
+}
+
+} // namespace
+
+const common::CalvingListProfile &calvingListProfile()
+{
+    static const common::CalvingListProfile profile = [] {
+        common::CalvingListProfile p;
+        p.idPicture = QStringLiteral("@s14");
+        p.calfIdPicture = QStringLiteral("@s14");
+        p.tattooPicture = QStringLiteral("@s13");
+        p.ownerListJoinsOwner = true;
+        p.geneColumns = false;
+        p.ownerListCowBreed = false;
+        p.queryStore = QStringLiteral("SpisakPrvotelki");
+        return p;
+    }();
+    return profile;
+}
+
+const common::WithoutNumberProfile &withoutNumberProfile()
+{
+    static const common::WithoutNumberProfile profile = [] {
+        common::WithoutNumberProfile p;
+        p.idPicture = QStringLiteral("@s14");
+        p.damIdPicture = QStringLiteral("@s14");
+        p.calfIdPicture = QStringLiteral("@s14");
+        p.districtQuery = false;
+        p.upperQuery = true;
+        p.writeRow = &writeWithoutNumber;
+        return p;
+    }();
+    return profile;
+}
+
+ui::ListDeclaration calvingListDeclaration(common::CalvingListKind kind, const common::CalvingListPeriod &period)
+{
+    return common::calvingListDeclaration<CalvingListRecords>(kind, calvingListProfile(), period);
+}
+
+std::unique_ptr<report::ViewReport> calvingListPrint(data::Session &session, common::CalvingListKind kind,
+                                                     const QString &query)
+{
+    return common::calvingListPrint<CalvingListRecords>(session, kind, calvingListProfile(), query);
+}
+
+std::unique_ptr<report::ViewReport> withoutNumberPrint(data::Session &session, const QString &query)
+{
+    return common::withoutNumberPrint<CalvingListRecords>(session, withoutNumberProfile().idPicture, query);
+}
+
+// ---- UpdateSvaTelenja ----
+
+int UpdateSvaTelenja::startup()
+{
+    // The list changes a calving; it adds none.
+    const ui::RequestCode request = formRequest();
+    if (request == ui::RequestCode::Insert || request == ui::RequestCode::Delete)
+        return 1;
+    m_storedDay = session()->record<Promene>().DATUM_T;
+    if (calvingRequestRefused(request, m_storedDay, window()))
+        return 1;
+    return FormWindow::startup();
+}
+
+void UpdateSvaTelenja::declare()
+{
+    setTable<Promene>(QStringLiteral("Form Promene"));
+    setServes(false, true, false);
+    addTab(QStringLiteral("&1) Telenje"));
+    entry(QString(), P::KNJIGA, QStringLiteral("@s3")).readOnly();
+    entry(QStringLiteral("PARITET:"), P::PARITET, QStringLiteral("@n2"));
+    date(QStringLiteral("DATUM:"), P::DATUM_T, QStringLiteral("@d5")).onAccepted([this](ui::FormField &) {
+        return dateAccepted();
+    });
+    date(QStringLiteral("DAT_OS:"), P::DAT_OS, QStringLiteral("@d5"));
+    date(QStringLiteral("DATUM KONTROLE:"), P::DATUM_K, QStringLiteral("@d5"));
+    ui::FieldLookup bull{ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QStringLiteral("BrowseBikovi"), {}, false};
+    entry(QStringLiteral("BIK_OS:"), P::BIK_OS, QStringLiteral("@s20"))
+        .lookup(bull)
+        .show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), QStringLiteral("@s30"))
+        .onAccepted([this](ui::FormField &) { return bullAccepted(); });
+    const auto zm = QList<ui::FieldOption>{{QStringLiteral("Ž"), {}}, {QStringLiteral("M"), {}}};
+    optionGroup(QStringLiteral("TOK"), P::TOK,
+                {{QStringLiteral("N"), {}}, {QStringLiteral("P"), {}}, {QStringLiteral("I"), {}}});
+    optionGroup(QStringLiteral("STATUS"), P::STATUS_T, zm);
+    optionGroup(QStringLiteral("POL"), P::POL, zm);
+    entry(QStringLiteral("TTT:"), P::TTT, QStringLiteral("@n2"));
+    entry(QStringLiteral("OT:"), P::OT, QStringLiteral("@n1B"));
+    entry(QStringLiteral("OTT:"), P::OTT, QStringLiteral("@n1B"));
+    ui::FieldLookup book{ui::fieldOf<Knjige>(Knjige::F::KNJIGA), Knjige::Key::Po_Knjizi, QStringLiteral("BrowseKnjige"),
+                         {}, true};
+    entry(QStringLiteral("KNJIGA"), P::PREKNJIGA, QStringLiteral("@s3"))
+        .lookup(book)
+        .show(ui::fieldOf<Knjige>(Knjige::F::NAZIV1), QStringLiteral("@s30"));
+    entry(QStringLiteral("GODREG:"), P::GODREG, QStringLiteral("@n04b"));
+    entry(QStringLiteral("REGBR:"), P::REGBR, QStringLiteral("@n_5b"));
+    entry(QString(), P::REGISTAR2, QStringLiteral("@s14"));
+    entry(QStringLiteral("VLASNIK U REGISTRU"), P::SH_VLASNIKA, QStringLiteral("@s4"))
+        .lookup(ui::fieldOf<AVlasnici>(AVlasnici::F::SH_VLASNIKA), AVlasnici::Key::Po_ShVlasnika,
+                QStringLiteral("IzborVlasnika2"));
+    entry(QStringLiteral("Komentar"), P::OZNAKA, QStringLiteral("@s1"));
+    // The calf, its breed and its four breeds with their shares on a page of
+    // their own: with them on the first the form would not fit the screen.
+    addTab(QStringLiteral("&2) Tele"));
+    entry(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s14"));
+    entry(QStringLiteral("TETOVIR"), P::TBRT, QStringLiteral("@s5"));
+    entry(QStringLiteral("Ime teleta"), P::IME_GRLA, QStringLiteral("@s20"));
+    entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s25"))
+        .lookup(ui::fieldOf<Rase>(Rase::F::RASA), Rase::Key::Po_Rasi, QStringLiteral("BrowseRase"))
+        .onAccepted([this](ui::FormField &) { return breedAccepted(); });
+    const std::pair<int, int> shares[] = {{P::GR1, P::GPR1}, {P::GR2, P::GPR2}, {P::GR3, P::GPR3}, {P::GR4, P::GPR4}};
+    int n = 0;
+    for (const auto &[breed, share] : shares) {
+        ++n;
+        entry(QStringLiteral("RASA %1:").arg(n), breed, QStringLiteral("@s3"));
+        entry(QStringLiteral("%:"), share, QStringLiteral("@n6.2b"));
+    }
+}
+
+// Leaving the date with no insemination date: the cow's inseminations from
+// 315 to 225 days before whose finding does not begin with "-" give the
+// latest's date and, where empty, the earliest's check date and bull.
+bool UpdateSvaTelenja::dateAccepted()
+{
+    Promene &p = record<Promene>();
+    data::Session &s = *session();
+    if (p.DATUM_T != 0 && p.DAT_OS == 0 && s.access<Osemen>().open()) {
+        data::Statement st(s, QStringLiteral("SELECT DATUM_O, BIK_OS, DATUM_K, NALAZ FROM {Osemen} WHERE IDG = :idg "
+                                             "AND DATUM_O >= :from AND DATUM_O <= :to"));
+        st.bind(QStringLiteral("idg"), clippedAll(p.IDG));
+        st.bind(QStringLiteral("from"), p.DATUM_T - common::kInseminationFirstDay);
+        st.bind(QStringLiteral("to"), p.DATUM_T - common::kInseminationLastDay);
+        QList<common::InseminationRecord> records;
+        if (st.exec())
+            while (st.next())
+                records.append({st.value(0).toInt(), st.value(1).toString(), st.value(2).toInt(), st.value(3).toString()});
+        const common::InseminationFill fill = common::inseminationFill(records, p.DATUM_T);
+        if (fill.day != 0) {
+            p.DAT_OS = fill.day;
+            if (p.DATUM_K == 0)
+                p.DATUM_K = fill.checkDay;
+            if (clippedAll(p.BIK_OS).isEmpty())
+                p.BIK_OS = fill.bull;
+            refresh();
+        }
+    }
+    const qint32 lock = registerLockDay();
+    if (p.DATUM_T != 0 && common::CalvingSave::lockedDay(p.DATUM_T, lock)) {
+        allCalvingsWarning(common::CalvingSave::lockedText(lock), window());
+        return false;
+    }
+    return true;
+}
+
+// The cow's own sire as the calf's: told, and kept.
+bool UpdateSvaTelenja::bullAccepted()
+{
+    const QString hb = clippedAll(record<Promene>().BIK_OS);
+    if (!hb.isEmpty() && hb.compare(clippedAll(session()->record<GRLA>().OTAC), Qt::CaseInsensitive) == 0) {
+        ui::MessageBox::beep();
+        allCalvingsWarning(QStringLiteral("Bik je isti kao kod majke !"), window());
+    }
+    return true;
+}
+
+bool UpdateSvaTelenja::breedAccepted()
+{
+    Promene &p = record<Promene>();
+    if (clippedAll(p.RASA).isEmpty()) {
+        p.RASA = session()->record<GRLA>().RASA;
+        refresh();
+    }
+    return true;
+}
+
+bool UpdateSvaTelenja::validate()
+{
+    data::Session &s = *session();
+    Promene &p = record<Promene>();
+    const GRLA &cow = s.record<GRLA>();
+    // The book the calving is numbered in: the chosen one once both numbers
+    // are set, none when neither is; a number without a year keeps it.
+    if (p.GODREG != 0 && p.REGBR != 0)
+        p.KNJIGA = p.PREKNJIGA;
+    else if (p.GODREG == 0 && p.REGBR == 0)
+        p.KNJIGA.clear();
+    if (p.GODREG != 0 && p.REGBR == 0) {
+        ui::MessageBox::beep();
+        allCalvingsWarning(QString::fromUtf8(common::kYearWithoutNumberText), window());
+        if (okButton())
+            okButton()->setFocus();
+        return false;
+    }
+    if (!clippedAll(p.ID_TELETA).isEmpty()) {
+        data::Statement st(s, QStringLiteral("SELECT COUNT(*) FROM {Promene} WHERE ID_TELETA = :calf AND RECID <> :id"));
+        st.bind(QStringLiteral("calf"), clippedAll(p.ID_TELETA));
+        st.bind(QStringLiteral("id"), clippedAll(p.RECID));
+        if (st.exec() && st.next() && st.value(0).toLongLong() > 0)
+            allCalvingsWarning(QStringLiteral("Duplikat ID broja teleta!"), window());
+    }
+    p.DATUM_O = p.DAT_OS;
+    // The calf's composition from both parents, unless the cow's breed note
+    // begins with "." (the shares typed on the calving are kept).
+    if (!clippedAll(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
+        const QList<common::BreedShare> genes = izracunajGeneTeleta(s, p.BIK_OS, cow.IDG, cow.RASA);
+        QString *breeds[] = {&p.GR1, &p.GR2, &p.GR3, &p.GR4};
+        double *percents[] = {&p.GPR1, &p.GPR2, &p.GPR3, &p.GPR4};
+        for (int i = 0; i < 4; ++i) {
+            *breeds[i] = genes.value(i).breed;
+            *percents[i] = genes.value(i).share;
+        }
+    }
+    return true;
+}
+
+// The change and its follow-ups in one transaction; the stored place stays.
+bool UpdateSvaTelenja::save()
+{
+    data::Session &s = *session();
+    common::CalvingSave service = calvingService(s);
+    const common::CalvingSaveResult r =
+        saveCalving(s, service, common::CalvingWriteKind::Change, m_storedDay, [this] { return relations().update(); },
+                    true, common::CalfRegisterPolicy::WhenUnregistered);
+    if (!r.saved()) {
+        showError(QString(), r.message);
+        return false;
+    }
+    if (r.youngStockFailed)
+        allCalvingsWarning(r.message, window());
+    return true;
+}
+
+void registerAllCalvingsProcedures(ui::ProcedureRegistry &r)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    r.add(QStringLiteral("SvaTelenja"), K::ListWindow, S::OwnSession, &runCalvingList<Kind::All>);
+    r.add(QStringLiteral("TelenjaPoVlasnicima"), K::ListWindow, S::CallersSession, &runCalvingList<Kind::Owner>);
+    r.add(QStringLiteral("TelenjaOtacUooo"), K::ListWindow, S::OwnSession, &runCalvingList<Kind::SireInRecords>);
+    r.add(QStringLiteral("IspisSvaTelenja"), K::Report, S::CallersSession, &runCalvingListPrint<Kind::All>);
+    r.add(QStringLiteral("IspisTelenjaVL"), K::Report, S::CallersSession, &runCalvingListPrint<Kind::Owner>);
+    r.add(QStringLiteral("IspisTelenjaOtacUooo"), K::Report, S::CallersSession,
+          &runCalvingListPrint<Kind::SireInRecords>);
+    r.add(ui::FormWindow::procedure<UpdateSvaTelenja>(QStringLiteral("UpdateSvaTelenja")));
+    r.add(QStringLiteral("TelenjaBez"), K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
+        return (new common::WithoutNumberWindow(call, [] {
+                    return common::withoutNumberList<CalvingListRecords>(withoutNumberProfile());
+                }))->execute();
+    });
+    r.add(QStringLiteral("IspisTelenjaBez"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        if (!call.session)
+            return ui::ResponseCode::Cancelled;
+        auto print = withoutNumberPrint(*call.session, common::takeListQuery(*call.session));
+        return reportui::runReport(print->controller(), print->request(), call.caller);
+    });
+}
+
+} // namespace goveda

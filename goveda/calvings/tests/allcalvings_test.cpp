@@ -1,0 +1,532 @@
+// Goveda's lists of calvings of a period on each engine: every calving, an
+// owner's, those whose sire is kept with an animal ID and those without a
+// register number, their prints as text, and the calving form of the list of
+// every calving.
+
+#include "windowdriver.h"
+
+#include "goveda/calvings/allcalvings.h"
+#include "goveda/calvings/procedures.h"
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/frame/govedaprofile.h"
+#include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/Knjige.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Osemen.h"
+#include "goveda_dict/tables/Podmlad.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/Rase.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtGui/QColor>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace goveda;
+using common::CalvingListKind;
+using ui::RequestCode;
+
+class GovedaAllCalvingsTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Goveda"_s);
+        state->setSetting(u"NAZIVFIRME"_s, u"PSS Šabac"_s);
+        state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
+        state->setSetting(u"MESTO"_s, u"Šabac"_s);
+        ui::Period period;
+        period.from = core::dayNumber(2024, 1, 1);
+        period.to = core::dayNumber(2024, 12, 31);
+        period.reportDate = core::dayNumber(2025, 1, 5);
+        state->setPeriod(period);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+
+        ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+            m.SH_MESTA = u"P1"_s;
+            m.NAZIV = u"Bogatić"_s;
+        }));
+        owner(u"0001"_s, u"Ana"_s);
+        owner(u"0002"_s, u"Bora"_s);
+        owner(u"999"_s, u"Pseudo"_s);
+        animal(u"COW1"_s, u"0001"_s, [](GRLA &g) {
+            g.HB = u"HB7"_s;
+            g.RASA = u"SIMENTALAC"_s;
+            g.OTAC = u"DAMSIRE"_s;
+            g.IDM = u"M1"_s;
+            g.RBR = 3;
+            g.SH_MESTA = u"P1"_s;
+        });
+        animal(u"COW2"_s, u"999"_s, {});
+        animal(u"COW3"_s, u"0002"_s, {});
+        ASSERT_TRUE(datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) {
+            b.HB = u"HB1"_s;
+            b.IME_BIKA = u"Zvezdan"_s;
+            b.RASA = u"SIMENTALAC"_s;
+            b.GR1 = u"SIM"_s;
+            b.G1PR = 100;
+        }));
+        ASSERT_TRUE(datatest::insertRow<Knjige>(*session, [](Knjige &k) {
+            k.KNJIGA = u"A05"_s;
+            k.NAZIV1 = u"Simentalac A"_s;
+        }));
+        ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &r) { r.RASA = u"SIMENTALAC"_s; }));
+        // The period's ends, a numbered calving with a hand-typed designation,
+        // one of a cow not in the register, one the year before.
+        calving(u"R1"_s, u"COW1"_s, core::dayNumber(2024, 1, 1), [](Promene &p) {
+            p.BIK_OS = u"HB1"_s;
+            p.KNJIGA = u"A1"_s;
+            p.GODREG = 2023;
+            p.REGBR = 45;
+            p.ID_BIKA = u"BULLID1"_s;
+        });
+        calving(u"R2"_s, u"COW2"_s, core::dayNumber(2024, 12, 31), [](Promene &p) {
+            p.STATUS_T = u"M"_s;
+            p.KNJIGA = u"A1"_s;
+        });
+        calving(u"R3"_s, u"COW3"_s, core::dayNumber(2024, 5, 1), [](Promene &p) {
+            p.SH_VLASNIKA = u"0002"_s;
+            p.REGISTAR2 = u"RUČNO 7"_s;
+            p.BIK_OS = u"HB1"_s;
+        });
+        calving(u"R4"_s, u"NOBODY"_s, core::dayNumber(2024, 6, 1), [](Promene &p) { p.BIK_OS = u"UNKNOWN"_s; });
+        calving(u"R5"_s, u"COW1"_s, core::dayNumber(2023, 12, 31));
+
+        windows = newSession();
+        ASSERT_TRUE(windows->connect());
+        ui::ProcedureRegistry mine;
+        registerAllCalvingsProcedures(mine);
+        names = mine.names();
+        names << u"UnosPerioda"_s << u"OdrediPeriod"_s;
+        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+        for (const QString &n : names)
+            program.remove(n);
+        registerAllCalvingsProcedures(program);
+        const auto completed = [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; };
+        program.add(u"UnosPerioda"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, completed);
+        program.add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, completed);
+    }
+    void TearDown() override
+    {
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        windows.reset();
+        messages.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        EngineTest::TearDown();
+    }
+
+    void owner(const QString &code, const QString &name)
+    {
+        ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
+            v.SH_VLASNIKA = code;
+            v.IME = name;
+            v.SH_MESTA = u"P1"_s;
+        }));
+    }
+    void animal(const QString &id, const QString &ownerCode, const std::function<void(GRLA &)> &fill)
+    {
+        ASSERT_TRUE(datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
+            g.IDG = id;
+            g.SH_VLASNIKA = ownerCode;
+            if (fill)
+                fill(g);
+        }));
+    }
+    void calving(const QString &recid, const QString &cow, qint32 day, const std::function<void(Promene &)> &fill = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<Promene>(*session, [&](Promene &p) {
+            p.RECID = recid;
+            p.IDG = cow;
+            p.DATUM_T = day;
+            p.SH_VLASNIKA = u"0001"_s;
+            p.SH_MESTA = u"P1"_s;
+            p.PARITET = 1;
+            p.POL = u"Ž"_s;
+            p.STATUS_T = u"Ž"_s;
+            if (fill)
+                fill(p);
+        }));
+    }
+    QStringList row(const QString &sql, int columns)
+    {
+        data::Statement st(*session, sql);
+        EXPECT_TRUE(st.exec());
+        QStringList out;
+        if (st.next())
+            for (int i = 0; i < columns; ++i)
+                out << st.value(i).toString().trimmed();
+        return out;
+    }
+    // The list `name` on the windows' session; `act` runs on it while open.
+    void openList(const QString &name, const std::function<void(ui::ListWindow &)> &act)
+    {
+        bool acted = false;
+        uitest::callAndAct<ui::ListWindow>(
+            name,
+            [&](ui::ListWindow &w) {
+                acted = true;
+                act(w);
+            },
+            [&] {
+                ui::ProcedureCall caller;
+                caller.name = u"Test"_s;
+                caller.session = windows;
+                return ui::ProcedureRegistry::program().call(name, RequestCode::None, caller, nullptr);
+            });
+        EXPECT_TRUE(acted) << name.toStdString();
+    }
+    static QStringList recids(ui::ListWindow &list)
+    {
+        QStringList out;
+        ui::RecordListView &grid = *list.list();
+        for (int i = 0; i < grid.rowCount(); ++i)
+            out << grid.view().value(grid.row(i)->values, 0, Promene::F::RECID).toString().trimmed();
+        return out;
+    }
+    static QString countOf(ui::ListWindow &list)
+    {
+        const QLabel *count = list.window() ? list.window()->findChild<QLabel *>(u"count"_s) : nullptr;
+        return count ? count->text() : u"(none)"_s;
+    }
+    static int columnOf(ui::RecordListView &grid, const QString &header, int from = 0)
+    {
+        for (int i = from; i < grid.model()->columnCount(); ++i)
+            if (grid.model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString() == header)
+                return i;
+        return -1;
+    }
+    QString printed(CalvingListKind kind, const QString &query = {})
+    {
+        auto print = calvingListPrint(*session, kind, query);
+        report::TextRenderer text;
+        print->controller().setFixedOutput(&text);
+        EXPECT_EQ(print->controller().run(print->request()), report::ReportOutcome::Completed);
+        return text.text();
+    }
+    bool enter(ui::FormWindow &form, int field, const QString &text)
+    {
+        ui::FormField *f = form.field(field);
+        EXPECT_TRUE(f);
+        if (!f)
+            return false;
+        f->typeText(text);
+        return f->accept();
+    }
+    // The calving form on the row of `recid` of the list of every calving.
+    void onForm(const QString &recid, const std::function<void(UpdateSvaTelenja &)> &act)
+    {
+        openList(u"SvaTelenja"_s, [&](ui::ListWindow &list) {
+            const int at = recids(list).indexOf(recid);
+            ASSERT_GE(at, 0);
+            list.list()->setCurrentIndex(at);
+            uitest::callAndAct<UpdateSvaTelenja>(u"UpdateSvaTelenja"_s, act,
+                                                 [&] { return list.callUpdate(RequestCode::Change); });
+        });
+    }
+    QStringList messageTexts() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.text;
+        return out;
+    }
+
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    std::shared_ptr<data::Session> windows;
+    QStringList names;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaAllCalvingsTest, HB_ENGINES);
+
+TEST_P(GovedaAllCalvingsTest, EveryCalvingOfThePeriodWithItsCountColoursAndRegisterText)
+{
+    openList(u"SvaTelenja"_s, [](ui::ListWindow &list) {
+        ui::RecordListView &grid = *list.list();
+        // Both ends of the period, a dam not in the register too; not the year before.
+        EXPECT_EQ(recids(list), (QStringList{u"R1"_s, u"R3"_s, u"R4"_s, u"R2"_s}));
+        EXPECT_EQ(countOf(list), u"Ukupno telenja: 4"_s);
+        const int reg = columnOf(grid, u"Registar"_s);
+        ASSERT_GE(reg, 0);
+        EXPECT_EQ(grid.model()->index(0, reg).data().toString(), u"A1 2023    45"_s);
+        EXPECT_EQ(grid.model()->index(1, reg).data().toString(), u"RUČNO 7"_s);
+        EXPECT_EQ(grid.model()->index(3, reg).data().toString().trimmed(), u"A1"_s);
+        // The dead calf in maroon; the others in the default colour.
+        EXPECT_EQ(grid.model()->index(3, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(128, 0, 0));
+        EXPECT_NE(grid.model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(128, 0, 0));
+        // The sire without a breed (not in the bull list) has the mark.
+        const int mark = columnOf(grid, QString());
+        ASSERT_GE(mark, 0);
+        EXPECT_TRUE(grid.model()->index(0, mark).data(Qt::DecorationRole).value<QIcon>().isNull());
+        EXPECT_FALSE(grid.model()->index(2, mark).data(Qt::DecorationRole).value<QIcon>().isNull());
+        // The dam not in the register: her columns empty.
+        EXPECT_TRUE(grid.model()->index(2, columnOf(grid, u"HB BROJ"_s)).data().toString().trimmed().isEmpty());
+        EXPECT_EQ(grid.model()->index(0, columnOf(grid, u"VLASNIK"_s)).data().toString().trimmed(), u"Ana"_s);
+        // Changed in its form, neither added nor deleted here.
+        EXPECT_TRUE(list.button(u"change"_s)->isVisibleTo(list.window()));
+        EXPECT_FALSE(list.button(u"insert"_s)->isVisibleTo(list.window()));
+        EXPECT_FALSE(list.button(u"delete"_s)->isVisibleTo(list.window()));
+        EXPECT_TRUE(list.button(u"export"_s)->isEnabled());
+        EXPECT_LE(list.window()->frameGeometry().height(), 768);
+        EXPECT_LE(list.window()->frameGeometry().width(), 1366);
+        if (qEnvironmentVariableIsSet("HERDBOOK_SHOTS"))
+            list.window()->grab().save(qEnvironmentVariable("HERDBOOK_SHOTS") + u"/svatelenja.png"_s);
+    });
+}
+
+TEST_P(GovedaAllCalvingsTest, AnOwnersCalvingsAreThoseRecordedUnderHim)
+{
+    // Bora keeps COW3; R3 is recorded under him, R1 under Ana.
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0002"_s;
+    windows->record<VLASNICI>().IME = u"Bora"_s;
+    openList(u"TelenjaPoVlasnicima"_s, [](ui::ListWindow &list) {
+        EXPECT_EQ(recids(list), QStringList{u"R3"_s});
+        EXPECT_EQ(countOf(list), u"Ukupno telenja: 1"_s);
+        EXPECT_TRUE(list.window()->findChild<QLabel *>(u"owner"_s)->text() == u"Bora"_s);
+        EXPECT_EQ(columnOf(*list.list(), u"VLASNIK"_s), -1);
+    });
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0404"_s;
+    openList(u"TelenjaPoVlasnicima"_s, [](ui::ListWindow &list) {
+        EXPECT_TRUE(recids(list).isEmpty());
+        EXPECT_EQ(countOf(list), u"Ukupno telenja: 0"_s);
+        // The owner's print runs on an empty list too.
+        EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
+    });
+}
+
+TEST_P(GovedaAllCalvingsTest, TheCalvingsWhoseSireIsKeptWithAnId)
+{
+    openList(u"TelenjaOtacUooo"_s, [](ui::ListWindow &list) {
+        // R3 has a sire's herd-book number but no ID.
+        EXPECT_EQ(recids(list), QStringList{u"R1"_s});
+        EXPECT_EQ(list.window()->findChild<QLabel *>(u"count"_s), nullptr);
+        EXPECT_GE(columnOf(*list.list(), u"ID OCA"_s), 0);
+        EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
+    });
+    data::Statement none(*session, u"UPDATE {Promene} SET ID_BIKA = ''"_s);
+    ASSERT_TRUE(none.exec());
+    openList(u"TelenjaOtacUooo"_s, [](ui::ListWindow &list) {
+        EXPECT_TRUE(recids(list).isEmpty());
+        EXPECT_FALSE(list.button(u"print"_s)->isEnabled());
+    });
+}
+
+TEST_P(GovedaAllCalvingsTest, TheThreePrintsAsText)
+{
+    const QString all = printed(CalvingListKind::All);
+    EXPECT_TRUE(all.contains(u"SPISAK TELENJA"_s));
+    EXPECT_TRUE(all.contains(u"A1 2023    45"_s));
+    EXPECT_TRUE(all.contains(u"RUČNO 7"_s));
+    EXPECT_TRUE(all.contains(u"UKUPNO TELENJA:"_s));
+    EXPECT_TRUE(all.contains(u"NOBODY"_s));
+    EXPECT_FALSE(all.contains(u"R5"_s));
+    // A query narrows the print; the next print without one has the whole period.
+    const QString queried = printed(CalvingListKind::All, u"VLA:IME = 'Bora'"_s);
+    EXPECT_TRUE(queried.contains(u"COW3"_s));
+    EXPECT_FALSE(queried.contains(u"COW1"_s));
+
+    session->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    session->record<VLASNICI>().IME = u"Ana"_s;
+    session->record<MESTA>().NAZIV = u"Bogatić"_s;
+    const QString owner = printed(CalvingListKind::Owner);
+    EXPECT_TRUE(owner.contains(u"Ana"_s));
+    EXPECT_TRUE(owner.contains(u"Bogatić"_s));
+    EXPECT_TRUE(owner.contains(u"NAPOMENA"_s));
+    EXPECT_TRUE(owner.contains(u"COW1"_s));
+    EXPECT_FALSE(owner.contains(u"COW3"_s));
+    EXPECT_FALSE(owner.contains(u"UKUPNO TELENJA:"_s));
+
+    const QString sire = printed(CalvingListKind::SireInRecords);
+    EXPECT_TRUE(sire.contains(u"TELENJA (OTAC U EVIDENCIJI OOO)"_s));
+    EXPECT_TRUE(sire.contains(u"ID OCA"_s));
+    EXPECT_TRUE(sire.contains(u"BULLID1"_s));
+    EXPECT_TRUE(sire.contains(u"datum: 05/01/25"_s)) << sire.toStdString();
+    EXPECT_FALSE(sire.contains(u"COW3"_s));
+}
+
+TEST_P(GovedaAllCalvingsTest, TheCalvingsWithoutARegisterNumber)
+{
+    // A book with number 0 is listed; numbered, hand-designated, "999"'s cow not.
+    calving(u"R6"_s, u"COW1"_s, core::dayNumber(2024, 3, 1), [](Promene &p) {
+        p.KNJIGA = u"A05"_s;
+        p.GODREG = 2024;
+        p.REGBR = 3;
+    });
+    calving(u"R7"_s, u"COW1"_s, core::dayNumber(2024, 4, 1), [](Promene &p) {
+        p.KNJIGA = u"A05"_s;
+        p.GODREG = 2024;
+        p.TTT = 30;
+    });
+    openList(u"TelenjaBez"_s, [&](ui::ListWindow &list) {
+        ui::RecordListView &grid = *list.list();
+        EXPECT_EQ(recids(list), (QStringList{u"R7"_s, u"R4"_s}));
+        const int reg = columnOf(grid, u"Registar"_s);
+        EXPECT_EQ(grid.model()->index(0, reg).data().toString().trimmed(), u"A05 2024"_s);
+        // The edit in place goes through the calving service: refused in the locked register.
+        state->setLockDate(QString::fromLatin1(settings::kRegisterLockedTo), core::dayNumber(2024, 4, 1));
+        const int ttt = columnOf(grid, u"TTT"_s);
+        ASSERT_TRUE(grid.setCellText(0, ttt, u"41"_s));
+        EXPECT_FALSE(grid.commitEdit());
+        grid.cancelEdit();
+        state->setLockDate(QString::fromLatin1(settings::kRegisterLockedTo), core::dayNumber(2024, 3, 31));
+        ASSERT_TRUE(grid.setCellText(0, ttt, u"42"_s));
+        EXPECT_TRUE(grid.commitEdit());
+    });
+    EXPECT_EQ(row(u"SELECT TTT FROM {Promene} WHERE RECID = 'R7'"_s, 1), QStringList{u"42"_s});
+
+    auto print = withoutNumberPrint(*session, u"UPPER(PRO:IDG) <> 'COW1'"_s);
+    report::TextRenderer text;
+    print->controller().setFixedOutput(&text);
+    ASSERT_EQ(print->controller().run(print->request()), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.text().contains(u"TELENJA KOJA NISU ZAVEDENA U REGISTAR"_s));
+    EXPECT_TRUE(text.text().contains(u"NOBODY"_s));
+    EXPECT_FALSE(text.text().contains(u"COW1"_s));
+}
+
+// The insemination that led to the calving: the latest's date, the
+// earliest's bull and check date; 315 and 225 days before count, a finding
+// beginning with "-" never.
+TEST_P(GovedaAllCalvingsTest, TheFormFillsTheInseminationFromTheCowsInseminations)
+{
+    const qint32 calved = core::dayNumber(2025, 6, 1);
+    calving(u"R9"_s, u"COW1"_s, core::dayNumber(2024, 11, 1));
+    ui::Period november;
+    november.from = november.to = core::dayNumber(2024, 11, 1);
+    state->setPeriod(november);
+    const auto insemination = [&](qint32 day, const QString &bull, const QString &finding) {
+        ASSERT_TRUE(datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
+            o.IDG = u"COW1"_s;
+            o.DATUM_O = day;
+            o.BIK_OS = bull;
+            o.DATUM_K = day + 30;
+            o.NALAZ = finding;
+        }));
+    };
+    insemination(calved - 316, u"TOOEARLY"_s, QString());
+    insemination(calved - 285, u"FIRST"_s, QString());
+    insemination(calved - 264, u"SECOND"_s, QString());
+    insemination(calved - 230, u"NEGATIVE"_s, u"-NEG"_s);
+    insemination(calved - 182, u"TOOLATE"_s, QString());
+    onForm(u"R9"_s, [&](UpdateSvaTelenja &form) {
+        enter(form, Promene::F::DATUM_T, core::Picture::cached(u"@d5"_s).format(calved));
+        const Promene &p = form.record<Promene>();
+        EXPECT_EQ(p.DAT_OS, calved - 264);
+        EXPECT_EQ(p.BIK_OS.trimmed(), u"FIRST"_s);
+        EXPECT_EQ(p.DATUM_K, calved - 285 + 30);
+        form.pressCancel();
+    });
+}
+
+// OK: the register book follows the numbers, a year without a number is
+// refused, the cow's parity only grows, the calf takes the register data
+// only when it has none, the stored place stays, the shares follow the sire.
+TEST_P(GovedaAllCalvingsTest, TheFormSavesWithTheRegistersPolicy)
+{
+    animal(u"CALF1"_s, u"0001"_s, {});
+    animal(u"CALF2"_s, u"0001"_s, [](GRLA &g) {
+        g.GODREG = 2020;
+        g.REGBR = 9;
+    });
+    const struct Case {
+        const char *name;
+        QString calf, year, number;
+        int parity;
+        bool saved;
+        QString book, calfRegister, cowParity;
+    } cases[] = {
+        {"year without a number", u"CALF1"_s, u"2024"_s, u"0"_s, 5, false, u"A1"_s, u"0 0"_s, u"3"_s},
+        {"numbered: book taken, calf registered", u"CALF1"_s, u"2024"_s, u"12"_s, 5, true, u"A05"_s, u"2024 12"_s, u"5"_s},
+        {"calf already registered", u"CALF2"_s, u"2024"_s, u"13"_s, 2, true, u"A05"_s, u"2020 9"_s, u"5"_s},
+        {"no numbers: no book", u"CALF1"_s, u"0"_s, u"0"_s, 1, true, QString(), u"2024 12"_s, u"5"_s},
+    };
+    for (const Case &c : cases) {
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        bool saved = false;
+        onForm(u"R1"_s, [&](UpdateSvaTelenja &form) {
+            EXPECT_LE(form.window()->frameGeometry().height(), 768);
+            EXPECT_LE(form.window()->frameGeometry().width(), 1366);
+            if (qEnvironmentVariableIsSet("HERDBOOK_SHOTS"))
+                form.window()->grab().save(qEnvironmentVariable("HERDBOOK_SHOTS") + u"/updatesvatelenja.png"_s);
+            enter(form, Promene::F::PARITET, QString::number(c.parity));
+            enter(form, Promene::F::PREKNJIGA, u"A05"_s);
+            enter(form, Promene::F::GODREG, c.year);
+            enter(form, Promene::F::REGBR, c.number);
+            enter(form, Promene::F::ID_TELETA, c.calf);
+            saved = form.pressOk();
+            if (!saved)
+                form.pressCancel();
+        });
+        EXPECT_EQ(saved, c.saved) << c.name;
+        EXPECT_EQ(messageTexts().contains(u"Niste uneli broj registra, a uneli ste godinu !"_s), !c.saved) << c.name;
+        EXPECT_EQ(row(u"SELECT KNJIGA, SH_MESTA FROM {Promene} WHERE RECID = 'R1'"_s, 2),
+                  (QStringList{c.book, u"P1"_s}))
+            << c.name;
+        const QStringList calf = row(u"SELECT GODREG, REGBR FROM {GRLA} WHERE IDG = '%1'"_s.arg(c.calf), 2);
+        EXPECT_EQ(calf.join(u' '), c.calfRegister) << c.name;
+        EXPECT_EQ(row(u"SELECT RBR FROM {GRLA} WHERE IDG = 'COW1'"_s, 1), QStringList{c.cowParity}) << c.name;
+    }
+    // The sire's composition halved with the dam's (none: her breed at 100).
+    EXPECT_EQ(row(u"SELECT GR1, GPR1 FROM {Promene} WHERE RECID = 'R1'"_s, 2), (QStringList{u"SIM"_s, u"100"_s}));
+}
+
+TEST_P(GovedaAllCalvingsTest, TheDamsSireAsTheCalfsIsToldAndKept)
+{
+    ASSERT_TRUE(datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) { b.HB = u"DAMSIRE"_s; }));
+    data::Statement book(*session, u"UPDATE {Promene} SET PREKNJIGA = 'A05' WHERE RECID = 'R1'"_s);
+    ASSERT_TRUE(book.exec());
+    for (const QString &bull : {u"DAMSIRE"_s, QString()}) {
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        bool saved = false;
+        onForm(u"R1"_s, [&](UpdateSvaTelenja &form) {
+            ui::FormField *f = form.field(Promene::F::BIK_OS);
+            f->typeText(bull);
+            f->accept();
+            saved = form.pressOk();
+        });
+        EXPECT_TRUE(saved) << messageTexts().join(u'/').toStdString();
+        EXPECT_EQ(messageTexts().contains(u"Bik je isti kao kod majke !"_s), !bull.isEmpty());
+        EXPECT_EQ(row(u"SELECT BIK_OS FROM {Promene} WHERE RECID = 'R1'"_s, 1), QStringList{bull});
+    }
+}
+
+} // namespace
