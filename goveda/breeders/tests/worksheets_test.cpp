@@ -17,6 +17,7 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/procedureregistry.h"
 
 #include <gtest/gtest.h>
 
@@ -184,4 +185,37 @@ TEST_P(GovedaWorkSheetTest, BullSelectionOfTheChosenAnimalWithItsTextSet)
     EXPECT_FALSE(plain.contains(u"Dobri uslovi"_s));
 }
 
+TEST_P(GovedaWorkSheetTest, CancelledRemarkPrintsNoWorkSheet)
+{
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    Internal::registerWorkSheets(registry);
+    int asked = 0;
+    registry.remove(u"UnosNapomene"_s);
+    registry.add(u"UnosNapomene"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [&asked](const ui::ProcedureCall &) {
+                     ++asked;
+                     return ui::ResponseCode::Cancelled;
+                 });
+    struct Unregister
+    {
+        ~Unregister()
+        {
+            for (const char *name : {"UnosNapomene", "RadniListVlasnik", "RadniListVlasnikM", "IspisFarmListaM", "IspisMesta"})
+                ui::ProcedureRegistry::program().remove(QString::fromLatin1(name));
+        }
+    } unregister;
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    shared->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    shared->record<MESTA>().SH_MESTA = u"00001"_s;
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    for (const char *name : {"RadniListVlasnik", "RadniListVlasnikM"})
+        EXPECT_EQ(registry.call(QString::fromLatin1(name), ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled)
+            << name;
+    EXPECT_EQ(asked, 2);
+}
+
 } // namespace
+
