@@ -8,6 +8,8 @@
 #include "breeders_p.h"
 #include "applications.h"
 #include "subsidies.h"
+#include "worksheets.h"
+#include "bullselection.h"
 #include "ownerexport.h"
 #include "samplinglists.h"
 #include "farmlist.h"
@@ -222,6 +224,8 @@ void registerBreedersProcedures(ui::ProcedureRegistry &registry)
     Internal::registerOwnerExport(registry);
     Internal::registerSamplingLists(registry);
     Internal::registerFarmList(registry);
+    Internal::registerWorkSheets(registry);
+    Internal::registerBullSelection(registry);
 }
 
 } // namespace goveda

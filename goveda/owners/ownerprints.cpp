@@ -3,8 +3,10 @@
 #include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/HIDOVI.h"
 #include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/METODE.h"
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/Trezor.h"
+#include "goveda_dict/tables/Ugovori.h"
 #include "goveda_dict/tables/VLASNICI.h"
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
@@ -36,13 +38,16 @@ QList<Item> organisationLines()
             Item::text(0, 8, state.setting(u"MESTO"_s).trimmed())};
 }
 
-report::ColumnReport ownersByName()
+// The owner lists: `placeName` (of the owners of one place) stands beside "GOVEDA".
+report::ColumnReport ownerList(const QString &name, const QString &placeName)
 {
     QList<Item> header = organisationLines();
     header << report::titleText(90, 4, u"EVIDENCIJA VLASNIKA GRLA"_s) << Item::text(110, 10, u"GOVEDA"_s)
            << Item::box(0, 16, 198, 10);
+    if (!placeName.isEmpty())
+        header << Item::text(130, 10, placeName).bold();
     return report::ColumnReport{
-        .name = u"IspisVlasnikaIme"_s,
+        .name = name,
         .headerHeight = 28,
         .header = header,
         .titleY = 18,
@@ -83,8 +88,54 @@ report::ColumnReport inactiveOwners()
     return r;
 }
 
-report::ReportDefinition definitionOf(OwnerPrint::Kind kind)
+// The data sheet of one owner: a caption and its values on each line.
+report::ReportDefinition ownerDataSheet()
 {
+    using report::Band;
+    report::ReportDefinition def(u"IspisPodatakaV"_s);
+    Band &h = def.addBand(Band::pageHeader(28));
+    for (const Item &i : organisationLines())
+        h.add(i);
+    h.add(report::titleText(55, 18, u"PODACI O VLASNIKU - ODGAJIVAČU"_s));
+    Band &d = def.addBand(Band::detail(150));
+    struct Line
+    {
+        const char *caption;
+        QList<std::pair<const char *, const char *>> values;   // field, picture
+    };
+    const Line lines[] = {{"Prezime i ime:", {{"IME", "@s30"}}},
+                          {"Ime oca:", {{"IMEOCA", "@s20"}}},
+                          {"JMBG:", {{"JMBG", "@N013"}}},
+                          {"Adresa:", {{"ADRESA", "@s30"}}},
+                          {"Mesto:", {{"MES:NAZIV", "@s25"}}},
+                          {"Lična karta:", {{"LK", "@s11"}, {"SUP", "@s25"}}},
+                          {"HID:", {{"HID1", "@s12"}, {"HID2", "@s12"}, {"HID3", "@s12"}}},
+                          {"BPG:", {{"BPG", "@N012"}}},
+                          {"PIB:", {{"PIB", "@s14"}}},
+                          {"Banka:", {{"BANKA", "@s25"}}},
+                          {"Tekući račun:", {{"RACUN", "@s21"}}},
+                          {"Telefoni:", {{"TELEFON1", "@s11"}, {"TELEFON2", "@s11"}}},
+                          {"Broj ugovora:", {{"BROJUGOVORA", "@s9"}}},
+                          {"Datum ugovora:", {{"DATUMUGOVORA", "@d5b"}}},
+                          {"Vrsta ugovora:", {{"UGO:NAZIVUGOVORA", "@s30"}, {"MET:OPISMETODE", "@s30"}}},
+                          {"eMail:", {{"EMAIL", "@s50"}}}};
+    double y = 4;
+    for (const Line &line : lines) {
+        d.add(Item::text(10, y, QString::fromUtf8(line.caption)));
+        double x = 45;
+        for (const auto &[field, picture] : line.values) {
+            d.add(Item::field(x, y, QString::fromLatin1(field), QString::fromLatin1(picture)));
+            x += 50;
+        }
+        y += 8;
+    }
+    return def;
+}
+
+report::ReportDefinition definitionOf(OwnerPrint::Kind kind, const QString &placeName)
+{
+    if (kind == OwnerPrint::Kind::OwnerData)
+        return ownerDataSheet();
     if (kind == OwnerPrint::Kind::InactiveOwners) {
         report::ReportDefinition d = inactiveOwners().definition();
         // The closing band: the report date and the place for the stamp.
@@ -96,7 +147,10 @@ report::ReportDefinition definitionOf(OwnerPrint::Kind kind)
         d.addBand(closing);
         return d;
     }
-    report::ReportDefinition d = ownersByName().definition();
+    const QString name = kind == OwnerPrint::Kind::OwnersByCode    ? u"IspisVlasnikaSifra"_s
+                         : kind == OwnerPrint::Kind::OwnersOfPlace ? u"IspisVlasnikaMesto"_s
+                                                                   : u"IspisVlasnikaIme"_s;
+    report::ReportDefinition d = ownerList(name, placeName).definition();
     // Each owner's second line: the second holding, phone and the contract's date, the e-mail.
     for (report::Band &b : d.bands) {
         if (b.kind != report::BandKind::Detail)
@@ -110,44 +164,74 @@ report::ReportDefinition definitionOf(OwnerPrint::Kind kind)
     return d;
 }
 
-// The first two holding identifiers of an owner.
-QStringList firstHoldings(data::Session &session, const QString &owner)
+// The first `count` holding identifiers of an owner, in identifier order.
+QStringList firstHoldings(data::Session &session, const QString &owner, int count)
 {
     data::Statement s(session, u"SELECT HID FROM {HIDOVI} WHERE SH_VLASNIKA = :owner ORDER BY HID"_s);
     s.bind(u"owner"_s, owner.trimmed());
     QStringList out;
     if (s.exec())
-        while (out.size() < 2 && s.next())
+        while (out.size() < count && s.next())
             out << s.value(0).toString();
     return out;
+}
+
+QString placeNameOf(data::Session &session, const QString &place)
+{
+    (void)session.access<MESTA>().open();
+    data::Statement s(session, u"SELECT NAZIV FROM {MESTA} WHERE SH_MESTA = :place"_s);
+    s.bind(u"place"_s, place.trimmed());
+    return s.exec() && s.next() ? s.value(0).toString().trimmed() : QString();
 }
 
 } // namespace
 
 struct OwnerPrint::Private
 {
-    Private(data::Session &session, Kind kind) : print(session, VLASNICI::def(), definitionOf(kind)) {}
+    Private(data::Session &session, Kind kind, const QString &code)
+        : print(session, VLASNICI::def(),
+                definitionOf(kind, kind == Kind::OwnersOfPlace ? placeNameOf(session, code) : QString()))
+    {
+    }
     report::ViewReport print;
 };
 
-OwnerPrint::OwnerPrint(data::Session &session, Kind kind, const QString &query)
-    : d(std::make_unique<Private>(session, kind))
+OwnerPrint::OwnerPrint(data::Session &session, Kind kind, const QString &query, const QString &code)
+    : d(std::make_unique<Private>(session, kind, code))
 {
     data::View &view = d->print.view();
-    if (kind == Kind::OwnersByName) {
+    data::Session *s = &session;
+    if (kind == Kind::OwnerData) {
+        view.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
+        view.join(METODE::def(), J::LeftOuter, {{V::SHMETODE, METODE::Field::SHMETODE}});
+        view.join(Ugovori::def(), J::LeftOuter, {{V::SH_UGOVORA, Ugovori::Field::SH_UGOVORA}});
+        d->print.setBaseFilter(C::compare(0, V::SH_VLASNIKA, C::Op::Equal, code.trimmed()));
+        (void)s->access<HIDOVI>().open();
+        d->print.onRecord([s](report::ReportEngine &engine, const report::Row &row) {
+            const QStringList holdings = firstHoldings(*s, row.value(u"SH_VLASNIKA"_s).toString(), 3);
+            for (int i = 0; i < 3; ++i)
+                engine.setValue(u"HID%1"_s.arg(i + 1), holdings.value(i));
+        });
+        return;
+    }
+    if (kind != Kind::InactiveOwners) {
         // The owner register's view, so that its query reads here too.
         view.join(Asist::def(), J::LeftOuter, {{V::SHASIST, Asist::Field::SHASIST}});
         const int place = view.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
         view.join(Trezor::def(), J::LeftOuter, {{MESTA::Field::SHTREZORA, Trezor::Field::SHTREZORA}}, place);
         view.join(Sluzbe::def(), J::LeftOuter, {{MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, place);
-        view.orderByKey(VLASNICI::Key::Po_Imenu);
+        view.orderByKey(kind == Kind::OwnersByCode    ? VLASNICI::Key::Po_ShVlasnika
+                        : kind == Kind::OwnersOfPlace ? VLASNICI::Key::Po_ShMesta
+                                                      : VLASNICI::Key::Po_Imenu);
         // Active cattle owners, without the pseudo-owner 999, whatever the list showed.
-        d->print.setBaseFilter(C::sql(u"{t0}.SH_VLASNIKA <> :none AND {t0}.GOVEDA = 1 AND COALESCE({t0}.NEAKTIVAN, 0) = 0"_s,
-                                      {{u"none"_s, u"999"_s}}));
-        data::Session *s = &session;
+        C filter = C::sql(u"{t0}.SH_VLASNIKA <> :none AND {t0}.GOVEDA = 1 AND COALESCE({t0}.NEAKTIVAN, 0) = 0"_s,
+                          {{u"none"_s, u"999"_s}});
+        if (kind == Kind::OwnersOfPlace)
+            filter = filter && C::compare(0, V::SH_MESTA, C::Op::Equal, code.trimmed());
+        d->print.setBaseFilter(filter);
         (void)s->access<HIDOVI>().open();
         d->print.onRecord([s](report::ReportEngine &engine, const report::Row &row) {
-            const QStringList holdings = firstHoldings(*s, row.value(u"SH_VLASNIKA"_s).toString());
+            const QStringList holdings = firstHoldings(*s, row.value(u"SH_VLASNIKA"_s).toString(), 2);
             engine.setValue(u"HID1"_s, holdings.value(0));
             engine.setValue(u"HID2"_s, holdings.value(1));
         });

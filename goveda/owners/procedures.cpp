@@ -10,6 +10,7 @@
 #include "common/letters/markerhelp.h"
 #include "common/letters/letterqueue.h"
 #include "common/owners/ownerquery.h"
+#include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/PISMA.h"
 #include "goveda_dict/tables/VLASNICI.h"
 #include "goveda_dict/tables/ZAHTEVHB.h"
@@ -67,9 +68,18 @@ ui::ResponseCode printLetterQueue(const ui::ProcedureCall &call)
     return reportui::runReportPreview(print.controller(), print.request(), call.caller);
 }
 
+// The owner prints on the caller's owner (the data sheet) or place (the
+// owners of a place: the place picked in the register, in its place buffer).
 ui::ResponseCode runOwnerPrint(const ui::ProcedureCall &call, OwnerPrint::Kind kind)
 {
-    OwnerPrint print(*call.session, kind, common::takeListQuery(*call.session));
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    QString code;
+    if (kind == OwnerPrint::Kind::OwnersOfPlace)
+        code = call.session->record<MESTA>().SH_MESTA;
+    else if (kind == OwnerPrint::Kind::OwnerData)
+        code = call.session->record<VLASNICI>().SH_VLASNIKA;
+    OwnerPrint print(*call.session, kind, common::takeListQuery(*call.session), code);
     return reportui::runReport(print.controller(), print.request(), call.caller);
 }
 
@@ -109,6 +119,12 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
           [](const ui::ProcedureCall &call) { return runOwnerPrint(call, OwnerPrint::Kind::InactiveOwners); });
     r.add(u"IspisVlasnikaIme"_s, K::Report, S::CallersSession,
           [](const ui::ProcedureCall &call) { return runOwnerPrint(call, OwnerPrint::Kind::OwnersByName); });
+    r.add(u"IspisVlasnikaSifra"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return runOwnerPrint(call, OwnerPrint::Kind::OwnersByCode); });
+    r.add(u"IspisVlasnikaMesto"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return runOwnerPrint(call, OwnerPrint::Kind::OwnersOfPlace); });
+    r.add(u"IspisPodatakaV"_s, K::Report, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return runOwnerPrint(call, OwnerPrint::Kind::OwnerData); });
 
     registerLetterTemplates(r);
     r.add(u"ObjasniPismo"_s, K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {

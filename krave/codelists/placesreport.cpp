@@ -1,5 +1,6 @@
 #include "placesreport.h"
 
+#include "common/codelists/placesprint.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Sluzbe.h"
 
@@ -20,39 +21,12 @@ namespace krave {
 
 namespace {
 
+using PlacesPrint = common::PlacesPrint<MESTA, Sluzbe>;
+
 const report::ColumnReport &places()
 {
-    static const report::ColumnReport columns{
-        .name = u"IspisMesta"_s,
-        .margins = QMarginsF(15, 10, 10, 10),
-        .headerHeight = 24,
-        .header = {Item::field(0, 0, u"NAZIVFIRME"_s, u"@s64"_s).points(9), report::titleText(70, 6, u"SPISAK MESTA"_s),
-                   Item::line(0, 22, 185, 22)},
-        .titleY = 16,
-        .titleFont = {.bold = true},
-        .columns = {{u"ŠIFRA"_s, u"MES:SH_MESTA"_s, u"@s5"_s, 0},
-                    {u"NAZIV"_s, u"MES:NAZIV"_s, u"@s25"_s, 18},
-                    {u"PTT"_s, u"MES:PTT"_s, u"@s5"_s, 75},
-                    {u"STRUČNA SLUŽBA"_s, u"SLU:NAZIV1"_s, u"@s30"_s, 92}},
-        .footer = {Item::text(160, 2, u"Strana"_s), Item::pageNumber(175, 2)},
-        .orders = {{.name = u"PO_SIFRI"_s, .key = MESTA::Key::PO_SIFRI},
-                   {.name = u"PO_NAZIVU"_s, .key = MESTA::Key::PO_NAZIVU},
-                   {.name = u"Po_Sluzbi"_s, .key = MESTA::Key::Po_Sluzbi}}};
-    return columns;
+    return common::placesColumns<MESTA>();
 }
-
-// The places joined with their regional organisation (a place without one is
-// listed too), in the order named; upper and lower case compare alike.
-struct PlacesPrint
-{
-    PlacesPrint(data::Session &session, const QString &order) : print(session, MESTA::def(), places().definition())
-    {
-        print.view().join(Sluzbe::def(), data::View::Join::LeftOuter, {{MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}});
-        places().applyOrder(print.view(), order);
-        print.setStartValues({{u"NAZIVFIRME"_s, ui::AppState::instance().organisationName()}});
-    }
-    report::ViewReport print;
-};
 
 } // namespace
 

@@ -402,6 +402,64 @@ TEST_P(RegisterTest, OwnerListPrintHasActiveCattleOwnersOnlyAndTheHandedQuery)
     EXPECT_FALSE(holdings.contains(u"RS333"_s));
 }
 
+TEST_P(RegisterTest, OwnerListsByCodeAndByPlaceAndTheOwnersDataSheet)
+{
+    const auto print = [&](OwnerPrint::Kind kind, const QString &query, const QString &code = QString()) {
+        OwnerPrint p(*windows, kind, query, code);
+        report::TextRenderer text;
+        p.controller().setFixedOutput(&text);
+        EXPECT_EQ(p.controller().run(p.request()), report::ReportOutcome::Completed);
+        return text.text();
+    };
+    owner(u"999"_s, u"Pseudo"_s, "00003");
+    for (const char *hid : {"RS333", "RS111", "RS222", "RS444"})
+        ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [&](HIDOVI &h) {
+            h.SH_VLASNIKA = u"0005"_s;
+            h.HID = QString::fromLatin1(hid);
+        }));
+
+    // By code: every active cattle owner but 999, in code order, with the count.
+    const QString byCode = print(OwnerPrint::Kind::OwnersByCode, QString());
+    EXPECT_TRUE(byCode.contains(u"report IspisVlasnikaSifra"_s)) << byCode.left(200).toStdString();
+    EXPECT_LT(byCode.indexOf(u"Ceca"_s), byCode.indexOf(u"Dule"_s));
+    EXPECT_LT(byCode.indexOf(u"Ema"_s), byCode.indexOf(u"Vlasnik 06"_s));
+    for (const char *left : {"Ana", "Bora", "Pseudo"})
+        EXPECT_FALSE(byCode.contains(QString::fromLatin1(left))) << left;
+    EXPECT_TRUE(byCode.contains(u"RS111"_s) && byCode.contains(u"RS222"_s) && !byCode.contains(u"RS333"_s));
+    EXPECT_TRUE(byCode.contains(u"Ukupno:"_s));
+    const QString queried = print(OwnerPrint::Kind::OwnersByCode, u"UPPER(MES:NAZIV) = 'PIROT'"_s);
+    EXPECT_TRUE(queried.contains(u"Ema"_s));
+    EXPECT_FALSE(queried.contains(u"Ceca"_s));
+    EXPECT_FALSE(queried.contains(u"Pseudo"_s));
+
+    // By place: only that place's owners, its name in the header; the query narrows further.
+    const QString pirot = print(OwnerPrint::Kind::OwnersOfPlace, QString(), u"00003"_s);
+    EXPECT_TRUE(pirot.contains(u"report IspisVlasnikaMesto"_s));
+    EXPECT_TRUE(pirot.contains(u"Pirot"_s));
+    EXPECT_TRUE(pirot.contains(u"Ema"_s));
+    EXPECT_TRUE(pirot.contains(u"Vlasnik 08"_s));
+    EXPECT_FALSE(pirot.contains(u"Vlasnik 06"_s));
+    EXPECT_FALSE(pirot.contains(u"Ceca"_s));
+    EXPECT_FALSE(pirot.contains(u"Pseudo"_s));
+    const QString narrowed = print(OwnerPrint::Kind::OwnersOfPlace, u"VLA:SH_VLASNIKA = '0005'"_s, u"00003"_s);
+    EXPECT_TRUE(narrowed.contains(u"Ema"_s));
+    EXPECT_FALSE(narrowed.contains(u"Vlasnik 08"_s));
+
+    // The data sheet: one owner, the first three holdings in order, the contract type.
+    ASSERT_TRUE(datatest::insertRow<Ugovori>(*session, [](Ugovori &u) {
+        u.SH_UGOVORA = u"U1"_s;
+        u.NAZIVUGOVORA = u"Kontrola tovnih"_s;
+    }));
+    exec(u"UPDATE %1 SET SH_UGOVORA = 'U1', IMEOCA = 'Petar', PIB = '123456789' WHERE SH_VLASNIKA = '0005'"_s.arg(
+        data::Statement(*session, u"SELECT 1 FROM {VLASNICI}"_s).sql().section(u" FROM "_s, 1)));
+    const QString sheet = print(OwnerPrint::Kind::OwnerData, QString(), u"0005"_s);
+    EXPECT_TRUE(sheet.contains(u"PODACI O VLASNIKU - ODGAJIVAČU"_s));
+    for (const char *value : {"Ema", "Petar", "123456789", "Pirot", "Kontrola tovnih", "RS111", "RS222", "RS333"})
+        EXPECT_TRUE(sheet.contains(QString::fromLatin1(value))) << value << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains(u"RS444"_s));
+    EXPECT_FALSE(sheet.contains(u"Vlasnik"_s));
+}
+
 TEST_P(RegisterTest, WorkSheetsByTheBilingualSetting)
 {
     stub(u"RListDM"_s);

@@ -1,0 +1,55 @@
+#pragma once
+// The places report "SPISAK MESTA" (IspisMesta): every place with its
+// regional organisation (a place without one too), by code, by name or by
+// organisation and code, the order named as the places list names it, upper
+// and lower case alike. Over a program's places and organisations tables:
+//
+//     common::PlacesPrint<MESTA, Sluzbe> places(session, u"PO_NAZIVU"_s);
+//     reportui::runReport(places.print.controller(), places.print.request(), parent);
+
+#include "platform/data/session.h"
+#include "platform/data/view.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+
+namespace common {
+
+template<class Places>
+const report::ColumnReport &placesColumns()
+{
+    using report::Item;
+    static const report::ColumnReport columns{
+        .name = QStringLiteral("IspisMesta"),
+        .margins = QMarginsF(15, 10, 10, 10),
+        .headerHeight = 24,
+        .header = {Item::field(0, 0, QStringLiteral("NAZIVFIRME"), QStringLiteral("@s64")).points(9),
+                   report::titleText(70, 6, QStringLiteral("SPISAK MESTA")), Item::line(0, 22, 185, 22)},
+        .titleY = 16,
+        .titleFont = {.bold = true},
+        .columns = {{QStringLiteral("ŠIFRA"), QStringLiteral("MES:SH_MESTA"), QStringLiteral("@s5"), 0},
+                    {QStringLiteral("NAZIV"), QStringLiteral("MES:NAZIV"), QStringLiteral("@s25"), 18},
+                    {QStringLiteral("PTT"), QStringLiteral("MES:PTT"), QStringLiteral("@s5"), 75},
+                    {QStringLiteral("STRUČNA SLUŽBA"), QStringLiteral("SLU:NAZIV1"), QStringLiteral("@s30"), 92}},
+        .footer = {Item::text(160, 2, QStringLiteral("Strana")), Item::pageNumber(175, 2)},
+        .orders = {{.name = QStringLiteral("PO_SIFRI"), .key = Places::Key::PO_SIFRI},
+                   {.name = QStringLiteral("PO_NAZIVU"), .key = Places::Key::PO_NAZIVU},
+                   {.name = QStringLiteral("Po_Sluzbi"), .key = Places::Key::Po_Sluzbi}}};
+    return columns;
+}
+
+template<class Places, class Offices>
+struct PlacesPrint
+{
+    PlacesPrint(data::Session &session, const QString &order)
+        : print(session, Places::def(), placesColumns<Places>().definition())
+    {
+        print.view().join(Offices::def(), data::View::Join::LeftOuter,
+                          {{Places::Field::SH_SLUZBE, Offices::Field::SH_SLUZBE}});
+        placesColumns<Places>().applyOrder(print.view(), order);
+        print.setStartValues({{QStringLiteral("NAZIVFIRME"), ui::AppState::instance().organisationName()}});
+    }
+    report::ViewReport print;
+};
+
+} // namespace common

@@ -1,0 +1,174 @@
+#include "worksheets.h"
+
+#include "common/codelists/placesprint.h"
+#include "common/frame/perioddialogs.h"
+#include "common/milkrecording/heifersheet.h"
+#include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/VLASNICI.h"
+#include "platform/data/condition.h"
+#include "platform/data/session.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/orderdialog.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+using namespace Qt::StringLiterals;
+
+namespace goveda {
+
+namespace {
+
+using C = data::Condition;
+using J = data::View::Join;
+
+QString organisationName()
+{
+    return ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed();
+}
+
+} // namespace
+
+std::unique_ptr<report::ViewReport> workSheets(data::Session &session, const WorkSheetRequest &request)
+{
+    const bool perPlace = !request.place.isEmpty();
+    common::HeiferSheetLayout layout{.name = perPlace ? u"RadniListVlasnikM"_s : u"RadniListVlasnik"_s,
+                                     .firm = request.firm,
+                                     .remark = request.remark};
+    if (!perPlace)
+        layout.animalHeading = u"PODATCI O GRLU"_s;
+    auto print = std::make_unique<report::ViewReport>(session, GRLA::def(), common::heiferSheetDefinition(layout));
+    data::View &view = print->view();
+    const int owner = view.join(VLASNICI::def(), J::LeftOuter, {{GRLA::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+    if (perPlace)
+        view.join(MESTA::def(), J::LeftOuter, {{GRLA::F::SH_MESTA, MESTA::F::SH_MESTA}});
+    else
+        view.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}}, owner);
+    const C living = C::compare(0, GRLA::F::STATUS, C::Op::NotEqual, u"I"_s);
+    if (perPlace) {
+        view.orderByKey(GRLA::Key::Po_mestu_v_cs4);
+        print->setBaseFilter(C::compare(0, GRLA::F::SH_MESTA, C::Op::Equal, request.place) && living
+                             && C::compare(0, GRLA::F::JUNICA, C::Op::Equal, 1)
+                             && C::compare(owner, VLASNICI::F::NEAKTIVAN, C::Op::Equal, 0));
+    } else {
+        view.orderByKey(GRLA::Key::Po_vlasniku_cs4);
+        print->setBaseFilter(C::compare(0, GRLA::F::SH_VLASNIKA, C::Op::Equal, request.owner) && living);
+    }
+    common::showCurrentInsemination(*print, session,
+                                    {.where = perPlace ? u"g.JUNICA = 1 AND g.SH_MESTA = :v"_s : u"g.SH_VLASNIKA = :v"_s,
+                                     .value = perPlace ? request.place : request.owner});
+    return print;
+}
+
+std::unique_ptr<report::ViewReport> farmListPrint(data::Session &session, const QString &owner)
+{
+    using report::Item;
+    const ui::AppState &state = ui::AppState::instance();
+    const report::ColumnReport columns{
+        .name = u"IspisFarmListaM"_s,
+        .orientation = QPageLayout::Landscape,
+        .headerHeight = 48,
+        .header = {Item::field(0, 0, u"VLA:IME"_s, u"@s25"_s).bold(), Item::field(0, 5, u"VLA:ADRESA"_s, u"@s25"_s),
+                   Item::field(0, 10, u"MES:PTT"_s, u"@s5"_s), Item::field(12, 10, u"MES:NAZIV"_s, u"@s25"_s),
+                   Item::text(0, 15, u"Telefon:"_s), Item::field(16, 15, u"VLA:TELEFON1"_s, u"@s10"_s),
+                   Item::text(0, 21, u"Odgajivač-code u Ministarstvu:"_s),
+                   Item::text(0, 26, u"Odgajivač-code u Inst za stoč.:"_s), report::titleText(125, 6, u"FARM LIST"_s),
+                   Item::text(220, 0, u"UZORKIVAČ"_s).bold(), Item::text(220, 5, organisationName()),
+                   Item::text(220, 10, state.setting(u"ADRESA"_s).trimmed()),
+                   Item::text(220, 15, state.setting(u"MESTO"_s).trimmed()),
+                   Item::text(220, 20, state.setting(u"TELEFONI"_s).trimmed()), Item::text(220, 25, u"CODE:"_s)},
+        .titleY = 36,
+        .titleLineHeight = 4,
+        .columns = {{u"R. br."_s, u"GRL:MATBR"_s, u"@n3"_s, 0, 9},
+                    {u"ID grla"_s, u"GRL:IDG"_s, u"@s13"_s, 10},
+                    {u"Tetovir broj"_s, u"GRL:TETOVIR_GR"_s, u"@s13"_s, 33},
+                    {u"HB broj"_s, u"GRL:HB"_s, u"@s10"_s, 55},
+                    {u"Ime grla"_s, u"GRL:IME_GRLA"_s, u"@s20"_s, 72},
+                    {u"Rasa"_s, u"GRL:RASA"_s, u"@s12"_s, 103},
+                    {u"Datum\nteljenja"_s, u"GRL:DATUM_T"_s, u"@d5b"_s, 126},
+                    {u"Datum\nrodjenja"_s, u"GRL:DATUM"_s, u"@D5b"_s, 141},
+                    {u"Tetovir majke"_s, u"GRL:TM"_s, u"@s13"_s, 156},
+                    {u"ID majke"_s, u"IDM"_s, u"@s14"_s, 178},
+                    {u"Otac"_s, u"GRL:OTAC"_s, u"@s15"_s, 203},
+                    {u"Datum\nkontrole"_s, QString(), QString(), 240},
+                    {u"Pol"_s, u"GRL:POL"_s, u"@s2"_s, 262}},
+        .detailHeight = 6,
+        .footer = {Item::text(0, 2, organisationName()), Item::text(240, 2, u"Strana"_s), Item::pageNumber(252, 2)}};
+    report::ReportDefinition def = columns.definition();
+    for (report::Band &band : def.bands)
+        if (band.kind == report::BandKind::Detail)
+            band.add(Item::field(203, 3, u"BIK:IME_BIKA"_s, u"@s30"_s).points(6));
+    auto print = std::make_unique<report::ViewReport>(session, GRLA::def(), def);
+    data::View &view = print->view();
+    view.join(BIKOVI::def(), J::LeftOuter, {{GRLA::F::OTAC, BIKOVI::F::HB}});
+    const int ownerTable = view.join(VLASNICI::def(), J::LeftOuter, {{GRLA::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+    view.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}}, ownerTable);
+    view.orderByKey(GRLA::Key::Po_Vlasniku);
+    print->setBaseFilter(C::compare(0, GRLA::F::SH_VLASNIKA, C::Op::Equal, owner)
+                         && C::compare(0, GRLA::F::STATUS, C::Op::NotEqual, u"I"_s)
+                         && C::compare(0, GRLA::F::NEAKTIVAN, C::Op::Equal, 0));
+    print->onRecord([](report::ReportEngine &e, const report::Row &row) {
+        const QString idm = row.value(u"GRL:IDM"_s).toString().trimmed();
+        e.setValue(u"IDM"_s, (idm.isEmpty() ? row.value(u"GRL:IDM2"_s).toString().trimmed() : idm).left(14));
+    });
+    return print;
+}
+
+namespace Internal {
+
+namespace {
+
+// The work sheets after the remark was asked for (a cancel: no sheet).
+ui::ResponseCode printWorkSheets(const ui::ProcedureCall &call, bool perPlace)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    data::Session &s = *call.session;
+    WorkSheetRequest request{.firm = organisationName()};
+    if (perPlace)
+        request.place = s.record<MESTA>().SH_MESTA;
+    else
+        request.owner = s.record<VLASNICI>().SH_VLASNIKA;
+    if (ui::ProcedureRegistry::program().call(u"UnosNapomene"_s, ui::RequestCode::None, call, call.caller)
+        != ui::ResponseCode::Completed)
+        return ui::ResponseCode::Cancelled;
+    request.remark = ui::AppState::instance().setting(QString::fromLatin1(common::kRemark));
+    std::unique_ptr<report::ViewReport> print = workSheets(s, request);
+    return reportui::runReport(print->controller(), print->request(), call.caller);
+}
+
+} // namespace
+
+void registerWorkSheets(ui::ProcedureRegistry &registry)
+{
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+    registry.add({u"RadniListVlasnik"_s, K::Report, S::CallersSession,
+                  [](const ui::ProcedureCall &call) { return printWorkSheets(call, false); }});
+    registry.add({u"RadniListVlasnikM"_s, K::Report, S::CallersSession,
+                  [](const ui::ProcedureCall &call) { return printWorkSheets(call, true); }});
+    registry.add({u"IspisFarmListaM"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+                      if (!call.session)
+                          return ui::ResponseCode::Cancelled;
+                      std::unique_ptr<report::ViewReport> print =
+                          farmListPrint(*call.session, call.session->record<VLASNICI>().SH_VLASNIKA);
+                      return reportui::runReport(print->controller(), print->request(), call.caller);
+                  }});
+    registry.add({u"IspisMesta"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+                      const std::optional<QString> order =
+                          reportui::chooseOrder(common::placesColumns<MESTA>().orderNames(), call.caller);
+                      if (!order || !call.session)
+                          return ui::ResponseCode::Cancelled;
+                      common::PlacesPrint<MESTA, Sluzbe> places(*call.session, *order);
+                      return reportui::runReportPreview(places.print.controller(), places.print.request(), call.caller);
+                  }});
+}
+
+} // namespace Internal
+
+} // namespace goveda
