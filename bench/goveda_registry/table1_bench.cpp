@@ -2,8 +2,8 @@
 // 300,000 heifers' inseminations and two years of calvings (a year of them in
 // the table's 366 days), the young stock taken and the checks entered:
 // - BM_Table1 (readHoldingTable1): the three statements read, every animal
-//   and calf classified and counted, the lines written through the session's
-//   temporary work table and read back in category order;
+//   and calf classified and counted as it is read, the lines ordered by
+//   category and identifier in memory;
 // - BM_RawTable1: the same three statements alone, every value of every row
 //   read on the raw connection.
 // Target: within 1.5 times the raw statements.
@@ -14,7 +14,6 @@
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/Osemen.h"
 #include "goveda_dict/tables/Promene.h"
-#include "goveda_dict/tables/T1.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"

@@ -3,6 +3,8 @@
 #include <QtCore/QSet>
 
 #include <algorithm>
+#include <charconv>
+#include <numeric>
 #include <vector>
 
 namespace common::shows {
@@ -19,9 +21,43 @@ const QString kBull = QStringLiteral("priplodni bik");
 const QString kMaleCalf = QStringLiteral("tele (muško)");
 const QString kOwnerChangeCow = QStringLiteral("krava");
 
-QString paddedOrBlank(qint64 value, int width)
+// `value` zero-padded to `width` (never cut), or `width` blanks when zero;
+// appended in place, as the register texts are made for every line.
+void appendPaddedOrBlank(QString &out, qint64 value, int width)
 {
-    return value ? QString::number(value).rightJustified(width, u'0') : QString(width, u' ');
+    if (!value) {
+        out.append(QString(width, u' '));
+        return;
+    }
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    for (int pad = width - int(end - digits); pad > 0; --pad)
+        out.append(u'0');
+    out.append(QLatin1StringView(digits, end - digits));
+}
+
+// `prefix` and `text`, within 20 characters.
+QString prefixed(QStringView prefix, QStringView text)
+{
+    QString out;
+    out.reserve(20);
+    out.append(prefix);
+    out.append(text.left(20 - prefix.size()));
+    return out;
+}
+
+// The book, the year and the serial, as the register prints them.
+QString bookYearSerial(const QString &book, int year, qint64 serial, int serialWidth, int width)
+{
+    QString out;
+    out.reserve(book.size() + serialWidth + 6);
+    out.append(QStringView(book).trimmed());
+    out.append(u' ');
+    appendPaddedOrBlank(out, year, 4);
+    out.append(u' ');
+    appendPaddedOrBlank(out, serial, serialWidth);
+    out.truncate(width);
+    return out;
 }
 
 // An insemination that makes a heifer pregnant: not a negative finding; when
@@ -40,6 +76,27 @@ bool pregnant(const Table1Animal &a, const Table1Options &o)
     return false;
 }
 
+// The cattle category of an animal: the heifer's steps by findings and age;
+// with `byName`, a name beginning with "_" makes a breeding bull.
+QString cattleCategory(const Table1Animal &a, const Table1Options &o, bool byName)
+{
+    QString category = a.heifer ? kHeifer : kCow;
+    if (a.heifer && pregnant(a, o))
+        category = kPregnant;
+    const qint32 age = o.today - a.born;
+    if (category != kPregnant && a.heifer) {
+        if (age >= 183 && age <= 366)
+            category = kHeifer12;
+        else if (age >= 367)
+            category = kHeifer24;
+    }
+    if (category == kHeifer && age < 183)
+        category = kCalf;
+    if (byName && a.name.startsWith(u'_'))
+        category = kBull;
+    return category;
+}
+
 } // namespace
 
 Table1Profile cattleTable1()
@@ -52,23 +109,7 @@ Table1Profile cattleTable1()
                     {kHeifer12, QStringLiteral("Јунице 6-12 месеци")},
                     {kCalf, QStringLiteral("Телад (женска)")},
                     {kBull, QStringLiteral("Приплодни бикови")}};
-    p.animalCategory = [](const Table1Animal &a, const Table1Options &o) {
-        QString category = a.heifer ? kHeifer : kCow;
-        if (a.heifer && pregnant(a, o))
-            category = kPregnant;
-        const qint32 age = o.today - a.born;
-        if (category != kPregnant && a.heifer) {
-            if (age >= 183 && age <= 366)
-                category = kHeifer12;
-            else if (age >= 367)
-                category = kHeifer24;
-        }
-        if (category == kHeifer && age < 183)
-            category = kCalf;
-        if (a.name.startsWith(u'_'))
-            category = kBull;
-        return category;
-    };
+    p.animalCategory = [](const Table1Animal &a, const Table1Options &o) { return cattleCategory(a, o, true); };
     p.calfCategory = [](const Table1Calf &c, const Table1Options &o) {
         const QString mark = c.mark.trimmed().toUpper();
         if (c.id.trimmed().isEmpty() || c.sex.trimmed() == QStringLiteral("M") || c.birthStatus.trimmed() == QStringLiteral("M")
@@ -79,20 +120,22 @@ Table1Profile cattleTable1()
         return age >= 183 && age <= 366 ? kHeifer12 : age < 183 ? kCalf : QString();
     };
     p.herdBookText = [](const Table1Animal &a) {
-        const QString hb = a.herdBook.trimmed();
-        if (!hb.isEmpty())
-            return (hb.left(2).toUpper() == QStringLiteral("RB") ? hb : QStringLiteral("HB:") + hb).left(20);
-        const QString rb = a.registerNumber.trimmed();
-        return rb.isEmpty() ? QString() : (QStringLiteral("RB:") + rb).left(20);
+        const QStringView hb = QStringView(a.herdBook).trimmed();
+        if (!hb.isEmpty()) {
+            if (hb.startsWith(u"RB", Qt::CaseInsensitive))
+                return hb.left(20).toString();
+            return prefixed(u"HB:", hb);
+        }
+        const QStringView rb = QStringView(a.registerNumber).trimmed();
+        return rb.isEmpty() ? QString() : prefixed(u"RB:", rb);
     };
     p.registerText = [](const Table1Animal &a) {
-        if (!a.register2.trimmed().isEmpty())
-            return a.register2.trimmed().left(25);
-        return (a.book.trimmed() + u' ' + paddedOrBlank(a.registerYear, 4) + u' ' + paddedOrBlank(a.registerSerial, 5)).left(25);
+        const QStringView register2 = QStringView(a.register2).trimmed();
+        if (!register2.isEmpty())
+            return register2.left(25).toString();
+        return bookYearSerial(a.book, a.registerYear, a.registerSerial, 5, 25);
     };
-    p.calfRegisterText = [](const Table1Calf &c) {
-        return (c.book.trimmed() + u' ' + paddedOrBlank(c.registerYear, 4) + u' ' + paddedOrBlank(c.registerSerial, 6)).left(20);
-    };
+    p.calfRegisterText = [](const Table1Calf &c) { return bookYearSerial(c.book, c.registerYear, c.registerSerial, 6, 20); };
     return p;
 }
 
@@ -100,12 +143,9 @@ Table1Profile cattleLandTable1()
 {
     Table1Profile p = cattleTable1();
     p.categories.append({kMaleCalf, QStringLiteral("Телад (мушка)")});
-    const auto female = p.animalCategory;
-    p.animalCategory = [female](const Table1Animal &a, const Table1Options &o) {
+    p.animalCategory = [](const Table1Animal &a, const Table1Options &o) {
         // The heifer's steps as for the female categories, then the sex.
-        Table1Animal unnamed = a;
-        unnamed.name.clear();
-        const QString category = female(unnamed, o);
+        const QString category = cattleCategory(a, o, false);
         if (a.sex.trimmed().toUpper() != QStringLiteral("M"))
             return category;
         return category == kCalf ? kMaleCalf : kBull;
@@ -126,57 +166,97 @@ Table1Profile cattleLandTable1()
 
 void sortTable1Lines(QList<Table1Line> &lines)
 {
-    // The keys made once, not in every comparison.
+    // The lines by category first (a handful of them), then each category by
+    // identifier, its keys made once, not in every comparison.
+    QList<QString> categories;
+    std::vector<int> rank(size_t(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        qsizetype at = categories.indexOf(lines[i].category);
+        if (at < 0) {
+            at = categories.size();
+            categories.append(lines[i].category);
+        }
+        rank[size_t(i)] = int(at);
+    }
+    std::vector<int> order(size_t(categories.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&categories](int a, int b) { return categories[a] < categories[b]; });
+    std::vector<std::vector<qsizetype>> byCategory(size_t(categories.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        byCategory[size_t(rank[size_t(i)])].push_back(i);
+
     struct Keyed
     {
         QString id;
         qsizetype index;
     };
-    std::vector<Keyed> keyed;
-    keyed.reserve(size_t(lines.size()));
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        keyed.push_back({lines[i].id.toUpper(), i});
-    std::stable_sort(keyed.begin(), keyed.end(), [&lines](const Keyed &a, const Keyed &b) {
-        const QString &x = lines[a.index].category;
-        const QString &y = lines[b.index].category;
-        return x != y ? x < y : a.id < b.id;
-    });
     QList<Table1Line> sorted;
     sorted.reserve(lines.size());
-    for (const Keyed &k : keyed)
-        sorted.append(std::move(lines[k.index]));
+    std::vector<Keyed> keyed;
+    for (int c : order) {
+        keyed.clear();
+        keyed.reserve(byCategory[size_t(c)].size());
+        for (qsizetype i : byCategory[size_t(c)])
+            keyed.push_back({lines[i].id.toUpper(), i});
+        std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) { return a.id < b.id; });
+        for (const Keyed &k : keyed)
+            sorted.append(std::move(lines[k.index]));
+    }
     lines = std::move(sorted);
+}
+
+Table1Builder::Table1Builder(const Table1Profile &profile, const Table1Options &options)
+    : m_profile(profile), m_options(options)
+{
+}
+
+void Table1Builder::addAnimal(const Table1Animal &a)
+{
+    const QString category = m_profile.animalCategory(a, m_options);
+    if (category.isEmpty())
+        return;
+    ++m_table.counts[category];
+    const QString id = a.id.trimmed();
+    const QString key = id.toUpper();
+    if (m_listed.contains(key))
+        return;
+    m_listed.insert(key);
+    m_table.lines.append({id, a.tattoo.trimmed(), category, m_profile.herdBookText(a), m_profile.registerText(a).left(20),
+                          a.showNumber});
+}
+
+void Table1Builder::addCalf(const Table1Calf &c)
+{
+    if (!m_options.youngStock)
+        return;
+    const QString category = m_profile.calfCategory(c, m_options);
+    if (category.isEmpty())
+        return;
+    const QString id = c.id.trimmed();
+    const QString key = id.toUpper();
+    if (m_listed.contains(key))
+        return;
+    m_listed.insert(key);
+    ++m_table.counts[category];
+    m_table.lines.append({id, c.tattoo.trimmed(), category, QString(), m_profile.calfRegisterText(c), 0});
+}
+
+Table1 Table1Builder::finish()
+{
+    m_listed.clear();
+    sortTable1Lines(m_table.lines);
+    return std::move(m_table);
 }
 
 Table1 buildTable1(const Table1Profile &profile, const QList<Table1Animal> &animals, const QList<Table1Calf> &calves,
                    const Table1Options &options)
 {
-    Table1 out;
-    QSet<QString> listed;
-    for (const Table1Animal &a : animals) {
-        const QString category = profile.animalCategory(a, options);
-        if (category.isEmpty())
-            continue;
-        ++out.counts[category];
-        const QString key = a.id.trimmed().toUpper();
-        if (listed.contains(key))
-            continue;
-        listed.insert(key);
-        out.lines.append({a.id.trimmed(), a.tattoo.trimmed(), category, profile.herdBookText(a),
-                          profile.registerText(a).left(20), a.showNumber});
-    }
-    if (options.youngStock)
-        for (const Table1Calf &c : calves) {
-            const QString category = profile.calfCategory(c, options);
-            const QString key = c.id.trimmed().toUpper();
-            if (category.isEmpty() || listed.contains(key))
-                continue;
-            listed.insert(key);
-            ++out.counts[category];
-            out.lines.append({c.id.trimmed(), c.tattoo.trimmed(), category, QString(), profile.calfRegisterText(c), 0});
-        }
-    sortTable1Lines(out.lines);
-    return out;
+    Table1Builder builder(profile, options);
+    for (const Table1Animal &a : animals)
+        builder.addAnimal(a);
+    for (const Table1Calf &c : calves)
+        builder.addCalf(c);
+    return builder.finish();
 }
 
 QList<Table1Category> changeOfOwnerCategories()

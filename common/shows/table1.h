@@ -9,6 +9,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 
 #include <functional>
@@ -83,6 +84,25 @@ struct Table1
 // The lines in the table's order: by category, then identifier (upper-cased).
 void sortTable1Lines(QList<Table1Line> &lines);
 
+// A table made as its animals are read, one at a time, the animals before the
+// calves (a program reading many need not hold them all).
+class Table1Builder
+{
+public:
+    Table1Builder(const Table1Profile &profile, const Table1Options &options);
+    void addAnimal(const Table1Animal &animal);
+    // Taken only when the options ask for the calves.
+    void addCalf(const Table1Calf &calf);
+    // The table, its lines in order.
+    Table1 finish();
+
+private:
+    const Table1Profile &m_profile;
+    Table1Options m_options;
+    QSet<QString> m_listed;   // identifiers, trimmed and upper-cased
+    Table1 m_table;
+};
+
 // `animals` as read (the list's filter applied); the calves only when asked.
 // A calf whose identifier is listed already is neither listed nor counted.
 Table1 buildTable1(const Table1Profile &profile, const QList<Table1Animal> &animals, const QList<Table1Calf> &calves,
@@ -109,3 +129,8 @@ Table1 changeOfOwnerTable1(const Table1 &land, const QHash<QString, ChangeOfOwne
 QList<Table1Category> changeOfOwnerCategories();
 
 } // namespace common::shows
+
+// Their values move as bytes when the lists of a table grow.
+Q_DECLARE_TYPEINFO(common::shows::Table1Animal, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(common::shows::Table1Calf, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(common::shows::Table1Line, Q_RELOCATABLE_TYPE);

@@ -7,11 +7,9 @@
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Osemen.h"
 #include "goveda_dict/tables/Promene.h"
-#include "goveda_dict/tables/T1.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "platform/data/condition.h"
-#include "platform/data/connection.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -24,8 +22,6 @@
 #include "platform/ui/reportui/reportrunner.h"
 
 #include <QtCore/QSet>
-#include <QtSql/QSqlError>
-#include <QtSql/QSqlQuery>
 
 #include <algorithm>
 #include <optional>
@@ -38,7 +34,6 @@ namespace {
 
 using common::shows::Table1;
 using common::shows::Table1Animal;
-using common::shows::Table1Calf;
 using common::shows::Table1Line;
 
 bool failedWith(const data::Result &r, QString *error)
@@ -50,63 +45,21 @@ bool failedWith(const data::Result &r, QString *error)
     return true;
 }
 
-QString tableName(HoldingTable1 kind)
+// The lines within the widths the printed columns and the session's work
+// tables give them; identifiers shortened may order differently.
+void cutToColumns(QList<Table1Line> &lines)
 {
-    return kind == HoldingTable1::Organisation ? u"#zzz_t1_grla"_s : u"#zzz_t1goveda"_s;
-}
-
-// The lines through the session's work table T1: written in batches in one
-// transaction, read back in the order of its category key; the table is dropped after.
-std::optional<QList<Table1Line>> throughWorkTable(data::Session &session, HoldingTable1 kind, const QList<Table1Line> &lines,
-                                                  QString *error)
-{
-    session.setName(data::NameVar{T1::def().nameVariable}, tableName(kind));
-    data::TableAccess &work = session.access<T1>();
-    (void)work.drop();
-    if (failedWith(work.open(), error))
-        return std::nullopt;
-    // One prepared insert run over columns of values: the lines go in as a stream.
-    data::Result written = data::Transaction::run(session, [&]() -> data::Result {
-        QSqlQuery insert = session.connection().query();
-        if (!insert.prepare(u"INSERT INTO %1 (RB, ID, TETOVIR, KATEGORIJA, HB, REGBR, SMOTRA) VALUES (0, ?, ?, ?, ?, ?, ?)"_s
-                                .arg(work.sqlName())))
-            return data::Error(data::BackEndError, insert.lastError().text());
-        QVariantList ids, tattoos, categories, herdBooks, registers, shows;
-        for (QVariantList *column : {&ids, &tattoos, &categories, &herdBooks, &registers, &shows})
-            column->reserve(lines.size());
-        for (const Table1Line &l : lines) {
-            ids << l.id.left(19);
-            tattoos << l.tattoo.left(10);
-            categories << l.category.left(29);
-            herdBooks << l.herdBook.left(20);
-            registers << l.registerNumber.left(19);
-            shows << l.showNumber;
-        }
-        for (const QVariantList *column : {&ids, &tattoos, &categories, &herdBooks, &registers, &shows})
-            insert.addBindValue(*column);
-        if (!lines.isEmpty() && !insert.execBatch())
-            return data::Error(data::BackEndError, insert.lastError().text());
-        return {};
-    });
-    std::optional<QList<Table1Line>> out;
-    if (!failedWith(written, error)) {
-        QSqlQuery read = session.connection().query();
-        read.setForwardOnly(true);
-        if (!read.exec(u"SELECT ID, TETOVIR, KATEGORIJA, HB, REGBR, SMOTRA FROM %1"_s.arg(work.sqlName()))) {
-            if (error)
-                *error = read.lastError().text();
-        } else {
-            QList<Table1Line> back;
-            back.reserve(lines.size());
-            while (read.next())
-                back.append({read.value(0).toString(), read.value(1).toString(), read.value(2).toString(),
-                             read.value(3).toString(), read.value(4).toString(), read.value(5).toInt()});
-            common::shows::sortTable1Lines(back);
-            out = std::move(back);
-        }
+    bool cut = false;
+    for (Table1Line &l : lines) {
+        cut = cut || l.id.size() > 19;
+        l.id.truncate(19);
+        l.tattoo.truncate(10);
+        l.category.truncate(29);
+        l.herdBook.truncate(20);
+        l.registerNumber.truncate(19);
     }
-    (void)work.drop();
-    return out;
+    if (cut)
+        common::shows::sortTable1Lines(lines);
 }
 
 } // namespace
@@ -164,8 +117,11 @@ Table1 readHoldingTable1(data::Session &session, HoldingTable1 kind, const QStri
             inseminations[st.value(0).toString().trimmed()].append({st.value(1).toString(), st.value(2).toInt()});
     }
 
-    // The live animals.
-    QList<Table1Animal> animals;
+    // The table made as the rows are read: the live animals, then the calves.
+    const common::shows::Table1Options o{options.today, options.checksEntered, options.youngStock};
+    const common::shows::Table1Profile profile =
+        kind == HoldingTable1::Land ? common::shows::cattleLandTable1() : common::shows::cattleTable1();
+    common::shows::Table1Builder builder(profile, o);
     QHash<QString, common::shows::ChangeOfOwnerAnimal> ownerChange;
     {
         data::Statement st(session, u"SELECT g.IDG, g.TETOVIR_GR, g.IME_GRLA, g.HB, g.RB, g.REGISTAR2, g.KNJIGA, g.GODREG, "
@@ -176,8 +132,8 @@ Table1 readHoldingTable1(data::Session &session, HoldingTable1 kind, const QStri
             st.bind(u"owner"_s, owner);
         if (failedWith(st.exec(), error))
             return {};
+        Table1Animal a;
         while (st.next()) {
-            Table1Animal a;
             a.id = st.value(0).toString().trimmed();
             if (allowed && !allowed->contains(a.id.toUpper()))
                 continue;
@@ -193,16 +149,14 @@ Table1 readHoldingTable1(data::Session &session, HoldingTable1 kind, const QStri
             a.born = st.value(10).toInt();
             a.showNumber = st.value(11).toInt();
             a.sex = st.value(12).toString();
-            if (a.heifer)
-                a.inseminations = inseminations.value(a.id);
+            a.inseminations = a.heifer ? inseminations.value(a.id) : QList<std::pair<QString, qint32>>();
             if (kind == HoldingTable1::ChangeOfOwner)
                 ownerChange.insert(a.id.toUpper(), {a.born, a.showNumber, st.value(13).toString().trimmed(),
                                                     st.value(14).toInt() == 1});
-            animals.append(std::move(a));
+            builder.addAnimal(a);
         }
     }
     // The calves of the last 366 days from the calving register: the owner's, or every owner's.
-    QList<Table1Calf> calves;
     if (options.youngStock && kind != HoldingTable1::ChangeOfOwner) {
         data::Statement st(session, u"SELECT p.ID_TELETA, p.TBRT, p.POL, p.STATUS_T, p.OZNAKA, p.KNJIGA, p.GODREG, p.REGBR, "
                                     "p.DATUM_T, m.IDG, c.IDG FROM {Promene} p LEFT JOIN {GRLA} m ON m.IDG = p.IDG "
@@ -215,22 +169,16 @@ Table1 readHoldingTable1(data::Session &session, HoldingTable1 kind, const QStri
         if (failedWith(st.exec(), error))
             return {};
         while (st.next())
-            calves.append({st.value(0).toString(), st.value(1).toString(), st.value(2).toString(), st.value(3).toString(),
-                           st.value(4).toString(), st.value(5).toString(), st.value(6).toInt(), st.value(7).toLongLong(),
-                           st.value(8).toInt(), !st.value(9).isNull(), !st.value(10).isNull()});
+            builder.addCalf({st.value(0).toString(), st.value(1).toString(), st.value(2).toString(),
+                             st.value(3).toString(), st.value(4).toString(), st.value(5).toString(),
+                             st.value(6).toInt(), st.value(7).toLongLong(), st.value(8).toInt(),
+                             !st.value(9).isNull(), !st.value(10).isNull()});
     }
 
-    common::shows::Table1Options o{options.today, options.checksEntered, options.youngStock};
-    if (kind == HoldingTable1::ChangeOfOwner) {
-        const Table1 land = common::shows::buildTable1(common::shows::cattleTable1(), animals, {}, o);
-        return common::shows::changeOfOwnerTable1(land, ownerChange, options.today, options.order);
-    }
-    Table1 table = common::shows::buildTable1(
-        kind == HoldingTable1::Land ? common::shows::cattleLandTable1() : common::shows::cattleTable1(), animals, calves, o);
-    std::optional<QList<Table1Line>> lines = throughWorkTable(session, kind, table.lines, error);
-    if (!lines)
-        return {};
-    table.lines = std::move(*lines);
+    if (kind == HoldingTable1::ChangeOfOwner)
+        return common::shows::changeOfOwnerTable1(builder.finish(), ownerChange, options.today, options.order);
+    Table1 table = builder.finish();
+    cutToColumns(table.lines);
     return table;
 }
 

@@ -5,9 +5,9 @@
 // animals not marked to stay, in the order chosen) and the organisation
 // (IspisTabele1OOO: every live animal, all female calves of the last 366 days
 // on request). The animals are read in a few statements, classified by the
-// Table 1 component of common/shows and, for the land and organisation, the
-// lines go through the session's temporary work table T1 (two users print at
-// once without meeting). A list's query narrows the animals read.
+// Table 1 component of common/shows and printed from memory, within the
+// widths of the work table's columns (two users print at once without
+// meeting). A list's query narrows the animals read.
 
 #include "common/shows/table1.h"
 
