@@ -23,6 +23,7 @@
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/reportui/reportrunner.h"
 #include "platform/core/picture.h"
 
 #include <QtWidgets/QHBoxLayout>
@@ -46,10 +47,17 @@ struct FirstCalverListProfile
     // Writes the edited row (the Calving buffer) whose stored calving date was
     // `storedDay`; the table's change by default.
     std::function<data::Result(data::Session &session, qint32 storedDay)> writeCalving;
-    // Prints the list (extract false) or the extract over `filter`, the list's
-    // whole filter (the first calvings, the mark, the user's query).
-    std::function<void(ui::ListWindow &list, bool extract, const QString &filter)> print;
+    // The print of the list (extract false) or the extract; from the list it
+    // runs over the list's whole filter (the mark and the user's query).
+    std::function<std::unique_ptr<report::ViewReport>(data::Session &session, bool extract)> report;
 };
+
+// Offers the output and runs `print` over `filter` (empty: the print's own).
+inline void printFirstCalvers(std::unique_ptr<report::ViewReport> print, const QString &filter, QWidget *parent)
+{
+    print->request().pendingFilter = filter;
+    reportui::runReport(print->controller(), print->request(), parent);
+}
 
 // The tables' positions in the view, as joined below.
 enum FirstCalverTable { FirstCalverCalving = 0, FirstCalverAnimal, FirstCalverOwner, FirstCalverAssistant,
@@ -133,11 +141,13 @@ void declareFirstCalverList(ui::ListDeclaration &declaration, const FirstCalverL
             filter += QStringLiteral(" AND (") + q.text() + QStringLiteral(")");
         return filter;
     };
-    const auto print = profile.print;
-    d.action({.name = QStringLiteral("list"), .text = QStringLiteral("SPISAK PRVOTELKI"),
-              .run = [whole, print](ui::ListWindow &w, const data::FilterExpression &q) { print(w, false, whole(q)); }});
-    d.action({.name = QStringLiteral("extract"), .text = QStringLiteral("IZVOD IZ REGISTRA"),
-              .run = [whole, print](ui::ListWindow &w, const data::FilterExpression &q) { print(w, true, whole(q)); },
+    const auto print = [whole, report = profile.report](bool extract) {
+        return [whole, report, extract](ui::ListWindow &w, const data::FilterExpression &q) {
+            printFirstCalvers(report(*w.session(), extract), whole(q), w.window());
+        };
+    };
+    d.action({.name = QStringLiteral("list"), .text = QStringLiteral("SPISAK PRVOTELKI"), .run = print(false)});
+    d.action({.name = QStringLiteral("extract"), .text = QStringLiteral("IZVOD IZ REGISTRA"), .run = print(true),
               .needsRows = false, .inMenu = false});
     d.action({.name = QStringLiteral("certificates"), .text = QStringLiteral("MATIČNI LISTOVI"),
               .procedure = QStringLiteral("PrvoTMlistPDF")});

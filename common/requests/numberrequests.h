@@ -9,8 +9,30 @@
 // evaluation, the sex). Each row carries the organisation's number, the
 // animal's breed, numbers, register reference, sire (with the bulls'
 // register's name), dam's two identifiers, show number, owner and holding.
+//
+// The windows over it, for every program: the dialog SetHBbroja (the
+// switches a program keeps and the period) and the work list of the two
+// requests (ZahtevZaHBizPrvo from the first calvings, BrowseHBizGrla from the
+// register), to which a program adds its prints and writes.
+//
+//     struct KraveRequestTables { using Request = ZAHB; using Owner = VLASNICI; ... };
+//     class KraveRequestList : public common::requests::NumberRequestList<KraveRequestTables> { ... };
 
 #include "requestlines.h"
+
+#include "platform/data/filterexpression.h"
+#include "platform/data/session.h"
+#include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedure.h"
+
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include <functional>
 
 namespace common::requests {
 
@@ -30,5 +52,157 @@ struct NumberRequestFill
 // Opens the tables the fill reads and inserts the rows into the work table,
 // which the caller has named; answers the tag and the rows inserted.
 StepResult fillNumberRequest(data::Session &session, const NumberRequestFill &fill);
+
+// ---- SetHBbroja ----
+
+// The switches the dialog shows and keeps, wherever the program keeps them
+// (null: the switch is not shown).
+struct NumberRequestSwitches
+{
+    bool *withoutLinear = nullptr;    // "UKLJUČI I GRLA BEZ LINEARNE OCENE" (UPISI_V)
+    bool *firstCalversOnly = nullptr; // "SAMO PRVOTELKE" (AUTOM): it only enables the dates
+};
+
+// Opens the dialog over the program's period. Nothing is checked: what stands
+// in the fields is kept, whichever way the dialog ends.
+ui::ResponseCode runNumberRequestDialog(const ui::ProcedureCall &call, NumberRequestSwitches switches);
+
+// ---- ZahtevZaHBizPrvo, BrowseHBizGrla ----
+
+// What a program states about its request list.
+struct NumberRequestListProfile
+{
+    QString idPicture = QStringLiteral("@s13");
+    QString datePicture = QStringLiteral("@d6");
+    QString breedPicture = QStringLiteral("@s10");
+    QString showPicture = QStringLiteral("@n6b");
+    QString queryBreedPicture = QStringLiteral("@s20");
+    QString queryShowPicture = QStringLiteral("@n6");
+    bool caselessQuery = false;      // the query compares the texts upper-cased
+    bool officeAlwaysJoined = false; // the regional organisation joined in the register list too
+    bool joinedReadOnly = false;     // owner name and place shown only
+    // Names the work table on the session.
+    std::function<void(data::Session &)> nameTable;
+    // Fills the work table for the regional organisation `office`.
+    std::function<StepResult(data::Session &, bool fromRegister, int office)> fill;
+    // The text of a failed fill; StepResult::message() when not given.
+    std::function<QString(const StepResult &)> failure;
+};
+
+// The work list of a request (`Tables`: Request, Owner, Place, Office): the
+// work table filled when the list opens (SetHBbroja first; a failure shown
+// and the list opened over what the table holds), its owner and place joined,
+// the rows counted below ("Ukupno grla:"), insert and change hidden; from the
+// register the owner code is edited in place. A program adds its actions and
+// row writes in `complete` and its own widgets in `addWidgets`.
+template<class T>
+class NumberRequestList : public ui::ListWindow
+{
+public:
+    using Request = typename T::Request;
+
+    NumberRequestList(const ui::ProcedureCall &call, bool fromRegister, NumberRequestListProfile profile)
+        : ListWindow(call), m_register(fromRegister), m_profile(std::move(profile))
+    {
+    }
+
+protected:
+    bool fromRegister() const { return m_register; }
+
+    virtual void complete(ui::ListOf<Request> &declaration) = 0;
+    // Widgets of the program below the list, before the count.
+    virtual void addWidgets() {}
+
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        using J = data::View::Join;
+        using F = typename Request::F;
+        using Owner = typename T::Owner;
+        using Place = typename T::Place;
+        using Office = typename T::Office;
+        data::Session *s = session();
+        const int office = s->template record<Office>().SH_SLUZBE;
+        m_profile.nameTable(*s);
+        ui::ListOf<Request> d;
+        d.title = QStringLiteral("ZAHTEV ZA IZDAVANJE HB brojeva");
+        const auto owner = d.template join<Owner>(J::LeftOuter, {{F::SH_VLASNIKA, Owner::F::SH_VLASNIKA}});
+        const auto place = d.template join<Place>(owner, J::LeftOuter, {{Owner::F::SH_MESTA, Place::F::SH_MESTA}});
+        if (!m_register || m_profile.officeAlwaysJoined)
+            d.template join<Office>(place, J::LeftOuter, {{Place::F::SH_SLUZBE, Office::F::SH_SLUZBE}});
+        d.order(QStringLiteral("&1) ID4"), Request::Key::PO_ID);
+        d.column(QStringLiteral("ID 4"), F::ID4, QStringLiteral("@s4")).editable = false;
+        d.column(QStringLiteral("ID"), F::ID, m_profile.idPicture).editable = false;
+        d.column(QStringLiteral("TETOVIR"), F::TETOVIR, m_profile.idPicture).editable = false;
+        d.column(QStringLiteral("DATUM"), F::DATUM, m_profile.datePicture).editable = false;
+        d.column(QStringLiteral("RASA"), F::RASA, m_profile.breedPicture).editable = false;
+        d.column(QStringLiteral("Rb.smotra"), F::RBSMOTRA, m_profile.showPicture).editable = false;
+        d.column(QStringLiteral("SIFRA"), F::SH_VLASNIKA, QStringLiteral("@s4")).group = QStringLiteral("VLASNIK");
+        d.column(owner, QStringLiteral("PREZIME I IME"), Owner::F::IME, QStringLiteral("@s25")).group
+            = QStringLiteral("VLASNIK");
+        if (m_profile.joinedReadOnly)
+            d.columns.last().editable = false;
+        d.column(place, QStringLiteral("MESTO"), Place::F::NAZIV, QStringLiteral("@s25"));
+        if (m_profile.joinedReadOnly)
+            d.columns.last().editable = false;
+        d.countRows = true;
+        const auto text = [this](const QString &expression) {
+            return m_profile.caselessQuery ? QStringLiteral("UPPER(") + expression + QLatin1Char(')') : expression;
+        };
+        const ui::QueryField breed{QStringLiteral("RASA"), text(QStringLiteral("ZHB:RASA")), m_profile.queryBreedPicture};
+        const ui::QueryField ownerCode{QStringLiteral("SIFRA VLASNIKA"), text(QStringLiteral("ZHB:SH_VLASNIKA")),
+                                       QStringLiteral("@s4")};
+        if (m_register) {
+            d.editInPlace = true;   // the owner code of the work-table row alone
+            d.query(QStringLiteral("BrowseHBizGrla"),
+                    {breed, ownerCode,
+                     {QStringLiteral("RB. SMOTRA"), QStringLiteral("ZHB:RBSMOTRA"), m_profile.queryShowPicture},
+                     {QStringLiteral("SIFRA MESTA"), text(QStringLiteral("VLA:SH_MESTA")), QStringLiteral("@s5")},
+                     {QStringLiteral("VLASNIK"), text(QStringLiteral("VLA:IME")), QStringLiteral("@s25")},
+                     {QStringLiteral("ID4"), text(QStringLiteral("ZHB:ID4")), QStringLiteral("@s4")},
+                     {QStringLiteral("TETOVIR"), text(QStringLiteral("ZHB:TETOVIR")), m_profile.idPicture},
+                     {QStringLiteral("SIFRA ASISTENTA"), QStringLiteral("VLA:SHASIST"), QStringLiteral("@n03")}});
+        } else {
+            d.query(QStringLiteral("ZahtevZaHBizPrvo"),
+                    {{QStringLiteral("SIFRA SLUZBE"), QStringLiteral("SLU:SH_SLUZBE"), QStringLiteral("@n02")}, breed,
+                     ownerCode});
+        }
+        complete(d);
+        d.prepare(QStringLiteral("SetHBbroja"), [this, s, office] {
+            const StepResult r = m_profile.fill(*s, m_register, office);
+            if (!r.ok())
+                ui::MessageBox::show(m_profile.failure ? m_profile.failure(r) : r.message(), QString(),
+                                     ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, window());
+            return true;   // the list opens over whatever the table holds
+        }, {&Request::def()});
+        declaration = d;
+    }
+
+    int startup() override
+    {
+        if (const int level = ListWindow::startup(); level != 0)
+            return level;
+        for (const char *name : {"insert", "change"}) {
+            if (QPushButton *b = button(QString::fromLatin1(name)))
+                b->hide();
+        }
+        addWidgets();
+        m_count = new QLabel;
+        m_count->setObjectName(QStringLiteral("count"));
+        bottomArea()->addWidget(m_count);
+        connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showCount(); });
+        showCount();
+        return 0;
+    }
+
+private:
+    void showCount()
+    {
+        m_count->setText(QStringLiteral("Ukupno grla: %1").arg(qMax<qint64>(0, list()->totalRows())));
+    }
+
+    bool m_register;
+    NumberRequestListProfile m_profile;
+    QLabel *m_count = nullptr;
+};
 
 } // namespace common::requests

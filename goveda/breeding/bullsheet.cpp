@@ -2,6 +2,8 @@
 
 #include "ancestry.h"
 
+#include "common/certificates/certificateoutput.h"
+
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/PRIPUST.h"
 #include "goveda_dict/tables/Promene.h"
@@ -12,18 +14,10 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/data/statement.h"
-#include "platform/report/pdfreportwriter.h"
-#include "platform/report/recordprocessor.h"
-#include "platform/report/reportcontroller.h"
-#include "platform/report/reportengine.h"
-#include "platform/report/rowsource.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/reportui/reportprogresswindow.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtGui/QPainter>
 
 using namespace Qt::StringLiterals;
 
@@ -416,65 +410,6 @@ QString bullSheetFile(const QString &place, const QString &owner, const QString 
     return common::certificatePath(folder, {place, owner, id});
 }
 
-namespace {
-
-class SheetProcessor : public report::RecordProcessor
-{
-public:
-    using RecordProcessor::RecordProcessor;
-
-    Action onRecord(report::ReportEngine *engine, const report::Row &row) override
-    {
-        if (engine) {
-            engine->setRecord(row);
-            engine->printBand(u"HEADER1"_s);
-            engine->printBand(u"DETAIL1"_s);
-            engine->printBand(u"DETAIL2"_s);
-        }
-        return Action::Continue;
-    }
-};
-
-// The sheet's file and its document information.
-class SheetPdfWriter : public report::PdfReportWriter
-{
-public:
-    explicit SheetPdfWriter(QString file = QString()) : m_file(std::move(file)) { configure(); }
-
-    void configureOutput(const QString &) override { configure(); }
-
-private:
-    void configure()
-    {
-        setFileName(m_file);
-        setDocumentInfo({.title = u"MATICNI LIST"_s, .author = QString(), .subject = u"MaticniList"_s,
-                         .keywords = QString(), .creator = u"Grla"_s, .producer = u"MaticniList"_s});
-    }
-
-    QString m_file;
-};
-
-class SheetController : public report::ReportController
-{
-public:
-    SheetController(const report::ReportDefinition &def, report::RecordProcessor &processor, common::StopRequest *stop)
-        : ReportController(def, processor), m_stop(stop)
-    {
-    }
-
-    void onEvent(report::ReportEvent event) override
-    {
-        if (event == report::ReportEvent::CancelPressed && m_stop)
-            m_stop->raise();
-        ReportController::onEvent(event);
-    }
-
-private:
-    common::StopRequest *m_stop;
-};
-
-} // namespace
-
 bool renderBullSheet(data::Session &session, const GRLA &bull, const BullSheetContext &context, report::PageSink &sink,
                      QString *error)
 {
@@ -487,40 +422,15 @@ bool writeBullSheetPdf(data::Session &session, const GRLA &bull, const QString &
     const QString file = bullSheetFile(place, owner, bull.IDG);
     if (path)
         *path = file;
-    const report::ReportDefinition def = common::certificateDefinition(bullSheetForm(u"MlistBik2pdf"_s));
-    report::MemoryRowSource rows({assembleBullSheet(session, bull, bullSheetContext())});
-    SheetProcessor processor(rows);
-    SheetController controller(def, processor, stop);
-    controller.setProgressTitle(u"Report GRLA"_s);
-    SheetPdfWriter writer(file);
-    controller.setFixedOutput(&writer);
-    report::ReportRequest request;
-    report::ReportOutcome outcome;
-    if (parent) {
-        reportui::ReportProgressWindow window(parent);
-        outcome = window.run(controller, request);
-    } else {
-        outcome = controller.run(request);
-    }
-    if (outcome != report::ReportOutcome::Failed)
-        return true;
-    if (error)
-        *error = controller.errorString().isEmpty() ? writer.errorString() : controller.errorString();
-    return false;
+    return common::writeCertificateFile(bullSheetForm(u"MlistBik2pdf"_s), assembleBullSheet(session, bull, bullSheetContext()),
+                                        file, stop, parent, error);
 }
 
 ui::ResponseCode printBullSheetChoice(data::Session &session, const GRLA &bull, const QString &place,
                                       const QString &owner, QWidget *parent)
 {
-    const report::ReportDefinition def = common::certificateDefinition(bullSheetForm());
-    report::MemoryRowSource rows({assembleBullSheet(session, bull, bullSheetContext())});
-    SheetProcessor processor(rows);
-    report::ReportController controller(def, processor);
-    controller.setProgressTitle(u"Report GRLA"_s);
-    SheetPdfWriter writer(bullSheetFile(place, owner, bull.IDG));
-    controller.setPdfWriter(&writer);
-    report::ReportRequest request;
-    return reportui::runReport(controller, request, parent);
+    return common::printCertificateChoice(bullSheetForm(), assembleBullSheet(session, bull, bullSheetContext()),
+                                          bullSheetFile(place, owner, bull.IDG), parent);
 }
 
 } // namespace goveda

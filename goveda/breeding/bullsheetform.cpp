@@ -4,14 +4,13 @@
 
 #include "bullsheet.h"
 
-#include <QtGui/QPainter>
-
 using namespace Qt::StringLiterals;
 
 namespace goveda {
 
 namespace {
 
+using common::FormCaption;
 using common::FormField;
 using F = common::FormFont;
 
@@ -36,46 +35,6 @@ struct SheetItems
         }
     }
 };
-
-struct Caption
-{
-    Caption(double x, double y, const char *text, double size = 2.4, bool bold = false)
-        : x(x), y(y), text(text), size(size), bold(bold)
-    {
-    }
-    double x;
-    double y;
-    const char *text;   // UTF-8
-    double size;        // letter height, mm
-    bool bold;
-};
-
-// One page of the blank form: its frame, its boxes and their captions (the
-// caption's y is its top, as the values' are).
-report::DrawFunction sheetArt(QList<QRectF> boxes, QList<Caption> captions)
-{
-    return [boxes = std::move(boxes), captions = std::move(captions)](QPainter &p, const QRectF &area) {
-        p.save();
-        QPen pen(Qt::black);
-        pen.setWidthF(0.25);
-        p.setPen(pen);
-        p.drawRect(area.adjusted(0.3, 0.3, -0.3, -0.3));
-        for (const QRectF &box : boxes)
-            p.drawRect(box.translated(area.topLeft()));
-        QFont font(u"Arial"_s);
-        font.setPixelSize(10);   // scaled to the caption's height below
-        for (const Caption &c : captions) {
-            font.setBold(c.bold);
-            p.save();
-            p.translate(area.left() + c.x, area.top() + c.y + c.size);
-            p.scale(c.size / 10.0, c.size / 10.0);
-            p.setFont(font);
-            p.drawText(QPointF(0, 0), QString::fromUtf8(c.text));
-            p.restore();
-        }
-        p.restore();
-    };
-}
 
 QList<report::Item> frontItems()
 {
@@ -236,7 +195,7 @@ report::DrawFunction frontArt()
         // OO, OM, MO, MM and the dam's dam's scores
         QRectF(184, 15, 89, 36), QRectF(184, 52, 89, 39), QRectF(184, 92, 89, 31), QRectF(184, 124, 89, 28),
         QRectF(184, 153, 89, 20)};
-    QList<Caption> captions{
+    QList<FormCaption> captions{
         {100, 6, "МАТИЧНИ ЛИСТ БИКА бр.", 4.0, true}, {160, 10.5, "________________"},
         {4, 17, "ПОДАЦИ О ГРЛУ", 2.6, true},
         {4, 22, "Име"}, {4, 26, "Број и део у ГМЕ"}, {4, 30, "ИД"}, {4, 34, "Тетовир број"},
@@ -275,7 +234,7 @@ report::DrawFunction frontArt()
         {186, 143, "ИД"}, {186, 147, "Раса"},
         {186, 154, "ЛИНЕАРНА ОЦЕНА ММ", 2.0, true}, {187, 157, "Оквир", 1.8}, {203, 157, "Форма", 1.8},
         {220, 157, "Мускулоз", 1.8}, {237, 157, "Виме", 1.8}, {253, 157, "Класа", 1.8}};
-    return sheetArt(std::move(boxes), std::move(captions));
+    return common::ruledFormArt(std::move(boxes), std::move(captions));
 }
 
 report::DrawFunction backArt()
@@ -283,7 +242,7 @@ report::DrawFunction backArt()
     // The back's art stands 6 mm right and 3 mm down of the values' origin.
     QList<QRectF> boxes{QRectF(2, 4, 100, 35), QRectF(2, 39.2, 100, 41), QRectF(2, 81, 100, 16),
                         QRectF(106, 4, 160, 60), QRectF(4, 105, 262, 40)};
-    QList<Caption> captions{
+    QList<FormCaption> captions{
         {4, 6, "ТЕЛЕСНЕ МЕРЕ БИКА", 2.6, true}, {4, 12, "Датум мерења"}, {4, 16, "Висина гребена, цм"},
         {4, 20, "Обим груди, цм"}, {4, 24, "Ширина груди, цм"}, {4, 28, "Дубина груди, цм"},
         {4, 32, "Дужина трупа, цм"}, {4, 36, "Телесна маса, кг"},
@@ -301,7 +260,7 @@ report::DrawFunction backArt()
         {6, 107, "ГОДИШЊЕ ОЦЕНЕ КОМИСИЈЕ", 2.6, true}, {18, 112.5, "Датум", 1.8}, {43, 112.5, "Оквир", 1.8},
         {59, 112.5, "Мускул.", 1.8}, {75, 112.5, "Форма", 1.8}, {95, 112.5, "Класа", 1.8},
         {124, 112.5, "Потпис", 1.8}, {176, 112.5, "Напомена", 1.8}};
-    return sheetArt(std::move(boxes), std::move(captions));
+    return common::ruledFormArt(std::move(boxes), std::move(captions));
 }
 
 } // namespace

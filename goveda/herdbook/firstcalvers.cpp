@@ -98,9 +98,7 @@ void declareGovedaFirstCalverList(ui::ListDeclaration &declaration)
                      {u"ŠIFRA VLASNIKA"_s, u"UPPER(GRL:SH_VLASNIKA)"_s, u"@s4"_s}, {u"POL"_s, u"UPPER(PRO:POL)"_s, u"@s1"_s},
                      {u"STATUS TELETA"_s, u"UPPER(PRO:STATUS_T)"_s, u"@s1"_s}};
     profile.writeCalving = &writeFirstCalverRow;
-    profile.print = [](ui::ListWindow &w, bool extract, const QString &filter) {
-        printGovedaFirstCalvers(*w.session(), extract, filter, w.window());
-    };
+    profile.report = &govedaFirstCalverPrint;
     common::requests::declareFirstCalverList<GovedaFirstCalverTables>(declaration, profile);
 }
 
@@ -193,9 +191,7 @@ std::unique_ptr<report::ViewReport> govedaFirstCalverPrint(data::Session &sessio
 
 void printGovedaFirstCalvers(data::Session &session, bool extract, const QString &filter, QWidget *parent)
 {
-    auto print = govedaFirstCalverPrint(session, extract);
-    print->request().pendingFilter = filter;
-    reportui::runReport(print->controller(), print->request(), parent);
+    common::requests::printFirstCalvers(govedaFirstCalverPrint(session, extract), filter, parent);
 }
 
 } // namespace goveda

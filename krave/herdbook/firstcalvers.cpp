@@ -1,10 +1,8 @@
 #include "firstcalvers.h"
 
-#include "dialogparts.h"
 #include "registrationoptions.h"
 #include "requestprints.h"
 
-#include "common/frame/dateentry.h"
 #include "common/requests/firstcalvers.h"
 #include "common/requests/numberrequests.h"
 #include "krave/codelists/codelistvalues.h"
@@ -29,20 +27,11 @@
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/calendardialog.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
-#include "platform/ui/windowcontroller.h"
-
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -51,66 +40,20 @@ namespace krave::herdbook {
 namespace {
 
 using common::requests::StepResult;
-using J = data::View::Join;
 
 QString shown(const QString &picture, const QVariant &v)
 {
     return core::Picture::cached(picture).format(v);
 }
 
-// ---- SetHBbroja ----
+// ---- ZahtevZaHBizPrvo, BrowseHBizGrla ----
 
-class RequestOptionsDialog : public ui::WindowController
+struct RequestTables
 {
-public:
-    explicit RequestOptionsDialog(const ui::ProcedureCall &call) : WindowController(call, ui::ProcedureKind::Form) {}
-
-protected:
-    int startup() override
-    {
-        const RegistrationOptions &o = registrationOptions();
-        const ui::Period p = ui::AppState::instance().period();
-        const DialogPage d = dialogPage(u"ODREDI PODATKE ZA ISPIS ZAHTEVA ZA HB BROJEVE"_s);
-        m_linear = new QCheckBox(u"UKLJUČI I GRLA BEZ LINEARNE OCENE"_s, d.page);
-        m_linear->setObjectName(u"UPISI_V"_s);
-        m_linear->setChecked(o.withoutLinear);
-        m_first = new QCheckBox(u"SAMO PRVOTELKE"_s, d.page);
-        m_first->setObjectName(u"AUTOM"_s);
-        m_first->setChecked(o.firstCalversOnly);
-        d.grid->addWidget(m_linear, 0, 0, 1, 3);
-        d.grid->addWidget(m_first, 1, 0, 1, 3);
-        m_from = dateRow(d, 2, u"OD DATUMA"_s, u"ODDATUMA"_s, p.from, true, &m_periodWidgets);
-        m_to = dateRow(d, 3, u"DO DATUMA"_s, u"DODATUMA"_s, p.to, true, &m_periodWidgets);
-        setWidget(d.page);
-        connect(m_first, &QCheckBox::toggled, this, [this] { enablePeriod(); });
-        enablePeriod();
-        finishOn(d.ok, ui::ResponseCode::Completed);
-        finishOn(d.cancel, ui::ResponseCode::Cancelled);
-        return 0;
-    }
-
-    // The values stand as typed, whichever way the dialog ends; nothing is checked.
-    void shutdown() override
-    {
-        RegistrationOptions &o = registrationOptions();
-        o.withoutLinear = m_linear->isChecked();
-        o.firstCalversOnly = m_first->isChecked();
-        keepPeriod(m_from, m_to);
-        WindowController::shutdown();
-    }
-
-private:
-    void enablePeriod()
-    {
-        for (QWidget *w : m_periodWidgets)
-            w->setEnabled(m_first->isChecked());
-    }
-
-    QCheckBox *m_linear = nullptr;
-    QCheckBox *m_first = nullptr;
-    common::DateEntry *m_from = nullptr;
-    common::DateEntry *m_to = nullptr;
-    QList<QWidget *> m_periodWidgets;
+    using Request = ZAHB;
+    using Owner = VLASNICI;
+    using Place = MESTA;
+    using Office = Sluzbe;
 };
 
 // The request of the dialog's values as they stand.
@@ -121,97 +64,42 @@ NumberRequest currentRequest(int office)
     return {ui::AppState::instance().organisationNumber(), p.from, p.to, o.withoutLinear, o.firstCalversOnly, office};
 }
 
-// ---- the request lists ----
+common::requests::NumberRequestListProfile requestListProfile()
+{
+    common::requests::NumberRequestListProfile p;
+    p.nameTable = &nameRequestTable;
+    p.fill = [](data::Session &s, bool fromRegister, int office) {
+        const NumberRequest request = currentRequest(office);
+        return fromRegister ? fillFromRegister(s, request) : fillFromFirstCalvers(s, request);
+    };
+    p.failure = [](const StepResult &r) { return QString::number(r.result.code()) + r.tag + r.result.text(); };
+    return p;
+}
 
-class NumberRequestList : public ui::ListWindow
+class NumberRequestList : public common::requests::NumberRequestList<RequestTables>
 {
 public:
-    NumberRequestList(const ui::ProcedureCall &call, bool fromRegister) : ListWindow(call), m_register(fromRegister) {}
+    NumberRequestList(const ui::ProcedureCall &call, bool fromRegister)
+        : common::requests::NumberRequestList<RequestTables>(call, fromRegister, requestListProfile())
+    {
+    }
 
 protected:
-    void declare(ui::ListDeclaration &declaration) override
+    void complete(ui::ListOf<ZAHB> &d) override
     {
-        using F = ZAHB::F;
-        data::Session *s = session();
-        const int office = s->record<Sluzbe>().SH_SLUZBE;
-        nameRequestTable(*s);
-        ui::ListOf<ZAHB> d;
-        d.title = u"ZAHTEV ZA IZDAVANJE HB brojeva"_s;
-        const auto owner = d.join<VLASNICI>(J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-        const auto place = d.join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
-        if (!m_register)
-            d.join<Sluzbe>(place, J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
-        d.order(u"&1) ID4"_s, ZAHB::Key::PO_ID);
-        d.column(u"ID 4"_s, F::ID4, u"@s4"_s).editable = false;
-        d.column(u"ID"_s, F::ID, u"@s13"_s).editable = false;
-        d.column(u"TETOVIR"_s, F::TETOVIR, u"@s13"_s).editable = false;
-        d.column(u"DATUM"_s, F::DATUM, u"@d6"_s).editable = false;
-        d.column(u"RASA"_s, F::RASA, u"@s10"_s).editable = false;
-        d.column(u"Rb.smotra"_s, F::RBSMOTRA, u"@n6b"_s).editable = false;
-        d.column(u"SIFRA"_s, F::SH_VLASNIKA, u"@s4"_s).group = u"VLASNIK"_s;
-        d.column(owner, u"PREZIME I IME"_s, VLASNICI::F::IME, u"@s25"_s).group = u"VLASNIK"_s;
-        d.column(place, u"MESTO"_s, MESTA::F::NAZIV, u"@s25"_s);
-        d.countRows = true;
-        if (m_register) {
-            d.editInPlace = true;   // the owner code of the work-table row alone
-            d.query(u"BrowseHBizGrla"_s, {{u"RASA"_s, u"ZHB:RASA"_s, u"@s20"_s},
-                                         {u"SIFRA VLASNIKA"_s, u"ZHB:SH_VLASNIKA"_s, u"@s4"_s},
-                                         {u"RB. SMOTRA"_s, u"ZHB:RBSMOTRA"_s, u"@n6"_s},
-                                         {u"SIFRA MESTA"_s, u"VLA:SH_MESTA"_s, u"@s5"_s},
-                                         {u"VLASNIK"_s, u"VLA:IME"_s, u"@s25"_s},
-                                         {u"ID4"_s, u"ZHB:ID4"_s, u"@s4"_s},
-                                         {u"TETOVIR"_s, u"ZHB:TETOVIR"_s, u"@s13"_s},
-                                         {u"SIFRA ASISTENTA"_s, u"VLA:SHASIST"_s, u"@n03"_s}});
-        } else {
-            d.query(u"ZahtevZaHBizPrvo"_s, {{u"SIFRA SLUZBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s},
-                                           {u"RASA"_s, u"ZHB:RASA"_s, u"@s20"_s},
-                                           {u"SIFRA VLASNIKA"_s, u"ZHB:SH_VLASNIKA"_s, u"@s4"_s}});
-        }
         const qint32 showDate = codeListValues().showDate;
         d.action({.name = u"print"_s, .text = u"&ISPIS"_s,
                   .run = [showDate](ui::ListWindow &w, const data::FilterExpression &q) {
                       printRequestLetter(*w.session(), false, showDate, q, w.window());
                   }});
-        if (m_register) {
+        if (fromRegister()) {
             d.action({.name = u"printByOwner"_s, .text = u"ISPIS PO &VLASNICIMA"_s,
                       .run = [showDate](ui::ListWindow &w, const data::FilterExpression &q) {
                           printRequestLetter(*w.session(), true, showDate, q, w.window());
                       }});
             d.action({.name = u"certificates"_s, .text = u"MATIČNI LISTOVI"_s, .procedure = u"IspisMLHB_pdf"_s});
         }
-        const bool fromRegister = m_register;
-        d.prepare(u"SetHBbroja"_s, [this, s, office, fromRegister] {
-            const NumberRequest request = currentRequest(office);
-            const StepResult r = fromRegister ? fillFromRegister(*s, request) : fillFromFirstCalvers(*s, request);
-            if (!r.ok())
-                ui::MessageBox::show(QString::number(r.result.code()) + r.tag + r.result.text(), QString(),
-                                     ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
-            return true;   // the list opens over whatever the table holds
-        }, {&ZAHB::def()});
-        declaration = d;
     }
-
-    int startup() override
-    {
-        if (const int level = ListWindow::startup(); level != 0)
-            return level;
-        for (const char *name : {"insert", "change"}) {
-            if (QPushButton *b = button(QString::fromLatin1(name)))
-                b->hide();
-        }
-        m_count = new QLabel;
-        m_count->setObjectName(u"count"_s);
-        bottomArea()->addWidget(m_count);
-        connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showCount(); });
-        showCount();
-        return 0;
-    }
-
-private:
-    void showCount() { m_count->setText(u"Ukupno grla: %1"_s.arg(qMax<qint64>(0, list()->totalRows()))); }
-
-    bool m_register;
-    QLabel *m_count = nullptr;
 };
 
 // ---- SpisakPrvotelki ----
@@ -226,9 +114,6 @@ struct FirstCalverTables
     using District = Trezor;
     using Office = Sluzbe;
 };
-
-// Prints the first-calver list or the extract over the list's whole filter.
-void printFirstCalverList(data::Session &s, bool extract, const QString &filter, QWidget *parent);
 
 } // namespace
 
@@ -248,9 +133,7 @@ void declareFirstCalverList(ui::ListDeclaration &declaration)
                      {u"DATUM LO"_s, u"GRL:DATUMLO"_s, u"@d6"_s}, {u"IZBACI SA SPISKA"_s, u"GRL:FLAG2"_s, u"@n1"_s},
                      {u"ŠIFRA VLASNIKA"_s, u"GRL:SH_VLASNIKA"_s, u"@s4"_s}, {u"POL"_s, u"PRO:POL"_s, u"@s1"_s},
                      {u"STATUS TELETA"_s, u"PRO:STATUS_T"_s, u"@s1"_s}};
-    profile.print = [](ui::ListWindow &w, bool extract, const QString &filter) {
-        printFirstCalverList(*w.session(), extract, filter, w.window());
-    };
+    profile.report = &firstCalverPrint;
     common::requests::declareFirstCalverList<FirstCalverTables>(declaration, profile);
 }
 
@@ -338,17 +221,6 @@ std::unique_ptr<report::ViewReport> firstCalverPrint(data::Session &s, bool extr
         });
 }
 
-namespace {
-
-void printFirstCalverList(data::Session &s, bool extract, const QString &filter, QWidget *parent)
-{
-    auto print = firstCalverPrint(s, extract);
-    print->request().pendingFilter = filter;
-    reportui::runReport(print->controller(), print->request(), parent);
-}
-
-} // namespace
-
 void nameRequestTable(data::Session &session)
 {
     session.setName(krave::names::ZahbName, u"#tmp_hbroo"_s);
@@ -389,7 +261,10 @@ void registerFirstCalvers(ui::ProcedureRegistry &registry)
                      return (new common::requests::FirstCalverListWindow(call, &declareFirstCalverList, u"@d6"_s))->execute();
                  });
     registry.add(u"SetHBbroja"_s, ProcedureKind::Form, SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new RequestOptionsDialog(call))->execute(); });
+                 [](const ui::ProcedureCall &call) {
+                     RegistrationOptions &o = registrationOptions();
+                     return common::requests::runNumberRequestDialog(call, {&o.withoutLinear, &o.firstCalversOnly});
+                 });
     registry.add(u"ZahtevZaHBizPrvo"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return (new NumberRequestList(call, false))->execute(); });
     registry.add(u"BrowseHBizGrla"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
@@ -397,7 +272,7 @@ void registerFirstCalvers(ui::ProcedureRegistry &registry)
     for (const bool extract : {false, true}) {
         registry.add(extract ? u"IspisPrvotelki"_s : u"IspisSpiskaPrvotel"_s, ProcedureKind::Report,
                      SessionUse::CallersSession, [extract](const ui::ProcedureCall &call) {
-                         printFirstCalverList(*call.session, extract, QString(), call.caller);
+                         common::requests::printFirstCalvers(firstCalverPrint(*call.session, extract), QString(), call.caller);
                          return ui::ResponseCode::Completed;
                      });
     }

@@ -6,7 +6,9 @@
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/frame/govedaprofile.h"
+#include "common/frame/dateentry.h"
 #include "goveda/herdbook/firstcalvers.h"
+#include "goveda/herdbook/numberrequests.h"
 #include "goveda/herdbook/procedures.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -25,8 +27,10 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
 #include "windowdriver.h"
 
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -264,6 +268,59 @@ TEST_P(GovedaFirstCalversTest, ThePrintsFromTheListAndAlone)
     EXPECT_EQ(numbered("C2"), u"2"_s);
     EXPECT_EQ(numbered("C4"), u"1"_s);
     EXPECT_EQ(numbered("C7"), u"2"_s);
+}
+
+// The request windows Goveda shares with Krave: the dialog keeps the switch and
+// the typed period even when cancelled, the switch enabling the dates; the
+// first-calvers' request list offers no delete, the register's takes rows out
+// and carries the title switch "A"; both count their rows.
+TEST_P(GovedaFirstCalversTest, TheRequestDialogAndListsAsGovedaDeclaresThem)
+{
+    herd();
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registerHerdBookProcedures(registry);
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    requestFirstCalversOnly() = false;
+    bool acted = false;
+    uitest::callAndAct<ui::WindowController>(u"SetHBbroja"_s, [&](ui::WindowController &w) {
+        acted = true;
+        auto *first = w.widget()->findChild<QCheckBox *>(u"AUTOM"_s);
+        auto *fromEntry = w.widget()->findChild<common::DateEntry *>(u"ODDATUMA"_s);
+        ASSERT_TRUE(first && fromEntry);
+        EXPECT_FALSE(w.widget()->findChild<QCheckBox *>(u"UPISI_V"_s));   // Krave's switch alone
+        EXPECT_FALSE(fromEntry->isEnabled());
+        first->setChecked(true);
+        EXPECT_TRUE(fromEntry->isEnabled());
+        fromEntry->setDay(from + 10);
+        w.widget()->findChild<QPushButton *>(u"cancel"_s)->click();
+    }, [&] { return registry.call(u"SetHBbroja"_s, ui::RequestCode::None, caller, nullptr); });
+    EXPECT_TRUE(acted);
+    EXPECT_TRUE(requestFirstCalversOnly());
+    EXPECT_EQ(state->period().from, from + 10);
+    requestFirstCalversOnly() = false;
+
+    // The lists open over the fill alone.
+    registry.remove(u"SetHBbroja"_s);
+    registry.add(u"SetHBbroja"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    for (const bool fromRegister : {false, true}) {
+        const QString name = fromRegister ? u"BrowseHBizGrla"_s : u"ZahtevZaHBizPrvo"_s;
+        acted = false;
+        uitest::callAndAct<ui::ListWindow>(name, [&](ui::ListWindow &w) {
+            acted = true;
+            EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text(),
+                      u"Ukupno grla: %1"_s.arg(w.list()->rowCount()));
+            EXPECT_EQ(bool(w.widget()->findChild<QCheckBox *>(u"IDUOCENE"_s)), fromRegister);
+            const QPushButton *remove = w.button(u"delete"_s), *change = w.button(u"change"_s);
+            EXPECT_EQ(remove && !remove->isHidden(), fromRegister);
+            EXPECT_TRUE(!change || change->isHidden());
+            EXPECT_EQ(bool(w.button(u"printByOwner"_s)), fromRegister);
+        }, [&] { return registry.call(name, ui::RequestCode::None, caller, nullptr); });
+        EXPECT_TRUE(acted) << name.toStdString();
+    }
+    registry.remove(u"SetHBbroja"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaFirstCalversTest, HB_ENGINES);
