@@ -14,6 +14,7 @@
 #include "goveda/registry/owneranimalprocedures.h"
 #include "goveda/reviews/procedures.h"
 #include "goveda/youngstock/procedures.h"
+#include "goveda/requests/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -35,6 +36,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerOwnerAnimalProcedures(registry);
     registerHerdChangeProcedures(registry);
     registerBreedersProcedures(registry);
+    registerRequestProcedures(registry);
 }
 
 } // namespace goveda

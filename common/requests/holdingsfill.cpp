@@ -1,0 +1,35 @@
+#include "holdingsfill.h"
+
+#include "platform/data/statement.h"
+
+namespace common::requests {
+
+StepResult fillMissingHoldings(data::Session &session, const RequestProfile &profile, qint32 number,
+                               const QString &holdings)
+{
+    StepResult out;
+    if (data::Result r = Internal::openTables(session, {profile.lines, profile.animals, holdings}); !r) {
+        out.result = r;
+        return out;
+    }
+    const QString lines = Internal::tableRef(profile.lines), animals = Internal::tableRef(profile.animals),
+                  holdingRows = Internal::tableRef(holdings), idg = profile.animalColumn;
+    // The holding row of the line's animal, by its number alone.
+    const QString pick = QStringLiteral("(SELECT h.%1 FROM %2 a JOIN %3 h ON h.HID = a.HID WHERE a.%4 = l.%4 "
+                                        "AND COALESCE(a.HID, '') <> '' ORDER BY h.SH_VLASNIKA LIMIT 1)");
+    const QString sql =
+        QStringLiteral("UPDATE %1 AS l SET HID = %2, HIDADRESA = %3, HIDMESTO = %4 WHERE l.BROJ = :broj "
+                       "AND COALESCE(l.HID, '') = '' AND EXISTS (SELECT 1 FROM %5 a JOIN %6 h ON h.HID = a.HID "
+                       "WHERE a.%7 = l.%7 AND COALESCE(a.HID, '') <> '')")
+            .arg(lines, pick.arg(QStringLiteral("HID"), animals, holdingRows, idg),
+                 pick.arg(QStringLiteral("HIDADRESA"), animals, holdingRows, idg),
+                 pick.arg(QStringLiteral("HIDMESTO"), animals, holdingRows, idg), animals, holdingRows, idg);
+    data::Statement s(session, sql);
+    s.bind(QStringLiteral("broj"), number);
+    out.result = s.exec();
+    if (out.result)
+        out.rows = s.rowsAffected();
+    return out;
+}
+
+} // namespace common::requests

@@ -1,0 +1,53 @@
+#include "requestwindows.h"
+
+using namespace Qt::StringLiterals;
+
+namespace common::requests::windowparts {
+
+QColor green()
+{
+    return QColor(0, 128, 0);
+}
+
+QColor grey()
+{
+    return QColor(128, 128, 128);
+}
+
+QColor red()
+{
+    return QColor(255, 0, 0);
+}
+
+QString clipped(const QString &text)
+{
+    QString t = text;
+    while (!t.isEmpty() && t.back().isSpace())
+        t.chop(1);
+    return t;
+}
+
+void reportFailure(const StepResult &r, QWidget *parent)
+{
+    if (!r.ok())
+        ui::MessageBox::show(r.message(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
+}
+
+QVariant currentValue(const ui::ListWindow &w, int table, int field)
+{
+    const ui::ListRow *row = w.list() ? w.list()->current() : nullptr;
+    return row ? w.list()->view().value(row->values, table, field) : QVariant();
+}
+
+QString organisationId()
+{
+    return ui::AppState::instance().setting(u"MaticniBrojOOO"_s);
+}
+
+QLabel *requestCaption(qint32 number, qint32 date, const QString &description)
+{
+    return new QLabel(u"ZAHTEV BROJ: %1   DATUM: %2   %3"_s.arg(number)
+                          .arg(core::Picture::cached(u"@d6."_s).format(date), clipped(description)));
+}
+
+} // namespace common::requests::windowparts

@@ -1,0 +1,53 @@
+#include "procedures.h"
+
+#include "requestprints.h"
+#include "requestprofile.h"
+
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/HBBROJ.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Rase.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/VLASNICI.h"
+#include "goveda_dict/tables/ZAHTEVHB.h"
+#include "goveda_dict/tables/ZAHTEVHBS.h"
+#include "goveda_dict/tables/ZAHTEVHBV.h"
+
+namespace goveda {
+
+namespace {
+
+// Goveda's tables and hooks for the request windows of common/requests.
+struct GovedaRequestTables
+{
+    using ZAHTEVHB = goveda::ZAHTEVHB;
+    using ZAHTEVHBV = goveda::ZAHTEVHBV;
+    using ZAHTEVHBS = goveda::ZAHTEVHBS;
+    using HBBROJ = goveda::HBBROJ;
+    using GRLA = goveda::GRLA;
+    using VLASNICI = goveda::VLASNICI;
+    using MESTA = goveda::MESTA;
+    using Rase = goveda::Rase;
+    using Sluzbe = goveda::Sluzbe;
+
+    static common::requests::RequestProfile profile(const data::Dialect &dialect)
+    {
+        return govedaRequestProfile(dialect);
+    }
+    static void print(data::Session &session, common::requests::RequestPrint kind, const data::FilterExpression &query,
+                      QWidget *caller)
+    {
+        printGovedaRequest(session, kind, query, caller);
+    }
+    static constexpr common::requests::OwnersTool ownersTool = common::requests::OwnersTool::FillHoldings;
+    static constexpr const char *holdings = "HIDOVI";
+};
+
+} // namespace
+
+void registerRequestProcedures(ui::ProcedureRegistry &registry)
+{
+    common::requests::registerRequestWindows<GovedaRequestTables>(registry);
+}
+
+} // namespace goveda

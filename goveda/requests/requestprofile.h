@@ -1,0 +1,17 @@
+#pragma once
+// Goveda's requests for entry into the main herd-book over common/requests:
+// the shared cattle profile on Goveda's tables (ZAHTEVHB, ZAHTEVHBV, the
+// 39-column ZAHTEVHBS, the central HBBROJ and HBSTAT), a line built from
+// GRLA with its four linear scores.
+
+#include "common/requests/requestprofile.h"
+
+namespace data {
+class Dialect;
+}
+
+namespace goveda {
+
+common::requests::RequestProfile govedaRequestProfile(const data::Dialect &dialect);
+
+} // namespace goveda

@@ -1,0 +1,346 @@
+// A Goveda request for entry into the main herd-book against a helper playing
+// the main organisation: the fill's eligibility cases, "Da" removing animals
+// on other requests, the calving date up to the request date (none: no date),
+// the 39-column line, the send under a code on a fixed clock and a second send
+// keeping the first rows, a failure at every step changing nothing, a
+// processed request refused, the status both ways and the take-over with and
+// without the supplement mark; the holdings of lines without one; the
+// Cyrillic form per breed with its title, sire, regional organisation and code.
+
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/requests/requestprints.h"
+#include "goveda/requests/requestprofile.h"
+#include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/HIDOVI.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/Rase.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/VLASNICI.h"
+#include "goveda_dict/tables/ZAHTEVHB.h"
+#include "goveda_dict/tables/ZAHTEVHBS.h"
+#include "goveda_dict/tables/ZAHTEVHBV.h"
+
+#include "common/requests/centralexchange.h"
+#include "common/requests/holdingsfill.h"
+#include "platform/core/daynumber.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+
+#include <functional>
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+// Test failures show texts as texts.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+using namespace common::requests;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kOrg = u"0812"_s;
+
+class GovedaRequestsTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        profile = goveda::govedaRequestProfile(session->dialect());
+        datatest::insertRow<goveda::Rase>(*session, [](goveda::Rase &r) { r.RASA = u"ANGUS"_s; r.IDRASE = 12; });
+        datatest::insertRow<goveda::BIKOVI>(*session, [](goveda::BIKOVI &b) {
+            b.HB = u"HB1"_s;
+            b.IME_BIKA = u"Bor"_s;
+            b.KLJUC = 55;
+        });
+        datatest::insertRow<goveda::HIDOVI>(*session, [](goveda::HIDOVI &h) {
+            h.SH_VLASNIKA = u"0001"_s;
+            h.HID = u"H1"_s;
+            h.HIDADRESA = u"Glavna 1"_s;
+            h.HIDMESTO = u"Bogatić"_s;
+        });
+        datatest::insertRow<goveda::Sluzbe>(*session, [](goveda::Sluzbe &s) {
+            s.SH_SLUZBE = 1;
+            s.NAZIV1 = u"ROO Šabac"_s;
+            s.MATBROJ = u"M1"_s;
+        });
+        datatest::insertRow<goveda::Sluzbe>(*session, [](goveda::Sluzbe &s) { s.SH_SLUZBE = 2; });
+        datatest::insertRow<goveda::MESTA>(*session, [](goveda::MESTA &m) { m.SH_MESTA = u"P1"_s; m.SH_SLUZBE = 1; });
+        datatest::insertRow<goveda::MESTA>(*session, [](goveda::MESTA &m) { m.SH_MESTA = u"P2"_s; m.SH_SLUZBE = 2; });
+        owner(u"0001"_s, u"P1"_s, 0, u"B1"_s);
+        owner(u"0002"_s, u"P1"_s);
+        owner(u"0003"_s, u"P2"_s);
+        owner(u"0004"_s, u"P1"_s, 1);
+
+        // Evaluated, first calving in the period (and a later one after the request date).
+        animal(u"G01"_s, u"0001"_s, [](goveda::GRLA &g) {
+            g.OTAC = u"HB1"_s;
+            g.HID = u"H1"_s;
+            g.CS4 = u"0001"_s;
+            g.IDM = u"M1"_s;
+            g.OKVIR = 7;
+            g.VIME = 5;
+        });
+        calving(u"G01"_s, from + 10, 1);
+        calving(u"G01"_s, requestDate + 10, 2);
+        // Not evaluated, first calving in the period.
+        animal(u"G02"_s, u"0001"_s, [](goveda::GRLA &g) { g.DATUMLO = 0; });
+        calving(u"G02"_s, from + 20, 1);
+        // Evaluated, second calving in the period: no first-calver; no calving date either.
+        animal(u"G03"_s, u"0002"_s, [](goveda::GRLA &g) { g.IDM = u"M3"_s; g.IDM2 = u"M3B"_s; });
+        calving(u"G03"_s, from + 30, 2);
+        // Never taken: a heifer, culled, excluded, numbered, another breed, another
+        // organisation's place, an inactive owner.
+        animal(u"G04"_s, u"0001"_s, [](goveda::GRLA &g) { g.JUNICA = 1; });
+        animal(u"G05"_s, u"0001"_s, [](goveda::GRLA &g) { g.STATUS = u"I"_s; });
+        animal(u"G06"_s, u"0001"_s, [](goveda::GRLA &g) { g.FLAG2 = 1; });
+        animal(u"G07"_s, u"0001"_s, [](goveda::GRLA &g) { g.HB = u"X7"_s; });
+        animal(u"G08"_s, u"0001"_s, [](goveda::GRLA &g) { g.RB = u"R8"_s; });
+        animal(u"G09"_s, u"0001"_s, [](goveda::GRLA &g) { g.RASA = u"SIM"_s; });
+        animal(u"G10"_s, u"0003"_s);
+        animal(u"G11"_s, u"0004"_s);
+        for (const char *idg : {"G04", "G05", "G06", "G07", "G08", "G09", "G10", "G11"})
+            calving(QString::fromLatin1(idg), from + 5, 1);
+    }
+
+    void owner(const QString &code, const QString &place, int inactive = 0, const QString &bpg = QString())
+    {
+        datatest::insertRow<goveda::VLASNICI>(*session, [&](goveda::VLASNICI &v) {
+            v.SH_VLASNIKA = code;
+            v.SH_MESTA = place;
+            v.IME = u"Vlasnik "_s + code;
+            v.NEAKTIVAN = inactive;
+            v.BPG = bpg;
+        });
+    }
+    void animal(const QString &idg, const QString &owner, const std::function<void(goveda::GRLA &)> &more = {})
+    {
+        datatest::insertRow<goveda::GRLA>(*session, [&](goveda::GRLA &g) {
+            g.IDG = idg;
+            g.SH_VLASNIKA = owner;
+            g.RASA = u"ANGUS"_s;
+            g.POL = u"Z"_s;
+            g.DATUMLO = from + 5;
+            if (more)
+                more(g);
+        });
+    }
+    void calving(const QString &idg, qint32 day, int parity)
+    {
+        datatest::insertRow<goveda::Promene>(*session, [&](goveda::Promene &p) {
+            p.RECID = QString::number(++recid);
+            p.IDG = idg;
+            p.DATUM_T = day;
+            p.PARITET = parity;
+        });
+    }
+    void request(qint32 number, bool withoutLinear, bool firstCalvers, bool removeFromOthers = false)
+    {
+        datatest::insertRow<goveda::ZAHTEVHB>(*session, [&](goveda::ZAHTEVHB &h) {
+            h.BROJ = number;
+            h.DATUM = requestDate;
+            h.SH_SLUZBE = 1;
+            h.RASA = u"ANGUS"_s;
+        });
+        const StepResult r = fillRequest(*session, profile, kOrg, number, requestDate,
+                                         {1, u"ANGUS"_s, withoutLinear, firstCalvers, from, to}, removeFromOthers);
+        ASSERT_TRUE(r.ok()) << r.message().toStdString();
+    }
+    QStringList lines(qint32 number, const QString &columns = u"IDG"_s)
+    {
+        return rows(u"SELECT %1 FROM {ZAHTEVHBS} WHERE BROJ = :b ORDER BY IDG"_s.arg(columns), {{u"b"_s, number}});
+    }
+    QStringList snapshot()
+    {
+        QStringList all;
+        all << rows(u"SELECT IDOOO, BROJ, IDG, KOD FROM {HBBROJ} ORDER BY BROJ, IDG, KOD"_s);
+        all << rows(u"SELECT IDOOO, BROJ, OBRADJEN FROM {HBSTAT} ORDER BY BROJ"_s);
+        all << rows(u"SELECT BROJ, IDG, KOD FROM {ZAHTEVHBS} ORDER BY BROJ, IDG"_s);
+        all << rows(u"SELECT BROJ, KOD, DATUMS, UKGRLA, UKVLASNIKA, PREUZET FROM {ZAHTEVHB} ORDER BY BROJ"_s);
+        return all;
+    }
+    SendOutcome send(qint32 number, qint32 clock, SendHook hook = {})
+    {
+        return sendRequest(*session, profile, number, {kOrg + u"  "_s, requestDate, clock, std::move(hook)});
+    }
+
+    RequestProfile profile;
+    int recid = 0;
+    const qint32 from = core::dayNumber(2025, 1, 1);
+    const qint32 to = core::dayNumber(2025, 6, 30);
+    const qint32 requestDate = core::dayNumber(2025, 8, 1);
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaRequestsTest, HB_ENGINES);
+
+TEST_P(GovedaRequestsTest, FillTakesTheEligibleAnimalsByTheRequestsOptions)
+{
+    struct Case { bool withoutLinear, firstCalvers; QStringList taken; };
+    const Case cases[] = {
+        {false, false, {u"G01"_s, u"G03"_s}},
+        {false, true, {u"G01"_s}},
+        {true, false, {u"G01"_s, u"G02"_s, u"G03"_s}},
+        {true, true, {u"G01"_s, u"G02"_s}},
+    };
+    qint32 number = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(number);
+        request(++number, c.withoutLinear, c.firstCalvers);
+        EXPECT_EQ(lines(number), c.taken);
+    }
+    // "Da": the animals already on another request are left out.
+    request(++number, true, false, true);
+    EXPECT_TRUE(lines(number).isEmpty());
+}
+
+TEST_P(GovedaRequestsTest, LineCarriesTheAnimalsDataItsScoresAndTheLastCalvingUpToTheRequestDate)
+{
+    request(1, true, false);
+    EXPECT_EQ(lines(1, u"IDG, IDOOO, IDROO, SH_SLUZBE, IDVLASNIKA, VLASNIK, ID4, IDM, OTAC_IME, OKLJUC, IDRASE, "
+                       "HIDADRESA, OKVIR, VIME, COALESCE(DATUM_T, -1), CASE WHEN DATUM_T1 IS NULL THEN 1 ELSE 0 END"_s),
+              (QStringList{u"G01|0812|M1|1|B1|Vlasnik 0001|0001|M1|Bor|55|12|Glavna 1|7|5|%1|0"_s.arg(from + 10),
+                           u"G02|0812|M1|1|B1|Vlasnik 0001||||0|12||0|0|%1|0"_s.arg(from + 20),
+                           u"G03|0812|M1|1||Vlasnik 0002||M3B||0|12||0|0|%1|0"_s.arg(from + 30)}));
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, UKGRLA, GOTOV FROM {ZAHTEVHBV} ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"0001|2|0"_s, u"0002|1|0"_s}));
+}
+
+TEST_P(GovedaRequestsTest, SendOnAFixedClockAndASecondSendKeepsTheFirstRows)
+{
+    request(1, false, false);
+    const SendOutcome first = send(1, 1);
+    ASSERT_EQ(first.status, SendOutcome::Sent) << first.message.toStdString();
+    const QString code1 = u"0812-00001-%1-0000001"_s.arg(requestDate);
+    EXPECT_EQ(first.code, code1);
+    EXPECT_EQ(rows(u"SELECT IDG, KOD FROM {HBBROJ} ORDER BY IDG"_s),
+              (QStringList{u"G01|"_s + code1, u"G03|"_s + code1}));
+    EXPECT_EQ(rows(u"SELECT KOD, DATUMS, UKGRLA, UKVLASNIKA, PREUZET FROM {ZAHTEVHB}"_s),
+              QStringList{u"%1|%2|2|2|0"_s.arg(code1).arg(requestDate)});
+
+    const SendOutcome second = send(1, 200);
+    ASSERT_EQ(second.status, SendOutcome::Sent) << second.message.toStdString();
+    EXPECT_EQ(rows(u"SELECT KOD, COUNT(*) FROM {HBBROJ} GROUP BY KOD ORDER BY KOD"_s),
+              (QStringList{code1 + u"|2"_s, second.code + u"|2"_s}));
+
+    const QStringList before = snapshot();
+    for (SendStep failing : {SendStep::StatusRow, SendStep::ClearCodes, SendStep::CentralLines, SendStep::CentralCodes,
+                             SendStep::LineCodes, SendStep::HeadTotals, SendStep::StatusDate, SendStep::Head,
+                             SendStep::Commit}) {
+        SCOPED_TRACE(int(failing));
+        const SendOutcome out = send(1, 500, [failing](SendStep step) -> data::Result {
+            if (step == failing)
+                return data::Error(data::BackEndError, u"disk full"_s);
+            return {};
+        });
+        EXPECT_EQ(out.status, SendOutcome::Failed);
+        EXPECT_TRUE(out.message.startsWith(u"Transaction Error - "_s)) << out.message.toStdString();
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+TEST_P(GovedaRequestsTest, StatusBothWaysAProcessedRequestRefusedAndTheTakeOverWithAndWithoutTheMark)
+{
+    request(1, true, false);   // G01, G02, G03
+    const SendOutcome sent = send(1, 1);
+    ASSERT_EQ(sent.status, SendOutcome::Sent);
+    const auto centre = [&](const QString &idg, const QString &hb, const QString &deo, int rejected) {
+        exec(u"UPDATE {HBBROJ} SET HB = :hb, DEO = :deo, ODBIJEN = :o WHERE KOD = :k AND IDG = :g"_s,
+             {{u"hb"_s, hb}, {u"deo"_s, deo}, {u"o"_s, rejected}, {u"k"_s, sent.code}, {u"g"_s, idg}});
+    };
+    centre(u"G01"_s, u"HB100"_s, u"A"_s, 0);
+    centre(u"G02"_s, u"HB102"_s, u"-"_s, 0);
+    centre(u"G03"_s, u"HB103"_s, u"A"_s, 1);
+    const auto processed = [&](int mark) {
+        exec(u"UPDATE {HBSTAT} SET OBRADJEN = :m"_s, {{u"m"_s, mark}});
+        bool found = false;
+        EXPECT_TRUE(checkStatus(*session, profile, kOrg, 1, &found));
+        EXPECT_TRUE(found);
+        return rows(u"SELECT OBRADJEN FROM {ZAHTEVHB}"_s);
+    };
+    EXPECT_EQ(processed(1), QStringList{u"1"_s});
+    EXPECT_EQ(processed(0), QStringList{u"0"_s});
+    EXPECT_EQ(processed(1), QStringList{u"1"_s});
+    const QStringList before = snapshot();
+    EXPECT_EQ(send(1, 900).status, SendOutcome::Processed);
+    EXPECT_EQ(snapshot(), before);
+
+    const QString animals = u"SELECT IDG, HB, DEOGME, FLAG3 FROM {GRLA} WHERE IDG IN ('G01', 'G02', 'G03') ORDER BY IDG"_s;
+    StepResult r = takeOverNumbers(*session, profile, kOrg, 1, sent.code, false);
+    ASSERT_TRUE(r.ok()) << r.message().toStdString();
+    EXPECT_EQ(rows(animals), (QStringList{u"G01|HB100|A|0"_s, u"G02|||0"_s, u"G03|||0"_s}));
+    exec(u"UPDATE {GRLA} SET HB = '', DEOGME = '' WHERE IDG = 'G01'"_s);
+    r = takeOverNumbers(*session, profile, kOrg, 1, sent.code, true);
+    ASSERT_TRUE(r.ok()) << r.message().toStdString();
+    EXPECT_EQ(rows(animals), (QStringList{u"G01|HB100|A|1"_s, u"G02|||0"_s, u"G03|||0"_s}));
+}
+
+TEST_P(GovedaRequestsTest, HoldingsFillOnlyLinesWithoutOne)
+{
+    request(1, true, false);   // G01 (holding H1), G02, G03
+    exec(u"UPDATE {ZAHTEVHBS} SET HID = '', HIDADRESA = '', HIDMESTO = ''"_s);
+    exec(u"UPDATE {GRLA} SET HID = 'H1' WHERE IDG = 'G02'"_s);
+    exec(u"UPDATE {ZAHTEVHBS} SET HID = 'X9', HIDADRESA = 'Stara' WHERE IDG = 'G02'"_s);
+    const StepResult r = fillMissingHoldings(*session, profile, 1, u"HIDOVI"_s);
+    ASSERT_TRUE(r.ok()) << r.message().toStdString();
+    EXPECT_EQ(r.rows, 1);
+    EXPECT_EQ(lines(1, u"IDG, HID, HIDADRESA, HIDMESTO"_s),
+              (QStringList{u"G01|H1|Glavna 1|Bogatić"_s, u"G02|X9|Stara|"_s, u"G03|||"_s}));
+}
+
+TEST_P(GovedaRequestsTest, TheFormPrintsOneListPerBreedWithItsTitleSireAndCode)
+{
+    ui::AppState state;
+    state.setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
+    state.setSetting(u"MaticniBrojOOO"_s, kOrg);
+    datatest::insertRow<goveda::Rase>(*session, [](goveda::Rase &r) { r.RASA = u"BUŠA"_s; r.IDRASE = 241; });
+    animal(u"G20"_s, u"0002"_s, [](goveda::GRLA &g) { g.RASA = u"BUŠA"_s; g.OTAC = u"HB9"_s; });
+    request(1, true, false);   // G01, G02, G03 (Angus)
+    ASSERT_TRUE(replaceAnimalLine(*session, profile, kOrg, 1, requestDate, u"G20"_s).ok());
+    const SendOutcome sent = send(1, 1);
+    ASSERT_EQ(sent.status, SendOutcome::Sent);
+    session->record<goveda::ZAHTEVHB>().BROJ = 1;
+    session->record<goveda::ZAHTEVHB>().KOD = sent.code;
+    session->record<goveda::ZAHTEVHB>().SH_SLUZBE = 1;
+    session->record<goveda::ZAHTEVHBV>().BROJ = 1;
+    session->record<goveda::ZAHTEVHBV>().SH_VLASNIKA = u"0002"_s;
+
+    const auto printed = [&](RequestPrint kind, int *pages = nullptr) {
+        auto print = goveda::govedaRequestReport(*session, kind);
+        report::TextRenderer out;
+        EXPECT_EQ(print->runTo(out), report::ReportOutcome::Completed);
+        if (pages)
+            *pages = out.pageCount();
+        return out.text();
+    };
+    int pages = 0;
+    for (RequestPrint kind : {RequestPrint::Request, RequestPrint::AllLines, RequestPrint::Central}) {
+        SCOPED_TRACE(int(kind));
+        const QString text = printed(kind, &pages);
+        EXPECT_EQ(pages, 2) << text.toStdString();
+        EXPECT_EQ(text.count(u"МолимоВас да"_s), 2);
+        EXPECT_EQ(text.count(u"ЖЕНСКИХ ГРЛА ТОВНИХ РАСА ГОВЕДА"_s), 1);
+        EXPECT_EQ(text.count(u"АУТОХТОНИХ РАСА"_s), 1);
+        EXPECT_TRUE(text.contains(u"HB1,Bor"_s));
+        EXPECT_TRUE(text.contains(u"HB9,"_s));
+        EXPECT_TRUE(text.contains(u"ROO Šabac"_s));
+        EXPECT_EQ(text.contains(sent.code), kind != RequestPrint::AllLines);
+    }
+    const QString one = printed(RequestPrint::OneOwner, &pages);
+    EXPECT_TRUE(one.contains(u"G03"_s) && one.contains(u"G20"_s));
+    EXPECT_FALSE(one.contains(u"G01"_s));
+    const QString owners = printed(RequestPrint::ByOwner);
+    EXPECT_TRUE(owners.contains(u"Vlasnik 0001"_s) && owners.contains(u"Vlasnik 0002"_s)) << owners.toStdString();
+    EXPECT_EQ(goveda::requestFormTitle(7447), goveda::requestFormTitle(241));
+    EXPECT_NE(goveda::requestFormTitle(0), goveda::requestFormTitle(241));
+}
