@@ -5,6 +5,7 @@
 #include "goveda/calvings/procedures.h"
 #include "goveda/certificates/procedures.h"
 #include "goveda/codelists/procedures.h"
+#include "goveda/extracts/procedures.h"
 #include "goveda/finance/procedures.h"
 #include "goveda/frame/govedaprocedures.h"
 #include "goveda/herdbook/procedures.h"
@@ -35,6 +36,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerOwnerAnimalProcedures(registry);
     registerHerdChangeProcedures(registry);
     registerBreedersProcedures(registry);
+    registerExtractProcedures(registry);
 }
 
 } // namespace goveda

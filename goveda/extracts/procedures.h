@@ -1,0 +1,15 @@
+#pragma once
+// Goveda's herd-book extracts: IzborVrsteIzvoda with Ispis1Izvoda2 and
+// IspisAUTIzvoda, the supplement IzvodDopuna; the batches clearing the
+// extract marks UkloniOznakuIzbaci and UkloniOznakuDopune (the menu's
+// UkloniOznakuDopuna).
+
+namespace ui {
+class ProcedureRegistry;
+}
+
+namespace goveda {
+
+void registerExtractProcedures(ui::ProcedureRegistry &registry);
+
+} // namespace goveda
