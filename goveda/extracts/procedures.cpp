@@ -1,5 +1,6 @@
 #include "procedures.h"
 
+#include "bookrename.h"
 #include "ownerextract.h"
 
 #include "common/extracts/markbatch.h"
@@ -34,6 +35,8 @@ void registerExtractProcedures(ui::ProcedureRegistry &registry)
     // The menu names the supplement's batch "UkloniOznakuDopuna".
     for (const QString &name : {u"UkloniOznakuDopune"_s, u"UkloniOznakuDopuna"_s})
         registry.add(name, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &clearSupplement);
+    registry.add(u"PromenaKnjigeSarole"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
+                 &extracts::saroleBooksProcedure);
 }
 
 } // namespace goveda

@@ -2,7 +2,7 @@
 // Goveda's herd-book extracts: IzborVrsteIzvoda with Ispis1Izvoda2 and
 // IspisAUTIzvoda, the supplement IzvodDopuna; the batches clearing the
 // extract marks UkloniOznakuIzbaci and UkloniOznakuDopune (the menu's
-// UkloniOznakuDopuna).
+// UkloniOznakuDopuna); the Sarole books' rename PromenaKnjigeSarole.
 
 namespace ui {
 class ProcedureRegistry;
