@@ -2,6 +2,7 @@
 
 #include "bookrename.h"
 #include "ownerextract.h"
+#include "registerbooks.h"
 
 #include "common/extracts/markbatch.h"
 #include "platform/ui/procedureregistry.h"
@@ -37,6 +38,10 @@ void registerExtractProcedures(ui::ProcedureRegistry &registry)
         registry.add(name, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &clearSupplement);
     registry.add(u"PromenaKnjigeSarole"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  &extracts::saroleBooksProcedure);
+    registry.add(u"OdrediKnjigeRegistra"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
+                 &extracts::assignBooksProcedure);
+    registry.add(u"UpisRegBrojevaITetovira"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
+                 &extracts::copyRegisterProcedure);
 }
 
 } // namespace goveda

@@ -2,7 +2,8 @@
 // Goveda's herd-book extracts: IzborVrsteIzvoda with Ispis1Izvoda2 and
 // IspisAUTIzvoda, the supplement IzvodDopuna; the batches clearing the
 // extract marks UkloniOznakuIzbaci and UkloniOznakuDopune (the menu's
-// UkloniOznakuDopuna); the Sarole books' rename PromenaKnjigeSarole.
+// UkloniOznakuDopuna); the Sarole books' rename PromenaKnjigeSarole; the
+// register books OdrediKnjigeRegistra and UpisRegBrojevaITetovira.
 
 namespace ui {
 class ProcedureRegistry;
