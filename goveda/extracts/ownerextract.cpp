@@ -31,7 +31,10 @@ using report::Item;
 const ExtractKind kKinds[] = {
     {u"Ispis1Izvoda2"_s, u"Tovne"_s, u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s, u"ГРЛА ТОВНИХ РАСА ГОВЕДА"_s, false},
     {u"IspisAUTIzvoda"_s, u"Autohtone"_s, u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ АУТОХТОНИХ РАСА"_s, u"ГРЛА ГОВЕДА"_s, false},
+    {u"IspisDOJIzvoda"_s, u"Dojilje"_s, u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s, u"ГРЛА КРАВА ДОЈИЉА"_s, false},
     {u"IzvodDopuna"_s, u"Tovne"_s, u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s, u"ГРЛА ТОВНИХ РАСА ГОВЕДА"_s, true},
+    {u"IzvodDopunaAUT"_s, u"Autohtone"_s, u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ АУТОХТОНИХ РАСА"_s, u"ГРЛА ГОВЕДА"_s, true},
+    {u"IzvodDopunaDOJ"_s, u"Dojilje"_s, u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s, u"ГРЛА КРАВА ДОЈИЉА"_s, true},
 };
 
 QString setting(const QString &name)
@@ -60,15 +63,27 @@ ui::ResponseCode printExtract(const ui::ProcedureCall &call, const ExtractKind &
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
-ui::ResponseCode chooseExtract(const ui::ProcedureCall &call)
+// The herd kind asked, then the extract of that kind by name; closing the box runs nothing.
+ui::ResponseCode chooseByKind(const ui::ProcedureCall &call, const QString &text, const QString &caption, ui::MessageIcon icon,
+                              const QStringList &procedures)
 {
-    const int button = ui::MessageBox::show(u"IZABERI VRSTU IZVODA"_s, u"IZBOR IZVODA"_s, ui::MessageIcon::Question,
-                                            u"Tovne|Autohtone|Dojilje"_s, 1, false, call.caller);
-    static const QString procedures[] = {u"Ispis1Izvoda2"_s, u"IspisAUTIzvoda"_s, u"IspisDOJIzvoda"_s};
-    if (button < 1 || button > 3)
+    const int button = ui::MessageBox::show(text, caption, icon, u"Tovne|Autohtone|Dojilje"_s, 1, false, call.caller);
+    if (button < 1 || button > procedures.size())
         return ui::ResponseCode::Cancelled;
     ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
-    return registry.call(procedures[button - 1], ui::RequestCode::None, call, call.caller);
+    return registry.call(procedures.at(button - 1), ui::RequestCode::None, call, call.caller);
+}
+
+ui::ResponseCode chooseExtract(const ui::ProcedureCall &call)
+{
+    return chooseByKind(call, u"IZABERI VRSTU IZVODA"_s, u"IZBOR IZVODA"_s, ui::MessageIcon::Question,
+                        {u"Ispis1Izvoda2"_s, u"IspisAUTIzvoda"_s, u"IspisDOJIzvoda"_s});
+}
+
+ui::ResponseCode chooseSupplement(const ui::ProcedureCall &call)
+{
+    return chooseByKind(call, u"IZABERI VRSTU DOPUNE IZVODA"_s, u"IZBOR DOPUNE IZVODA"_s, ui::MessageIcon::Exclamation,
+                        {u"IzvodDopuna"_s, u"IzvodDopunaAUT"_s, u"IzvodDopunaDOJ"_s});
 }
 
 } // namespace
@@ -182,6 +197,7 @@ std::unique_ptr<report::ViewReport> ownerExtractReport(data::Session &s, const Q
 void registerOwnerExtracts(ui::ProcedureRegistry &registry)
 {
     registry.add(u"IzborVrsteIzvoda"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &chooseExtract);
+    registry.add(u"IzborVrsteDopune"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &chooseSupplement);
     for (const ExtractKind &k : kKinds)
         registry.add(k.procedure, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                      [&k](const ui::ProcedureCall &call) { return printExtract(call, k); });

@@ -1,6 +1,6 @@
 #pragma once
-// The owner's herd-book extract of one herd kind ("Tovne", "Autohtone") and
-// the supplement of the fattening kind, for the owner in the VLASNICI buffer:
+// The owner's herd-book extract of one herd kind ("Tovne", "Autohtone",
+// "Dojilje") and the supplement of each kind, for the owner in the VLASNICI buffer:
 // the lines of common/extracts with the herd kind of the extract, a male's
 // last natural mating in place of a calving, printed on the letterhead with
 // the count of the owner's animals in the title. Nothing is written.
@@ -17,7 +17,7 @@ namespace goveda::extracts {
 
 struct ExtractKind
 {
-    QString procedure;    // Ispis1Izvoda2, IspisAUTIzvoda, IzvodDopuna
+    QString procedure;    // Ispis1Izvoda2, IspisAUTIzvoda, IspisDOJIzvoda, IzvodDopuna, IzvodDopunaAUT, IzvodDopunaDOJ
     QString herdKind;     // GRL:VRSTA
     QString title;        // the first title line
     QString animals;      // the second title line after "ЗА" and the count

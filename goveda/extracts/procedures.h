@@ -1,6 +1,7 @@
 #pragma once
 // Goveda's herd-book extracts: IzborVrsteIzvoda with Ispis1Izvoda2 and
-// IspisAUTIzvoda, the supplement IzvodDopuna; the batches clearing the
+// IspisAUTIzvoda, IspisDOJIzvoda, IzborVrsteDopune with the supplements
+// IzvodDopuna, IzvodDopunaAUT, IzvodDopunaDOJ; the batches clearing the
 // extract marks UkloniOznakuIzbaci and UkloniOznakuDopune (the menu's
 // UkloniOznakuDopuna); the Sarole books' rename PromenaKnjigeSarole; the
 // register books OdrediKnjigeRegistra and UpisRegBrojevaITetovira.

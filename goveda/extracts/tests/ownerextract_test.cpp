@@ -147,6 +147,7 @@ TEST_P(GovedaOwnerExtractTest, EachKindsLinesAndValues)
                            u"A02|hb-5|A|T-NEMA|||NEMA|"_s + reg + u"|"_s + sire + u"|0"_s,
                            u"A11|HB-81|A|||||"_s + reg + u"|"_s + sire + u"|"_s + mated}));
     EXPECT_EQ(lines(u"IspisAUTIzvoda"_s, false), QStringList{u"A09|HB-80|A|||||"_s + reg + u"|"_s + sire + u"|0"_s});
+    EXPECT_EQ(lines(u"IspisDOJIzvoda"_s, false), QStringList{u"A10|RB9|A|||||"_s + reg + u"|"_s + sire + u"|0"_s});
     // By number: "." and RB numbers come in, "-" with no number; the herd kind still holds.
     QStringList byNumber;
     for (const QString &l : lines(u"Ispis1Izvoda2"_s, true))
@@ -160,6 +161,8 @@ TEST_P(GovedaOwnerExtractTest, EachKindsLinesAndValues)
             ids << l.section(u'|', 0, 0);
         EXPECT_EQ(ids, QStringList{u"A06"_s});
     }
+    EXPECT_EQ(lines(u"IzvodDopunaAUT"_s, false).join(u' ').section(u'|', 0, 0), u"A09"_s);
+    EXPECT_TRUE(lines(u"IzvodDopunaDOJ"_s, false).isEmpty());
 }
 
 TEST_P(GovedaOwnerExtractTest, ThePrintedExtractWithItsCountAndDate)
@@ -205,7 +208,23 @@ TEST_P(GovedaOwnerExtractTest, TheChooserRunsTheExtractOfTheKind)
         EXPECT_EQ(messages.messages()[0].buttons, (QStringList{u"Tovne"_s, u"Autohtone"_s, u"Dojilje"_s}));
     }
     EXPECT_EQ(called, (QStringList{u"IspisAUTIzvoda"_s, u"IspisDOJIzvoda"_s, u"Ispis1Izvoda2"_s}));
-    for (const char16_t *name : {u"IzborVrsteIzvoda", u"Ispis1Izvoda2", u"IspisAUTIzvoda", u"IspisDOJIzvoda", u"IzvodDopuna"})
+    called.clear();
+    for (const QString &name : {u"IzvodDopuna"_s, u"IzvodDopunaAUT"_s, u"IzvodDopunaDOJ"_s}) {
+        registry.remove(name);
+        registry.add(name, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [&called, name](const ui::ProcedureCall &) {
+            called << name;
+            return ui::ResponseCode::Completed;
+        });
+    }
+    for (int answer : {3, 1, 2}) {
+        ui::MessageRecorder messages(answer);
+        EXPECT_EQ(registry.call(u"IzborVrsteDopune"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Completed);
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages()[0].caption, u"IZBOR DOPUNE IZVODA"_s);
+    }
+    EXPECT_EQ(called, (QStringList{u"IzvodDopunaDOJ"_s, u"IzvodDopuna"_s, u"IzvodDopunaAUT"_s}));
+    for (const char16_t *name : {u"IzborVrsteIzvoda", u"IzborVrsteDopune", u"Ispis1Izvoda2", u"IspisAUTIzvoda", u"IspisDOJIzvoda",
+                                 u"IzvodDopuna", u"IzvodDopunaAUT", u"IzvodDopunaDOJ"})
         registry.remove(QString::fromUtf16(name));
 }
 
