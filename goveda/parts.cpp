@@ -5,6 +5,7 @@
 #include "goveda/calvings/procedures.h"
 #include "goveda/certificates/procedures.h"
 #include "goveda/codelists/procedures.h"
+#include "goveda/extracts/procedures.h"
 #include "goveda/finance/procedures.h"
 #include "goveda/frame/govedaprocedures.h"
 #include "goveda/herdbook/procedures.h"
@@ -37,6 +38,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerHerdChangeProcedures(registry);
     registerBreedersProcedures(registry);
     registerRequestProcedures(registry);
+    registerExtractProcedures(registry);
 }
 
 } // namespace goveda

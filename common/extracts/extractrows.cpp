@@ -7,6 +7,8 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 
+#include <QtCore/QHash>
+
 namespace common::extracts {
 
 namespace {
@@ -68,6 +70,9 @@ QList<ExtractLine> readExtractLines(data::Session &session, const QString &where
     };
     const QString calvingAt = QStringLiteral("(SELECT MAX(p.DATUM_T) FROM {Promene} p WHERE p.IDG = g.IDG AND p.DATUM_T >= 1%1)")
                                   .arg(upTo("p.DATUM_T"));
+    // The sex where the program's animals have it.
+    const data::TableDef *animals = session.dictionary().table("GRLA");
+    const QString sex = animals && animals->fieldIndex("POL") >= 0 ? QStringLiteral("g.POL") : QStringLiteral("''");
     if (r) {
         data::Statement s(session, QStringLiteral(
             "SELECT g.IDG, g.IME_GRLA, g.TETOVIR_GR, g.RASA, g.DATUM, g.MATBR, g.RBNASMOTRI, g.HB, g.RB, g.DEOGME, "
@@ -77,13 +82,13 @@ QList<ExtractLine> readExtractLines(data::Session &session, const QString &where
             "%2, "
             "v.IME, m.NAZIV, s.MATBROJ, v.BPG, "
             "g.SH_VLASNIKA, g.CS4, b.KLJUC, g.HID, h.HIDADRESA, h.HIDMESTO, v.ADRESA, "
-            "(SELECT MAX(q.PARITET) FROM {Promene} q WHERE q.IDG = g.IDG AND q.DATUM_T = %2) "
+            "(SELECT MAX(q.PARITET) FROM {Promene} q WHERE q.IDG = g.IDG AND q.DATUM_T = %2), b.ID, %5 "
             "FROM {GRLA} g LEFT JOIN {BIKOVI} b ON b.HB = g.OTAC LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA "
             "LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA LEFT JOIN {Sluzbe} s ON s.SH_SLUZBE = m.SH_SLUZBE "
             "LEFT JOIN {GRLA} d ON d.IDG = g.IDM "
             "LEFT JOIN {HIDOVI} h ON h.SH_VLASNIKA = g.SH_VLASNIKA AND h.HID = g.HID "
             "WHERE %3 ORDER BY %4").arg(upTo("o.DATUM_O"), calvingAt, where,
-                                        orderBy.isEmpty() ? QStringLiteral("g.SH_VLASNIKA, g.CS4, g.IDG") : orderBy));
+                                        orderBy.isEmpty() ? QStringLiteral("g.SH_VLASNIKA, g.CS4, g.IDG") : orderBy, sex));
         for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
             s.bind(it.key(), it.value());
         if (cutOff > 0)
@@ -146,6 +151,8 @@ QList<ExtractLine> readExtractLines(data::Session &session, const QString &where
             l.holdingPlace = text(38);
             l.address = text(39);
             l.parity = s.value(40).toInt();
+            l.sireId = text(41);
+            l.sex = text(42);
             out << l;
         }
     }
@@ -168,8 +175,35 @@ QList<ExtractLine> extractLines(data::Session &session, const ExtractSelection &
     else
         filter = QStringLiteral("COALESCE(g.HB, '') <> '' AND g.HB <> '.' AND COALESCE(g.JUNICA, 0) <> 1 "
                                 "AND COALESCE(g.STATUS, '') <> 'I' AND COALESCE(g.FLAG2, 0) = 0");
-    return readExtractLines(session, QStringLiteral("g.SH_VLASNIKA = :owner AND ") + filter,
-                            {{QStringLiteral("owner"), clip(selection.owner)}}, 0, error);
+    QVariantMap parameters{{QStringLiteral("owner"), clip(selection.owner)}};
+    if (!selection.herdKind.isEmpty()) {
+        filter += QStringLiteral(" AND g.VRSTA = :kind");
+        parameters.insert(QStringLiteral("kind"), selection.herdKind);
+    }
+    data::Result r;
+    QList<ExtractLine> lines = readExtractLines(session, QStringLiteral("g.SH_VLASNIKA = :owner AND ") + filter, parameters, 0, &r);
+    if (r && selection.bullMatings)
+        r = openAll(session, {"PRIPUST"});
+    if (r && selection.bullMatings) {
+        // A male has no calvings: his last natural mating stands in their place.
+        data::Statement s(session, QStringLiteral(
+            "SELECT g.IDG, g.POL, (SELECT MAX(p.DATUM) FROM {PRIPUST} p WHERE p.IDG = g.IDG AND p.DATUM >= 1) "
+            "FROM {GRLA} g WHERE g.SH_VLASNIKA = :owner AND g.POL = 'M'"));
+        s.bind(QStringLiteral("owner"), clip(selection.owner));
+        r = s.exec();
+        QHash<QString, qint32> matings;
+        while (r && s.next())
+            matings.insert(clip(s.value(0).toString()), s.value(2).toInt());
+        for (ExtractLine &l : lines) {
+            if (auto it = matings.constFind(l.id); it != matings.cend()) {
+                l.lastCalving = it.value();
+                l.lastInsemination = 0;
+            }
+        }
+    }
+    if (error)
+        *error = r;
+    return lines;
 }
 
 QList<ExtractLine> sentLines(data::Session &session, const SentSelection &selection, data::Result *error)
@@ -272,13 +306,30 @@ ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> 
         const QString p = dialect.cast(QStringLiteral(":") + QLatin1String(name), QStringLiteral("INTEGER"));
         return QStringLiteral("CASE WHEN %1 > 0 THEN %2 END").arg(p, dialect.dayToDate(p));
     };
-    const QString insert = QStringLiteral(
-        "INSERT INTO {EIIZVODKRAVE} (IDOOO, IDROO, IDVLASNIKA, GODINA, DOPUNA, REDBR, IMEGRLA, TETOVIR, HB, DEO, "
-        "ID, DATUM_R, BROJ_REG, REDBR_SMOTRA, OTAC_IME, OTAC_HB, MAJKA_TETOVIR, MAJKA_HB, MAJKA_DEO, MAJKA_ID, "
-        "DATUM_T, DATUM_O, RASA, VLASNIK, MESTO, NAZIV_OOO, DATUMSLANJA, OZNAKA, ID4, KLJUC_BIKA, HID, HIDADRESA, "
-        "HIDMESTO, ADRESA, PARITET) VALUES (:org, :roo, :bpg, :god, :dopuna, :rb, :ime, :tet, :hb, :deo, :id, %1, "
-        ":reg, :smotra, :oime, :ohb, :mtet, :mhb, :mdeo, :mid, %2, %3, :rasa, :vla, :mes, :ooo, %4, :mark, "
-        ":id4, :kljuc, :hid, :hidadr, :hidmes, :adr, :par)").arg(date("dr"), date("dt"), date("dpo"), date("danas"));
+    // The columns the program's central table has: a column it lacks is not written.
+    const QList<std::pair<const char *, QString>> columns{
+        {"IDOOO", QStringLiteral(":org")}, {"IDROO", QStringLiteral(":roo")}, {"IDVLASNIKA", QStringLiteral(":bpg")},
+        {"GODINA", QStringLiteral(":god")}, {"DOPUNA", QStringLiteral(":dopuna")}, {"REDBR", QStringLiteral(":rb")},
+        {"IMEGRLA", QStringLiteral(":ime")}, {"TETOVIR", QStringLiteral(":tet")}, {"HB", QStringLiteral(":hb")},
+        {"DEO", QStringLiteral(":deo")}, {"ID", QStringLiteral(":id")}, {"DATUM_R", date("dr")},
+        {"BROJ_REG", QStringLiteral(":reg")}, {"REDBR_SMOTRA", QStringLiteral(":smotra")}, {"OTAC_IME", QStringLiteral(":oime")},
+        {"OTAC_HB", QStringLiteral(":ohb")}, {"MAJKA_TETOVIR", QStringLiteral(":mtet")}, {"MAJKA_HB", QStringLiteral(":mhb")},
+        {"MAJKA_DEO", QStringLiteral(":mdeo")}, {"MAJKA_ID", QStringLiteral(":mid")}, {"POL", QStringLiteral(":pol")},
+        {"DATUM_T", date("dt")}, {"DATUM_O", date("dpo")}, {"RASA", QStringLiteral(":rasa")},
+        {"VLASNIK", QStringLiteral(":vla")}, {"MESTO", QStringLiteral(":mes")}, {"NAZIV_OOO", QStringLiteral(":ooo")},
+        {"DATUMSLANJA", date("danas")}, {"OZNAKA", QStringLiteral(":mark")}, {"ID4", QStringLiteral(":id4")},
+        {"KLJUC_BIKA", QStringLiteral(":kljuc")}, {"HID", QStringLiteral(":hid")}, {"HIDADRESA", QStringLiteral(":hidadr")},
+        {"HIDMESTO", QStringLiteral(":hidmes")}, {"ADRESA", QStringLiteral(":adr")}, {"PARITET", QStringLiteral(":par")}};
+    const data::TableDef *central = session.dictionary().table("EIIZVODKRAVE");
+    QStringList names, values;
+    for (const auto &[name, value] : columns) {
+        if (central && central->fieldIndex(name) < 0)
+            continue;
+        names << QLatin1String(name);
+        values << value;
+    }
+    const QString insert = QStringLiteral("INSERT INTO {EIIZVODKRAVE} (%1) VALUES (%2)")
+                               .arg(names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
     if (r) {
         r = data::Transaction::run(session, [&]() -> data::Result {
             int n = 0;
@@ -299,7 +350,7 @@ ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> 
                 s.bind(QStringLiteral("tet"), l.tattoo.left(13));
                 s.bind(QStringLiteral("hb"), l.number.left(10));
                 s.bind(QStringLiteral("deo"), l.part.left(1));
-                s.bind(QStringLiteral("id"), l.id.left(13));
+                s.bind(QStringLiteral("id"), l.id.left(options.idLength));
                 s.bind(QStringLiteral("dr"), l.born);
                 s.bind(QStringLiteral("reg"), l.calfRegister.left(19));
                 s.bind(QStringLiteral("smotra"), l.showNumber);
@@ -308,7 +359,8 @@ ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> 
                 s.bind(QStringLiteral("mtet"), l.damTattoo.left(13));
                 s.bind(QStringLiteral("mhb"), l.damNumber.left(10));
                 s.bind(QStringLiteral("mdeo"), l.damPart.left(1));
-                s.bind(QStringLiteral("mid"), l.damId.left(13));
+                s.bind(QStringLiteral("mid"), l.damId.left(options.idLength));
+                s.bind(QStringLiteral("pol"), l.sex.left(1));
                 s.bind(QStringLiteral("dt"), l.lastCalving);
                 s.bind(QStringLiteral("dpo"), l.lastInsemination);
                 s.bind(QStringLiteral("rasa"), l.breed.left(19));

@@ -36,6 +36,8 @@ struct ExtractLine
     QString calfRegister;        // REGISTAR
     QString sire, sireNumber;    // "HB,name" (or the name alone for a "K" code), the number sent
     QString sireName;
+    QString sireId;                          // BIK:ID
+    QString sex;                             // GRL:POL (where the animals have it; sent where the central table has it)
     QString damTattoo, damNumber, damPart, damId;
     qint32 lastInsemination = 0; // 0 when before the last calving
     qint32 lastCalving = 0;
@@ -53,6 +55,8 @@ struct ExtractSelection
     QString owner;
     bool supplement = false;     // the animals marked for the supplement (FLAG3), else those with a number
     bool byNumber = false;       // "Sa RB brojem": herd-book or register number, no heifers
+    QString herdKind = {};       // GRL:VRSTA the animals must have (empty: any)
+    bool bullMatings = false;    // a male's last calving is his last natural mating (PRIPUST)
 };
 
 // The lines of the owner's animals in the order of short number and identifier.
@@ -105,6 +109,7 @@ struct SendOptions
     int supplement = 1;            // DOPUNA
     bool holdingColumns = false;   // ID4, HID..., ADRESA, PARITET from the lines (else blank)
     bool sireKey = false;          // KLJUC_BIKA from the lines (else 0)
+    int idLength = 13;             // the identifiers' length in the central table (ID, MAJKA_ID)
     // Further writes of the same transaction, given the mark (an order's code and counts).
     std::function<data::Result(const QString &mark)> alsoWrite;
 };

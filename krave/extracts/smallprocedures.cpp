@@ -6,11 +6,10 @@
 
 #include "smallprocedures.h"
 
+#include "common/extracts/markbatch.h"
 #include "common/frame/remotehelp.h"
-#include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/OOOSIFRE.h"
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
@@ -48,10 +47,7 @@ QString setCertificateAccess(data::Session &s, bool allowed)
 
 data::Result clearSupplementMarks(data::Session &s)
 {
-    if (data::Result r = s.access<GRLA>().open(); !r)
-        return r;
-    data::Statement st(s, u"UPDATE {GRLA} SET FLAG3 = 0 WHERE COALESCE(STATUS, '') <> 'I'"_s);
-    return st.execInTransaction();
+    return common::extracts::clearExtractMarks(s, common::extracts::ExtractMark::Supplement);
 }
 
 namespace {

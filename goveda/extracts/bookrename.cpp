@@ -1,0 +1,62 @@
+#include "bookrename.h"
+
+#include "goveda_dict/tables/Promene.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
+
+using namespace Qt::StringLiterals;
+
+namespace goveda::extracts {
+
+data::Result renameSaroleBooks(data::Session &session, BookRename *renamed)
+{
+    BookRename counts;
+    if (data::Result r = session.access<Promene>().open(); !r)
+        return r;
+    // The first letter compared exactly, on every engine: a lower-case "c" is another book.
+    auto rename = [&](const char *column, int *count) {
+        data::Statement s(session, QStringLiteral("UPDATE {Promene} SET %1 = :sh || SUBSTR(%1, 2, 2) WHERE SUBSTR(%1, 1, 1) = :c")
+                                       .arg(QLatin1String(column)));
+        s.bind(u"sh"_s, u"Š"_s);
+        s.bind(u"c"_s, u"C"_s);
+        const data::Result r = s.exec();
+        if (r)
+            *count = int(s.rowsAffected());
+        return r;
+    };
+    const data::Result r = data::Transaction::run(session, [&]() -> data::Result {
+        if (data::Result a = rename("PREKNJIGA", &counts.previousBooks); !a)
+            return a;
+        return rename("KNJIGA", &counts.books);
+    });
+    if (renamed)
+        *renamed = r ? counts : BookRename{};
+    return r;
+}
+
+ui::ResponseCode saroleBooksProcedure(const ui::ProcedureCall &call)
+{
+    if (ui::MessageBox::show(u"Promena knjige za Sarole rasu? (Knjige Cxx u Šxx)"_s, u"PROMENA KNJIGE REGISTRA"_s,
+                             ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, call.caller)
+            != 1
+        || !call.session)
+        return ui::ResponseCode::Cancelled;
+    const ui::ProcessDeclaration renaming{
+        .procedure = call.name, .title = u"PROMENA KNJIGE ZA SAROLE..."_s, .look = ui::ProcessWindow::Look::ExecutingQuery,
+        .cancellable = false, .caption = u"PROMENA KNJIGE REGISTRA"_s,
+        .doneText = u"Promenjena je knjiga registra kod %1 telenja i prethodna knjiga kod %2 telenja."_s,
+        .failedMessage = [](const data::Result &r) { return QString::number(r.code()) + u"#A "_s + r.text(); },
+        .failedIcon = ui::MessageIcon::Exclamation};
+    return ui::runProcess(renaming, [&](ui::ProcessRun &run) {
+        BookRename counts;
+        const data::Result r = renameSaroleBooks(*call.session, &counts);
+        run.count(0, counts.books);
+        run.count(1, counts.previousBooks);
+        return r;
+    }, call.caller);
+}
+
+} // namespace goveda::extracts

@@ -1,0 +1,57 @@
+#include "esend.h"
+
+#include "common/calvingregister/eregister.h"
+#include "platform/core/clock.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+
+using namespace Qt::StringLiterals;
+
+namespace goveda::extracts {
+
+namespace {
+
+namespace ex = common::extracts;
+
+QString organisationSetting(const QString &name)
+{
+    return ui::AppState::instance().setting(name).trimmed();
+}
+
+} // namespace
+
+bool extractsMayBeSent(data::Session &session)
+{
+    return common::eRegisterAllowed(session, organisationSetting(u"MATICNIBROJ"_s));
+}
+
+bool askToSend(data::Session &session, QWidget *parent)
+{
+    return extractsMayBeSent(session)
+           && ui::MessageBox::show(u"Konacna vrezija izvoda, zelite li je automatski poslati i u GOO?"_s, u"eIzvod"_s,
+                                   ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2, false, parent)
+                  == 1;
+}
+
+ex::ExtractSendOutcome sendLines(data::Session &session, const QList<ex::ExtractLine> &lines, int supplement)
+{
+    ui::AppState &state = ui::AppState::instance();
+    ex::SendOptions options;
+    options.supplement = supplement;
+    options.idLength = 14;
+    return ex::sendExtract(session, lines,
+                           {organisationSetting(u"MATICNIBROJ"_s), organisationSetting(u"NAZIVFIRME"_s),
+                            organisationSetting(u"GODINA"_s).toInt()},
+                           state.today(), state.clock().now(), options);
+}
+
+QString closingMessage(bool asked, const ex::ExtractSendOutcome &outcome)
+{
+    if (asked && !outcome.sent)
+        return u"Došlo je do greške prilikom slanja eIzvoda"_s;
+    if (asked)
+        return u"Uspešno je poslan i eIzvod pod oznakom:"_s + outcome.mark + u" Ukupno grla:"_s + QString::number(outcome.rows);
+    return u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s;
+}
+
+} // namespace goveda::extracts

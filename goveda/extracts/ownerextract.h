@@ -1,0 +1,46 @@
+#pragma once
+// The owner's herd-book extract of one herd kind ("Tovne", "Autohtone",
+// "Dojilje") and the supplement of each kind, for the owner in the VLASNICI buffer:
+// the lines of common/extracts with the herd kind of the extract, a male's
+// last natural mating in place of a calving, printed on the letterhead with
+// the count of the owner's animals in the title. Nothing is written.
+
+#include "common/extracts/extractrows.h"
+
+#include <memory>
+
+namespace data { class Session; }
+namespace report { class ViewReport; }
+namespace ui { class ProcedureRegistry; }
+
+namespace goveda::extracts {
+
+struct ExtractKind
+{
+    QString procedure;    // Ispis1Izvoda2, IspisAUTIzvoda, IspisDOJIzvoda, IzvodDopuna, IzvodDopunaAUT, IzvodDopunaDOJ
+    QString herdKind;     // GRL:VRSTA
+    QString title;        // the first title line
+    QString animals;      // the second title line after "ЗА" and the count
+    bool supplement = false;
+};
+
+// The extracts by procedure name; nullptr for another name.
+const ExtractKind *extractKind(const QString &procedure);
+
+// The owner's lines of the extract; "Sa RB brojem" (`byNumber`) takes an HB or RB number
+// instead of an HB number and is not read by the supplement; the herd kind always holds.
+QList<common::extracts::ExtractLine> ownerExtractLines(data::Session &session, const QString &owner, const ExtractKind &kind,
+                                                       bool byNumber, data::Result *error = nullptr);
+
+// The calf-register reference, the sire's text and the dam's number as printed.
+QString registerText(const common::extracts::ExtractLine &line);
+QString sireText(const common::extracts::ExtractLine &line);
+
+// The printed extract of the owner's lines; `signatureDay` 0 leaves the date blank.
+std::unique_ptr<report::ViewReport> ownerExtractReport(data::Session &session, const QString &owner,
+                                                       const QList<common::extracts::ExtractLine> &lines,
+                                                       const ExtractKind &kind, qint32 signatureDay);
+
+void registerOwnerExtracts(ui::ProcedureRegistry &registry);
+
+} // namespace goveda::extracts

@@ -1,0 +1,17 @@
+#pragma once
+// Goveda's herd-book extracts: IzborVrsteIzvoda with Ispis1Izvoda2 and
+// IspisAUTIzvoda, IspisDOJIzvoda, IzborVrsteDopune with the supplements
+// IzvodDopuna, IzvodDopunaAUT, IzvodDopunaDOJ; the batches clearing the
+// extract marks UkloniOznakuIzbaci and UkloniOznakuDopune (the menu's
+// UkloniOznakuDopuna); the Sarole books' rename PromenaKnjigeSarole; the
+// register books OdrediKnjigeRegistra and UpisRegBrojevaITetovira.
+
+namespace ui {
+class ProcedureRegistry;
+}
+
+namespace goveda {
+
+void registerExtractProcedures(ui::ProcedureRegistry &registry);
+
+} // namespace goveda

@@ -1,0 +1,270 @@
+// Goveda's owner extracts: each herd kind's lines (HB/RB numbers and their
+// prefixes, dams in and out of the register, the sire's text, the last
+// calving or a bull's last mating, heifers, culled and marked animals),
+// "Sa RB brojem" keeping the herd kind, the supplement; the printed title
+// with the owner's count and the date line; the chooser of the herd kind.
+
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/extracts/ownerextract.h"
+#include "goveda/extracts/procedures.h"
+#include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/PRIPUST.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "common/extracts/markbatch.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace goveda;
+namespace gx = goveda::extracts;
+
+struct Animal
+{
+    QString id = {}, kind = {}, hb = {}, rb = {};
+    int heifer = 0;
+    QString status = {};
+    int flag2 = 0, flag3 = 0;
+    QString sex = u"Z"_s;
+    QString dam = {};
+    QString owner = u"0001"_s;
+};
+
+class GovedaOwnerExtractTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
+        state->setSetting(u"MestoGOO"_s, u"Beograd"_s);
+        ui::Period p = state->period();
+        p.reportDate = core::dayNumber(2025, 9, 1);
+        state->setPeriod(p);
+        shared = std::shared_ptr<data::Session>(newSession().release());
+        ASSERT_TRUE(shared->connect());
+        datatest::insertRow<MESTA>(*shared, [](MESTA &m) { m.SH_MESTA = u"P1"_s; m.NAZIV = u"Bogatić"_s; });
+        for (const auto &[code, name] : {std::pair{u"0001"_s, u"Petrović Marko"_s}, std::pair{u"0002"_s, u"Jovanović Ana"_s}})
+            datatest::insertRow<VLASNICI>(*shared, [&](VLASNICI &v) { v.SH_VLASNIKA = code; v.IME = name; v.SH_MESTA = u"P1"_s; });
+        datatest::insertRow<BIKOVI>(*shared, [](BIKOVI &b) { b.HB = u"B-1"_s; b.IME_BIKA = u"Jupiter"_s; b.ID = u"RS100"_s; });
+        const Animal herd[] = {
+            {.id = u"A01"_s, .kind = u"Tovne"_s, .hb = u"HB123"_s, .dam = u"D01"_s},        // dam in the register
+            {.id = u"A02"_s, .kind = u"Tovne"_s, .hb = u"hb-5"_s, .dam = u"NEMA"_s},         // dam not in the register
+            {.id = u"A03"_s, .kind = u"Tovne"_s, .hb = u"."_s},                              // "." counts only by number
+            {.id = u"A04"_s, .kind = u"Tovne"_s, .rb = u"RB:7"_s},
+            {.id = u"A05"_s, .kind = u"Tovne"_s, .rb = u"-"_s},
+            {.id = u"A06"_s, .kind = u"Tovne"_s, .hb = u"77"_s, .heifer = 1, .flag3 = 1},   // heifer, supplement
+            {.id = u"A07"_s, .kind = u"Tovne"_s, .hb = u"78"_s, .status = u"I"_s, .flag3 = 1}, // culled
+            {.id = u"A08"_s, .kind = u"Tovne"_s, .hb = u"79"_s, .flag2 = 1},                 // left off the extract
+            {.id = u"A09"_s, .kind = u"Autohtone"_s, .hb = u"80"_s, .flag3 = 1},
+            {.id = u"A10"_s, .kind = u"Dojilje"_s, .hb = u"RB9"_s},
+            {.id = u"A11"_s, .kind = u"Tovne"_s, .hb = u"81"_s, .sex = u"M"_s},              // a bull with matings
+            {.id = u"A12"_s, .kind = u"Tovne"_s, .hb = u"82"_s, .owner = u"0002"_s},         // another owner
+            {.id = u"D01"_s, .kind = u"Dojilje"_s, .hb = u"5"_s, .status = u"I"_s},          // the dam, culled
+        };
+        int serial = 0;
+        for (const Animal &a : herd) {
+            datatest::insertRow<GRLA>(*shared, [&](GRLA &g) {
+                g.IDG = a.id;
+                g.MATBR = ++serial;
+                g.CS4 = a.id.right(2);
+                g.SH_VLASNIKA = a.owner;
+                g.VRSTA = a.kind;
+                g.HB = a.hb;
+                g.RB = a.rb;
+                g.DEOGME = u"A"_s;
+                g.JUNICA = quint8(a.heifer);
+                g.STATUS = a.status;
+                g.FLAG2 = quint8(a.flag2);
+                g.FLAG3 = quint8(a.flag3);
+                g.POL = a.sex;
+                g.IDM = a.dam;
+                g.TM = a.dam.isEmpty() ? QString() : u"T-"_s + a.dam;
+                g.OTAC = u"B-1"_s;
+                g.KNJIGA = u"K1"_s;
+                g.GODREG = 2024;
+                g.REGBR = 12;
+            });
+        }
+        // A01: a calving without a date and a dated one; A11: two matings.
+        int recid = 0;
+        for (qint32 day : {0, core::dayNumber(2024, 3, 5)})
+            datatest::insertRow<Promene>(*shared, [&](Promene &p) { p.RECID = QString::number(++recid); p.IDG = u"A01"_s; p.DATUM_T = day; });
+        datatest::insertRow<Promene>(*shared, [&](Promene &p) { p.RECID = QString::number(++recid); p.IDG = u"A02"_s; p.DATUM_T = 0; });
+        for (qint32 day : {core::dayNumber(2025, 4, 1), core::dayNumber(2025, 5, 2)})
+            datatest::insertRow<PRIPUST>(*shared, [&](PRIPUST &p) { p.IDG = u"A11"_s; p.ID_KRAVE = u"A01"_s; p.DATUM = day; });
+    }
+    void TearDown() override
+    {
+        shared.reset();
+        state.reset();
+        errors.reset();
+        EngineTest::TearDown();
+    }
+
+    QStringList lines(const QString &procedure, bool byNumber, const QString &owner = u"0001"_s)
+    {
+        data::Result r;
+        const auto out = gx::ownerExtractLines(*shared, owner, *gx::extractKind(procedure), byNumber, &r);
+        EXPECT_TRUE(r) << r.text().toStdString();
+        QStringList text;
+        for (const auto &l : out)
+            text << QStringList{l.id, l.number, l.part, l.damTattoo, l.damNumber, l.damPart, l.damId,
+                                gx::registerText(l), gx::sireText(l), QString::number(l.lastCalving)}.join(u'|');
+        return text;
+    }
+
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::shared_ptr<data::Session> shared;
+};
+
+TEST_P(GovedaOwnerExtractTest, EachKindsLinesAndValues)
+{
+    const QString calved = QString::number(core::dayNumber(2024, 3, 5));
+    const QString mated = QString::number(core::dayNumber(2025, 5, 2));
+    const QString sire = u"B-1,Jupiter,ID:RS100"_s;
+    const QString reg = u"K1 2024    12"_s;
+    EXPECT_EQ(lines(u"Ispis1Izvoda2"_s, false),
+              (QStringList{u"A01|HB123|A|T-D01|HB-5|A|D01|"_s + reg + u"|"_s + sire + u"|"_s + calved,
+                           u"A02|hb-5|A|T-NEMA|||NEMA|"_s + reg + u"|"_s + sire + u"|0"_s,
+                           u"A11|HB-81|A|||||"_s + reg + u"|"_s + sire + u"|"_s + mated}));
+    EXPECT_EQ(lines(u"IspisAUTIzvoda"_s, false), QStringList{u"A09|HB-80|A|||||"_s + reg + u"|"_s + sire + u"|0"_s});
+    EXPECT_EQ(lines(u"IspisDOJIzvoda"_s, false), QStringList{u"A10|RB9|A|||||"_s + reg + u"|"_s + sire + u"|0"_s});
+    // By number: "." and RB numbers come in, "-" with no number; the herd kind still holds.
+    QStringList byNumber;
+    for (const QString &l : lines(u"Ispis1Izvoda2"_s, true))
+        byNumber << l.section(u'|', 0, 1);
+    EXPECT_EQ(byNumber, (QStringList{u"A01|HB123"_s, u"A02|hb-5"_s, u"A03|HB-."_s, u"A04|RB:7"_s, u"A05|"_s, u"A11|HB-81"_s}));
+    EXPECT_TRUE(lines(u"IspisAUTIzvoda"_s, true, u"0002"_s).isEmpty());
+    // The supplement: the marked, not culled, of its kind, heifers too; "Sa RB brojem" not read.
+    for (bool number : {false, true}) {
+        QStringList ids;
+        for (const QString &l : lines(u"IzvodDopuna"_s, number))
+            ids << l.section(u'|', 0, 0);
+        EXPECT_EQ(ids, QStringList{u"A06"_s});
+    }
+    EXPECT_EQ(lines(u"IzvodDopunaAUT"_s, false).join(u' ').section(u'|', 0, 0), u"A09"_s);
+    EXPECT_TRUE(lines(u"IzvodDopunaDOJ"_s, false).isEmpty());
+}
+
+TEST_P(GovedaOwnerExtractTest, ThePrintedExtractWithItsCountAndDate)
+{
+    for (qint32 signature : {core::dayNumber(2025, 9, 1), 0}) {
+        const gx::ExtractKind &kind = *gx::extractKind(u"Ispis1Izvoda2"_s);
+        const auto out = gx::ownerExtractLines(*shared, u"0001"_s, kind, false);
+        auto print = gx::ownerExtractReport(*shared, u"0001"_s, out, kind, signature);
+        report::TextRenderer text;
+        ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+        const QString t = text.text();
+        EXPECT_TRUE(t.contains(u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s)) << t.toStdString();
+        EXPECT_TRUE(t.contains(u"ЗА 3 ГРЛА ТОВНИХ РАСА ГОВЕДА"_s)) << t.toStdString();
+        for (const QString &shown : {u"HB123"_s, u"hb-5"_s, u"HB-81"_s, u"B-1,Jupiter,ID:RS100"_s, u"Petrović Marko"_s})
+            EXPECT_TRUE(t.contains(shown)) << shown.toStdString();
+        EXPECT_FALSE(t.contains(u"HB-82"_s));
+        EXPECT_EQ(t.contains(u"Beograd 01.09.2025"_s), signature != 0) << t.toStdString();
+    }
+}
+
+TEST_P(GovedaOwnerExtractTest, TheChooserRunsTheExtractOfTheKind)
+{
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registerExtractProcedures(registry);
+    for (const char16_t *name : {u"IzborVrsteIzvoda", u"Ispis1Izvoda2", u"IspisAUTIzvoda", u"IzvodDopuna"})
+        EXPECT_TRUE(registry.contains(QString::fromUtf16(name)));
+    QStringList called;
+    for (const QString &name : {u"Ispis1Izvoda2"_s, u"IspisAUTIzvoda"_s, u"IspisDOJIzvoda"_s}) {
+        registry.remove(name);
+        registry.add(name, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [&called, name](const ui::ProcedureCall &) {
+            called << name;
+            return ui::ResponseCode::Completed;
+        });
+    }
+    ui::ProcedureCall caller;
+    caller.session = shared;
+    for (int answer : {2, 3, 1}) {
+        ui::MessageRecorder messages(answer);
+        const ui::ProcedureCall &c = caller;
+        EXPECT_EQ(registry.call(u"IzborVrsteIzvoda"_s, ui::RequestCode::None, c, nullptr), ui::ResponseCode::Completed);
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages()[0].text, u"IZABERI VRSTU IZVODA"_s);
+        EXPECT_EQ(messages.messages()[0].buttons, (QStringList{u"Tovne"_s, u"Autohtone"_s, u"Dojilje"_s}));
+    }
+    EXPECT_EQ(called, (QStringList{u"IspisAUTIzvoda"_s, u"IspisDOJIzvoda"_s, u"Ispis1Izvoda2"_s}));
+    called.clear();
+    for (const QString &name : {u"IzvodDopuna"_s, u"IzvodDopunaAUT"_s, u"IzvodDopunaDOJ"_s}) {
+        registry.remove(name);
+        registry.add(name, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [&called, name](const ui::ProcedureCall &) {
+            called << name;
+            return ui::ResponseCode::Completed;
+        });
+    }
+    for (int answer : {3, 1, 2}) {
+        ui::MessageRecorder messages(answer);
+        EXPECT_EQ(registry.call(u"IzborVrsteDopune"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Completed);
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages()[0].caption, u"IZBOR DOPUNE IZVODA"_s);
+    }
+    EXPECT_EQ(called, (QStringList{u"IzvodDopunaDOJ"_s, u"IzvodDopuna"_s, u"IzvodDopunaAUT"_s}));
+    for (const char16_t *name : {u"IzborVrsteIzvoda", u"IzborVrsteDopune", u"Ispis1Izvoda2", u"IspisAUTIzvoda", u"IspisDOJIzvoda",
+                                 u"IzvodDopuna", u"IzvodDopunaAUT", u"IzvodDopunaDOJ"})
+        registry.remove(QString::fromUtf16(name));
+}
+
+TEST_P(GovedaOwnerExtractTest, TheMarkBatchesClearEveryAnimalNotCulled)
+{
+    auto marked = [&](const char *flag) {
+        data::Statement s(*shared, QStringLiteral("SELECT IDG FROM {GRLA} WHERE %1 = 1 ORDER BY IDG").arg(QLatin1String(flag)));
+        QStringList ids;
+        for (bool ok = bool(s.exec()); ok && s.next();)
+            ids << s.value(0).toString().trimmed();
+        return ids;
+    };
+    data::Statement culled(*shared, u"UPDATE {GRLA} SET FLAG2 = 1 WHERE IDG IN ('A07', 'D01')"_s);
+    ASSERT_TRUE(culled.exec());
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registerExtractProcedures(registry);
+    ui::ProcedureCall caller;
+    caller.session = shared;
+    {
+        ui::MessageRecorder no(2);
+        EXPECT_EQ(registry.call(u"UkloniOznakuIzbaci"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+    }
+    EXPECT_EQ(marked("FLAG2"), (QStringList{u"A07"_s, u"A08"_s, u"D01"_s}));
+    int cleared = -1;
+    ASSERT_TRUE(common::extracts::clearExtractMarks(*shared, common::extracts::ExtractMark::LeftOff, &cleared));
+    EXPECT_EQ(cleared, 11);   // every animal not culled, marked or not
+    EXPECT_EQ(marked("FLAG2"), (QStringList{u"A07"_s, u"D01"_s}));
+    EXPECT_EQ(marked("FLAG3"), (QStringList{u"A06"_s, u"A07"_s, u"A09"_s}));
+    {
+        ui::MessageRecorder yes(1);
+        EXPECT_EQ(registry.call(u"UkloniOznakuDopuna"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Completed);
+        ASSERT_EQ(yes.messages().size(), 1);
+        EXPECT_EQ(yes.messages()[0].text, u"Ukloni oznaku dopuna izvoda za sva grla?"_s);
+    }
+    EXPECT_EQ(marked("FLAG3"), QStringList{u"A07"_s});
+    for (const char16_t *name : {u"IzborVrsteIzvoda", u"Ispis1Izvoda2", u"IspisAUTIzvoda", u"IzvodDopuna", u"UkloniOznakuIzbaci",
+                                 u"UkloniOznakuDopune", u"UkloniOznakuDopuna"})
+        registry.remove(QString::fromUtf16(name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaOwnerExtractTest, HB_ENGINES);
+
+} // namespace
