@@ -53,9 +53,13 @@ herdbook_pg_start() {
 herdbook_pg_report() {
     local log="$herdbook_pg_dir/server.log"
     [ -n "$herdbook_pg_dir" ] && [ -f "$log" ] || return 0
-    if grep -qE 'PANIC|FATAL|terminated by signal|No space left' "$log"; then
+    # Refused logins are the tests' own doing (wrong passwords on purpose).
+    local failures
+    failures=$(grep -E 'PANIC|FATAL|terminated by signal|No space left|ERROR:  could not' "$log" \
+        | grep -vE 'password authentication failed|role ".*" does not exist|database ".*" does not exist' | tail -n 30)
+    if [ -n "$failures" ]; then
         echo "== The PostgreSQL test server reported failures; the end of its log:"
-        grep -E 'PANIC|FATAL|LOG:  .*(terminated|shutting down|not properly shut down)|No space left|ERROR:  could not' "$log" | tail -n 30
+        echo "$failures"
         df -h "$herdbook_pg_dir" 2>/dev/null | tail -n 1
     fi
 }
