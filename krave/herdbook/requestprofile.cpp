@@ -1,133 +1,16 @@
 #include "requestprofile.h"
 
+#include "common/requests/standardprofile.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/ZAHTEVHBS.h"
-#include "platform/data/dialect.h"
 
 namespace krave::herdbook {
 
-namespace {
-
-using common::requests::LineColumn;
-
-// "text" right-aligned in `width` characters (a number's digits after blanks).
-QString rightAligned(const data::Dialect &d, const QString &text, int width)
+// Krave's requests are the cattle programs' standard profile on Krave's line
+// and animal tables.
+common::requests::RequestProfile requestProfile(const data::Dialect &dialect)
 {
-    const QString padded = d.concat({QStringLiteral("'%1'").arg(QString(width, QLatin1Char(' '))), text});
-    return d.substring(padded, d.length(text) + QStringLiteral(" + 1"), QString::number(width));
-}
-
-// "text" left-aligned in `width` characters, blanks after it.
-QString leftAligned(const data::Dialect &d, const QString &text, int width)
-{
-    return d.substring(d.concat({text, QStringLiteral("'%1'").arg(QString(width, QLatin1Char(' ')))}),
-                       QStringLiteral("1"), QString::number(width));
-}
-
-QString text(const QString &e)
-{
-    return QStringLiteral("COALESCE(%1, '')").arg(e);
-}
-
-QString number(const QString &e)
-{
-    return QStringLiteral("COALESCE(%1, 0)").arg(e);
-}
-
-} // namespace
-
-common::requests::RequestProfile requestProfile(const data::Dialect &d)
-{
-    common::requests::RequestProfile p;
-    p.head = QStringLiteral("ZAHTEVHB");
-    p.owners = QStringLiteral("ZAHTEVHBV");
-    p.lines = QStringLiteral("ZAHTEVHBS");
-    p.centralLines = QStringLiteral("HBBROJ");
-    p.centralStatus = QStringLiteral("HBSTAT");
-    p.animals = QStringLiteral("GRLA");
-    p.events = QStringLiteral("Promene");
-    p.source = QStringLiteral("{GRLA} g LEFT JOIN {Rase} r ON r.RASA = g.RASA "
-                              "LEFT JOIN {BIKOVI} b ON b.HB = g.OTAC "
-                              "LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA "
-                              "LEFT JOIN {HIDOVI} h ON h.SH_VLASNIKA = v.SH_VLASNIKA AND h.HID = g.HID "
-                              "LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA "
-                              "LEFT JOIN {Sluzbe} s ON s.SH_SLUZBE = m.SH_SLUZBE");
-    p.sourceTables = {QStringLiteral("GRLA"), QStringLiteral("Rase"), QStringLiteral("BIKOVI"),
-                      QStringLiteral("VLASNICI"), QStringLiteral("HIDOVI"), QStringLiteral("MESTA"),
-                      QStringLiteral("Sluzbe")};
-
-    // The calf-register reference: the printed one, else book, year in four and number in seven.
-    const QString registar = QStringLiteral("CASE WHEN %1 <> '' THEN g.REGISTAR2 ELSE %2 END")
-                                 .arg(text(QStringLiteral("g.REGISTAR2")),
-                                      d.concat({text(QStringLiteral("g.KNJIGA")), QStringLiteral("' '"),
-                                                rightAligned(d, d.cast(number(QStringLiteral("g.GODREG")), QStringLiteral("VARCHAR(11)")), 4),
-                                                QStringLiteral("' '"),
-                                                leftAligned(d, d.cast(number(QStringLiteral("g.REGBR")), QStringLiteral("VARCHAR(11)")), 7)}));
-    const QList<LineColumn> named{
-        {QStringLiteral("BROJ"), QStringLiteral(":broj")},
-        {QStringLiteral("IDOOO"), QStringLiteral(":org_id")},
-        {QStringLiteral("IDROO"), text(QStringLiteral("s.MATBROJ"))},
-        {QStringLiteral("SH_SLUZBE"), number(QStringLiteral("s.SH_SLUZBE"))},
-        {QStringLiteral("IDVLASNIKA"), text(QStringLiteral("v.BPG")), true},
-        {QStringLiteral("SH_VLASNIKA"), text(QStringLiteral("g.SH_VLASNIKA")), true},
-        {QStringLiteral("VLASNIK"), text(QStringLiteral("v.IME")), true},
-        {QStringLiteral("IDG"), QStringLiteral("g.IDG")},
-        {QStringLiteral("ID4"), text(QStringLiteral("g.CS4"))},
-        {QStringLiteral("TETOVIR_GR"), text(QStringLiteral("g.TETOVIR_GR")), true},
-        {QStringLiteral("DATUMR"), number(QStringLiteral("g.DATUM")), true},
-        {QStringLiteral("DATUMR1"), d.dayToDate(number(QStringLiteral("g.DATUM"))), true},
-        {QStringLiteral("REGISTAR"), registar, true},
-        {QStringLiteral("OTAC"), text(QStringLiteral("g.OTAC")), true},
-        {QStringLiteral("OTAC_IME"), text(QStringLiteral("b.IME_BIKA")), true},
-        {QStringLiteral("IDM"), QStringLiteral("CASE WHEN %1 <> '' THEN g.IDM2 ELSE %2 END")
-                                    .arg(text(QStringLiteral("g.IDM2")), text(QStringLiteral("g.IDM"))), true},
-        {QStringLiteral("RASA"), text(QStringLiteral("g.RASA")), true},
-        {QStringLiteral("IDRASE"), number(QStringLiteral("r.IDRASE")), true},
-        {QStringLiteral("POL"), QStringLiteral("''")},
-        {QStringLiteral("RB_SMOTRA"), number(QStringLiteral("g.RBNASMOTRI")), true},
-        {QStringLiteral("HID"), text(QStringLiteral("g.HID")), true},
-        {QStringLiteral("HIDADRESA"), text(QStringLiteral("h.HIDADRESA")), true},
-        {QStringLiteral("HIDMESTO"), text(QStringLiteral("h.HIDMESTO")), true},
-        {QStringLiteral("KLJUC"), QStringLiteral("0")},
-        {QStringLiteral("OKLJUC"), number(QStringLiteral("b.KLJUC")), true},
-        {QStringLiteral("MKLJUC"), QStringLiteral("0")},
-        {QStringLiteral("DATUM_T"), QStringLiteral("0")},
-        {QStringLiteral("DATUM_T1"), d.dayToDate(QStringLiteral("0"))},
-        {QStringLiteral("DATUM_LO"), number(QStringLiteral("g.DATUMLO")), true},
-        {QStringLiteral("DATUM_LO1"), d.dayToDate(number(QStringLiteral("g.DATUMLO"))), true},
-        {QStringLiteral("ODBIJEN"), QStringLiteral("0")},
-        {QStringLiteral("NAPOMENA"), QStringLiteral("''")},
-        {QStringLiteral("DEO"), QStringLiteral("''")},
-        {QStringLiteral("HB"), QStringLiteral("''")},
-        {QStringLiteral("KOD"), QStringLiteral("''")},
-    };
-    // Every column in the line's order: the named ones, and the scores, the linear
-    // traits and the evaluator from the animal's same-named columns.
-    const data::TableDef &lines = krave::ZAHTEVHBS::def();
-    const data::TableDef &animals = krave::GRLA::def();
-    for (int i = 0; i < lines.fieldCount; ++i) {
-        const QString name = QString::fromLatin1(lines.fields[i].name);
-        auto it = std::find_if(named.cbegin(), named.cend(), [&](const LineColumn &c) { return c.column == name; });
-        if (it != named.cend())
-            p.lineColumns << *it;
-        else if (animals.fieldIndex(lines.fields[i].name) >= 0)
-            p.lineColumns << LineColumn{name, QStringLiteral("g.") + name, true};
-    }
-
-    p.eligibility = QStringLiteral("%1 = '' AND %2 = '' AND %3 <> 'I' AND %4 = 0 AND m.SH_SLUZBE = :sluzba "
-                                   "AND g.RASA = :rasa AND %5 = 0 AND %6 <> 1")
-                        .arg(text(QStringLiteral("g.HB")), text(QStringLiteral("g.RB")), text(QStringLiteral("g.STATUS")),
-                             number(QStringLiteral("g.FLAG2")), number(QStringLiteral("g.JUNICA")),
-                             number(QStringLiteral("v.NEAKTIVAN")));
-    p.linearEvaluated = QStringLiteral("COALESCE(g.DATUMLO, 0) <> 0");
-    p.firstCalver = QStringLiteral("(SELECT MIN(pc.PARITET) FROM {Promene} pc WHERE pc.IDG = g.IDG "
-                                   "AND pc.DATUM_T BETWEEN :od AND :do) = 1");
-
-    p.takeOverSet = {{QStringLiteral("HB"), QStringLiteral("c.HB")}, {QStringLiteral("DEOGME"), QStringLiteral("c.DEO")}};
-    p.takeOverCentral = QStringLiteral("COALESCE(c.HB, '') <> '' AND COALESCE(c.ODBIJEN, 0) = 0 AND COALESCE(c.DEO, '') <> '-'");
-    p.takeOverAnimal = QStringLiteral("COALESCE(a.HB, '') = ''");
-    p.supplementMark = QStringLiteral("FLAG3");
-    return p;
+    return common::requests::standardRequestProfile(dialect, ZAHTEVHBS::def(), GRLA::def());
 }
 
 } // namespace krave::herdbook

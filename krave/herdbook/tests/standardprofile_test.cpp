@@ -1,6 +1,5 @@
-// Krave's request profile and the cattle programs' standard profile on
-// Krave's tables state the same line, fill rules and take-over, so Krave's
-// profile can be the standard one.
+// Krave's request profile is the cattle programs' standard profile on Krave's
+// tables: the line, the fill rules and the take-over stay what Krave states.
 
 #include "common/requests/standardprofile.h"
 #include "krave/herdbook/requestprofile.h"
