@@ -96,7 +96,8 @@ QString replaceLike(const QString &sql, const QString &like, const QString &notL
 {
     const auto wordAt = [&sql](qsizetype i, QLatin1String word) {
         const auto isName = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
-        return sql.mid(i, word.size()).compare(word, Qt::CaseInsensitive) == 0 && (i == 0 || !isName(sql.at(i - 1)))
+        return QStringView(sql).mid(i, word.size()).compare(word, Qt::CaseInsensitive) == 0
+               && (i == 0 || !isName(sql.at(i - 1)))
                && (i + word.size() >= sql.size() || !isName(sql.at(i + word.size())));
     };
     QString out;
