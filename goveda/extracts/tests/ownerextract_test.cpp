@@ -170,7 +170,7 @@ TEST_P(GovedaOwnerExtractTest, ThePrintedExtractWithItsCountAndDate)
     for (qint32 signature : {core::dayNumber(2025, 9, 1), 0}) {
         const gx::ExtractKind &kind = *gx::extractKind(u"Ispis1Izvoda2"_s);
         const auto out = gx::ownerExtractLines(*shared, u"0001"_s, kind, false);
-        auto print = gx::ownerExtractReport(*shared, u"0001"_s, out, kind, signature);
+        auto print = gx::ownerExtractReport(out, kind, signature);
         report::TextRenderer text;
         ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
         const QString t = text.text();
