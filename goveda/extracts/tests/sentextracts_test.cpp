@@ -11,9 +11,12 @@
 #include "goveda/extracts/extractrun.h"
 #include "goveda/extracts/firstcalvers.h"
 #include "goveda/extracts/organisation.h"
+#include "goveda/extracts/procedures.h"
+#include "common/owners/ownerquery.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/EIIZVODKRAVE.h"
 #include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/Knjige.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/OOOSIFRE.h"
 #include "goveda_dict/tables/PRIPUST.h"
@@ -29,7 +32,13 @@
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "windowdriver.h"
+
+#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -81,7 +90,7 @@ protected:
         state->setSetting(u"NazivGOO"_s, u"Centar"_s);
         state->setSetting(u"MestoGOO"_s, u"Beograd"_s);
         core::Clock::setCurrent(&clock);
-        session = newSession();
+        session = std::shared_ptr<data::Session>(newSession().release());
         ASSERT_TRUE(session->connect());
         ASSERT_TRUE(session->access<EIIZVODKRAVE>().open());   // the central table, empty before any send
         datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) { s.SH_SLUZBE = 3; s.MATBROJ = u"ROO-3"_s; });
@@ -195,6 +204,35 @@ protected:
             *printed = text.text();
         return out;
     }
+    // Opens the list `name` (registered with the extracts, the period dialog confirmed) and hands it to `act`.
+    void openList(const QString &name, const std::function<void(ui::ListWindow &)> &act)
+    {
+        ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+        const QStringList before = registry.names();
+        registerExtractProcedures(registry);
+        registry.add(u"UnosPerioda"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                     [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = session;
+        bool acted = false;
+        uitest::callAndAct<ui::ListWindow>(name, [&](ui::ListWindow &w) {
+            act(w);
+            acted = true;
+        }, [&] { return registry.call(name, ui::RequestCode::None, caller, nullptr); });
+        EXPECT_TRUE(acted);
+        // What the test registered goes again.
+        for (const QString &p : registry.names())
+            if (!before.contains(p))
+                registry.remove(p);
+    }
+    static QStringList listed(ui::ListWindow &w)
+    {
+        QStringList out;
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            out << w.list()->view().value(w.list()->row(i)->values, 0, GRLA::F::IDG.index).toString().trimmed();
+        return out;
+    }
     gx::ExtractRun firstCalvers(const QString &procedure)
     {
         gx::ExtractRun r;
@@ -207,7 +245,7 @@ protected:
 
     std::unique_ptr<ui::ErrorManager> errors;
     std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<data::Session> session;
+    std::shared_ptr<data::Session> session;
     core::FixedClock clock{QDateTime(QDate(2025, 9, 1), QTime(9, 30, 15))};
 };
 
@@ -355,6 +393,67 @@ TEST_P(GovedaSentExtractsTest, ACancelOrAFailedRowSendsNone)
         EXPECT_EQ(out.message, u"Došlo je do greške prilikom slanja eIzvoda"_s);
     }
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIIZVODKRAVE}"_s), QStringList{u"0"_s});
+}
+
+TEST_P(GovedaSentExtractsTest, TheFirstCalversListHandsItsQueryToThePrints)
+{
+    ui::Period p = state->period();
+    p.from = kFrom;
+    p.to = kTo;
+    state->setPeriod(p);
+    datatest::insertRow<Knjige>(*session, [](Knjige &k) { k.KNJIGA = u"K1"_s; });
+    data::Statement book(*session, u"UPDATE {GRLA} SET KNJIGA = 'K1' WHERE IDG = 'F1'"_s);
+    ASSERT_TRUE(book.exec());
+    ui::MessageRecorder messages;
+    openList(u"IzvodZaPrvotelke"_s, [&](ui::ListWindow &w) {
+        EXPECT_EQ(listed(w), (QStringList{u"F1"_s, u"F6"_s}));
+        EXPECT_EQ(w.list()->total(u"UKUPNO"_s).toLongLong(), 2);
+        // The book tab: the animals without a book, then the chosen book's.
+        w.list()->setOrder(4);
+        EXPECT_EQ(listed(w), QStringList{u"F6"_s});
+        ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+        registry.add(u"BrowseKnjige"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                     [](const ui::ProcedureCall &call) {
+                         call.session->record<Knjige>().KNJIGA = u"K1"_s;
+                         return ui::ResponseCode::Completed;
+                     });
+        w.button(u"book"_s)->click();
+        EXPECT_EQ(listed(w), QStringList{u"F1"_s});
+        w.list()->setOrder(0);
+        // Both prints get the list's query.
+        ASSERT_TRUE(w.setQuery(u"VLA:IME = 'Jović Ana'"_s));
+        EXPECT_EQ(listed(w), QStringList{u"F6"_s});
+        for (const QString &print : {u"IspisIzvodaPrvotelki"_s, u"IspisIzvodaPrvoOOO"_s}) {
+            QString handed;
+            registry.remove(print);
+            registry.add(print, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [&handed](const ui::ProcedureCall &call) {
+                handed = common::takeListQuery(*call.session);
+                return ui::ResponseCode::Completed;
+            });
+            w.button(print == u"IspisIzvodaPrvotelki"_s ? u"extract"_s : u"extractOOO"_s)->click();
+            EXPECT_EQ(handed, u"VLA:IME = 'Jović Ana'"_s) << print.toStdString();
+        }
+    });
+    for (const ui::MessageRequest &m : messages.messages())
+        ADD_FAILURE() << m.text.toStdString();
+}
+
+TEST_P(GovedaSentExtractsTest, TheOrganisationsListShowsTheHerdBookAnimals)
+{
+    ui::MessageRecorder messages;
+    openList(u"BrowseIzvod"_s, [](ui::ListWindow &w) {
+        EXPECT_EQ(listed(w), (QStringList{u"F1"_s, u"F2"_s, u"F5"_s, u"M1"_s}));
+        EXPECT_EQ(w.list()->total(u"UKGRLA"_s).toLongLong(), 4);
+        for (const char *name : {"extract", "certificates", "extract300"})
+            EXPECT_TRUE(w.button(QString::fromLatin1(name))->isEnabled()) << name;
+    });
+    data::Statement none(*session, u"UPDATE {GRLA} SET FLAG2 = 1"_s);
+    ASSERT_TRUE(none.exec());
+    openList(u"BrowseIzvod"_s, [](ui::ListWindow &w) {
+        EXPECT_EQ(w.list()->rowCount(), 0);
+        for (const char *name : {"extract", "certificates", "extract300"})
+            EXPECT_FALSE(w.button(QString::fromLatin1(name))->isEnabled()) << name;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaSentExtractsTest, HB_ENGINES);
