@@ -294,6 +294,7 @@ TEST_P(GovedaSentExtractsTest, BothFirstCalverLayoutsAreSentWithCodeNine)
         // One extract per owner, each with its count and signatures.
         EXPECT_EQ(text.count(u"ЗА 1 ГРЛА ТОВНИХ РАСА ГОВЕДА"_s), 2);
         EXPECT_EQ(text.count(u"Регионална одгајивачка организација"_s), 2);
+        EXPECT_EQ(text.count(u"[drawing logo"_s), 2);
         for (const QString &shown : {u"B-1,Jupiter"_s, u"RB-7"_s, u"Jović Ana"_s, u"Bogatić"_s, u"Centar"_s})
             EXPECT_TRUE(text.contains(shown)) << shown.toStdString();
     }
