@@ -47,16 +47,18 @@ std::shared_ptr<const report::Row::Layout> printedLayout()
 struct Cell { const char16_t *field; const char16_t *picture; double dx; };
 struct Column { double x; QString heads[3]; Cell cells[3][3]; };
 
-QList<Column> columns(const ExtractPrintLayout &l)
+QList<Column> columns(const ExtractPrintLayout &l, bool firstPage = false)
 {
+    const QString animal = firstPage && !l.firstAnimalHeading.isEmpty() ? l.firstAnimalHeading : l.animalHeading;
+    const QString dam = firstPage && !l.firstDamHeading.isEmpty() ? l.firstDamHeading : l.damHeading;
     Column c[] = {
         {0, {u"Редни"_s, u"број"_s, {}}, {{}, {{u"MATBR", u"@n5", 0}}, {}}},
-        {14, {u"Име грла/тетовир број"_s, l.animalHeading, u"ИД број"_s},
+        {14, {u"Име грла/тетовир број"_s, animal, u"ИД број"_s},
          {{{u"IME_GRLA", u"@s20", 0}, {u"TETOVIR_GR", u"@s13", 30}}, {{u"HBRB", u"@s15", 0}, {u"DEOGME", u"@s1", 26}},
           {{u"IDG", u"@s14", 0}}}},
         {66, {u"Датум рођења"_s, u"Бр.рег. телади"_s, u"Ред.бр. смотра"_s},
          {{{u"DATUM", u"@D5", 0}}, {{u"REGISTAR", u"@s14", 0}}, {{u"RBNASMOTRI", u"@n6B", 0}}}},
-        {92, {u"Отац: ХБ,име"_s, l.damHeading, u"Ид број мајке"_s},
+        {92, {u"Отац: ХБ,име"_s, dam, u"Ид број мајке"_s},
          {{{u"BIK", nullptr, 0}}, {{u"TM", u"@s13", 0}, {u"HBMAJKE", u"@s20", 22}, {u"DEOMAJKE", u"@s1", 46}},
           {{u"IDMAJKE", u"@s14", 0}}}},
         {172, {u"Пол"_s, {}, {}}, {{}, {{u"POL", u"@s1", 0}}, {}}},
@@ -115,7 +117,7 @@ ExtractPrint::ExtractPrint(const QList<ex::ExtractLine> &lines, const QString &m
                  return u"ЗА "_s + core::Picture::cached(u"@n6b"_s).format(scope.value(u"UKGRLA"_s).toLongLong()).trimmed()
                         + u" "_s + animals;
              }).bold());
-    addHeadings(head, 33, cols);
+    addHeadings(head, 33, columns(layout, true));
 
     report::Band &detail = def.addBand(report::Band::detail(13));
     for (const Column &c : cols)

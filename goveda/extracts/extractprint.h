@@ -32,6 +32,9 @@ struct ExtractPrintLayout
     qint32 signatureDay = 0;                                   // after the main organisation's place; 0: blank
     QString animalHeading = QStringLiteral("Број и део у ГМЕ");
     QString damHeading = QStringLiteral("Мајка: тетовир број / број и део у ГМЕ");
+    // The first page's headings where they differ (empty: the same).
+    QString firstAnimalHeading = {};
+    QString firstDamHeading = {};
     int sireWidth = 50;                                        // the sire's text (`ExtractLine::sire`) is cut here
 };
 

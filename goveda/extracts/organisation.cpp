@@ -100,6 +100,8 @@ ExtractPrintLayout organisationExtractLayout(qint32 signatureDay)
     l.signatureDay = signatureDay;
     l.sireWidth = 35;
     l.damHeading = u"Мајка: тетовир број и ГМЕ број и део"_s;
+    l.firstAnimalHeading = u"Број краве у ГМЕ"_s;
+    l.firstDamHeading = u"Мајка: тетовир број и ХБ"_s;
     return l;
 }
 

@@ -332,6 +332,9 @@ TEST_P(GovedaSentExtractsTest, TheOrganisationsExtractAndItsLines)
     // One extract over all lines, the count of them all, the date after the main organisation's place.
     EXPECT_EQ(text.count(u"ЗА 4 ГРЛА ТОВНИХ РАСА ГОВЕДА"_s), 1);
     EXPECT_TRUE(text.contains(u"Beograd 01.09.2025"_s)) << text.toStdString();
+    // One page: the first page's headings only.
+    EXPECT_TRUE(text.contains(u"Број краве у ГМЕ"_s));
+    EXPECT_FALSE(text.contains(u"Број и део у ГМЕ"_s));
     EXPECT_EQ(rows(u"SELECT ID, DOPUNA, PARITET, POL, OZNAKA FROM {EIIZVODKRAVE} ORDER BY REDBR"_s),
               (QStringList{u"F1|0|0|Z|2025-09-01-093015"_s, u"F2|0|0|Z|2025-09-01-093015"_s, u"F5|0|0|Z|2025-09-01-093015"_s,
                            u"M1|0|0|M|2025-09-01-093015"_s}));
