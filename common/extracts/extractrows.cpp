@@ -183,27 +183,53 @@ QList<ExtractLine> extractLines(data::Session &session, const ExtractSelection &
     data::Result r;
     QList<ExtractLine> lines = readExtractLines(session, QStringLiteral("g.SH_VLASNIKA = :owner AND ") + filter, parameters, 0, &r);
     if (r && selection.bullMatings)
-        r = openAll(session, {"PRIPUST"});
-    if (r && selection.bullMatings) {
-        // A male has no calvings: his last natural mating stands in their place.
-        data::Statement s(session, QStringLiteral(
-            "SELECT g.IDG, g.POL, (SELECT MAX(p.DATUM) FROM {PRIPUST} p WHERE p.IDG = g.IDG AND p.DATUM >= 1) "
-            "FROM {GRLA} g WHERE g.SH_VLASNIKA = :owner AND g.POL = 'M'"));
-        s.bind(QStringLiteral("owner"), clip(selection.owner));
-        r = s.exec();
-        QHash<QString, qint32> matings;
-        while (r && s.next())
-            matings.insert(clip(s.value(0).toString()), s.value(2).toInt());
-        for (ExtractLine &l : lines) {
-            if (auto it = matings.constFind(l.id); it != matings.cend()) {
-                l.lastCalving = it.value();
-                l.lastInsemination = 0;
-            }
-        }
-    }
+        r = withBullMatings(session, lines, QStringLiteral("g.SH_VLASNIKA = :owner"),
+                            {{QStringLiteral("owner"), clip(selection.owner)}});
     if (error)
         *error = r;
     return lines;
+}
+
+data::Result withBullMatings(data::Session &session, QList<ExtractLine> &lines, const QString &where,
+                             const QVariantMap &parameters)
+{
+    data::Result r = openAll(session, {"GRLA", "PRIPUST"});
+    if (!r)
+        return r;
+    // A male has no calvings: his last natural mating stands in their place.
+    data::Statement s(session, QStringLiteral(
+        "SELECT g.IDG, (SELECT MAX(p.DATUM) FROM {PRIPUST} p WHERE p.IDG = g.IDG AND p.DATUM >= 1) "
+        "FROM {GRLA} g WHERE g.POL = 'M' AND (%1)").arg(where));
+    for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
+        s.bind(it.key(), it.value());
+    r = s.exec();
+    QHash<QString, qint32> matings;
+    while (r && s.next())
+        matings.insert(clip(s.value(0).toString()), s.value(1).toInt());
+    if (!r)
+        return r;
+    for (ExtractLine &l : lines) {
+        if (auto it = matings.constFind(l.id); it != matings.cend()) {
+            l.lastCalving = it.value();
+            l.lastInsemination = 0;
+            l.parity = 0;
+        }
+    }
+    return r;
+}
+
+data::Result fillFirstCalvers(data::Session &session, qint32 from, qint32 to)
+{
+    data::Result r = openAll(session, {"AINC", "GRLA", "Promene"});
+    if (!r)
+        return r;
+    data::Statement s(session, QStringLiteral(
+        "INSERT INTO {AINC} (REC_ID, R_STR, R_LONG, R_SHORT) SELECT g.IDG, '', 0, 1 FROM {GRLA} g "
+        "WHERE COALESCE(g.FLAG2, 0) = 0 AND COALESCE(g.STATUS, '') <> 'I' AND EXISTS (SELECT 1 FROM {Promene} p "
+        "WHERE p.IDG = g.IDG AND p.PARITET = 1 AND p.DATUM_T >= :od AND p.DATUM_T <= :do)"));
+    s.bind(QStringLiteral("od"), from);
+    s.bind(QStringLiteral("do"), to);
+    return s.execInTransaction();
 }
 
 QList<ExtractLine> sentLines(data::Session &session, const SentSelection &selection, data::Result *error)
@@ -372,7 +398,7 @@ ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> 
                 s.bind(QStringLiteral("hidadr"), h ? l.holdingAddress.left(50) : QString());
                 s.bind(QStringLiteral("hidmes"), h ? l.holdingPlace.left(50) : QString());
                 s.bind(QStringLiteral("adr"), h ? l.address.left(25) : QString());
-                s.bind(QStringLiteral("par"), h ? l.parity : 0);
+                s.bind(QStringLiteral("par"), h || options.parity ? l.parity : 0);
                 if (data::Result w = s.exec(); !w)
                     return w;
             }

@@ -62,6 +62,15 @@ struct ExtractSelection
 // The lines of the owner's animals in the order of short number and identifier.
 QList<ExtractLine> extractLines(data::Session &session, const ExtractSelection &selection, data::Result *error = nullptr);
 
+// A male's last natural mating (PRIPUST) in place of his last calving (his parity 0), for
+// the males of `lines` among the animals `where` (over g: GRLA) selects.
+data::Result withBullMatings(data::Session &session, QList<ExtractLine> &lines, const QString &where,
+                             const QVariantMap &parameters = {});
+
+// The first-calvers of a period into the work table AINC (named by the caller): every animal
+// neither culled nor left out with a calving of parity 1 from `from` to `to`, once, R_SHORT 1.
+data::Result fillFirstCalvers(data::Session &session, qint32 from, qint32 to);
+
 // The lines of the animals `where` (over g: GRLA, v: VLASNICI) selects, in the order of owner,
 // short number and identifier; calvings and inseminations up to `cutOff` (0: all).
 // `orderBy` over g replaces that order.
@@ -110,6 +119,7 @@ struct SendOptions
     bool holdingColumns = false;   // ID4, HID..., ADRESA, PARITET from the lines (else blank)
     bool sireKey = false;          // KLJUC_BIKA from the lines (else 0)
     int idLength = 13;             // the identifiers' length in the central table (ID, MAJKA_ID)
+    bool parity = false;           // PARITET from the lines without the holding columns
     // Further writes of the same transaction, given the mark (an order's code and counts).
     std::function<data::Result(const QString &mark)> alsoWrite;
 };

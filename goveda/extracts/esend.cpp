@@ -33,12 +33,13 @@ bool askToSend(data::Session &session, QWidget *parent)
                   == 1;
 }
 
-ex::ExtractSendOutcome sendLines(data::Session &session, const QList<ex::ExtractLine> &lines, int supplement)
+ex::ExtractSendOutcome sendLines(data::Session &session, const QList<ex::ExtractLine> &lines, int supplement, bool parity)
 {
     ui::AppState &state = ui::AppState::instance();
     ex::SendOptions options;
     options.supplement = supplement;
     options.idLength = 14;
+    options.parity = parity;
     return ex::sendExtract(session, lines,
                            {organisationSetting(u"MATICNIBROJ"_s), organisationSetting(u"NAZIVFIRME"_s),
                             organisationSetting(u"GODINA"_s).toInt()},

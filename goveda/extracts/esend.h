@@ -21,9 +21,10 @@ bool extractsMayBeSent(data::Session &session);
 bool askToSend(data::Session &session, QWidget *parent);
 
 // The lines sent with the supplement code (0: an extract, 9: first-calvers), the sex with
-// them; the organisation from the settings, the mark from the program's clock.
+// them (and with `parity` the parity of the last calving); the organisation from the
+// settings, the mark from the program's clock.
 common::extracts::ExtractSendOutcome sendLines(data::Session &session, const QList<common::extracts::ExtractLine> &lines,
-                                               int supplement);
+                                               int supplement, bool parity = false);
 
 // The message closing the print: `asked` is whether the user chose to send.
 QString closingMessage(bool asked, const common::extracts::ExtractSendOutcome &outcome);

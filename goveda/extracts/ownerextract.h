@@ -5,12 +5,11 @@
 // last natural mating in place of a calving, printed on the letterhead with
 // the count of the owner's animals in the title. Nothing is written.
 
-#include "common/extracts/extractrows.h"
+#include "extractprint.h"
 
 #include <memory>
 
 namespace data { class Session; }
-namespace report { class ViewReport; }
 namespace ui { class ProcedureRegistry; }
 
 namespace goveda::extracts {
@@ -37,9 +36,8 @@ QString registerText(const common::extracts::ExtractLine &line);
 QString sireText(const common::extracts::ExtractLine &line);
 
 // The printed extract of the owner's lines; `signatureDay` 0 leaves the date blank.
-std::unique_ptr<report::ViewReport> ownerExtractReport(data::Session &session, const QString &owner,
-                                                       const QList<common::extracts::ExtractLine> &lines,
-                                                       const ExtractKind &kind, qint32 signatureDay);
+std::unique_ptr<ExtractPrint> ownerExtractReport(const QList<common::extracts::ExtractLine> &lines, const ExtractKind &kind,
+                                                 qint32 signatureDay);
 
 void registerOwnerExtracts(ui::ProcedureRegistry &registry);
 

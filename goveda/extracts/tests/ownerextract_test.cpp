@@ -2,7 +2,8 @@
 // prefixes, dams in and out of the register, the sire's text, the last
 // calving or a bull's last mating, heifers, culled and marked animals),
 // "Sa RB brojem" keeping the herd kind, the supplement; the printed title
-// with the owner's count and the date line; the chooser of the herd kind.
+// with the owner's count, the logo and the main organisation's name and date
+// line; the chooser of the herd kind.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/extracts/ownerextract.h"
@@ -55,6 +56,7 @@ protected:
         state = std::make_unique<ui::AppState>();
         state->setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
         state->setSetting(u"MestoGOO"_s, u"Beograd"_s);
+        state->setSetting(u"NazivGOO"_s, u"Institut za stočarstvo"_s);
         ui::Period p = state->period();
         p.reportDate = core::dayNumber(2025, 9, 1);
         state->setPeriod(p);
@@ -170,7 +172,7 @@ TEST_P(GovedaOwnerExtractTest, ThePrintedExtractWithItsCountAndDate)
     for (qint32 signature : {core::dayNumber(2025, 9, 1), 0}) {
         const gx::ExtractKind &kind = *gx::extractKind(u"Ispis1Izvoda2"_s);
         const auto out = gx::ownerExtractLines(*shared, u"0001"_s, kind, false);
-        auto print = gx::ownerExtractReport(*shared, u"0001"_s, out, kind, signature);
+        auto print = gx::ownerExtractReport(out, kind, signature);
         report::TextRenderer text;
         ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
         const QString t = text.text();
@@ -179,6 +181,9 @@ TEST_P(GovedaOwnerExtractTest, ThePrintedExtractWithItsCountAndDate)
         for (const QString &shown : {u"HB123"_s, u"hb-5"_s, u"HB-81"_s, u"B-1,Jupiter,ID:RS100"_s, u"Petrović Marko"_s})
             EXPECT_TRUE(t.contains(shown)) << shown.toStdString();
         EXPECT_FALSE(t.contains(u"HB-82"_s));
+        // The letterhead's logo, the main organisation's name in the certification block.
+        EXPECT_EQ(t.count(u"[drawing logo"_s), 1);
+        EXPECT_TRUE(t.contains(u"Institut za stočarstvo"_s));
         EXPECT_EQ(t.contains(u"Beograd 01.09.2025"_s), signature != 0) << t.toStdString();
     }
 }

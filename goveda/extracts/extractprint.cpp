@@ -1,0 +1,167 @@
+#include "extractprint.h"
+
+#include "common/reproduction/cardforms.h"
+#include "platform/core/picture.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportdefinition.h"
+#include "platform/report/rowsource.h"
+#include "platform/report/valuescope.h"
+#include "platform/ui/appstate.h"
+
+#include <QtCore/QHash>
+
+using namespace Qt::StringLiterals;
+
+namespace goveda::extracts {
+
+namespace {
+
+namespace ex = common::extracts;
+using report::Item;
+
+QString letterhead(const QString &name)
+{
+    return ui::AppState::instance().setting(name).trimmed();
+}
+
+// The names of a printed line, in the order of its values.
+const QStringList kPrintedNames = {
+    u"EXTRACT"_s, u"UKGRLA"_s, u"MATBR"_s, u"IME_GRLA"_s, u"TETOVIR_GR"_s, u"HBRB"_s, u"DEOGME"_s, u"IDG"_s,
+    u"DATUM"_s, u"REGISTAR"_s, u"RBNASMOTRI"_s, u"BIK"_s, u"TM"_s, u"HBMAJKE"_s, u"DEOMAJKE"_s, u"IDMAJKE"_s,
+    u"POL"_s, u"DATUMTT"_s, u"RASA"_s, u"VLA:IME"_s, u"MES:NAZIV"_s};
+
+std::shared_ptr<const report::Row::Layout> printedLayout()
+{
+    static const std::shared_ptr<const report::Row::Layout> layout = [] {
+        auto names = std::make_shared<report::Row::Layout>();
+        for (int i = 0; i < kPrintedNames.size(); ++i)
+            names->insert(kPrintedNames[i], i);
+        return names;
+    }();
+    return layout;
+}
+
+// The columns: x, the three heading lines, the fields of the three detail lines (name, picture, dx).
+struct Cell { const char16_t *field; const char16_t *picture; double dx; };
+struct Column { double x; QString heads[3]; Cell cells[3][3]; };
+
+QList<Column> columns(const ExtractPrintLayout &l, bool firstPage = false)
+{
+    const QString animal = firstPage && !l.firstAnimalHeading.isEmpty() ? l.firstAnimalHeading : l.animalHeading;
+    const QString dam = firstPage && !l.firstDamHeading.isEmpty() ? l.firstDamHeading : l.damHeading;
+    Column c[] = {
+        {0, {u"Редни"_s, u"број"_s, {}}, {{}, {{u"MATBR", u"@n5", 0}}, {}}},
+        {14, {u"Име грла/тетовир број"_s, animal, u"ИД број"_s},
+         {{{u"IME_GRLA", u"@s20", 0}, {u"TETOVIR_GR", u"@s13", 30}}, {{u"HBRB", u"@s15", 0}, {u"DEOGME", u"@s1", 26}},
+          {{u"IDG", u"@s14", 0}}}},
+        {66, {u"Датум рођења"_s, u"Бр.рег. телади"_s, u"Ред.бр. смотра"_s},
+         {{{u"DATUM", u"@D5", 0}}, {{u"REGISTAR", u"@s14", 0}}, {{u"RBNASMOTRI", u"@n6B", 0}}}},
+        {92, {u"Отац: ХБ,име"_s, dam, u"Ид број мајке"_s},
+         {{{u"BIK", nullptr, 0}}, {{u"TM", u"@s13", 0}, {u"HBMAJKE", u"@s20", 22}, {u"DEOMAJKE", u"@s1", 46}},
+          {{u"IDMAJKE", u"@s14", 0}}}},
+        {172, {u"Пол"_s, {}, {}}, {{}, {{u"POL", u"@s1", 0}}, {}}},
+        {180, {u"Датум последњег"_s, u"телења краве /"_s, u"скока бика"_s}, {{}, {{u"DATUMTT", u"@d5b", 0}}, {}}},
+        {206, {u"Раса"_s, {}, {}}, {{}, {{u"RASA", u"@s25", 0}}, {}}},
+        {240, {u"Одгајивач-Власник"_s, {}, u"Место"_s}, {{{u"VLA:IME", u"@s25", 0}}, {}, {{u"MES:NAZIV", u"@s25", 0}}}},
+    };
+    return QList<Column>(std::begin(c), std::end(c));
+}
+
+void addHeadings(report::Band &band, double y, const QList<Column> &cols)
+{
+    for (const Column &c : cols)
+        for (int i = 0; i < 3; ++i)
+            if (!c.heads[i].isEmpty())
+                band.add(Item::text(c.x, y + 3.5 * i, c.heads[i]).points(6));
+    band.add(Item::line(0, y + 11, 285, y + 11));
+}
+
+} // namespace
+
+ExtractPrint::ExtractPrint(const QList<ex::ExtractLine> &lines, const QString &mark, const ExtractPrintLayout &layout)
+{
+    m_rows = std::make_unique<report::MemoryRowSource>();
+    QHash<QString, int> perOwner;
+    for (const ex::ExtractLine &l : lines)
+        ++perOwner[l.ownerCode];
+    for (const ex::ExtractLine &l : lines) {
+        const QString extract = layout.perOwner ? l.ownerCode : QString();
+        const int count = layout.perOwner ? perOwner.value(l.ownerCode) : int(lines.size());
+        m_rows->append(report::Row(printedLayout(),
+                                   QVariantList{extract, count, l.serial, l.name, l.tattoo, l.number, l.part, l.id, l.born,
+                                                l.calfRegister.left(14), l.showNumber, l.sire.left(layout.sireWidth),
+                                                l.damTattoo, l.damNumber, l.damPart, l.damId, l.sex, l.lastCalving,
+                                                l.breed, l.owner, l.place}));
+    }
+    m_definition = std::make_unique<report::ReportDefinition>(layout.name);
+    report::ReportDefinition &def = *m_definition;
+    def.page.orientation = QPageLayout::Landscape;
+    def.addGroup({.name = u"extract"_s, .fields = {u"EXTRACT"_s}, .pageBreakAfter = true, .restartPageNumbers = true});
+    const QList<Column> cols = columns(layout);
+    // The headings on the extract's further pages; its first page has them under the title.
+    report::Band &page = def.addBand(report::Band::pageHeader(13));
+    page.visibleWhen = [](const report::ValueScope &scope) { return scope.pageNumber() > 1; };
+    addHeadings(page, 0, cols);
+
+    report::Band &head = def.addBand(report::Band::groupHeader(u"extract"_s, 46));
+    head.add(Item::text(0, 0, letterhead(u"NAZIVFIRME"_s).left(45)).bold());
+    head.add(Item::text(0, 4, letterhead(u"ADRESA"_s).left(64)));
+    head.add(Item::text(0, 8, letterhead(u"MESTO"_s).left(64)));
+    head.add(Item::text(0, 12, letterhead(u"TELEFONI"_s).left(64)));
+    head.add(common::cards::logo(128, 0).size(24, 18));
+    head.add(Item::text(230, 0, u"ДАТУМ: "_s + core::Picture::cached(u"@d5"_s).format(ui::AppState::instance().period().reportDate)));
+    head.add(report::titleText(70, 20, layout.title));
+    head.add(Item::computed(70, 26, [animals = layout.animals](const report::ValueScope &scope) -> QVariant {
+                 return u"ЗА "_s + core::Picture::cached(u"@n6b"_s).format(scope.value(u"UKGRLA"_s).toLongLong()).trimmed()
+                        + u" "_s + animals;
+             }).bold());
+    addHeadings(head, 33, columns(layout, true));
+
+    report::Band &detail = def.addBand(report::Band::detail(13));
+    for (const Column &c : cols)
+        for (int i = 0; i < 3; ++i)
+            for (const Cell &cell : c.cells[i])
+                if (cell.field)
+                    detail.add(Item::field(c.x + cell.dx, 4 * i, QString::fromUtf16(cell.field),
+                                           cell.picture ? QString::fromUtf16(cell.picture) : QString())
+                                   .points(7));
+
+    report::Band &close = def.addBand(report::Band::groupFooter(u"extract"_s, 30));
+    close.add(Item::text(10, 4, u"Основна одгајивачка организација"_s));
+    close.add(Item::line(10, 18, 90, 18));
+    close.add(Item::text(10, 20, letterhead(u"NAZIVFIRME"_s).left(45)));
+    if (layout.threeSignatures) {
+        close.add(Item::text(100, 4, u"Регионална одгајивачка организација"_s));
+        close.add(Item::line(100, 18, 170, 18));
+    }
+    close.add(Item::text(180, 4, u"Главна одгајивачка организација"_s));
+    close.add(Item::line(180, 18, 260, 18));
+    close.add(Item::text(180, 20, letterhead(u"NazivGOO"_s)));
+    close.add(Item::text(180, 25, letterhead(u"MestoGOO"_s) + u" "_s
+                                      + (layout.signatureDay ? core::Picture::cached(u"@d6."_s).format(layout.signatureDay)
+                                                             : QString())));
+    report::Band &foot = def.addBand(report::Band::pageFooter(8));
+    foot.add(Item::text(0, 1, mark.left(30)).bold());
+    foot.add(Item::text(240, 1, u"Strana"_s));
+    foot.add(Item::pageNumber(255, 1));
+
+    m_processor = std::make_unique<report::RecordProcessor>(*m_rows);
+    m_controller = std::make_unique<report::ReportController>(def, *m_processor);
+    m_controller->setProgressTitle(u"Report GRLA"_s);
+    m_request = std::make_unique<report::ReportRequest>();
+}
+
+ExtractPrint::~ExtractPrint() = default;
+
+report::ReportOutcome ExtractPrint::runTo(report::PageSink &output)
+{
+    m_controller->setFixedOutput(&output);
+    m_controller->setCountsAsRunning(false);
+    const report::ReportOutcome outcome = m_controller->run(*m_request);
+    m_controller->setFixedOutput(nullptr);
+    return outcome;
+}
+
+} // namespace goveda::extracts

@@ -1,0 +1,64 @@
+#pragma once
+// Goveda's printed herd-book extract over computed lines: one extract per
+// owner (or one over all lines), each on pages numbered from 1 that begin with
+// the letterhead (the organisation, the logo, the date), the title with the
+// count of the extract's animals and the column headings, repeated at the top
+// of its further pages, and end with the certification block; the extract mark
+// stands in every page footer.
+
+#include "common/extracts/extractrows.h"
+
+#include <memory>
+
+namespace report {
+class MemoryRowSource;
+class PageSink;
+class RecordProcessor;
+class ReportController;
+struct ReportDefinition;
+struct ReportRequest;
+enum class ReportOutcome;
+} // namespace report
+
+namespace goveda::extracts {
+
+struct ExtractPrintLayout
+{
+    QString name;                                              // the procedure's name
+    QString title = QStringLiteral("ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ");
+    QString animals = QStringLiteral("ГРЛА ТОВНИХ РАСА ГОВЕДА");   // after "ЗА" and the count
+    bool perOwner = true;                                      // else one extract over all lines
+    bool threeSignatures = false;                              // the regional organisation signs too
+    qint32 signatureDay = 0;                                   // after the main organisation's place; 0: blank
+    QString animalHeading = QStringLiteral("Број и део у ГМЕ");
+    QString damHeading = QStringLiteral("Мајка: тетовир број / број и део у ГМЕ");
+    // The first page's headings where they differ (empty: the same).
+    QString firstAnimalHeading = {};
+    QString firstDamHeading = {};
+    int sireWidth = 50;                                        // the sire's text (`ExtractLine::sire`) is cut here
+};
+
+// The print of `lines` in their order; `mark` in the page footers.
+class ExtractPrint
+{
+public:
+    ExtractPrint(const QList<common::extracts::ExtractLine> &lines, const QString &mark, const ExtractPrintLayout &layout);
+    ~ExtractPrint();
+    ExtractPrint(const ExtractPrint &) = delete;
+    ExtractPrint &operator=(const ExtractPrint &) = delete;
+
+    report::ReportController &controller() { return *m_controller; }
+    report::ReportRequest &request() { return *m_request; }
+    const report::ReportDefinition &definition() const { return *m_definition; }
+    // Onto `output` without asking and without preview (tests, files).
+    report::ReportOutcome runTo(report::PageSink &output);
+
+private:
+    std::unique_ptr<report::MemoryRowSource> m_rows;
+    std::unique_ptr<report::RecordProcessor> m_processor;
+    std::unique_ptr<report::ReportDefinition> m_definition;
+    std::unique_ptr<report::ReportController> m_controller;
+    std::unique_ptr<report::ReportRequest> m_request;
+};
+
+} // namespace goveda::extracts

@@ -1,0 +1,102 @@
+#include "extractrun.h"
+
+#include "esend.h"
+
+#include "common/frame/copiesdialog.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportservices.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/printpreviewdialog.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
+
+using namespace Qt::StringLiterals;
+
+namespace goveda::extracts {
+
+namespace {
+
+namespace ex = common::extracts;
+
+// The output chosen before anything was sent, handed to the print that follows.
+class ChosenBefore : public report::OutputChooser
+{
+public:
+    explicit ChosenBefore(report::OutputChoice choice) : m_choice(std::move(choice)) {}
+    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return m_choice; }
+
+private:
+    report::OutputChoice m_choice;
+};
+
+void printChosen(ExtractPrint &print, const report::OutputChoice &choice, int copies, QWidget *parent)
+{
+    ui::AppState &state = ui::AppState::instance();
+    ChosenBefore chosen(choice);
+    reportui::PrintPreviewDialog preview(print.definition().name, nullptr, parent);
+    report::ReportController &c = print.controller();
+    c.setPrinter(&state.printer());
+    c.setOutputChooser(&chosen);
+    c.setPreview(&preview);
+    print.request().copies = qMax(1, copies);
+    reportui::ReportProgressWindow window(parent);
+    window.run(c, print.request());
+    c.setOutputChooser(nullptr);
+    c.setPreview(nullptr);
+}
+
+} // namespace
+
+ExtractRunOutcome runExtract(data::Session &s, const ExtractRun &run, QWidget *parent, report::OutputChooser *chooser,
+                             report::PageSink *output)
+{
+    ExtractRunOutcome out;
+    out.asked = askToSend(s, parent);
+    std::optional<report::OutputChoice> choice;
+    if (chooser) {
+        choice = chooser->chooseOutput(run.layout.name);
+    } else {
+        reportui::OutputTargetDialog target(&ui::AppState::instance().printer(), parent);
+        choice = target.chooseOutput(run.layout.name);
+    }
+    // A cancelled output sends nothing.
+    const bool sending = out.asked && choice;
+    if (choice) {
+        data::Result error;
+        const QList<ex::ExtractLine> lines = run.lines(&error);
+        if (!error) {
+            ui::MessageBox::show(error.text(), run.layout.name, ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
+            return out;
+        }
+        if (sending)
+            out.sent = sendLines(s, lines, run.supplement, run.parity);
+        ExtractPrint print(lines, sending ? out.sent.mark : QString(), run.layout);
+        if (output) {
+            print.request().copies = qMax(1, run.copies);
+            out.printed = print.runTo(*output) == report::ReportOutcome::Completed;
+        } else {
+            printChosen(print, *choice, run.copies, parent);
+            out.printed = true;
+        }
+    }
+    out.message = closingMessage(sending, out.sent);
+    ui::MessageBox::show(out.message, QString(),
+                         sending && !out.sent.sent ? ui::MessageIcon::Error : ui::MessageIcon::Information, u"&OK"_s, 1,
+                         false, parent);
+    return out;
+}
+
+ui::ResponseCode runExtractProcedure(const ui::ProcedureCall &call, ExtractRun run)
+{
+    ui::ProcedureRegistry &registry = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+    if (registry.call(u"IzborBrojaKopija"_s, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
+        return ui::ResponseCode::Cancelled;
+    run.copies = common::numberOfCopies();
+    runExtract(*call.session, run, call.caller);
+    return ui::ResponseCode::Completed;
+}
+
+} // namespace goveda::extracts
