@@ -48,3 +48,39 @@ QList<Extract300Row> build300(data::Session &session, const Extract300Period &pe
                               const std::function<void(int rows)> &progress = {});
 
 } // namespace common::extracts
+
+namespace report { class MemoryRowSource; struct ReportDefinition; }
+
+namespace common::extracts {
+
+// The extract 300 made by set statements straight into the program's work table
+// (label ZZIZVOD, named and open), writing the columns the program's table has:
+// the first part, the youngest herd-book animals (not culled, not heifers, not
+// left off the extracts) numbered from 1 up to the limit; the second part, the
+// cows whose last calving that counts (a dead calf, status "M", and the marks
+// "U" and "I" do not) fell in the period, numbered from `secondFrom`. An animal
+// is listed once. The numbers: "HB-" in the first part (the dam's "HB-" or
+// "RB-"), "HB:" in the second (the dam's as it stands).
+struct Extract300Rules
+{
+    // A male passes the first part with his last natural mating as his date.
+    bool bullMatings = true;
+    // The first part passes over a cow whose last calf is male; the second takes only those.
+    bool maleCalves = true;
+    int secondFrom = 301;
+};
+
+// The statements, in their order, with the placeholders of the program's labels;
+// bound values :limit, :from, :to.
+QStringList statements300(const Extract300Rules &rules, const data::Session &session);
+
+// Empties the work table and fills it; `rows`: how many it holds.
+data::Result fill300Table(data::Session &session, const Extract300Period &period, const Extract300Rules &rules,
+                          int *rows = nullptr);
+
+// The list IV: the work table's cows past row 300 that name a calf, by identifier,
+// numbered (RB, IDG, DATUMT, ID_TELETA); its layout with the organisation's name and place.
+data::Result subsidyRows(data::Session &session, report::MemoryRowSource &rows);
+report::ReportDefinition subsidyList(const QString &organisation, const QString &place);
+
+} // namespace common::extracts

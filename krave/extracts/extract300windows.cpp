@@ -113,40 +113,16 @@ private:
 
 ui::ResponseCode printSubsidy(const ui::ProcedureCall &call)
 {
-    using report::Item;
     report::MemoryRowSource rows;
-    data::Statement s(*call.session, u"SELECT IDG, DATUMT, ID_TELETA FROM {ZZIZVOD} WHERE RB > 300 "
-                                     "AND COALESCE(ID_TELETA, '') <> '' ORDER BY IDG"_s);
-    data::Result r = s.exec();
-    int number = 0;
-    while (r && s.next())
-        rows.append(report::Row{{u"RB"_s, ++number}, {u"IDG"_s, s.value(0)}, {u"DATUMT"_s, s.value(1)},
-                                {u"ID_TELETA"_s, s.value(2)}});
-    const ui::AppState &state = ui::AppState::instance();
-    report::ColumnReport c;
-    c.name = u"IzvodTov"_s;
-    c.headerHeight = 27;
-    c.header = {Item::text(0, 0, state.setting(u"NAZIVFIRME"_s).trimmed().left(64)),
-                Item::text(0, 4, state.setting(u"Mesto"_s).trimmed().left(64)),
-                Item::text(0, 15, u"IV. SPISAK GRLA ZA KOJE SE OSTVARUJE PRAVO NA PODSTICAJ ZA KRAVE ZA UZGOJ TELADI ZA TOV"_s)
-                    .bold(),
-                Item::box(0, 21, 194, 6), Item::line(21, 21, 21, 27), Item::line(77, 21, 77, 27),
-                Item::line(138, 21, 138, 27)};
-    c.titleY = 22;
-    c.detailHeight = 6;
-    c.columns = {{.title = u"RED.BR."_s, .field = u"RB"_s, .picture = u"@N6"_s, .x = 1, .width = 18},
-                 {.title = u"ID BROJ KRAVE"_s, .field = u"IDG"_s, .picture = u"@s13"_s, .x = 30},
-                 {.title = u"DATUM ROĐENJA/TELENJA"_s, .field = u"DATUMT"_s, .picture = u"@d5b"_s, .x = 98},
-                 {.title = u"ID BROJ TELETA"_s, .field = u"ID_TELETA"_s, .picture = u"@s13"_s, .x = 144}};
-    c.footer = report::pageNumberFooter(u"Page"_s);
-    const report::ReportDefinition def = c.definition();
-    report::RecordProcessor processor(rows);
-    report::ReportController controller(def, processor);
-    report::ReportRequest request;
-    if (!r) {
+    if (data::Result r = ex::subsidyRows(*call.session, rows); !r) {
         ui::MessageBox::show(r.text(), u"IzvodTov"_s, ui::MessageIcon::Error);
         return ui::ResponseCode::Cancelled;
     }
+    const ui::AppState &state = ui::AppState::instance();
+    const report::ReportDefinition def = ex::subsidyList(state.setting(u"NAZIVFIRME"_s), state.setting(u"Mesto"_s));
+    report::RecordProcessor processor(rows);
+    report::ReportController controller(def, processor);
+    report::ReportRequest request;
     return reportui::runReport(controller, request, call.caller);
 }
 
