@@ -323,6 +323,68 @@ data::Result fill300Table(data::Session &session, const Extract300Period &period
     return r;
 }
 
+QList<ExtractLine> extract300Lines(data::Session &session, data::Result *error)
+{
+    const data::TableDef *work = session.dictionary().table("ZZIZVOD");
+    const auto column = [work](const char *name, const QString &otherwise) {
+        return !work || work->fieldIndex(name) >= 0 ? u"z."_s + QLatin1String(name) : otherwise;
+    };
+    const bool ownerInTable = !work || work->fieldIndex("SH_VLASNIKA") >= 0;
+    const QString owner = ownerInTable ? u"z.SH_VLASNIKA"_s : u"g.SH_VLASNIKA"_s;
+    QList<ExtractLine> out;
+    data::Statement s(session, u"SELECT z.IDG, z.IME, z.TETOVIR_GR, z.HB, z.DEOGME, z.DATUM, z.REGISTAR, z.RBSMOTRA, "
+                               "z.OTAC, z.IME_BIKA, z.IDBIKA, z.TM, z.HBMAJKE, z.MDEOGME, z.IDM, z.DATUMT, %1, "
+                               "z.RASA, z.VLASNIK, %2, z.MESTO, %3, z.HID, z.HIDADRESA, z.HIDMESTO, "
+                               "%4, b.KLJUC, o.MATBROJ, %5 FROM {ZZIZVOD} z %6"
+                               "LEFT JOIN {BIKOVI} b ON b.HB = z.OTAC "
+                               "LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = %4 "
+                               "LEFT JOIN {MESTA} p ON p.SH_MESTA = v.SH_MESTA "
+                               "LEFT JOIN {Sluzbe} o ON o.SH_SLUZBE = p.SH_SLUZBE "
+                               "WHERE z.RB <= 300 ORDER BY z.DATUM, z.TETOVIR_GR, z.IDG"_s
+                                   .arg(column("DATUMO", u"0"_s), column("ADRESA", u"v.ADRESA"_s), column("BPG", u"v.BPG"_s),
+                                        owner, column("POL", u"''"_s),
+                                        ownerInTable ? QString() : u"LEFT JOIN {GRLA} g ON g.IDG = z.IDG "_s));
+    const data::Result r = s.exec();
+    if (error)
+        *error = r;
+    const auto t = [&s](int i) { return s.value(i).toString().trimmed(); };
+    while (r && s.next()) {
+        ExtractLine l;
+        l.id = t(0);
+        l.name = t(1);
+        l.tattoo = t(2);
+        l.number = t(3);
+        l.part = t(4);
+        l.born = s.value(5).toInt();
+        l.calfRegister = t(6);
+        l.showNumber = s.value(7).toInt();
+        l.sireNumber = l.sireCode = t(8);
+        l.sireName = t(9);
+        l.sireId = t(10);
+        l.sire = (t(8) + u","_s + t(9) + u",ID:"_s + t(10)).left(35);
+        l.damTattoo = t(11);
+        l.damNumber = t(12);
+        l.damPart = t(13);
+        l.damId = t(14);
+        l.lastCalving = s.value(15).toInt();
+        l.lastInsemination = s.value(16).toInt();
+        l.breed = t(17);
+        l.owner = t(18);
+        l.address = t(19);
+        l.place = t(20);
+        l.holding = t(21);
+        l.holdingId = t(22);
+        l.holdingAddress = t(23);
+        l.holdingPlace = t(24);
+        l.ownerCode = t(25);
+        l.sireKey = s.value(26).toInt();
+        l.office = t(27);
+        l.sex = t(28);
+        out << l;
+    }
+    return out;
+}
+
 data::Result subsidyRows(data::Session &session, report::MemoryRowSource &rows)
 {
     data::Statement s(session, u"SELECT IDG, DATUMT, ID_TELETA FROM {ZZIZVOD} WHERE RB > 300 "

@@ -49,6 +49,8 @@ QList<Extract300Row> build300(data::Session &session, const Extract300Period &pe
 
 } // namespace common::extracts
 
+#include "common/extracts/extractrows.h"
+
 namespace report { class MemoryRowSource; struct ReportDefinition; }
 
 namespace common::extracts {
@@ -77,6 +79,12 @@ QStringList statements300(const Extract300Rules &rules, const data::Session &ses
 // Empties the work table and fills it; `rows`: how many it holds.
 data::Result fill300Table(data::Session &session, const Extract300Period &period, const Extract300Rules &rules,
                           int *rows = nullptr);
+
+// The extract's lines: the work table's rows 1 to 300 by birth date and tattoo, with the
+// sire's central key, the owner's holding number and regional organisation; what the
+// program's table lacks (the owner, the holding number, the sex, the insemination) is read
+// from the register or left empty.
+QList<ExtractLine> extract300Lines(data::Session &session, data::Result *error = nullptr);
 
 // The list IV: the work table's cows past row 300 that name a calf, by identifier,
 // numbered (RB, IDG, DATUMT, ID_TELETA); its layout with the organisation's name and place.

@@ -169,52 +169,6 @@ data::Result fillExtract300(data::Session &session, qint32 from, qint32 to, int 
     return ex::fill300Table(session, {from, to}, ex::Extract300Rules{}, rows);
 }
 
-QList<ex::ExtractLine> extract300Lines(data::Session &session, data::Result *error)
-{
-    QList<ex::ExtractLine> out;
-    data::Statement s(session, u"SELECT z.IDG, z.IME, z.TETOVIR_GR, z.HB, z.DEOGME, z.DATUM, z.REGISTAR, z.RBSMOTRA, "
-                               "z.OTAC, z.IME_BIKA, z.IDBIKA, z.TM, z.HBMAJKE, z.MDEOGME, z.IDM, z.POL, z.DATUMT, "
-                               "z.RASA, z.VLASNIK, z.MESTO, v.BPG, o.MATBROJ, g.SH_VLASNIKA FROM {ZZIZVOD} z "
-                               "LEFT JOIN {GRLA} g ON g.IDG = z.IDG "
-                               "LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA "
-                               "LEFT JOIN {MESTA} p ON p.SH_MESTA = v.SH_MESTA "
-                               "LEFT JOIN {Sluzbe} o ON o.SH_SLUZBE = p.SH_SLUZBE "
-                               "WHERE z.RB <= 300 ORDER BY z.DATUM, z.TETOVIR_GR, z.IDG"_s);
-    const data::Result r = s.exec();
-    if (error)
-        *error = r;
-    const auto t = [&s](int i) { return s.value(i).toString().trimmed(); };
-    while (r && s.next()) {
-        ex::ExtractLine l;
-        l.id = t(0);
-        l.name = t(1);
-        l.tattoo = t(2);
-        l.number = t(3);
-        l.part = t(4);
-        l.born = s.value(5).toInt();
-        l.calfRegister = t(6);
-        l.showNumber = s.value(7).toInt();
-        l.sireNumber = l.sireCode = t(8);
-        l.sireName = t(9);
-        l.sireId = t(10);
-        l.sire = (t(8) + u","_s + t(9) + u",ID:"_s + t(10)).left(35);
-        l.damTattoo = t(11);
-        l.damNumber = t(12);
-        l.damPart = t(13);
-        l.damId = t(14);
-        l.sex = t(15);
-        l.lastCalving = s.value(16).toInt();
-        l.breed = t(17);
-        l.owner = t(18);
-        l.place = t(19);
-        l.holding = t(20);
-        l.office = t(21);
-        l.ownerCode = t(22);
-        out << l;
-    }
-    return out;
-}
-
 Extract300Print::Extract300Print(const QList<ex::ExtractLine> &lines, const QString &mark, qint32 signatureDay)
 {
     rows = std::make_unique<report::MemoryRowSource>();
@@ -293,7 +247,7 @@ void printExtract300(data::Session &session, report::OutputChooser &chooser, int
     const bool asked = askToSend(session, parent);
     const std::optional<report::OutputChoice> choice = chooser.chooseOutput(u"IspisIzvoda300"_s);
     data::Result r;
-    const QList<ex::ExtractLine> lines = extract300Lines(session, &r);
+    const QList<ex::ExtractLine> lines = ex::extract300Lines(session, &r);
     if (!r) {
         ui::MessageBox::show(r.text(), u"IspisIzvoda300"_s, ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
         return;

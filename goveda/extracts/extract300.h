@@ -19,12 +19,9 @@ namespace goveda::extracts {
 // The work table "#zzz_izvod300" named, made anew and filled for the period; how many rows.
 data::Result fillExtract300(data::Session &session, qint32 from, qint32 to, int *rows = nullptr);
 
-// The extract's lines: the work table's rows 1 to 300 by birth date and tattoo, with the
-// owner's holding number and regional organisation for the e-extract.
-QList<common::extracts::ExtractLine> extract300Lines(data::Session &session, data::Result *error = nullptr);
-
-// The printed extract over the lines, numbered; `mark` in every page footer, `signatureDay`
-// (0: blank) in the main organisation's place-and-date line.
+// The printed extract over the lines (common::extracts::extract300Lines), numbered;
+// `mark` in every page footer, `signatureDay` (0: blank) in the main organisation's
+// place-and-date line.
 struct Extract300Print
 {
     Extract300Print(const QList<common::extracts::ExtractLine> &lines, const QString &mark, qint32 signatureDay);

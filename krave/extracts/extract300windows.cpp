@@ -197,53 +197,7 @@ data::Result fill300(data::Session &session, const QList<ex::Extract300Row> &row
 
 QList<ex::ExtractLine> lines300(data::Session &session, data::Result *error)
 {
-    QList<ex::ExtractLine> out;
-    data::Statement s(session, u"SELECT z.IDG, z.IME, z.TETOVIR_GR, z.HB, z.DEOGME, z.DATUM, z.REGISTAR, z.RBSMOTRA, "
-                               "z.OTAC, z.IME_BIKA, z.IDBIKA, z.TM, z.HBMAJKE, z.MDEOGME, z.IDM, z.DATUMT, z.DATUMO, "
-                               "z.RASA, z.VLASNIK, z.ADRESA, z.MESTO, z.BPG, z.HID, z.HIDADRESA, z.HIDMESTO, "
-                               "z.SH_VLASNIKA, b.KLJUC, o.MATBROJ FROM {ZZIZVOD} z "
-                               "LEFT JOIN {BIKOVI} b ON b.HB = z.OTAC "
-                               "LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = z.SH_VLASNIKA "
-                               "LEFT JOIN {MESTA} p ON p.SH_MESTA = v.SH_MESTA "
-                               "LEFT JOIN {Sluzbe} o ON o.SH_SLUZBE = p.SH_SLUZBE "
-                               "WHERE z.RB <= 300 ORDER BY z.DATUM, z.TETOVIR_GR, z.IDG"_s);
-    const data::Result r = s.exec();
-    if (error)
-        *error = r;
-    const auto t = [&s](int i) { return s.value(i).toString().trimmed(); };
-    while (r && s.next()) {
-        ex::ExtractLine l;
-        l.id = t(0);
-        l.name = t(1);
-        l.tattoo = t(2);
-        l.number = t(3);
-        l.part = t(4);
-        l.born = s.value(5).toInt();
-        l.calfRegister = t(6);
-        l.showNumber = s.value(7).toInt();
-        l.sireNumber = t(8);
-        l.sireName = t(9);
-        l.sire = t(8) + u","_s + t(9) + u",ID:"_s + t(10);
-        l.damTattoo = t(11);
-        l.damNumber = t(12);
-        l.damPart = t(13);
-        l.damId = t(14);
-        l.lastCalving = s.value(15).toInt();
-        l.lastInsemination = s.value(16).toInt();
-        l.breed = t(17);
-        l.owner = t(18);
-        l.address = t(19);
-        l.place = t(20);
-        l.holding = t(21);
-        l.holdingId = t(22);
-        l.holdingAddress = t(23);
-        l.holdingPlace = t(24);
-        l.ownerCode = t(25);
-        l.sireKey = s.value(26).toInt();
-        l.office = t(27);
-        out << l;
-    }
-    return out;
+    return ex::extract300Lines(session, error);
 }
 
 void registerExtract300(ui::ProcedureRegistry &registry)

@@ -278,7 +278,7 @@ TEST_P(GovedaExtract300Test, ThePrintIsSentUnderTheMarkOfItsFooters)
     allowSending();
     ASSERT_TRUE(fill());
     data::Result r;
-    const QList<cx::ExtractLine> lines = gx::extract300Lines(*session, &r);
+    const QList<cx::ExtractLine> lines = cx::extract300Lines(*session, &r);
     ASSERT_TRUE(r) << r.text().toStdString();
     ASSERT_EQ(lines.size(), 300);
     // By birth date, the oldest first.
