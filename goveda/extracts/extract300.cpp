@@ -182,18 +182,18 @@ Extract300Print::Extract300Print(const QList<ex::ExtractLine> &lines, const QStr
     const struct { double x; const char16_t *lines[3]; } headings[] = {
         {0, {u"Редни", u"број", u""}},
         {14, {u"Име грла/тетовир број", u"Број и део у ГМЕ", u"ИД број"}},
-        {62, {u"Датум рођења", u"Бр.рег. телади", u"Ред.бр. смотра"}},
-        {92, {u"Отац: ХБ,име", u"Мајка: тетовир и број / број и део у ГМЕ", u"Ид број мајке"}},
+        {68, {u"Датум рођења", u"Бр.рег. телади", u"Ред.бр. смотра"}},
+        {94, {u"Отац: ХБ,име", u"Мајка: тетовир и број / број и део у ГМЕ", u"Ид број мајке"}},
         {166, {u"Пол", u"", u""}},
         {174, {u"Датум последњег", u"телења краве /", u"скока бика"}},
         {200, {u"Раса", u"", u""}},
         {236, {u"Одгајивач-Власник", u"", u"Место"}},
     };
     const struct { double x; int line; const char16_t *field, *picture; } fields[] = {
-        {0, 1, u"RB", u"@n6"}, {14, 0, u"IME", u"@s20"}, {42, 0, u"TETOVIR_GR", u"@s13"}, {14, 1, u"HB", u"@s20"},
-        {42, 1, u"DEOGME", u"@s1"}, {14, 2, u"IDG", u"@s14"}, {62, 0, u"DATUM", u"@D5"}, {62, 1, u"REGISTAR", u"@s20"},
-        {62, 2, u"RBSMOTRA", u"@n7B"}, {92, 0, u"BIK", u"@s35"}, {92, 1, u"TM", u"@s13"}, {114, 1, u"HBMAJKE", u"@s10"},
-        {134, 1, u"MDEOGME", u"@s1"}, {92, 2, u"IDM", u"@s14"}, {166, 1, u"POL", u"@s1"}, {174, 1, u"DATUMT", u"@d5b"},
+        {0, 1, u"RB", u"@n6"}, {14, 0, u"IME", u"@s20"}, {41, 0, u"TETOVIR_GR", u"@s13"}, {14, 1, u"HB", u"@s20"},
+        {42, 1, u"DEOGME", u"@s1"}, {14, 2, u"IDG", u"@s14"}, {68, 0, u"DATUM", u"@D5"}, {68, 1, u"REGISTAR", u"@s20"},
+        {68, 2, u"RBSMOTRA", u"@n7B"}, {94, 0, u"BIK", u"@s35"}, {94, 1, u"TM", u"@s13"}, {120, 1, u"HBMAJKE", u"@s10"},
+        {140, 1, u"MDEOGME", u"@s1"}, {94, 2, u"IDM", u"@s14"}, {166, 1, u"POL", u"@s1"}, {174, 1, u"DATUMT", u"@d5b"},
         {200, 1, u"RASA", u"@s25"}, {236, 0, u"VLASNIK", u"@s30"}, {236, 2, u"MESTO", u"@s30"},
     };
     report::Band &title = def.addBand(report::Band::reportHeader(46));
@@ -219,7 +219,7 @@ Extract300Print::Extract300Print(const QList<ex::ExtractLine> &lines, const QStr
     for (const auto &f : fields)
         detail.add(Item::field(f.x, 4 * f.line, QString::fromUtf16(f.field), QString::fromUtf16(f.picture)).points(7));
     detail.add(Item::box(41, 4, 4, 4));
-    detail.add(Item::box(133, 4, 4, 4));
+    detail.add(Item::box(139, 4, 4, 4));
     report::Band &close = def.addBand(report::Band::reportFooter(30));
     close.add(Item::text(10, 4, u"Основна одгајивачка организација"_s));
     close.add(Item::text(100, 4, u"Регионална одгајивачка организација"_s));
@@ -253,7 +253,7 @@ void printExtract300(data::Session &session, report::OutputChooser &chooser, int
         return;
     }
     // Sent before the pages are laid out, so that they carry the mark really sent.
-    const bool send = asked && choice;
+    const bool send = asked && choice && !lines.isEmpty();
     ex::ExtractSendOutcome sent;
     if (send)
         sent = sendLines(session, lines, 0);

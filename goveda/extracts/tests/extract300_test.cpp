@@ -7,6 +7,8 @@
 // its footers as 200-dpi page images, nothing sent on a cancel; the subsidy list.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
+#include "windowdriver.h"
+
 #include "goveda/extracts/extract300.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -28,7 +30,13 @@
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QPushButton>
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -362,6 +370,40 @@ TEST_P(GovedaExtract300Test, TheSubsidyListTakesTheSecondPartsCowsWithACalf)
                       + row.value(u"ID_TELETA"_s).toString().trimmed();
     // MARKI's calf has no identifier.
     EXPECT_EQ(listed, (QStringList{u"1|ATEND|T-END"_s, u"2|DEAD|T-DEAD"_s, u"3|MALE|T-MALE"_s}));
+}
+
+TEST_P(GovedaExtract300Test, TheWindowListsTheRowsBuiltForThePeriodAsked)
+{
+    QTemporaryDir folder;
+    ui::IniManager ini(folder.filePath(u"Goveda.INI"_s));
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    gx::registerExtract300(registry);
+    registry.remove(u"OdrediPeriod"_s);
+    registry.add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, [](const ui::ProcedureCall &) {
+        ui::Period p = ui::AppState::instance().period();
+        p.from = kFrom;
+        p.to = kTo;
+        ui::AppState::instance().setPeriod(p);
+        return ui::ResponseCode::Completed;
+    });
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    ui::ProcedureCall caller;
+    caller.name = u"BrowseIzvod"_s;
+    caller.session = shared;
+    QVariant counted;
+    bool printable = false;
+    uitest::callAndAct<ui::ListWindow>(
+        u"Izvod300"_s,
+        [&](ui::ListWindow &list) {
+            counted = list.list()->total(u"UKGRLA"_s);
+            printable = list.button(u"extract"_s)->isEnabled() && list.button(u"subsidy"_s)->isEnabled();
+        },
+        [&] { return registry.call(u"Izvod300"_s, ui::RequestCode::None, caller, nullptr); });
+    for (const char16_t *name : {u"OdrediPeriod", u"Izvod300", u"IspisIzvoda300", u"IzvodTov"})
+        registry.remove(QString::fromUtf16(name));
+    EXPECT_EQ(counted.toLongLong(), 304);
+    EXPECT_TRUE(printable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaExtract300Test, HB_ENGINES);
