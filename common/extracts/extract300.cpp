@@ -226,6 +226,8 @@ QStringList statements300(const Extract300Rules &rules, const data::Session &ses
         "CASE WHEN COALESCE(g.GODREG, 0) = 0 THEN '    ' ELSE %1 END || ' ' || %2 END"_s
             .arg(padded(u"g.GODREG"_s, 4, u'0'), padded(u"g.REGBR"_s, 5, u' '));
     const QString male = u"COALESCE(g.POL, '') = 'M'"_s;
+    // An animal without a birth date is the oldest on every engine.
+    const QString youngestFirst = u"ORDER BY COALESCE(g.DATUM, 0) DESC, g.IDG DESC"_s;
     QStringList out{u"DELETE FROM {ZZIZVOD}"_s};
     for (int part = 1; part <= 2; ++part) {
         const bool first = part == 1;
@@ -243,8 +245,8 @@ QStringList statements300(const Extract300Rules &rules, const data::Session &ses
         const QString bull = withMatings ? male : u"1 = 0"_s;
         // The columns of the work table and their values; a column the program's table lacks is left out.
         const QList<std::pair<const char *, QString>> columns{
-            {"RB", first ? u"ROW_NUMBER() OVER (ORDER BY g.DATUM DESC, g.IDG DESC)"_s
-                         : u"%1 + ROW_NUMBER() OVER (ORDER BY g.DATUM DESC, g.IDG DESC)"_s.arg(rules.secondFrom - 1)},
+            {"RB", first ? u"ROW_NUMBER() OVER (%1)"_s.arg(youngestFirst)
+                         : u"%1 + ROW_NUMBER() OVER (%2)"_s.arg(rules.secondFrom - 1).arg(youngestFirst)},
             {"IDG", u"g.IDG"_s}, {"IME", u"g.IME_GRLA"_s}, {"TETOVIR_GR", u"g.TETOVIR_GR"_s},
             {"HB", first ? prefixed(u"g.HB"_s, u"HB-"_s, {u"HB"_s, u"RB"_s}) : prefixed(u"g.HB"_s, u"HB:"_s, {u"RB"_s})},
             {"DEOGME", u"g.DEOGME"_s}, {"DATUM", u"g.DATUM"_s}, {"REGISTAR", register_}, {"RBSMOTRA", u"g.RBNASMOTRI"_s},
@@ -283,12 +285,12 @@ QStringList statements300(const Extract300Rules &rules, const data::Session &ses
                "LEFT JOIN {BIKOVI} b ON b.HB = g.OTAC LEFT JOIN {GRLA} m ON m.IDG = g.IDM "
                "LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA LEFT JOIN {MESTA} p ON p.SH_MESTA = v.SH_MESTA "
                "LEFT JOIN {HIDOVI} h ON h.SH_VLASNIKA = g.SH_VLASNIKA AND h.HID = g.HID "
-               "WHERE %5 ORDER BY g.DATUM DESC, g.IDG DESC%6"_s
+               "WHERE %5 %6%7"_s
                    .arg(names.join(u", "_s), values.join(u", "_s), lastCalving(!first),
                         withMatings
                             ? u"LEFT JOIN (SELECT IDG, MAX(DATUM) AS D FROM {PRIPUST} GROUP BY IDG) pm ON pm.IDG = g.IDG "_s
                             : QString(),
-                        where, first ? u" LIMIT :limit"_s : QString());
+                        where, youngestFirst, first ? u" LIMIT :limit"_s : QString());
     }
     return out;
 }
