@@ -50,6 +50,7 @@ QList<Extract300Row> build300(data::Session &session, const Extract300Period &pe
 } // namespace common::extracts
 
 #include "common/extracts/extractrows.h"
+#include "platform/ui/list/listdeclaration.h"
 
 namespace report { class MemoryRowSource; struct ReportDefinition; }
 
@@ -90,5 +91,32 @@ QList<ExtractLine> extract300Lines(data::Session &session, data::Result *error =
 // numbered (RB, IDG, DATUMT, ID_TELETA); its layout with the organisation's name and place.
 data::Result subsidyRows(data::Session &session, report::MemoryRowSource &rows);
 report::ReportDefinition subsidyList(const QString &organisation, const QString &place);
+
+// The list "IZVOD 300" over the program's work table `Z`: its two orders, columns, the
+// count of its rows, and the buttons of the extract and the subsidy list.
+template<class Z>
+void declare300List(ui::ListOf<Z> &d, const QString &idPicture)
+{
+    using F = typename Z::F;
+    d.title = QStringLiteral("IZVOD 300");
+    d.order(QStringLiteral("&1)IDG"), Z::Key::PO_IDG);
+    d.order(QStringLiteral("&2) DATUM"), Z::Key::PO_DATUMU);
+    d.column(QStringLiteral("IDG"), F::IDG, idPicture);
+    d.column(QStringLiteral("TETOVIR"), F::TETOVIR_GR, QStringLiteral("@s13"));
+    d.column(QStringLiteral("HB"), F::HB, QStringLiteral("@s20"));
+    d.column(QStringLiteral("RASA"), F::RASA, QStringLiteral("@s25"));
+    d.column(QStringLiteral("DATUM"), F::DATUM, QStringLiteral("@D5"));
+    d.column(QStringLiteral("BROJ REGISTAR"), F::REGISTAR, QStringLiteral("@s20"));
+    d.column(QStringLiteral("SMOTRA"), F::RBSMOTRA, QStringLiteral("@n7B"));
+    d.column(QStringLiteral("OTAC"), F::OTAC, QStringLiteral("@s15"));
+    d.column(QStringLiteral("ID MAJKE"), F::IDM, QStringLiteral("@s13"));
+    d.column(QStringLiteral("VLASNIK"), F::VLASNIK, QStringLiteral("@s30"));
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.total(QStringLiteral("UKGRLA"), ui::ListTotal::Count).caption = QStringLiteral("Grla:");
+    d.showTotals(QStringLiteral("@n-7"), QString(), false);
+    d.action({.name = QStringLiteral("extract"), .text = QStringLiteral("IZVOD"), .procedure = QStringLiteral("IspisIzvoda300")});
+    d.action({.name = QStringLiteral("subsidy"), .text = QStringLiteral("&PODSTICAJ TOV"), .procedure = QStringLiteral("IzvodTov")});
+}
 
 } // namespace common::extracts

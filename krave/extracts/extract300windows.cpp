@@ -50,22 +50,8 @@ protected:
     {
         using F = ZZIZVOD::F;
         ui::ListOf<ZZIZVOD> d;
-        d.title = u"IZVOD 300"_s;
         const auto sire = d.join<BIKOVI>(J::LeftOuter, {{F::OTAC, BIKOVI::F::HB}});
-        d.order(u"&1)IDG"_s, ZZIZVOD::Key::PO_IDG);
-        d.order(u"&2) DATUM"_s, ZZIZVOD::Key::PO_DATUMU);
-        d.column(u"IDG"_s, F::IDG, u"@s13"_s);
-        d.column(u"TETOVIR"_s, F::TETOVIR_GR, u"@s13"_s);
-        d.column(u"HB"_s, F::HB, u"@s20"_s);
-        d.column(u"RASA"_s, F::RASA, u"@s25"_s);
-        d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
-        d.column(u"BROJ REGISTAR"_s, F::REGISTAR, u"@s20"_s);
-        d.column(u"SMOTRA"_s, F::RBSMOTRA, u"@n7B"_s);
-        d.column(u"OTAC"_s, F::OTAC, u"@s15"_s);
-        d.column(u"ID MAJKE"_s, F::IDM, u"@s13"_s);
-        d.column(u"VLASNIK"_s, F::VLASNIK, u"@s30"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        ex::declare300List(d, u"@s13"_s);
         // A sire without a central key makes the row red.
         d.rowColours = [sire](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
@@ -73,14 +59,10 @@ protected:
                 c.text = c.selectedBackground = QColor(255, 0, 0);
             return c;
         };
-        d.total(u"UKGRLA"_s, ui::ListTotal::Count).caption = u"Grla:"_s;
-        d.showTotals(u"@n-7"_s, QString(), false);
         d.query(u"Izvod300"_s, {{u"RED.BR."_s, u"ZZI:RB"_s, u"@n-14"_s},
                                 {u"DEOGME"_s, u"UPPER(ZZI:DEOGME)"_s, u"@s1"_s},
                                 {u"RB SMOTRA"_s, u"ZZI:RBSMOTRA"_s, u"@n7B"_s},
                                 {u"RASA"_s, u"UPPER(ZZI:RASA)"_s, u"@s25"_s}});
-        d.action({.name = u"extract"_s, .text = u"IZVOD"_s, .procedure = u"IspisIzvoda300"_s});
-        d.action({.name = u"subsidy"_s, .text = u"&PODSTICAJ TOV"_s, .procedure = u"IzvodTov"_s});
         d.action({.name = u"certificates"_s, .text = u"MATIČNI LISTOVI"_s, .procedure = u"IspisMLooo300_pdf"_s});
         session()->setName(data::NameVar{ZZIZVOD::def().nameVariable}, kWorkTable);
         d.prepare(u"OdrediPeriod"_s, [this] { return build(); }, {&ZZIZVOD::def()});
