@@ -3,6 +3,7 @@
 #include "bookrename.h"
 #include "firstcalvers.h"
 #include "organisation.h"
+#include "extract300.h"
 #include "ownerextract.h"
 #include "registerbooks.h"
 
@@ -36,6 +37,7 @@ void registerExtractProcedures(ui::ProcedureRegistry &registry)
     extracts::registerOwnerExtracts(registry);
     extracts::registerFirstCalverExtracts(registry);
     extracts::registerOrganisationExtract(registry);
+    extracts::registerExtract300(registry);
     registry.add(u"UkloniOznakuIzbaci"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &clearLeftOff);
     // The menu names the supplement's batch "UkloniOznakuDopuna".
     for (const QString &name : {u"UkloniOznakuDopune"_s, u"UkloniOznakuDopuna"_s})

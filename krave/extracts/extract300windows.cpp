@@ -50,22 +50,8 @@ protected:
     {
         using F = ZZIZVOD::F;
         ui::ListOf<ZZIZVOD> d;
-        d.title = u"IZVOD 300"_s;
         const auto sire = d.join<BIKOVI>(J::LeftOuter, {{F::OTAC, BIKOVI::F::HB}});
-        d.order(u"&1)IDG"_s, ZZIZVOD::Key::PO_IDG);
-        d.order(u"&2) DATUM"_s, ZZIZVOD::Key::PO_DATUMU);
-        d.column(u"IDG"_s, F::IDG, u"@s13"_s);
-        d.column(u"TETOVIR"_s, F::TETOVIR_GR, u"@s13"_s);
-        d.column(u"HB"_s, F::HB, u"@s20"_s);
-        d.column(u"RASA"_s, F::RASA, u"@s25"_s);
-        d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
-        d.column(u"BROJ REGISTAR"_s, F::REGISTAR, u"@s20"_s);
-        d.column(u"SMOTRA"_s, F::RBSMOTRA, u"@n7B"_s);
-        d.column(u"OTAC"_s, F::OTAC, u"@s15"_s);
-        d.column(u"ID MAJKE"_s, F::IDM, u"@s13"_s);
-        d.column(u"VLASNIK"_s, F::VLASNIK, u"@s30"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        ex::declare300List(d, u"@s13"_s);
         // A sire without a central key makes the row red.
         d.rowColours = [sire](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
@@ -73,14 +59,10 @@ protected:
                 c.text = c.selectedBackground = QColor(255, 0, 0);
             return c;
         };
-        d.total(u"UKGRLA"_s, ui::ListTotal::Count).caption = u"Grla:"_s;
-        d.showTotals(u"@n-7"_s, QString(), false);
         d.query(u"Izvod300"_s, {{u"RED.BR."_s, u"ZZI:RB"_s, u"@n-14"_s},
                                 {u"DEOGME"_s, u"UPPER(ZZI:DEOGME)"_s, u"@s1"_s},
                                 {u"RB SMOTRA"_s, u"ZZI:RBSMOTRA"_s, u"@n7B"_s},
                                 {u"RASA"_s, u"UPPER(ZZI:RASA)"_s, u"@s25"_s}});
-        d.action({.name = u"extract"_s, .text = u"IZVOD"_s, .procedure = u"IspisIzvoda300"_s});
-        d.action({.name = u"subsidy"_s, .text = u"&PODSTICAJ TOV"_s, .procedure = u"IzvodTov"_s});
         d.action({.name = u"certificates"_s, .text = u"MATIČNI LISTOVI"_s, .procedure = u"IspisMLooo300_pdf"_s});
         session()->setName(data::NameVar{ZZIZVOD::def().nameVariable}, kWorkTable);
         d.prepare(u"OdrediPeriod"_s, [this] { return build(); }, {&ZZIZVOD::def()});
@@ -113,40 +95,16 @@ private:
 
 ui::ResponseCode printSubsidy(const ui::ProcedureCall &call)
 {
-    using report::Item;
     report::MemoryRowSource rows;
-    data::Statement s(*call.session, u"SELECT IDG, DATUMT, ID_TELETA FROM {ZZIZVOD} WHERE RB > 300 "
-                                     "AND COALESCE(ID_TELETA, '') <> '' ORDER BY IDG"_s);
-    data::Result r = s.exec();
-    int number = 0;
-    while (r && s.next())
-        rows.append(report::Row{{u"RB"_s, ++number}, {u"IDG"_s, s.value(0)}, {u"DATUMT"_s, s.value(1)},
-                                {u"ID_TELETA"_s, s.value(2)}});
-    const ui::AppState &state = ui::AppState::instance();
-    report::ColumnReport c;
-    c.name = u"IzvodTov"_s;
-    c.headerHeight = 27;
-    c.header = {Item::text(0, 0, state.setting(u"NAZIVFIRME"_s).trimmed().left(64)),
-                Item::text(0, 4, state.setting(u"Mesto"_s).trimmed().left(64)),
-                Item::text(0, 15, u"IV. SPISAK GRLA ZA KOJE SE OSTVARUJE PRAVO NA PODSTICAJ ZA KRAVE ZA UZGOJ TELADI ZA TOV"_s)
-                    .bold(),
-                Item::box(0, 21, 194, 6), Item::line(21, 21, 21, 27), Item::line(77, 21, 77, 27),
-                Item::line(138, 21, 138, 27)};
-    c.titleY = 22;
-    c.detailHeight = 6;
-    c.columns = {{.title = u"RED.BR."_s, .field = u"RB"_s, .picture = u"@N6"_s, .x = 1, .width = 18},
-                 {.title = u"ID BROJ KRAVE"_s, .field = u"IDG"_s, .picture = u"@s13"_s, .x = 30},
-                 {.title = u"DATUM ROĐENJA/TELENJA"_s, .field = u"DATUMT"_s, .picture = u"@d5b"_s, .x = 98},
-                 {.title = u"ID BROJ TELETA"_s, .field = u"ID_TELETA"_s, .picture = u"@s13"_s, .x = 144}};
-    c.footer = report::pageNumberFooter(u"Page"_s);
-    const report::ReportDefinition def = c.definition();
-    report::RecordProcessor processor(rows);
-    report::ReportController controller(def, processor);
-    report::ReportRequest request;
-    if (!r) {
+    if (data::Result r = ex::subsidyRows(*call.session, rows); !r) {
         ui::MessageBox::show(r.text(), u"IzvodTov"_s, ui::MessageIcon::Error);
         return ui::ResponseCode::Cancelled;
     }
+    const ui::AppState &state = ui::AppState::instance();
+    const report::ReportDefinition def = ex::subsidyList(state.setting(u"NAZIVFIRME"_s), state.setting(u"Mesto"_s));
+    report::RecordProcessor processor(rows);
+    report::ReportController controller(def, processor);
+    report::ReportRequest request;
     return reportui::runReport(controller, request, call.caller);
 }
 
@@ -221,53 +179,7 @@ data::Result fill300(data::Session &session, const QList<ex::Extract300Row> &row
 
 QList<ex::ExtractLine> lines300(data::Session &session, data::Result *error)
 {
-    QList<ex::ExtractLine> out;
-    data::Statement s(session, u"SELECT z.IDG, z.IME, z.TETOVIR_GR, z.HB, z.DEOGME, z.DATUM, z.REGISTAR, z.RBSMOTRA, "
-                               "z.OTAC, z.IME_BIKA, z.IDBIKA, z.TM, z.HBMAJKE, z.MDEOGME, z.IDM, z.DATUMT, z.DATUMO, "
-                               "z.RASA, z.VLASNIK, z.ADRESA, z.MESTO, z.BPG, z.HID, z.HIDADRESA, z.HIDMESTO, "
-                               "z.SH_VLASNIKA, b.KLJUC, o.MATBROJ FROM {ZZIZVOD} z "
-                               "LEFT JOIN {BIKOVI} b ON b.HB = z.OTAC "
-                               "LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = z.SH_VLASNIKA "
-                               "LEFT JOIN {MESTA} p ON p.SH_MESTA = v.SH_MESTA "
-                               "LEFT JOIN {Sluzbe} o ON o.SH_SLUZBE = p.SH_SLUZBE "
-                               "WHERE z.RB <= 300 ORDER BY z.DATUM, z.TETOVIR_GR, z.IDG"_s);
-    const data::Result r = s.exec();
-    if (error)
-        *error = r;
-    const auto t = [&s](int i) { return s.value(i).toString().trimmed(); };
-    while (r && s.next()) {
-        ex::ExtractLine l;
-        l.id = t(0);
-        l.name = t(1);
-        l.tattoo = t(2);
-        l.number = t(3);
-        l.part = t(4);
-        l.born = s.value(5).toInt();
-        l.calfRegister = t(6);
-        l.showNumber = s.value(7).toInt();
-        l.sireNumber = t(8);
-        l.sireName = t(9);
-        l.sire = t(8) + u","_s + t(9) + u",ID:"_s + t(10);
-        l.damTattoo = t(11);
-        l.damNumber = t(12);
-        l.damPart = t(13);
-        l.damId = t(14);
-        l.lastCalving = s.value(15).toInt();
-        l.lastInsemination = s.value(16).toInt();
-        l.breed = t(17);
-        l.owner = t(18);
-        l.address = t(19);
-        l.place = t(20);
-        l.holding = t(21);
-        l.holdingId = t(22);
-        l.holdingAddress = t(23);
-        l.holdingPlace = t(24);
-        l.ownerCode = t(25);
-        l.sireKey = s.value(26).toInt();
-        l.office = t(27);
-        out << l;
-    }
-    return out;
+    return ex::extract300Lines(session, error);
 }
 
 void registerExtract300(ui::ProcedureRegistry &registry)

@@ -1,0 +1,411 @@
+// Goveda's extract 300: of 302 candidates the 300 youngest in the first part
+// (a bull with his last mating; a cow whose last calf is male, one that never
+// calved, culled, heifers, left off or without a number never), the second
+// part from 301 (the last calving that counts: a dead calf and the marks
+// "U"/"I" passed over; male, in the period, bounds included), each animal
+// once; the printed lines and their values; the print sent under the mark in
+// its footers as 200-dpi page images, nothing sent on a cancel; the subsidy list.
+
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "windowdriver.h"
+
+#include "goveda/extracts/extract300.h"
+#include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/OOOSIFRE.h"
+#include "goveda_dict/tables/PRIPUST.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "common/extracts/extract300.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportservices.h"
+#include "platform/report/rowsource.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/tests/support/reportgolden.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QPushButton>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace goveda;
+namespace gx = goveda::extracts;
+namespace cx = common::extracts;
+
+const qint32 kTo = core::dayNumber(2025, 6, 30);
+const qint32 kFrom = core::dayNumber(2024, 7, 1);
+const qint32 kBorn = core::dayNumber(2022, 1, 1);
+
+struct Calving
+{
+    qint32 day;
+    QString sex;
+    int parity = 1;
+    QString status = {}, mark = {}, calf = {};
+};
+
+class FixedOutput : public report::OutputChooser
+{
+public:
+    explicit FixedOutput(std::optional<report::OutputChoice> choice) : m_choice(std::move(choice)) {}
+    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return m_choice; }
+
+private:
+    std::optional<report::OutputChoice> m_choice;
+};
+
+class GovedaExtract300Test : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setSetting(u"MATICNIBROJ"_s, u"0812"_s);
+        state->setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
+        state->setSetting(u"GODINA"_s, u"2025"_s);
+        state->setSetting(u"MestoGOO"_s, u"Beograd"_s);
+        state->setSetting(u"NazivGOO"_s, u"Poljoprivredni fakultet"_s);
+        core::Clock::setCurrent(&clock);
+        session = newSession();
+        ASSERT_TRUE(session->connect());
+        datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) { s.SH_SLUZBE = 2; s.MATBROJ = u"ROO2"_s; });
+        datatest::insertRow<MESTA>(*session, [](MESTA &m) { m.SH_MESTA = u"P1"_s; m.NAZIV = u"Bogatić"_s; m.SH_SLUZBE = 2; });
+        datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+            v.SH_VLASNIKA = u"0001"_s;
+            v.IME = u"Petrović Marko"_s;
+            v.SH_MESTA = u"P1"_s;
+            v.BPG = u"BPG1"_s;
+        });
+        datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) { b.HB = u"B-1"_s; b.IME_BIKA = u"Jupiter"_s; b.ID = u"RS100"_s; });
+        data::Transaction tx(*session);
+        // C001 youngest ... C300 oldest of the cows whose last calf is female.
+        for (int i = 1; i <= 300; ++i)
+            animal(u"C%1"_s.arg(i, 3, 10, QChar(u'0')), i, {{kTo - 100, u"Z"_s}});
+        animal(u"BULL"_s, 0, {}, [](GRLA &g) { g.POL = u"M"_s; });   // youngest of all
+        animal(u"OLD"_s, 400, {{kTo - 50, u"Z"_s, 2}});               // the 302nd candidate
+        // C001 would qualify for both parts: a male in the period, then a female marked "U".
+        calvings(u"C001"_s, {{kFrom + 10, u"M"_s, 1, {}, {}, u"T-C001"_s}, {kTo - 5, u"Z"_s, 2, {}, u"U"_s}});
+        // Young, never in the first part: last calf male; parity 0; culled, heifer, left off, no number.
+        animal(u"MALE"_s, 100, {{kFrom, u"M"_s, 1, {}, {}, u"T-MALE"_s}});
+        animal(u"PAR0"_s, 101, {{kTo - 10, u"Z"_s, 0}});
+        animal(u"CULLED"_s, 102, {{kTo - 10, u"M"_s}}, [](GRLA &g) { g.STATUS = u"I"_s; });
+        animal(u"HEIFER"_s, 103, {{kTo - 10, u"M"_s}}, [](GRLA &g) { g.JUNICA = 1; });
+        animal(u"FLAG2"_s, 104, {{kTo - 10, u"M"_s}}, [](GRLA &g) { g.FLAG2 = 1; });
+        animal(u"NOHB"_s, 105, {{kTo - 10, u"M"_s}}, [](GRLA &g) { g.HB = QString(); g.RB = u"R5"_s; });
+        animal(u"NEVER"_s, 106, {});
+        // Old: a male whose later dead calf (status "M") or calf marked "i" is passed over in the
+        // second part; a male at the period's end; a male before the period.
+        animal(u"DEAD"_s, 500, {{kFrom + 20, u"M"_s, 1, {}, {}, u"T-DEAD"_s}, {kTo - 1, u"Z"_s, 2, u"M"_s}});
+        animal(u"MARKI"_s, 501, {{kFrom + 30, u"M"_s}, {kTo - 2, u"M"_s, 2, {}, u"i"_s}});
+        animal(u"ATEND"_s, 502, {{kTo, u"M"_s, 3, {}, {}, u"T-END"_s}});
+        animal(u"BEFORE"_s, 503, {{kFrom - 1, u"M"_s}});
+        for (qint32 day : {kTo - 40, kTo - 20})
+            datatest::insertRow<PRIPUST>(*session, [&](PRIPUST &p) { p.IDG = u"BULL"_s; p.ID_KRAVE = u"C002"_s; p.DATUM = day; });
+        ASSERT_TRUE(tx.commit());
+    }
+    void TearDown() override
+    {
+        core::Clock::setCurrent(nullptr);
+        session.reset();
+        state.reset();
+        errors.reset();
+        EngineTest::TearDown();
+    }
+
+    void animal(const QString &id, int olderBy, const QList<Calving> &calved, const std::function<void(GRLA &)> &more = {})
+    {
+        datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
+            g.IDG = id;
+            g.IME_GRLA = u"Ime "_s + id;
+            g.TETOVIR_GR = u"T"_s + id;
+            g.SH_VLASNIKA = u"0001"_s;
+            g.HB = id.startsWith(u'C') ? QString::number(id.mid(1).toInt()) : u"X"_s + id;
+            g.DEOGME = u"A"_s;
+            g.DATUM = kBorn - olderBy;
+            g.POL = u"Z"_s;
+            g.OTAC = u"B-1"_s;
+            g.KNJIGA = u"K1"_s;
+            g.GODREG = 2021;
+            g.REGBR = 12;
+            g.RASA = u"Šarole"_s;
+            if (more)
+                more(g);
+        });
+        calvings(id, calved);
+    }
+    void calvings(const QString &id, const QList<Calving> &calved)
+    {
+        for (const Calving &c : calved)
+            datatest::insertRow<Promene>(*session, [&](Promene &p) {
+                p.RECID = u"%1-%2"_s.arg(id).arg(c.day);
+                p.IDG = id;
+                p.DATUM_T = c.day;
+                p.POL = c.sex;
+                p.PARITET = qint16(c.parity);
+                p.STATUS_T = c.status;
+                p.OZNAKA = c.mark;
+                p.ID_TELETA = c.calf;
+            });
+    }
+    QStringList rows(const QString &where)
+    {
+        data::Statement s(*session, u"SELECT RB, IDG, HB, HBMAJKE, MDEOGME, DATUMT, ID_TELETA, REGISTAR, IME_BIKA, VLASNIK, "
+                                    "MESTO, POL FROM {ZZIZVOD} WHERE "_s
+                                        + where + u" ORDER BY RB"_s);
+        QStringList out;
+        for (bool ok = bool(s.exec()); ok && s.next();) {
+            QStringList row;
+            for (int i = 0; i < 12; ++i)
+                row << s.value(i).toString().trimmed();
+            out << row.join(u'|');
+        }
+        return out;
+    }
+    QStringList sent()
+    {
+        data::Statement s(*session, u"SELECT OZNAKA, REDBR, ID, HB, DOPUNA, IDROO, IDVLASNIKA FROM {EIIZVODKRAVE} ORDER BY REDBR"_s);
+        QStringList out;
+        for (bool ok = bool(s.exec()); ok && s.next();)
+            out << QStringList{s.value(0).toString().trimmed(), s.value(1).toString(), s.value(2).toString().trimmed(),
+                               s.value(3).toString().trimmed(), s.value(4).toString(), s.value(5).toString().trimmed(),
+                               s.value(6).toString().trimmed()}
+                       .join(u'|');
+        return out;
+    }
+    bool fill(int *count = nullptr)
+    {
+        const data::Result r = gx::fillExtract300(*session, kFrom, kTo, count);
+        EXPECT_TRUE(r) << r.text().toStdString();
+        return bool(r);
+    }
+    void allowSending()
+    {
+        datatest::insertRow<OOOSIFRE>(*session, [](OOOSIFRE &o) { o.IDOOO = u"0812"_s; o.KRAVE_IZVOD = 1; });
+    }
+
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<data::Session> session;
+    core::FixedClock clock{QDateTime(QDate(2025, 9, 1), QTime(9, 30, 15))};
+};
+
+TEST_P(GovedaExtract300Test, TheYoungest300ThenTheMaleCalvesOfThePeriodFrom301)
+{
+    int count = 0;
+    ASSERT_TRUE(fill(&count));
+    const QString reg = u"K1 2021    12"_s;
+    const QStringList first = rows(u"RB <= 300"_s);
+    ASSERT_EQ(first.size(), 300);
+    // The bull first (youngest) with his last mating; the cows by age, C299 the last.
+    EXPECT_EQ(first[0], u"1|BULL|HB-XBULL|||%1||%2|Jupiter|Petrović Marko|Bogatić|M"_s.arg(kTo - 20).arg(reg));
+    EXPECT_EQ(first[1], u"2|C001|HB-1|||%1||%2|Jupiter|Petrović Marko|Bogatić|Z"_s.arg(kTo - 5).arg(reg));
+    EXPECT_EQ(first[299].section(u'|', 0, 1), u"300|C299"_s);
+    // The second part: the last counted calving male and in the period, youngest first;
+    // C001 (in the first part) is not listed again.
+    QStringList second;
+    for (const QString &r : rows(u"RB > 300"_s))
+        second << r.section(u'|', 0, 2) + u"|"_s + r.section(u'|', 5, 6);
+    EXPECT_EQ(second, (QStringList{u"301|MALE|HB:XMALE|%1|T-MALE"_s.arg(kFrom), u"302|DEAD|HB:XDEAD|%1|T-DEAD"_s.arg(kFrom + 20),
+                                   u"303|MARKI|HB:XMARKI|%1|"_s.arg(kFrom + 30), u"304|ATEND|HB:XATEND|%1|T-END"_s.arg(kTo)}));
+    EXPECT_EQ(count, 304);
+
+    // Fewer candidates than 300: the second part still starts at 301; a second build starts afresh.
+    // DEAD's last calving of all gave a female (its calf dead): now in the first part.
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {GRLA} SET FLAG2 = 1 WHERE IDG LIKE 'C%' AND IDG <> 'C001'"_s).exec());
+    ASSERT_TRUE(fill(&count));
+    QStringList numbers;
+    for (const QString &r : rows(u"1 = 1"_s))
+        numbers << r.section(u'|', 0, 1);
+    EXPECT_EQ(numbers, (QStringList{u"1|BULL"_s, u"2|C001"_s, u"3|OLD"_s, u"4|DEAD"_s, u"301|MALE"_s, u"302|MARKI"_s,
+                                    u"303|ATEND"_s}));
+}
+
+TEST_P(GovedaExtract300Test, NumbersOfTheAnimalAndItsDamInEachPart)
+{
+    data::Transaction tx(*session);
+    animal(u"DAM1"_s, 900, {}, [](GRLA &g) { g.HB = u"hb-5"_s; g.DEOGME = u"B"_s; g.FLAG2 = 1; });
+    animal(u"DAM2"_s, 901, {}, [](GRLA &g) { g.HB = QString(); g.RB = u"7"_s; g.FLAG2 = 1; });
+    animal(u"DAM3"_s, 902, {}, [](GRLA &g) { g.HB = QString(); g.RB = u"-"_s; g.FLAG2 = 1; });
+    const struct { const char16_t *id, *hb, *dam, *damNumber, *first, *firstDam, *second, *secondDam; } cases[] = {
+        {u"N1", u".", u"DAM1", u"", u"HB-.", u"hb-5|B", u"HB:.", u"hb-5|B"},
+        {u"N2", u"RB:3", u"DAM2", u"", u"RB:3", u"RB-7|", u"RB:3", u"|A"},
+        {u"N3", u"hb9", u"DAM3", u"", u"hb9", u"|", u"HB:hb9", u"|A"},
+        {u"N4", u"12", u"NEMA", u"", u"HB-12", u"|", u"HB:12", u"|"},
+        {u"N5", u"13", u"DAM1", u"M-77", u"HB-13", u"M-77|C", u"HB:13", u"M-77|C"},
+    };
+    int older = 0;
+    for (const auto &c : cases)
+        animal(QString::fromUtf16(c.id), -10 - ++older, {{kFrom + 1, u"Z"_s}}, [&](GRLA &g) {
+            g.HB = QString::fromUtf16(c.hb);
+            g.IDM = QString::fromUtf16(c.dam);
+            g.HBMAJKE = QString::fromUtf16(c.damNumber);
+            g.MDEOGME = u"C"_s;
+        });
+    ASSERT_TRUE(tx.commit());
+    // The first part takes them (younger than every other animal).
+    ASSERT_TRUE(fill());
+    for (const auto &c : cases) {
+        const QStringList r = rows(u"IDG = '%1'"_s.arg(QString::fromUtf16(c.id)));
+        ASSERT_EQ(r.size(), 1);
+        EXPECT_EQ(r[0].section(u'|', 2, 4), QString::fromUtf16(c.first) + u"|"_s + QString::fromUtf16(c.firstDam)) << r[0].toStdString();
+    }
+    // Made the second part's: their last calf male.
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {Promene} SET POL = 'M' WHERE IDG LIKE 'N%'"_s).exec());
+    ASSERT_TRUE(fill());
+    for (const auto &c : cases) {
+        const QStringList r = rows(u"IDG = '%1'"_s.arg(QString::fromUtf16(c.id)));
+        ASSERT_EQ(r.size(), 1);
+        EXPECT_GT(r[0].section(u'|', 0, 0).toInt(), 300);
+        EXPECT_EQ(r[0].section(u'|', 2, 4), QString::fromUtf16(c.second) + u"|"_s + QString::fromUtf16(c.secondDam)) << r[0].toStdString();
+    }
+}
+
+TEST_P(GovedaExtract300Test, ThePrintIsSentUnderTheMarkOfItsFooters)
+{
+    allowSending();
+    ASSERT_TRUE(fill());
+    data::Result r;
+    const QList<cx::ExtractLine> lines = cx::extract300Lines(*session, &r);
+    ASSERT_TRUE(r) << r.text().toStdString();
+    ASSERT_EQ(lines.size(), 300);
+    // By birth date, the oldest first.
+    EXPECT_EQ(lines.first().id, u"C299"_s);
+    EXPECT_EQ(lines.last().id, u"BULL"_s);
+    EXPECT_EQ(lines.last().sire, u"B-1,Jupiter,ID:RS100"_s);
+    EXPECT_EQ(lines.last().office, u"ROO2"_s);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"izvod300.pdf"_s);
+    {
+        FixedOutput pdf(report::OutputChoice{report::OutputChoice::Target::Pdf, file});
+        ui::MessageRecorder yes(1);
+        gx::printExtract300(*session, pdf, 1, nullptr);
+        ASSERT_EQ(yes.messages().size(), 2);
+        EXPECT_EQ(yes.messages()[1].text, u"Uspešno je poslan i eIzvod pod oznakom:2025-09-01-093015 Ukupno grla:300"_s);
+    }
+    const QStringList rows = sent();
+    ASSERT_EQ(rows.size(), 300);
+    EXPECT_EQ(rows.first(), u"2025-09-01-093015|1|C299|HB-299|0|ROO2|BPG1"_s);
+    EXPECT_EQ(rows.last(), u"2025-09-01-093015|300|BULL|HB-XBULL|0|ROO2|BPG1"_s);
+    // The PDF's pages are 200-dpi images, with no text.
+    ASSERT_TRUE(QFile::exists(file));
+    if (report::testing::toolAvailable(u"pdfimages"_s) && report::testing::toolAvailable(u"pdftotext"_s)) {
+        EXPECT_TRUE(report::testing::runTool(u"pdftotext"_s, {file, u"-"_s}).simplified().isEmpty());
+        const QStringList images = report::testing::runTool(u"pdfimages"_s, {u"-list"_s, file}).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_GT(images.size(), 2);
+        for (const QString &image : images.mid(2))
+            EXPECT_EQ(image.simplified().split(u' ').value(12), u"200"_s) << image.toStdString();
+    }
+
+    // The same lines as text: the count, the mark in the footer, the signature line.
+    gx::Extract300Print print(lines, u"2025-09-01-093015"_s, core::dayNumber(2025, 9, 1));
+    report::TextRenderer text;
+    print.controller->setFixedOutput(&text);
+    report::ReportRequest request;
+    ASSERT_EQ(print.controller->run(request), report::ReportOutcome::Completed);
+    const QString t = text.text();
+    for (const QString &shown : {u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s, u"ЗА 300 ГРЛА ГОВЕДА"_s, u"2025-09-01-093015"_s,
+                                 u"HB-XBULL"_s, u"B-1,Jupiter,ID:RS100"_s, u"Beograd 01.09.2025"_s,
+                                 u"Главна одгајивачка организација"_s})
+        EXPECT_TRUE(t.contains(shown)) << shown.toStdString();
+    EXPECT_FALSE(t.contains(u"HB:"_s));
+}
+
+TEST_P(GovedaExtract300Test, NothingIsSentOnACancelOrWithoutThePermission)
+{
+    ASSERT_TRUE(fill());
+    {
+        // No permission: no question, the extract printed, not sent.
+        QTemporaryDir dir;
+        FixedOutput pdf(report::OutputChoice{report::OutputChoice::Target::Pdf, dir.filePath(u"a.pdf"_s)});
+        ui::MessageRecorder messages(1);
+        gx::printExtract300(*session, pdf, 1, nullptr);
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages()[0].text, u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s);
+        EXPECT_TRUE(QFile::exists(dir.filePath(u"a.pdf"_s)));
+    }
+    allowSending();
+    {
+        // "Da", then the output choice cancelled.
+        FixedOutput none(std::nullopt);
+        ui::MessageRecorder yes(1);
+        gx::printExtract300(*session, none, 1, nullptr);
+        ASSERT_EQ(yes.messages().size(), 2);
+        EXPECT_EQ(yes.messages()[1].text, u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s);
+    }
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_P(GovedaExtract300Test, TheSubsidyListTakesTheSecondPartsCowsWithACalf)
+{
+    ASSERT_TRUE(fill());
+    report::MemoryRowSource source;
+    ASSERT_TRUE(cx::subsidyRows(*session, source));
+    QString error;
+    ASSERT_TRUE(source.open(&error));
+    QStringList listed;
+    for (report::Row row; source.next(row);)
+        listed << row.value(u"RB"_s).toString() + u"|"_s + row.value(u"IDG"_s).toString().trimmed() + u"|"_s
+                      + row.value(u"ID_TELETA"_s).toString().trimmed();
+    // MARKI's calf has no identifier.
+    EXPECT_EQ(listed, (QStringList{u"1|ATEND|T-END"_s, u"2|DEAD|T-DEAD"_s, u"3|MALE|T-MALE"_s}));
+}
+
+TEST_P(GovedaExtract300Test, TheWindowListsTheRowsBuiltForThePeriodAsked)
+{
+    QTemporaryDir folder;
+    ui::IniManager ini(folder.filePath(u"Goveda.INI"_s));
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    gx::registerExtract300(registry);
+    registry.remove(u"OdrediPeriod"_s);
+    registry.add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, [](const ui::ProcedureCall &) {
+        ui::Period p = ui::AppState::instance().period();
+        p.from = kFrom;
+        p.to = kTo;
+        ui::AppState::instance().setPeriod(p);
+        return ui::ResponseCode::Completed;
+    });
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    ui::ProcedureCall caller;
+    caller.name = u"BrowseIzvod"_s;
+    caller.session = shared;
+    QVariant counted;
+    bool printable = false;
+    uitest::callAndAct<ui::ListWindow>(
+        u"Izvod300"_s,
+        [&](ui::ListWindow &list) {
+            counted = list.list()->total(u"UKGRLA"_s);
+            printable = list.button(u"extract"_s)->isEnabled() && list.button(u"subsidy"_s)->isEnabled();
+        },
+        [&] { return registry.call(u"Izvod300"_s, ui::RequestCode::None, caller, nullptr); });
+    for (const char16_t *name : {u"OdrediPeriod", u"Izvod300", u"IspisIzvoda300", u"IzvodTov"})
+        registry.remove(QString::fromUtf16(name));
+    EXPECT_EQ(counted.toLongLong(), 304);
+    EXPECT_TRUE(printable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaExtract300Test, HB_ENGINES);
+
+} // namespace
