@@ -49,8 +49,8 @@ using namespace goveda;
 namespace gx = goveda::extracts;
 namespace cx = common::extracts;
 
-const qint32 kTo = core::dayNumber(2025, 6, 30);
-const qint32 kFrom = core::dayNumber(2024, 7, 1);
+const qint32 kPeriodTo = core::dayNumber(2025, 6, 30);
+const qint32 kPeriodFrom = core::dayNumber(2024, 7, 1);
 const qint32 kBorn = core::dayNumber(2022, 1, 1);
 
 struct Calving
@@ -101,26 +101,26 @@ protected:
         data::Transaction tx(*session);
         // C001 youngest ... C300 oldest of the cows whose last calf is female.
         for (int i = 1; i <= 300; ++i)
-            animal(u"C%1"_s.arg(i, 3, 10, QChar(u'0')), i, {{kTo - 100, u"Z"_s}});
+            animal(u"C%1"_s.arg(i, 3, 10, QChar(u'0')), i, {{kPeriodTo - 100, u"Z"_s}});
         animal(u"BULL"_s, 0, {}, [](GRLA &g) { g.POL = u"M"_s; });   // youngest of all
-        animal(u"OLD"_s, 400, {{kTo - 50, u"Z"_s, 2}});               // the 302nd candidate
+        animal(u"OLD"_s, 400, {{kPeriodTo - 50, u"Z"_s, 2}});               // the 302nd candidate
         // C001 would qualify for both parts: a male in the period, then a female marked "U".
-        calvings(u"C001"_s, {{kFrom + 10, u"M"_s, 1, {}, {}, u"T-C001"_s}, {kTo - 5, u"Z"_s, 2, {}, u"U"_s}});
+        calvings(u"C001"_s, {{kPeriodFrom + 10, u"M"_s, 1, {}, {}, u"T-C001"_s}, {kPeriodTo - 5, u"Z"_s, 2, {}, u"U"_s}});
         // Young, never in the first part: last calf male; parity 0; culled, heifer, left off, no number.
-        animal(u"MALE"_s, 100, {{kFrom, u"M"_s, 1, {}, {}, u"T-MALE"_s}});
-        animal(u"PAR0"_s, 101, {{kTo - 10, u"Z"_s, 0}});
-        animal(u"CULLED"_s, 102, {{kTo - 10, u"M"_s}}, [](GRLA &g) { g.STATUS = u"I"_s; });
-        animal(u"HEIFER"_s, 103, {{kTo - 10, u"M"_s}}, [](GRLA &g) { g.JUNICA = 1; });
-        animal(u"FLAG2"_s, 104, {{kTo - 10, u"M"_s}}, [](GRLA &g) { g.FLAG2 = 1; });
-        animal(u"NOHB"_s, 105, {{kTo - 10, u"M"_s}}, [](GRLA &g) { g.HB = QString(); g.RB = u"R5"_s; });
+        animal(u"MALE"_s, 100, {{kPeriodFrom, u"M"_s, 1, {}, {}, u"T-MALE"_s}});
+        animal(u"PAR0"_s, 101, {{kPeriodTo - 10, u"Z"_s, 0}});
+        animal(u"CULLED"_s, 102, {{kPeriodTo - 10, u"M"_s}}, [](GRLA &g) { g.STATUS = u"I"_s; });
+        animal(u"HEIFER"_s, 103, {{kPeriodTo - 10, u"M"_s}}, [](GRLA &g) { g.JUNICA = 1; });
+        animal(u"FLAG2"_s, 104, {{kPeriodTo - 10, u"M"_s}}, [](GRLA &g) { g.FLAG2 = 1; });
+        animal(u"NOHB"_s, 105, {{kPeriodTo - 10, u"M"_s}}, [](GRLA &g) { g.HB = QString(); g.RB = u"R5"_s; });
         animal(u"NEVER"_s, 106, {});
         // Old: a male whose later dead calf (status "M") or calf marked "i" is passed over in the
         // second part; a male at the period's end; a male before the period.
-        animal(u"DEAD"_s, 500, {{kFrom + 20, u"M"_s, 1, {}, {}, u"T-DEAD"_s}, {kTo - 1, u"Z"_s, 2, u"M"_s}});
-        animal(u"MARKI"_s, 501, {{kFrom + 30, u"M"_s}, {kTo - 2, u"M"_s, 2, {}, u"i"_s}});
-        animal(u"ATEND"_s, 502, {{kTo, u"M"_s, 3, {}, {}, u"T-END"_s}});
-        animal(u"BEFORE"_s, 503, {{kFrom - 1, u"M"_s}});
-        for (qint32 day : {kTo - 40, kTo - 20})
+        animal(u"DEAD"_s, 500, {{kPeriodFrom + 20, u"M"_s, 1, {}, {}, u"T-DEAD"_s}, {kPeriodTo - 1, u"Z"_s, 2, u"M"_s}});
+        animal(u"MARKI"_s, 501, {{kPeriodFrom + 30, u"M"_s}, {kPeriodTo - 2, u"M"_s, 2, {}, u"i"_s}});
+        animal(u"ATEND"_s, 502, {{kPeriodTo, u"M"_s, 3, {}, {}, u"T-END"_s}});
+        animal(u"BEFORE"_s, 503, {{kPeriodFrom - 1, u"M"_s}});
+        for (qint32 day : {kPeriodTo - 40, kPeriodTo - 20})
             datatest::insertRow<PRIPUST>(*session, [&](PRIPUST &p) { p.IDG = u"BULL"_s; p.ID_KRAVE = u"C002"_s; p.DATUM = day; });
         ASSERT_TRUE(tx.commit());
     }
@@ -195,7 +195,7 @@ protected:
     }
     bool fill(int *count = nullptr)
     {
-        const data::Result r = gx::fillExtract300(*session, kFrom, kTo, count);
+        const data::Result r = gx::fillExtract300(*session, kPeriodFrom, kPeriodTo, count);
         EXPECT_TRUE(r) << r.text().toStdString();
         return bool(r);
     }
@@ -218,16 +218,16 @@ TEST_P(GovedaExtract300Test, TheYoungest300ThenTheMaleCalvesOfThePeriodFrom301)
     const QStringList first = rows(u"RB <= 300"_s);
     ASSERT_EQ(first.size(), 300);
     // The bull first (youngest) with his last mating; the cows by age, C299 the last.
-    EXPECT_EQ(first[0], u"1|BULL|HB-XBULL|||%1||%2|Jupiter|Petrović Marko|Bogatić|M"_s.arg(kTo - 20).arg(reg));
-    EXPECT_EQ(first[1], u"2|C001|HB-1|||%1||%2|Jupiter|Petrović Marko|Bogatić|Z"_s.arg(kTo - 5).arg(reg));
+    EXPECT_EQ(first[0], u"1|BULL|HB-XBULL|||%1||%2|Jupiter|Petrović Marko|Bogatić|M"_s.arg(kPeriodTo - 20).arg(reg));
+    EXPECT_EQ(first[1], u"2|C001|HB-1|||%1||%2|Jupiter|Petrović Marko|Bogatić|Z"_s.arg(kPeriodTo - 5).arg(reg));
     EXPECT_EQ(first[299].section(u'|', 0, 1), u"300|C299"_s);
     // The second part: the last counted calving male and in the period, youngest first;
     // C001 (in the first part) is not listed again.
     QStringList second;
     for (const QString &r : rows(u"RB > 300"_s))
         second << r.section(u'|', 0, 2) + u"|"_s + r.section(u'|', 5, 6);
-    EXPECT_EQ(second, (QStringList{u"301|MALE|HB:XMALE|%1|T-MALE"_s.arg(kFrom), u"302|DEAD|HB:XDEAD|%1|T-DEAD"_s.arg(kFrom + 20),
-                                   u"303|MARKI|HB:XMARKI|%1|"_s.arg(kFrom + 30), u"304|ATEND|HB:XATEND|%1|T-END"_s.arg(kTo)}));
+    EXPECT_EQ(second, (QStringList{u"301|MALE|HB:XMALE|%1|T-MALE"_s.arg(kPeriodFrom), u"302|DEAD|HB:XDEAD|%1|T-DEAD"_s.arg(kPeriodFrom + 20),
+                                   u"303|MARKI|HB:XMARKI|%1|"_s.arg(kPeriodFrom + 30), u"304|ATEND|HB:XATEND|%1|T-END"_s.arg(kPeriodTo)}));
     EXPECT_EQ(count, 304);
 
     // Fewer candidates than 300: the second part still starts at 301; a second build starts afresh.
@@ -256,7 +256,7 @@ TEST_P(GovedaExtract300Test, NumbersOfTheAnimalAndItsDamInEachPart)
     };
     int older = 0;
     for (const auto &c : cases)
-        animal(QString::fromUtf16(c.id), -10 - ++older, {{kFrom + 1, u"Z"_s}}, [&](GRLA &g) {
+        animal(QString::fromUtf16(c.id), -10 - ++older, {{kPeriodFrom + 1, u"Z"_s}}, [&](GRLA &g) {
             g.HB = QString::fromUtf16(c.hb);
             g.IDM = QString::fromUtf16(c.dam);
             g.HBMAJKE = QString::fromUtf16(c.damNumber);
@@ -381,8 +381,8 @@ TEST_P(GovedaExtract300Test, TheWindowListsTheRowsBuiltForThePeriodAsked)
     registry.remove(u"OdrediPeriod"_s);
     registry.add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, [](const ui::ProcedureCall &) {
         ui::Period p = ui::AppState::instance().period();
-        p.from = kFrom;
-        p.to = kTo;
+        p.from = kPeriodFrom;
+        p.to = kPeriodTo;
         ui::AppState::instance().setPeriod(p);
         return ui::ResponseCode::Completed;
     });
