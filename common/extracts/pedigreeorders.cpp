@@ -323,13 +323,15 @@ data::Result deletePedigreeOrder(data::Session &session, quint32 order, int *ite
     lines.bind(u"o"_s, order);
     data::Statement head(session, sqlOf(u"DELETE FROM {HEAD} WHERE BROJ = :o"_s, t));
     head.bind(u"o"_s, order);
+    int deleted = 0;
     const data::Result r = data::Transaction::run(session, [&]() -> data::Result {
         if (data::Result d = lines.exec(); !d)
             return d;
+        deleted = lines.rowsAffected();
         return head.exec();
     });
     if (r)
-        *items = lines.rowsAffected();
+        *items = deleted;
     return r;
 }
 

@@ -1,0 +1,296 @@
+// Goveda's pedigree orders: the hand-over of an order's animals under the
+// code to the organisation named (rows column for column, replaced on a
+// second hand-over, the code shown and read back, a failure at each of the six
+// statements changing nothing, an order above 999,999 refused), the take-over
+// refusing a code handed to another organisation, the culling with the way
+// and reason chosen or the fallback, the item fill's calf and herd-book rules,
+// and an order deleted with its items.
+
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/pedigrees/pedigreeorders.h"
+#include "goveda/registry/herdchanges.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Osemen.h"
+#include "goveda_dict/tables/PEDN.h"
+#include "goveda_dict/tables/PEDS.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/VLASNICI.h"
+#include "goveda_dict/tables/YYGRLA.h"
+#include "goveda_dict/tables/YYOSEM.h"
+#include "goveda_dict/tables/YYPROMENE.h"
+
+#include "common/extracts/pedigreeorders.h"
+#include "common/extracts/pedigreetransfer.h"
+#include "common/registry/takeover.h"
+#include "common/registry/transfercode.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+
+#include <QtCore/QRegularExpression>
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+using namespace Qt::StringLiterals;
+namespace ex = common::extracts;
+
+namespace {
+
+const qint32 kDay = core::dayNumber(2025, 8, 1);
+
+class GovedaPedigreeOrderTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const data::TableDef *t : {&goveda::YYGRLA::def(), &goveda::YYOSEM::def(), &goveda::YYPROMENE::def(),
+                                        &goveda::Promene::def(), &goveda::Osemen::def(), &goveda::PEDN::def(),
+                                        &goveda::PEDS::def()})
+            ASSERT_TRUE(session->access(*t).open());
+        datatest::insertRow<goveda::Sluzbe>(*session, [](goveda::Sluzbe &s) { s.SH_SLUZBE = 1; s.NAZIV1 = u"ROO"_s; });
+        datatest::insertRow<goveda::MESTA>(*session, [](goveda::MESTA &m) { m.SH_MESTA = u"P1"_s; m.SH_SLUZBE = 1; });
+        for (const QString &code : {u"0001"_s, u"0002"_s})
+            datatest::insertRow<goveda::VLASNICI>(*session, [&](goveda::VLASNICI &v) {
+                v.SH_VLASNIKA = code;
+                v.SH_MESTA = u"P1"_s;
+                v.IME = u"Vlasnik "_s + code;
+            });
+        animal(u"S1"_s, [](goveda::GRLA &g) {
+            g.HB = u"H1"_s;
+            g.SIFRABOKSA = u"B7"_s;
+            g.HID = u"RS555"_s;
+        });
+        animal(u"S2"_s, [](goveda::GRLA &g) { g.SH_VLASNIKA = u"0002"_s; });   // sold meanwhile to another owner
+        animal(u"S3"_s);                                                       // not on the order
+        for (const QString &id : {u"S1"_s, u"S3"_s})
+            datatest::insertRow<goveda::Osemen>(*session, [&](goveda::Osemen &o) {
+                o.IDG = id;
+                o.DATUM_O = kDay - 200;
+                o.BIK_OS = u"B7"_s;
+                o.NALAZ = u"+"_s;
+            });
+        datatest::insertRow<goveda::Promene>(*session, [](goveda::Promene &p) {
+            p.RECID = u"E1"_s;
+            p.IDG = u"S1"_s;
+            p.DATUM_T = kDay - 300;
+        });
+        item(1, u"S1"_s, kDay);
+        item(2, u"S2"_s, kDay - 1);
+        datatest::insertRow<goveda::PEDN>(*session, [](goveda::PEDN &p) {
+            p.BROJ = 12;
+            p.DATUM = kDay;
+        });
+    }
+
+    void animal(const QString &id, const std::function<void(goveda::GRLA &)> &more = {})
+    {
+        datatest::insertRow<goveda::GRLA>(*session, [&](goveda::GRLA &g) {
+            g.IDG = id;
+            g.SH_VLASNIKA = u"0001"_s;
+            g.RASA = u"ANGUS"_s;
+            g.STATUS = u"Ž"_s;
+            if (more)
+                more(g);
+        });
+    }
+    void item(int number, const QString &id, qint32 sold)
+    {
+        datatest::insertRow<goveda::PEDS>(*session, [&](goveda::PEDS &p) {
+            p.BROJ = 12;
+            p.RB = quint16(number);
+            p.ID = id;
+            p.SH_ODG = u"0001"_s;
+            p.DATUM_PROD = sold;
+        });
+    }
+    // Each row's values without trailing blanks, joined with '|'.
+    QStringList rows(const QString &sql)
+    {
+        QStringList out;
+        for (const QString &row : DatabaseTest::rows(sql)) {
+            QStringList values = row.split(u'|');
+            for (QString &v : values)
+                v = v.trimmed();
+            out << values.join(u'|');
+        }
+        return out;
+    }
+    ex::PedigreeTransferOutcome handOver(int recipient, qint32 day = kDay)
+    {
+        return ex::transferPedigreeOrder(*session, {12, 7, recipient, day}, {}, goveda::pedigreeTransferTables());
+    }
+    QStringList snapshot()
+    {
+        QStringList out;
+        for (const char *t : {"YYGRLA", "YYOSEM", "YYPROMENE"})
+            out << rows(u"SELECT KOD, IDG FROM {%1} ORDER BY KOD, IDG"_s.arg(QLatin1String(t)));
+        out << rows(u"SELECT KOD, DATUMKODA FROM {PEDN}"_s);
+        return out;
+    }
+    QString sqlName(const QString &table)
+    {
+        data::Statement probe(*session, u"SELECT 1 FROM {%1}"_s.arg(table));
+        return QRegularExpression(u"FROM (.+)$"_s).match(probe.sql()).captured(1).trimmed();
+    }
+    // Every `what` (INSERT, DELETE) on `table` fails until unblocked.
+    void block(const QString &table, const QString &what)
+    {
+        const QString name = sqlName(table);
+        if (isPostgres()) {
+            ASSERT_TRUE(data::Statement(*session, u"CREATE OR REPLACE FUNCTION gp_block() RETURNS trigger LANGUAGE plpgsql "
+                                                  "AS $f$ BEGIN RAISE EXCEPTION 'blocked'; END $f$"_s).exec());
+            ASSERT_TRUE(data::Statement(*session, u"CREATE TRIGGER gp_block BEFORE %1 ON %2 FOR EACH ROW "
+                                                  "EXECUTE FUNCTION gp_block()"_s.arg(what, name)).exec());
+        } else {
+            ASSERT_TRUE(data::Statement(*session, u"CREATE TEMP TRIGGER gp_block BEFORE %1 ON %2 "
+                                                  "BEGIN SELECT RAISE(ABORT, 'blocked'); END"_s.arg(what, name)).exec());
+        }
+    }
+    void unblock(const QString &table)
+    {
+        ASSERT_TRUE(data::Statement(*session, isPostgres() ? u"DROP TRIGGER gp_block ON %1"_s.arg(sqlName(table))
+                                                           : u"DROP TRIGGER gp_block"_s).exec());
+    }
+    common::TakeOverRequest takeOver(int organisation, const QString &issued)
+    {
+        common::TakeOverRequest r;
+        r.transferCode = common::transferCodeOf(issued);
+        r.owner = u"0002"_s;
+        r.holding = u"RS9"_s;
+        r.organisation = organisation;
+        r.replaceExisting = [](const QString &) { return true; };
+        return r;
+    }
+};
+
+TEST_P(GovedaPedigreeOrderTest, TheHandOverSendsTheOrdersRowsUnderTheCodeForTheRecipient)
+{
+    ex::PedigreeTransferOutcome out = handOver(9);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    EXPECT_EQ(out.code, u"007000012"_s);
+    EXPECT_EQ(out.rows, (QList<int>{2, 1, 1}));
+    EXPECT_EQ(common::transferCodeOf(out.issued), u"007000012"_s);
+    EXPECT_EQ(rows(u"SELECT KOD, DATUMKODA FROM {PEDN}"_s), QStringList{u"%1|%2"_s.arg(out.issued).arg(kDay)});
+    EXPECT_EQ(rows(u"SELECT IDG, HB, SIFRABOKSA, HID, SH_VLASNIKA, KOD FROM {YYGRLA} ORDER BY IDG"_s),
+              (QStringList{u"S1|H1|.||0001|007000012/009"_s, u"S2||.||0002|007000012/009"_s}));
+    EXPECT_EQ(rows(u"SELECT IDG, BIK_OS, DATUM_O, NALAZ, KOD FROM {YYOSEM}"_s),
+              QStringList{u"S1|B7|%1|+|007000012/009"_s.arg(kDay - 200)});
+    EXPECT_EQ(rows(u"SELECT RECID, IDG, DATUM_T, KOD FROM {YYPROMENE}"_s),
+              QStringList{u"E1|S1|%1|007000012/009"_s.arg(kDay - 300)});
+
+    // Again, to another organisation: the rows of the code are replaced.
+    out = handOver(8);
+    ASSERT_TRUE(out.result);
+    EXPECT_EQ(rows(u"SELECT DISTINCT KOD FROM {YYGRLA}"_s), QStringList{u"007000012/008"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {YYOSEM}"_s), QStringList{u"1"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {YYPROMENE}"_s), QStringList{u"1"_s});
+}
+
+TEST_P(GovedaPedigreeOrderTest, OnlyTheNamedRecipientTakesTheAnimalsOver)
+{
+    const ex::PedigreeTransferOutcome out = handOver(9);
+    ASSERT_TRUE(out.result);
+    // The receiving side: the animals are not in its register yet.
+    for (const char *t : {"GRLA", "Osemen", "Promene"})
+        ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {%1}"_s.arg(QLatin1String(t))).exec());
+
+    const common::TakeOverResult refused = common::takeOverAnimals(*session, goveda::cattleTakeOver(), takeOver(8, out.issued));
+    EXPECT_FALSE(refused.result);
+    EXPECT_TRUE(refused.result.text().contains(u"nije namenjen ovoj organizaciji"_s)) << refused.result.text().toStdString();
+    EXPECT_EQ(refused.takenOver, 0);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA}"_s), QStringList{u"0"_s});
+
+    const common::TakeOverResult taken = common::takeOverAnimals(*session, goveda::cattleTakeOver(), takeOver(9, out.issued));
+    ASSERT_TRUE(taken.result) << taken.result.text().toStdString();
+    EXPECT_EQ(taken.underCode, 2);
+    EXPECT_EQ(taken.takenOver, 2);
+    EXPECT_EQ(rows(u"SELECT IDG, SH_VLASNIKA, HID FROM {GRLA} ORDER BY IDG"_s),
+              (QStringList{u"S1|0002|RS9"_s, u"S2|0002|RS9"_s}));
+    EXPECT_EQ(rows(u"SELECT IDG FROM {Osemen}"_s), QStringList{u"S1"_s});
+    EXPECT_EQ(rows(u"SELECT RECID FROM {Promene}"_s), QStringList{u"IN007000012E1"_s});
+}
+
+TEST_P(GovedaPedigreeOrderTest, AFailureAtAnyStepChangesNothing)
+{
+    ASSERT_TRUE(handOver(9, kDay - 1).result);
+    const QStringList before = snapshot();
+    struct Step { const char16_t *table; const char16_t *what; int step; };
+    for (const Step &s : {Step{u"YYGRLA", u"DELETE", 1}, Step{u"YYGRLA", u"INSERT", 2}, Step{u"YYOSEM", u"DELETE", 3},
+                          Step{u"YYOSEM", u"INSERT", 4}, Step{u"YYPROMENE", u"DELETE", 5},
+                          Step{u"YYPROMENE", u"INSERT", 6}}) {
+        const QString table = QString::fromUtf16(s.table);
+        block(table, QString::fromUtf16(s.what));
+        const ex::PedigreeTransferOutcome out = handOver(8);
+        unblock(table);
+        EXPECT_FALSE(out.result) << s.step;
+        EXPECT_EQ(out.failedStep, s.step);
+        EXPECT_EQ(snapshot(), before) << s.step;
+    }
+}
+
+TEST_P(GovedaPedigreeOrderTest, AnOrderAboveSixDigitsIsRefused)
+{
+    const ex::PedigreeTransferOutcome out =
+        ex::transferPedigreeOrder(*session, {1000000, 7, 9, kDay}, {}, goveda::pedigreeTransferTables());
+    EXPECT_FALSE(out.result);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {YYGRLA}"_s), QStringList{u"0"_s});
+}
+
+TEST_P(GovedaPedigreeOrderTest, CullingTakesTheWayAndReasonOrTheFallback)
+{
+    int culled = 0;
+    ASSERT_TRUE(ex::cullOrderAnimals(*session, 12, 3, u"Uginula"_s, &culled));
+    EXPECT_EQ(culled, 1);   // S2 is another owner's now
+    EXPECT_EQ(rows(u"SELECT IDG, STATUS, DATIM_IZLUCENJA, SIFRA_RIZL, NACINIZLUCENJA FROM {GRLA} ORDER BY IDG"_s),
+              (QStringList{u"S1|I|%1|3|Uginula"_s.arg(kDay), u"S2|Ž|0|0|"_s, u"S3|Ž|0|0|"_s}));
+
+    // The fallback when the window is closed: reason 0, "Prekid kontrole", each item's own sale date.
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {GRLA} SET SH_VLASNIKA = '0001', STATUS = 'Ž'"_s).exec());
+    ASSERT_TRUE(ex::cullOrderAnimals(*session, 12, 0, u"Prekid kontrole"_s, &culled));
+    EXPECT_EQ(culled, 2);
+    EXPECT_EQ(rows(u"SELECT IDG, DATIM_IZLUCENJA, SIFRA_RIZL, NACINIZLUCENJA FROM {GRLA} WHERE STATUS = 'I' ORDER BY IDG"_s),
+              (QStringList{u"S1|%1|0|Prekid kontrole"_s.arg(kDay), u"S2|%1|0|Prekid kontrole"_s.arg(kDay - 1)}));
+}
+
+TEST_P(GovedaPedigreeOrderTest, AnOrderGoesWithItsItems)
+{
+    EXPECT_EQ(ex::pedigreeItemCount(*session, 12), 2);
+    int items = 0;
+    ASSERT_TRUE(ex::deletePedigreeOrder(*session, 12, &items));
+    EXPECT_EQ(items, 2);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDS}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDN}"_s), QStringList{u"0"_s});
+    // A new order of that number starts empty.
+    EXPECT_EQ(ex::nextPedigreeOrder(*session), 1u);
+}
+
+TEST_P(GovedaPedigreeOrderTest, TheItemFormMakesAYoungHeiferACalf)
+{
+    struct Case { qint32 age; int heifer; const char16_t *category; };
+    for (const Case &c : {Case{182, 1, u"TELE"}, Case{183, 1, u"JUNICA"}, Case{100, 0, u"KRAVA"}}) {
+        ASSERT_TRUE(data::Statement(*session, u"UPDATE {GRLA} SET JUNICA = %1, DATUM = %2, HB = '', RB = 'R9' WHERE IDG = 'S3'"_s
+                                                  .arg(c.heifer).arg(kDay - c.age)).exec());
+        ex::PedigreeItem item;
+        bool found = false;
+        ASSERT_TRUE(ex::fillPedigreeItem(*session, u"S3"_s, {kDay, u"OOO"_s, true}, item, &found));
+        ASSERT_TRUE(found);
+        EXPECT_EQ(item.category, QString::fromUtf16(c.category)) << c.age;
+        EXPECT_EQ(item.herdBook, u"RB:R9"_s);
+    }
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaPedigreeOrderTest, HB_ENGINES);
