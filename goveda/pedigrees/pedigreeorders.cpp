@@ -1,4 +1,5 @@
 #include "pedigreeorders.h"
+#include "pedigreefile.h"
 #include "procedures.h"
 
 #include "common/extracts/pedigreeorderwindows.h"
@@ -228,6 +229,7 @@ void registerPedigreeProcedures(ui::ProcedureRegistry &registry)
     using ui::ProcedureKind;
     using ui::SessionUse;
     ex::registerPedigreeOrderWindows<GovedaPedigreeOrders>(registry);
+    registerOriginDataProcedures(registry);
     registry.add(u"IzluciPedigre"_s, ProcedureKind::Form, SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return (new CullingReason(call))->execute(); });
     registry.add(u"IspisPedigreNS"_s, ProcedureKind::Report, SessionUse::CallersSession, [](const ui::ProcedureCall &call) {
