@@ -21,15 +21,30 @@
 #include "goveda_dict/tables/YYOSEM.h"
 #include "goveda_dict/tables/YYPROMENE.h"
 
+#include "goveda/pedigrees/procedures.h"
+
+#include "common/extracts/pedigreeorderwindows.h"
 #include "common/extracts/pedigreeorders.h"
 #include "common/extracts/pedigreetransfer.h"
 #include "common/registry/takeover.h"
 #include "common/registry/transfercode.h"
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
+#include "windowdriver.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 
 #include <ostream>
 
@@ -291,6 +306,132 @@ TEST_P(GovedaPedigreeOrderTest, TheItemFormMakesAYoungHeiferACalf)
     }
 }
 
+// ---- the windows ----
+
+class GovedaPedigreeWindowTest : public GovedaPedigreeOrderTest
+{
+protected:
+    void SetUp() override
+    {
+        GovedaPedigreeOrderTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Goveda"_s);
+        state->setOrganisationNumber(7);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
+        ui::ProcedureRegistry mine;
+        goveda::registerPedigreeProcedures(mine);
+        names = mine.names();
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        goveda::registerPedigreeProcedures(ui::ProcedureRegistry::program());
+        forms = newSession();
+        ASSERT_TRUE(forms->connect());
+        forms->record<goveda::PEDN>().BROJ = 12;
+        ui::MessageBox::setResponder([this](const ui::MessageRequest &r) {
+            told << r.text;
+            return answers.value(r.caption, 1);
+        });
+        previousQuestion = ex::orderparts::recipientQuestion();
+        ex::orderparts::recipientQuestion() = [this](QWidget *) { return recipient; };
+    }
+    void TearDown() override
+    {
+        if (previousQuestion)
+            ex::orderparts::recipientQuestion() = previousQuestion;
+        ui::MessageBox::setResponder({});
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        forms.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        GovedaPedigreeOrderTest::TearDown();
+    }
+    ui::ResponseCode handOverActing(const std::function<void(ui::WindowController &)> &act)
+    {
+        return uitest::callAndAct<ui::WindowController>(u"IzluciPedigre"_s, act, [this] {
+            ui::ProcedureCall caller;
+            caller.name = u"Test"_s;
+            caller.session = forms;
+            return ui::ProcedureRegistry::program().call(u"IzvozGrlaPoNalogu"_s, ui::RequestCode::None, caller, nullptr);
+        });
+    }
+
+    core::FixedClock clock{QDateTime(QDate(2025, 8, 1), QTime(10, 0))};
+    core::ClockOverride clockOverride{clock};
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::shared_ptr<data::Session> forms;
+    QStringList names;
+    QStringList told;
+    QHash<QString, int> answers;
+    std::optional<int> recipient = 9;
+    std::function<std::optional<int>(QWidget *)> previousQuestion;
+};
+
+TEST_P(GovedaPedigreeWindowTest, TheHandOverTellsTheCodeAndCullsTheWayChosen)
+{
+    const ui::ResponseCode r = handOverActing([](ui::WindowController &w) {
+        w.window()->findChild<QRadioButton *>(u"Uginula"_s)->setChecked(true);
+        w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    EXPECT_EQ(r, ui::ResponseCode::Completed);
+    const QString issued = common::issuedCode(u"007000012"_s);
+    EXPECT_EQ(rows(u"SELECT KOD, DATUMKODA FROM {PEDN}"_s), QStringList{u"%1|%2"_s.arg(issued).arg(kDay)});
+    EXPECT_EQ(rows(u"SELECT DISTINCT KOD FROM {YYGRLA}"_s), QStringList{u"007000012/009"_s});
+    EXPECT_TRUE(told.contains(issued + u" Ovaj kod pošaljite drugoj OOO, koja želi da uveze podatke."_s)) << told.join(u" / "_s).toStdString();
+    EXPECT_TRUE(told.contains(u"Izlučeno grla: 1"_s)) << told.join(u" / "_s).toStdString();
+    EXPECT_EQ(rows(u"SELECT IDG, STATUS, SIFRA_RIZL, NACINIZLUCENJA FROM {GRLA} WHERE STATUS = 'I'"_s),
+              QStringList{u"S1|I|0|Uginula"_s});
+}
+
+TEST_P(GovedaPedigreeWindowTest, AClosedCullingWindowCullsTheUsualWayAndNoAnswerNothing)
+{
+    EXPECT_EQ(handOverActing({}), ui::ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT IDG, SIFRA_RIZL, NACINIZLUCENJA FROM {GRLA} WHERE STATUS = 'I'"_s),
+              QStringList{u"S1|0|Prekid kontrole"_s});
+
+    // "Ne": the code is stored again, nobody is culled.
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {GRLA} SET STATUS = 'Ž'"_s).exec());
+    answers.insert(u"IZLUČI GRLA"_s, 2);
+    EXPECT_EQ(handOverActing({}), ui::ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE STATUS = 'I'"_s), QStringList{u"0"_s});
+
+    // No recipient named: nothing is handed over.
+    ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {YYGRLA}"_s).exec());
+    recipient.reset();
+    EXPECT_EQ(handOverActing({}), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {YYGRLA}"_s), QStringList{u"0"_s});
+}
+
+TEST_P(GovedaPedigreeWindowTest, DeletingAnOrderAsksWithItsItemsAndTakesThem)
+{
+    const auto remove = [this] {
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = forms;
+        forms->record<goveda::PEDN>().BROJ = 12;
+        EXPECT_TRUE(forms->access<goveda::PEDN>().open());
+        EXPECT_TRUE(forms->access<goveda::PEDN>().fetch(goveda::PEDN::Key::PO_BROJU));
+        return ui::ProcedureRegistry::program().call(u"UpdatePEDN"_s, ui::RequestCode::Delete, caller, nullptr);
+    };
+    answers.insert(u"BRISANJE NALOGA"_s, 2);
+    remove();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDS}"_s), QStringList{u"2"_s});
+    EXPECT_TRUE(told.contains(u"Nalog 12 ima stavki: 2. Obrisati nalog zajedno sa stavkama?"_s));
+
+    answers.insert(u"BRISANJE NALOGA"_s, 1);
+    EXPECT_EQ(remove(), ui::ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDS}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDN}"_s), QStringList{u"0"_s});
+}
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaPedigreeOrderTest, HB_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaPedigreeWindowTest, HB_ENGINES);
