@@ -19,6 +19,23 @@ namespace common::extracts {
 
 enum class PedigreeRequest { Issue, OwnerChange };
 
+// The head of a program's order record (PEDN) as the requests print it.
+template<class Order>
+PedigreeOrderHead pedigreeOrderHeadOf(const Order &order)
+{
+    PedigreeOrderHead head;
+    head.number = order.BROJ;
+    head.day = order.DATUM;
+    head.animals = order.BROJGRLA;
+    head.breed = order.RASA;
+    head.invoiceName = order.NAZIV_FAK;
+    head.invoiceAddress = order.ADRESA_FAK;
+    head.invoiceTaxNumber = order.PIB_FAK;
+    head.deliveryName = order.NAZIV_PED;
+    head.deliveryAddress = order.ADRESA_PED;
+    return head;
+}
+
 struct PedigreeRequestPrint
 {
     // The items of `order` in the order of their numbers, under the

@@ -26,17 +26,7 @@ ui::ResponseCode printRequest(const ui::ProcedureCall &call, PedigreeRequest kin
 
 common::PedigreeOrderHead pedigreeOrderHead(const PEDN &order)
 {
-    common::PedigreeOrderHead head;
-    head.number = order.BROJ;
-    head.day = order.DATUM;
-    head.animals = order.BROJGRLA;
-    head.breed = order.RASA;
-    head.invoiceName = order.NAZIV_FAK;
-    head.invoiceAddress = order.ADRESA_FAK;
-    head.invoiceTaxNumber = order.PIB_FAK;
-    head.deliveryName = order.NAZIV_PED;
-    head.deliveryAddress = order.ADRESA_PED;
-    return head;
+    return common::extracts::pedigreeOrderHeadOf(order);
 }
 
 PedigreeRequestPrint::PedigreeRequestPrint(data::Session &session, const PEDN &order, PedigreeRequest kind, QString *error)
