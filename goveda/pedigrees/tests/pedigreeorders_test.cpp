@@ -25,6 +25,7 @@
 
 #include "common/extracts/pedigreeorderwindows.h"
 #include "common/extracts/pedigreeorders.h"
+#include "common/extracts/pedigreeprints.h"
 #include "common/extracts/pedigreetransfer.h"
 #include "common/registry/takeover.h"
 #include "common/registry/transfercode.h"
@@ -32,6 +33,8 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formwindow.h"
@@ -306,6 +309,84 @@ TEST_P(GovedaPedigreeOrderTest, TheItemFormMakesAYoungHeiferACalf)
     }
 }
 
+TEST_P(GovedaPedigreeOrderTest, OrdersAndItemsAreNumberedFromTheHighest)
+{
+    EXPECT_EQ(ex::nextPedigreeOrder(*session), 13u);
+    EXPECT_TRUE(ex::pedigreeOrderExists(*session, 12));
+    EXPECT_FALSE(ex::pedigreeOrderExists(*session, 13));
+    EXPECT_EQ(ex::nextPedigreeItem(*session, 12), 3);
+    EXPECT_EQ(ex::nextPedigreeItem(*session, 40), 1);   // whatever the other orders hold
+    EXPECT_TRUE(ex::pedigreeItemExists(*session, 12, 2));
+
+    // Another workstation took the number meanwhile: the second row of that number is refused.
+    std::unique_ptr<data::Session> other = newSession();
+    ASSERT_TRUE(other->connect());
+    ASSERT_TRUE(datatest::insertRow<goveda::PEDN>(*other, [](goveda::PEDN &p) { p.BROJ = 13; }));
+    EXPECT_FALSE(data::Statement(*session, u"INSERT INTO {PEDN} (BROJ) VALUES (13)"_s).exec());
+    EXPECT_EQ(ex::nextPedigreeOrder(*session), 14u);
+}
+
+TEST_P(GovedaPedigreeOrderTest, AnOwnersAnimalsAreTakenOntoANewOrder)
+{
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {GRLA} SET TETOVIR_GR = 'T' || IDG"_s).exec());
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {GRLA} SET STATUS = 'I' WHERE IDG = 'S3'"_s).exec());
+    animal(u"S0"_s, [](goveda::GRLA &g) { g.TETOVIR_GR = u"TZ9"_s; });   // after TS1 by ear tag
+    datatest::insertRow<goveda::PEDN>(*session, [](goveda::PEDN &p) { p.BROJ = 20; p.DATUM = kDay; });
+    int added = 0;
+    const ex::PedigreeTakeOver takeOver{20, u"0001"_s, u"Kupac"_s, u"Glavna 2"_s, u"Ruma"_s, {kDay, u"OOO"_s}};
+    ASSERT_TRUE(ex::takeOverOwnerAnimals(*session, takeOver, &added));
+    EXPECT_EQ(added, 2);   // S3 is culled, S2 another owner's
+    EXPECT_EQ(rows(u"SELECT RB, ID, NAZIV_V, MESTO_V, DATUM_PROD, SH_ODG FROM {PEDS} WHERE BROJ = 20 ORDER BY RB"_s),
+              (QStringList{u"1|S1|Kupac|Ruma|%1|0001"_s.arg(kDay), u"2|S0|Kupac|Ruma|%1|0001"_s.arg(kDay)}));
+    EXPECT_EQ(rows(u"SELECT BROJGRLA FROM {PEDN} WHERE BROJ = 20"_s), QStringList{u"2"_s});
+}
+
+TEST_P(GovedaPedigreeOrderTest, TheItemFormTakesTheLastGoodInseminationSinceTheCalving)
+{
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {GRLA} SET DATUM_T = %1 WHERE IDG = 'S1'"_s.arg(kDay - 150)).exec());
+    struct Ins { qint32 day; const char16_t *finding; };
+    for (const Ins &i : {Ins{kDay - 120, u"+"}, Ins{kDay - 60, u"neg"}, Ins{kDay - 30, u"-"}, Ins{kDay + 5, u"+"}})
+        datatest::insertRow<goveda::Osemen>(*session, [&](goveda::Osemen &o) {
+            o.IDG = u"S1"_s;
+            o.DATUM_O = i.day;
+            o.BIK_OS = u"B8"_s;
+            o.NALAZ = QString::fromUtf16(i.finding);
+        });
+    ex::PedigreeItem item;
+    bool found = false;
+    ASSERT_TRUE(ex::fillPedigreeItem(*session, u"S1"_s, {kDay, u"OOO"_s, true}, item, &found));
+    EXPECT_EQ(item.inseminated, kDay - 120);
+    EXPECT_EQ(item.inseminationBull, u"B8,"_s);
+    // The take-over counts every insemination up to the order's date, the one before the calving too.
+    ASSERT_TRUE(ex::fillPedigreeItem(*session, u"S1"_s, {kDay, u"OOO"_s, false}, item, &found));
+    EXPECT_EQ(item.inseminated, kDay - 30);
+}
+
+TEST_P(GovedaPedigreeOrderTest, TheRequestPrintsEveryItemUnderTheStoredCount)
+{
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {PEDS} SET NAZIV_O = 'Petrović', MESTO_O = 'Šabac', "
+                                          "NAZIV_V = 'Kupac', MESTO_V = 'Ruma'"_s).exec());
+    common::PedigreeOrderHead head;
+    head.number = 12;
+    head.day = kDay;
+    head.animals = 5;   // as last stored, not counted here
+    head.breed = u"ANGUS"_s;
+    head.invoiceTaxNumber = u"777"_s;
+    ex::PedigreeRequestPrint print(*session, head, ex::PedigreeRequest::Issue, u"OOO Mačva"_s, u"Šabac"_s);
+    report::TextRenderer out;
+    print.controller->setFixedOutput(&out);
+    print.controller->setCountsAsRunning(false);
+    report::ReportRequest request;
+    ASSERT_EQ(print.controller->run(request), report::ReportOutcome::Completed);
+    const QString text = out.text();
+    EXPECT_TRUE(text.contains(u"ЗАХТЕВ ЗА ИЗДАВАЊЕ ПЕДИГРЕА"_s));
+    EXPECT_TRUE(text.contains(u"Молимо вас да издате педигреа за 5 грла говеда ANGUS расе"_s));
+    EXPECT_TRUE(text.contains(u"Petrović,Šabac"_s));
+    EXPECT_TRUE(text.contains(u"Kupac,Ruma"_s));
+    EXPECT_TRUE(text.contains(u"S1"_s) && text.contains(u"S2"_s));
+    EXPECT_TRUE(text.contains(u"ПИБ: 777"_s));
+}
+
 // ---- the windows ----
 
 class GovedaPedigreeWindowTest : public GovedaPedigreeOrderTest
@@ -407,6 +488,20 @@ TEST_P(GovedaPedigreeWindowTest, AClosedCullingWindowCullsTheUsualWayAndNoAnswer
     recipient.reset();
     EXPECT_EQ(handOverActing({}), ui::ResponseCode::Cancelled);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {YYGRLA}"_s), QStringList{u"0"_s});
+}
+
+TEST_P(GovedaPedigreeWindowTest, TheOtherMainOrganisationsRequestIsNotWritten)
+{
+    ui::MessageRecorder messages(1);
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = forms;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"IspisPedigreBG"_s, ui::RequestCode::None, caller, nullptr),
+              ui::ResponseCode::Cancelled);
+    ASSERT_FALSE(messages.messages().isEmpty());
+    EXPECT_TRUE(messages.messages().last().text.contains(u"IspisPedigreBG"_s));
+    EXPECT_EQ(ex::orderparts::requestPrint(u"BG"_s), u"IspisPedigreBG"_s);
+    EXPECT_EQ(ex::orderparts::requestPrint(u"NS "_s), u"IspisPedigreNS"_s);
 }
 
 TEST_P(GovedaPedigreeWindowTest, DeletingAnOrderAsksWithItsItemsAndTakesThem)
