@@ -281,19 +281,57 @@ data::Result takeOverOwnerAnimals(data::Session &session, const PedigreeTakeOver
 
 data::Result cullAtPreviousOwner(data::Session &session, quint32 order, int *culled, const PedigreeOrderTables &t)
 {
+    return cullOrderAnimals(session, order, 2, u"Prekid kontrole"_s, culled, t);
+}
+
+data::Result cullOrderAnimals(data::Session &session, quint32 order, int reason, const QString &way, int *culled,
+                              const PedigreeOrderTables &t)
+{
     *culled = 0;
     if (data::Result r = openTables(session, {t.animals, t.items}); !r)
         return r;
     data::Statement s(session, sqlOf(
         u"UPDATE {ANIMALS} SET DATIM_IZLUCENJA = (SELECT MAX(s.DATUM_PROD) FROM {ITEMS} s WHERE s.BROJ = :o "
-        "AND s.ID = {ANIMALS}.IDG AND s.SH_ODG = {ANIMALS}.SH_VLASNIKA), STATUS = 'I', SIFRA_RIZL = 2, "
-        "NACINIZLUCENJA = 'Prekid kontrole' WHERE EXISTS (SELECT 1 FROM {ITEMS} s WHERE s.BROJ = :o2 "
+        "AND s.ID = {ANIMALS}.IDG AND s.SH_ODG = {ANIMALS}.SH_VLASNIKA), STATUS = 'I', SIFRA_RIZL = :reason, "
+        "NACINIZLUCENJA = :way WHERE EXISTS (SELECT 1 FROM {ITEMS} s WHERE s.BROJ = :o2 "
         "AND s.ID = {ANIMALS}.IDG AND s.SH_ODG = {ANIMALS}.SH_VLASNIKA)"_s, t));
     s.bind(u"o"_s, order);
     s.bind(u"o2"_s, order);
+    s.bind(u"reason"_s, reason);
+    s.bind(u"way"_s, way.left(15));
     const data::Result r = data::Transaction::run(session, [&] { return s.exec(); });
     if (r)
         *culled = s.rowsAffected();
+    return r;
+}
+
+int pedigreeItemCount(data::Session &session, quint32 order, const PedigreeOrderTables &t)
+{
+    if (!openTables(session, {t.items}))
+        return -1;
+    data::Statement s(session, sqlOf(u"SELECT COUNT(*) FROM {ITEMS} WHERE BROJ = :o"_s, t));
+    s.bind(u"o"_s, order);
+    return s.exec() && s.next() ? s.value(0).toInt() : -1;
+}
+
+data::Result deletePedigreeOrder(data::Session &session, quint32 order, int *items, const PedigreeOrderTables &t)
+{
+    *items = 0;
+    if (data::Result r = openTables(session, {t.head, t.items}); !r)
+        return r;
+    data::Statement lines(session, sqlOf(u"DELETE FROM {ITEMS} WHERE BROJ = :o"_s, t));
+    lines.bind(u"o"_s, order);
+    data::Statement head(session, sqlOf(u"DELETE FROM {HEAD} WHERE BROJ = :o"_s, t));
+    head.bind(u"o"_s, order);
+    int deleted = 0;
+    const data::Result r = data::Transaction::run(session, [&]() -> data::Result {
+        if (data::Result d = lines.exec(); !d)
+            return d;
+        deleted = lines.rowsAffected();
+        return head.exec();
+    });
+    if (r)
+        *items = deleted;
     return r;
 }
 

@@ -103,5 +103,14 @@ data::Result takeOverOwnerAnimals(data::Session &session, const PedigreeTakeOver
 // item's sale date ("I", reason 2, "Prekid kontrole"); `culled` says how many.
 data::Result cullAtPreviousOwner(data::Session &session, quint32 order, int *culled,
                                  const PedigreeOrderTables &tables = {});
+// The same with the reason and the way of culling given.
+data::Result cullOrderAnimals(data::Session &session, quint32 order, int reason, const QString &way, int *culled,
+                              const PedigreeOrderTables &tables = {});
+
+// The order's items (`items` says how many) and the order, in one transaction.
+data::Result deletePedigreeOrder(data::Session &session, quint32 order, int *items,
+                                 const PedigreeOrderTables &tables = {});
+// How many items the order has (-1 on a failure).
+int pedigreeItemCount(data::Session &session, quint32 order, const PedigreeOrderTables &tables = {});
 
 } // namespace common::extracts

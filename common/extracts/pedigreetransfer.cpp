@@ -1,6 +1,7 @@
 #include "pedigreetransfer.h"
 #include "sqltables.h"
 
+#include "common/registry/takeover.h"
 #include "common/registry/transfercode.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -49,6 +50,16 @@ PedigreeTransferOutcome transferPedigreeOrder(data::Session &session, quint32 or
                                               const std::function<void(int step)> &progress,
                                               const PedigreeTransferTables &tables)
 {
+    return transferPedigreeOrder(session, PedigreeHandOver{order, organisation, 0, today}, progress, tables);
+}
+
+PedigreeTransferOutcome transferPedigreeOrder(data::Session &session, const PedigreeHandOver &handOver,
+                                              const std::function<void(int step)> &progress,
+                                              const PedigreeTransferTables &tables)
+{
+    const quint32 order = handOver.order;
+    const int organisation = handOver.organisation;
+    const qint32 today = handOver.today;
     PedigreeTransferOutcome out;
     out.code = pedigreeTransferCode(organisation, order);
     if (out.code.isEmpty()) {
@@ -57,7 +68,12 @@ PedigreeTransferOutcome transferPedigreeOrder(data::Session &session, quint32 or
                                      .arg(order));
         return out;
     }
+    if (handOver.recipient < 0 || handOver.recipient > 999) {
+        out.result = data::Error(data::BackEndError, u"Broj OOO koja preuzima grla mora biti od 1 do 999."_s);
+        return out;
+    }
     out.issued = common::issuedCode(out.code);
+    const QString stored = common::addressedTransferCode(out.code, handOver.recipient);
     QStringList labels{tables.head, tables.items};
     for (const PedigreeTransferTables::Copy &c : tables.copies)
         labels << c.source << c.transfer;
@@ -69,8 +85,10 @@ PedigreeTransferOutcome transferPedigreeOrder(data::Session &session, quint32 or
     int step = 0;
     out.result = data::Transaction::run(session, [&]() -> data::Result {
         for (const PedigreeTransferTables::Copy &c : tables.copies) {
-            data::Statement remove(session, u"DELETE FROM {%1} WHERE KOD = :kod"_s.arg(c.transfer));
+            // Whoever it was handed to before.
+            data::Statement remove(session, u"DELETE FROM {%1} WHERE KOD = :kod OR KOD LIKE :addressed"_s.arg(c.transfer));
             remove.bind(u"kod"_s, out.code);
+            remove.bind(u"addressed"_s, out.code + u"/%"_s);
             ++step;
             if (data::Result r = remove.exec(); !r)
                 return r;
@@ -83,7 +101,7 @@ PedigreeTransferOutcome transferPedigreeOrder(data::Session &session, quint32 or
             data::Statement insert(session, u"INSERT INTO {%1} (%2, KOD) SELECT %3, :kod FROM {%4} x "
                                              "WHERE x.%5 IN (SELECT s.ID FROM {%6} s WHERE s.BROJ = :o)"_s
                                                 .arg(c.transfer, into, from, c.source, c.animal, tables.items));
-            insert.bind(u"kod"_s, out.code);
+            insert.bind(u"kod"_s, stored);
             insert.bind(u"o"_s, order);
             if (data::Result r = insert.exec(); !r)
                 return r;

@@ -47,15 +47,31 @@ QString pedigreeTransferCode(int organisation, quint32 order);
 struct PedigreeTransferOutcome
 {
     data::Result result;
-    int failedStep = 0;           // 1-8: the delete and copy statements; 9: the order's code
+    int failedStep = 0;           // the delete and copy statements in turn, then the order's code
     QString code;                 // the nine characters
     QString issued;               // the code shown and stored in the order
     QList<int> rows;              // rows copied into each transfer table
 };
 
+// What is handed over: the order, this organisation's number, the organisation
+// that receives the animals (0: none named, any may take them over) and the day.
+struct PedigreeHandOver
+{
+    quint32 order = 0;
+    int organisation = 0;
+    int recipient = 0;
+    qint32 today = 0;
+};
+
 // Steps 1-8 delete and copy table by table, step 9 stores the issued code and
 // `today` in the order; `progress` is told each step done. Any failure rolls
 // everything back: the transfer tables and the order stay as they were.
+// The rows carry the code with the recipient (common::addressedTransferCode);
+// the rows of the code handed earlier, to whomever, are replaced.
+PedigreeTransferOutcome transferPedigreeOrder(data::Session &session, const PedigreeHandOver &handOver,
+                                              const std::function<void(int step)> &progress = {},
+                                              const PedigreeTransferTables &tables = {});
+// Handed over without naming the recipient.
 PedigreeTransferOutcome transferPedigreeOrder(data::Session &session, quint32 order, int organisation, qint32 today,
                                               const std::function<void(int step)> &progress = {},
                                               const PedigreeTransferTables &tables = {});

@@ -5,6 +5,7 @@
 #include "platform/data/dialect.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 
@@ -114,10 +115,12 @@ public:
             out.result = data::Error(data::RecordNotFound, QStringLiteral("The transfer code %1 is not valid.").arg(code));
             return out;
         }
+        if (out.result = findAddressedRows(); !out.result)
+            return out;
         if (out.result = readOwner(); !out.result)
             return out;
         std::vector<QVariantList> animals;
-        if (out.result = rowsUnderCode(s, *p.animals, *d.transferAnimals, d.transferCode, code, &animals); !out.result)
+        if (out.result = rowsUnderCode(s, *p.animals, *d.transferAnimals, d.transferCode, sent, &animals); !out.result)
             return out;
         out.underCode = int(animals.size());
         if (request.progress)
@@ -134,6 +137,42 @@ public:
     }
 
 private:
+    // The code column's value of the rows handed to this organisation: the
+    // code with this organisation as the recipient, or the code alone (no
+    // recipient named). Rows of the code for another recipient only: refused.
+    data::Result findAddressedRows()
+    {
+        const data::TableDef &transfer = *d.transferAnimals;
+        data::TableAccess &a = s.access(transfer);
+        if (data::Result r = a.open(); !r)
+            return r;
+        a.close();
+        const QString column = columnOf(transfer, d.transferCode);
+        const QString addressed = addressedTransferCode(code, request.organisation);
+        data::Statement st(s, QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 = :plain OR %1 = :own OR %1 LIKE :any")
+                                  .arg(column, braced(transfer)));
+        st.bind(QStringLiteral("plain"), code);
+        st.bind(QStringLiteral("own"), addressed);
+        st.bind(QStringLiteral("any"), code + QStringLiteral("/%"));
+        if (data::Result r = st.exec(); !r)
+            return r;
+        QStringList others;
+        sent = code;
+        while (st.next()) {
+            const QString value = st.value(0).toString().trimmed();
+            if (value == addressed || value == code) {
+                sent = value;
+                return {};
+            }
+            others << value.mid(code.size() + 1);
+        }
+        if (!others.isEmpty())
+            return data::Error(data::RecordNotFound,
+                               QStringLiteral("Kod %1 nije namenjen ovoj organizaciji (primalac: %2).")
+                                   .arg(issuedCode(code), others.join(QStringLiteral(", "))));
+        return {};
+    }
+
     data::Result readOwner()
     {
         data::TableAccess &owners = s.access(*d.owners);
@@ -173,7 +212,7 @@ private:
         int moved = 0;
         if (data::Result r = data::exec(s, QStringLiteral("UPDATE %1 SET %2 = :owner WHERE %3 IN (SELECT y.%4 FROM %5 y WHERE y.%6 = :kod)")
                                                .arg(braced(animals), columnOf(animals, p.owner), id, sentId, braced(transfer), sentCode),
-                                           {{QStringLiteral("owner"), owner.code}, {QStringLiteral("kod"), code}}, &moved);
+                                           {{QStringLiteral("owner"), owner.code}, {QStringLiteral("kod"), sent}}, &moved);
             !r)
             return r;
         for (const TakeOverTable &t : d.tables) {
@@ -185,7 +224,7 @@ private:
             const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 IN (SELECT g.%4 FROM %5 g JOIN %6 y ON y.%7 = g.%4 WHERE y.%8 = :kod)")
                                     .arg(braced(*t.table), set, columnOf(*t.table, t.animal), id, braced(animals),
                                          braced(transfer), sentId, sentCode);
-            QVariantMap values{{QStringLiteral("owner"), owner.code}, {QStringLiteral("kod"), code}};
+            QVariantMap values{{QStringLiteral("owner"), owner.code}, {QStringLiteral("kod"), sent}};
             if (t.place >= 0)
                 values.insert(QStringLiteral("place"), owner.place);
             if (data::Result r = data::exec(s, sql, values); !r)
@@ -244,7 +283,7 @@ private:
         for (size_t i = 0; i < d.tables.size(); ++i) {
             const TakeOverTable &t = d.tables[i];
             if (t.rule == TakeOverRule::AddMissing) {
-                if (data::Result r = rowsUnderCode(s, *t.table, *t.transfer, t.transferCode, code, &added[i]); !r)
+                if (data::Result r = rowsUnderCode(s, *t.table, *t.transfer, t.transferCode, sent, &added[i]); !r)
                     return r;
                 continue;
             }
@@ -293,7 +332,7 @@ private:
                 return r;
         }
         std::vector<QVariantList> rows;
-        if (data::Result r = rowsUnderCode(s, *t.table, *t.transfer, t.transferCode, code, &rows); !r)
+        if (data::Result r = rowsUnderCode(s, *t.table, *t.transfer, t.transferCode, sent, &rows); !r)
             return r;
         data::TableAccess &a = s.access(*t.table);
         for (const QVariantList &row : rows) {
@@ -386,10 +425,19 @@ private:
     const TakeOverRequest &request;
     TakeOverResult out;
     QString code;
+    QString sent;   // the code column's value of the rows read
     NewOwner owner;
 };
 
 } // namespace
+
+QString addressedTransferCode(const QString &transferCode, int recipient)
+{
+    const QString code = transferCode.trimmed();
+    if (recipient <= 0)
+        return code;
+    return code + QLatin1Char('/') + QStringLiteral("%1").arg(recipient, 3, 10, QLatin1Char('0'));
+}
 
 QString takeOverMessage(const TakeOverResult &result)
 {

@@ -115,6 +115,12 @@ struct TakeOverResult
     std::vector<int> rows;     // rows copied into each declared table, in declaration order
 };
 
+// The value of the code column of the transfer rows: the transfer code, and,
+// when the handing side named the organisation that receives the animals
+// (recipient > 0), "/" and its number in three digits. Only that organisation
+// takes such rows over; rows without a recipient are open to any.
+QString addressedTransferCode(const QString &transferCode, int recipient);
+
 // The message shown at the end: "Preuzeto je N grla.  Postoje u bazi od pre M !".
 QString takeOverMessage(const TakeOverResult &result);
 
@@ -122,7 +128,8 @@ QString takeOverMessage(const TakeOverResult &result);
 // characters, "/", year in four; empty when the book is empty.
 QString importedRegisterReference(const QString &book, qint32 number, int year);
 
-// Asks about the animals already present first, then takes the animals over
+// A code handed to another organisation is refused before anything is read
+// or asked. Asks about the animals already present first, then takes the animals over
 // in one short transaction: nothing is written unless all is (the counts are
 // then 0). Only rows carrying exactly the transfer code are read, and rows of
 // the dependent tables only of animals handed over under it. When the code

@@ -1,5 +1,7 @@
 #include "herdchanges.h"
 
+#include "common/extracts/pedigreeprints.h"
+
 #include "animalprofile.h"
 
 #include "goveda/owners/govedaowners.h"
@@ -138,17 +140,7 @@ const common::OwnerProfile &herdMoveProfile()
 
 common::PedigreeOrderHead pedigreeOrderHead(const PEDN &order)
 {
-    common::PedigreeOrderHead head;
-    head.number = order.BROJ;
-    head.day = order.DATUM;
-    head.animals = order.BROJGRLA;
-    head.breed = order.RASA;
-    head.invoiceName = order.NAZIV_FAK;
-    head.invoiceAddress = order.ADRESA_FAK;
-    head.invoiceTaxNumber = order.PIB_FAK;
-    head.deliveryName = order.NAZIV_PED;
-    head.deliveryAddress = order.ADRESA_PED;
-    return head;
+    return common::extracts::pedigreeOrderHeadOf(order);
 }
 
 } // namespace goveda

@@ -1,15 +1,12 @@
 #pragma once
-// The printed requests of a pedigree order to the main breeding organisation:
-// for issuing pedigree certificates, and for an owner change on certificates
-// already issued. One block per item between a title block and a closing
-// block with the invoicing and delivery data.
+// Krave's printed requests of a pedigree order (common/extracts/pedigreeprints.h)
+// over its order buffer and the organisation's settings.
+
+#include "common/extracts/pedigreeprints.h"
 
 #include <QtCore/QString>
 
-#include <memory>
-
 namespace data { class Session; }
-namespace report { class ReportController; class MemoryRowSource; class RecordProcessor; struct ReportDefinition; }
 namespace ui { class ProcedureRegistry; }
 
 namespace krave {
@@ -18,18 +15,16 @@ struct PEDN;
 
 namespace krave::extracts {
 
-enum class PedigreeRequest { Issue, OwnerChange };
+using PedigreeRequest = common::extracts::PedigreeRequest;
 
-struct PedigreeRequestPrint
+struct PedigreeRequestPrint : common::extracts::PedigreeRequestPrint
 {
     // The items of `order` in the order of their numbers; `error` when they cannot be read.
     PedigreeRequestPrint(data::Session &session, const PEDN &order, PedigreeRequest kind, QString *error = nullptr);
-    ~PedigreeRequestPrint();
-    std::unique_ptr<report::MemoryRowSource> rows;
-    std::unique_ptr<report::RecordProcessor> processor;
-    std::unique_ptr<report::ReportDefinition> definition;
-    std::unique_ptr<report::ReportController> controller;
 };
+
+// The order's head as the requests print it.
+common::PedigreeOrderHead pedigreeOrderHead(const PEDN &order);
 
 // IspisPedigreNS, IspisPromenaVlasnika.
 void registerPedigreePrints(ui::ProcedureRegistry &registry);

@@ -1,0 +1,162 @@
+// Goveda's request for entry into the main herd-book: its automatic fill over
+// 1,000,000 animals and 5,000,000 calvings (the first-calvers of a year of one
+// regional organisation's Angus cattle with a linear evaluation, active owners,
+// no heifers, nothing culled or excluded), against the same INSERT ... SELECT
+// run straight on the connection with the same values:
+// - BM_Fill / BM_RawFill; target 1.5 (the lines are deleted between runs,
+//   untimed).
+// The file is built once in the build folder (bench-data-goveda-requests/).
+
+#include "common/requests/requestlines.h"
+#include "goveda/requests/requestprofile.h"
+#include "goveda_dict/dictionary.h"
+#include "platform/data/connection.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+
+#include <QtCore/QDir>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+#include <QtWidgets/QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+namespace rq = common::requests;
+
+constexpr int kAnimals = 1000000;
+constexpr int kEvents = 5000000;
+constexpr qint32 kFrom = 81000;
+constexpr qint32 kTo = 81364;
+
+std::unique_ptr<data::Session> session;
+
+void run(const QString &sql)
+{
+    data::Statement st(*session, sql);
+    if (data::Result r = st.exec(); !r)
+        qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
+}
+
+QString numbers(int count)
+{
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
+}
+
+const rq::Selection kSelection{.service = 1, .breed = QStringLiteral("ANGUS"), .withoutLinear = false,
+                               .firstCalversOnly = true, .from = kFrom, .to = kTo};
+
+data::Session &bigSession()
+{
+    if (session)
+        return *session;
+    const QString folder =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-goveda-requests"));
+    QDir().mkpath(folder);
+    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
+    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+    s.setOrganisation(1);
+    s.dataFolder = folder;
+    session = std::make_unique<data::Session>(goveda::dictionary(), s);
+    // Every table the fill reads or writes (made when missing).
+    const rq::RequestProfile profile = goveda::govedaRequestProfile(session->dialect());
+    QStringList labels{profile.lines, profile.events, QStringLiteral("Rase")};
+    labels += profile.sourceTables;
+    for (const QString &label : labels) {
+        const data::TableDef *t = session->dictionary().table(label.toLatin1().constData());
+        if (!t || !session->access(*t).open())
+            qFatal("cannot open %s", qPrintable(label));
+    }
+    if (!exists) {
+        data::Transaction tx(*session);
+        run(QStringLiteral("INSERT INTO {Rase} (RASA, IDRASE) VALUES ('ANGUS', 12), ('SIM', 8)"));
+        run(numbers(10) + QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV, SH_SLUZBE) "
+                                         "SELECT printf('P%d', i), 'Mesto ' || i, 1 + i % 2 FROM n"));
+        run(numbers(5000) + QStringLiteral("INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, NEAKTIVAN) "
+                                           "SELECT printf('%04d', i), 'Vlasnik ' || i, printf('P%d', i % 10), "
+                                           "CASE WHEN i % 50 = 0 THEN 1 ELSE 0 END FROM n"));
+        run(numbers(kAnimals) + QStringLiteral(
+                "INSERT INTO {GRLA} (IDG, SH_VLASNIKA, RASA, DATUM, OTAC, IDM, STATUS, HB, RB, FLAG2, JUNICA, DATUMLO, POL) "
+                "SELECT printf('RS%010d', i), printf('%04d', i % 5000), CASE WHEN i % 3 = 0 THEN 'SIM' ELSE 'ANGUS' END, "
+                "78000 + i % 900, 'HB' || (i % 700), printf('RS%010d', (i + 7) % 1000000), "
+                "CASE WHEN i % 97 = 0 THEN 'I' ELSE '' END, CASE WHEN i % 4 = 0 THEN 'H' || i ELSE '' END, '', "
+                "CASE WHEN i % 89 = 0 THEN 1 ELSE 0 END, CASE WHEN i % 83 = 0 THEN 1 ELSE 0 END, "
+                "CASE WHEN i % 7 = 0 THEN 0 ELSE 81100 END, 'Z' FROM n"));
+        // Five calvings an animal, the first in the year for a fifth of them.
+        run(numbers(kEvents) + QStringLiteral(
+                "INSERT INTO {Promene} (RECID, IDG, DATUM_T, PARITET, SH_VLASNIKA) "
+                "SELECT 'R' || i, printf('RS%010d', i / 5), "
+                "CASE WHEN (i / 5) % 5 = 0 THEN 81000 + (i / 5) % 300 + (i % 5) * 400 ELSE 79000 + (i % 5) * 400 END, "
+                "1 + i % 5, printf('%04d', (i / 5) % 5000) FROM n"));
+        if (data::Result r = tx.commit(); !r)
+            qFatal("cannot fill the benchmark tables: %s", qPrintable(r.text()));
+    }
+    return *session;
+}
+
+void clearLines(const rq::RequestProfile &profile)
+{
+    run(QStringLiteral("DELETE FROM {%1}").arg(profile.lines));
+}
+
+void BM_Fill(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    const rq::RequestProfile profile = goveda::govedaRequestProfile(s.dialect());
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearLines(profile);
+        state.ResumeTiming();
+        const rq::StepResult r = rq::fillLines(s, profile, QStringLiteral("0812"), 1, kSelection);
+        if (!r.ok())
+            state.SkipWithError(qPrintable(r.message()));
+        rows = r.rows;
+    }
+    state.counters["lines"] = rows;
+}
+
+void BM_RawFill(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    const rq::RequestProfile profile = goveda::govedaRequestProfile(s.dialect());
+    const QString sql = data::Statement(s, rq::fillStatement(s, profile, kSelection)).sql();
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearLines(profile);
+        state.ResumeTiming();
+        QSqlQuery q = s.connection().query();
+        q.prepare(sql);
+        q.bindValue(QStringLiteral(":broj"), 1);
+        q.bindValue(QStringLiteral(":org_id"), QStringLiteral("0812"));
+        q.bindValue(QStringLiteral(":sluzba"), 1);
+        q.bindValue(QStringLiteral(":rasa"), QStringLiteral("ANGUS"));
+        q.bindValue(QStringLiteral(":od"), kFrom);
+        q.bindValue(QStringLiteral(":do"), kTo);
+        if (!q.exec())
+            state.SkipWithError(qPrintable(q.lastError().text()));
+        rows = q.numRowsAffected();
+    }
+    state.counters["lines"] = rows;
+}
+
+BENCHMARK(BM_Fill)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawFill)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::AppState state;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    session.reset();
+    return 0;
+}

@@ -1,0 +1,596 @@
+#pragma once
+// The windows of the pedigree orders over a program's tables: the order list
+// PedigreNalozi and its form UpdatePEDN (numbering, one owner's animals taken
+// over, the culling at the previous owner of a locked order handed over),
+// the items PedigreStavke with their form UpdatePEDS (the item filled from a
+// chosen animal, the order's count kept), the hand-over IzvozGrlaPoNalogu to
+// the organisation the user names, and IspisPedigreBG, which is not written.
+//
+// The program names its records and its ways in a traits class T:
+//   using PEDN, PEDS, GRLA, VLASNICI, Rase = <its records>;
+//   static PedigreeOrderLook look();
+//   static const PedigreeTransferTables &transferTables();
+
+#include "pedigreeorders.h"
+#include "pedigreetransfer.h"
+
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QVBoxLayout>
+
+#include <functional>
+#include <optional>
+
+namespace common::extracts {
+
+// What differs between the programs' order windows.
+struct PedigreeOrderLook
+{
+    QString countPicture = QStringLiteral("@n7");         // the list's "BROJ GRLA"
+    QString valuePicture = QStringLiteral("@n-12.2b");    // the list's "VREDNOST"
+    // Deleting an order that has items asks with their count and deletes them
+    // with it (else the relation between the tables decides).
+    bool deleteWithItems = false;
+    // After the hand-over "Da" opens this window for the way and reason of
+    // culling (the animals of the order culled by it; cancelled: culled with
+    // reason 0 and "Prekid kontrole"); empty: culled at once as at the
+    // previous owner (reason 2).
+    QString cullingWindow;
+};
+
+namespace orderparts {
+
+QColor lockedColour();
+QString organisationSetting(const QString &name);
+void tell(const QString &text, QWidget *parent, ui::MessageIcon icon = ui::MessageIcon::Information);
+// The request print of the order's main organisation: only "NS" has one.
+QString requestPrint(const QString &mainOrganisation);
+// A button that starts `procedure` with the highlighted row in the record buffers.
+ui::ListAction rowProcedure(const QString &name, const QString &text, const QString &procedure);
+// The order's number taken on save: 0 takes the next free one, a taken one
+// is refused with `takenText`; false keeps the form open.
+bool numberOnSave(ui::FormWindow &form, qint64 &number, const std::function<qint64(data::Result *)> &next,
+                  const std::function<bool(qint64)> &taken, const QString &takenText);
+// "Transaction Error - " and the failed step of a hand-over.
+QString transferFailure(const PedigreeTransferOutcome &out);
+// The organisation that receives the animals, asked before the hand-over
+// (nothing: cancelled). Tests put their answer in its place.
+std::function<std::optional<int>(QWidget *parent)> &recipientQuestion();
+// The culling after the hand-over by the program's look; told how many.
+void cullAfterHandOver(const ui::ProcedureCall &call, quint32 order, const PedigreeOrderLook &look);
+
+} // namespace orderparts
+
+// The order's animals culled at their previous owner after the question
+// `question` ("IZLUČI GRLA", default "Ne"); refused to a user who may only look.
+// The outcome is told; false when nothing was culled for a failure or a refusal.
+bool offerCulling(data::Session &session, quint32 order, const QString &question, QWidget *parent);
+
+// An item's fields from the register's values (all but the order, the number,
+// the new owner and the part in the main register).
+template<class Item>
+void takeRegisterValues(const PedigreeItem &from, Item &to)
+{
+    to.TETOVIR = from.tattoo;
+    to.HB = from.herdBook;
+    to.KATEGORIJA = from.category;
+    to.ID = from.id;
+    to.DATUMR = from.born;
+    to.REGBR = from.calfRegister;
+    to.RASA = from.breed;
+    to.RBSMOTRA = from.showNumber;
+    to.GODSMOTRA = from.showYear;
+    to.NAZIV_ROO = from.officeName;
+    to.NAZIV_OOO = from.organisationName;
+    to.IME_HB_O = from.sire;
+    to.HB_M = from.damHerdBook;
+    to.ID_M = from.damId;
+    to.DATUM_OS = from.inseminated;
+    to.BIK_OS = from.inseminationBull;
+    to.SH_ODG = from.breeder;
+    to.NAZIV_O = from.breederName;
+    to.ADRESA_O = from.breederAddress;
+    to.MESTO_O = from.breederPlace;
+    to.DATUM_PROD = from.sold;
+    to.PEDIGRE = from.pedigree;
+    to.MDEOGME = from.damPart;
+}
+
+template<class T>
+struct PedigreeOrderWindows
+{
+    using PEDN = typename T::PEDN;
+    using PEDS = typename T::PEDS;
+    using GRLA = typename T::GRLA;
+    using VLASNICI = typename T::VLASNICI;
+    using Rase = typename T::Rase;
+    using J = data::View::Join;
+
+    static ui::ListAction requestAction(const QString &name, const QString &text)
+    {
+        return {.name = name, .text = text,
+                .run = [](ui::ListWindow &w, const data::FilterExpression &) {
+                    w.callProcedure(orderparts::requestPrint(w.session()->template record<PEDN>().NS_BG));
+                    w.list()->table()->setFocus();
+                },
+                .withCurrentRow = true};
+    }
+
+// ---- PedigreNalozi ----
+
+class PedigreNalozi : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        using namespace Qt::StringLiterals;
+        using F = typename PEDN::F;
+        const PedigreeOrderLook look = T::look();
+        ui::ListOf<PEDN> d;
+        d.title = u"IZRADA PEDIGREA"_s;
+        d.form = u"UpdatePEDN"_s;
+        d.order(u"&1) BROJ"_s, PEDN::Key::PO_BROJU);
+        d.column(u"BROJ"_s, F::BROJ, u"@n06"_s);
+        d.column(u"DATUM"_s, F::DATUM, u"@d5"_s);
+        d.column(u"NAZIV"_s, F::NAZIV_PED, u"@s50"_s);
+        d.column(u"RASA"_s, F::RASA, u"@s25"_s);
+        d.column(u"BROJ GRLA"_s, F::BROJGRLA, look.countPicture);
+        d.column(u"KOD ZA IZVOZ"_s, F::KOD, u"@s19"_s);
+        d.column(u"DATUM KODA"_s, F::DATUMKODA, u"@d5b"_s);
+        d.column(u"VREDNOST"_s, F::VREDNOST, look.valuePicture);
+        ui::ListColumn &paid = d.column(u"PL."_s, F::PLACENO, u"@s1"_s);
+        paid.icon = [](const QVariant &v) {
+            return QApplication::style()->standardIcon(v.toInt() == 1 ? QStyle::SP_DialogApplyButton
+                                                                      : QStyle::SP_DialogCancelButton);
+        };
+        paid.value = [](const ui::RecordListView &list, const data::ViewRow &row) {
+            return list.view().value(row, 0, PEDN::F::PLACENO.index);
+        };
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+            ui::RowColours c;
+            if (list.view().value(row, 0, PEDN::F::GOTOV.index).toInt() != 0)
+                c.text = c.selectedText = orderparts::lockedColour();
+            return c;
+        };
+        d.action(orderparts::rowProcedure(u"items"_s, u"&STAVKE PEDIGREA"_s, u"PedigreStavke"_s));
+        d.action(requestAction(u"print"_s, u"&ISPIS"_s));
+        d.action(orderparts::rowProcedure(u"export"_s, u"IZVOZ"_s, u"IzvozGrlaPoNalogu"_s));
+        declaration = d;
+    }
+};
+
+// ---- UpdatePEDN ----
+
+class UpdatePEDN : public ui::FormOf<PEDN>
+{
+public:
+    using ui::FormOf<PEDN>::FormOf;
+
+protected:
+    using F = typename PEDN::F;
+
+    void declare() override
+    {
+        using namespace Qt::StringLiterals;
+        this->setTable(u"Form PEDN"_s);
+        this->addTab(u"&1) General"_s);
+        this->entry(u"BROJ:"_s, F::BROJ, u"@n06"_s);
+        m_owner = new QLineEdit;
+        m_owner->setObjectName(u"PRVIVLASNIK"_s);
+        m_owner->setMaxLength(4);
+        m_owner->setToolTip(u"Ako unesete sifru vlasnika, sva njegova grla bice stavljena na zahtev za pedigre"_s);
+        m_ownerField = &this->addControl(m_owner, u"VLASNIK:"_s);
+        this->date(u"DATUM:"_s, F::DATUM, u"@d5"_s);
+        this->optionGroup(F::NS_BG, {{u"NS"_s, u"NS"_s}, {u"BG"_s, u"BG"_s}}, u"IZABERI GOO"_s);
+        this->entry(u"RASA:"_s, F::RASA, u"@s25"_s)
+            .lookup(ui::fieldOf(Rase::F::RASA), Rase::Key::Po_Rasi, u"BrowseRase"_s);
+        this->addControl(new QLabel(u"PEDIGRE DOSTAVITI:"_s));
+        this->entry(u"NAZIV:"_s, F::NAZIV_PED, u"@s50"_s);
+        this->entry(u"ADRESA:"_s, F::ADRESA_PED, u"@s50"_s);
+        this->addControl(new QLabel(u"PEDIGRE FAKTURISATI:"_s));
+        this->entry(u"NAZIV:"_s, F::NAZIV_FAK, u"@s50"_s);
+        this->entry(u"ADRESA:"_s, F::ADRESA_FAK, u"@s50"_s);
+        this->entry(u"PIB:"_s, F::PIB_FAK, u"@s15"_s);
+        this->entry(u"VREDNOST:"_s, F::VREDNOST, u"@n-12.2"_s);
+        this->checkBox(F::PLACENO, u"PLAĆENO"_s);
+        this->checkBox(F::GOTOV, u"ZAKLJUČAN"_s);
+        this->addControl(new QLabel(u"Opcioni podaci (podaci o novom vlasniku pri unosu grla na zahtevu za pedigre)"_s));
+        this->entry(u"NAZIV:"_s, F::NAZIV_V, u"@s30"_s);
+        this->entry(u"ADRESA:"_s, F::ADRESA_V, u"@s30"_s);
+        this->entry(u"MESTO:"_s, F::MESTO_V, u"@s30"_s);
+    }
+
+    void primeRecord() override
+    {
+        using namespace Qt::StringLiterals;
+        using orderparts::organisationSetting;
+        PEDN &r = this->record();
+        r.DATUM = ui::AppState::instance().today();
+        r.NS_BG = u"NS"_s;
+        r.NAZIV_PED = r.NAZIV_FAK = organisationSetting(u"NAZIVFIRME"_s);
+        r.ADRESA_PED = r.ADRESA_FAK = organisationSetting(u"Adresa"_s) + u", "_s + organisationSetting(u"Mesto"_s);
+        r.PIB_FAK = organisationSetting(u"PIB"_s);
+    }
+
+    // An order with items goes with its items when the program says so.
+    int startup() override
+    {
+        using namespace Qt::StringLiterals;
+        if (this->formRequest() != ui::RequestCode::Delete || !T::look().deleteWithItems)
+            return ui::FormOf<PEDN>::startup();
+        data::Session &s = *this->session();
+        const quint32 order = this->record().BROJ;
+        const int items = pedigreeItemCount(s, order);
+        if (items == 0)
+            return ui::FormOf<PEDN>::startup();
+        if (ui::MessageBox::show(u"Nalog %1 ima stavki: %2. Obrisati nalog zajedno sa stavkama?"_s.arg(order).arg(items),
+                                 u"BRISANJE NALOGA"_s, ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, this->window())
+            != 1)
+            return 1;
+        int deleted = 0;
+        if (const data::Result r = deletePedigreeOrder(s, order, &deleted); !r) {
+            orderparts::tell(r.text(), this->window(), ui::MessageIcon::Error);
+            return 1;
+        }
+        s.changed({&PEDS::def(), data::Change::Deleted, {}});
+        s.changed({&PEDN::def(), data::Change::Deleted, {}});
+        this->setResponse(ui::ResponseCode::Completed);
+        return 1;
+    }
+
+    void onRefresh() override { m_ownerField->setVisible(this->formRequest() == ui::RequestCode::Insert); }
+
+    // The next number for 0; a number that is taken stops the save here.
+    bool validate() override
+    {
+        using namespace Qt::StringLiterals;
+        data::Session &s = *this->session();
+        qint64 number = this->record().BROJ;
+        const bool ok = orderparts::numberOnSave(
+            *this, number, [&s](data::Result *error) { return qint64(nextPedigreeOrder(s, error)); },
+            [&s](qint64 n) { return pedigreeOrderExists(s, quint32(n)); }, u"Pedigre sa tim rednim brojem već postoji!"_s);
+        this->record().BROJ = quint32(number);
+        this->refresh();
+        return ok;
+    }
+
+    // A new order and the animals it takes over are written together.
+    bool save() override
+    {
+        using namespace Qt::StringLiterals;
+        using orderparts::organisationSetting;
+        data::Session &s = *this->session();
+        const bool inserting = this->formRequest() == ui::RequestCode::Insert;
+        const QString owner = m_owner->text().trimmed();
+        QString failed;
+        const data::Result r = data::Transaction::run(s, [&]() -> data::Result {
+            if (!ui::FormOf<PEDN>::save())
+                return data::Error(data::BackEndError, QString());
+            if (!inserting || owner.isEmpty())
+                return {};
+            const PEDN &o = this->record();
+            const PedigreeTakeOver takeOver{o.BROJ, owner, o.NAZIV_V, o.ADRESA_V, o.MESTO_V,
+                                            {o.DATUM, organisationSetting(u"NAZIVFIRME"_s)}};
+            ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, this->window());
+            progress.setWindowTitle(u"Preuzimanje grla na zahtev za pedigre..."_s);
+            progress.setCancellable(false);
+            progress.setText(u"Preuzeto: 00000"_s);
+            progress.show();
+            int added = 0;
+            const data::Result t = takeOverOwnerAnimals(s, takeOver, &added, [&](int n) {
+                progress.setText(u"Preuzeto: %1"_s.arg(n, 5, 10, QChar(u'0')));
+                progress.keepGoing();
+            });
+            progress.close();
+            if (!t)
+                failed = t.text();
+            else
+                this->record().BROJGRLA = quint32(added);
+            return t;
+        });
+        if (!r) {
+            if (!failed.isEmpty())
+                orderparts::tell(u"Preuzimanje grla nije uspelo, nalog nije upisan: "_s + failed, this->window(),
+                                 ui::MessageIcon::Error);
+            return false;
+        }
+        if (!inserting && this->record().GOTOV != 0 && !this->record().KOD.trimmed().isEmpty())
+            offerCulling(s, this->record().BROJ, u"Želite li izlučiti grla kod prethodnog vlasnika?"_s, this->window());
+        return true;
+    }
+
+private:
+    QLineEdit *m_owner = nullptr;
+    ui::FormField *m_ownerField = nullptr;
+};
+
+// ---- PedigreStavke ----
+
+class PedigreStavke : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        using namespace Qt::StringLiterals;
+        using F = typename PEDS::F;
+        m_order = session()->template record<PEDN>();
+        ui::ListOf<PEDS> d;
+        d.title = u"STAVKE PEDIGREA"_s;
+        d.form = u"UpdatePEDS"_s;
+        d.template join<VLASNICI>(J::LeftOuter, {{F::SH_ODG, VLASNICI::F::SH_VLASNIKA}});
+        d.value(u"NALOG"_s, [this] { return m_order.BROJ; });
+        d.filter = u"PS:BROJ = NALOG"_s;
+        d.order(u"&1) RB"_s, PEDS::Key::PO_BROJU).locatorField = F::RB.index;
+        d.column(u"RB"_s, F::RB, u"@n6"_s);
+        d.column(u"ID"_s, F::ID, u"@s20"_s);
+        d.column(u"TETOVIR"_s, F::TETOVIR, u"@s15"_s);
+        d.column(u"HB"_s, F::HB, u"@s15"_s);
+        d.column(u"DATUM"_s, F::DATUMR, u"@d5"_s);
+        d.column(u"KATEGORIJA"_s, F::KATEGORIJA, u"@s20"_s);
+        d.column(u"SIFRA"_s, F::SH_ODG, u"@s4"_s);
+        d.column(u"Odgajivac/Vlasnik"_s, F::NAZIV_O, u"@s30"_s);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.total(u"UKSTAVKI"_s, ui::ListTotal::Count);
+        d.action(requestAction(u"request"_s, u"&PEDIGRE"_s));
+        d.action(orderparts::rowProcedure(u"certificates"_s, u"&MATIČNI LISTOVI"_s, u"IspisMLPED_pdf"_s));
+        d.action(orderparts::rowProcedure(u"ownerChange"_s, u"PROMENA &VLASNIKA"_s, u"IspisPromenaVlasnika"_s));
+        declaration = d;
+    }
+
+    int startup() override
+    {
+        using namespace Qt::StringLiterals;
+        if (const int level = ListWindow::startup(); level != 0)
+            return level;
+        auto *head = new QLabel(u"BROJ: %1     DATUM: %2"_s.arg(m_order.BROJ, 6, 10, QChar(u'0'))
+                                    .arg(core::Picture::cached(u"@d5"_s).format(QVariant(m_order.DATUM))));
+        topArea()->addWidget(head);
+        m_count = new QLabel;
+        m_count->setObjectName(u"UKSTAVKI"_s);
+        bottomArea()->addWidget(m_count);
+        connect(list(), &ui::RecordListView::totalsChanged, this, [this] { keepCount(); });
+        keepCount();
+        return 0;
+    }
+
+    void shutdown() override
+    {
+        keepCount();
+        ListWindow::shutdown();
+    }
+
+private:
+    // The order's animal count follows its items (deletes included).
+    void keepCount()
+    {
+        using namespace Qt::StringLiterals;
+        const quint32 items = quint32(list()->total(u"UKSTAVKI"_s).toLongLong());
+        m_count->setText(u"%1"_s.arg(items, 7));
+        if (items == m_order.BROJGRLA)
+            return;
+        if (recountPedigreeOrder(*session(), m_order.BROJ)) {
+            m_order.BROJGRLA = items;
+            if (session()->template record<PEDN>().BROJ == m_order.BROJ)
+                session()->template record<PEDN>().BROJGRLA = items;
+        }
+    }
+
+    PEDN m_order;
+    QLabel *m_count = nullptr;
+};
+
+// ---- UpdatePEDS ----
+
+class UpdatePEDS : public ui::FormOf<PEDS>
+{
+public:
+    using ui::FormOf<PEDS>::FormOf;
+
+protected:
+    using F = typename PEDS::F;
+
+    void declare() override
+    {
+        using namespace Qt::StringLiterals;
+        this->setTable(u"Form PEDS"_s);
+        this->addTab(u"&1) General"_s);
+        this->entry(u"RB:"_s, F::RB, u"@n6"_s);
+        this->entry(u"ODGAJIVAČ"_s, F::SH_ODG, u"@s4"_s)
+            .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, u"BrowseVLASNICI"_s)
+            .show(ui::fieldOf(VLASNICI::F::IME), u"@s30"_s)
+            .onAccepted([this](ui::FormField &) {
+                // The animals' list opens at the breeder.
+                this->template record<GRLA>().SH_VLASNIKA = this->record().SH_ODG;
+                return true;
+            });
+        this->entry(u"ID:"_s, F::ID, u"@s20"_s)
+            .lookup(ui::fieldOf(GRLA::F::IDG), GRLA::Key::Po_IDG, u"BrowseGRLAByGRL:Po_Vlasniku"_s)
+            .onAccepted([this](ui::FormField &) {
+                fillFromRegister();
+                return true;
+            });
+        this->entry(u"BROJ IZ GME:"_s, F::HB, u"@s15"_s);
+        this->entry(u"DEO U GME:"_s, F::DEOGME, u"@s1"_s);
+        this->entry(u"KATEGORIJA:"_s, F::KATEGORIJA, u"@s20"_s);
+        this->date(u"DATUM:"_s, F::DATUMR, u"@d5"_s);
+        this->entry(u"BROJ REG.:"_s, F::REGBR, u"@s20"_s);
+        this->entry(u"RB.SMOTRA:"_s, F::RBSMOTRA, u"@n13b"_s);
+        this->entry(u"GODINA:"_s, F::GODSMOTRA, u"@n4b"_s);
+        this->date(u"DATUM OS:"_s, F::DATUM_OS, u"@d5b"_s);
+        this->entry(u"BIK OS:"_s, F::BIK_OS, u"@s40"_s);
+        this->addTab(u"&2) Poreklo"_s);
+        this->entry(u"IME I HB OCA:"_s, F::IME_HB_O, u"@s40"_s);
+        this->entry(u"HB M:"_s, F::HB_M, u"@s15"_s);
+        this->entry(u"DEO U GME:"_s, F::MDEOGME, u"@s1"_s);
+        this->entry(u"ID M:"_s, F::ID_M, u"@s20"_s);
+        this->entry(u"BROJ PEDIGREA:"_s, F::PEDIGRE, u"@s20"_s);
+        this->addTab(u"&3) Adrese"_s);
+        this->entry(u"NAZIV O:"_s, F::NAZIV_O, u"@s30"_s);
+        this->entry(u"ADRESA O:"_s, F::ADRESA_O, u"@s30"_s);
+        this->entry(u"MESTO O:"_s, F::MESTO_O, u"@s30"_s);
+        this->entry(u"NAZIV V:"_s, F::NAZIV_V, u"@s30"_s);
+        this->entry(u"ADRESA V:"_s, F::ADRESA_V, u"@s30"_s);
+        this->entry(u"MESTO V:"_s, F::MESTO_V, u"@s30"_s);
+        this->date(u"DATUM PROD:"_s, F::DATUM_PROD, u"@d5"_s);
+        this->entry(u"NAZIV ROO:"_s, F::NAZIV_ROO, u"@s30"_s);
+        this->entry(u"NAZIV OOO:"_s, F::NAZIV_OOO, u"@s50"_s);
+    }
+
+    void primeRecord() override
+    {
+        const PEDN &order = this->template record<PEDN>();
+        PEDS &r = this->record();
+        r.BROJ = order.BROJ;
+        r.NAZIV_V = order.NAZIV_V;
+        r.ADRESA_V = order.ADRESA_V;
+        r.MESTO_V = order.MESTO_V;
+        r.DATUM_PROD = order.DATUM;
+    }
+
+    void afterOpen() override
+    {
+        ui::FormOf<PEDS>::afterOpen();
+        m_filled = this->record().ID.trimmed();
+    }
+
+    bool validate() override
+    {
+        using namespace Qt::StringLiterals;
+        data::Session &s = *this->session();
+        const quint32 order = this->record().BROJ;
+        qint64 number = this->record().RB;
+        const bool ok = orderparts::numberOnSave(
+            *this, number, [&s, order](data::Result *error) { return qint64(nextPedigreeItem(s, order, error)); },
+            [&s, order](qint64 n) { return pedigreeItemExists(s, order, quint16(n)); },
+            u"Otpremnica sa tim rednim brojem već postoji!"_s);
+        this->record().RB = quint16(number);
+        this->refresh();
+        return ok;
+    }
+
+    // The item and its order's count together.
+    bool save() override
+    {
+        data::Session &s = *this->session();
+        return data::Transaction::run(s, [&]() -> data::Result {
+                   if (!ui::FormOf<PEDS>::save())
+                       return data::Error(data::BackEndError, QString());
+                   return recountPedigreeOrder(s, this->record().BROJ);
+               })
+            .ok();
+    }
+
+private:
+    // A newly chosen animal fills the item (an animal not in the register changes nothing).
+    void fillFromRegister()
+    {
+        using namespace Qt::StringLiterals;
+        const QString id = this->record().ID.trimmed();
+        if (id.isEmpty() || id == m_filled)
+            return;
+        const PEDN &order = this->template record<PEDN>();
+        PedigreeItem item;
+        bool found = false;
+        const data::Result r = fillPedigreeItem(
+            *this->session(), id, {order.DATUM, orderparts::organisationSetting(u"NAZIVFIRME"_s), true}, item, &found);
+        if (!r) {
+            orderparts::tell(r.text(), this->window(), ui::MessageIcon::Error);
+            return;
+        }
+        if (!found)
+            return;
+        m_filled = id;
+        takeRegisterValues(item, this->record());
+        this->refresh();
+    }
+
+    QString m_filled;
+};
+
+// ---- IzvozGrlaPoNalogu ----
+
+// The order's animals handed over under its code to the organisation the
+// user names; the code told, then the culling offered.
+static ui::ResponseCode handOver(const ui::ProcedureCall &call)
+{
+    using namespace Qt::StringLiterals;
+    data::Session &s = *call.session;
+    const quint32 order = s.template record<PEDN>().BROJ;
+    const std::optional<int> recipient = orderparts::recipientQuestion()(call.caller);
+    if (!recipient)
+        return ui::ResponseCode::Cancelled;
+    ui::AppState &state = ui::AppState::instance();
+    PedigreeTransferOutcome out;
+    {
+        ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
+        progress.setProcedureName(u"IzvozGrlaPoNalogu"_s);
+        progress.setCancellable(false);
+        progress.setRange(9);
+        progress.show();
+        out = transferPedigreeOrder(s, PedigreeHandOver{order, state.organisationNumber(), *recipient, state.today()},
+                                    [&](int step) {
+                                        progress.setProgress(step);
+                                        progress.keepGoing();
+                                    },
+                                    T::transferTables());
+        progress.close();
+    }
+    if (!out.result) {
+        QApplication::beep();
+        orderparts::tell(orderparts::transferFailure(out), call.caller, ui::MessageIcon::Error);
+        return ui::ResponseCode::Cancelled;
+    }
+    PEDN &buffer = s.template record<PEDN>();
+    buffer.KOD = out.issued;
+    buffer.DATUMKODA = state.today();
+    orderparts::tell(out.issued + u" Ovaj kod pošaljite drugoj OOO, koja želi da uveze podatke."_s, call.caller);
+    orderparts::cullAfterHandOver(call, order, T::look());
+    return ui::ResponseCode::Completed;
+}
+
+}; // PedigreeOrderWindows
+
+// Registers the windows, the hand-over and IspisPedigreBG.
+template<class T>
+void registerPedigreeOrderWindows(ui::ProcedureRegistry &registry)
+{
+    using namespace Qt::StringLiterals;
+    using W = PedigreeOrderWindows<T>;
+    using ui::ProcedureKind;
+    using ui::SessionUse;
+    registry.add(u"PedigreNalozi"_s, ProcedureKind::ListWindow, SessionUse::OwnSession,
+                 &ui::ListWindow::run<typename W::PedigreNalozi>);
+    registry.add(ui::FormWindow::procedure<typename W::UpdatePEDN>(u"UpdatePEDN"_s));
+    registry.add(u"PedigreStavke"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
+                 &ui::ListWindow::run<typename W::PedigreStavke>);
+    registry.add(ui::FormWindow::procedure<typename W::UpdatePEDS>(u"UpdatePEDS"_s));
+    registry.add(u"IzvozGrlaPoNalogu"_s, ProcedureKind::Process, SessionUse::CallersSession, &W::handOver);
+    registry.add(u"IspisPedigreBG"_s, ProcedureKind::Report, SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return ui::ProcedureRegistry::notDefined(call.name); });
+}
+
+} // namespace common::extracts

@@ -1,0 +1,53 @@
+#include "pedigreefile.h"
+
+#include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Majke.h"
+#include "goveda_dict/tables/Rase.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+namespace goveda {
+
+namespace {
+
+struct GovedaOriginData
+{
+    using GRLA = goveda::GRLA;
+    using Majke = goveda::Majke;
+    using BIKOVI = goveda::BIKOVI;
+    using VLASNICI = goveda::VLASNICI;
+    using MESTA = goveda::MESTA;
+    using Sluzbe = goveda::Sluzbe;
+    using Rase = goveda::Rase;
+    static constexpr bool lactationDams = false;
+    static constexpr bool wholeFileOnly = true;
+};
+
+} // namespace
+
+data::Result readOriginData(data::Session &session, const common::extracts::PedigreeSelection &selection,
+                            const common::extracts::PedigreeEach &each)
+{
+    return common::extracts::PedigreeFileWindows<GovedaOriginData>::readPedigree(session, selection, each);
+}
+
+data::Result writeOriginFile(data::Session &session, const QString &path,
+                             const common::extracts::PedigreeSelection &selection,
+                             const std::function<bool(qint64 done, qint64 total)> &progress, int *lines)
+{
+    return common::extracts::writePedigreeFile(
+        path, selection,
+        [&session](const common::extracts::PedigreeSelection &chosen, const common::extracts::PedigreeEach &each) {
+            return readOriginData(session, chosen, each);
+        },
+        progress, lines, GovedaOriginData::wholeFileOnly);
+}
+
+void registerOriginDataProcedures(ui::ProcedureRegistry &registry)
+{
+    common::extracts::registerPedigreeFileWindows<GovedaOriginData>(registry);
+}
+
+} // namespace goveda

@@ -1,0 +1,146 @@
+// Goveda's origin-data file byte for byte: the 151-character header, TAB
+// between values, CR LF, Windows-1250, dd.mm.yyyy, "Z", the dam by IDM (with
+// her sire and the grand-dam's sire) or by IDM2 (no further generations), an
+// unknown dam by the animal's own record of her herd-book number; the name
+// for a breed and office and a breed that would leave the folder; a stopped
+// run leaving the earlier file whole.
+
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/pedigrees/pedigreefile.h"
+#include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "platform/core/daynumber.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QStringDecoder>
+#include <QtCore/QStringEncoder>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+namespace ex = common::extracts;
+
+namespace {
+
+class GovedaOriginFileTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (int office : {5, 6})
+            datatest::insertRow<goveda::Sluzbe>(*session, [&](goveda::Sluzbe &s) { s.SH_SLUZBE = qint16(office); });
+        for (const auto &[place, office] : {std::pair{u"P5"_s, 5}, {u"P6"_s, 6}})
+            datatest::insertRow<goveda::MESTA>(*session, [&](goveda::MESTA &m) {
+                m.SH_MESTA = place;
+                m.SH_SLUZBE = qint16(office);
+            });
+        for (const auto &[owner, place] : {std::pair{u"0001"_s, u"P5"_s}, {u"0002"_s, u"P6"_s}})
+            datatest::insertRow<goveda::VLASNICI>(*session, [&](goveda::VLASNICI &v) {
+                v.SH_VLASNIKA = owner;
+                v.SH_MESTA = place;
+            });
+        for (const auto &[hb, name, id] : {std::tuple{u"B1"_s, u"Bor"_s, u"RS1"_s}, {u"B2"_s, u"Dan"_s, u"RS2"_s},
+                                           {u"B3"_s, u"Gaj"_s, u"RS3"_s}})
+            datatest::insertRow<goveda::BIKOVI>(*session, [&](goveda::BIKOVI &b) {
+                b.HB = hb;
+                b.IME_BIKA = name;
+                b.ID = id;
+            });
+        animal(u"A1"_s, [](goveda::GRLA &g) {
+            g.TETOVIR_GR = u"T1"_s;
+            g.HB = u"H1"_s;
+            g.DATUM = core::dayNumber(2020, 3, 5);
+            g.OTAC = u"B1"_s;
+            g.IDM = u"M1"_s;
+        });
+        animal(u"A2"_s, [](goveda::GRLA &g) {
+            g.IDM = u"EXP"_s;
+            g.HBMAJKE = u"HX"_s;
+            g.OTAC = u"B9"_s;
+            g.STATUS = u"I"_s;
+        });
+        animal(u"A3"_s, [](goveda::GRLA &g) { g.IDM2 = u"M1"_s; });
+        animal(u"A4"_s, [](goveda::GRLA &g) { g.SH_VLASNIKA = u"0002"_s; });   // another regional organisation
+        // The dam and the grand-dam, of another breed.
+        animal(u"M1"_s, [](goveda::GRLA &g) {
+            g.RASA = u"SIM"_s;
+            g.IME_GRLA = u"Mara"_s;
+            g.HB = u"HM1"_s;
+            g.OTAC = u"B2"_s;
+            g.IDM2 = u"GM1"_s;
+        });
+        animal(u"GM1"_s, [](goveda::GRLA &g) {
+            g.RASA = u"SIM"_s;
+            g.OTAC = u"B3"_s;
+        });
+    }
+
+    void animal(const QString &id, const std::function<void(goveda::GRLA &)> &more)
+    {
+        datatest::insertRow<goveda::GRLA>(*session, [&](goveda::GRLA &g) {
+            g.IDG = id;
+            g.SH_VLASNIKA = u"0001"_s;
+            g.RASA = u"ANGUS"_s;
+            g.STATUS = u"Ž"_s;
+            more(g);
+        });
+    }
+
+    QByteArray fileBytes(const QString &path)
+    {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+        return f.readAll();
+    }
+};
+
+TEST_P(GovedaOriginFileTest, TheFileIsWrittenByteForByte)
+{
+    EXPECT_EQ(ex::pedigreeFileName(u"ANGUS"_s, 5), u"PEDIGRE_ANGUS_05.TXT"_s);
+    EXPECT_EQ(ex::pedigreeFileName(QString(), 5), u"PEDIGRE__05.TXT"_s);
+    const QString unsafe = ex::pedigreeFileName(u"../..\\X"_s, 5);
+    EXPECT_FALSE(unsafe.contains(u'/') || unsafe.contains(u'\\') || unsafe.contains(u".."_s)) << unsafe.toStdString();
+
+    const QString header = ex::pedigreeHeader().join(u'\t');
+    EXPECT_EQ(header.size(), 151);
+
+    const QString path = QDir(folder.path()).filePath(ex::pedigreeFileName(u"ANGUS"_s, 5));
+    int lines = 0;
+    ASSERT_TRUE(goveda::writeOriginFile(*session, path, {u"ANGUS"_s, 5}, {}, &lines));
+    EXPECT_EQ(lines, 4);
+    const QString expected = header + u"\r\n"_s
+                             + u"T1\tH1\tA1\tANGUS\t05.03.2020\tZ\tBor\tB1\tRS1\tB2\tDan\tB3\tGaj\tMara\tHM1\tM1\tŽ\r\n"_s
+                             + u"\t\tA2\tANGUS\t\tZ\t\tB9\t\t\t\t\t\t\tHX\t\tI\r\n"_s
+                             + u"\t\tA3\tANGUS\t\tZ\t\t\t\t\t\t\t\tMara\tHM1\tM1\tŽ\r\n"_s;
+    QStringEncoder to1250("windows-1250");
+    ASSERT_TRUE(to1250.isValid());
+    const QByteArray bytes = fileBytes(path);
+    EXPECT_EQ(bytes, QByteArray(to1250(expected)));
+    EXPECT_TRUE(bytes.contains(char(0x8E)));   // "Ž" in the single-byte code page
+
+    // A stopped run leaves the whole earlier file and nothing beside it.
+    ASSERT_TRUE(datatest::insertRow<goveda::GRLA>(*session, [](goveda::GRLA &g) {
+        g.IDG = u"A5"_s;
+        g.SH_VLASNIKA = u"0001"_s;
+        g.RASA = u"ANGUS"_s;
+    }));
+    ASSERT_TRUE(goveda::writeOriginFile(*session, path, {u"ANGUS"_s, 5}, [](qint64 done, qint64) { return done < 2; }));
+    EXPECT_EQ(fileBytes(path), bytes);
+    EXPECT_EQ(QDir(folder.path()).entryList({u"PEDIGRE*"_s}, QDir::Files), QStringList{ex::pedigreeFileName(u"ANGUS"_s, 5)});
+
+    // A query narrows the file within the breed and office.
+    ASSERT_TRUE(goveda::writeOriginFile(*session, path, {u"ANGUS"_s, 5, u"UPPER(GRL:STATUS) = 'I'"_s}, {}, &lines));
+    EXPECT_EQ(lines, 2);
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaOriginFileTest, HB_ENGINES);

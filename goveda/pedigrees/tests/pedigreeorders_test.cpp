@@ -1,0 +1,532 @@
+// Goveda's pedigree orders: the hand-over of an order's animals under the
+// code to the organisation named (rows column for column, replaced on a
+// second hand-over, the code shown and read back, a failure at each of the six
+// statements changing nothing, an order above 999,999 refused), the take-over
+// refusing a code handed to another organisation, the culling with the way
+// and reason chosen or the fallback, the item fill's calf and herd-book rules,
+// and an order deleted with its items.
+
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/pedigrees/pedigreeorders.h"
+#include "goveda/registry/herdchanges.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Osemen.h"
+#include "goveda_dict/tables/PEDN.h"
+#include "goveda_dict/tables/PEDS.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/VLASNICI.h"
+#include "goveda_dict/tables/YYGRLA.h"
+#include "goveda_dict/tables/YYOSEM.h"
+#include "goveda_dict/tables/YYPROMENE.h"
+
+#include "goveda/pedigrees/procedures.h"
+
+#include "common/extracts/pedigreeorderwindows.h"
+#include "common/extracts/pedigreeorders.h"
+#include "common/extracts/pedigreeprints.h"
+#include "common/extracts/pedigreetransfer.h"
+#include "common/registry/takeover.h"
+#include "common/registry/transfercode.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
+#include "windowdriver.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+using namespace Qt::StringLiterals;
+namespace ex = common::extracts;
+
+namespace {
+
+const qint32 kDay = core::dayNumber(2025, 8, 1);
+
+class GovedaPedigreeOrderTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const data::TableDef *t : {&goveda::YYGRLA::def(), &goveda::YYOSEM::def(), &goveda::YYPROMENE::def(),
+                                        &goveda::Promene::def(), &goveda::Osemen::def(), &goveda::PEDN::def(),
+                                        &goveda::PEDS::def()})
+            ASSERT_TRUE(session->access(*t).open());
+        datatest::insertRow<goveda::Sluzbe>(*session, [](goveda::Sluzbe &s) { s.SH_SLUZBE = 1; s.NAZIV1 = u"ROO"_s; });
+        datatest::insertRow<goveda::MESTA>(*session, [](goveda::MESTA &m) { m.SH_MESTA = u"P1"_s; m.SH_SLUZBE = 1; });
+        for (const QString &code : {u"0001"_s, u"0002"_s})
+            datatest::insertRow<goveda::VLASNICI>(*session, [&](goveda::VLASNICI &v) {
+                v.SH_VLASNIKA = code;
+                v.SH_MESTA = u"P1"_s;
+                v.IME = u"Vlasnik "_s + code;
+            });
+        animal(u"S1"_s, [](goveda::GRLA &g) {
+            g.HB = u"H1"_s;
+            g.SIFRABOKSA = u"B7"_s;
+            g.HID = u"RS555"_s;
+        });
+        animal(u"S2"_s, [](goveda::GRLA &g) { g.SH_VLASNIKA = u"0002"_s; });   // sold meanwhile to another owner
+        animal(u"S3"_s);                                                       // not on the order
+        for (const QString &id : {u"S1"_s, u"S3"_s})
+            datatest::insertRow<goveda::Osemen>(*session, [&](goveda::Osemen &o) {
+                o.IDG = id;
+                o.DATUM_O = kDay - 200;
+                o.BIK_OS = u"B7"_s;
+                o.NALAZ = u"+"_s;
+            });
+        datatest::insertRow<goveda::Promene>(*session, [](goveda::Promene &p) {
+            p.RECID = u"E1"_s;
+            p.IDG = u"S1"_s;
+            p.DATUM_T = kDay - 300;
+        });
+        item(1, u"S1"_s, kDay);
+        item(2, u"S2"_s, kDay - 1);
+        datatest::insertRow<goveda::PEDN>(*session, [](goveda::PEDN &p) {
+            p.BROJ = 12;
+            p.DATUM = kDay;
+        });
+    }
+
+    void animal(const QString &id, const std::function<void(goveda::GRLA &)> &more = {})
+    {
+        datatest::insertRow<goveda::GRLA>(*session, [&](goveda::GRLA &g) {
+            g.IDG = id;
+            g.SH_VLASNIKA = u"0001"_s;
+            g.RASA = u"ANGUS"_s;
+            g.STATUS = u"Ž"_s;
+            if (more)
+                more(g);
+        });
+    }
+    void item(int number, const QString &id, qint32 sold)
+    {
+        datatest::insertRow<goveda::PEDS>(*session, [&](goveda::PEDS &p) {
+            p.BROJ = 12;
+            p.RB = quint16(number);
+            p.ID = id;
+            p.SH_ODG = u"0001"_s;
+            p.DATUM_PROD = sold;
+        });
+    }
+    // Each row's values without trailing blanks, joined with '|'.
+    QStringList rows(const QString &sql)
+    {
+        QStringList out;
+        for (const QString &row : DatabaseTest::rows(sql)) {
+            QStringList values = row.split(u'|');
+            for (QString &v : values)
+                v = v.trimmed();
+            out << values.join(u'|');
+        }
+        return out;
+    }
+    ex::PedigreeTransferOutcome handOver(int recipient, qint32 day = kDay)
+    {
+        return ex::transferPedigreeOrder(*session, {12, 7, recipient, day}, {}, goveda::pedigreeTransferTables());
+    }
+    QStringList snapshot()
+    {
+        QStringList out;
+        for (const char *t : {"YYGRLA", "YYOSEM", "YYPROMENE"})
+            out << rows(u"SELECT KOD, IDG FROM {%1} ORDER BY KOD, IDG"_s.arg(QLatin1String(t)));
+        out << rows(u"SELECT KOD, DATUMKODA FROM {PEDN}"_s);
+        return out;
+    }
+    QString sqlName(const QString &table)
+    {
+        data::Statement probe(*session, u"SELECT 1 FROM {%1}"_s.arg(table));
+        return QRegularExpression(u"FROM (.+)$"_s).match(probe.sql()).captured(1).trimmed();
+    }
+    // Every `what` (INSERT, DELETE) on `table` fails until unblocked.
+    void block(const QString &table, const QString &what)
+    {
+        const QString name = sqlName(table);
+        if (isPostgres()) {
+            ASSERT_TRUE(data::Statement(*session, u"CREATE OR REPLACE FUNCTION gp_block() RETURNS trigger LANGUAGE plpgsql "
+                                                  "AS $f$ BEGIN RAISE EXCEPTION 'blocked'; END $f$"_s).exec());
+            ASSERT_TRUE(data::Statement(*session, u"CREATE TRIGGER gp_block BEFORE %1 ON %2 FOR EACH ROW "
+                                                  "EXECUTE FUNCTION gp_block()"_s.arg(what, name)).exec());
+        } else {
+            ASSERT_TRUE(data::Statement(*session, u"CREATE TEMP TRIGGER gp_block BEFORE %1 ON %2 "
+                                                  "BEGIN SELECT RAISE(ABORT, 'blocked'); END"_s.arg(what, name)).exec());
+        }
+    }
+    void unblock(const QString &table)
+    {
+        ASSERT_TRUE(data::Statement(*session, isPostgres() ? u"DROP TRIGGER gp_block ON %1"_s.arg(sqlName(table))
+                                                           : u"DROP TRIGGER gp_block"_s).exec());
+    }
+    common::TakeOverRequest takeOver(int organisation, const QString &issued)
+    {
+        common::TakeOverRequest r;
+        r.transferCode = common::transferCodeOf(issued);
+        r.owner = u"0002"_s;
+        r.holding = u"RS9"_s;
+        r.organisation = organisation;
+        r.replaceExisting = [](const QString &) { return true; };
+        return r;
+    }
+};
+
+TEST_P(GovedaPedigreeOrderTest, TheHandOverSendsTheOrdersRowsUnderTheCodeForTheRecipient)
+{
+    ex::PedigreeTransferOutcome out = handOver(9);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    EXPECT_EQ(out.code, u"007000012"_s);
+    EXPECT_EQ(out.rows, (QList<int>{2, 1, 1}));
+    EXPECT_EQ(common::transferCodeOf(out.issued), u"007000012"_s);
+    EXPECT_EQ(rows(u"SELECT KOD, DATUMKODA FROM {PEDN}"_s), QStringList{u"%1|%2"_s.arg(out.issued).arg(kDay)});
+    EXPECT_EQ(rows(u"SELECT IDG, HB, SIFRABOKSA, HID, SH_VLASNIKA, KOD FROM {YYGRLA} ORDER BY IDG"_s),
+              (QStringList{u"S1|H1|.||0001|007000012/009"_s, u"S2||.||0002|007000012/009"_s}));
+    EXPECT_EQ(rows(u"SELECT IDG, BIK_OS, DATUM_O, NALAZ, KOD FROM {YYOSEM}"_s),
+              QStringList{u"S1|B7|%1|+|007000012/009"_s.arg(kDay - 200)});
+    EXPECT_EQ(rows(u"SELECT RECID, IDG, DATUM_T, KOD FROM {YYPROMENE}"_s),
+              QStringList{u"E1|S1|%1|007000012/009"_s.arg(kDay - 300)});
+
+    // Again, to another organisation: the rows of the code are replaced.
+    out = handOver(8);
+    ASSERT_TRUE(out.result);
+    EXPECT_EQ(rows(u"SELECT DISTINCT KOD FROM {YYGRLA}"_s), QStringList{u"007000012/008"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {YYOSEM}"_s), QStringList{u"1"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {YYPROMENE}"_s), QStringList{u"1"_s});
+}
+
+TEST_P(GovedaPedigreeOrderTest, OnlyTheNamedRecipientTakesTheAnimalsOver)
+{
+    const ex::PedigreeTransferOutcome out = handOver(9);
+    ASSERT_TRUE(out.result);
+    // The receiving side: the animals are not in its register yet.
+    for (const char *t : {"GRLA", "Osemen", "Promene"})
+        ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {%1}"_s.arg(QLatin1String(t))).exec());
+
+    const common::TakeOverResult refused = common::takeOverAnimals(*session, goveda::cattleTakeOver(), takeOver(8, out.issued));
+    EXPECT_FALSE(refused.result);
+    EXPECT_TRUE(refused.result.text().contains(u"nije namenjen ovoj organizaciji"_s)) << refused.result.text().toStdString();
+    EXPECT_EQ(refused.takenOver, 0);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA}"_s), QStringList{u"0"_s});
+
+    const common::TakeOverResult taken = common::takeOverAnimals(*session, goveda::cattleTakeOver(), takeOver(9, out.issued));
+    ASSERT_TRUE(taken.result) << taken.result.text().toStdString();
+    EXPECT_EQ(taken.underCode, 2);
+    EXPECT_EQ(taken.takenOver, 2);
+    EXPECT_EQ(rows(u"SELECT IDG, SH_VLASNIKA, HID FROM {GRLA} ORDER BY IDG"_s),
+              (QStringList{u"S1|0002|RS9"_s, u"S2|0002|RS9"_s}));
+    EXPECT_EQ(rows(u"SELECT IDG FROM {Osemen}"_s), QStringList{u"S1"_s});
+    EXPECT_EQ(rows(u"SELECT RECID FROM {Promene}"_s), QStringList{u"IN007000012E1"_s});
+}
+
+TEST_P(GovedaPedigreeOrderTest, AFailureAtAnyStepChangesNothing)
+{
+    ASSERT_TRUE(handOver(9, kDay - 1).result);
+    const QStringList before = snapshot();
+    struct Step { const char16_t *table; const char16_t *what; int step; };
+    for (const Step &s : {Step{u"YYGRLA", u"DELETE", 1}, Step{u"YYGRLA", u"INSERT", 2}, Step{u"YYOSEM", u"DELETE", 3},
+                          Step{u"YYOSEM", u"INSERT", 4}, Step{u"YYPROMENE", u"DELETE", 5},
+                          Step{u"YYPROMENE", u"INSERT", 6}}) {
+        const QString table = QString::fromUtf16(s.table);
+        block(table, QString::fromUtf16(s.what));
+        const ex::PedigreeTransferOutcome out = handOver(8);
+        unblock(table);
+        EXPECT_FALSE(out.result) << s.step;
+        EXPECT_EQ(out.failedStep, s.step);
+        EXPECT_EQ(snapshot(), before) << s.step;
+    }
+}
+
+TEST_P(GovedaPedigreeOrderTest, AnOrderAboveSixDigitsIsRefused)
+{
+    const ex::PedigreeTransferOutcome out =
+        ex::transferPedigreeOrder(*session, {1000000, 7, 9, kDay}, {}, goveda::pedigreeTransferTables());
+    EXPECT_FALSE(out.result);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {YYGRLA}"_s), QStringList{u"0"_s});
+}
+
+TEST_P(GovedaPedigreeOrderTest, CullingTakesTheWayAndReasonOrTheFallback)
+{
+    int culled = 0;
+    ASSERT_TRUE(ex::cullOrderAnimals(*session, 12, 3, u"Uginula"_s, &culled));
+    EXPECT_EQ(culled, 1);   // S2 is another owner's now
+    EXPECT_EQ(rows(u"SELECT IDG, STATUS, DATIM_IZLUCENJA, SIFRA_RIZL, NACINIZLUCENJA FROM {GRLA} ORDER BY IDG"_s),
+              (QStringList{u"S1|I|%1|3|Uginula"_s.arg(kDay), u"S2|Ž|0|0|"_s, u"S3|Ž|0|0|"_s}));
+
+    // The fallback when the window is closed: reason 0, "Prekid kontrole", each item's own sale date.
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {GRLA} SET SH_VLASNIKA = '0001', STATUS = 'Ž'"_s).exec());
+    ASSERT_TRUE(ex::cullOrderAnimals(*session, 12, 0, u"Prekid kontrole"_s, &culled));
+    EXPECT_EQ(culled, 2);
+    EXPECT_EQ(rows(u"SELECT IDG, DATIM_IZLUCENJA, SIFRA_RIZL, NACINIZLUCENJA FROM {GRLA} WHERE STATUS = 'I' ORDER BY IDG"_s),
+              (QStringList{u"S1|%1|0|Prekid kontrole"_s.arg(kDay), u"S2|%1|0|Prekid kontrole"_s.arg(kDay - 1)}));
+}
+
+TEST_P(GovedaPedigreeOrderTest, AnOrderGoesWithItsItems)
+{
+    EXPECT_EQ(ex::pedigreeItemCount(*session, 12), 2);
+    int items = 0;
+    ASSERT_TRUE(ex::deletePedigreeOrder(*session, 12, &items));
+    EXPECT_EQ(items, 2);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDS}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDN}"_s), QStringList{u"0"_s});
+    // A new order of that number starts empty.
+    EXPECT_EQ(ex::nextPedigreeOrder(*session), 1u);
+}
+
+TEST_P(GovedaPedigreeOrderTest, TheItemFormMakesAYoungHeiferACalf)
+{
+    struct Case { qint32 age; int heifer; const char16_t *category; };
+    for (const Case &c : {Case{182, 1, u"TELE"}, Case{183, 1, u"JUNICA"}, Case{100, 0, u"KRAVA"}}) {
+        ASSERT_TRUE(data::Statement(*session, u"UPDATE {GRLA} SET JUNICA = %1, DATUM = %2, HB = '', RB = 'R9' WHERE IDG = 'S3'"_s
+                                                  .arg(c.heifer).arg(kDay - c.age)).exec());
+        ex::PedigreeItem item;
+        bool found = false;
+        ASSERT_TRUE(ex::fillPedigreeItem(*session, u"S3"_s, {kDay, u"OOO"_s, true}, item, &found));
+        ASSERT_TRUE(found);
+        EXPECT_EQ(item.category, QString::fromUtf16(c.category)) << c.age;
+        EXPECT_EQ(item.herdBook, u"RB:R9"_s);
+    }
+}
+
+TEST_P(GovedaPedigreeOrderTest, OrdersAndItemsAreNumberedFromTheHighest)
+{
+    EXPECT_EQ(ex::nextPedigreeOrder(*session), 13u);
+    EXPECT_TRUE(ex::pedigreeOrderExists(*session, 12));
+    EXPECT_FALSE(ex::pedigreeOrderExists(*session, 13));
+    EXPECT_EQ(ex::nextPedigreeItem(*session, 12), 3);
+    EXPECT_EQ(ex::nextPedigreeItem(*session, 40), 1);   // whatever the other orders hold
+    EXPECT_TRUE(ex::pedigreeItemExists(*session, 12, 2));
+
+    // Another workstation took the number meanwhile: the second row of that number is refused.
+    std::unique_ptr<data::Session> other = newSession();
+    ASSERT_TRUE(other->connect());
+    ASSERT_TRUE(datatest::insertRow<goveda::PEDN>(*other, [](goveda::PEDN &p) { p.BROJ = 13; }));
+    EXPECT_FALSE(data::Statement(*session, u"INSERT INTO {PEDN} (BROJ) VALUES (13)"_s).exec());
+    EXPECT_EQ(ex::nextPedigreeOrder(*session), 14u);
+}
+
+TEST_P(GovedaPedigreeOrderTest, AnOwnersAnimalsAreTakenOntoANewOrder)
+{
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {GRLA} SET TETOVIR_GR = 'T' || IDG"_s).exec());
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {GRLA} SET STATUS = 'I' WHERE IDG = 'S3'"_s).exec());
+    animal(u"S0"_s, [](goveda::GRLA &g) { g.TETOVIR_GR = u"TZ9"_s; });   // after TS1 by ear tag
+    datatest::insertRow<goveda::PEDN>(*session, [](goveda::PEDN &p) { p.BROJ = 20; p.DATUM = kDay; });
+    int added = 0;
+    const ex::PedigreeTakeOver takeOver{20, u"0001"_s, u"Kupac"_s, u"Glavna 2"_s, u"Ruma"_s, {kDay, u"OOO"_s}};
+    ASSERT_TRUE(ex::takeOverOwnerAnimals(*session, takeOver, &added));
+    EXPECT_EQ(added, 2);   // S3 is culled, S2 another owner's
+    EXPECT_EQ(rows(u"SELECT RB, ID, NAZIV_V, MESTO_V, DATUM_PROD, SH_ODG FROM {PEDS} WHERE BROJ = 20 ORDER BY RB"_s),
+              (QStringList{u"1|S1|Kupac|Ruma|%1|0001"_s.arg(kDay), u"2|S0|Kupac|Ruma|%1|0001"_s.arg(kDay)}));
+    EXPECT_EQ(rows(u"SELECT BROJGRLA FROM {PEDN} WHERE BROJ = 20"_s), QStringList{u"2"_s});
+}
+
+TEST_P(GovedaPedigreeOrderTest, TheItemFormTakesTheLastGoodInseminationSinceTheCalving)
+{
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {GRLA} SET DATUM_T = %1 WHERE IDG = 'S1'"_s.arg(kDay - 150)).exec());
+    struct Ins { qint32 day; const char16_t *finding; };
+    for (const Ins &i : {Ins{kDay - 120, u"+"}, Ins{kDay - 60, u"neg"}, Ins{kDay - 30, u"-"}, Ins{kDay + 5, u"+"}})
+        datatest::insertRow<goveda::Osemen>(*session, [&](goveda::Osemen &o) {
+            o.IDG = u"S1"_s;
+            o.DATUM_O = i.day;
+            o.BIK_OS = u"B8"_s;
+            o.NALAZ = QString::fromUtf16(i.finding);
+        });
+    ex::PedigreeItem item;
+    bool found = false;
+    ASSERT_TRUE(ex::fillPedigreeItem(*session, u"S1"_s, {kDay, u"OOO"_s, true}, item, &found));
+    EXPECT_EQ(item.inseminated, kDay - 120);
+    EXPECT_EQ(item.inseminationBull, u"B8,"_s);
+    // The take-over counts every insemination up to the order's date, the one before the calving too.
+    ASSERT_TRUE(ex::fillPedigreeItem(*session, u"S1"_s, {kDay, u"OOO"_s, false}, item, &found));
+    EXPECT_EQ(item.inseminated, kDay - 30);
+}
+
+TEST_P(GovedaPedigreeOrderTest, TheRequestPrintsEveryItemUnderTheStoredCount)
+{
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {PEDS} SET NAZIV_O = 'Petrović', MESTO_O = 'Šabac', "
+                                          "NAZIV_V = 'Kupac', MESTO_V = 'Ruma'"_s).exec());
+    common::PedigreeOrderHead head;
+    head.number = 12;
+    head.day = kDay;
+    head.animals = 5;   // as last stored, not counted here
+    head.breed = u"ANGUS"_s;
+    head.invoiceTaxNumber = u"777"_s;
+    ex::PedigreeRequestPrint print(*session, head, ex::PedigreeRequest::Issue, u"OOO Mačva"_s, u"Šabac"_s);
+    report::TextRenderer out;
+    print.controller->setFixedOutput(&out);
+    print.controller->setCountsAsRunning(false);
+    report::ReportRequest request;
+    ASSERT_EQ(print.controller->run(request), report::ReportOutcome::Completed);
+    const QString text = out.text();
+    EXPECT_TRUE(text.contains(u"ЗАХТЕВ ЗА ИЗДАВАЊЕ ПЕДИГРЕА"_s));
+    EXPECT_TRUE(text.contains(u"Молимо вас да издате педигреа за 5 грла говеда ANGUS расе"_s));
+    EXPECT_TRUE(text.contains(u"Petrović,Šabac"_s));
+    EXPECT_TRUE(text.contains(u"Kupac,Ruma"_s));
+    EXPECT_TRUE(text.contains(u"S1"_s) && text.contains(u"S2"_s));
+    EXPECT_TRUE(text.contains(u"ПИБ: 777"_s));
+}
+
+// ---- the windows ----
+
+class GovedaPedigreeWindowTest : public GovedaPedigreeOrderTest
+{
+protected:
+    void SetUp() override
+    {
+        GovedaPedigreeOrderTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Goveda"_s);
+        state->setOrganisationNumber(7);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
+        ui::ProcedureRegistry mine;
+        goveda::registerPedigreeProcedures(mine);
+        names = mine.names();
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        goveda::registerPedigreeProcedures(ui::ProcedureRegistry::program());
+        forms = newSession();
+        ASSERT_TRUE(forms->connect());
+        forms->record<goveda::PEDN>().BROJ = 12;
+        ui::MessageBox::setResponder([this](const ui::MessageRequest &r) {
+            told << r.text;
+            return answers.value(r.caption, 1);
+        });
+        previousQuestion = ex::orderparts::recipientQuestion();
+        ex::orderparts::recipientQuestion() = [this](QWidget *) { return recipient; };
+    }
+    void TearDown() override
+    {
+        if (previousQuestion)
+            ex::orderparts::recipientQuestion() = previousQuestion;
+        ui::MessageBox::setResponder({});
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        forms.reset();
+        ini.reset();
+        state.reset();
+        errors.reset();
+        GovedaPedigreeOrderTest::TearDown();
+    }
+    ui::ResponseCode handOverActing(const std::function<void(ui::WindowController &)> &act)
+    {
+        return uitest::callAndAct<ui::WindowController>(u"IzluciPedigre"_s, act, [this] {
+            ui::ProcedureCall caller;
+            caller.name = u"Test"_s;
+            caller.session = forms;
+            return ui::ProcedureRegistry::program().call(u"IzvozGrlaPoNalogu"_s, ui::RequestCode::None, caller, nullptr);
+        });
+    }
+
+    core::FixedClock clock{QDateTime(QDate(2025, 8, 1), QTime(10, 0))};
+    core::ClockOverride clockOverride{clock};
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::IniManager> ini;
+    std::shared_ptr<data::Session> forms;
+    QStringList names;
+    QStringList told;
+    QHash<QString, int> answers;
+    std::optional<int> recipient = 9;
+    std::function<std::optional<int>(QWidget *)> previousQuestion;
+};
+
+TEST_P(GovedaPedigreeWindowTest, TheHandOverTellsTheCodeAndCullsTheWayChosen)
+{
+    const ui::ResponseCode r = handOverActing([](ui::WindowController &w) {
+        w.window()->findChild<QRadioButton *>(u"Uginula"_s)->setChecked(true);
+        w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    EXPECT_EQ(r, ui::ResponseCode::Completed);
+    const QString issued = common::issuedCode(u"007000012"_s);
+    EXPECT_EQ(rows(u"SELECT KOD, DATUMKODA FROM {PEDN}"_s), QStringList{u"%1|%2"_s.arg(issued).arg(kDay)});
+    EXPECT_EQ(rows(u"SELECT DISTINCT KOD FROM {YYGRLA}"_s), QStringList{u"007000012/009"_s});
+    EXPECT_TRUE(told.contains(issued + u" Ovaj kod pošaljite drugoj OOO, koja želi da uveze podatke."_s)) << told.join(u" / "_s).toStdString();
+    EXPECT_TRUE(told.contains(u"Izlučeno grla: 1"_s)) << told.join(u" / "_s).toStdString();
+    EXPECT_EQ(rows(u"SELECT IDG, STATUS, SIFRA_RIZL, NACINIZLUCENJA FROM {GRLA} WHERE STATUS = 'I'"_s),
+              QStringList{u"S1|I|0|Uginula"_s});
+}
+
+TEST_P(GovedaPedigreeWindowTest, AClosedCullingWindowCullsTheUsualWayAndNoAnswerNothing)
+{
+    EXPECT_EQ(handOverActing({}), ui::ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT IDG, SIFRA_RIZL, NACINIZLUCENJA FROM {GRLA} WHERE STATUS = 'I'"_s),
+              QStringList{u"S1|0|Prekid kontrole"_s});
+
+    // "Ne": the code is stored again, nobody is culled.
+    ASSERT_TRUE(data::Statement(*session, u"UPDATE {GRLA} SET STATUS = 'Ž'"_s).exec());
+    answers.insert(u"IZLUČI GRLA"_s, 2);
+    EXPECT_EQ(handOverActing({}), ui::ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE STATUS = 'I'"_s), QStringList{u"0"_s});
+
+    // No recipient named: nothing is handed over.
+    ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {YYGRLA}"_s).exec());
+    recipient.reset();
+    EXPECT_EQ(handOverActing({}), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {YYGRLA}"_s), QStringList{u"0"_s});
+}
+
+TEST_P(GovedaPedigreeWindowTest, TheOtherMainOrganisationsRequestIsNotWritten)
+{
+    ui::MessageRecorder messages(1);
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = forms;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"IspisPedigreBG"_s, ui::RequestCode::None, caller, nullptr),
+              ui::ResponseCode::Cancelled);
+    ASSERT_FALSE(messages.messages().isEmpty());
+    EXPECT_TRUE(messages.messages().last().text.contains(u"IspisPedigreBG"_s));
+    EXPECT_EQ(ex::orderparts::requestPrint(u"BG"_s), u"IspisPedigreBG"_s);
+    EXPECT_EQ(ex::orderparts::requestPrint(u"NS "_s), u"IspisPedigreNS"_s);
+}
+
+TEST_P(GovedaPedigreeWindowTest, DeletingAnOrderAsksWithItsItemsAndTakesThem)
+{
+    const auto remove = [this] {
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = forms;
+        forms->record<goveda::PEDN>().BROJ = 12;
+        EXPECT_TRUE(forms->access<goveda::PEDN>().open());
+        EXPECT_TRUE(forms->access<goveda::PEDN>().fetch(goveda::PEDN::Key::PO_BROJU));
+        return ui::ProcedureRegistry::program().call(u"UpdatePEDN"_s, ui::RequestCode::Delete, caller, nullptr);
+    };
+    answers.insert(u"BRISANJE NALOGA"_s, 2);
+    remove();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDS}"_s), QStringList{u"2"_s});
+    EXPECT_TRUE(told.contains(u"Nalog 12 ima stavki: 2. Obrisati nalog zajedno sa stavkama?"_s));
+
+    answers.insert(u"BRISANJE NALOGA"_s, 1);
+    EXPECT_EQ(remove(), ui::ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDS}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDN}"_s), QStringList{u"0"_s});
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaPedigreeOrderTest, HB_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaPedigreeWindowTest, HB_ENGINES);
