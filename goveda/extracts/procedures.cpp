@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "bookrename.h"
+#include "orders.h"
 #include "ownerextract.h"
 #include "registerbooks.h"
 
@@ -32,6 +33,7 @@ ui::ResponseCode clearSupplement(const ui::ProcedureCall &call)
 void registerExtractProcedures(ui::ProcedureRegistry &registry)
 {
     extracts::registerOwnerExtracts(registry);
+    extracts::registerOrders(registry);
     registry.add(u"UkloniOznakuIzbaci"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &clearLeftOff);
     // The menu names the supplement's batch "UkloniOznakuDopuna".
     for (const QString &name : {u"UkloniOznakuDopune"_s, u"UkloniOznakuDopuna"_s})
