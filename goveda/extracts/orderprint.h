@@ -10,7 +10,8 @@
 
 #include <memory>
 
-namespace report { class ReportController; class MemoryRowSource; class RecordProcessor; struct ReportDefinition; }
+class QWidget;
+namespace report { class ReportController; class MemoryRowSource; class RecordProcessor; struct ReportDefinition; struct OutputChoice; }
 
 namespace goveda::extracts {
 
@@ -53,5 +54,10 @@ struct ExtractPages
     std::unique_ptr<report::ReportDefinition> definition;
     std::unique_ptr<report::ReportController> controller;
 };
+
+// The output asked before anything is read or sent (printer with preview, or a PDF file).
+std::optional<report::OutputChoice> chooseExtractOutput(const QString &procedure, QWidget *parent);
+// The pages to the output chosen, `copies` times, with the progress window.
+void showExtractPages(ExtractPages &pages, const report::OutputChoice &choice, int copies, QWidget *parent);
 
 } // namespace goveda::extracts

@@ -16,9 +16,7 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/frame.h"
-#include "platform/ui/reportui/outputtargetdialog.h"
-#include "platform/ui/reportui/printpreviewdialog.h"
-#include "platform/ui/reportui/reportprogresswindow.h"
+#include "platform/report/reportservices.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,17 +35,6 @@ void tell(const QString &text, QWidget *parent, ui::MessageIcon icon = ui::Messa
 {
     ui::MessageBox::show(text, QString(), icon, u"&OK"_s, 1, false, parent);
 }
-
-// The output chosen before the lines were sent, handed to the report.
-class ChosenTarget : public report::OutputChooser
-{
-public:
-    explicit ChosenTarget(report::OutputChoice choice) : m_choice(std::move(choice)) {}
-    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return m_choice; }
-
-private:
-    report::OutputChoice m_choice;
-};
 
 PrintFamily familyOf(ex::OrderKind kind)
 {
@@ -75,10 +62,8 @@ ex::OrderKind kindOf(PrintFamily family)
 ui::ResponseCode printAndSend(data::Session &s, const ExtractMember &member, const std::optional<QSet<QString>> &only,
                               QWidget *parent)
 {
-    ui::AppState &state = ui::AppState::instance();
     const bool send = askToSend(s, parent);
-    reportui::OutputTargetDialog target(&state.printer(), parent);
-    const std::optional<report::OutputChoice> choice = target.chooseOutput(member.procedure);
+    const std::optional<report::OutputChoice> choice = chooseExtractOutput(member.procedure, parent);
     if (!choice) {
         tell(closingMessage(false, {}), parent);
         return ui::ResponseCode::Cancelled;
@@ -88,17 +73,7 @@ ui::ResponseCode printAndSend(data::Session &s, const ExtractMember &member, con
         tell(run.error, parent, ui::MessageIcon::Error);
         return ui::ResponseCode::Cancelled;
     }
-    ChosenTarget chosen(*choice);
-    reportui::PrintPreviewDialog preview(member.procedure, nullptr, parent);
-    report::ReportController &controller = *run.pages->controller;
-    controller.setPrinter(&state.printer());
-    controller.setOutputChooser(&chosen);
-    controller.setPreview(&preview);
-    report::ReportRequest request;
-    reportui::ReportProgressWindow window(parent);
-    window.run(controller, request);
-    controller.setOutputChooser(nullptr);
-    controller.setPreview(nullptr);
+    showExtractPages(*run.pages, *choice, 1, parent);
     tell(closingMessage(run.asked, run.sent), parent, run.asked && !run.sent.sent ? ui::MessageIcon::Error
                                                                                  : ui::MessageIcon::Information);
     return ui::ResponseCode::Completed;

@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "bookrename.h"
+#include "bycode.h"
 #include "orders.h"
 #include "ownerextract.h"
 #include "registerbooks.h"
@@ -34,6 +35,7 @@ void registerExtractProcedures(ui::ProcedureRegistry &registry)
 {
     extracts::registerOwnerExtracts(registry);
     extracts::registerOrders(registry);
+    extracts::registerByCode(registry);
     registry.add(u"UkloniOznakuIzbaci"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &clearLeftOff);
     // The menu names the supplement's batch "UkloniOznakuDopuna".
     for (const QString &name : {u"UkloniOznakuDopune"_s, u"UkloniOznakuDopuna"_s})

@@ -6,6 +6,7 @@
 // the prints of the three families per herd kind with their sends.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/extracts/bycode.h"
 #include "goveda/extracts/orders.h"
 #include "goveda/extracts/procedures.h"
 #include "goveda_dict/tables/BIKOVI.h"
@@ -40,6 +41,7 @@
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
@@ -456,4 +458,76 @@ TEST_P(GovedaOrderTest, EachHerdKindHasItsMembers)
         EXPECT_EQ(t.contains(u"Пол"_s), c.sex) << m->procedure.toStdString();
     }
     EXPECT_FALSE(gx::extractMember(gx::PrintFamily::Order, u"Ostale"_s));
+}
+
+TEST_P(GovedaOrderTest, ByCodeTheCentralRowsArePrintedAsTheyWereSent)
+{
+    order(2, u"Izvod"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s});
+    const gx::OrderRun run = gx::runOrder(*shared, *gx::extractMember(u"IspisIzvodaPoNalogu"_s), std::nullopt, true);
+    ASSERT_TRUE(run.sent.sent) << run.sent.error.toStdString();
+    const QString code = run.sent.mark;
+    exec(u"UPDATE {GRLA} SET HB = 'PROMENJEN' WHERE IDG = 'RS0001000001'"_s);
+
+    // Every owner, the title counting his rows even when the query leaves some out.
+    gx::CodePrintRequest all{.member = gx::extractMember(u"IspisIzvodaPoKodu"_s), .code = code,
+                             .orderDay = core::dayNumber(2025, 8, 20)};
+    all.only = QSet<QString>{u"RS0001000001"_s, u"RS0002000001"_s};
+    gx::CodePrint print = gx::codePrint(*shared, all);
+    ASSERT_TRUE(print.error.isEmpty()) << print.error.toStdString();
+    EXPECT_EQ(ids(print.lines), (QStringList{u"RS0002000001"_s, u"RS0001000001"_s}));   // by owner's name
+    QString t = printed(*print.pages);
+    EXPECT_TRUE(t.contains(u"HB-12345"_s));
+    EXPECT_FALSE(t.contains(u"PROMENJEN"_s));
+    EXPECT_TRUE(t.contains(u"KOD: "_s + code));
+    EXPECT_TRUE(t.contains(u"20/08/25"_s));
+    QStringList titles;
+    for (const QString &line : t.split(u'\n'))
+        if (line.contains(u"ЗА"_s))
+            titles << line.section(u'|', 1).simplified();
+    EXPECT_EQ(titles, (QStringList{u"ЗА | 2 | ГРЛА ТОВНИХ РАСА ГОВЕДА"_s, u"ЗА | 5 | ГРЛА ТОВНИХ РАСА ГОВЕДА"_s}));
+
+    // One owner; his file stays in the folder whatever his name holds.
+    gx::CodePrintRequest one{.member = gx::extractMember(u"IspisIzvodaPoKodu1"_s), .code = code, .ownerId = u"BPG0002"_s,
+                             .ownerName = u"Jović/Ana"_s};
+    print = gx::codePrint(*shared, one);
+    EXPECT_EQ(ids(print.lines), (QStringList{u"RS0002000001"_s, u"RS0002000003"_s}));
+    const QString path = gx::identifierFilePath(one.ownerName, code);
+    EXPECT_EQ(QFileInfo(path).fileName(), u"Jović_Ana_"_s + code + u"_IZVOD_GOVEDA.txt"_s);
+    ASSERT_TRUE(gx::writeIdentifierFile(path, one.ownerName, code, print.lines));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("Jovi\xE6/Ana-") + code.toLatin1() + "\r\nRS0002000001\r\nRS0002000003\r\n");
+    file.close();
+    QFile::remove(path);
+
+    // The certified copy: none before certification, then the certified rows.
+    gx::CodePrintRequest copy{.member = gx::extractMember(u"IzvodPoKoduKopijaD"_s), .code = code};
+    EXPECT_TRUE(gx::codePrint(*shared, copy).lines.isEmpty());
+    data::Result error;
+    ASSERT_TRUE(ex::copyCertified(*shared, code, u"0812"_s, &error).copied) << error.text().toStdString();
+    exec(u"DELETE FROM {EIIZVODKRAVE}"_s);
+    print = gx::codePrint(*shared, copy);
+    EXPECT_EQ(print.lines.size(), 7);
+    t = printed(*print.pages);
+    EXPECT_TRUE(t.contains(u"ГРЛА КРАВА ДОЈИЉА"_s));
+    EXPECT_FALSE(t.contains(u"Пол"_s));
+}
+
+TEST_P(GovedaOrderTest, TheListOfACodeFollowsItsCodeField)
+{
+    order(2, u"Izvod"_s, u"Tovne"_s, {u"0002"_s});
+    const gx::OrderRun run = gx::runOrder(*shared, *gx::extractMember(u"IspisIzvodaPoNalogu"_s), std::nullopt, true);
+    ASSERT_TRUE(run.sent.sent);
+    exec(u"UPDATE {IZVNAL} SET POSLEDNJI_KOD = '' WHERE BROJ = 2"_s);
+    shared->record<IZVNAL>().POSLEDNJI_KOD.clear();
+    ui::ListWindow *w = start(u"IzvodPoKodu"_s);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->list()->rowCount(), 0);
+    EXPECT_FALSE(w->button(u"extract"_s)->isEnabled());
+    auto *entry = w->window()->findChild<QLineEdit *>(u"KOD"_s);
+    ASSERT_TRUE(entry);
+    entry->setText(run.sent.mark);
+    emit entry->editingFinished();
+    EXPECT_EQ(w->list()->rowCount(), 2);
+    EXPECT_TRUE(w->button(u"extract"_s)->isEnabled());
 }
