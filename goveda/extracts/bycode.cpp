@@ -150,7 +150,7 @@ protected:
                       runCodePrint(*w.session(), r, [&w] { return w.callProcedure(u"IzborBrojaKopija"_s); }, w.window());
                   },
                   .withCurrentRow = true});
-        // The specifications and the record sheets of the code shown.
+        // The summaries and the record sheets of the code shown.
         const struct { const char16_t *name, *text, *procedure; } ofCode[] = {
             {u"summary", u"SPECIFIKACIJA &GOO", u"IspisSpecifikacijeIzvoda"},
             {u"certificates", u"&MATIČNI LISTOVI", u"IspisMLpoKodu"},

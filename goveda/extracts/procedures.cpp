@@ -5,6 +5,7 @@
 #include "orders.h"
 #include "ownerextract.h"
 #include "registerbooks.h"
+#include "sentsummaries.h"
 
 #include "common/extracts/markbatch.h"
 #include "platform/ui/procedureregistry.h"
@@ -36,6 +37,7 @@ void registerExtractProcedures(ui::ProcedureRegistry &registry)
     extracts::registerOwnerExtracts(registry);
     extracts::registerOrders(registry);
     extracts::registerByCode(registry);
+    extracts::registerSentSummaries(registry);
     registry.add(u"UkloniOznakuIzbaci"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &clearLeftOff);
     // The menu names the supplement's batch "UkloniOznakuDopuna".
     for (const QString &name : {u"UkloniOznakuDopune"_s, u"UkloniOznakuDopuna"_s})

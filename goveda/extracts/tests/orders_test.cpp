@@ -9,7 +9,10 @@
 #include "goveda/extracts/bycode.h"
 #include "goveda/extracts/orders.h"
 #include "goveda/extracts/procedures.h"
+#include "goveda/extracts/sentsummaries.h"
 #include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/EIIZVODKRAVE.h"
+#include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/IZVNAL.h"
 #include "goveda_dict/tables/IZVSTAV.h"
@@ -530,4 +533,57 @@ TEST_P(GovedaOrderTest, TheListOfACodeFollowsItsCodeField)
     emit entry->editingFinished();
     EXPECT_EQ(w->list()->rowCount(), 2);
     EXPECT_TRUE(w->button(u"extract"_s)->isEnabled());
+}
+
+TEST_P(GovedaOrderTest, TheSummariesCountThePartsPerOwnerHoldingAndRegionalOrganisation)
+{
+    datatest::insertRow<Sluzbe>(*shared, [](Sluzbe &r) {
+        r.SH_SLUZBE = 1;
+        r.MATBROJ = u"ROO1"_s;
+        r.NAZIV1 = u"ROO Mačva"_s;
+    });
+    const struct { const char16_t *id, *owner, *name, *holding, *roo, *part; } sent[] = {
+        {u"A1", u"BPG1", u"Zorić Mila", u"H1", u"ROO1", u"B"}, {u"A2", u"BPG1", u"Zorić Mila", u"H1", u"ROO1", u"c"},
+        {u"A3", u"BPG1", u"Zorić Mila", u"H2", u"ROO1", u"D"}, {u"A4", u"BPG2", u"Antić Ivo", u"H3", u"ROO9", u"A"},
+        {u"A5", u"BPG2", u"Antić Ivo", u"H3", u"ROO9", u"B"},
+    };
+    for (const auto &r : sent)
+        datatest::insertRow<EIIZVODKRAVE>(*shared, [&](EIIZVODKRAVE &k) {
+            k.IDOOO = u"0812"_s;
+            k.OZNAKA = u"2025-09-01-093015"_s;
+            k.ID = QString::fromUtf16(r.id);
+            k.IDVLASNIKA = QString::fromUtf16(r.owner);
+            k.VLASNIK = QString::fromUtf16(r.name);
+            k.HID = QString::fromUtf16(r.holding);
+            k.IDROO = QString::fromUtf16(r.roo);
+            k.DEO = QString::fromUtf16(r.part);
+            k.GODINA = 2025;
+        });
+    const auto sums = [&](bool byRegional) {
+        data::Result error;
+        QStringList out;
+        for (const ex::CodeSummaryRow &r :
+             ex::codeSummary(*shared, {u"EIIZVODKRAVE"_s, u"0812"_s, u"2025-09-01-093015"_s}, byRegional, &error))
+            out << u"%1|%2|%3|%4|%5|%6|%7"_s.arg(r.regional, r.name, r.holding).arg(r.partB).arg(r.partC).arg(r.partD).arg(r.total);
+        EXPECT_TRUE(error) << error.text().toStdString();
+        return out;
+    };
+    EXPECT_EQ(sums(false), (QStringList{u"|Antić Ivo|H3|1|0|0|2"_s, u"|Zorić Mila|H1|1|1|0|2"_s, u"|Zorić Mila|H2|0|0|1|1"_s}));
+    const QStringList byRegional = sums(true);
+    EXPECT_EQ(byRegional.first(), u"ROO1|Zorić Mila|H1|1|1|0|2"_s);
+
+    data::Result error;
+    gx::SentSummaryPages roo(gx::SentSummary::Regional,
+                               ex::codeSummary(*shared, {u"EIIZVODKRAVE"_s, u"0812"_s, u"2025-09-01-093015"_s}, true, &error),
+                               u"2025-09-01-093015"_s, {{u"ROO1"_s, u"ROO Mačva"_s}});
+    report::TextRenderer out;
+    roo.controller->setFixedOutput(&out);
+    roo.controller->setCountsAsRunning(false);
+    report::ReportRequest request;
+    ASSERT_EQ(roo.controller->run(request), report::ReportOutcome::Completed);
+    const QString t = out.text();
+    EXPECT_TRUE(t.contains(u"ROO Mačva"_s));
+    EXPECT_TRUE(t.contains(u"Specifikacija predatih izvoda iz GME na dan"_s));
+    EXPECT_EQ(t.count(u"Regionalna odgajivačka organizacija"_s), 2);
+    EXPECT_EQ(t.count(u"=== page"_s), 2);
 }
