@@ -261,6 +261,7 @@ void registerByCode(ui::ProcedureRegistry &registry)
     using ui::SessionUse;
     registry.add(u"IzvodPoKodu"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
                  &ui::ListWindow::run<IzvodPoKodu>);
+    registerCodeSheets(registry);
     // By name: the order's code and day, the owner in the buffer for a one-owner member.
     for (PrintFamily family : {PrintFamily::ByCode, PrintFamily::ByCodeOwner, PrintFamily::Copy}) {
         for (const QString &kind : {u"Tovne"_s, u"Autohtone"_s, u"Dojilje"_s}) {

@@ -6,6 +6,8 @@
 
 #include "orderprint.h"
 
+#include "common/certificates/pdfrunwindow.h"
+
 #include <optional>
 
 #include <QtCore/QSet>
@@ -47,5 +49,13 @@ struct CodePrint
 CodePrint codePrint(data::Session &session, const CodePrintRequest &request);
 
 void registerByCode(ui::ProcedureRegistry &registry);
+
+// IspisMLpoKodu: the record sheets of the animals sent under the order's code whose short
+// number lies in the range asked (as text), one PDF file each, by the animal's sex.
+using CodeSheetWriter = std::function<bool(common::StopRequest &stop, QString *path, QString *error)>;
+common::PdfRunMember codeSheetsMember();
+common::PdfRunWindow::Work codeSheetsWork(common::PdfRunWindow &window, data::Session &session, const QString &code,
+                                          const CodeSheetWriter &writer);
+void registerCodeSheets(ui::ProcedureRegistry &registry);
 
 } // namespace goveda::extracts

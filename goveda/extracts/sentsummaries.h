@@ -20,7 +20,7 @@ namespace goveda::extracts {
 
 enum class SentSummary { Central, Regional, Subsidy };
 
-// The printed specification of `rows`; `regionalNames` names the regional organisations
+// The printed summary of `rows`; `regionalNames` names the regional organisations
 // by their registration number.
 struct SentSummaryPages
 {

@@ -21,6 +21,7 @@
 #include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "common/certificates/pdfrunwindow.h"
 #include "common/extracts/orders.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -586,4 +587,26 @@ TEST_P(GovedaOrderTest, TheSummariesCountThePartsPerOwnerHoldingAndRegionalOrgan
     EXPECT_TRUE(t.contains(u"Specifikacija predatih izvoda iz GME na dan"_s));
     EXPECT_EQ(t.count(u"Regionalna odgajivačka organizacija"_s), 2);
     EXPECT_EQ(t.count(u"=== page"_s), 2);
+}
+
+TEST_P(GovedaOrderTest, TheRecordSheetsOfACodeTakeTheRangeOfShortNumbers)
+{
+    order(2, u"Izvod"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s});
+    const gx::OrderRun run = gx::runOrder(*shared, *gx::extractMember(u"IspisIzvodaPoNalogu"_s), std::nullopt, true);
+    ASSERT_TRUE(run.sent.sent);
+    exec(u"DELETE FROM {GRLA} WHERE IDG = 'RS0001000003'"_s);   // no longer in the register
+    ui::MessageRecorder messages(1);
+    common::PdfRunWindow window(gx::codeSheetsMember());
+    QStringList written;
+    window.setWork(gx::codeSheetsWork(window, *shared, run.sent.mark, [&](common::StopRequest &, QString *path, QString *) {
+        written << shared->record<GRLA>().IDG.trimmed() + u"/"_s + shared->record<VLASNICI>().IME.trimmed();
+        *path = written.last();
+        return true;
+    }));
+    window.fromField()->setText(u"0002"_s);
+    window.toField()->setText(u"0008"_s);
+    ASSERT_TRUE(window.start());
+    EXPECT_EQ(written, (QStringList{u"RS0001000002/Petrović Marko"_s, u"RS0001000004/Petrović Marko"_s,
+                                    u"RS0001000005/Petrović Marko"_s, u"RS0002000001/Jović Ana"_s}));
+    EXPECT_EQ(window.run().counted(), 4);
 }
