@@ -5,10 +5,11 @@
 // owners of an order SpisakVlasnikaIzvod with UpdateIZVSTAV, and the animals of
 // an order: IzvodPoNalogu (the extract), DopunaPoNalogu (the supplement) and
 // DopunaPoNaloguPrvoT (the first-calvers of a period), each counting the
-// order's lines when it opens and starting the program's print.
+// order's lines when it opens and starting the program's print; and CodeRows,
+// the base of the list of a code's central rows (IzvodPoKodu).
 //
 // The program names its tables and hooks in a traits class T:
-//   using IZVNAL, IZVSTAV, VLASNICI, GRLA, MESTA, Sluzbe, Trezor, Asist, AINC = <its records>;
+//   using IZVNAL, IZVSTAV, VLASNICI, GRLA, MESTA, Sluzbe, Trezor, Asist, AINC, EIIZVODKRAVE = <its records>;
 //   static constexpr bool herdKinds;          // an order has a herd kind (VRSTAGRLA): "Tovne", ...
 //   static constexpr bool activeOwnerCounts;  // a line counts only the animals of an active owner
 //   static constexpr bool askBeforeClear;     // "OBRIŠI SVE" asks first, with the count
@@ -36,7 +37,9 @@
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QVBoxLayout>
 
@@ -77,6 +80,7 @@ struct OrderWindows
     using Trezor = typename T::Trezor;
     using Asist = typename T::Asist;
     using AINC = typename T::AINC;
+    using EIIZVODKRAVE = typename T::EIIZVODKRAVE;
     using J = data::View::Join;
 
     static QString herdKindOf(const IZVNAL &order)
@@ -596,6 +600,77 @@ class DopunaPoNaloguPrvoT : public OrderAnimals
 {
 public:
     explicit DopunaPoNaloguPrvoT(const ui::ProcedureCall &call) : OrderAnimals(call, T::firstCalvers) {}
+};
+
+// ---- the central rows of a code ----
+
+// "POSLATO U GOO": the organisation's central rows of the code in the "KOD:" field (the
+// order's last code when the window opens), read again when the field is changed and left;
+// the program adds its columns, totals and buttons in declareRows().
+class CodeRows : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    virtual void declareRows(ui::ListOf<EIIZVODKRAVE> &d) = 0;
+    const QString &code() const { return m_code; }
+    qint32 orderDay() const { return m_orderDay; }
+
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        using namespace Qt::StringLiterals;
+        const IZVNAL &order = session()->record<IZVNAL>();
+        m_code = order.POSLEDNJI_KOD.trimmed();
+        m_orderDay = order.DATUM;
+        ui::ListOf<EIIZVODKRAVE> d;
+        d.title = u"POSLATO U GOO"_s;
+        d.order(u"&1) ID"_s, EIIZVODKRAVE::Key::PO_ID);
+        d.value(u"ORG"_s, [] { return T::organisationId(); });
+        d.value(u"KOD"_s, [this] { return m_code; });
+        d.filter = u"IK:IDOOO = ORG AND IK:OZNAKA = KOD"_s;
+        declareRows(d);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.query(u"IzvodPoKodu"_s, {{u"DEO"_s, u"UPPER(IK:DEO)"_s, u"@s1"_s},
+                                   {u"HB"_s, u"UPPER(IK:HB)"_s, u"@s10"_s},
+                                   {u"RASA"_s, u"UPPER(IK:RASA)"_s, u"@s19"_s},
+                                   {u"VLASNIK"_s, u"UPPER(IK:VLASNIK)"_s, u"@s49"_s},
+                                   {u"ID VLASNIKA"_s, u"UPPER(IK:IDVLASNIKA)"_s, u"@s19"_s},
+                                   {u"ID ROO"_s, u"UPPER(IK:IDROO)"_s, u"@s19"_s}});
+        declaration = d;
+    }
+
+    int startup() override
+    {
+        using namespace Qt::StringLiterals;
+        if (const int level = ListWindow::startup(); level != 0)
+            return level;
+        auto *row = new QWidget;
+        auto *layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *prompt = new QLabel(u"KOD:"_s);
+        m_entry = new QLineEdit(m_code);
+        m_entry->setObjectName(u"KOD"_s);
+        m_entry->setMaxLength(29);
+        prompt->setBuddy(m_entry);
+        layout->addWidget(prompt);
+        layout->addWidget(m_entry, 1);
+        topArea()->addWidget(row);
+        connect(m_entry, &QLineEdit::editingFinished, this, [this] {
+            if (m_entry->text().trimmed() == m_code)
+                return;
+            m_code = m_entry->text().trimmed();
+            list()->refresh();
+            updateButtons();
+        });
+        return 0;
+    }
+
+private:
+    QString m_code;
+    qint32 m_orderDay = 0;
+    QLineEdit *m_entry = nullptr;
 };
 
     static void registerAll(ui::ProcedureRegistry &registry)

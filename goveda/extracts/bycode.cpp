@@ -1,4 +1,14 @@
 #include "bycode.h"
+#include "orders.h"
+
+#include "common/extracts/orderwindows.h"
+#include "goveda_dict/tables/AINC.h"
+#include "goveda_dict/tables/Asist.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/IZVSTAV.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/Trezor.h"
 
 #include "common/frame/copiesdialog.h"
 #include "goveda_dict/tables/EIIZVODKRAVE.h"
@@ -22,10 +32,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QSaveFile>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -99,41 +105,24 @@ ui::ResponseCode runCodePrint(data::Session &s, const CodePrintRequest &request,
 
 // ---- IzvodPoKodu ----
 
-class IzvodPoKodu : public ui::ListWindow
+class IzvodPoKodu : public ex::OrderWindows<GovedaOrders>::CodeRows
 {
 public:
-    using ListWindow::ListWindow;
+    using CodeRows::CodeRows;
 
 protected:
-    void declare(ui::ListDeclaration &declaration) override
+    void declareRows(ui::ListOf<EIIZVODKRAVE> &d) override
     {
         using F = EIIZVODKRAVE::F;
-        const IZVNAL &order = session()->record<IZVNAL>();
-        m_code = order.POSLEDNJI_KOD.trimmed();
-        m_orderDay = order.DATUM;
-        m_herdKind = order.VRSTAGRLA.trimmed();
-        ui::ListOf<EIIZVODKRAVE> d;
-        d.title = u"POSLATO U GOO"_s;
-        d.order(u"&1) ID"_s, EIIZVODKRAVE::Key::PO_ID);
-        d.value(u"ORG"_s, [] { return registrationNumber(); });
-        d.value(u"KOD"_s, [this] { return m_code; });
-        d.filter = u"IK:IDOOO = ORG AND IK:OZNAKA = KOD"_s;
+        m_herdKind = session()->record<IZVNAL>().VRSTAGRLA.trimmed();
         d.column(u"ID"_s, F::ID, u"@s13"_s);
         d.column(u"ID 4"_s, F::ID4, u"@s4"_s);
         d.column(u"TETOVIR"_s, F::TETOVIR, u"@s13"_s);
         d.column(u"VLASNIK"_s, F::VLASNIK, u"@s49"_s);
         d.column(u"HBRB"_s, F::HB, u"@s10"_s);
         d.column(u"DEO"_s, F::DEO, u"@s1"_s).alignment = Qt::AlignCenter;
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
         d.total(u"UKGRLA"_s, ui::ListTotal::Count).caption = u"Grla:"_s;
         d.showTotals(u"@n-14"_s, QString(), false);
-        d.query(u"IzvodPoKodu"_s, {{u"DEO"_s, u"UPPER(IK:DEO)"_s, u"@s1"_s},
-                                   {u"HB"_s, u"UPPER(IK:HB)"_s, u"@s10"_s},
-                                   {u"RASA"_s, u"UPPER(IK:RASA)"_s, u"@s19"_s},
-                                   {u"VLASNIK"_s, u"UPPER(IK:VLASNIK)"_s, u"@s49"_s},
-                                   {u"ID VLASNIKA"_s, u"UPPER(IK:IDVLASNIKA)"_s, u"@s19"_s},
-                                   {u"ID ROO"_s, u"UPPER(IK:IDROO)"_s, u"@s19"_s}});
         d.action({.name = u"extract"_s, .text = u"&IZVOD"_s,
                   .run = [this](ui::ListWindow &w, const data::FilterExpression &q) {
                       // The herd kind's member; another herd kind prints nothing.
@@ -141,7 +130,7 @@ protected:
                       if (!m)
                           return;
                       QString error;
-                      CodePrintRequest r{.member = m, .code = m_code, .orderDay = m_orderDay};
+                      CodePrintRequest r{.member = m, .code = code(), .orderDay = orderDay()};
                       r.only = queriedSentRows(*w.session(), q, &error);
                       if (!error.isEmpty()) {
                           note(error, w.window(), ui::MessageIcon::Error);
@@ -164,45 +153,16 @@ protected:
                           // The procedures by code read the order's code: the one shown here.
                           IZVNAL &buffer = w.session()->record<IZVNAL>();
                           const QString kept = buffer.POSLEDNJI_KOD;
-                          buffer.POSLEDNJI_KOD = m_code;
+                          buffer.POSLEDNJI_KOD = code();
                           w.callProcedure(procedure);
                           buffer.POSLEDNJI_KOD = kept;
                       },
                       .withCurrentRow = true});
         }
-        declaration = d;
-    }
-
-    int startup() override
-    {
-        if (const int level = ListWindow::startup(); level != 0)
-            return level;
-        auto *row = new QWidget;
-        auto *layout = new QHBoxLayout(row);
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto *prompt = new QLabel(u"KOD:"_s);
-        m_entry = new QLineEdit(m_code);
-        m_entry->setObjectName(u"KOD"_s);
-        m_entry->setMaxLength(29);
-        prompt->setBuddy(m_entry);
-        layout->addWidget(prompt);
-        layout->addWidget(m_entry, 1);
-        topArea()->addWidget(row);
-        connect(m_entry, &QLineEdit::editingFinished, this, [this] {
-            if (m_entry->text().trimmed() == m_code)
-                return;
-            m_code = m_entry->text().trimmed();
-            list()->refresh();
-            updateButtons();
-        });
-        return 0;
     }
 
 private:
-    QString m_code;
     QString m_herdKind;
-    qint32 m_orderDay = 0;
-    QLineEdit *m_entry = nullptr;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "common/extracts/orderwindows.h"
 #include "goveda_dict/tables/AINC.h"
 #include "goveda_dict/tables/Asist.h"
+#include "goveda_dict/tables/EIIZVODKRAVE.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/IZVNAL.h"
 #include "goveda_dict/tables/IZVSTAV.h"
@@ -79,54 +80,36 @@ ui::ResponseCode printAndSend(data::Session &s, const ExtractMember &member, con
     return ui::ResponseCode::Completed;
 }
 
-// Goveda's orders: a herd kind per order, a line counts the animals of active owners,
-// "OBRIŠI SVE" asks first; the first-calvers' supplement takes the marked males too.
-struct GovedaOrders
-{
-    using IZVNAL = goveda::IZVNAL;
-    using IZVSTAV = goveda::IZVSTAV;
-    using VLASNICI = goveda::VLASNICI;
-    using GRLA = goveda::GRLA;
-    using MESTA = goveda::MESTA;
-    using Sluzbe = goveda::Sluzbe;
-    using Trezor = goveda::Trezor;
-    using Asist = goveda::Asist;
-    using AINC = goveda::AINC;
-    static constexpr bool herdKinds = true;
-    static constexpr bool activeOwnerCounts = true;
-    static constexpr bool askBeforeClear = true;
-    static constexpr ex::OrderKind firstCalvers = ex::OrderKind::FirstCalversOrMarkedMales;
-    static constexpr const char16_t *subsidy = u"PostavkePodsticaj";
-
-    static QString organisationId() { return orderSetting(u"MATICNIBROJ"_s); }
-
-    // "Tovne" the procedure itself, "Autohtone" its "A" member, "Dojilje" its "D" member.
-    static QString member(const IZVNAL &order, const QString &procedure)
-    {
-        const QString kind = order.VRSTAGRLA.trimmed();
-        return kind == u"Tovne"_s       ? procedure
-               : kind == u"Autohtone"_s ? procedure + u"A"_s
-               : kind == u"Dojilje"_s   ? procedure + u"D"_s
-                                        : QString();
-    }
-
-    static void printOrder(ui::ListWindow &w, const data::FilterExpression &query, ex::OrderKind kind)
-    {
-        data::Session &s = *w.session();
-        const ExtractMember *m = extractMember(familyOf(kind), s.record<IZVNAL>().VRSTAGRLA);
-        if (!m)
-            return;
-        QString error;
-        const std::optional<QSet<QString>> only = ex::OrderWindows<GovedaOrders>::queriedAnimals(s, query, &error);
-        if (!error.isEmpty()) {
-            tell(error, w.window(), ui::MessageIcon::Error);
-            return;
-        }
-        printAndSend(s, *m, only, w.window());
-    }
-};
-
 } // namespace
+
+QString GovedaOrders::organisationId()
+{
+    return orderSetting(u"MATICNIBROJ"_s);
+}
+
+QString GovedaOrders::member(const IZVNAL &order, const QString &procedure)
+{
+    const QString kind = order.VRSTAGRLA.trimmed();
+    return kind == u"Tovne"_s       ? procedure
+           : kind == u"Autohtone"_s ? procedure + u"A"_s
+           : kind == u"Dojilje"_s   ? procedure + u"D"_s
+                                    : QString();
+}
+
+void GovedaOrders::printOrder(ui::ListWindow &w, const data::FilterExpression &query, ex::OrderKind kind)
+{
+    data::Session &s = *w.session();
+    const ExtractMember *m = extractMember(familyOf(kind), s.record<IZVNAL>().VRSTAGRLA);
+    if (!m)
+        return;
+    QString error;
+    const std::optional<QSet<QString>> only = ex::OrderWindows<GovedaOrders>::queriedAnimals(s, query, &error);
+    if (!error.isEmpty()) {
+        tell(error, w.window(), ui::MessageIcon::Error);
+        return;
+    }
+    printAndSend(s, *m, only, w.window());
+}
 
 ex::ExtractOrganisation sendingOrganisation()
 {

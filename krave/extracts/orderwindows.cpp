@@ -73,29 +73,6 @@ void inform(const QString &text, QWidget *parent, ui::MessageIcon icon = ui::Mes
     ui::MessageBox::show(text, QString(), icon, u"&OK"_s, 1, false, parent);
 }
 
-// Krave's orders over the engine's windows: no herd kinds, every owner's animals
-// counted, "OBRIŠI SVE" without a question.
-struct KraveOrders
-{
-    using IZVNAL = krave::IZVNAL;
-    using IZVSTAV = krave::IZVSTAV;
-    using VLASNICI = krave::VLASNICI;
-    using GRLA = krave::GRLA;
-    using MESTA = krave::MESTA;
-    using Sluzbe = krave::Sluzbe;
-    using Trezor = krave::Trezor;
-    using Asist = krave::Asist;
-    using AINC = krave::AINC;
-    static constexpr bool herdKinds = false;
-    static constexpr bool activeOwnerCounts = false;
-    static constexpr bool askBeforeClear = false;
-    static constexpr ex::OrderKind firstCalvers = ex::OrderKind::FirstCalvers;
-    static constexpr const char16_t *subsidy = u"IspisPodsticajAP";
-    static QString organisationId() { return setting(u"MaticniBrojOOO"_s); }
-    static QString member(const IZVNAL &, const QString &procedure) { return procedure; }
-    static void printOrder(ui::ListWindow &w, const data::FilterExpression &query, ex::OrderKind kind);
-};
-
 using Windows = ex::OrderWindows<KraveOrders>;
 using AnimalList = Windows::AnimalList;
 
@@ -353,6 +330,13 @@ namespace {
 
 // An order's extracts, or its supplements (sent with the supplement mark 9 in the number of
 // copies last chosen).
+} // namespace
+
+QString KraveOrders::organisationId()
+{
+    return setting(u"MaticniBrojOOO"_s);
+}
+
 void KraveOrders::printOrder(ui::ListWindow &w, const data::FilterExpression &query, ex::OrderKind kind)
 {
     data::Session &s = *w.session();
@@ -376,6 +360,8 @@ void KraveOrders::printOrder(ui::ListWindow &w, const data::FilterExpression &qu
     };
     runExtract(s, run, w.window());
 }
+
+namespace {
 
 // The organisation's extract: herd-book cows (or with a register number, as the
 // owners' list says) in the order of identifiers, under one heading.
