@@ -429,6 +429,25 @@ static std::optional<QSet<QString>> queriedAnimals(data::Session &s, const data:
     return ids;
 }
 
+// The identifiers of the central rows a list of a code shows under `query`; none for an
+// empty query.
+static std::optional<QSet<QString>> queriedSentRows(data::Session &s, const data::FilterExpression &query, QString *error)
+{
+    using namespace Qt::StringLiterals;
+    if (query.isEmpty())
+        return std::nullopt;
+    data::View view(s, EIIZVODKRAVE::def());
+    report::ViewRowSource rows(view);
+    QSet<QString> ids;
+    if (!rows.open(error) || !rows.applyFilter(query.text(), error))
+        return ids;
+    report::Row row;
+    while (rows.next(row))
+        ids.insert(row.value(u"IK:ID"_s).toString().trimmed());
+    rows.close();
+    return ids;
+}
+
 // The animal lists of the extracts: their joins, columns and query fields.
 struct AnimalList
 {

@@ -51,23 +51,6 @@ void note(const QString &text, QWidget *parent, ui::MessageIcon icon = ui::Messa
     ui::MessageBox::show(text, QString(), icon, u"&OK"_s, 1, false, parent);
 }
 
-// The identifiers of the central rows the list's query shows.
-std::optional<QSet<QString>> queriedSentRows(data::Session &s, const data::FilterExpression &query, QString *error)
-{
-    if (query.isEmpty())
-        return std::nullopt;
-    data::View view(s, EIIZVODKRAVE::def());
-    report::ViewRowSource rows(view);
-    QSet<QString> ids;
-    if (!rows.open(error) || !rows.applyFilter(query.text(), error))
-        return ids;
-    report::Row row;
-    while (rows.next(row))
-        ids.insert(row.value(u"IK:ID"_s).toString().trimmed());
-    rows.close();
-    return ids;
-}
-
 // "Select the Order" (its one order, by owner, short number and identifier), the copies,
 // the output; then the rows read, the file of a one-owner member written, the pages printed.
 // A cancel at any of the three prints nothing and writes no file.
@@ -131,7 +114,7 @@ protected:
                           return;
                       QString error;
                       CodePrintRequest r{.member = m, .code = code(), .orderDay = orderDay()};
-                      r.only = queriedSentRows(*w.session(), q, &error);
+                      r.only = ex::OrderWindows<GovedaOrders>::queriedSentRows(*w.session(), q, &error);
                       if (!error.isEmpty()) {
                           note(error, w.window(), ui::MessageIcon::Error);
                           return;

@@ -73,23 +73,6 @@ void runCodeCertificates(data::Session &s, const QString &code, QWidget *parent)
     window.exec();
 }
 
-// The identifiers of the rows of the list's query (over the central table).
-std::optional<QSet<QString>> queriedRows(data::Session &s, const data::FilterExpression &query, QString *error)
-{
-    if (query.isEmpty())
-        return std::nullopt;
-    data::View view(s, EIIZVODKRAVE::def());
-    report::ViewRowSource rows(view);
-    QSet<QString> ids;
-    if (!rows.open(error) || !rows.applyFilter(query.text(), error))
-        return ids;
-    report::Row row;
-    while (rows.next(row))
-        ids.insert(row.value(u"IK:ID"_s).toString().trimmed());
-    rows.close();
-    return ids;
-}
-
 // ---- IzvodPoKodu ----
 
 class IzvodPoKodu : public ex::OrderWindows<KraveOrders>::CodeRows
@@ -128,7 +111,7 @@ protected:
                       QString error;
                       CodePrint p;
                       p.selection = {u"EIIZVODKRAVE"_s, organisationId(), code()};
-                      p.only = queriedRows(*w.session(), q, &error);
+                      p.only = ex::OrderWindows<KraveOrders>::queriedSentRows(*w.session(), q, &error);
                       p.orderDay = orderDay();
                       if (!error.isEmpty())
                           say(error, w.window(), ui::MessageIcon::Error);

@@ -42,9 +42,11 @@
 #include "windowdriver.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -609,4 +611,23 @@ TEST_P(GovedaOrderTest, TheRecordSheetsOfACodeTakeTheRangeOfShortNumbers)
     EXPECT_EQ(written, (QStringList{u"RS0001000002/Petrović Marko"_s, u"RS0001000004/Petrović Marko"_s,
                                     u"RS0001000005/Petrović Marko"_s, u"RS0002000001/Jović Ana"_s}));
     EXPECT_EQ(window.run().counted(), 4);
+}
+
+TEST_P(GovedaOrderTest, ACancelledOutputSendsNothingAndLeavesTheOrder)
+{
+    order(2, u"Izvod"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s});
+    ASSERT_TRUE(shared->access<EIIZVODKRAVE>().open());
+    ui::MessageRecorder messages(1);   // "Da" to the final version
+    QTimer::singleShot(0, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    ui::ProcedureCall caller;
+    caller.session = shared;
+    EXPECT_EQ(registry.call(u"IspisIzvodaPoNalogu"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(messages.messages().size(), 2);
+    EXPECT_EQ(messages.messages()[0].text, u"Konacna vrezija izvoda, zelite li je automatski poslati i u GOO?"_s);
+    EXPECT_EQ(messages.messages()[1].text, u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIIZVODKRAVE}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT COALESCE(POSLEDNJI_KOD, ''), BROJ_GRLA FROM {IZVNAL} WHERE BROJ = 2"_s), QStringList{u"|0"_s});
 }
