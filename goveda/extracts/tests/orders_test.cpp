@@ -23,6 +23,7 @@
 
 #include "common/certificates/pdfrunwindow.h"
 #include "common/extracts/orders.h"
+#include "common/extracts/orderwindows.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
@@ -630,4 +631,28 @@ TEST_P(GovedaOrderTest, ACancelledOutputSendsNothingAndLeavesTheOrder)
     EXPECT_EQ(messages.messages()[1].text, u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIIZVODKRAVE}"_s), QStringList{u"0"_s});
     EXPECT_EQ(rows(u"SELECT COALESCE(POSLEDNJI_KOD, ''), BROJ_GRLA FROM {IZVNAL} WHERE BROJ = 2"_s), QStringList{u"|0"_s});
+}
+
+TEST_P(GovedaOrderTest, ANumberTakenMeanwhileGivesTheNextFreeOne)
+{
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(u"IzvodiNalozi"_s);
+    ASSERT_TRUE(w);
+    datatest::insertRow<IZVNAL>(*session, [](IZVNAL &o) { o.BROJ = 1; });   // another workstation's
+    bool saved = false;
+    uitest::callAndAct<ui::FormWindow>(
+        u"UpdateIZVNAL"_s,
+        [&](ui::FormWindow &form) {
+            // The number the form gave before the other workstation saved its order.
+            IZVNAL &head = form.record<IZVNAL>();
+            head.BROJ = 1;
+            saved = ex::orderparts::saveOrder(form, head.BROJ, true, [] { return data::Result(); },
+                                              [](const data::Result &r) { return r.text(); });
+            EXPECT_EQ(head.BROJ, 2);
+            form.pressCancel();
+        },
+        [&] { return w->callUpdate(ui::RequestCode::Insert); });
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(rows(u"SELECT BROJ FROM {IZVNAL} ORDER BY BROJ"_s), (QStringList{u"1"_s, u"2"_s}));
 }
