@@ -656,3 +656,16 @@ TEST_P(GovedaOrderTest, ANumberTakenMeanwhileGivesTheNextFreeOne)
     EXPECT_TRUE(messages.messages().isEmpty());
     EXPECT_EQ(rows(u"SELECT BROJ FROM {IZVNAL} ORDER BY BROJ"_s), (QStringList{u"1"_s, u"2"_s}));
 }
+
+TEST_P(GovedaOrderTest, ASupplementIsSentWithItsMarkAndTheBullsLastOffspring)
+{
+    order(4, u"Dopuna izvoda"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s, u"0003"_s});
+    const gx::OrderRun run = gx::runOrder(*shared, *gx::extractMember(u"IspisDopunePoNalogu"_s), std::nullopt, true);
+    ASSERT_TRUE(run.sent.sent) << run.sent.error.toStdString();
+    EXPECT_EQ(rows(u"SELECT ID, DOPUNA, POL, PARITET FROM {EIIZVODKRAVE} ORDER BY REDBR"_s),
+              (QStringList{u"RS0001000002|9|Z|0"_s, u"RS0001000004|9|M|0"_s, u"RS0001000007|9|Z|0"_s}));
+    EXPECT_EQ(run.lines[1].lastCalving, core::dayNumber(2025, 12, 1));   // no cut-off: his latest offspring
+    EXPECT_EQ(rows(u"SELECT BROJ_GRLA, BROJ_VLASNIKA FROM {IZVNAL} WHERE BROJ = 4"_s), QStringList{u"3|1"_s});
+    // The marks stay.
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE FLAG3 = 1"_s), QStringList{u"5"_s});
+}
