@@ -244,12 +244,18 @@ QList<ExtractLine> sentLines(data::Session &session, const SentSelection &select
         const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
         return d.isValid() ? core::dayNumber(d) : v.toInt();
     };
+    // The insemination date and the sex where the program's table has them.
+    const data::TableDef *sent = session.dictionary().table(selection.table.toLatin1().constData());
+    const auto column = [sent](const char *name, const char *none) {
+        return QLatin1String(sent && sent->fieldIndex(name) >= 0 ? name : none);
+    };
     if (r) {
         data::Statement s(session, QStringLiteral(
             "SELECT REDBR, IMEGRLA, TETOVIR, HB, DEO, ID, ID4, DATUM_R, BROJ_REG, REDBR_SMOTRA, OTAC_HB, OTAC_IME, "
-            "MAJKA_TETOVIR, MAJKA_HB, MAJKA_DEO, MAJKA_ID, DATUM_T, DATUM_O, RASA, PARITET, HID, HIDADRESA, HIDMESTO, "
-            "VLASNIK, ADRESA, MESTO, IDVLASNIKA, IDROO, KLJUC_BIKA FROM {%1} WHERE IDOOO = :org AND OZNAKA = :code%2 "
-            "ORDER BY VLASNIK, ID4, ID").arg(selection.table, selection.owner ? QStringLiteral(" AND IDVLASNIKA = :owner") : QString()));
+            "MAJKA_TETOVIR, MAJKA_HB, MAJKA_DEO, MAJKA_ID, DATUM_T, %3, RASA, PARITET, HID, HIDADRESA, HIDMESTO, "
+            "VLASNIK, ADRESA, MESTO, IDVLASNIKA, IDROO, KLJUC_BIKA, %4 FROM {%1} WHERE IDOOO = :org AND OZNAKA = :code%2 "
+            "ORDER BY VLASNIK, ID4, ID").arg(selection.table, selection.owner ? QStringLiteral(" AND IDVLASNIKA = :owner") : QString(),
+                                            column("DATUM_O", "NULL"), column("POL", "''")));
         s.bind(QStringLiteral("org"), clip(selection.organisation));
         s.bind(QStringLiteral("code"), clip(selection.code));
         if (selection.owner)
@@ -288,6 +294,7 @@ QList<ExtractLine> sentLines(data::Session &session, const SentSelection &select
             l.ownerCode = l.holding = text(26);
             l.office = text(27);
             l.sireKey = s.value(28).toInt();
+            l.sex = text(29);
             out << l;
         }
     }

@@ -6,6 +6,8 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 
+#include <QtCore/QHash>
+
 namespace common::extracts {
 
 namespace {
@@ -37,6 +39,10 @@ QString kindCondition(OrderKind kind)
     case OrderKind::FirstCalvers:
         return QStringLiteral("COALESCE(g.STATUS, '') <> 'I' "
                               "AND g.IDG IN (SELECT a.REC_ID FROM {MARKS} a WHERE a.R_SHORT = 1)");
+    case OrderKind::FirstCalversOrMarkedMales:
+        return QStringLiteral("COALESCE(g.STATUS, '') <> 'I' "
+                              "AND (g.IDG IN (SELECT a.REC_ID FROM {MARKS} a WHERE a.R_SHORT = 1) "
+                              "OR (g.FLAG3 = 1 AND g.POL = 'M'))");
     }
     return QLatin1String(kExtractCondition);
 }
@@ -44,7 +50,37 @@ QString kindCondition(OrderKind kind)
 // The tables a statement over the animals of `kind` reads besides the animals.
 QStringList kindTables(OrderKind kind, const OrderTables &t)
 {
-    return kind == OrderKind::FirstCalvers ? QStringList{t.firstCalvers} : QStringList{};
+    return kind == OrderKind::FirstCalvers || kind == OrderKind::FirstCalversOrMarkedMales ? QStringList{t.firstCalvers}
+                                                                                            : QStringList{};
+}
+
+// A male's last calving is the last calving of a cow he sired (up to `cutOff` when set), without
+// a parity; one statement over the males of the lines.
+data::Result lastOffspring(data::Session &session, QList<ExtractLine> &lines, qint32 cutOff)
+{
+    QHash<QString, ExtractLine *> males;
+    for (ExtractLine &l : lines)
+        if (l.sex.trimmed() == QLatin1String("M"))
+            males.insert(l.id, &l);
+    if (males.isEmpty())
+        return {};
+    if (data::Result r = openTables(session, {QStringLiteral("Promene")}); !r)
+        return r;
+    data::Statement s(session, QStringLiteral("SELECT p.ID_BIKA, MAX(p.DATUM_T) FROM {Promene} p WHERE p.DATUM_T >= 1%1 "
+                                              "GROUP BY p.ID_BIKA")
+                                   .arg(cutOff > 0 ? QStringLiteral(" AND p.DATUM_T <= :cutoff") : QString()));
+    if (cutOff > 0)
+        s.bind(QStringLiteral("cutoff"), cutOff);
+    data::Result r = s.exec();
+    for (ExtractLine *l : std::as_const(males)) {
+        l->lastCalving = 0;
+        l->lastInsemination = 0;
+        l->parity = 0;
+    }
+    while (r && s.next())
+        if (ExtractLine *l = males.value(s.value(0).toString().trimmed()))
+            l->lastCalving = s.value(1).toInt();
+    return r;
 }
 
 } // namespace
@@ -118,13 +154,47 @@ data::Result recountOrder(data::Session &session, qint32 order, const OrderTable
 
 data::Result recountOrder(data::Session &session, qint32 order, OrderKind kind, const OrderTables &tables)
 {
-    if (data::Result r = openTables(session, QStringList{tables.lines, tables.animals} + kindTables(kind, tables)); !r)
+    return recountOrder(session, order, OrderCount{kind}, tables);
+}
+
+data::Result recountOrder(data::Session &session, qint32 order, const OrderCount &count, const OrderTables &tables)
+{
+    QStringList read = QStringList{tables.lines, tables.animals} + kindTables(count.kind, tables);
+    QString condition = kindCondition(count.kind);
+    if (!count.herdKind.isEmpty())
+        condition += QStringLiteral(" AND g.VRSTA = :herdKind");
+    if (count.activeOwners) {
+        read << tables.owners;
+        condition += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM {OWNERS} v WHERE v.SH_VLASNIKA = g.SH_VLASNIKA "
+                                    "AND v.NEAKTIVAN = 1)");
+    }
+    if (data::Result r = openTables(session, read); !r)
         return r;
     data::Statement s(session, withTables(QStringLiteral(
         "UPDATE {LINES} SET BROJ_GRLA = (SELECT COUNT(*) FROM {ANIMALS} g WHERE g.SH_VLASNIKA = {LINES}.SH_VLASNIKA AND %1) "
-        "WHERE BROJ = :order").arg(kindCondition(kind)), tables));
+        "WHERE BROJ = :order").arg(condition), tables));
     s.bind(QStringLiteral("order"), order);
+    if (!count.herdKind.isEmpty())
+        s.bind(QStringLiteral("herdKind"), count.herdKind);
     return s.exec();
+}
+
+data::Result fillPeriodFirstCalvers(data::Session &session, qint32 from, qint32 to, const QString &table,
+                                    const OrderTables &tables)
+{
+    const data::TableDef *work = session.dictionary().table(tables.firstCalvers.toLatin1().constData());
+    if (!work)
+        return data::Error(data::BackEndError, tables.firstCalvers);
+    session.setName(data::NameVar{work->nameVariable}, table);
+    if (data::Result r = openTables(session, {tables.firstCalvers, tables.animals, QStringLiteral("Promene")}); !r)
+        return r;
+    data::Statement s(session, withTables(QStringLiteral(
+        "INSERT INTO {MARKS} (REC_ID, R_STR, R_LONG, R_SHORT) SELECT g.IDG, '', 0, 1 FROM {ANIMALS} g "
+        "WHERE COALESCE(g.FLAG2, 0) = 0 AND COALESCE(g.STATUS, '') <> 'I' AND EXISTS (SELECT 1 "
+        "FROM {Promene} p WHERE p.IDG = g.IDG AND p.PARITET = 1 AND p.DATUM_T >= :od AND p.DATUM_T <= :do)"), tables));
+    s.bind(QStringLiteral("od"), from);
+    s.bind(QStringLiteral("do"), to);
+    return s.execInTransaction();
 }
 
 QList<ExtractLine> orderLines(data::Session &session, const OrderSelection &selection, data::Result *error,
@@ -135,15 +205,24 @@ QList<ExtractLine> orderLines(data::Session &session, const OrderSelection &sele
             *error = r;
         return {};
     }
-    const QString where = withTables(QStringLiteral(
+    QString where = withTables(QStringLiteral(
         "%1 AND COALESCE(v.NEAKTIVAN, 0) <> 1 "
         "AND EXISTS (SELECT 1 FROM {LINES} l WHERE l.BROJ = :order AND l.SH_VLASNIKA = g.SH_VLASNIKA)")
                                          .arg(kindCondition(selection.kind)), tables);
-    QList<ExtractLine> lines = readExtractLines(session, where, {{QStringLiteral("order"), selection.order}},
-                                                selection.cutOff, error);
+    QVariantMap parameters{{QStringLiteral("order"), selection.order}};
+    if (!selection.herdKind.isEmpty()) {
+        where += QStringLiteral(" AND g.VRSTA = :herdKind");
+        parameters.insert(QStringLiteral("herdKind"), selection.herdKind);
+    }
+    data::Result r;
+    QList<ExtractLine> lines = readExtractLines(session, where, parameters, selection.cutOff, &r);
     if (selection.only)
         lines.removeIf([&](const ExtractLine &l) { return !selection.only->contains(l.id); });
-    return lines;
+    if (r && selection.maleOffspring)
+        r = lastOffspring(session, lines, selection.cutOff);
+    if (error)
+        *error = r;
+    return r ? lines : QList<ExtractLine>{};
 }
 
 QList<ExtractLine> organisationLines(data::Session &session, bool byNumber, data::Result *error)
@@ -195,6 +274,15 @@ ExtractSendOutcome sendOrderExtract(data::Session &session, qint32 order, const 
                                     const ExtractOrganisation &organisation, qint32 today, const QDateTime &now,
                                     int supplement, const OrderTables &tables)
 {
+    SendOptions options;
+    options.supplement = supplement;
+    return sendOrderExtract(session, order, lines, organisation, today, now, options, tables);
+}
+
+ExtractSendOutcome sendOrderExtract(data::Session &session, qint32 order, const QList<ExtractLine> &lines,
+                                    const ExtractOrganisation &organisation, qint32 today, const QDateTime &now,
+                                    SendOptions options, const OrderTables &tables)
+{
     if (data::Result r = openTables(session, {tables.head}); !r) {
         ExtractSendOutcome out;
         out.mark = QStringLiteral("NEUSPELO SLANJE eIZVODA");
@@ -204,8 +292,6 @@ ExtractSendOutcome sendOrderExtract(data::Session &session, qint32 order, const 
     QSet<QString> owners;
     for (const ExtractLine &l : lines)
         owners.insert(l.ownerCode);
-    SendOptions options;
-    options.supplement = supplement;
     options.holdingColumns = true;
     options.sireKey = true;
     options.alsoWrite = [&](const QString &mark) -> data::Result {

@@ -32,8 +32,9 @@ struct OrderTables
 // Which animals an order's extracts hold: the extract's (a herd-book or register
 // number, no heifer, not left out), the supplement's (marked for it, FLAG3 = 1) or
 // the first-calvers' of a period (rows of the work table `firstCalvers`). Never a
-// culled animal.
-enum class OrderKind { Extract, Supplement, FirstCalvers };
+// culled animal. `FirstCalversOrMarkedMales`: the first-calvers of the period and the
+// males marked for the supplement.
+enum class OrderKind { Extract, Supplement, FirstCalvers, FirstCalversOrMarkedMales };
 
 // The largest order number plus 1, or 1 for none.
 qint32 nextOrderNumber(data::Session &session, const OrderTables &tables = {}, data::Result *error = nullptr);
@@ -59,6 +60,20 @@ data::Result clearOrder(data::Session &session, qint32 order, const OrderTables 
 data::Result recountOrder(data::Session &session, qint32 order, const OrderTables &tables = {});
 // The same for the animals of `kind`.
 data::Result recountOrder(data::Session &session, qint32 order, OrderKind kind, const OrderTables &tables = {});
+// What a line's count takes: the animals of `kind`, of the herd kind (GRL:VRSTA) when
+// one is named, of an owner who is not inactive with `activeOwners`.
+struct OrderCount
+{
+    OrderKind kind = OrderKind::Extract;
+    QString herdKind = {};
+    bool activeOwners = false;
+};
+data::Result recountOrder(data::Session &session, qint32 order, const OrderCount &count, const OrderTables &tables = {});
+
+// The first-calvers of the period (a first calving from `from` to `to`, not culled, not
+// left out) into the work table `firstCalvers` under its run-time name `table`, one row each.
+data::Result fillPeriodFirstCalvers(data::Session &session, qint32 from, qint32 to, const QString &table,
+                                    const OrderTables &tables = {});
 
 // The animals of an order in print order (owner, short number, identifier):
 // those of the order's kind (for an extract: a herd-book number other than "."
@@ -68,8 +83,10 @@ struct OrderSelection
 {
     qint32 order = 0;
     qint32 cutOff = 0;                  // calvings and inseminations up to this day; 0: all
-    std::optional<QSet<QString>> only;
+    std::optional<QSet<QString>> only = std::nullopt;
     OrderKind kind = OrderKind::Extract;
+    QString herdKind = {};              // GRL:VRSTA the animals must have (empty: any)
+    bool maleOffspring = false;         // a male's last calving is that of his last offspring, no parity
 };
 QList<ExtractLine> orderLines(data::Session &session, const OrderSelection &selection, data::Result *error = nullptr,
                               const OrderTables &tables = {});
@@ -95,5 +112,10 @@ CertifiedCopy copyCertified(data::Session &session, const QString &code, const Q
 ExtractSendOutcome sendOrderExtract(data::Session &session, qint32 order, const QList<ExtractLine> &lines,
                                     const ExtractOrganisation &organisation, qint32 today, const QDateTime &now,
                                     int supplement = 0, const OrderTables &tables = {});
+// The same with the program's send options (the supplement mark, the identifiers' length);
+// the holding columns and the sire's central key are always sent.
+ExtractSendOutcome sendOrderExtract(data::Session &session, qint32 order, const QList<ExtractLine> &lines,
+                                    const ExtractOrganisation &organisation, qint32 today, const QDateTime &now,
+                                    SendOptions options, const OrderTables &tables = {});
 
 } // namespace common::extracts

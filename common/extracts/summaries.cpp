@@ -17,7 +17,8 @@ QList<CodeSummaryRow> codeSummary(data::Session &session, const SentSelection &s
         const QString regional = byRegional ? QStringLiteral("COALESCE(IDROO, '')") : QStringLiteral("''");
         data::Statement s(session, QStringLiteral(
             "SELECT IDVLASNIKA, VLASNIK, MESTO, HID, %2, "
-            "SUM(CASE WHEN UPPER(DEO) = 'B' THEN 1 ELSE 0 END), SUM(CASE WHEN UPPER(DEO) = 'C' THEN 1 ELSE 0 END), COUNT(*) "
+            "SUM(CASE WHEN UPPER(DEO) = 'B' THEN 1 ELSE 0 END), SUM(CASE WHEN UPPER(DEO) = 'C' THEN 1 ELSE 0 END), COUNT(*), "
+            "SUM(CASE WHEN UPPER(DEO) = 'D' THEN 1 ELSE 0 END) "
             "FROM {%1} WHERE IDOOO = :org AND OZNAKA = :code "
             "GROUP BY IDVLASNIKA, VLASNIK, MESTO, HID%3")
                                        .arg(selection.table, regional, byRegional ? QStringLiteral(", IDROO") : QString()));
@@ -27,7 +28,7 @@ QList<CodeSummaryRow> codeSummary(data::Session &session, const SentSelection &s
         while (r && s.next()) {
             auto text = [&](int i) { return s.value(i).toString().trimmed(); };
             out.append({text(0), text(1), text(2), text(3), text(4), s.value(5).toInt(), s.value(6).toInt(),
-                        s.value(7).toInt()});
+                        s.value(7).toInt(), s.value(8).toInt()});
         }
     }
     if (error)

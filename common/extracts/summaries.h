@@ -1,7 +1,7 @@
 #pragma once
 // The summary of what an organisation sent under a code: per owner and holding
 // (and regional organisation, when asked) the animals sent, and of them those
-// in part "B" and part "C" of the herd-book.
+// in part "B", part "C" and part "D" of the herd-book.
 
 #include "extractrows.h"
 
@@ -16,6 +16,7 @@ struct CodeSummaryRow
     int partB = 0;
     int partC = 0;
     int total = 0;
+    int partD = 0;
 };
 
 // One row per distinct owner, name, place and holding (and regional organisation with

@@ -4,8 +4,11 @@
 #include "firstcalvers.h"
 #include "organisation.h"
 #include "extract300.h"
+#include "bycode.h"
+#include "orders.h"
 #include "ownerextract.h"
 #include "registerbooks.h"
+#include "sentsummaries.h"
 
 #include "common/extracts/markbatch.h"
 #include "platform/ui/procedureregistry.h"
@@ -38,6 +41,9 @@ void registerExtractProcedures(ui::ProcedureRegistry &registry)
     extracts::registerFirstCalverExtracts(registry);
     extracts::registerOrganisationExtract(registry);
     extracts::registerExtract300(registry);
+    extracts::registerOrders(registry);
+    extracts::registerByCode(registry);
+    extracts::registerSentSummaries(registry);
     registry.add(u"UkloniOznakuIzbaci"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &clearLeftOff);
     // The menu names the supplement's batch "UkloniOznakuDopuna".
     for (const QString &name : {u"UkloniOznakuDopune"_s, u"UkloniOznakuDopuna"_s})

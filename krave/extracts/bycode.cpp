@@ -1,11 +1,20 @@
 #include "bycode.h"
 
 #include "orderwindows.h"
+
+#include "common/extracts/orderwindows.h"
 #include "summaries.h"
 
 #include "common/frame/copiesdialog.h"
 #include "krave/certificates/pdfruns.h"
+#include "krave_dict/tables/AINC.h"
+#include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/EIIZVODKRAVE.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/IZVSTAV.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/Trezor.h"
 #include "krave_dict/tables/IZVNAL.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/dataroot.h"
@@ -64,42 +73,17 @@ void runCodeCertificates(data::Session &s, const QString &code, QWidget *parent)
     window.exec();
 }
 
-// The identifiers of the rows of the list's query (over the central table).
-std::optional<QSet<QString>> queriedRows(data::Session &s, const data::FilterExpression &query, QString *error)
-{
-    if (query.isEmpty())
-        return std::nullopt;
-    data::View view(s, EIIZVODKRAVE::def());
-    report::ViewRowSource rows(view);
-    QSet<QString> ids;
-    if (!rows.open(error) || !rows.applyFilter(query.text(), error))
-        return ids;
-    report::Row row;
-    while (rows.next(row))
-        ids.insert(row.value(u"IK:ID"_s).toString().trimmed());
-    rows.close();
-    return ids;
-}
-
 // ---- IzvodPoKodu ----
 
-class IzvodPoKodu : public ui::ListWindow
+class IzvodPoKodu : public ex::OrderWindows<KraveOrders>::CodeRows
 {
 public:
-    using ListWindow::ListWindow;
+    using CodeRows::CodeRows;
 
 protected:
-    void declare(ui::ListDeclaration &declaration) override
+    void declareRows(ui::ListOf<EIIZVODKRAVE> &d) override
     {
         using F = EIIZVODKRAVE::F;
-        m_code = session()->record<IZVNAL>().POSLEDNJI_KOD.trimmed();
-        m_orderDay = session()->record<IZVNAL>().DATUM;
-        ui::ListOf<EIIZVODKRAVE> d;
-        d.title = u"POSLATO U GOO"_s;
-        d.order(u"&1) ID"_s, EIIZVODKRAVE::Key::PO_ID);
-        d.value(u"ORG"_s, [] { return organisationId(); });
-        d.value(u"KOD"_s, [this] { return m_code; });
-        d.filter = u"IK:IDOOO = ORG AND IK:OZNAKA = KOD"_s;
         d.column(u"ID"_s, F::ID, u"@s13"_s);
         d.column(u"ID 4"_s, F::ID4, u"@s4"_s);
         d.column(u"TETOVIR"_s, F::TETOVIR, u"@s13"_s);
@@ -108,8 +92,6 @@ protected:
         d.column(u"HBRB"_s, F::HB, u"@s10"_s);
         d.column(u"OTAC HB"_s, F::OTAC_HB, u"@s15"_s).group = u"O T A C"_s;
         d.column(u"KLJUC BIKA"_s, F::KLJUC_BIKA, u"@n-14b"_s).group = u"O T A C"_s;
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
         d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
             if (list.view().value(row, 0, F::KLJUC_BIKA.index).toInt() == 0)
@@ -121,12 +103,6 @@ protected:
         red.caption = u"Crvenih:"_s;
         red.where = u"IK:KLJUC_BIKA = 0"_s;
         d.showTotals(u"@n-14b"_s, QString(), false);
-        d.query(u"IzvodPoKodu"_s, {{u"DEO"_s, u"UPPER(IK:DEO)"_s, u"@s1"_s},
-                                   {u"HB"_s, u"UPPER(IK:HB)"_s, u"@s10"_s},
-                                   {u"RASA"_s, u"UPPER(IK:RASA)"_s, u"@s19"_s},
-                                   {u"VLASNIK"_s, u"UPPER(IK:VLASNIK)"_s, u"@s49"_s},
-                                   {u"ID VLASNIKA"_s, u"UPPER(IK:IDVLASNIKA)"_s, u"@s19"_s},
-                                   {u"ID ROO"_s, u"UPPER(IK:IDROO)"_s, u"@s19"_s}});
         d.action({.name = u"extract"_s, .text = u"&IZVOD"_s,
                   .run = [this](ui::ListWindow &w, const data::FilterExpression &q) {
                       if (!chooseCodeOrder(w.window())
@@ -134,9 +110,9 @@ protected:
                           return;
                       QString error;
                       CodePrint p;
-                      p.selection = {u"EIIZVODKRAVE"_s, organisationId(), m_code};
-                      p.only = queriedRows(*w.session(), q, &error);
-                      p.orderDay = m_orderDay;
+                      p.selection = {u"EIIZVODKRAVE"_s, organisationId(), code()};
+                      p.only = ex::OrderWindows<KraveOrders>::queriedSentRows(*w.session(), q, &error);
+                      p.orderDay = orderDay();
                       if (!error.isEmpty())
                           say(error, w.window(), ui::MessageIcon::Error);
                       else
@@ -149,44 +125,14 @@ protected:
                                   .withCurrentRow = true};
         };
         const auto summary = [this](SummaryKind kind) {
-            return [this, kind](ui::ListWindow &w) { printSummary(*w.session(), kind, m_code, w.window()); };
+            return [this, kind](ui::ListWindow &w) { printSummary(*w.session(), kind, code(), w.window()); };
         };
         d.action(ofCode(u"summary"_s, u"SPECIFIKACIJA &GOO"_s, summary(SummaryKind::Central)));
         d.action(ofCode(u"certificates"_s, u"&MATIČNI LISTOVI"_s,
-                        [this](ui::ListWindow &w) { runCodeCertificates(*w.session(), m_code, w.window()); }));
+                        [this](ui::ListWindow &w) { runCodeCertificates(*w.session(), code(), w.window()); }));
         d.action(ofCode(u"summaryAP"_s, u"SPECIFIKACIJA &A.P."_s, summary(SummaryKind::Subsidy)));
         d.action(ofCode(u"summaryROO"_s, u"SPECIFIKACIJA &ROO"_s, summary(SummaryKind::Regional)));
-        declaration = d;
     }
-
-    int startup() override
-    {
-        if (const int level = ListWindow::startup(); level != 0)
-            return level;
-        auto *row = new QWidget;
-        auto *layout = new QHBoxLayout(row);
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto *prompt = new QLabel(u"KOD:"_s);
-        m_entry = new QLineEdit(m_code);
-        m_entry->setObjectName(u"KOD"_s);
-        m_entry->setMaxLength(29);
-        prompt->setBuddy(m_entry);
-        layout->addWidget(prompt);
-        layout->addWidget(m_entry, 1);
-        topArea()->addWidget(row);
-        connect(m_entry, &QLineEdit::editingFinished, this, [this] {
-            if (m_entry->text().trimmed() == m_code)
-                return;
-            m_code = m_entry->text().trimmed();
-            list()->refresh();
-        });
-        return 0;
-    }
-
-private:
-    QString m_code;
-    qint32 m_orderDay = 0;
-    QLineEdit *m_entry = nullptr;
 };
 
 // The procedures by name: the code of the order in the buffer.

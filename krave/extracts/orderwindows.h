@@ -2,7 +2,7 @@
 // The extract orders: the list of orders and their form, the animals of an
 // order and the print of its extracts with the e-extract.
 
-#include "common/extracts/extractrows.h"
+#include "common/extracts/orders.h"
 
 #include <QtCore/QSet>
 
@@ -16,7 +16,35 @@ namespace report { class ReportController; class MemoryRowSource; class RecordPr
 namespace data { class FilterExpression; class Session; }
 namespace ui { class ProcedureRegistry; }
 
+namespace krave { struct IZVNAL; struct IZVSTAV; struct VLASNICI; struct GRLA; struct MESTA; struct Sluzbe; struct Trezor;
+                   struct Asist; struct AINC; struct EIIZVODKRAVE; }
+namespace ui { class ListWindow; }
+
 namespace krave::extracts {
+
+// Krave's orders over the engine's windows (common/extracts/orderwindows.h): no herd
+// kinds, every owner's animals counted, "OBRIŠI SVE" without a question.
+struct KraveOrders
+{
+    using IZVNAL = krave::IZVNAL;
+    using IZVSTAV = krave::IZVSTAV;
+    using VLASNICI = krave::VLASNICI;
+    using GRLA = krave::GRLA;
+    using MESTA = krave::MESTA;
+    using Sluzbe = krave::Sluzbe;
+    using Trezor = krave::Trezor;
+    using Asist = krave::Asist;
+    using AINC = krave::AINC;
+    using EIIZVODKRAVE = krave::EIIZVODKRAVE;
+    static constexpr bool herdKinds = false;
+    static constexpr bool activeOwnerCounts = false;
+    static constexpr bool askBeforeClear = false;
+    static constexpr common::extracts::OrderKind firstCalvers = common::extracts::OrderKind::FirstCalvers;
+    static constexpr const char16_t *subsidy = u"IspisPodsticajAP";
+    static QString organisationId();
+    static QString member(const IZVNAL &, const QString &procedure) { return procedure; }
+    static void printOrder(ui::ListWindow &w, const data::FilterExpression &query, common::extracts::OrderKind kind);
+};
 
 // How a printed extract is laid out.
 struct ExtractLayout

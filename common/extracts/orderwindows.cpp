@@ -1,0 +1,107 @@
+#include "orderwindows.h"
+
+#include "platform/data/error.h"
+#include "platform/data/tablerelations.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace common::extracts::orderparts {
+
+QColor red()
+{
+    return QColor(255, 0, 0);
+}
+
+QColor blue()
+{
+    return QColor(0, 0, 255);
+}
+
+QString clipped(const QString &text)
+{
+    QString t = text;
+    while (!t.isEmpty() && t.back().isSpace())
+        t.chop(1);
+    return t;
+}
+
+void inform(const QString &text, QWidget *parent, ui::MessageIcon icon)
+{
+    ui::MessageBox::show(text, QString(), icon, u"&OK"_s, 1, false, parent);
+}
+
+OwnerFill &ownerFill()
+{
+    static OwnerFill fill;
+    return fill;
+}
+
+bool numberOnSave(ui::FormWindow &form, qint32 &number, bool &automatic, const OrderTables &tables)
+{
+    automatic = false;
+    if (form.formRequest() != ui::RequestCode::Insert)
+        return true;
+    data::Session &s = *form.session();
+    if (number == 0) {
+        data::Result error;
+        number = nextOrderNumber(s, tables, &error);
+        automatic = error.ok();
+        form.refresh();
+        if (!error)
+            inform(error.text(), form.window(), ui::MessageIcon::Error);
+        return error.ok();
+    }
+    if (orderNumberTaken(s, number, tables)) {
+        QApplication::beep();
+        inform(u"Taj redni broj već postoji!"_s, form.window(), ui::MessageIcon::Exclamation);
+        form.cancelButton()->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool saveOrder(ui::FormWindow &form, qint32 &number, bool automatic, const std::function<data::Result()> &alsoWrite,
+               const std::function<QString(const data::Result &)> &failed)
+{
+    data::Session &s = *form.session();
+    const bool inserting = form.formRequest() == ui::RequestCode::Insert;
+    // A number taken by another workstation since it was given: the next one, a few times.
+    for (int attempt = 0;; ++attempt) {
+        bool written = false;
+        data::Result step;
+        const data::Result r = data::Transaction::run(s, [&]() -> data::Result {
+            if (data::Result w = inserting ? form.relations().insert() : form.relations().update(); !w)
+                return w;
+            written = true;
+            step = alsoWrite();
+            return step;
+        });
+        if (r)
+            return true;
+        if (!written && automatic && attempt < 20 && r.error().code() == data::DuplicateKey) {
+            number = nextOrderNumber(s);
+            form.refresh();
+            continue;
+        }
+        if (written)
+            inform(failed(step), form.window(), ui::MessageIcon::Error);
+        else
+            ui::MessageBox::show(r.error().message().text, r.error().message().title, ui::MessageIcon::Exclamation, u"&OK"_s,
+                                 1, false, form.window());
+        return false;
+    }
+}
+
+QString preparation(const QString &kind)
+{
+    const QString k = clipped(kind);
+    return k == u"Izvod"_s              ? u"IzvodPoNalogu"_s
+           : k == u"Dopuna izvoda"_s    ? u"DopunaPoNalogu"_s
+           : k == u"Dopuna prvotelke"_s ? u"DopunaPoNaloguPrvoT"_s
+                                        : QString();
+}
+
+} // namespace common::extracts::orderparts

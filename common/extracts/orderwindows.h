@@ -1,0 +1,722 @@
+#pragma once
+// The windows of the extract orders, over a program's tables: the list of
+// orders IzvodiNalozi and its form UpdateIZVNAL (numbering, the owners of a
+// regional office or of the organisation, the certified copy taken once), the
+// owners of an order SpisakVlasnikaIzvod with UpdateIZVSTAV, and the animals of
+// an order: IzvodPoNalogu (the extract), DopunaPoNalogu (the supplement) and
+// DopunaPoNaloguPrvoT (the first-calvers of a period), each counting the
+// order's lines when it opens and starting the program's print; and CodeRows,
+// the base of the list of a code's central rows (IzvodPoKodu).
+//
+// The program names its tables and hooks in a traits class T:
+//   using IZVNAL, IZVSTAV, VLASNICI, GRLA, MESTA, Sluzbe, Trezor, Asist, AINC, EIIZVODKRAVE = <its records>;
+//   static constexpr bool herdKinds;          // an order has a herd kind (VRSTAGRLA): "Tovne", ...
+//   static constexpr bool activeOwnerCounts;  // a line counts only the animals of an active owner
+//   static constexpr bool askBeforeClear;     // "OBRIŠI SVE" asks first, with the count
+//   static constexpr OrderKind firstCalvers;  // the animals of "Dopuna prvotelke"
+//   static constexpr const char16_t *subsidy; // the procedure of "&PODSTICAJ"
+//   static QString organisationId();          // the registration number sent and certified
+//   static QString member(const IZVNAL &, const QString &procedure);  // the procedure for the order
+//                                             // (its herd kind's member), empty for none
+//   static void printOrder(ui::ListWindow &, const data::FilterExpression &query, OrderKind);
+
+#include "orders.h"
+
+#include "platform/data/filterexpression.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
+#include "platform/report/viewrowsource.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtGui/QKeySequence>
+#include <QtGui/QShortcut>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QVBoxLayout>
+
+namespace common::extracts {
+
+namespace orderparts {
+
+QColor red();
+QColor blue();
+QString clipped(const QString &text);
+// A message with one OK button.
+void inform(const QString &text, QWidget *parent, ui::MessageIcon icon = ui::MessageIcon::Information);
+// "CELA ROO", "ŠIFRA ROO" and "CELA OOO" of the order form: kept while the program runs.
+OwnerFill &ownerFill();
+// The order's number on save: 0 takes the next free one, a number that is taken stops
+// the save with a beep, "Taj redni broj već postoji!" and the focus on Cancel. `automatic`
+// tells whether the number was given here.
+bool numberOnSave(ui::FormWindow &form, qint32 &number, bool &automatic, const OrderTables &tables = {});
+// Writes the form's record in one transaction with `alsoWrite`; a number given
+// automatically that another workstation took in the meantime is replaced by the next
+// free one and the write tried again. A failure of `alsoWrite` is told with `failed`.
+bool saveOrder(ui::FormWindow &form, qint32 &number, bool automatic, const std::function<data::Result()> &alsoWrite,
+               const std::function<QString(const data::Result &)> &failed);
+// The preparation window of an order's kind ("Izvod", "Dopuna izvoda", "Dopuna prvotelke").
+QString preparation(const QString &kind);
+
+} // namespace orderparts
+
+template<class T>
+struct OrderWindows
+{
+    using IZVNAL = typename T::IZVNAL;
+    using IZVSTAV = typename T::IZVSTAV;
+    using VLASNICI = typename T::VLASNICI;
+    using GRLA = typename T::GRLA;
+    using MESTA = typename T::MESTA;
+    using Sluzbe = typename T::Sluzbe;
+    using Trezor = typename T::Trezor;
+    using Asist = typename T::Asist;
+    using AINC = typename T::AINC;
+    using EIIZVODKRAVE = typename T::EIIZVODKRAVE;
+    using J = data::View::Join;
+
+    static QString herdKindOf(const IZVNAL &order)
+    {
+        if constexpr (T::herdKinds)
+            return orderparts::clipped(order.VRSTAGRLA);
+        else
+            return QString();
+    }
+
+// ---- the list of orders ----
+
+class IzvodiNalozi : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        using namespace Qt::StringLiterals;
+        using F = typename IZVNAL::F;
+        ui::ListOf<IZVNAL> d;
+        d.title = u"IZRADA IZVODA I DOPUNA IZVODA"_s;
+        d.form = u"UpdateIZVNAL"_s;
+        d.order(u"&1) BROJ"_s, IZVNAL::Key::PO_BROJU);
+        d.column(u"BROJ"_s, F::BROJ, u"@n05"_s).alignment = Qt::AlignCenter;
+        d.column(u"DATUM"_s, F::DATUM, u"@d5"_s);
+        d.column(u"VRSTA"_s, F::VRSTA, u"@s19"_s);
+        if constexpr (T::herdKinds)
+            d.column(u"VRSTA GRLA"_s, F::VRSTAGRLA, u"@s9"_s);
+        d.column(u"OPIS"_s, F::OPIS, u"@s49"_s);
+        d.column(u"BROJ VLASNIKA"_s, F::BROJ_VLASNIKA, u"@n-7"_s);
+        d.column(u"BROJ GRLA"_s, F::BROJ_GRLA, u"@n-7"_s);
+        d.column(u"POSLEDNJI KOD"_s, F::POSLEDNJI_KOD, u"@s29"_s);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+            ui::RowColours c;
+            if (list.view().value(row, 0, F::OVEREN.index).toInt() == 1)
+                c.text = c.selectedBackground = orderparts::red();
+            return c;
+        };
+        d.action({.name = u"work"_s, .text = u"&OBRADA IZVODA"_s, .procedure = u"SpisakVlasnikaIzvod"_s,
+                  .withCurrentRow = true});
+        declaration = d;
+    }
+
+    int startup() override
+    {
+        using namespace Qt::StringLiterals;
+        if (const int level = ListWindow::startup(); level != 0)
+            return level;
+        auto *legend = new QLabel(u"overen"_s);
+        QPalette p = legend->palette();
+        p.setColor(QPalette::WindowText, orderparts::red());
+        legend->setPalette(p);
+        bottomArea()->addWidget(legend);
+        return 0;
+    }
+};
+
+// ---- the order form ----
+
+class UpdateIZVNAL : public ui::FormOf<IZVNAL>
+{
+public:
+    using ui::FormOf<IZVNAL>::FormOf;
+    using F = typename IZVNAL::F;
+
+protected:
+    void declare() override
+    {
+        using namespace Qt::StringLiterals;
+        using orderparts::ownerFill;
+        this->setTable(u"Form IZVNAL"_s);
+        this->addTab(u"&1) General"_s);
+        this->entry(u"BROJ:"_s, F::BROJ, u"@n05"_s);
+        this->date(u"DATUM:"_s, F::DATUM, u"@d5"_s);
+        this->entry(u"OPIS:"_s, F::OPIS, u"@s50"_s);
+        if constexpr (T::herdKinds)
+            this->optionGroup(F::VRSTAGRLA, {{u"Tovne"_s, {}}, {u"Autohtone"_s, {}}, {u"Dojilje"_s, {}}}, u"vrsta grla:"_s);
+        this->optionGroup(F::VRSTA, {{u"Izvod"_s, {}}, {u"Dopuna izvoda"_s, {}}, {u"Dopuna prvotelke"_s, {}}}, u"VRSTA"_s);
+        this->date(u"DO DATUMA:"_s, F::DODATUMA, u"@d5b"_s);
+        ownerFill().office = false;
+        m_office = new QCheckBox(u"CELA ROO"_s);
+        m_officeCode = new QSpinBox;
+        m_officeCode->setRange(0, 99);
+        m_officeCode->setValue(ownerFill().officeCode);
+        m_organisation = new QCheckBox(u"CELA OOO"_s);
+        m_organisation->setChecked(ownerFill().organisation);
+        m_officeField = &this->addControl(m_office);
+        m_officeCodeField = &this->addControl(m_officeCode, u"ŠIFRA ROO"_s);
+        m_organisationField = &this->addControl(m_organisation);
+        QObject::connect(m_office, &QCheckBox::toggled, m_office, [this](bool on) {
+            ownerFill().office = on;
+            onRefresh();
+        });
+        QObject::connect(m_organisation, &QCheckBox::toggled, m_organisation, [this](bool on) {
+            ownerFill().organisation = on;
+            onRefresh();
+        });
+        QObject::connect(m_officeCode, &QSpinBox::valueChanged, m_officeCode, [](int v) { ownerFill().officeCode = v; });
+        this->entry(QString(), F::POSLEDNJI_KOD, u"@s29"_s);
+        this->checkBox(F::OVEREN, u"OVEREN (preuzmi kopiju iz GOO)"_s);
+        this->date(u"DATUM OVERE:"_s, F::DATUM_OVERE, u"@d5b"_s);
+    }
+
+    void primeRecord() override
+    {
+        using namespace Qt::StringLiterals;
+        this->record().DATUM = ui::AppState::instance().today();
+        this->record().VRSTA = u"Izvod"_s;
+        if constexpr (T::herdKinds)
+            this->record().VRSTAGRLA = u"Tovne"_s;
+    }
+
+    void afterOpen() override
+    {
+        ui::FormOf<IZVNAL>::afterOpen();
+        this->field(F::POSLEDNJI_KOD)->setEnabled(false);
+        if constexpr (T::herdKinds)
+            this->field(F::VRSTAGRLA)->setEnabled(this->formRequest() == ui::RequestCode::Insert);
+        // Ctrl+K: the code typed or corrected by hand.
+        auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this->window());
+        key->setContext(Qt::WindowShortcut);
+        QObject::connect(key, &QShortcut::activated, this, [this] {
+            if (!this->isViewMode())
+                this->field(F::POSLEDNJI_KOD)->setEnabled(true);
+        });
+    }
+
+    void onRefresh() override
+    {
+        using orderparts::ownerFill;
+        const bool inserting = this->formRequest() == ui::RequestCode::Insert;
+        const bool sent = !this->record().POSLEDNJI_KOD.trimmed().isEmpty();
+        this->field(F::OVEREN)->setVisible(sent && !inserting);
+        this->field(F::DATUM_OVERE)->setVisible(sent && !inserting);
+        m_officeField->setVisible(inserting && !ownerFill().organisation);
+        m_organisationField->setVisible(inserting && !ownerFill().office);
+        m_officeCodeField->setVisible(inserting && ownerFill().office && !ownerFill().organisation);
+    }
+
+    bool validate() override { return orderparts::numberOnSave(*this, this->record().BROJ, m_automatic); }
+
+    void beforeSave() override
+    {
+        if (this->record().OVEREN == 0)
+            this->record().DATUM_OVERE = 0;
+    }
+
+    // The order, its new owner lines and the certified copy in one transaction.
+    bool save() override
+    {
+        using namespace Qt::StringLiterals;
+        data::Session &s = *this->session();
+        const bool inserting = this->formRequest() == ui::RequestCode::Insert;
+        CertifiedCopy copy;
+        const bool saved = orderparts::saveOrder(
+            *this, this->record().BROJ, inserting && m_automatic,
+            [&]() -> data::Result {
+                data::Result step;
+                if (inserting)
+                    fillOrderOwners(s, this->record().BROJ, orderparts::ownerFill(), &step);
+                if (step && this->record().OVEREN == 1)
+                    copy = copyCertified(s, this->record().POSLEDNJI_KOD, T::organisationId(), &step);
+                return step;
+            },
+            [this](const data::Result &step) {
+                return QString::number(step.error().code()) + (this->record().OVEREN == 1 ? u"#A "_s : u"# "_s) + step.text();
+            });
+        if (saved && copy.copied)
+            orderparts::inform(u"Uspesno je kopiran izvod sa kodom iz GOO u vasu bazu podataka. "_s
+                                   + this->record().POSLEDNJI_KOD.trimmed(),
+                               this->window());
+        return saved;
+    }
+
+private:
+    bool m_automatic = false;
+    QCheckBox *m_office = nullptr;
+    QSpinBox *m_officeCode = nullptr;
+    QCheckBox *m_organisation = nullptr;
+    ui::FormField *m_officeField = nullptr;
+    ui::FormField *m_officeCodeField = nullptr;
+    ui::FormField *m_organisationField = nullptr;
+};
+
+// ---- the owners of an order ----
+
+class SpisakVlasnikaIzvod : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        using namespace Qt::StringLiterals;
+        using F = typename IZVSTAV::F;
+        data::Session &s = *session();
+        m_order = s.record<IZVNAL>();
+        ui::ListOf<IZVSTAV> d;
+        d.title = u"SPISAK VLASNIKA ZA IZRADU IZVODA"_s;
+        d.form = u"UpdateIZVSTAV"_s;
+        const auto owner = d.template join<VLASNICI>(J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+        d.value(u"NALOG"_s, [this] { return m_order.BROJ; });
+        d.filter = u"IZS:BROJ = NALOG"_s;
+        d.order(u"&1) BROJ"_s, IZVSTAV::Key::PO_BROJU);
+        d.column(u"SIFRA"_s, F::SH_VLASNIKA, u"@s4"_s);
+        d.column(owner, u"VLASNIK"_s, VLASNICI::F::IME, u"@s25"_s);
+        d.column(owner, u"BPG (ID VLASNIKA)"_s, VLASNICI::F::BPG, u"@s12"_s);
+        d.column(u"NAPOMENA"_s, F::NAPOMENA, u"@s49"_s);
+        d.column(u"BROJ GRLA"_s, F::BROJ_GRLA, u"@n-7b"_s);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+            ui::RowColours c;
+            if (list.view().value(row, 0, F::BROJ_GRLA.index).toInt() < 3)
+                c.text = c.selectedBackground = orderparts::red();
+            return c;
+        };
+        d.total(u"Vlasnika:"_s, ui::ListTotal::Count, QString(), QString());
+        d.total(u"Grla:"_s, ui::ListTotal::Sum, u"IZS:BROJ_GRLA"_s, QString());
+        d.showTotals(QString(), QString(), false);
+        d.action({.name = u"prepare"_s, .text = u"IZVOD (priprema)"_s,
+                  .run = [](ui::ListWindow &w, const data::FilterExpression &) {
+                      // The preparation window of the order's kind; another kind starts nothing.
+                      const QString window = orderparts::preparation(w.session()->record<IZVNAL>().VRSTA);
+                      if (!window.isEmpty())
+                          w.callProcedure(window);
+                  },
+                  .withCurrentRow = true});
+        d.action({.name = u"deleteAll"_s, .text = u"OBRIŠI SVE"_s,
+                  .run = [this](ui::ListWindow &w, const data::FilterExpression &) {
+                      m_clearShown = false;
+                      if constexpr (T::askBeforeClear) {
+                          const QString question = u"Obrisati sve vlasnike naloga (%1)?"_s.arg(w.list()->totalRows());
+                          if (ui::MessageBox::show(question, u"OBRIŠI SVE"_s, ui::MessageIcon::Question, u"Da|Ne"_s, 2,
+                                                   false, w.window())
+                              != 1)
+                              return;
+                      }
+                      if (data::Result r = clearOrder(*w.session(), m_order.BROJ); !r)
+                          orderparts::inform(QString::number(r.error().code()) + u"# "_s + r.text(), w.window(),
+                                             ui::MessageIcon::Error);
+                  },
+                  .needsRows = false, .inMenu = false,
+                  .visible = [this] { return m_clearShown; }});
+        d.action({.name = u"byCode"_s, .text = u"ISPIS IZVODA SA KODOM (svi vlasnici)"_s, .procedure = u"IzvodPoKodu"_s,
+                  .needsRows = false, .inMenu = false,
+                  .visible = [this] { return !m_order.POSLEDNJI_KOD.trimmed().isEmpty(); }});
+        d.action({.name = u"byCodeOwner"_s, .text = u"IZVOD SA KODOM (selektovani vlasnik)"_s,
+                  .run = [](ui::ListWindow &w, const data::FilterExpression &) {
+                      const QString name = T::member(w.session()->record<IZVNAL>(), u"IspisIzvodaPoKodu1"_s);
+                      if (!name.isEmpty())
+                          w.callProcedure(name);
+                  },
+                  .withCurrentRow = true,
+                  .visible = [this] { return !m_order.POSLEDNJI_KOD.trimmed().isEmpty(); }});
+        d.action({.name = u"subsidy"_s, .text = u"&PODSTICAJ"_s, .procedure = QString::fromUtf16(T::subsidy),
+                  .withCurrentRow = true});
+        d.action({.name = u"certifiedCopy"_s, .text = u"KOPIJA IZVODA SA KODOM"_s,
+                  .run = [](ui::ListWindow &w, const data::FilterExpression &) {
+                      const QString name = T::member(w.session()->record<IZVNAL>(), u"IzvodPoKoduKopija"_s);
+                      if (!name.isEmpty())
+                          w.callProcedure(name);
+                  },
+                  .needsRows = false, .inMenu = false,
+                  .visible = [this] { return m_order.OVEREN == 1 && !m_order.POSLEDNJI_KOD.trimmed().isEmpty(); }});
+        declaration = d;
+    }
+
+    void primeRecord() override
+    {
+        ListWindow::primeRecord();
+        session()->record<IZVSTAV>().BROJ = m_order.BROJ;
+    }
+
+    void afterOpen() override
+    {
+        ListWindow::afterOpen();
+        // Ctrl+D shows "OBRIŠI SVE".
+        auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), window());
+        key->setContext(Qt::WindowShortcut);
+        connect(key, &QShortcut::activated, this, [this] {
+            m_clearShown = true;
+            updateButtons();
+        });
+    }
+
+private:
+    IZVNAL m_order;
+    bool m_clearShown = false;
+};
+
+class UpdateIZVSTAV : public ui::FormOf<IZVSTAV>
+{
+public:
+    using ui::FormOf<IZVSTAV>::FormOf;
+    using F = typename IZVSTAV::F;
+
+protected:
+    void declare() override
+    {
+        using namespace Qt::StringLiterals;
+        this->setTable(u"Form IZVSTAV"_s);
+        this->addTab(u"&1) General"_s);
+        this->entry(u"VLASNIK:"_s, F::SH_VLASNIKA, u"@s4"_s)
+            .lookup(ui::fieldOf<VLASNICI>(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, u"IzborVlasnika1"_s)
+            .show(ui::fieldOf<VLASNICI>(VLASNICI::F::IME));
+        this->entry(u"NAPOMENA:"_s, F::NAPOMENA, u"@s49"_s);
+    }
+};
+
+// ---- the animals of an order ----
+
+// The list's own joins, so that its query reads the same for the print.
+static void joinOwnerTables(data::View &view)
+{
+    const int owner = view.join(VLASNICI::def(), J::LeftOuter, {{GRLA::F::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}});
+    view.join(Asist::def(), J::LeftOuter, {{VLASNICI::F::SHASIST.index, Asist::F::SHASIST.index}}, owner);
+    const int place = view.join(MESTA::def(), J::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}}, owner);
+    view.join(Trezor::def(), J::LeftOuter, {{MESTA::F::SHTREZORA.index, Trezor::F::SHTREZORA.index}}, place);
+    view.join(Sluzbe::def(), J::LeftOuter, {{MESTA::F::SH_SLUZBE.index, Sluzbe::F::SH_SLUZBE.index}}, place);
+}
+
+// The animals a list of the extracts shows under `query` (its joins, any owner);
+// none for an empty query.
+static std::optional<QSet<QString>> queriedAnimals(data::Session &s, const data::FilterExpression &query, QString *error)
+{
+    using namespace Qt::StringLiterals;
+    if (query.isEmpty())
+        return std::nullopt;
+    data::View view(s, GRLA::def());
+    joinOwnerTables(view);
+    report::ViewRowSource rows(view);
+    QSet<QString> ids;
+    if (!rows.open(error) || !rows.applyFilter(query.text(), error))
+        return ids;
+    report::Row row;
+    while (rows.next(row))
+        ids.insert(row.value(u"GRL:IDG"_s).toString().trimmed());
+    rows.close();
+    return ids;
+}
+
+// The identifiers of the central rows a list of a code shows under `query`; none for an
+// empty query.
+static std::optional<QSet<QString>> queriedSentRows(data::Session &s, const data::FilterExpression &query, QString *error)
+{
+    using namespace Qt::StringLiterals;
+    if (query.isEmpty())
+        return std::nullopt;
+    data::View view(s, EIIZVODKRAVE::def());
+    report::ViewRowSource rows(view);
+    QSet<QString> ids;
+    if (!rows.open(error) || !rows.applyFilter(query.text(), error))
+        return ids;
+    report::Row row;
+    while (rows.next(row))
+        ids.insert(row.value(u"IK:ID"_s).toString().trimmed());
+    rows.close();
+    return ids;
+}
+
+// The animal lists of the extracts: their joins, columns and query fields.
+struct AnimalList
+{
+    ui::ListOf<GRLA> d;
+    ui::ViewTable<VLASNICI> owner;
+    ui::ViewTable<MESTA> place;
+    ui::ViewTable<Sluzbe> office;
+};
+
+static AnimalList animalList(const QString &title)
+{
+    using namespace Qt::StringLiterals;
+    using F = typename GRLA::F;
+    AnimalList a;
+    ui::ListOf<GRLA> &d = a.d;
+    d.title = title;
+    a.owner = d.template join<VLASNICI>(J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+    d.template join<Asist>(a.owner, J::LeftOuter, {{VLASNICI::F::SHASIST, Asist::F::SHASIST}});
+    a.place = d.template join<MESTA>(a.owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
+    d.template join<Trezor>(a.place, J::LeftOuter, {{MESTA::F::SHTREZORA, Trezor::F::SHTREZORA}});
+    a.office = d.template join<Sluzbe>(a.place, J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
+    d.order(u"&1) ID"_s, GRLA::Key::Po_IDG);
+    d.order(u"&2) TETOVIR"_s, GRLA::Key::PO_TG);
+    d.order(u"&3) VLASNIK"_s, GRLA::Key::Po_Vlasniku);
+    d.column(u"IDG"_s, F::IDG, u"@s13"_s);
+    d.column(u"TETOVIR"_s, F::TETOVIR_GR, u"@s13"_s);
+    d.column(a.owner, u"VLASNIK"_s, VLASNICI::F::IME, u"@s25"_s);
+    d.column(u"IME GRLA"_s, F::IME_GRLA, u"@s20"_s);
+    d.column(u"RASA"_s, F::RASA, u"@s25"_s);
+    d.column(u"HB"_s, F::HB, u"@s10"_s);
+    if constexpr (T::herdKinds)
+        d.column(u"POL"_s, F::POL, u"@s1"_s);
+    else
+        d.column(u"M. BR."_s, F::MATBR, u"@n06"_s);
+    d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
+    d.column(u"Knjiga"_s, F::KNJIGA, u"@s3"_s);
+    d.column(u"GOD."_s, F::GODREG, u"@n04"_s);
+    d.column(u"REG.BR."_s, F::REGBR, u"@n_5b"_s);
+    d.column(u"OTAC"_s, F::OTAC, u"@s15"_s);
+    d.column(u"TM"_s, F::TM, u"@s13"_s);
+    d.column(u"IDM"_s, F::IDM, u"@s13"_s);
+    d.column(u"HB Majke"_s, F::HBMAJKE, u"@s10"_s);
+    d.column(a.office, u"Sluzba"_s, Sluzbe::F::SH_SLUZBE, u"@n02"_s);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+    d.queryFields = {{u"ID Grla"_s, u"GRL:IDG"_s, u"@s12"_s}, {u"TETOVIR Grla"_s, u"GRL:TETOVIR_GR"_s, u"@s12"_s},
+                     {u"Ime vlasnika"_s, u"VLA:IME"_s, u"@s25"_s}, {u"HB"_s, u"GRL:HB"_s, u"@s10"_s},
+                     {u"IME Grla"_s, u"GRL:IME_GRLA"_s, u"@s20"_s}, {u"DATUM"_s, u"GRL:DATUM"_s, u"@D5"_s},
+                     {u"RASA"_s, u"GRL:RASA"_s, u"@s25"_s}, {u"KLASA"_s, u"GRL:KLASA"_s, u"@s3"_s},
+                     {u"STATUS"_s, u"GRL:STATUS"_s, u"@s1"_s}, {u"OTAC"_s, u"GRL:OTAC"_s, u"@s15"_s},
+                     {u"ID Majke"_s, u"GRL:IDM"_s, u"@s12"_s}, {u"TETOVIR Majke"_s, u"GRL:TM"_s, u"@s12"_s},
+                     {u"GODINA REGISTRA"_s, u"GRL:GODREG"_s, u"@n04"_s}, {u"REG. BR."_s, u"GRL:REGBR"_s, u"@n_5b"_s},
+                     {u"MATICNI BROJ"_s, u"GRL:MATBR"_s, u"@n06"_s},
+                     {u"DATUM ZADNJEG TELENJA"_s, u"GRL:DATUM_T"_s, u"@d5"_s},
+                     {u"HB Majke"_s, u"GRL:HBMAJKE"_s, u"@s10"_s}, {u"SIFRA SLUZBE"_s, u"SLU:SH_SLUZBE"_s, u"@n02"_s},
+                     {u"Sifra trezora"_s, u"TRE:SHTREZORA"_s, u"@n03"_s}, {u"Naziv trezora"_s, u"TRE:NAZIV"_s, u"@s30"_s},
+                     {u"Sifra asistenta"_s, u"ASI:SHASIST"_s, u"@n03"_s}, {u"Ime asistenta"_s, u"ASI:NAZIV"_s, u"@s30"_s}};
+    return a;
+}
+
+// The animals of an order of the given kind: an extract's, the animals marked for the
+// supplement, or the first-calvers of a period, of the order's active owners and its herd
+// kind; the order's lines count them at every opening.
+class OrderAnimals : public ui::ListWindow
+{
+public:
+    OrderAnimals(const ui::ProcedureCall &call, OrderKind kind) : ListWindow(call), m_kind(kind) {}
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        using namespace Qt::StringLiterals;
+        data::Session &s = *session();
+        const IZVNAL &order = s.record<IZVNAL>();
+        m_order = order.BROJ;
+        m_herdKind = herdKindOf(order);
+        const bool firstCalvers = m_kind == OrderKind::FirstCalvers || m_kind == OrderKind::FirstCalversOrMarkedMales;
+        AnimalList a = animalList(m_kind == OrderKind::Extract ? u"IZVODI iz GME"_s
+                                  : firstCalvers               ? u"DOPUNA IZVODA iz GME (prvotelke)"_s
+                                                               : u"DOPUNA IZVODA iz GME"_s);
+        ui::ListOf<GRLA> &d = a.d;
+        d.template join<IZVSTAV>(J::Inner, {{GRLA::F::SH_VLASNIKA, IZVSTAV::F::SH_VLASNIKA}});
+        d.value(u"NALOG"_s, [this] { return m_order; });
+        QString filter = u"IZS:BROJ = NALOG AND VLA:NEAKTIVAN <> 1 AND "_s;
+        switch (m_kind) {
+        case OrderKind::Extract:
+            filter += u"((GRL:HB <> '' AND GRL:HB <> '.') OR GRL:RB <> '') AND GRL:RB <> '-' "
+                      "AND GRL:JUNICA = 0 AND GRL:STATUS <> 'I' AND GRL:FLAG2 = 0"_s;
+            break;
+        case OrderKind::Supplement:
+            filter += u"GRL:STATUS <> 'I' AND GRL:FLAG3 = 1"_s;
+            break;
+        case OrderKind::FirstCalvers:
+            d.template join<AINC>(J::Inner, {{GRLA::F::IDG, AINC::F::REC_ID}});
+            filter += u"GRL:STATUS <> 'I' AND A:R_SHORT = 1"_s;
+            break;
+        case OrderKind::FirstCalversOrMarkedMales:
+            d.template join<AINC>(J::LeftOuter, {{GRLA::F::IDG, AINC::F::REC_ID}});
+            filter += u"GRL:STATUS <> 'I' AND (A:R_SHORT = 1 OR (GRL:FLAG3 = 1 AND GRL:POL = 'M'))"_s;
+            break;
+        }
+        if constexpr (T::herdKinds) {
+            d.value(u"VRSTAGRLA"_s, [this] { return m_herdKind; });
+            filter += u" AND GRL:VRSTA = VRSTAGRLA"_s;
+        }
+        d.filter = filter;
+        if (firstCalvers) {
+            s.setName(data::NameVar{AINC::def().nameVariable}, kFirstCalvers);
+            d.prepare(u"UnosPerioda"_s, [this] {
+                using namespace Qt::StringLiterals;
+                const ui::Period p = ui::AppState::instance().period();
+                if (const data::Result r = fillPeriodFirstCalvers(*session(), p.from, p.to, kFirstCalvers); !r)
+                    orderparts::inform(QString::number(r.error().code()) + u"#A "_s + r.text(), nullptr,
+                                       ui::MessageIcon::Error);
+                recount();
+                return true;
+            }, {&AINC::def()});
+        } else {
+            recount();
+        }
+        d.queryFields.append({{u"Sifra vlasnika"_s, u"GRL:SH_VLASNIKA"_s, u"@s4"_s},
+                              {u"Sifra mesta"_s, u"VLA:SH_MESTA"_s, u"@s5"_s}});
+        if (m_kind != OrderKind::Extract) {
+            // A heifer still marked as a cow.
+            d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+                ui::RowColours c;
+                if (list.view().value(row, 0, GRLA::F::JUNICA.index).toInt() != 0
+                    && list.view().value(row, 0, GRLA::F::STATUS.index).toString().trimmed() == u"Ž"_s)
+                    c.text = c.selectedBackground = orderparts::blue();
+                return c;
+            };
+        }
+        d.total(u"UKGRLA"_s, ui::ListTotal::Count).caption = u"Grla:"_s;
+        d.showTotals(u"@n-14"_s, QString(), false);
+        d.action({.name = u"print"_s, .text = u"&ISPIS IZVODA (sa opcijom za slanje u GOO)"_s,
+                  .run = [this](ui::ListWindow &w, const data::FilterExpression &q) { T::printOrder(w, q, m_kind); },
+                  .withCurrentRow = true});
+        declaration = a.d;
+    }
+
+private:
+    static inline const QString kFirstCalvers = QStringLiteral("#zzz_ainc");
+
+    void recount()
+    {
+        using namespace Qt::StringLiterals;
+        if (data::Result r = recountOrder(*session(), m_order, OrderCount{m_kind, m_herdKind, T::activeOwnerCounts}); !r)
+            orderparts::inform(QString::number(r.error().code()) + u"#B "_s + r.text(), nullptr, ui::MessageIcon::Error);
+    }
+
+    OrderKind m_kind;
+    qint32 m_order = 0;
+    QString m_herdKind;
+};
+
+class IzvodPoNalogu : public OrderAnimals
+{
+public:
+    explicit IzvodPoNalogu(const ui::ProcedureCall &call) : OrderAnimals(call, OrderKind::Extract) {}
+};
+
+class DopunaPoNalogu : public OrderAnimals
+{
+public:
+    explicit DopunaPoNalogu(const ui::ProcedureCall &call) : OrderAnimals(call, OrderKind::Supplement) {}
+};
+
+class DopunaPoNaloguPrvoT : public OrderAnimals
+{
+public:
+    explicit DopunaPoNaloguPrvoT(const ui::ProcedureCall &call) : OrderAnimals(call, T::firstCalvers) {}
+};
+
+// ---- the central rows of a code ----
+
+// "POSLATO U GOO": the organisation's central rows of the code in the "KOD:" field (the
+// order's last code when the window opens), read again when the field is changed and left;
+// the program adds its columns, totals and buttons in declareRows().
+class CodeRows : public ui::ListWindow
+{
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    virtual void declareRows(ui::ListOf<EIIZVODKRAVE> &d) = 0;
+    const QString &code() const { return m_code; }
+    qint32 orderDay() const { return m_orderDay; }
+
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        using namespace Qt::StringLiterals;
+        const IZVNAL &order = session()->record<IZVNAL>();
+        m_code = order.POSLEDNJI_KOD.trimmed();
+        m_orderDay = order.DATUM;
+        ui::ListOf<EIIZVODKRAVE> d;
+        d.title = u"POSLATO U GOO"_s;
+        d.order(u"&1) ID"_s, EIIZVODKRAVE::Key::PO_ID);
+        d.value(u"ORG"_s, [] { return T::organisationId(); });
+        d.value(u"KOD"_s, [this] { return m_code; });
+        d.filter = u"IK:IDOOO = ORG AND IK:OZNAKA = KOD"_s;
+        declareRows(d);
+        for (ui::ListColumn &c : d.columns)
+            c.editable = false;
+        d.query(u"IzvodPoKodu"_s, {{u"DEO"_s, u"UPPER(IK:DEO)"_s, u"@s1"_s},
+                                   {u"HB"_s, u"UPPER(IK:HB)"_s, u"@s10"_s},
+                                   {u"RASA"_s, u"UPPER(IK:RASA)"_s, u"@s19"_s},
+                                   {u"VLASNIK"_s, u"UPPER(IK:VLASNIK)"_s, u"@s49"_s},
+                                   {u"ID VLASNIKA"_s, u"UPPER(IK:IDVLASNIKA)"_s, u"@s19"_s},
+                                   {u"ID ROO"_s, u"UPPER(IK:IDROO)"_s, u"@s19"_s}});
+        declaration = d;
+    }
+
+    int startup() override
+    {
+        using namespace Qt::StringLiterals;
+        if (const int level = ListWindow::startup(); level != 0)
+            return level;
+        auto *row = new QWidget;
+        auto *layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *prompt = new QLabel(u"KOD:"_s);
+        m_entry = new QLineEdit(m_code);
+        m_entry->setObjectName(u"KOD"_s);
+        m_entry->setMaxLength(29);
+        prompt->setBuddy(m_entry);
+        layout->addWidget(prompt);
+        layout->addWidget(m_entry, 1);
+        topArea()->addWidget(row);
+        connect(m_entry, &QLineEdit::editingFinished, this, [this] {
+            if (m_entry->text().trimmed() == m_code)
+                return;
+            m_code = m_entry->text().trimmed();
+            list()->refresh();
+            updateButtons();
+        });
+        return 0;
+    }
+
+private:
+    QString m_code;
+    qint32 m_orderDay = 0;
+    QLineEdit *m_entry = nullptr;
+};
+
+    static void registerAll(ui::ProcedureRegistry &registry)
+    {
+        using namespace Qt::StringLiterals;
+        using ui::ProcedureKind;
+        using ui::SessionUse;
+        registry.add(u"IzvodiNalozi"_s, ProcedureKind::ListWindow, SessionUse::OwnSession,
+                     &ui::ListWindow::run<IzvodiNalozi>);
+        registry.add(ui::FormWindow::procedure<UpdateIZVNAL>(u"UpdateIZVNAL"_s));
+        registry.add(u"SpisakVlasnikaIzvod"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
+                     &ui::ListWindow::run<SpisakVlasnikaIzvod>);
+        registry.add(ui::FormWindow::procedure<UpdateIZVSTAV>(u"UpdateIZVSTAV"_s));
+        registry.add(u"IzvodPoNalogu"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
+                     &ui::ListWindow::run<IzvodPoNalogu>);
+        registry.add(u"DopunaPoNalogu"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
+                     &ui::ListWindow::run<DopunaPoNalogu>);
+        registry.add(u"DopunaPoNaloguPrvoT"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
+                     &ui::ListWindow::run<DopunaPoNaloguPrvoT>);
+    }
+};
+
+// Registers the order windows of the program's traits T.
+template<class T>
+void registerOrderWindows(ui::ProcedureRegistry &registry)
+{
+    OrderWindows<T>::registerAll(registry);
+}
+
+} // namespace common::extracts

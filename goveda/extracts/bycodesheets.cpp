@@ -1,0 +1,84 @@
+#include "bycode.h"
+
+#include "common/certificates/pdfrunwindow.h"
+#include "common/certificates/runrows.h"
+#include "goveda_dict/tables/EIIZVODKRAVE.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/IZVNAL.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/VLASNICI.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/procedureregistry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace goveda::extracts {
+
+common::PdfRunMember codeSheetsMember()
+{
+    common::PdfRunMember m;
+    m.procedure = u"IspisMLpoKodu"_s;
+    m.title = u"ISPIS MATIČNIH LISTOVA U PDF FORMATU..."_s;
+    m.folderText = u"U FOLDERU MLIST BIĆE KREIRANI MATIČNI LISTOVI."_s;
+    m.fields = common::PdfRunMember::Fields::Id4Range;
+    m.animalName = u"GRL:IDG"_s;
+    return m;
+}
+
+common::PdfRunWindow::Work codeSheetsWork(common::PdfRunWindow &window, data::Session &session, const QString &code,
+                                          const CodeSheetWriter &writer)
+{
+    using Visit = common::PdfRun::Visit;
+    data::Session *s = &session;
+    common::PdfRunWindow *w = &window;
+    common::PdfRunWindow::Work work;
+    // The rows of the code in the central key's order.
+    work.walk = [s, code](const Visit &visit, QString *error) {
+        return common::walkRunRows<EIIZVODKRAVE>(
+            *s, u"SELECT * FROM {EIIZVODKRAVE} WHERE IDOOO = :org AND OZNAKA = :code "
+                "ORDER BY IDOOO, IDVLASNIKA, GODINA, DOPUNA, OZNAKA, ID"_s,
+            {{u"org"_s, ui::AppState::instance().setting(u"MATICNIBROJ"_s).trimmed()}, {u"code"_s, code}},
+            [&](const EIIZVODKRAVE &k) { return visit(k.ID.trimmed()); }, error);
+    };
+    // An animal the register still holds, its short number in the range (as text).
+    work.prepare = [s, w](const QVariant &row) {
+        if (!s->access<GRLA>().open()
+            || !common::makeRunRowCurrent<GRLA>(*s, u"SELECT * FROM {GRLA} WHERE IDG = :id"_s, {{u"id"_s, row}}))
+            return false;
+        const GRLA &g = s->record<GRLA>();
+        const QString number = g.CS4.trimmed();
+        if (number < w->from() || number > w->to())
+            return false;
+        common::makeRunOwnerAndPlaceCurrent<GRLA, VLASNICI, MESTA>(*s);
+        w->showAnimal(g.IDG);
+        return true;
+    };
+    work.write = [writer](const QVariant &, common::StopRequest &stop, QString *path, QString *error) {
+        return writer(stop, path, error);
+    };
+    return work;
+}
+
+void registerCodeSheets(ui::ProcedureRegistry &registry)
+{
+    registry.add(u"IspisMLpoKodu"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     data::Session &s = *call.session;
+                     common::PdfRunWindow window(codeSheetsMember(), call.caller);
+                     ui::ProcedureRegistry &procedures = call.frame ? call.frame->procedures() : ui::ProcedureRegistry::program();
+                     // Each sheet by the animal's sex; a cancelled sheet is the run's stop request.
+                     const CodeSheetWriter writer = [&](common::StopRequest &stop, QString *, QString *) {
+                         if (procedures.call(u"MlistPoPolu2pdf"_s, ui::RequestCode::None, call, &window)
+                             != ui::ResponseCode::Completed)
+                             stop.raise();
+                         return true;
+                     };
+                     window.setWork(codeSheetsWork(window, s, s.record<IZVNAL>().POSLEDNJI_KOD.trimmed(), writer));
+                     return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+                 });
+}
+
+} // namespace goveda::extracts

@@ -1,0 +1,265 @@
+#include "orderprint.h"
+
+#include "platform/core/picture.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportdefinition.h"
+#include "platform/report/rowsource.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/printpreviewdialog.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
+
+using namespace Qt::StringLiterals;
+
+namespace goveda::extracts {
+
+namespace {
+
+namespace ex = common::extracts;
+using report::Item;
+using PF = PrintFamily;
+
+const ExtractMember kMembers[] = {
+    {u"IspisIzvodaPoNalogu"_s, PF::Order, u"Tovne"_s, 159, 171, 198, 219, 225},
+    {u"IspisIzvodaPoNaloguA"_s, PF::Order, u"Autohtone"_s, 159, 171, 189, 219, 225},
+    {u"IspisIzvodaPoNaloguD"_s, PF::Order, u"Dojilje"_s, -1, 159, 184, 217, 225},
+    {u"IspisDopunePoNalogu"_s, PF::Supplement, u"Tovne"_s, 159, 166, 182, 205, 212},
+    {u"IspisDopunePoNaloguA"_s, PF::Supplement, u"Autohtone"_s, 159, 166, 182, 205, 212},
+    {u"IspisDopunePoNaloguD"_s, PF::Supplement, u"Dojilje"_s, -1, 159, 182, 204, 212},
+    {u"IspisDopunePoNaloguPrvoT"_s, PF::FirstCalvers, u"Tovne"_s, 159, 171, 199, 218, 225},
+    {u"IspisDopunePoNaloguPrvoTA"_s, PF::FirstCalvers, u"Autohtone"_s, 159, 171, 199, 217, 225},
+    {u"IspisDopunePoNaloguPrvoTD"_s, PF::FirstCalvers, u"Dojilje"_s, -1, 159, 183, 217, 225},
+    {u"IspisIzvodaPoKodu"_s, PF::ByCode, u"Tovne"_s, 159, 171, 192, 217, 225},
+    {u"IspisIzvodaPoKoduA"_s, PF::ByCode, u"Autohtone"_s, 159, 171, 192, 217, 225},
+    {u"IspisIzvodaPoKoduD"_s, PF::ByCode, u"Dojilje"_s, -1, 159, 187, 217, 225},
+    {u"IspisIzvodaPoKodu1"_s, PF::ByCodeOwner, u"Tovne"_s, 159, 171, 198, 218, 225},
+    {u"IspisIzvodaPoKodu1A"_s, PF::ByCodeOwner, u"Autohtone"_s, 159, 171, 192, 217, 225},
+    {u"IspisIzvodaPoKodu1D"_s, PF::ByCodeOwner, u"Dojilje"_s, -1, 159, 187, 217, 225},
+    {u"IzvodPoKoduKopija"_s, PF::Copy, u"Tovne"_s, 159, 171, 191, 217, 225},
+    {u"IzvodPoKoduKopijaA"_s, PF::Copy, u"Autohtone"_s, 159, 171, 191, 217, 225},
+    {u"IzvodPoKoduKopijaD"_s, PF::Copy, u"Dojilje"_s, -1, 159, 187, 217, 225},
+};
+
+QString letterhead(const QString &name)
+{
+    return ui::AppState::instance().setting(name).trimmed();
+}
+
+// The names of a printed line, in the order of its values.
+const QStringList kPrintedNames = {
+    u"OWNER"_s, u"RBR"_s, u"IME_GRLA"_s, u"TETOVIR_GR"_s, u"HBRB"_s, u"DEOGME"_s, u"IDG"_s, u"ID4"_s, u"DATUM"_s,
+    u"REGISTAR"_s, u"RBNASMOTRI"_s, u"BIK"_s, u"TM"_s, u"HBMAJKE"_s, u"DEOMAJKE"_s, u"IDMAJKE"_s, u"POL"_s,
+    u"DATUMTT"_s, u"RASA"_s, u"PARITET"_s, u"HID"_s, u"HIDADRESA"_s, u"HIDMESTO"_s, u"VLASNIK"_s, u"ADRESA"_s,
+    u"MESTO"_s, u"IDVLASNIKA"_s, u"UKGRLA"_s};
+
+std::shared_ptr<const report::Row::Layout> printedLayout()
+{
+    static const std::shared_ptr<const report::Row::Layout> layout = [] {
+        auto names = std::make_shared<report::Row::Layout>();
+        for (int i = 0; i < kPrintedNames.size(); ++i)
+            names->insert(kPrintedNames[i], i);
+        return names;
+    }();
+    return layout;
+}
+
+bool sentRows(PF family)
+{
+    return family == PF::ByCode || family == PF::ByCodeOwner || family == PF::Copy;
+}
+
+// The herd kind's title lines and the words after the count.
+struct Title
+{
+    QStringList lines;
+    QString animals;
+};
+
+Title titleOf(const QString &herdKind)
+{
+    if (herdKind == u"Autohtone"_s)
+        return {{u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ АУТОХТОНИХ РАСА"_s, u"ДОМАЋИХ ЖИВОТИЊА О ПОРЕКЛУ РАСЕ"_s}, u"ГРЛА ГОВЕДА"_s};
+    if (herdKind == u"Dojilje"_s)
+        return {{u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s}, u"ГРЛА КРАВА ДОЈИЉА"_s};
+    return {{u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s}, u"ГРЛА ТОВНИХ РАСА ГОВЕДА"_s};
+}
+
+// The headings of the right-hand columns: a supplement's date heading has four lines,
+// a narrow date column the short one.
+void addRightHeadings(report::Band &page, const ExtractMember &m)
+{
+    const auto lines = [&page](double x, const QStringList &texts) {
+        for (int i = 0; i < texts.size(); ++i)
+            page.add(Item::text(x + 0.5, 0.5 + i * 3.5, texts[i]).points(6));
+    };
+    const bool autochthonous = m.herdKind == u"Autohtone"_s;
+    if (m.sex >= 0)
+        lines(m.sex, autochthonous ? QStringList{u"Пол"_s, u"M/Ж"_s} : QStringList{u"Пол"_s});
+    if (m.family == PF::Supplement)
+        lines(m.date, {u"Датум"_s, u"посл."_s, u"рег."_s, u"потомка"_s});
+    else if (m.breed - m.date >= 24)
+        lines(m.date, {u"Датум последњег"_s, u"регистрованог"_s, u"потомка"_s});
+    else
+        lines(m.date, {u"Датум посл."_s, u"рег."_s, u"потомка"_s});
+    lines(m.breed, autochthonous ? QStringList{u"Раса"_s, u"(ПОД,"_s, u"БУША,"_s, u"БИВО)"_s} : QStringList{u"Раса"_s});
+    page.add(Item::text(m.parity + 0.5, 0.5, u"Паритет"_s).points(5).rotated(90).size(4, 16));
+    lines(m.holding, {u"ХИД (ИД број газдинства)"_s, u"Адреса (улица и број)"_s, u"Место"_s});
+}
+
+// The output chosen before the lines were read, handed to the report.
+class ChosenTarget : public report::OutputChooser
+{
+public:
+    explicit ChosenTarget(report::OutputChoice choice) : m_choice(std::move(choice)) {}
+    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return m_choice; }
+
+private:
+    report::OutputChoice m_choice;
+};
+
+} // namespace
+
+std::optional<report::OutputChoice> chooseExtractOutput(const QString &procedure, QWidget *parent)
+{
+    reportui::OutputTargetDialog target(&ui::AppState::instance().printer(), parent);
+    return target.chooseOutput(procedure);
+}
+
+void showExtractPages(ExtractPages &pages, const report::OutputChoice &choice, int copies, QWidget *parent)
+{
+    ChosenTarget chosen(choice);
+    reportui::PrintPreviewDialog preview(pages.definition->name, nullptr, parent);
+    report::ReportController &controller = *pages.controller;
+    controller.setPrinter(&ui::AppState::instance().printer());
+    controller.setOutputChooser(&chosen);
+    controller.setPreview(&preview);
+    report::ReportRequest request;
+    request.copies = qMax(1, copies);
+    reportui::ReportProgressWindow window(parent);
+    window.run(controller, request);
+    controller.setOutputChooser(nullptr);
+    controller.setPreview(nullptr);
+}
+
+const ExtractMember *extractMember(const QString &procedure)
+{
+    for (const ExtractMember &m : kMembers)
+        if (m.procedure == procedure)
+            return &m;
+    return nullptr;
+}
+
+const ExtractMember *extractMember(PrintFamily family, const QString &herdKind)
+{
+    for (const ExtractMember &m : kMembers)
+        if (m.family == family && m.herdKind == herdKind.trimmed())
+            return &m;
+    return nullptr;
+}
+
+ExtractPages::ExtractPages(const QList<ex::ExtractLine> &lines, const ExtractMember &m, const ExtractPageValues &values)
+{
+    const bool sent = sentRows(m.family);
+    QHash<QString, int> printed;
+    for (const ex::ExtractLine &l : lines)
+        ++printed[l.ownerCode];
+    rows = std::make_unique<report::MemoryRowSource>();
+    QString owner;
+    int number = 0;
+    for (const ex::ExtractLine &l : lines) {
+        number = l.ownerCode == owner ? number + 1 : 1;
+        owner = l.ownerCode;
+        const int count = values.counts ? values.counts->value(l.ownerCode) : printed.value(l.ownerCode);
+        rows->append(report::Row(
+            printedLayout(),
+            QVariantList{l.ownerCode, sent ? l.serial : number, l.name, l.tattoo, l.number, l.part, l.id,
+                         sent ? l.shortNumber : QString(), l.born, l.calfRegister, l.showNumber, l.sire, l.damTattoo,
+                         l.damNumber, l.damPart, l.damId, l.sex, l.lastCalving, l.breed, l.parity, l.holdingId,
+                         l.holdingAddress, l.holdingPlace, l.owner, l.address, l.place, l.holding, count}));
+    }
+    definition = std::make_unique<report::ReportDefinition>(m.procedure);
+    report::ReportDefinition &def = *definition;
+    def.page.orientation = QPageLayout::Landscape;
+    def.addGroup({.name = u"owner"_s, .fields = {u"OWNER"_s}, .pageBreakAfter = true, .restartPageNumbers = true});
+
+    // The column headings in a box, the columns' lines through it.
+    report::Band &page = def.addBand(report::Band::pageHeader(19));
+    page.add(Item::box(0, 0, 270, 18));
+    QList<double> columns{11, 72, 100, m.date, m.breed, m.parity, m.holding};
+    if (m.sex >= 0)
+        columns << m.sex;
+    for (double x : std::as_const(columns))
+        page.add(Item::line(x, 0, x, 18));
+    const struct { double x; const char16_t *lines[3]; } left[] = {
+        {0, {u"Редни", u"број", u""}},
+        {11, {u"Име грла/Тетовир број", u"Број и део у главној матичној евиденцији", u"ИД број"}},
+        {72, {u"Датум рођења", u"Бр. регист. телади", u"Ред.бр. на смотри"}},
+        {100, {u"Отац:ХБ, име", u"Мајка: тетовир број и ГМЕ број и део", u"ИД број мајке"}},
+    };
+    for (const auto &h : left)
+        for (int i = 0; i < 3; ++i)
+            if (*h.lines[i])
+                page.add(Item::text(h.x + 0.5, 0.5 + i * 6, QString::fromUtf16(h.lines[i])).points(6));
+    addRightHeadings(page, m);
+
+    // The owner's heading: the letterhead, the title with the count, the owner.
+    const Title title = titleOf(m.herdKind);
+    report::Band &head = def.addBand(report::Band::groupHeader(u"owner"_s, 29));
+    head.add(Item::text(0, 5, letterhead(u"NAZIVFIRME"_s).left(45)).bold());
+    head.add(Item::text(0, 9, letterhead(u"ADRESA"_s).left(64)));
+    head.add(Item::text(0, 13, letterhead(u"MESTO"_s).left(64)));
+    head.add(Item::text(0, 17, letterhead(u"TELEFONI"_s).left(64)));
+    const double titleY = title.lines.size() > 1 ? 11 : 19;
+    for (int i = 0; i < title.lines.size(); ++i)
+        head.add(report::titleText(86, titleY + 5 * i, title.lines[i]));
+    const double countY = titleY + 5 * title.lines.size();
+    head.add(Item::text(99, countY, u"ЗА"_s));
+    head.add(Item::field(107, countY, u"UKGRLA"_s, u"@n6b"_s));
+    head.add(Item::text(122, countY, title.animals));
+    head.add(Item::field(205, 5, u"VLASNIK"_s, u"@s49"_s));
+    head.add(Item::field(205, 9, u"ADRESA"_s, u"@s25"_s));
+    head.add(Item::field(205, 13, u"MESTO"_s, u"@s49"_s));
+    head.add(Item::field(205, 17, u"IDVLASNIKA"_s, u"@s19"_s));
+    head.add(Item::text(236, 22, u"ДАТУМ:"_s));
+    head.add(Item::text(251, 22, core::Picture::cached(u"@d5"_s).format(values.day)));
+
+    // Three lines an animal.
+    report::Band &detail = def.addBand(report::Band::detail(18));
+    const struct { double x, y; const char16_t *field, *picture; } fields[] = {
+        {0.5, 7, u"RBR", u"@n-7"}, {11.5, 1, u"IME_GRLA", u"@s20"}, {47, 1, u"TETOVIR_GR", u"@s13"},
+        {11.5, 7, u"HBRB", u"@s13"}, {64, 7, u"DEOGME", u"@s1"}, {11.5, 13, u"IDG", u"@s14"}, {44, 13, u"ID4", u"@s4"},
+        {72.5, 1, u"DATUM", u"@d5"}, {72.5, 7, u"REGISTAR", u"@s19"}, {72.5, 13, u"RBNASMOTRI", u"@n6b"},
+        {100.5, 1, u"BIK", u"@s35"}, {100.5, 7, u"TM", u"@s13"}, {126, 7, u"HBMAJKE", u"@s20"},
+        {155.5, 7, u"DEOMAJKE", u"@s1"}, {100.5, 13, u"IDMAJKE", u"@s14"},
+    };
+    for (const auto &f : fields)
+        detail.add(Item::field(f.x, f.y, QString::fromUtf16(f.field), QString::fromUtf16(f.picture)).points(7));
+    if (m.sex >= 0)
+        detail.add(Item::field(m.sex + 1, 7, u"POL"_s, u"@s1"_s).points(7));
+    detail.add(Item::field(m.date + 0.5, 7, u"DATUMTT"_s, u"@d5b"_s).points(7));
+    detail.add(Item::field(m.breed + 0.5, 7, u"RASA"_s, u"@s25"_s).points(7));
+    detail.add(Item::field(m.parity + 0.5, 7, u"PARITET"_s, u"@n2b"_s).points(7));
+    detail.add(Item::field(m.holding + 0.5, 1, u"HID"_s, u"@s12"_s).points(7));
+    detail.add(Item::field(m.holding + 0.5, 7, u"HIDADRESA"_s, u"@s50"_s).points(6));
+    detail.add(Item::field(m.holding + 0.5, 13, u"HIDMESTO"_s, u"@s50"_s).points(6));
+    detail.add(Item::line(0, 18, 270, 18));
+
+    report::Band &close = def.addBand(report::Band::groupFooter(u"owner"_s, 28));
+    close.add(Item::text(209, 4, u"Основна одгајивачка организација"_s));
+    close.add(Item::line(208, 16, 268, 16));
+    close.add(Item::text(208, 18, letterhead(u"NAZIVFIRME"_s).left(45)));
+
+    report::Band &foot = def.addBand(report::Band::pageFooter(8));
+    foot.add(Item::text(0, 1, values.footer).bold());
+    foot.add(Item::text(251, 1, u"Strana"_s));
+    foot.add(Item::pageNumber(262, 1));
+    processor = std::make_unique<report::RecordProcessor>(*rows);
+    controller = std::make_unique<report::ReportController>(def, *processor);
+    controller->setProgressTitle(u"Report GRLA"_s);
+}
+
+ExtractPages::~ExtractPages() = default;
+
+} // namespace goveda::extracts

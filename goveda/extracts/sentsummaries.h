@@ -1,0 +1,41 @@
+#pragma once
+// The summaries of what was sent under a code (common/extracts/summaries.h):
+// per owner and holding the animals in part B, C and D and in all, for the
+// main organisation (IspisSpecifikacijeIzvoda), per regional organisation, each
+// on pages of its own (IspisSpecifikacijeIzvodaROO), and the breeders' list of
+// the subsidy application (IspisSpecifikacijeIzvodaAP).
+
+#include "common/extracts/summaries.h"
+
+#include <QtCore/QHash>
+
+#include <memory>
+
+class QWidget;
+namespace data { class Session; }
+namespace report { class ReportController; class MemoryRowSource; class RecordProcessor; struct ReportDefinition; }
+namespace ui { class ProcedureRegistry; }
+
+namespace goveda::extracts {
+
+enum class SentSummary { Central, Regional, Subsidy };
+
+// The printed summary of `rows`; `regionalNames` names the regional organisations
+// by their registration number.
+struct SentSummaryPages
+{
+    SentSummaryPages(SentSummary kind, const QList<common::extracts::CodeSummaryRow> &rows, const QString &code,
+                       const QHash<QString, QString> &regionalNames = {});
+    ~SentSummaryPages();
+    std::unique_ptr<report::MemoryRowSource> rows;
+    std::unique_ptr<report::RecordProcessor> processor;
+    std::unique_ptr<report::ReportDefinition> definition;
+    std::unique_ptr<report::ReportController> controller;
+};
+
+// The code's rows counted and printed; a failed count is told and what was counted printed.
+void printSentSummary(data::Session &session, SentSummary kind, const QString &code, QWidget *parent);
+
+void registerSentSummaries(ui::ProcedureRegistry &registry);
+
+} // namespace goveda::extracts

@@ -1,0 +1,671 @@
+// Goveda's extract orders in a frame: numbering (0 takes the next, a taken
+// number is refused), the owners of an office or of the organisation (active,
+// keeping cattle), red lines under 3 animals, "OBRIŠI SVE" asking with the
+// count, the certified copy taken once; the animals of an order by its kind and
+// herd kind with their counts (an inactive owner's animals are not counted);
+// the prints of the three families per herd kind with their sends.
+
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/extracts/bycode.h"
+#include "goveda/extracts/orders.h"
+#include "goveda/extracts/procedures.h"
+#include "goveda/extracts/sentsummaries.h"
+#include "goveda_dict/tables/BIKOVI.h"
+#include "goveda_dict/tables/EIIZVODKRAVE.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/IZVNAL.h"
+#include "goveda_dict/tables/IZVSTAV.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/OOOSIFRE.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "common/certificates/pdfrunwindow.h"
+#include "common/extracts/orders.h"
+#include "common/extracts/orderwindows.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "windowdriver.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QShortcut>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace goveda;
+namespace gx = goveda::extracts;
+namespace ex = common::extracts;
+
+struct Beast
+{
+    QString id, owner, kind = u"Tovne"_s, hb = u"1"_s;
+    QString sex = u"Z"_s;
+    int flag3 = 0;
+    int heifer = 0;
+    QString status = {};
+    QString sire = u"B-1"_s;
+};
+
+class GovedaOrderTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        errors = std::make_unique<ui::ErrorManager>();
+        state = std::make_unique<ui::AppState>();
+        state->setProgramName(u"Goveda"_s);
+        state->setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
+        state->setSetting(u"MATICNIBROJ"_s, u"0812"_s);
+        state->setSetting(u"GODINA"_s, u"2025"_s);
+        clock = std::make_unique<core::FixedClock>(QDateTime(QDate(2025, 9, 1), QTime(9, 30, 15)));
+        clockGuard = std::make_unique<core::ClockOverride>(*clock);
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
+        shared = std::shared_ptr<data::Session>(newSession().release());
+        ASSERT_TRUE(shared->connect());
+        registerExtractProcedures(registry);
+        frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
+        frame->resize(1366, 768);
+        frame->open();
+        data::Session &s = *shared;
+        datatest::insertRow<OOOSIFRE>(s, [](OOOSIFRE &o) {
+            o.IDOOO = u"0812"_s;
+            o.KRAVE_IZVOD = 1;
+        });
+        datatest::insertRow<BIKOVI>(s, [](BIKOVI &b) {
+            b.HB = u"B-1"_s;
+            b.HB_GOO = u"GOO-1"_s;
+            b.IME_BIKA = u"Jupiter"_s;
+            b.KLJUC = 41;
+        });
+        datatest::insertRow<BIKOVI>(s, [](BIKOVI &b) {
+            b.HB = u"K7"_s;
+            b.IME_BIKA = u"Kosovac"_s;
+        });
+        datatest::insertRow<MESTA>(s, [](MESTA &m) { m.SH_MESTA = u"P1"_s; m.NAZIV = u"Bogatić"_s; m.SH_SLUZBE = 1; });
+        datatest::insertRow<MESTA>(s, [](MESTA &m) { m.SH_MESTA = u"P2"_s; m.NAZIV = u"Šabac"_s; m.SH_SLUZBE = 2; });
+        const struct { const char16_t *code, *name, *place; int cattle, inactive; } owners[] = {
+            {u"0001", u"Petrović Marko", u"P1", 1, 0}, {u"0002", u"Jović Ana", u"P1", 1, 0},
+            {u"0003", u"Ilić Sava", u"P2", 1, 1},       // inactive
+            {u"0004", u"Kostić Lazar", u"P2", 0, 0},    // no cattle
+            {u"0005", u"Marić Vera", u"P2", 1, 0},
+        };
+        for (const auto &o : owners)
+            datatest::insertRow<VLASNICI>(s, [&](VLASNICI &v) {
+                v.SH_VLASNIKA = QString::fromUtf16(o.code);
+                v.IME = QString::fromUtf16(o.name);
+                v.SH_MESTA = QString::fromUtf16(o.place);
+                v.BPG = u"BPG"_s + QString::fromUtf16(o.code);
+                v.GOVEDA = quint8(o.cattle);
+                v.NEAKTIVAN = quint8(o.inactive);
+            });
+        // Owner 0001: five of the order's animals, a bull among them; 0002: two; 0003 (inactive): one.
+        const Beast herd[] = {
+            {u"RS0001000001"_s, u"0001"_s, u"Tovne"_s, u"12345"_s},
+            {u"RS0001000002"_s, u"0001"_s, u"Tovne"_s, u"HB 7"_s, u"Z"_s, 1, 0, QString(), u"K7"_s},
+            {u"RS0001000003"_s, u"0001"_s, u"Tovne"_s, u"3"_s},
+            {u"RS0001000004"_s, u"0001"_s, u"Tovne"_s, u"4"_s, u"M"_s, 1},
+            {u"RS0001000005"_s, u"0001"_s, u"Tovne"_s, u"5"_s},
+            {u"RS0001000006"_s, u"0001"_s, u"Dojilje"_s, u"6"_s, u"Z"_s, 1},          // another herd kind
+            {u"RS0001000007"_s, u"0001"_s, u"Tovne"_s, u"7"_s, u"Z"_s, 1, 1},          // a marked heifer
+            {u"RS0002000001"_s, u"0002"_s, u"Tovne"_s, u"21"_s},
+            {u"RS0002000002"_s, u"0002"_s, u"Tovne"_s, u"22"_s, u"Z"_s, 0, 0, u"I"_s}, // culled
+            {u"RS0002000003"_s, u"0002"_s, u"Tovne"_s, u"23"_s},
+            {u"RS0003000001"_s, u"0003"_s, u"Tovne"_s, u"31"_s, u"Z"_s, 1},
+        };
+        int n = 0;
+        for (const Beast &b : herd)
+            datatest::insertRow<GRLA>(s, [&](GRLA &g) {
+                g.IDG = b.id;
+                g.SH_VLASNIKA = b.owner;
+                g.VRSTA = b.kind;
+                g.HB = b.hb;
+                g.POL = b.sex;
+                g.FLAG3 = quint8(b.flag3);
+                g.JUNICA = quint8(b.heifer);
+                g.STATUS = b.status.isEmpty() ? u"Ž"_s : b.status;
+                g.OTAC = b.sire;
+                g.CS4 = QStringLiteral("%1").arg(++n, 4, 10, QLatin1Char('0'));
+                g.RASA = u"Simentalska"_s;
+            });
+        // Calvings: RS0001000001 calved twice (first in the period), one of them by the bull
+        // RS0001000004; one after the cut-off day.
+        const struct { const char16_t *id; int parity; qint32 day; const char16_t *bull; } calvings[] = {
+            {u"RS0001000001", 1, core::dayNumber(2025, 3, 1), u"RS0001000004"},
+            {u"RS0001000001", 2, core::dayNumber(2025, 12, 1), u"RS0001000004"},
+            {u"RS0002000001", 1, core::dayNumber(2024, 1, 5), u""},
+        };
+        int recid = 0;
+        for (const auto &c : calvings)
+            datatest::insertRow<Promene>(s, [&](Promene &p) {
+                p.RECID = QString::number(++recid);
+                p.IDG = QString::fromUtf16(c.id);
+                p.PARITET = qint16(c.parity);
+                p.DATUM_T = c.day;
+                p.ID_BIKA = QString::fromUtf16(c.bull);
+            });
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        QApplication::processEvents();
+        ui::MessageBox::setResponder({});
+        shared.reset();
+        ini.reset();
+        clockGuard.reset();
+        clock.reset();
+        state.reset();
+        errors.reset();
+        EngineTest::TearDown();
+    }
+
+    ui::ListWindow *start(const QString &name)
+    {
+        ui::ProcedureCall c;
+        c.name = name;
+        c.session = shared;
+        c.frame = frame.get();
+        registry.find(name)->entry(c);
+        QApplication::processEvents();
+        const QList<QMdiSubWindow *> subs = frame->mdiArea()->subWindowList();
+        return subs.isEmpty() ? nullptr : dynamic_cast<ui::ListWindow *>(ui::WindowController::of(subs.last()->widget()));
+    }
+
+    // An order in the table and in the buffer, with the given owners.
+    void order(qint32 number, const QString &kind, const QString &herdKind, const QStringList &owners, qint32 upTo = 0)
+    {
+        datatest::insertRow<IZVNAL>(*shared, [&](IZVNAL &o) {
+            o.BROJ = number;
+            o.VRSTA = kind;
+            o.VRSTAGRLA = herdKind;
+            o.DATUM = core::dayNumber(2025, 8, 20);
+            o.DODATUMA = upTo;
+        });
+        EXPECT_TRUE(shared->access<IZVSTAV>().open());
+        for (const QString &owner : owners)
+            exec(u"INSERT INTO {IZVSTAV} (BROJ, SH_VLASNIKA, NAPOMENA, BROJ_GRLA) VALUES (:b, :o, '', 0)"_s,
+                 {{u"b"_s, number}, {u"o"_s, owner}});
+        IZVNAL &o = shared->record<IZVNAL>();
+        o.BROJ = number;
+        ASSERT_TRUE(shared->access<IZVNAL>().open());
+        ASSERT_TRUE(shared->access<IZVNAL>().fetch(IZVNAL::Key::PO_BROJU));
+    }
+
+    QStringList counts(qint32 number)
+    {
+        return rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = :b ORDER BY SH_VLASNIKA"_s, {{u"b"_s, number}});
+    }
+
+    static QCheckBox *box(ui::FormWindow &form, const QString &text)
+    {
+        for (QCheckBox *b : form.window()->findChildren<QCheckBox *>())
+            if (b->text() == text)
+                return b;
+        return nullptr;
+    }
+
+    static QString printed(gx::ExtractPages &pages)
+    {
+        report::TextRenderer out;
+        pages.controller->setFixedOutput(&out);
+        pages.controller->setCountsAsRunning(false);
+        report::ReportRequest request;
+        EXPECT_EQ(pages.controller->run(request), report::ReportOutcome::Completed);
+        return out.text();
+    }
+
+    static QStringList ids(const QList<ex::ExtractLine> &lines)
+    {
+        QStringList out;
+        for (const ex::ExtractLine &l : lines)
+            out << l.id;
+        return out;
+    }
+
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<core::FixedClock> clock;
+    std::unique_ptr<core::ClockOverride> clockGuard;
+    std::unique_ptr<ui::IniManager> ini;
+    std::shared_ptr<data::Session> shared;
+    ui::ProcedureRegistry registry;
+    std::unique_ptr<ui::Frame> frame;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaOrderTest, HB_ENGINES);
+
+TEST_P(GovedaOrderTest, AnOrderIsNumberedTakesItsOwnersAndItsCertifiedCopyOnce)
+{
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(u"IzvodiNalozi"_s);
+    ASSERT_TRUE(w);
+    auto insert = [&](const QString &number, const QString &fill, int office, bool expectSaved) {
+        uitest::callAndAct<ui::FormWindow>(
+            u"UpdateIZVNAL"_s,
+            [&](ui::FormWindow &form) {
+                for (const QString &name : {u"CELA ROO"_s, u"CELA OOO"_s})
+                    if (QCheckBox *b = box(form, name); b && b->isChecked())
+                        b->setChecked(false);
+                if (!fill.isEmpty())
+                    box(form, fill)->setChecked(true);
+                if (office)
+                    form.window()->findChild<QSpinBox *>()->setValue(office);
+                form.fieldByPrompt(u"BROJ:"_s)->typeText(number);
+                EXPECT_FALSE(form.fieldByPrompt(u"DATUM OVERE:"_s)->widget()->isVisibleTo(form.window()));
+                EXPECT_EQ(form.pressOk(), expectSaved);
+                if (!expectSaved)
+                    form.pressCancel();
+            },
+            [&] { return w->callUpdate(ui::RequestCode::Insert); });
+    };
+    insert(u"0"_s, u"CELA OOO"_s, 0, true);      // 1: every active owner keeping cattle
+    insert(u"5"_s, u"CELA ROO"_s, 2, true);      // 5: those of office 2
+    insert(u"5"_s, QString(), 0, false);          // taken
+    insert(u"0"_s, QString(), 0, true);           // 6: after the largest, though 2 to 4 are free
+    ASSERT_FALSE(messages.messages().isEmpty());
+    EXPECT_EQ(messages.messages().last().text, u"Taj redni broj već postoji!"_s);
+    EXPECT_EQ(rows(u"SELECT BROJ, VRSTA, VRSTAGRLA FROM {IZVNAL} ORDER BY BROJ"_s),
+              (QStringList{u"1|Izvod|Tovne"_s, u"5|Izvod|Tovne"_s, u"6|Izvod|Tovne"_s}));
+    EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} ORDER BY BROJ, SH_VLASNIKA"_s),
+              (QStringList{u"1|0001|0"_s, u"1|0002|0"_s, u"1|0005|0"_s, u"5|0005|0"_s}));
+
+    // Sent, then certified twice: the code's central rows are copied once.
+    shared->record<IZVNAL>().BROJ = 1;
+    ASSERT_TRUE(shared->access<IZVNAL>().fetch(IZVNAL::Key::PO_BROJU));
+    const gx::OrderRun sent = gx::runOrder(*shared, *gx::extractMember(u"IspisIzvodaPoNalogu"_s), std::nullopt, true);
+    ASSERT_TRUE(sent.sent.sent) << sent.sent.error.toStdString();
+    auto certify = [&](const QString &ticked) {
+        shared->record<IZVNAL>().BROJ = 1;
+        ASSERT_TRUE(shared->access<IZVNAL>().fetch(IZVNAL::Key::PO_BROJU));
+        uitest::callAndAct<ui::FormWindow>(
+            u"UpdateIZVNAL"_s,
+            [&](ui::FormWindow &form) {
+                EXPECT_FALSE(form.fieldByPrompt(u"vrsta grla:"_s)->widget()->isEnabled());
+                form.fieldByPrompt(u"OVEREN (preuzmi kopiju iz GOO)"_s)->typeText(ticked);
+                form.fieldByPrompt(u"DATUM OVERE:"_s)->typeText(u"05.09.2025"_s);
+                EXPECT_TRUE(form.pressOk());
+            },
+            [&] {
+                ui::ProcedureCall caller;
+                caller.session = shared;
+                return registry.call(u"UpdateIZVNAL"_s, ui::RequestCode::Change, caller, nullptr);
+            });
+    };
+    certify(u"1"_s);
+    certify(u"1"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {IZVODI_OVERENI} WHERE OZNAKA = :c"_s, {{u"c"_s, sent.sent.mark}}),
+              QStringList{u"7"_s});
+    certify(u"0"_s);
+    EXPECT_EQ(rows(u"SELECT OVEREN, DATUM_OVERE FROM {IZVNAL} WHERE BROJ = 1"_s), QStringList{u"0|0"_s});
+}
+
+TEST_P(GovedaOrderTest, TheOwnersListColoursSumsAndClearsOnlyWhenConfirmed)
+{
+    order(3, u"Izvod"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s, u"0003"_s});
+    ui::ListWindow *w = start(u"SpisakVlasnikaIzvod"_s);
+    ASSERT_TRUE(w);
+    // "IZVOD (priprema)" opens the extract's animals, which count the lines.
+    int listed = -1;
+    uitest::callAndAct<ui::ListWindow>(
+        u"IzvodPoNalogu"_s, [&](ui::ListWindow &animals) { listed = animals.list()->rowCount(); },
+        [&] {
+            w->runAction(u"prepare"_s);
+            return ui::ResponseCode::Completed;
+        });
+    EXPECT_EQ(listed, 7);   // 0001's five and 0002's two alive
+    EXPECT_EQ(counts(3), (QStringList{u"0001|5"_s, u"0002|2"_s, u"0003|0"_s}));
+    w->list()->refresh();
+    EXPECT_EQ(w->list()->total(u"Grla:"_s).toInt(), 7);
+    EXPECT_EQ(w->list()->total(u"Vlasnika:"_s).toInt(), 3);
+    EXPECT_FALSE(w->list()->row(0)->colours.text.isValid());
+    EXPECT_EQ(w->list()->row(1)->colours.text, QColor(255, 0, 0));
+    EXPECT_EQ(w->list()->row(2)->colours.text, QColor(255, 0, 0));
+
+    for (QShortcut *key : w->window()->findChildren<QShortcut *>())
+        if (key->key() == QKeySequence(u"Ctrl+D"_s))
+            emit key->activated();
+    {
+        ui::MessageRecorder no(2);
+        w->runAction(u"deleteAll"_s);
+        ASSERT_EQ(no.messages().size(), 1);
+        EXPECT_TRUE(no.messages()[0].text.contains(u"(3)"_s)) << no.messages()[0].text.toStdString();
+    }
+    EXPECT_EQ(counts(3).size(), 3);
+    for (QShortcut *key : w->window()->findChildren<QShortcut *>())
+        if (key->key() == QKeySequence(u"Ctrl+D"_s))
+            emit key->activated();
+    ui::MessageRecorder yes(1);
+    w->runAction(u"deleteAll"_s);
+    EXPECT_TRUE(counts(3).isEmpty());
+}
+
+TEST_P(GovedaOrderTest, TheAnimalsOfEachKindAndTheirCounts)
+{
+    order(1, u"Dopuna izvoda"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s, u"0003"_s});
+    // The supplement: the marked of the herd kind, a heifer too; the inactive owner's not counted.
+    ui::ListWindow *w = start(u"DopunaPoNalogu"_s);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->list()->rowCount(), 3);
+    EXPECT_EQ(counts(1), (QStringList{u"0001|3"_s, u"0002|0"_s, u"0003|0"_s}));
+    const QList<ex::ExtractLine> supplement = ex::orderLines(
+        *shared, {.order = 1, .kind = ex::OrderKind::Supplement, .herdKind = u"Tovne"_s});
+    EXPECT_EQ(ids(supplement), (QStringList{u"RS0001000002"_s, u"RS0001000004"_s, u"RS0001000007"_s}));
+
+    // The first-calvers of the period and the marked males.
+    ui::Period p = state->period();
+    p.from = core::dayNumber(2025, 1, 1);
+    p.to = core::dayNumber(2025, 6, 30);
+    state->setPeriod(p);
+    registry.add(u"UnosPerioda"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    ui::ListWindow *first = start(u"DopunaPoNaloguPrvoT"_s);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->list()->rowCount(), 2);
+    EXPECT_EQ(counts(1), (QStringList{u"0001|2"_s, u"0002|0"_s, u"0003|0"_s}));
+    EXPECT_EQ(ids(ex::orderLines(*shared, {.order = 1, .kind = ex::OrderKind::FirstCalversOrMarkedMales,
+                                           .herdKind = u"Tovne"_s})),
+              (QStringList{u"RS0001000001"_s, u"RS0001000004"_s}));
+}
+
+TEST_P(GovedaOrderTest, AnOrdersExtractIsPrintedPerOwnerAndSentWithItsCode)
+{
+    order(2, u"Izvod"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s, u"0003"_s}, core::dayNumber(2025, 10, 1));
+    const gx::OrderRun run = gx::runOrder(*shared, *gx::extractMember(u"IspisIzvodaPoNalogu"_s), std::nullopt, true);
+    ASSERT_TRUE(run.sent.sent) << run.sent.error.toStdString();
+    EXPECT_EQ(run.sent.mark, u"2025-09-01-093015"_s);
+    EXPECT_EQ(ids(run.lines), (QStringList{u"RS0001000001"_s, u"RS0001000002"_s, u"RS0001000003"_s, u"RS0001000004"_s,
+                                          u"RS0001000005"_s, u"RS0002000001"_s, u"RS0002000003"_s}));
+    EXPECT_EQ(rows(u"SELECT POSLEDNJI_KOD, BROJ_GRLA, BROJ_VLASNIKA FROM {IZVNAL} WHERE BROJ = 2"_s),
+              QStringList{u"2025-09-01-093015|7|2"_s});
+    // The central rows are the printed lines.
+    EXPECT_EQ(rows(u"SELECT REDBR, ID, HB, OTAC_HB, POL, CASE WHEN DATUM_T IS NULL THEN 1 ELSE 0 END, PARITET, DOPUNA, KLJUC_BIKA FROM {EIIZVODKRAVE} "
+                   "WHERE OZNAKA = '2025-09-01-093015' AND REDBR IN (1, 2, 4) ORDER BY REDBR"_s),
+              (QStringList{u"1|RS0001000001|HB-12345|GOO-1|Z|0|1|0|41"_s, u"2|RS0001000002|HB 7||Z|1|0|0|0"_s,
+                           u"4|RS0001000004|HB-4|GOO-1|M|0|0|0|41"_s}));
+    const QString t = printed(*run.pages);
+    for (const QString &shown : {u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s, u"ГРЛА ТОВНИХ РАСА ГОВЕДА"_s, u"GOO-1,Jupiter"_s,
+                                 u"Kosovac"_s, u"Пол"_s, u"Petrović Marko"_s, u"Jović Ana"_s, u"2025-09-01-093015"_s,
+                                 u"01/03/25"_s})
+        EXPECT_TRUE(t.contains(shown)) << shown.toStdString() << "\n" << t.toStdString();
+    EXPECT_FALSE(t.contains(u"01/12/25"_s));        // after the order's cut-off day
+    EXPECT_FALSE(t.contains(u",Kosovac"_s));
+    EXPECT_FALSE(t.contains(u"RS0003000001"_s));    // the inactive owner
+    EXPECT_EQ(t.count(u"Strana"_s), 2);              // each owner on a page of his own
+    EXPECT_EQ(t.count(u"  1"_s) >= 2, true);
+
+    // Sent again in the same second: another code.
+    const gx::OrderRun again = gx::runOrder(*shared, *gx::extractMember(u"IspisIzvodaPoNalogu"_s), std::nullopt, true);
+    EXPECT_EQ(again.sent.mark, u"2025-09-01-093016"_s);
+    EXPECT_EQ(rows(u"SELECT POSLEDNJI_KOD FROM {IZVNAL} WHERE BROJ = 2"_s), QStringList{u"2025-09-01-093016"_s});
+
+    // A failure on the fifth row changes nothing anywhere.
+    QList<ex::ExtractLine> broken = run.lines;
+    broken[4] = broken[0];
+    ex::SendOptions options;
+    options.idLength = 14;
+    const ex::ExtractSendOutcome failed =
+        ex::sendOrderExtract(*shared, 2, broken, gx::sendingOrganisation(), core::dayNumber(2025, 9, 1),
+                             clock->now().addSecs(10), options);
+    EXPECT_FALSE(failed.sent);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIIZVODKRAVE}"_s), QStringList{u"14"_s});
+    EXPECT_EQ(rows(u"SELECT POSLEDNJI_KOD FROM {IZVNAL} WHERE BROJ = 2"_s), QStringList{u"2025-09-01-093016"_s});
+}
+
+TEST_P(GovedaOrderTest, EachHerdKindHasItsMembers)
+{
+    struct Case { gx::PrintFamily family; const char16_t *kind, *member, *title; bool sex; };
+    const Case cases[] = {
+        {gx::PrintFamily::Order, u"Dojilje", u"IspisIzvodaPoNaloguD", u"ГРЛА КРАВА ДОЈИЉА", false},
+        {gx::PrintFamily::Order, u"Autohtone", u"IspisIzvodaPoNaloguA", u"ДОМАЋИХ ЖИВОТИЊА О ПОРЕКЛУ РАСЕ", true},
+        {gx::PrintFamily::Supplement, u"Tovne", u"IspisDopunePoNalogu", u"ГРЛА ТОВНИХ РАСА ГОВЕДА", true},
+        {gx::PrintFamily::FirstCalvers, u"Dojilje", u"IspisDopunePoNaloguPrvoTD", u"ГРЛА КРАВА ДОЈИЉА", false},
+    };
+    for (const Case &c : cases) {
+        const gx::ExtractMember *m = gx::extractMember(c.family, QString::fromUtf16(c.kind));
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->procedure, QString::fromUtf16(c.member));
+        gx::ExtractPages pages({}, *m, {});
+        ex::ExtractLine l;
+        l.id = u"X1"_s;
+        l.ownerCode = u"0001"_s;
+        l.sex = u"M"_s;
+        gx::ExtractPages one({l}, *m, {});
+        const QString t = printed(one);
+        EXPECT_TRUE(t.contains(QString::fromUtf16(c.title))) << m->procedure.toStdString();
+        EXPECT_EQ(t.contains(u"Пол"_s), c.sex) << m->procedure.toStdString();
+    }
+    EXPECT_FALSE(gx::extractMember(gx::PrintFamily::Order, u"Ostale"_s));
+}
+
+TEST_P(GovedaOrderTest, ByCodeTheCentralRowsArePrintedAsTheyWereSent)
+{
+    order(2, u"Izvod"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s});
+    const gx::OrderRun run = gx::runOrder(*shared, *gx::extractMember(u"IspisIzvodaPoNalogu"_s), std::nullopt, true);
+    ASSERT_TRUE(run.sent.sent) << run.sent.error.toStdString();
+    const QString code = run.sent.mark;
+    exec(u"UPDATE {GRLA} SET HB = 'PROMENJEN' WHERE IDG = 'RS0001000001'"_s);
+
+    // Every owner, the title counting his rows even when the query leaves some out.
+    gx::CodePrintRequest all{.member = gx::extractMember(u"IspisIzvodaPoKodu"_s), .code = code,
+                             .orderDay = core::dayNumber(2025, 8, 20)};
+    all.only = QSet<QString>{u"RS0001000001"_s, u"RS0002000001"_s};
+    gx::CodePrint print = gx::codePrint(*shared, all);
+    ASSERT_TRUE(print.error.isEmpty()) << print.error.toStdString();
+    EXPECT_EQ(ids(print.lines), (QStringList{u"RS0002000001"_s, u"RS0001000001"_s}));   // by owner's name
+    QString t = printed(*print.pages);
+    EXPECT_TRUE(t.contains(u"HB-12345"_s));
+    EXPECT_FALSE(t.contains(u"PROMENJEN"_s));
+    EXPECT_TRUE(t.contains(u"KOD: "_s + code));
+    EXPECT_TRUE(t.contains(u"20/08/25"_s));
+    QStringList titles;
+    for (const QString &line : t.split(u'\n'))
+        if (line.contains(u"ЗА"_s))
+            titles << line.section(u'|', 1).simplified();
+    EXPECT_EQ(titles, (QStringList{u"ЗА | 2 | ГРЛА ТОВНИХ РАСА ГОВЕДА"_s, u"ЗА | 5 | ГРЛА ТОВНИХ РАСА ГОВЕДА"_s}));
+
+    // One owner; his file stays in the folder whatever his name holds.
+    gx::CodePrintRequest one{.member = gx::extractMember(u"IspisIzvodaPoKodu1"_s), .code = code, .ownerId = u"BPG0002"_s,
+                             .ownerName = u"Jović/Ana"_s};
+    print = gx::codePrint(*shared, one);
+    EXPECT_EQ(ids(print.lines), (QStringList{u"RS0002000001"_s, u"RS0002000003"_s}));
+    const QString path = gx::identifierFilePath(one.ownerName, code);
+    EXPECT_EQ(QFileInfo(path).fileName(), u"Jović_Ana_"_s + code + u"_IZVOD_GOVEDA.txt"_s);
+    ASSERT_TRUE(gx::writeIdentifierFile(path, one.ownerName, code, print.lines));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("Jovi\xE6/Ana-") + code.toLatin1() + "\r\nRS0002000001\r\nRS0002000003\r\n");
+    file.close();
+    QFile::remove(path);
+
+    // The certified copy: none before certification, then the certified rows.
+    gx::CodePrintRequest copy{.member = gx::extractMember(u"IzvodPoKoduKopijaD"_s), .code = code};
+    EXPECT_TRUE(gx::codePrint(*shared, copy).lines.isEmpty());
+    data::Result error;
+    ASSERT_TRUE(ex::copyCertified(*shared, code, u"0812"_s, &error).copied) << error.text().toStdString();
+    exec(u"DELETE FROM {EIIZVODKRAVE}"_s);
+    print = gx::codePrint(*shared, copy);
+    EXPECT_EQ(print.lines.size(), 7);
+    t = printed(*print.pages);
+    EXPECT_TRUE(t.contains(u"ГРЛА КРАВА ДОЈИЉА"_s));
+    EXPECT_FALSE(t.contains(u"Пол"_s));
+}
+
+TEST_P(GovedaOrderTest, TheListOfACodeFollowsItsCodeField)
+{
+    order(2, u"Izvod"_s, u"Tovne"_s, {u"0002"_s});
+    const gx::OrderRun run = gx::runOrder(*shared, *gx::extractMember(u"IspisIzvodaPoNalogu"_s), std::nullopt, true);
+    ASSERT_TRUE(run.sent.sent);
+    exec(u"UPDATE {IZVNAL} SET POSLEDNJI_KOD = '' WHERE BROJ = 2"_s);
+    shared->record<IZVNAL>().POSLEDNJI_KOD.clear();
+    ui::ListWindow *w = start(u"IzvodPoKodu"_s);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->list()->rowCount(), 0);
+    EXPECT_FALSE(w->button(u"extract"_s)->isEnabled());
+    auto *entry = w->window()->findChild<QLineEdit *>(u"KOD"_s);
+    ASSERT_TRUE(entry);
+    entry->setText(run.sent.mark);
+    emit entry->editingFinished();
+    EXPECT_EQ(w->list()->rowCount(), 2);
+    EXPECT_TRUE(w->button(u"extract"_s)->isEnabled());
+}
+
+TEST_P(GovedaOrderTest, TheSummariesCountThePartsPerOwnerHoldingAndRegionalOrganisation)
+{
+    datatest::insertRow<Sluzbe>(*shared, [](Sluzbe &r) {
+        r.SH_SLUZBE = 1;
+        r.MATBROJ = u"ROO1"_s;
+        r.NAZIV1 = u"ROO Mačva"_s;
+    });
+    const struct { const char16_t *id, *owner, *name, *holding, *roo, *part; } sent[] = {
+        {u"A1", u"BPG1", u"Zorić Mila", u"H1", u"ROO1", u"B"}, {u"A2", u"BPG1", u"Zorić Mila", u"H1", u"ROO1", u"c"},
+        {u"A3", u"BPG1", u"Zorić Mila", u"H2", u"ROO1", u"D"}, {u"A4", u"BPG2", u"Antić Ivo", u"H3", u"ROO9", u"A"},
+        {u"A5", u"BPG2", u"Antić Ivo", u"H3", u"ROO9", u"B"},
+    };
+    for (const auto &r : sent)
+        datatest::insertRow<EIIZVODKRAVE>(*shared, [&](EIIZVODKRAVE &k) {
+            k.IDOOO = u"0812"_s;
+            k.OZNAKA = u"2025-09-01-093015"_s;
+            k.ID = QString::fromUtf16(r.id);
+            k.IDVLASNIKA = QString::fromUtf16(r.owner);
+            k.VLASNIK = QString::fromUtf16(r.name);
+            k.HID = QString::fromUtf16(r.holding);
+            k.IDROO = QString::fromUtf16(r.roo);
+            k.DEO = QString::fromUtf16(r.part);
+            k.GODINA = 2025;
+        });
+    const auto sums = [&](bool byRegional) {
+        data::Result error;
+        QStringList out;
+        for (const ex::CodeSummaryRow &r :
+             ex::codeSummary(*shared, {u"EIIZVODKRAVE"_s, u"0812"_s, u"2025-09-01-093015"_s}, byRegional, &error))
+            out << u"%1|%2|%3|%4|%5|%6|%7"_s.arg(r.regional, r.name, r.holding).arg(r.partB).arg(r.partC).arg(r.partD).arg(r.total);
+        EXPECT_TRUE(error) << error.text().toStdString();
+        return out;
+    };
+    EXPECT_EQ(sums(false), (QStringList{u"|Antić Ivo|H3|1|0|0|2"_s, u"|Zorić Mila|H1|1|1|0|2"_s, u"|Zorić Mila|H2|0|0|1|1"_s}));
+    const QStringList byRegional = sums(true);
+    EXPECT_EQ(byRegional.first(), u"ROO1|Zorić Mila|H1|1|1|0|2"_s);
+
+    data::Result error;
+    gx::SentSummaryPages roo(gx::SentSummary::Regional,
+                               ex::codeSummary(*shared, {u"EIIZVODKRAVE"_s, u"0812"_s, u"2025-09-01-093015"_s}, true, &error),
+                               u"2025-09-01-093015"_s, {{u"ROO1"_s, u"ROO Mačva"_s}});
+    report::TextRenderer out;
+    roo.controller->setFixedOutput(&out);
+    roo.controller->setCountsAsRunning(false);
+    report::ReportRequest request;
+    ASSERT_EQ(roo.controller->run(request), report::ReportOutcome::Completed);
+    const QString t = out.text();
+    EXPECT_TRUE(t.contains(u"ROO Mačva"_s));
+    EXPECT_TRUE(t.contains(u"Specifikacija predatih izvoda iz GME na dan"_s));
+    EXPECT_EQ(t.count(u"Regionalna odgajivačka organizacija"_s), 2);
+    EXPECT_EQ(t.count(u"=== page"_s), 2);
+}
+
+TEST_P(GovedaOrderTest, TheRecordSheetsOfACodeTakeTheRangeOfShortNumbers)
+{
+    order(2, u"Izvod"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s});
+    const gx::OrderRun run = gx::runOrder(*shared, *gx::extractMember(u"IspisIzvodaPoNalogu"_s), std::nullopt, true);
+    ASSERT_TRUE(run.sent.sent);
+    exec(u"DELETE FROM {GRLA} WHERE IDG = 'RS0001000003'"_s);   // no longer in the register
+    ui::MessageRecorder messages(1);
+    common::PdfRunWindow window(gx::codeSheetsMember());
+    QStringList written;
+    window.setWork(gx::codeSheetsWork(window, *shared, run.sent.mark, [&](common::StopRequest &, QString *path, QString *) {
+        written << shared->record<GRLA>().IDG.trimmed() + u"/"_s + shared->record<VLASNICI>().IME.trimmed();
+        *path = written.last();
+        return true;
+    }));
+    window.fromField()->setText(u"0002"_s);
+    window.toField()->setText(u"0008"_s);
+    ASSERT_TRUE(window.start());
+    EXPECT_EQ(written, (QStringList{u"RS0001000002/Petrović Marko"_s, u"RS0001000004/Petrović Marko"_s,
+                                    u"RS0001000005/Petrović Marko"_s, u"RS0002000001/Jović Ana"_s}));
+    EXPECT_EQ(window.run().counted(), 4);
+}
+
+TEST_P(GovedaOrderTest, ACancelledOutputSendsNothingAndLeavesTheOrder)
+{
+    order(2, u"Izvod"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s});
+    ASSERT_TRUE(shared->access<EIIZVODKRAVE>().open());
+    ui::MessageRecorder messages(1);   // "Da" to the final version
+    QTimer::singleShot(0, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    ui::ProcedureCall caller;
+    caller.session = shared;
+    EXPECT_EQ(registry.call(u"IspisIzvodaPoNalogu"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(messages.messages().size(), 2);
+    EXPECT_EQ(messages.messages()[0].text, u"Konacna vrezija izvoda, zelite li je automatski poslati i u GOO?"_s);
+    EXPECT_EQ(messages.messages()[1].text, u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIIZVODKRAVE}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT COALESCE(POSLEDNJI_KOD, ''), BROJ_GRLA FROM {IZVNAL} WHERE BROJ = 2"_s), QStringList{u"|0"_s});
+}
+
+TEST_P(GovedaOrderTest, ANumberTakenMeanwhileGivesTheNextFreeOne)
+{
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(u"IzvodiNalozi"_s);
+    ASSERT_TRUE(w);
+    datatest::insertRow<IZVNAL>(*session, [](IZVNAL &o) { o.BROJ = 1; });   // another workstation's
+    bool saved = false;
+    uitest::callAndAct<ui::FormWindow>(
+        u"UpdateIZVNAL"_s,
+        [&](ui::FormWindow &form) {
+            // The number the form gave before the other workstation saved its order.
+            IZVNAL &head = form.record<IZVNAL>();
+            head.BROJ = 1;
+            saved = ex::orderparts::saveOrder(form, head.BROJ, true, [] { return data::Result(); },
+                                              [](const data::Result &r) { return r.text(); });
+            EXPECT_EQ(head.BROJ, 2);
+            form.pressCancel();
+        },
+        [&] { return w->callUpdate(ui::RequestCode::Insert); });
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(rows(u"SELECT BROJ FROM {IZVNAL} ORDER BY BROJ"_s), (QStringList{u"1"_s, u"2"_s}));
+}
+
+TEST_P(GovedaOrderTest, ASupplementIsSentWithItsMarkAndTheBullsLastOffspring)
+{
+    order(4, u"Dopuna izvoda"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s, u"0003"_s});
+    const gx::OrderRun run = gx::runOrder(*shared, *gx::extractMember(u"IspisDopunePoNalogu"_s), std::nullopt, true);
+    ASSERT_TRUE(run.sent.sent) << run.sent.error.toStdString();
+    EXPECT_EQ(rows(u"SELECT ID, DOPUNA, POL, PARITET FROM {EIIZVODKRAVE} ORDER BY REDBR"_s),
+              (QStringList{u"RS0001000002|9|Z|0"_s, u"RS0001000004|9|M|0"_s, u"RS0001000007|9|Z|0"_s}));
+    EXPECT_EQ(run.lines[1].lastCalving, core::dayNumber(2025, 12, 1));   // no cut-off: his latest offspring
+    EXPECT_EQ(rows(u"SELECT BROJ_GRLA, BROJ_VLASNIKA FROM {IZVNAL} WHERE BROJ = 4"_s), QStringList{u"3|1"_s});
+    // The marks stay.
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE FLAG3 = 1"_s), QStringList{u"5"_s});
+}
