@@ -73,12 +73,12 @@ void inform(const QString &text, QWidget *parent, ui::MessageIcon icon = ui::Mes
     ui::MessageBox::show(text, QString(), icon, u"&OK"_s, 1, false, parent);
 }
 
-using Windows = ex::OrderWindows<KraveOrders>;
-using AnimalList = Windows::AnimalList;
+using OrderWindowsK = ex::OrderWindows<KraveOrders>;
+using AnimalList = OrderWindowsK::AnimalList;
 
 AnimalList animalList(const QString &title)
 {
-    return Windows::animalList(title);
+    return OrderWindowsK::animalList(title);
 }
 
 // ---- the extract of the main herd-book register ----
@@ -230,7 +230,7 @@ report::Row rowOf(const ex::ExtractLine &l, const QVariant &serial, int count, c
 
 std::optional<QSet<QString>> queriedAnimals(data::Session &s, const data::FilterExpression &query, QString *error)
 {
-    return Windows::queriedAnimals(s, query, error);
+    return OrderWindowsK::queriedAnimals(s, query, error);
 }
 
 data::Result fillFirstCalvers(data::Session &s, qint32 from, qint32 to, const QString &table)

@@ -25,14 +25,14 @@ struct KravePedigreeFile
     static constexpr bool wholeFileOnly = false;
 };
 
-using Windows = common::extracts::PedigreeFileWindows<KravePedigreeFile>;
+using FileWindows = common::extracts::PedigreeFileWindows<KravePedigreeFile>;
 
 } // namespace
 
 data::Result readPedigree(data::Session &session, const PedigreeSelection &selection,
                           const std::function<bool(const PedigreeLine &line, qint64 done, qint64 total)> &each)
 {
-    return Windows::readPedigree(session, selection, each);
+    return FileWindows::readPedigree(session, selection, each);
 }
 
 data::Result writePedigreeFile(data::Session &session, const QString &path, const PedigreeSelection &selection,
