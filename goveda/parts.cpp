@@ -16,6 +16,7 @@
 #include "goveda/reviews/procedures.h"
 #include "goveda/youngstock/procedures.h"
 #include "goveda/requests/procedures.h"
+#include "goveda/shows/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -39,6 +40,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerBreedersProcedures(registry);
     registerRequestProcedures(registry);
     registerExtractProcedures(registry);
+    registerShowProcedures(registry);
 }
 
 } // namespace goveda
