@@ -4,6 +4,7 @@
 // (UpdateZapisnik) and the take-over of scores.
 
 #include "govedashows.h"
+#include "commissionrecords.h"
 #include "procedures.h"
 
 #include "goveda_dict/dictionary.h"
@@ -464,6 +465,7 @@ void registerShowProcedures(ui::ProcedureRegistry &r)
     r.add(u"PreuzmiOceneSmotre"_s, K::Process, S::CallersSession, &takeOverScores);
     r.add(u"BrowseSmotraZB"_s, K::ListWindow, S::CallersSession, &lastNumbersList);
     r.add(ui::FormWindow::procedure<UpdateSMOTRAZB>(u"UpdateSMOTRAZB"_s));
+    registerCommissionRecords(r);
 }
 
 } // namespace goveda
