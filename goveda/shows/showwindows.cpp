@@ -5,6 +5,7 @@
 
 #include "govedashows.h"
 #include "commissionrecords.h"
+#include "ereport.h"
 #include "procedures.h"
 
 #include "goveda_dict/dictionary.h"
@@ -466,6 +467,9 @@ void registerShowProcedures(ui::ProcedureRegistry &r)
     r.add(u"BrowseSmotraZB"_s, K::ListWindow, S::CallersSession, &lastNumbersList);
     r.add(ui::FormWindow::procedure<UpdateSMOTRAZB>(u"UpdateSMOTRAZB"_s));
     registerCommissionRecords(r);
+    r.add(u"EIKomisijski"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
+        return common::ereports::runReportWindow(call, commissionEReportWindow());
+    });
 }
 
 } // namespace goveda
