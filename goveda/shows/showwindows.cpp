@@ -6,6 +6,7 @@
 #include "govedashows.h"
 #include "commissionrecords.h"
 #include "ereport.h"
+#include "showprints.h"
 #include "procedures.h"
 
 #include "goveda_dict/dictionary.h"
@@ -27,14 +28,6 @@ namespace {
 using namespace Qt::StringLiterals;
 namespace sh = common::shows;
 using SF = SMOTRAS::F;
-
-// A procedure started from a window of the caller's thread; a caller without
-// a window starts nothing.
-void callFrom(QWidget *caller, const QString &procedure)
-{
-    if (ui::WindowController *w = ui::WindowController::of(caller))
-        w->callProcedure(procedure);
-}
 
 const QList<ui::FieldOption> &herdKinds()
 {
@@ -368,14 +361,14 @@ private:
 
 // ---- the traits ----
 
-void GovedaShows::printOrders(data::Session &, QWidget *caller)
+void GovedaShows::printOrders(data::Session &session, QWidget *caller)
 {
-    callFrom(caller, u"IspisNalogaSmotre"_s);
+    (void)goveda::printShowOrders(session, caller);
 }
 
-void GovedaShows::printWorkingRecord(data::Session &, const QString &, QWidget *caller)
+void GovedaShows::printWorkingRecord(data::Session &session, const QString &query, QWidget *caller)
 {
-    callFrom(caller, u"IspisRadnogKZ"_s);
+    (void)goveda::printWorkingRecord(session, query, caller);
 }
 
 void GovedaShows::lineColumns(ui::ListOf<SMOTRAS> &d, ui::ViewTable<GRLA> animal, ui::ViewTable<VLASNICI> owner)
@@ -467,6 +460,15 @@ void registerShowProcedures(ui::ProcedureRegistry &r)
     r.add(u"BrowseSmotraZB"_s, K::ListWindow, S::CallersSession, &lastNumbersList);
     r.add(ui::FormWindow::procedure<UpdateSMOTRAZB>(u"UpdateSMOTRAZB"_s));
     registerCommissionRecords(r);
+    r.add(u"IspisRadnogKZ"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        QString query;
+        if (auto *list = qobject_cast<ui::ListWindow *>(ui::WindowController::of(call.caller)))
+            query = list->currentQuery().text();
+        return call.session ? goveda::printWorkingRecord(*call.session, query, call.caller) : ui::ResponseCode::Cancelled;
+    });
+    r.add(u"IspisNalogaSmotre"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return call.session ? goveda::printShowOrders(*call.session, call.caller) : ui::ResponseCode::Cancelled;
+    });
     r.add(u"EIKomisijski"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return common::ereports::runReportWindow(call, commissionEReportWindow());
     });

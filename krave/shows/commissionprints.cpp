@@ -1,5 +1,8 @@
 #include "commissionprints.h"
 
+#include "showwindows.h"
+#include "common/shows/showprints.h"
+
 #include "krave/frame/kraveprofile.h"
 #include "krave_dict/tables/EIKZKRAVE_KOD.h"
 #include "krave_dict/tables/GRLA.h"
@@ -451,42 +454,7 @@ ui::ResponseCode printWorkingRecord(data::Session &session, const QString &query
 
 ui::ResponseCode printShowOrders(data::Session &session, QWidget *parent)
 {
-    using F = SMOTRAN::Field;
-    using J = data::View::Join;
-    ui::AppState &state = ui::AppState::instance();
-    const SMOTRAO &show = session.record<SMOTRAO>();
-    report::ColumnReport columns{
-        .name = QStringLiteral("IspisNalogaSmotre"),
-        .headerHeight = 30,
-        .header = {Item::text(0, 0, setting(settings::kOrganisationName)),
-                   report::titleText(80, 6, QStringLiteral("SMOTRA ") + QString::number(show.GODINA).rightJustified(4, u'0')),
-                   Item::text(0, 12, session.record<Sluzbe>().NAZIV1.trimmed())},
-        .titleY = 24,
-        .columns = {{QStringLiteral("ŠIFRA"), QStringLiteral("SN:SH_VLASNIKA"), QStringLiteral("@s4"), 0},
-                    {QStringLiteral("NAZIV VLASNIKA"), QStringLiteral("VLA:IME"), QStringLiteral("@s25"), 12},
-                    {QStringLiteral("ADRESA I MESTO"), QStringLiteral("PUNAADRESA"), QStringLiteral("@s50"), 62},
-                    {QStringLiteral("TELEFON"), QStringLiteral("VLA:TELEFON1"), QStringLiteral("@s10"), 140},
-                    {QStringLiteral("DATUM"), QStringLiteral("SN:DATUM"), QStringLiteral("@d5"), 160},
-                    {QStringLiteral("BROJ GRLA"), QStringLiteral("SN:UKGRLA"), QStringLiteral("@n6"), 178}},
-        .countText = QStringLiteral("Ukupno gazdinstava:"),
-        .footer = report::dateTimeFooter(state.today(), core::Clock::current().now().time()),
-    };
-    report::ReportDefinition def = columns.definition();
-    for (report::Band &band : def.bands)
-        if (band.kind == report::BandKind::ReportFooter)
-            band.add(Item::total(178, 2, report::TotalKind::Sum, QStringLiteral("SN:UKGRLA"), QStringLiteral("@n6")));
-    report::ViewReport print(session, SMOTRAN::def(), def);
-    data::View &v = print.view();
-    const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
-    const int place = v.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
-    v.orderByKey(SMOTRAN::Key::PO_OZNACI);
-    print.setBaseFilter(C::compare(0, F::GODINA, C::Op::Equal, show.GODINA) && C::compare(0, F::OZNAKA, C::Op::Equal, show.OZNAKA)
-                        && C::compare(place, MESTA::Field::SH_SLUZBE, C::Op::Equal, session.record<Sluzbe>().SH_SLUZBE));
-    print.onRecord([](report::ReportEngine &e, const report::Row &row) {
-        e.setValue(QStringLiteral("PUNAADRESA"),
-                   clipped(row.value(QStringLiteral("MES:NAZIV"))) + QStringLiteral(", ") + clipped(row.value(QStringLiteral("VLA:ADRESA"))));
-    });
-    return reportui::runReport(print.controller(), print.request(), parent);
+    return common::shows::printShowOrders<KraveShows>(session, setting(settings::kOrganisationName), parent);
 }
 
 } // namespace krave

@@ -7,6 +7,7 @@
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/shows/commissionrecords.h"
+#include "goveda/shows/showprints.h"
 #include "goveda_dict/tables/EIKZKRAVE_KOD.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -243,6 +244,41 @@ TEST_P(GovedaCommissionPrintTest, HoldingRecordTakesTheOrganisationOfTheOwnersPl
     EXPECT_TRUE(printedText.contains(u"ROO 2"_s));
     EXPECT_FALSE(printedText.contains(u"ROO 1"_s));
     EXPECT_TRUE(printedText.contains(u"H9, Put 9"_s)) << "the holding is printed, though not sent";
+}
+
+} // namespace
+
+namespace {
+
+TEST(GovedaWorkingRecord, AgeIsYearsAndTheRestInMonthsOf31Days)
+{
+    const struct { int days, years, months; } cases[] = {{400, 1, 1}, {395, 1, 0}, {30, 0, 0}, {31, 0, 1}, {730, 2, 0}};
+    for (const auto &c : cases) {
+        const goveda::YearsAndMonths age = goveda::ageAtVisit(kShowDay - c.days, kShowDay);
+        EXPECT_EQ(age.years, c.years) << c.days;
+        EXPECT_EQ(age.months, c.months) << c.days;
+    }
+}
+
+TEST_P(GovedaCommissionPrintTest, WorkingRecordListsTheOrdersAnimalsByBreedAndShortIdentifier)
+{
+    exec(u"UPDATE {SMOTRAS} SET ID4 = IDG"_s);
+    goveda::SMOTRAN &order = session->record<goveda::SMOTRAN>();
+    order.GODINA = 2025;
+    order.OZNAKA = 0;
+    order.SH_VLASNIKA = u"0001"_s;
+    report::TextRenderer text;
+    ASSERT_EQ(goveda::workingRecord(*session, u"PO ID4"_s, QString())->runTo(text), report::ReportOutcome::Completed);
+    const QString printed = text.text();
+    EXPECT_LT(printed.indexOf(u"A1"_s), printed.indexOf(u"A3"_s));
+    EXPECT_FALSE(printed.contains(u"B1"_s));
+    EXPECT_TRUE(printed.contains(u"DAM2"_s));   // "EXP": the second dam identifier
+    EXPECT_TRUE(printed.contains(u"SMOTRA - RADNA VERZIJA"_s));
+    report::TextRenderer narrowed;
+    ASSERT_EQ(goveda::workingRecord(*session, u"PO DATUMU RODJENJA"_s, u"SS:JUNICA = 1"_s)->runTo(narrowed),
+              report::ReportOutcome::Completed);
+    EXPECT_TRUE(narrowed.text().contains(u"A4"_s));
+    EXPECT_FALSE(narrowed.text().contains(u"A1"_s));
 }
 
 } // namespace
