@@ -1,5 +1,7 @@
 #include "commissionrecords.h"
 
+#include "showpdfruns.h"
+
 #include "goveda/frame/govedaprofile.h"
 #include "goveda_dict/tables/EIKZKRAVE_KOD.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -407,10 +409,10 @@ ui::ResponseCode printCommissionRecord(data::Session &session, const sh::Commiss
     return sh::runCommissionPrint(session, run, parent);
 }
 
-ui::ResponseCode GovedaCommissionLists::runPdfs(data::Session &, const sh::CommissionVariant &variant,
-                                                const sh::CommissionSelection &, const QString &, QWidget *)
+ui::ResponseCode GovedaCommissionLists::runPdfs(data::Session &session, const sh::CommissionVariant &variant,
+                                                const sh::CommissionSelection &sel, const QString &query, QWidget *caller)
 {
-    return ui::ProcedureRegistry::notDefined(variant.pdf);
+    return runShowSheets(session, variant, sel, query, caller);
 }
 
 void registerCommissionRecords(ui::ProcedureRegistry &registry)

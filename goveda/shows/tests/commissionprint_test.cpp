@@ -8,6 +8,7 @@
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/shows/commissionrecords.h"
 #include "goveda/shows/showprints.h"
+#include "goveda/shows/showpdfruns.h"
 #include "goveda_dict/tables/EIKZKRAVE_KOD.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -25,6 +26,8 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
+
+#include <QtWidgets/QLineEdit>
 
 #include <ostream>
 
@@ -279,6 +282,33 @@ TEST_P(GovedaCommissionPrintTest, WorkingRecordListsTheOrdersAnimalsByBreedAndSh
               report::ReportOutcome::Completed);
     EXPECT_TRUE(narrowed.text().contains(u"A4"_s));
     EXPECT_FALSE(narrowed.text().contains(u"A1"_s));
+}
+
+} // namespace
+
+namespace {
+
+TEST_P(GovedaCommissionPrintTest, RecordSheetsOfTheKindFromOneSerialNumberToAnother)
+{
+    exec(u"UPDATE {SMOTRAS} SET VRSTA = 'Tovne' WHERE IDG = 'A3'"_s);
+    sh::CommissionVariant variant;
+    for (const sh::CommissionVariant &v : goveda::commissionVariants())
+        if (v.list == u"KomisijskiAUT"_s)
+            variant = v;
+    common::PdfRunWindow window(goveda::showSheetRunMember(variant.scope));
+    window.fromField()->setText(u"2"_s);
+    window.toField()->setText(u"4"_s);
+    QStringList written;
+    window.setWork(goveda::showSheetRunWork(window, *session, variant, selection, u"SS:JUNICA = 0"_s,
+                                            [&](common::StopRequest &, QString *, QString *) {
+                                                written << session->record<goveda::GRLA>().IDG.trimmed()
+                                                               + u"/"_s + session->record<goveda::VLASNICI>().IME;
+                                                return true;
+                                            }));
+    ui::MessageRecorder messages;
+    ASSERT_TRUE(window.start());
+    // A3 is of another kind, A4 a heifer left out by the query, A1 before the range.
+    EXPECT_EQ(written, QStringList{u"A2/Vlasnik 0001"_s});
 }
 
 } // namespace
