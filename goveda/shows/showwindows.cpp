@@ -4,6 +4,7 @@
 // (UpdateZapisnik) and the take-over of scores.
 
 #include "govedashows.h"
+#include "blankrecords.h"
 #include "commissionrecords.h"
 #include "ereport.h"
 #include "showprints.h"
@@ -460,6 +461,7 @@ void registerShowProcedures(ui::ProcedureRegistry &r)
     r.add(u"BrowseSmotraZB"_s, K::ListWindow, S::CallersSession, &lastNumbersList);
     r.add(ui::FormWindow::procedure<UpdateSMOTRAZB>(u"UpdateSMOTRAZB"_s));
     registerCommissionRecords(r);
+    registerBlankRecords(r);
     r.add(u"IspisRadnogKZ"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         QString query;
         if (auto *list = qobject_cast<ui::ListWindow *>(ui::WindowController::of(call.caller)))
