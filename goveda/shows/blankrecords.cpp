@@ -1,5 +1,7 @@
 #include "blankrecords.h"
 
+#include "printparts.h"
+
 #include "goveda/frame/govedaprofile.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -42,12 +44,12 @@ using C = data::Condition;
 
 QString text(const QVariant &v)
 {
-    return v.toString().trimmed();
+    return printparts::trimmed(v);
 }
 
 QString organisationSetting(const char *name)
 {
-    return ui::AppState::instance().setting(QString::fromLatin1(name)).trimmed();
+    return printparts::setting(name);
 }
 
 // A score as a plain number cut to three characters ("7.5"); 0 prints nothing.

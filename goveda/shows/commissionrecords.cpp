@@ -1,5 +1,6 @@
 #include "commissionrecords.h"
 
+#include "printparts.h"
 #include "showpdfruns.h"
 
 #include "goveda/frame/govedaprofile.h"
@@ -43,14 +44,10 @@ Layout layoutOf(const sh::CommissionVariant &v)
     return Layout::Fattening;
 }
 
-QString setting(const char *name)
-{
-    return ui::AppState::instance().setting(QString::fromLatin1(name)).trimmed();
-}
-
+using printparts::setting;
 QString clipped(const QVariant &v)
 {
-    return v.toString().trimmed();
+    return printparts::trimmed(v);
 }
 
 constexpr double kLine1 = 1;
@@ -189,24 +186,7 @@ report::ReportDefinition commissionDefinition(const QString &name, Layout layout
                                             : Item::field(left, 41, signers[i], u"@s30"_s).points(7));
         }
     } else {
-        Band &footer = def.addBand(Band::groupFooter(u"group"_s, 50));
-        footer.add(Item::text(0, 4, u"Укупно грла:"_s))
-            .add(Item::total(25, 4, report::TotalKind::Count, QString(), u"@n6"_s))
-            .add(Item::text(190, 4, u"КОМИСИЈА У САСТАВУ:"_s))
-            .add(Item::text(190, 14, u"1.)"_s))
-            .add(Item::line(198, 18, 270, 18))
-            .add(Item::field(198, 19, u"SLU:NAZIV1"_s, u"@s30"_s))
-            .add(Item::text(190, 28, u"2.)"_s))
-            .add(Item::line(198, 32, 270, 32))
-            .add(Item::field(198, 33, u"NAZIVFIRME"_s, u"@s50"_s))
-            .add(Item::text(190, 42, u"3.)"_s))
-            .add(Item::line(198, 46, 270, 46))
-            .add(Item::text(20, 24, u"М.П."_s))
-            .add(Item::line(0, 36, 60, 36))
-            .add(Item::field(0, 37, u"NAZIVFIRME"_s, u"@s50"_s))
-            .add(Item::text(100, 24, u"М.П."_s))
-            .add(Item::line(80, 36, 140, 36))
-            .add(Item::field(80, 37, u"SLU:NAZIV1"_s, u"@s30"_s));
+        printparts::addSignatures(def.addBand(Band::groupFooter(u"group"_s, 50)), u"SLU:NAZIV1"_s);
     }
 
     Band &page = def.addBand(Band::pageFooter(6));

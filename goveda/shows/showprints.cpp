@@ -1,6 +1,7 @@
 #include "showprints.h"
 
 #include "govedashows.h"
+#include "printparts.h"
 
 #include "goveda/frame/govedaprofile.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -31,14 +32,10 @@ using report::Band;
 using report::Item;
 using C = data::Condition;
 
+using printparts::trimmed;
 QString settingText(const char *name)
 {
-    return ui::AppState::instance().setting(QString::fromLatin1(name)).trimmed();
-}
-
-QString trimmed(const QVariant &v)
-{
-    return v.toString().trimmed();
+    return printparts::setting(name);
 }
 
 // A landscape sheet in Cyrillic: three lines per animal in the commission's
@@ -116,24 +113,7 @@ report::ReportDefinition workingDefinition()
         .add(Item::field(x[9] + 1, l1, u"VLA:IME"_s, u"@s25"_s))
         .add(Item::field(x[9] + 1, l2, u"MES:NAZIV"_s, u"@s25"_s));
 
-    Band &end = def.addBand(Band::reportFooter(50));
-    end.add(Item::text(0, 4, u"Укупно грла:"_s))
-        .add(Item::total(25, 4, report::TotalKind::Count, QString(), u"@n6"_s))
-        .add(Item::text(190, 4, u"КОМИСИЈА У САСТАВУ:"_s))
-        .add(Item::text(190, 14, u"1.)"_s))
-        .add(Item::line(198, 18, 270, 18))
-        .add(Item::field(198, 19, u"SLUNAZIV"_s, u"@s30"_s))
-        .add(Item::text(190, 28, u"2.)"_s))
-        .add(Item::line(198, 32, 270, 32))
-        .add(Item::field(198, 33, u"NAZIVFIRME"_s, u"@s50"_s))
-        .add(Item::text(190, 42, u"3.)"_s))
-        .add(Item::line(198, 46, 270, 46))
-        .add(Item::text(20, 24, u"М.П."_s))
-        .add(Item::line(0, 36, 60, 36))
-        .add(Item::field(0, 37, u"NAZIVFIRME"_s, u"@s50"_s))
-        .add(Item::text(100, 24, u"М.П."_s))
-        .add(Item::line(80, 36, 140, 36))
-        .add(Item::field(80, 37, u"SLUNAZIV"_s, u"@s30"_s));
+    printparts::addSignatures(def.addBand(Band::reportFooter(50)), u"SLUNAZIV"_s);
     Band &page = def.addBand(Band::pageFooter(6));
     page.add(Item::text(250, 1, u"Strana"_s)).add(Item::pageNumber(262, 1));
     return def;

@@ -11,6 +11,7 @@
 #include "procedures.h"
 
 #include "goveda_dict/dictionary.h"
+#include "common/shows/linefill.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/HIDOVI.h"
 #include "goveda_dict/tables/Majke.h"
@@ -272,52 +273,13 @@ private:
         readHolding();
         SMOTRAS &line = record<SMOTRAS>();
         const GRLA &g = s.record<GRLA>();
+        sh::fillLineFromAnimal<Majke, BIKOVI>(s, line, g, s.record<MESTA>(), s.record<SMOTRAN>().DATUM, m_holdingAddress,
+                                              m_holdingPlace);
         line.VRSTA = g.VRSTA;
-        line.IME_GRLA = g.IME_GRLA;
-        line.TETOVIR_GR = g.TETOVIR_GR;
-        line.HB = g.HB;
-        line.DEOGME = g.DEOGME;
-        line.DATUM = g.DATUM;
-        line.KNJIGA = g.KNJIGA;
-        line.GODREG = g.GODREG;
-        line.REGBR = g.REGBR;
-        line.REGISTAR2 = g.REGISTAR2;
-        line.OTAC = g.OTAC;
-        line.TM = g.TM;
-        line.HBMAJKE = g.HBMAJKE;
-        line.MDEOGME = g.MDEOGME;
-        if (line.HBMAJKE.trimmed().isEmpty() && !g.IDM.trimmed().isEmpty()) {
-            Majke &dam = s.record<Majke>();
-            dam.IDG = g.IDM;
-            if (s.access<Majke>().open() && s.access<Majke>().fetch(Majke::Key::Po_IDG)) {
-                line.HBMAJKE = dam.HB;
-                line.MDEOGME = dam.DEOGME;
-            }
-        }
-        const MESTA &place = s.record<MESTA>();
-        line.SH_MESTA = place.SH_MESTA;
-        line.SH_SLUZBE = place.SH_SLUZBE;
-        line.DATUMSMOTRE = s.record<SMOTRAN>().DATUM;
-        line.IDM = g.IDM.trimmed().isEmpty() ? g.IDM2 : g.IDM;
-        line.IDM2 = g.IDM2;
         line.RASA = g.RASA;
         line.PRAVARASA = g.RASA;
-        line.MATBR = g.MATBR;
-        line.JUNICA = g.JUNICA;
-        line.ID4 = g.CS4;
         if (g.DATUMUNOSA < 50000)
             line.IME = u"LO:"_s + QString::number(g.DATUMUNOSA).rightJustified(5, u' ');
-        line.ID_BIKA.clear();
-        line.IME_BIKA.clear();
-        line.HID = g.HID;
-        line.HIDADRESA = m_holdingAddress;
-        line.HIDMESTO = m_holdingPlace;
-        BIKOVI &bull = s.record<BIKOVI>();
-        bull.HB = line.OTAC;
-        if (!line.OTAC.trimmed().isEmpty() && s.access<BIKOVI>().open() && s.access<BIKOVI>().fetch(BIKOVI::Key::PO_HB)) {
-            line.IME_BIKA = bull.IME_BIKA.trimmed();
-            line.ID_BIKA = bull.ID;
-        }
         line.DATUM_T = g.POL.trimmed().toUpper() == u"M"_s
                            ? lastDayBefore(s, u"SELECT COALESCE(MAX(DATUM), 0) FROM {PRIPUST} WHERE IDG = :idg "
                                              "AND DATUM > 0 AND DATUM <= :day"_s,

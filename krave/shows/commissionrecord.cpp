@@ -5,6 +5,8 @@
 
 #include "commissionprints.h"
 
+#include "common/shows/linefill.h"
+
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"
@@ -215,55 +217,16 @@ void UpdateZapisnik::fillFromAnimal()
     readHolding();
     SMOTRAS &line = record<SMOTRAS>();
     const GRLA &g = s.record<GRLA>();
-    line.IME_GRLA = g.IME_GRLA;
-    line.TETOVIR_GR = g.TETOVIR_GR;
-    line.HB = g.HB;
-    line.DEOGME = g.DEOGME;
-    line.DATUM = g.DATUM;
-    line.KNJIGA = g.KNJIGA;
-    line.GODREG = g.GODREG;
-    line.REGBR = g.REGBR;
-    line.REGISTAR2 = g.REGISTAR2;
-    line.OTAC = g.OTAC;
-    line.TM = g.TM;
-    line.HBMAJKE = g.HBMAJKE;
-    line.MDEOGME = g.MDEOGME;
-    if (line.HBMAJKE.trimmed().isEmpty() && !g.IDM.trimmed().isEmpty()) {
-        Majke &dam = s.record<Majke>();
-        dam.IDG = g.IDM;
-        if (s.access<Majke>().open() && s.access<Majke>().fetch(Majke::Key::Po_IDG)) {
-            line.HBMAJKE = dam.HB;
-            line.MDEOGME = dam.DEOGME;
-        }
-    }
-    const MESTA &place = s.record<MESTA>();
-    line.SH_MESTA = place.SH_MESTA;
-    line.SH_SLUZBE = place.SH_SLUZBE;
-    line.DATUMSMOTRE = s.record<SMOTRAN>().DATUM;
-    line.IDM = g.IDM.trimmed().isEmpty() ? g.IDM2 : g.IDM;
-    line.IDM2 = g.IDM2;
+    common::shows::fillLineFromAnimal<Majke, BIKOVI>(s, line, g, s.record<MESTA>(), s.record<SMOTRAN>().DATUM,
+                                                     m_holdingAddress, m_holdingPlace);
     line.RASA = g.RASA;
     line.PRAVARASA = QString();
     if (g.RASA.trimmed().toUpper() == QStringLiteral("RHF")) {
         line.PRAVARASA = QStringLiteral("RHF");
         line.RASA = QStringLiteral("HF");
     }
-    line.MATBR = g.MATBR;
-    line.JUNICA = g.JUNICA;
-    line.ID4 = g.CS4;
     if (g.DATUMUNOSA > 0 && g.DATUMUNOSA < 50000)
         line.IME = QStringLiteral("LO:") + QString::number(g.DATUMUNOSA).rightJustified(5, u' ');
-    line.HID = g.HID;
-    line.HIDADRESA = m_holdingAddress;
-    line.HIDMESTO = m_holdingPlace;
-    line.ID_BIKA.clear();
-    line.IME_BIKA.clear();
-    BIKOVI &bull = s.record<BIKOVI>();
-    bull.HB = line.OTAC;
-    if (!line.OTAC.trimmed().isEmpty() && s.access<BIKOVI>().open() && s.access<BIKOVI>().fetch(BIKOVI::Key::PO_HB)) {
-        line.IME_BIKA = bull.IME_BIKA.trimmed();
-        line.ID_BIKA = bull.ID;
-    }
     auto lastBefore = [&s, &line](const QString &sql) {
         data::Statement st(s, sql);
         st.bind(QStringLiteral("idg"), line.IDG.trimmed());
