@@ -239,6 +239,9 @@ QVariantMap centralRow(const report::Row &row, Layout layout, const report::Repo
     out.insert(u"HID"_s, holding ? row.value(u"SS:HID"_s) : QVariant(QString()));
     out.insert(u"HIDADRESA"_s, holding ? row.value(u"SS:HIDADRESA"_s) : QVariant(QString()));
     out.insert(u"HIDMESTO"_s, holding ? row.value(u"SS:HIDMESTO"_s) : QVariant(QString()));
+    // Parts of the central key: never without a value.
+    out.insert(u"ID4"_s, row.value(u"SS:ID4"_s).toString());
+    out.insert(u"RASA"_s, row.value(u"SS:RASA"_s).toString());
     out.insert(u"PRAVARASA"_s, clipped(row.value(u"SS:PRAVARASA"_s)).left(3));
     out.insert(u"POL"_s, row.value(u"GRL:POL"_s));
     out.insert(u"IDM"_s, e.value(u"IDMAJKE"_s));

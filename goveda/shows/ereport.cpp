@@ -25,7 +25,9 @@ CentralColumn of(const char *column, CentralColumn::Kind kind)
 
 // Every commission-record row of the year whose owner, animal, place and
 // regional organisation exist; the sex from the animal register, the breed as
-// evaluated cut to three characters; the holding is not sent.
+// evaluated cut to three characters; the holding is not sent. The short
+// identifier and the breed are part of the central key: a line without them
+// goes with an empty text.
 common::ereports::CentralReport commissionEReport()
 {
     common::ereports::CentralReport r;
@@ -41,12 +43,12 @@ common::ereports::CentralReport commissionEReport()
                  source("SH_SLUZBE", "ss.SH_SLUZBE"), source("IDROO", "l.MATBROJ"), source("SH_MESTA", "ss.SH_MESTA"),
                  asDate("DATUMSMOTRE", "ss.DATUMSMOTRE"), source("SH_VLASNIKA", "ss.SH_VLASNIKA"),
                  source("IME_GRLA", "ss.IME_GRLA"), source("TETOVIR_GR", "ss.TETOVIR_GR"), source("HB", "ss.HB"),
-                 source("IDG", "ss.IDG"), source("ID4", "ss.ID4"), asDate("DATUM", "ss.DATUM"), source("KNJIGA", "ss.KNJIGA"),
+                 source("IDG", "ss.IDG"), source("ID4", "COALESCE(ss.ID4, '')"), asDate("DATUM", "ss.DATUM"), source("KNJIGA", "ss.KNJIGA"),
                  source("GODREG", "ss.GODREG"), source("REGBR", "ss.REGBR"), source("REGISTAR2", "ss.REGISTAR2"),
                  source("POL", "g.POL"), source("OTAC", "ss.OTAC"), source("IME_BIKA", "ss.IME_BIKA"), source("TM", "ss.TM"),
                  source("HBMAJKE", "ss.HBMAJKE"), source("IDM", "ss.IDM"), source("IDM2", "ss.IDM2"),
                  source("OKVIR", "ss.OKVIR"), source("FORMA", "ss.FORMA"), source("MUSKULOZ", "ss.MUSKULOZ"),
-                 source("VIME", "ss.VIME"), source("KLASA", "ss.KLASA"), source("RASA", "ss.RASA"),
+                 source("VIME", "ss.VIME"), source("KLASA", "ss.KLASA"), source("RASA", "COALESCE(ss.RASA, '')"),
                  asDate("DATUM_T", "ss.DATUM_T"), source("MATBR", "ss.MATBR"), source("IME", "ss.IME"),
                  source("NAZIV", "ss.NAZIV"), source("JUNICA", "ss.JUNICA"), source("PRAVARASA", "SUBSTR(ss.PRAVARASA, 1, 3)"),
                  source("ID_BIKA", "ss.ID_BIKA"), asDate("DATUM_O", "ss.DATUM_O"), source("OCENJENO", "ss.OCENJENO"),

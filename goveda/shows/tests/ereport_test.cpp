@@ -99,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, GovedaEReportTest, HB_ENGINES);
 
 TEST_P(GovedaEReportTest, SendReplacesOnlyItsOwnRowsOfTheYear)
 {
+    exec(u"UPDATE {SMOTRAS} SET ID4 = NULL WHERE IDG = 'G1'"_s);   // a part of the central key missing
     const SendOutcome out = send();
     ASSERT_TRUE(out.sent) << out.message.toStdString();
     EXPECT_EQ(out.rows, 1);

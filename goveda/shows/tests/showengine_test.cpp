@@ -189,9 +189,16 @@ TEST_P(GovedaShowEngineTest, TakeOverCompletesTheNewLinesFromTheRegister)
 
 TEST_P(GovedaShowEngineTest, SupplementTakesOnlyAnimalsNotShownInTheWorkingYear)
 {
+    // Last shown on 30 September of the year before: another working year; on 1 October: this one.
+    exec(u"UPDATE {GRLA} SET DATUMSMOTRE = :d WHERE IDG = 'C1'"_s, {{u"d"_s, day(2024, 9, 30)}});
+    exec(u"UPDATE {GRLA} SET DATUMSMOTRE = :d WHERE IDG = 'H1'"_s, {{u"d"_s, day(2024, 10, 1)}});
     ShowEngine e = engine();
     ASSERT_TRUE(e.takeOver({2025, 1, u"0001"_s}, kVisit, TakeOverScope::NotShownThisYear).ok());
-    EXPECT_EQ(rows(u"SELECT IDG FROM {SMOTRAS} ORDER BY IDG"_s), (QStringList{u"B1"_s, u"C1"_s, u"H1"_s, u"X2"_s}));
+    EXPECT_EQ(rows(u"SELECT IDG FROM {SMOTRAS} ORDER BY IDG"_s), (QStringList{u"B1"_s, u"C1"_s, u"X2"_s}));
+    // "Ne (preuzmi sva grla)": every one of them.
+    exec(u"DELETE FROM {SMOTRAS}"_s);
+    ASSERT_TRUE(e.takeOver({2025, 1, u"0001"_s}, kVisit, TakeOverScope::AllAnimals).ok());
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SMOTRAS}"_s), QStringList{u"5"_s});
 }
 
 TEST_P(GovedaShowEngineTest, FailedTakeOverStoresNothing)
@@ -208,13 +215,13 @@ TEST_P(GovedaShowEngineTest, FailedTakeOverStoresNothing)
 
 TEST_P(GovedaShowEngineTest, ScoreTakeOverLeavesLinesScoredForGood)
 {
-    exec(u"UPDATE {GRLA} SET OKVIR = 0, O1 = 6.5, VIME = 5, FORMA = 7 WHERE IDG IN ('C1', 'H1')"_s);
+    exec(u"UPDATE {GRLA} SET OKVIR = 0, O1 = 6.5, VIME = 0, O2 = 4, FORMA = 7 WHERE IDG IN ('C1', 'H1')"_s);
     exec(u"INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, RASA, OKVIR, FORMA, MUSKULOZ, VIME, OCENJENO) VALUES "
          "(2025, 0, '0001', 'C1', 'ANGUS', 0, 0, 0, 0, 0), (2025, 0, '0001', 'H1', 'ANGUS', 0, 3, 0, 0, 1)"_s);
     ShowEngine e = engine();
     EXPECT_TRUE(e.takeOverScores({2025, 0, u"0001"_s}).isEmpty());
     EXPECT_EQ(rows(u"SELECT IDG, OKVIR, FORMA, VIME FROM {SMOTRAS} ORDER BY IDG"_s),
-              (QStringList{u"C1|6.5|7|5"_s, u"H1|0|3|0"_s}));
+              (QStringList{u"C1|6.5|7|4"_s, u"H1|0|3|0"_s}));
 }
 
 TEST_P(GovedaShowEngineTest, LastNumbersCountThisShowAsZeroAndAnEmptyKindAsFattening)
@@ -231,7 +238,8 @@ TEST_P(GovedaShowEngineTest, LastNumbersCountThisShowAsZeroAndAnEmptyKindAsFatte
 }
 
 // Two shows of a year: 40 then 25 fattening animals (41 to 65), the first
-// numbered again afterwards (66 to 105); other kinds per owner from 1.
+// numbered again afterwards (66 to 105); other kinds per owner from 1, and
+// another breed its own sequence.
 TEST_P(GovedaShowEngineTest, FatteningContinuesTheYearOtherKindsStartPerOwner)
 {
     lines(0, u"0001"_s, 20, u"F"_s);
@@ -240,6 +248,7 @@ TEST_P(GovedaShowEngineTest, FatteningContinuesTheYearOtherKindsStartPerOwner)
     lines(1, u"0001"_s, 2, u"D"_s, u"Dojilje"_s);
     lines(1, u"0002"_s, 3, u"E"_s, u"Dojilje"_s);
     lines(1, u"0001"_s, 1, u"K"_s, QString());   // no kind: numbered with the fattening animals
+    exec(u"UPDATE {SMOTRAS} SET RASA = 'SIMENTALAC' WHERE IDG = 'K000'"_s);
     ShowEngine e = engine();
     auto number = [&](int mark) {
         const common::shows::StepResult r = e.numberByKind({2025, mark}, 1, e.lastNumbersByKind({2025, mark}, 1));
@@ -252,13 +261,14 @@ TEST_P(GovedaShowEngineTest, FatteningContinuesTheYearOtherKindsStartPerOwner)
     EXPECT_EQ(rows(u"SELECT REDBR FROM {SMOTRAS} WHERE IDG IN ('F019', 'F000', 'G019') ORDER BY IDG"_s),
               (QStringList{u"20"_s, u"1"_s, u"21"_s}));
     EXPECT_EQ(number(1), 31);
-    EXPECT_EQ(rows(u"SELECT MIN(REDBR), MAX(REDBR), COUNT(*) FROM {SMOTRAS} WHERE OZNAKA = 1 AND VRSTA = 'Tovne'"_s),
-              QStringList{u"41|66|26"_s});
-    EXPECT_EQ(rows(u"SELECT REDBR FROM {SMOTRAS} WHERE IDG = 'K000'"_s), QStringList{u"41"_s});   // owner 0001 first
+    EXPECT_EQ(rows(u"SELECT MIN(REDBR), MAX(REDBR), COUNT(*) FROM {SMOTRAS} WHERE OZNAKA = 1 AND VRSTA = 'Tovne' "
+                   "AND RASA = 'ANGUS'"_s),
+              QStringList{u"41|65|25"_s});
+    EXPECT_EQ(rows(u"SELECT VRSTA, REDBR FROM {SMOTRAS} WHERE IDG = 'K000'"_s), QStringList{u"Tovne|1"_s});
     EXPECT_EQ(rows(u"SELECT IDG, REDBR FROM {SMOTRAS} WHERE VRSTA = 'Dojilje' ORDER BY IDG"_s),
               (QStringList{u"D000|2"_s, u"D001|1"_s, u"E000|3"_s, u"E001|2"_s, u"E002|1"_s}));
     EXPECT_EQ(number(0), 40);
-    EXPECT_EQ(rows(u"SELECT MIN(REDBR), MAX(REDBR) FROM {SMOTRAS} WHERE OZNAKA = 0"_s), QStringList{u"67|106"_s});
+    EXPECT_EQ(rows(u"SELECT MIN(REDBR), MAX(REDBR) FROM {SMOTRAS} WHERE OZNAKA = 0"_s), QStringList{u"66|105"_s});
 }
 
 TEST_P(GovedaShowEngineTest, NumberingLeavesKindsNotReviewedAtZeroAndWritesBackScoredLinesOnly)
