@@ -12,6 +12,7 @@
 //   // show is in the SMOTRAO buffer, the organisation in Sluzbe's.
 //   static void number(ui::ListWindow &orders, int office);
 //   static constexpr bool showDateColumn = true;   // optional: the shows' list shows the day last saved
+//   static constexpr bool firstOfficeOnOpen = true;   // optional: the order list opens on the first organisation
 
 #include "showengine.h"
 #include "showyear.h"
@@ -293,6 +294,9 @@ protected:
         connect(list(), &ui::RecordListView::totalsChanged, this, &OrderList::showTotals);
         connect(list(), &ui::RecordListView::rowsReloaded, this, &OrderList::showTotals);
         connect(list(), &ui::RecordListView::currentChanged, this, &OrderList::showTotals);
+        if constexpr (requires { T::firstOfficeOnOpen; })
+            if (T::firstOfficeOnOpen && m_offices->count() > 1)
+                chooseOffice(m_offices->itemData(1).toInt());
         showTotals();
         return 0;
     }

@@ -31,6 +31,7 @@ struct GovedaShows
     using GRLA = goveda::GRLA;
     static constexpr bool showDateColumn = true;
     static constexpr bool guardedDeleteAll = true;
+    static constexpr bool firstOfficeOnOpen = true;
 
     static common::shows::ShowProfile profile() { return common::shows::beefShowProfile(); }
     static void printOrders(data::Session &session, QWidget *caller);

@@ -217,3 +217,19 @@ TEST_P(GovedaShowWindowsTest, DeleteAllAsksWithTheCountAndIsRefusedOnAFinishedOr
 }
 
 } // namespace
+
+namespace {
+
+TEST_P(GovedaShowWindowsTest, OrderListOpensOnTheFirstOrganisationAndNumbersWhenAllAreFinished)
+{
+    open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_EQ(w.list()->totalRows(), 1);   // 0001's order, of organisation 1
+        EXPECT_FALSE(w.button(u"number"_s)->isEnabled());   // not finished yet
+    });
+    exec(u"UPDATE {SMOTRAN} SET ZAVRSEN = 1"_s);
+    open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_TRUE(w.button(u"number"_s)->isEnabled());
+    });
+}
+
+} // namespace
