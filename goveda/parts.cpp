@@ -9,6 +9,7 @@
 #include "goveda/finance/procedures.h"
 #include "goveda/frame/govedaprocedures.h"
 #include "goveda/herdbook/procedures.h"
+#include "goveda/shows/procedures.h"
 #include "goveda/owners/procedures.h"
 #include "goveda/registry/procedures.h"
 #include "goveda/registry/herdprocedures.h"
@@ -16,7 +17,6 @@
 #include "goveda/reviews/procedures.h"
 #include "goveda/youngstock/procedures.h"
 #include "goveda/requests/procedures.h"
-#include "goveda/shows/procedures.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -35,12 +35,12 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerYoungStockProcedures(registry);
     registerCertificateProcedures(registry);
     registerHerdBookProcedures(registry);
+    registerShowProcedures(registry);
     registerOwnerAnimalProcedures(registry);
     registerHerdChangeProcedures(registry);
     registerBreedersProcedures(registry);
     registerRequestProcedures(registry);
     registerExtractProcedures(registry);
-    registerShowProcedures(registry);
 }
 
 } // namespace goveda
