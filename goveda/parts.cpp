@@ -9,6 +9,7 @@
 #include "goveda/finance/procedures.h"
 #include "goveda/frame/govedaprocedures.h"
 #include "goveda/herdbook/procedures.h"
+#include "goveda/shows/procedures.h"
 #include "goveda/owners/procedures.h"
 #include "goveda/registry/procedures.h"
 #include "goveda/registry/herdprocedures.h"
@@ -35,6 +36,7 @@ void registerParts(ui::ProcedureRegistry &registry)
     registerYoungStockProcedures(registry);
     registerCertificateProcedures(registry);
     registerHerdBookProcedures(registry);
+    registerShowProcedures(registry);
     registerOwnerAnimalProcedures(registry);
     registerHerdChangeProcedures(registry);
     registerBreedersProcedures(registry);

@@ -69,6 +69,16 @@ struct HoldingScope
     int office = -1;   // below 0: every organisation
 };
 
+// The last number given to a breed and herd kind of a regional organisation's
+// lines (numbering per breed and kind).
+struct LastNumber
+{
+    int office = 0;
+    QString breed;
+    QString kind;
+    int last = 0;
+};
+
 class ShowEngine
 {
 public:
@@ -88,7 +98,8 @@ public:
     // The register's class into the order's lines without one (mark "A").
     StepResult takeOverClasses(const OrderKey &order);
     // The register's scores into the order's lines whose score is 0, then the
-    // two-score breeds' O1 and O2 into frame and udder still 0: six statements
+    // two-score breeds' O1 and O2 into frame and udder still 0 (lines scored
+    // for good left alone where the profile says so): six statements
     // (marks "A" to "F"), each run whatever the one before answered; the
     // failed ones are returned.
     QList<StepResult> takeOverScores(const OrderKey &order);
@@ -108,6 +119,24 @@ public:
     // (missing start: 0), and the write-back into the register ("C", "D").
     // One transaction; `rows` of the result: the lines numbered.
     StepResult number(const ShowKey &show, int office, const QMap<QString, int> &starts);
+
+    // Numbering per breed and herd kind (the beef profile).
+    //
+    // The breeds and kinds of the organisation's lines of the working year
+    // (every mark), each with the highest number given at the year's other
+    // shows: this show's lines count as 0, a line without a kind as fattening.
+    QList<LastNumber> lastNumbersByKind(const ShowKey &show, int office);
+    // Numbers the show's lines of the organisation in one transaction: the
+    // holding fill of the lines without one ("h"), every number back to 0
+    // ("DS"), fattening for a line without a kind ("DV"), then per breed and
+    // kind found in `last` (case aside): fattening animals one sequence over
+    // all owners after its last number, other kinds from 1 per owner, each by
+    // owner, birth date and identifier ("S"); lines of a breed and kind not in
+    // `last` keep 0. Then the write-back into the register ("D"): number and
+    // show date; show date as scoring date, the scores, O1 and O2 at 0 only
+    // from a line with a score (an unscored line leaves the animal's scores).
+    // `rows` of the result: the lines numbered.
+    StepResult numberByKind(const ShowKey &show, int office, const QList<LastNumber> &last);
 
 private:
     QString t(const QString &label) const { return QLatin1Char('{') + label + QLatin1Char('}'); }

@@ -25,4 +25,19 @@ ShowProfile cattleShowProfile()
     return p;
 }
 
+ShowProfile beefShowProfile()
+{
+    ShowProfile p;
+    p.inseminations.clear();
+    p.matings = QStringLiteral("PRIPUST");
+    p.realBreed.clear();
+    p.storedBreed.clear();
+    p.herdKinds = true;
+    p.damFromSecondId = true;
+    p.breedAsEvaluated = true;
+    p.entryNumberAsName = true;
+    p.scoresKeepPermanent = true;
+    return p;
+}
+
 } // namespace common::shows

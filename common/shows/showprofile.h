@@ -46,11 +46,33 @@ struct ShowProfile
     int linearLimit = 50000;
     QString linearMark = QStringLiteral("LO:");
 
+    // What the take-over fills besides the lines common to every species.
+    // `inseminations` empty: no insemination date is taken. `matings` set: a
+    // male animal's last date is its last natural mating, not a calving.
+    QString matings;                  // label of the natural matings (animal IDG, day DATUM)
+    QString maleSex = QStringLiteral("M");
+    bool herdKinds = false;           // the line keeps the animal's herd kind (VRSTA)
+    bool damFromSecondId = false;     // an empty dam identifier takes the second one
+    bool breedAsEvaluated = false;    // the breed as evaluated is the breed itself
+    bool entryNumberAsName = false;   // the name holds the entry number's digits, not the linear mark
+    // The take-over of scores leaves the lines scored for good (OCENJENO).
+    bool scoresKeepPermanent = false;
+
     // The group of a breed code; nullptr when the breed is in none.
     const BreedGroup *groupOf(const QString &breed) const;
 };
 
 // Dairy and dual-purpose cattle: HF (HF, RHF; two scores), SIM, BS (B...), MEL (M...).
 ShowProfile cattleShowProfile();
+
+// Beef cattle: no breed groups (the lines are numbered per breed and herd
+// kind), the herd kind kept on the line, the males' natural matings.
+ShowProfile beefShowProfile();
+
+// The herd kinds of beef cattle: fattening animals (one sequence over all
+// owners), autochthonous breeds and suckler cows (numbered per owner).
+inline const QString kFattening = QStringLiteral("Tovne");
+inline const QString kAutochthonous = QStringLiteral("Autohtone");
+inline const QString kSuckler = QStringLiteral("Dojilje");
 
 } // namespace common::shows

@@ -88,8 +88,10 @@ void registerPlaces(ui::ProcedureRegistry &registry)
         {u"samplesHanded"_s, u"Evidencija predatih uzoraka"_s, u"EvPredatihUz"_s, {.needsRows = true, .rereadsList = true, .menu = 5}},
         {u"print"_s, u"&ISPIS"_s, u"IspisMesta"_s, {.needsRows = true, .rereadsList = true, .menu = 2}},
         {u"heiferSheets"_s, u"RADNI LISTOVI (&junice)"_s, u"RadniListVlasnikM"_s, {.needsRows = true, .rereadsList = true, .menu = 6}},
-        {u"blankCows"_s, u"Blanko zapisnik krave"_s, u"BlankoZapisnikK"_s, {.needsRows = true, .rereadsList = true, .menu = 7}},
-        {u"blankHeifers"_s, u"Blanko zapisnik junice"_s, u"BlankoZapisnikJ"_s, {.needsRows = true, .rereadsList = true, .menu = 8}},
+        {u"blankCows"_s, u"K"_s, u"BlankoZapisnikK"_s,
+         {.needsRows = true, .rereadsList = true, .menu = 7, .tooltip = u"Blanko zapisnik krave"_s}},
+        {u"blankHeifers"_s, u"J"_s, u"BlankoZapisnikJ"_s,
+         {.needsRows = true, .rereadsList = true, .menu = 8, .tooltip = u"Blanko zapisnik junice"_s}},
     };
     lists.breedChosen = &correctPlacesWhenAgreed;
     lists.prepare = nameCodeListWorkTables;

@@ -1,5 +1,8 @@
 #include "commissionprints.h"
 
+#include "showwindows.h"
+#include "common/shows/showprints.h"
+
 #include "krave/frame/kraveprofile.h"
 #include "krave_dict/tables/EIKZKRAVE_KOD.h"
 #include "krave_dict/tables/GRLA.h"
@@ -43,8 +46,6 @@ namespace {
 using report::Item;
 using report::Band;
 using C = data::Condition;
-
-const CommissionPrintIo *g_io = nullptr;
 
 QString setting(const char *name)
 {
@@ -336,7 +337,8 @@ class CommissionPass
 public:
     CommissionPass(data::Session &session, const PrintForm &form, const CommissionSelection &sel, const QString &query,
                    const QString &code, QList<QVariantMap> *sent)
-        : m_print(session, SMOTRAS::def(), commissionDefinition(form))
+        : m_owned(std::make_unique<report::ViewReport>(session, SMOTRAS::def(), commissionDefinition(form))),
+          m_print(*m_owned)
     {
         using F = SMOTRAS::Field;
         using J = data::View::Join;
@@ -372,132 +374,30 @@ public:
                 sent->append(centralRow(row, form, e));
         });
     }
-    report::ViewReport &print() { return m_print; }
+    std::unique_ptr<report::ViewReport> take() { return std::move(m_owned); }
 
 private:
-    report::ViewReport m_print;
+    std::unique_ptr<report::ViewReport> m_owned;
+    report::ViewReport &m_print;
 };
 
-CommissionPrintIo defaultIo(QWidget *parent)
-{
-    CommissionPrintIo io;
-    io.askCopies = [parent] {
-        ui::ProcedureCall call;
-        return ui::ProcedureRegistry::program().call(QStringLiteral("IzborBrojaKopija"), ui::RequestCode::None, call, parent)
-               == ui::ResponseCode::Completed;
-    };
-    io.chooseOutput = [parent]() -> std::optional<report::OutputChoice> {
-        reportui::OutputTargetDialog chooser(&ui::AppState::instance().printer(), parent);
-        return chooser.chooseOutput(QString());
-    };
-    io.runPass = [parent](report::ReportController &controller, report::ReportRequest &request) {
-        reportui::ReportProgressWindow window(parent);
-        return window.run(controller, request);
-    };
-    io.deliver = [parent](const report::PageCollector &pages, const report::OutputChoice &choice) {
-        if (choice.target == report::OutputChoice::Target::Pdf) {
-            report::PdfReportWriter pdf;
-            pdf.setFileName(choice.fileName);
-            pdf.setScanCopy(true, 200);
-            report::PdfDocumentInfo info;
-            info.title = QStringLiteral("Grla");
-            info.subject = QStringLiteral("Zapisnik");
-            pdf.setDocumentInfo(info);
-            bool ok = pdf.begin(pages.name, pages.sheet);
-            for (const report::Page &p : pages.pages)
-                ok = ok && pdf.addPage(p);
-            return pdf.end() && ok;
-        }
-        reportui::PrintPreviewDialog preview(pages.name, nullptr, parent);
-        if (!preview.present(pages))
-            return false;
-        QPrinter &printer = ui::AppState::instance().printer();
-        report::PrinterOutput out(&printer, std::max(1, common::numberOfCopies()));
-        bool ok = out.begin(pages.name, pages.sheet);
-        for (const report::Page &p : pages.pages)
-            ok = ok && out.addPage(p);
-        return out.end() && ok;
-    };
-    return io;
-}
-
 } // namespace
-
-void setCommissionPrintIo(const CommissionPrintIo *io)
-{
-    g_io = io;
-}
-
-QString commissionClosingMessage(const QString &code, bool sendOn)
-{
-    if (code == QStringLiteral("."))
-        return QStringLiteral("Došlo je do greške prilikom slanja komisijskog zapisnika");
-    if (sendOn && !code.isEmpty())
-        return QStringLiteral("Uspešno je poslan i komisijski zapsinik pod oznakom: ") + code.trimmed();
-    return QStringLiteral("Ovaj komisijski zapisnik nije poslat u GOO nema kod i ne moze se overiti!");
-}
 
 ui::ResponseCode printCommissionRecord(data::Session &session, const CommissionVariant &variant,
                                        const CommissionSelection &selection, const QString &query, QWidget *parent)
 {
-    const CommissionPrintIo io = g_io ? *g_io : defaultIo(parent);
     const bool regional = variant.scope == CommissionScope::Regional;
     const PrintForm form{variant.print,
                          regional && variant.group != QStringLiteral("MEL") ? Layout::Wide : Layout::Narrow,
                          variant.group, regional};
-    if (regional && !io.askCopies())
-        return ui::ResponseCode::Cancelled;
-    bool sendOn = false;
-    QString code;
-    if (regional
-        && ui::MessageBox::show(QStringLiteral("Konacna vrezija komisijskog zapisnika, zelite li je automatski poslati i u GOO?"),
-                                QStringLiteral("eIzvestaj"), ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 2, false, parent)
-               == 1) {
-        sendOn = true;
-        code = common::shows::sendCode(core::Clock::current().now());
-    }
-    auto finish = [&](ui::ResponseCode response) {
-        if (regional) {
-            ui::AppState::instance().printer().setCopyCount(1);
-            ui::MessageBox::show(commissionClosingMessage(code, sendOn), QString(), ui::MessageIcon::Information,
-                                 QStringLiteral("&OK"), 1, false, parent);
-        }
-        return response;
+    common::shows::CommissionPrintRun run;
+    run.sends = regional;
+    run.central = &EIKZKRAVE_KOD::def();
+    run.organisationId = setting(settings::kRegistrationNumber);
+    run.pass = [&](const QString &code, QList<QVariantMap> *sent) {
+        return CommissionPass(session, form, selection, query, code, sent).take();
     };
-    const std::optional<report::OutputChoice> choice = io.chooseOutput();
-    if (!choice) {
-        sendOn = false;
-        code.clear();
-        return finish(ui::ResponseCode::Cancelled);
-    }
-    report::PageCollector pages;
-    QList<QVariantMap> printed;
-    {
-        CommissionPass pass(session, form, selection, query, code, sendOn ? &printed : nullptr);
-        pass.print().controller().setFixedOutput(&pages);
-        if (io.runPass(pass.print().controller(), pass.print().request()) != report::ReportOutcome::Completed) {
-            sendOn = false;
-            code.clear();
-            return finish(ui::ResponseCode::Cancelled);
-        }
-    }
-    if (sendOn) {
-        common::shows::CentralRows rows;
-        rows.table = &EIKZKRAVE_KOD::def();
-        rows.organisationId = setting(settings::kRegistrationNumber);
-        rows.rows = printed;
-        const common::shows::SendResult sent = common::shows::sendRows(
-            session, rows, QDateTime::fromString(code, QStringLiteral("yyyy-MM-dd-hhmmss")), io.beforeRow);
-        const QString footer = sent.sent ? sent.code : QStringLiteral(".");
-        if (footer != code) {
-            // The pages carry the code the rows went under, or "." when none went.
-            code = footer;
-            CommissionPass again(session, form, selection, query, code, nullptr);
-            (void)again.print().runTo(pages);
-        }
-    }
-    const bool delivered = io.deliver(pages, *choice);
-    return finish(delivered ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
+    return common::shows::runCommissionPrint(session, run, parent);
 }
 
 // ---- IspisRadnogKZ ----
@@ -554,42 +454,7 @@ ui::ResponseCode printWorkingRecord(data::Session &session, const QString &query
 
 ui::ResponseCode printShowOrders(data::Session &session, QWidget *parent)
 {
-    using F = SMOTRAN::Field;
-    using J = data::View::Join;
-    ui::AppState &state = ui::AppState::instance();
-    const SMOTRAO &show = session.record<SMOTRAO>();
-    report::ColumnReport columns{
-        .name = QStringLiteral("IspisNalogaSmotre"),
-        .headerHeight = 30,
-        .header = {Item::text(0, 0, setting(settings::kOrganisationName)),
-                   report::titleText(80, 6, QStringLiteral("SMOTRA ") + QString::number(show.GODINA).rightJustified(4, u'0')),
-                   Item::text(0, 12, session.record<Sluzbe>().NAZIV1.trimmed())},
-        .titleY = 24,
-        .columns = {{QStringLiteral("ŠIFRA"), QStringLiteral("SN:SH_VLASNIKA"), QStringLiteral("@s4"), 0},
-                    {QStringLiteral("NAZIV VLASNIKA"), QStringLiteral("VLA:IME"), QStringLiteral("@s25"), 12},
-                    {QStringLiteral("ADRESA I MESTO"), QStringLiteral("PUNAADRESA"), QStringLiteral("@s50"), 62},
-                    {QStringLiteral("TELEFON"), QStringLiteral("VLA:TELEFON1"), QStringLiteral("@s10"), 140},
-                    {QStringLiteral("DATUM"), QStringLiteral("SN:DATUM"), QStringLiteral("@d5"), 160},
-                    {QStringLiteral("BROJ GRLA"), QStringLiteral("SN:UKGRLA"), QStringLiteral("@n6"), 178}},
-        .countText = QStringLiteral("Ukupno gazdinstava:"),
-        .footer = report::dateTimeFooter(state.today(), core::Clock::current().now().time()),
-    };
-    report::ReportDefinition def = columns.definition();
-    for (report::Band &band : def.bands)
-        if (band.kind == report::BandKind::ReportFooter)
-            band.add(Item::total(178, 2, report::TotalKind::Sum, QStringLiteral("SN:UKGRLA"), QStringLiteral("@n6")));
-    report::ViewReport print(session, SMOTRAN::def(), def);
-    data::View &v = print.view();
-    const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
-    const int place = v.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
-    v.orderByKey(SMOTRAN::Key::PO_OZNACI);
-    print.setBaseFilter(C::compare(0, F::GODINA, C::Op::Equal, show.GODINA) && C::compare(0, F::OZNAKA, C::Op::Equal, show.OZNAKA)
-                        && C::compare(place, MESTA::Field::SH_SLUZBE, C::Op::Equal, session.record<Sluzbe>().SH_SLUZBE));
-    print.onRecord([](report::ReportEngine &e, const report::Row &row) {
-        e.setValue(QStringLiteral("PUNAADRESA"),
-                   clipped(row.value(QStringLiteral("MES:NAZIV"))) + QStringLiteral(", ") + clipped(row.value(QStringLiteral("VLA:ADRESA"))));
-    });
-    return reportui::runReport(print.controller(), print.request(), parent);
+    return common::shows::printShowOrders<KraveShows>(session, setting(settings::kOrganisationName), parent);
 }
 
 } // namespace krave

@@ -12,6 +12,8 @@
 
 #include "commissionlists.h"
 
+#include "common/shows/commissionprint.h"
+
 #include "platform/data/error.h"
 #include "platform/report/reportservices.h"
 #include "platform/ui/procedure.h"
@@ -34,27 +36,13 @@ enum class ReportOutcome;
 
 namespace krave {
 
-// What a print asks of the user and of the outputs; the defaults are the
-// program's dialogs and windows (tests put their own).
-struct CommissionPrintIo
-{
-    std::function<bool()> askCopies;                                       // IzborBrojaKopija
-    std::function<std::optional<report::OutputChoice>()> chooseOutput;    // printer or PDF file
-    // The pass onto `pages` (the report window with its Cancel).
-    std::function<report::ReportOutcome(report::ReportController &, report::ReportRequest &)> runPass;
-    // The laid-out pages to the chosen output (preview and printer, or the PDF file).
-    std::function<bool(const report::PageCollector &, const report::OutputChoice &)> deliver;
-    // Before each central row is inserted (tests make a row fail).
-    std::function<data::Result(int row)> beforeRow;
-};
-// Installs the print's services for tests; nullptr puts the program's back.
-void setCommissionPrintIo(const CommissionPrintIo *io);
+using common::shows::CommissionPrintIo;
+using common::shows::setCommissionPrintIo;
 
 ui::ResponseCode printCommissionRecord(data::Session &session, const CommissionVariant &variant,
                                        const CommissionSelection &selection, const QString &query, QWidget *parent);
 
-// The closing message of a regional print.
-QString commissionClosingMessage(const QString &code, bool sendOn);
+using common::shows::commissionClosingMessage;
 
 // IspisRadnogKZ over the order in the session's SMOTRAN buffer; IspisNalogaSmotre
 // over the show in SMOTRAO and the organisation in Sluzbe.

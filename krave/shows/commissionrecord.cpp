@@ -5,6 +5,8 @@
 
 #include "commissionprints.h"
 
+#include "common/shows/linefill.h"
+
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"
@@ -38,20 +40,6 @@ namespace {
 
 using SF = SMOTRAS::F;
 
-void showLineFailure(const QString &message, QWidget *parent)
-{
-    ui::MessageBox::show(message, QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, parent);
-}
-
-// A linear evaluation from 1 October of the calendar year of the day before the
-// visit up to the visit marks the line.
-bool evaluatedBeforeVisit(qint32 evaluated, qint32 visit)
-{
-    if (evaluated <= 0 || visit <= 0)
-        return false;
-    return evaluated >= core::dayNumber(core::yearOf(visit - 1), 10, 1) && evaluated <= visit;
-}
-
 bool isTwoScoreBreed(const QString &breed)
 {
     return breed.toUpper().contains(QStringLiteral("HF"));
@@ -61,21 +49,8 @@ bool isTwoScoreBreed(const QString &breed)
 
 // ---- ObradaZapisnika ----
 
-ObradaZapisnika::ObradaZapisnika(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
-
-void ObradaZapisnika::declare(ui::ListDeclaration &declaration)
+void KraveShows::lineColumns(ui::ListOf<SMOTRAS> &d, ui::ViewTable<GRLA>, ui::ViewTable<VLASNICI> owner)
 {
-    using J = data::View::Join;
-    data::Session &s = *session();
-    m_order = orderKey(s.record<SMOTRAN>());
-    m_locked = s.record<SMOTRAO>().ZAKLJUCANA != 0;
-    const qint32 visit = s.record<SMOTRAN>().DATUM;
-    ui::ListOf<SMOTRAS> d;
-    d.title = QStringLiteral("KOMISIJSKI ZAPISNIK (SMOTRA KRAVA)");
-    d.form = QStringLiteral("UpdateZapisnik");
-    const auto animal = d.join<GRLA>(J::LeftOuter, {{SF::IDG, GRLA::F::IDG}});
-    const auto owner = d.join<VLASNICI>(J::LeftOuter, {{SF::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-    d.order(QStringLiteral("&1) ID"), SMOTRAS::Key::PO_VLASNIKU).locatorField = SF::IDG.index;
     d.column(QStringLiteral("Red Br"), SF::REDBR, QStringLiteral("@n6b"));
     d.column(QStringLiteral("IDG"), SF::IDG, QStringLiteral("@s13"));
     d.column(QStringLiteral("ID 4"), SF::ID4, QStringLiteral("@s4"));
@@ -96,119 +71,11 @@ void ObradaZapisnika::declare(ui::ListDeclaration &declaration)
     d.column(QStringLiteral("KLASA"), SF::KLASA, QStringLiteral("@s3"));
     d.column(QStringLiteral("RASA"), SF::RASA, QStringLiteral("@s3"));
     d.column(owner, QStringLiteral("VLASNIK"), VLASNICI::F::IME, QStringLiteral("@s25"));
-    const common::shows::OrderKey order = m_order;
-    d.value(QStringLiteral("godina"), [order] { return order.year; });
-    d.value(QStringLiteral("oznaka"), [order] { return order.mark; });
-    d.value(QStringLiteral("vlasnik"), [order] { return order.owner; });
-    d.filter = QStringLiteral("SS:GODINA = godina AND SS:OZNAKA = oznaka AND SS:SH_VLASNIKA = vlasnik");
-    d.total(QStringLiteral("UKUPNO"), ui::ListTotal::Count);
-    d.total(QStringLiteral("UKKRAVA"), ui::ListTotal::Count).where = QStringLiteral("SS:JUNICA = 0");
-    d.total(QStringLiteral("UKJUNICA"), ui::ListTotal::Count).where = QStringLiteral("SS:JUNICA = 1");
-    const int animalTable = animal.index;
-    d.rowColours = [visit, animalTable](const ui::RecordListView &list, const data::ViewRow &row) {
-        ui::RowColours c;
-        const data::View &v = list.view();
-        QColor colour;
-        if (v.value(row, 0, SF::JUNICA).toInt() != 0)
-            colour = QColor(0, 0, 255);
-        else if (evaluatedBeforeVisit(v.value(row, animalTable, GRLA::F::DATUMLO).toInt(), visit))
-            colour = QColor(255, 0, 0);
-        if (colour.isValid()) {
-            c.text = colour;
-            c.selectedBackground = colour;
-        }
-        return c;
-    };
-    const bool locked = m_locked;
-    d.action({.name = QStringLiteral("classes"), .text = QStringLiteral("PREUZMI KLASE"),
-              .run = [this](ui::ListWindow &, const data::FilterExpression &) {
-                  if (ui::MessageBox::show(QStringLiteral("Želite li preuzeti trenutne klase iz matične evidencije za "
-                                                          "neklasirana grla?"),
-                                           QStringLiteral("PREUZIMANJE KLASA"), ui::MessageIcon::Question,
-                                           QStringLiteral("Da|Ne"), 2, false, window())
-                      != 1)
-                      return;
-                  common::shows::ShowEngine engine(*session());
-                  const common::shows::StepResult r = engine.takeOverClasses(m_order);
-                  if (!r.ok())
-                      showLineFailure(r.message, window());
-              },
-              .visible = [locked] { return !locked; }});
-    d.action({.name = QStringLiteral("scores"), .text = QStringLiteral("PREUZMI &OCENE"),
-              .procedure = QStringLiteral("SetPreuzmiOcene"), .visible = [locked] { return !locked; }});
-    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
-              .run = [](ui::ListWindow &list, const data::FilterExpression &query) {
-                  printWorkingRecord(*list.session(), query.text(), list.window());
-              },
-              .withCurrentRow = true, .tooltip = QStringLiteral("ISPIS RADNE VERZIJE ZAPISNIKA")});
-    d.action({.name = QStringLiteral("deleteAll"), .text = QStringLiteral("OBRIŠI SVE"),
-              .run = [this](ui::ListWindow &, const data::FilterExpression &) {
-                  common::shows::ShowEngine engine(*session());
-                  const common::shows::StepResult r = engine.deleteLines(m_order);
-                  if (!r.ok())
-                      showLineFailure(r.message, window());
-                  m_deleteShown = false;
-              },
-              .inMenu = false, .visible = [this] { return m_deleteShown; }});
-    declaration = std::move(d);
 }
 
-int ObradaZapisnika::startup()
+void KraveShows::printWorkingRecord(data::Session &session, const QString &query, QWidget *caller)
 {
-    if (const int refused = ListWindow::startup())
-        return refused;
-    auto *owner = new QLabel(session()->record<VLASNICI>().IME.trimmed());
-    owner->setObjectName(QStringLiteral("owner"));
-    topArea()->insertWidget(0, owner);
-    m_totals = new QLabel;
-    m_totals->setObjectName(QStringLiteral("totals"));
-    bottomArea()->addWidget(m_totals);
-    connect(list(), &ui::RecordListView::totalsChanged, this, &ObradaZapisnika::showTotals);
-    showTotals();
-    return 0;
-}
-
-void ObradaZapisnika::afterOpen()
-{
-    ListWindow::afterOpen();
-    auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), window());
-    key->setObjectName(QStringLiteral("deleteAllKey"));
-    key->setContext(Qt::WindowShortcut);
-    connect(key, &QShortcut::activated, this, [this] {
-        if (m_locked)
-            return;
-        m_deleteShown = true;
-        updateButtons();
-    });
-}
-
-void ObradaZapisnika::showTotals()
-{
-    if (!m_totals)
-        return;
-    m_totals->setText(QStringLiteral("Ukupno krava: %1   Ukupno junica: %2   Ukupno: %3")
-                          .arg(list()->total(QStringLiteral("UKKRAVA")).toLongLong())
-                          .arg(list()->total(QStringLiteral("UKJUNICA")).toLongLong())
-                          .arg(list()->total(QStringLiteral("UKUPNO")).toLongLong()));
-}
-
-// The order keeps the number of its lines as the window leaves them.
-void ObradaZapisnika::shutdown()
-{
-    ListWindow::shutdown();
-    common::shows::ShowEngine engine(*session());
-    const int lines = engine.lineCount(m_order);
-    if (engine.storeLineCount(m_order, lines))
-        session()->record<SMOTRAN>().UKGRLA = lines;
-}
-
-void ObradaZapisnika::primeRecord()
-{
-    SMOTRAS &line = session()->record<SMOTRAS>();
-    line.GODINA = qint16(m_order.year);
-    line.OZNAKA = qint16(m_order.mark);
-    line.SH_VLASNIKA = m_order.owner;
-    line.DATUMSMOTRE = session()->record<SMOTRAN>().DATUM;
+    (void)krave::printWorkingRecord(session, query, caller);
 }
 
 // ---- UpdateZapisnik ----
@@ -218,11 +85,8 @@ bool lineFormMayOpen(const ui::ProcedureCall &call)
     if (!call.session || call.request == ui::RequestCode::View || call.request == ui::RequestCode::None)
         return true;
     data::Session &s = *call.session;
-    if (s.record<SMOTRAO>().ZAKLJUCANA == 0 && s.record<SMOTRAN>().ZAVRSEN == 0)
-        return true;
-    ui::MessageBox::show(QStringLiteral("Smotra je zakljucana, zabranjena je izmena podataka!"), QString(),
-                         ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, call.caller);
-    return false;
+    return common::shows::windowparts::linesOpen(s.record<SMOTRAO>().ZAKLJUCANA != 0 || s.record<SMOTRAN>().ZAVRSEN != 0,
+                                                 call.caller);
 }
 
 void UpdateZapisnik::declare()
@@ -353,55 +217,16 @@ void UpdateZapisnik::fillFromAnimal()
     readHolding();
     SMOTRAS &line = record<SMOTRAS>();
     const GRLA &g = s.record<GRLA>();
-    line.IME_GRLA = g.IME_GRLA;
-    line.TETOVIR_GR = g.TETOVIR_GR;
-    line.HB = g.HB;
-    line.DEOGME = g.DEOGME;
-    line.DATUM = g.DATUM;
-    line.KNJIGA = g.KNJIGA;
-    line.GODREG = g.GODREG;
-    line.REGBR = g.REGBR;
-    line.REGISTAR2 = g.REGISTAR2;
-    line.OTAC = g.OTAC;
-    line.TM = g.TM;
-    line.HBMAJKE = g.HBMAJKE;
-    line.MDEOGME = g.MDEOGME;
-    if (line.HBMAJKE.trimmed().isEmpty() && !g.IDM.trimmed().isEmpty()) {
-        Majke &dam = s.record<Majke>();
-        dam.IDG = g.IDM;
-        if (s.access<Majke>().open() && s.access<Majke>().fetch(Majke::Key::Po_IDG)) {
-            line.HBMAJKE = dam.HB;
-            line.MDEOGME = dam.DEOGME;
-        }
-    }
-    const MESTA &place = s.record<MESTA>();
-    line.SH_MESTA = place.SH_MESTA;
-    line.SH_SLUZBE = place.SH_SLUZBE;
-    line.DATUMSMOTRE = s.record<SMOTRAN>().DATUM;
-    line.IDM = g.IDM.trimmed().isEmpty() ? g.IDM2 : g.IDM;
-    line.IDM2 = g.IDM2;
+    common::shows::fillLineFromAnimal<Majke, BIKOVI>(s, line, g, s.record<MESTA>(), s.record<SMOTRAN>().DATUM,
+                                                     m_holdingAddress, m_holdingPlace);
     line.RASA = g.RASA;
     line.PRAVARASA = QString();
     if (g.RASA.trimmed().toUpper() == QStringLiteral("RHF")) {
         line.PRAVARASA = QStringLiteral("RHF");
         line.RASA = QStringLiteral("HF");
     }
-    line.MATBR = g.MATBR;
-    line.JUNICA = g.JUNICA;
-    line.ID4 = g.CS4;
     if (g.DATUMUNOSA > 0 && g.DATUMUNOSA < 50000)
         line.IME = QStringLiteral("LO:") + QString::number(g.DATUMUNOSA).rightJustified(5, u' ');
-    line.HID = g.HID;
-    line.HIDADRESA = m_holdingAddress;
-    line.HIDMESTO = m_holdingPlace;
-    line.ID_BIKA.clear();
-    line.IME_BIKA.clear();
-    BIKOVI &bull = s.record<BIKOVI>();
-    bull.HB = line.OTAC;
-    if (!line.OTAC.trimmed().isEmpty() && s.access<BIKOVI>().open() && s.access<BIKOVI>().fetch(BIKOVI::Key::PO_HB)) {
-        line.IME_BIKA = bull.IME_BIKA.trimmed();
-        line.ID_BIKA = bull.ID;
-    }
     auto lastBefore = [&s, &line](const QString &sql) {
         data::Statement st(s, sql);
         st.bind(QStringLiteral("idg"), line.IDG.trimmed());

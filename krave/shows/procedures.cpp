@@ -31,28 +31,6 @@ namespace {
 using K = ui::ProcedureKind;
 using S = ui::SessionUse;
 
-// IzborVlasnikaROO: the owners of the regional organisation in the session's
-// Sluzbe buffer (the one chosen in the order list).
-ui::ResponseCode ownerPicker(const ui::ProcedureCall &call)
-{
-    using J = data::View::Join;
-    using V = VLASNICI::F;
-    const int office = call.session ? call.session->record<Sluzbe>().SH_SLUZBE : -1;
-    ui::ListOf<VLASNICI> d;
-    d.title = QStringLiteral("IZABERI VLASNIKA");
-    const auto place = d.join<MESTA>(J::Inner, {{V::SH_MESTA, MESTA::F::SH_MESTA}});
-    d.order(QStringLiteral("&1) Ime"), VLASNICI::Key::Po_Imenu);
-    d.order(QStringLiteral("&2) Šifra"), VLASNICI::Key::Po_ShVlasnika);
-    d.column(QStringLiteral("Šifra"), V::SH_VLASNIKA, QStringLiteral("@s4"));
-    d.column(QStringLiteral("Prezime i ime"), V::IME, QStringLiteral("@s25"));
-    d.column(place, QStringLiteral("Mesto"), MESTA::F::NAZIV, QStringLiteral("@s25"));
-    d.column(QStringLiteral("Adresa"), V::ADRESA, QStringLiteral("@s25"));
-    d.column(QStringLiteral("Telefon"), V::TELEFON1, QStringLiteral("@s10"));
-    d.value(QStringLiteral("roo"), [office] { return office; });
-    d.filter = QStringLiteral("MES:SH_SLUZBE = roo");
-    return ui::ListWindow::run(call, std::move(d));
-}
-
 // OdrediPrviRB: the last numbers given in the working year in the organisation
 // (every mark), proposed as the supplement's start numbers and kept as edited.
 class StartNumbersDialog : public ui::WindowController
@@ -133,12 +111,7 @@ ui::ResponseCode guardedForm(const ui::ProcedureCall &call, bool (*mayOpen)(cons
 
 void registerShowProcedures(ui::ProcedureRegistry &r)
 {
-    r.add(QStringLiteral("BrowseSmotreOznake"), K::ListWindow, S::OwnSession, &ui::ListWindow::run<BrowseSmotreOznake>);
-    r.add(ui::FormWindow::procedure<UpdateSMOTRAO>(QStringLiteral("UpdateSMOTRAO")));
-    r.add(QStringLiteral("BrowseSmotreN"), K::ListWindow, S::CallersSession, &ui::ListWindow::run<BrowseSmotreN>);
-    r.add(QStringLiteral("UpdateSMOTRAN"), K::Form, S::CallersSession,
-          [](const ui::ProcedureCall &call) { return guardedForm<UpdateSMOTRAN>(call, &orderFormMayOpen); });
-    r.add(QStringLiteral("IzborVlasnikaROO"), K::ListWindow, S::CallersSession, &ownerPicker);
+    common::shows::registerShowWindows<KraveShows, BrowseSmotreOznake, BrowseSmotreN>(r);
     r.add(QStringLiteral("OdrediPrviRB"), K::Form, S::CallersSession,
           [](const ui::ProcedureCall &call) { return (new StartNumbersDialog(call))->execute(); });
     r.add(QStringLiteral("ObradaZapisnika"), K::ListWindow, S::CallersSession, &ui::ListWindow::run<ObradaZapisnika>);

@@ -1,11 +1,21 @@
 #pragma once
 // The show windows: the shows (BrowseSmotreOznake, UpdateSMOTRAO), the orders
 // of a show for one regional organisation (BrowseSmotreN) with their form and
-// owner picker (UpdateSMOTRAN, IzborVlasnikaROO), the start numbers of a
-// supplement (OdrediPrviRB), and the commission record of an order
-// (ObradaZapisnika, UpdateZapisnik).
+// owner picker (UpdateSMOTRAN, IzborVlasnikaROO) over common/shows with
+// Krave's tables, the start numbers of a supplement (OdrediPrviRB), and the
+// commission record of an order (ObradaZapisnika, UpdateZapisnik).
 
 #include "common/shows/showengine.h"
+#include "common/shows/commissionrecordlist.h"
+#include "common/shows/showwindows.h"
+
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/SMOTRAN.h"
+#include "krave_dict/tables/SMOTRAO.h"
+#include "krave_dict/tables/SMOTRAS.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/VLASNICI.h"
 
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
@@ -17,9 +27,6 @@ class QLabel;
 
 namespace krave {
 
-struct SMOTRAN;
-struct SMOTRAO;
-struct SMOTRAS;
 
 common::shows::OrderKey orderKey(const SMOTRAN &order);
 
@@ -28,97 +35,44 @@ common::shows::OrderKey orderKey(const SMOTRAN &order);
 QMap<QString, int> supplementStartNumbers();
 void setSupplementStartNumbers(const QMap<QString, int> &numbers);
 
-class BrowseSmotreOznake : public ui::ListWindow
+// The tables of Krave's show windows (common/shows/showwindows.h).
+struct KraveShows
 {
-    Q_OBJECT
-public:
-    explicit BrowseSmotreOznake(const ui::ProcedureCall &call);
-
-protected:
-    void declare(ui::ListDeclaration &d) override;
-    void afterOpen() override;
-
-private:
-    void fillHoldings();
-    bool m_holdingsShown = false;
+    using SMOTRAO = krave::SMOTRAO;
+    using SMOTRAN = krave::SMOTRAN;
+    using VLASNICI = krave::VLASNICI;
+    using MESTA = krave::MESTA;
+    using Sluzbe = krave::Sluzbe;
+    using SMOTRAS = krave::SMOTRAS;
+    using GRLA = krave::GRLA;
+    static common::shows::ShowProfile profile() { return common::shows::cattleShowProfile(); }
+    static void printOrders(data::Session &session, QWidget *caller);
+    // A main show numbers every group from 1; a supplement from the start
+    // numbers OdrediPrviRB proposes and the user confirmed.
+    static void number(ui::ListWindow &orders, int office);
+    static void lineColumns(ui::ListOf<SMOTRAS> &d, ui::ViewTable<GRLA> animal, ui::ViewTable<VLASNICI> owner);
+    static void printWorkingRecord(data::Session &session, const QString &query, QWidget *caller);
 };
 
-class UpdateSMOTRAO : public ui::FormWindow
+class BrowseSmotreOznake : public common::shows::ShowList<KraveShows>
 {
     Q_OBJECT
 public:
-    using FormWindow::FormWindow;
-
-protected:
-    void declare() override;
-    void primeRecord() override;
-    void beforeSave() override;
+    using ShowList::ShowList;
 };
 
-class BrowseSmotreN : public ui::ListWindow
+class BrowseSmotreN : public common::shows::OrderList<KraveShows>
 {
     Q_OBJECT
 public:
-    explicit BrowseSmotreN(const ui::ProcedureCall &call);
-    // The regional organisation chosen in the drop-down (-1: none).
-    int office() const { return m_office; }
-    void chooseOffice(int office);
-    // Whether "KREIRAJ REDNE BROJEVE" may run now.
-    bool numberingAllowed() const;
-
-protected:
-    void declare(ui::ListDeclaration &d) override;
-    int startup() override;
-    void afterOpen() override;
-    void primeRecord() override;
-
-private:
-    void showTotals();
-    void numberLines();
-    void fillHoldings();
-    QComboBox *m_offices = nullptr;
-    QLabel *m_totals = nullptr;
-    int m_office = -1;
-    bool m_holdingsShown = false;
+    using OrderList::OrderList;
 };
 
-class UpdateSMOTRAN : public ui::FormWindow
+class ObradaZapisnika : public common::shows::CommissionRecordList<KraveShows>
 {
     Q_OBJECT
 public:
-    using FormWindow::FormWindow;
-
-protected:
-    void declare() override;
-    void onRefresh() override;
-    bool save() override;
-
-private:
-    bool checkYear();
-    bool checkOwner();
-    ui::FormField *m_takeOver = nullptr;
-    QWidget *m_takeOverBox = nullptr;
-};
-
-class ObradaZapisnika : public ui::ListWindow
-{
-    Q_OBJECT
-public:
-    explicit ObradaZapisnika(const ui::ProcedureCall &call);
-
-protected:
-    void declare(ui::ListDeclaration &d) override;
-    int startup() override;
-    void afterOpen() override;
-    void shutdown() override;
-    void primeRecord() override;
-
-private:
-    void showTotals();
-    common::shows::OrderKey m_order;
-    bool m_locked = false;
-    bool m_deleteShown = false;
-    QLabel *m_totals = nullptr;
+    using CommissionRecordList::CommissionRecordList;
 };
 
 class UpdateZapisnik : public ui::FormWindow
@@ -150,6 +104,5 @@ private:
 
 // The form's refusal for a locked show or a finished order; true when it may open.
 bool lineFormMayOpen(const ui::ProcedureCall &call);
-bool orderFormMayOpen(const ui::ProcedureCall &call);
 
 } // namespace krave

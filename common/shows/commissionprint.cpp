@@ -1,0 +1,145 @@
+#include "commissionprint.h"
+
+#include "commissionsend.h"
+
+#include "common/frame/copiesdialog.h"
+#include "platform/core/clock.h"
+#include "platform/data/session.h"
+#include "platform/report/page.h"
+#include "platform/report/pdfreportwriter.h"
+#include "platform/report/printeroutput.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/printpreviewdialog.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
+
+#include <QtPrintSupport/QPrinter>
+
+namespace common::shows {
+
+namespace {
+
+const CommissionPrintIo *g_printIo = nullptr;
+
+CommissionPrintIo defaultPrintIo(QWidget *parent)
+{
+    CommissionPrintIo io;
+    io.askCopies = [parent] {
+        ui::ProcedureCall call;
+        return ui::ProcedureRegistry::program().call(QStringLiteral("IzborBrojaKopija"), ui::RequestCode::None, call, parent)
+               == ui::ResponseCode::Completed;
+    };
+    io.chooseOutput = [parent]() -> std::optional<report::OutputChoice> {
+        reportui::OutputTargetDialog chooser(&ui::AppState::instance().printer(), parent);
+        return chooser.chooseOutput(QString());
+    };
+    io.runPass = [parent](report::ReportController &controller, report::ReportRequest &request) {
+        reportui::ReportProgressWindow window(parent);
+        return window.run(controller, request);
+    };
+    io.deliver = [parent](const report::PageCollector &pages, const report::OutputChoice &choice) {
+        if (choice.target == report::OutputChoice::Target::Pdf) {
+            report::PdfReportWriter pdf;
+            pdf.setFileName(choice.fileName);
+            pdf.setScanCopy(true, 200);
+            report::PdfDocumentInfo info;
+            info.title = QStringLiteral("Grla");
+            info.subject = QStringLiteral("Zapisnik");
+            pdf.setDocumentInfo(info);
+            bool ok = pdf.begin(pages.name, pages.sheet);
+            for (const report::Page &p : pages.pages)
+                ok = ok && pdf.addPage(p);
+            return pdf.end() && ok;
+        }
+        reportui::PrintPreviewDialog preview(pages.name, nullptr, parent);
+        if (!preview.present(pages))
+            return false;
+        QPrinter &printer = ui::AppState::instance().printer();
+        report::PrinterOutput out(&printer, std::max(1, common::numberOfCopies()));
+        bool ok = out.begin(pages.name, pages.sheet);
+        for (const report::Page &p : pages.pages)
+            ok = ok && out.addPage(p);
+        return out.end() && ok;
+    };
+    return io;
+}
+
+} // namespace
+
+void setCommissionPrintIo(const CommissionPrintIo *io)
+{
+    g_printIo = io;
+}
+
+QString commissionClosingMessage(const QString &code, bool sendOn)
+{
+    if (code == QStringLiteral("."))
+        return QStringLiteral("Došlo je do greške prilikom slanja komisijskog zapisnika");
+    if (sendOn && !code.isEmpty())
+        return QStringLiteral("Uspešno je poslan i komisijski zapsinik pod oznakom: ") + code.trimmed();
+    return QStringLiteral("Ovaj komisijski zapisnik nije poslat u GOO nema kod i ne moze se overiti!");
+}
+
+ui::ResponseCode runCommissionPrint(data::Session &session, const CommissionPrintRun &run, QWidget *parent)
+{
+    const CommissionPrintIo io = g_printIo ? *g_printIo : defaultPrintIo(parent);
+    if (run.sends && !io.askCopies())
+        return ui::ResponseCode::Cancelled;
+    bool sendOn = false;
+    QString code;
+    if (run.sends
+        && ui::MessageBox::show(QStringLiteral("Konacna vrezija komisijskog zapisnika, zelite li je automatski poslati i u GOO?"),
+                                QStringLiteral("eIzvestaj"), ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 2, false, parent)
+               == 1) {
+        sendOn = true;
+        code = sendCode(core::Clock::current().now());
+    }
+    auto finish = [&](ui::ResponseCode response) {
+        if (run.sends) {
+            ui::AppState::instance().printer().setCopyCount(1);
+            ui::MessageBox::show(commissionClosingMessage(code, sendOn), QString(), ui::MessageIcon::Information,
+                                 QStringLiteral("&OK"), 1, false, parent);
+        }
+        return response;
+    };
+    const std::optional<report::OutputChoice> choice = io.chooseOutput();
+    if (!choice) {
+        sendOn = false;
+        code.clear();
+        return finish(ui::ResponseCode::Cancelled);
+    }
+    report::PageCollector pages;
+    QList<QVariantMap> printed;
+    {
+        const std::unique_ptr<report::ViewReport> pass = run.pass(code, sendOn ? &printed : nullptr);
+        pass->controller().setFixedOutput(&pages);
+        if (io.runPass(pass->controller(), pass->request()) != report::ReportOutcome::Completed) {
+            sendOn = false;
+            code.clear();
+            return finish(ui::ResponseCode::Cancelled);
+        }
+    }
+    if (sendOn) {
+        CentralRows rows;
+        rows.table = run.central;
+        rows.organisationId = run.organisationId;
+        rows.rows = printed;
+        const SendResult sent = sendRows(session, rows, QDateTime::fromString(code, QStringLiteral("yyyy-MM-dd-hhmmss")),
+                                         io.beforeRow);
+        const QString footer = sent.sent ? sent.code : QStringLiteral(".");
+        if (footer != code) {
+            // The pages carry the code the rows went under, or "." when none went.
+            code = footer;
+            const std::unique_ptr<report::ViewReport> again = run.pass(code, nullptr);
+            (void)again->runTo(pages);
+        }
+    }
+    const bool delivered = io.deliver(pages, *choice);
+    return finish(delivered ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
+}
+
+} // namespace common::shows

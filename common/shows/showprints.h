@@ -1,0 +1,77 @@
+#pragma once
+// IspisNalogaSmotre over a program's tables (the traits of showwindows.h): the
+// orders of the show in the SMOTRAO buffer whose owner's place belongs to the
+// regional organisation in the Sluzbe buffer, with the owner's address and
+// place, the visit day and the number of animals, and their totals.
+
+#include "showwindows.h"
+
+#include "platform/core/clock.h"
+#include "platform/data/condition.h"
+#include "platform/data/view.h"
+#include "platform/report/columnreport.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/row.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/reportui/reportrunner.h"
+
+namespace common::shows {
+
+template<class T>
+std::unique_ptr<report::ViewReport> showOrdersReport(data::Session &session, const QString &organisation)
+{
+    using SMOTRAN = typename T::SMOTRAN;
+    using SMOTRAO = typename T::SMOTRAO;
+    using VLASNICI = typename T::VLASNICI;
+    using MESTA = typename T::MESTA;
+    using Sluzbe = typename T::Sluzbe;
+    using F = typename SMOTRAN::Field;
+    using J = data::View::Join;
+    using C = data::Condition;
+    using report::Item;
+    const SMOTRAO &show = session.template record<SMOTRAO>();
+    report::ColumnReport columns{
+        .name = QStringLiteral("IspisNalogaSmotre"),
+        .headerHeight = 30,
+        .header = {Item::text(0, 0, organisation),
+                   report::titleText(80, 6, QStringLiteral("SMOTRA ") + QString::number(show.GODINA).rightJustified(4, u'0')),
+                   Item::text(0, 12, session.template record<Sluzbe>().NAZIV1.trimmed())},
+        .titleY = 24,
+        .columns = {{QStringLiteral("ŠIFRA"), QStringLiteral("SN:SH_VLASNIKA"), QStringLiteral("@s4"), 0},
+                    {QStringLiteral("NAZIV VLASNIKA"), QStringLiteral("VLA:IME"), QStringLiteral("@s25"), 12},
+                    {QStringLiteral("ADRESA I MESTO"), QStringLiteral("PUNAADRESA"), QStringLiteral("@s50"), 62},
+                    {QStringLiteral("TELEFON"), QStringLiteral("VLA:TELEFON1"), QStringLiteral("@s10"), 140},
+                    {QStringLiteral("DATUM"), QStringLiteral("SN:DATUM"), QStringLiteral("@d5"), 160},
+                    {QStringLiteral("BROJ GRLA"), QStringLiteral("SN:UKGRLA"), QStringLiteral("@n6"), 178}},
+        .countText = QStringLiteral("Ukupno gazdinstava:"),
+        .footer = report::dateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time()),
+    };
+    report::ReportDefinition def = columns.definition();
+    for (report::Band &band : def.bands)
+        if (band.kind == report::BandKind::ReportFooter)
+            band.add(Item::total(178, 2, report::TotalKind::Sum, QStringLiteral("SN:UKGRLA"), QStringLiteral("@n6")));
+    auto print = std::make_unique<report::ViewReport>(session, SMOTRAN::def(), def);
+    data::View &v = print->view();
+    const int owner = v.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
+    const int place = v.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
+    v.orderByKey(SMOTRAN::Key::PO_OZNACI);
+    print->setBaseFilter(C::compare(0, F::GODINA, C::Op::Equal, show.GODINA)
+                         && C::compare(0, F::OZNAKA, C::Op::Equal, show.OZNAKA)
+                         && C::compare(place, MESTA::Field::SH_SLUZBE, C::Op::Equal,
+                                       session.template record<Sluzbe>().SH_SLUZBE));
+    print->onRecord([](report::ReportEngine &e, const report::Row &row) {
+        e.setValue(QStringLiteral("PUNAADRESA"), row.value(QStringLiteral("MES:NAZIV")).toString().trimmed()
+                                                     + QStringLiteral(", ")
+                                                     + row.value(QStringLiteral("VLA:ADRESA")).toString().trimmed());
+    });
+    return print;
+}
+
+template<class T>
+ui::ResponseCode printShowOrders(data::Session &session, const QString &organisation, QWidget *parent)
+{
+    const std::unique_ptr<report::ViewReport> print = showOrdersReport<T>(session, organisation);
+    return reportui::runReport(print->controller(), print->request(), parent);
+}
+
+} // namespace common::shows

@@ -1,0 +1,159 @@
+#include "showwindows.h"
+
+namespace common::shows::windowparts {
+
+QColor grey()
+{
+    return QColor(128, 128, 128);
+}
+
+void showFailure(const QString &message, QWidget *parent)
+{
+    ui::MessageBox::show(message, QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, parent);
+}
+
+QString failureText(const data::Result &result, const QString &mark)
+{
+    return QString::number(result.code()) + QStringLiteral("#") + (mark.isEmpty() ? QStringLiteral(" ") : mark + QLatin1Char(' '))
+           + result.text();
+}
+
+void runHoldingFill(data::Session &session, const ShowProfile &profile, const HoldingScope &scope, HoldingLines lines,
+                    QWidget *parent)
+{
+    ShowEngine engine(session, profile);
+    StepResult r;
+    r.result = engine.open();
+    if (r.ok())
+        r = engine.fillHoldings(scope, lines);
+    if (r.ok())
+        ui::MessageBox::show(QStringLiteral("Uspesno su dopisani hid brojevi."), QString(), ui::MessageIcon::Information,
+                             QStringLiteral("&OK"), 1, false, parent);
+    else
+        showFailure(QString::number(r.result.code()) + QStringLiteral("#") + r.result.text(), parent);
+}
+
+QShortcut *alertKey(QWidget *window, const QKeySequence &key, const QString &name)
+{
+    auto *shortcut = new QShortcut(key, window);
+    shortcut->setObjectName(name);
+    shortcut->setContext(Qt::WindowShortcut);
+    return shortcut;
+}
+
+void fillOffices(data::Session &session, const QString &officesLabel, QComboBox *box)
+{
+    box->addItem(QString(), -1);
+    data::Statement st(session, QStringLiteral("SELECT SH_SLUZBE, NAZIV1 FROM {%1} ORDER BY SH_SLUZBE").arg(officesLabel));
+    if (st.exec())
+        while (st.next())
+            box->addItem(QString::number(st.value(0).toInt()).rightJustified(2, u'0') + QStringLiteral("  ")
+                             + st.value(1).toString().trimmed(),
+                         st.value(0).toInt());
+}
+
+bool askNumbering(int office, const QString &officeName, QWidget *parent)
+{
+    const QString caption =
+        QStringLiteral("ROO:") + QString::number(office).rightJustified(2, u'0') + QStringLiteral("-") + officeName.trimmed();
+    return ui::MessageBox::show(QStringLiteral("Kreiraj redne brojeve za komisijski zapisnik?"), caption,
+                                ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 2, false, parent)
+           == 1;
+}
+
+bool dayInShowYear(qint32 day, int year, QWidget *parent)
+{
+    if (day == 0 || workingYear(day) == year)
+        return true;
+    ui::MessageBox::show(QStringLiteral("Datum smotre nije u postavljenoj radnoj godini!"), QString(),
+                         ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, parent);
+    return false;
+}
+
+bool ownerInOffice(int ownersOffice, int chosenOffice, QWidget *parent)
+{
+    if (ownersOffice == chosenOffice)
+        return true;
+    ui::MessageBox::show(QStringLiteral("Vlasnik nije iz selektovane ROO!"), QString(), ui::MessageIcon::Exclamation,
+                         QStringLiteral("&OK"), 1, true, parent);
+    return false;
+}
+
+bool showOpen(bool locked, QWidget *parent)
+{
+    if (!locked)
+        return true;
+    ui::MessageBox::show(QStringLiteral("Smotra je zakljucena!"), QString(), ui::MessageIcon::Exclamation,
+                         QStringLiteral("&OK"), 1, true, parent);
+    return false;
+}
+
+bool linesOpen(bool closed, QWidget *parent)
+{
+    if (!closed)
+        return true;
+    ui::MessageBox::show(QStringLiteral("Smotra je zakljucana, zabranjena je izmena podataka!"), QString(),
+                         ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, parent);
+    return false;
+}
+
+} // namespace common::shows::windowparts
+
+#include "commissionrecordlist.h"
+
+#include "platform/core/daynumber.h"
+
+namespace common::shows::windowparts {
+
+bool evaluatedBeforeVisit(qint32 evaluated, qint32 visit)
+{
+    if (evaluated <= 0 || visit <= 0)
+        return false;
+    return evaluated >= core::dayNumber(core::yearOf(visit - 1), 10, 1) && evaluated <= visit;
+}
+
+void takeOverClasses(data::Session &session, const ShowProfile &profile, const OrderKey &order, QWidget *parent)
+{
+    if (ui::MessageBox::show(QStringLiteral("Želite li preuzeti trenutne klase iz matične evidencije za neklasirana grla?"),
+                             QStringLiteral("PREUZIMANJE KLASA"), ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 2,
+                             false, parent)
+        != 1)
+        return;
+    ShowEngine engine(session, profile);
+    const StepResult r = engine.takeOverClasses(order);
+    if (!r.ok())
+        showFailure(r.message, parent);
+}
+
+void deleteAllLines(data::Session &session, const ShowProfile &profile, const OrderKey &order, bool guarded, bool locked,
+                    bool finished, QWidget *parent)
+{
+    ShowEngine engine(session, profile);
+    if (guarded) {
+        if (!linesOpen(locked || finished, parent))
+            return;
+        const int lines = engine.lineCount(order);
+        if (ui::MessageBox::show(QStringLiteral("Obrisati svih %1 grla iz komisijskog zapisnika?").arg(lines),
+                                 QStringLiteral("OBRIŠI SVE"), ui::MessageIcon::Exclamation, QStringLiteral("Da|Ne"), 2,
+                                 false, parent)
+            != 1)
+            return;
+    }
+    const StepResult r = engine.deleteLines(order);
+    if (!r.ok())
+        showFailure(r.message, parent);
+}
+
+QString lineTotals(qint64 cows, qint64 heifers, qint64 all)
+{
+    return QStringLiteral("Ukupno krava: %1   Ukupno junica: %2   Ukupno: %3").arg(cows).arg(heifers).arg(all);
+}
+
+int storeLineCount(data::Session &session, const ShowProfile &profile, const OrderKey &order)
+{
+    ShowEngine engine(session, profile);
+    const int lines = engine.lineCount(order);
+    return engine.storeLineCount(order, lines) ? lines : -1;
+}
+
+} // namespace common::shows::windowparts

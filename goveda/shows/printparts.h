@@ -1,0 +1,19 @@
+#pragma once
+// What the commission-record prints share: the organisation's settings, a
+// value as trimmed text, and the closing band of a record: the count, the
+// commission's three signature lines and the two stamps.
+
+#include "platform/report/reportdefinition.h"
+
+#include <QtCore/QVariant>
+
+namespace goveda::printparts {
+
+QString setting(const char *name);
+QString trimmed(const QVariant &value);
+// "Укупно грла:" with the count, "КОМИСИЈА У САСТАВУ:" with three lines (the
+// value `office` under the first, the organisation under the second) and two
+// stamps with the organisation and `office` under them.
+void addSignatures(report::Band &band, const QString &office);
+
+} // namespace goveda::printparts

@@ -1,0 +1,95 @@
+#include "showpdfruns.h"
+
+#include "goveda/certificates/sheetruns.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/SMOTRAS.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "common/certificates/runrows.h"
+#include "platform/data/session.h"
+
+#include <limits>
+
+namespace goveda {
+
+using namespace Qt::StringLiterals;
+namespace sh = common::shows;
+
+common::PdfRunMember showSheetRunMember(sh::CommissionScope scope)
+{
+    common::PdfRunMember m;
+    m.procedure = scope == sh::CommissionScope::Regional ? u"MLIST_SMOTRA2PDF"_s : u"MLIST_SMOTRA2PDF_V"_s;
+    m.title = u"ISPIS MATIČNIH LISTOVA U PDF FORMATU..."_s;
+    m.folderText = u"U FOLDERU MLIST BIĆE KREIRANI MATIČNI LISTOVI."_s;
+    m.fields = common::PdfRunMember::Fields::Id4Range;
+    m.fromLabel = u"Od rednog broja"_s;
+    m.toLabel = u"do rednog broja"_s;
+    m.fromLength = 7;
+    m.animalName = u"RSKRAVE"_s;
+    return m;
+}
+
+common::PdfRunWindow::Work showSheetRunWork(common::PdfRunWindow &window, data::Session &session,
+                                            const sh::CommissionVariant &variant, const sh::CommissionSelection &selection,
+                                            const QString &query, ShowSheetWriter writer)
+{
+    common::PdfRunWindow::Work work;
+    common::PdfRunWindow *w = &window;
+    data::Session *s = &session;
+    // The query is the list's: over the line, the animal, its owner and place.
+    work.filter = [s, query](common::PdfRun &pdf) {
+        return pdf.setFilter(query, *s, {&SMOTRAS::def(), &GRLA::def(), &VLASNICI::def(), &MESTA::def()});
+    };
+    const bool regional = variant.scope == sh::CommissionScope::Regional;
+    const QString kind = variant.kind;
+    work.walk = [s, w, regional, kind, selection](const common::PdfRun::Visit &visit, QString *error) {
+        // The serial number is a 16-bit column: a bound beyond it is its limit.
+        const qint64 limit = std::numeric_limits<qint16>::max();
+        const qint64 from = w->from().toLongLong();
+        if (from > limit)
+            return true;
+        const QVariantMap values{{u"y"_s, selection.year},
+                                 {u"who"_s, regional ? QVariant(selection.office) : QVariant(selection.owner.trimmed())},
+                                 {u"breed"_s, selection.breed.trimmed()},
+                                 {u"kind"_s, kind},
+                                 {u"od"_s, from},
+                                 {u"do"_s, std::min(w->to().toLongLong(), limit)}};
+        return common::walkRunRows<SMOTRAS>(
+            *s,
+            u"SELECT * FROM {SMOTRAS} WHERE GODINA = :y AND %1 = :who AND RASA = :breed AND VRSTA = :kind "
+            "AND REDBR >= :od AND REDBR <= :do ORDER BY REDBR, IDG"_s.arg(regional ? u"SH_SLUZBE"_s : u"SH_VLASNIKA"_s),
+            values,
+            [&](const SMOTRAS &line) {
+                w->showAnimal(QString::number(line.REDBR) + u"  "_s + line.IDG.trimmed().left(12));
+                s->record<SMOTRAS>() = line;   // the query reads the line too
+                return visit(line.IDG);
+            },
+            error);
+    };
+    // The animal, its owner and the owner's place made current; a missing animal gets no file.
+    work.prepare = [s](const QVariant &row) {
+        if (!common::makeRunRowCurrent<GRLA>(*s, u"SELECT * FROM {GRLA} WHERE IDG = :id"_s, {{u"id"_s, row.toString()}}))
+            return false;
+        common::makeRunOwnerAndPlaceCurrent<GRLA, VLASNICI, MESTA>(*s);
+        return true;
+    };
+    work.write = [s, w, writer](const QVariant &, common::StopRequest &stop, QString *path, QString *error) {
+        if (writer)
+            return writer(stop, path, error);
+        return writeSheetBySex(*s, &stop, w, path, error);
+    };
+    return work;
+}
+
+ui::ResponseCode runShowSheets(data::Session &session, const sh::CommissionVariant &variant,
+                               const sh::CommissionSelection &selection, const QString &query, QWidget *parent)
+{
+    common::PdfRunWindow window(showSheetRunMember(variant.scope), parent);
+    window.fromField()->setText(u"1"_s);
+    window.toField()->setText(u"99999"_s);
+    window.setWork(showSheetRunWork(window, session, variant, selection, query));
+    return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+}
+
+} // namespace goveda

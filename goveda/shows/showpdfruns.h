@@ -1,0 +1,25 @@
+#pragma once
+// MLIST_SMOTRA2PDF and MLIST_SMOTRA2PDF_V: the record sheets of the animals of
+// a commission record of the chosen herd kind (of a regional organisation or
+// of a holding) as PDF files, from one serial number to another through the
+// list's query, each by the animal's sex (goveda/certificates/sheetruns.h).
+
+#include "common/certificates/pdfrunwindow.h"
+#include "common/shows/commissionlists.h"
+
+namespace data { class Session; }
+
+namespace goveda {
+
+common::PdfRunMember showSheetRunMember(common::shows::CommissionScope scope);
+
+using ShowSheetWriter = std::function<bool(common::StopRequest &stop, QString *path, QString *error)>;
+common::PdfRunWindow::Work showSheetRunWork(common::PdfRunWindow &window, data::Session &session,
+                                            const common::shows::CommissionVariant &variant,
+                                            const common::shows::CommissionSelection &selection, const QString &query,
+                                            ShowSheetWriter writer = {});
+
+ui::ResponseCode runShowSheets(data::Session &session, const common::shows::CommissionVariant &variant,
+                               const common::shows::CommissionSelection &selection, const QString &query, QWidget *parent);
+
+} // namespace goveda

@@ -1,0 +1,314 @@
+// Goveda's commission-record print on each engine: regional organisations 1
+// (place P1, owners 0001 and 0002) and 2 (place P2, owner 0009); autochthonous
+// BUŠA animals of 2025 with ages of 200, 217 and 730 days at the visit, a
+// heifer, a dam "EXP", an animal known only by its register number, one not
+// numbered; the print as text, the central rows sent under the footer's code,
+// a failure on the fifth row and a cancelled output leaving none.
+
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/shows/commissionrecords.h"
+#include "goveda/shows/showprints.h"
+#include "goveda/shows/showpdfruns.h"
+#include "goveda_dict/tables/EIKZKRAVE_KOD.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/SMOTRAN.h"
+#include "goveda_dict/tables/SMOTRAS.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/VLASNICI.h"
+
+#include "common/shows/commissionprint.h"
+#include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
+#include "platform/report/page.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtWidgets/QLineEdit>
+
+#include <ostream>
+
+#include "showtestsupport.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+namespace sh = common::shows;
+
+const qint32 kShowDay = core::dayNumber(2025, 5, 15);
+
+TEST(GovedaCommissionAges, MonthsNeverWrapAndCategoriesFollowThem)
+{
+    const struct
+    {
+        int days;
+        bool male;
+        int months;
+        goveda::AgeCategory category;
+    } cases[] = {
+        {200, false, 6, goveda::AgeCategory::Calf},      {217, false, 7, goveda::AgeCategory::Breeding},
+        {400, true, 13, goveda::AgeCategory::Breeding},  {730, true, 24, goveda::AgeCategory::Bull},
+        {730, false, 24, goveda::AgeCategory::Cow},      {8000, false, 21 * 12 + 10, goveda::AgeCategory::Cow},
+        {0, false, 0, goveda::AgeCategory::Calf},
+    };
+    for (const auto &c : cases) {
+        const int months = goveda::monthsOld(kShowDay - c.days, kShowDay);
+        EXPECT_EQ(months, c.months) << c.days;
+        EXPECT_EQ(goveda::ageCategory(months, c.male), c.category) << c.days;
+    }
+}
+
+class GovedaCommissionPrintTest : public govedatest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        state = std::make_unique<ui::AppState>();
+        state->setSetting(u"NAZIVFIRME"_s, u"PSS Kraljevo"_s);
+        state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
+        state->setSetting(u"MESTO"_s, u"Kraljevo"_s);
+        state->setSetting(u"MATICNIBROJ"_s, u"0812345"_s);
+        for (int office : {1, 2})
+            datatest::insertRow<goveda::Sluzbe>(*session, [office](goveda::Sluzbe &s) {
+                s.SH_SLUZBE = qint16(office);
+                s.NAZIV1 = u"ROO %1"_s.arg(office);
+                s.MATBROJ = u"M%1"_s.arg(office);
+            });
+        for (int place : {1, 2})
+            datatest::insertRow<goveda::MESTA>(*session, [place](goveda::MESTA &m) {
+                m.SH_MESTA = u"P%1"_s.arg(place);
+                m.NAZIV = u"Mesto %1"_s.arg(place);
+                m.SH_SLUZBE = qint16(place);
+            });
+        for (const auto &[code, place] : {std::pair{u"0001"_s, u"P1"_s}, {u"0002"_s, u"P1"_s}, {u"0009"_s, u"P2"_s}})
+            datatest::insertRow<goveda::VLASNICI>(*session, [&](goveda::VLASNICI &v) {
+                v.SH_VLASNIKA = code;
+                v.SH_MESTA = place;
+                v.IME = u"Vlasnik "_s + code;
+                v.BPG = u"BPG"_s + code;
+            });
+        ASSERT_TRUE(session->access<goveda::SMOTRAS>().open());
+        ASSERT_TRUE(session->access<goveda::SMOTRAN>().open());
+        // Owner 0001: a calf, a young breeding animal, a bull, a heifer; owner 0002: a cow.
+        line(u"A1"_s, u"0001"_s, 1, 200, [](goveda::GRLA &g) { g.HB = u"HB1"_s; });
+        line(u"A2"_s, u"0001"_s, 2, 217, [](goveda::GRLA &g) { g.RB = u"123"_s; });
+        line(u"A3"_s, u"0001"_s, 3, 730, [](goveda::GRLA &g) {
+            g.POL = u"M"_s;
+            g.IDM = u"EXP"_s;
+            g.IDM2 = u"DAM2"_s;
+        });
+        line(u"A4"_s, u"0001"_s, 4, 730, [](goveda::GRLA &g) { g.HB = u"GRLHB"_s; }, true);
+        line(u"B1"_s, u"0002"_s, 1, 900);
+        line(u"B2"_s, u"0002"_s, 0, 900);   // not numbered
+        line(u"C1"_s, u"0009"_s, 1, 900, {}, false, 2);
+        selection = {2025, u"BUŠA"_s, 1, QString(), kShowDay, u"Autohtona"_s};
+
+        io.askCopies = [] { return true; };
+        io.chooseOutput = [this]() -> std::optional<report::OutputChoice> {
+            if (cancelOutput)
+                return std::nullopt;
+            return report::OutputChoice{};
+        };
+        io.runPass = [](report::ReportController &controller, report::ReportRequest &request) {
+            return controller.run(request);
+        };
+        io.deliver = [this](const report::PageCollector &pages, const report::OutputChoice &) {
+            report::TextRenderer text;
+            text.begin(pages.name, pages.sheet);
+            for (const report::Page &p : pages.pages)
+                text.addPage(p);
+            printedText = text.text();
+            pageCount = int(pages.pages.size());
+            return true;
+        };
+        io.beforeRow = [this](int row) -> data::Result {
+            if (row == failAt)
+                return data::Error(data::BackEndError, u"the fifth row refused"_s);
+            return {};
+        };
+        sh::setCommissionPrintIo(&io);
+        ASSERT_TRUE(session->access<goveda::EIKZKRAVE_KOD>().open());
+    }
+    void TearDown() override
+    {
+        sh::setCommissionPrintIo(nullptr);
+        state.reset();
+        EngineTest::TearDown();
+    }
+
+    void line(const QString &idg, const QString &owner, int number, int days,
+              const std::function<void(goveda::GRLA &)> &fill = {}, bool heifer = false, int office = 1)
+    {
+        ASSERT_TRUE(datatest::insertRow<goveda::GRLA>(*session, [&](goveda::GRLA &g) {
+            g.IDG = idg;
+            g.SH_VLASNIKA = owner;
+            g.POL = u"Z"_s;
+            if (fill)
+                fill(g);
+        }));
+        exec(u"INSERT INTO {SMOTRAS} (GODINA, OZNAKA, REDBR, SH_SLUZBE, SH_VLASNIKA, IDG, RASA, VRSTA, DATUM, DATUMSMOTRE, "
+             "JUNICA, HB, PRAVARASA) VALUES (2025, 0, :n, :office, :o, :idg, 'BUŠA', 'Autohtone', :born, :v, :h, 'SSHB', 'BUŠA')"_s,
+             {{u"n"_s, number}, {u"office"_s, office}, {u"o"_s, owner}, {u"idg"_s, idg}, {u"born"_s, kShowDay - days},
+              {u"v"_s, kShowDay}, {u"h"_s, heifer ? 1 : 0}});
+    }
+
+    // Prints `list`'s record answering the send question with `answer`; the messages shown.
+    QStringList print(const QString &list, int answer)
+    {
+        sh::CommissionVariant variant;
+        for (const sh::CommissionVariant &v : goveda::commissionVariants())
+            if (v.list == list)
+                variant = v;
+        ui::MessageRecorder messages(answer);
+        goveda::printCommissionRecord(*session, variant, selection, QString(), nullptr);
+        QStringList texts;
+        for (const ui::MessageRequest &m : messages.messages())
+            texts << m.text;
+        return texts;
+    }
+    QStringList central()
+    {
+        return rows(u"SELECT IDG, REDBR, KOD_OZNAKA, IDOOO, IDROO, VLASNIK, IDVLASNIKA, IDM, POL, PRAVARASA FROM {EIKZKRAVE_KOD} "
+                    "ORDER BY KOD_OZNAKA, SH_VLASNIKA, REDBR"_s);
+    }
+
+    std::unique_ptr<ui::AppState> state;
+    sh::CommissionSelection selection;
+    sh::CommissionPrintIo io;
+    bool cancelOutput = false;
+    int failAt = 0;
+    int pageCount = 0;
+    QString printedText;
+    core::FixedClock clock{QDateTime(QDate(2025, 10, 5), QTime(14, 30, 5))};
+    core::ClockOverride fixed{clock};
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaCommissionPrintTest, HB_ENGINES);
+
+TEST_P(GovedaCommissionPrintTest, AutochthonousRecordGroupsByOwnerAndSendsThePrintedRows)
+{
+    const QStringList messages = print(u"KomisijskiAUT"_s, 1);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1], u"Uspešno je poslan i komisijski zapsinik pod oznakom: 2025-10-05-143005"_s);
+    EXPECT_EQ(central(), (QStringList{u"A1|1|2025-10-05-143005|0812345|M1|Vlasnik 0001|BPG0001||Z|BUŠ"_s,
+                                      u"A2|2|2025-10-05-143005|0812345|M1|Vlasnik 0001|BPG0001||Z|BUŠ"_s,
+                                      u"A3|3|2025-10-05-143005|0812345|M1|Vlasnik 0001|BPG0001|DAM2|M|BUŠ"_s,
+                                      u"A4|4|2025-10-05-143005|0812345|M1|Vlasnik 0001|BPG0001||Z|BUŠ"_s,
+                                      u"B1|1|2025-10-05-143005|0812345|M1|Vlasnik 0002|BPG0002||Z|BUŠ"_s}));
+    EXPECT_EQ(pageCount, 2);   // one page per owner
+    EXPECT_TRUE(printedText.contains(u"RB:123"_s));
+    EXPECT_TRUE(printedText.contains(u"SSHB"_s)) << "a heifer prints the record's herd-book number";
+    EXPECT_FALSE(printedText.contains(u"GRLHB"_s));
+    EXPECT_TRUE(printedText.contains(u"Junica"_s));
+    EXPECT_FALSE(printedText.contains(u"B2"_s));
+    EXPECT_FALSE(printedText.contains(u"C1"_s));
+    EXPECT_TRUE(printedText.contains(u"2025-10-05-143005"_s));
+    EXPECT_TRUE(printedText.contains(u"ROO 1"_s));
+    // Each owner's closing band counts its own animals: all, bulls, cows, breeding animals, calves.
+    EXPECT_TRUE(printedText.contains(u"| 4 | 1 | 1 | 1 | 1\n"_s)) << printedText.toStdString();
+    EXPECT_TRUE(printedText.contains(u"| 1 | 0 | 1 | 0 | 0\n"_s));
+}
+
+TEST_P(GovedaCommissionPrintTest, FailureOnTheFifthRowLeavesNoRowAndTheFooterADot)
+{
+    failAt = 5;
+    const QStringList messages = print(u"KomisijskiAUT"_s, 1);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1], u"Došlo je do greške prilikom slanja komisijskog zapisnika"_s);
+    EXPECT_TRUE(central().isEmpty());
+    EXPECT_FALSE(printedText.contains(u"2025-10-05-14300"_s));
+}
+
+TEST_P(GovedaCommissionPrintTest, CancelledOutputOrNoSendLeavesNoRow)
+{
+    cancelOutput = true;
+    EXPECT_EQ(print(u"KomisijskiAUT"_s, 1).value(1),
+              u"Ovaj komisijski zapisnik nije poslat u GOO nema kod i ne moze se overiti!"_s);
+    cancelOutput = false;
+    EXPECT_EQ(print(u"KomisijskiAUT"_s, 2).value(1),
+              u"Ovaj komisijski zapisnik nije poslat u GOO nema kod i ne moze se overiti!"_s);
+    EXPECT_TRUE(central().isEmpty());
+    EXPECT_TRUE(printedText.contains(u"Vlasnik 0001"_s));
+}
+
+TEST_P(GovedaCommissionPrintTest, HoldingRecordTakesTheOrganisationOfTheOwnersPlace)
+{
+    exec(u"UPDATE {SMOTRAS} SET VRSTA = 'Dojilje', HID = 'H9', HIDADRESA = 'Put 9' WHERE IDG = 'C1'"_s);
+    session->record<goveda::Sluzbe>().NAZIV1 = u"ROO 1"_s;   // whatever the thread holds
+    selection.owner = u"0009"_s;
+    print(u"KomisijskiDoj_VL"_s, 1);
+    EXPECT_EQ(rows(u"SELECT IDG, IDROO, HID, HIDADRESA FROM {EIKZKRAVE_KOD}"_s), QStringList{u"C1|M2||"_s});
+    EXPECT_TRUE(printedText.contains(u"ROO 2"_s));
+    EXPECT_FALSE(printedText.contains(u"ROO 1"_s));
+    EXPECT_TRUE(printedText.contains(u"H9, Put 9"_s)) << "the holding is printed, though not sent";
+}
+
+} // namespace
+
+namespace {
+
+TEST(GovedaWorkingRecord, AgeIsYearsAndTheRestInMonthsOf31Days)
+{
+    const struct { int days, years, months; } cases[] = {{400, 1, 1}, {395, 1, 0}, {30, 0, 0}, {31, 0, 1}, {730, 2, 0}};
+    for (const auto &c : cases) {
+        const goveda::YearsAndMonths age = goveda::ageAtVisit(kShowDay - c.days, kShowDay);
+        EXPECT_EQ(age.years, c.years) << c.days;
+        EXPECT_EQ(age.months, c.months) << c.days;
+    }
+}
+
+TEST_P(GovedaCommissionPrintTest, WorkingRecordListsTheOrdersAnimalsByBreedAndShortIdentifier)
+{
+    exec(u"UPDATE {SMOTRAS} SET ID4 = IDG"_s);
+    goveda::SMOTRAN &order = session->record<goveda::SMOTRAN>();
+    order.GODINA = 2025;
+    order.OZNAKA = 0;
+    order.SH_VLASNIKA = u"0001"_s;
+    report::TextRenderer text;
+    ASSERT_EQ(goveda::workingRecord(*session, u"PO ID4"_s, QString())->runTo(text), report::ReportOutcome::Completed);
+    const QString printed = text.text();
+    EXPECT_LT(printed.indexOf(u"A1"_s), printed.indexOf(u"A3"_s));
+    EXPECT_FALSE(printed.contains(u"B1"_s));
+    EXPECT_TRUE(printed.contains(u"DAM2"_s));   // "EXP": the second dam identifier
+    EXPECT_TRUE(printed.contains(u"SMOTRA - RADNA VERZIJA"_s));
+    report::TextRenderer narrowed;
+    ASSERT_EQ(goveda::workingRecord(*session, u"PO DATUMU RODJENJA"_s, u"SS:JUNICA = 1"_s)->runTo(narrowed),
+              report::ReportOutcome::Completed);
+    EXPECT_TRUE(narrowed.text().contains(u"A4"_s));
+    EXPECT_FALSE(narrowed.text().contains(u"A1"_s));
+}
+
+} // namespace
+
+namespace {
+
+TEST_P(GovedaCommissionPrintTest, RecordSheetsOfTheKindFromOneSerialNumberToAnother)
+{
+    exec(u"UPDATE {SMOTRAS} SET VRSTA = 'Tovne' WHERE IDG = 'A3'"_s);
+    sh::CommissionVariant variant;
+    for (const sh::CommissionVariant &v : goveda::commissionVariants())
+        if (v.list == u"KomisijskiAUT"_s)
+            variant = v;
+    common::PdfRunWindow window(goveda::showSheetRunMember(variant.scope));
+    window.fromField()->setText(u"2"_s);
+    window.toField()->setText(u"4"_s);
+    QStringList written;
+    window.setWork(goveda::showSheetRunWork(window, *session, variant, selection, u"SS:JUNICA = 0"_s,
+                                            [&](common::StopRequest &, QString *, QString *) {
+                                                written << session->record<goveda::GRLA>().IDG.trimmed()
+                                                               + u"/"_s + session->record<goveda::VLASNICI>().IME;
+                                                return true;
+                                            }));
+    ui::MessageRecorder messages;
+    ASSERT_TRUE(window.start());
+    // A3 is of another kind, A4 a heifer left out by the query, A1 before the range.
+    EXPECT_EQ(written, QStringList{u"A2/Vlasnik 0001"_s});
+}
+
+} // namespace

@@ -1,0 +1,235 @@
+// Goveda's show windows on each engine: organisation 1 (place P1, owner 0001
+// with a bull entered as 123 with a natural mating before the visit), the show
+// 2025/0 and 0001's order of 15 May 2025. A line added in the form takes the
+// animal over ("LO:  123", the mating as its last date); "OBRIŠI SVE" asks with
+// the number of lines and is refused on a finished order; the record's colours.
+
+#include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/shows/procedures.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/PRIPUST.h"
+#include "goveda_dict/tables/Rase.h"
+#include "goveda_dict/tables/SMOTRAN.h"
+#include "goveda_dict/tables/SMOTRAO.h"
+#include "goveda_dict/tables/SMOTRAS.h"
+#include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/VLASNICI.h"
+#include "windowdriver.h"
+
+#include "common/shows/commissionrecordlist.h"
+#include "platform/core/daynumber.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/messagebox.h"
+
+#include "showtestsupport.h"
+
+#include <QtGui/QShortcut>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+TEST(GovedaShowColours, LinearEvaluationMarksFromOctoberOfTheYearBeforeTheVisit)
+{
+    using common::shows::windowparts::evaluatedBeforeVisit;
+    const struct { qint32 evaluated, visit; bool red; } cases[] = {
+        {core::dayNumber(2025, 3, 1), core::dayNumber(2025, 3, 15), false},    // the bound lies after the visit
+        {core::dayNumber(2025, 10, 5), core::dayNumber(2025, 11, 20), true},
+        {core::dayNumber(2025, 9, 30), core::dayNumber(2025, 11, 20), false},
+        {core::dayNumber(2025, 11, 21), core::dayNumber(2025, 11, 20), false},
+        {0, core::dayNumber(2025, 11, 20), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(evaluatedBeforeVisit(c.evaluated, c.visit), c.red) << c.evaluated;
+}
+
+class GovedaShowWindowsTest : public govedatest::EngineTest
+{
+protected:
+    const qint32 visit = core::dayNumber(2025, 5, 15);
+
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        datatest::insertRow<goveda::Sluzbe>(*session, [](goveda::Sluzbe &s) {
+            s.SH_SLUZBE = 1;
+            s.NAZIV1 = u"ROO Kraljevo"_s;
+            s.GODINA = 2025;
+        });
+        datatest::insertRow<goveda::MESTA>(*session, [](goveda::MESTA &m) {
+            m.SH_MESTA = u"P1"_s;
+            m.SH_SLUZBE = 1;
+        });
+        datatest::insertRow<goveda::VLASNICI>(*session, [](goveda::VLASNICI &v) {
+            v.SH_VLASNIKA = u"0001"_s;
+            v.SH_MESTA = u"P1"_s;
+            v.IME = u"Bora"_s;
+        });
+        datatest::insertRow<goveda::GRLA>(*session, [](goveda::GRLA &g) {
+            g.IDG = u"B1"_s;
+            g.SH_VLASNIKA = u"0001"_s;
+            g.POL = u"M"_s;
+            g.RASA = u"ANGUS"_s;
+            g.VRSTA = u"Tovne"_s;
+            g.DATUMUNOSA = 123;
+        });
+        datatest::insertRow<goveda::Rase>(*session, [](goveda::Rase &r) { r.RASA = u"ANGUS"_s; });
+        datatest::insertRow<goveda::PRIPUST>(*session, [](goveda::PRIPUST &p) {
+            p.IDG = u"B1"_s;
+            p.ID_KRAVE = u"C9"_s;
+            p.DATUM = core::dayNumber(2025, 4, 1);
+        });
+        datatest::insertRow<goveda::SMOTRAO>(*session, [](goveda::SMOTRAO &s) {
+            s.GODINA = 2025;
+            s.OPIS = u"Glavna smotra"_s;
+        });
+        datatest::insertRow<goveda::SMOTRAN>(*session, [this](goveda::SMOTRAN &n) {
+            n.GODINA = 2025;
+            n.SH_VLASNIKA = u"0001"_s;
+            n.DATUM = visit;
+        });
+        ASSERT_TRUE(session->access<goveda::SMOTRAS>().open());
+
+        windows = newSession();
+        ASSERT_TRUE(windows->connect());
+        state = std::make_unique<ui::AppState>();
+        errors = std::make_unique<ui::ErrorManager>();
+        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        ui::ProcedureRegistry mine;
+        goveda::registerShowProcedures(mine);
+        names = mine.names();
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        goveda::registerShowProcedures(ui::ProcedureRegistry::program());
+        // The order and its show in the windows' buffers, as the order list leaves them.
+        ASSERT_TRUE(windows->access<goveda::SMOTRAO>().open());
+        ASSERT_TRUE(windows->access<goveda::SMOTRAN>().open());
+        ASSERT_TRUE(windows->access<goveda::MESTA>().open());
+        goveda::SMOTRAO &show = windows->record<goveda::SMOTRAO>();
+        show.GODINA = 2025;
+        ASSERT_TRUE(windows->access<goveda::SMOTRAO>().fetch(goveda::SMOTRAO::Key::PO_OZNACI));
+        goveda::SMOTRAN &order = windows->record<goveda::SMOTRAN>();
+        order.GODINA = 2025;
+        order.SH_VLASNIKA = u"0001"_s;
+        ASSERT_TRUE(windows->access<goveda::SMOTRAN>().fetch(goveda::SMOTRAN::Key::PO_OZNACI));
+        goveda::MESTA &place = windows->record<goveda::MESTA>();
+        place.SH_MESTA = u"P1"_s;
+        ASSERT_TRUE(windows->access<goveda::MESTA>().fetch(goveda::MESTA::Key::PO_SIFRI));
+    }
+
+    void TearDown() override
+    {
+        for (const QString &n : names)
+            ui::ProcedureRegistry::program().remove(n);
+        QApplication::processEvents();
+        messages.reset();
+        ini.reset();
+        errors.reset();
+        state.reset();
+        windows.reset();
+        EngineTest::TearDown();
+    }
+
+    template<class W>
+    void open(const QString &name, ui::RequestCode request, const std::function<void(W &)> &act)
+    {
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = windows;
+        bool acted = false;
+        uitest::callAndAct<W>(
+            name,
+            [&](W &w) {
+                acted = true;
+                act(w);
+            },
+            [&] { return ui::ProcedureRegistry::program().call(name, request, caller, nullptr); });
+        EXPECT_TRUE(acted) << name.toStdString();
+    }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const ui::MessageRequest &m : messages->messages())
+            out << m.text;
+        return out;
+    }
+
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<ui::AppState> state;
+    std::unique_ptr<ui::ErrorManager> errors;
+    std::unique_ptr<ui::IniManager> ini;
+    std::unique_ptr<ui::MessageRecorder> messages;
+    QStringList names;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaShowWindowsTest, HB_ENGINES);
+
+TEST_P(GovedaShowWindowsTest, NewLineTakesTheAnimalOver)
+{
+    goveda::SMOTRAS &line = windows->record<goveda::SMOTRAS>();
+    line = goveda::SMOTRAS();
+    line.GODINA = 2025;
+    line.SH_VLASNIKA = u"0001"_s;
+    line.DATUMSMOTRE = visit;
+    open<ui::FormWindow>(u"UpdateZapisnik"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+        form.field(goveda::SMOTRAS::Field::IDG)->typeText(u"B1"_s);
+        EXPECT_TRUE(form.field(goveda::SMOTRAS::Field::IDG)->accept());
+        EXPECT_TRUE(form.pressOk()) << texts().join(u'|').toStdString();
+    });
+    EXPECT_EQ(rows(u"SELECT IDG, IME, VRSTA, RASA, PRAVARASA, DATUM_T, SH_SLUZBE FROM {SMOTRAS}"_s),
+              QStringList{u"B1|LO:  123|Tovne|ANGUS|ANGUS|%1|1"_s.arg(core::dayNumber(2025, 4, 1))});
+}
+
+TEST_P(GovedaShowWindowsTest, DeleteAllAsksWithTheCountAndIsRefusedOnAFinishedOrder)
+{
+    exec(u"INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, JUNICA, RASA) VALUES "
+         "(2025, 0, '0001', 'B1', 0, 'ANGUS'), (2025, 0, '0001', 'H1', 1, 'ANGUS')"_s);
+    auto deleteAll = [&] {
+        open<ui::ListWindow>(u"ObradaZapisnika"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+            EXPECT_EQ(w.list()->total(u"UKJUNICA"_s).toLongLong(), 1);
+            w.window()->findChild<QShortcut *>(u"deleteAllKey"_s)->activated();
+            QPushButton *button = w.button(u"deleteAll"_s);
+            ASSERT_TRUE(button && button->isVisible());
+            button->click();
+        });
+    };
+    messages->setAnswer(2);   // "Ne"
+    deleteAll();
+    EXPECT_EQ(texts().value(0), u"Obrisati svih 2 grla iz komisijskog zapisnika?"_s);
+    EXPECT_EQ(rows(u"SELECT UKGRLA FROM {SMOTRAN}"_s), QStringList{u"2"_s});
+    windows->record<goveda::SMOTRAN>().ZAVRSEN = 1;
+    deleteAll();
+    EXPECT_EQ(texts().value(1), u"Smotra je zakljucana, zabranjena je izmena podataka!"_s);
+    windows->record<goveda::SMOTRAN>().ZAVRSEN = 0;
+    messages->setAnswer(1);
+    deleteAll();
+    EXPECT_TRUE(rows(u"SELECT IDG FROM {SMOTRAS}"_s).isEmpty());
+    EXPECT_EQ(rows(u"SELECT UKGRLA FROM {SMOTRAN}"_s), QStringList{u"0"_s});
+}
+
+} // namespace
+
+namespace {
+
+TEST_P(GovedaShowWindowsTest, OrderListOpensOnTheFirstOrganisationAndNumbersWhenAllAreFinished)
+{
+    open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_EQ(w.list()->totalRows(), 1);   // 0001's order, of organisation 1
+        EXPECT_FALSE(w.button(u"number"_s)->isEnabled());   // not finished yet
+    });
+    exec(u"UPDATE {SMOTRAN} SET ZAVRSEN = 1"_s);
+    open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_TRUE(w.button(u"number"_s)->isEnabled());
+    });
+}
+
+} // namespace
