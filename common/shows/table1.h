@@ -13,6 +13,7 @@
 #include <QtCore/QString>
 
 #include <functional>
+#include <vector>
 
 namespace common::shows {
 
@@ -96,11 +97,27 @@ public:
     // The table, its lines in order.
     Table1 finish();
 
+    // The lines of one category as they are added, with their identifiers'
+    // keys (trimmed, upper-cased).
+    struct Category
+    {
+        QString text;
+        int count = 0;
+        QList<Table1Line> lines;
+        std::vector<QString> keys;
+    };
+    // The categories' lines in the table's order, their lists emptied.
+    static QList<Table1Line> joinByCategory(std::vector<Category> &categories);
+
 private:
+    Category &category(const QString &text);
+    // True when `key` is not listed yet (it is then).
+    bool firstListing(const QString &key);
+
     const Table1Profile &m_profile;
     Table1Options m_options;
     QSet<QString> m_listed;   // identifiers, trimmed and upper-cased
-    Table1 m_table;
+    std::vector<Category> m_categories;   // in the order met
 };
 
 // `animals` as read (the list's filter applied); the calves only when asked.
