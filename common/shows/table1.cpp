@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <numeric>
 #include <vector>
 
@@ -329,6 +333,145 @@ Table1 Table1Builder::finish()
     table.lines = joinByCategory(m_categories);
     m_categories.clear();
     return table;
+}
+
+struct Table1BackgroundBuilder::Worker
+{
+    struct Insemination
+    {
+        QString animal, finding;
+        qint32 checked;
+    };
+    // Rows of one kind: the inseminations all come before the animals, the
+    // animals before the calves.
+    struct Batch
+    {
+        std::vector<Insemination> inseminations;
+        std::vector<Table1Animal> animals;
+        std::vector<Table1Calf> calves;
+        bool empty() const { return inseminations.empty() && animals.empty() && calves.empty(); }
+        void clear()
+        {
+            inseminations.clear();
+            animals.clear();
+            calves.clear();
+        }
+    };
+    static constexpr size_t kBatch = 2048;
+    static constexpr size_t kQueued = 16;   // batches waiting at most: the reader waits beyond
+
+    Worker(const Table1Profile &profile, const Table1Options &options) : builder(profile, options)
+    {
+        thread = std::thread([this] { run(); });
+    }
+    ~Worker() { stop(); }
+
+    void run()
+    {
+        for (;;) {
+            Batch batch;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [this] { return !queue.empty() || closed; });
+                if (queue.empty())
+                    return;
+                batch = std::move(queue.front());
+                queue.pop_front();
+            }
+            changed.notify_all();
+            for (Insemination &i : batch.inseminations)
+                inseminations[i.animal].append({std::move(i.finding), i.checked});
+            for (Table1Animal &a : batch.animals) {
+                if (a.heifer && a.inseminations.isEmpty())
+                    a.inseminations = inseminations.value(a.id.trimmed());
+                builder.addAnimal(a);
+            }
+            for (const Table1Calf &c : batch.calves)
+                builder.addCalf(c);
+            std::lock_guard lock(mutex);
+            done.push_back(std::move(batch));
+        }
+    }
+    void send()
+    {
+        if (pending.empty())
+            return;
+        std::deque<Batch> used;
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [this] { return queue.size() < kQueued; });
+            queue.push_back(std::move(pending));
+            used.swap(done);
+        }
+        changed.notify_all();
+        // The rows read are let go by the reader, which made them: its
+        // allocator takes their memory back for the next rows.
+        pending = {};
+        if (!used.empty()) {
+            pending = std::move(used.back());
+            pending.clear();
+        }
+    }
+    void stop()
+    {
+        if (!thread.joinable())
+            return;
+        send();
+        {
+            std::lock_guard lock(mutex);
+            closed = true;
+        }
+        changed.notify_all();
+        thread.join();
+    }
+
+    Table1Builder builder;   // the worker's alone until it is joined
+    QHash<QString, QList<std::pair<QString, qint32>>> inseminations;   // the worker's, by animal
+    Batch pending;           // the reader's
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Batch> queue;
+    std::deque<Batch> done;   // classified, for the reader to let go
+    bool closed = false;
+    std::thread thread;
+};
+
+Table1BackgroundBuilder::Table1BackgroundBuilder(const Table1Profile &profile, const Table1Options &options)
+    : d(std::make_unique<Worker>(profile, options))
+{
+}
+
+Table1BackgroundBuilder::~Table1BackgroundBuilder() = default;
+
+void Table1BackgroundBuilder::addInsemination(const QString &animal, const QString &finding, qint32 checked)
+{
+    d->pending.inseminations.push_back({animal.trimmed(), finding, checked});
+    if (d->pending.inseminations.size() >= Worker::kBatch)
+        d->send();
+}
+
+void Table1BackgroundBuilder::addAnimal(Table1Animal &&animal)
+{
+    if (!d->pending.inseminations.empty())
+        d->send();
+    d->pending.animals.push_back(std::move(animal));
+    if (d->pending.animals.size() >= Worker::kBatch)
+        d->send();
+}
+
+void Table1BackgroundBuilder::addCalf(Table1Calf &&calf)
+{
+    if (!d->pending.inseminations.empty() || !d->pending.animals.empty())
+        d->send();
+    d->pending.calves.push_back(std::move(calf));
+    if (d->pending.calves.size() >= Worker::kBatch)
+        d->send();
+}
+
+Table1 Table1BackgroundBuilder::finish()
+{
+    d->stop();
+    return d->builder.finish();
 }
 
 Table1 buildTable1(const Table1Profile &profile, const QList<Table1Animal> &animals, const QList<Table1Calf> &calves,
