@@ -357,8 +357,8 @@ struct Table1BackgroundBuilder::Worker
             calves.clear();
         }
     };
-    static constexpr size_t kBatch = 2048;
-    static constexpr size_t kQueued = 16;   // batches waiting at most: the reader waits beyond
+    static constexpr size_t kBatch = 256;
+    static constexpr size_t kQueued = 8;   // batches waiting at most: the reader waits beyond
 
     Worker(const Table1Profile &profile, const Table1Options &options) : builder(profile, options)
     {
