@@ -335,6 +335,16 @@ Table1 Table1Builder::finish()
     return table;
 }
 
+namespace {
+
+// A copy of its own, made by the calling thread.
+QString ownCopy(const QString &text)
+{
+    return text.isNull() ? QString() : QString(text.constData(), text.size());
+}
+
+} // namespace
+
 struct Table1BackgroundBuilder::Worker
 {
     struct Insemination
@@ -379,15 +389,22 @@ struct Table1BackgroundBuilder::Worker
                 queue.pop_front();
             }
             changed.notify_all();
-            for (Insemination &i : batch.inseminations)
-                inseminations[i.animal].append({std::move(i.finding), i.checked});
+            // What the table keeps of a row is copied here: the rows' own
+            // texts all go back to the reader, as they would row by row.
+            for (const Insemination &i : batch.inseminations)
+                inseminations[ownCopy(i.animal)].append({ownCopy(i.finding), i.checked});
             for (Table1Animal &a : batch.animals) {
                 if (a.heifer && a.inseminations.isEmpty())
                     a.inseminations = inseminations.value(a.id.trimmed());
+                a.id = ownCopy(a.id);
+                a.tattoo = ownCopy(a.tattoo);
                 builder.addAnimal(a);
             }
-            for (const Table1Calf &c : batch.calves)
+            for (Table1Calf &c : batch.calves) {
+                c.id = ownCopy(c.id);
+                c.tattoo = ownCopy(c.tattoo);
                 builder.addCalf(c);
+            }
             std::lock_guard lock(mutex);
             done.push_back(std::move(batch));
         }
