@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <numeric>
 #include <vector>
 
@@ -21,43 +25,74 @@ const QString kBull = QStringLiteral("priplodni bik");
 const QString kMaleCalf = QStringLiteral("tele (muško)");
 const QString kOwnerChangeCow = QStringLiteral("krava");
 
-// `value` zero-padded to `width` (never cut), or `width` blanks when zero;
-// appended in place, as the register texts are made for every line.
-void appendPaddedOrBlank(QString &out, qint64 value, int width)
+// A register or herd-book text of at most `cap` characters, made in place
+// and taken as one string (one allocation for each of a million lines).
+class ShortText
 {
-    if (!value) {
-        out.append(QString(width, u' '));
-        return;
+public:
+    explicit ShortText(qsizetype cap) : m_cap(std::min<qsizetype>(cap, kRoom)) {}
+    void append(QStringView text)
+    {
+        const qsizetype n = std::min(text.size(), m_cap - m_size);
+        std::copy_n(text.utf16(), n, m_text + m_size);
+        m_size += n;
     }
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    for (int pad = width - int(end - digits); pad > 0; --pad)
-        out.append(u'0');
-    out.append(QLatin1StringView(digits, end - digits));
-}
+    void append(char16_t c, qsizetype times = 1)
+    {
+        for (; times > 0 && m_size < m_cap; --times)
+            m_text[m_size++] = c;
+    }
+    // `value` zero-padded to `width` (never cut), or `width` blanks when zero.
+    void appendPaddedOrBlank(qint64 value, int width)
+    {
+        if (!value) {
+            append(u' ', width);
+            return;
+        }
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        append(u'0', width - int(end - digits));
+        for (const char *d = digits; d != end; ++d)
+            append(char16_t(*d));
+    }
+    QString text() const { return QString(reinterpret_cast<const QChar *>(m_text), m_size); }
+
+private:
+    static constexpr qsizetype kRoom = 32;
+    char16_t m_text[kRoom];
+    qsizetype m_cap;
+    qsizetype m_size = 0;
+};
 
 // `prefix` and `text`, within 20 characters.
 QString prefixed(QStringView prefix, QStringView text)
 {
-    QString out;
-    out.reserve(20);
+    ShortText out(20);
     out.append(prefix);
-    out.append(text.left(20 - prefix.size()));
-    return out;
+    out.append(text);
+    return out.text();
 }
 
-// The book, the year and the serial, as the register prints them.
+// The book, the year and the serial, as the register prints them, within `width`.
 QString bookYearSerial(const QString &book, int year, qint64 serial, int serialWidth, int width)
 {
-    QString out;
-    out.reserve(book.size() + serialWidth + 6);
+    ShortText out(width);
     out.append(QStringView(book).trimmed());
     out.append(u' ');
-    appendPaddedOrBlank(out, year, 4);
+    out.appendPaddedOrBlank(year, 4);
     out.append(u' ');
-    appendPaddedOrBlank(out, serial, serialWidth);
-    out.truncate(width);
-    return out;
+    out.appendPaddedOrBlank(serial, serialWidth);
+    return out.text();
+}
+
+// The identifier's key: upper-cased, the string itself when it has nothing to
+// change (identifiers are mostly capitals and digits already).
+QString upperKey(const QString &id)
+{
+    for (const QChar c : id)
+        if (c.unicode() >= 0x80 || (c.unicode() >= u'a' && c.unicode() <= u'z'))
+            return id.toUpper();
+    return id;
 }
 
 // An insemination that makes a heifer pregnant: not a negative finding; when
@@ -164,45 +199,74 @@ Table1Profile cattleLandTable1()
     return p;
 }
 
+namespace {
+
+// The lines of one category appended to `out` by identifier (`keys`, one to a
+// line), equal identifiers in the order given. Lines read in their key's order
+// (as a table read by its key gives them) are mostly in order already: those
+// in order with their neighbours are taken as they stand, only the others are
+// sorted, then both merged, an equal identifier's lines in their order given.
+void appendById(QList<Table1Line> &out, QList<Table1Line> &lines, const std::vector<QString> &keys)
+{
+    const size_t n = size_t(lines.size());
+    std::vector<size_t> inOrder, rest;
+    inOrder.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        if ((inOrder.empty() || !(keys[i] < keys[inOrder.back()])) && (i + 1 == n || !(keys[i + 1] < keys[i])))
+            inOrder.push_back(i);
+        else
+            rest.push_back(i);
+    }
+    if (rest.empty()) {
+        for (Table1Line &l : lines)
+            out.append(std::move(l));
+        return;
+    }
+    std::stable_sort(rest.begin(), rest.end(), [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
+    auto before = [&keys](size_t a, size_t b) { return keys[a] < keys[b] || (!(keys[b] < keys[a]) && a < b); };
+    size_t i = 0, j = 0;
+    while (i < inOrder.size() || j < rest.size()) {
+        if (j == rest.size() || (i < inOrder.size() && before(inOrder[i], rest[j])))
+            out.append(std::move(lines[qsizetype(inOrder[i++])]));
+        else
+            out.append(std::move(lines[qsizetype(rest[j++])]));
+    }
+}
+
+} // namespace
+
+// The categories' lines into one list: by category text, then identifier.
+QList<Table1Line> Table1Builder::joinByCategory(std::vector<Category> &categories)
+{
+    std::vector<size_t> order(categories.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&categories](size_t a, size_t b) { return categories[a].text < categories[b].text; });
+    qsizetype total = 0;
+    for (const Category &c : categories)
+        total += c.lines.size();
+    QList<Table1Line> out;
+    out.reserve(total);
+    for (size_t c : order) {
+        appendById(out, categories[c].lines, categories[c].keys);
+        categories[c].lines = {};
+        categories[c].keys = {};
+    }
+    return out;
+}
+
 void sortTable1Lines(QList<Table1Line> &lines)
 {
-    // The lines by category first (a handful of them), then each category by
-    // identifier, its keys made once, not in every comparison.
-    QList<QString> categories;
-    std::vector<int> rank(size_t(lines.size()));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        qsizetype at = categories.indexOf(lines[i].category);
-        if (at < 0) {
-            at = categories.size();
-            categories.append(lines[i].category);
-        }
-        rank[size_t(i)] = int(at);
+    std::vector<Table1Builder::Category> categories;
+    for (Table1Line &l : lines) {
+        auto at = std::find_if(categories.begin(), categories.end(),
+                               [&l](const Table1Builder::Category &c) { return c.text == l.category; });
+        if (at == categories.end())
+            at = categories.insert(at, {l.category, 0, {}, {}});
+        at->keys.push_back(upperKey(l.id));
+        at->lines.append(std::move(l));
     }
-    std::vector<int> order(size_t(categories.size()));
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&categories](int a, int b) { return categories[a] < categories[b]; });
-    std::vector<std::vector<qsizetype>> byCategory(size_t(categories.size()));
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        byCategory[size_t(rank[size_t(i)])].push_back(i);
-
-    struct Keyed
-    {
-        QString id;
-        qsizetype index;
-    };
-    QList<Table1Line> sorted;
-    sorted.reserve(lines.size());
-    std::vector<Keyed> keyed;
-    for (int c : order) {
-        keyed.clear();
-        keyed.reserve(byCategory[size_t(c)].size());
-        for (qsizetype i : byCategory[size_t(c)])
-            keyed.push_back({lines[i].id.toUpper(), i});
-        std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) { return a.id < b.id; });
-        for (const Keyed &k : keyed)
-            sorted.append(std::move(lines[k.index]));
-    }
-    lines = std::move(sorted);
+    lines = Table1Builder::joinByCategory(categories);
 }
 
 Table1Builder::Table1Builder(const Table1Profile &profile, const Table1Options &options)
@@ -210,42 +274,221 @@ Table1Builder::Table1Builder(const Table1Profile &profile, const Table1Options &
 {
 }
 
-void Table1Builder::addAnimal(const Table1Animal &a)
+Table1Builder::Category &Table1Builder::category(const QString &text)
 {
-    const QString category = m_profile.animalCategory(a, m_options);
-    if (category.isEmpty())
-        return;
-    ++m_table.counts[category];
-    const QString id = a.id.trimmed();
-    const QString key = id.toUpper();
-    if (m_listed.contains(key))
-        return;
-    m_listed.insert(key);
-    m_table.lines.append({id, a.tattoo.trimmed(), category, m_profile.herdBookText(a), m_profile.registerText(a).left(20),
-                          a.showNumber});
+    // A handful of categories, most often the profile's own texts themselves.
+    for (Category &c : m_categories)
+        if (c.text.constData() == text.constData() || c.text == text)
+            return c;
+    m_categories.push_back({text, 0, {}, {}});
+    return m_categories.back();
 }
 
-void Table1Builder::addCalf(const Table1Calf &c)
+bool Table1Builder::firstListing(const QString &key)
+{
+    const qsizetype before = m_listed.size();
+    m_listed.insert(key);
+    return m_listed.size() != before;
+}
+
+void Table1Builder::addAnimal(const Table1Animal &a)
+{
+    const QString text = m_profile.animalCategory(a, m_options);
+    if (text.isEmpty())
+        return;
+    Category &c = category(text);
+    ++c.count;
+    const QString id = a.id.trimmed();
+    QString key = upperKey(id);
+    if (!firstListing(key))
+        return;
+    c.keys.push_back(std::move(key));
+    c.lines.append(Table1Line{id, a.tattoo.trimmed(), c.text, m_profile.herdBookText(a), m_profile.registerText(a).left(20),
+                              a.showNumber});
+}
+
+void Table1Builder::addCalf(const Table1Calf &calf)
 {
     if (!m_options.youngStock)
         return;
-    const QString category = m_profile.calfCategory(c, m_options);
-    if (category.isEmpty())
+    const QString text = m_profile.calfCategory(calf, m_options);
+    if (text.isEmpty())
         return;
-    const QString id = c.id.trimmed();
-    const QString key = id.toUpper();
-    if (m_listed.contains(key))
+    const QString id = calf.id.trimmed();
+    QString key = upperKey(id);
+    if (!firstListing(key))
         return;
-    m_listed.insert(key);
-    ++m_table.counts[category];
-    m_table.lines.append({id, c.tattoo.trimmed(), category, QString(), m_profile.calfRegisterText(c), 0});
+    Category &c = category(text);
+    ++c.count;
+    c.keys.push_back(std::move(key));
+    c.lines.append(Table1Line{id, calf.tattoo.trimmed(), c.text, QString(), m_profile.calfRegisterText(calf), 0});
 }
 
 Table1 Table1Builder::finish()
 {
     m_listed.clear();
-    sortTable1Lines(m_table.lines);
-    return std::move(m_table);
+    Table1 table;
+    for (const Category &c : m_categories)
+        table.counts.insert(c.text, c.count);
+    table.lines = joinByCategory(m_categories);
+    m_categories.clear();
+    return table;
+}
+
+namespace {
+
+// A copy of its own, made by the calling thread.
+QString ownCopy(const QString &text)
+{
+    return text.isNull() ? QString() : QString(text.constData(), text.size());
+}
+
+} // namespace
+
+struct Table1BackgroundBuilder::Worker
+{
+    struct Insemination
+    {
+        QString animal, finding;
+        qint32 checked;
+    };
+    // Rows of one kind: the inseminations all come before the animals, the
+    // animals before the calves.
+    struct Batch
+    {
+        std::vector<Insemination> inseminations;
+        std::vector<Table1Animal> animals;
+        std::vector<Table1Calf> calves;
+        bool empty() const { return inseminations.empty() && animals.empty() && calves.empty(); }
+        void clear()
+        {
+            inseminations.clear();
+            animals.clear();
+            calves.clear();
+        }
+    };
+    static constexpr size_t kBatch = 256;
+    static constexpr size_t kQueued = 8;   // batches waiting at most: the reader waits beyond
+
+    Worker(const Table1Profile &profile, const Table1Options &options) : builder(profile, options)
+    {
+        thread = std::thread([this] { run(); });
+    }
+    ~Worker() { stop(); }
+
+    void run()
+    {
+        for (;;) {
+            Batch batch;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [this] { return !queue.empty() || closed; });
+                if (queue.empty())
+                    return;
+                batch = std::move(queue.front());
+                queue.pop_front();
+            }
+            changed.notify_all();
+            // What the table keeps of a row is copied here: the rows' own
+            // texts all go back to the reader, as they would row by row.
+            for (const Insemination &i : batch.inseminations)
+                inseminations[ownCopy(i.animal)].append({ownCopy(i.finding), i.checked});
+            for (Table1Animal &a : batch.animals) {
+                if (a.heifer && a.inseminations.isEmpty())
+                    a.inseminations = inseminations.value(a.id.trimmed());
+                a.id = ownCopy(a.id);
+                a.tattoo = ownCopy(a.tattoo);
+                builder.addAnimal(a);
+            }
+            for (Table1Calf &c : batch.calves) {
+                c.id = ownCopy(c.id);
+                c.tattoo = ownCopy(c.tattoo);
+                builder.addCalf(c);
+            }
+            std::lock_guard lock(mutex);
+            done.push_back(std::move(batch));
+        }
+    }
+    void send()
+    {
+        if (pending.empty())
+            return;
+        std::deque<Batch> used;
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [this] { return queue.size() < kQueued; });
+            queue.push_back(std::move(pending));
+            used.swap(done);
+        }
+        changed.notify_all();
+        // The rows read are let go by the reader, which made them: its
+        // allocator takes their memory back for the next rows.
+        pending = {};
+        if (!used.empty()) {
+            pending = std::move(used.back());
+            pending.clear();
+        }
+    }
+    void stop()
+    {
+        if (!thread.joinable())
+            return;
+        send();
+        {
+            std::lock_guard lock(mutex);
+            closed = true;
+        }
+        changed.notify_all();
+        thread.join();
+    }
+
+    Table1Builder builder;   // the worker's alone until it is joined
+    QHash<QString, QList<std::pair<QString, qint32>>> inseminations;   // the worker's, by animal
+    Batch pending;           // the reader's
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Batch> queue;
+    std::deque<Batch> done;   // classified, for the reader to let go
+    bool closed = false;
+    std::thread thread;
+};
+
+Table1BackgroundBuilder::Table1BackgroundBuilder(const Table1Profile &profile, const Table1Options &options)
+    : d(std::make_unique<Worker>(profile, options))
+{
+}
+
+Table1BackgroundBuilder::~Table1BackgroundBuilder() = default;
+
+void Table1BackgroundBuilder::addInsemination(const QString &animal, const QString &finding, qint32 checked)
+{
+    d->pending.inseminations.push_back({animal.trimmed(), finding, checked});
+    if (d->pending.inseminations.size() >= Worker::kBatch)
+        d->send();
+}
+
+void Table1BackgroundBuilder::addAnimal(Table1Animal &&animal)
+{
+    if (!d->pending.inseminations.empty())
+        d->send();
+    d->pending.animals.push_back(std::move(animal));
+    if (d->pending.animals.size() >= Worker::kBatch)
+        d->send();
+}
+
+void Table1BackgroundBuilder::addCalf(Table1Calf &&calf)
+{
+    if (!d->pending.inseminations.empty() || !d->pending.animals.empty())
+        d->send();
+    d->pending.calves.push_back(std::move(calf));
+    if (d->pending.calves.size() >= Worker::kBatch)
+        d->send();
+}
+
+Table1 Table1BackgroundBuilder::finish()
+{
+    d->stop();
+    return d->builder.finish();
 }
 
 Table1 buildTable1(const Table1Profile &profile, const QList<Table1Animal> &animals, const QList<Table1Calf> &calves,

@@ -13,6 +13,8 @@
 #include <QtCore/QString>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace common::shows {
 
@@ -96,11 +98,47 @@ public:
     // The table, its lines in order.
     Table1 finish();
 
+    // The lines of one category as they are added, with their identifiers'
+    // keys (trimmed, upper-cased).
+    struct Category
+    {
+        QString text;
+        int count = 0;
+        QList<Table1Line> lines;
+        std::vector<QString> keys;
+    };
+    // The categories' lines in the table's order, their lists emptied.
+    static QList<Table1Line> joinByCategory(std::vector<Category> &categories);
+
 private:
+    Category &category(const QString &text);
+    // True when `key` is not listed yet (it is then).
+    bool firstListing(const QString &key);
+
     const Table1Profile &m_profile;
     Table1Options m_options;
     QSet<QString> m_listed;   // identifiers, trimmed and upper-cased
-    Table1 m_table;
+    std::vector<Category> m_categories;   // in the order met
+};
+
+// A Table1Builder run on a thread of its own, fed in batches: the reading
+// thread goes on with the next rows while the last ones are classified and
+// their lines made. The same calls in the same order, the same table.
+class Table1BackgroundBuilder
+{
+public:
+    Table1BackgroundBuilder(const Table1Profile &profile, const Table1Options &options);
+    ~Table1BackgroundBuilder();
+    // An insemination of a heifer, given before the animals: a heifer added
+    // without inseminations takes those of her identifier (trimmed).
+    void addInsemination(const QString &animal, const QString &finding, qint32 checked);
+    void addAnimal(Table1Animal &&animal);
+    void addCalf(Table1Calf &&calf);
+    Table1 finish();
+
+private:
+    struct Worker;
+    std::unique_ptr<Worker> d;
 };
 
 // `animals` as read (the list's filter applied); the calves only when asked.

@@ -103,8 +103,12 @@ Table1 readHoldingTable1(data::Session &session, HoldingTable1 kind, const QStri
     }
     const QString ownerOnly = organisation ? QString() : u" AND g.SH_VLASNIKA = :owner"_s;
 
-    // The heifers' inseminations, by animal.
-    QHash<QString, QList<std::pair<QString, qint32>>> inseminations;
+    // The table made as the rows are read, classified on a thread of its own
+    // meanwhile: the heifers' inseminations, the live animals, then the calves.
+    const common::shows::Table1Options o{options.today, options.checksEntered, options.youngStock};
+    const common::shows::Table1Profile profile =
+        kind == HoldingTable1::Land ? common::shows::cattleLandTable1() : common::shows::cattleTable1();
+    common::shows::Table1BackgroundBuilder builder(profile, o);
     {
         data::Statement st(session, u"SELECT o.IDG, o.NALAZ, o.DATUM_K FROM {Osemen} o JOIN {GRLA} g ON g.IDG = o.IDG "
                                     "WHERE g.JUNICA <> 0 AND COALESCE(g.STATUS, '') <> :culled"_s + ownerOnly);
@@ -114,14 +118,8 @@ Table1 readHoldingTable1(data::Session &session, HoldingTable1 kind, const QStri
         if (failedWith(st.exec(), error))
             return {};
         while (st.next())
-            inseminations[st.value(0).toString().trimmed()].append({st.value(1).toString(), st.value(2).toInt()});
+            builder.addInsemination(st.value(0).toString(), st.value(1).toString(), st.value(2).toInt());
     }
-
-    // The table made as the rows are read: the live animals, then the calves.
-    const common::shows::Table1Options o{options.today, options.checksEntered, options.youngStock};
-    const common::shows::Table1Profile profile =
-        kind == HoldingTable1::Land ? common::shows::cattleLandTable1() : common::shows::cattleTable1();
-    common::shows::Table1Builder builder(profile, o);
     QHash<QString, common::shows::ChangeOfOwnerAnimal> ownerChange;
     {
         data::Statement st(session, u"SELECT g.IDG, g.TETOVIR_GR, g.IME_GRLA, g.HB, g.RB, g.REGISTAR2, g.KNJIGA, g.GODREG, "
@@ -132,8 +130,8 @@ Table1 readHoldingTable1(data::Session &session, HoldingTable1 kind, const QStri
             st.bind(u"owner"_s, owner);
         if (failedWith(st.exec(), error))
             return {};
-        Table1Animal a;
         while (st.next()) {
+            Table1Animal a;
             a.id = st.value(0).toString().trimmed();
             if (allowed && !allowed->contains(a.id.toUpper()))
                 continue;
@@ -149,11 +147,10 @@ Table1 readHoldingTable1(data::Session &session, HoldingTable1 kind, const QStri
             a.born = st.value(10).toInt();
             a.showNumber = st.value(11).toInt();
             a.sex = st.value(12).toString();
-            a.inseminations = a.heifer ? inseminations.value(a.id) : QList<std::pair<QString, qint32>>();
             if (kind == HoldingTable1::ChangeOfOwner)
                 ownerChange.insert(a.id.toUpper(), {a.born, a.showNumber, st.value(13).toString().trimmed(),
                                                     st.value(14).toInt() == 1});
-            builder.addAnimal(a);
+            builder.addAnimal(std::move(a));
         }
     }
     // The calves of the last 366 days from the calving register: the owner's, or every owner's.
