@@ -367,6 +367,11 @@ private:
             result = m_d.run ? m_d.run(session(), request) : takeOverAnimals(session(), takeOver(), request);
             return false;
         });
+        if (result.refused) {   // not this organisation's animals: nothing to try again
+            ui::MessageBox::show(result.result.text(), QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
+                                 false, this);
+            return;
+        }
         if (!result.result)
             ui::MessageBox::show(QStringLiteral("Greska pri upisu, pokusajte ponovo.\n") + result.result.text(), QString(),
                                  ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, this);

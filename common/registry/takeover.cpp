@@ -115,8 +115,10 @@ public:
             out.result = data::Error(data::RecordNotFound, QStringLiteral("The transfer code %1 is not valid.").arg(code));
             return out;
         }
-        if (out.result = findAddressedRows(); !out.result)
+        if (out.result = findAddressedRows(); !out.result) {
+            out.refused = refused;
             return out;
+        }
         if (out.result = readOwner(); !out.result)
             return out;
         std::vector<QVariantList> animals;
@@ -166,7 +168,8 @@ private:
             }
             others << value.mid(code.size() + 1);
         }
-        if (!others.isEmpty())
+        refused = !others.isEmpty();
+        if (refused)
             return data::Error(data::RecordNotFound,
                                QStringLiteral("Kod %1 nije namenjen ovoj organizaciji (primalac: %2).")
                                    .arg(issuedCode(code), others.join(QStringLiteral(", "))));
@@ -426,6 +429,7 @@ private:
     TakeOverResult out;
     QString code;
     QString sent;   // the code column's value of the rows read
+    bool refused = false;   // the rows of the code are addressed to other organisations only
     NewOwner owner;
 };
 

@@ -109,6 +109,7 @@ struct TakeOverResult
 {
     data::Result result;
     bool ownerMove = false;    // the code was this organisation's own: animals moved in place
+    bool refused = false;      // the code was handed to another organisation: nothing read or written
     int underCode = 0;         // animals handed over under the code
     int takenOver = 0;         // animals taken over: written (inserted, replaced, moved), or kept on "Ne" (see the declaration)
     int alreadyPresent = 0;    // animals that were in the register before

@@ -226,12 +226,14 @@ TEST_P(GovedaPedigreeOrderTest, OnlyTheNamedRecipientTakesTheAnimalsOver)
 
     const common::TakeOverResult refused = common::takeOverAnimals(*session, goveda::cattleTakeOver(), takeOver(8, out.issued));
     EXPECT_FALSE(refused.result);
+    EXPECT_TRUE(refused.refused);   // told as a refusal, not as a write to try again
     EXPECT_TRUE(refused.result.text().contains(u"nije namenjen ovoj organizaciji"_s)) << refused.result.text().toStdString();
     EXPECT_EQ(refused.takenOver, 0);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA}"_s), QStringList{u"0"_s});
 
     const common::TakeOverResult taken = common::takeOverAnimals(*session, goveda::cattleTakeOver(), takeOver(9, out.issued));
     ASSERT_TRUE(taken.result) << taken.result.text().toStdString();
+    EXPECT_FALSE(taken.refused);
     EXPECT_EQ(taken.underCode, 2);
     EXPECT_EQ(taken.takenOver, 2);
     EXPECT_EQ(rows(u"SELECT IDG, SH_VLASNIKA, HID FROM {GRLA} ORDER BY IDG"_s),
