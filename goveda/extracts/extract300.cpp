@@ -92,16 +92,7 @@ private:
 
 ui::ResponseCode printSubsidy300(const ui::ProcedureCall &call)
 {
-    report::MemoryRowSource rows;
-    if (data::Result r = ex::subsidyRows(*call.session, rows); !r) {
-        ui::MessageBox::show(r.text(), u"IzvodTov"_s, ui::MessageIcon::Error);
-        return ui::ResponseCode::Cancelled;
-    }
-    const report::ReportDefinition def = ex::subsidyList(setting300(u"NAZIVFIRME"_s), setting300(u"MESTO"_s));
-    report::RecordProcessor processor(rows);
-    report::ReportController controller(def, processor);
-    report::ReportRequest request;
-    return reportui::runReport(controller, request, call.caller);
+    return ex::printSubsidyList(call, setting300(u"NAZIVFIRME"_s), setting300(u"MESTO"_s));
 }
 
 // ---- IspisIzvoda300 ----
