@@ -21,7 +21,7 @@ void addExtractSignatures(report::Band &band, const ExtractSignatures &at, const
     if (main) {
         band.add(Item::text(at.mainX, 4, u"Главна одгајивачка организација"_s));
         band.add(Item::line(at.mainX, at.lineY, at.mainX + 80, at.lineY));
-        band.add(Item::text(at.mainX, at.nameY, mainName));
+        band.add(Item::text(at.mainX, at.mainNameY, mainName));
         band.add(Item::text(at.mainX, at.placeY,
                             mainPlace + at.placeSeparator
                                 + (signatureDay ? core::Picture::cached(u"@d6."_s).format(signatureDay) : QString())));

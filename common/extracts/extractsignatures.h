@@ -13,7 +13,8 @@ namespace common::extracts {
 struct ExtractSignatures
 {
     double lineY = 16;              // the signature lines
-    double nameY = 18;              // the basic and the main organisation's names
+    double nameY = 18;              // the basic organisation's name
+    double mainNameY = 18;          // the main organisation's name
     double placeY = 21;             // the main organisation's place and day
     double regionalLineEnd = 180;   // the regional line runs from 100
     double mainX = 190;             // the main organisation's block; its line is 80 long
