@@ -7,7 +7,12 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 #include "platform/report/columnreport.h"
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportdefinition.h"
 #include "platform/report/rowsource.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>
@@ -418,6 +423,20 @@ report::ReportDefinition subsidyList(const QString &organisation, const QString 
                  {.title = u"ID BROJ TELETA"_s, .field = u"ID_TELETA"_s, .picture = u"@s13"_s, .x = 144}};
     c.footer = report::pageNumberFooter(u"Page"_s);
     return c.definition();
+}
+
+ui::ResponseCode printSubsidyList(const ui::ProcedureCall &call, const QString &organisation, const QString &place)
+{
+    report::MemoryRowSource rows;
+    if (data::Result r = subsidyRows(*call.session, rows); !r) {
+        ui::MessageBox::show(r.text(), QStringLiteral("IzvodTov"), ui::MessageIcon::Error);
+        return ui::ResponseCode::Cancelled;
+    }
+    const report::ReportDefinition def = subsidyList(organisation, place);
+    report::RecordProcessor processor(rows);
+    report::ReportController controller(def, processor);
+    report::ReportRequest request;
+    return reportui::runReport(controller, request, call.caller);
 }
 
 } // namespace common::extracts

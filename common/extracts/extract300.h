@@ -51,6 +51,7 @@ QList<Extract300Row> build300(data::Session &session, const Extract300Period &pe
 
 #include "common/extracts/extractrows.h"
 #include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/procedure.h"
 
 namespace report { class MemoryRowSource; struct ReportDefinition; }
 
@@ -91,6 +92,9 @@ QList<ExtractLine> extract300Lines(data::Session &session, data::Result *error =
 // numbered (RB, IDG, DATUMT, ID_TELETA); its layout with the organisation's name and place.
 data::Result subsidyRows(data::Session &session, report::MemoryRowSource &rows);
 report::ReportDefinition subsidyList(const QString &organisation, const QString &place);
+// IzvodTov: the list IV printed on the caller's session; rows that cannot be read are
+// told and nothing printed.
+ui::ResponseCode printSubsidyList(const ui::ProcedureCall &call, const QString &organisation, const QString &place);
 
 // The list "IZVOD 300" over the program's work table `Z`: its two orders, columns, the
 // count of its rows, and the buttons of the extract and the subsidy list.

@@ -21,6 +21,7 @@
 //   static void printOrder(ui::ListWindow &, const data::FilterExpression &query, OrderKind);
 
 #include "orders.h"
+#include "queriedrows.h"
 
 #include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
@@ -67,6 +68,38 @@ bool saveOrder(ui::FormWindow &form, qint32 &number, bool automatic, const std::
 QString preparation(const QString &kind);
 
 } // namespace orderparts
+
+// The columns of the extracts' animal lists over a program's animal table GRLA,
+// its owner's name and its regional office from the list's joins `owner` (VLASNICI)
+// and `office` (Sluzbe); the identifier in `idPicture`, the sex in place of the
+// short number with `sexColumn`. None of them is edited in the list.
+template<class GRLA, class VLASNICI, class Sluzbe, bool sexColumn = false>
+void addExtractAnimalColumns(ui::ListDeclaration &d, int owner, int office, const QString &idPicture)
+{
+    using namespace Qt::StringLiterals;
+    using F = typename GRLA::F;
+    d.column(u"IDG"_s, F::IDG.index, idPicture);
+    d.column(u"TETOVIR"_s, F::TETOVIR_GR.index, u"@s13"_s);
+    d.column(u"VLASNIK"_s, VLASNICI::F::IME.index, u"@s25"_s, owner);
+    d.column(u"IME GRLA"_s, F::IME_GRLA.index, u"@s20"_s);
+    d.column(u"RASA"_s, F::RASA.index, u"@s25"_s);
+    d.column(u"HB"_s, F::HB.index, u"@s10"_s);
+    if constexpr (sexColumn)
+        d.column(u"POL"_s, F::POL.index, u"@s1"_s);
+    else
+        d.column(u"M. BR."_s, F::MATBR.index, u"@n06"_s);
+    d.column(u"DATUM"_s, F::DATUM.index, u"@D5"_s);
+    d.column(u"Knjiga"_s, F::KNJIGA.index, u"@s3"_s);
+    d.column(u"GOD."_s, F::GODREG.index, u"@n04"_s);
+    d.column(u"REG.BR."_s, F::REGBR.index, u"@n_5b"_s);
+    d.column(u"OTAC"_s, F::OTAC.index, u"@s15"_s);
+    d.column(u"TM"_s, F::TM.index, u"@s13"_s);
+    d.column(u"IDM"_s, F::IDM.index, u"@s13"_s);
+    d.column(u"HB Majke"_s, F::HBMAJKE.index, u"@s10"_s);
+    d.column(u"Sluzba"_s, Sluzbe::F::SH_SLUZBE.index, u"@n02"_s, office);
+    for (ui::ListColumn &c : d.columns)
+        c.editable = false;
+}
 
 template<class T>
 struct OrderWindows
@@ -413,19 +446,12 @@ static void joinOwnerTables(data::View &view)
 // none for an empty query.
 static std::optional<QSet<QString>> queriedAnimals(data::Session &s, const data::FilterExpression &query, QString *error)
 {
-    using namespace Qt::StringLiterals;
     if (query.isEmpty())
         return std::nullopt;
     data::View view(s, GRLA::def());
     joinOwnerTables(view);
-    report::ViewRowSource rows(view);
     QSet<QString> ids;
-    if (!rows.open(error) || !rows.applyFilter(query.text(), error))
-        return ids;
-    report::Row row;
-    while (rows.next(row))
-        ids.insert(row.value(u"GRL:IDG"_s).toString().trimmed());
-    rows.close();
+    queriedKeys(view, query.text(), QStringLiteral("GRL:IDG"), &ids, error);
     return ids;
 }
 
@@ -433,18 +459,11 @@ static std::optional<QSet<QString>> queriedAnimals(data::Session &s, const data:
 // empty query.
 static std::optional<QSet<QString>> queriedSentRows(data::Session &s, const data::FilterExpression &query, QString *error)
 {
-    using namespace Qt::StringLiterals;
     if (query.isEmpty())
         return std::nullopt;
     data::View view(s, EIIZVODKRAVE::def());
-    report::ViewRowSource rows(view);
     QSet<QString> ids;
-    if (!rows.open(error) || !rows.applyFilter(query.text(), error))
-        return ids;
-    report::Row row;
-    while (rows.next(row))
-        ids.insert(row.value(u"IK:ID"_s).toString().trimmed());
-    rows.close();
+    queriedKeys(view, query.text(), QStringLiteral("IK:ID"), &ids, error);
     return ids;
 }
 
@@ -472,27 +491,7 @@ static AnimalList animalList(const QString &title)
     d.order(u"&1) ID"_s, GRLA::Key::Po_IDG);
     d.order(u"&2) TETOVIR"_s, GRLA::Key::PO_TG);
     d.order(u"&3) VLASNIK"_s, GRLA::Key::Po_Vlasniku);
-    d.column(u"IDG"_s, F::IDG, u"@s13"_s);
-    d.column(u"TETOVIR"_s, F::TETOVIR_GR, u"@s13"_s);
-    d.column(a.owner, u"VLASNIK"_s, VLASNICI::F::IME, u"@s25"_s);
-    d.column(u"IME GRLA"_s, F::IME_GRLA, u"@s20"_s);
-    d.column(u"RASA"_s, F::RASA, u"@s25"_s);
-    d.column(u"HB"_s, F::HB, u"@s10"_s);
-    if constexpr (T::herdKinds)
-        d.column(u"POL"_s, F::POL, u"@s1"_s);
-    else
-        d.column(u"M. BR."_s, F::MATBR, u"@n06"_s);
-    d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
-    d.column(u"Knjiga"_s, F::KNJIGA, u"@s3"_s);
-    d.column(u"GOD."_s, F::GODREG, u"@n04"_s);
-    d.column(u"REG.BR."_s, F::REGBR, u"@n_5b"_s);
-    d.column(u"OTAC"_s, F::OTAC, u"@s15"_s);
-    d.column(u"TM"_s, F::TM, u"@s13"_s);
-    d.column(u"IDM"_s, F::IDM, u"@s13"_s);
-    d.column(u"HB Majke"_s, F::HBMAJKE, u"@s10"_s);
-    d.column(a.office, u"Sluzba"_s, Sluzbe::F::SH_SLUZBE, u"@n02"_s);
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
+    addExtractAnimalColumns<GRLA, VLASNICI, Sluzbe, T::herdKinds>(d, a.owner.index, a.office.index, u"@s13"_s);
     d.queryFields = {{u"ID Grla"_s, u"GRL:IDG"_s, u"@s12"_s}, {u"TETOVIR Grla"_s, u"GRL:TETOVIR_GR"_s, u"@s12"_s},
                      {u"Ime vlasnika"_s, u"VLA:IME"_s, u"@s25"_s}, {u"HB"_s, u"GRL:HB"_s, u"@s10"_s},
                      {u"IME Grla"_s, u"GRL:IME_GRLA"_s, u"@s20"_s}, {u"DATUM"_s, u"GRL:DATUM"_s, u"@D5"_s},

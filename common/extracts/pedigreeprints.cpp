@@ -45,27 +45,36 @@ void fields(report::Band &band, double x, double y, std::initializer_list<std::p
     }
 }
 
-report::ReportDefinition requestDefinition(const PedigreeOrderHead &order, PedigreeRequest kind,
-                                           const QString &organisation, const QString &place)
+// The owner change as this engine's orders print it.
+const OwnerChangeRequestLayout &ownerChangeLayout()
 {
-    const bool issue = kind == PedigreeRequest::Issue;
-    report::ReportDefinition def(issue ? u"IspisPedigreNS"_s : u"IspisPromenaVlasnika"_s);
+    static const OwnerChangeRequestLayout layout{
+        .dayPicture = u"@d5"_s, .countPicture = u"@n4"_s, .birthPicture = u"@d5"_s, .salePicture = u"@d5b"_s,
+        .showNumberPicture = u"@n13b"_s, .showYearPicture = u"@n4b"_s,
+        .organisationLength = 60, .placeLength = 64, .breedLength = 25, .addressLength = 50, .taxNumberLength = 15,
+        .letterHeight = 45, .titleX = 60, .titleY = 10, .titleWidth = 150, .sentenceX = 60, .stampX = 160, .stampY = 32,
+        .signatureLineY = 40, .signatureCaptionY = 32, .signatureCaptionPoints = 0,
+        .titlesHeight = 20, .itemHeight = 24, .numberTitles = {u"Редни"_s, u"број"_s}, .animalX = 16,
+        .partTitleApart = false, .partX = 44, .partY = 11, .birthX = 56, .showX = 90, .ownersX = 220,
+        .closingHeight = 56, .closingX = 90, .closingY = 4, .closingStampY = 20, .notesY = 40,
+        .pageTextX = 240, .pageNumberX = 252};
+    return layout;
+}
+
+report::ReportDefinition issueDefinition(const PedigreeOrderHead &order, const QString &organisation, const QString &place)
+{
+    report::ReportDefinition def(u"IspisPedigreNS"_s);
     def.page.orientation = QPageLayout::Landscape;
     const QString day = core::Picture::cached(u"@d5"_s).format(QVariant(order.day));
     const QString count = core::Picture::cached(u"@n4"_s).format(QVariant(order.animals)).trimmed();
 
-    report::Band &title = def.addBand(report::Band::reportHeader(issue ? 44 : 45));
+    report::Band &title = def.addBand(report::Band::reportHeader(44));
     title.add(Item::text(0, 0, organisation.trimmed().left(60)).bold());
     title.add(Item::text(0, 5, place.trimmed().left(64)));
     title.add(Item::text(0, 10, u"ДАТУМ: "_s + day));
-    if (issue) {
-        title.add(Item::text(60, 14, u"ЗАХТЕВ ЗА ИЗДАВАЊЕ ПЕДИГРЕА"_s).points(12).bold().width(150).align(report::Align::Center));
-    } else {
-        title.add(Item::text(60, 10, u"ЗАХТЕВ"_s).points(12).bold().width(150).align(report::Align::Center));
-        title.add(Item::text(60, 16, u"ЗА ПРОМЕНУ ВЛАСНИКА НА ПЕДИГРЕУ"_s).points(12).bold().width(150).align(report::Align::Center));
-    }
-    title.add(Item::text(60, 24, (issue ? u"Молимо вас да издате педигреа за "_s : u"Молимо вас да извршите промену власника за "_s)
-                                     + count + u" грла говеда "_s + trimmedText(order.breed).left(25) + u" расе"_s));
+    title.add(Item::text(60, 14, u"ЗАХТЕВ ЗА ИЗДАВАЊЕ ПЕДИГРЕА"_s).points(12).bold().width(150).align(report::Align::Center));
+    title.add(Item::text(60, 24, u"Молимо вас да издате педигреа за "_s + count + u" грла говеда "_s
+                                     + trimmedText(order.breed).left(25) + u" расе"_s));
     title.add(Item::text(160, 32, u"М.П."_s));
     title.add(Item::text(190, 32, u"Потпис власника/одгајивача грла"_s));
     title.add(Item::line(190, 40, 268, 40));
@@ -76,51 +85,34 @@ report::ReportDefinition requestDefinition(const PedigreeOrderHead &order, Pedig
     item.add(Item::line(0, 23.5, 270, 23.5));
     titles(head, 1, 1, {u"Редни", u"број"});
     fields(item, 1, 1, {{u"RB", u"@n6"}});
-    if (issue) {
-        head.add(Item::text(16, 1, u"Г Р Л О"_s).points(6).bold());
-        titles(head, 16, 5, {u"Тетовир број", u"Број из ГМЕ      Део", u"Категорија", u"ИД број"});
-        fields(item, 16, 1, {{u"TETOVIR", u"@s15"}, {u"HB", u"@s15"}, {u"KATEGORIJA", u"@s20"}, {u"ID", u"@s20"}});
-        fields(item, 44, 6, {{u"DEOGME", u"@s1"}});
-        titles(head, 52, 5, {u"Датум рођења", u"Број регистра телади", u"Р.О.О.", u"O.O.O."});
-        fields(item, 52, 1, {{u"DATUMR", u"@d5"}, {u"REGBR", u"@s20"}, {u"NAZIV_ROO", u"@s30"}, {u"NAZIV_OOO", u"@s50"}});
-        head.add(Item::text(100, 1, u"Селекц. смотра"_s).points(6).bold());
-        titles(head, 100, 5, {u"Редни број", u"Година", u"Р.О.О.", u"O.O.O."});
-        fields(item, 100, 1, {{u"RBSMOTRA", u"@n13b"}, {u"GODSMOTRA", u"@n4b"}, {u"NAZIV_ROO", u"@s30"}, {u"NAZIV_OOO", u"@s50"}});
-        titles(head, 148, 1, {u"Отац:", u"Име и број из ГМЕ", u"Мајка:", u"Број из ГМЕ      Део", u"ИД број"});
-        fields(item, 148, 1, {{u"IME_HB_O", u"@s40"}, {u"HB_M", u"@s15"}, {u"ID_M", u"@s20"}});
-        fields(item, 176, 6, {{u"MDEOGME", u"@s1"}});
-        head.add(Item::text(184, 1, u"Подаци о осемењавању"_s).points(6).bold());
-        titles(head, 184, 5, {u"Датум", u"осемењавања", u"Бик осеменитељ", u"име и број из ГМЕ"});
-        fields(item, 184, 1, {{u"DATUM_OS", u"@d5b"}, {u"BIK_OS", u"@s40"}}, 6);
-    } else {
-        head.add(Item::text(16, 1, u"Г Р Л О"_s).points(6).bold());
-        titles(head, 16, 5, {u"ИД број", u"Тетовир број", u"Број из ГМЕ      Део", u"Број педигреа"});
-        fields(item, 16, 1, {{u"ID", u"@s20"}, {u"TETOVIR", u"@s15"}, {u"HB", u"@s15"}, {u"PEDIGRE", u"@s20"}});
-        fields(item, 44, 11, {{u"DEOGME", u"@s1"}});
-        titles(head, 56, 5, {u"Датум рођења", u"Категорија"});
-        fields(item, 56, 1, {{u"DATUMR", u"@d5"}, {u"KATEGORIJA", u"@s20"}});
-        head.add(Item::text(90, 1, u"Селекцијска смотра грла"_s).points(6).bold());
-        titles(head, 90, 5, {u"Редни број у комисијском записнику", u"Година", u"Регионална одгајивачка организација",
-                             u"Основна одгајивачка организација"});
-        fields(item, 90, 1, {{u"RBSMOTRA", u"@n13b"}, {u"GODSMOTRA", u"@n4b"}, {u"NAZIV_ROO", u"@s30"}, {u"NAZIV_OOO", u"@s50"}});
-    }
+    head.add(Item::text(16, 1, u"Г Р Л О"_s).points(6).bold());
+    titles(head, 16, 5, {u"Тетовир број", u"Број из ГМЕ      Део", u"Категорија", u"ИД број"});
+    fields(item, 16, 1, {{u"TETOVIR", u"@s15"}, {u"HB", u"@s15"}, {u"KATEGORIJA", u"@s20"}, {u"ID", u"@s20"}});
+    fields(item, 44, 6, {{u"DEOGME", u"@s1"}});
+    titles(head, 52, 5, {u"Датум рођења", u"Број регистра телади", u"Р.О.О.", u"O.O.O."});
+    fields(item, 52, 1, {{u"DATUMR", u"@d5"}, {u"REGBR", u"@s20"}, {u"NAZIV_ROO", u"@s30"}, {u"NAZIV_OOO", u"@s50"}});
+    head.add(Item::text(100, 1, u"Селекц. смотра"_s).points(6).bold());
+    titles(head, 100, 5, {u"Редни број", u"Година", u"Р.О.О.", u"O.O.O."});
+    fields(item, 100, 1, {{u"RBSMOTRA", u"@n13b"}, {u"GODSMOTRA", u"@n4b"}, {u"NAZIV_ROO", u"@s30"}, {u"NAZIV_OOO", u"@s50"}});
+    titles(head, 148, 1, {u"Отац:", u"Име и број из ГМЕ", u"Мајка:", u"Број из ГМЕ      Део", u"ИД број"});
+    fields(item, 148, 1, {{u"IME_HB_O", u"@s40"}, {u"HB_M", u"@s15"}, {u"ID_M", u"@s20"}});
+    fields(item, 176, 6, {{u"MDEOGME", u"@s1"}});
+    head.add(Item::text(184, 1, u"Подаци о осемењавању"_s).points(6).bold());
+    titles(head, 184, 5, {u"Датум", u"осемењавања", u"Бик осеменитељ", u"име и број из ГМЕ"});
+    fields(item, 184, 1, {{u"DATUM_OS", u"@d5b"}, {u"BIK_OS", u"@s40"}}, 6);
     titles(head, 220, 1, {u"Одгајивач/Власник грла", u"(име и презиме, место)", u"Нови власник грла",
                           u"(име и презиме, место)", u"Датум продаје грла"});
     fields(item, 220, 1, {{u"ODGAJIVACPED", u"@s50"}, {u"VLASNIKPED", u"@s50"}, {u"DATUM_PROD", u"@d5b"}}, 6);
 
-    report::Band &close = def.addBand(report::Band::reportFooter(issue ? 62 : 56));
-    double y = 4;
-    close.add(Item::text(0, y, u"ГМЕ- главна матична евиденција"_s).points(7));
-    if (issue) {
-        close.add(Item::text(0, y += 4, u"Р.О.О. - регионална одгајивачка организација"_s).points(7));
-        close.add(Item::text(0, y += 4, u"О.О.О. - основна одгајивачка организација"_s).points(7));
-    }
-    close.add(Item::text(90, 4, issue ? u"ТРОШКОВЕ ИЗРАДЕ ПЕДИГРЕА ФАКТУРИСАТИ НА:"_s
-                                      : u"ТРОШКОВЕ ОБРАДЕ ЗАХТЕВА И ИЗРАДЕ ПЕДИГРЕА ФАКТУРИСАТИ НА:"_s).bold());
+    report::Band &close = def.addBand(report::Band::reportFooter(62));
+    close.add(Item::text(0, 4, u"ГМЕ- главна матична евиденција"_s).points(7));
+    close.add(Item::text(0, 8, u"Р.О.О. - регионална одгајивачка организација"_s).points(7));
+    close.add(Item::text(0, 12, u"О.О.О. - основна одгајивачка организација"_s).points(7));
+    close.add(Item::text(90, 4, u"ТРОШКОВЕ ИЗРАДЕ ПЕДИГРЕА ФАКТУРИСАТИ НА:"_s).bold());
     close.add(Item::text(90, 9, trimmedText(order.invoiceName).left(50)));
     close.add(Item::text(90, 13, trimmedText(order.invoiceAddress).left(50)));
     close.add(Item::text(90, 17, u"ПИБ: "_s + trimmedText(order.invoiceTaxNumber).left(15)));
-    close.add(Item::text(90, 23, issue ? u"ПЕДИГРЕ ДОСТАВИТИ:"_s : u"ДОСТАВИТИ:"_s).bold());
+    close.add(Item::text(90, 23, u"ПЕДИГРЕ ДОСТАВИТИ:"_s).bold());
     close.add(Item::text(90, 28, trimmedText(order.deliveryName).left(50)));
     close.add(Item::text(90, 32, trimmedText(order.deliveryAddress).left(50)));
     close.add(Item::text(200, 20, u"М.П."_s));
@@ -128,9 +120,7 @@ report::ReportDefinition requestDefinition(const PedigreeOrderHead &order, Pedig
     close.add(Item::text(0, 40, u"* ВАЖНЕ НАПОМЕНЕ"_s).bold());
     close.add(Item::text(0, 45, u"Трошкове израде педигреа се фактуришу на физичко лице само ако је уз Захтев приложена "
                                 "уплатница са плаћеним трошковима"_s).points(7));
-    close.add(Item::text(0, 49, issue ? u"Уз захтев за педигре неопходно је доставити матични лист грла"_s
-                                      : u"Уз захтев за промену власника на педигреу неопходно је доставити оригинал педигре"_s)
-                  .points(7));
+    close.add(Item::text(0, 49, u"Уз захтев за педигре неопходно је доставити матични лист грла"_s).points(7));
     close.add(Item::text(0, 53, u"За тачност података на захтеву одговара основна одгајивачка организација, подносилац "
                                 "захтева"_s).points(7));
 
@@ -169,7 +159,9 @@ PedigreeRequestPrint::PedigreeRequestPrint(data::Session &session, const Pedigre
             rows->append(row);
         }
     }
-    definition = std::make_unique<report::ReportDefinition>(requestDefinition(order, kind, organisation, place));
+    definition = std::make_unique<report::ReportDefinition>(
+        kind == PedigreeRequest::Issue ? issueDefinition(order, organisation, place)
+                                       : ownerChangeRequestDefinition(ownerChangeLayout(), order, organisation, place));
     processor = std::make_unique<report::RecordProcessor>(*rows);
     controller = std::make_unique<report::ReportController>(*definition, *processor);
     controller->setProgressTitle(u"GRLA Report"_s);

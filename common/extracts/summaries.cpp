@@ -3,6 +3,15 @@
 
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+#include "platform/report/recordprocessor.h"
+#include "platform/report/reportcontroller.h"
+#include "platform/report/reportdefinition.h"
+#include "platform/report/rowsource.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/reportui/reportrunner.h"
 
 #include <algorithm>
 
@@ -48,6 +57,76 @@ QList<CodeSummaryRow> codeSummary(data::Session &session, const SentSelection &s
         return compare(a.owner, b.owner) < 0;
     });
     return out;
+}
+
+QString summaryProcedure(SummaryKind kind)
+{
+    switch (kind) {
+    case SummaryKind::Central: break;
+    case SummaryKind::Subsidy: return QStringLiteral("IspisSpecifikacijeIzvodaAP");
+    case SummaryKind::Regional: return QStringLiteral("IspisSpecifikacijeIzvodaROO");
+    }
+    return QStringLiteral("IspisSpecifikacijeIzvoda");
+}
+
+QHash<QString, QString> regionalOrganisationNames(data::Session &session)
+{
+    QHash<QString, QString> names;
+    const data::TableDef *offices = session.dictionary().table("Sluzbe");
+    if (!offices || !session.access(*offices).open())
+        return names;
+    data::Statement st(session, QStringLiteral("SELECT MATBROJ, NAZIV1 FROM {Sluzbe}"));
+    if (st.exec())
+        while (st.next())
+            names.insert(st.value(0).toString().trimmed(), st.value(1).toString().trimmed());
+    return names;
+}
+
+QString summarySetting(const QString &name)
+{
+    return ui::AppState::instance().setting(name).trimmed();
+}
+
+SummaryPages::SummaryPages(SummaryKind kind, const QList<CodeSummaryRow> &lines, const QString &code,
+                           const QHash<QString, QString> &regionalNames, SummaryLayout layout)
+{
+    const bool regional = kind == SummaryKind::Regional;
+    rows = std::make_unique<report::MemoryRowSource>();
+    int number = 0;
+    QString group;
+    for (const CodeSummaryRow &l : lines) {
+        // Numbered again in every regional organisation.
+        number = regional && l.regional != group ? 1 : number + 1;
+        group = l.regional;
+        rows->append(report::Row{{QStringLiteral("RB"), number}, {QStringLiteral("QIZ:SH_VLASNIKA"), l.owner},
+                                 {QStringLiteral("QIZ:IME"), l.name}, {QStringLiteral("QIZ:MESTO"), l.place},
+                                 {QStringLiteral("QIZ:HID"), l.holding}, {QStringLiteral("QIZ:IDROO"), l.regional},
+                                 {QStringLiteral("QIZ:SAHB"), l.partB}, {QStringLiteral("QIZ:SARB"), l.partC},
+                                 {QStringLiteral("QIZ:SAD"), l.partD}, {QStringLiteral("QIZ:UKUPNO"), l.total},
+                                 {QStringLiteral("SLU:NAZIV1"), regionalNames.value(l.regional)}});
+    }
+    definition = std::make_unique<report::ReportDefinition>(layout(kind, code));
+    processor = std::make_unique<report::RecordProcessor>(*rows);
+    controller = std::make_unique<report::ReportController>(*definition, *processor);
+    controller->setProgressTitle(QStringLiteral("Report QIZVOD"));
+}
+
+SummaryPages::~SummaryPages() = default;
+
+void printSummaryPages(data::Session &session, SummaryKind kind, const QString &organisation, const QString &code,
+                       SummaryLayout layout, QWidget *parent)
+{
+    const bool regional = kind == SummaryKind::Regional;
+    data::Result r;
+    const QList<CodeSummaryRow> lines =
+        codeSummary(session, {QStringLiteral("EIIZVODKRAVE"), organisation, code}, regional, &r);
+    if (!r)
+        ui::MessageBox::show(QString::number(r.error().code()) + QStringLiteral("#A ") + r.text(), QString(),
+                             ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, parent);
+    SummaryPages print(kind, lines, code.trimmed(), regional ? regionalOrganisationNames(session) : QHash<QString, QString>{},
+                       layout);
+    report::ReportRequest request;
+    reportui::runReport(*print.controller, request, parent);
 }
 
 } // namespace common::extracts

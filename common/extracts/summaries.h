@@ -5,6 +5,17 @@
 
 #include "extractrows.h"
 
+#include "platform/data/session.h"
+#include "platform/ui/procedure.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QHash>
+
+#include <memory>
+
+class QWidget;
+namespace report { class ReportController; class MemoryRowSource; class RecordProcessor; class ReportDefinition; }
+
 namespace common::extracts {
 
 struct CodeSummaryRow
@@ -24,5 +35,56 @@ struct CodeSummaryRow
 // of name and owner, or with `byRegional` of regional organisation (none first) and name.
 QList<CodeSummaryRow> codeSummary(data::Session &session, const SentSelection &selection, bool byRegional,
                                   data::Result *error = nullptr);
+
+// The printed summaries of a code: for the main organisation, for the subsidy
+// application, and per regional organisation, each on pages of its own.
+enum class SummaryKind { Central, Subsidy, Regional };
+QString summaryProcedure(SummaryKind kind);
+
+// The regional organisations' names (Sluzbe's NAZIV1) by their registration number.
+QHash<QString, QString> regionalOrganisationNames(data::Session &session);
+
+// A program's layout of a summary: its bands over the rows' fields RB (the
+// running number, again from 1 in every regional organisation on the regional
+// summary), QIZ:SH_VLASNIKA, QIZ:IME, QIZ:MESTO, QIZ:HID, QIZ:IDROO, QIZ:SAHB,
+// QIZ:SARB, QIZ:SAD, QIZ:UKUPNO and SLU:NAZIV1 (the regional organisation's name).
+using SummaryLayout = report::ReportDefinition (*)(SummaryKind kind, const QString &code);
+
+// The printed summary of `lines` in `layout`; `regionalNames` names the regional
+// organisations by their registration number.
+struct SummaryPages
+{
+    SummaryPages(SummaryKind kind, const QList<CodeSummaryRow> &lines, const QString &code,
+                 const QHash<QString, QString> &regionalNames, SummaryLayout layout);
+    ~SummaryPages();
+    std::unique_ptr<report::MemoryRowSource> rows;
+    std::unique_ptr<report::RecordProcessor> processor;
+    std::unique_ptr<report::ReportDefinition> definition;
+    std::unique_ptr<report::ReportController> controller;
+};
+
+// A setting of the organisation the summaries print, without its blanks.
+QString summarySetting(const QString &name);
+
+// The rows of `organisation` sent under `code` counted and printed; a failed count
+// is told and what was counted printed.
+void printSummaryPages(data::Session &session, SummaryKind kind, const QString &organisation, const QString &code,
+                       SummaryLayout layout, QWidget *parent);
+
+// The three summaries by name, each of the code the caller's order (its `Order`
+// buffer) was last sent under, the organisation's registration number being the
+// program's setting `organisationSetting`.
+template<class Order>
+void registerSummaryPages(ui::ProcedureRegistry &registry, const QString &organisationSetting, SummaryLayout layout)
+{
+    for (const SummaryKind kind : {SummaryKind::Central, SummaryKind::Subsidy, SummaryKind::Regional})
+        registry.add(summaryProcedure(kind), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     [kind, organisationSetting, layout](const ui::ProcedureCall &call) {
+                         printSummaryPages(*call.session, kind, summarySetting(organisationSetting),
+                                           call.session->record<Order>().POSLEDNJI_KOD.trimmed(), layout, call.caller);
+                         return ui::ResponseCode::Completed;
+                     });
+}
+
 
 } // namespace common::extracts

@@ -35,77 +35,97 @@ void stack(report::Band &band, double x, double y, double step, std::initializer
     }
 }
 
-report::ReportDefinition requestLayout(const PedigreeOrderHead &order, const QString &organisation, const QString &place)
+} // namespace
+
+report::ReportDefinition ownerChangeRequestDefinition(const OwnerChangeRequestLayout &layout,
+                                                      const PedigreeOrderHead &order, const QString &organisation,
+                                                      const QString &place)
 {
+    const OwnerChangeRequestLayout &l = layout;
+    const auto cut = [](const QString &s, int length) { return withoutTrailingBlanks(s).left(length); };
     report::ReportDefinition def(u"IspisPromenaVlasnika"_s);
     def.page.orientation = QPageLayout::Landscape;
+    const QString count = l.countPicture.isEmpty()
+                              ? QString::number(order.animals)
+                              : core::Picture::cached(l.countPicture).format(QVariant(order.animals)).trimmed();
 
-    report::Band &letter = def.addBand(report::Band::reportHeader(46));
-    letter.add(Item::text(0, 0, withoutTrailingBlanks(organisation)).bold());
-    letter.add(Item::text(0, 5, withoutTrailingBlanks(place)));
-    letter.add(Item::text(0, 10, u"ДАТУМ: "_s + core::Picture::cached(u"@d6."_s).format(order.day)));
-    letter.add(Item::text(70, 8, u"ЗАХТЕВ"_s).points(12).bold().width(130).align(report::Align::Center));
-    letter.add(Item::text(70, 14, u"ЗА ПРОМЕНУ ВЛАСНИКА НА ПЕДИГРЕУ"_s).points(12).bold().width(130).align(report::Align::Center));
-    letter.add(Item::text(0, 24, u"Молимо вас да извршите промену власника за %1 грла говеда %2 расе"_s
-                                     .arg(order.animals)
-                                     .arg(withoutTrailingBlanks(order.breed))));
-    letter.add(Item::text(0, 34, u"М.П."_s));
-    letter.add(Item::line(190, 38, 268, 38));
-    letter.add(Item::text(190, 39, u"Потпис власника/одгајивача грла"_s).points(7));
+    report::Band &letter = def.addBand(report::Band::reportHeader(l.letterHeight));
+    letter.add(Item::text(0, 0, cut(organisation, l.organisationLength)).bold());
+    letter.add(Item::text(0, 5, cut(place, l.placeLength)));
+    letter.add(Item::text(0, 10, u"ДАТУМ: "_s + core::Picture::cached(l.dayPicture).format(QVariant(order.day))));
+    letter.add(Item::text(l.titleX, l.titleY, u"ЗАХТЕВ"_s).points(12).bold().width(l.titleWidth).align(report::Align::Center));
+    letter.add(Item::text(l.titleX, l.titleY + 6, u"ЗА ПРОМЕНУ ВЛАСНИКА НА ПЕДИГРЕУ"_s)
+                   .points(12).bold().width(l.titleWidth).align(report::Align::Center));
+    letter.add(Item::text(l.sentenceX, 24, u"Молимо вас да извршите промену власника за "_s + count + u" грла говеда "_s
+                                               + cut(order.breed, l.breedLength) + u" расе"_s));
+    letter.add(Item::text(l.stampX, l.stampY, u"М.П."_s));
+    letter.add(Item::line(190, l.signatureLineY, 268, l.signatureLineY));
+    Item caption = Item::text(190, l.signatureCaptionY, u"Потпис власника/одгајивача грла"_s);
+    if (l.signatureCaptionPoints > 0)
+        caption.points(l.signatureCaptionPoints);
+    letter.add(caption);
 
     // The columns' titles on every page, each item's block under them.
-    report::Band &titles = def.addBand(report::Band::pageHeader(22));
-    titles.add(Item::box(0, 0, 270, 21));
-    report::Band &item = def.addBand(report::Band::detail(22));
-    item.add(Item::line(0, 21.5, 270, 21.5));
+    report::Band &titles = def.addBand(report::Band::pageHeader(l.titlesHeight));
+    titles.add(Item::box(0, 0, 270, l.titlesHeight - 1));
+    report::Band &item = def.addBand(report::Band::detail(l.itemHeight));
+    item.add(Item::line(0, l.itemHeight - 0.5, 270, l.itemHeight - 0.5));
     const auto title = [](const QString &t) { return Item::text(0, 0, t).points(6); };
     const auto value = [](const QString &name, const QString &picture) { return Item::field(0, 0, name, picture).points(7); };
-    stack(titles, 1, 1, 3, {title(u"Редни број"_s)});
+    double y = 1;
+    for (const QString &line : l.numberTitles) {
+        Item t = title(line);
+        t.rect.moveTo(1, y);
+        titles.add(t);
+        y += 3;
+    }
     stack(item, 1, 1, 5, {value(u"RB"_s, u"@n6"_s)});
-    titles.add(Item::text(18, 1, u"Г Р Л О"_s).points(6).bold());
-    stack(titles, 18, 5, 3, {title(u"ИД број"_s), title(u"Тетовир број"_s), title(u"Број из ГМЕ"_s), title(u"Број педигреа"_s)});
-    titles.add(Item::text(48, 8, u"Део"_s).points(6));
-    stack(item, 18, 1, 5, {value(u"ID"_s, u"@s20"_s), value(u"TETOVIR"_s, u"@s15"_s), value(u"HB"_s, u"@s15"_s),
-                           value(u"PEDIGRE"_s, u"@s20"_s)});
-    stack(item, 48, 6, 5, {value(u"DEOGME"_s, u"@s1"_s)});
-    stack(titles, 58, 5, 3, {title(u"Датум рођења"_s), title(u"Категорија"_s)});
-    stack(item, 58, 1, 5, {value(u"DATUMR"_s, u"@d6."_s), value(u"KATEGORIJA"_s, u"@s20"_s)});
-    titles.add(Item::text(92, 1, u"Селекцијска смотра грла"_s).points(6).bold());
-    stack(titles, 92, 5, 3, {title(u"Редни број у комисијском записнику"_s), title(u"Година"_s),
-                             title(u"Регионална одгајивачка организација"_s),
-                             title(u"Основна одгајивачка организација"_s)});
-    stack(item, 92, 1, 5, {value(u"RBSMOTRA"_s, u"@n13"_s), value(u"GODSMOTRA"_s, u"@n04b"_s),
-                           value(u"NAZIV_ROO"_s, u"@s30"_s), value(u"NAZIV_OOO"_s, u"@s50"_s)});
-    stack(titles, 200, 1, 3, {title(u"Одгајивач/Власник грла"_s), title(u"(име и презиме, место)"_s),
-                              title(u"Нови власник грла"_s), title(u"(име и презиме, место)"_s),
-                              title(u"Датум продаје грла"_s)});
-    stack(item, 200, 1, 6, {value(u"ODGAJIVACPED"_s, u"@s50"_s), value(u"VLASNIKPED"_s, u"@s50"_s),
-                            value(u"DATUM_PROD"_s, u"@d6.b"_s)});
+    titles.add(Item::text(l.animalX, 1, u"Г Р Л О"_s).points(6).bold());
+    stack(titles, l.animalX, 5, 3, {title(u"ИД број"_s), title(u"Тетовир број"_s),
+                                    title(l.partTitleApart ? u"Број из ГМЕ"_s : u"Број из ГМЕ      Део"_s),
+                                    title(u"Број педигреа"_s)});
+    if (l.partTitleApart)
+        titles.add(Item::text(l.partX, 8, u"Део"_s).points(6));
+    stack(item, l.animalX, 1, 5, {value(u"ID"_s, u"@s20"_s), value(u"TETOVIR"_s, u"@s15"_s), value(u"HB"_s, u"@s15"_s),
+                                  value(u"PEDIGRE"_s, u"@s20"_s)});
+    stack(item, l.partX, l.partY, 5, {value(u"DEOGME"_s, u"@s1"_s)});
+    stack(titles, l.birthX, 5, 3, {title(u"Датум рођења"_s), title(u"Категорија"_s)});
+    stack(item, l.birthX, 1, 5, {value(u"DATUMR"_s, l.birthPicture), value(u"KATEGORIJA"_s, u"@s20"_s)});
+    titles.add(Item::text(l.showX, 1, u"Селекцијска смотра грла"_s).points(6).bold());
+    stack(titles, l.showX, 5, 3, {title(u"Редни број у комисијском записнику"_s), title(u"Година"_s),
+                                  title(u"Регионална одгајивачка организација"_s),
+                                  title(u"Основна одгајивачка организација"_s)});
+    stack(item, l.showX, 1, 5, {value(u"RBSMOTRA"_s, l.showNumberPicture), value(u"GODSMOTRA"_s, l.showYearPicture),
+                                value(u"NAZIV_ROO"_s, u"@s30"_s), value(u"NAZIV_OOO"_s, u"@s50"_s)});
+    stack(titles, l.ownersX, 1, 3, {title(u"Одгајивач/Власник грла"_s), title(u"(име и презиме, место)"_s),
+                                    title(u"Нови власник грла"_s), title(u"(име и презиме, место)"_s),
+                                    title(u"Датум продаје грла"_s)});
+    stack(item, l.ownersX, 1, 6, {value(u"ODGAJIVACPED"_s, u"@s50"_s), value(u"VLASNIKPED"_s, u"@s50"_s),
+                                  value(u"DATUM_PROD"_s, l.salePicture)});
 
-    report::Band &closing = def.addBand(report::Band::reportFooter(60));
-    closing.add(Item::text(0, 3, u"ГМЕ- главна матична евиденција"_s).points(7));
-    closing.add(Item::text(80, 3, u"ТРОШКОВЕ ОБРАДЕ ЗАХТЕВА И ИЗРАДЕ ПЕДИГРЕА ФАКТУРИСАТИ НА:"_s).bold());
-    closing.add(Item::text(80, 8, withoutTrailingBlanks(order.invoiceName)));
-    closing.add(Item::text(80, 12, withoutTrailingBlanks(order.invoiceAddress)));
-    closing.add(Item::text(80, 16, u"ПИБ: "_s + withoutTrailingBlanks(order.invoiceTaxNumber)));
-    closing.add(Item::text(80, 22, u"ДОСТАВИТИ:"_s).bold());
-    closing.add(Item::text(80, 27, withoutTrailingBlanks(order.deliveryName)));
-    closing.add(Item::text(80, 31, withoutTrailingBlanks(order.deliveryAddress)));
-    closing.add(Item::text(0, 38, u"* ВАЖНЕ НАПОМЕНЕ"_s).bold());
-    stack(closing, 0, 43, 4,
+    report::Band &closing = def.addBand(report::Band::reportFooter(l.closingHeight));
+    const double x = l.closingX, top = l.closingY;
+    closing.add(Item::text(0, top, u"ГМЕ- главна матична евиденција"_s).points(7));
+    closing.add(Item::text(x, top, u"ТРОШКОВЕ ОБРАДЕ ЗАХТЕВА И ИЗРАДЕ ПЕДИГРЕА ФАКТУРИСАТИ НА:"_s).bold());
+    closing.add(Item::text(x, top + 5, cut(order.invoiceName, l.addressLength)));
+    closing.add(Item::text(x, top + 9, cut(order.invoiceAddress, l.addressLength)));
+    closing.add(Item::text(x, top + 13, u"ПИБ: "_s + cut(order.invoiceTaxNumber, l.taxNumberLength)));
+    closing.add(Item::text(x, top + 19, u"ДОСТАВИТИ:"_s).bold());
+    closing.add(Item::text(x, top + 24, cut(order.deliveryName, l.addressLength)));
+    closing.add(Item::text(x, top + 28, cut(order.deliveryAddress, l.addressLength)));
+    closing.add(Item::text(0, l.notesY, u"* ВАЖНЕ НАПОМЕНЕ"_s).bold());
+    stack(closing, 0, l.notesY + 5, 4,
           {Item::text(0, 0, u"Трошкове израде педигреа се фактуришу на физичко лице само ако је уз Захтев приложена уплатница са плаћеним трошковима"_s).points(7),
            Item::text(0, 0, u"Уз захтев за промену власника на педигреу неопходно је доставити оригинал педигре"_s).points(7),
            Item::text(0, 0, u"За тачност података на захтеву одговара основна одгајивачка организација, подносилац захтева"_s).points(7)});
-    closing.add(Item::text(200, 45, u"М.П."_s));
-    closing.add(Item::line(210, 55, 268, 55));
+    closing.add(Item::text(200, l.closingStampY, u"М.П."_s));
+    closing.add(Item::line(210, l.closingStampY + 10, 268, l.closingStampY + 10));
 
     report::Band &foot = def.addBand(report::Band::pageFooter(8));
-    foot.add(Item::text(236, 1, u"Strana"_s));
-    foot.add(Item::pageNumber(250, 1, u"@n3"_s));
+    foot.add(Item::text(l.pageTextX, 1, u"Strana"_s));
+    foot.add(Item::pageNumber(l.pageNumberX, 1, u"@n3"_s));
     return def;
 }
-
-} // namespace
 
 QString OwnerChangeRequestPrint::nameAndPlace(const QString &name, const QString &place)
 {
@@ -124,7 +144,7 @@ struct OwnerChangeRequestPrint::Private
 OwnerChangeRequestPrint::OwnerChangeRequestPrint(data::Session &session, const data::TableDef &items, int orderField,
                                                  int itemField, const PedigreeOrderHead &order,
                                                  const QString &organisation, const QString &place, const QString &query)
-    : d(std::make_unique<Private>(session, items, requestLayout(order, organisation, place)))
+    : d(std::make_unique<Private>(session, items, ownerChangeRequestDefinition(OwnerChangeRequestLayout(), order, organisation, place)))
 {
     d->print.setBaseFilter(data::Condition::compare(0, orderField, data::Condition::Op::Equal, order.number));
     d->print.view().orderBy({{0, itemField}});

@@ -3,6 +3,7 @@
 #include "esend.h"
 
 #include "common/extracts/extract300.h"
+#include "common/extracts/extractsignatures.h"
 #include "common/frame/copiesdialog.h"
 #include "common/owners/owneroptions.h"
 #include "goveda_dict/tables/ZZIZVOD.h"
@@ -92,16 +93,7 @@ private:
 
 ui::ResponseCode printSubsidy300(const ui::ProcedureCall &call)
 {
-    report::MemoryRowSource rows;
-    if (data::Result r = ex::subsidyRows(*call.session, rows); !r) {
-        ui::MessageBox::show(r.text(), u"IzvodTov"_s, ui::MessageIcon::Error);
-        return ui::ResponseCode::Cancelled;
-    }
-    const report::ReportDefinition def = ex::subsidyList(setting300(u"NAZIVFIRME"_s), setting300(u"MESTO"_s));
-    report::RecordProcessor processor(rows);
-    report::ReportController controller(def, processor);
-    report::ReportRequest request;
-    return reportui::runReport(controller, request, call.caller);
+    return ex::printSubsidyList(call, setting300(u"NAZIVFIRME"_s), setting300(u"MESTO"_s));
 }
 
 // ---- IspisIzvoda300 ----
@@ -202,15 +194,9 @@ Extract300Print::Extract300Print(const QList<ex::ExtractLine> &lines, const QStr
     detail.add(Item::box(41, 4, 4, 4));
     detail.add(Item::box(139, 4, 4, 4));
     report::Band &close = def.addBand(report::Band::reportFooter(30));
-    close.add(Item::text(10, 4, u"Основна одгајивачка организација"_s));
-    close.add(Item::text(100, 4, u"Регионална одгајивачка организација"_s));
-    close.add(Item::text(190, 4, u"Главна одгајивачка организација"_s));
-    for (double x : {10.0, 100.0, 190.0})
-        close.add(Item::line(x, 18, x + 80, 18));
-    close.add(Item::text(10, 20, setting300(u"NAZIVFIRME"_s).left(45)));
-    close.add(Item::text(190, 20, setting300(u"MestoGOO"_s) + u" "_s
-                                      + (signatureDay ? core::Picture::cached(u"@d6."_s).format(signatureDay) : QString())));
-    close.add(Item::text(190, 25, setting300(u"NazivGOO"_s)));
+    ex::addExtractSignatures(close, {.lineY = 18, .nameY = 20, .mainNameY = 25, .placeY = 20, .placeSeparator = u" "_s},
+                             setting300(u"NAZIVFIRME"_s).left(45), true, true, setting300(u"NazivGOO"_s),
+                             setting300(u"MestoGOO"_s), signatureDay);
     report::Band &foot = def.addBand(report::Band::pageFooter(8));
     foot.add(Item::text(0, 1, mark.left(30)).bold());
     foot.add(Item::text(250, 1, u"Strana"_s));

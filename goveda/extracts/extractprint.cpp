@@ -1,5 +1,6 @@
 #include "extractprint.h"
 
+#include "common/extracts/extractsignatures.h"
 #include "common/reproduction/cardforms.h"
 #include "platform/core/picture.h"
 #include "platform/report/columnreport.h"
@@ -129,19 +130,10 @@ ExtractPrint::ExtractPrint(const QList<ex::ExtractLine> &lines, const QString &m
                                    .points(7));
 
     report::Band &close = def.addBand(report::Band::groupFooter(u"extract"_s, 30));
-    close.add(Item::text(10, 4, u"Основна одгајивачка организација"_s));
-    close.add(Item::line(10, 18, 90, 18));
-    close.add(Item::text(10, 20, letterhead(u"NAZIVFIRME"_s).left(45)));
-    if (layout.threeSignatures) {
-        close.add(Item::text(100, 4, u"Регионална одгајивачка организација"_s));
-        close.add(Item::line(100, 18, 170, 18));
-    }
-    close.add(Item::text(180, 4, u"Главна одгајивачка организација"_s));
-    close.add(Item::line(180, 18, 260, 18));
-    close.add(Item::text(180, 20, letterhead(u"NazivGOO"_s)));
-    close.add(Item::text(180, 25, letterhead(u"MestoGOO"_s) + u" "_s
-                                      + (layout.signatureDay ? core::Picture::cached(u"@d6."_s).format(layout.signatureDay)
-                                                             : QString())));
+    ex::addExtractSignatures(close, {.lineY = 18, .nameY = 20, .mainNameY = 20, .placeY = 25, .regionalLineEnd = 170, .mainX = 180,
+                                     .placeSeparator = u" "_s},
+                             letterhead(u"NAZIVFIRME"_s).left(45), layout.threeSignatures, true, letterhead(u"NazivGOO"_s),
+                             letterhead(u"MestoGOO"_s), layout.signatureDay);
     report::Band &foot = def.addBand(report::Band::pageFooter(8));
     foot.add(Item::text(0, 1, mark.left(30)).bold());
     foot.add(Item::text(240, 1, u"Strana"_s));

@@ -3,6 +3,7 @@
 #include "animaljoins.h"
 #include "extractrun.h"
 
+#include "common/extracts/queriedrows.h"
 #include "common/owners/queryaction.h"
 #include "goveda/registry/animallist.h"
 #include "goveda_dict/tables/AINC.h"
@@ -13,7 +14,6 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
-#include "platform/report/viewrowsource.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -157,18 +157,10 @@ std::optional<QSet<QString>> queriedAnimals(data::Session &s, const QString &que
         return std::nullopt;
     data::View view(s, GRLA::def());
     joinAnimalViewTables(view);
-    report::ViewRowSource rows(view);
     QSet<QString> ids;
     QString failed;
-    if (!rows.open(&failed) || !rows.applyFilter(query, &failed)) {
-        if (error)
-            *error = data::Error(data::BackEndError, failed);
-        return ids;
-    }
-    report::Row row;
-    while (rows.next(row))
-        ids.insert(row.value(u"GRL:IDG"_s).toString().trimmed());
-    rows.close();
+    if (!ex::queriedKeys(view, query, u"GRL:IDG"_s, &ids, &failed) && error)
+        *error = data::Error(data::BackEndError, failed);
     return ids;
 }
 

@@ -4,6 +4,7 @@
 #include "extractrun.h"
 
 #include "common/extracts/orders.h"
+#include "common/extracts/orderwindows.h"
 #include "common/owners/owneroptions.h"
 #include "goveda/registry/animallist.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -20,7 +21,6 @@ namespace goveda::extracts {
 namespace {
 
 namespace ex = common::extracts;
-using F = GRLA::Field;
 
 const QString kHerdBook = u"GRL:HB <> '' AND GRL:HB <> '.' AND GRL:JUNICA = 0 AND GRL:STATUS <> 'I' AND GRL:FLAG2 = 0"_s;
 
@@ -35,24 +35,7 @@ protected:
         d.title = u"IZVOD IZ MATIČNE EVIDENCIJE"_s;
         joinAnimalView(d);
         d.filter = kHerdBook;
-        d.column(u"IDG"_s, F::IDG, u"@s14"_s);
-        d.column(u"TETOVIR"_s, F::TETOVIR_GR, u"@s13"_s);
-        d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, AnimalView::Owner);
-        d.column(u"IME GRLA"_s, F::IME_GRLA, u"@s20"_s);
-        d.column(u"RASA"_s, F::RASA, u"@s25"_s);
-        d.column(u"HB"_s, F::HB, u"@s10"_s);
-        d.column(u"M. BR."_s, F::MATBR, u"@n06"_s);
-        d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
-        d.column(u"Knjiga"_s, F::KNJIGA, u"@s3"_s);
-        d.column(u"GOD."_s, F::GODREG, u"@n04"_s);
-        d.column(u"REG.BR."_s, F::REGBR, u"@n_5b"_s);
-        d.column(u"OTAC"_s, F::OTAC, u"@s15"_s);
-        d.column(u"TM"_s, F::TM, u"@s13"_s);
-        d.column(u"IDM"_s, F::IDM, u"@s13"_s);
-        d.column(u"HB Majke"_s, F::HBMAJKE, u"@s10"_s);
-        d.column(u"Sluzba"_s, Sluzbe::Field::SH_SLUZBE, u"@n02"_s, AnimalView::Office);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        ex::addExtractAnimalColumns<GRLA, VLASNICI, Sluzbe>(d, AnimalView::Owner, AnimalView::Office, u"@s14"_s);
         d.order(u"&1) ID"_s, GRLA::Key::Po_IDG);
         d.order(u"&2) TETOVIR"_s, GRLA::Key::PO_TG);
         d.order(u"&3) VLASNIK"_s, GRLA::Key::Po_Vlasniku);

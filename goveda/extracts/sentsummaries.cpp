@@ -1,22 +1,13 @@
 #include "sentsummaries.h"
 
 #include "goveda_dict/tables/IZVNAL.h"
-#include "goveda_dict/tables/Sluzbe.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
-#include "platform/data/session.h"
-#include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 #include "platform/report/columnreport.h"
-#include "platform/report/recordprocessor.h"
-#include "platform/report/reportcontroller.h"
 #include "platform/report/reportdefinition.h"
-#include "platform/report/rowsource.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtCore/QLocale>
 
@@ -27,58 +18,16 @@ namespace goveda::extracts {
 namespace {
 
 namespace ex = common::extracts;
+using ex::summarySetting;
 using report::Item;
 
-QString summarySetting(const QString &name)
+// The summaries as the beef organisation prints them.
+report::ReportDefinition sentSummaryLayout(ex::SummaryKind kind, const QString &code)
 {
-    return ui::AppState::instance().setting(name).trimmed();
-}
-
-QString summaryProcedure(SentSummary kind)
-{
-    switch (kind) {
-    case SentSummary::Central: break;
-    case SentSummary::Regional: return u"IspisSpecifikacijeIzvodaROO"_s;
-    case SentSummary::Subsidy: return u"IspisSpecifikacijeIzvodaAP"_s;
-    }
-    return u"IspisSpecifikacijeIzvoda"_s;
-}
-
-// The regional organisations' names by their registration number.
-QHash<QString, QString> regionalNames(data::Session &s)
-{
-    QHash<QString, QString> names;
-    if (!s.access<Sluzbe>().open())
-        return names;
-    data::Statement st(s, u"SELECT MATBROJ, NAZIV1 FROM {Sluzbe}"_s);
-    if (st.exec())
-        while (st.next())
-            names.insert(st.value(0).toString().trimmed(), st.value(1).toString().trimmed());
-    return names;
-}
-
-} // namespace
-
-SentSummaryPages::SentSummaryPages(SentSummary kind, const QList<ex::CodeSummaryRow> &lines, const QString &code,
-                                       const QHash<QString, QString> &names)
-{
-    const bool regional = kind == SentSummary::Regional;
-    const bool subsidy = kind == SentSummary::Subsidy;
-    rows = std::make_unique<report::MemoryRowSource>();
-    int number = 0;
-    QString group;
-    for (const ex::CodeSummaryRow &l : lines) {
-        // Numbered again in every regional organisation.
-        number = regional && l.regional != group ? 1 : number + 1;
-        group = l.regional;
-        rows->append(report::Row{{u"RB"_s, number}, {u"QIZ:SH_VLASNIKA"_s, l.owner}, {u"QIZ:IME"_s, l.name},
-                                 {u"QIZ:MESTO"_s, l.place}, {u"QIZ:HID"_s, l.holding}, {u"QIZ:IDROO"_s, l.regional},
-                                 {u"QIZ:SAHB"_s, l.partB}, {u"QIZ:SARB"_s, l.partC}, {u"QIZ:SAD"_s, l.partD},
-                                 {u"QIZ:UKUPNO"_s, l.total}, {u"SLU:NAZIV1"_s, names.value(l.regional)}});
-    }
+    const bool regional = kind == ex::SummaryKind::Regional;
+    const bool subsidy = kind == ex::SummaryKind::Subsidy;
     ui::AppState &state = ui::AppState::instance();
-    definition = std::make_unique<report::ReportDefinition>(summaryProcedure(kind));
-    report::ReportDefinition &def = *definition;
+    report::ReportDefinition def(ex::summaryProcedure(kind));
     if (regional)
         def.addGroup({.name = u"roo"_s, .fields = {u"QIZ:IDROO"_s}, .restartPageNumbers = true});
 
@@ -167,37 +116,25 @@ SentSummaryPages::SentSummaryPages(SentSummary kind, const QList<ex::CodeSummary
     foot.add(Item::text(50, 2, u"Time: "_s + QLocale().toString(now.time(), QLocale::ShortFormat)).points(7));
     foot.add(Item::text(170, 2, u"Page "_s).points(7));
     foot.add(Item::pageNumber(180, 2).points(7));
-    processor = std::make_unique<report::RecordProcessor>(*rows);
-    controller = std::make_unique<report::ReportController>(def, *processor);
-    controller->setProgressTitle(u"Report QIZVOD"_s);
+    return def;
 }
 
-SentSummaryPages::~SentSummaryPages() = default;
+} // namespace
+
+SentSummaryPages::SentSummaryPages(SentSummary kind, const QList<ex::CodeSummaryRow> &lines, const QString &code,
+                                   const QHash<QString, QString> &names)
+    : ex::SummaryPages(kind, lines, code, names, &sentSummaryLayout)
+{
+}
 
 void printSentSummary(data::Session &s, SentSummary kind, const QString &code, QWidget *parent)
 {
-    const bool regional = kind == SentSummary::Regional;
-    data::Result r;
-    const QList<ex::CodeSummaryRow> lines = ex::codeSummary(
-        s, {u"EIIZVODKRAVE"_s, summarySetting(u"MATICNIBROJ"_s), code}, regional, &r);
-    if (!r)
-        ui::MessageBox::show(QString::number(r.error().code()) + u"#A "_s + r.text(), QString(), ui::MessageIcon::Error,
-                             u"&OK"_s, 1, false, parent);
-    SentSummaryPages print(kind, lines, code.trimmed(), regional ? regionalNames(s) : QHash<QString, QString>{});
-    report::ReportRequest request;
-    reportui::runReport(*print.controller, request, parent);
+    ex::printSummaryPages(s, kind, summarySetting(u"MATICNIBROJ"_s), code, &sentSummaryLayout, parent);
 }
 
 void registerSentSummaries(ui::ProcedureRegistry &registry)
 {
-    for (const SentSummary kind : {SentSummary::Central, SentSummary::Regional, SentSummary::Subsidy})
-        registry.add(summaryProcedure(kind), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                     [kind](const ui::ProcedureCall &call) {
-                         // The code the order was last sent under (the code shown, from the list of a code).
-                         printSentSummary(*call.session, kind, call.session->record<IZVNAL>().POSLEDNJI_KOD.trimmed(),
-                                            call.caller);
-                         return ui::ResponseCode::Completed;
-                     });
+    ex::registerSummaryPages<IZVNAL>(registry, u"MATICNIBROJ"_s, &sentSummaryLayout);
 }
 
 } // namespace goveda::extracts

@@ -7,30 +7,20 @@
 
 #include "common/extracts/summaries.h"
 
-#include <QtCore/QHash>
-
-#include <memory>
-
 class QWidget;
 namespace data { class Session; }
-namespace report { class ReportController; class MemoryRowSource; class RecordProcessor; struct ReportDefinition; }
 namespace ui { class ProcedureRegistry; }
 
 namespace goveda::extracts {
 
-enum class SentSummary { Central, Regional, Subsidy };
+using SentSummary = common::extracts::SummaryKind;
 
 // The printed summary of `rows`; `regionalNames` names the regional organisations
 // by their registration number.
-struct SentSummaryPages
+struct SentSummaryPages : common::extracts::SummaryPages
 {
     SentSummaryPages(SentSummary kind, const QList<common::extracts::CodeSummaryRow> &rows, const QString &code,
-                       const QHash<QString, QString> &regionalNames = {});
-    ~SentSummaryPages();
-    std::unique_ptr<report::MemoryRowSource> rows;
-    std::unique_ptr<report::RecordProcessor> processor;
-    std::unique_ptr<report::ReportDefinition> definition;
-    std::unique_ptr<report::ReportController> controller;
+                     const QHash<QString, QString> &regionalNames = {});
 };
 
 // The code's rows counted and printed; a failed count is told and what was counted printed.

@@ -95,17 +95,8 @@ private:
 
 ui::ResponseCode printSubsidy(const ui::ProcedureCall &call)
 {
-    report::MemoryRowSource rows;
-    if (data::Result r = ex::subsidyRows(*call.session, rows); !r) {
-        ui::MessageBox::show(r.text(), u"IzvodTov"_s, ui::MessageIcon::Error);
-        return ui::ResponseCode::Cancelled;
-    }
     const ui::AppState &state = ui::AppState::instance();
-    const report::ReportDefinition def = ex::subsidyList(state.setting(u"NAZIVFIRME"_s), state.setting(u"Mesto"_s));
-    report::RecordProcessor processor(rows);
-    report::ReportController controller(def, processor);
-    report::ReportRequest request;
-    return reportui::runReport(controller, request, call.caller);
+    return ex::printSubsidyList(call, state.setting(u"NAZIVFIRME"_s), state.setting(u"Mesto"_s));
 }
 
 // ---- IspisIzvoda300 ----

@@ -1,5 +1,6 @@
 #include "orderwindows.h"
 
+#include "common/extracts/extractsignatures.h"
 #include "common/extracts/orders.h"
 #include "common/extracts/orderwindows.h"
 #include "common/extracts/sqltables.h"
@@ -479,19 +480,8 @@ OrderPrint::OrderPrint(const QList<ex::ExtractLine> &lines, const QString &mark,
     if (layout.parity)
         detail.add(Item::field(196, 0, u"PARITET"_s, u"@n2b"_s).points(7));
     report::Band &close = def.addBand(report::Band::groupFooter(u"owner"_s, 24));
-    close.add(Item::text(10, 4, u"Основна одгајивачка организација"_s));
-    close.add(Item::line(10, 16, 90, 16));
-    close.add(Item::text(10, 18, setting(u"NAZIVFIRME"_s).left(45)));
-    if (layout.threeSignatures) {
-        close.add(Item::text(100, 4, u"Регионална одгајивачка организација"_s));
-        close.add(Item::line(100, 16, 180, 16));
-        close.add(Item::text(190, 4, u"Главна одгајивачка организација"_s));
-        close.add(Item::line(190, 16, 270, 16));
-        close.add(Item::text(190, 18, setting(u"NazivGOO"_s)));
-        close.add(Item::text(190, 21, setting(u"MestoGOO"_s) + u", "_s
-                                          + (layout.signatureDay ? core::Picture::cached(u"@d6."_s).format(layout.signatureDay)
-                                                                 : QString())));
-    }
+    ex::addExtractSignatures(close, {}, setting(u"NAZIVFIRME"_s).left(45), layout.threeSignatures, layout.threeSignatures,
+                             setting(u"NazivGOO"_s), setting(u"MestoGOO"_s), layout.signatureDay);
     report::Band &foot = def.addBand(report::Band::pageFooter(8));
     foot.add(Item::text(0, 1, mark.left(30)).bold());
     foot.add(Item::text(250, 1, u"Strana"_s));

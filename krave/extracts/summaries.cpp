@@ -1,22 +1,13 @@
 #include "summaries.h"
 
 #include "krave_dict/tables/IZVNAL.h"
-#include "krave_dict/tables/Sluzbe.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
-#include "platform/data/session.h"
-#include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 #include "platform/report/columnreport.h"
-#include "platform/report/recordprocessor.h"
-#include "platform/report/reportcontroller.h"
 #include "platform/report/reportdefinition.h"
-#include "platform/report/rowsource.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtCore/QLocale>
 
@@ -27,60 +18,17 @@ namespace krave::extracts {
 namespace {
 
 namespace ex = common::extracts;
+using ex::summarySetting;
 using report::Item;
 
-QString summarySetting(const QString &name)
+// The summaries as the dairy organisation prints them.
+report::ReportDefinition summaryLayout(ex::SummaryKind kind, const QString &code)
 {
-    return ui::AppState::instance().setting(name).trimmed();
-}
-
-// The regional organisations by their identification number.
-QHash<QString, QString> regionalOrganisations(data::Session &s)
-{
-    QHash<QString, QString> names;
-    if (!s.access<Sluzbe>().open())
-        return names;
-    data::Statement st(s, u"SELECT MATBROJ, NAZIV1 FROM {Sluzbe}"_s);
-    if (st.exec())
-        while (st.next())
-            names.insert(st.value(0).toString().trimmed(), st.value(1).toString().trimmed());
-    return names;
-}
-
-} // namespace
-
-QString summaryProcedure(SummaryKind kind)
-{
-    switch (kind) {
-    case SummaryKind::Central: break;
-    case SummaryKind::Subsidy: return u"IspisSpecifikacijeIzvodaAP"_s;
-    case SummaryKind::Regional: return u"IspisSpecifikacijeIzvodaROO"_s;
-    }
-    return u"IspisSpecifikacijeIzvoda"_s;
-}
-
-SummaryPrint::SummaryPrint(SummaryKind kind, const QList<ex::CodeSummaryRow> &lines, const QString &code,
-                           const QHash<QString, QString> &regionalNames)
-{
-    const bool regional = kind == SummaryKind::Regional;
-    const bool subsidy = kind == SummaryKind::Subsidy;
-    rows = std::make_unique<report::MemoryRowSource>();
-    int number = 0;
-    QString group;
-    for (const ex::CodeSummaryRow &l : lines) {
-        // The running number starts again in every regional organisation.
-        if (regional && (number == 0 || l.regional != group))
-            number = 0;
-        group = l.regional;
-        rows->append(report::Row{{u"RB"_s, ++number}, {u"QIZ:SH_VLASNIKA"_s, l.owner}, {u"QIZ:IME"_s, l.name},
-                                 {u"QIZ:MESTO"_s, l.place}, {u"QIZ:HID"_s, l.holding}, {u"QIZ:IDROO"_s, l.regional},
-                                 {u"QIZ:SAHB"_s, l.partB}, {u"QIZ:SARB"_s, l.partC}, {u"QIZ:UKUPNO"_s, l.total},
-                                 {u"SLU:NAZIV1"_s, regionalNames.value(l.regional)}});
-    }
+    const bool regional = kind == ex::SummaryKind::Regional;
+    const bool subsidy = kind == ex::SummaryKind::Subsidy;
     ui::AppState &state = ui::AppState::instance();
     const qint32 reportDay = state.period().reportDate ? state.period().reportDate : state.today();
-    definition = std::make_unique<report::ReportDefinition>(summaryProcedure(kind));
-    report::ReportDefinition &def = *definition;
+    report::ReportDefinition def(ex::summaryProcedure(kind));
     if (regional)
         def.addGroup({.name = u"roo"_s, .fields = {u"QIZ:IDROO"_s}, .pageBreakAfter = true});
 
@@ -169,37 +117,25 @@ SummaryPrint::SummaryPrint(SummaryKind kind, const QList<ex::CodeSummaryRow> &li
     foot.add(Item::text(50, 2, u"Time: "_s + QLocale().toString(now.time(), QLocale::ShortFormat)).points(7));
     foot.add(Item::text(160, 2, u"Page"_s).points(7));
     foot.add(Item::pageNumber(170, 2).points(7));
-    processor = std::make_unique<report::RecordProcessor>(*rows);
-    controller = std::make_unique<report::ReportController>(def, *processor);
-    controller->setProgressTitle(u"Report QIZVOD"_s);
+    return def;
 }
 
-SummaryPrint::~SummaryPrint() = default;
+} // namespace
+
+SummaryPrint::SummaryPrint(SummaryKind kind, const QList<ex::CodeSummaryRow> &lines, const QString &code,
+                           const QHash<QString, QString> &regionalNames)
+    : ex::SummaryPages(kind, lines, code, regionalNames, &summaryLayout)
+{
+}
 
 void printSummary(data::Session &s, SummaryKind kind, const QString &code, QWidget *parent)
 {
-    const bool regional = kind == SummaryKind::Regional;
-    data::Result r;
-    const QList<ex::CodeSummaryRow> lines =
-        ex::codeSummary(s, {u"EIIZVODKRAVE"_s, summarySetting(u"MaticniBrojOOO"_s), code}, regional, &r);
-    if (!r)
-        ui::MessageBox::show(QString::number(r.error().code()) + u"#A "_s + r.text(), QString(), ui::MessageIcon::Error,
-                             u"&OK"_s, 1, false, parent);
-    SummaryPrint print(kind, lines, code.trimmed(), regional ? regionalOrganisations(s) : QHash<QString, QString>{});
-    report::ReportRequest request;
-    reportui::runReport(*print.controller, request, parent);
+    ex::printSummaryPages(s, kind, summarySetting(u"MaticniBrojOOO"_s), code, &summaryLayout, parent);
 }
 
 void registerSummaries(ui::ProcedureRegistry &registry)
 {
-    for (const SummaryKind kind : {SummaryKind::Central, SummaryKind::Subsidy, SummaryKind::Regional})
-        registry.add(summaryProcedure(kind), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                     [kind](const ui::ProcedureCall &call) {
-                         // Called by name: the code the order was sent under.
-                         printSummary(*call.session, kind, call.session->record<IZVNAL>().POSLEDNJI_KOD.trimmed(),
-                                      call.caller);
-                         return ui::ResponseCode::Completed;
-                     });
+    ex::registerSummaryPages<IZVNAL>(registry, u"MaticniBrojOOO"_s, &summaryLayout);
 }
 
 } // namespace krave::extracts
