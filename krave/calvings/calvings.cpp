@@ -7,9 +7,9 @@
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Knjige.h"
 #include "krave_dict/tables/Majke.h"
-#include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/Rase.h"
+#include "common/calvings/calvinginseminations.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tablerelations.h"
@@ -274,15 +274,7 @@ bool UpdateTelenja::dateAccepted()
     Promene &p = record<Promene>();
     data::Session &s = *session();
     if (p.DATUM_T != 0 && p.DAT_OS == 0 && clippedCalving(p.BIK_OS).isEmpty()) {
-        data::Statement st(s, QStringLiteral("SELECT DATUM_O, BIK_OS, DATUM_K, NALAZ FROM {Osemen} WHERE IDG = :idg "
-                                             "AND DATUM_O >= :from AND DATUM_O <= :to"));
-        st.bind(QStringLiteral("idg"), clippedCalving(p.IDG));
-        st.bind(QStringLiteral("from"), p.DATUM_T - common::kInseminationFirstDay);
-        st.bind(QStringLiteral("to"), p.DATUM_T - common::kInseminationLastDay);
-        QList<common::InseminationRecord> records;
-        if (s.access<Osemen>().open() && st.exec())
-            while (st.next())
-                records.append({st.value(0).toInt(), st.value(1).toString(), st.value(2).toInt(), st.value(3).toString()});
+        QList<common::InseminationRecord> records = common::inseminationsBeforeCalving(s, clippedCalving(p.IDG), p.DATUM_T);
         // Only a finding beginning with "-" rules one out here.
         for (common::InseminationRecord &r : records)
             if (!r.finding.trimmed().startsWith(QLatin1Char('-')))

@@ -8,8 +8,8 @@
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Knjige.h"
 #include "krave_dict/tables/Majke.h"
-#include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
+#include "common/calvings/calvinginseminations.h"
 #include "common/calvings/calvingrules.h"
 #include "common/calvings/calvingsave.h"
 #include "platform/data/session.h"
@@ -123,16 +123,8 @@ bool UpdateSvaTelenja::dateAccepted()
     Promene &p = record<Promene>();
     data::Session &s = *session();
     if (p.DATUM_T != 0 && p.DAT_OS == 0) {
-        data::Statement st(s, QStringLiteral("SELECT DATUM_O, BIK_OS, DATUM_K, NALAZ FROM {Osemen} WHERE IDG = :idg "
-                                             "AND DATUM_O >= :from AND DATUM_O <= :to"));
-        st.bind(QStringLiteral("idg"), clippedForm(p.IDG));
-        st.bind(QStringLiteral("from"), p.DATUM_T - common::kInseminationFirstDay);
-        st.bind(QStringLiteral("to"), p.DATUM_T - common::kInseminationLastDay);
-        QList<common::InseminationRecord> records;
-        if (s.access<Osemen>().open() && st.exec())
-            while (st.next())
-                records.append({st.value(0).toInt(), st.value(1).toString(), st.value(2).toInt(), st.value(3).toString()});
-        const common::InseminationFill fill = common::inseminationFill(records, p.DATUM_T);
+        const common::InseminationFill fill =
+            common::inseminationFill(common::inseminationsBeforeCalving(s, clippedForm(p.IDG), p.DATUM_T), p.DATUM_T);
         if (fill.day != 0) {
             p.DAT_OS = fill.day;
             if (p.DATUM_K == 0)
