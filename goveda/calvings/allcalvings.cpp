@@ -16,7 +16,7 @@
 #include "goveda_dict/tables/Trezor.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "common/calvings/calvinginseminations.h"
+#include "common/calvings/calvingform.h"
 #include "common/owners/ownerquery.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -224,18 +224,8 @@ bool UpdateSvaTelenja::dateAccepted()
 {
     Promene &p = record<Promene>();
     data::Session &s = *session();
-    if (p.DATUM_T != 0 && p.DAT_OS == 0) {
-        const common::InseminationFill fill =
-            common::inseminationFill(common::inseminationsBeforeCalving(s, clippedAll(p.IDG), p.DATUM_T), p.DATUM_T);
-        if (fill.day != 0) {
-            p.DAT_OS = fill.day;
-            if (p.DATUM_K == 0)
-                p.DATUM_K = fill.checkDay;
-            if (clippedAll(p.BIK_OS).isEmpty())
-                p.BIK_OS = fill.bull;
-            refresh();
-        }
-    }
+    if (common::fillEmptyInsemination(s, p))
+        refresh();
     const qint32 lock = registerLockDay();
     if (p.DATUM_T != 0 && common::CalvingSave::lockedDay(p.DATUM_T, lock)) {
         allCalvingsWarning(common::CalvingSave::lockedText(lock), window());

@@ -11,6 +11,8 @@
 #include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/Rase.h"
 
+#include "common/calvings/calvingfields.h"
+#include "common/calvings/calvingform.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -302,14 +304,7 @@ void UpdateTelenja::declare()
 void UpdateTelenja::primeRecord()
 {
     const GRLA &cow = session()->record<GRLA>();
-    Promene &p = record<Promene>();
-    p.IDG = clippedCalf(cow.IDG);
-    p.NALOG = QStringLiteral("TELE");
-    p.TOK = QStringLiteral("N");
-    p.POL = QStringLiteral("Ž");
-    p.STATUS_T = QStringLiteral("Ž");
-    p.PARITET = qint16(cow.RBR + 1);
-    p.RASA = cow.RASA;
+    common::primeNewCalving(record<Promene>(), cow);
 }
 
 void UpdateTelenja::onRefresh()
@@ -473,20 +468,7 @@ void IzborTelenja::declare()
     setTable<Promene>(QStringLiteral("Form Promene"));
     setServes(false, true, true);
     addTab(QStringLiteral("&1) General"));
-    entry(QStringLiteral("PARITET:"), P::PARITET, QStringLiteral("@n2"));
-    date(QStringLiteral("DATUM:"), P::DATUM_T, QStringLiteral("@d5"));
-    date(QStringLiteral("DAT_OS:"), P::DAT_OS, QStringLiteral("@d5"));
-    entry(QStringLiteral("BIK_OS:"), P::BIK_OS, QStringLiteral("@s10"));
-    const auto zm = QList<ui::FieldOption>{{QStringLiteral("Ž"), {}}, {QStringLiteral("M"), {}}};
-    optionGroup(QStringLiteral("TOK"), P::TOK,
-                {{QStringLiteral("N"), {}}, {QStringLiteral("P"), {}}, {QStringLiteral("I"), {}}});
-    optionGroup(QStringLiteral("STATUS"), P::STATUS_T, zm);
-    optionGroup(QStringLiteral("POL"), P::POL, zm);
-    entry(QStringLiteral("TTT:"), P::TTT, QStringLiteral("@n2"));
-    entry(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s13"));
-    entry(QStringLiteral("TBRT:"), P::TBRT, QStringLiteral("@s5"));
-    entry(QStringLiteral("GODREG:"), P::GODREG, QStringLiteral("@n04"));
-    entry(QStringLiteral("REGBR:"), P::REGBR, QStringLiteral("@n_5b"));
+    common::declareChosenCalvingFields(*this, Promene::def());
 }
 
 bool IzborTelenja::validate()

@@ -9,7 +9,7 @@
 #include "krave_dict/tables/Majke.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/Rase.h"
-#include "common/calvings/calvinginseminations.h"
+#include "common/calvings/calvingform.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tablerelations.h"
@@ -246,13 +246,7 @@ void UpdateTelenja::primeRecord()
 {
     const GRLA &cow = session()->record<GRLA>();
     Promene &p = record<Promene>();
-    p.IDG = clippedCalving(cow.IDG);
-    p.NALOG = QStringLiteral("TELE");
-    p.TOK = QStringLiteral("N");
-    p.POL = QStringLiteral("Ž");
-    p.STATUS_T = QStringLiteral("Ž");
-    p.PARITET = qint16(cow.RBR + 1);
-    p.RASA = cow.RASA;
+    common::primeNewCalving(p, cow);
     p.GR1 = cow.RASA;
     p.SH_VLASNIKA = cow.SH_VLASNIKA;
 }

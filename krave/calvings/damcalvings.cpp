@@ -7,6 +7,7 @@
 #include "krave_dict/tables/Majke.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
+#include "common/calvings/calvingfields.h"
 #include "platform/data/tablerelations.h"
 #include "platform/data/session.h"
 #include "platform/ui/form/formfield.h"
@@ -117,24 +118,10 @@ int IzborTelenja::startup()
 
 void IzborTelenja::declare()
 {
-    using P = Promene::F;
     setTable<Promene>(QStringLiteral("Form Promene"));
     setServes(false, true, true);
     addTab(QStringLiteral("&1) General"));
-    entry(QStringLiteral("PARITET:"), P::PARITET, QStringLiteral("@n2"));
-    date(QStringLiteral("DATUM:"), P::DATUM_T, QStringLiteral("@d5"));
-    date(QStringLiteral("DAT_OS:"), P::DAT_OS, QStringLiteral("@d5"));
-    entry(QStringLiteral("BIK_OS:"), P::BIK_OS, QStringLiteral("@s10"));
-    const auto zm = QList<ui::FieldOption>{{QStringLiteral("Ž"), {}}, {QStringLiteral("M"), {}}};
-    optionGroup(QStringLiteral("TOK"), P::TOK,
-                {{QStringLiteral("N"), {}}, {QStringLiteral("P"), {}}, {QStringLiteral("I"), {}}});
-    optionGroup(QStringLiteral("STATUS"), P::STATUS_T, zm);
-    optionGroup(QStringLiteral("POL"), P::POL, zm);
-    entry(QStringLiteral("TTT:"), P::TTT, QStringLiteral("@n2"));
-    entry(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s13"));
-    entry(QStringLiteral("TBRT:"), P::TBRT, QStringLiteral("@s5"));
-    entry(QStringLiteral("GODREG:"), P::GODREG, QStringLiteral("@n04"));
-    entry(QStringLiteral("REGBR:"), P::REGBR, QStringLiteral("@n_5b"));
+    common::declareChosenCalvingFields(*this, Promene::def());
 }
 
 // The calving shows the calling animal as its calf.

@@ -9,7 +9,7 @@
 #include "krave_dict/tables/Knjige.h"
 #include "krave_dict/tables/Majke.h"
 #include "krave_dict/tables/Promene.h"
-#include "common/calvings/calvinginseminations.h"
+#include "common/calvings/calvingform.h"
 #include "common/calvings/calvingrules.h"
 #include "common/calvings/calvingsave.h"
 #include "platform/data/session.h"
@@ -105,14 +105,7 @@ void UpdateSvaTelenja::declare()
 void UpdateSvaTelenja::primeRecord()
 {
     const GRLA &cow = session()->record<GRLA>();
-    Promene &p = record<Promene>();
-    p.IDG = clippedForm(cow.IDG);
-    p.NALOG = QStringLiteral("TELE");
-    p.TOK = QStringLiteral("N");
-    p.POL = QStringLiteral("Ž");
-    p.STATUS_T = QStringLiteral("Ž");
-    p.PARITET = qint16(cow.RBR + 1);
-    p.RASA = cow.RASA;
+    common::primeNewCalving(record<Promene>(), cow);
 }
 
 // Leaving the date with no insemination date: the inseminations in the window
@@ -122,18 +115,8 @@ bool UpdateSvaTelenja::dateAccepted()
 {
     Promene &p = record<Promene>();
     data::Session &s = *session();
-    if (p.DATUM_T != 0 && p.DAT_OS == 0) {
-        const common::InseminationFill fill =
-            common::inseminationFill(common::inseminationsBeforeCalving(s, clippedForm(p.IDG), p.DATUM_T), p.DATUM_T);
-        if (fill.day != 0) {
-            p.DAT_OS = fill.day;
-            if (p.DATUM_K == 0)
-                p.DATUM_K = fill.checkDay;
-            if (clippedForm(p.BIK_OS).isEmpty())
-                p.BIK_OS = fill.bull;
-            refresh();
-        }
-    }
+    if (common::fillEmptyInsemination(s, p))
+        refresh();
     const qint32 lock = registerLockDay();
     if (p.DATUM_T != 0 && common::CalvingSave::lockedDay(p.DATUM_T, lock)) {
         registerFormWarning(common::CalvingSave::lockedText(lock), window());
