@@ -74,10 +74,12 @@ std::unique_ptr<ViewReport> productionSheet(data::Session &s, const ProductionSh
                     {140, 15, "BPG:", "VLA:BPG", "@s12"}, {140, 20, "BNR:", "VLA:RACUN", "@s20"},
                     {140, 25, "Telefon:", "VLA:TELEFON1", "@s10"}});
     h.add(Item::text(0, 32, u"PODATCI O GRLU"_s).bold());
-    h.add(Item::text(40, 32, u"ID:"_s).points(7));
-    h.add(Item::field(48, 32, u"GRL:IDG"_s, u"@s14"_s).bold());
+    if (profile.idLabelled)
+        h.add(Item::text(40, 32, u"ID:"_s).points(7));
+    h.add(Item::field(profile.idLabelled ? 48 : 40, 32, u"GRL:IDG"_s, u"@s14"_s).bold());
+    const QByteArray breedPicture = profile.breedPicture.toLatin1();
     sheetLabels(h, {{0, 38, "Ime:", "GRL:IME_GRLA", "@s20"}, {60, 38, "TETOVIR:", "GRL:TETOVIR_GR", "@s13"},
-                    {120, 38, "Rasa:", "GRL:RASA", "@s19"}, {164, 38, "Klasa:", "GRL:KLASA", "@s4"},
+                    {120, 38, "Rasa:", "GRL:RASA", breedPicture.constData()}, {profile.classX, 38, "Klasa:", "GRL:KLASA", "@s4"},
                     {0, 44, "Rođeno:", "GRL:DATUM", "@d6."}, {60, 44, "Otac:", "GRL:OTAC", "@s16"},
                     {120, 44, "Majka:", "GRL:TM", "@s13"}});
     h.add(Item::text(0, 50, u"Napomena:"_s).points(7));
@@ -96,7 +98,7 @@ std::unique_ptr<ViewReport> productionSheet(data::Session &s, const ProductionSh
     Band &d = def.addBand(Band::detail(6));
     d.add(Item::field(2, 1, u"PRO:RBR_OS"_s, u"@n02"_s));
     d.add(Item::field(14, 1, u"PRO:DATUM_O"_s, u"@d5b"_s));
-    d.add(Item::field(34, 1, u"PRO:BIK_OS"_s, u"@s15"_s));
+    d.add(Item::field(34, 1, u"PRO:BIK_OS"_s, profile.bullPicture));
     d.add(Item::field(64, 1, u"DATUM_KONTROLE"_s, u"@d5b"_s));
     d.add(Item::field(84, 1, u"POZNEG"_s, u"@s3"_s));
     d.add(Item::field(96, 1, u"PRO:DATUM_T"_s, u"@d5b"_s));

@@ -31,6 +31,13 @@ struct ProductionSheetProfile
     // finding, or only for "-" (nothing else printed).
     bool negativeUnlessPositive = true;
     int ruledLines = 22;   // the empty grid's lines
+    // The header's layout: the animal's number after "ID:" (else without the
+    // label, where the label would stand), the breed's picture and where the
+    // class stands after it, and the picture of an insemination's bull.
+    bool idLabelled = true;
+    QString breedPicture = QStringLiteral("@s19");
+    double classX = 164;
+    QString bullPicture = QStringLiteral("@s15");
 };
 
 // The animal the sheet is of, as the caller's record holds it.

@@ -9,31 +9,21 @@ using namespace Qt::StringLiterals;
 
 namespace common {
 
-namespace {
-
-class OriginController : public report::ReportController
+OriginHeadingController::OriginHeadingController(const report::ReportDefinition &def, report::RecordProcessor &processor,
+                                                 const OriginHeading &heading)
+    : ReportController(def, processor), m_heading(heading)
 {
-public:
-    OriginController(const report::ReportDefinition &def, report::RecordProcessor &processor, const OriginHeading &heading)
-        : ReportController(def, processor), m_heading(heading)
-    {
-    }
+}
 
-    bool startReport(report::ReportEngine &engine) override
-    {
-        const std::pair<const char *, QString> values[] = {
-            {"NAZIVFIRME", m_heading.organisation}, {"ADRESA", m_heading.address},   {"MESTO", m_heading.place},
-            {"VLA:IME", m_heading.owner},           {"VLA:ADRESA", m_heading.ownerAddress}, {"MES:NAZIV", m_heading.ownerPlace}};
-        for (const auto &[name, value] : values)
-            engine.setValue(QString::fromLatin1(name), value.trimmed());
-        return true;
-    }
-
-private:
-    OriginHeading m_heading;
-};
-
-} // namespace
+bool OriginHeadingController::startReport(report::ReportEngine &engine)
+{
+    const std::pair<const char *, QString> values[] = {
+        {"NAZIVFIRME", m_heading.organisation}, {"ADRESA", m_heading.address},   {"MESTO", m_heading.place},
+        {"VLA:IME", m_heading.owner},           {"VLA:ADRESA", m_heading.ownerAddress}, {"MES:NAZIV", m_heading.ownerPlace}};
+    for (const auto &[name, value] : values)
+        engine.setValue(QString::fromLatin1(name), value.trimmed());
+    return true;
+}
 
 QString shownDam(const QString &dam, const QString &secondDam)
 {
@@ -62,7 +52,7 @@ report::Row originRow(const OriginAnimal &a)
     return row;
 }
 
-report::ReportDefinition originListDefinition(const QString &name)
+report::ReportDefinition originListDefinition(const QString &name, const OriginListLayout &layout)
 {
     using report::Item;
     report::ReportDefinition def(name);
@@ -90,15 +80,23 @@ report::ReportDefinition originListDefinition(const QString &name)
     for (const auto &c : columns)
         detail.add(Item::box(c.from, 0, c.to - c.from, 6));
     // The sire's and the dam's sire's cells carry the number above the name.
-    const struct { const char *field; double x, y; const char *picture; } cells[] = {
-        {"GRL:IDG", 0.5, 1, "@s14"}, {"GRL:TETOVIR_GR", 18.5, 1, "@s13"}, {"GRL:DATUM", 38.5, 1, "@d5"},
-        {"GRL:RASA", 51.5, 1, "@s12"}, {"GRL:KLASA", 64.5, 1, "@s3"}, {"GRL:STATUS", 71.5, 1, "@s1"},
-        {"MLEKA", 76.5, 1, "@n6b"}, {"GRL:OTAC", 86.5, 0, "@s15"}, {"IMEBIKA", 86.5, 3, "@s25"},
-        {"IDM", 112.5, 1, "@s14"}, {"MMLEKA", 131.5, 1, "@n6b"}, {"MOTAC1", 142.5, 0, "@s15"},
-        {"MOTAC2", 142.5, 3, "@s25"}, {"IDMM", 168.5, 1, "@s14"}, {"MMMLEKA", 186.5, 1, "@n6b"},
-        {"NISTA", 196, 1, "@s1"}};
-    for (const auto &c : cells)
-        detail.add(Item::field(c.x, c.y, QString::fromLatin1(c.field), QString::fromLatin1(c.picture)).points(c.y == 1 ? 7 : 6));
+    // A cell marked `free` prints with no picture in the free layout.
+    const QString id = u"@s%1"_s.arg(layout.idWidth);
+    const struct { const char *field; double x, y; QString picture; bool free; } cells[] = {
+        {"GRL:IDG", 0.5, 1, id, false}, {"GRL:TETOVIR_GR", 18.5, 1, u"@s13"_s, false}, {"GRL:DATUM", 38.5, 1, u"@d5"_s, false},
+        {"GRL:RASA", 51.5, 1, u"@s12"_s, true}, {"GRL:KLASA", 64.5, 1, u"@s3"_s, false}, {"GRL:STATUS", 71.5, 1, u"@s1"_s, false},
+        {"MLEKA", 76.5, 1, u"@n6b"_s, false}, {"GRL:OTAC", 86.5, 0, u"@s15"_s, true}, {"IMEBIKA", 86.5, 3, u"@s25"_s, false},
+        {"IDM", 112.5, 1, id, false}, {"MMLEKA", 131.5, 1, u"@n6b"_s, false}, {"MOTAC1", 142.5, 0, u"@s15"_s, true},
+        {"MOTAC2", 142.5, 3, u"@s25"_s, false}, {"IDMM", 168.5, 1, id, false}, {"MMMLEKA", 186.5, 1, u"@n6b"_s, false},
+        {"NISTA", 196, 1, u"@s1"_s, false}};
+    for (const auto &c : cells) {
+        const bool free = layout.freePictures && c.free;
+        Item item = Item::field(c.x, c.y, QString::fromLatin1(c.field), free ? QString() : c.picture);
+        item.points(c.y == 1 ? 7 : 6);
+        if (free && qstrcmp(c.field, "GRL:RASA") == 0)
+            item.width(12);
+        detail.add(item);
+    }
     def.addBand(report::Band::reportFooter(8))
         .add(Item::text(0, 2, u"Ukupno grla:"_s).points(8))
         .add(Item::total(22, 2, report::TotalKind::Count, u"GRL:IDG"_s, u"@n4"_s).points(8));
@@ -119,7 +117,7 @@ struct OriginListPrint::Private
     report::ReportDefinition definition;
     report::MemoryRowSource rows;
     report::RecordProcessor processor;
-    OriginController controller;
+    OriginHeadingController controller;
     report::ReportRequest request;
 };
 

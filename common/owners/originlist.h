@@ -6,6 +6,7 @@
 // lines (its animal and bull tables); this is the printed form and its lines'
 // rules.
 
+#include "platform/report/reportcontroller.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/report/row.h"
 
@@ -16,7 +17,8 @@
 
 namespace report {
 class PageSink;
-class ReportController;
+class RecordProcessor;
+class ReportEngine;
 struct ReportRequest;
 } // namespace report
 
@@ -46,7 +48,27 @@ struct OriginHeading
     QString owner, ownerAddress, ownerPlace;
 };
 
-report::ReportDefinition originListDefinition(const QString &name);
+// Where the programs' lists differ: the width of the animal's, the dam's and
+// the dam's dam's identifier, and whether the breed (12 wide), the sire and the
+// dam's sire print as they stand, with no picture.
+struct OriginListLayout
+{
+    int idWidth = 14;
+    bool freePictures = false;
+};
+
+report::ReportDefinition originListDefinition(const QString &name, const OriginListLayout &layout = {});
+
+// The print's controller: sets the heading's values (trimmed) as the report starts.
+class OriginHeadingController : public report::ReportController
+{
+public:
+    OriginHeadingController(const report::ReportDefinition &def, report::RecordProcessor &processor, const OriginHeading &heading);
+    bool startReport(report::ReportEngine &engine) override;
+
+private:
+    OriginHeading m_heading;
+};
 
 // The print of the lines under the heading: run through the program's output
 // choice (controller(), request()) or onto a sink.

@@ -10,13 +10,13 @@
 #include "goveda_dict/tables/Knjige.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Majke.h"
-#include "goveda_dict/tables/Osemen.h"
 #include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/Rase.h"
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/Trezor.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "common/calvings/calvingform.h"
 #include "common/owners/ownerquery.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -224,26 +224,8 @@ bool UpdateSvaTelenja::dateAccepted()
 {
     Promene &p = record<Promene>();
     data::Session &s = *session();
-    if (p.DATUM_T != 0 && p.DAT_OS == 0 && s.access<Osemen>().open()) {
-        data::Statement st(s, QStringLiteral("SELECT DATUM_O, BIK_OS, DATUM_K, NALAZ FROM {Osemen} WHERE IDG = :idg "
-                                             "AND DATUM_O >= :from AND DATUM_O <= :to"));
-        st.bind(QStringLiteral("idg"), clippedAll(p.IDG));
-        st.bind(QStringLiteral("from"), p.DATUM_T - common::kInseminationFirstDay);
-        st.bind(QStringLiteral("to"), p.DATUM_T - common::kInseminationLastDay);
-        QList<common::InseminationRecord> records;
-        if (st.exec())
-            while (st.next())
-                records.append({st.value(0).toInt(), st.value(1).toString(), st.value(2).toInt(), st.value(3).toString()});
-        const common::InseminationFill fill = common::inseminationFill(records, p.DATUM_T);
-        if (fill.day != 0) {
-            p.DAT_OS = fill.day;
-            if (p.DATUM_K == 0)
-                p.DATUM_K = fill.checkDay;
-            if (clippedAll(p.BIK_OS).isEmpty())
-                p.BIK_OS = fill.bull;
-            refresh();
-        }
-    }
+    if (common::fillEmptyInsemination(s, p))
+        refresh();
     const qint32 lock = registerLockDay();
     if (p.DATUM_T != 0 && common::CalvingSave::lockedDay(p.DATUM_T, lock)) {
         allCalvingsWarning(common::CalvingSave::lockedText(lock), window());

@@ -11,6 +11,8 @@
 #include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/Rase.h"
 
+#include "common/calvings/calvingfields.h"
+#include "common/calvings/calvingform.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -33,14 +35,6 @@ namespace {
 
 using P = Promene::F;
 
-QString clippedCalf(const QString &text)
-{
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
-
 void calfWarning(const QString &text, int beeps, QWidget *parent)
 {
     for (int i = 1; i < beeps; ++i)
@@ -53,7 +47,7 @@ void bullBreedIcon(ui::ListOf<Promene> &d, int bullTable)
 {
     ui::ListColumn &unknown = d.computed(QString(), QString(), QStringLiteral("@s1"));
     unknown.value = [bullTable](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
-        return clippedCalf(list.view().value(row, bullTable, BIKOVI::F::RASA).toString()).isEmpty() ? 1 : 0;
+        return common::calvingFormText(list.view().value(row, bullTable, BIKOVI::F::RASA).toString()).isEmpty() ? 1 : 0;
     };
     unknown.icon = [](const QVariant &v) {
         static const QIcon help = QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
@@ -181,16 +175,16 @@ void CalvingsList::declare(ui::ListDeclaration &declaration)
     }
     switch (m_of) {
     case Of::Cow:
-        d.value(QStringLiteral("GRLO"), [s] { return clippedCalf(s->record<GRLA>().IDG); });
+        d.value(QStringLiteral("GRLO"), [s] { return common::calvingFormText(s->record<GRLA>().IDG); });
         break;
     case Of::Bull:
-        d.value(QStringLiteral("GRLO"), [s] { return clippedCalf(s->record<GRLA>().IDG); });
+        d.value(QStringLiteral("GRLO"), [s] { return common::calvingFormText(s->record<GRLA>().IDG); });
         break;
     case Of::Dam:
-        d.value(QStringLiteral("GRLO"), [s] { return clippedCalf(s->record<Majke>().IDG); });
+        d.value(QStringLiteral("GRLO"), [s] { return common::calvingFormText(s->record<Majke>().IDG); });
         break;
     case Of::Inseminated:
-        d.value(QStringLiteral("GRLO"), [s] { return clippedCalf(s->record<Osemen>().IDG); });
+        d.value(QStringLiteral("GRLO"), [s] { return common::calvingFormText(s->record<Osemen>().IDG); });
         break;
     }
     // Rows without a calving date are the animal's other events.
@@ -203,7 +197,7 @@ void CalvingsList::declare(ui::ListDeclaration &declaration)
     }
     d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
         ui::RowColours c;
-        if (clippedCalf(list.view().value(row, 0, P::STATUS_T).toString()) == QStringLiteral("M")) {
+        if (common::calvingFormText(list.view().value(row, 0, P::STATUS_T).toString()) == QStringLiteral("M")) {
             c.text = QColor(128, 0, 0);
             c.selectedBackground = QColor(128, 0, 0);
         }
@@ -220,7 +214,7 @@ int CalvingsList::startup()
     if (m_of != Of::Inseminated) {
         const GRLA &animal = session()->record<GRLA>();
         auto *row = new QHBoxLayout;
-        for (const QString &text : {clippedCalf(animal.IDG), clippedCalf(animal.TETOVIR_GR), clippedCalf(animal.IME_GRLA)}) {
+        for (const QString &text : {common::calvingFormText(animal.IDG), common::calvingFormText(animal.TETOVIR_GR), common::calvingFormText(animal.IME_GRLA)}) {
             auto *label = new QLabel(text);
             row->addWidget(label);
         }
@@ -232,7 +226,7 @@ int CalvingsList::startup()
 
 void CalvingsList::primeRecord()
 {
-    session()->record<Promene>().IDG = clippedCalf(session()->record<GRLA>().IDG);
+    session()->record<Promene>().IDG = common::calvingFormText(session()->record<GRLA>().IDG);
 }
 
 // ---- UpdateTelenja ----
@@ -302,14 +296,7 @@ void UpdateTelenja::declare()
 void UpdateTelenja::primeRecord()
 {
     const GRLA &cow = session()->record<GRLA>();
-    Promene &p = record<Promene>();
-    p.IDG = clippedCalf(cow.IDG);
-    p.NALOG = QStringLiteral("TELE");
-    p.TOK = QStringLiteral("N");
-    p.POL = QStringLiteral("Ž");
-    p.STATUS_T = QStringLiteral("Ž");
-    p.PARITET = qint16(cow.RBR + 1);
-    p.RASA = cow.RASA;
+    common::primeNewCalving(record<Promene>(), cow);
 }
 
 void UpdateTelenja::onRefresh()
@@ -323,7 +310,7 @@ void UpdateTelenja::onRefresh()
 bool UpdateTelenja::dateAccepted()
 {
     Promene &p = record<Promene>();
-    if (p.DATUM_T != 0 && p.DAT_OS == 0 && clippedCalf(p.BIK_OS).isEmpty()) {
+    if (p.DATUM_T != 0 && p.DAT_OS == 0 && common::calvingFormText(p.BIK_OS).isEmpty()) {
         if (const auto found = calvingInsemination(*session(), p.IDG, p.DATUM_T)) {
             p.DAT_OS = found->day;
             p.BIK_OS = found->bull;
@@ -344,16 +331,16 @@ bool UpdateTelenja::bullAccepted()
 {
     data::Session &s = *session();
     Promene &p = record<Promene>();
-    const QString hb = clippedCalf(p.BIK_OS);
+    const QString hb = common::calvingFormText(p.BIK_OS);
     if (hb.isEmpty())
         return true;
     const GRLA &cow = s.record<GRLA>();
-    if (hb == clippedCalf(cow.OTAC))
+    if (hb == common::calvingFormText(cow.OTAC))
         calfWarning(QStringLiteral("Bik je isti kao kod majke !"), 2, window());
-    if (!clippedCalf(cow.IDM).isEmpty()) {
+    if (!common::calvingFormText(cow.IDM).isEmpty()) {
         data::Statement dam(s, QStringLiteral("SELECT OTAC FROM {GRLA} WHERE IDG = :idg"));
-        dam.bind(QStringLiteral("idg"), clippedCalf(cow.IDM));
-        if (dam.exec() && dam.next() && hb == clippedCalf(dam.value(0).toString()))
+        dam.bind(QStringLiteral("idg"), common::calvingFormText(cow.IDM));
+        if (dam.exec() && dam.next() && hb == common::calvingFormText(dam.value(0).toString()))
             calfWarning(QStringLiteral("Bik je isti kao kod babe !"), 2, window());
     }
     BIKOVI &found = s.record<BIKOVI>();
@@ -364,7 +351,7 @@ bool UpdateTelenja::bullAccepted()
         found = BIKOVI();
     if (!known || found.KLJUC == 0)
         calfWarning(QStringLiteral("Biku nije unet kljuc. Povezite bika sa kljucem u GOO!"), 1, window());
-    if (known && clippedCalf(p.ID_BIKA).isEmpty()) {
+    if (known && common::calvingFormText(p.ID_BIKA).isEmpty()) {
         p.ID_BIKA = found.ID;
         refresh();
     }
@@ -374,11 +361,11 @@ bool UpdateTelenja::bullAccepted()
 bool UpdateTelenja::breedAccepted()
 {
     Promene &p = record<Promene>();
-    if (clippedCalf(p.RASA).isEmpty()) {
+    if (common::calvingFormText(p.RASA).isEmpty()) {
         p.RASA = session()->record<GRLA>().RASA;
         refresh();
     }
-    if (clippedCalf(p.RASA) == QLatin1String("RHF"))
+    if (common::calvingFormText(p.RASA) == QLatin1String("RHF"))
         calfWarning(QStringLiteral("RHF rasu treba uneti kao HF"), 1, window());
     return true;
 }
@@ -400,12 +387,12 @@ bool UpdateTelenja::validate()
             okButton()->setFocus();
         return false;
     }
-    if (!clippedCalf(p.ID_TELETA).isEmpty()) {
+    if (!common::calvingFormText(p.ID_TELETA).isEmpty()) {
         // A new calving has no identifier yet: every row of the calf is another.
-        const QString id = clippedCalf(p.RECID);
+        const QString id = common::calvingFormText(p.RECID);
         data::Statement st(s, QStringLiteral("SELECT COUNT(*) FROM {Promene} WHERE ID_TELETA = :calf")
                                   + (id.isEmpty() ? QString() : QStringLiteral(" AND RECID <> :id")));
-        st.bind(QStringLiteral("calf"), clippedCalf(p.ID_TELETA));
+        st.bind(QStringLiteral("calf"), common::calvingFormText(p.ID_TELETA));
         if (!id.isEmpty())
             st.bind(QStringLiteral("id"), id);
         if (st.exec() && st.next() && st.value(0).toLongLong() > 0)
@@ -413,14 +400,14 @@ bool UpdateTelenja::validate()
     }
     p.DATUM_O = p.DAT_OS;
     // The bull's ID where none was typed (the bull field's step, again after the screen was taken).
-    if (clippedCalf(p.ID_BIKA).isEmpty() && !clippedCalf(p.BIK_OS).isEmpty()) {
+    if (common::calvingFormText(p.ID_BIKA).isEmpty() && !common::calvingFormText(p.BIK_OS).isEmpty()) {
         data::Statement id(s, QStringLiteral("SELECT ID FROM {BIKOVI} WHERE HB = :hb"));
-        id.bind(QStringLiteral("hb"), clippedCalf(p.BIK_OS));
+        id.bind(QStringLiteral("hb"), common::calvingFormText(p.BIK_OS));
         if (id.exec() && id.next())
-            p.ID_BIKA = clippedCalf(id.value(0).toString());
+            p.ID_BIKA = common::calvingFormText(id.value(0).toString());
     }
     // A cow whose breed note begins with "." keeps the shares typed on the calving.
-    if (!clippedCalf(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
+    if (!common::calvingFormText(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
         const QList<common::BreedShare> shares = izracunajGeneTeleta(s, p.BIK_OS, cow.IDG, cow.RASA);
         p.GR1 = shares.value(0).breed;
         p.GPR1 = shares.value(0).share;
@@ -464,7 +451,7 @@ int IzborTelenja::startup()
         return 1;
     // The chosen calving's calf is the animal being edited.
     if (request == ui::RequestCode::Change)
-        s.record<Promene>().ID_TELETA = clippedCalf(s.record<GRLA>().IDG);
+        s.record<Promene>().ID_TELETA = common::calvingFormText(s.record<GRLA>().IDG);
     return FormWindow::startup();
 }
 
@@ -473,20 +460,7 @@ void IzborTelenja::declare()
     setTable<Promene>(QStringLiteral("Form Promene"));
     setServes(false, true, true);
     addTab(QStringLiteral("&1) General"));
-    entry(QStringLiteral("PARITET:"), P::PARITET, QStringLiteral("@n2"));
-    date(QStringLiteral("DATUM:"), P::DATUM_T, QStringLiteral("@d5"));
-    date(QStringLiteral("DAT_OS:"), P::DAT_OS, QStringLiteral("@d5"));
-    entry(QStringLiteral("BIK_OS:"), P::BIK_OS, QStringLiteral("@s10"));
-    const auto zm = QList<ui::FieldOption>{{QStringLiteral("Ž"), {}}, {QStringLiteral("M"), {}}};
-    optionGroup(QStringLiteral("TOK"), P::TOK,
-                {{QStringLiteral("N"), {}}, {QStringLiteral("P"), {}}, {QStringLiteral("I"), {}}});
-    optionGroup(QStringLiteral("STATUS"), P::STATUS_T, zm);
-    optionGroup(QStringLiteral("POL"), P::POL, zm);
-    entry(QStringLiteral("TTT:"), P::TTT, QStringLiteral("@n2"));
-    entry(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s13"));
-    entry(QStringLiteral("TBRT:"), P::TBRT, QStringLiteral("@s5"));
-    entry(QStringLiteral("GODREG:"), P::GODREG, QStringLiteral("@n04"));
-    entry(QStringLiteral("REGBR:"), P::REGBR, QStringLiteral("@n_5b"));
+    common::declareChosenCalvingFields(*this, Promene::def());
 }
 
 bool IzborTelenja::validate()

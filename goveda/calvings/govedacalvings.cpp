@@ -7,6 +7,7 @@
 #include "goveda_dict/tables/Osemen.h"
 #include "goveda_dict/tables/Promene.h"
 
+#include "common/calvings/calvingform.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -16,14 +17,6 @@
 namespace goveda {
 
 namespace {
-
-QString clippedShare(const QString &text)
-{
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
 
 common::CalvingSave::RowIdSource &rowIdSource()
 {
@@ -53,10 +46,10 @@ QList<common::BreedShare> izracunajGeneTeleta(data::Session &session, const QStr
         return blank;
     data::Statement bull(session, QStringLiteral("SELECT GR1, G1PR, GR2, G2PR, GR3, G3PR, GR4, G4PR FROM {BIKOVI} "
                                                  "WHERE HB = :hb"));
-    bull.bind(QStringLiteral("hb"), clippedShare(sire));
+    bull.bind(QStringLiteral("hb"), common::calvingFormText(sire));
     data::Statement mother(session, QStringLiteral("SELECT GR1, GPR1, GR2, GPR2, GR3, GPR3, GR4, GPR4 FROM {GRLA} "
                                                    "WHERE IDG = :idg"));
-    mother.bind(QStringLiteral("idg"), clippedShare(dam));
+    mother.bind(QStringLiteral("idg"), common::calvingFormText(dam));
     if (!bull.exec() || !bull.next() || !mother.exec() || !mother.next())
         return blank;
     QList<common::BreedShare> sireShares, damShares;
@@ -83,7 +76,7 @@ std::optional<common::InseminationRecord> calvingInsemination(data::Session &ses
         return std::nullopt;
     data::Statement st(session, QStringLiteral("SELECT DATUM_O, BIK_OS, DATUM_K, NALAZ FROM {Osemen} WHERE IDG = :idg "
                                                "AND DATUM_O >= :from AND DATUM_O < :to"));
-    st.bind(QStringLiteral("idg"), clippedShare(cow));
+    st.bind(QStringLiteral("idg"), common::calvingFormText(cow));
     st.bind(QStringLiteral("from"), day - common::kInseminationScanDays);
     st.bind(QStringLiteral("to"), day - (common::kInseminationLastDay - 1));
     QList<common::InseminationRecord> records;

@@ -1,70 +1,18 @@
-// The register books: the list that is also the program's book picker, and
-// the book form. The year, the last number and the date are the register
-// closing's; the form lets them be corrected by hand.
+// The register books: the shared list and form over Krave's book table, and
+// the list as the windows that open a book's register or review show it.
 
 #include "books.h"
 
+#include "common/calvings/registerbooks.h"
 #include "krave_dict/tables/Knjige.h"
-#include "platform/ui/form/formfield.h"
-#include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtWidgets/QLabel>
-
 namespace krave {
-
-namespace {
-
-using K = Knjige::F;
-
-ui::ListDeclaration booksList()
-{
-    ui::ListOf<Knjige> d;
-    d.title = QStringLiteral("KNJIGE (REGISTRI TELJENJA)");
-    d.form = QStringLiteral("UpdateKnjige");
-    d.headerSorting = true;
-    // A book without a code is never shown.
-    d.filter = QStringLiteral("KNJ:KNJIGA <> ''");
-    d.column(QStringLiteral("Knjiga"), K::KNJIGA, QStringLiteral("@s3"));
-    d.column(QStringLiteral("Naziv knjige"), K::NAZIV1, QStringLiteral("@s30"));
-    d.column(QStringLiteral("Datum zaključenja"), K::DATUM, QStringLiteral("@d5"));
-    const QString last = QStringLiteral("POSLEDNJI");
-    d.column(QStringLiteral("GODINA"), K::GODREG, QStringLiteral("@n04")).group = last;
-    d.column(QStringLiteral("REG.BR."), K::REGBR, QStringLiteral("@n_5b")).group = last;
-    d.order(QStringLiteral("&1) Knjiga"), Knjige::Key::Po_Knjizi, ui::LocatorKind::Incremental);
-    d.order(QStringLiteral("&2) Naziv"), Knjige::Key::Po_Nazivu, ui::LocatorKind::Incremental);
-    d.action({.name = QStringLiteral("register"), .text = QStringLiteral("&VIDI KNJIGU"),
-              .procedure = QStringLiteral("KnjigaRegistra"), .withCurrentRow = true});
-    ui::ListDeclaration out = std::move(d);
-    return out;
-}
-
-class UpdateKnjige : public ui::FormWindow
-{
-public:
-    using FormWindow::FormWindow;
-
-protected:
-    void declare() override
-    {
-        setTable<Knjige>(QStringLiteral("Form Knjige"));
-        addTab(QStringLiteral("&1) General"));
-        entry(QStringLiteral("Knjiga"), K::KNJIGA, QStringLiteral("@s3")).required();
-        entry(QStringLiteral("Naziv"), K::NAZIV1, QStringLiteral("@s30"));
-        date(QStringLiteral("Datum"), K::DATUM, QStringLiteral("@d5"));
-        addControl(new QLabel(QStringLiteral("(poslednji datum zaključenja)")));
-        entry(QStringLiteral("Godina"), K::GODREG, QStringLiteral("@n04b"));
-        entry(QStringLiteral("Reg. br."), K::REGBR, QStringLiteral("@n_5b"));
-        addControl(new QLabel(QStringLiteral("(poslednji evidentirani broj registra)")));
-    }
-};
-
-} // namespace
 
 ui::ListDeclaration bookChoiceList(const QString &title, const ui::ListAction &action)
 {
-    ui::ListDeclaration d = booksList();
+    ui::ListDeclaration d = common::registerBooksList(Knjige::def());
     d.title = title;
     d.form.clear();
     for (ui::ListColumn &c : d.columns)
@@ -76,8 +24,8 @@ ui::ListDeclaration bookChoiceList(const QString &title, const ui::ListAction &a
 void registerBooks(ui::ProcedureRegistry &r)
 {
     r.add(QStringLiteral("BrowseKnjige"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
-          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, booksList()); });
-    r.add(ui::FormWindow::procedure<UpdateKnjige>(QStringLiteral("UpdateKnjige")));
+          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, common::registerBooksList(Knjige::def())); });
+    r.add(common::registerBookForm(Knjige::def()));
 }
 
 } // namespace krave

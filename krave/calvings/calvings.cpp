@@ -7,9 +7,9 @@
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Knjige.h"
 #include "krave_dict/tables/Majke.h"
-#include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/Rase.h"
+#include "common/calvings/calvingform.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tablerelations.h"
@@ -30,14 +30,6 @@ namespace krave {
 
 namespace {
 
-QString clippedCalving(const QString &text)
-{
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
-
 void calvingWarning(const QString &text, int beeps, QWidget *parent)
 {
     for (int i = 1; i < beeps; ++i)
@@ -50,7 +42,7 @@ bool readBull(data::Session &s, const QString &hb)
 {
     BIKOVI &bull = s.record<BIKOVI>();
     bull = BIKOVI();
-    bull.HB = clippedCalving(hb);
+    bull.HB = common::calvingFormText(hb);
     if (bull.HB.isEmpty() || !s.access<BIKOVI>().open() || !s.access<BIKOVI>().fetch(BIKOVI::Key::PO_HB)) {
         bull = BIKOVI();
         return false;
@@ -92,10 +84,10 @@ QList<common::BreedShare> procenatGenaTeleta(data::Session &session, const QStri
     QList<common::BreedShare> blank(4);
     data::Statement bull(session, QStringLiteral("SELECT GR1, G1PR, GR2, G2PR, GR3, G3PR, GR4, G4PR FROM {BIKOVI} "
                                                  "WHERE HB = :hb"));
-    bull.bind(QStringLiteral("hb"), clippedCalving(sire));
+    bull.bind(QStringLiteral("hb"), common::calvingFormText(sire));
     data::Statement mother(session, QStringLiteral("SELECT GR1, GPR1, GR2, GPR2, GR3, GPR3, GR4, GPR4, RASA FROM {GRLA} "
                                                    "WHERE IDG = :idg"));
-    mother.bind(QStringLiteral("idg"), clippedCalving(dam));
+    mother.bind(QStringLiteral("idg"), common::calvingFormText(dam));
     if (!session.access<BIKOVI>().open() || !session.access<GRLA>().open() || !bull.exec() || !bull.next()
         || !mother.exec() || !mother.next())
         return blank;
@@ -130,7 +122,7 @@ void Telenja::declare(ui::ListDeclaration &declaration)
     {
         ui::ListColumn &unknown = d.computed(QString(), QString(), QStringLiteral("@s1"));
         unknown.value = [table = bull.index](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
-            return clippedCalving(list.view().value(row, table, BIKOVI::F::RASA).toString()).isEmpty() ? 1 : 0;
+            return common::calvingFormText(list.view().value(row, table, BIKOVI::F::RASA).toString()).isEmpty() ? 1 : 0;
         };
         unknown.icon = [](const QVariant &v) {
             static const QIcon help = QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
@@ -156,16 +148,16 @@ void Telenja::declare(ui::ListDeclaration &declaration)
     d.column(QStringLiteral("VLASNIK"), P::SH_VLASNIKA, QStringLiteral("@s4"));
     d.order(QStringLiteral("&1) ID"), Promene::Key::Po_IDG_T, ui::LocatorKind::None);
     data::Session *s = session();
-    d.value(QStringLiteral("GRLO"), [s] { return clippedCalving(s->record<GRLA>().IDG); });
+    d.value(QStringLiteral("GRLO"), [s] { return common::calvingFormText(s->record<GRLA>().IDG); });
     // Rows without a calving date are the cow's other events.
     d.filter = QStringLiteral("PRO:IDG = GRLO AND PRO:DATUM_T > 0");
     d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
         ui::RowColours c;
         QColor colour;
-        if (clippedCalving(list.view().value(row, 0, P::STATUS_T).toString()) == QStringLiteral("M"))
+        if (common::calvingFormText(list.view().value(row, 0, P::STATUS_T).toString()) == QStringLiteral("M"))
             colour = QColor(128, 0, 0);
-        else if (clippedCalving(list.view().value(row, 0, P::RASA).toString())
-                 != clippedCalving(list.view().value(row, 0, P::GR1).toString()))
+        else if (common::calvingFormText(list.view().value(row, 0, P::RASA).toString())
+                 != common::calvingFormText(list.view().value(row, 0, P::GR1).toString()))
             colour = QColor(255, 0, 0);
         c.text = colour;
         c.selectedBackground = colour;
@@ -178,7 +170,7 @@ void Telenja::declare(ui::ListDeclaration &declaration)
 
 void Telenja::primeRecord()
 {
-    session()->record<Promene>().IDG = clippedCalving(session()->record<GRLA>().IDG);
+    session()->record<Promene>().IDG = common::calvingFormText(session()->record<GRLA>().IDG);
 }
 
 // ---- UpdateTelenja ----
@@ -246,13 +238,7 @@ void UpdateTelenja::primeRecord()
 {
     const GRLA &cow = session()->record<GRLA>();
     Promene &p = record<Promene>();
-    p.IDG = clippedCalving(cow.IDG);
-    p.NALOG = QStringLiteral("TELE");
-    p.TOK = QStringLiteral("N");
-    p.POL = QStringLiteral("Ž");
-    p.STATUS_T = QStringLiteral("Ž");
-    p.PARITET = qint16(cow.RBR + 1);
-    p.RASA = cow.RASA;
+    common::primeNewCalving(p, cow);
     p.GR1 = cow.RASA;
     p.SH_VLASNIKA = cow.SH_VLASNIKA;
 }
@@ -263,7 +249,7 @@ void UpdateTelenja::onRefresh()
         mark->widget()->setToolTip(QStringLiteral("P-Pobacaj"));
     if (m_crossMark) {
         const Promene &p = record<Promene>();
-        m_crossMark->setVisible(clippedCalving(p.RASA) != clippedCalving(p.GR1));
+        m_crossMark->setVisible(common::calvingFormText(p.RASA) != common::calvingFormText(p.GR1));
     }
 }
 
@@ -273,16 +259,8 @@ bool UpdateTelenja::dateAccepted()
 {
     Promene &p = record<Promene>();
     data::Session &s = *session();
-    if (p.DATUM_T != 0 && p.DAT_OS == 0 && clippedCalving(p.BIK_OS).isEmpty()) {
-        data::Statement st(s, QStringLiteral("SELECT DATUM_O, BIK_OS, DATUM_K, NALAZ FROM {Osemen} WHERE IDG = :idg "
-                                             "AND DATUM_O >= :from AND DATUM_O <= :to"));
-        st.bind(QStringLiteral("idg"), clippedCalving(p.IDG));
-        st.bind(QStringLiteral("from"), p.DATUM_T - common::kInseminationFirstDay);
-        st.bind(QStringLiteral("to"), p.DATUM_T - common::kInseminationLastDay);
-        QList<common::InseminationRecord> records;
-        if (s.access<Osemen>().open() && st.exec())
-            while (st.next())
-                records.append({st.value(0).toInt(), st.value(1).toString(), st.value(2).toInt(), st.value(3).toString()});
+    if (p.DATUM_T != 0 && p.DAT_OS == 0 && common::calvingFormText(p.BIK_OS).isEmpty()) {
+        QList<common::InseminationRecord> records = common::inseminationsBeforeCalving(s, common::calvingFormText(p.IDG), p.DATUM_T);
         // Only a finding beginning with "-" rules one out here.
         for (common::InseminationRecord &r : records)
             if (!r.finding.trimmed().startsWith(QLatin1Char('-')))
@@ -306,13 +284,13 @@ bool UpdateTelenja::bullAccepted()
 {
     data::Session &s = *session();
     const Promene &p = record<Promene>();
-    const QString hb = clippedCalving(p.BIK_OS);
+    const QString hb = common::calvingFormText(p.BIK_OS);
     if (hb.isEmpty())
         return true;
     const GRLA &cow = s.record<GRLA>();
-    if (hb.compare(clippedCalving(cow.OTAC), Qt::CaseInsensitive) == 0)
+    if (hb.compare(common::calvingFormText(cow.OTAC), Qt::CaseInsensitive) == 0)
         calvingWarning(QStringLiteral("Bik je isti kao kod majke !"), 2, window());
-    if (hb.compare(clippedCalving(s.record<Majke>().OTAC), Qt::CaseInsensitive) == 0)
+    if (hb.compare(common::calvingFormText(s.record<Majke>().OTAC), Qt::CaseInsensitive) == 0)
         calvingWarning(QStringLiteral("Bik je isti kao kod babe !"), 2, window());
     if (readBull(s, hb) && s.record<BIKOVI>().KLJUC == 0) {
         calvingWarning(QStringLiteral("Bik nije povezan sa GOO, nije mu dodeljen kljuc!"), 1, window());
@@ -324,11 +302,11 @@ bool UpdateTelenja::bullAccepted()
 bool UpdateTelenja::breedAccepted()
 {
     Promene &p = record<Promene>();
-    if (clippedCalving(p.RASA).isEmpty()) {
+    if (common::calvingFormText(p.RASA).isEmpty()) {
         p.RASA = session()->record<GRLA>().RASA;
         refresh();
     }
-    if (clippedCalving(p.RASA).toUpper() == QLatin1String("RHF"))
+    if (common::calvingFormText(p.RASA).toUpper() == QLatin1String("RHF"))
         calvingWarning(QStringLiteral("RHF rasu treba uneti kao HF"), 1, window());
     return true;
 }
@@ -344,9 +322,9 @@ bool UpdateTelenja::validate()
     // A change keeps the stored place.
     if (p.GODREG != 0 && p.REGBR != 0)
         p.KNJIGA = p.PREKNJIGA;
-    else if (p.GODREG == 0 && p.REGBR == 0 && clippedCalving(p.REGISTAR2).isEmpty())
+    else if (p.GODREG == 0 && p.REGBR == 0 && common::calvingFormText(p.REGISTAR2).isEmpty())
         p.KNJIGA.clear();
-    if (!clippedCalving(p.REGISTAR2).isEmpty())
+    if (!common::calvingFormText(p.REGISTAR2).isEmpty())
         p.KNJIGA = p.PREKNJIGA;
     if (p.GODREG != 0 && p.REGBR == 0) {
         calvingWarning(QStringLiteral("Niste uneli broj registra, a uneli ste godinu !"), 1, window());
@@ -354,17 +332,17 @@ bool UpdateTelenja::validate()
             f->setFocus();
         return false;
     }
-    if (!clippedCalving(p.ID_TELETA).isEmpty()) {
+    if (!common::calvingFormText(p.ID_TELETA).isEmpty()) {
         data::Statement st(*session(), QStringLiteral("SELECT COUNT(*) FROM {Promene} WHERE ID_TELETA = :calf AND RECID <> :id"));
-        st.bind(QStringLiteral("calf"), clippedCalving(p.ID_TELETA));
-        st.bind(QStringLiteral("id"), clippedCalving(p.RECID));
+        st.bind(QStringLiteral("calf"), common::calvingFormText(p.ID_TELETA));
+        st.bind(QStringLiteral("id"), common::calvingFormText(p.RECID));
         if (st.exec() && st.next() && st.value(0).toLongLong() > 0)
             calvingWarning(QStringLiteral("Duplikat ID broja teleta!"), 1, window());
     }
     p.DATUM_O = p.DAT_OS;
     if (p.PARITET == 1 && p.DATUM_T != 0 && cow.DATUM != 0) {
         const qint32 age = p.DATUM_T - cow.DATUM;
-        const bool hf = clippedCalving(cow.RASA).toUpper() == QLatin1String("HF");
+        const bool hf = common::calvingFormText(cow.RASA).toUpper() == QLatin1String("HF");
         if (age < (hf ? 639 : 669) || age > 1004)
             calvingWarning(hf ? QStringLiteral("Starost prvotelke manja od 21 meseca ili veca od 33 meseca!")
                               : QStringLiteral("Starost prvotelke manja od 22 meseca ili veca od 33 meseca!"),
@@ -382,7 +360,7 @@ void UpdateTelenja::decideBreed()
     readBull(s, p.BIK_OS);
     const BIKOVI &bull = s.record<BIKOVI>();
     const common::BreedInput in{cow.RASA, cow.GPR1, bull.RASA, bull.G1PR, p.RASA, p.GPR1,
-                                !clippedCalving(p.REGISTAR2).isEmpty() || !clippedCalving(p.KNJIGA).isEmpty() || p.REGBR != 0};
+                                !common::calvingFormText(p.REGISTAR2).isEmpty() || !common::calvingFormText(p.KNJIGA).isEmpty() || p.REGBR != 0};
     common::BreedDecision decision = common::decideCalfBreed(in);
     if (!decision.decided)
         return;
@@ -422,7 +400,7 @@ bool UpdateTelenja::save()
     w.parity = p.PARITET;
     w.bull = p.BIK_OS;
     w.cowSire = cow.OTAC;
-    w.damSire = clippedCalving(cow.IDM).isEmpty() ? QString() : s.record<Majke>().OTAC;
+    w.damSire = common::calvingFormText(cow.IDM).isEmpty() ? QString() : s.record<Majke>().OTAC;
     w.calf = p.ID_TELETA;
     w.book = p.KNJIGA;
     w.year = p.GODREG;

@@ -7,6 +7,8 @@
 #include "krave_dict/tables/Majke.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
+#include "common/calvings/calvingform.h"
+#include "common/calvings/calvingfields.h"
 #include "platform/data/tablerelations.h"
 #include "platform/data/session.h"
 #include "platform/ui/form/formfield.h"
@@ -14,18 +16,6 @@
 #include "platform/ui/messagebox.h"
 
 namespace krave {
-
-namespace {
-
-QString clippedDam(const QString &text)
-{
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
-
-} // namespace
 
 // ---- VidiMajke ----
 
@@ -89,13 +79,13 @@ void CowCalvings::declare(ui::ListDeclaration &declaration)
     d.order(QStringLiteral("&1) ID"), Promene::Key::Po_IDG_T, ui::LocatorKind::None);
     data::Session *s = session();
     if (dam)
-        d.value(QStringLiteral("KRAVA"), [s] { return clippedDam(s->record<Majke>().IDG); });
+        d.value(QStringLiteral("KRAVA"), [s] { return common::calvingFormText(s->record<Majke>().IDG); });
     else
-        d.value(QStringLiteral("KRAVA"), [s] { return clippedDam(s->record<Osemen>().IDG); });
+        d.value(QStringLiteral("KRAVA"), [s] { return common::calvingFormText(s->record<Osemen>().IDG); });
     d.filter = QStringLiteral("PRO:IDG = KRAVA AND PRO:DATUM_T <> 0");
     d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
         ui::RowColours c;
-        if (clippedDam(list.view().value(row, 0, P::STATUS_T).toString()) == QStringLiteral("M")) {
+        if (common::calvingFormText(list.view().value(row, 0, P::STATUS_T).toString()) == QStringLiteral("M")) {
             c.text = QColor(128, 0, 0);
             c.selectedBackground = QColor(128, 0, 0);
         }
@@ -117,32 +107,18 @@ int IzborTelenja::startup()
 
 void IzborTelenja::declare()
 {
-    using P = Promene::F;
     setTable<Promene>(QStringLiteral("Form Promene"));
     setServes(false, true, true);
     addTab(QStringLiteral("&1) General"));
-    entry(QStringLiteral("PARITET:"), P::PARITET, QStringLiteral("@n2"));
-    date(QStringLiteral("DATUM:"), P::DATUM_T, QStringLiteral("@d5"));
-    date(QStringLiteral("DAT_OS:"), P::DAT_OS, QStringLiteral("@d5"));
-    entry(QStringLiteral("BIK_OS:"), P::BIK_OS, QStringLiteral("@s10"));
-    const auto zm = QList<ui::FieldOption>{{QStringLiteral("Ž"), {}}, {QStringLiteral("M"), {}}};
-    optionGroup(QStringLiteral("TOK"), P::TOK,
-                {{QStringLiteral("N"), {}}, {QStringLiteral("P"), {}}, {QStringLiteral("I"), {}}});
-    optionGroup(QStringLiteral("STATUS"), P::STATUS_T, zm);
-    optionGroup(QStringLiteral("POL"), P::POL, zm);
-    entry(QStringLiteral("TTT:"), P::TTT, QStringLiteral("@n2"));
-    entry(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s13"));
-    entry(QStringLiteral("TBRT:"), P::TBRT, QStringLiteral("@s5"));
-    entry(QStringLiteral("GODREG:"), P::GODREG, QStringLiteral("@n04"));
-    entry(QStringLiteral("REGBR:"), P::REGBR, QStringLiteral("@n_5b"));
+    common::declareChosenCalvingFields(*this, Promene::def());
 }
 
 // The calving shows the calling animal as its calf.
 void IzborTelenja::onRefresh()
 {
     Promene &p = record<Promene>();
-    const QString calf = clippedDam(session()->record<GRLA>().IDG);
-    if (clippedDam(p.ID_TELETA) != calf) {
+    const QString calf = common::calvingFormText(session()->record<GRLA>().IDG);
+    if (common::calvingFormText(p.ID_TELETA) != calf) {
         p.ID_TELETA = calf;
         refresh();
     }

@@ -8,8 +8,8 @@
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Knjige.h"
 #include "krave_dict/tables/Majke.h"
-#include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
+#include "common/calvings/calvingform.h"
 #include "common/calvings/calvingrules.h"
 #include "common/calvings/calvingsave.h"
 #include "platform/data/session.h"
@@ -24,14 +24,6 @@ namespace krave {
 
 namespace {
 
-QString clippedForm(const QString &text)
-{
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
-
 void registerFormWarning(const QString &text, QWidget *parent)
 {
     ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, parent);
@@ -44,7 +36,7 @@ int UpdateSvaTelenja::startup()
     const ui::RequestCode request = formRequest();
     data::Session &s = *session();
     // A new calving needs the cow of the list's current row.
-    if (request == ui::RequestCode::Insert && clippedForm(s.record<GRLA>().IDG).isEmpty())
+    if (request == ui::RequestCode::Insert && common::calvingFormText(s.record<GRLA>().IDG).isEmpty())
         return 1;
     m_storedDay = request == ui::RequestCode::Insert ? 0 : s.record<Promene>().DATUM_T;
     if (calvingRequestRefused(request, m_storedDay, s.record<Asist>().SHASIST))
@@ -105,14 +97,7 @@ void UpdateSvaTelenja::declare()
 void UpdateSvaTelenja::primeRecord()
 {
     const GRLA &cow = session()->record<GRLA>();
-    Promene &p = record<Promene>();
-    p.IDG = clippedForm(cow.IDG);
-    p.NALOG = QStringLiteral("TELE");
-    p.TOK = QStringLiteral("N");
-    p.POL = QStringLiteral("Ž");
-    p.STATUS_T = QStringLiteral("Ž");
-    p.PARITET = qint16(cow.RBR + 1);
-    p.RASA = cow.RASA;
+    common::primeNewCalving(record<Promene>(), cow);
 }
 
 // Leaving the date with no insemination date: the inseminations in the window
@@ -122,26 +107,8 @@ bool UpdateSvaTelenja::dateAccepted()
 {
     Promene &p = record<Promene>();
     data::Session &s = *session();
-    if (p.DATUM_T != 0 && p.DAT_OS == 0) {
-        data::Statement st(s, QStringLiteral("SELECT DATUM_O, BIK_OS, DATUM_K, NALAZ FROM {Osemen} WHERE IDG = :idg "
-                                             "AND DATUM_O >= :from AND DATUM_O <= :to"));
-        st.bind(QStringLiteral("idg"), clippedForm(p.IDG));
-        st.bind(QStringLiteral("from"), p.DATUM_T - common::kInseminationFirstDay);
-        st.bind(QStringLiteral("to"), p.DATUM_T - common::kInseminationLastDay);
-        QList<common::InseminationRecord> records;
-        if (s.access<Osemen>().open() && st.exec())
-            while (st.next())
-                records.append({st.value(0).toInt(), st.value(1).toString(), st.value(2).toInt(), st.value(3).toString()});
-        const common::InseminationFill fill = common::inseminationFill(records, p.DATUM_T);
-        if (fill.day != 0) {
-            p.DAT_OS = fill.day;
-            if (p.DATUM_K == 0)
-                p.DATUM_K = fill.checkDay;
-            if (clippedForm(p.BIK_OS).isEmpty())
-                p.BIK_OS = fill.bull;
-            refresh();
-        }
-    }
+    if (common::fillEmptyInsemination(s, p))
+        refresh();
     const qint32 lock = registerLockDay();
     if (p.DATUM_T != 0 && common::CalvingSave::lockedDay(p.DATUM_T, lock)) {
         registerFormWarning(common::CalvingSave::lockedText(lock), window());
@@ -154,11 +121,11 @@ bool UpdateSvaTelenja::dateAccepted()
 bool UpdateSvaTelenja::bullAccepted()
 {
     data::Session &s = *session();
-    const QString hb = clippedForm(record<Promene>().BIK_OS);
+    const QString hb = common::calvingFormText(record<Promene>().BIK_OS);
     if (!hb.isEmpty()
-        && (hb.compare(clippedForm(s.record<GRLA>().OTAC), Qt::CaseInsensitive) == 0
-            || (!clippedForm(s.record<GRLA>().IDM).isEmpty()
-                && hb.compare(clippedForm(s.record<Majke>().OTAC), Qt::CaseInsensitive) == 0))) {
+        && (hb.compare(common::calvingFormText(s.record<GRLA>().OTAC), Qt::CaseInsensitive) == 0
+            || (!common::calvingFormText(s.record<GRLA>().IDM).isEmpty()
+                && hb.compare(common::calvingFormText(s.record<Majke>().OTAC), Qt::CaseInsensitive) == 0))) {
         ui::MessageBox::beep();
         registerFormWarning(QStringLiteral("Bik je isti kao kod majke !"), window());
     }
@@ -168,7 +135,7 @@ bool UpdateSvaTelenja::bullAccepted()
 bool UpdateSvaTelenja::breedAccepted()
 {
     Promene &p = record<Promene>();
-    if (clippedForm(p.RASA).isEmpty()) {
+    if (common::calvingFormText(p.RASA).isEmpty()) {
         p.RASA = session()->record<GRLA>().RASA;
         refresh();
     }
@@ -182,7 +149,7 @@ bool UpdateSvaTelenja::validate()
     const GRLA &cow = s.record<GRLA>();
     // A new calving takes the cow's owner and place; a change keeps the stored ones.
     if (formRequest() == ui::RequestCode::Insert) {
-        p.IDG = clippedForm(cow.IDG);
+        p.IDG = common::calvingFormText(cow.IDG);
         p.SH_VLASNIKA = cow.SH_VLASNIKA;
         p.SH_MESTA = cow.SH_MESTA;
     }
@@ -197,17 +164,17 @@ bool UpdateSvaTelenja::validate()
             f->setFocus();
         return false;
     }
-    if (!clippedForm(p.ID_TELETA).isEmpty()) {
+    if (!common::calvingFormText(p.ID_TELETA).isEmpty()) {
         data::Statement st(s, QStringLiteral("SELECT COUNT(*) FROM {Promene} WHERE ID_TELETA = :calf AND RECID <> :id"));
-        st.bind(QStringLiteral("calf"), clippedForm(p.ID_TELETA));
-        st.bind(QStringLiteral("id"), clippedForm(p.RECID));
+        st.bind(QStringLiteral("calf"), common::calvingFormText(p.ID_TELETA));
+        st.bind(QStringLiteral("id"), common::calvingFormText(p.RECID));
         if (st.exec() && st.next() && st.value(0).toLongLong() > 0)
             registerFormWarning(QStringLiteral("Duplikat ID broja teleta!"), window());
     }
     p.DATUM_O = p.DAT_OS;
     // The calf's composition from both parents, unless the cow's breed note
     // begins with "." (her shares are kept by hand).
-    if (!clippedForm(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
+    if (!common::calvingFormText(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
         const QList<common::BreedShare> genes = procenatGenaTeleta(s, p.BIK_OS, p.IDG);
         QString *breeds[] = {&p.GR1, &p.GR2, &p.GR3, &p.GR4};
         double *percents[] = {&p.GPR1, &p.GPR2, &p.GPR3, &p.GPR4};

@@ -1,5 +1,6 @@
 #include "pedigreereport.h"
 
+#include "common/owners/originlist.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
@@ -14,9 +15,6 @@
 #include "platform/exchange/xmlfile.h"
 #include "platform/report/pdfreportwriter.h"
 #include "platform/report/recordprocessor.h"
-#include "platform/report/reportcontroller.h"
-#include "platform/report/reportdefinition.h"
-#include "platform/report/reportengine.h"
 #include "platform/report/rowsource.h"
 #include "platform/report/valueformat.h"
 #include "platform/ui/appstate.h"
@@ -50,59 +48,6 @@ int lastMilk(data::Session &session, const QString &id)
 QString milkText(int milk)
 {
     return milk == 0 ? QString() : QStringLiteral("%1").arg(milk, 5);
-}
-
-report::ReportDefinition pedigreeDefinition()
-{
-    using report::Item;
-    report::ReportDefinition def(QStringLiteral("IspisGrlaRodoslov"));
-    def.page.orientation = QPageLayout::Portrait;
-    def.page.margins = QMarginsF(6, 6, 5, 8);
-    report::Band &header = def.addBand(report::Band::pageHeader(36));
-    const char *left[] = {"NAZIVFIRME", "ADRESA", "MESTO"};
-    const char *right[] = {"VLA:IME", "VLA:ADRESA", "MES:NAZIV"};
-    for (int i = 0; i < 3; ++i) {
-        header.add(Item::field(0, 2 + 5 * i, QString::fromLatin1(left[i]), QStringLiteral("@s25")).points(9).bold());
-        header.add(Item::field(145, 2 + 5 * i, QString::fromLatin1(right[i]), QStringLiteral("@s25")).points(9).bold());
-    }
-    header.add(Item::text(75, 4, QStringLiteral("EVIDENCIJA GRLA")).points(12).bold())
-        .add(Item::text(88, 10, QStringLiteral("(poreklo)")).points(10).bold());
-    const struct { double from, to; const char *title; } columns[] = {
-        {0, 18, "ID"}, {18, 38, "TETOVIR"}, {38, 51, "DATUM"}, {51, 64, "RASA"}, {64, 71, "KL."}, {71, 76, "S"},
-        {76, 86, "Mleko\nkg"}, {86, 112, "OTAC"}, {112, 131, "MAJKA"}, {131, 142, "Mleko\nkg"},
-        {142, 168, "MAJČIN OTAC"}, {168, 186, "MAJČINA\nMAJKA"}, {186, 195, "Mleko\nkg"}, {195, 199, "J"}};
-    for (const auto &c : columns) {
-        header.add(Item::box(c.from, 26, c.to - c.from, 10));
-        const QStringList lines = QString::fromUtf8(c.title).split(u'\n');
-        for (int i = 0; i < lines.size(); ++i)
-            header.add(Item::text(c.from + 0.5, 27 + 4 * i, lines[i]).points(6));
-    }
-    report::Band &detail = def.addBand(report::Band::detail(6));
-    for (const auto &c : columns)
-        detail.add(Item::box(c.from, 0, c.to - c.from, 6));
-    const struct { const char *field; double x, y; const char *picture; } cells[] = {
-        {"GRL:IDG", 0.5, 1, "@s13"}, {"GRL:TETOVIR_GR", 18.5, 1, "@s13"}, {"GRL:DATUM", 38.5, 1, "@d5"},
-        {"GRL:RASA", 51.5, 1, nullptr}, {"GRL:KLASA", 64.5, 1, "@s3"}, {"GRL:STATUS", 71.5, 1, "@s1"},
-        {"MLEKA", 76.5, 1, "@n6b"}, {"GRL:OTAC", 86.5, 0, nullptr}, {"IMEBIKA", 86.5, 3, "@s25"},
-        {"IDM", 112.5, 1, "@s13"}, {"MMLEKA", 131.5, 1, "@n6b"}, {"MOTAC1", 142.5, 0, nullptr},
-        {"MOTAC2", 142.5, 3, "@s25"}, {"IDMM", 168.5, 1, "@s13"}, {"MMMLEKA", 186.5, 1, "@n6b"},
-        {"NISTA", 196, 1, "@s1"}};
-    for (const auto &c : cells) {
-        Item item = Item::field(c.x, c.y, QString::fromLatin1(c.field), c.picture ? QString::fromLatin1(c.picture) : QString());
-        item.points(c.y == 1 ? 7 : 6);
-        if (qstrcmp(c.field, "GRL:RASA") == 0)
-            item.width(12);
-        detail.add(item);
-    }
-    def.addBand(report::Band::reportFooter(8))
-        .add(Item::text(0, 2, QStringLiteral("Ukupno grla:")).points(8))
-        .add(Item::total(22, 2, report::TotalKind::Count, QStringLiteral("GRL:IDG"), QStringLiteral("@n4")).points(8));
-    def.addBand(report::Band::pageFooter(8))
-        .add(Item::text(0, 1, QStringLiteral("Mleko (kg) - mleka u poslednjoj laktaciji")).points(7))
-        .add(Item::text(0, 4, QStringLiteral("* - junica")).points(7))
-        .add(Item::text(175, 2, QStringLiteral("Page")).points(7))
-        .add(Item::pageNumber(183, 2, QStringLiteral("@n3")).points(7));
-    return def;
 }
 
 // Each printed row goes into the XML document as it prints.
@@ -139,25 +84,6 @@ public:
 
 private:
     exchange::XmlDocument &m_xml;
-};
-
-class PedigreePrint : public report::ReportController
-{
-public:
-    PedigreePrint(const report::ReportDefinition &def, report::RecordProcessor &processor, QList<std::pair<QString, QString>> values)
-        : ReportController(def, processor), m_values(std::move(values))
-    {
-    }
-
-    bool startReport(report::ReportEngine &engine) override
-    {
-        for (const auto &[name, value] : m_values)
-            engine.setValue(name, value);
-        return true;
-    }
-
-private:
-    QList<std::pair<QString, QString>> m_values;
 };
 
 class PedigreePdfWriter : public report::PdfReportWriter
@@ -268,16 +194,18 @@ bool PedigreeReport::run(QWidget *parent, report::PageSink *sink, bool chooserCa
     xml.addComment(QStringLiteral("poreklo za:") + owner.SH_VLASNIKA.trimmed() + u'_' + owner.IME.trimmed());
 
     const ui::AppState &state = ui::AppState::instance();
-    const report::ReportDefinition def = pedigreeDefinition();
+    // The list with Krave's narrower identifiers, the breed and the sires as they stand.
+    const report::ReportDefinition def =
+        common::originListDefinition(QStringLiteral("IspisGrlaRodoslov"), {.idWidth = 13, .freePictures = true});
     report::MemoryRowSource rows(d->rows);
     PedigreeProcessor processor(rows, xml);
-    PedigreePrint print(def, processor,
-                        {{QStringLiteral("NAZIVFIRME"), state.setting(QStringLiteral("NAZIVFIRME")).trimmed()},
-                         {QStringLiteral("ADRESA"), state.setting(QStringLiteral("Adresa")).trimmed()},
-                         {QStringLiteral("MESTO"), state.setting(QStringLiteral("Mesto")).trimmed()},
-                         {QStringLiteral("VLA:IME"), owner.IME.trimmed()},
-                         {QStringLiteral("VLA:ADRESA"), owner.ADRESA.trimmed()},
-                         {QStringLiteral("MES:NAZIV"), s.record<MESTA>().NAZIV.trimmed()}});
+    common::OriginHeadingController print(def, processor,
+                                          {.organisation = state.setting(QStringLiteral("NAZIVFIRME")),
+                                           .address = state.setting(QStringLiteral("Adresa")),
+                                           .place = state.setting(QStringLiteral("Mesto")),
+                                           .owner = owner.IME,
+                                           .ownerAddress = owner.ADRESA,
+                                           .ownerPlace = s.record<MESTA>().NAZIV});
     print.setProgressTitle(QStringLiteral("Report GRLA"));
     PedigreePdfWriter writer;
     print.setPdfWriter(&writer);

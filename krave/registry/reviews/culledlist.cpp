@@ -5,6 +5,7 @@
 #include "krave/registry/calvingrow.h"
 #include "krave/ereports/ereports.h"
 
+#include "common/herdcounts/culledlist.h"
 #include "krave_dict/tables/EIIZLUCEN_KOD.h"
 #include "krave_dict/tables/EIPERIODI.h"
 #include "krave_dict/tables/SPERIOD.h"
@@ -93,8 +94,7 @@ CulledTotals culledTotals(data::Session &session, data::Result *result)
 
 QString sendCode(qint32 today, qint32 clock)
 {
-    return core::Picture::cached(QStringLiteral("@d10-")).format(QVariant(today)) + QLatin1Char('-')
-           + core::Picture::cached(QStringLiteral("@t5")).format(QVariant(clock));
+    return common::herdcounts::culledMark(today, clock);
 }
 
 data::Result culledReportYear(data::Session &session, int *year)

@@ -1,0 +1,29 @@
+#pragma once
+// The register books every calving register keeps: their list (BrowseKnjige),
+// which is also the program's book picker, and the book form (UpdateKnjige),
+// over the program's book table. The year, the last number and the date are
+// the register closing's; the form lets them be corrected by hand.
+
+#include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/procedure.h"
+
+namespace data { struct TableDef; }
+
+namespace common {
+
+// Where the programs' lists differ: the pictures of the closing date and the
+// last year's columns.
+struct RegisterBooksLayout
+{
+    QString closedPicture = QStringLiteral("@d5");
+    QString yearPicture = QStringLiteral("@n04");
+};
+
+// The books with a code, with the form UpdateKnjige and "&VIDI KNJIGU", which
+// opens the highlighted book's register (KnjigaRegistra).
+ui::ListDeclaration registerBooksList(const data::TableDef &books, const RegisterBooksLayout &layout = {});
+
+// UpdateKnjige: the book's code (required), name, closing date, year and last number.
+ui::ProcedureInfo registerBookForm(const data::TableDef &books);
+
+} // namespace common
