@@ -97,13 +97,8 @@ report::ReportDefinition commissionDefinition(const QString &name, Layout layout
     header.add(Item::text(10, 24, layout == Layout::Autochthonous ? u"грла аутохтоне расе:"_s : QString()))
         .add(Item::field(50, 24, u"RASA"_s, u"@s25"_s));
     const double top = 30;
-    header.add(Item::box(0, top, 275, 18));
-    for (int i = 1; i < x.size() - 1; ++i)
-        header.add(Item::line(x[i], top, x[i], top + 18));
-    auto heading = [&](double at, const QStringList &lines) {
-        for (int i = 0; i < lines.size(); ++i)
-            header.add(Item::text(at + 1, top + 1 + 4 * i, lines[i]).points(7));
-    };
+    printparts::addHeadingFrame(header, x, top);
+    auto heading = [&](double at, const QStringList &lines) { printparts::addHeading(header, at, top, lines); };
     heading(x[0], {u"Ред."_s, u"број"_s});
     heading(x[1], {u"Име и тетовир"_s, u"Број из ГМЕ / Део из ГМЕ"_s, u"ИД број"_s});
     heading(x[2], {u"Датум рођења"_s, u"Број регистра"_s, u"телади"_s});

@@ -17,6 +17,19 @@ QString trimmed(const QVariant &value)
     return value.toString().trimmed();
 }
 
+void addHeadingFrame(report::Band &band, const QList<double> &x, double top)
+{
+    band.add(Item::box(0, top, 275, 18));
+    for (int i = 1; i < x.size() - 1; ++i)
+        band.add(Item::line(x[i], top, x[i], top + 18));
+}
+
+void addHeading(report::Band &band, double at, double top, const QStringList &lines)
+{
+    for (int i = 0; i < lines.size(); ++i)
+        band.add(Item::text(at + 1, top + 1 + 4 * i, lines[i]).points(7));
+}
+
 void addSignatures(report::Band &band, const QString &office)
 {
     band.add(Item::text(0, 4, u"Укупно грла:"_s))

@@ -56,13 +56,8 @@ report::ReportDefinition workingDefinition()
         .add(Item::text(110, 11, u"КОМИСИЈСКИ ЗАПИСНИК"_s).points(12).bold())
         .add(Item::field(125, 17, u"SS:DATUMSMOTRE"_s, u"@d6.b"_s));
     const double top = 30;
-    header.add(Item::box(0, top, 275, 18));
-    for (int i = 1; i < x.size() - 1; ++i)
-        header.add(Item::line(x[i], top, x[i], top + 18));
-    auto heading = [&](double at, const QStringList &lines) {
-        for (int i = 0; i < lines.size(); ++i)
-            header.add(Item::text(at + 1, top + 1 + 4 * i, lines[i]).points(7));
-    };
+    printparts::addHeadingFrame(header, x, top);
+    auto heading = [&](double at, const QStringList &lines) { printparts::addHeading(header, at, top, lines); };
     heading(x[0], {u"Ред."_s, u"број"_s});
     heading(x[1], {u"Име и тетовир"_s, u"ХБ"_s, u"ИД број"_s});
     heading(x[2], {u"Датум рођења"_s, u"Број регистра"_s, u"телади"_s});
