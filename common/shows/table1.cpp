@@ -85,6 +85,14 @@ QString bookYearSerial(const QString &book, int year, qint64 serial, int serialW
     return out.text();
 }
 
+// A text the table keeps: a string over somebody else's characters is copied.
+QString owned(QString text)
+{
+    if (!text.data_ptr().isMutable())
+        return QString(text.constData(), text.size());
+    return text;
+}
+
 // The identifier's key: upper-cased, the string itself when it has nothing to
 // change (identifiers are mostly capitals and digits already).
 QString upperKey(const QString &id)
@@ -199,28 +207,56 @@ Table1Profile cattleLandTable1()
     return p;
 }
 
+void Table1Builder::Category::add(Table1Line &&line, QString key)
+{
+    lines.append(std::move(line));
+    // The key is the identifier itself, or an upper-cased copy kept beside it.
+    if (key.constData() != lines.constLast().id.constData()) {
+        ownKeys.push_back(std::move(key));
+        keys.emplace_back(ownKeys.back());
+    } else {
+        keys.emplace_back(lines.constLast().id);
+    }
+    // Whether the line before is in order with its neighbours is known now,
+    // while both keys are at hand.
+    if (keys.size() > 1)
+        settle(keys.size() - 2);
+}
+
+void Table1Builder::Category::settle(size_t i)
+{
+    const bool afterLast = lastInOrder < 0 || !(keys[i] < keys[size_t(lastInOrder)]);
+    const bool beforeNext = i + 1 == keys.size() || !(keys[i + 1] < keys[i]);
+    if (afterLast && beforeNext)
+        lastInOrder = qsizetype(i);
+    else
+        outOfOrder.push_back(i);
+}
+
 namespace {
 
-// The lines of one category appended to `out` by identifier (`keys`, one to a
-// line), equal identifiers in the order given. Lines read in their key's order
-// (as a table read by its key gives them) are mostly in order already: those
-// in order with their neighbours are taken as they stand, only the others are
-// sorted, then both merged, an equal identifier's lines in their order given.
-void appendById(QList<Table1Line> &out, QList<Table1Line> &lines, const std::vector<QString> &keys)
+// The lines of one category appended to `out` by identifier, equal
+// identifiers in the order given. Lines read in their key's order (as a table
+// read by its key gives them) are mostly in order already: those in order with
+// their neighbours are taken as they stand, only the others are sorted, then
+// both merged, an equal identifier's lines in their order given. Every line settled.
+void appendById(QList<Table1Line> &out, Table1Builder::Category &c)
 {
-    const size_t n = size_t(lines.size());
-    std::vector<size_t> inOrder, rest;
-    inOrder.reserve(n);
-    for (size_t i = 0; i < n; ++i) {
-        if ((inOrder.empty() || !(keys[i] < keys[inOrder.back()])) && (i + 1 == n || !(keys[i + 1] < keys[i])))
-            inOrder.push_back(i);
-        else
-            rest.push_back(i);
-    }
+    QList<Table1Line> &lines = c.lines;
+    std::vector<size_t> &rest = c.outOfOrder;
     if (rest.empty()) {
         for (Table1Line &l : lines)
             out.append(std::move(l));
         return;
+    }
+    const std::vector<QStringView> &keys = c.keys;
+    std::vector<size_t> inOrder;
+    inOrder.reserve(keys.size() - rest.size());
+    for (size_t i = 0, r = 0; i < keys.size(); ++i) {
+        if (r < rest.size() && rest[r] == i)
+            ++r;
+        else
+            inOrder.push_back(i);
     }
     std::stable_sort(rest.begin(), rest.end(), [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
     auto before = [&keys](size_t a, size_t b) { return keys[a] < keys[b] || (!(keys[b] < keys[a]) && a < b); };
@@ -246,11 +282,17 @@ QList<Table1Line> Table1Builder::joinByCategory(std::vector<Category> &categorie
     for (const Category &c : categories)
         total += c.lines.size();
     QList<Table1Line> out;
-    out.reserve(total);
     for (size_t c : order) {
-        appendById(out, categories[c].lines, categories[c].keys);
-        categories[c].lines = {};
-        categories[c].keys = {};
+        Category &category = categories[c];
+        if (!category.keys.empty())
+            category.settle(category.keys.size() - 1);
+        // The first category's lines in order already (the cows, mostly the
+        // most of them) are taken whole as the start of the list.
+        if (out.isEmpty() && category.outOfOrder.empty())
+            out = std::move(category.lines);
+        out.reserve(total);
+        appendById(out, category);
+        category = Category{std::move(category.text), 0, {}, {}, {}, {}, -1};
     }
     return out;
 }
@@ -262,9 +304,9 @@ void sortTable1Lines(QList<Table1Line> &lines)
         auto at = std::find_if(categories.begin(), categories.end(),
                                [&l](const Table1Builder::Category &c) { return c.text == l.category; });
         if (at == categories.end())
-            at = categories.insert(at, {l.category, 0, {}, {}});
-        at->keys.push_back(upperKey(l.id));
-        at->lines.append(std::move(l));
+            at = categories.insert(at, Table1Builder::Category{l.category, 0, {}, {}, {}, {}, -1});
+        QString key = upperKey(l.id);
+        at->add(std::move(l), std::move(key));
     }
     lines = Table1Builder::joinByCategory(categories);
 }
@@ -278,17 +320,10 @@ Table1Builder::Category &Table1Builder::category(const QString &text)
 {
     // A handful of categories, most often the profile's own texts themselves.
     for (Category &c : m_categories)
-        if (c.text.constData() == text.constData() || c.text == text)
+        if ((c.text.constData() == text.constData() && c.text.size() == text.size()) || c.text == text)
             return c;
-    m_categories.push_back({text, 0, {}, {}});
+    m_categories.push_back(Category{owned(text), 0, {}, {}, {}, {}, -1});
     return m_categories.back();
-}
-
-bool Table1Builder::firstListing(const QString &key)
-{
-    const qsizetype before = m_listed.size();
-    m_listed.insert(key);
-    return m_listed.size() != before;
 }
 
 void Table1Builder::addAnimal(const Table1Animal &a)
@@ -298,13 +333,14 @@ void Table1Builder::addAnimal(const Table1Animal &a)
         return;
     Category &c = category(text);
     ++c.count;
-    const QString id = a.id.trimmed();
+    const QString id = owned(a.id.trimmed());
     QString key = upperKey(id);
-    if (!firstListing(key))
+    if (m_listed.contains(key))
         return;
-    c.keys.push_back(std::move(key));
-    c.lines.append(Table1Line{id, a.tattoo.trimmed(), c.text, m_profile.herdBookText(a), m_profile.registerText(a).left(20),
-                              a.showNumber});
+    c.add({id, owned(a.tattoo.trimmed()), c.text, owned(m_profile.herdBookText(a)),
+           owned(m_profile.registerText(a).left(20)), a.showNumber},
+          std::move(key));
+    m_listed.insert(c.keys.back());
 }
 
 void Table1Builder::addCalf(const Table1Calf &calf)
@@ -314,14 +350,15 @@ void Table1Builder::addCalf(const Table1Calf &calf)
     const QString text = m_profile.calfCategory(calf, m_options);
     if (text.isEmpty())
         return;
-    const QString id = calf.id.trimmed();
+    const QString id = owned(calf.id.trimmed());
     QString key = upperKey(id);
-    if (!firstListing(key))
+    if (m_listed.contains(key))
         return;
     Category &c = category(text);
     ++c.count;
-    c.keys.push_back(std::move(key));
-    c.lines.append(Table1Line{id, calf.tattoo.trimmed(), c.text, QString(), m_profile.calfRegisterText(calf), 0});
+    c.add({id, owned(calf.tattoo.trimmed()), c.text, QString(), owned(m_profile.calfRegisterText(calf)), 0},
+          std::move(key));
+    m_listed.insert(c.keys.back());
 }
 
 Table1 Table1Builder::finish()
@@ -337,11 +374,37 @@ Table1 Table1Builder::finish()
 
 namespace {
 
-// A copy of its own, made by the calling thread.
-QString ownCopy(const QString &text)
+// The texts of a batch of rows one after another in one buffer: the reader
+// copies a row's texts in and lets the row go at once; the worker sees them
+// as strings over the buffer, which the builder copies where it keeps them.
+class PackedTexts
 {
-    return text.isNull() ? QString() : QString(text.constData(), text.size());
-}
+public:
+    struct Span
+    {
+        quint32 at = 0, size = 0;
+        bool null = true;
+    };
+    Span put(const QString &text)
+    {
+        const Span span{quint32(m_chars.size()), quint32(text.size()), text.isNull()};
+        m_chars.insert(m_chars.end(), text.utf16(), text.utf16() + text.size());
+        return span;
+    }
+    // Valid while the buffer is neither changed nor cleared.
+    QString get(Span span) const
+    {
+        if (span.null)
+            return QString();
+        return QString::fromRawData(reinterpret_cast<const QChar *>(m_chars.data() + span.at), span.size);
+    }
+    void clear() { m_chars.clear(); }
+
+private:
+    std::vector<char16_t> m_chars;
+};
+
+using Span = PackedTexts::Span;
 
 } // namespace
 
@@ -349,26 +412,52 @@ struct Table1BackgroundBuilder::Worker
 {
     struct Insemination
     {
-        QString animal, finding;
+        Span animal, finding;
         qint32 checked;
+    };
+    struct Animal
+    {
+        Span id, tattoo, name, herdBook, registerNumber, register2, book, sex;
+        int registerYear;
+        qint64 registerSerial;
+        bool heifer;
+        qint32 born;
+        int showNumber;
+        qsizetype ownInseminations;   // into Batch::inseminationLists, or -1
+    };
+    struct Calf
+    {
+        Span id, tattoo, sex, birthStatus, mark, book;
+        int registerYear;
+        qint64 registerSerial;
+        qint32 calved;
+        bool motherInRegister, calfInRegister;
     };
     // Rows of one kind: the inseminations all come before the animals, the
     // animals before the calves.
     struct Batch
     {
+        PackedTexts texts;
         std::vector<Insemination> inseminations;
-        std::vector<Table1Animal> animals;
-        std::vector<Table1Calf> calves;
+        std::vector<Animal> animals;
+        std::vector<Calf> calves;
+        // The inseminations an animal came with, as given (seldom any).
+        std::vector<QList<std::pair<QString, qint32>>> inseminationLists;
         bool empty() const { return inseminations.empty() && animals.empty() && calves.empty(); }
         void clear()
         {
+            texts.clear();
             inseminations.clear();
             animals.clear();
             calves.clear();
+            inseminationLists.clear();
         }
     };
-    static constexpr size_t kBatch = 256;
-    static constexpr size_t kQueued = 8;   // batches waiting at most: the reader waits beyond
+    static constexpr size_t kBatch = 512;
+    // Batches waiting at most (about 100 kB each): the reader waits beyond. The
+    // worker may fall behind for a while (its first run grows its memory) and
+    // catches up while the calvings are read.
+    static constexpr size_t kQueued = 1024;
 
     Worker(const Table1Profile &profile, const Table1Options &options) : builder(profile, options)
     {
@@ -376,6 +465,37 @@ struct Table1BackgroundBuilder::Worker
     }
     ~Worker() { stop(); }
 
+    void classify(const Batch &batch)
+    {
+        const PackedTexts &t = batch.texts;
+        for (const Insemination &i : batch.inseminations)
+            inseminations[owned(t.get(i.animal))].append({owned(t.get(i.finding)), i.checked});
+        for (const Animal &p : batch.animals) {
+            Table1Animal a;
+            a.id = t.get(p.id);
+            a.tattoo = t.get(p.tattoo);
+            a.name = t.get(p.name);
+            a.herdBook = t.get(p.herdBook);
+            a.registerNumber = t.get(p.registerNumber);
+            a.register2 = t.get(p.register2);
+            a.book = t.get(p.book);
+            a.sex = t.get(p.sex);
+            a.registerYear = p.registerYear;
+            a.registerSerial = p.registerSerial;
+            a.heifer = p.heifer;
+            a.born = p.born;
+            a.showNumber = p.showNumber;
+            if (p.ownInseminations >= 0)
+                a.inseminations = batch.inseminationLists[size_t(p.ownInseminations)];
+            else if (a.heifer)
+                a.inseminations = inseminations.value(a.id.trimmed());
+            builder.addAnimal(a);
+        }
+        for (const Calf &p : batch.calves)
+            builder.addCalf({t.get(p.id), t.get(p.tattoo), t.get(p.sex), t.get(p.birthStatus), t.get(p.mark),
+                             t.get(p.book), p.registerYear, p.registerSerial, p.calved, p.motherInRegister,
+                             p.calfInRegister});
+    }
     void run()
     {
         for (;;) {
@@ -389,45 +509,28 @@ struct Table1BackgroundBuilder::Worker
                 queue.pop_front();
             }
             changed.notify_all();
-            // What the table keeps of a row is copied here: the rows' own
-            // texts all go back to the reader, as they would row by row.
-            for (const Insemination &i : batch.inseminations)
-                inseminations[ownCopy(i.animal)].append({ownCopy(i.finding), i.checked});
-            for (Table1Animal &a : batch.animals) {
-                if (a.heifer && a.inseminations.isEmpty())
-                    a.inseminations = inseminations.value(a.id.trimmed());
-                a.id = ownCopy(a.id);
-                a.tattoo = ownCopy(a.tattoo);
-                builder.addAnimal(a);
-            }
-            for (Table1Calf &c : batch.calves) {
-                c.id = ownCopy(c.id);
-                c.tattoo = ownCopy(c.tattoo);
-                builder.addCalf(c);
-            }
+            classify(batch);
+            batch.clear();
             std::lock_guard lock(mutex);
-            done.push_back(std::move(batch));
+            spare.push_back(std::move(batch));
         }
     }
     void send()
     {
         if (pending.empty())
             return;
-        std::deque<Batch> used;
         {
             std::unique_lock lock(mutex);
             changed.wait(lock, [this] { return queue.size() < kQueued; });
             queue.push_back(std::move(pending));
-            used.swap(done);
+            pending = {};
+            // A batch classified already takes the next rows: its buffers are grown to size.
+            if (!spare.empty()) {
+                pending = std::move(spare.back());
+                spare.pop_back();
+            }
         }
         changed.notify_all();
-        // The rows read are let go by the reader, which made them: its
-        // allocator takes their memory back for the next rows.
-        pending = {};
-        if (!used.empty()) {
-            pending = std::move(used.back());
-            pending.clear();
-        }
     }
     void stop()
     {
@@ -448,7 +551,7 @@ struct Table1BackgroundBuilder::Worker
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<Batch> queue;
-    std::deque<Batch> done;   // classified, for the reader to let go
+    std::deque<Batch> spare;   // classified and cleared, for the reader to fill again
     bool closed = false;
     std::thread thread;
 };
@@ -462,26 +565,43 @@ Table1BackgroundBuilder::~Table1BackgroundBuilder() = default;
 
 void Table1BackgroundBuilder::addInsemination(const QString &animal, const QString &finding, qint32 checked)
 {
-    d->pending.inseminations.push_back({animal.trimmed(), finding, checked});
+    PackedTexts &t = d->pending.texts;
+    d->pending.inseminations.push_back({t.put(animal.trimmed()), t.put(finding), checked});
     if (d->pending.inseminations.size() >= Worker::kBatch)
         d->send();
 }
 
-void Table1BackgroundBuilder::addAnimal(Table1Animal &&animal)
+void Table1BackgroundBuilder::addAnimal(const Table1Animal &a)
 {
     if (!d->pending.inseminations.empty())
         d->send();
-    d->pending.animals.push_back(std::move(animal));
-    if (d->pending.animals.size() >= Worker::kBatch)
+    Worker::Batch &b = d->pending;
+    PackedTexts &t = b.texts;
+    qsizetype own = -1;
+    if (!a.inseminations.isEmpty()) {
+        own = qsizetype(b.inseminationLists.size());
+        // Copies made here: the reader's strings stay the reader's.
+        QList<std::pair<QString, qint32>> copies;
+        for (const auto &[finding, checked] : a.inseminations)
+            copies.append({QString(finding.constData(), finding.size()), checked});
+        b.inseminationLists.push_back(std::move(copies));
+    }
+    b.animals.push_back({t.put(a.id), t.put(a.tattoo), t.put(a.name), t.put(a.herdBook), t.put(a.registerNumber),
+                         t.put(a.register2), t.put(a.book), t.put(a.sex), a.registerYear, a.registerSerial, a.heifer,
+                         a.born, a.showNumber, own});
+    if (b.animals.size() >= Worker::kBatch)
         d->send();
 }
 
-void Table1BackgroundBuilder::addCalf(Table1Calf &&calf)
+void Table1BackgroundBuilder::addCalf(const Table1Calf &c)
 {
     if (!d->pending.inseminations.empty() || !d->pending.animals.empty())
         d->send();
-    d->pending.calves.push_back(std::move(calf));
-    if (d->pending.calves.size() >= Worker::kBatch)
+    Worker::Batch &b = d->pending;
+    PackedTexts &t = b.texts;
+    b.calves.push_back({t.put(c.id), t.put(c.tattoo), t.put(c.sex), t.put(c.birthStatus), t.put(c.mark), t.put(c.book),
+                        c.registerYear, c.registerSerial, c.calved, c.motherInRegister, c.calfInRegister});
+    if (b.calves.size() >= Worker::kBatch)
         d->send();
 }
 

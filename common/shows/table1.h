@@ -87,7 +87,8 @@ struct Table1
 void sortTable1Lines(QList<Table1Line> &lines);
 
 // A table made as its animals are read, one at a time, the animals before the
-// calves (a program reading many need not hold them all).
+// calves (a program reading many need not hold them all). The texts it keeps
+// are copies of its own: the rows given may be views of a buffer.
 class Table1Builder
 {
 public:
@@ -99,31 +100,36 @@ public:
     Table1 finish();
 
     // The lines of one category as they are added, with their identifiers'
-    // keys (trimmed, upper-cased).
+    // keys (trimmed, upper-cased) and which of them came out of order.
     struct Category
     {
         QString text;
         int count = 0;
         QList<Table1Line> lines;
-        std::vector<QString> keys;
+        std::vector<QStringView> keys;   // over the lines' identifiers, or over ownKeys
+        std::vector<QString> ownKeys;    // keys unlike their identifiers
+        std::vector<size_t> outOfOrder;  // lines out of order with their neighbours
+        qsizetype lastInOrder = -1;
+        void add(Table1Line &&line, QString key);
+        // Whether line `i` is in order, once its next line is known (or it is the last).
+        void settle(size_t i);
     };
     // The categories' lines in the table's order, their lists emptied.
     static QList<Table1Line> joinByCategory(std::vector<Category> &categories);
 
 private:
     Category &category(const QString &text);
-    // True when `key` is not listed yet (it is then).
-    bool firstListing(const QString &key);
 
     const Table1Profile &m_profile;
     Table1Options m_options;
-    QSet<QString> m_listed;   // identifiers, trimmed and upper-cased
+    QSet<QStringView> m_listed;   // the keys listed: views of the categories' keys
     std::vector<Category> m_categories;   // in the order met
 };
 
 // A Table1Builder run on a thread of its own, fed in batches: the reading
-// thread goes on with the next rows while the last ones are classified and
-// their lines made. The same calls in the same order, the same table.
+// thread copies a row's texts into the batch and goes on with the next rows
+// while the last ones are classified and their lines made. The same calls in
+// the same order, the same table.
 class Table1BackgroundBuilder
 {
 public:
@@ -132,8 +138,8 @@ public:
     // An insemination of a heifer, given before the animals: a heifer added
     // without inseminations takes those of her identifier (trimmed).
     void addInsemination(const QString &animal, const QString &finding, qint32 checked);
-    void addAnimal(Table1Animal &&animal);
-    void addCalf(Table1Calf &&calf);
+    void addAnimal(const Table1Animal &animal);
+    void addCalf(const Table1Calf &calf);
     Table1 finish();
 
 private:

@@ -121,6 +121,7 @@ Table1 readHoldingTable1(data::Session &session, HoldingTable1 kind, const QStri
             builder.addInsemination(st.value(0).toString(), st.value(1).toString(), st.value(2).toInt());
     }
     QHash<QString, common::shows::ChangeOfOwnerAnimal> ownerChange;
+    qint64 animalsRead = 0;
     {
         data::Statement st(session, u"SELECT g.IDG, g.TETOVIR_GR, g.IME_GRLA, g.HB, g.RB, g.REGISTAR2, g.KNJIGA, g.GODREG, "
                                     "g.REGBR, g.JUNICA, g.DATUM, g.RBNASMOTRI, g.POL, g.CS4, g.FLAG_PROMENA FROM {GRLA} g "
@@ -131,6 +132,8 @@ Table1 readHoldingTable1(data::Session &session, HoldingTable1 kind, const QStri
         if (failedWith(st.exec(), error))
             return {};
         while (st.next()) {
+            if (options.progress && (++animalsRead & 1023) == 0)
+                options.progress(animalsRead, 0);
             Table1Animal a;
             a.id = st.value(0).toString().trimmed();
             if (allowed && !allowed->contains(a.id.toUpper()))
@@ -165,11 +168,15 @@ Table1 readHoldingTable1(data::Session &session, HoldingTable1 kind, const QStri
             st.bind(u"owner"_s, owner);
         if (failedWith(st.exec(), error))
             return {};
-        while (st.next())
+        qint64 calvingsRead = 0;
+        while (st.next()) {
+            if (options.progress && (++calvingsRead & 1023) == 0)
+                options.progress(animalsRead, calvingsRead);
             builder.addCalf({st.value(0).toString(), st.value(1).toString(), st.value(2).toString(),
                              st.value(3).toString(), st.value(4).toString(), st.value(5).toString(),
                              st.value(6).toInt(), st.value(7).toLongLong(), st.value(8).toInt(),
                              !st.value(9).isNull(), !st.value(10).isNull()});
+        }
     }
 
     if (kind == HoldingTable1::ChangeOfOwner)
@@ -177,6 +184,19 @@ Table1 readHoldingTable1(data::Session &session, HoldingTable1 kind, const QStri
     Table1 table = builder.finish();
     cutToColumns(table.lines);
     return table;
+}
+
+Table1 readHoldingTable1InWindow(data::Session &session, HoldingTable1 kind, const QString &query,
+                                 const HoldingTable1Options &options, QWidget *parent, QString *error)
+{
+    return common::shows::readTable1InWindow(
+        session, GRLA::def(), Promene::def(),
+        [&](const common::shows::Table1Progress &progress) {
+            HoldingTable1Options told = options;
+            told.progress = progress;
+            return readHoldingTable1(session, kind, query, told, error);
+        },
+        parent);
 }
 
 ui::ResponseCode printHoldingTable1(data::Session &session, HoldingTable1 kind, const Table1 &table, QWidget *parent,

@@ -10,6 +10,7 @@
 // meeting). A list's query narrows the animals read.
 
 #include "common/shows/table1.h"
+#include "common/shows/table1window.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QString>
@@ -38,6 +39,7 @@ struct HoldingTable1Options
     bool checksEntered = false;   // the pregnancy checks are entered
     bool youngStock = false;      // the calves of the calving register too
     common::shows::ChangeOfOwnerOrder order = common::shows::ChangeOfOwnerOrder::ShowNumber;
+    common::shows::Table1Progress progress = nullptr;   // told how far the reading got
 };
 
 // The table of the session's current owner (every owner for the
@@ -46,6 +48,11 @@ struct HoldingTable1Options
 // statement fails.
 common::shows::Table1 readHoldingTable1(data::Session &session, HoldingTable1 kind, const QString &query,
                                         const HoldingTable1Options &options, QString *error = nullptr);
+
+// The land or organisation table read under the window "Obrada u toku...".
+common::shows::Table1 readHoldingTable1InWindow(data::Session &session, HoldingTable1 kind, const QString &query,
+                                                const HoldingTable1Options &options, QWidget *parent,
+                                                QString *error = nullptr);
 
 // The printed form of `table` with the block of the session's current owner,
 // onto `sink` when given (tests), otherwise through the output choice.

@@ -62,7 +62,8 @@ ui::ResponseCode printTable1(const ui::ProcedureCall &call, HoldingTable1 kind)
                                               ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, call.caller)
                          == 1;
     QString error;
-    const common::shows::Table1 table = readHoldingTable1(*call.session, kind, query, options, &error);
+    const common::shows::Table1 table =
+        readHoldingTable1InWindow(*call.session, kind, query, options, call.caller, &error);
     if (!error.isEmpty()) {
         ui::MessageBox::show(u"Tabela 1 nije napravljena: "_s + error, QString(), ui::MessageIcon::Exclamation,
                              u"&OK"_s, 1, false, call.caller);

@@ -100,11 +100,15 @@ bool askChecks(QWidget *parent, const QString &buttons)
            == 1;
 }
 
+// The land table reads under the progress window, the change of owner without it.
 common::shows::Table1 ownerTable(const ui::ProcedureCall &call, const common::shows::Table1Options &options,
-                                 QString *error)
+                                 QString *error, bool inWindow)
 {
     const QString owner = call.session->record<VLASNICI>().SH_VLASNIKA.trimmed();
-    return readTable1(*call.session, owner, common::takeListQuery(*call.session), options, error);
+    const QString query = common::takeListQuery(*call.session);
+    if (inWindow)
+        return readTable1InWindow(*call.session, owner, query, options, call.caller, error);
+    return readTable1(*call.session, owner, query, options, error);
 }
 
 bool refused(const QString &error, QWidget *parent)
@@ -125,7 +129,7 @@ ui::ResponseCode ispisTabele1(const ui::ProcedureCall &call)
                                               ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2, false, call.caller)
                          == 1;
     QString error;
-    const common::shows::Table1 table = ownerTable(call, options, &error);
+    const common::shows::Table1 table = ownerTable(call, options, &error, true);
     if (refused(error, call.caller))
         return ui::ResponseCode::Cancelled;
     const QStringList holdings = ownerHoldings(*call.session, call.session->record<VLASNICI>().SH_VLASNIKA);
@@ -180,7 +184,7 @@ ui::ResponseCode ispisTabele1PV(const ui::ProcedureCall &call)
     options.today = ui::AppState::instance().today();
     options.checksEntered = askChecks(call.caller, u"&Yes|&No"_s);
     QString error;
-    const common::shows::Table1 land = ownerTable(call, options, &error);
+    const common::shows::Table1 land = ownerTable(call, options, &error, false);
     if (refused(error, call.caller))
         return ui::ResponseCode::Cancelled;
     const QString owner = call.session->record<VLASNICI>().SH_VLASNIKA.trimmed();

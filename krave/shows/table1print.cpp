@@ -49,11 +49,13 @@ report::ReportDefinition organisationTable1(data::Session &session, const Table1
 } // namespace
 
 common::shows::Table1 readTable1(data::Session &session, const QString &owner, const QString &query,
-                                 const common::shows::Table1Options &options, QString *error)
+                                 const common::shows::Table1Options &options, QString *error,
+                                 const common::shows::Table1Progress &progress)
 {
     using common::shows::Table1Animal;
     using C = data::Condition;
     QList<Table1Animal> animals;
+    qint64 animalsRead = 0;
     QHash<QString, QList<std::pair<QString, qint32>>> inseminations;
     {
         data::Statement st(session, QStringLiteral("SELECT o.IDG, o.NALAZ, o.DATUM_K FROM {Osemen} o JOIN {GRLA} g "
@@ -81,6 +83,8 @@ common::shows::Table1 readTable1(data::Session &session, const QString &owner, c
         }
         report::Row row;
         while (rows.next(row)) {
+            if (progress && (++animalsRead & 1023) == 0)
+                progress(animalsRead, 0);
             Table1Animal a;
             a.id = row.value(QStringLiteral("GRL:IDG")).toString();
             a.tattoo = row.value(QStringLiteral("GRL:TETOVIR_GR")).toString();
@@ -111,13 +115,28 @@ common::shows::Table1 readTable1(data::Session &session, const QString &owner, c
         st.bind(QStringLiteral("from"), options.today - 366);
         if (!owner.trimmed().isEmpty())
             st.bind(QStringLiteral("owner"), owner.trimmed());
+        qint64 calvingsRead = 0;
         if (session.access<Promene>().open() && st.exec())
-            while (st.next())
+            while (st.next()) {
+                if (progress && (++calvingsRead & 1023) == 0)
+                    progress(animalsRead, calvingsRead);
                 calves.append({st.value(0).toString(), st.value(1).toString(), st.value(2).toString(), st.value(3).toString(),
                                st.value(4).toString(), st.value(5).toString(), st.value(6).toInt(), st.value(7).toLongLong(),
                                st.value(8).toInt(), !st.value(9).isNull(), !st.value(10).isNull()});
+            }
     }
     return common::shows::buildTable1(common::shows::cattleTable1(), animals, calves, options);
+}
+
+common::shows::Table1 readTable1InWindow(data::Session &session, const QString &owner, const QString &query,
+                                         const common::shows::Table1Options &options, QWidget *parent, QString *error)
+{
+    return common::shows::readTable1InWindow(
+        session, GRLA::def(), Promene::def(),
+        [&](const common::shows::Table1Progress &progress) {
+            return readTable1(session, owner, query, options, error, progress);
+        },
+        parent);
 }
 
 bool renderTable1(data::Session &session, const common::shows::Table1 &table, report::PageSink &sink)
@@ -138,7 +157,7 @@ ui::ResponseCode printTable1(data::Session &session, const QString &query, QWidg
                                               QStringLiteral("Da|Ne"), 2, false, parent)
                          == 1;
     QString error;
-    const common::shows::Table1 table = readTable1(session, QString(), query, options, &error);
+    const common::shows::Table1 table = readTable1InWindow(session, QString(), query, options, parent, &error);
     if (!error.isEmpty()) {
         ui::MessageBox::show(QStringLiteral("Upit se ne može primeniti: ") + error, QString(), ui::MessageIcon::Exclamation,
                              QStringLiteral("&OK"), 1, false, parent);

@@ -4,6 +4,7 @@
 // list's query, printed with the producer block of the list's current owner.
 
 #include "common/shows/table1.h"
+#include "common/shows/table1window.h"
 
 #include "platform/ui/procedure.h"
 
@@ -17,9 +18,15 @@ namespace report { class PageSink; }
 
 namespace krave {
 
-// The animals and calves as Table 1 reads them (`owner` empty: every owner).
+// The animals and calves as Table 1 reads them (`owner` empty: every owner),
+// `progress` told how far the reading got.
 common::shows::Table1 readTable1(data::Session &session, const QString &owner, const QString &query,
-                                 const common::shows::Table1Options &options, QString *error = nullptr);
+                                 const common::shows::Table1Options &options, QString *error = nullptr,
+                                 const common::shows::Table1Progress &progress = nullptr);
+// The same under the window "Obrada u toku...".
+common::shows::Table1 readTable1InWindow(data::Session &session, const QString &owner, const QString &query,
+                                         const common::shows::Table1Options &options, QWidget *parent,
+                                         QString *error = nullptr);
 
 // The print of a table onto `sink` (tests), or through the output choice.
 bool renderTable1(data::Session &session, const common::shows::Table1 &table, report::PageSink &sink);

@@ -78,12 +78,15 @@ struct ProcessWindow::Private
     ResponseCode response = ResponseCode::None;
     qint64 total = 0;
     qint64 done = 0;
+    qint64 secondTotal = 0;
+    qint64 secondDone = 0;
     QDateTime started;
 
     QLabel *text = nullptr;
     QLabel *elapsed = nullptr;
     QLabel *percent = nullptr;
     QProgressBar *bar = nullptr;
+    QProgressBar *secondBar = nullptr;
     QPushButton *cancel = nullptr;
     QTimer clockTimer;   // the elapsed time, every second
     QTimer stepTimer;    // drives work in steps
@@ -113,6 +116,12 @@ ProcessWindow::ProcessWindow(Look look, QWidget *parent)
     d->bar->setRange(0, 100);
     d->bar->setValue(0);
     d->bar->setMinimumWidth(260);
+    d->secondBar = new QProgressBar(this);
+    d->secondBar->setObjectName(QStringLiteral("secondProgressBar"));
+    d->secondBar->setTextVisible(false);
+    d->secondBar->setRange(0, 100);
+    d->secondBar->setValue(0);
+    d->secondBar->hide();
     d->percent = new QLabel(this);
     d->percent->setObjectName(QStringLiteral("percentLabel"));
     d->percent->setAlignment(Qt::AlignCenter);
@@ -127,9 +136,11 @@ ProcessWindow::ProcessWindow(Look look, QWidget *parent)
         line->addWidget(d->elapsed);
         layout->addLayout(line);
         layout->addWidget(d->bar);
+        layout->addWidget(d->secondBar);
         d->percent->hide();
     } else {
         layout->addWidget(d->bar);
+        layout->addWidget(d->secondBar);
         layout->addWidget(d->percent);
         d->text->hide();
         d->elapsed->hide();
@@ -191,6 +202,20 @@ void ProcessWindow::setProgress(qint64 done)
     refresh();
 }
 
+void ProcessWindow::setSecondRange(qint64 total)
+{
+    d->secondTotal = qMax<qint64>(0, total);
+    d->secondBar->show();
+    d->percent->hide();   // one percentage would tell only half of the work
+    refresh();
+}
+
+void ProcessWindow::setSecondProgress(qint64 done)
+{
+    d->secondDone = qMax<qint64>(0, done);
+    refresh();
+}
+
 void ProcessWindow::step(qint64 by)
 {
     setProgress(d->done + by);
@@ -238,13 +263,17 @@ void ProcessWindow::refresh()
             d->text->setText(d->control->d->text);
         }
     }
-    if (d->total > 0) {
-        d->bar->setRange(0, 1000);
-        d->bar->setValue(int(qBound(qint64(0), d->done * 1000 / d->total, qint64(1000))));
-    } else {
-        d->bar->setRange(0, 100);
-        d->bar->setValue(0);
-    }
+    const auto show = [](QProgressBar *bar, qint64 done, qint64 total) {
+        if (total > 0) {
+            bar->setRange(0, 1000);
+            bar->setValue(int(qBound(qint64(0), done * 1000 / total, qint64(1000))));
+        } else {
+            bar->setRange(0, 100);
+            bar->setValue(0);
+        }
+    };
+    show(d->bar, d->done, d->total);
+    show(d->secondBar, d->secondDone, d->secondTotal);
     d->percent->setText(percentText());
     d->elapsed->setText(elapsedText());
 }

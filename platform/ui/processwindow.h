@@ -64,6 +64,10 @@ public:
     void setProgress(qint64 done);
     void step(qint64 by = 1);
     qint64 progress() const;
+    // A second bar below the first, for work in two parts (the animals and the
+    // calvings, say): shown once it is given its size.
+    void setSecondRange(qint64 total);
+    void setSecondProgress(qint64 done);
     // The text line of the "Executing query..." look ("Obrada u toku...").
     void setText(const QString &text);
 

@@ -40,6 +40,7 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 
@@ -613,6 +614,50 @@ TEST_P(GovedaOwnerAnimalsTest, TableOneTakesTheCalvesOnceAndFollowsTheQuery)
     ASSERT_EQ(printHoldingTable1(*forms, HoldingTable1::ChangeOfOwner, land, nullptr, &change), ResponseCode::Completed);
     EXPECT_TRUE(change.text().contains(u"OOO Morava"_s));
     EXPECT_TRUE(change.text().contains(u"Списак грла говеда на газдинству"_s));
+}
+
+TEST_P(GovedaOwnerAnimalsTest, TableOneReadsUnderAWindowWithABarForTheAnimalsAndOneForTheCalvings)
+{
+    animal({.id = "DAM", .born = kToday - 2000});
+    animal({.id = "COW2", .born = kToday - 1500});
+    animal({.id = "COW3", .born = kToday - 1500});
+    animal({.id = "COW4", .born = kToday - 1500});
+    calving("DAM", kToday - 100, "CALFF");
+    calving("DAM", kToday - 30, "CALFG");
+
+    // The bars are sized by the registers' rows and follow what the reading tells.
+    QList<std::pair<int, int>> seen;
+    bool shown = false;
+    const Table1 told = common::shows::readTable1InWindow(
+        *forms, GRLA::def(), Promene::def(),
+        [&](const common::shows::Table1Progress &progress) {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->windowTitle() == u"Obrada u toku..."_s) {
+                    shown = w->isModal();
+                    const QList<QProgressBar *> bars = w->findChildren<QProgressBar *>();
+                    QThread::msleep(120);   // the bars are drawn a few times a second
+                    progress(2, 1);
+                    for (QProgressBar *bar : bars)
+                        if (bar->isVisible())
+                            seen.append({bar->value(), bar->maximum()});
+                }
+            return Table1{};
+        },
+        nullptr);
+    EXPECT_TRUE(told.lines.isEmpty());
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(seen, (QList<std::pair<int, int>>{{500, 1000}, {500, 1000}}));   // 2 of 4 animals, 1 of 2 calvings
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && w->windowTitle() == u"Obrada u toku..."_s);
+
+    // The table read under the window is the table read without it.
+    const HoldingTable1Options o{.today = kToday, .youngStock = true};
+    QString error;
+    const Table1 plain = readHoldingTable1(*forms, HoldingTable1::Land, QString(), o, &error);
+    const Table1 windowed = readHoldingTable1InWindow(*forms, HoldingTable1::Land, QString(), o, nullptr, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(idsOf(windowed), idsOf(plain));
+    EXPECT_EQ(idsOf(windowed).size(), 6);
 }
 
 // One workstation printing the organisation's Table 1 on its own session and connection.

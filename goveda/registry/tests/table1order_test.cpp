@@ -137,19 +137,28 @@ TEST(Table1Order, TheTableMadeOnAThreadOfItsOwnIsTheTableMadeInLine)
         const common::shows::Table1Options options{kOrderToday, true, true};
         const Table1 inLine = common::shows::buildTable1(profile, withInseminations, h.calves, options);
 
-        // The inseminations given apart, by the animal's identifier, as a program reads them.
-        common::shows::Table1BackgroundBuilder background(profile, options);
-        for (const Table1Animal &a : h.animals)
-            for (const auto &[finding, checked] : a.inseminations)
-                background.addInsemination(a.id, finding, checked);
-        for (Table1Animal a : h.animals) {
-            a.inseminations.clear();
-            background.addAnimal(std::move(a));
+        // The inseminations given apart, by the animal's identifier, as a program reads them;
+        // every fourth heifer comes with hers.
+        Table1 made;
+        {
+            common::shows::Table1BackgroundBuilder background(profile, options);
+            for (const Table1Animal &a : h.animals)
+                for (const auto &[finding, checked] : a.inseminations)
+                    background.addInsemination(a.id, finding, checked);
+            for (qsizetype i = 0; i < h.animals.size(); ++i) {
+                Table1Animal a = h.animals[i];
+                a.inseminations = i % 4 == 0 ? withInseminations[i].inseminations : QList<std::pair<QString, qint32>>();
+                background.addAnimal(a);
+            }
+            for (const Table1Calf &c : h.calves)
+                background.addCalf(c);
+            made = background.finish();
         }
-        for (Table1Calf c : h.calves)
-            background.addCalf(std::move(c));
-        const Table1 made = background.finish();
 
+        // The builder and its batches are gone: the table's texts are its own.
+        for (const Table1Line &l : made.lines)
+            for (const QString *text : {&l.id, &l.tattoo, &l.category, &l.herdBook, &l.registerNumber})
+                ASSERT_TRUE(text->isEmpty() || text->data_ptr().isMutable()) << qPrintable(lineText(l));
         EXPECT_EQ(linesOf(made.lines), linesOf(inLine.lines)) << land;
         EXPECT_EQ(made.counts, inLine.counts) << land;
         EXPECT_EQ(linesOf(inLine.lines), linesOf(orderedPlainly(inLine.lines))) << land;
@@ -166,7 +175,7 @@ TEST(Table1Order, ABackgroundTableLeftUnfinishedStopsItsThread)
         Table1Animal a;
         a.id = u"A1"_s;
         a.born = kOrderToday - 1000;
-        background.addAnimal(std::move(a));
+        background.addAnimal(a);
         // Left as a failed statement leaves it: its destructor waits for the thread.
     }
     common::shows::Table1BackgroundBuilder empty(profile, {kOrderToday, false, false});
