@@ -239,7 +239,8 @@ namespace {
 // identifiers in the order given. Lines read in their key's order (as a table
 // read by its key gives them) are mostly in order already: those in order with
 // their neighbours are taken as they stand, only the others are sorted, then
-// both merged, an equal identifier's lines in their order given. Every line settled.
+// both merged, an equal identifier's lines in their order given. Every line's
+// order is settled already.
 void appendById(QList<Table1Line> &out, Table1Builder::Category &c)
 {
     QList<Table1Line> &lines = c.lines;
@@ -292,7 +293,7 @@ QList<Table1Line> Table1Builder::joinByCategory(std::vector<Category> &categorie
             out = std::move(category.lines);
         out.reserve(total);
         appendById(out, category);
-        category = Category{std::move(category.text), 0, {}, {}, {}, {}, -1};
+        category = Category(std::move(category.text));
     }
     return out;
 }
@@ -304,7 +305,7 @@ void sortTable1Lines(QList<Table1Line> &lines)
         auto at = std::find_if(categories.begin(), categories.end(),
                                [&l](const Table1Builder::Category &c) { return c.text == l.category; });
         if (at == categories.end())
-            at = categories.insert(at, Table1Builder::Category{l.category, 0, {}, {}, {}, {}, -1});
+            at = categories.insert(at, Table1Builder::Category(l.category));
         QString key = upperKey(l.id);
         at->add(std::move(l), std::move(key));
     }
@@ -322,7 +323,7 @@ Table1Builder::Category &Table1Builder::category(const QString &text)
     for (Category &c : m_categories)
         if ((c.text.constData() == text.constData() && c.text.size() == text.size()) || c.text == text)
             return c;
-    m_categories.push_back(Category{owned(text), 0, {}, {}, {}, {}, -1});
+    m_categories.emplace_back(owned(text));
     return m_categories.back();
 }
 

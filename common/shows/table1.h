@@ -103,6 +103,7 @@ public:
     // keys (trimmed, upper-cased) and which of them came out of order.
     struct Category
     {
+        explicit Category(QString text) : text(std::move(text)) {}
         QString text;
         int count = 0;
         QList<Table1Line> lines;

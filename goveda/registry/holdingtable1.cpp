@@ -121,7 +121,7 @@ Table1 readHoldingTable1(data::Session &session, HoldingTable1 kind, const QStri
             builder.addInsemination(st.value(0).toString(), st.value(1).toString(), st.value(2).toInt());
     }
     QHash<QString, common::shows::ChangeOfOwnerAnimal> ownerChange;
-    qint64 animalsRead = 0;
+    common::shows::Table1ReadCount counted(options.progress);
     {
         data::Statement st(session, u"SELECT g.IDG, g.TETOVIR_GR, g.IME_GRLA, g.HB, g.RB, g.REGISTAR2, g.KNJIGA, g.GODREG, "
                                     "g.REGBR, g.JUNICA, g.DATUM, g.RBNASMOTRI, g.POL, g.CS4, g.FLAG_PROMENA FROM {GRLA} g "
@@ -132,8 +132,7 @@ Table1 readHoldingTable1(data::Session &session, HoldingTable1 kind, const QStri
         if (failedWith(st.exec(), error))
             return {};
         while (st.next()) {
-            if (options.progress && (++animalsRead & 1023) == 0)
-                options.progress(animalsRead, 0);
+            counted.animal();
             Table1Animal a;
             a.id = st.value(0).toString().trimmed();
             if (allowed && !allowed->contains(a.id.toUpper()))
@@ -168,10 +167,8 @@ Table1 readHoldingTable1(data::Session &session, HoldingTable1 kind, const QStri
             st.bind(u"owner"_s, owner);
         if (failedWith(st.exec(), error))
             return {};
-        qint64 calvingsRead = 0;
         while (st.next()) {
-            if (options.progress && (++calvingsRead & 1023) == 0)
-                options.progress(animalsRead, calvingsRead);
+            counted.calving();
             builder.addCalf({st.value(0).toString(), st.value(1).toString(), st.value(2).toString(),
                              st.value(3).toString(), st.value(4).toString(), st.value(5).toString(),
                              st.value(6).toInt(), st.value(7).toLongLong(), st.value(8).toInt(),

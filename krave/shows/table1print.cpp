@@ -55,7 +55,7 @@ common::shows::Table1 readTable1(data::Session &session, const QString &owner, c
     using common::shows::Table1Animal;
     using C = data::Condition;
     QList<Table1Animal> animals;
-    qint64 animalsRead = 0;
+    common::shows::Table1ReadCount counted(progress);
     QHash<QString, QList<std::pair<QString, qint32>>> inseminations;
     {
         data::Statement st(session, QStringLiteral("SELECT o.IDG, o.NALAZ, o.DATUM_K FROM {Osemen} o JOIN {GRLA} g "
@@ -83,8 +83,7 @@ common::shows::Table1 readTable1(data::Session &session, const QString &owner, c
         }
         report::Row row;
         while (rows.next(row)) {
-            if (progress && (++animalsRead & 1023) == 0)
-                progress(animalsRead, 0);
+            counted.animal();
             Table1Animal a;
             a.id = row.value(QStringLiteral("GRL:IDG")).toString();
             a.tattoo = row.value(QStringLiteral("GRL:TETOVIR_GR")).toString();
@@ -115,11 +114,9 @@ common::shows::Table1 readTable1(data::Session &session, const QString &owner, c
         st.bind(QStringLiteral("from"), options.today - 366);
         if (!owner.trimmed().isEmpty())
             st.bind(QStringLiteral("owner"), owner.trimmed());
-        qint64 calvingsRead = 0;
         if (session.access<Promene>().open() && st.exec())
             while (st.next()) {
-                if (progress && (++calvingsRead & 1023) == 0)
-                    progress(animalsRead, calvingsRead);
+                counted.calving();
                 calves.append({st.value(0).toString(), st.value(1).toString(), st.value(2).toString(), st.value(3).toString(),
                                st.value(4).toString(), st.value(5).toString(), st.value(6).toInt(), st.value(7).toLongLong(),
                                st.value(8).toInt(), !st.value(9).isNull(), !st.value(10).isNull()});
