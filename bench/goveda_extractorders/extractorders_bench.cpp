@@ -32,8 +32,8 @@
 #include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/ui/appstate.h"
+#include "bench/support/keptdata.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
@@ -44,6 +44,8 @@
 
 namespace {
 
+using benchsupport::numbers;
+
 namespace ex = common::extracts;
 namespace gx = goveda::extracts;
 
@@ -53,33 +55,23 @@ constexpr int kOwners = 2000;
 std::unique_ptr<data::Session> session;
 std::unique_ptr<QTemporaryDir> output;
 
+void run(const QString &sql)
+{
+    benchsupport::run(*session, sql);
+}
+
 data::Session &bigSession()
 {
     if (session)
         return *session;
     output = std::make_unique<QTemporaryDir>();
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-goveda-orders"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(goveda::dictionary(), s);
-    for (const data::TableDef *t : {&goveda::GRLA::def(), &goveda::VLASNICI::def(), &goveda::MESTA::def(),
-                                    &goveda::Sluzbe::def(), &goveda::BIKOVI::def(), &goveda::Osemen::def(),
-                                    &goveda::Promene::def(), &goveda::HIDOVI::def(), &goveda::IZVNAL::def(),
-                                    &goveda::IZVSTAV::def(), &goveda::EIIZVODKRAVE::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists) {
-        const auto run = [](const QString &sql) {
-            data::Statement st(*session, sql);
-            if (data::Result r = st.exec(); !r)
-                qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
-        };
-        const auto numbers = [](int count) {
-            return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-        };
+    bool fresh = false;
+    session = benchsupport::keptSession(goveda::dictionary(), QStringLiteral("bench-data-goveda-orders"), &fresh);
+    benchsupport::openTables(*session, {&goveda::GRLA::def(), &goveda::VLASNICI::def(), &goveda::MESTA::def(),
+                                        &goveda::Sluzbe::def(), &goveda::BIKOVI::def(), &goveda::Osemen::def(),
+                                        &goveda::Promene::def(), &goveda::HIDOVI::def(), &goveda::IZVNAL::def(),
+                                        &goveda::IZVSTAV::def(), &goveda::EIIZVODKRAVE::def()});
+    if (fresh) {
         data::Transaction tx(*session);
         run(numbers(20) + QStringLiteral("INSERT INTO {Sluzbe} (SH_SLUZBE, NAZIV1, MATBROJ) SELECT i, 'Služba ' || i, 'M' || i FROM n"));
         run(numbers(300) + QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV, SH_SLUZBE) "
@@ -105,8 +97,7 @@ data::Session &bigSession()
                            "VALUES (1, 80000, 'Izvodi', 'Izvod', 'Tovne')"));
         run(numbers(kOwners) + QStringLiteral("INSERT INTO {IZVSTAV} (BROJ, SH_VLASNIKA, NAPOMENA, BROJ_GRLA) "
                                               "SELECT 1, printf('%04d', i), '', 30 FROM n"));
-        if (data::Result r = tx.commit(); !r)
-            qFatal("cannot fill the benchmark tables: %s", qPrintable(r.text()));
+        benchsupport::commitFill(tx);
     }
     goveda::IZVNAL &order = session->record<goveda::IZVNAL>();
     order.BROJ = 1;

@@ -22,10 +22,9 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "bench/support/keptdata.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
@@ -35,6 +34,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using benchsupport::numbers;
 
 constexpr int kAnimals = 1000000;
 constexpr int kCalvings = 1500000;
@@ -47,9 +48,7 @@ std::shared_ptr<data::Session> session;
 
 void run(const QString &sql)
 {
-    data::Statement st(*session, sql);
-    if (data::Result r = st.exec(); !r)
-        qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
+    benchsupport::run(*session, sql);
 }
 
 // INSERT ... SELECT over the numbers [0, count), a transaction per batch.
@@ -58,9 +57,8 @@ void insertNumbers(int count, const QString &insert)
     for (int from = 0; from < count; from += kBatch) {
         const int to = std::min(count, from + kBatch) - 1;
         data::Transaction tx(*session);
-        run(u"WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "_s.arg(from).arg(to) + insert);
-        if (data::Result r = tx.commit(); !r)
-            qFatal("cannot fill the benchmark tables: %s", qPrintable(r.text()));
+        run(numbers(to - from + 1, from) + insert);
+        benchsupport::commitFill(tx);
     }
 }
 
@@ -68,20 +66,13 @@ data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(u"bench-data-goveda-extracts"_s);
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(u"DRVC_001.db"_s));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(u"local"_s);
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_shared<data::Session>(goveda::dictionary(), s);
+    bool fresh = false;
+    session = benchsupport::keptSession(goveda::dictionary(), u"bench-data-goveda-extracts"_s, &fresh);
     if (!session->connect())
         qFatal("cannot connect");
-    for (const data::TableDef *t : {&goveda::GRLA::def(), &goveda::VLASNICI::def(), &goveda::MESTA::def(),
-                                    &goveda::BIKOVI::def(), &goveda::PRIPUST::def(), &goveda::Promene::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists) {
+    benchsupport::openTables(*session, {&goveda::GRLA::def(), &goveda::VLASNICI::def(), &goveda::MESTA::def(),
+                                        &goveda::BIKOVI::def(), &goveda::PRIPUST::def(), &goveda::Promene::def()});
+    if (fresh) {
         insertNumbers(300, u"INSERT INTO {MESTA} (SH_MESTA, NAZIV, SH_SLUZBE) SELECT printf('%05d', i), 'Mesto ' || i, i % 20 FROM n"_s);
         insertNumbers(20000, u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, SH_MESTA, BPG) "
                              "SELECT printf('%05d', i), 'Vlasnik ' || i, printf('%05d', i % 300), printf('%06d', i) FROM n"_s);

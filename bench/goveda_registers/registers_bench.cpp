@@ -38,15 +38,16 @@
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "bench/support/rawrows.h"
+#include "bench/support/keptdata.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
 
 namespace {
+
+using benchsupport::numbers;
 
 namespace br = common::birthregister;
 
@@ -72,9 +73,7 @@ QString sqlOf(const QString &sql)
 
 void run(const QString &sql)
 {
-    data::Statement st(*session, sql);
-    if (data::Result r = st.exec(); !r)
-        qFatal("%s: %s", qPrintable(sql.left(80)), qPrintable(r.text()));
+    benchsupport::run(*session, sql);
 }
 
 // Calving i: day kStart + i * kSpan / kCalvings, of cow i % kAnimals; every
@@ -85,22 +84,12 @@ data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-goveda-registers"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    settings.setOrganisation(1);
-    settings.dataFolder = folder;
-    session = std::make_unique<data::Session>(goveda::dictionary(), settings);
-    for (const data::TableDef *t : {&goveda::GRLA::def(), &goveda::Promene::def(), &goveda::VLASNICI::def(), &goveda::MESTA::def(),
-                                    &goveda::Sluzbe::def(), &goveda::Knjige::def(), &goveda::BIKOVI::def(), &goveda::Asist::def(),
-                                    &goveda::Trezor::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open the benchmark tables");
-    if (!exists) {
-        const auto numbers = [](int count) {
-            return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
-        };
+    bool fresh = false;
+    session = benchsupport::keptSession(goveda::dictionary(), QStringLiteral("bench-data-goveda-registers"), &fresh);
+    benchsupport::openTables(*session, {&goveda::GRLA::def(), &goveda::Promene::def(), &goveda::VLASNICI::def(),
+                                        &goveda::MESTA::def(), &goveda::Sluzbe::def(), &goveda::Knjige::def(),
+                                        &goveda::BIKOVI::def(), &goveda::Asist::def(), &goveda::Trezor::def()});
+    if (fresh) {
         run(QStringLiteral("BEGIN IMMEDIATE"));
         run(numbers(20) + QStringLiteral("INSERT INTO {Sluzbe} (SH_SLUZBE, NAZIV1) SELECT i, 'Sluzba ' || i FROM n"));
         run(numbers(30) + QStringLiteral("INSERT INTO {Trezor} (SHTREZORA, NAZIV) SELECT i, 'Okrug ' || i FROM n"));

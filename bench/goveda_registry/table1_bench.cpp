@@ -17,15 +17,16 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "bench/support/keptdata.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtSql/QSqlQuery>
 
 #include <benchmark/benchmark.h>
 
 namespace {
+
+using benchsupport::numbers;
 
 constexpr int kAnimals = 1000000;
 constexpr int kInseminations = 300000;
@@ -36,31 +37,17 @@ std::unique_ptr<data::Session> session;
 
 void run(const QString &sql)
 {
-    data::Statement st(*session, sql);
-    if (data::Result r = st.exec(); !r)
-        qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
-}
-
-QString numbers(int count)
-{
-    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
+    benchsupport::run(*session, sql);
 }
 
 data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-goveda-table1"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(goveda::dictionary(), s);
-    for (const data::TableDef *t : {&goveda::GRLA::def(), &goveda::Osemen::def(), &goveda::Promene::def()})
-        if (!session->access(*t).open())
-            qFatal("cannot open %s", t->label);
-    if (!exists) {
+    bool fresh = false;
+    session = benchsupport::keptSession(goveda::dictionary(), QStringLiteral("bench-data-goveda-table1"), &fresh);
+    benchsupport::openTables(*session, {&goveda::GRLA::def(), &goveda::Osemen::def(), &goveda::Promene::def()});
+    if (fresh) {
         data::Transaction tx(*session);
         // Every tenth animal culled, every third a heifer of up to three years, every twentieth a male.
         run(numbers(kAnimals) + QStringLiteral(
@@ -84,8 +71,7 @@ data::Session &bigSession()
                 "'T' || (i % 1000), CASE WHEN i % 2 = 0 THEN 'M' ELSE 'Ž' END, CASE WHEN i % 50 = 0 THEN 'M' ELSE '' END, "
                 "CASE WHEN i % 40 = 0 THEN 'U' ELSE '' END, 'K1', 2024, i, 80000 - i % 730, printf('%05d', i % 5000) "
                 "FROM n"));
-        if (data::Result r = tx.commit(); !r)
-            qFatal("cannot fill the benchmark tables: %s", qPrintable(r.text()));
+        benchsupport::commitFill(tx);
         run(QStringLiteral("ANALYZE"));
     }
     return *session;

@@ -15,8 +15,8 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
+#include "bench/support/keptdata.h"
 
-#include <QtCore/QDir>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
@@ -24,6 +24,8 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+using benchsupport::numbers;
 
 namespace rq = common::requests;
 
@@ -36,14 +38,7 @@ std::unique_ptr<data::Session> session;
 
 void run(const QString &sql)
 {
-    data::Statement st(*session, sql);
-    if (data::Result r = st.exec(); !r)
-        qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
-}
-
-QString numbers(int count)
-{
-    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
+    benchsupport::run(*session, sql);
 }
 
 const rq::Selection kSelection{.service = 1, .breed = QStringLiteral("ANGUS"), .withoutLinear = false,
@@ -53,14 +48,8 @@ data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-goveda-requests"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(goveda::dictionary(), s);
+    bool fresh = false;
+    session = benchsupport::keptSession(goveda::dictionary(), QStringLiteral("bench-data-goveda-requests"), &fresh);
     // Every table the fill reads or writes (made when missing).
     const rq::RequestProfile profile = goveda::govedaRequestProfile(session->dialect());
     QStringList labels{profile.lines, profile.events, QStringLiteral("Rase")};
@@ -70,7 +59,7 @@ data::Session &bigSession()
         if (!t || !session->access(*t).open())
             qFatal("cannot open %s", qPrintable(label));
     }
-    if (!exists) {
+    if (fresh) {
         data::Transaction tx(*session);
         run(QStringLiteral("INSERT INTO {Rase} (RASA, IDRASE) VALUES ('ANGUS', 12), ('SIM', 8)"));
         run(numbers(10) + QStringLiteral("INSERT INTO {MESTA} (SH_MESTA, NAZIV, SH_SLUZBE) "
@@ -91,8 +80,7 @@ data::Session &bigSession()
                 "SELECT 'R' || i, printf('RS%010d', i / 5), "
                 "CASE WHEN (i / 5) % 5 = 0 THEN 81000 + (i / 5) % 300 + (i % 5) * 400 ELSE 79000 + (i % 5) * 400 END, "
                 "1 + i % 5, printf('%04d', (i / 5) % 5000) FROM n"));
-        if (data::Result r = tx.commit(); !r)
-            qFatal("cannot fill the benchmark tables: %s", qPrintable(r.text()));
+        benchsupport::commitFill(tx);
     }
     return *session;
 }

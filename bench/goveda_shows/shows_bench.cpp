@@ -28,8 +28,8 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "bench/support/keptdata.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QRegularExpression>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
@@ -38,6 +38,8 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+using benchsupport::numbers;
 
 namespace sh = common::shows;
 namespace er = common::ereports;
@@ -51,31 +53,19 @@ std::unique_ptr<data::Session> session;
 
 void run(const QString &sql)
 {
-    data::Statement st(*session, sql);
-    if (data::Result r = st.exec(); !r)
-        qFatal("%s: %s", qPrintable(sql.left(60)), qPrintable(r.text()));
-}
-
-QString numbers(int count)
-{
-    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count - 1);
+    benchsupport::run(*session, sql);
 }
 
 data::Session &bigSession()
 {
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-data-goveda-shows"));
-    QDir().mkpath(folder);
-    const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
-    data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    s.setOrganisation(1);
-    s.dataFolder = folder;
-    session = std::make_unique<data::Session>(goveda::dictionary(), s);
+    bool fresh = false;
+    session = benchsupport::keptSession(goveda::dictionary(), QStringLiteral("bench-data-goveda-shows"), &fresh);
     sh::ShowEngine engine(*session, goveda::GovedaShows::profile());
     if (!engine.open() || !session->access<goveda::Sluzbe>().open() || !session->access<goveda::EIKZKRAVE>().open())
         qFatal("cannot open the benchmark tables");
-    if (!exists) {
+    if (fresh) {
         data::Transaction tx(*session);
         run(numbers(20) + QStringLiteral("INSERT INTO {Sluzbe} (SH_SLUZBE, NAZIV1, MATBROJ, NS_BG) "
                                          "SELECT i, 'Služba ' || i, 'M' || i, '' FROM n"));
@@ -104,8 +94,7 @@ data::Session &bigSession()
                 "75000 + i % 900, 81900, CASE WHEN i % 5 = 0 THEN 0 ELSE 7.5 END, CASE WHEN i % 5 = 0 THEN 0 ELSE 7 END, "
                 "CASE WHEN i % 5 = 0 THEN 0 ELSE 6.5 END, CASE WHEN i % 5 = 0 THEN 0 ELSE 8 END, 'ANGUS', "
                 "CASE WHEN i % 10 = 0 THEN '' ELSE 'H' || (i % 5000) END FROM n"));
-        if (data::Result r = tx.commit(); !r)
-            qFatal("cannot fill the benchmark tables: %s", qPrintable(r.text()));
+        benchsupport::commitFill(tx);
     }
     return *session;
 }

@@ -14,7 +14,7 @@
 #include <QtCore/QSet>
 
 class QWidget;
-namespace data { class Session; }
+namespace data { class Session; class FilterExpression; }
 namespace ui { class ProcedureRegistry; class ListWindow; }
 namespace goveda { struct IZVNAL; struct IZVSTAV; struct VLASNICI; struct GRLA; struct MESTA; struct Sluzbe; struct Trezor;
                    struct Asist; struct AINC; struct EIIZVODKRAVE; }

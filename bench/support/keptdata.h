@@ -1,0 +1,67 @@
+// The data of a benchmark, kept between runs in a folder beside the benchmark
+// program: the first run makes and fills its file (a million animals take a
+// while), the later runs open it as it is.
+#pragma once
+
+#include "platform/data/connection.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+#include <initializer_list>
+#include <memory>
+
+namespace benchsupport {
+
+// The numbers `from` to `from + count - 1` as the rows of `n(i)`, for the
+// INSERT ... SELECT ... FROM n that follows.
+inline QString numbers(int count, int from = 0)
+{
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) ")
+        .arg(from)
+        .arg(from + count - 1);
+}
+
+// A statement of the benchmark's own (its fill, a reset between runs); a
+// failure ends the benchmark.
+inline void run(data::Session &session, const QString &sql)
+{
+    data::Statement st(session, sql);
+    if (data::Result r = st.exec(); !r)
+        qFatal("%s: %s", qPrintable(sql.left(80)), qPrintable(r.text()));
+}
+
+// A session of `dictionary` (organisation 1) over the folder `folder` beside
+// the benchmark program; `fresh` tells whether its file is new (to be filled).
+inline std::unique_ptr<data::Session> keptSession(const data::Dictionary &dictionary, const QString &folder,
+                                                  bool *fresh)
+{
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(folder);
+    QDir().mkpath(path);
+    *fresh = !QFile::exists(QDir(path).filePath(QStringLiteral("DRVC_001.db")));
+    data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+    settings.setOrganisation(1);
+    settings.dataFolder = path;
+    return std::make_unique<data::Session>(dictionary, settings);
+}
+
+// Opens `tables` (made when missing); one that cannot be opened ends the benchmark.
+inline void openTables(data::Session &session, std::initializer_list<const data::TableDef *> tables)
+{
+    for (const data::TableDef *t : tables)
+        if (!session.access(*t).open())
+            qFatal("cannot open the benchmark table %s", t->label);
+}
+
+// Commits the fill's transaction; a failure ends the benchmark.
+inline void commitFill(data::Transaction &fill)
+{
+    if (data::Result r = fill.commit(); !r)
+        qFatal("cannot fill the benchmark tables: %s", qPrintable(r.text()));
+}
+
+} // namespace benchsupport
