@@ -13,6 +13,8 @@ namespace {
 constexpr int kLongestLine = 1 << 20;
 // What is kept of a line refused for its length.
 constexpr qsizetype kKeptBytes = 1024;
+// The refused lines kept for readLine()'s callers; further ones are only counted.
+constexpr qsizetype kKeptRefusals = 10000;
 
 } // namespace
 
@@ -30,46 +32,59 @@ struct DelimitedReader::Private
     QList<RefusedLine> refused;
     QString error;
 
-    // Next physical line without its CR LF (or LF); false at the end. A line
-    // of more than `limit` bytes is kept no further than its first
-    // kKeptBytes: the rest is passed over block by block and *tooLong set,
-    // so that a file of any size is read in bounded memory.
+    // The block being taken apart, and whether an LF that follows a CR is
+    // still to be passed over (CR LF is one line end).
+    char block[64 * 1024];
+    qint64 blockSize = 0;
+    qint64 blockPos = 0;
+    bool skipLf = false;
+
+    // Next physical line without its line end (CR LF, LF or CR alone); false
+    // at the end. A line of more than `limit` bytes is kept no further than
+    // its first kKeptBytes: the rest is passed over block by block and
+    // *tooLong set, so that a file of any size is read in bounded memory.
     bool nextBytes(QByteArray *bytes, qint64 limit, bool *tooLong)
     {
         *tooLong = false;
         bytes->clear();
-        if (!device || device->atEnd())
+        if (!device)
             return false;
-        char block[64 * 1024];
         bool any = false;
         for (;;) {
-            const qint64 n = device->readLine(block, sizeof block);
-            if (n <= 0) {
-                if (!any)
-                    return false;   // nothing more to read now
-                break;
+            if (blockPos >= blockSize) {
+                blockPos = 0;
+                blockSize = std::max<qint64>(0, device->read(block, sizeof block));
+                if (blockSize == 0)
+                    return any;   // nothing more to read now
             }
-            if (!any)
+            if (skipLf) {
+                skipLf = false;
+                if (block[blockPos] == '\n') {
+                    ++blockPos;
+                    continue;
+                }
+            }
+            if (!any) {
+                any = true;
                 ++lineNumber;
-            any = true;
-            const bool ended = block[n - 1] == '\n';
+            }
+            const char *from = block + blockPos;
+            const char *to = block + blockSize;
+            const char *end = std::find_if(from, to, [](char c) { return c == '\n' || c == '\r'; });
             if (!*tooLong) {
-                bytes->append(block, n);
-                if (bytes->size() - (ended ? 1 : 0) > limit) {
+                bytes->append(from, end - from);
+                if (bytes->size() > limit) {
                     *tooLong = true;
                     bytes->truncate(kKeptBytes);
                 }
             }
-            if (ended || device->atEnd())
-                break;
+            blockPos = end - block;
+            if (end != to) {
+                skipLf = *end == '\r';
+                ++blockPos;
+                return true;
+            }
         }
-        if (*tooLong)
-            return true;
-        if (bytes->endsWith('\n'))
-            bytes->chop(1);
-        if (bytes->endsWith('\r'))
-            bytes->chop(1);
-        return true;
     }
 
     // The most characters a line may hold, and the most bytes they can take.
@@ -84,12 +99,17 @@ struct DelimitedReader::Private
         qint64 limit = qint64(longestLine()) * (format.codePage == core::CodePage::Utf8 ? 3 : 1);
         if (format.commaDriverQuoting)
             limit = 2 * limit + 2;
-        return limit + 1;   // the CR of CR LF
+        return limit;
     }
 
+    // Where the line being read goes when it is refused (readNextLine()'s
+    // caller's), and every line refused so far.
+    RefusedLine *handOver = nullptr;
+    qint64 refusedCount = 0;
     void refuse(const QByteArray &bytes, const QString &reason)
     {
-        refused.append(RefusedLine{lineNumber, reason, bytes});
+        ++refusedCount;
+        *handOver = RefusedLine{lineNumber, reason, bytes};
     }
 };
 
@@ -136,7 +156,10 @@ void DelimitedReader::setDevice(QIODevice *device)
     d->header.clear();
     d->headerDone = false;
     d->lineNumber = 0;
+    d->blockSize = d->blockPos = 0;
+    d->skipLf = false;
     d->refused.clear();
+    d->refusedCount = 0;
     d->error.clear();
 }
 
@@ -302,16 +325,49 @@ bool DelimitedReader::readHeader()
 
 bool DelimitedReader::readLine(DelimitedLine *line)
 {
-    if (!d->headerDone && !readHeader())
-        return false;
+    RefusedLine refused;
+    while (readNextLine(line, &refused)) {
+        if (refused.reason.isEmpty())
+            return true;
+        if (d->refused.size() < kKeptRefusals)
+            d->refused.append(std::move(refused));
+    }
+    return false;
+}
+
+bool DelimitedReader::readNextLine(DelimitedLine *line, RefusedLine *refused)
+{
+    *refused = RefusedLine();
+    d->handOver = refused;
+    const bool read = nextLine(line);
+    d->handOver = nullptr;
+    if (read && !refused->reason.isEmpty())
+        *line = DelimitedLine{refused->lineNumber, QString(), QStringList()};
+    return read;
+}
+
+// The next line, accepted into `line` or refused into handOver; false at the end.
+bool DelimitedReader::nextLine(DelimitedLine *line)
+{
+    if (!d->headerDone) {
+        if (!readHeader())
+            return false;
+        if (!d->handOver->reason.isEmpty())
+            return true;   // the header refused
+    }
     QByteArray bytes;
     bool tooLong = false;
-    const QString tooLongReason = QStringLiteral("The line is longer than %1 characters.").arg(d->longestLine());
+    const auto tooLongReason = [this] {
+        return QStringLiteral("The line is longer than %1 characters.").arg(d->longestLine());
+    };
+    // A refused line is the caller's next line.
+    const auto refuse = [&](const QString &reason) {
+        d->refuse(bytes, reason);
+        return true;
+    };
     while (d->nextBytes(&bytes, d->byteLimit(), &tooLong)) {
-        if (tooLong) {
-            d->refuse(bytes, tooLongReason);
-            continue;
-        }
+        if (tooLong)
+            return refuse(tooLongReason());
         // A byte-order mark that some editors put before UTF-8 text.
         if (d->lineNumber == 1 && d->format.codePage == core::CodePage::Utf8
             && bytes.startsWith("\xef\xbb\xbf"))
@@ -320,29 +376,20 @@ bool DelimitedReader::readLine(DelimitedLine *line)
             continue;
         QString reason;
         QString text = decodeLine(bytes, d->format.codePage, &reason);
-        if (!reason.isEmpty()) {
-            d->refuse(bytes, reason);
-            continue;
-        }
+        if (!reason.isEmpty())
+            return refuse(reason);
         if (d->format.commaDriverQuoting)
             text = driverField(text);
-        if (text.size() > d->longestLine()) {
-            d->refuse(bytes, tooLongReason);
-            continue;
-        }
+        if (text.size() > d->longestLine())
+            return refuse(tooLongReason());
         DelimitedLine candidate{d->lineNumber, text, splitFields(text, d->format)};
-        if (d->expectedFields > 0 && candidate.fields.size() != d->expectedFields) {
-            d->refuse(bytes, QStringLiteral("The line has %1 fields instead of %2.")
-                                 .arg(candidate.fields.size())
-                                 .arg(d->expectedFields));
-            continue;
-        }
+        if (d->expectedFields > 0 && candidate.fields.size() != d->expectedFields)
+            return refuse(QStringLiteral("The line has %1 fields instead of %2.")
+                              .arg(candidate.fields.size())
+                              .arg(d->expectedFields));
         if (d->validator) {
-            const QString reason = d->validator(candidate);
-            if (!reason.isEmpty()) {
-                d->refuse(bytes, reason);
-                continue;
-            }
+            if (const QString why = d->validator(candidate); !why.isEmpty())
+                return refuse(why);
         }
         *line = std::move(candidate);
         return true;
@@ -372,6 +419,11 @@ int DelimitedReader::linesRead() const
 QList<RefusedLine> DelimitedReader::refusedLines() const
 {
     return d->refused;
+}
+
+qint64 DelimitedReader::refusedCount() const
+{
+    return d->refusedCount;
 }
 
 QString DelimitedReader::errorString() const

@@ -65,8 +65,14 @@ public:
     void setDevice(QIODevice *device);
 
     // The next accepted line; false at the end of the file. Empty lines are
-    // skipped without being refused.
+    // skipped without being refused. A line ends at CR LF, LF or CR alone.
     bool readLine(DelimitedLine *line);
+    // The next line, accepted or refused, for a caller that handles a refused
+    // line in its place among the others: false at the end of the file. An
+    // accepted line leaves `refused` empty; a refused one fills it, and
+    // `line` gets only its number. Lines refused here are only counted in
+    // refusedCount(), not kept.
+    bool readNextLine(DelimitedLine *line, RefusedLine *refused);
     // Reads every remaining line.
     QList<DelimitedLine> readAll();
 
@@ -74,7 +80,9 @@ public:
     QStringList header() const;
     // Lines read so far, accepted, refused and empty ones alike.
     int linesRead() const;
+    // The first 10,000 lines refused by readLine(), and every line refused.
     QList<RefusedLine> refusedLines() const;
+    qint64 refusedCount() const;
     QString errorString() const;
 
     // Splits one line by the format's separator (no quoting: a value holding
@@ -91,6 +99,7 @@ public:
 
 private:
     bool readHeader();
+    bool nextLine(DelimitedLine *line);
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -52,7 +52,10 @@ TEST(DelimitedReaderFuzz, EveryLineIsAcceptedOrRefusedWithAReason)
         const QList<DelimitedLine> lines = reader.readAll();
         watchdog.disarm();
 
-        const int physical = int(bytes.count('\n') + (bytes.isEmpty() || bytes.endsWith('\n') ? 0 : 1));
+        // CR LF, LF and CR alone each end a line.
+        QByteArray ends = bytes;
+        ends.replace("\r\n", "\n").replace('\r', '\n');
+        const int physical = int(ends.count('\n') + (ends.isEmpty() || ends.endsWith('\n') ? 0 : 1));
         ASSERT_EQ(reader.linesRead(), physical) << "input " << i;
         QSet<int> seen;
         for (const DelimitedLine &line : lines) {

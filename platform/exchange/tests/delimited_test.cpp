@@ -353,6 +353,39 @@ private:
     qint64 m_pos = 0;
 };
 
+// A device that makes up a file of `pattern` repeated `times` times while it
+// is read.
+class RepeatedLinesDevice : public QIODevice
+{
+public:
+    RepeatedLinesDevice(QByteArray pattern, qint64 times) : m_pattern(std::move(pattern)), m_times(times)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 max) override
+    {
+        const qint64 size = m_pattern.size() * m_times;
+        qint64 n = 0;
+        while (n < max && m_pos < size) {
+            const qint64 at = m_pos % m_pattern.size();
+            const qint64 run = std::min(max - n, m_pattern.size() - at);
+            std::memcpy(data + n, m_pattern.constData() + at, size_t(run));
+            n += run;
+            m_pos += run;
+        }
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_pattern;
+    qint64 m_times;
+    qint64 m_pos = 0;
+};
+
 qint64 peakMemoryKb()
 {
     rusage usage{};
@@ -382,6 +415,26 @@ TEST(DelimitedReader, RefusesAHugeLineWithoutHoldingIt)
     EXPECT_EQ(refused.at(0).lineNumber, 2);
     EXPECT_EQ(refused.at(0).reason, QStringLiteral("The line is longer than 1048576 characters."));
     EXPECT_EQ(refused.at(0).bytes, QByteArray(1024, 'x'));   // its beginning only
+}
+
+// Two million lines, half of them refused, read one at a time: the reader
+// holds neither the lines nor more than the first 10,000 refused ones.
+TEST(DelimitedReader, MillionsOfLinesInBoundedMemory)
+{
+    const qint64 before = peakMemoryKb();
+    RepeatedLinesDevice in("1;ok\r\n2;\x81\r\n", 1'000'000);
+    DelimitedReader reader(DelimitedFormat::semicolonSeparated());
+    reader.setDevice(&in);
+    qint64 accepted = 0;
+    DelimitedLine line;
+    while (reader.readLine(&line))
+        ++accepted;
+    EXPECT_LT(peakMemoryKb() - before, 64 * 1024) << "kB more at the peak";
+    EXPECT_EQ(accepted, 1'000'000);
+    EXPECT_EQ(reader.linesRead(), 2'000'000);
+    EXPECT_EQ(reader.refusedCount(), 1'000'000);
+    ASSERT_EQ(reader.refusedLines().size(), 10'000);
+    EXPECT_EQ(reader.refusedLines().constLast().lineNumber, 20'000);
 }
 
 // The limit counts characters, whatever bytes they take, and holds at the
@@ -420,6 +473,51 @@ TEST(DelimitedReader, LineLimitCountsCharacters)
     }
 }
 
+// CR LF, LF and CR alone each end a line, also where a block of the reader
+// ends between the CR and its LF; refused lines come in their place among
+// the others through readNextLine(), which keeps none of them.
+TEST(DelimitedReader, EveryLineEndAndRefusedLinesInTheirPlace)
+{
+    struct Case { const char *what; QByteArray bytes; QStringList lines; int count; };
+    const QByteArray pad(65535 - 4, 'p');   // "1;a" + pad + CR end the first block
+    const QList<Case> cases = {
+        {"CR LF", "1;a\r\n2;b\r\n", {"1;a", "2;b"}, 2},
+        {"LF", "1;a\n2;b", {"1;a", "2;b"}, 2},
+        {"CR alone", "1;a\r2;b\r3;c\r", {"1;a", "2;b", "3;c"}, 3},
+        {"mixed, empty lines counted", "1;a\r\r\n2;b\n\r3;c", {"1;a", "2;b", "3;c"}, 5},
+        {"CR LF across blocks", "1;a" + pad + "\r\n2;b\r\n", {"1;a" + QString::fromLatin1(pad), "2;b"}, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QBuffer in;
+        in.setData(c.bytes);
+        in.open(QIODevice::ReadOnly);
+        DelimitedReader reader(DelimitedFormat::rawLines());
+        reader.setDevice(&in);
+        QStringList texts;
+        for (const DelimitedLine &line : reader.readAll())
+            texts << line.text;
+        EXPECT_EQ(texts, c.lines);
+        EXPECT_EQ(reader.linesRead(), c.count);
+        EXPECT_TRUE(reader.refusedLines().isEmpty());
+    }
+
+    QBuffer in;
+    static const char bytes[] = "1;a\r\n" "2;\0b\r\n" "\r\n" "4;d\r" "\xff\xfe" "5\0;\0\r\n" "6;f";
+    in.setData(QByteArray(bytes, sizeof bytes - 1));
+    in.open(QIODevice::ReadOnly);
+    DelimitedReader reader(DelimitedFormat::semicolonSeparated());
+    reader.setDevice(&in);
+    QStringList seen;
+    DelimitedLine line;
+    RefusedLine refused;
+    while (reader.readNextLine(&line, &refused))
+        seen << QStringLiteral("%1 %2").arg(line.lineNumber).arg(refused.reason.isEmpty() ? line.text : QStringLiteral("refused"));
+    EXPECT_EQ(seen, (QStringList{"1 1;a", "2 refused", "4 4;d", "5 refused", "6 6;f"}));
+    EXPECT_TRUE(reader.refusedLines().isEmpty());
+    EXPECT_EQ(reader.refusedCount(), 2);
+}
+
 // Control characters and text in another encoding than the file's are
 // refused with the line's number and the reason; text really written in the
 // code pages reads as before, upper-case words that start like UTF-8 included.
@@ -433,7 +531,6 @@ TEST(DelimitedReader, RefusesControlCharactersAndTextOfAnotherEncoding)
         {"escape", core::CodePage::Cp1250, "1;\x1b[2J;3", control.arg("1b").arg(3)},
         {"form feed", core::CodePage::Cp1251, "\x0c" "1;a;3", control.arg("0c").arg(1)},
         {"DEL", core::CodePage::Cp1250, "1;a\x7f;3", control.arg("7f").arg(4)},
-        {"CR inside", core::CodePage::Cp1250, "1;a\rb;3", control.arg("0d").arg(4)},
         {"NUL in UTF-8", core::CodePage::Utf8, QByteArray("1;\0;3", 5), control.arg("00").arg(3)},
         {"C1 control in UTF-8", core::CodePage::Utf8, "1;a\xc2\x85;3", control.arg("85").arg(4)},
         {"UTF-8 read as 1250", core::CodePage::Cp1250, "1;\xc4\x8c" "a\xc4\x8d" "ak;3",
