@@ -30,6 +30,21 @@ QStringList candidates(const QString &identifier)
     return out;
 }
 
+// The number and the identifier of a data line; false for a line without
+// two separators, with an empty number, or with an identifier longer than
+// twelve characters (cut, it would name another animal).
+bool fieldsOf(const QString &text, QString *number, QString *identifier)
+{
+    const QString searched = text.left(kSeparatorSearch);
+    const qsizetype first = searched.indexOf(u';');
+    const qsizetype second = first < 0 ? -1 : searched.indexOf(u';', first + 1);
+    if (second < 0)
+        return false;
+    *number = text.left(first).left(14);
+    *identifier = Internal::clipped(text.mid(first + 1, second - first - 1));
+    return !Internal::clipped(*number).isEmpty() && identifier->size() <= 12;
+}
+
 } // namespace
 
 data::Result DRegisterImport::run(data::Session &session, const QString &path, Outcome *outcome,
@@ -39,14 +54,16 @@ data::Result DRegisterImport::run(data::Session &session, const QString &path, O
     if (!QFileInfo(path).isFile())
         return data::Error(data::AccessDenied, u"Ne postoji datoteka %1"_s.arg(path));
     exchange::DelimitedReader reader(exchange::DelimitedFormat::rawLines());
+    exchange::DelimitedLine line;
+    exchange::RefusedLine refused;
+    // A first pass counts the lines for the progress; both read one line at a time.
     if (!reader.open(path))
         return data::Error(data::AccessDenied, reader.errorString());
-    const QList<exchange::DelimitedLine> lines = reader.readAll();
-    // Lines the reader refuses (bytes that are not text in the code page) are bad lines too.
-    for (const exchange::RefusedLine &refused : reader.refusedLines())
-        if (refused.lineNumber > 1)
-            ++outcome->badLines;
+    while (reader.readNextLine(&line, &refused)) {
+    }
     const int dataLines = std::max(0, reader.linesRead() - 1);
+    if (!reader.open(path))
+        return data::Error(data::AccessDenied, reader.errorString());
 
     data::TableAccess &animals = session.access<GRLA>();
     if (data::Result r = animals.open(); !r)
@@ -54,17 +71,14 @@ data::Result DRegisterImport::run(data::Session &session, const QString &path, O
     GRLA &animal = session.record<GRLA>();
     const GRLA saved = animal;
     data::Result result = data::Transaction::run(session, [&]() -> data::Result {
-        for (const exchange::DelimitedLine &line : lines) {
+        while (reader.readNextLine(&line, &refused)) {
             if (line.lineNumber <= 1)
                 continue;   // the header
-            const QString &text = line.text;
-            const qsizetype first = text.left(kSeparatorSearch).indexOf(u';');
-            const qsizetype second = first < 0 ? -1 : text.left(kSeparatorSearch).indexOf(u';', first + 1);
-            if (second < 0) {
+            QString number, identifier;
+            // Lines that are not text in the code page are bad lines too.
+            if (!refused.reason.isEmpty() || !fieldsOf(line.text, &number, &identifier)) {
                 ++outcome->badLines;
             } else {
-                const QString number = text.left(first).left(14);
-                const QString identifier = Internal::clipped(text.mid(first + 1, second - first - 1).left(12));
                 bool found = false;
                 for (const QString &id : candidates(identifier)) {
                     animal = GRLA();

@@ -32,11 +32,12 @@ protected:
         path = folder.filePath(u"DREG.TXT"_s);
     }
 
-    void writeFile(const QString &text)
+    void writeFile(const QString &text) { writeBytes(core::encodeText(text, core::CodePage::Cp1250)); }
+    void writeBytes(const QByteArray &bytes)
     {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(core::encodeText(text, core::CodePage::Cp1250));
+        f.write(bytes);
     }
 
     krave::DRegisterImport::Outcome run(data::Result *result = nullptr)
@@ -68,14 +69,14 @@ TEST_P(DRegisterTest, PrefixesInOrderNumbersKeptBadLinesCountedSecondRunWritesNo
               "D-4;0000000003;\r\n"             // AT
               "D-5;0000000008;\r\n"             // RS found, already numbered: kept, CS not tried
               "D-6;rs0000000009;\r\n"           // twelve characters looked up as they are, any case
-              "D-7,1;hu9999999999xyz;\r\n"      // a comma kept; the identifier cut to twelve
+              "D-7,1;hu9999999999xyz;\r\n"      // an identifier over twelve: a bad line
               "12345678901234567;7777777777;\r\n"   // no such animal
               "bez separatora\r\n"
               "D-9;samo jedan\r\n"
               "\r\n"_s);
     krave::DRegisterImport::Outcome out = run();
     EXPECT_EQ(out.written, 5);
-    EXPECT_EQ(out.badLines, 2);
+    EXPECT_EQ(out.badLines, 3);
     EXPECT_EQ(numberOf(u"RS1234567890"_s), u"D-1"_s);
     EXPECT_EQ(numberOf(u"CS1234567890"_s), QString());
     EXPECT_EQ(numberOf(u"NL0000000001"_s), u"D-2"_s);
@@ -83,11 +84,43 @@ TEST_P(DRegisterTest, PrefixesInOrderNumbersKeptBadLinesCountedSecondRunWritesNo
     EXPECT_EQ(numberOf(u"AT0000000003"_s), u"D-4"_s);
     EXPECT_EQ(numberOf(u"RS0000000008"_s), u"STARI"_s);
     EXPECT_EQ(numberOf(u"RS0000000009"_s), u"D-6"_s);
-    EXPECT_EQ(numberOf(u"HU9999999999X"_s), QString());   // its first twelve characters name no animal
+    EXPECT_EQ(numberOf(u"HU9999999999X"_s), QString());
 
     out = run();
     EXPECT_EQ(out.written, 0);
     EXPECT_EQ(numberOf(u"RS1234567890"_s), u"D-1"_s);
+}
+
+// A line that names no animal for sure writes nothing and counts as a bad
+// line: an identifier longer than twelve characters (cut, it would name
+// another animal), an empty number, text that is not the code page's (a NUL
+// byte, UTF-16). Lines ended by CR alone are lines.
+TEST_P(DRegisterTest, LinesThatNameNoAnimalForSureWriteNothing)
+{
+    herd.animal(u"HU9999999999"_s, u"0001"_s);
+    static const char16_t text[] = u"BROJ;ID\r\nD-1;RS1234567890;\r\n";
+    const QByteArray utf16 = QByteArray("\xff\xfe", 2) + QByteArray(reinterpret_cast<const char *>(text), sizeof text - 2);
+    struct Case { const char *what; QByteArray bytes; int written; int badLines; const char *animal; const char *number; };
+    const QList<Case> cases = {
+        {"identifier of thirteen", "H\r\nD-1;HU9999999999X;\r\n", 0, 1, "HU9999999999", ""},
+        {"thirteen, its owner untouched", "H\r\nD-1;HU9999999999X;\r\n", 0, 1, "HU9999999999X", ""},
+        {"twelve and trailing blanks", "H\r\nD-1;HU9999999999   ;\r\n", 1, 0, "HU9999999999", "D-1"},
+        {"empty number", "H\r\n;RS1234567890;\r\n", 0, 1, "RS1234567890", ""},
+        {"number of blanks", "H\r\n   ;RS1234567890;\r\n", 0, 1, "RS1234567890", ""},
+        {"NUL byte", QByteArray("H\r\nD-1;RS1234567890;\0\r\n", 23), 0, 1, "RS1234567890", ""},
+        {"UTF-16", utf16, 0, 4, "RS1234567890", ""},   // its line ends leave NUL bytes as lines too
+        {"CR alone", "H\rD-1;RS1234567890;\rD-2;0000000001;\r", 2, 0, "NL0000000001", "D-2"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(u"UPDATE {GRLA} SET REGISTAR2 = '' WHERE IDG <> 'RS0000000008'"_s);
+        writeBytes(c.bytes);
+        const krave::DRegisterImport::Outcome out = run();
+        EXPECT_EQ(out.written, c.written);
+        EXPECT_EQ(out.badLines, c.badLines);
+        EXPECT_EQ(numberOf(QString::fromLatin1(c.animal)), QString::fromLatin1(c.number));
+        EXPECT_EQ(rows(u"SELECT IDG FROM {GRLA} WHERE REGISTAR2 <> ''"_s).size(), c.written + 1);
+    }
 }
 
 TEST_P(DRegisterTest, NumberCutToFourteenAndTheHeaderAloneWritesNothing)
