@@ -106,10 +106,14 @@ struct DelimitedReader::Private
     // caller's), and every line refused so far.
     RefusedLine *handOver = nullptr;
     qint64 refusedCount = 0;
-    void refuse(const QByteArray &bytes, const QString &reason)
+    void refuse(const QByteArray &bytes, const QString &reason, bool tooLong = false)
     {
         ++refusedCount;
-        *handOver = RefusedLine{lineNumber, reason, bytes};
+        *handOver = RefusedLine{lineNumber, reason, bytes, tooLong};
+    }
+    void refuseLength(const QByteArray &bytes)
+    {
+        refuse(bytes, QStringLiteral("The line is longer than %1 characters.").arg(longestLine()), true);
     }
 };
 
@@ -298,7 +302,7 @@ bool DelimitedReader::readHeader()
     if (!d->nextBytes(&bytes, d->byteLimit(), &tooLong))
         return false;
     if (tooLong) {
-        d->refuse(bytes, QStringLiteral("The line is longer than %1 characters.").arg(d->longestLine()));
+        d->refuseLength(bytes);
         return true;
     }
     if (d->format.codePage == core::CodePage::Utf8 && bytes.startsWith("\xef\xbb\xbf"))
@@ -357,17 +361,18 @@ bool DelimitedReader::nextLine(DelimitedLine *line)
     }
     QByteArray bytes;
     bool tooLong = false;
-    const auto tooLongReason = [this] {
-        return QStringLiteral("The line is longer than %1 characters.").arg(d->longestLine());
-    };
     // A refused line is the caller's next line.
     const auto refuse = [&](const QString &reason) {
         d->refuse(bytes, reason);
         return true;
     };
+    const auto refuseLength = [&] {
+        d->refuseLength(bytes);
+        return true;
+    };
     while (d->nextBytes(&bytes, d->byteLimit(), &tooLong)) {
         if (tooLong)
-            return refuse(tooLongReason());
+            return refuseLength();
         // A byte-order mark that some editors put before UTF-8 text.
         if (d->lineNumber == 1 && d->format.codePage == core::CodePage::Utf8
             && bytes.startsWith("\xef\xbb\xbf"))
@@ -381,7 +386,7 @@ bool DelimitedReader::nextLine(DelimitedLine *line)
         if (d->format.commaDriverQuoting)
             text = driverField(text);
         if (text.size() > d->longestLine())
-            return refuse(tooLongReason());
+            return refuseLength();
         DelimitedLine candidate{d->lineNumber, text, splitFields(text, d->format)};
         if (d->expectedFields > 0 && candidate.fields.size() != d->expectedFields)
             return refuse(QStringLiteral("The line has %1 fields instead of %2.")

@@ -31,12 +31,14 @@ struct DelimitedLine
     QStringList fields;
 };
 
-// One refused line: its number, the reason in words, and its bytes as read.
+// One refused line: its number, the reason in words, its bytes as read, and
+// whether it was refused for its length.
 struct RefusedLine
 {
     int lineNumber = 0;
     QString reason;
     QByteArray bytes;
+    bool tooLong = false;
 };
 
 class DelimitedReader

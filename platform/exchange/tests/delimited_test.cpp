@@ -6,13 +6,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
-#include <sys/resource.h>
-
-#include <algorithm>
-#include <cstring>
-
 #include <gtest/gtest.h>
 
+#include "generateddevice.h"
 #include "printers.h"
 
 using namespace exchange;
@@ -306,100 +302,13 @@ TEST(DelimitedReader, MissingFileIsAnError)
     EXPECT_FALSE(reader.errorString().isEmpty());
 }
 
-// A device that makes up a file with one huge line while it is read, so that
-// the test needs neither the disk nor the memory such a file would take.
-class HugeLineDevice : public QIODevice
-{
-public:
-    HugeLineDevice(QByteArray head, qint64 hugeBytes, QByteArray tail)
-        : m_head(std::move(head)), m_huge(hugeBytes), m_tail(std::move(tail))
-    {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return size() - m_pos + QIODevice::bytesAvailable(); }
-    qint64 size() const override { return m_head.size() + m_huge + m_tail.size(); }
-    bool atEnd() const override { return m_pos >= size() && QIODevice::bytesAvailable() == 0; }
-
-protected:
-    qint64 readData(char *data, qint64 max) override { return produce(data, max, false); }
-    qint64 readLineData(char *data, qint64 max) override { return produce(data, max, true); }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    qint64 produce(char *data, qint64 max, bool toLineEnd)
-    {
-        qint64 n = 0;
-        while (n < max && m_pos < size()) {
-            if (m_pos >= m_head.size() && m_pos < m_head.size() + m_huge) {
-                const qint64 run = std::min(max - n, m_head.size() + m_huge - m_pos);
-                std::memset(data + n, 'x', size_t(run));
-                n += run;
-                m_pos += run;
-                continue;
-            }
-            const char c = m_pos < m_head.size() ? m_head.at(m_pos) : m_tail.at(m_pos - m_head.size() - m_huge);
-            data[n++] = c;
-            ++m_pos;
-            if (toLineEnd && c == '\n')
-                break;
-        }
-        return n;
-    }
-
-    QByteArray m_head;
-    qint64 m_huge;
-    QByteArray m_tail;
-    qint64 m_pos = 0;
-};
-
-// A device that makes up a file of `pattern` repeated `times` times while it
-// is read.
-class RepeatedLinesDevice : public QIODevice
-{
-public:
-    RepeatedLinesDevice(QByteArray pattern, qint64 times) : m_pattern(std::move(pattern)), m_times(times)
-    {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char *data, qint64 max) override
-    {
-        const qint64 size = m_pattern.size() * m_times;
-        qint64 n = 0;
-        while (n < max && m_pos < size) {
-            const qint64 at = m_pos % m_pattern.size();
-            const qint64 run = std::min(max - n, m_pattern.size() - at);
-            std::memcpy(data + n, m_pattern.constData() + at, size_t(run));
-            n += run;
-            m_pos += run;
-        }
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_pattern;
-    qint64 m_times;
-    qint64 m_pos = 0;
-};
-
-qint64 peakMemoryKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 // A line past the limit is refused while it is read: a 300 MB line costs
 // neither the memory nor the time of holding it, and the lines after it are
 // read on.
 TEST(DelimitedReader, RefusesAHugeLineWithoutHoldingIt)
 {
     const qint64 before = peakMemoryKb();
-    HugeLineDevice in("1;ok\r\n", 300LL * 1024 * 1024, "\r\n2;fine\r\n");
+    GeneratedDevice in("1;ok\r\n", QByteArray(64 * 1024, 'x'), 300 * 16, "\r\n2;fine\r\n");   // 300 MB
     DelimitedReader reader(DelimitedFormat::semicolonSeparated());
     reader.setDevice(&in);
     QElapsedTimer timer;
@@ -422,7 +331,7 @@ TEST(DelimitedReader, RefusesAHugeLineWithoutHoldingIt)
 TEST(DelimitedReader, MillionsOfLinesInBoundedMemory)
 {
     const qint64 before = peakMemoryKb();
-    RepeatedLinesDevice in("1;ok\r\n2;\x81\r\n", 1'000'000);
+    GeneratedDevice in({}, "1;ok\r\n2;\x81\r\n", 1'000'000);
     DelimitedReader reader(DelimitedFormat::semicolonSeparated());
     reader.setDevice(&in);
     qint64 accepted = 0;
