@@ -45,23 +45,34 @@ QString labColumn(const QList<qsizetype> &separators, const QString &line, int k
     return line.mid(from, separators[k - 1] - from);
 }
 
-// A number column: digits, sign and point kept, everything else dropped. A
-// comma refuses it (false), and so does what is left when it is no number.
+// A number column: digits, sign and point kept, everything else dropped; an
+// empty column (blanks only) reads 0. A comma refuses it (false), and so does
+// a column that holds no digit ("N/A", "nan") or what is left when it is no
+// number.
 bool labNumber(const QString &text, double *value)
 {
     *value = 0;
+    if (text.trimmed().isEmpty())
+        return true;
     if (text.contains(QLatin1Char(',')))
         return false;
     QString kept;
+    bool digit = false;
     for (const QChar c : text) {
         if (c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('+') || c == QLatin1Char('.'))
             kept.append(c);
+        digit = digit || c.isDigit();
     }
-    if (kept.isEmpty())
-        return true;
+    if (!digit)
+        return false;
     bool ok = false;
     *value = kept.toDouble(&ok);
     return ok;
+}
+
+bool isPercent(double value)
+{
+    return value >= 0 && value <= 100;
 }
 
 QString rightTrimmed(QString s)
@@ -106,6 +117,8 @@ ResultLine parseResultLine(const QString &line, const ResultLayout &layout, int 
     }
     if (!labNumber(labColumn(separators, line, layout.protein), &r.protein) || !labNumber(fat, &r.fat))
         r.refusal = QStringLiteral("Neispravan broj u redu !");
+    else if (!isPercent(r.protein) || !isPercent(r.fat))
+        r.refusal = QStringLiteral("Procenat van opsega 0-100 !");
     return r;
 }
 

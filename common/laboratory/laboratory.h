@@ -43,10 +43,11 @@ struct ResultLine
 };
 
 // Cuts a whole line (never up to its first comma): column k lies between the
-// (k-1)th and the kth ";". A number column keeps digits, sign and point; one
-// holding a comma (a decimal comma the laboratory should not send) refuses
-// the line, and so does a line that ends before the fat column, so that no
-// sample is booked with fat 0 by accident.
+// (k-1)th and the kth ";". A number column keeps digits, sign and point, and
+// an empty one reads 0; one holding a comma (a decimal comma the laboratory
+// should not send) or no digit at all ("N/A", "nan", "inf") refuses the line,
+// and so does a per cent below 0 or over 100 and a line that ends before the
+// fat column, so that no sample is booked with a made-up fat or protein.
 ResultLine parseResultLine(const QString &line, const ResultLayout &layout = {}, int animalLength = 12);
 
 // The second line's fourth ";" after position 250: the file is not a result file.

@@ -2,6 +2,7 @@
 
 #include "common/lactation/lactationstore.h"
 #include "platform/core/clock.h"
+#include "platform/data/dialect.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -179,6 +180,21 @@ QString ImportRun::uniqueRecordId(const CheckPolicy &policy, QString id)
 
 data::Result ImportRun::run(const QStringList &lines, const ImportOptions &options)
 {
+    qsizetype i = 0;
+    return run(
+        [&](FileLine *line) {
+            // An empty last line is the line break after the last line.
+            if (i >= lines.size() || (i > 0 && i == lines.size() - 1 && lines.at(i).isEmpty()))
+                return false;
+            *line = FileLine{int(i + 1), lines.at(i), QString()};
+            ++i;
+            return true;
+        },
+        options);
+}
+
+data::Result ImportRun::run(const LineSource &next, const ImportOptions &options)
+{
     m_failures.clear();
     m_recordIds.clear();
     m_booked = m_failed = m_dataLines = 0;
@@ -195,17 +211,19 @@ data::Result ImportRun::run(const QStringList &lines, const ImportOptions &optio
     if (data::Result r = m_session.begin(); !r)
         return r;
     int inBatch = 0;
-    for (int i = 1; i < lines.size(); ++i) {
-        const int lineNumber = i + 1;
-        if (lineNumber == 2 && isForeignFormat(lines.at(i))) {
+    FileLine line;
+    while (next(&line)) {
+        if (line.number <= 1)
+            continue;   // the header, whatever it holds
+        if (line.number == 2 && line.refusal.isEmpty() && isForeignFormat(line.text)) {
             m_formatRefused = true;
             tell(QStringLiteral("Format datoteke za preuzimanje nije ispravan!"), true);
             break;
         }
-        if (lines.at(i).isEmpty() && i == lines.size() - 1)
-            break;   // the line break after the last line
         ++m_dataLines;
-        if (data::Result r = bookLine(lineNumber, lines.at(i), options); !r) {
+        if (!line.refusal.isEmpty()) {
+            fail(line.number, Failure::CheckFailed, QString(), QString(), line.refusal);
+        } else if (data::Result r = bookLine(line.number, line.text, options); !r) {
             (void)m_session.rollback();
             return r;
         }
@@ -216,10 +234,27 @@ data::Result ImportRun::run(const QStringList &lines, const ImportOptions &optio
             if (data::Result r = m_session.begin(); !r)
                 return r;
         }
-        if (m_progress && !m_progress(i))
+        if (m_progress && !m_progress(line.number - 1))
             break;
     }
     return m_session.commit();
+}
+
+void ImportRun::fail(int lineNumber, int kind, const QString &barcode, const QString &animal, const QString &reason)
+{
+    m_failures.append({failureLineNumber(lineNumber), barcode, animal, reason.left(30), kind, QString()});
+    ++m_failed;
+}
+
+data::Result ImportRun::lockPairing(const QString &barcode)
+{
+    // SQLite's write transaction already keeps other writers out.
+    if (m_session.dialect().engine() == data::Engine::Sqlite)
+        return {};
+    data::Statement lock(m_session, QStringLiteral("UPDATE {%1} SET PREUZET = PREUZET WHERE BCODE = :b")
+                                        .arg(QString::fromLatin1(m_tables.pairings)));
+    lock.bind(QStringLiteral("b"), barcode);
+    return lock.exec();
 }
 
 data::Result ImportRun::pairFromLine(const ResultLine &r, const ImportOptions &options, bool *passOver)
@@ -274,11 +309,9 @@ data::Result ImportRun::pairFromLine(const ResultLine &r, const ImportOptions &o
 
 data::Result ImportRun::bookLine(int lineNumber, const QString &line, const ImportOptions &options)
 {
-    const QString number = failureLineNumber(lineNumber);
     const ResultLine r = parseResultLine(line, options.layout, options.retroactive ? 13 : 12);
     const auto fail = [&](int kind, const QString &barcode, const QString &animal, const QString &reason) {
-        m_failures.append({number, barcode, animal, reason.left(30), kind, QString()});
-        ++m_failed;
+        this->fail(lineNumber, kind, barcode, animal, reason);
     };
 
     if (options.retroactive && options.createPairings && options.controlDate != 0) {
@@ -301,10 +334,11 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
     const QString animal = upa.text("IDG");
     const QString barcode = upa.text("BCODE");
     const qint32 date = upa.number("DATUM");
-    if (!r.ok()) {
-        fail(Failure::CheckFailed, barcode, animal, r.refusal);
-        return {};
-    }
+    // The pairing is locked before its test day is looked for: a second
+    // workstation booking the same file waits here until the first commits,
+    // then finds the test day booked.
+    if (data::Result l = lockPairing(barcode); !l)
+        return l;
 
     LabRow &grl = m_rows->grl;
     grl.access.clearBuffer();
@@ -334,6 +368,10 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
 
     if (!r.remark.isEmpty()) {
         fail(Failure::Remark, barcode, animal, r.remark);
+        return {};
+    }
+    if (!r.ok()) {
+        fail(Failure::CheckFailed, barcode, animal, r.refusal);
         return {};
     }
 

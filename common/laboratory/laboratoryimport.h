@@ -59,6 +59,18 @@ struct ImportOptions
 
 class ImportRun;
 
+// One line of a result file as read: its number in the file (the header is
+// 1) and its text, or why it is no text to read (a NUL byte, UTF-16, a line
+// too long), in the words of the failure list.
+struct FileLine
+{
+    int number = 0;
+    QString text;
+    QString refusal;
+};
+// Gives the file's lines in order, one at a time; false at the end.
+using LineSource = std::function<bool(FileLine *line)>;
+
 // What runs after a sample's test-day row is booked (Krave: the closing of
 // the lactation it completes). Answers false when it failed; the sample stays
 // booked either way.
@@ -91,8 +103,12 @@ public:
     // Asked after every line with the lines done; false stops the run.
     void setProgress(std::function<bool(qint64 lineDone)> progress) { m_progress = std::move(progress); }
 
-    // Books the lines of a result file (the header first). A database failure
-    // that is not one sample's stops the run and is returned.
+    // Books the lines of a result file as `next` reads them: line 1, the
+    // header, is skipped whatever it holds; a line that is no text is a
+    // failure row. A database failure that is not one sample's stops the run
+    // and is returned.
+    data::Result run(const LineSource &next, const ImportOptions &options);
+    // The same over lines held in memory (the header first).
     data::Result run(const QStringList &lines, const ImportOptions &options);
 
     qint64 booked() const { return m_booked; }
@@ -114,6 +130,8 @@ public:
 private:
     struct Rows;
     data::Result bookLine(int lineNumber, const QString &line, const ImportOptions &options);
+    data::Result lockPairing(const QString &barcode);
+    void fail(int lineNumber, int kind, const QString &barcode, const QString &animal, const QString &reason);
     data::Result pairFromLine(const ResultLine &r, const ImportOptions &options, bool *passOver);
     QString uniqueRecordId(const CheckPolicy &policy, QString drawn);
 

@@ -3,6 +3,7 @@
 #include "platform/core/codepage.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
+#include "platform/exchange/delimitedreader.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -120,22 +121,47 @@ data::Result archiveResultFile(const QString &path, const QString &folder, QStri
     return {};
 }
 
-data::Result readResultFile(const QString &path, QStringList *lines)
+namespace {
+
+exchange::DelimitedFormat resultFileFormat()
 {
-    lines->clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fileError(path, file.errorString());
-    const QByteArray bytes = file.readAll();
-    QByteArrayList raw = bytes.split('\n');
-    if (!raw.isEmpty() && raw.last().isEmpty())
-        raw.removeLast();
-    for (QByteArray &line : raw) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        lines->append(core::decodeText(line, core::CodePage::Cp1250));
-    }
+    exchange::DelimitedFormat format = exchange::DelimitedFormat::rawLines(core::CodePage::Cp1250);
+    format.maxLineLength = 2048;
+    return format;
+}
+
+} // namespace
+
+ResultFileReader::ResultFileReader() : m_reader(std::make_unique<exchange::DelimitedReader>(resultFileFormat())) {}
+
+ResultFileReader::~ResultFileReader() = default;
+
+data::Result ResultFileReader::open(const QString &path)
+{
+    if (!m_reader->open(path))
+        return fileError(path, m_reader->errorString());
     return {};
+}
+
+void ResultFileReader::setDevice(QIODevice *device)
+{
+    m_reader->setDevice(device);
+}
+
+bool ResultFileReader::next(FileLine *line)
+{
+    exchange::DelimitedLine read;
+    exchange::RefusedLine refused;
+    if (!m_reader->readNextLine(&read, &refused))
+        return false;
+    line->number = read.lineNumber;
+    line->text = read.text;
+    line->refusal.clear();
+    if (refused.tooLong)
+        line->refusal = QStringLiteral("Red duži od 2048 znakova !");
+    else if (!refused.reason.isEmpty())
+        line->refusal = QStringLiteral("Red nije ispravan tekst !");
+    return true;
 }
 
 } // namespace common::laboratory

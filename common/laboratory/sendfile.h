@@ -8,6 +8,11 @@
 
 #include "platform/data/condition.h"
 
+#include <memory>
+
+class QIODevice;
+namespace exchange { class DelimitedReader; }
+
 namespace common::laboratory {
 
 // The file of paired samples: a program's prefix and its day limit.
@@ -34,7 +39,27 @@ data::Result writeBarcodeFile(const QString &path, const QList<Failure> &failure
 // result file is removed only once its copy stands. `archived` gets the copy's path.
 data::Result archiveResultFile(const QString &path, const QString &folder, QString *archived = nullptr);
 
-// The lines of a result file (code page 1250), each whole, without its line end.
-data::Result readResultFile(const QString &path, QStringList *lines);
+// Reads a result file one line at a time, whatever its size (code page 1250;
+// CR LF, LF or CR alone ends a line; empty lines are passed over). A line
+// that is not text in the code page (a NUL byte, UTF-16) or that is longer
+// than a record's 2048 characters comes with its refusal instead of its text.
+class ResultFileReader
+{
+public:
+    ResultFileReader();
+    ~ResultFileReader();
+    ResultFileReader(const ResultFileReader &) = delete;
+    ResultFileReader &operator=(const ResultFileReader &) = delete;
+
+    // A file that cannot be opened is an error.
+    data::Result open(const QString &path);
+    // Reads from a device that is already open.
+    void setDevice(QIODevice *device);
+    // The next line; false at the end of the file.
+    bool next(FileLine *line);
+
+private:
+    std::unique_ptr<exchange::DelimitedReader> m_reader;
+};
 
 } // namespace common::laboratory

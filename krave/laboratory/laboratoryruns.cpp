@@ -52,14 +52,16 @@ LabImport importResultFile(data::Session &session, core::Clock &clock, const QSt
                            const std::function<bool(qint64, qint64, qint64)> &progress)
 {
     LabImport out;
-    QStringList lines;
-    if (out.result = lab::readResultFile(path, &lines); !out.result)
-        return out;
     lab::ImportRun run(session, clock);
     run.setTell(tell);
     if (progress)
         run.setProgress([&run, &progress](qint64 line) { return progress(line, run.booked(), run.failed()); });
-    out.result = run.run(lines, options);
+    {
+        lab::ResultFileReader file;   // closed before the file goes to the archive
+        if (out.result = file.open(path); !out.result)
+            return out;
+        out.result = run.run([&file](lab::FileLine *line) { return file.next(line); }, options);
+    }
     out.booked = run.booked();
     out.failed = run.failed();
     out.formatRefused = run.formatRefused();

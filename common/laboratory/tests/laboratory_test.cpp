@@ -1,10 +1,15 @@
-// The laboratory exchange on plain values: the result line, the test-day
-// check of each caller, the closing from the results, the send file's lines.
+// The laboratory exchange on plain values: the result file read a line at a
+// time and each line, the test-day check of each caller, the closing from the
+// results, the send file's lines.
 
 #include "common/laboratory/laboratory.h"
+#include "common/laboratory/sendfile.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/exchange/tests/generateddevice.h"
+
+#include <QtCore/QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +86,92 @@ TEST(LaboratoryResultLine, ColumnsAndRefusals)
     };
     for (const Case &c : cases)
         EXPECT_EQ(parseResultLine(QString::fromLatin1(c.line)).ok(), c.ok) << c.line;
+}
+
+// A number column keeps digits, sign and point ("4 5" reads 45) and an empty
+// one reads 0; a column that holds no digit, or a per cent below 0 or over
+// 100, refuses the line instead of booking a made-up value.
+TEST(LaboratoryResultLine, NumbersWithoutDigitsAndImpossiblePercentsAreRefused)
+{
+    const QString notANumber = QStringLiteral("Neispravan broj u redu !");
+    const QString outOfRange = QStringLiteral("Procenat van opsega 0-100 !");
+    struct Case { const char *protein; const char *fat; double proteinRead; double fatRead; QString refusal; };
+    const Case cases[] = {
+        {"3.1", "abc", 0, 0, notANumber},
+        {"3.1", "N/A", 0, 0, notANumber},
+        {"3.1", "nan", 0, 0, notANumber},
+        {"inf", "4.0", 0, 0, notANumber},
+        {"3.1", "-", 0, 0, notANumber},
+        {"3.1", ".", 0, 0, notANumber},
+        {"3.1", "%", 0, 0, notANumber},
+        {"3.1", "", 3.1, 0, QString()},
+        {"   ", "4.0", 0, 4.0, QString()},
+        {"3.1", "4 5", 3.1, 45, QString()},
+        {"3.1", "0", 3.1, 0, QString()},
+        {"100", "4.0", 100, 4.0, QString()},
+        {"3.1", "-0.5", 0, 0, outOfRange},
+        {"-3.1", "4.0", 0, 0, outOfRange},
+        {"3.1", "100.01", 0, 0, outOfRange},
+        {"3 1 0", "4.0", 0, 0, outOfRange},
+    };
+    for (const Case &c : cases) {
+        const QString line = QStringLiteral("B1;RS12;;%1;0;%2;0;").arg(QLatin1String(c.protein), QLatin1String(c.fat));
+        SCOPED_TRACE(line.toStdString());
+        const ResultLine r = parseResultLine(line);
+        EXPECT_EQ(r.refusal, c.refusal);
+        if (c.refusal.isEmpty()) {
+            EXPECT_DOUBLE_EQ(r.protein, c.proteinRead);
+            EXPECT_DOUBLE_EQ(r.fat, c.fatRead);
+        }
+    }
+}
+
+// CR LF, LF and CR alone end a line; a line that is no text in code page
+// 1250 (a NUL byte, UTF-16) or longer than 2048 characters comes with its
+// refusal and nothing of its text, the header too; empty lines are passed over.
+TEST(LaboratoryResultFile, LineEndsAndLinesThatAreNoText)
+{
+    static const char bytes[] = "HEAD\0ER\r"
+                                "B1;RS1;;3.1;0;4.0;0;\r"
+                                "B2;RS2;;3.1;0;4.0;0;\n"
+                                "\xff\xfe" "B\0" "3\0;\0\r\n"
+                                "\r\n"
+                                "B4;x\r\n";
+    QByteArray data(bytes, sizeof bytes - 1);
+    data.insert(data.lastIndexOf("B4"), QByteArray(2049, 'x') + "\r\n");
+    QBuffer in(&data);
+    in.open(QIODevice::ReadOnly);
+    ResultFileReader reader;
+    reader.setDevice(&in);
+    QStringList read;
+    FileLine line;
+    while (reader.next(&line))
+        read << QStringLiteral("%1|%2|%3").arg(line.number).arg(line.text, line.refusal);
+    EXPECT_EQ(read, (QStringList{"1||Red nije ispravan tekst !", "2|B1;RS1;;3.1;0;4.0;0;|", "3|B2;RS2;;3.1;0;4.0;0;|",
+                                 "4||Red nije ispravan tekst !", "6||Red duži od 2048 znakova !", "7|B4;x|"}));
+}
+
+// A line of 300 MB and a million lines are read in a small bound of memory.
+TEST(LaboratoryResultFile, HugeLinesAndMillionsOfLinesInBoundedMemory)
+{
+    const qint64 before = peakMemoryKb();
+    GeneratedDevice huge("H\r\n", QByteArray(64 * 1024, '7'), 300 * 16, "\r\nB1;RS1;;3.1;0;4.0;0;\r\n");
+    ResultFileReader reader;
+    reader.setDevice(&huge);
+    QStringList read;
+    FileLine line;
+    while (reader.next(&line))
+        read << QStringLiteral("%1|%2").arg(line.number).arg(line.refusal.isEmpty() ? line.text : line.refusal);
+    EXPECT_EQ(read, (QStringList{"1|H", "2|Red duži od 2048 znakova !", "3|B1;RS1;;3.1;0;4.0;0;"}));
+
+    GeneratedDevice many("H\r\n", "B1;RS1;;3.1;0;4.0;0;\r\n", 1'000'000);
+    reader.setDevice(&many);
+    int lines = 0;
+    while (reader.next(&line))
+        ++lines;
+    EXPECT_EQ(lines, 1'000'001);
+    EXPECT_EQ(line.number, 1'000'001);
+    EXPECT_LT(peakMemoryKb() - before, 64 * 1024) << "kB more at the peak";
 }
 
 TEST(LaboratoryResultLine, ForeignFormatByTheFourthSeparator)

@@ -22,6 +22,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QThread>
 
 #include <gtest/gtest.h>
 
@@ -95,10 +96,15 @@ protected:
     // Writes a result file (header first) and imports it.
     LabImport import(const QStringList &lines, bool again = false, const QString &name = u"rez.txt"_s)
     {
+        return importBytes((u"BARCODE;IDG;NAPOMENA;PROT;X;MM;Y;\r\n"_s + lines.join(u"\r\n"_s) + u"\r\n"_s).toLatin1(),
+                           again, name);
+    }
+    LabImport importBytes(const QByteArray &bytes, bool again = false, const QString &name = u"rez.txt"_s)
+    {
         const QString path = folder.filePath(name);
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write((u"BARCODE;IDG;NAPOMENA;PROT;X;MM;Y;\r\n"_s + lines.join(u"\r\n"_s) + u"\r\n"_s).toLatin1());
+        f.write(bytes);
         f.close();
         lab::ImportOptions options;
         options.again = again;
@@ -210,6 +216,92 @@ TEST_P(LaboratoryRunsTest, FailureRowsTheirKindsAndTheBarcodeFile)
     QFile f(barcodes);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("X9\r\nNema1\r\n"));
+}
+
+// A line whose fat or protein is no number or no per cent, or that is no text
+// in code page 1250 (a NUL byte, UTF-16) or too long, books nothing and is a
+// failure row with its reason, so the file stays out of the archive; nothing
+// of it reaches the database. The header is skipped whatever it holds.
+TEST_P(LaboratoryRunsTest, BadLinesAreFailureRowsWithTheirReasons)
+{
+    static const char16_t utf16[] = u"B2;RS0000000002;;3.1;0;4.0;0;";
+    QByteArray bytes("BAR\0CODE;IDG;NAPOMENA;PROT;X;MM;Y;\r\n", 36);
+    for (const char *line : {"B1;RS0000000001;;3.1;0;abc;0;", "B1;RS0000000001;;3.1;0;N/A;0;",
+                             "B1;RS0000000001;;nan;0;4.0;0;", "B1;RS0000000001;;3.1;0;inf;0;",
+                             "B1;RS0000000001;;3.1;0;-4.0;0;", "B1;RS0000000001;;3.1;0;104;0;"})
+        bytes += QByteArray(line) + "\r\n";
+    bytes += QByteArray("B\0" "1;RS0000000001;;3.1;0;4.0;0;\r\n", 32);
+    bytes += QByteArray("\xff\xfe", 2) + QByteArray(reinterpret_cast<const char *>(utf16), sizeof utf16 - 2) + "\r\n";
+    bytes += "B1;RS0000000001;" + QByteArray(3000, ' ') + ";3.1;0;4.0;0;\r\n";
+    bytes += "B2;RS0000000002;;3.1;0;4.0;0;\r\n";
+    const LabImport r = importBytes(bytes);
+    ASSERT_TRUE(r.result) << r.result.text().toStdString();
+    EXPECT_EQ(r.booked, 1);
+    EXPECT_EQ(kinds(r), u"1|B1|RS0000000001|Neispravan broj u redu !\n"
+                        "1|B1|RS0000000001|Neispravan broj u redu !\n"
+                        "1|B1|RS0000000001|Neispravan broj u redu !\n"
+                        "1|B1|RS0000000001|Neispravan broj u redu !\n"
+                        "1|B1|RS0000000001|Procenat van opsega 0-100 !\n"
+                        "1|B1|RS0000000001|Procenat van opsega 0-100 !\n"
+                        "1|||Red nije ispravan tekst !\n"
+                        "1|||Red nije ispravan tekst !\n"
+                        "1|||Red duži od 2048 znakova !"_s);
+    EXPECT_EQ(r.failures.first().line, u"     2"_s);
+    EXPECT_EQ(r.failures.last().line, u"    10"_s);
+    EXPECT_EQ(rows(u"SELECT BCODE FROM {Promene} WHERE BCODE <> '' ORDER BY BCODE"_s), QStringList{u"B2"_s});
+    EXPECT_EQ(value(u"SELECT PREUZET FROM {UPARENO} WHERE BCODE = 'B1'"_s).toInt(), 0);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM {HBZAHTEV}"_s).toInt(), 9);
+    EXPECT_FALSE(r.archived);
+    EXPECT_TRUE(QFile::exists(folder.filePath(u"rez.txt"_s)));
+}
+
+// Lines ended by CR alone are lines; a line whose test day is booked already
+// is passed over in silence whatever its numbers hold (a re-import).
+TEST_P(LaboratoryRunsTest, CrLineEndsAndABookedLinePassedOverWhateverItHolds)
+{
+    LabImport r = importBytes("H\rB1;RS0000000001;;3.1;0;4.0;0;\rB2;RS0000000002;;3.2;0;4.1;0;\r");
+    ASSERT_TRUE(r.result) << r.result.text().toStdString();
+    EXPECT_EQ(r.booked, 2);
+    EXPECT_TRUE(r.failures.isEmpty()) << kinds(r).toStdString();
+    EXPECT_TRUE(r.archived);
+
+    r = import({u"B1;RS0000000001;;3.1;0;N/A;0;"_s, u"B2;RS0000000002;;-1;0;104;0;"_s});
+    ASSERT_TRUE(r.result);
+    EXPECT_EQ(r.booked, 0);
+    EXPECT_TRUE(r.failures.isEmpty()) << kinds(r).toStdString();
+    EXPECT_EQ(rows(u"SELECT MM FROM {Promene} WHERE BCODE <> '' ORDER BY BCODE"_s).size(), 2);
+}
+
+// Two workstations import one file at once: the second waits at the sample's
+// pairing until the first commits, then finds the test day booked.
+TEST_P(LaboratoryRunsTest, TwoWorkstationsImportingOneFileBookEachTestDayOnce)
+{
+    const QStringList lines{u"BARCODE;IDG;NAPOMENA;PROT;X;MM;Y;"_s, u"B1;RS0000000001;;3.1;0;4.0;0;"_s};
+    data::Result secondResult;
+    qint64 secondBooked = -1;
+    std::unique_ptr<QThread> second;
+    lab::ImportRun first(*session, clock);
+    first.setProgress([&](qint64) {
+        // B1 is booked and not yet committed: the second workstation starts.
+        second.reset(QThread::create([&] {
+            const std::unique_ptr<data::Session> own = newSession();
+            core::FixedClock ownClock{QDateTime(QDate(2024, 3, 5), QTime(10, 0)), 11};
+            lab::ImportRun run(*own, ownClock);
+            secondResult = run.run(lines, {});
+            secondBooked = run.booked();
+        }));
+        second->start();
+        (void)second->wait(1000);
+        return true;
+    });
+    const data::Result firstResult = first.run(lines, {});
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(second->wait(60000));
+    ASSERT_TRUE(firstResult) << firstResult.text().toStdString();
+    ASSERT_TRUE(secondResult) << secondResult.text().toStdString();
+    EXPECT_EQ(first.booked(), 1);
+    EXPECT_EQ(secondBooked, 0);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM {Promene} WHERE BCODE = 'B1'"_s).toInt(), 1);
 }
 
 TEST_P(LaboratoryRunsTest, CleanFileOfTwoLinesIsArchivedNeverOverwritingAndClosingWritesItsRow)
