@@ -1,6 +1,7 @@
 // The e-report windows in a frame: no window without the period row, the count
 // and "POSLATO:" of the organisation's rows, the send on "Da", and the culled
-// cows' window refusing to send after its work table could not be filled.
+// cows' window naming the cows an unlisted culling reason left out, and
+// refusing to send after its work table could not be filled.
 
 #include "kravetestsupport.h"
 
@@ -170,4 +171,39 @@ TEST_P(EReportWindowTest, CulledSendIsRefusedAfterAFailedFill)
     w->button(QStringLiteral("send"))->click();
     QApplication::processEvents();
     EXPECT_EQ(messages.messages().last().text, fillMessage);
+}
+
+// A culled cow whose culling-reason code has no row in RIZL gets no row of the
+// report; the window says, when it opens, how many and which were left out.
+TEST_P(EReportWindowTest, CulledWindowNamesTheCowsAnUnlistedReasonLeftOut)
+{
+    definePeriod(QStringLiteral("Izlucena"));
+    datatest::insertRow<krave::RIZL>(*session, [](krave::RIZL &r) {
+        r.SIFRA = 3;
+        r.RAZLOG = QStringLiteral("Sterilitet");
+    });
+    auto culled = [](qint32 day, int reason) {
+        return [=](krave::GRLA &g) {
+            g.STATUS = QStringLiteral("I");
+            g.DATIM_IZLUCENJA = day;
+            g.SIFRA_RIZL = quint8(reason);
+        };
+    };
+    kravetest::Herd(*session)
+        .animal(QStringLiteral("RS2"), QStringLiteral("0001"), culled(from, 3))      // listed: reported
+        .animal(QStringLiteral("RS3"), QStringLiteral("0001"), culled(to, 9))        // not listed
+        .animal(QStringLiteral("RS4"), QStringLiteral("0001"), culled(from + 5, 0))  // no reason given
+        .animal(QStringLiteral("RS5"), QStringLiteral("0001"), culled(to + 1, 9));   // after the period
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(QStringLiteral("EIIzlucena"));
+    ASSERT_TRUE(w);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().text,
+              QStringLiteral("Izlučena grla čiji razlog izlučenja nije u šifarniku razloga nisu u spisku: 2\n\n"
+                             "RS3 (šifra 9), RS4 (šifra 0)"));
+    EXPECT_EQ(messages.messages().first().caption, QStringLiteral("e-izvestaji (Izlucena grla)"));
+    // The cow with a listed reason is the one sent.
+    w->button(QStringLiteral("send"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w->list()->totalRows(), 1) << messages.messages().last().text.toStdString();
 }
