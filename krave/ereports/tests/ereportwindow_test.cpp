@@ -178,22 +178,12 @@ TEST_P(EReportWindowTest, CulledSendIsRefusedAfterAFailedFill)
 TEST_P(EReportWindowTest, CulledWindowNamesTheCowsAnUnlistedReasonLeftOut)
 {
     definePeriod(QStringLiteral("Izlucena"));
-    datatest::insertRow<krave::RIZL>(*session, [](krave::RIZL &r) {
-        r.SIFRA = 3;
-        r.RAZLOG = QStringLiteral("Sterilitet");
-    });
-    auto culled = [](qint32 day, int reason) {
-        return [=](krave::GRLA &g) {
-            g.STATUS = QStringLiteral("I");
-            g.DATIM_IZLUCENJA = day;
-            g.SIFRA_RIZL = quint8(reason);
-        };
-    };
     kravetest::Herd(*session)
-        .animal(QStringLiteral("RS2"), QStringLiteral("0001"), culled(from, 3))      // listed: reported
-        .animal(QStringLiteral("RS3"), QStringLiteral("0001"), culled(to, 9))        // not listed
-        .animal(QStringLiteral("RS4"), QStringLiteral("0001"), culled(from + 5, 0))  // no reason given
-        .animal(QStringLiteral("RS5"), QStringLiteral("0001"), culled(to + 1, 9));   // after the period
+        .cullingReason(3, QStringLiteral("Sterilitet"))
+        .culled(QStringLiteral("RS2"), QStringLiteral("0001"), from, 3)       // listed: reported
+        .culled(QStringLiteral("RS3"), QStringLiteral("0001"), to, 9)         // not listed
+        .culled(QStringLiteral("RS4"), QStringLiteral("0001"), from + 5, 0)   // no reason given
+        .culled(QStringLiteral("RS5"), QStringLiteral("0001"), to + 1, 9);    // after the period
     ui::MessageRecorder messages(1);
     ui::ListWindow *w = start(QStringLiteral("EIIzlucena"));
     ASSERT_TRUE(w);
