@@ -189,7 +189,7 @@ QString leftOutText(const QList<LeftOut> &animals)
     QStringList named;
     for (const LeftOut &a : animals)
         named << QStringLiteral("%1 (šifra %2)").arg(a.id).arg(a.reason);
-    return QStringLiteral("Izlučena grla čiji razlog izlučenja nije u šifarniku razloga nisu u spisku: %1\n\n%2")
+    return QStringLiteral("Izlučena grla čiji razlog izlučenja nije u šifarniku razloga ne ulaze u izveštaj: %1\n\n%2")
         .arg(animals.size())
         .arg(named.join(QStringLiteral(", ")));
 }

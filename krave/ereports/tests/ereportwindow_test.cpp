@@ -189,7 +189,7 @@ TEST_P(EReportWindowTest, CulledWindowNamesTheCowsAnUnlistedReasonLeftOut)
     ASSERT_TRUE(w);
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages().first().text,
-              QStringLiteral("Izlučena grla čiji razlog izlučenja nije u šifarniku razloga nisu u spisku: 2\n\n"
+              QStringLiteral("Izlučena grla čiji razlog izlučenja nije u šifarniku razloga ne ulaze u izveštaj: 2\n\n"
                              "RS3 (šifra 9), RS4 (šifra 0)"));
     EXPECT_EQ(messages.messages().first().caption, QStringLiteral("e-izvestaji (Izlucena grla)"));
     // The cow with a listed reason is the one sent.
