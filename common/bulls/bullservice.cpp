@@ -8,6 +8,7 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
+#include "platform/data/tablerelations.h"
 
 #include <QtCore/QStringList>
 
@@ -183,6 +184,10 @@ void takeOverCentral(const data::TableDef &central, const void *centralRecord, c
 data::Result replaceBullNumber(data::Session &session, const BullTables &tables, const QString &from,
                                const QString &to, NumberMatch match)
 {
+    // A bull without a number is not named by the records whose bull is
+    // empty: they keep their empty bull.
+    if (data::isBlankKey({from}))
+        return {};
     const data::Dialect &d = session.dialect();
     const QVariantMap values{{QStringLiteral("to"), to.trimmed()}, {QStringLiteral("from"), from.trimmed()}};
     for (const BullColumn &c : tables.renumbered) {

@@ -101,7 +101,8 @@ enum class NumberMatch { Whole, First15 };
 
 // Replaces the bull number `from` by `to` in every column of
 // tables.renumbered, in order; stops at the first failure, whose error names
-// the column. Runs inside the caller's transaction.
+// the column. A blank `from` replaces nothing. Runs inside the caller's
+// transaction.
 data::Result replaceBullNumber(data::Session &session, const BullTables &tables, const QString &from,
                                const QString &to, NumberMatch match);
 

@@ -26,6 +26,41 @@ CentralColumn herdOf(const char *column, CentralColumn::Kind kind)
 // The owner's place and its regional organisation; an organisation marked "BG" is left out.
 const char kHerdServiceChain[] = " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA JOIN {Sluzbe} l ON l.SH_SLUZBE = m.SH_SLUZBE";
 
+// The animals of the culled selection (g), with their owner (v) and place (m).
+QString culledCondition(const CulledSelection &selection)
+{
+    QString where = QStringLiteral("g.STATUS = 'I' AND g.DATIM_IZLUCENJA >= :e_od AND g.DATIM_IZLUCENJA <= :e_do");
+    if (!selection.breed.isEmpty())
+        where += QStringLiteral(" AND g.RASA = :e_rasa");
+    if (selection.office != -1)
+        where += QStringLiteral(" AND m.SH_SLUZBE = :e_sluzba");
+    return where;
+}
+
+void bindCulled(data::Statement &s, const CulledSelection &selection, const Period &period)
+{
+    s.bind(QStringLiteral("e_od"), period.from);
+    s.bind(QStringLiteral("e_do"), period.to);
+    if (!selection.breed.isEmpty())
+        s.bind(QStringLiteral("e_rasa"), selection.breed);
+    if (selection.office != -1)
+        s.bind(QStringLiteral("e_sluzba"), selection.office);
+}
+
+// The tables the culled selection reads, created when missing.
+data::Result openCulledSources(data::Session &session, const CulledSelection &selection)
+{
+    for (const char *label : {"GRLA", "VLASNICI", "MESTA", "RIZL", "Promene", "ZLaktac"}) {
+        if (!selection.lactations && qstrcmp(label, "ZLaktac") == 0)
+            continue;
+        data::TableAccess &t = session.access(*session.dictionary().table(label));
+        if (data::Result r = t.open(); !r)
+            return r;
+        t.close();
+    }
+    return {};
+}
+
 } // namespace
 
 CentralReport culledReport(const data::TableDef &central)
@@ -100,11 +135,6 @@ data::Result fillCulledWorkTable(data::Session &session, const CulledSelection &
                                       ? QStringLiteral(" LEFT JOIN (SELECT IDG, COUNT(*) AS N, SUM(LIT) AS LIT, SUM(KGMM) AS KGMM,"
                                                        " SUM(KGPRO) AS KGPRO FROM {ZLaktac} GROUP BY IDG) z ON z.IDG = g.IDG")
                                       : QString();
-    QString narrowed;
-    if (!selection.breed.isEmpty())
-        narrowed += QStringLiteral(" AND g.RASA = :e_rasa");
-    if (selection.office != -1)
-        narrowed += QStringLiteral(" AND m.SH_SLUZBE = :e_sluzba");
     const QString sql = QStringLiteral(
         "INSERT INTO {SPERIOD} (IDG, IDM, DATUM, HBOTAC, DATUMT, TEL, DATUMO, OSEM, DATUMSP, DANASP, HBOSEM,"
         " SH_VLASNIKA, VLASNIK, SH_MESTA, MESTO, RASA, ID4, SH_SLUZBE, HB, DATUMI, NACINIZLUCENJA, SIFRA_RIZL,"
@@ -118,27 +148,50 @@ data::Result fillCulledWorkTable(data::Session &session, const CulledSelection &
         " SUM(CASE WHEN COALESCE(p.STATUS_T, '') = 'M' THEN 0 ELSE 1 END) AS LIVE,"
         " SUM(CASE WHEN COALESCE(p.STATUS_T, '') = 'M' THEN 1 ELSE 0 END) AS DEAD"
         " FROM {Promene} p WHERE %1 GROUP BY p.IDG) c ON c.IDG = g.IDG%4"
-        " WHERE g.STATUS = 'I' AND g.DATIM_IZLUCENJA >= :e_od AND g.DATIM_IZLUCENJA <= :e_do%5")
-                            .arg(selection.calvingCondition, reasonJoin, lactationValues, lactationJoin, narrowed);
-    for (const char *label : {"GRLA", "VLASNICI", "MESTA", "RIZL", "Promene", "ZLaktac"}) {
-        if (!selection.lactations && qstrcmp(label, "ZLaktac") == 0)
-            continue;
-        data::TableAccess &t = session.access(*session.dictionary().table(label));
-        if (data::Result r = t.open(); !r)
-            return r;
-        t.close();
-    }
+        " WHERE %5")
+                            .arg(selection.calvingCondition, reasonJoin, lactationValues, lactationJoin, culledCondition(selection));
+    if (data::Result r = openCulledSources(session, selection); !r)
+        return r;
     data::Statement s(session, sql);
-    s.bind(QStringLiteral("e_od"), period.from);
-    s.bind(QStringLiteral("e_do"), period.to);
-    if (!selection.breed.isEmpty())
-        s.bind(QStringLiteral("e_rasa"), selection.breed);
-    if (selection.office != -1)
-        s.bind(QStringLiteral("e_sluzba"), selection.office);
+    bindCulled(s, selection, period);
     data::Result r = s.exec();
     if (r && rows)
         *rows = s.rowsAffected();
     return r;
+}
+
+data::Result culledWithoutListedReason(data::Session &session, const CulledSelection &selection, const Period &period,
+                                       QList<LeftOut> *animals)
+{
+    animals->clear();
+    if (!selection.reasonRequired)
+        return {};
+    if (data::Result r = openCulledSources(session, selection); !r)
+        return r;
+    data::Statement s(session, QStringLiteral("SELECT g.IDG, g.SIFRA_RIZL FROM {GRLA} g"
+                                              " JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
+                                              " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA"
+                                              " WHERE %1 AND NOT EXISTS (SELECT 1 FROM {RIZL} r WHERE r.SIFRA = g.SIFRA_RIZL)"
+                                              " ORDER BY g.IDG")
+                                   .arg(culledCondition(selection)));
+    bindCulled(s, selection, period);
+    if (data::Result r = s.exec(); !r)
+        return r;
+    while (s.next())
+        animals->append({s.value(0).toString().trimmed(), s.value(1).toInt()});
+    return {};
+}
+
+QString leftOutText(const QList<LeftOut> &animals)
+{
+    if (animals.isEmpty())
+        return {};
+    QStringList named;
+    for (const LeftOut &a : animals)
+        named << QStringLiteral("%1 (šifra %2)").arg(a.id).arg(a.reason);
+    return QStringLiteral("Izlučena grla čiji razlog izlučenja nije u šifarniku razloga ne ulaze u izveštaj: %1\n\n%2")
+        .arg(animals.size())
+        .arg(named.join(QStringLiteral(", ")));
 }
 
 ReportWindowDeclaration culledWindow(const data::TableDef &central, const CulledSelection &selection,
@@ -157,6 +210,13 @@ ReportWindowDeclaration culledWindow(const data::TableDef &central, const Culled
         return QStringLiteral("ZA PERIOD OD %1 DO %2").arg(day.format(QVariant(p.from)), day.format(QVariant(p.to)));
     };
     w.prepare = [selection](data::Session &s, const Period &p) { return fillCulledWorkTable(s, selection, p); };
+    if (selection.reasonRequired) {
+        w.notice = [selection](data::Session &s, const Period &p) {
+            QList<LeftOut> animals;
+            const data::Result r = culledWithoutListedReason(s, selection, p, &animals);
+            return r ? leftOutText(animals) : preparationMessage(r);
+        };
+    }
     w.cleanup = [](data::Session &s) {
         if (const data::TableDef *work = s.dictionary().table("SPERIOD"))
             (void)s.access(*work).drop();

@@ -44,6 +44,21 @@ struct CulledSelection
 data::Result fillCulledWorkTable(data::Session &session, const CulledSelection &selection, const Period &period,
                                  int *rows = nullptr);
 
+// A culled animal the selection leaves out: its identifier and culling-reason code.
+struct LeftOut
+{
+    QString id;
+    int reason = 0;
+};
+
+// The animals a selection that requires a listed culling reason leaves out
+// (culled in the period, owner and place found, no RIZL row for the code), in
+// identifier order; none for a selection that does not require one.
+data::Result culledWithoutListedReason(data::Session &session, const CulledSelection &selection, const Period &period,
+                                       QList<LeftOut> *animals);
+// What the window says of them: how many and which; empty for none.
+QString leftOutText(const QList<LeftOut> &animals);
+
 // What differs between the programs' culled-animal windows.
 struct CulledWindowLook
 {
@@ -59,7 +74,8 @@ struct CulledWindowLook
 
 // The culled animals' window: the selection into the work table when it opens
 // (dropped when it closes), "ZA PERIOD OD ... DO ...", the animals sent with
-// their age at culling, last calving, lactation and calving sums, "Ukupno grla:".
+// their age at culling, last calving, lactation and calving sums, "Ukupno grla:";
+// when it opens it says which animals a required culling reason left out.
 ReportWindowDeclaration culledWindow(const data::TableDef &central, const CulledSelection &selection,
                                      const CulledWindowLook &look);
 

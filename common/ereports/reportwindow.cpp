@@ -90,6 +90,9 @@ protected:
             if (!prepared) {
                 m_refusal = preparationMessage(prepared);
                 ui::MessageBox::show(m_refusal);
+            } else if (m_d.notice) {
+                if (const QString told = m_d.notice(*session(), m_period); !told.isEmpty())
+                    ui::MessageBox::show(told, m_d.caption, ui::MessageIcon::Exclamation);
             }
         }
         if (const int r = ListWindow::startup(); r != 0)

@@ -31,6 +31,9 @@ struct ReportWindowDeclaration
     // Work done when the window opens (a work table filled); its failure is shown
     // and refuses every send of the window with the same message.
     std::function<data::Result(data::Session &, const Period &)> prepare;
+    // Told when the window opens, after the preparation succeeded: what it left
+    // out (empty: nothing to tell).
+    std::function<QString(data::Session &, const Period &)> notice;
     // Undone when the window closes.
     std::function<void(data::Session &)> cleanup;
     // Further guards of the send (the period locked, ...).

@@ -3,6 +3,7 @@
 #include "financeengine.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/core/serbiantext.h"
 #include "platform/data/connection.h"
 #include "platform/data/dialect.h"
 #include "platform/data/exec.h"
@@ -64,7 +65,10 @@ QString paymentQrText(const QString &account, const QString &name, const QString
     for (const QChar c : kept)
         if (!c.isDigit())
             return {};
-    return u"K:PR|V:01|C:1|R:"_s + formatRacuna(account).trimmed() + u"|N:"_s + name.trimmed() + u"\r,\r"_s + place.trimmed()
+    // A "|" in a setting's value would end its field, so it stands as a
+    // blank; the value goes without trailing blanks.
+    const auto value = [](QString setting) { return core::rightTrimmed(setting.replace(u'|', u' ')); };
+    return u"K:PR|V:01|C:1|R:"_s + formatRacuna(account).trimmed() + u"|N:"_s + value(name) + u"\r,\r"_s + value(place)
            + u"|I:RSD0,00|SF:"_s + paymentCode + u"|S:"_s + purpose + u"|RO:00"_s;
 }
 

@@ -47,7 +47,8 @@ QString slipPostingOrder(qint32 orderNumber, qint32 orderDay);
 QString formatRacuna(const QString &account);
 
 // The payment QR text of a slip without an amount (model 00, no reference):
-// empty when the account is empty or, blanks and "-" aside, not a number.
+// empty when the account is empty or, blanks and "-" aside, not a number. The
+// name and the place go without trailing blanks, a "|" in them as a blank.
 QString paymentQrText(const QString &account, const QString &name, const QString &place, const QString &purpose,
                       const QString &paymentCode = QStringLiteral("189"));
 

@@ -187,18 +187,18 @@ AnimalIdChange::Result AnimalIdChange::rename(data::Session &session, const Anim
         return failed(r);
     }
 
-    retags.clearBuffer();
-    for (const auto &[field, value] : {std::pair<int, QVariant>{kind.retagOld, storedOld},
-                                       {kind.retagNew, newId}, {kind.retagDate, today}}) {
-        if (data::Result r = retags.setSqlValue(field, value); !r)
-            return failed(r);
-    }
-    if (data::Result r = retags.insert(); !r) {
-        Result f = failed(r);
-        if (r.code() == data::DuplicateKey)
-            f.message = r.error().message().text;
-        return f;
-    }
+    // The log keeps one row per old identifier: when it refuses this one (the
+    // old identifier was re-tagged before, as when a mistaken change is put
+    // right), the rename stands without it.
+    (void)data::Transaction::run(session, [&]() -> data::Result {
+        retags.clearBuffer();
+        for (const auto &[field, value] : {std::pair<int, QVariant>{kind.retagOld, storedOld},
+                                           {kind.retagNew, newId}, {kind.retagDate, today}}) {
+            if (data::Result r = retags.setSqlValue(field, value); !r)
+                return r;
+        }
+        return retags.insert();
+    });
     if (data::Result r = tx.commit(); !r)
         return failed(r);
     return result;

@@ -3,7 +3,9 @@
 // of the organisation's tables that refer to it by identifier (events,
 // inseminations, closed lactations, treatments, ...) and in the dam references
 // of its offspring, and the re-tagging is recorded; all in one transaction, so
-// either everything carries the new identifier or nothing changed. The tables
+// either everything carries the new identifier or nothing changed. The
+// re-tagging log holds one row per old identifier: a rename whose row it
+// refuses goes through without one. The tables
 // and fields are the animal profile's; the referring tables are found in
 // its dictionary's relations.
 

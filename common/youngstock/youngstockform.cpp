@@ -86,7 +86,9 @@ void YoungStockForm::declare()
     entry(QStringLiteral("Paritet"), fieldNamed("RBR"), QStringLiteral("@n2"));
     entry(QStringLiteral("OTAC:"), fieldNamed("OTAC"), QStringLiteral("@s15"));
     display(QStringLiteral("TM"), ui::FieldRef{&dams, dams.fieldIndex("TETOVIR_GR")}, QStringLiteral("@s13"));
-    looked(entry(QStringLiteral("IDM:"), fieldNamed("IDM"), QStringLiteral("@s12")), dams, m_variant.damPicker)
+    // The dam's identifier as long as an animal's: none is cut on entry.
+    const QString damPicture = QStringLiteral("@s%1").arg(dams.fields[dams.fieldIndex("IDG")].maxChars);
+    looked(entry(QStringLiteral("IDM:"), fieldNamed("IDM"), damPicture), dams, m_variant.damPicker)
         ->show(ui::FieldRef{&dams, dams.fieldIndex("IME_GRLA")}, QStringLiteral("@s20"));
     looked(entry(QStringLiteral("Knjiga"), fieldNamed("KNJIGA"), QStringLiteral("@s3")), books, m_variant.bookPicker);
     entry(QStringLiteral("REG. BR."), fieldNamed("GODREG"), QStringLiteral("@n04b"));

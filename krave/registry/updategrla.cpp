@@ -111,11 +111,12 @@ void UpdateGRLA::declare()
         dam.key = Majke::Key::Po_IDG;
         dam.picker = picker(QStringLiteral("VidiMajke"));
         dam.alsoCopy = {{F::HB, F::HBMAJKE}, {F::TETOVIR_GR, F::TM}, {F::DEOGME, F::MDEOGME}};
-        entry(QStringLiteral("ID MAJKE"), F::IDM, QStringLiteral("@s12"))
+        // The dam's identifiers are as long as the animal's own.
+        entry(QStringLiteral("ID MAJKE"), F::IDM, QStringLiteral("@s13"))
             .lookup(dam)
             .show(ui::fieldOf<Majke>(F::IME_GRLA));
     }
-    entry(QStringLiteral("ID MAJKE 2"), F::IDM2, QStringLiteral("@s12"));
+    entry(QStringLiteral("ID MAJKE 2"), F::IDM2, QStringLiteral("@s13"));
     entry(QStringLiteral("ID MM"), F::MM_ID, QStringLiteral("@s13"));
     entry(QStringLiteral("MO HB"), F::MO_HB, QStringLiteral("@s15"))
         .lookup(ui::fieldOf<ABIKOVI>(BIKOVI::Field::HB), ABIKOVI::Key::PO_HB, picker(QStringLiteral("IzaberiABIKOVI")));

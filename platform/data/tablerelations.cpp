@@ -57,16 +57,39 @@ QVariant blankFor(const FieldDef &f)
     return 0;
 }
 
-bool allBlank(const QVariantList &values)
+} // namespace
+
+bool isBlankKey(const QVariantList &values)
 {
     for (const QVariant &v : values) {
         if (v.isNull())
             continue;
-        if (v.typeId() == QMetaType::QString ? !v.toString().isEmpty() : v.toDouble() != 0.0)
-            return false;
+        switch (v.typeId()) {
+        case QMetaType::QString:
+            if (!v.toString().trimmed().isEmpty())
+                return false;
+            break;
+        case QMetaType::QDate:
+            if (v.toDate().isValid())
+                return false;
+            break;
+        case QMetaType::QTime:
+            if (v.toTime().isValid())
+                return false;
+            break;
+        case QMetaType::QDateTime:
+            if (v.toDateTime().isValid())
+                return false;
+            break;
+        default:
+            if (v.toDouble() != 0.0)
+                return false;
+        }
     }
     return true;
 }
+
+namespace {
 
 // A table manager over a buffer of its own, for the related rows a cascade
 // walks through, so that the session's buffers stay as they were.
@@ -123,7 +146,7 @@ QVariantList valuesOf(const QVariantList &row, const QList<int> &fields)
 // there is nothing to do (blank values, or a work table without a name).
 const TableDef *actsOn(Session &s, const RelationDef &rel, const QVariantList &values)
 {
-    if (allBlank(values))
+    if (isBlankKey(values))
         return nullptr;
     const TableDef &rt = s.table(rel.relatedTable);
     return canHoldRows(s, rt) ? &rt : nullptr;

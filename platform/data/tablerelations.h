@@ -7,6 +7,8 @@
 
 #include "error.h"
 
+#include <QtCore/QVariant>
+
 #include <memory>
 
 namespace data {
@@ -42,6 +44,13 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+// Whether linking values are all blank (empty or blank text, 0, no date):
+// a blank key links nothing, so no relation acts on it. Changing a blank key
+// to a value carries nothing to the rows whose link is blank, and deleting a
+// row with a blank key touches none of them. Code that carries a changed key
+// by hand keeps the same rule.
+bool isBlankKey(const QVariantList &values);
 
 namespace Internal {
 // Called after every related action of a relation-manager write (tests that

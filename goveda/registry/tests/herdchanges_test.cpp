@@ -188,7 +188,7 @@ TEST_P(GovedaHerdChangeTest, IdentifierChangeRenamesTheCatalogueAndKeepsTheDocum
     EXPECT_EQ(rows(u"SELECT ID1, ID2, DATUM FROM {REMARK}"_s), QStringList({u"OLD1|NEW12345|777"_s}));
 }
 
-TEST_P(GovedaHerdChangeTest, IdentifierChangeRefusesAndFailsWhole)
+TEST_P(GovedaHerdChangeTest, IdentifierChangeRefusesOrGoesThroughWithoutALogRowRefused)
 {
     animal({.id = u"OLD1"_s});
     animal({.id = u"TAKEN"_s});
@@ -202,13 +202,17 @@ TEST_P(GovedaHerdChangeTest, IdentifierChangeRefusesAndFailsWhole)
     EXPECT_EQ(taken.outcome, Outcome::NewExists);
     EXPECT_EQ(taken.message, u"TAKEN CS vec postoji u bazi"_s);
     EXPECT_EQ(rename(u"NOBODY"_s, u"NEW"_s).outcome, Outcome::OldMissing);
-    // The last statement (the re-tag row) fails on a re-tagging logged before: every row stays.
-    ASSERT_TRUE(datatest::insertRow<REMARK>(*session, [](REMARK &m) { m.ID1 = u"OLD1"_s; m.ID2 = u"EARLIER"_s; }));
-    EXPECT_EQ(rename(u"OLD1"_s, u"NEW"_s).outcome, Outcome::Failed);
+    // A mistaken re-tagging put right (OLD1 -> WRONG, back, then -> NEW): the
+    // log refuses a second row for OLD1 and the rename goes through without it.
+    EXPECT_EQ(rename(u"OLD1"_s, u"WRONG"_s).outcome, Outcome::Renamed);
+    EXPECT_EQ(rename(u"WRONG"_s, u"OLD1"_s).outcome, Outcome::Renamed);
+    const auto corrected = rename(u"OLD1"_s, u"NEW"_s);
+    EXPECT_EQ(corrected.outcome, Outcome::Renamed);
+    EXPECT_EQ(corrected.message, QString());
     EXPECT_EQ(rows(u"SELECT IDG, IDM FROM {GRLA} ORDER BY IDG"_s),
-              QStringList({u"CALF1|OLD1"_s, u"OLD1|"_s, u"TAKEN|"_s}));
-    EXPECT_EQ(rows(u"SELECT IDG FROM {Promene}"_s), QStringList({u"OLD1"_s}));
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {REMARK}"_s), QStringList({u"1"_s}));
+              QStringList({u"CALF1|NEW"_s, u"NEW|"_s, u"TAKEN|"_s}));
+    EXPECT_EQ(rows(u"SELECT IDG FROM {Promene}"_s), QStringList({u"NEW"_s}));
+    EXPECT_EQ(rows(u"SELECT ID1, ID2 FROM {REMARK} ORDER BY ID1"_s), QStringList({u"OLD1|WRONG"_s, u"WRONG|OLD1"_s}));
 }
 
 // ---- the herd's change of owner ----

@@ -219,6 +219,17 @@ TEST_P(BullsTest, ChangedNumberReachesEveryRecordInOneTransaction)
     EXPECT_EQ(messages->messages().last().text, u"Uspesno su azurirani podaci o biku."_s);
 }
 
+// A bull kept without a number names no record: given one, it does not
+// become the bull of every record whose bull is empty.
+TEST_P(BullsTest, NumberGivenToABullWithoutOneReachesNoRecordWithoutABull)
+{
+    bull(QString(), 7);
+    namedHerd(QString());
+    EXPECT_EQ(renumber(QString(), u"300"_s), ResponseCode::Completed);
+    EXPECT_EQ(uses(), QStringList{u"|||"_s});
+    EXPECT_EQ(rows(u"SELECT HB FROM {BIKOVI}"_s), QStringList{u"300"_s});
+}
+
 TEST_P(BullsTest, InseminatedBullKeepsItsNumber)
 {
     bull(u"100"_s, 7);

@@ -85,6 +85,25 @@ Herd &Herd::animal(const QString &id, const QString &owner, const More<krave::GR
     return *this;
 }
 
+Herd &Herd::culled(const QString &id, const QString &owner, qint32 day, int reason, const More<krave::GRLA> &more)
+{
+    return animal(id, owner, [&](krave::GRLA &g) {
+        g.STATUS = QStringLiteral("I");
+        g.DATIM_IZLUCENJA = day;
+        g.SIFRA_RIZL = quint8(reason);
+        fillWith(g, more);
+    });
+}
+
+Herd &Herd::cullingReason(int code, const QString &reason)
+{
+    datatest::insertRow<krave::RIZL>(m_session(), [&](krave::RIZL &r) {
+        r.SIFRA = quint8(code);
+        r.RAZLOG = reason;
+    });
+    return *this;
+}
+
 Herd &Herd::event(const QString &id, const More<krave::Promene> &more)
 {
     datatest::insertRow<krave::Promene>(m_session(), [&](krave::Promene &r) {

@@ -54,6 +54,10 @@ public:
     Herd &place(const QString &code, const QString &name, const More<krave::MESTA> &more = {});
     Herd &owner(const QString &code, const QString &name, const QString &place, const More<krave::VLASNICI> &more = {});
     Herd &animal(const QString &id, const QString &owner, const More<krave::GRLA> &more = {});
+    // A culled animal: status "I", its culling day and culling-reason code.
+    Herd &culled(const QString &id, const QString &owner, qint32 day, int reason, const More<krave::GRLA> &more = {});
+    // A culling reason (RIZL).
+    Herd &cullingReason(int code, const QString &reason);
     // An event row of the animal, and a calving (an event with its day and
     // parity); the record id is numbered when `more` leaves it blank.
     Herd &event(const QString &id, const More<krave::Promene> &more = {});

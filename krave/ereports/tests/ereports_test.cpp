@@ -273,23 +273,16 @@ TEST_P(EReportsTest, CommissionRecordsOfTheYearWithoutBgServices)
 
 TEST_P(EReportsTest, CulledCowsAreFilledWithTheirTotalsAndSent)
 {
-    datatest::insertRow<krave::RIZL>(*session, [](krave::RIZL &r) {
-        r.SIFRA = 3;
-        r.RAZLOG = QStringLiteral("Sterilitet");
-    });
-    auto culled = [](qint32 day, int reason) {
-        return [=](krave::GRLA &g) {
-            g.STATUS = QStringLiteral("I");
-            g.DATIM_IZLUCENJA = day;
-            g.SIFRA_RIZL = quint8(reason);
-            g.DATUM = day - 1000;
-        };
+    herd.cullingReason(3, QStringLiteral("Sterilitet"));
+    auto culled = [&](const char *id, const char *owner, qint32 day, int reason) -> kravetest::Herd & {
+        return herd.culled(QString::fromLatin1(id), QString::fromLatin1(owner), day, reason,
+                           [=](krave::GRLA &g) { g.DATUM = day - 1000; });
     };
-    herd.animal(QStringLiteral("RS5"), QStringLiteral("0001"), culled(from, 3))
-        .animal(QStringLiteral("RS6"), QStringLiteral("0001"), culled(to, 3))           // no calvings, no lactations
-        .animal(QStringLiteral("RS7"), QStringLiteral("0001"), culled(to + 1, 3))       // after the period
-        .animal(QStringLiteral("RS8"), QStringLiteral("0001"), culled(to, 9))           // reason without a row
-        .animal(QStringLiteral("RS10"), QStringLiteral("0003"), culled(to, 3))          // a "BG" service
+    culled("RS5", "0001", from, 3);
+    culled("RS6", "0001", to, 3);        // no calvings, no lactations
+    culled("RS7", "0001", to + 1, 3);    // after the period
+    culled("RS8", "0001", to, 9);        // reason without a row
+    culled("RS10", "0003", to, 3)        // a "BG" service
         .calving(QStringLiteral("RS5"), from - 300, 1, [](krave::Promene &p) { p.STATUS_T = QStringLiteral("M"); })
         .calving(QStringLiteral("RS5"), from - 30, 2)
         .lactation(QStringLiteral("RS5"), 1, [](krave::ZLaktac &z) {

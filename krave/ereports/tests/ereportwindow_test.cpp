@@ -1,6 +1,7 @@
 // The e-report windows in a frame: no window without the period row, the count
 // and "POSLATO:" of the organisation's rows, the send on "Da", and the culled
-// cows' window refusing to send after its work table could not be filled.
+// cows' window naming the cows an unlisted culling reason left out, and
+// refusing to send after its work table could not be filled.
 
 #include "kravetestsupport.h"
 
@@ -170,4 +171,29 @@ TEST_P(EReportWindowTest, CulledSendIsRefusedAfterAFailedFill)
     w->button(QStringLiteral("send"))->click();
     QApplication::processEvents();
     EXPECT_EQ(messages.messages().last().text, fillMessage);
+}
+
+// A culled cow whose culling-reason code has no row in RIZL gets no row of the
+// report; the window says, when it opens, how many and which were left out.
+TEST_P(EReportWindowTest, CulledWindowNamesTheCowsAnUnlistedReasonLeftOut)
+{
+    definePeriod(QStringLiteral("Izlucena"));
+    kravetest::Herd(*session)
+        .cullingReason(3, QStringLiteral("Sterilitet"))
+        .culled(QStringLiteral("RS2"), QStringLiteral("0001"), from, 3)       // listed: reported
+        .culled(QStringLiteral("RS3"), QStringLiteral("0001"), to, 9)         // not listed
+        .culled(QStringLiteral("RS4"), QStringLiteral("0001"), from + 5, 0)   // no reason given
+        .culled(QStringLiteral("RS5"), QStringLiteral("0001"), to + 1, 9);    // after the period
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(QStringLiteral("EIIzlucena"));
+    ASSERT_TRUE(w);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().text,
+              QStringLiteral("Izlučena grla čiji razlog izlučenja nije u šifarniku razloga ne ulaze u izveštaj: 2\n\n"
+                             "RS3 (šifra 9), RS4 (šifra 0)"));
+    EXPECT_EQ(messages.messages().first().caption, QStringLiteral("e-izvestaji (Izlucena grla)"));
+    // The cow with a listed reason is the one sent.
+    w->button(QStringLiteral("send"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w->list()->totalRows(), 1) << messages.messages().last().text.toStdString();
 }

@@ -5,6 +5,7 @@
 #include "kravetestsupport.h"
 
 #include "common/finance/financeengine.h"
+#include "common/finance/slipprint.h"
 #include "common/finance/slips.h"
 #include "krave/finance/kravefinance.h"
 #include "krave/finance/procedures.h"
@@ -215,6 +216,37 @@ TEST(SlipAccounts, EighteenDigitsAndThePaymentText)
               u"K:PR|V:01|C:1|R:160000000000123456|N:Savez\r,\rNovi Sad|I:RSD0,00|SF:189|S:Troškovi selekcije|RO:00"_s);
     for (const char *bad : {"", "   ", "160-12A4-56"})
         EXPECT_EQ(common::paymentQrText(QString::fromLatin1(bad), u"Savez"_s, u"Novi Sad"_s, u"x"_s), QString()) << bad;
+}
+
+// The payment QR payload from the settings, byte for byte in UTF-8: the
+// account in its 18-digit form, the name and the place without trailing
+// blanks and a "|" in them as a blank (it would end the field), no amount.
+TEST(SlipQrPayload, SettingsGiveThePayloadByteForByte)
+{
+    const struct
+    {
+        const char *what, *account, *name, *place, *payload;
+    } cases[] = {
+        {"dashed account", "160-1234-56", "Savez odgajivača Šumadije", "Čačak",
+         "K:PR|V:01|C:1|R:160000000000123456|N:Savez odgajivača Šumadije\r,\rČačak|I:RSD0,00|SF:189|"
+         "S:Troškovi selekcije|RO:00"},
+        {"eighteen digits already", "160000000001234578", "Savez", "Novi Sad",
+         "K:PR|V:01|C:1|R:160000000001234578|N:Savez\r,\rNovi Sad|I:RSD0,00|SF:189|S:Troškovi selekcije|RO:00"},
+        {"longer account", "1601234567890123456789", "Savez", "Novi Sad",
+         "K:PR|V:01|C:1|R:160567890123456789|N:Savez\r,\rNovi Sad|I:RSD0,00|SF:189|S:Troškovi selekcije|RO:00"},
+        {"trailing blanks", "160-1234-56", "Savez   ", "Novi Sad  ",
+         "K:PR|V:01|C:1|R:160000000000123456|N:Savez\r,\rNovi Sad|I:RSD0,00|SF:189|S:Troškovi selekcije|RO:00"},
+        {"bar in the name", "160-1234-56", "Savez|Udruženje odgajivača", "Novi Sad",
+         "K:PR|V:01|C:1|R:160000000000123456|N:Savez Udruženje odgajivača\r,\rNovi Sad|I:RSD0,00|SF:189|"
+         "S:Troškovi selekcije|RO:00"},
+        {"bars in the place", "160-1234-56", "Savez", "|Novi Sad|21000|",
+         "K:PR|V:01|C:1|R:160000000000123456|N:Savez\r,\r Novi Sad 21000|I:RSD0,00|SF:189|S:Troškovi selekcije|RO:00"},
+    };
+    for (const auto &c : cases) {
+        const QString payload = common::paymentQrText(QString::fromUtf8(c.account), QString::fromUtf8(c.name),
+                                                      QString::fromUtf8(c.place), common::kSlipPurpose);
+        EXPECT_EQ(payload.toUtf8(), QByteArray(c.payload)) << c.what;
+    }
 }
 
 TEST(SlipInvoice, TwentyPerCentSplitOrTheWholeAmount)

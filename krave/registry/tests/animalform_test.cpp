@@ -283,6 +283,42 @@ TEST_P(AnimalFormTest, LinearScoresAreEnteredAndStoredOnEveryBreedTab)
     }
 }
 
+// The dam's identifiers are as long as the animal's own (13 characters): the
+// form keeps those it opens with and those typed whole.
+TEST_P(AnimalFormTest, ThirteenCharacterDamIsKeptWhole)
+{
+    const QString dam = QStringLiteral("RS12345678901");
+    const QString second = QStringLiteral("RS98765432109");
+    for (const QString &id : {dam, second})
+        herd.animal(id, {}, [](GRLA &g) { g.SH_VLASNIKA = QStringLiteral("0001"); });
+    const struct
+    {
+        const char *id;
+        bool typed;
+    } cases[] = {{"OPENED", false}, {"TYPED", true}};
+    for (const auto &c : cases) {
+        const QString id = QString::fromLatin1(c.id);
+        herd.animal(id, {}, [&](GRLA &g) {
+            g.SH_VLASNIKA = QStringLiteral("0001");
+            if (!c.typed) {
+                g.IDM = dam;
+                g.IDM2 = second;
+            }
+        });
+        position(id);
+        const ResponseCode r = run(RequestCode::Change, [&](UpdateGRLA &form) {
+            if (c.typed) {
+                type(form.field(F::IDM), dam);
+                type(form.field(F::IDM2), second);
+            }
+            EXPECT_TRUE(form.pressOk()) << c.id;
+        });
+        EXPECT_EQ(r, ResponseCode::Completed) << c.id << " " << texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(animalValue(id, QStringLiteral("IDM")).toString().trimmed(), dam) << c.id;
+        EXPECT_EQ(animalValue(id, QStringLiteral("IDM2")).toString().trimmed(), second) << c.id;
+    }
+}
+
 // On a new database the owners', bulls' and dams' lists are not there: the
 // form checks a code against its table and opens no list. An unknown owner is
 // refused by the dictionary's check (the form stays open), a known one is

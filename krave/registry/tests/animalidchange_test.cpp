@@ -1,6 +1,7 @@
 // Renaming an animal: every table that refers to it follows, the offspring's
-// dam references move, the re-tagging is recorded; refusals and a failure
-// part-way leave every table as it was.
+// dam references move, the re-tagging is recorded (when the log already
+// holds the old identifier, the rename goes through without a row); refusals
+// leave every table as it was.
 
 #include "registrytestsupport.h"
 
@@ -106,7 +107,7 @@ struct Refusal
     const char *message;
 };
 
-TEST_P(AnimalIdChangeTest, RefusalsAndFailuresLeaveEverythingAsItWas)
+TEST_P(AnimalIdChangeTest, RefusalsLeaveEverythingAsItWas)
 {
     const Refusal cases[] = {
         {"blank new", "RS1001", "   ", AnimalIdChange::Outcome::Blank, ""},
@@ -124,21 +125,29 @@ TEST_P(AnimalIdChangeTest, RefusalsAndFailuresLeaveEverythingAsItWas)
         EXPECT_EQ(r.message.toStdString(), c.message);
         EXPECT_EQ(snapshot().toStdString(), before.toStdString());
     }
+}
 
-    // The re-tagging cannot be recorded (the old identifier was re-tagged
-    // before): the whole rename is undone.
-    data::TableAccess &remarks = session->access<krave::REMARK>();
-    ASSERT_TRUE(remarks.open());
-    session->record<krave::REMARK>() = krave::REMARK();
-    session->record<krave::REMARK>().ID1 = QStringLiteral("RS1001");
-    session->record<krave::REMARK>().ID2 = QStringLiteral("OLDER");
-    ASSERT_TRUE(remarks.insert());
-    const QString withRemark = snapshot();
-    const AnimalIdChange::Result r = AnimalIdChange::rename(*session, QStringLiteral("RS1001"), QStringLiteral("NEW42"), 90000);
-    EXPECT_EQ(r.outcome, AnimalIdChange::Outcome::Failed);
-    EXPECT_FALSE(r.message.isEmpty());
-    EXPECT_EQ(snapshot().toStdString(), withRemark.toStdString());
-    EXPECT_EQ(animalValue(QStringLiteral("RS1001"), QStringLiteral("CS4")).toString(), QStringLiteral("1001"));
+// A mistaken re-tagging put right (RS1001 -> WRONG7, back, then -> NEW42):
+// the log holds one row per old identifier and refuses the third one; the
+// rename goes through without it, and the first two rows stay.
+TEST_P(AnimalIdChangeTest, CorrectedRetaggingGoesThroughWhenTheLogRefusesItsRow)
+{
+    const struct
+    {
+        const char *from, *to;
+    } steps[] = {{"RS1001", "WRONG7"}, {"WRONG7", "RS1001"}, {"RS1001", "NEW42"}};
+    for (const auto &step : steps) {
+        const AnimalIdChange::Result r =
+            AnimalIdChange::rename(*session, QString::fromLatin1(step.from), QString::fromLatin1(step.to), 90000);
+        EXPECT_EQ(r.outcome, AnimalIdChange::Outcome::Renamed) << step.from << " -> " << step.to;
+        EXPECT_EQ(r.message.toStdString(), "") << step.from << " -> " << step.to;
+    }
+    EXPECT_EQ(snapshot().toStdString(),
+              "RS1001: grla 0 idm 0 idm2 1 pro 0 ose 0 zla 0 rem 2\n"
+              "NEW42: grla 1 idm 1 idm2 1 pro 2 ose 1 zla 1 rem 0");
+    EXPECT_EQ(animalValue(QStringLiteral("NEW42"), QStringLiteral("CS4")).toString(), QStringLiteral("EW42"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID1, ID2 FROM {REMARK} ORDER BY ID1")),
+              QStringList({QStringLiteral("RS1001|WRONG7"), QStringLiteral("WRONG7|RS1001")}));
 }
 
 TEST(AnimalIdChangeShortId, LastFourOfTheClippedIdentifier)

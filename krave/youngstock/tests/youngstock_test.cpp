@@ -350,6 +350,37 @@ TEST_P(YoungStockTest, FormComputesOnOk)
     EXPECT_EQ(count(QStringLiteral("SELECT BRDANA FROM {Podmlad} WHERE TETOVIR_GR = 'T1'")), 0);
 }
 
+// The dam's identifier is as long as an animal's (13 characters): the form
+// keeps one it opens with and one typed whole.
+TEST_P(YoungStockTest, ThirteenCharacterDamIsKeptWhole)
+{
+    const QString kept = QStringLiteral("RS12345678901");
+    const QString typed = QStringLiteral("RS98765432109");
+    for (const QString &dam : {kept, typed})
+        herd.animal(dam, QStringLiteral("0001"));
+    calf(QStringLiteral("T13"), QStringLiteral("RS13"), 13, [&](Podmlad &p) { p.IDM = kept; });
+    const struct
+    {
+        const char *what;
+        QString entered;
+        QString stored;
+    } cases[] = {{"opened", QString(), kept}, {"typed", typed, typed}};
+    for (const auto &c : cases) {
+        current(QStringLiteral("T13"));
+        bool saved = false;
+        run<common::YoungStockForm>(QStringLiteral("UpdatePodmladV"), RequestCode::Change, [&](common::YoungStockForm &form) {
+            if (!c.entered.isEmpty()) {
+                EXPECT_TRUE(enter(form, Podmlad::F::IDM, c.entered)) << c.what;
+            }
+            saved = form.pressOk();
+        });
+        ASSERT_TRUE(saved) << c.what << messageTexts().join(QLatin1Char('/')).toStdString();
+        data::Statement st(*session, QStringLiteral("SELECT IDM FROM {Podmlad} WHERE TETOVIR_GR = 'T13'"));
+        ASSERT_TRUE(st.exec() && st.next());
+        EXPECT_EQ(st.value(0).toString().trimmed(), c.stored) << c.what;
+    }
+}
+
 // IZLUČENO shows its two fields.
 TEST_P(YoungStockTest, CulledShowsItsFields)
 {

@@ -16,7 +16,9 @@
 #include "testdict_dict/tables/PLACES.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDate>
 #include <QtCore/QProcess>
+#include <QtCore/QTime>
 
 #include <csignal>
 
@@ -276,7 +278,72 @@ TEST_P(TableRelationsTest, AWorkTableWithoutANameIsPassedOverUntilItIsNamed)
     marks.close();
 }
 
+// A blank key links nothing: a row whose key is blank and is given a value
+// carries nothing to the rows whose link is blank (a number 0, an empty text).
+TEST_P(TableRelationsTest, ABlankKeyGivenAValueCarriesNothing)
+{
+    auto &o = session->access<OWNERS>();
+    o.clearBuffer();
+    add(o);   // owner 0
+    auto &a = animals();
+    for (const char *id : {"K0", ""}) {
+        a.clearBuffer();
+        session->record<ANIMALS>().IDG = QString::fromLatin1(id);   // owner 0
+        add(a);
+    }
+    auto &e = session->access<EVENTS>();
+    e.clearBuffer();
+    session->record<EVENTS>().RBR = 1;   // the event of no animal
+    add(e);
+    auto &n = session->access<NOTES>();
+    ASSERT_TRUE(n.open());
+    n.clearBuffer();
+    session->record<NOTES>().TEKST = QStringLiteral("note of no animal");
+    add(n);
+
+    session->record<OWNERS>().SIFRA = 0;
+    ASSERT_TRUE(o.fetch(OWNERS::Key::Po_Sifri));
+    session->record<OWNERS>().SIFRA = 5;
+    Result r = session->relations<OWNERS>().update();
+    ASSERT_TRUE(r) << r.text().toStdString();
+    EXPECT_EQ(rows(a, {ANIMALS::Field::VLASNIK}, {0}), 2);
+
+    session->record<ANIMALS>().IDG = QString();
+    ASSERT_TRUE(a.fetch(ANIMALS::Key::Po_IDG));
+    session->record<ANIMALS>().IDG = QStringLiteral("K9");
+    r = session->relations<ANIMALS>().update();
+    ASSERT_TRUE(r) << r.text().toStdString();
+    EXPECT_EQ(rows(e, {EVENTS::Field::IDG}, {QStringLiteral("")}), 1);
+    EXPECT_EQ(rows(n, {NOTES::Field::TEKST}, {QStringLiteral("note of no animal")}), 1);
+    EXPECT_EQ(rows(n, {NOTES::Field::IDG}, {QStringLiteral("")}), 1);
+    n.close();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TableRelationsTest, HB_ENGINES);
+
+TEST(TableRelationsBlankKey, BlankTextZeroAndNoDateAreBlankAnyValueIsNot)
+{
+    const struct
+    {
+        const char *what;
+        QVariantList values;
+        bool blank;
+    } cases[] = {
+        {"empty text", {QString()}, true},
+        {"blanks", {QStringLiteral("   ")}, true},
+        {"zero", {0}, true},
+        {"no date", {QVariant(QMetaType(QMetaType::QDate))}, true},
+        {"null", {QVariant()}, true},
+        {"all blank", {QStringLiteral(""), 0}, true},
+        {"text", {QStringLiteral("K1")}, false},
+        {"number", {7}, false},
+        {"date", {QDate(2024, 3, 1)}, false},
+        {"time", {QTime(6, 30)}, false},
+        {"one part set", {QStringLiteral(""), 2}, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(data::isBlankKey(c.values), c.blank) << c.what;
+}
 
 // A process killed half-way through a cascade leaves the files as they were.
 // The test runs itself as a child that stops dead after the first related step.
