@@ -3,7 +3,7 @@
 #include "govedaadmin.h"
 
 #include "govedamenu.h"
-#include "krave/frame/kraveicons.h"
+#include "common/frame/drawnicons.h"
 #include "shellrecords.h"
 
 #include "goveda_dict/dictionary.h"

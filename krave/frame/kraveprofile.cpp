@@ -1,6 +1,6 @@
 #include "kraveprofile.h"
 
-#include "kraveicons.h"
+#include "common/frame/drawnicons.h"
 #include "kravemenu.h"
 #include "shellrecords.h"
 

@@ -1,4 +1,4 @@
-#include "kraveicons.h"
+#include "drawnicons.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QPainter>
