@@ -1,15 +1,16 @@
 #pragma once
-// The program's own pictures, drawn rather than shipped as files: the icon of
-// the program and those of the four large toolbar buttons.
+// Pictures drawn rather than shipped as files: a program's icon and those of
+// the large toolbar buttons. A program's profile says which button shows which
+// (Profile::programIcon, Profile::toolbarIcon).
 
 class QIcon;
-class QString;
 
-namespace krave {
+namespace common::icons {
 
-QIcon programIcon();
-// The icon of the large toolbar button that starts `procedure`; a null icon
-// for any other.
-QIcon toolbarIcon(const QString &procedure);
+QIcon cowHead();        // a program's icon: a cow's head, horns, muzzle and eyes
+QIcon recordCard();     // a record card with lines of text: the animals
+QIcon member();         // a person, head and shoulders: the owners
+QIcon sampleLabel();    // a label with a hole, as tied to a milk sample
+QIcon pens();           // pens seen from above, a grid of boxes
 
-} // namespace krave
+} // namespace common::icons

@@ -15,6 +15,8 @@
 #include "platform/data/tableaccess.h"
 #include "platform/ui/menudeclaration.h"
 
+#include <QtGui/QIcon>
+
 namespace krave {
 
 namespace {
@@ -60,6 +62,20 @@ void ensureNoPenRow(data::Session &session, ui::AppState &)
     table.close();
 }
 
+// The large toolbar buttons' pictures.
+QIcon toolbarIcon(const QString &procedure)
+{
+    if (procedure == u"BrowseGrla")
+        return common::icons::recordCard();
+    if (procedure == u"BrowseVLASNICI")
+        return common::icons::member();
+    if (procedure == u"BrowseUpareno")
+        return common::icons::sampleLabel();
+    if (procedure == u"IzborBoksova")
+        return common::icons::pens();
+    return QIcon();
+}
+
 } // namespace
 
 common::ShellTables shellTables()
@@ -83,7 +99,7 @@ common::Profile profile()
     p.connectionLabel = QStringLiteral("KRAVE");
     p.splashTitle = s("MATIČNA EVIDENCIJA GRLA");
     p.loginTitle = QStringLiteral("EVIDENCIJA GRLA PRIJAVA");
-    p.programIcon = &programIcon;
+    p.programIcon = &common::icons::cowHead;
     p.toolbarIcon = &toolbarIcon;
     p.iconButtons = {QStringLiteral("BrowseGrla"), QStringLiteral("BrowseVLASNICI"), QStringLiteral("BrowseUpareno"),
                      QStringLiteral("IzborBoksova")};
