@@ -2,7 +2,7 @@
 
 #include "common/frame/drawnicons.h"
 #include "kravemenu.h"
-#include "shellrecords.h"
+#include "common/dictionary/krave/shellrecords.h"
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/owners.h"

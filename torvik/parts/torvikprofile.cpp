@@ -6,9 +6,9 @@
 #include "common/frame/databaseopening.h"
 #include "common/frame/shelltables.h"
 #include "common/owners/farmhandoff.h"
-#include "krave/admin/schemasteps.h"
+#include "common/dictionary/krave/schemasteps.h"
 #include "krave/frame/kraveprofile.h"
-#include "krave/frame/shellrecords.h"
+#include "common/dictionary/krave/shellrecords.h"
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/AAA.h"
