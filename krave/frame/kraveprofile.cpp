@@ -1,8 +1,10 @@
 #include "kraveprofile.h"
 
-#include "common/frame/drawnicons.h"
 #include "kravemenu.h"
+
+#include "common/dictionary/krave/databasefolder.h"
 #include "common/dictionary/krave/shellrecords.h"
+#include "common/frame/drawnicons.h"
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/owners.h"
@@ -90,8 +92,8 @@ common::Profile profile()
     p.version = QString::fromLatin1(kVersion);
     p.programCode = QString::fromLatin1(kProgramCode);
     p.iniFileName = QStringLiteral("Krave.INI");
-    p.folderBase = core::DataRoot::UserBase::AppData;
-    p.folder = QStringLiteral("Tolvenk/Dravena");
+    p.folderBase = kDatabaseFolderBase;
+    p.folder = QString::fromLatin1(kDatabaseFolder);
     p.mlistFolders = {QStringLiteral("KRAVE")};
 
     p.titlePattern = QStringLiteral("KRAVE-%1 %2 - %3");
