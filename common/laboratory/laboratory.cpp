@@ -1,5 +1,6 @@
 #include "laboratory.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
@@ -62,13 +63,6 @@ bool labNumber(const QString &text, double *value)
     return ok;
 }
 
-QString rightTrimmed(QString s)
-{
-    while (!s.isEmpty() && s.back().isSpace())
-        s.chop(1);
-    return s;
-}
-
 } // namespace
 
 // ---- the result file ------------------------------------------------------
@@ -81,8 +75,8 @@ ResultLine parseResultLine(const QString &line, const ResultLayout &layout, int 
         if (line.at(i) == QLatin1Char(';'))
             separators.append(i);
     }
-    r.barcode = rightTrimmed(labColumn(separators, line, layout.barcode).left(layout.barcodeLength));
-    r.animal = rightTrimmed(labColumn(separators, line, layout.animal).left(animalLength));
+    r.barcode = core::clipped(labColumn(separators, line, layout.barcode).left(layout.barcodeLength));
+    r.animal = core::clipped(labColumn(separators, line, layout.animal).left(animalLength));
     r.remark = labColumn(separators, line, layout.remark).trimmed().left(30);
     bool fatPresent = false;
     const QString fat = labColumn(separators, line, layout.fat, &fatPresent);
@@ -309,7 +303,7 @@ QString sendHeader()
 QString sendLine(const QString &barcode, const QString &animal, double milk, qint64 ownerNumber, int days)
 {
     const QChar sep = QLatin1Char(';');
-    return rightTrimmed(barcode) + sep + rightTrimmed(animal) + sep
+    return core::clipped(barcode) + sep + core::clipped(animal) + sep
            + core::Picture::cached(QStringLiteral("@n6.2")).format(milk) + sep
            + core::Picture::cached(QStringLiteral("@n_6")).format(ownerNumber) + sep
            + core::Picture::cached(QStringLiteral("@n_4")).format(qint64(days)) + sep;
