@@ -3,35 +3,13 @@
 #include "goveda/frame/govedaprofile.h"
 #include "goveda/parts.h"
 
-#include "common/frame/main.h"
-
-#include "platform/core/dataroot.h"
-#include "platform/ui/application.h"
-#include "platform/ui/procedureregistry.h"
+#include "common/frame/profile.h"
+#include "common/frame/runprogram.h"
 
 #include <QtWidgets/QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication qt(argc, argv);
-    const common::Profile profile = goveda::profile();
-    ui::Application program({profile.programName, profile.version, ui::DataFolderBase::RoamingAppData, QString(),
-                             profile.iniFileName, QString()},
-                            core::DataRoot::userFolder(profile.folderBase, profile.folder));
-    program.start();
-    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-    // The shell's procedures read the running program's profile when they register.
-    common::setProfile(profile);
-    goveda::registerParts(registry);
-
-    common::Main frame(profile, registry);
-    switch (frame.start()) {
-    case common::Main::Outcome::Opened:
-        return QApplication::exec();
-    case common::Main::Outcome::Cancelled:
-        return 0;
-    case common::Main::Outcome::Halted:
-        return 1;
-    }
-    return 0;
+    return common::runProgram(goveda::profile(), &goveda::registerParts);
 }

@@ -4,11 +4,8 @@
 #include "krave/frame/kraveprofile.h"
 #include "krave/parts.h"
 
-#include "common/frame/main.h"
-
-#include "platform/core/dataroot.h"
-#include "platform/ui/application.h"
-#include "platform/ui/procedureregistry.h"
+#include "common/frame/profile.h"
+#include "common/frame/runprogram.h"
 
 #include <QtWidgets/QApplication>
 
@@ -17,21 +14,5 @@ int main(int argc, char **argv)
     QApplication qt(argc, argv);
     common::Profile profile = krave::profile();
     krave::addAdministration(profile);
-    ui::Application program({profile.programName, profile.version, ui::DataFolderBase::RoamingAppData, QString(),
-                             profile.iniFileName, QString()},
-                            core::DataRoot::userFolder(profile.folderBase, profile.folder));
-    program.start();
-    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-    krave::registerParts(registry);
-
-    common::Main frame(profile, registry);
-    switch (frame.start()) {
-    case common::Main::Outcome::Opened:
-        return QApplication::exec();
-    case common::Main::Outcome::Cancelled:
-        return 0;
-    case common::Main::Outcome::Halted:
-        return 1;
-    }
-    return 0;
+    return common::runProgram(profile, &krave::registerParts);
 }

@@ -1,5 +1,6 @@
 #include "applicationform.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
@@ -7,18 +8,6 @@
 using namespace Qt::StringLiterals;
 
 namespace common::applications {
-
-namespace {
-
-QString clippedText(const QString &text)
-{
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
-
-} // namespace
 
 void setApplicantValues(report::ReportEngine &e, const report::Row &row, data::Session &session,
                         const ApplicantTables &tables, const QString &breed, qint32 reportDay, int holdings)
@@ -39,8 +28,8 @@ void setApplicantValues(report::ReportEngine &e, const report::Row &row, data::S
     const PersonName n = splitName(row.value(u"IME"_s).toString());
     e.setValue(u"APPIME"_s, n.firstName);
     e.setValue(u"APPPREZIME"_s, n.surname);
-    e.setValue(u"OPSTINAREGION"_s, (clippedText(row.value(u"MES:OPSTINA"_s).toString()) + u"/"_s
-                                    + clippedText(row.value(u"TRE:NAZIV"_s).toString())).left(50));
+    e.setValue(u"OPSTINAREGION"_s, (core::clipped(row.value(u"MES:OPSTINA"_s).toString()) + u"/"_s
+                                    + core::clipped(row.value(u"TRE:NAZIV"_s).toString())).left(50));
     const QList<QPair<QString, QString>> held = holdingsOf(session, owner, holdings);
     for (int i = 0; i < holdings; ++i) {
         e.setValue(u"HID_%1"_s.arg(i + 1), held.value(i).first);

@@ -1,6 +1,7 @@
 #include "calvinglists.h"
 
 #include "common/owners/ownerquery.h"
+#include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
 #include "platform/data/filterexpression.h"
 #include "platform/data/statement.h"
@@ -29,8 +30,8 @@ QString periodListDay(qint32 day)
 QString calvingListAddress()
 {
     ui::AppState &state = ui::AppState::instance();
-    return QStringList{clippedCalvingText(state.setting(u"ADRESA"_s)), clippedCalvingText(state.setting(u"MESTO"_s)),
-                       clippedCalvingText(state.setting(u"TELEFONI"_s))}
+    return QStringList{core::clipped(state.setting(u"ADRESA"_s)), core::clipped(state.setting(u"MESTO"_s)),
+                       core::clipped(state.setting(u"TELEFONI"_s))}
         .join(u", "_s)
         .left(80);
 }
@@ -53,14 +54,6 @@ std::function<void(ui::ListWindow &, const data::FilterExpression &)> handQueryT
 
 } // namespace
 
-QString clippedCalvingText(const QString &text)
-{
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
-
 QString calvingListName(CalvingListKind kind)
 {
     switch (kind) {
@@ -78,7 +71,7 @@ void addSireBreedMark(ui::ListDeclaration &d, int breed)
 {
     ui::ListColumn &unknown = d.computed(QString(), QString(), u"@s1"_s);
     unknown.value = [breed](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
-        return clippedCalvingText(list.view().value(row, CalvingListView::Bull, breed).toString()).isEmpty() ? 1 : 0;
+        return core::clipped(list.view().value(row, CalvingListView::Bull, breed).toString()).isEmpty() ? 1 : 0;
     };
     unknown.icon = [](const QVariant &v) {
         static const QIcon help = QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
@@ -100,7 +93,7 @@ void colourDeadCalves(ui::ListDeclaration &d, int status)
 {
     d.rowColours = [status](const ui::RecordListView &list, const data::ViewRow &row) {
         ui::RowColours c;
-        if (clippedCalvingText(list.view().value(row, 0, status).toString()) == u"M"_s) {
+        if (core::clipped(list.view().value(row, 0, status).toString()) == u"M"_s) {
             c.text = QColor(128, 0, 0);
             c.selectedBackground = QColor(128, 0, 0);
         }
@@ -217,8 +210,8 @@ void CalvingPeriodWindow::declare(ui::ListDeclaration &d)
         m_from = p.from;
         m_to = p.to;
         const QStringList o = m_setup.owner ? m_setup.owner(*session()) : QStringList();
-        m_owner = clippedCalvingText(o.value(0));
-        m_ownerName = clippedCalvingText(o.value(1));
+        m_owner = core::clipped(o.value(0));
+        m_ownerName = core::clipped(o.value(1));
         return true;
     });
     const bool sire = m_kind == CalvingListKind::SireInRecords;
@@ -283,7 +276,7 @@ report::ColumnReport calvingListReport(CalvingListKind kind, const CalvingListPr
                        Item::text(110, 14, periodListDay(period.from) + u" do "_s + periodListDay(period.to)),
                        Item::text(0, 19, u"PODACI O GRLU"_s), Item::text(122, 19, u"PODACI O TELETU"_s)};
     if (owner)
-        header << Item::text(200, 8, clippedCalvingText(ownerName)) << Item::text(200, 13, clippedCalvingText(placeName));
+        header << Item::text(200, 8, core::clipped(ownerName)) << Item::text(200, 13, core::clipped(placeName));
     else
         header << Item::text(222, 19, u"VLASNIK"_s);
     if (sire)

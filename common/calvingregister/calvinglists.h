@@ -12,6 +12,7 @@
 //     auto print = common::calvingListPrint<Records>(session, CalvingListKind::All, profile, query);
 
 #include "common/calvings/calvingrules.h"
+#include "platform/core/clippedtext.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
@@ -110,8 +111,6 @@ inline bool calvingListJoinsOwner(CalvingListKind kind, const CalvingListProfile
     return kind != CalvingListKind::Owner || profile.ownerListJoinsOwner;
 }
 
-// `text` without its trailing blanks.
-QString clippedCalvingText(const QString &text);
 // The list's name (its saved layout and window position).
 QString calvingListName(CalvingListKind kind);
 
@@ -320,7 +319,7 @@ std::unique_ptr<report::ViewReport> calvingListPrint(data::Session &session, Cal
     C filter = C::compare(0, P::DATUM_T, C::Op::Greater, 0) && C::between(0, P::DATUM_T, period.from, period.to);
     if (kind == CalvingListKind::Owner) {
         print->view().orderByKey(R::Promene::Key::Po_VDT);
-        filter = C::compare(0, P::SH_VLASNIKA, C::Op::Equal, clippedCalvingText(owner.SH_VLASNIKA)) && filter;
+        filter = C::compare(0, P::SH_VLASNIKA, C::Op::Equal, core::clipped(owner.SH_VLASNIKA)) && filter;
     } else {
         print->view().orderByKey(R::Promene::Key::Po_DatumT);
     }

@@ -2,6 +2,8 @@
 
 #include "common/reproduction/breedingrules.h"
 
+#include "platform/core/clippedtext.h"
+
 #include <algorithm>
 #include <map>
 
@@ -9,17 +11,9 @@ namespace common {
 
 namespace {
 
-QString clippedRule(const QString &text)
-{
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
-
 QString breedKey(const QString &breed)
 {
-    return clippedRule(breed).left(3).toUpper();
+    return core::clipped(breed).left(3).toUpper();
 }
 
 } // namespace
@@ -65,15 +59,15 @@ InseminationFill inseminationFill(QList<InseminationRecord> records, qint32 calv
         fill.day = r.day;
         if (fill.checkDay == 0)
             fill.checkDay = r.checkDay;
-        if (clippedRule(fill.bull).isEmpty())
-            fill.bull = clippedRule(r.bull);
+        if (core::clipped(fill.bull).isEmpty())
+            fill.bull = core::clipped(r.bull);
     }
     return fill;
 }
 
 double crossbreedThreshold(const QString &breed)
 {
-    const QString b = clippedRule(breed).toUpper();
+    const QString b = core::clipped(breed).toUpper();
     if (b == QLatin1String("SIM"))
         return 87.5;
     if (b == QLatin1String("HF") || b == QLatin1String("BS"))
@@ -91,13 +85,13 @@ BreedDecision decideCalfBreed(const BreedInput &input)
     d.decided = true;
     d.cowShareTo100 = input.cowShare == 0;
     const double cowShare = d.cowShareTo100 ? 100.0 : input.cowShare;
-    const QString cowBreed = clippedRule(input.cowBreed).toUpper();
+    const QString cowBreed = core::clipped(input.cowBreed).toUpper();
     const QString bullBreed = bullBreedFamily(input.bullBreed);
-    d.firstBreed = clippedRule(input.cowBreed);
+    d.firstBreed = core::clipped(input.cowBreed);
     if (cowBreed == QLatin1String("MEL"))
         return d;
     if (cowBreed != bullBreed) {
-        if (clippedRule(input.calfBreed).toUpper() != QLatin1String("MEL"))
+        if (core::clipped(input.calfBreed).toUpper() != QLatin1String("MEL"))
             d.question = BreedQuestion::DifferentBreeds;
         return d;
     }
@@ -134,15 +128,15 @@ QList<BreedShare> calfGeneShares(const QList<BreedShare> &sire, const QList<Bree
 {
     QList<BreedShare> out(4);
     const bool damHasNone = std::all_of(dam.cbegin(), dam.cend(),
-                                        [](const BreedShare &s) { return clippedRule(s.breed).isEmpty(); });
+                                        [](const BreedShare &s) { return core::clipped(s.breed).isEmpty(); });
     if (damHasNone) {
-        out[0] = {clippedRule(damBreed).left(3), 100.0};
+        out[0] = {core::clipped(damBreed).left(3), 100.0};
         return out;
     }
     std::map<QString, double> sums;   // by breed key: equal shares keep key order
     for (const QList<BreedShare> *parent : {&sire, &dam})
         for (const BreedShare &s : *parent)
-            if (!clippedRule(s.breed).isEmpty())
+            if (!core::clipped(s.breed).isEmpty())
                 sums[breedKey(s.breed)] += s.share;
     QList<BreedShare> list;
     for (const auto &[key, sum] : sums)
@@ -155,16 +149,16 @@ QList<BreedShare> calfGeneShares(const QList<BreedShare> &sire, const QList<Bree
 
 QString registerDesignation(const QString &printed, const QString &book, int year, int number)
 {
-    if (!clippedRule(printed).isEmpty())
-        return clippedRule(printed);
+    if (!core::clipped(printed).isEmpty())
+        return core::clipped(printed);
     const QString y = year == 0 ? QStringLiteral("    ") : QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
     const QString n = number == 0 ? QStringLiteral("     ") : QStringLiteral("%1").arg(number, 5);
-    return clippedRule(book) + QLatin1Char(' ') + y + QLatin1Char(' ') + n;
+    return core::clipped(book) + QLatin1Char(' ') + y + QLatin1Char(' ') + n;
 }
 
 QString calvingBook(const QString &chosen, const QString &stored, int year, int number, const QString &printed)
 {
-    if (!clippedRule(printed).isEmpty() || (year != 0 && number != 0))
+    if (!core::clipped(printed).isEmpty() || (year != 0 && number != 0))
         return chosen;
     if (year == 0 && number == 0)
         return QString();

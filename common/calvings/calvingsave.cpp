@@ -2,6 +2,7 @@
 
 #include "calvingrules.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -13,14 +14,6 @@
 namespace common {
 
 namespace {
-
-QString clippedSave(const QString &text)
-{
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
 
 data::Result openSaveTable(data::Session &session, const QString &label)
 {
@@ -66,7 +59,7 @@ QString CalvingSave::refusal(const CalvingWrite &write, qint32 lockDay, const Ca
     if (kind)
         *kind = CalvingRefusal::None;
     if (write.kind != CalvingWriteKind::Insert && !user.administrator
-        && (!user.confirmed || clippedSave(user.assistant) != QString::number(write.ownerAssistant)))
+        && (!user.confirmed || core::clipped(user.assistant) != QString::number(write.ownerAssistant)))
         return refuse(CalvingRefusal::Rights, rightsText());
     // The stored row may not leave the locked period, nor a row enter it.
     if (write.kind != CalvingWriteKind::Insert && lockedDay(write.storedDay, lockDay))
@@ -97,12 +90,12 @@ CalvingSaveResult CalvingSave::save(const CalvingWrite &write, qint32 lockDay, c
         return out;
     }
     // The calf's young-stock row, apart: the calving stays saved whatever happens here.
-    const QString tattoo = clippedSave(write.calfTattoo);
+    const QString tattoo = core::clipped(write.calfTattoo);
     if ((write.kind != CalvingWriteKind::Delete || write.followUpsOnDelete) && write.followUps && !tattoo.isEmpty()) {
         data::Result r = openSaveTable(m_session, m_tables.youngStock);
         if (r)
             r = run(QStringLiteral("UPDATE {%1} SET IDG = :calf WHERE TETOVIR_GR = :tattoo").arg(m_tables.youngStock),
-                    {{QStringLiteral("calf"), clippedSave(write.calf)}, {QStringLiteral("tattoo"), tattoo}}, 5);
+                    {{QStringLiteral("calf"), core::clipped(write.calf)}, {QStringLiteral("tattoo"), tattoo}}, 5);
         if (!r) {
             out.youngStockFailed = true;
             out.message = youngStockText();
@@ -126,7 +119,7 @@ data::Result CalvingSave::followUps(const CalvingWrite &write)
     if (data::Result r = openSaveTable(m_session, m_tables.animals); !r)
         return r;
     const QString animals = QLatin1Char('{') + m_tables.animals + QLatin1Char('}');
-    const QString cow = clippedSave(write.cow);
+    const QString cow = core::clipped(write.cow);
     const QVariantMap byCow{{QStringLiteral("cow"), cow}};
     if (write.cowShareTo100)
         if (data::Result r = run(QStringLiteral("UPDATE %1 SET GPR1 = 100 WHERE IDG = :cow AND GPR1 = 0").arg(animals),
@@ -147,20 +140,20 @@ data::Result CalvingSave::followUps(const CalvingWrite &write)
             return r;
     }
     // The inbreeding mark is set here and never cleared.
-    const QString bull = clippedSave(write.bull);
+    const QString bull = core::clipped(write.bull);
     if (!bull.isEmpty()
-        && (bull.compare(clippedSave(write.cowSire), Qt::CaseInsensitive) == 0
-            || bull.compare(clippedSave(write.damSire), Qt::CaseInsensitive) == 0))
+        && (bull.compare(core::clipped(write.cowSire), Qt::CaseInsensitive) == 0
+            || bull.compare(core::clipped(write.damSire), Qt::CaseInsensitive) == 0))
         if (data::Result r = run(QStringLiteral("UPDATE %1 SET TELE = 1 WHERE IDG = :cow").arg(animals), byCow, 3); !r)
             return r;
-    const QString calf = clippedSave(write.calf);
+    const QString calf = core::clipped(write.calf);
     if (write.calfRegister == CalfRegisterPolicy::WhenUnregistered) {
         if (write.day == 0 || calf.isEmpty() || write.year == 0 || write.number == 0)
             return {};
         return run(QStringLiteral("UPDATE %1 SET KNJIGA = :book, GODREG = :year, REGBR = :number WHERE IDG = :calf "
                                   "AND COALESCE(GODREG, 0) = 0 AND COALESCE(REGBR, 0) = 0")
                        .arg(animals),
-                   {{QStringLiteral("book"), clippedSave(write.book)},
+                   {{QStringLiteral("book"), core::clipped(write.book)},
                     {QStringLiteral("year"), write.year},
                     {QStringLiteral("number"), write.number},
                     {QStringLiteral("calf"), calf}},
@@ -170,10 +163,10 @@ data::Result CalvingSave::followUps(const CalvingWrite &write)
         if (data::Result r = run(QStringLiteral("UPDATE %1 SET KNJIGA = :book, GODREG = :year, REGBR = :number, "
                                                 "REGISTAR2 = :printed WHERE IDG = :calf")
                                      .arg(animals),
-                                 {{QStringLiteral("book"), clippedSave(write.book)},
+                                 {{QStringLiteral("book"), core::clipped(write.book)},
                                   {QStringLiteral("year"), write.year},
                                   {QStringLiteral("number"), write.number},
-                                  {QStringLiteral("printed"), clippedSave(write.printed)},
+                                  {QStringLiteral("printed"), core::clipped(write.printed)},
                                   {QStringLiteral("calf"), calf}},
                                  4);
             !r)

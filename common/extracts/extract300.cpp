@@ -2,6 +2,7 @@
 #include "extractrows.h"
 #include "sqltables.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -23,13 +24,7 @@ namespace common::extracts {
 
 namespace {
 
-QString clipped(const QVariant &v)
-{
-    QString s = v.toString();
-    while (!s.isEmpty() && s.back().isSpace())
-        s.chop(1);
-    return s;
-}
+using core::clipped;
 
 struct Calving
 {

@@ -20,14 +20,6 @@ QColor blue()
     return QColor(0, 0, 255);
 }
 
-QString clipped(const QString &text)
-{
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
-
 void inform(const QString &text, QWidget *parent, ui::MessageIcon icon)
 {
     ui::MessageBox::show(text, QString(), icon, u"&OK"_s, 1, false, parent);

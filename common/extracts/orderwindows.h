@@ -23,6 +23,7 @@
 #include "orders.h"
 #include "queriedrows.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -49,7 +50,7 @@ namespace orderparts {
 
 QColor red();
 QColor blue();
-QString clipped(const QString &text);
+using core::clipped;
 // A message with one OK button.
 void inform(const QString &text, QWidget *parent, ui::MessageIcon icon = ui::MessageIcon::Information);
 // "CELA ROO", "ŠIFRA ROO" and "CELA OOO" of the order form: kept while the program runs.

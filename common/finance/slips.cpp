@@ -7,14 +7,13 @@
 #include "platform/data/connection.h"
 #include "platform/data/dialect.h"
 #include "platform/data/exec.h"
+#include "platform/data/repeatedstatement.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QStringList>
 #include <QtCore/QUuid>
-#include <QtSql/QSqlError>
-#include <QtSql/QSqlQuery>
 
 #include <vector>
 
@@ -124,16 +123,13 @@ data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient
                               owners.value(3).toString(), owners.value(4).toString().trimmed(), owners.value(5).toString().trimmed(),
                               owners.value(6).toString()});
         // One insert prepared once for all the rows.
-        const QString insertText =
-            data::Statement(m_session, u"INSERT INTO "_s + table(m_profile.slips)
-                                           + u" (BROJ, UPL1, UPL2, UPL3, SVRH1, SVRH2, SVRH3, PRIM1, PRIM2, PRIM3, SH, VAL, IZNOS,"
-                                             u" RACUN, MODEL, POZIV, VLASNIK, SH_VLASNIKA, SH_MESTA, MESTO, BRGRLA, BRJUNICA, CENA,"
-                                             u" RBR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s)
-                .sql();
-        data::Connection &connection = m_session.connection();
-        QSqlQuery insert = connection.query();
-        if (!insert.prepare(insertText))
-            return connection.errorOf(insert.lastError());
+        data::RepeatedStatement insert(
+            m_session, u"INSERT INTO "_s + table(m_profile.slips)
+                           + u" (BROJ, UPL1, UPL2, UPL3, SVRH1, SVRH2, SVRH3, PRIM1, PRIM2, PRIM3, SH, VAL, IZNOS,"
+                             u" RACUN, MODEL, POZIV, VLASNIK, SH_VLASNIKA, SH_MESTA, MESTO, BRGRLA, BRJUNICA, CENA,"
+                             u" RBR) VALUES (:broj, :upl1, :upl2, :upl3, :svrh1, :svrh2, :svrh3, :prim1, :prim2, :prim3,"
+                             u" :sh, :val, :iznos, :racun, :model, :poziv, :vlasnik, :shvlasnika, :shmesta, :mesto,"
+                             u" :brgrla, :brjunica, :cena, :rbr)"_s);
         const QString orderText = QString::number(order.number).rightJustified(5, u'0');
         for (const Payer &p : payers) {
             const QString &owner = p.code;
@@ -156,15 +152,18 @@ data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient
                     purpose3 += u' ' + m_profile.youngWord + u':' + QString::number(count.young).rightJustified(4, u' ');
             }
             ++added;
-            const QVariantList values{order.number, p.name, p.address, (p.postcode + u' ' + p.placeName).trimmed(),
-                                      order.purpose1, purpose2, purpose3, recipient.name, recipient.address, recipient.place,
-                                      order.code, order.currency, amount.toDouble(), order.account, order.model,
-                                      orderText + u'/' + owner, p.name, owner, p.place, p.placeName, count.adults,
-                                      count.young, order.price.rounded(4).toDouble(), added};
-            for (int i = 0; i < values.size(); ++i)
-                insert.bindValue(i, values[i]);
-            if (!insert.exec())
-                return connection.errorOf(insert.lastError());
+            const QVariantMap values{{u"broj"_s, order.number}, {u"upl1"_s, p.name}, {u"upl2"_s, p.address},
+                                     {u"upl3"_s, (p.postcode + u' ' + p.placeName).trimmed()},
+                                     {u"svrh1"_s, order.purpose1}, {u"svrh2"_s, purpose2}, {u"svrh3"_s, purpose3},
+                                     {u"prim1"_s, recipient.name}, {u"prim2"_s, recipient.address},
+                                     {u"prim3"_s, recipient.place}, {u"sh"_s, order.code}, {u"val"_s, order.currency},
+                                     {u"iznos"_s, amount.toDouble()}, {u"racun"_s, order.account},
+                                     {u"model"_s, order.model}, {u"poziv"_s, orderText + u'/' + owner},
+                                     {u"vlasnik"_s, p.name}, {u"shvlasnika"_s, owner}, {u"shmesta"_s, p.place},
+                                     {u"mesto"_s, p.placeName}, {u"brgrla"_s, count.adults}, {u"brjunica"_s, count.young},
+                                     {u"cena"_s, order.price.rounded(4).toDouble()}, {u"rbr"_s, added}};
+            if (data::Result written = insert.exec(values); !written)
+                return written;
         }
         return {};
     });

@@ -9,6 +9,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
+#include "platform/core/workingyear.h"
 #include "platform/data/condition.h"
 #include "platform/data/statement.h"
 #include "platform/data/filterexpression.h"
@@ -84,8 +85,8 @@ void presetProductionYear(const QString &yearText)
     if (!ok || year <= 0)
         year = core::dateOf(state.today()).year();
     ui::Period p = state.period();
-    p.from = core::dayNumber(year - 1, 10, 1);
-    p.to = core::dayNumber(year, 9, 30);
+    p.from = core::workingYearStart(year);
+    p.to = core::workingYearEnd(year);
     state.setPeriod(p);
 }
 

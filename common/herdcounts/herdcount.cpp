@@ -1,6 +1,7 @@
 #include "herdcount.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/core/workingyear.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -60,8 +61,8 @@ ControlYear controlYear(const QString &yearSetting, qint32 today)
         year = core::yearOf(today);
     ControlYear y;
     y.year = year;
-    y.from = core::dayNumber(year - 1, 10, 1);
-    y.to = core::dayNumber(year, 9, 30);
+    y.from = core::workingYearStart(year);
+    y.to = core::workingYearEnd(year);
     return y;
 }
 

@@ -1,13 +1,12 @@
 #include "laboratory.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 
 #include <QtCore/QDate>
 
-#include <cmath>
-#include <cstdlib>
 
 namespace common::laboratory {
 
@@ -75,25 +74,6 @@ bool isPercent(double value)
     return value >= 0 && value <= 100;
 }
 
-QString rightTrimmed(QString s)
-{
-    while (!s.isEmpty() && s.back().isSpace())
-        s.chop(1);
-    return s;
-}
-
-// Drops the fraction of a value meant to be whole; test-day yields are binary
-// fractions, so a product whole on paper may land a hair below it.
-double wholePart(double value)
-{
-    return std::trunc(value + (value >= 0 ? 1e-7 : -1e-7));
-}
-
-double perCent(double part, double whole)
-{
-    return whole != 0 ? part / whole * 100.0 : 0.0;
-}
-
 } // namespace
 
 // ---- the result file ------------------------------------------------------
@@ -106,8 +86,8 @@ ResultLine parseResultLine(const QString &line, const ResultLayout &layout, int 
         if (line.at(i) == QLatin1Char(';'))
             separators.append(i);
     }
-    r.barcode = rightTrimmed(labColumn(separators, line, layout.barcode).left(layout.barcodeLength));
-    r.animal = rightTrimmed(labColumn(separators, line, layout.animal).left(animalLength));
+    r.barcode = core::clipped(labColumn(separators, line, layout.barcode).left(layout.barcodeLength));
+    r.animal = core::clipped(labColumn(separators, line, layout.animal).left(animalLength));
     r.remark = labColumn(separators, line, layout.remark).trimmed().left(30);
     bool fatPresent = false;
     const QString fat = labColumn(separators, line, layout.fat, &fatPresent);
@@ -294,115 +274,10 @@ CheckResult checkTestDay(const CheckInput &in, const CheckPolicy &policy, core::
 
 lac::Outcome closeFromResults(const lac::LactationInput &in)
 {
-    constexpr int standard = 305;
-    lac::Outcome o;
-    const std::optional<lac::Calving> calving = lac::calvingOf(in.calvings, in.number);
-    if (!calving) {
-        o.refusal = lac::Refusal::NoCalving;
-        return o;
-    }
-    lac::ClosedLactation &l = o.lactation;
-    l.number = in.number;
-    l.bull = calving->bull;
-    l.inseminationDate = calving->inseminationDate;
-    l.ageAtInsemination = lac::ageAt(in.birthDate, calving->inseminationDate);
-    l.calvingDate = calving->date;
-    l.ageAtCalving = lac::ageAt(in.birthDate, calving->date);
-    l.start = calving->date + 1;
-    l.closingDate = in.closingDate;
-    l.length = in.closingDate - l.start;
-    l.duration = l.length < standard ? l.length : standard;
-
-    qint32 previous = l.start;
-    double previousMilk = 0, previousFat = 0, previousProtein = 0;
-    double milk = 0, fat = 0, protein = 0;                  // whole kilograms
-    double runningMilk = 0, runningFat = 0, runningProtein = 0;
-    int cumulative = 0;
-    int best = 10000;
-    for (const lac::TestDay &t : in.testDays) {
-        if (t.number != in.number || t.date == 0)
-            continue;
-        lac::Interval row;
-        row.date = t.date;
-        row.days = t.date - previous;
-        cumulative += row.days;
-        row.cumulativeDays = cumulative;
-        if (std::abs(standard - cumulative) < std::abs(best))
-            best = standard - cumulative;
-        row.dayMilk = t.morning + t.evening;
-        row.fatCorrected = t.fatCorrected;
-        row.protein = t.protein;
-        row.number = t.number;
-        row.milking = t.milking;
-        if (previousMilk == 0)
-            previousMilk = row.dayMilk;
-        row.meanMilk = (previousMilk + row.dayMilk) / 2.0;
-        const double fatGrams = row.dayMilk * t.fatCorrected * 10.0;
-        if (previousFat == 0)
-            previousFat = fatGrams;
-        row.meanFat = (fatGrams + previousFat) / 2.0;
-        const double proteinGrams = row.dayMilk * t.protein * 10.0;
-        if (previousProtein == 0)
-            previousProtein = proteinGrams;
-        row.meanProtein = (proteinGrams + previousProtein) / 2.0;
-        row.milk = std::round(row.meanMilk * row.days);
-        row.fatKg = row.meanFat * row.days / 1000.0;
-        row.proteinKg = row.meanProtein * row.days / 1000.0;
-        runningMilk += row.milk;
-        runningFat += row.fatKg;
-        runningProtein += row.proteinKg;
-        row.cumulativeMilk = runningMilk;
-        row.cumulativeFat = runningFat;
-        row.cumulativeProtein = runningProtein;
-        milk += row.milk;
-        fat += wholePart(row.fatKg);
-        protein += wholePart(row.proteinKg);
-        if (cumulative == standard) {
-            l.milkStd = milk;
-            l.fatKgStd = fat;
-            l.proteinKgStd = protein;
-            l.fatPercentStd = perCent(fat, milk);
-            l.proteinPercentStd = perCent(protein, milk);
-        }
-        l.intervals.append(row);
-        previous = t.date;
-        previousMilk = row.dayMilk;
-        previousFat = fatGrams;
-        previousProtein = proteinGrams;
-    }
-    l.milk = milk;
-    l.fatKg = fat;
-    l.proteinKg = protein;
-    l.fatPercent = perCent(fat, milk);
-    l.proteinPercent = perCent(protein, milk);
-
-    const lac::Interval *from = nullptr;
-    int days = 0;
-    if (l.length < standard) {
-        for (const lac::Interval &row : std::as_const(l.intervals)) {
-            if (row.cumulativeDays >= l.length - 5) {
-                from = &row;
-                break;
-            }
-        }
-        days = standard - l.length;
-    } else if (best != 0) {
-        for (const lac::Interval &row : std::as_const(l.intervals)) {
-            if (row.cumulativeDays == standard - best) {
-                from = &row;
-                break;
-            }
-        }
-        days = best;
-    }
-    if (from) {
-        l.milkStd = std::round(from->dayMilk * days) + from->cumulativeMilk;
-        l.fatKgStd = from->cumulativeFat + from->dayMilk * from->fatCorrected * 10.0 * days / 1000.0;
-        l.proteinKgStd = from->cumulativeProtein + from->dayMilk * from->protein * 10.0 * days / 1000.0;
-        l.fatPercentStd = perCent(l.fatKgStd, l.milkStd);
-        l.proteinPercentStd = perCent(l.proteinKgStd, l.milkStd);
-    }
-    return o;
+    lac::Parameters parameters;
+    parameters.rounding = lac::KgRounding::EachInterval;
+    parameters.creditBeforeStart = true;
+    return lac::compute(lac::Rule::Closing, in, parameters);
 }
 
 // ---- the file of paired samples ----------------------------------------
@@ -441,7 +316,7 @@ QString sendHeader()
 QString sendLine(const QString &barcode, const QString &animal, double milk, qint64 ownerNumber, int days)
 {
     const QChar sep = QLatin1Char(';');
-    return rightTrimmed(barcode) + sep + rightTrimmed(animal) + sep
+    return core::clipped(barcode) + sep + core::clipped(animal) + sep
            + core::Picture::cached(QStringLiteral("@n6.2")).format(milk) + sep
            + core::Picture::cached(QStringLiteral("@n_6")).format(ownerNumber) + sep
            + core::Picture::cached(QStringLiteral("@n_4")).format(qint64(days)) + sep;

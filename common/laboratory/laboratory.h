@@ -146,8 +146,9 @@ QString recordId(const QString &prefix, int digits, core::Clock &clock);
 // A lactation closed from the laboratory's results: every test day of the
 // lactation from the animal's first row on (one dated before the calving
 // counts with a negative interval), each interval's fat and protein credited
-// in whole kilograms (12.6 + 13.7 kg give 25), the rest as the daily closing.
-// A missing calving row refuses the closing.
+// in whole kilograms (12.6 + 13.7 kg give 25), the rest as the daily closing:
+// the lactation engine's Rule::Closing with KgRounding::EachInterval and
+// creditBeforeStart. A missing calving row refuses the closing.
 lactation::Outcome closeFromResults(const lactation::LactationInput &input);
 
 // ---- the file of paired samples ----------------------------------------

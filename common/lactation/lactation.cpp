@@ -45,13 +45,16 @@ void creditIntervals(Rule rule, const LactationInput &input, const Parameters &p
     const qint32 from = p.integrationStart != 0 ? p.integrationStart : l.start;
     qint32 previous = from;
     double milkTotal = 0, fatTotal = 0, proteinTotal = 0;
+    double fatWhole = 0, proteinWhole = 0;      // KgRounding::EachInterval
+    const bool eachInterval = p.rounding == KgRounding::EachInterval;
+    const auto whole = [&](double running, double wholeSum) { return eachInterval ? wholeSum : wholeKg(running); };
     double previousMilk = 0, previousFat = 0, previousProtein = 0;
     int cumulative = 0;
     int nearest = 10000;
     for (const TestDay &t : input.testDays) {
         if (t.number != input.number || t.date == 0)
             continue;
-        if (rule == Rule::Closing && t.date < from)
+        if (rule == Rule::Closing && !p.creditBeforeStart && t.date < from)
             continue;
         Interval row;
         row.date = t.date;
@@ -82,13 +85,15 @@ void creditIntervals(Rule rule, const LactationInput &input, const Parameters &p
         milkTotal += row.milk;
         fatTotal += row.fatKg;
         proteinTotal += row.proteinKg;
+        fatWhole += truncated(row.fatKg);
+        proteinWhole += truncated(row.proteinKg);
         row.cumulativeMilk = milkTotal;
         row.cumulativeFat = fatTotal;
         row.cumulativeProtein = proteinTotal;
         if (cumulative == p.standardDays) {
             l.milkStd = milkTotal;
-            l.fatKgStd = wholeKg(fatTotal);
-            l.proteinKgStd = wholeKg(proteinTotal);
+            l.fatKgStd = whole(fatTotal, fatWhole);
+            l.proteinKgStd = whole(proteinTotal, proteinWhole);
             l.fatPercentStd = percentOf(l.fatKgStd, l.milkStd);
             l.proteinPercentStd = percentOf(l.proteinKgStd, l.milkStd);
         }
@@ -100,8 +105,8 @@ void creditIntervals(Rule rule, const LactationInput &input, const Parameters &p
     }
 
     l.milk = milkTotal;
-    l.fatKg = wholeKg(fatTotal);
-    l.proteinKg = wholeKg(proteinTotal);
+    l.fatKg = whole(fatTotal, fatWhole);
+    l.proteinKg = whole(proteinTotal, proteinWhole);
     l.fatPercent = percentOf(l.fatKg, l.milk);          // from the rounded kilograms
     l.proteinPercent = percentOf(l.proteinKg, l.milk);
 

@@ -88,12 +88,28 @@ enum class Rule {
     Rebuild,
 };
 
-// What differs between the species' recordings (the cows' values by default).
+// How the fat and protein kilograms of Closing and Recompute become whole.
+enum class KgRounding {
+    // The totals (and the totals at day 305) rounded to a whole kilogram,
+    // halves away from zero: 12.6 + 13.7 kg give 26.
+    Totals,
+    // Each interval's kilograms lose their fraction before they are added,
+    // so the totals are whole without rounding: 12.6 + 13.7 kg give 25 (the
+    // closing from the laboratory's results).
+    EachInterval,
+};
+
+// What differs between the species' recordings (the cows' values by default)
+// and between the callers of one rule.
 struct Parameters
 {
     int standardDays = 305;             // the standard lactation (300 for sheep and goats)
     bool refuseBirthAfterTest = false;  // a calving after the closing test day is refused
     qint32 integrationStart = 0;        // credit from this day instead of the lactation start (a season year)
+    KgRounding rounding = KgRounding::Totals;
+    // Closing: test days of the lactation dated before its start are credited
+    // too, with negative intervals (Recompute always credits them).
+    bool creditBeforeStart = false;
 };
 
 // One credited test day: its interval and the running totals up to it.

@@ -3,11 +3,9 @@
 #include "platform/data/connection.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
+#include "platform/data/repeatedstatement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
-
-#include <QtSql/QSqlError>
-#include <QtSql/QSqlQuery>
 
 #include <algorithm>
 #include <cmath>
@@ -256,35 +254,47 @@ data::Result LactationStore::writeClosed(const ClosedRow &closed, Write mode, bo
         // A stored row rewritten by one statement prepared once on the
         // connection (the recomputation of a period rewrites many); its owner,
         // place, tattoo, calf and register fields stay.
-        if (m_refreshSql.isEmpty()) {
+        if (data::Result r = m_session.connect(); !r)
+            return r;
+        if (!m_refresh) {
             const data::TableDef *table = m_session.dictionary().table(m_tables.closed.constData());
             if (!table)
                 return missingTable(m_tables.closed);
-            m_refreshSql = QStringLiteral(
-                "UPDATE %1 SET RASA = ?, BIK_OS = ?, DATUM_O = ?, GOD_O = ?, MES_O = ?, DATUM_T = ?, GOD_T = ?, "
-                "MES_T = ?, DATUM_L = ?, BRDANA = ?, LIT = ?, MM = ?, KGMM = ?, PRO_PROC = ?, KGPRO = ?, DATUM = ?, "
-                "TRAJANJE = ?, LIT_S = ?, MM_S = ?, KGMM_S = ?, PRO_PROC_S = ?, KGPRO_S = ? WHERE IDG = ? AND RBR = ?")
-                               .arg(m_session.access(*table).sqlName());
+            m_refresh = std::make_shared<data::RepeatedStatement>(
+                m_session,
+                QStringLiteral("UPDATE %1 SET RASA = :rasa, BIK_OS = :bik, DATUM_O = :datumo, GOD_O = :godo, MES_O = :meso, "
+                               "DATUM_T = :datumt, GOD_T = :godt, MES_T = :mest, DATUM_L = :datuml, BRDANA = :brdana, "
+                               "LIT = :lit, MM = :mm, KGMM = :kgmm, PRO_PROC = :proproc, KGPRO = :kgpro, DATUM = :datum, "
+                               "TRAJANJE = :trajanje, LIT_S = :lits, MM_S = :mms, KGMM_S = :kgmms, PRO_PROC_S = :proprocs, "
+                               "KGPRO_S = :kgpros WHERE IDG = :idg AND RBR = :rbr")
+                    .arg(m_session.access(*table).sqlName()));
         }
-        if (data::Result r = m_session.connect(); !r)
-            return r;
-        data::Error error;
-        QSqlQuery *q = m_session.connection().prepared(m_refreshSql, &error);
-        if (!q)
-            return error;
-        const QVariantList values{closed.breed, f.bull, f.inseminationDate, shortColumn(f.ageAtInsemination.years),
-                                  shortColumn(f.ageAtInsemination.months), f.calvingDate,
-                                  shortColumn(f.ageAtCalving.years), shortColumn(f.ageAtCalving.months), f.start,
-                                  wholeColumn(f.length), wholeColumn(f.milk), f.fatPercent, wholeColumn(f.fatKg),
-                                  f.proteinPercent, wholeColumn(f.proteinKg), f.closingDate, wholeColumn(f.duration),
-                                  wholeColumn(f.milkStd), f.fatPercentStd, wholeColumn(f.fatKgStd),
-                                  f.proteinPercentStd, wholeColumn(f.proteinKgStd), closed.animal, f.number};
-        for (int i = 0; i < values.size(); ++i)
-            q->bindValue(i, values.at(i));
-        const bool ok = q->exec();
-        const data::Result result = ok ? data::Result() : data::Result(m_session.connection().errorOf(q->lastError()));
-        q->finish();
-        return result;
+        QVariantMap values;
+        values.insert(QStringLiteral("rasa"), closed.breed);
+        values.insert(QStringLiteral("bik"), f.bull);
+        values.insert(QStringLiteral("datumo"), f.inseminationDate);
+        values.insert(QStringLiteral("godo"), shortColumn(f.ageAtInsemination.years));
+        values.insert(QStringLiteral("meso"), shortColumn(f.ageAtInsemination.months));
+        values.insert(QStringLiteral("datumt"), f.calvingDate);
+        values.insert(QStringLiteral("godt"), shortColumn(f.ageAtCalving.years));
+        values.insert(QStringLiteral("mest"), shortColumn(f.ageAtCalving.months));
+        values.insert(QStringLiteral("datuml"), f.start);
+        values.insert(QStringLiteral("brdana"), wholeColumn(f.length));
+        values.insert(QStringLiteral("lit"), wholeColumn(f.milk));
+        values.insert(QStringLiteral("mm"), f.fatPercent);
+        values.insert(QStringLiteral("kgmm"), wholeColumn(f.fatKg));
+        values.insert(QStringLiteral("proproc"), f.proteinPercent);
+        values.insert(QStringLiteral("kgpro"), wholeColumn(f.proteinKg));
+        values.insert(QStringLiteral("datum"), f.closingDate);
+        values.insert(QStringLiteral("trajanje"), wholeColumn(f.duration));
+        values.insert(QStringLiteral("lits"), wholeColumn(f.milkStd));
+        values.insert(QStringLiteral("mms"), f.fatPercentStd);
+        values.insert(QStringLiteral("kgmms"), wholeColumn(f.fatKgStd));
+        values.insert(QStringLiteral("proprocs"), f.proteinPercentStd);
+        values.insert(QStringLiteral("kgpros"), wholeColumn(f.proteinKgStd));
+        values.insert(QStringLiteral("idg"), closed.animal);
+        values.insert(QStringLiteral("rbr"), f.number);
+        return m_refresh->exec(values);
     }
     const ClosedBuffer row(m_session, m_tables.closed);
     if (!row.isValid())

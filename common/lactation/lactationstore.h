@@ -14,7 +14,12 @@
 #include <QtCore/QHash>
 #include <QtCore/QVariantMap>
 
-namespace data { class Session; }
+#include <memory>
+
+namespace data {
+class RepeatedStatement;
+class Session;
+} // namespace data
 
 namespace common::lactation {
 
@@ -88,7 +93,7 @@ public:
 private:
     data::Session &m_session;
     StoreTables m_tables;
-    mutable QString m_refreshSql;   // the rewrite of a stored row, prepared once by the connection
+    mutable std::shared_ptr<data::RepeatedStatement> m_refresh;   // the rewrite of a stored row, prepared once
 };
 
 } // namespace common::lactation

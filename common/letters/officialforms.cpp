@@ -1,5 +1,6 @@
 #include "officialforms.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 
@@ -193,14 +194,6 @@ Sheet sucklerSubsidySheet()
                                1, u"Izjavljujem da za navedena grla nisam ostvario pravo na podsticaje u"_s);
 }
 
-QString clippedText(const QString &text)
-{
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
-
 bool isSuckler(OfficialForm form)
 {
     return form == OfficialForm::SucklerSubsidy || form == OfficialForm::SucklerSubsidyCalculated;
@@ -290,9 +283,9 @@ void addOfficialForm(Band &page, OfficialForm form, const OfficialFormOptions &o
 void setOfficialFormValues(report::ReportEngine &engine, const report::Row &row, OfficialForm form,
                            const QStringList &holdings)
 {
-    const QString municipality = clippedText(row.value(u"MES:OPSTINA"_s).toString());
-    const QString place = clippedText(row.value(u"MES:NAZIV"_s).toString());
-    const QString street = clippedText(row.value(u"VLA:ADRESA"_s).toString());
+    const QString municipality = core::clipped(row.value(u"MES:OPSTINA"_s).toString());
+    const QString place = core::clipped(row.value(u"MES:NAZIV"_s).toString());
+    const QString street = core::clipped(row.value(u"VLA:ADRESA"_s).toString());
     if (!isSubsidy(form)) {
         engine.setValue(u"MESTO_TEKST"_s, (municipality + u"/"_s + place).left(40));
     } else if (form == OfficialForm::SucklerSubsidy) {

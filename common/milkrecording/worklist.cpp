@@ -1,5 +1,6 @@
 #include "worklist.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -13,9 +14,7 @@ namespace {
 
 QString clipped(const QVariant &v, int width = -1)
 {
-    QString t = v.toString();
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
+    const QString t = core::clipped(v);
     return width >= 0 ? t.left(width) : t;
 }
 

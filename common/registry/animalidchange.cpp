@@ -1,5 +1,6 @@
 #include "animalidchange.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/data/error.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -14,13 +15,7 @@ namespace common {
 
 namespace {
 
-QString clipped(const QString &s)
-{
-    QString t = s;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
+using core::clipped;
 
 QString column(const data::TableDef &table, int field)
 {

@@ -1,20 +1,14 @@
 #include "breedingrules.h"
 
+#include "platform/core/clippedtext.h"
+
 namespace common {
 
 namespace {
 
-QString clippedText(const QString &text)
-{
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
-
 bool sameCode(const QString &a, const QString &b, Qt::CaseSensitivity letterCase)
 {
-    return clippedText(a).compare(clippedText(b), letterCase) == 0;
+    return core::clipped(a).compare(core::clipped(b), letterCase) == 0;
 }
 
 } // namespace
@@ -27,21 +21,21 @@ QStringList kinshipWarnings(const KinshipInput &input)
 QStringList kinshipWarnings(const KinshipInput &input, const KinshipRules &rules)
 {
     QStringList out;
-    const QString bull = clippedText(input.bull);
+    const QString bull = core::clipped(input.bull);
     if (bull.isEmpty())
         return out;
     if (sameCode(bull, input.sire, rules.letterCase))
         out << QStringLiteral("Bik je isti kao kod majke !");
     if (sameCode(bull, input.damSire, rules.letterCase))
         out << QStringLiteral("Bik je isti kao kod babe !");
-    if (!clippedText(input.damSireOnRecord).isEmpty() && sameCode(bull, input.damSireOnRecord, rules.letterCase))
+    if (!core::clipped(input.damSireOnRecord).isEmpty() && sameCode(bull, input.damSireOnRecord, rules.letterCase))
         out << rules.damSireOnRecordText;
     return out;
 }
 
 QString bullBreedFamily(const QString &bullBreed)
 {
-    const QString b = clippedText(bullBreed.toUpper());
+    const QString b = core::clipped(bullBreed.toUpper());
     const QString first3 = b.left(3);
     if (first3 == QLatin1String("SIM"))
         return QStringLiteral("SIM");
@@ -54,7 +48,7 @@ QString bullBreedFamily(const QString &bullBreed)
 
 QString bullBreedWarning(const CattleBreeding &profile, const QString &animalBreed, const QString &bullBreed)
 {
-    const QString animal = profile.breedAs == BreedForm::Name ? bullBreedFamily(animalBreed) : clippedText(animalBreed);
+    const QString animal = profile.breedAs == BreedForm::Name ? bullBreedFamily(animalBreed) : core::clipped(animalBreed);
     if (animal != bullBreedFamily(bullBreed))
         return QStringLiteral("Bik nije iste rase!");
     return {};
@@ -64,7 +58,7 @@ QString heiferAgeWarning(bool heifer, const QString &breed, int ageDays)
 {
     if (!heifer)
         return {};
-    const bool simmental = clippedText(breed) == QLatin1String("SIM");
+    const bool simmental = core::clipped(breed) == QLatin1String("SIM");
     if (ageDays < (simmental ? 396 : 366))
         return simmental ? QStringLiteral("Junica je mladja od 13 meseci !") : QStringLiteral("Junica je mladja od 12 meseci !");
     if (ageDays > 730)

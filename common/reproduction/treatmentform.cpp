@@ -1,5 +1,6 @@
 #include "treatmentform.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/form/formfield.h"
@@ -10,18 +11,6 @@
 #include <QtWidgets/QLineEdit>
 
 namespace common {
-
-namespace {
-
-QString rightTrimmed(const QString &text)
-{
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
-
-} // namespace
 
 TreatmentForm::TreatmentForm(const ui::ProcedureCall &call, const TreatmentFormProfile &profile)
     : ui::FormWindow(call), m_profile(profile)
@@ -69,7 +58,7 @@ int TreatmentForm::startup()
 void TreatmentForm::primeRecord()
 {
     const QString id = ui::Internal::readField(*m_profile.animals, buffer(*m_profile.animals), m_profile.animalId).toString();
-    setFieldText(m_profile.animal, rightTrimmed(id));
+    setFieldText(m_profile.animal, core::clipped(id));
 }
 
 TreatmentForm::Combo TreatmentForm::comboOf(QComboBox *box) const
@@ -108,16 +97,16 @@ void TreatmentForm::fillCombo(QComboBox *box)
 void TreatmentForm::onRefresh()
 {
     if (m_finding && !m_finding->hasFocus())
-        m_finding->setEditText(rightTrimmed(fieldText(m_profile.finding)));
+        m_finding->setEditText(core::clipped(fieldText(m_profile.finding)));
     if (m_treatment && !m_treatment->hasFocus())
-        m_treatment->setEditText(rightTrimmed(fieldText(m_profile.treatment)));
+        m_treatment->setEditText(core::clipped(fieldText(m_profile.treatment)));
 }
 
 bool TreatmentForm::takeCombo(QComboBox *box)
 {
     const Combo c = comboOf(box);
-    const QString stored = rightTrimmed(fieldText(c.target));
-    const QString text = rightTrimmed(box->currentText()).left(50);
+    const QString stored = core::clipped(fieldText(c.target));
+    const QString text = core::clipped(box->currentText()).left(50);
     if (text == stored || text.isEmpty()) {
         setFieldText(c.target, text);
         return true;

@@ -3,6 +3,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
+#include "platform/core/workingyear.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
@@ -126,8 +127,8 @@ void presetFertilityYear(const WorkingYear &year)
         return;
     ui::AppState &state = ui::AppState::instance();
     ui::Period p = state.period();
-    p.from = core::dayNumber(y - 1, 10, 1);
-    p.to = core::dayNumber(y, 9, 30);
+    p.from = core::workingYearStart(y);
+    p.to = core::workingYearEnd(y);
     state.setPeriod(p);
 }
 

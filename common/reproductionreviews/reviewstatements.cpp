@@ -1,6 +1,7 @@
 #include "reviewstatements.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/core/workingyear.h"
 #include "platform/data/dialect.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
@@ -219,8 +220,8 @@ bool quarterPeriod(int year, int quarter, qint32 *from, qint32 *to)
 {
     switch (quarter) {
     case 0:
-        *from = core::dayNumber(year - 1, 10, 1);
-        *to = core::dayNumber(year, 9, 30);
+        *from = core::workingYearStart(year);
+        *to = core::workingYearEnd(year);
         return true;
     case 1:
         *from = core::dayNumber(year - 1, 10, 1);

@@ -19,14 +19,6 @@ QColor red()
     return QColor(255, 0, 0);
 }
 
-QString clipped(const QString &text)
-{
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
-
 void reportFailure(const StepResult &r, QWidget *parent)
 {
     if (!r.ok())

@@ -16,6 +16,7 @@
 #include "centralexchange.h"
 #include "holdingsfill.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/filterexpression.h"
@@ -57,7 +58,7 @@ namespace windowparts {
 QColor green();
 QColor grey();
 QColor red();
-QString clipped(const QString &text);
+using core::clipped;
 // A failed statement in a box with one OK button.
 void reportFailure(const StepResult &r, QWidget *parent);
 // A value of the current row of a list (invalid without one).

@@ -1,7 +1,6 @@
 #include "classdetermination.h"
 
-#include "repeatedstatement.h"
-
+#include "platform/data/repeatedstatement.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -183,10 +182,10 @@ ClassRunResult determineClasses(data::Session &session, const QString &place, qi
     out.animals = int(list.size());
 
     out.result = data::Transaction::run(session, [&]() -> data::Result {
-        Internal::RepeatedStatement yieldClassed(session, QStringLiteral("UPDATE %1 SET KLASA = :klasa, DATUMSMOTRE = :day "
+        data::RepeatedStatement yieldClassed(session, QStringLiteral("UPDATE %1 SET KLASA = :klasa, DATUMSMOTRE = :day "
                                                                          "WHERE IDG = :idg").arg(A));
-        Internal::RepeatedStatement damClassed(session, QStringLiteral("UPDATE %1 SET KLASA = :klasa WHERE IDG = :idg").arg(A));
-        Internal::RepeatedStatement scored(session, QStringLiteral("UPDATE {%1} SET O1 = :o1, DATUMSMOTRE = :day "
+        data::RepeatedStatement damClassed(session, QStringLiteral("UPDATE %1 SET KLASA = :klasa WHERE IDG = :idg").arg(A));
+        data::RepeatedStatement scored(session, QStringLiteral("UPDATE {%1} SET O1 = :o1, DATUMSMOTRE = :day "
                                                                    "WHERE KNJIGA = :book AND GODREG = :year AND REGBR = :number")
                                                         .arg(tables.youngStock));
         int done = 0;

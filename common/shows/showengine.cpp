@@ -1,9 +1,9 @@
 #include "showengine.h"
 
-#include "repeatedstatement.h"
 #include "showyear.h"
 
 #include "platform/data/dialect.h"
+#include "platform/data/repeatedstatement.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -349,7 +349,7 @@ StepResult ShowEngine::number(const ShowKey &show, int office, const QMap<QStrin
         QHash<QString, int> next;
         for (const BreedGroup &g : m_profile.groups)
             next.insert(g.name, starts.value(g.name));
-        Internal::RepeatedStatement numbering(m_session, QStringLiteral("UPDATE %1 SET REDBR = :n WHERE GODINA = :y AND OZNAKA = :m "
+        data::RepeatedStatement numbering(m_session, QStringLiteral("UPDATE %1 SET REDBR = :n WHERE GODINA = :y AND OZNAKA = :m "
                                                               "AND SH_VLASNIKA = :owner AND IDG = :idg")
                                                    .arg(L));
         for (Line &line : lines) {
@@ -372,7 +372,7 @@ StepResult ShowEngine::number(const ShowKey &show, int office, const QMap<QStrin
         const QString scored = QStringLiteral("COALESCE(OCENJENO, 0) = 0");
         const QString keep = QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END").arg(scored);
         // One statement for the two-score groups ("C"), one for the others ("D").
-        std::unique_ptr<Internal::RepeatedStatement> writeBack[2];
+        std::unique_ptr<data::RepeatedStatement> writeBack[2];
         for (const Line &line : lines) {
             const BreedGroup *g = m_profile.groupOf(line.breed);
             const bool two = g && g->twoScores;
@@ -388,9 +388,9 @@ StepResult ShowEngine::number(const ShowKey &show, int office, const QMap<QStrin
                          keep.arg(two ? QStringLiteral(":okvir") : QStringLiteral("0"), QStringLiteral("O1")),
                          keep.arg(two ? QStringLiteral(":vime") : QStringLiteral("0"), QStringLiteral("O2")))
                     .arg(keep.arg(QStringLiteral(":klasa"), QStringLiteral("KLASA")));
-            std::unique_ptr<Internal::RepeatedStatement> &statement = writeBack[two ? 0 : 1];
+            std::unique_ptr<data::RepeatedStatement> &statement = writeBack[two ? 0 : 1];
             if (!statement)
-                statement = std::make_unique<Internal::RepeatedStatement>(m_session, sql);
+                statement = std::make_unique<data::RepeatedStatement>(m_session, sql);
             const data::Result r = statement->exec({{QStringLiteral("n"), line.number},
                                                     {QStringLiteral("day"), line.day},
                                                     {QStringLiteral("idg"), line.idg},
@@ -493,7 +493,7 @@ StepResult ShowEngine::numberByKind(const ShowKey &show, int office, const QList
         // the other kinds start again at each owner.
         QHash<QString, int> next;
         const QString fattening = kFattening.toUpper();
-        Internal::RepeatedStatement numbering(m_session, QStringLiteral("UPDATE %1 SET REDBR = :n WHERE GODINA = :y AND OZNAKA = :m "
+        data::RepeatedStatement numbering(m_session, QStringLiteral("UPDATE %1 SET REDBR = :n WHERE GODINA = :y AND OZNAKA = :m "
                                                                         "AND SH_VLASNIKA = :owner AND IDG = :idg")
                                                              .arg(L));
         for (Line &line : lines) {
@@ -516,12 +516,12 @@ StepResult ShowEngine::numberByKind(const ShowKey &show, int office, const QList
             ++numbered;
         }
         const QString A = t(m_profile.animals);
-        Internal::RepeatedStatement scored(m_session, QStringLiteral("UPDATE %1 SET RBNASMOTRI = :n, DATUMSMOTRE = :day, "
+        data::RepeatedStatement scored(m_session, QStringLiteral("UPDATE %1 SET RBNASMOTRI = :n, DATUMSMOTRE = :day, "
                                                                      "DATUMOCENE = :day, OKVIR = :okvir, FORMA = :forma, "
                                                                      "MUSKULOZ = :muskuloz, VIME = :vime, O1 = 0, O2 = 0 "
                                                                      "WHERE IDG = :idg")
                                                           .arg(A));
-        Internal::RepeatedStatement unscored(
+        data::RepeatedStatement unscored(
             m_session, QStringLiteral("UPDATE %1 SET RBNASMOTRI = :n, DATUMSMOTRE = :day WHERE IDG = :idg").arg(A));
         for (const Line &line : lines) {
             const bool hasScore = line.okvir != 0 || line.forma != 0 || line.muskuloz != 0 || line.vime != 0;

@@ -1,5 +1,6 @@
 #include "animalfrombirth.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -10,21 +11,13 @@ namespace common {
 
 namespace {
 
-QString clippedText(const QVariant &v)
-{
-    QString t = v.toString();
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
-
 // Field access by name on a table's record buffer.
 class Fields
 {
 public:
     Fields(data::TableAccess &access) : m_access(access) {}
     QVariant get(const char *name) const { return m_access.sqlValue(index(name)); }
-    QString text(const char *name) const { return clippedText(get(name)); }
+    QString text(const char *name) const { return core::clipped(get(name)); }
     data::Result set(const char *name, const QVariant &value) { return m_access.setSqlValue(index(name), value); }
     int index(const char *name) const
     {
@@ -56,7 +49,7 @@ void restoreBuffer(data::TableAccess &access, const QVariantList &values)
 
 QString shortCode(const QString &identifier)
 {
-    const QString id = clippedText(identifier);
+    const QString id = core::clipped(identifier);
     return id.size() <= 4 ? id : id.right(4);
 }
 
@@ -98,8 +91,8 @@ TransferResult transferCalf(data::Session &session, const AnimalFromBirthRules &
             return out;
         }
         if (dam.next()) {
-            damBreed = clippedText(dam.value(0));
-            damHerdBook = clippedText(dam.value(1));
+            damBreed = core::clipped(dam.value(0));
+            damHerdBook = core::clipped(dam.value(1));
             damOffice = dam.value(2).isNull() ? QVariant(0) : dam.value(2);
         }
     }

@@ -1,5 +1,6 @@
 #include "youngstockform.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -11,18 +12,6 @@
 #include <QtWidgets/QCheckBox>
 
 namespace common {
-
-namespace {
-
-QString clippedCode(const QVariant &v)
-{
-    QString t = v.toString();
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
-
-} // namespace
 
 int daysCarried(qint32 birth, qint32 insemination)
 {
@@ -151,16 +140,16 @@ void YoungStockForm::okPressed()
                           daysCarried(row.sqlValue(fieldNamed("DATUM")).toInt(), row.sqlValue(fieldNamed("DAT_OS")).toInt()));
     // The owner's place, as the owner's table holds it now.
     QString place;
-    const QString owner = clippedCode(row.sqlValue(fieldNamed("SH_VLASNIKA")));
+    const QString owner = core::clipped(row.sqlValue(fieldNamed("SH_VLASNIKA")));
     if (!owner.isEmpty()) {
         data::Statement st(*session(), QStringLiteral("SELECT SH_MESTA FROM {%1} WHERE SH_VLASNIKA = :o").arg(m_tables.owners));
         st.bind(QStringLiteral("o"), owner);
         if (st.exec() && st.next())
-            place = clippedCode(st.value(0));
+            place = core::clipped(st.value(0));
     }
     (void)row.setSqlValue(fieldNamed("SH_MESTA"), place);
     int transferred = 0;
-    const QString id = clippedCode(row.sqlValue(fieldNamed("IDG")));
+    const QString id = core::clipped(row.sqlValue(fieldNamed("IDG")));
     if (!id.isEmpty()) {
         data::Statement st(*session(), QStringLiteral("SELECT 1 FROM {%1} WHERE IDG = :id").arg(m_tables.animals));
         st.bind(QStringLiteral("id"), id);

@@ -1,5 +1,6 @@
 #include "youngstocklist.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -15,14 +16,6 @@
 namespace common {
 
 namespace {
-
-QString clippedValue(const QVariant &v)
-{
-    QString t = v.toString();
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
 
 int keyNamed(const data::TableDef &table, const char *name)
 {
@@ -137,13 +130,13 @@ void YoungStockList::declare(ui::ListDeclaration &d)
         break;
     }
     auto rangeValue = m_options.rangeValue;
-    d.value(QStringLiteral("OPSEG"), [rangeValue] { return rangeValue ? QVariant(clippedValue(rangeValue())) : QVariant(QString()); });
+    d.value(QStringLiteral("OPSEG"), [rangeValue] { return rangeValue ? QVariant(core::clipped(rangeValue())) : QVariant(QString()); });
 
     if (range != R::Owner) {
         const int status = f("STATUS_T");
         d.rowColours = [status](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
-            if (clippedValue(list.view().value(row, 0, status)) == QStringLiteral("M")) {
+            if (core::clipped(list.view().value(row, 0, status)) == QStringLiteral("M")) {
                 c.text = QColor(128, 0, 0);
                 c.selectedBackground = QColor(128, 0, 0);
             }
@@ -186,7 +179,7 @@ void YoungStockList::primeRecord()
     const char *field = m_options.range == YoungStockRange::BookPeriod ? "KNJIGA"
                         : m_options.range == YoungStockRange::Dam      ? "IDM"
                                                                     : "SH_VLASNIKA";
-    (void)session()->access(youngStock()).setSqlValue(youngField(field), clippedValue(m_options.rangeValue()));
+    (void)session()->access(youngStock()).setSqlValue(youngField(field), core::clipped(m_options.rangeValue()));
 }
 
 int YoungStockList::startup()
@@ -226,7 +219,7 @@ QString YoungStockList::rowText(int table, const char *field) const
     if (!current || table < 0)
         return QString();
     const data::TableDef &def = table == 0 ? youngStock() : *declaration().joins[std::size_t(table - 1)].table;
-    return clippedValue(list()->view().value(current->values, table, def.fieldIndex(field)));
+    return core::clipped(list()->view().value(current->values, table, def.fieldIndex(field)));
 }
 
 void YoungStockList::updateLabels()

@@ -1,5 +1,6 @@
 #include "youngstockprints.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
@@ -17,14 +18,6 @@ namespace {
 using report::Item;
 using C = data::Condition;
 using J = data::View::Join;
-
-QString clippedYoung(const QString &text)
-{
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
 
 const data::TableDef &tableOf(const data::Session &s, const char *label)
 {
@@ -52,7 +45,7 @@ QString shownAs(const QString &picture, const QVariant &value)
 QString bufferText(data::Session &s, const char *label, const char *field)
 {
     const data::TableDef &t = tableOf(s, label);
-    return clippedYoung(s.access(t).sqlValue(t.fieldIndex(field)).toString());
+    return core::clipped(s.access(t).sqlValue(t.fieldIndex(field)).toString());
 }
 
 // The owner's young stock in tattoo order: transferred, culled and dead-born

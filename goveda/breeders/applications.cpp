@@ -14,6 +14,7 @@
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/Trezor.h"
 #include "goveda_dict/tables/VLASNICI.h"
+#include "platform/core/clippedtext.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -69,14 +70,6 @@ const FormLayout &layoutOf(OwnerForm form)
         if (l.form == form)
             return l;
     return kForms[0];
-}
-
-QString clippedText(const QString &text)
-{
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
 }
 
 // The page's lines from y downwards.
@@ -208,7 +201,7 @@ std::unique_ptr<report::ViewReport> ownerFormReport(data::Session &s, OwnerForm 
     v.join(Sluzbe::def(), J::LeftOuter, {{MESTA::F::SH_SLUZBE.index, Sluzbe::F::SH_SLUZBE.index}}, place);
     v.join(Trezor::def(), J::LeftOuter, {{MESTA::F::SHTREZORA.index, Trezor::F::SHTREZORA.index}}, place);
     v.orderByKey(VLASNICI::Key::Po_ShVlasnika);
-    const QString owner = clippedText(s.record<VLASNICI>().SH_VLASNIKA);
+    const QString owner = core::clipped(s.record<VLASNICI>().SH_VLASNIKA);
     print->setBaseFilter(data::Condition::compare(0, VLASNICI::F::SH_VLASNIKA.index, data::Condition::Op::Equal, owner));
     print->setStartValues({{u"NAZIVFIRME"_s, ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed()},
                            {u"RASA"_s, breed}, {u"DANAS"_s, day}});
@@ -268,7 +261,7 @@ protected:
         m_autochthonous = new QCheckBox(u"Autohtona rasa"_s);
         m_autochthonous->setObjectName(u"AUT_RASA"_s);
         grid->addWidget(m_autochthonous, 3, 0, 1, 3);
-        grid->addWidget(new QLabel(clippedText(session()->record<VLASNICI>().IME)), 4, 0, 1, 3);
+        grid->addWidget(new QLabel(core::clipped(session()->record<VLASNICI>().IME)), 4, 0, 1, 3);
         auto *buttons = new QHBoxLayout;
         auto *ok = new QPushButton(u"&OK"_s);
         ok->setObjectName(u"ok"_s);
@@ -302,7 +295,7 @@ private:
         session()->record<Rase>().RASA = m_breed->text().trimmed();
         if (callProcedure(u"BrowseRase"_s, ui::RequestCode::Select) != ui::ResponseCode::Completed)
             return false;
-        m_breed->setText(clippedText(session()->record<Rase>().RASA));
+        m_breed->setText(core::clipped(session()->record<Rase>().RASA));
         return true;
     }
 

@@ -18,6 +18,7 @@
 
 #include "common/calvings/calvingform.h"
 #include "common/owners/ownerquery.h"
+#include "platform/core/clippedtext.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
@@ -48,11 +49,6 @@ struct CalvingListRecords
     using Sluzbe = goveda::Sluzbe;
     using Trezor = goveda::Trezor;
 };
-
-QString clippedAll(const QString &text)
-{
-    return common::clippedCalvingText(text);
-}
 
 void allCalvingsWarning(const QString &text, QWidget *parent)
 {
@@ -237,8 +233,8 @@ bool UpdateSvaTelenja::dateAccepted()
 // The cow's own sire as the calf's: told, and kept.
 bool UpdateSvaTelenja::bullAccepted()
 {
-    const QString hb = clippedAll(record<Promene>().BIK_OS);
-    if (!hb.isEmpty() && hb.compare(clippedAll(session()->record<GRLA>().OTAC), Qt::CaseInsensitive) == 0) {
+    const QString hb = core::clipped(record<Promene>().BIK_OS);
+    if (!hb.isEmpty() && hb.compare(core::clipped(session()->record<GRLA>().OTAC), Qt::CaseInsensitive) == 0) {
         ui::MessageBox::beep();
         allCalvingsWarning(QStringLiteral("Bik je isti kao kod majke !"), window());
     }
@@ -248,7 +244,7 @@ bool UpdateSvaTelenja::bullAccepted()
 bool UpdateSvaTelenja::breedAccepted()
 {
     Promene &p = record<Promene>();
-    if (clippedAll(p.RASA).isEmpty()) {
+    if (core::clipped(p.RASA).isEmpty()) {
         p.RASA = session()->record<GRLA>().RASA;
         refresh();
     }
@@ -273,17 +269,17 @@ bool UpdateSvaTelenja::validate()
             okButton()->setFocus();
         return false;
     }
-    if (!clippedAll(p.ID_TELETA).isEmpty()) {
+    if (!core::clipped(p.ID_TELETA).isEmpty()) {
         data::Statement st(s, QStringLiteral("SELECT COUNT(*) FROM {Promene} WHERE ID_TELETA = :calf AND RECID <> :id"));
-        st.bind(QStringLiteral("calf"), clippedAll(p.ID_TELETA));
-        st.bind(QStringLiteral("id"), clippedAll(p.RECID));
+        st.bind(QStringLiteral("calf"), core::clipped(p.ID_TELETA));
+        st.bind(QStringLiteral("id"), core::clipped(p.RECID));
         if (st.exec() && st.next() && st.value(0).toLongLong() > 0)
             allCalvingsWarning(QStringLiteral("Duplikat ID broja teleta!"), window());
     }
     p.DATUM_O = p.DAT_OS;
     // The calf's composition from both parents, unless the cow's breed note
     // begins with "." (the shares typed on the calving are kept).
-    if (!clippedAll(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
+    if (!core::clipped(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
         const QList<common::BreedShare> genes = izracunajGeneTeleta(s, p.BIK_OS, cow.IDG, cow.RASA);
         QString *breeds[] = {&p.GR1, &p.GR2, &p.GR3, &p.GR4};
         double *percents[] = {&p.GPR1, &p.GPR2, &p.GPR3, &p.GPR4};

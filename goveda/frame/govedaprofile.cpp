@@ -3,7 +3,7 @@
 #include "govedaadmin.h"
 
 #include "govedamenu.h"
-#include "krave/frame/kraveicons.h"
+#include "common/frame/drawnicons.h"
 #include "shellrecords.h"
 
 #include "goveda_dict/dictionary.h"
@@ -79,10 +79,16 @@ common::Profile profile()
     p.viewAllowedMark = QStringLiteral(" ***.");
     p.connectionLabel = QStringLiteral("TOV");
     p.splashTitle = QString::fromUtf8("MATIČNA EVIDENCIJA GOVEDA");
-    // Krave's drawn pictures: the card, the member and the pens.
-    p.programIcon = &krave::programIcon;
+    // The drawn pictures: the card, the member and the pens.
+    p.programIcon = &common::icons::cowHead;
     p.toolbarIcon = [](const QString &procedure) {
-        return krave::toolbarIcon(procedure == u"IzborBoksa" ? QStringLiteral("IzborBoksova") : procedure);
+        if (procedure == u"BrowseGrla")
+            return common::icons::recordCard();
+        if (procedure == u"BrowseVLASNICI")
+            return common::icons::member();
+        if (procedure == u"IzborBoksa")
+            return common::icons::pens();
+        return QIcon();
     };
     p.iconButtons = {QStringLiteral("BrowseGrla"), QStringLiteral("BrowseVLASNICI"), QStringLiteral("IzborBoksa")};
     p.frame = &frameDeclaration;

@@ -16,6 +16,7 @@
 #include "common/shows/commissionprint.h"
 #include "common/shows/showprofile.h"
 #include "platform/core/daynumber.h"
+#include "platform/core/workingyear.h"
 #include "platform/data/condition.h"
 #include "platform/data/view.h"
 #include "platform/report/reportdefinition.h"
@@ -364,8 +365,8 @@ std::unique_ptr<report::ViewReport> commissionPass(data::Session &session, const
                            {u"ADRESA"_s, setting("ADRESA")},
                            {u"MESTO"_s, setting("MESTO")},
                            {u"RASA"_s, sel.breed.trimmed()},
-                           {u"DAN1"_s, core::dayNumber(sel.year - 1, 10, 1)},
-                           {u"DAN2"_s, core::dayNumber(sel.year, 9, 30)},
+                           {u"DAN1"_s, core::workingYearStart(sel.year)},
+                           {u"DAN2"_s, core::workingYearEnd(sel.year)},
                            {u"OZNAKA"_s, code}});
     print->onRecord([layout, sent](report::ReportEngine &e, const report::Row &row) {
         rowValues(e, row, layout);

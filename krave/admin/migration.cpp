@@ -1,7 +1,7 @@
 #include "migration.h"
 
 #include "oldfiles.h"
-#include "schemasteps.h"
+#include "common/dictionary/krave/schemasteps.h"
 
 #include "krave_dict/dictionary.h"
 

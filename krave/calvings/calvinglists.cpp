@@ -1,5 +1,6 @@
 #include "calvinglists.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 
@@ -83,7 +84,7 @@ void CalvingPeriodList::primeRecord()
     if (list()->isEmpty() || !list()->loadCurrent())
         s.record<GRLA>() = GRLA();
     s.access<Promene>().clearBuffer();
-    s.record<Promene>().IDG = common::clippedCalvingText(s.record<GRLA>().IDG);
+    s.record<Promene>().IDG = core::clipped(s.record<GRLA>().IDG);
 }
 
 } // namespace krave

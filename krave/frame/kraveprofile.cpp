@@ -1,8 +1,10 @@
 #include "kraveprofile.h"
 
-#include "kraveicons.h"
 #include "kravemenu.h"
-#include "shellrecords.h"
+
+#include "common/dictionary/krave/databasefolder.h"
+#include "common/dictionary/krave/shellrecords.h"
+#include "common/frame/drawnicons.h"
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/owners.h"
@@ -14,6 +16,8 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/menudeclaration.h"
+
+#include <QtGui/QIcon>
 
 namespace krave {
 
@@ -60,6 +64,20 @@ void ensureNoPenRow(data::Session &session, ui::AppState &)
     table.close();
 }
 
+// The large toolbar buttons' pictures.
+QIcon toolbarIcon(const QString &procedure)
+{
+    if (procedure == u"BrowseGrla")
+        return common::icons::recordCard();
+    if (procedure == u"BrowseVLASNICI")
+        return common::icons::member();
+    if (procedure == u"BrowseUpareno")
+        return common::icons::sampleLabel();
+    if (procedure == u"IzborBoksova")
+        return common::icons::pens();
+    return QIcon();
+}
+
 } // namespace
 
 common::ShellTables shellTables()
@@ -74,8 +92,8 @@ common::Profile profile()
     p.version = QString::fromLatin1(kVersion);
     p.programCode = QString::fromLatin1(kProgramCode);
     p.iniFileName = QStringLiteral("Krave.INI");
-    p.folderBase = core::DataRoot::UserBase::AppData;
-    p.folder = QStringLiteral("Tolvenk/Dravena");
+    p.folderBase = kDatabaseFolderBase;
+    p.folder = QString::fromLatin1(kDatabaseFolder);
     p.mlistFolders = {QStringLiteral("KRAVE")};
 
     p.titlePattern = QStringLiteral("KRAVE-%1 %2 - %3");
@@ -83,7 +101,7 @@ common::Profile profile()
     p.connectionLabel = QStringLiteral("KRAVE");
     p.splashTitle = s("MATIČNA EVIDENCIJA GRLA");
     p.loginTitle = QStringLiteral("EVIDENCIJA GRLA PRIJAVA");
-    p.programIcon = &programIcon;
+    p.programIcon = &common::icons::cowHead;
     p.toolbarIcon = &toolbarIcon;
     p.iconButtons = {QStringLiteral("BrowseGrla"), QStringLiteral("BrowseVLASNICI"), QStringLiteral("BrowseUpareno"),
                      QStringLiteral("IzborBoksova")};

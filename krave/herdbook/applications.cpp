@@ -10,6 +10,7 @@
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/Trezor.h"
 #include "krave_dict/tables/VLASNICI.h"
+#include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
@@ -62,13 +63,7 @@ const Member &memberOf(ApplicationBreed breed)
     return kMembers[0];
 }
 
-QString clipped(const QString &text)
-{
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
+using core::clipped;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "krave_dict/tables/ZAHTEVHB.h"
 #include "krave_dict/tables/ZAHTEVHBS.h"
 #include "krave_dict/tables/ZAHTEVHBV.h"
+#include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
@@ -32,14 +33,6 @@ namespace {
 
 using report::Item;
 using C = data::Condition;
-
-QString clippedText(const QString &text)
-{
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
 
 QString setting(const QString &name)
 {
@@ -154,7 +147,7 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
         if (o.regionalFromRow)
             close.add(Item::field(x + 2, 32, u"SLU:NAZIV1"_s, u"@s30"_s));
         else
-            close.add(Item::text(x + 2, 32, clippedText(regional.NAZIV1)));
+            close.add(Item::text(x + 2, 32, core::clipped(regional.NAZIV1)));
         close.add(Item::line(x + 2, 37, x + 118, 37));
         close.add(Item::text(x + 2, 38, u"Назив регионалне одгајивачке организације"_s));
         close.add(Item::text(x + 2, 45, u"______________ год. М.П."_s));
@@ -162,7 +155,7 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
         if (o.regionalFromRow)
             close.add(Item::field(x + 60, 64, u"SLU:OLICE"_s, u"@s30"_s));
         else
-            close.add(Item::text(x + 60, 64, clippedText(regional.OLICE)));
+            close.add(Item::text(x + 60, 64, core::clipped(regional.OLICE)));
     };
     if (o.confirmationFirst) {
         confirming(0);
@@ -191,11 +184,11 @@ std::unique_ptr<report::ViewReport> requestForm(data::Session &s, const data::Ta
         e.setValue(u"LASTGROUP"_s, group);
         if (values)
             return values(e, row);
-        e.setValue(u"OTACTEXT"_s, (clippedText(row.value(u"OTAC"_s).toString()) + separator
-                                   + clippedText(row.value(u"OTAC_IME"_s).toString()))
+        e.setValue(u"OTACTEXT"_s, (core::clipped(row.value(u"OTAC"_s).toString()) + separator
+                                   + core::clipped(row.value(u"OTAC_IME"_s).toString()))
                                       .left(25));
-        e.setValue(u"MESTOADRESAHID"_s, (clippedText(row.value(u"HIDMESTO"_s).toString()) + u", "_s
-                                         + clippedText(row.value(u"HIDADRESA"_s).toString()))
+        e.setValue(u"MESTOADRESAHID"_s, (core::clipped(row.value(u"HIDMESTO"_s).toString()) + u", "_s
+                                         + core::clipped(row.value(u"HIDADRESA"_s).toString()))
                                             .left(60));
     });
     return print;
@@ -234,8 +227,8 @@ std::unique_ptr<report::ViewReport> ownersList(data::Session &s)
     v.orderByKey(ZAHTEVHBV::Key::Po_broju);
     print->setBaseFilter(C::compare(0, ZAHTEVHBV::F::BROJ.index, C::Op::Equal, head.BROJ));
     print->onRecord([](report::ReportEngine &e, const report::Row &row) {
-        e.setValue(u"ADRMES"_s, (clippedText(row.value(u"MES:NAZIV"_s).toString()) + u", "_s
-                                 + clippedText(row.value(u"VLA:ADRESA"_s).toString()))
+        e.setValue(u"ADRMES"_s, (core::clipped(row.value(u"MES:NAZIV"_s).toString()) + u", "_s
+                                 + core::clipped(row.value(u"VLA:ADRESA"_s).toString()))
                                     .left(60));
     });
     return print;
@@ -264,17 +257,17 @@ std::unique_ptr<report::ViewReport> letter(data::Session &s, bool byOwner, qint3
         o.group = {u"RASA"_s, u"SH_VLASNIKA"_s};
     o.headerDate = showDate ? core::Picture::cached(u"@d6."_s).format(showDate) : QString();
     o.values = [](report::ReportEngine &e, const report::Row &row) {
-        const QString dam2 = clippedText(row.value(u"M_ID2"_s).toString());
-        e.setValue(u"IDM"_s, dam2.isEmpty() ? clippedText(row.value(u"M_ID"_s).toString()) : dam2);
-        e.setValue(u"OTACTEXT"_s, (clippedText(row.value(u"O_HB"_s).toString()) + u","_s
-                                   + clippedText(row.value(u"O_IME"_s).toString())).left(25));
+        const QString dam2 = core::clipped(row.value(u"M_ID2"_s).toString());
+        e.setValue(u"IDM"_s, dam2.isEmpty() ? core::clipped(row.value(u"M_ID"_s).toString()) : dam2);
+        e.setValue(u"OTACTEXT"_s, (core::clipped(row.value(u"O_HB"_s).toString()) + u","_s
+                                   + core::clipped(row.value(u"O_IME"_s).toString())).left(25));
         const qint32 number = row.value(u"BROJREG"_s).toInt();
-        e.setValue(u"BRREG"_s, number != 0 ? (clippedText(row.value(u"KNJIGA"_s).toString()) + u" "_s
+        e.setValue(u"BRREG"_s, number != 0 ? (core::clipped(row.value(u"KNJIGA"_s).toString()) + u" "_s
                                               + u"%1"_s.arg(row.value(u"GODREG"_s).toInt(), 4, 10, QLatin1Char('0'))
                                               + u" "_s + QString::number(number)).left(15)
-                                           : clippedText(row.value(u"REGBR"_s).toString()));
-        e.setValue(u"MESTOADRESAHID"_s, (clippedText(row.value(u"HIDMESTO"_s).toString()) + u", "_s
-                                         + clippedText(row.value(u"HIDADRESA"_s).toString())).left(60));
+                                           : core::clipped(row.value(u"REGBR"_s).toString()));
+        e.setValue(u"MESTOADRESAHID"_s, (core::clipped(row.value(u"HIDMESTO"_s).toString()) + u", "_s
+                                         + core::clipped(row.value(u"HIDADRESA"_s).toString())).left(60));
     };
     auto print = requestForm(s, ZAHB::def(), o);
     data::View &v = print->view();
@@ -296,9 +289,9 @@ std::unique_ptr<report::ViewReport> requestReport(data::Session &s, RequestPrint
         auto print = requestForm(s, HBBROJ::def(), {u"IspisZahtevaHBGOO"_s, u","_s, true, false, 60});
         print->view().orderByKey(HBBROJ::Key::PO_RBSMOTRA);
         print->setBaseFilter(
-            C::compare(0, HBBROJ::F::IDOOO.index, C::Op::Equal, clippedText(setting(u"MaticniBrojOOO"_s)))
+            C::compare(0, HBBROJ::F::IDOOO.index, C::Op::Equal, core::clipped(setting(u"MaticniBrojOOO"_s)))
             && C::compare(0, HBBROJ::F::BROJ.index, C::Op::Equal, head.BROJ)
-            && C::compare(0, HBBROJ::F::KOD.index, C::Op::Equal, clippedText(head.KOD)));
+            && C::compare(0, HBBROJ::F::KOD.index, C::Op::Equal, core::clipped(head.KOD)));
         return print;
     }
     case RequestPrint::Request:
@@ -315,7 +308,7 @@ std::unique_ptr<report::ViewReport> requestReport(data::Session &s, RequestPrint
         if (kind == RequestPrint::OneOwner)
             filter = filter
                      && C::compare(0, ZAHTEVHBS::F::SH_VLASNIKA.index, C::Op::Equal,
-                                   clippedText(s.record<ZAHTEVHBV>().SH_VLASNIKA));
+                                   core::clipped(s.record<ZAHTEVHBV>().SH_VLASNIKA));
         print->setBaseFilter(filter);
         return print;
     }

@@ -8,6 +8,7 @@
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/core/daynumber.h"
+#include "platform/core/workingyear.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -29,7 +30,7 @@ namespace krave {
 
 MilkYieldPeriod milkYieldPeriod(int workingYear)
 {
-    return {core::dayNumber(workingYear - 1, 10, 1), core::dayNumber(workingYear, 9, 30)};
+    return {core::workingYearStart(workingYear), core::workingYearEnd(workingYear)};
 }
 
 data::Result fillMilkYieldReview(data::Session &s, qint32 from, qint32 to)

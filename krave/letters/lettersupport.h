@@ -3,6 +3,7 @@
 // through its picture, and one row read by key without touching the caller's
 // record buffer.
 
+#include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -14,13 +15,7 @@
 
 namespace krave::Internal {
 
-inline QString clipped(const QString &text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && text.at(n - 1).isSpace())
-        --n;
-    return text.left(n);
-}
+using core::clipped;
 
 inline QString pictured(const QString &picture, const QVariant &value)
 {

@@ -6,6 +6,7 @@
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/LOCENK.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -26,13 +27,6 @@ const QString kBodyCondition = QStringLiteral("Ocena telesne kondicije");
 void tell(const QString &text, bool beep)
 {
     ui::MessageBox::show(text, QString(), ui::MessageIcon::Information, QStringLiteral("&OK"), 1, beep);
-}
-
-QString rightTrimmed(QString text)
-{
-    while (!text.isEmpty() && text.back().isSpace())
-        text.chop(1);
-    return text;
 }
 
 // The scheme whose fields the take-over fills for a breed, and whether it stores them
@@ -64,7 +58,7 @@ QList<QPair<QString, qint32>> registryRows(data::Session &session, const QString
     if (!st.exec())
         return out;
     while (st.next())
-        out.append({rightTrimmed(st.value(0).toString()), st.value(1).toInt()});
+        out.append({core::clipped(st.value(0).toString()), st.value(1).toInt()});
     return out;
 }
 
@@ -142,7 +136,7 @@ TakeOverResult takeOverRequest(data::Session &session, qint32 request, const Tak
         tell(QStringLiteral("Podaci o ocenama nisu pronadjeni u bazi GOO. ZAHTEV:") + QString::number(request), false);
         return result;
     }
-    const QString id = rightTrimmed(session.record<LOCENK>().USNA_MARKICA).left(13);
+    const QString id = core::clipped(session.record<LOCENK>().USNA_MARKICA).left(13);
     result.animal = id;
     if (hooks.working)
         hooks.working(id, request);

@@ -1,6 +1,6 @@
 #include "animalidchange.h"
 
-#include "krave/dictionary/cowprofile.h"
+#include "common/dictionary/krave/cowprofile.h"
 
 namespace krave {
 

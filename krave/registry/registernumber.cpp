@@ -1,6 +1,6 @@
 #include "registernumber.h"
 
-#include "krave/dictionary/cowprofile.h"
+#include "common/dictionary/krave/cowprofile.h"
 
 #include "platform/data/error.h"
 

@@ -1,7 +1,7 @@
 #include "updategrla.h"
 
 #include "calvingrow.h"
-#include "linearscores.h"
+#include "common/dictionary/krave/linearscores.h"
 #include "registernumber.h"
 
 #include "krave_dict/tables/ABIKOVI.h"
@@ -18,6 +18,7 @@
 #include "krave_dict/tables/RIZL.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZLaktac.h"
+#include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
 #include "platform/data/error.h"
 #include "platform/data/session.h"
@@ -40,13 +41,7 @@ namespace {
 
 using F = GRLA::Field;
 
-QString clipped(const QString &s)
-{
-    QString t = s;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
+using core::clipped;
 
 void warn(const QString &text, QWidget *parent, const QString &caption = QString(),
           ui::MessageIcon icon = ui::MessageIcon::Exclamation)

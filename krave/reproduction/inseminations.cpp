@@ -9,6 +9,7 @@
 #include "krave_dict/tables/Majke.h"
 #include "krave_dict/tables/OSEMIZV.h"
 #include "krave_dict/tables/Osemen.h"
+#include "platform/core/clippedtext.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
@@ -22,14 +23,6 @@
 namespace krave {
 
 namespace {
-
-QString clippedOf(const QString &text)
-{
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
 
 // A warning that refuses nothing, after `beeps` beeps.
 void warnAfterBeeps(const QString &text, int beeps, QWidget *parent)
@@ -70,13 +63,13 @@ void BrowseOsemen::declare(ui::ListDeclaration &declaration)
     d.order(QStringLiteral("&1) ID"), Osemen::Key::Po_IDG).locatorField = O::DATUM_O;
     // The animal in the caller's GRLA buffer: its inseminations only.
     data::Session *s = session();
-    d.value(QStringLiteral("GRLO"), [s] { return clippedOf(s->record<GRLA>().IDG); });
+    d.value(QStringLiteral("GRLO"), [s] { return core::clipped(s->record<GRLA>().IDG); });
     d.filter = QStringLiteral("OSE:IDG = GRLO");
     // A bull of another breed than the animal's: the row in red (a hint only).
     d.rowColours = [s, bullTable = bull.index](const ui::RecordListView &list, const data::ViewRow &row) {
         ui::RowColours c;
-        const QString bullBreed = clippedOf(list.view().value(row, bullTable, BIKOVI::F::RASA).toString());
-        if (bullBreed != clippedOf(s->record<GRLA>().RASA)) {
+        const QString bullBreed = core::clipped(list.view().value(row, bullTable, BIKOVI::F::RASA).toString());
+        if (bullBreed != core::clipped(s->record<GRLA>().RASA)) {
             c.text = QColor(255, 0, 0);
             c.selectedBackground = QColor(255, 0, 0);
         }
@@ -93,7 +86,7 @@ void BrowseOsemen::declare(ui::ListDeclaration &declaration)
 
 void BrowseOsemen::primeRecord()
 {
-    session()->record<Osemen>().IDG = clippedOf(session()->record<GRLA>().IDG);
+    session()->record<Osemen>().IDG = core::clipped(session()->record<GRLA>().IDG);
 }
 
 // ---- UpdateOsemen ----
@@ -125,7 +118,7 @@ void UpdateOsemen::declare()
 // A new insemination belongs to the animal in the GRLA buffer.
 void UpdateOsemen::primeRecord()
 {
-    record<Osemen>().IDG = clippedOf(session()->record<GRLA>().IDG);
+    record<Osemen>().IDG = core::clipped(session()->record<GRLA>().IDG);
 }
 
 void UpdateOsemen::afterOpen()
@@ -170,7 +163,7 @@ bool UpdateOsemen::keyAndBreed()
     // only the code in the buffer).
     BIKOVI &bull = s.record<BIKOVI>();
     bull = BIKOVI();
-    bull.HB = clippedOf(record<Osemen>().BIK_OS);
+    bull.HB = core::clipped(record<Osemen>().BIK_OS);
     if (bull.HB.isEmpty() || !s.access<BIKOVI>().open() || !s.access<BIKOVI>().fetch(BIKOVI::Key::PO_HB))
         return false;
     if (bull.KLJUC == 0) {
@@ -206,11 +199,11 @@ bool UpdateOsemen::inseminatorAccepted()
 void UpdateOsemen::fillPerson()
 {
     Osemen &row = record<Osemen>();
-    if (formRequest() != ui::RequestCode::Insert || !clippedOf(row.IMELICA).isEmpty()
-        || clippedOf(row.NAZIVIZVODJACA).isEmpty())
+    if (formRequest() != ui::RequestCode::Insert || !core::clipped(row.IMELICA).isEmpty()
+        || core::clipped(row.NAZIVIZVODJACA).isEmpty())
         return;
     const OSEMIZV &inseminator = record<OSEMIZV>();
-    if (clippedOf(inseminator.OSEMENITELJ).compare(clippedOf(row.NAZIVIZVODJACA), Qt::CaseInsensitive) != 0)
+    if (core::clipped(inseminator.OSEMENITELJ).compare(core::clipped(row.NAZIVIZVODJACA), Qt::CaseInsensitive) != 0)
         return;
     row.IMELICA = inseminator.IMELICA;
     if (ui::FormField *f = field(Osemen::F::IMELICA)) {

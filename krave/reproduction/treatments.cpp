@@ -7,24 +7,13 @@
 #include "krave_dict/tables/LECENJE.h"
 #include "krave_dict/tables/LECNAL.h"
 #include "krave_dict/tables/LECTER.h"
+#include "platform/core/clippedtext.h"
 #include "platform/data/session.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
 namespace krave {
-
-namespace {
-
-QString trimmedRight(const QString &text)
-{
-    QString t = text;
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
-
-} // namespace
 
 // ---- BrowseLecenje ----
 
@@ -43,7 +32,7 @@ void BrowseLecenje::declare(ui::ListDeclaration &declaration)
     // One animal's rows: a step locator on the serial number.
     d.order(QStringLiteral("&1) RB"), LECENJE::Key::PO_IDG, ui::LocatorKind::Step).locatorField = L::RB;
     data::Session *s = session();
-    d.value(QStringLiteral("GRLO"), [s] { return trimmedRight(s->record<GRLA>().IDG); });
+    d.value(QStringLiteral("GRLO"), [s] { return core::clipped(s->record<GRLA>().IDG); });
     d.filter = QStringLiteral("LEC:IDG = GRLO");
     d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .procedure = QStringLiteral("IspisLecenja")});
     declaration = std::move(d);
@@ -51,7 +40,7 @@ void BrowseLecenje::declare(ui::ListDeclaration &declaration)
 
 void BrowseLecenje::primeRecord()
 {
-    session()->record<LECENJE>().IDG = trimmedRight(session()->record<GRLA>().IDG);
+    session()->record<LECENJE>().IDG = core::clipped(session()->record<GRLA>().IDG);
 }
 
 // ---- UpdateLECENJE ----

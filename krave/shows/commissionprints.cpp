@@ -17,6 +17,7 @@
 #include "common/shows/commissionsend.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/core/workingyear.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
@@ -358,8 +359,8 @@ public:
                    && C::compare(0, F::REDBR, C::Op::NotEqual, 0);
         m_print.setBaseFilter(filter);
         m_print.request().pendingFilter = query;
-        const qint32 day1 = core::dayNumber(sel.year - 1, 10, 1);
-        const qint32 day2 = core::dayNumber(sel.year, 9, 30);
+        const qint32 day1 = core::workingYearStart(sel.year);
+        const qint32 day2 = core::workingYearEnd(sel.year);
         m_print.setStartValues({{QStringLiteral("NAZIVFIRME"), setting(settings::kOrganisationName)},
                                 {QStringLiteral("ADRESA"), setting("Adresa")},
                                 {QStringLiteral("MESTO"), setting("Mesto")},

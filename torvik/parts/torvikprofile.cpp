@@ -2,13 +2,13 @@
 
 #include "farm.h"
 
+#include "common/dictionary/krave/databasefolder.h"
+#include "common/dictionary/krave/schemasteps.h"
+#include "common/dictionary/krave/shellrecords.h"
 #include "common/frame/connectionwindow.h"
 #include "common/frame/databaseopening.h"
 #include "common/frame/shelltables.h"
 #include "common/owners/farmhandoff.h"
-#include "krave/admin/schemasteps.h"
-#include "krave/frame/kraveprofile.h"
-#include "krave/frame/shellrecords.h"
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/AAA.h"
@@ -68,8 +68,7 @@ QString programFolder()
 
 QString embeddedDatabaseFolder()
 {
-    const common::Profile cows = krave::profile();
-    return core::DataRoot::userFolder(cows.folderBase, cows.folder);
+    return core::DataRoot::userFolder(krave::kDatabaseFolderBase, QString::fromLatin1(krave::kDatabaseFolder));
 }
 
 const QList<const data::TableDef *> &readTables()

@@ -323,6 +323,85 @@ TEST(LaboratoryClosing, WholeKilogramsPerInterval)
     EXPECT_FALSE(closeFromResults(orphan).ok());
 }
 
+// Both closings compute through the lactation engine's Closing rule; each
+// keeps its own rounding of fat and protein (the daily closing rounds the
+// totals, the laboratory's drops each interval's fraction) and the laboratory's
+// credits a test day dated before the calving too.
+struct ClosingCase
+{
+    const char *name;
+    QList<lac::TestDay> testDays;
+    int closingOffset;          // days after the lactation's start
+    struct Figures
+    {
+        double milk, milkStd, fatKg, fatKgStd, proteinKg;
+        qsizetype intervals;
+    } daily, laboratory;
+};
+
+class BothClosings : public ::testing::TestWithParam<ClosingCase> {};
+
+constexpr qint32 kCalving = 80000;
+
+// A test day `offset` days after the start with `milk` kg over morning and
+// evening, `fat` % corrected fat and 3 % protein.
+lac::TestDay testDay(int offset, double milk, const char *status = "A", double fat = 4.0)
+{
+    lac::TestDay t;
+    t.date = kCalving + 1 + offset;
+    t.number = 1;
+    t.morning = milk / 2;
+    t.evening = milk / 2;
+    t.fatCorrected = fat;
+    t.protein = 3.0;
+    t.status = QString::fromLatin1(status);
+    return t;
+}
+
+void expectFigures(const char *closing, const lac::Outcome &o, const ClosingCase::Figures &f)
+{
+    SCOPED_TRACE(closing);
+    ASSERT_TRUE(o.ok());
+    EXPECT_DOUBLE_EQ(o.lactation.milk, f.milk);
+    EXPECT_DOUBLE_EQ(o.lactation.milkStd, f.milkStd);
+    EXPECT_NEAR(o.lactation.fatKg, f.fatKg, 1e-9);
+    EXPECT_NEAR(o.lactation.fatKgStd, f.fatKgStd, 1e-6);
+    EXPECT_NEAR(o.lactation.proteinKg, f.proteinKg, 1e-9);
+    EXPECT_EQ(o.lactation.intervals.size(), f.intervals);
+}
+
+TEST_P(BothClosings, EachWithItsRounding)
+{
+    const ClosingCase &c = GetParam();
+    lac::LactationInput in;
+    in.number = 1;
+    in.birthDate = kCalving - 1000;
+    in.calvings = {{kCalving, 1, kCalving - 280, QStringLiteral("BIK1")}};
+    in.testDays = c.testDays;
+    in.closingDate = kCalving + 1 + c.closingOffset;
+    expectFigures("daily closing", lac::compute(lac::Rule::Closing, in), c.daily);
+    expectFigures("laboratory closing", closeFromResults(in), c.laboratory);
+}
+
+const ClosingCase kClosingCases[] = {
+    // 250 days: carried on from the closing test day for 55 days at 16 kg; whole intervals, one figure.
+    {"Shorter", {testDay(100, 20), testDay(250, 16, "Z")}, 250,
+     {4700, 4700 + 55 * 16, 188, 188 + 35.2, 141, 2}, {4700, 4700 + 55 * 16, 188, 188 + 35.2, 141, 2}},
+    // A test day on day 305: 80.8 + 163.2 kg of fat make 244, or 80 + 163 dropping each fraction.
+    {"TestDayOn305", {testDay(101, 20), testDay(305, 20), testDay(320, 10, "Z")}, 320,
+     {6325, 6100, 253, 244, 190, 3}, {6325, 6100, 252, 243, 188, 3}},
+    // 12.6 + 13.7 kg of fat: 26 rounded, 25 by the intervals.
+    {"FatFractionsAddUp", {testDay(30, 10, "A", 4.2), testDay(60, 10, "Z", 4.933333333333)}, 60,
+     {600, 600 + 10 * 245, 26, 26.3 + 120.8666666666, 18, 2},
+     {600, 600 + 10 * 245, 25, 26.3 + 120.8666666666, 18, 2}},
+    // A test day ten days before the calving: only the laboratory's closing credits it (-11 days).
+    {"TestDayBeforeCalving", {testDay(-11, 20), testDay(50, 20, "Z")}, 50,
+     {1000, 1000 + 20 * 255, 40, 40 + 204, 30, 1}, {-220 + 1220, 1000 + 20 * 255, -8 + 48, 40 + 204, 30, 2}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BothClosings, ::testing::ValuesIn(kClosingCases),
+                         [](const ::testing::TestParamInfo<ClosingCase> &info) { return std::string(info.param.name); });
+
 TEST(LaboratorySendFile, NameAndLines)
 {
     EXPECT_EQ(sendFileName(QStringLiteral("_upareno_"), core::dayNumber(2024, 3, 1), core::dayNumber(2024, 3, 31)),

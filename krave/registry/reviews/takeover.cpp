@@ -1,6 +1,6 @@
 #include "takeover.h"
 
-#include "krave/dictionary/cowprofile.h"
+#include "common/dictionary/krave/cowprofile.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Osemen.h"

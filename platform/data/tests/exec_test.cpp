@@ -5,6 +5,7 @@
 
 #include "platform/data/condition.h"
 #include "platform/data/exec.h"
+#include "platform/data/repeatedstatement.h"
 #include "platform/data/tableaccess.h"
 #include "testdict_dict/tables/PLACES.h"
 
@@ -160,6 +161,27 @@ TEST_P(ExecTest, ASavepointWritingMoreThanItsJournalKeepsInMemorySucceeds)
                            {{QStringLiteral("n"), QString(30, QChar(u'C'))}})
                   .toInt(),
               99993);
+}
+
+// Prepared once, run for each row with the values by name; a duplicate key is
+// told at its run, and the next runs go on.
+TEST_P(ExecTest, RepeatedStatementRunsOnePreparedStatementPerRow)
+{
+    data::RepeatedStatement insert(*session, QStringLiteral("INSERT INTO {PLACES} (SIFRA, NAZIV) VALUES (:s, :n)"));
+    EXPECT_TRUE(insert.exec({{QStringLiteral("s"), QStringLiteral("4")}, {QStringLiteral("n"), QStringLiteral("Niš")}}));
+    EXPECT_TRUE(insert.exec({{QStringLiteral("n"), QStringLiteral("Sombor")}, {QStringLiteral("s"), QStringLiteral("5")}}));
+    const Result duplicate = insert.exec({{QStringLiteral("s"), QStringLiteral("1")}, {QStringLiteral("n"), QStringLiteral("x")}});
+    EXPECT_FALSE(duplicate);
+    EXPECT_TRUE(insert.exec({{QStringLiteral("s"), QStringLiteral("6")}, {QStringLiteral("n"), QStringLiteral("Pirot")}}));
+    EXPECT_EQ(places(), 6);
+    EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT NAZIV FROM {PLACES} WHERE SIFRA = '4'")).toString(),
+              QStringLiteral("Niš"));
+    EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT NAZIV FROM {PLACES} WHERE SIFRA = '5'")).toString(),
+              QStringLiteral("Sombor"));
+
+    data::RepeatedStatement broken(*session, QStringLiteral("UPDATE {PLACES} SET NEPOSTOJI = :n"));
+    EXPECT_FALSE(broken.exec({{QStringLiteral("n"), 1}}));
+    EXPECT_FALSE(broken.exec({{QStringLiteral("n"), 2}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ExecTest, HB_ENGINES);

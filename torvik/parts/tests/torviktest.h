@@ -10,7 +10,7 @@
 #include "torvik/parts/procedures.h"
 #include "torvik/parts/torvikprofile.h"
 
-#include "krave/admin/schemasteps.h"
+#include "common/dictionary/krave/schemasteps.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/VLASNICI.h"
 

@@ -1,7 +1,7 @@
 // The Krave dictionary as declared: which tables exist, their layouts, keys,
 // relations, lookups, aliases and name variables, checked against known facts.
 
-#include "krave/dictionary/linearschemes.h"
+#include "common/dictionary/krave/linearschemes.h"
 #include "krave_dict/dictionary.h"
 
 #include <gtest/gtest.h>

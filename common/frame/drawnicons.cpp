@@ -1,11 +1,11 @@
-#include "kraveicons.h"
+#include "drawnicons.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPixmap>
 
-namespace krave {
+namespace common::icons {
 
 namespace {
 
@@ -18,8 +18,9 @@ QPixmap canvas()
     return pixmap;
 }
 
-// A record card with lines of text.
-QIcon cardIcon()
+} // namespace
+
+QIcon recordCard()
 {
     QPixmap pixmap = canvas();
     QPainter p(&pixmap);
@@ -33,8 +34,7 @@ QIcon cardIcon()
     return QIcon(pixmap);
 }
 
-// A person: head and shoulders.
-QIcon memberIcon()
+QIcon member()
 {
     QPixmap pixmap = canvas();
     QPainter p(&pixmap);
@@ -50,8 +50,7 @@ QIcon memberIcon()
     return QIcon(pixmap);
 }
 
-// A label with a hole, as tied to a milk sample.
-QIcon labelIcon()
+QIcon sampleLabel()
 {
     QPixmap pixmap = canvas();
     QPainter p(&pixmap);
@@ -71,8 +70,7 @@ QIcon labelIcon()
     return QIcon(pixmap);
 }
 
-// Pens seen from above: a grid of boxes.
-QIcon pensIcon()
+QIcon pens()
 {
     QPixmap pixmap = canvas();
     QPainter p(&pixmap);
@@ -84,9 +82,7 @@ QIcon pensIcon()
     return QIcon(pixmap);
 }
 
-} // namespace
-
-QIcon programIcon()
+QIcon cowHead()
 {
     QPixmap pixmap(64, 64);
     pixmap.fill(Qt::transparent);
@@ -111,17 +107,4 @@ QIcon programIcon()
     return QIcon(pixmap);
 }
 
-QIcon toolbarIcon(const QString &procedure)
-{
-    if (procedure == u"BrowseGrla")
-        return cardIcon();
-    if (procedure == u"BrowseVLASNICI")
-        return memberIcon();
-    if (procedure == u"BrowseUpareno")
-        return labelIcon();
-    if (procedure == u"IzborBoksova")
-        return pensIcon();
-    return QIcon();
-}
-
-} // namespace krave
+} // namespace common::icons

@@ -1,19 +1,19 @@
 #include "repeatedstatement.h"
 
-#include "platform/data/condition.h"
-#include "platform/data/connection.h"
-#include "platform/data/session.h"
-#include "platform/data/statement.h"
+#include "condition.h"
+#include "connection.h"
+#include "session.h"
+#include "statement.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 
-namespace common::shows::Internal {
+namespace data {
 
-RepeatedStatement::RepeatedStatement(data::Session &session, const QString &sql) : m_session(session)
+RepeatedStatement::RepeatedStatement(Session &session, const QString &sql) : m_session(session)
 {
-    const QString resolved = data::Statement(session, sql).sql();
+    const QString resolved = Statement(session, sql).sql();
     // Each name stands for itself, so the positional form tells the order of the values.
     QVariantMap names;
     static const QRegularExpression name(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
@@ -23,7 +23,7 @@ RepeatedStatement::RepeatedStatement(data::Session &session, const QString &sql)
     }
     QVariantList order;
     QString missing;
-    const QString positional = data::Internal::namedToPositional(resolved, names, &order, &missing);
+    const QString positional = Internal::namedToPositional(resolved, names, &order, &missing);
     for (const QVariant &n : order)
         m_order << n.toString();
     m_query = std::make_unique<QSqlQuery>(session.connection().query());
@@ -33,15 +33,17 @@ RepeatedStatement::RepeatedStatement(data::Session &session, const QString &sql)
 
 RepeatedStatement::~RepeatedStatement() = default;
 
-data::Result RepeatedStatement::exec(const QVariantMap &values)
+Result RepeatedStatement::exec(const QVariantMap &values)
 {
     if (!m_prepared)
         return m_prepared;
     for (int i = 0; i < m_order.size(); ++i)
         m_query->bindValue(i, values.value(m_order[i]));
-    if (!m_query->exec())
-        return m_session.connection().errorOf(m_query->lastError());
-    return {};
+    const bool ran = m_query->exec();
+    const Result result = ran ? Result() : Result(m_session.connection().errorOf(m_query->lastError()));
+    // Prepared still, but holding nothing open between the runs.
+    m_query->finish();
+    return result;
 }
 
-} // namespace common::shows::Internal
+} // namespace data

@@ -1,4 +1,4 @@
-#include "krave/dictionary/linearschemes.h"
+#include "common/dictionary/krave/linearschemes.h"
 
 namespace krave {
 

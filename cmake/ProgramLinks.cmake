@@ -1,0 +1,62 @@
+# A program's folder links no other program's targets, and the shared layers
+# (platform/, common/, tools/) link no program's: what two programs share
+# lives in common/. herdbook_check_program_links() runs once every folder is
+# added and stops the configuration naming each link against the rule.
+# bench/ and tests/ may set programs side by side.
+
+set(HERDBOOK_PROGRAMS krave goveda ovce koze svinje konji torvik)
+
+# The top folder of `dir` inside the project ("common", "krave", ...).
+function(herdbook_top_folder dir out)
+    file(RELATIVE_PATH inside ${PROJECT_SOURCE_DIR} ${dir})
+    string(REGEX MATCH "^[^/]+" top "${inside}")
+    set(${out} "${top}" PARENT_SCOPE)
+endfunction()
+
+# Every target made in `dir` and the folders below it.
+function(herdbook_targets_below dir out)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(sub ${subdirs})
+        herdbook_targets_below(${sub} below)
+        list(APPEND targets ${below})
+    endforeach()
+    set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(herdbook_check_program_links)
+    herdbook_targets_below(${PROJECT_SOURCE_DIR} targets)
+    set(refused)
+    foreach(target ${targets})
+        get_target_property(dir ${target} SOURCE_DIR)
+        herdbook_top_folder(${dir} top)
+        if(NOT top IN_LIST HERDBOOK_PROGRAMS AND NOT top MATCHES "^(platform|common|tools)$")
+            continue()
+        endif()
+        get_target_property(links ${target} LINK_LIBRARIES)
+        get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+        foreach(link IN LISTS links interface)
+            if(NOT TARGET "${link}")
+                continue()
+            endif()
+            get_target_property(aliased ${link} ALIASED_TARGET)
+            if(aliased)
+                set(link ${aliased})
+            endif()
+            get_target_property(imported ${link} IMPORTED)
+            if(imported)
+                continue()
+            endif()
+            get_target_property(linkdir ${link} SOURCE_DIR)
+            herdbook_top_folder(${linkdir} owner)
+            if(owner IN_LIST HERDBOOK_PROGRAMS AND NOT owner STREQUAL top)
+                list(APPEND refused "  ${target} (${top}/) links ${link} (${owner}/)")
+            endif()
+        endforeach()
+    endforeach()
+    if(refused)
+        list(REMOVE_DUPLICATES refused)
+        list(JOIN refused "\n" lines)
+        message(FATAL_ERROR "A program's target links another program's (move what they share to common/):\n${lines}")
+    endif()
+endfunction()

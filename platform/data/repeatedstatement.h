@@ -1,0 +1,39 @@
+#pragma once
+// A statement an engine runs once per row of a batch (a line numbered, an
+// animal classed, a slip written): resolved and prepared once on the session's
+// connection and kept by this object, its named values bound by position at
+// each run. A Statement, by contrast, is made, bound and read for one run.
+
+#include "error.h"
+
+#include <QtCore/QStringList>
+#include <QtCore/QVariantMap>
+
+#include <memory>
+
+class QSqlQuery;
+
+namespace data {
+
+class Session;
+
+class RepeatedStatement
+{
+public:
+    // `sql` as Statement takes it: tables by label, values by :name.
+    RepeatedStatement(Session &session, const QString &sql);
+    ~RepeatedStatement();
+    RepeatedStatement(const RepeatedStatement &) = delete;
+    RepeatedStatement &operator=(const RepeatedStatement &) = delete;
+    // Runs it with `values` by name (a name not given is bound as null); a
+    // statement that could not be prepared answers its error at every run.
+    Result exec(const QVariantMap &values);
+
+private:
+    Session &m_session;
+    std::unique_ptr<QSqlQuery> m_query;
+    QStringList m_order;
+    Result m_prepared;
+};
+
+} // namespace data
