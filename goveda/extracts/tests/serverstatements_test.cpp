@@ -29,16 +29,9 @@ TEST(GovedaServerStatements, TheBatchesRegistersRequestsExtractsAndEReportsParse
     for (const common::birthregister::BookStep &step : goveda::extracts::bookAssignmentProfile(s->dialect()).steps)
         statements << QStringLiteral("UPDATE {Promene} SET PREKNJIGA = :letter WHERE %1").arg(step.condition);
     const common::requests::RequestProfile request = goveda::govedaRequestProfile(s->dialect());
-    common::requests::Selection byBreed;
-    byBreed.service = 2;
-    byBreed.breed = QStringLiteral("SIM");
-    byBreed.from = 80000;
-    byBreed.to = 80365;
-    common::requests::Selection firstCalvers;
-    firstCalvers.withoutLinear = true;
-    firstCalvers.firstCalversOnly = true;
-    statements << common::requests::fillStatement(*s, request, byBreed)
-               << common::requests::fillStatement(*s, request, firstCalvers);
+    // One service's breed in a period; the first calvers without a linear evaluation.
+    statements << common::requests::fillStatement(*s, request, {2, QStringLiteral("SIM"), false, false, 80000, 80365})
+               << common::requests::fillStatement(*s, request, {0, QString(), true, true, 0, 0});
     const common::reviews::ListPeriod period{2024, 2, 81092, 81182};
     for (const auto &list : {common::reviews::inseminationList(s->dialect(), QStringLiteral("EIOSEMEN_L"), period,
                                                                QStringLiteral("G2"), QStringLiteral("456"), {}, QStringLiteral("CL")),

@@ -21,16 +21,9 @@ TEST(KraveServerStatements, TheBatchRequestsAndEReportsParseAsTransactSql)
     s->setName("ZaklakName", QStringLiteral("#zaklak"));
     QStringList statements;
     const common::requests::RequestProfile request = krave::herdbook::requestProfile(s->dialect());
-    common::requests::Selection byBreed;
-    byBreed.service = 2;
-    byBreed.breed = QStringLiteral("HF");
-    byBreed.from = 80000;
-    byBreed.to = 80365;
-    common::requests::Selection firstCalvers;
-    firstCalvers.withoutLinear = true;
-    firstCalvers.firstCalversOnly = true;
-    statements << common::requests::fillStatement(*s, request, byBreed)
-               << common::requests::fillStatement(*s, request, firstCalvers);
+    // One service's breed in a period; the first calvers without a linear evaluation.
+    statements << common::requests::fillStatement(*s, request, {2, QStringLiteral("HF"), false, false, 80000, 80365})
+               << common::requests::fillStatement(*s, request, {0, QString(), true, true, 0, 0});
     s->setName("EiosemenLName", QStringLiteral("#zzz_spisosem"));
     const common::reviews::ListPeriod period{2024, 1, 81000, 81091};
     for (const common::breeding::LabelledStatement &l : common::reviews::inseminationList(
