@@ -11,11 +11,25 @@ HERDBOOK_PACKAGES=(
     postgresql
     poppler-utils qpdf libxml2-utils zbar-tools
     xvfb xauth fonts-dejavu-core
+    tdsodbc
+    nodejs npm
 )
+
+# Packages whose command, installed otherwise (Node and npm from another
+# source, which may conflict with Debian's), does as well.
+declare -A HERDBOOK_PACKAGE_COMMANDS=([nodejs]=node [npm]=npm)
+
+# The Transact-SQL parser the tests read the SQL Server dialect's texts with,
+# installed with npm into $HERDBOOK_NODE_DIR (by default in the user's cache
+# folder, shared by every checkout), where the tests look for it.
+HERDBOOK_SQL_PARSER=node-sql-parser@5.4.0
 
 herdbook_missing_packages() {
     local missing=()
     for p in "${HERDBOOK_PACKAGES[@]}"; do
+        if [ -n "${HERDBOOK_PACKAGE_COMMANDS[$p]:-}" ] && command -v "${HERDBOOK_PACKAGE_COMMANDS[$p]}" >/dev/null; then
+            continue
+        fi
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$p")
         fi
@@ -24,6 +38,11 @@ herdbook_missing_packages() {
 }
 
 herdbook_setup() {
+    herdbook_install_packages
+    herdbook_install_sql_parser
+}
+
+herdbook_install_packages() {
     local missing
     missing=$(herdbook_missing_packages)
     [ -z "$missing" ] && return 0
@@ -39,6 +58,23 @@ herdbook_setup() {
     $sudo apt-get update -qq
     # shellcheck disable=SC2086
     $sudo apt-get install -y -qq --no-install-recommends $missing
+}
+
+herdbook_node_dir() {
+    echo "${HERDBOOK_NODE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/herdbook/node}"
+}
+
+herdbook_install_sql_parser() {
+    local dir version
+    dir=$(herdbook_node_dir)
+    version=${HERDBOOK_SQL_PARSER##*@}
+    if [ -f "$dir/node_modules/node-sql-parser/package.json" ] \
+        && grep -q "\"version\": \"$version\"" "$dir/node_modules/node-sql-parser/package.json"; then
+        return 0
+    fi
+    echo "== Installing $HERDBOOK_SQL_PARSER into $dir"
+    mkdir -p "$dir"
+    npm install --prefix "$dir" --no-audit --no-fund --no-save --loglevel=error "$HERDBOOK_SQL_PARSER"
 }
 
 # The compiler cache's folder, kept between runs on this machine and shared by

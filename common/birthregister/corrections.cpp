@@ -2,6 +2,7 @@
 
 #include "registersql.h"
 
+#include "platform/data/dialect.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
 
@@ -71,9 +72,13 @@ data::Result writeLastEvents(data::Session &session, const RegisterProfile &prof
          {QStringLiteral("#P "), fromBirths(QStringLiteral("RBR"), QStringLiteral("PARITET"), calved)},
          {QStringLiteral("#O "),
           QStringLiteral("UPDATE {%1} SET DATUM_O = COALESCE((SELECT MAX(o.DATUM_O) FROM {%2} o WHERE o.IDG = {%1}.IDG"
-                         " AND UPPER(SUBSTR(COALESCE(o.NALAZ, ''), 1, 3)) <> 'NEG' AND SUBSTR(COALESCE(o.NALAZ, ''), 1, 1) <> '-'),"
+                         " AND UPPER(%3) <> 'NEG' AND %4 <> '-'),"
                          " 0)")
-                  .arg(t.animals, kInseminations)
+                  .arg(t.animals, kInseminations,
+                       session.dialect().substring(QStringLiteral("COALESCE(o.NALAZ, '')"), QStringLiteral("1"),
+                                                   QStringLiteral("3")),
+                       session.dialect().substring(QStringLiteral("COALESCE(o.NALAZ, '')"), QStringLiteral("1"),
+                                                   QStringLiteral("1")))
               + notCulled}},
         step);
 }

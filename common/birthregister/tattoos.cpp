@@ -2,6 +2,7 @@
 
 #include "registersql.h"
 
+#include "platform/data/dialect.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -119,19 +120,25 @@ data::Result clearTattoos(data::Session &session, const RegisterProfile &profile
         values.insert(QStringLiteral("letter%1").arg(i), bookLetters.at(i));
     }
     const QString in = letters.join(QStringLiteral(", "));
+    const data::Dialect &d = session.dialect();
     QString fromFirst = QStringLiteral("TBRT >= :first");
     if (profile.tattoosAsNumbers) {
         // Digits only: compared as a number; anything else as text.
         values.insert(QStringLiteral("firstNumber"), qint64(first));
-        fromFirst = QStringLiteral("(CASE WHEN LTRIM(TBRT, '0123456789') = ''"
+        fromFirst = QStringLiteral("(CASE WHEN %1"
                                 " THEN (CASE WHEN CAST(TBRT AS BIGINT) >= :firstNumber THEN 1 ELSE 0 END)"
-                                " ELSE (CASE WHEN TBRT >= :first THEN 1 ELSE 0 END) END) = 1");
+                                " ELSE (CASE WHEN TBRT >= :first THEN 1 ELSE 0 END) END) = 1")
+                        .arg(d.digitsOnly(QStringLiteral("TBRT")));
     }
+    const auto firstLetter = [&d](const char *column) {
+        return d.substring(QStringLiteral("COALESCE(%1, '')").arg(QLatin1String(column)), QStringLiteral("1"),
+                           QStringLiteral("1"));
+    };
     const QString sql = QStringLiteral(
         "UPDATE {%1} SET TBRT = '' WHERE DATUM_T >= :from AND DATUM_T <= :to AND COALESCE(STATUS_T, '') <> 'M'"
         " AND COALESCE(TBRT, '') <> '' AND %3"
-        " AND (SUBSTR(COALESCE(KNJIGA, ''), 1, 1) IN (%2) OR SUBSTR(COALESCE(PREKNJIGA, ''), 1, 1) IN (%2))")
-                            .arg(t.births, in, fromFirst);
+        " AND (%4 IN (%2) OR %5 IN (%2))")
+                            .arg(t.births, in, fromFirst, firstLetter("KNJIGA"), firstLetter("PREKNJIGA"));
     if (data::Result r = data::exec(session, sql, values, cleared); !r)
         return failed(r, QStringLiteral("# "));
     return {};

@@ -42,6 +42,10 @@ QString valueOf(const data::Dialect &dialect, const data::TableDef &table, const
     auto param = [&](const char *name) { return dialect.cast(QStringLiteral(":") + QLatin1String(name), paramType(field)); };
     switch (c.kind) {
     case CentralColumn::Source: return c.expression;
+    case CentralColumn::SourceCut:
+        return field && field->maxChars > 0
+                   ? dialect.substring(c.expression, QStringLiteral("1"), QString::number(field->maxChars))
+                   : c.expression;
     case CentralColumn::DayAsDate:
         return QStringLiteral("CASE WHEN %1 > 0 THEN %2 END").arg(c.expression, dialect.dayToDate(c.expression));
     case CentralColumn::OrganisationName: return param("org_name");

@@ -47,6 +47,7 @@ struct CentralColumn
 {
     enum Kind {
         Source,        // the SQL expression over the source's aliases
+        SourceCut,     // the same, a text cut to the central column's length
         DayAsDate,     // a day-number expression as an SQL date (NULL for 0 or NULL)
         OrganisationName,
         OrganisationId,

@@ -3,6 +3,7 @@
 #include "sqltables.h"
 
 #include "platform/core/clippedtext.h"
+#include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -192,19 +193,21 @@ namespace common::extracts {
 namespace {
 
 // A number with the prefix unless it begins with one of `keep` (in upper case).
-QString prefixed(const QString &column, const QString &prefix, const QStringList &keep)
+QString prefixed(const data::Dialect &d, const QString &column, const QString &prefix, const QStringList &keep)
 {
     QStringList quoted;
     for (const QString &k : keep)
         quoted << u"'"_s + k + u"'"_s;
-    return u"CASE WHEN UPPER(SUBSTR(%1, 1, 2)) IN (%2) THEN %1 ELSE '%3' || %1 END"_s.arg(column, quoted.join(u", "_s), prefix);
+    return u"CASE WHEN UPPER(%1) IN (%2) THEN %3 ELSE %4 END"_s.arg(
+        d.substring(column, u"1"_s, u"2"_s), quoted.join(u", "_s), column, d.concat({u"'%1'"_s.arg(prefix), column}));
 }
 
 // A whole number right-aligned in `width` characters, zeros or blanks before it.
-QString padded(const QString &column, int width, QChar fill)
+QString padded(const data::Dialect &d, const QString &column, int width, QChar fill)
 {
-    const QString text = u"CAST(COALESCE(%1, 0) AS TEXT)"_s.arg(column);
-    return u"SUBSTR('%1' || %2, LENGTH(%2) + 1, %3)"_s.arg(QString(width, fill), text).arg(width);
+    const QString text = u"CAST(COALESCE(%1, 0) AS VARCHAR(11))"_s.arg(column);
+    return d.substring(d.concat({u"'%1'"_s.arg(QString(width, fill)), text}), d.length(text) + u" + 1"_s,
+                       QString::number(width));
 }
 
 // The last dated calving of each animal (the latest row of a day last), or only those that count.
@@ -221,10 +224,12 @@ QString lastCalving(bool counted)
 QStringList statements300(const Extract300Rules &rules, const data::Session &session)
 {
     const data::TableDef *work = session.dictionary().table("ZZIZVOD");
+    const data::Dialect &d = session.dialect();
     const QString register_ =
-        u"CASE WHEN COALESCE(g.REGISTAR2, '') <> '' THEN g.REGISTAR2 ELSE COALESCE(g.KNJIGA, '') || ' ' || "
-        "CASE WHEN COALESCE(g.GODREG, 0) = 0 THEN '    ' ELSE %1 END || ' ' || %2 END"_s
-            .arg(padded(u"g.GODREG"_s, 4, u'0'), padded(u"g.REGBR"_s, 5, u' '));
+        u"CASE WHEN COALESCE(g.REGISTAR2, '') <> '' THEN g.REGISTAR2 ELSE %1 END"_s.arg(d.concat(
+            {u"COALESCE(g.KNJIGA, '')"_s, u"' '"_s,
+             u"CASE WHEN COALESCE(g.GODREG, 0) = 0 THEN '    ' ELSE %1 END"_s.arg(padded(d, u"g.GODREG"_s, 4, u'0')),
+             u"' '"_s, padded(d, u"g.REGBR"_s, 5, u' ')}));
     const QString male = u"COALESCE(g.POL, '') = 'M'"_s;
     // An animal without a birth date is the oldest on every engine.
     const QString youngestFirst = u"ORDER BY COALESCE(g.DATUM, 0) DESC, g.IDG DESC"_s;
@@ -235,8 +240,8 @@ QStringList statements300(const Extract300Rules &rules, const data::Session &ses
         const QString damNumber =
             first ? u"CASE WHEN %1 THEN g.HBMAJKE WHEN m.IDG IS NULL THEN '' WHEN COALESCE(m.HB, '') <> '' THEN %2 "
                     "WHEN COALESCE(m.RB, '') IN ('', '-') THEN '' ELSE %3 END"_s
-                        .arg(hasDamNumber, prefixed(u"m.HB"_s, u"HB-"_s, {u"HB"_s, u"RB"_s}),
-                             prefixed(u"m.RB"_s, u"RB-"_s, {u"RB"_s}))
+                        .arg(hasDamNumber, prefixed(d, u"m.HB"_s, u"HB-"_s, {u"HB"_s, u"RB"_s}),
+                             prefixed(d, u"m.RB"_s, u"RB-"_s, {u"RB"_s}))
                   : u"CASE WHEN %1 THEN g.HBMAJKE ELSE COALESCE(m.HB, '') END"_s.arg(hasDamNumber);
         const QString damPart =
             first ? u"CASE WHEN %1 THEN g.MDEOGME WHEN COALESCE(m.HB, '') <> '' THEN m.DEOGME ELSE '' END"_s.arg(hasDamNumber)
@@ -248,7 +253,7 @@ QStringList statements300(const Extract300Rules &rules, const data::Session &ses
             {"RB", first ? u"ROW_NUMBER() OVER (%1)"_s.arg(youngestFirst)
                          : u"%1 + ROW_NUMBER() OVER (%2)"_s.arg(rules.secondFrom - 1).arg(youngestFirst)},
             {"IDG", u"g.IDG"_s}, {"IME", u"g.IME_GRLA"_s}, {"TETOVIR_GR", u"g.TETOVIR_GR"_s},
-            {"HB", first ? prefixed(u"g.HB"_s, u"HB-"_s, {u"HB"_s, u"RB"_s}) : prefixed(u"g.HB"_s, u"HB:"_s, {u"RB"_s})},
+            {"HB", first ? prefixed(d, u"g.HB"_s, u"HB-"_s, {u"HB"_s, u"RB"_s}) : prefixed(d, u"g.HB"_s, u"HB:"_s, {u"RB"_s})},
             {"DEOGME", u"g.DEOGME"_s}, {"DATUM", u"g.DATUM"_s}, {"REGISTAR", register_}, {"RBSMOTRA", u"g.RBNASMOTRI"_s},
             {"OTAC", u"g.OTAC"_s}, {"IME_BIKA", u"b.IME_BIKA"_s}, {"IDBIKA", u"b.ID"_s}, {"TM", u"g.TM"_s},
             {"IDM", u"CASE WHEN COALESCE(g.IDM2, '') <> '' THEN g.IDM2 ELSE g.IDM END"_s},
@@ -268,7 +273,7 @@ QStringList statements300(const Extract300Rules &rules, const data::Session &ses
             const data::FieldDef *f = work ? &work->fields[i] : nullptr;
             names << QLatin1String(name);
             // Texts cut to their column.
-            values << (f && f->maxChars > 0 ? u"SUBSTR(%1, 1, %2)"_s.arg(value).arg(f->maxChars) : value);
+            values << (f && f->maxChars > 0 ? d.substring(value, u"1"_s, QString::number(f->maxChars)) : value);
         }
         QString where = u"COALESCE(g.STATUS, '') <> 'I' AND COALESCE(g.HB, '') <> '' AND COALESCE(g.JUNICA, 0) = 0 "
                         "AND COALESCE(g.FLAG2, 0) = 0 AND "_s;
@@ -279,18 +284,20 @@ QStringList statements300(const Extract300Rules &rules, const data::Session &ses
             where += u"c.PARITET >= 1%1 AND c.DATUM_T >= :from AND c.DATUM_T <= :to "
                      "AND NOT EXISTS (SELECT 1 FROM {ZZIZVOD} z WHERE z.IDG = g.IDG)"_s
                          .arg(rules.maleCalves ? u" AND "_s + calfMale : QString());
-        out << u"INSERT INTO {ZZIZVOD} (%1) SELECT %2 FROM {GRLA} g "
-               "LEFT JOIN %3 c ON c.IDG = g.IDG AND c.N = 1 "
-               "%4"
+        const QString select = u"%1 FROM {GRLA} g "
+               "LEFT JOIN %2 c ON c.IDG = g.IDG AND c.N = 1 "
+               "%3"
                "LEFT JOIN {BIKOVI} b ON b.HB = g.OTAC LEFT JOIN {GRLA} m ON m.IDG = g.IDM "
                "LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA LEFT JOIN {MESTA} p ON p.SH_MESTA = v.SH_MESTA "
                "LEFT JOIN {HIDOVI} h ON h.SH_VLASNIKA = g.SH_VLASNIKA AND h.HID = g.HID "
-               "WHERE %5 %6%7"_s
-                   .arg(names.join(u", "_s), values.join(u", "_s), lastCalving(!first),
+               "WHERE %4 %5"_s
+                   .arg(values.join(u", "_s), lastCalving(!first),
                         withMatings
                             ? u"LEFT JOIN (SELECT IDG, MAX(DATUM) AS D FROM {PRIPUST} GROUP BY IDG) pm ON pm.IDG = g.IDG "_s
                             : QString(),
-                        where, youngestFirst, first ? u" LIMIT :limit"_s : QString());
+                        where, youngestFirst);
+        out << u"INSERT INTO {ZZIZVOD} (%1) %2"_s.arg(
+            names.join(u", "_s), first ? d.selectLimited(select, u":limit"_s) : u"SELECT "_s + select);
     }
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/exchange/delimitedwriter.h"
@@ -139,7 +140,7 @@ data::Result readGrandparents(data::Session &s, const Dam &dam, PedigreeLine &li
         granddam = dam.damId;
     } else if (lactationDams && !dam.found && !dam.id.isEmpty()) {
         // A dam outside the register: her first closed lactation names her sire and her dam.
-        data::Statement st(s, u"SELECT OTAC, IDM FROM {ZLaktac} WHERE IDG = :i ORDER BY RBR LIMIT 1"_s);
+        data::Statement st(s, s.dialect().selectLimited(u"OTAC, IDM FROM {ZLaktac} WHERE IDG = :i ORDER BY RBR"_s, 1));
         st.bind(u"i"_s, dam.id);
         if (data::Result r = st.exec(); !r)
             return r;

@@ -204,9 +204,10 @@ StepResult takeOverNumbers(data::Session &session, const RequestProfile &profile
         set << QStringLiteral("%1 = (SELECT MAX(%2) %3)").arg(column, value, line);
     if (markSupplement && !profile.supplementMark.isEmpty())
         set << profile.supplementMark + QStringLiteral(" = 1");
-    data::Statement s(session, QStringLiteral("UPDATE %1 AS a SET %2 WHERE (%3) AND EXISTS (SELECT 1 %4)")
-                                   .arg(tableRef(profile.animals), set.join(QStringLiteral(", ")),
-                                        profile.takeOverAnimal, line));
+    data::Statement s(session, session.dialect().update(tableRef(profile.animals), QStringLiteral("a"),
+                                                        set.join(QStringLiteral(", ")),
+                                                        QStringLiteral("(%1) AND EXISTS (SELECT 1 %2)")
+                                                            .arg(profile.takeOverAnimal, line)));
     s.bind(QStringLiteral("org_id"), organisationId.trimmed());
     s.bind(QStringLiteral("broj"), number);
     s.bind(QStringLiteral("kod"), code);

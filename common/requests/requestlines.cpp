@@ -190,21 +190,20 @@ StepResult setLastCalving(data::Session &session, const RequestProfile &profile,
     const QString one = animal.isEmpty() ? QString() : QStringLiteral(" AND l.%1 = :idg").arg(profile.animalColumn);
     const QVariantMap values{{QStringLiteral("broj"), number}, {QStringLiteral("datum"), requestDate},
                              {QStringLiteral("idg"), animal}};
+    const data::Dialect &d = session.dialect();
     StepResult r = run(session, QStringLiteral("#F "),
-                       QStringLiteral("UPDATE %1 AS l SET DATUM_T = (SELECT MAX(p.%3) FROM %2 p WHERE p.%4 = l.%4 "
-                                      "AND p.%3 <= :datum) WHERE l.BROJ = :broj")
-                               .arg(tableRef(profile.lines), tableRef(profile.events), profile.calvingDate,
-                                    profile.animalColumn)
-                           + one,
+                       d.update(tableRef(profile.lines), QStringLiteral("l"),
+                                QStringLiteral("DATUM_T = (SELECT MAX(p.%2) FROM %1 p WHERE p.%3 = l.%3 AND p.%2 <= :datum)")
+                                    .arg(tableRef(profile.events), profile.calvingDate, profile.animalColumn),
+                                QStringLiteral("l.BROJ = :broj") + one),
                        values);
     if (!r.ok())
         return r;
-    const QString date = session.dialect().dayToDate(QStringLiteral("l.DATUM_T"));
+    const QString date = d.dayToDate(QStringLiteral("l.DATUM_T"));
     return run(session, QStringLiteral("#F1 "),
-               QStringLiteral("UPDATE %1 AS l SET DATUM_T1 = CASE WHEN l.DATUM_T IS NULL THEN NULL ELSE %2 END "
-                              "WHERE l.BROJ = :broj")
-                       .arg(tableRef(profile.lines), date)
-                   + one,
+               d.update(tableRef(profile.lines), QStringLiteral("l"),
+                        QStringLiteral("DATUM_T1 = CASE WHEN l.DATUM_T IS NULL THEN NULL ELSE %1 END").arg(date),
+                        QStringLiteral("l.BROJ = :broj") + one),
                values);
 }
 
@@ -227,7 +226,8 @@ StepResult rebuildOwners(data::Session &session, const RequestProfile &profile, 
                              ? QStringLiteral("CASE WHEN v.UKGRLA = %1 THEN v.GOTOV ELSE 0 END").arg(count)
                              : QStringLiteral("0");
     r = run(session, QStringLiteral("#F2 "),
-            QStringLiteral("UPDATE %1 AS v SET GOTOV = %2, UKGRLA = %3 WHERE v.BROJ = :broj").arg(owners, done, count),
+            session.dialect().update(owners, QStringLiteral("v"), QStringLiteral("GOTOV = %1, UKGRLA = %2").arg(done, count),
+                                     QStringLiteral("v.BROJ = :broj")),
             values);
     if (!r.ok())
         return r;
@@ -250,9 +250,9 @@ StepResult refreshLines(data::Session &session, const RequestProfile &profile, q
     }
     // One UPDATE ... FROM over the fill's source: the line of every animal that is still
     // in the register takes the register's values.
-    const QString sql = QStringLiteral("UPDATE %1 AS l SET %2 FROM %3 WHERE %4.%5 = l.%5 AND l.BROJ = :broj")
-                            .arg(tableRef(profile.lines), set.join(QStringLiteral(", ")), profile.source,
-                                 profile.animalAlias, profile.animalColumn);
+    const QString sql = session.dialect().update(
+        tableRef(profile.lines), QStringLiteral("l"), set.join(QStringLiteral(", ")),
+        QStringLiteral("%1.%2 = l.%2 AND l.BROJ = :broj").arg(profile.animalAlias, profile.animalColumn), profile.source);
     return run(session, QStringLiteral("#"), sql, {{QStringLiteral("broj"), number}});
 }
 

@@ -1,6 +1,7 @@
 #include "bookrename.h"
 
 #include "goveda_dict/tables/Promene.h"
+#include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -18,8 +19,11 @@ data::Result renameSaroleBooks(data::Session &session, BookRename *renamed)
         return r;
     // The first letter compared exactly, on every engine: a lower-case "c" is another book.
     auto rename = [&](const char *column, int *count) {
-        data::Statement s(session, QStringLiteral("UPDATE {Promene} SET %1 = :sh || SUBSTR(%1, 2, 2) WHERE SUBSTR(%1, 1, 1) = :c")
-                                       .arg(QLatin1String(column)));
+        const data::Dialect &d = session.dialect();
+        const QString name = QLatin1String(column);
+        data::Statement s(session, QStringLiteral("UPDATE {Promene} SET %1 = %2 WHERE %3 = :c")
+                                       .arg(name, d.concat({QStringLiteral(":sh"), d.substring(name, QStringLiteral("2"), QStringLiteral("2"))}),
+                                            d.substring(name, QStringLiteral("1"), QStringLiteral("1"))));
         s.bind(u"sh"_s, u"Š"_s);
         s.bind(u"c"_s, u"C"_s);
         const data::Result r = s.exec();

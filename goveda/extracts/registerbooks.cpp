@@ -2,6 +2,7 @@
 
 #include "common/birthregister/tattoos.h"
 #include "goveda/calvings/registerprofile.h"
+#include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
@@ -14,9 +15,15 @@ namespace {
 
 namespace br = common::birthregister;
 
-br::BookStep byFirstLetter(const QString &letter)
+// The first `n` letters of the breed.
+QString breedStart(const data::Dialect &d, int n)
 {
-    return {.mark = letter, .letter = letter, .condition = u"SUBSTR(RASA, 1, 1) = '%1'"_s.arg(letter)};
+    return d.substring(u"RASA"_s, u"1"_s, QString::number(n));
+}
+
+br::BookStep byFirstLetter(const data::Dialect &d, const QString &letter)
+{
+    return {.mark = letter, .letter = letter, .condition = u"%1 = '%2'"_s.arg(breedStart(d, 1), letter)};
 }
 
 // The failures one after another, in one message.
@@ -45,16 +52,16 @@ ui::ResponseCode runBooks(const ui::ProcedureCall &call, const QString &title,
 
 } // namespace
 
-br::RegisterProfile bookAssignmentProfile()
+br::RegisterProfile bookAssignmentProfile(const data::Dialect &d)
 {
     br::RegisterProfile p = calvingRegisterProfile();
     for (const QString &letter : {u"A"_s, u"U"_s, u"B"_s})
-        p.steps << byFirstLetter(letter);
+        p.steps << byFirstLetter(d, letter);
     p.steps << br::BookStep{.mark = u"S"_s, .letter = u"Š"_s,
-                            .condition = u"SUBSTR(RASA, 1, 1) IN ('Š', 'S', 'C') AND SUBSTR(RASA, 1, 3) <> 'SAL'"_s}
-            << br::BookStep{.mark = u"R"_s, .letter = u"R"_s, .condition = u"SUBSTR(RASA, 1, 3) = 'SAL'"_s};
+                            .condition = u"%1 IN ('Š', 'S', 'C') AND %2 <> 'SAL'"_s.arg(breedStart(d, 1), breedStart(d, 3))}
+            << br::BookStep{.mark = u"R"_s, .letter = u"R"_s, .condition = u"%1 = 'SAL'"_s.arg(breedStart(d, 3))};
     for (const QString &letter : {u"H"_s, u"L"_s, u"P"_s, u"M"_s, u"T"_s, u"D"_s})
-        p.steps << byFirstLetter(letter);
+        p.steps << byFirstLetter(d, letter);
     return p;
 }
 
@@ -62,7 +69,7 @@ br::AssignmentOutcome assignRegisterBooks(data::Session &session, const std::fun
 {
     br::AssignmentOutcome out;
     const data::Result r = data::Transaction::run(session, [&]() -> data::Result {
-        out = br::assignBooks(session, bookAssignmentProfile(), step);
+        out = br::assignBooks(session, bookAssignmentProfile(session.dialect()), step);
         return out.failures.isEmpty() ? data::Result() : data::Result(data::Error(data::BackEndError, failureText(out.failures)));
     });
     if (!r && out.failures.isEmpty())
@@ -86,7 +93,7 @@ ui::ResponseCode copyRegisterProcedure(const ui::ProcedureCall &call)
         != 1)
         return ui::ResponseCode::Cancelled;
     return runBooks(call, u"UPIS REG. BROJEVA IZ REGISTRA TELENJA U MATIČNU EVIDENCIJU..."_s, [&](const auto &step) {
-        return br::copyRegisterIntoAnimals(*call.session, bookAssignmentProfile(), step);
+        return br::copyRegisterIntoAnimals(*call.session, bookAssignmentProfile(call.session->dialect()), step);
     });
 }
 

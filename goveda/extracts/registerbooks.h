@@ -9,13 +9,13 @@
 #include "common/birthregister/birthregister.h"
 #include "platform/ui/procedure.h"
 
-namespace data { class Session; }
+namespace data { class Dialect; class Session; }
 
 namespace goveda::extracts {
 
 // Goveda's register with its book steps: A, U, B, Š ("Š", "S", "C" but not "SAL"), R ("SAL"),
 // H, L, P, M, T, D by the first letters of the calving's breed.
-common::birthregister::RegisterProfile bookAssignmentProfile();
+common::birthregister::RegisterProfile bookAssignmentProfile(const data::Dialect &dialect);
 
 // The assignment in one transaction: a failure leaves every calving and book as it was.
 common::birthregister::AssignmentOutcome assignRegisterBooks(data::Session &session,

@@ -107,22 +107,28 @@ data::Result fixTakenOverRows(data::Session &session)
 {
     const QVariantMap noText = fixValues({{"empty", QStringLiteral("")}, {"rb", QStringLiteral("RB")},
                                           {"b", QStringLiteral("B")}, {"c", QStringLiteral("C")}});
-    runFix(session, QStringLiteral("UPDATE {SMOTRAS} AS S SET SH_SLUZBE = (SELECT MAX(M.SH_SLUZBE) FROM {MESTA} M "
-                                   "WHERE M.SH_MESTA = S.SH_MESTA) WHERE EXISTS (SELECT 1 FROM {MESTA} M "
-                                   "WHERE M.SH_MESTA = S.SH_MESTA)"));
+    const data::Dialect &dialect = session.dialect();
+    const QString shows = QStringLiteral("{SMOTRAS}"), show = QStringLiteral("S");
+    runFix(session, dialect.update(shows, show,
+                                   QStringLiteral("SH_SLUZBE = (SELECT MAX(M.SH_SLUZBE) FROM {MESTA} M "
+                                                  "WHERE M.SH_MESTA = S.SH_MESTA)"),
+                                   QStringLiteral("EXISTS (SELECT 1 FROM {MESTA} M WHERE M.SH_MESTA = S.SH_MESTA)")));
     if (runFix(session, QStringLiteral("UPDATE {SMOTRAS} SET PRAVARASA = RASA WHERE RASA = :rhf"),
                fixValues({{"rhf", QStringLiteral("RHF")}}))) {
         runFix(session, QStringLiteral("UPDATE {SMOTRAS} SET RASA = :hf WHERE RASA = :rhf"),
                fixValues({{"hf", QStringLiteral("HF")}, {"rhf", QStringLiteral("RHF")}}));
-        runFix(session, QStringLiteral("UPDATE {SMOTRAS} AS S SET ID_BIKA = (SELECT MAX(B.ID) FROM {BIKOVI} B "
-                                       "WHERE B.HB = S.OTAC) WHERE EXISTS (SELECT 1 FROM {BIKOVI} B "
-                                       "WHERE B.HB = S.OTAC)"));
-        runFix(session, QStringLiteral("UPDATE {SMOTRAS} AS S SET DATUM_O = (SELECT MAX(O.DATUM_O) FROM {Osemen} O "
-                                       "WHERE O.IDG = S.IDG AND O.DATUM_O <= S.DATUMSMOTRE)"));
-        runFix(session, QStringLiteral("UPDATE {SMOTRAS} AS S SET DATUM_T = (SELECT MAX(P.DATUM_T) FROM {Promene} P "
-                                       "WHERE P.IDG = S.IDG AND P.DATUM_T <= S.DATUMSMOTRE)"));
+        runFix(session, dialect.update(shows, show,
+                                       QStringLiteral("ID_BIKA = (SELECT MAX(B.ID) FROM {BIKOVI} B WHERE B.HB = S.OTAC)"),
+                                       QStringLiteral("EXISTS (SELECT 1 FROM {BIKOVI} B WHERE B.HB = S.OTAC)")));
+        runFix(session, dialect.update(shows, show,
+                                       QStringLiteral("DATUM_O = (SELECT MAX(O.DATUM_O) FROM {Osemen} O "
+                                                      "WHERE O.IDG = S.IDG AND O.DATUM_O <= S.DATUMSMOTRE)"),
+                                       QString()));
+        runFix(session, dialect.update(shows, show,
+                                       QStringLiteral("DATUM_T = (SELECT MAX(P.DATUM_T) FROM {Promene} P "
+                                                      "WHERE P.IDG = S.IDG AND P.DATUM_T <= S.DATUMSMOTRE)"),
+                                       QString()));
     }
-    const data::Dialect &dialect = session.dialect();
     const QString hbStart = dialect.substring(QStringLiteral("COALESCE(HB, :empty)"), QStringLiteral("1"),
                                               QStringLiteral("2"));
     const QString damStart = dialect.substring(QStringLiteral("COALESCE(HBMAJKE, :empty)"), QStringLiteral("1"),

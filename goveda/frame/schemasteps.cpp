@@ -2,6 +2,7 @@
 
 #include "goveda_dict/dictionary.h"
 
+#include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
 
@@ -136,8 +137,10 @@ void fillHoldings(data::UpgradeContext &c)
 {
     const QVariantMap empty = stepValues({{"empty", QStringLiteral("")}});
     fixRows(c,
-            QStringLiteral("UPDATE {GRLA} AS G SET HID = COALESCE((SELECT MAX(V.HID) FROM {VLASNICI} V "
-                           "WHERE V.SH_VLASNIKA = G.SH_VLASNIKA), :empty)"),
+            c.session().dialect().update(QStringLiteral("{GRLA}"), QStringLiteral("G"),
+                                         QStringLiteral("HID = COALESCE((SELECT MAX(V.HID) FROM {VLASNICI} V "
+                                                        "WHERE V.SH_VLASNIKA = G.SH_VLASNIKA), :empty)"),
+                                         QString()),
             empty);
     // Not checked: an owner whose holding has its row already keeps it.
     (void)c.exec(QStringLiteral("INSERT INTO {HIDOVI} (SH_VLASNIKA, HID, HIDADRESA, HIDMESTO) SELECT SH_VLASNIKA, "

@@ -12,6 +12,10 @@ CentralColumn source(const char *column, const char *expression)
 {
     return {QString::fromLatin1(column), CentralColumn::Source, QString::fromLatin1(expression)};
 }
+CentralColumn cut(const char *column, const char *expression)
+{
+    return {QString::fromLatin1(column), CentralColumn::SourceCut, QString::fromLatin1(expression)};
+}
 CentralColumn asDate(const char *column, const char *expression)
 {
     return {QString::fromLatin1(column), CentralColumn::DayAsDate, QString::fromLatin1(expression)};
@@ -50,7 +54,7 @@ common::ereports::CentralReport commissionEReport()
                  source("OKVIR", "ss.OKVIR"), source("FORMA", "ss.FORMA"), source("MUSKULOZ", "ss.MUSKULOZ"),
                  source("VIME", "ss.VIME"), source("KLASA", "ss.KLASA"), source("RASA", "COALESCE(ss.RASA, '')"),
                  asDate("DATUM_T", "ss.DATUM_T"), source("MATBR", "ss.MATBR"), source("IME", "ss.IME"),
-                 source("NAZIV", "ss.NAZIV"), source("JUNICA", "ss.JUNICA"), source("PRAVARASA", "SUBSTR(ss.PRAVARASA, 1, 3)"),
+                 source("NAZIV", "ss.NAZIV"), source("JUNICA", "ss.JUNICA"), cut("PRAVARASA", "ss.PRAVARASA"),
                  source("ID_BIKA", "ss.ID_BIKA"), asDate("DATUM_O", "ss.DATUM_O"), source("OCENJENO", "ss.OCENJENO"),
                  source("NAPOMENA", "ss.NAPOMENA"), source("VLASNIK", "v.IME"), source("ADRESA", "v.ADRESA"),
                  source("MESTO", "m.NAZIV"), of("NAZIVOOO", CentralColumn::OrganisationName),

@@ -6,6 +6,7 @@
 #include "krave_dict/dictionary.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/data/dialect.h"
 #include "platform/data/schemaupgrade.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -120,8 +121,10 @@ data::Result addShowRows(OldRecord &record)
 data::Result finishShows(data::Session &session)
 {
     data::UpgradeContext context(session, QStringLiteral("VezaSQL"));
-    if (data::Result r = context.exec(QStringLiteral("UPDATE {SMOTRAS} AS S SET SH_SLUZBE = COALESCE((SELECT "
-                                                     "MAX(M.SH_SLUZBE) FROM {MESTA} M WHERE M.SH_MESTA = S.SH_MESTA), 0)"));
+    if (data::Result r = context.exec(session.dialect().update(
+            QStringLiteral("{SMOTRAS}"), QStringLiteral("S"),
+            QStringLiteral("SH_SLUZBE = COALESCE((SELECT MAX(M.SH_SLUZBE) FROM {MESTA} M WHERE M.SH_MESTA = S.SH_MESTA), 0)"),
+            QString()));
         !r)
         return r;
     Internal::fillShowColumns(context);

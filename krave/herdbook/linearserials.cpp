@@ -51,12 +51,13 @@ QList<common::requests::StepResult> numberShow(data::Session &session, const Sho
     const QString first = session.dialect().substring(QStringLiteral("g2.RASA"), QStringLiteral("1"), QStringLiteral("1"));
     for (const Group &g : groups) {
         // The group's cows ranked by place, owner and identifier in one UPDATE ... FROM.
-        data::Statement s(session, QStringLiteral(
-            "UPDATE {GRLA} AS g SET DATUMUNOSA = r.rn + :first - 1 FROM ("
-            "SELECT g2.IDG AS idg, ROW_NUMBER() OVER (ORDER BY g2.SH_MESTA, g2.SH_VLASNIKA, g2.IDG) AS rn "
-            "FROM {GRLA} g2 JOIN {MESTA} m ON m.SH_MESTA = g2.SH_MESTA "
-            "WHERE g2.DATUMLO BETWEEN :od AND :do AND m.SH_SLUZBE = :sluzba AND UPPER(%1) = :letter) r "
-            "WHERE g.IDG = r.idg").arg(first));
+        data::Statement s(session, session.dialect().update(
+            QStringLiteral("{GRLA}"), QStringLiteral("g"), QStringLiteral("DATUMUNOSA = r.rn + :first - 1"),
+            QStringLiteral("g.IDG = r.idg"),
+            QStringLiteral("(SELECT g2.IDG AS idg, ROW_NUMBER() OVER (ORDER BY g2.SH_MESTA, g2.SH_VLASNIKA, g2.IDG) AS rn "
+                           "FROM {GRLA} g2 JOIN {MESTA} m ON m.SH_MESTA = g2.SH_MESTA "
+                           "WHERE g2.DATUMLO BETWEEN :od AND :do AND m.SH_SLUZBE = :sluzba AND UPPER(%1) = :letter) r")
+                .arg(first)));
         s.bind(u"first"_s, g.first);
         s.bind(u"od"_s, n.from);
         s.bind(u"do"_s, n.to);

@@ -109,7 +109,7 @@ common::ereports::CentralReport copyReport()
                  src("TTT", "z.TTT"), src("ID_TELETA", "z.ID_TELETA"), src("TBRT", "z.TBRT"),
                  src("GODREG", "z.GODREG"), src("REGBR", "z.REGBR"), src("BREMENITOST", "z.BREMENITOST"),
                  src("TEL_LAK", "z.TEL_LAK"), day("DATUM_KLJUC", "z.DATUM_KLJUC"), day("DATUM_R", "g.DATUM"),
-                 src("IDM", "CASE WHEN TRIM(COALESCE(g.IDM, '')) <> '' THEN mj.IDG ELSE g.IDM2 END"),
+                 src("IDM", "CASE WHEN LTRIM(RTRIM(COALESCE(g.IDM, ''))) <> '' THEN mj.IDG ELSE g.IDM2 END"),
                  src("OTAC", "g.OTAC"), src("IME_GRLA", "g.IME_GRLA"), src("VLASNIK", "v.IME"),
                  src("MESTO", "m.NAZIV"), of("DATUMSLANJA", CentralColumn::Today),
                  of("IDOOO", CentralColumn::OrganisationId), src("IDVLASNIKA", "v.BPG"),

@@ -312,7 +312,7 @@ common::ereports::CentralReport scoreCentralReport(data::Session &s, const Score
                "LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA LEFT JOIN {MESTA} m ON m.SH_MESTA = g.SH_MESTA"_s;
     r.sourceTables = {u"GRLA"_s, u"BIKOVI"_s, u"VLASNICI"_s, u"MESTA"_s};
     r.columns = {column(u"REDBR"_s, u"k.REGBR"_s), cut("ID_GRLA", u"g.IDG"_s),
-                 cut("ID_MAJKE", u"CASE WHEN TRIM(COALESCE(g.IDM, '')) <> '' THEN g.IDM ELSE COALESCE(g.IDM2, '') END"_s),
+                 cut("ID_MAJKE", u"CASE WHEN LTRIM(RTRIM(COALESCE(g.IDM, ''))) <> '' THEN g.IDM ELSE COALESCE(g.IDM2, '') END"_s),
                  cut("OTAC_IME", u"COALESCE(b.IME_BIKA, '')"_s), cut("OTAC_HB", u"g.OTAC"_s),
                  column(u"DATUM_R"_s, u"g.DATUM"_s, C::DayAsDate), column(u"DATUM_T"_s, u"k.DATUM_T"_s, C::DayAsDate),
                  column(u"DATUM_OC"_s, u"g.DATUMLO"_s, C::DayAsDate)};

@@ -90,6 +90,21 @@ sqlite3 *sqliteHandle(const QSqlDatabase &db)
     return *static_cast<sqlite3 *const *>(v.constData());
 }
 
+// Debian's FreeTDS ODBC driver (tdsodbc): its library where it is installed
+// (found whether or not the driver was registered by name), else the name the
+// package registers it under.
+QString freeTdsDriver()
+{
+    for (const QString &folder : QDir(QStringLiteral("/usr/lib")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString library = QStringLiteral("/usr/lib/%1/odbc/libtdsodbc.so").arg(folder);
+        if (QFileInfo::exists(library))
+            return library;
+    }
+    if (QFileInfo::exists(QStringLiteral("/usr/lib/odbc/libtdsodbc.so")))
+        return QStringLiteral("/usr/lib/odbc/libtdsodbc.so");
+    return QStringLiteral("FreeTDS");
+}
+
 } // namespace
 
 Connection::Connection(ConnectionSettings settings, QString name) : d(std::make_unique<Private>())
@@ -155,13 +170,21 @@ Result Connection::open()
         break;
     case Engine::SqlServer: {
         d->db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), d->name);
-        // The ODBC connection string names the server and database only; the
-        // login and password go to the driver as separate values.
-        QString server = s.host;
-        if (s.port > 0)
-            server += QLatin1Char(',') + QString::number(s.port);
-        d->db.setDatabaseName(QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};SERVER=%1;DATABASE=%2;TrustServerCertificate=yes;")
-                                  .arg(server, s.organisationDatabase()));
+        // The ODBC connection string names the driver, server and database
+        // only; the login and password go to the driver as separate values.
+        // "host,port" is SQL Server's way to write a port; "host\instance"
+        // goes to the driver as it is.
+        QString server = s.host.trimmed();
+        int port = s.port;
+        if (const qsizetype comma = server.indexOf(QLatin1Char(',')); comma >= 0) {
+            port = server.mid(comma + 1).trimmed().toInt();
+            server = server.left(comma).trimmed();
+        }
+        QString options = QStringLiteral("DRIVER={%1};SERVER=%2;").arg(freeTdsDriver(), server);
+        if (port > 0)
+            options += QStringLiteral("PORT=%1;").arg(port);
+        options += QStringLiteral("DATABASE=%1;TDS_Version=7.4;ClientCharset=UTF-8;").arg(s.organisationDatabase());
+        d->db.setDatabaseName(options);
         d->db.setUserName(s.user);
         d->db.setPassword(s.password);
         break;

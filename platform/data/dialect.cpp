@@ -129,9 +129,20 @@ QString Dialect::columnType(const FieldDef &f) const
     return QString::fromLatin1(names.memo);
 }
 
-QString Dialect::selectLimited(const QString &body, int rows) const
+QString Dialect::selectLimited(const QString &body, const QString &rows) const
 {
-    return QStringLiteral("SELECT %1 LIMIT %2").arg(body).arg(rows);
+    return QStringLiteral("SELECT %1 LIMIT %2").arg(body, rows);
+}
+
+QString Dialect::update(const QString &table, const QString &alias, const QString &set, const QString &where,
+                        const QString &from) const
+{
+    QString sql = QStringLiteral("UPDATE %1 AS %2 SET %3").arg(table, alias, set);
+    if (!from.isEmpty())
+        sql += QLatin1String(" FROM ") + from;
+    if (!where.isEmpty())
+        sql += QLatin1String(" WHERE ") + where;
+    return sql;
 }
 
 QString Dialect::concat(const QStringList &parts) const

@@ -63,9 +63,11 @@ public:
     virtual QString today() const = 0;
     virtual QString now() const = 0;
 
-    // A SELECT limited to the first n rows: `body` is everything after SELECT.
-    // LIMIT unless the engine says otherwise.
-    virtual QString selectLimited(const QString &body, int rows) const;
+    // A SELECT limited to the first n rows: `body` is everything after SELECT
+    // (its ORDER BY included). LIMIT unless the engine says otherwise. `rows`
+    // may be an SQL expression, such as a parameter (:limit).
+    QString selectLimited(const QString &body, int rows) const { return selectLimited(body, QString::number(rows)); }
+    virtual QString selectLimited(const QString &body, const QString &rows) const;
 
     // String functions.
     virtual QString upper(const QString &e) const { return QStringLiteral("UPPER(%1)").arg(e); }
@@ -77,6 +79,11 @@ public:
     virtual QString notLike() const { return QStringLiteral("NOT LIKE"); }
     virtual QString substring(const QString &e, const QString &start, const QString &length) const = 0;
     virtual QString rightTrim(const QString &e) const { return QStringLiteral("RTRIM(%1)").arg(e); }
+    // The condition that a text holds digits only (an empty text does).
+    virtual QString digitsOnly(const QString &e) const
+    {
+        return QStringLiteral("LTRIM(%1, '0123456789') = ''").arg(e);
+    }
     virtual QString length(const QString &e) const { return QStringLiteral("LENGTH(%1)").arg(e); }
     // Where `needle` first stands in `haystack` (from 1), 0 when nowhere.
     virtual QString position(const QString &needle, const QString &haystack) const
@@ -89,6 +96,12 @@ public:
     {
         return QStringLiteral("CAST(%1 AS %2)").arg(e, sqlType);
     }
+
+    // UPDATE of a table that its SET and WHERE name by an alias, with other
+    // tables or subqueries after FROM when `from` is not empty:
+    // UPDATE table AS alias SET ... FROM ... WHERE ... unless the engine says otherwise.
+    virtual QString update(const QString &qualifiedTable, const QString &alias, const QString &set,
+                           const QString &where, const QString &from = QString()) const;
 
     // INSERT that updates the row when one with the same key columns exists
     // (INSERT ... ON CONFLICT unless the engine says otherwise).

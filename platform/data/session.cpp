@@ -90,7 +90,7 @@ Result Session::connect()
 }
 
 Connection &Session::connection() { return *d->connection; }
-const Dialect &Session::dialect() { return d->connection->dialect(); }
+const Dialect &Session::dialect() const { return d->connection->dialect(); }
 
 const TableDef &Session::table(int index) const { return *d->dictionary->tables[index]; }
 

@@ -45,7 +45,7 @@ public:
     // Opens the connection (done by the first table opened, too).
     Result connect();
     Connection &connection();
-    const Dialect &dialect();
+    const Dialect &dialect() const;
 
     // The record buffer and managers of a table, made on first use and kept
     // for the session's life. A table the platform declares itself, outside

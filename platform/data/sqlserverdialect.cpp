@@ -53,9 +53,20 @@ QString SqlServerDialect::today() const
     return dateToDay(QStringLiteral("CAST(GETDATE() AS date)"));
 }
 
-QString SqlServerDialect::selectLimited(const QString &body, int rows) const
+QString SqlServerDialect::selectLimited(const QString &body, const QString &rows) const
 {
-    return QStringLiteral("SELECT TOP (%1) %2").arg(rows).arg(body);
+    return QStringLiteral("SELECT TOP (%1) %2").arg(rows, body);
+}
+
+QString SqlServerDialect::update(const QString &table, const QString &alias, const QString &set, const QString &where,
+                                 const QString &from) const
+{
+    QString sql = QStringLiteral("UPDATE %1 SET %2 FROM %3 AS %1").arg(alias, set, table);
+    if (!from.isEmpty())
+        sql += QLatin1String(", ") + from;
+    if (!where.isEmpty())
+        sql += QLatin1String(" WHERE ") + where;
+    return sql;
 }
 
 QString SqlServerDialect::fold(const QString &e) const

@@ -24,15 +24,24 @@ public:
     PasswordStatement passwordChange(const QString &login, const QString &newPassword,
                                      const QString &oldPassword) const override;
     QString now() const override { return QStringLiteral("GETDATE()"); }
-    QString selectLimited(const QString &body, int rows) const override;
+    using Dialect::selectLimited;
+    QString selectLimited(const QString &body, const QString &rows) const override;
     QString fold(const QString &e) const override;
     QString substring(const QString &e, const QString &start, const QString &length) const override;
     QString length(const QString &e) const override { return QStringLiteral("LEN(%1)").arg(e); }
+    // No character list to LTRIM: a pattern of the one character that is not a digit.
+    QString digitsOnly(const QString &e) const override
+    {
+        return QStringLiteral("%1 NOT LIKE '%[^0123456789]%'").arg(e);
+    }
     QString position(const QString &needle, const QString &haystack) const override
     {
         return QStringLiteral("CHARINDEX(%1, %2)").arg(needle, haystack);
     }
     QString concat(const QStringList &parts) const override;
+    // The alias is updated, the table named after FROM.
+    QString update(const QString &qualifiedTable, const QString &alias, const QString &set, const QString &where,
+                   const QString &from = QString()) const override;
     QString upsert(const QString &qualifiedTable, const QStringList &columns,
                    const QStringList &keyColumns) const override;
     // No row values: keyset pages take the expanded comparison.

@@ -95,13 +95,19 @@ void Internal::fillShowColumns(data::UpgradeContext &c)
     };
     run(QStringLiteral("UPDATE {SMOTRAS} SET RASA = :hf WHERE RASA = :rhf"),
         params({{"hf", QStringLiteral("HF")}, {"rhf", QStringLiteral("RHF")}}));
-    run(QStringLiteral("UPDATE {SMOTRAS} AS S SET ID_BIKA = COALESCE((SELECT MAX(B.ID) FROM {BIKOVI} B "
-                       "WHERE B.HB = S.OTAC), :empty)"),
+    const data::Dialect &d = c.session().dialect();
+    const QString shows = QStringLiteral("{SMOTRAS}"), show = QStringLiteral("S");
+    run(d.update(shows, show, QStringLiteral("ID_BIKA = COALESCE((SELECT MAX(B.ID) FROM {BIKOVI} B WHERE B.HB = S.OTAC), :empty)"),
+                 QString()),
         params({{"empty", kEmpty}}));
-    run(QStringLiteral("UPDATE {SMOTRAS} AS S SET DATUM_O = COALESCE((SELECT MAX(O.DATUM_O) FROM {Osemen} O "
-                       "WHERE O.IDG = S.IDG AND O.DATUM_O <= S.DATUMSMOTRE), 0)"));
-    run(QStringLiteral("UPDATE {SMOTRAS} AS S SET DATUM_T = COALESCE((SELECT MAX(P.DATUM_T) FROM {Promene} P "
-                       "WHERE P.IDG = S.IDG AND P.DATUM_T <= S.DATUMSMOTRE), 0)"));
+    run(d.update(shows, show,
+                 QStringLiteral("DATUM_O = COALESCE((SELECT MAX(O.DATUM_O) FROM {Osemen} O "
+                                "WHERE O.IDG = S.IDG AND O.DATUM_O <= S.DATUMSMOTRE), 0)"),
+                 QString()));
+    run(d.update(shows, show,
+                 QStringLiteral("DATUM_T = COALESCE((SELECT MAX(P.DATUM_T) FROM {Promene} P "
+                                "WHERE P.IDG = S.IDG AND P.DATUM_T <= S.DATUMSMOTRE), 0)"),
+                 QString()));
     if (!last)
         c.report(last.text());
 }
@@ -247,8 +253,10 @@ data::Result holdingStep(data::UpgradeContext &c)
         return {};
     if (data::Result r = c.addMissingColumns(grla, cols({"HID"})); !r)
         return r;
-    fill(c, QStringLiteral("UPDATE {GRLA} AS G SET HID = COALESCE((SELECT MAX(V.HID) FROM {VLASNICI} V "
-                           "WHERE V.SH_VLASNIKA = G.SH_VLASNIKA), :empty)"),
+    fill(c, c.session().dialect().update(QStringLiteral("{GRLA}"), QStringLiteral("G"),
+                                         QStringLiteral("HID = COALESCE((SELECT MAX(V.HID) FROM {VLASNICI} V "
+                                                        "WHERE V.SH_VLASNIKA = G.SH_VLASNIKA), :empty)"),
+                                         QString()),
          params({{"empty", kEmpty}}));
     // Not checked: owners whose holding is there already keep their row.
     (void)c.exec(QStringLiteral("INSERT INTO {HIDOVI} (SH_VLASNIKA, HID, HIDADRESA, HIDMESTO) "

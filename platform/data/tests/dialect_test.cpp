@@ -73,6 +73,14 @@ TEST(SqlServerDialect, WritesTheSqlOfItsEngine)
     EXPECT_EQ(d->selectLimited(QStringLiteral("a FROM t ORDER BY a"), 50), QStringLiteral("SELECT TOP (50) a FROM t ORDER BY a"));
     EXPECT_EQ(d->concat({QStringLiteral("a"), QStringLiteral("b")}), QStringLiteral("(a + b)"));
     EXPECT_EQ(d->length(QStringLiteral("x")), QStringLiteral("LEN(x)"));
+    EXPECT_EQ(d->selectLimited(QStringLiteral("a FROM t"), QStringLiteral(":n")), QStringLiteral("SELECT TOP (:n) a FROM t"));
+    EXPECT_EQ(d->digitsOnly(QStringLiteral("x")), QStringLiteral("x NOT LIKE '%[^0123456789]%'"));
+    // The alias is updated, the table named after FROM, before the other tables.
+    EXPECT_EQ(d->update(QStringLiteral("[dbo].[L]"), QStringLiteral("l"), QStringLiteral("A = g.A"), QStringLiteral("g.ID = l.ID"),
+                        QStringLiteral("[dbo].[G] g")),
+              QStringLiteral("UPDATE l SET A = g.A FROM [dbo].[L] AS l, [dbo].[G] g WHERE g.ID = l.ID"));
+    EXPECT_EQ(d->update(QStringLiteral("[dbo].[L]"), QStringLiteral("l"), QStringLiteral("A = 1"), QString()),
+              QStringLiteral("UPDATE l SET A = 1 FROM [dbo].[L] AS l"));
     EXPECT_EQ(d->savepoint(QStringLiteral("s1")), QStringLiteral("SAVE TRANSACTION s1"));
     EXPECT_EQ(d->upsert(QStringLiteral("[dbo].[T]"), {QStringLiteral("ID"), QStringLiteral("Ovl.lice")}, {QStringLiteral("ID")}),
               QStringLiteral("MERGE INTO [dbo].[T] AS t USING (SELECT :ID AS [ID], :Ovl_lice AS [Ovl.lice]) AS s ON t.[ID] = s.[ID] "
@@ -133,6 +141,9 @@ TEST(PostgresDialect, KeepsNamesInLowerCaseAndUsesTheSerbianCollation)
     EXPECT_EQ(d->quote(QStringLiteral("Ovl.lice")), QStringLiteral("\"ovl.lice\""));
     EXPECT_EQ(d->dayToDate(QStringLiteral("n")), QStringLiteral("(DATE '1801-01-01' + ((n) - 4))"));
     EXPECT_EQ(d->selectLimited(QStringLiteral("a FROM t"), 1), QStringLiteral("SELECT a FROM t LIMIT 1"));
+    EXPECT_EQ(d->update(QStringLiteral("l"), QStringLiteral("x"), QStringLiteral("A = g.A"), QStringLiteral("g.ID = x.ID"),
+                        QStringLiteral("g")),
+              QStringLiteral("UPDATE l AS x SET A = g.A FROM g WHERE g.ID = x.ID"));
     EXPECT_EQ(d->fold(QStringLiteral("x")), QStringLiteral("(public.hb_fold(x) COLLATE \"C\")"));
     EXPECT_TRUE(d->createTable(testdict::PLACES::def(), QStringLiteral("PLACES"), QStringLiteral("DRVC_001"), true)[0]
                     .contains(QStringLiteral("\"sifra\" varchar(5) COLLATE public.hb_sr")));

@@ -4,6 +4,7 @@
 #include "datatestsupport.h"
 
 #include "platform/data/condition.h"
+#include "platform/data/dialect.h"
 #include "platform/data/exec.h"
 #include "platform/data/repeatedstatement.h"
 #include "platform/data/tableaccess.h"
@@ -182,6 +183,37 @@ TEST_P(ExecTest, RepeatedStatementRunsOnePreparedStatementPerRow)
     data::RepeatedStatement broken(*session, QStringLiteral("UPDATE {PLACES} SET NEPOSTOJI = :n"));
     EXPECT_FALSE(broken.exec({{QStringLiteral("n"), 1}}));
     EXPECT_FALSE(broken.exec({{QStringLiteral("n"), 2}}));
+}
+
+TEST_P(ExecTest, TheDialectsTextFunctionsLimitsAndAliasedUpdatesGiveTheSameRowsOnEachEngine)
+{
+    const data::Dialect &d = session->dialect();
+    ASSERT_TRUE(insertPlace(QStringLiteral("12a")));
+    ASSERT_TRUE(insertPlace(QStringLiteral("0042")));
+    // Digits only: "1", "2", "3", "0042"; an empty text passes too.
+    EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT COUNT(*) FROM {PLACES} WHERE %1").arg(d.digitsOnly(QStringLiteral("SIFRA"))))
+                  .toInt(), 4);
+    EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT CASE WHEN %1 THEN 1 ELSE 0 END FROM {PLACES} WHERE SIFRA = '1'")
+                                         .arg(d.digitsOnly(QStringLiteral("''")))).toInt(), 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT %1, %2 FROM {PLACES} WHERE SIFRA = '12a'")
+                       .arg(d.concat({d.substring(QStringLiteral("SIFRA"), QStringLiteral("2"), QStringLiteral("2")),
+                                      QStringLiteral("'-'")}),
+                            d.length(QStringLiteral("NAZIV")))),
+              QStringList{QStringLiteral("2a-|4")});
+    // The first rows by a parameter.
+    EXPECT_EQ(rows(d.selectLimited(QStringLiteral("SIFRA FROM {PLACES} ORDER BY SIFRA DESC"), QStringLiteral(":n")),
+                   {{QStringLiteral("n"), 2}}),
+              (QStringList{QStringLiteral("3"), QStringLiteral("2")}));
+    // An aliased update with another table after FROM.
+    int changed = -1;
+    ASSERT_TRUE(data::exec(*session,
+                           d.update(QStringLiteral("{PLACES}"), QStringLiteral("p"), QStringLiteral("NAZIV = o.NAZIV"),
+                                    QStringLiteral("o.SIFRA = :from AND p.SIFRA IN ('1', '2')"),
+                                    QStringLiteral("{PLACES} o")),
+                           {{QStringLiteral("from"), QStringLiteral("3")}}, &changed));
+    EXPECT_EQ(changed, 2);
+    EXPECT_EQ(rows(QStringLiteral("SELECT SIFRA, NAZIV FROM {PLACES} WHERE SIFRA IN ('1', '2', '3') ORDER BY SIFRA")),
+              (QStringList{QStringLiteral("1|Mesto 3"), QStringLiteral("2|Mesto 3"), QStringLiteral("3|Mesto 3")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ExecTest, HB_ENGINES);
