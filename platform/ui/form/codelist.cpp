@@ -13,6 +13,21 @@ QString fromDeclaration(const char *text)
     return text ? QString::fromUtf8(text) : QString();
 }
 
+// A field of the table's primary key that the user types (not one the table numbers).
+bool isCodeField(const data::TableDef &table, int field)
+{
+    const int primary = table.primaryKey();
+    if (primary < 0)
+        return false;
+    const data::KeyDef &key = table.keys[primary];
+    for (int i = 0; i < key.componentCount; ++i) {
+        const bool numbered = key.has(data::KeyAutoNumber) && i == key.componentCount - 1;
+        if (key.components[i].field == field && !numbered)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 ListDeclaration CodeListSpec::listDeclaration() const
@@ -76,6 +91,9 @@ void CodeListForm::declare()
         case FieldKind::Memo: field = &memo(f.prompt, f.field); break;
         default: field = &entry(f.prompt, f.field, f.formPicture); break;
         }
+        // A row of a code list is known by its code: a blank code is never stored.
+        if (isCodeField(*m_spec->table, f.field))
+            field->required();
         if (f.defaultValue.isValid())
             field->defaultValue(f.defaultValue);
         if (f.adjust)
