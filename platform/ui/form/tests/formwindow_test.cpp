@@ -409,3 +409,33 @@ TEST_F(FormWindowTest, DateRetypedAfterItsRefusalIsSaved)
         messages = std::make_unique<ui::MessageRecorder>(1);
     }
 }
+
+// Enter goes from field to field and, from the last, to OK, which the next
+// Enter presses: the lookup's button beside a field is for the mouse and never
+// takes the focus (Enter there would open the list again).
+TEST_F(FormWindowTest, EnterFromTheLastFieldReachesOk)
+{
+    addTrezor(7, u"Južnobački"_s);
+    QList<QWidget *> path;
+    const ResponseCode response = runForm(u"UpdateMestaPlain"_s, RequestCode::Insert, [&](FormWindow &form) {
+        ASSERT_NE(fieldOf(form, u"Okrug"_s).lookupButton(), nullptr);
+        QWidget *code = fieldOf(form, u"Šifra"_s).widget();
+        code->setFocus();
+        QTest::keyClicks(code, u"21000"_s);
+        QTest::keyClick(code, Qt::Key_Return);
+        path << QApplication::focusWidget();
+        QTest::keyClicks(path.last(), u"7"_s);
+        QTest::keyClick(path.last(), Qt::Key_Return);
+        path << QApplication::focusWidget();
+        if (path.last() == form.okButton())
+            QTest::keyClick(path.last(), Qt::Key_Return);
+    });
+    ASSERT_EQ(path.size(), 2);
+    EXPECT_EQ(path[0] ? path[0]->objectName() : QString(), u"SHTREZORA"_s);
+    EXPECT_EQ(path[1] ? path[1]->objectName() : QString(), u"ok"_s);
+    EXPECT_EQ(response, ResponseCode::Completed);
+    EXPECT_EQ(trezorPicks, 0);
+    MESTA row;
+    ASSERT_TRUE(readMesto(u"21000"_s, &row));
+    EXPECT_EQ(row.SHTREZORA, 7);
+}
