@@ -363,6 +363,14 @@ void ListWindow::build()
 
     setWidget(content);
     table->setFocus();
+    // Once shown, the rows have the focus unless the window put it elsewhere
+    // itself: never the locator or the orders' tabs, where the keys are not the list's.
+    connect(this, &WindowController::opened, this, [this, content] {
+        QWidget *focus = QApplication::focusWidget();
+        if (!d->list || (focus && content->isAncestorOf(focus) && focus != d->locator && focus != d->tabs))
+            return;
+        d->list->table()->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void ListWindow::updateButtons()

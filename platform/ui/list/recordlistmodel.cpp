@@ -27,33 +27,7 @@ protected:
             option->palette.setColor(QPalette::HighlightedText, row->colours.selectedText);
         if (row->colours.selectedBackground.isValid())
             option->palette.setColor(QPalette::Highlight, row->colours.selectedBackground);
-        keepSelectedTextReadable(option->palette);
-    }
-
-    // A selected row's text stays readable on its background: a text colour
-    // too close to it (grey on the selection's blue) gives way to white or
-    // black, whichever stands out more.
-    static void keepSelectedTextReadable(QPalette &palette)
-    {
-        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-            const QColor background = palette.color(group, QPalette::Highlight);
-            const QColor text = palette.color(group, QPalette::HighlightedText);
-            if (contrast(text, background) >= 3.0)
-                continue;
-            const QColor white(Qt::white), black(Qt::black);
-            palette.setColor(group, QPalette::HighlightedText,
-                             contrast(white, background) >= contrast(black, background) ? white : black);
-        }
-    }
-    static double luminance(const QColor &c)
-    {
-        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    }
-    static double contrast(const QColor &a, const QColor &b)
-    {
-        const double la = luminance(a), lb = luminance(b);
-        return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+        Internal::keepSelectedTextReadable(option->palette);
     }
 
 private:
@@ -61,6 +35,38 @@ private:
 };
 
 } // namespace
+
+namespace {
+
+double selectionLuminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double selectionContrast(const QColor &a, const QColor &b)
+{
+    const double la = selectionLuminance(a), lb = selectionLuminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+} // namespace
+
+// A selected row's text stays readable on its background: a text colour too
+// close to it (grey on the selection's blue) gives way to white or black,
+// whichever stands out more.
+void Internal::keepSelectedTextReadable(QPalette &palette)
+{
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor background = palette.color(group, QPalette::Highlight);
+        const QColor text = palette.color(group, QPalette::HighlightedText);
+        if (selectionContrast(text, background) >= 3.0)
+            continue;
+        const QColor white(Qt::white), black(Qt::black);
+        palette.setColor(group, QPalette::HighlightedText,
+                         selectionContrast(white, background) >= selectionContrast(black, background) ? white : black);
+    }
+}
 
 QStyledItemDelegate *Internal::rowColourDelegate(RecordListView *list, QObject *parent)
 {
