@@ -29,6 +29,12 @@ struct FinanceOrganisation
     bool inVatSystem = true;   // false: the foot says the firm is outside the VAT system
 };
 
+// Whether invoice `number` has any line to print (an invoice without lines
+// would print a blank page).
+bool invoiceHasLines(data::Session &session, const FinanceProfile &profile, qint32 number);
+// What a print of an invoice without lines says instead.
+QString invoiceWithoutLinesText(qint32 number);
+
 // "PIB:…" or "JMBG:…", and "BPG:…" or "MATIČNI BROJ:…" (a firm's number, under 12 digits), of a buyer.
 QString buyerTaxLine(const QString &pib, const QString &jmbg);
 QString buyerHoldingLine(const QString &jmbg, const QString &bpg);
