@@ -278,6 +278,11 @@ bool FormWindow::isViewMode() const
     return m_request == RequestCode::View || m_request == RequestCode::Delete;
 }
 
+bool FormWindow::isAcceptingAll() const
+{
+    return d->allPass;
+}
+
 FormField *FormWindow::field(int fieldIndex) const
 {
     for (FormField *f : m_fields)
