@@ -10,7 +10,6 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedure.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
@@ -90,11 +89,8 @@ ui::ResponseCode ispisFakture(const ui::ProcedureCall &call)
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     const qint32 number = call.session->record<Fakture>().BROJ;
-    if (!common::invoiceHasLines(*call.session, financeProfile(), number)) {
-        ui::MessageBox::show(common::invoiceWithoutLinesText(number), u"ISPIS FAKTURE"_s, ui::MessageIcon::Information,
-                             u"&OK"_s, 1, false, call.caller);
+    if (common::refuseInvoiceWithoutLines(*call.session, financeProfile(), number, call.caller))
         return ui::ResponseCode::Cancelled;
-    }
     common::InvoicePrint invoice(*call.session, financeProfile(), financeOrganisation(), number);
     return reportui::runReport(invoice.print().controller(), invoice.print().request(), call.caller);
 }

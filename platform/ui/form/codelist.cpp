@@ -1,5 +1,7 @@
 #include "codelist.h"
 
+#include "recordvalue.h"
+
 #include "platform/data/tabledef.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
@@ -13,9 +15,12 @@ QString fromDeclaration(const char *text)
     return text ? QString::fromUtf8(text) : QString();
 }
 
-// A field of the table's primary key that the user types (not one the table numbers).
+// A text field of the table's primary key: a code the user types. (A number
+// key may be 0, a code of its own in some lists.)
 bool isCodeField(const data::TableDef &table, int field)
 {
+    if (!Internal::isTextField(table, field))
+        return false;
     const int primary = table.primaryKey();
     if (primary < 0)
         return false;
@@ -91,7 +96,7 @@ void CodeListForm::declare()
         case FieldKind::Memo: field = &memo(f.prompt, f.field); break;
         default: field = &entry(f.prompt, f.field, f.formPicture); break;
         }
-        // A row of a code list is known by its code: a blank code is never stored.
+        // A row of a code list is known by its code: a blank text code is never stored.
         if (isCodeField(*m_spec->table, f.field))
             field->required();
         if (f.defaultValue.isValid())

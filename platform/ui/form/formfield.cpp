@@ -557,7 +557,7 @@ QString FormField::refusedText() const
                                   : m_ref.table->fields[m_ref.field].maxChars;
         const QString text = core::rightTrimmed(typed);
         if (longest > 0 && text.size() > longest)
-            return QStringLiteral("%1: „%2“ je duže od %3 znakova, koliko polje prima.").arg(name(), text).arg(longest);
+            return QStringLiteral("%1: „%2“ je duže nego što polje prima (najviše %3).").arg(name(), text).arg(longest);
         if (m_digitsOnly) {
             for (const QChar c : text) {
                 if (!c.isDigit() && c != u' ')

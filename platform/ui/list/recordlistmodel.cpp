@@ -2,7 +2,10 @@
 
 #include "recordlistview_p.h"
 
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QStyledItemDelegate>
+#include <QtWidgets/QTableView>
 
 #include <cmath>
 
@@ -30,7 +33,43 @@ protected:
         Internal::keepSelectedTextReadable(option->palette);
     }
 
+    // Tab and Shift+Tab in a cell go on to the next cell the row lets the user
+    // type into, past the columns that are only shown (a computed value, a
+    // joined table's field), instead of ending the editing there.
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *editor = qobject_cast<QWidget *>(object);
+        if (editor && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && nextEditable(editor, key == Qt::Key_Tab ? 1 : -1))
+                return true;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
 private:
+    bool nextEditable(QWidget *editor, int step)
+    {
+        QTableView *table = m_list->table();
+        const QAbstractItemModel *model = table->model();
+        const QModelIndex at = table->currentIndex();
+        if (!at.isValid())
+            return false;
+        const QHeaderView *header = table->horizontalHeader();
+        for (int v = header->visualIndex(at.column()) + step; v >= 0 && v < header->count(); v += step) {
+            const int column = header->logicalIndex(v);
+            const QModelIndex next = model->index(at.row(), column);
+            if (header->isSectionHidden(column) || !(model->flags(next) & Qt::ItemIsEditable))
+                continue;
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            table->setCurrentIndex(next);
+            table->edit(next);
+            return true;
+        }
+        return false;   // the row's last editable cell: as the grid does by itself
+    }
+
     RecordListView *m_list;
 };
 

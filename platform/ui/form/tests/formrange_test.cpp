@@ -79,7 +79,7 @@ TEST_F(FormRangeTest, CharactersAndLengthsTheFieldDoesNotTakeAreRefused)
         {"Cena", "1.5kg", "Cena: „1.5kg“ nije ispravan broj: znak „k“ polje ne prima."},
         {"Smotra", "1a.02.2024", "Smotra: „1a.02.2024“ nije ispravan datum. Upišite datum kao 15/10/2025."},
         {"Naziv mesta", "Sremska Mitrovica i okolina",
-         "Naziv mesta: „Sremska Mitrovica i okolina“ je duže od 25 znakova, koliko polje prima."},
+         "Naziv mesta: „Sremska Mitrovica i okolina“ je duže nego što polje prima (najviše 25)."},
     };
     runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
         for (const auto &c : cases) {

@@ -416,23 +416,23 @@ TEST_F(FormWindowTest, DateRetypedAfterItsRefusalIsSaved)
 TEST_F(FormWindowTest, EnterFromTheLastFieldReachesOk)
 {
     addTrezor(7, u"Južnobački"_s);
-    QList<QWidget *> path;
+    // The controls the focus reached, by name (the form is gone when they are compared).
+    QStringList path;
+    const auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
     const ResponseCode response = runForm(u"UpdateMestaPlain"_s, RequestCode::Insert, [&](FormWindow &form) {
         ASSERT_NE(fieldOf(form, u"Okrug"_s).lookupButton(), nullptr);
         QWidget *code = fieldOf(form, u"Šifra"_s).widget();
         code->setFocus();
         QTest::keyClicks(code, u"21000"_s);
         QTest::keyClick(code, Qt::Key_Return);
-        path << QApplication::focusWidget();
-        QTest::keyClicks(path.last(), u"7"_s);
-        QTest::keyClick(path.last(), Qt::Key_Return);
-        path << QApplication::focusWidget();
-        if (path.last() == form.okButton())
-            QTest::keyClick(path.last(), Qt::Key_Return);
+        path << focused();
+        QTest::keyClicks(QApplication::focusWidget(), u"7"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        path << focused();
+        if (QApplication::focusWidget() == form.okButton())
+            QTest::keyClick(form.okButton(), Qt::Key_Return);
     });
-    ASSERT_EQ(path.size(), 2);
-    EXPECT_EQ(path[0] ? path[0]->objectName() : QString(), u"SHTREZORA"_s);
-    EXPECT_EQ(path[1] ? path[1]->objectName() : QString(), u"ok"_s);
+    EXPECT_EQ(path, (QStringList{u"SHTREZORA"_s, u"ok"_s}));
     EXPECT_EQ(response, ResponseCode::Completed);
     EXPECT_EQ(trezorPicks, 0);
     MESTA row;
