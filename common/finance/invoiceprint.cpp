@@ -3,6 +3,7 @@
 #include "financeengine.h"
 
 #include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/view.h"
 #include "platform/report/reportdefinition.h"
@@ -170,6 +171,23 @@ const data::TableDef &tableOf(data::Session &session, const QString &label)
 }
 
 } // namespace
+
+bool invoiceHasLines(data::Session &session, const FinanceProfile &profile, qint32 number)
+{
+    const data::TableDef &lines = tableOf(session, profile.lines);
+    data::TableAccess &access = session.access(lines);
+    if (!access.open())
+        return true;   // the print itself tells why it cannot read them
+    qint64 n = 0;
+    const bool counted = access.count({lines.fieldIndex("BROJ")}, {number}, &n).ok();
+    access.close();
+    return !counted || n > 0;
+}
+
+QString invoiceWithoutLinesText(qint32 number)
+{
+    return u"Faktura broj %1 nema nijednu stavku: nema šta da se štampa."_s.arg(number);
+}
 
 QString buyerTaxLine(const QString &pib, const QString &jmbg)
 {

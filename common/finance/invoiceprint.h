@@ -10,6 +10,7 @@
 #include "financeprofile.h"
 
 #include "platform/report/viewreport.h"
+#include "platform/ui/messagebox.h"
 
 #include <QtCore/QString>
 
@@ -28,6 +29,22 @@ struct FinanceOrganisation
     QString vatNumber;         // EPPDV
     bool inVatSystem = true;   // false: the foot says the firm is outside the VAT system
 };
+
+// Whether invoice `number` has any line to print (an invoice without lines
+// would print a blank page).
+bool invoiceHasLines(data::Session &session, const FinanceProfile &profile, qint32 number);
+// What a print of an invoice without lines says instead.
+QString invoiceWithoutLinesText(qint32 number);
+// Before a print of invoice `number`: true (and the user told so) when it has no line.
+inline bool refuseInvoiceWithoutLines(data::Session &session, const FinanceProfile &profile, qint32 number,
+                                      QWidget *parent)
+{
+    if (invoiceHasLines(session, profile, number))
+        return false;
+    ui::MessageBox::show(invoiceWithoutLinesText(number), QStringLiteral("ISPIS FAKTURE"), ui::MessageIcon::Information,
+                         QStringLiteral("&OK"), 1, false, parent);
+    return true;
+}
 
 // "PIB:…" or "JMBG:…", and "BPG:…" or "MATIČNI BROJ:…" (a firm's number, under 12 digits), of a buyer.
 QString buyerTaxLine(const QString &pib, const QString &jmbg);

@@ -14,14 +14,18 @@
 #include "platform/ui/procedure.h"
 #include "platform/ui/reportui/reportrunner.h"
 
+using namespace Qt::StringLiterals;
+
 namespace goveda {
 
 ui::ResponseCode ispisFakture(const ui::ProcedureCall &call)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    common::InvoicePrint invoice(*call.session, financeProfile(), financeOrganisation(),
-                                 call.session->record<Fakture>().BROJ);
+    const qint32 number = call.session->record<Fakture>().BROJ;
+    if (common::refuseInvoiceWithoutLines(*call.session, financeProfile(), number, call.caller))
+        return ui::ResponseCode::Cancelled;
+    common::InvoicePrint invoice(*call.session, financeProfile(), financeOrganisation(), number);
     return reportui::runReport(invoice.print().controller(), invoice.print().request(), call.caller);
 }
 

@@ -56,7 +56,7 @@ void UpdateVLASNICI::declare()
     checkBox(u"NEAKTIVAN"_s, V::NEAKTIVAN);
     entry(u"Prezime i ime"_s, V::IME, u"@s25"_s);
     entry(u"Ime oca"_s, V::IMEOCA, u"@s20"_s);
-    entry(u"JMBG"_s, V::JMBG, m_full ? u"@s13"_s : u"@P#############P"_s);
+    entry(u"JMBG"_s, V::JMBG, m_full ? u"@s13"_s : u"@P#############P"_s).digitsOnly();
     entry(u"Dokument LK"_s, V::JMBGFILE, u"@s64"_s);
     documentButton(V::JMBGFILE, u"lk"_s);
     entry(u"Broj LK"_s, V::LK, u"@s10"_s);

@@ -89,6 +89,8 @@ ui::ResponseCode ispisFakture(const ui::ProcedureCall &call)
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     const qint32 number = call.session->record<Fakture>().BROJ;
+    if (common::refuseInvoiceWithoutLines(*call.session, financeProfile(), number, call.caller))
+        return ui::ResponseCode::Cancelled;
     common::InvoicePrint invoice(*call.session, financeProfile(), financeOrganisation(), number);
     return reportui::runReport(invoice.print().controller(), invoice.print().request(), call.caller);
 }

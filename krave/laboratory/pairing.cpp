@@ -352,6 +352,9 @@ protected:
         }
         if (!FormWindow::save())
             return false;
+        // The list behind shows the pair just written while the form stays open.
+        if (auto *list = dynamic_cast<ui::ListWindow *>(ui::WindowController::of(call().caller)); list && list->list())
+            list->list()->refresh();
         // The next bottle: the form stays open with a fresh row.
         u = UPARENO();
         primeRecord();
@@ -374,7 +377,13 @@ private:
             pairingTell(cow.warning, window());
         refresh();
         if (!cow.found()) {
-            QApplication::beep();
+            // Leaving the read, a beep; at OK, also why nothing is written.
+            if (isAcceptingAll())
+                pairingTell(u"Krava „%1“ nije nađena ili ih ima više (! ID): izaberite kravu dugmetom pored "
+                            u"polja ID ili upišite njen ID."_s.arg(u.OCITANO.trimmed()),
+                            window());
+            else
+                QApplication::beep();
             return false;   // the focus stays on the read
         }
         return true;

@@ -133,8 +133,10 @@ protected:
         d.action({.name = u"milk"_s, .text = u"PROIZVODNJA MLEKA"_s, .run = animal("Laktacija")});
         d.action({.name = u"print"_s, .text = u"ISPIS"_s, .procedure = u"IspisAktivnih"_s, .needsRows = false});
         d.prepare(QString(), [this, s, today] {
+            // The progress window keeps no placement: the list's own, kept
+            // under the procedure's name, is not overwritten by its small one.
             const ui::ProcessDeclaration filling{
-                .procedure = u"LaktacijeUToku"_s, .look = ui::ProcessWindow::Look::ExecutingQuery,
+                .look = ui::ProcessWindow::Look::ExecutingQuery,
                 .text = u"Obrada u toku..."_s, .cancellable = false, .doneText = QString(),
                 .failedMessage = [](const data::Result &r) { return u"%1 #A %2"_s.arg(r.code()).arg(r.text()); },
                 .failedIcon = ui::MessageIcon::Information};

@@ -40,7 +40,7 @@ void UpdateVLASNICI::declare()
     checkBox(QStringLiteral("NEAKTIVAN"), V::NEAKTIVAN);
     entry(QStringLiteral("Prezime i ime"), V::IME, QStringLiteral("@s25"));
     entry(QStringLiteral("Ime oca"), V::IMEOCA, QStringLiteral("@s20"));
-    entry(QStringLiteral("JMBG"), V::JMBG, m_full ? QStringLiteral("@s13") : QStringLiteral("@P#############P"));
+    entry(QStringLiteral("JMBG"), V::JMBG, m_full ? QStringLiteral("@s13") : QStringLiteral("@P#############P")).digitsOnly();
     entry(QStringLiteral("Dokument LK"), V::JMBGFILE, QStringLiteral("@s64"));
     fileButton(V::JMBGFILE, QStringLiteral("lk"));
     entry(QStringLiteral("Broj LK"), V::LK, QStringLiteral("@s10"));

@@ -1,6 +1,7 @@
 // What the animal form says to a value it cannot take, per kind of field: the
 // message names the field by its prompt and the cursor stays in it; letters
-// never get into a number or a date; a required field is not left empty.
+// in a number or a date are refused, never dropped; a required field is not
+// left empty.
 
 #include "kravewindows.h"
 
@@ -62,16 +63,30 @@ TEST_F(KraveBadInput, AValueAFieldCannotHoldIsRefusedWithAMessageNamingTheField)
     }
 }
 
-TEST_F(KraveBadInput, LettersDoNotGetIntoNumbersOrDates)
+TEST_F(KraveBadInput, LettersInNumbersOrDatesAreRefusedNamingTheField)
 {
+    const struct { const char *prompt, *message; } cases[] = {
+        {"RB na smotri", "RB na smotri: „1x2Ab“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"GODINA", "GODINA: „1x2Ab“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"DATUM:", "DATUM: „1x2Ab“ nije ispravan datum. Upišite datum kao 15/10/2025."},
+    };
     onAnimalForm([&](ui::FormWindow &form) {
-        for (const char *prompt : {"RB na smotri", "GODINA", "DATUM:"}) {
-            auto *edit = qobject_cast<QLineEdit *>(form.fieldByPrompt(QString::fromUtf8(prompt))->widget());
-            ASSERT_TRUE(edit) << prompt;
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.prompt);
+            ui::FormField *field = form.fieldByPrompt(QString::fromUtf8(c.prompt));
+            auto *edit = qobject_cast<QLineEdit *>(field->widget());
+            ASSERT_TRUE(edit);
+            const QVariant held = field->editValue();
             edit->clear();
             edit->setFocus();
             QTest::keyClicks(edit, QStringLiteral("1x2Ab"));
-            EXPECT_EQ(edit->text(), QStringLiteral("12")) << prompt;
+            // Nothing typed is dropped as it comes in: the whole text is refused, with a word.
+            EXPECT_EQ(edit->text(), QStringLiteral("1x2Ab"));
+            const qsizetype before = messages->messages().size();
+            EXPECT_FALSE(field->accept());
+            ASSERT_GT(messages->messages().size(), before);
+            EXPECT_EQ(messages->messages().last().text.toStdString(), std::string(c.message));
+            EXPECT_EQ(field->editValue(), held);
         }
     });
 }

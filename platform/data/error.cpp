@@ -44,7 +44,7 @@ PlatformMessage fileCreation(const QString &errorText, const QString &file)
 PlatformMessage duplicateKey(const QString &tableLabel, const QString &keyLabel)
 {
     return {QStringLiteral("Duplicate Key Error"),
-            keyLabel.isEmpty() ? QStringLiteral("Adding this record creates a duplicate entry in %1.").arg(tableLabel)
+            keyLabel.isEmpty() ? QStringLiteral("Zapis sa istim ključem već postoji u %1.").arg(tableLabel)
                                : QStringLiteral("Adding this record creates a duplicate entry for the key: %1.").arg(keyLabel)};
 }
 

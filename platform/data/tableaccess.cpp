@@ -887,26 +887,8 @@ Result TableAccess::insert()
     if (!r) {
         if (tx)
             (void)tx->rollback();   // the insert's error is the one reported
-        if (r.code() == DuplicateKey) {
-            // Name the key that refused the row.
-            QString keyLabel;
-            for (int k = 0; k < t.keyCount && keyLabel.isEmpty(); ++k) {
-                if (!t.keys[k].isUnique())
-                    continue;
-                const QList<int> fields = d->keyFields(k);
-                qint64 n = 0;
-                if (count(fields, d->bufferValues(fields), &n) && n > 0) {
-                    // The fields' prompts, as the user knows them from the form.
-                    QStringList prompts;
-                    for (int field : fields) {
-                        const FieldDef &f = t.fields[field];
-                        prompts << QString::fromUtf8(f.prompt && *f.prompt ? f.prompt : f.name).trimmed();
-                    }
-                    keyLabel = prompts.join(QStringLiteral(", "));
-                }
-            }
-            return d->duplicateKey(r, keyLabel);
-        }
+        if (r.code() == DuplicateKey)
+            return d->duplicateKey(r, duplicatedKeyLabel(false));
         return r;
     }
     q->finish();
@@ -934,7 +916,7 @@ Result TableAccess::update()
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(d->name, sets.join(QLatin1String(", ")), where);
     int changed = 0;
     if (Result r = d->write(sql, params, &changed); !r)
-        return r.code() == DuplicateKey ? Result(d->duplicateKey(r, QString())) : r;
+        return r.code() == DuplicateKey ? Result(d->duplicateKey(r, duplicatedKeyLabel(true))) : r;
     if (changed == 0)
         return d->changedByOther();
     const QVariantList oldKey = d->primaryValues(d->image);
@@ -971,6 +953,37 @@ Result TableAccess::removeAll()
         return f.open(QIODevice::WriteOnly | QIODevice::Truncate) ? Result() : Result(Error(BackEndError, f.errorString()));
     }
     return d->conn->exec(QStringLiteral("DELETE FROM ") + d->name);
+}
+
+// The unique key whose values in the buffer another row already has, named by
+// its fields' prompts as the user knows them from the form; on a change the
+// keys whose values stay as read are passed over (the row itself has them).
+QString TableAccess::duplicatedKeyLabel(bool changing)
+{
+    const TableDef &t = *d->def;
+    for (int k = 0; k < t.keyCount; ++k) {
+        if (!t.keys[k].isUnique())
+            continue;
+        const QList<int> fields = d->keyFields(k);
+        const QVariantList values = d->bufferValues(fields);
+        if (changing && d->hasRow) {
+            bool same = true;
+            for (int i = 0; i < fields.size() && same; ++i)
+                same = d->image.value(fields[i]) == values.value(i);
+            if (same)
+                continue;
+        }
+        qint64 n = 0;
+        if (count(fields, values, &n) && n > 0) {
+            QStringList prompts;
+            for (int field : fields) {
+                const FieldDef &f = t.fields[field];
+                prompts << QString::fromUtf8(f.prompt && *f.prompt ? f.prompt : f.name).trimmed();
+            }
+            return prompts.join(QStringLiteral(", "));
+        }
+    }
+    return QString();
 }
 
 Result TableAccess::count(const QList<int> &fields, const QVariantList &values, qint64 *count)

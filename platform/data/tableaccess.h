@@ -117,6 +117,7 @@ public:
     class Connection *connection() const;
 
 private:
+    QString duplicatedKeyLabel(bool changing);
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 #include "desktop.h"
+#include "dialogtexts.h"
 #include "errormanager.h"
 #include "inimanager.h"
 #include "procedureregistry.h"
@@ -95,6 +96,7 @@ bool Application::start()
     if (qApp) {
         QCoreApplication::setApplicationName(d->program.name);
         QCoreApplication::setApplicationVersion(d->program.version);
+        installDialogTexts();
         if (!d->program.iconPath.isEmpty())
             QApplication::setWindowIcon(QIcon(d->program.iconPath));
     }

@@ -31,6 +31,20 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// The standard buttons a question names in English are shown as every other
+// dialog of the programs says them.
+QString shownButton(const QString &label)
+{
+    static const struct { const char *given, *shown; } standard[] = {
+        {"&Yes", "&Da"}, {"Yes", "Da"}, {"&No", "&Ne"}, {"No", "Ne"}, {"&Cancel", "&Otkaži"}, {"Cancel", "Otkaži"},
+    };
+    for (const auto &s : standard) {
+        if (label == QLatin1String(s.given))
+            return QString::fromUtf8(s.shown);
+    }
+    return label;
+}
+
 } // namespace
 
 QStringList MessageBox::splitButtons(const QString &buttons)
@@ -63,6 +77,8 @@ int MessageBox::show(const MessageRequest &given, QWidget *parent)
     MessageRequest request = given;
     if (request.buttons.isEmpty())
         request.buttons << QStringLiteral("&OK");
+    for (QString &label : request.buttons)
+        label = shownButton(label);
     request.defaultButton = qBound(1, request.defaultButton, int(request.buttons.size()));
     if (request.beep)
         MessageBox::beep();

@@ -49,7 +49,9 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
+#include <QtTest/QTest>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 
 namespace {
 
@@ -472,6 +474,44 @@ TEST_P(RegisterWindowsTest, RegisterOfTheBookInThePeriodWithItsCount)
         EXPECT_EQ(countLabel(list).trimmed(), QStringLiteral("0"));
         for (const char *b : {"register", "byDate", "export"})
             EXPECT_FALSE(list.button(QString::fromLatin1(b))->isEnabled()) << b;
+    });
+}
+
+// Insert works on the grid itself: the new row's calf columns are typed in,
+// Tab going from one to the next past the columns that are only shown, and the
+// dam's columns stay as they are; the row takes the book the list shows.
+TEST_P(RegisterWindowsTest, InsertInPlaceTypesTheCalfsColumns)
+{
+    openRegister([&](ui::ListWindow &list) {
+        QPushButton *insert = list.button(QStringLiteral("insert"));
+        ASSERT_TRUE(insert);
+        EXPECT_TRUE(insert->isVisibleTo(list.widget()));
+        ASSERT_TRUE(insert->isEnabled());
+        ui::RecordListView &grid = *list.list();
+        QTableView *table = grid.table();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(list.window()));
+        insert->click();
+        ASSERT_TRUE(grid.isEditing());
+        const int at = grid.currentIndex();
+        const QAbstractItemModel *model = grid.model();
+        const auto header = [model](int column) { return model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(); };
+        QStringList editable;
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (model->flags(model->index(at, c)) & Qt::ItemIsEditable)
+                editable << header(c);
+        EXPECT_EQ(editable, (QStringList{QStringLiteral("DATUM"), QStringLiteral("OTAC"), QStringLiteral("TBRT"),
+                                         QStringLiteral("ID Teleta"), QStringLiteral("P"), QStringLiteral("TTT"),
+                                         QStringLiteral("OT"), QStringLiteral("OTT"), QStringLiteral("TOK")}));
+        // Tab from cell to cell: every calf column is reached.
+        QStringList reached{header(table->currentIndex().column())};
+        for (int i = 0; i < 8; ++i) {
+            QWidget *editor = QApplication::focusWidget();
+            ASSERT_TRUE(editor && table->viewport()->isAncestorOf(editor)) << reached.join(u'|').toStdString();
+            QTest::keyClick(editor, Qt::Key_Tab);
+            reached << header(table->currentIndex().column());
+        }
+        EXPECT_EQ(reached, editable);
+        grid.cancelEdit();
     });
 }
 

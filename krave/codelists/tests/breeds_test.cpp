@@ -21,7 +21,7 @@ class BreedsTest : public CodeListFixture
 {
 };
 
-TEST_F(BreedsTest, BreedsAreInsertedCutToThreeLettersChangedAndLinked)
+TEST_F(BreedsTest, BreedsAreInsertedRefusedPastThreeLettersChangedAndLinked)
 {
     ui::ListWindow *list = startList(u"BrowseRase"_s);
     ASSERT_TRUE(list);
@@ -29,10 +29,13 @@ TEST_F(BreedsTest, BreedsAreInsertedCutToThreeLettersChangedAndLinked)
     // A breed not yet linked shows no identifier.
     EXPECT_EQ(column(*list->list(), 0), (QStringList{QString(), u"1"_s, u"2"_s}));
 
-    whenOpen(u"UpdateRase"_s, [](ui::WindowController &c) {
+    whenOpen(u"UpdateRase"_s, [this](ui::WindowController &c) {
         auto &form = static_cast<ui::FormWindow &>(c);
         EXPECT_EQ(form.window()->windowTitle(), u"Record Will Be Added"_s);
-        EXPECT_TRUE(enter(form, u"RASA:"_s, u"RHFX"_s));
+        // Past the three letters of a code the breed is refused with a word, never cut.
+        EXPECT_FALSE(enter(form, u"RASA:"_s, u"RHFX"_s));
+        EXPECT_EQ(messages->messages().last().text, u"RASA: „RHFX“ je duže nego što polje prima (najviše 3)."_s);
+        EXPECT_TRUE(enter(form, u"RASA:"_s, u"RHF"_s));
         form.pressOk();
     });
     click(list, u"insert"_s);

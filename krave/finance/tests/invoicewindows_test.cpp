@@ -239,6 +239,16 @@ TEST_P(InvoiceWindowsTest, InvoicePrintTitleByDateAndVatPerRate)
     report::TextRenderer none;
     (void)printInvoice(*windows, 99, none);
     EXPECT_FALSE(none.text().contains(u"UKUPNO ZA NAPLATU"_s));
+    // Asked for from the invoices, it says so instead of a blank page.
+    windows->record<Fakture>().BROJ = 99;
+    ui::ProcedureCall caller;
+    caller.name = u"BrowseFakture"_s;
+    caller.session = windows;
+    const qsizetype before = messages->messages().size();
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"IspisFakture"_s, RequestCode::None, caller, nullptr),
+              ui::ResponseCode::Cancelled);
+    ASSERT_EQ(messages->messages().size(), before + 1);
+    EXPECT_EQ(messages->messages().last().text, u"Faktura broj 99 nema nijednu stavku: nema šta da se štampa."_s);
 }
 
 TEST_P(InvoiceWindowsTest, BatchPrintTakesTheRangeAndThePeriodAPageEach)

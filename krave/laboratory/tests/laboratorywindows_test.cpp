@@ -124,7 +124,7 @@ TEST_P(LaboratoryWindowsTest, PairingFormUnderScannerKeystrokes)
             u.SH_VLASNIKA = u"0001"_s;
             u.RB = qint16(rb);
         });
-    QString shownAfterAmbiguous;
+    QString shownAfterAmbiguous, notFoundMessage;
     bool ambiguousAccepted = true;
     run<ui::FormWindow>(u"UpdateUPARENO"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
         ui::FormField *read = form.field(UPARENO::F::OCITANO);
@@ -132,6 +132,12 @@ TEST_P(LaboratoryWindowsTest, PairingFormUnderScannerKeystrokes)
         read->typeText(u"0001"_s);                 // two cows of the herd end in 0001
         ambiguousAccepted = read->accept();
         shownAfterAmbiguous = form.record<UPARENO>().IDG;
+        // OK on it writes nothing, and says why.
+        const qsizetype before = messages->messages().size();
+        EXPECT_FALSE(form.pressOk());
+        EXPECT_TRUE(form.isOpen());
+        ASSERT_EQ(messages->messages().size(), before + 1);
+        notFoundMessage = messages->messages().last().text;
         read->typeText(u"0000000002"_s);           // the ear tag without its country prefix
         ASSERT_TRUE(read->accept());
         form.field(UPARENO::F::BCODE)->typeText(u"BC-77"_s);
@@ -145,6 +151,8 @@ TEST_P(LaboratoryWindowsTest, PairingFormUnderScannerKeystrokes)
     });
     EXPECT_FALSE(ambiguousAccepted);
     EXPECT_EQ(shownAfterAmbiguous, u"! ID"_s);
+    EXPECT_EQ(notFoundMessage, u"Krava „0001“ nije nađena ili ih ima više (! ID): izaberite kravu dugmetom pored "
+                               u"polja ID ili upišite njen ID."_s);
     const QStringList saved = rows(u"SELECT IDG, RB, JV, STATUS_L, MLEKO FROM {UPARENO} WHERE BCODE = 'BC-77'"_s);
     ASSERT_EQ(saved.size(), 1);
     const QStringList v = saved.first().split(u'|');

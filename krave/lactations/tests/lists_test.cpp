@@ -10,7 +10,11 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QLabel>
 
 using namespace Qt::StringLiterals;
@@ -62,6 +66,14 @@ TEST_P(ListsTest, LactationsInProgressShowTheirTotals)
     }
     QStringList shown;
     run<ui::ListWindow>(u"LaktacijeUToku"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        // The window opens at the width of its columns (or as wide as the
+        // screen lets it), not at the size of the progress window that filled it.
+        const QHeaderView *header = w.list()->table()->horizontalHeader();
+        const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
+        EXPECT_TRUE(header->length() <= w.list()->table()->viewport()->width()
+                    || w.window()->frameGeometry().width() >= screen - 40)
+            << header->length() << " in " << w.list()->table()->viewport()->width() << " on a screen of " << screen;
+        EXPECT_GE(w.list()->table()->viewport()->height(), 5 * w.list()->table()->verticalHeader()->defaultSectionSize());
         for (const char *name : {"rows", "days", "average"})
             shown << w.window()->findChild<QLabel *>(QString::fromLatin1(name))->text();
         // A query that leaves no rows.

@@ -188,6 +188,26 @@ TEST_P(OwnerWindowsTest, FormComputesTheMilkingInterval)
                      12.5);
 }
 
+// A personal number is digits: a letter in it is refused naming the field, and
+// the row keeps the number it had.
+TEST_P(OwnerWindowsTest, LettersInThePersonalNumberAreRefused)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"));
+    currentOwner(QStringLiteral("0001"));
+    run<UpdateVLASNICI>(QStringLiteral("UpdateVLASNICI"), RequestCode::Change, [&](UpdateVLASNICI &f) {
+        f.field(V::JMBG)->typeText(QStringLiteral("0101990A10005"));
+        EXPECT_FALSE(f.field(V::JMBG)->accept());
+        EXPECT_FALSE(f.pressOk());
+        f.field(V::JMBG)->typeText(QStringLiteral("0101990710005"));
+        EXPECT_TRUE(f.pressOk()) << messageTexts().join(QLatin1Char('|')).toStdString();
+    });
+    const QStringList texts = messageTexts();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.first(), QString::fromUtf8("JMBG: „0101990A10005“ sme da sadrži samo cifre."));
+    EXPECT_EQ(value(QStringLiteral("VLASNICI"), QStringLiteral("JMBG"), QStringLiteral("SH_VLASNIKA = '0001'")).toString(),
+              QStringLiteral("0101990710005"));
+}
+
 TEST_P(OwnerWindowsTest, DeactivatingCullsTheLiveAnimalsWithTheOwnerRow)
 {
     herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))

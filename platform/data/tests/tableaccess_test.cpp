@@ -179,6 +179,16 @@ TEST_P(TableAccessTest, CaseInsensitiveKeysFoldSerbianLettersAndOrderThem)
     EXPECT_EQ(dup.error().message().text,
               QStringLiteral("Adding this record creates a duplicate entry for the key: IDG."));
 
+    // A change onto another row's key is refused naming that key too.
+    a.clearBuffer();
+    ani().IDG = QStringLiteral("DAN");
+    ASSERT_TRUE(a.fetch(ANIMALS::Key::Po_IDG));
+    ani().IDG = QStringLiteral("Cukić");
+    dup = a.update();
+    EXPECT_EQ(dup.code(), data::DuplicateKey);
+    EXPECT_EQ(dup.error().message().text,
+              QStringLiteral("Adding this record creates a duplicate entry for the key: IDG."));
+
     a.clearBuffer();
     ani().IDG = QStringLiteral("ČAVIĆ");
     ASSERT_TRUE(a.fetch(ANIMALS::Key::Po_IDG));

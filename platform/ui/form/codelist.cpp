@@ -1,5 +1,7 @@
 #include "codelist.h"
 
+#include "recordvalue.h"
+
 #include "platform/data/tabledef.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
@@ -11,6 +13,24 @@ namespace {
 QString fromDeclaration(const char *text)
 {
     return text ? QString::fromUtf8(text) : QString();
+}
+
+// A text field of the table's primary key: a code the user types. (A number
+// key may be 0, a code of its own in some lists.)
+bool isCodeField(const data::TableDef &table, int field)
+{
+    if (!Internal::isTextField(table, field))
+        return false;
+    const int primary = table.primaryKey();
+    if (primary < 0)
+        return false;
+    const data::KeyDef &key = table.keys[primary];
+    for (int i = 0; i < key.componentCount; ++i) {
+        const bool numbered = key.has(data::KeyAutoNumber) && i == key.componentCount - 1;
+        if (key.components[i].field == field && !numbered)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -76,6 +96,9 @@ void CodeListForm::declare()
         case FieldKind::Memo: field = &memo(f.prompt, f.field); break;
         default: field = &entry(f.prompt, f.field, f.formPicture); break;
         }
+        // A row of a code list is known by its code: a blank text code is never stored.
+        if (isCodeField(*m_spec->table, f.field))
+            field->required();
         if (f.defaultValue.isValid())
             field->defaultValue(f.defaultValue);
         if (f.adjust)

@@ -10,7 +10,6 @@
 #include "platform/ui/controlkind.h"
 #include "platform/ui/messagebox.h"
 
-#include <QtGui/QRegularExpressionValidator>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -171,6 +170,12 @@ FormField &FormField::noHistory(bool on)
     return *this;
 }
 
+FormField &FormField::digitsOnly(bool on)
+{
+    m_digitsOnly = on;
+    return *this;
+}
+
 FormField &FormField::readOnly(bool on)
 {
     m_readOnly = on;
@@ -195,16 +200,12 @@ void FormField::build()
     switch (m_kind) {
     case FieldKind::Entry:
     case FieldKind::Date: {
+        // Nothing typed or pasted is cut or dropped as it comes in: a text
+        // longer than the field or a letter in a number is refused, with a
+        // word, when the field is left (take()).
         auto *edit = new QLineEdit;
-        if (m_picture.kind() == core::Picture::Kind::Text && m_picture.width() > 0)
-            edit->setMaxLength(m_picture.width());
         if (m_picture.kind() == core::Picture::Kind::Number)
             edit->setAlignment(Qt::AlignRight);
-        // Letters never go into a number, a date or a time: refused as typed.
-        if (const QString allowed = typedCharacters(m_picture); !allowed.isEmpty()) {
-            edit->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("[%1]*").arg(QRegularExpression::escape(allowed))), edit));
-        }
         // As wide as the picture: a short code does not take the width of a name.
         const int chars = qBound(4, m_picture.width(), 40);
         const int width = edit->fontMetrics().horizontalAdvance(QString(chars + 2, u'0'));
@@ -225,6 +226,8 @@ void FormField::build()
             auto *button = new QToolButton;
             button->setText(QStringLiteral("..."));
             button->setToolTip(QStringLiteral("Select a Date"));
+            // A mouse's way to the calendar: Tab and Enter go from field to field.
+            button->setFocusPolicy(Qt::NoFocus);
             connect(button, &QToolButton::clicked, this, &FormField::openCalendar);
             m_calendarButton = button;
             layout->addWidget(button);
@@ -298,6 +301,8 @@ void FormField::build()
         button->setText(QStringLiteral("..."));
         connect(button, &QToolButton::clicked, this, [this] { m_form->pickLookup(*this); });
         button->setToolTip(QStringLiteral("Izbor iz liste: %1").arg(name()));
+        // Enter on the field looks its code up; the button is the mouse's way.
+        button->setFocusPolicy(Qt::NoFocus);
         button->setObjectName(m_widget->objectName() + QStringLiteral("Lookup"));
         m_lookupButton = button;
         layout->addWidget(button);
@@ -464,6 +469,12 @@ bool FormField::take(bool quiet)
 {
     if (!m_widget || !m_ref.isValid() || m_kind == FieldKind::Display || isReadOnly())
         return true;
+    if (const QString refused = refusedText(); !refused.isEmpty()) {
+        if (!quiet)
+            MessageBox::show(refused, QStringLiteral("Neispravna vrednost"), MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, m_widget->window());
+        return false;
+    }
     bool ok = true;
     const QVariant v = widgetValue(&ok);
     if (!ok) {
@@ -529,6 +540,46 @@ QString FormField::unreadableText() const
     }
 }
 
+// What is wrong with the entry's text before it is read through the picture:
+// a character the field does not take (a letter in a number, a date, a time, a
+// pattern or a field of digits) or a text longer than the field; empty when
+// nothing is.
+QString FormField::refusedText() const
+{
+    auto *edit = qobject_cast<QLineEdit *>(m_widget);
+    if (!edit || !m_picture.isValid())
+        return QString();
+    const QString typed = edit->text();
+    if (m_picture.kind() == core::Picture::Kind::Text) {
+        int longest = m_picture.width();
+        if (m_ref.isValid() && m_ref.table->fields[m_ref.field].maxChars > 0)
+            longest = longest > 0 ? qMin(longest, m_ref.table->fields[m_ref.field].maxChars)
+                                  : m_ref.table->fields[m_ref.field].maxChars;
+        const QString text = core::rightTrimmed(typed);
+        if (longest > 0 && text.size() > longest)
+            return QStringLiteral("%1: „%2“ je duže nego što polje prima (najviše %3).").arg(name(), text).arg(longest);
+        if (m_digitsOnly) {
+            for (const QChar c : text) {
+                if (!c.isDigit() && c != u' ')
+                    return QStringLiteral("%1: „%2“ sme da sadrži samo cifre.").arg(name(), text.trimmed());
+            }
+        }
+        return QString();
+    }
+    const QString allowed = typedCharacters(m_picture);
+    if (allowed.isEmpty())
+        return QString();
+    for (const QChar c : typed) {
+        if (!allowed.contains(c)) {
+            if (m_picture.kind() == core::Picture::Kind::Date || m_picture.kind() == core::Picture::Kind::Time)
+                return unreadableText();
+            return QStringLiteral("%1: „%2“ nije ispravan broj: znak „%3“ polje ne prima.")
+                .arg(name(), typed.trimmed(), QString(c));
+        }
+    }
+    return QString();
+}
+
 // The characters a person may type into an entry of `picture`: digits and
 // what the picture itself shows (separators, signs, a currency text); empty:
 // any, also for dates shown with month names.
@@ -544,6 +595,9 @@ QString FormField::typedCharacters(const core::Picture &picture)
         break;
     case core::Picture::Kind::Time:
         shown = picture.format(qint64(5580001)) + QStringLiteral(" .:");
+        break;
+    case core::Picture::Kind::Pattern:
+        shown = picture.format(qint64(1234567890123456789LL)) + QStringLiteral(" ");
         break;
     default:
         return QString();

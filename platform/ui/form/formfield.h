@@ -120,6 +120,8 @@ public:
     FormField &range(int minimum, int maximum);
     // Not changed by Ctrl+H (fields the form computes).
     FormField &noHistory(bool on = true);
+    // A text field of digits (a personal number): any other character is refused.
+    FormField &digitsOnly(bool on = true);
     // Read-only whatever the request (a computed field).
     FormField &readOnly(bool on = true);
     // Called when the field is accepted, after its lookup and check; false puts
@@ -175,6 +177,7 @@ public:
 
 private:
     QString unreadableText() const;
+    QString refusedText() const;
     static QString typedCharacters(const core::Picture &picture);
 
     friend class FormWindow;
@@ -192,6 +195,7 @@ private:
     bool m_required = false;
     bool m_noHistory = false;
     bool m_readOnly = false;
+    bool m_digitsOnly = false;
     bool m_viewMode = false;
     QVariant m_default;
     FieldLookup m_lookup;

@@ -16,6 +16,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QReadWriteLock>
+#include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
@@ -103,6 +104,7 @@ struct FormWindow::Private
     bool released = false;
     bool accepting = false;   // a field's acceptance is running (a picker may be open)
     bool allPass = false;     // OK's pass over every field is running
+    bool justRefused = false; // a field was refused on leaving it, in this event
 };
 
 FormWindow::FormWindow(const ProcedureCall &call)
@@ -274,6 +276,11 @@ void *FormWindow::buffer(const data::TableDef &table) const
 bool FormWindow::isViewMode() const
 {
     return m_request == RequestCode::View || m_request == RequestCode::Delete;
+}
+
+bool FormWindow::isAcceptingAll() const
+{
+    return d->allPass;
 }
 
 FormField *FormWindow::field(int fieldIndex) const
@@ -596,12 +603,14 @@ void FormWindow::refresh()
     onRefresh();
 }
 
+// The screen into the record, quietly: a field that cannot be read keeps the
+// record's value here and is told about by the pass that accepts it.
 void FormWindow::takeScreen()
 {
     for (FormField *f : m_fields) {
         if (f->kind() == FieldKind::Display || f->isReadOnly())
             continue;
-        if (f->take())
+        if (f->take(true))
             f->commit();
     }
 }
@@ -621,8 +630,9 @@ bool FormWindow::acceptField(FormField &field, bool allPass)
     d->accepting = true;
     bool ok = true;
     if (!field.take()) {
+        // The text stays as typed, to be mended: nothing the user typed is
+        // put back behind a message, and OK reads the field again.
         MessageBox::beep();
-        field.showValue();
         ok = false;
     } else {
         field.commit();
@@ -640,6 +650,11 @@ bool FormWindow::acceptField(FormField &field, bool allPass)
             ok = field.m_onAccepted(field);
     }
     d->accepting = false;
+    if (!ok && !allPass && m_ok && QApplication::focusWidget() == static_cast<QWidget *>(m_ok)) {
+        // The field was left for OK and refused: that press of OK saves nothing.
+        d->justRefused = true;
+        QTimer::singleShot(0, this, [this] { d->justRefused = false; });
+    }
     if (!ok)
         field.setFocus();
     else if (!allPass)
@@ -734,6 +749,10 @@ bool FormWindow::acceptAll()
 
 bool FormWindow::pressOk()
 {
+    if (d->justRefused) {
+        d->justRefused = false;
+        return false;
+    }
     if (m_request == RequestCode::Delete) {
         if (!deleteRow())
             return false;

@@ -133,6 +133,8 @@ public:
     // hook allowed only viewing.
     RequestCode formRequest() const { return m_request; }
     bool isViewMode() const;
+    // OK's pass over every field is running (a field's handler may say more then).
+    bool isAcceptingAll() const;
     const QList<FormField *> &fields() const { return m_fields; }
     FormField *field(int fieldIndex) const;
     FormField *fieldByPrompt(const QString &prompt) const;

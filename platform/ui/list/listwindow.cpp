@@ -325,6 +325,8 @@ void ListWindow::build()
     connect(table, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) { showMenu(at); });
     d->keyTap = new KeyTap([this](QKeyEvent *e) { return takeKey(e); }, table);
     table->installEventFilter(d->keyTap);
+    // The locator types and edits its text itself; the list's keys work there too.
+    d->locator->installEventFilter(new KeyTap([this](QKeyEvent *e) { return takeLocatorKey(e); }, d->locator));
     connect(d->list, &RecordListView::rowsReloaded, this, [this] { updateButtons(); });
     connect(d->list, &RecordListView::currentChanged, this, [this] { updateButtons(); });
     connect(d->list, &RecordListView::orderChanged, this, [this](int index) { orderSwitched(index); });
@@ -361,6 +363,14 @@ void ListWindow::build()
 
     setWidget(content);
     table->setFocus();
+    // Once shown, the rows have the focus unless the window put it elsewhere
+    // itself: never the locator or the orders' tabs, where the keys are not the list's.
+    connect(this, &WindowController::opened, this, [this, content] {
+        QWidget *focus = QApplication::focusWidget();
+        if (!d->list || (focus && content->isAncestorOf(focus) && focus != d->locator && focus != d->tabs))
+            return;
+        d->list->table()->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void ListWindow::updateButtons()
@@ -643,6 +653,41 @@ bool ListWindow::pressButton(const QString &name)
         return false;
     b->click();
     return true;
+}
+
+bool ListWindow::takeLocatorKey(QKeyEvent *event)
+{
+    if (!d->list || d->list->isEditing())
+        return false;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Insert:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return takeKey(event);
+    case Qt::Key_Escape:
+        if (!d->locator->text().isEmpty()) {
+            d->locatorText.clear();
+            d->locator->clear();
+            return true;
+        }
+        return takeKey(event);
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        // The arrows move in the list, which takes the focus.
+        QTableView *table = d->list->table();
+        table->setFocus(Qt::OtherFocusReason);
+        QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text());
+        QCoreApplication::sendEvent(table, &copy);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 bool ListWindow::takeKey(QKeyEvent *event)

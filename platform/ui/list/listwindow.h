@@ -120,6 +120,7 @@ private:
     void orderSwitched(int index);
     void showMenu(const QPoint &at);
     bool pressButton(const QString &name);
+    bool takeLocatorKey(QKeyEvent *event);
     bool takeKey(QKeyEvent *event);
     void storeLayout();
 

@@ -2,7 +2,12 @@
 
 #include "recordlistview_p.h"
 
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QStyledItemDelegate>
+#include <QtWidgets/QTableView>
+
+#include <cmath>
 
 namespace ui {
 
@@ -25,13 +30,82 @@ protected:
             option->palette.setColor(QPalette::HighlightedText, row->colours.selectedText);
         if (row->colours.selectedBackground.isValid())
             option->palette.setColor(QPalette::Highlight, row->colours.selectedBackground);
+        Internal::keepSelectedTextReadable(option->palette);
+    }
+
+    // Tab and Shift+Tab in a cell go on to the next cell the row lets the user
+    // type into, past the columns that are only shown (a computed value, a
+    // joined table's field), instead of ending the editing there.
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *editor = qobject_cast<QWidget *>(object);
+        if (editor && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && nextEditable(editor, key == Qt::Key_Tab ? 1 : -1))
+                return true;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
     }
 
 private:
+    bool nextEditable(QWidget *editor, int step)
+    {
+        QTableView *table = m_list->table();
+        const QAbstractItemModel *model = table->model();
+        const QModelIndex at = table->currentIndex();
+        if (!at.isValid())
+            return false;
+        const QHeaderView *header = table->horizontalHeader();
+        for (int v = header->visualIndex(at.column()) + step; v >= 0 && v < header->count(); v += step) {
+            const int column = header->logicalIndex(v);
+            const QModelIndex next = model->index(at.row(), column);
+            if (header->isSectionHidden(column) || !(model->flags(next) & Qt::ItemIsEditable))
+                continue;
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            table->setCurrentIndex(next);
+            table->edit(next);
+            return true;
+        }
+        return false;   // the row's last editable cell: as the grid does by itself
+    }
+
     RecordListView *m_list;
 };
 
 } // namespace
+
+namespace {
+
+double selectionLuminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double selectionContrast(const QColor &a, const QColor &b)
+{
+    const double la = selectionLuminance(a), lb = selectionLuminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+} // namespace
+
+// A selected row's text stays readable on its background: a text colour too
+// close to it (grey on the selection's blue) gives way to white or black,
+// whichever stands out more.
+void Internal::keepSelectedTextReadable(QPalette &palette)
+{
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor background = palette.color(group, QPalette::Highlight);
+        const QColor text = palette.color(group, QPalette::HighlightedText);
+        if (selectionContrast(text, background) >= 3.0)
+            continue;
+        const QColor white(Qt::white), black(Qt::black);
+        palette.setColor(group, QPalette::HighlightedText,
+                         selectionContrast(white, background) >= selectionContrast(black, background) ? white : black);
+    }
+}
 
 QStyledItemDelegate *Internal::rowColourDelegate(RecordListView *list, QObject *parent)
 {

@@ -13,6 +13,7 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QTableView>
 
+class QPalette;
 class QStyledItemDelegate;
 
 namespace data {
@@ -29,6 +30,8 @@ constexpr int kMaxRows = 1000;    // rows held at most; the far end is let go
 
 // The grid's delegate that shows a row's own selected colours.
 QStyledItemDelegate *rowColourDelegate(RecordListView *list, QObject *parent);
+// The selected text's colour, made readable on the selection's background.
+void keepSelectedTextReadable(QPalette &palette);
 
 } // namespace Internal
 

@@ -20,24 +20,24 @@ FindReplaceDialog::FindReplaceDialog(RichTextControl *editor, bool replace)
     , m_editor(editor)
     , m_find(new QLineEdit(this))
     , m_replace(new QLineEdit(this))
-    , m_wholeWord(new QCheckBox(QStringLiteral("Match &whole word only"), this))
-    , m_matchCase(new QCheckBox(QStringLiteral("Match &case"), this))
-    , m_findNext(new QPushButton(QStringLiteral("&Find Next"), this))
-    , m_replaceOne(new QPushButton(QStringLiteral("&Replace"), this))
-    , m_replaceAll(new QPushButton(QStringLiteral("Replace &All"), this))
+    , m_wholeWord(new QCheckBox(QStringLiteral("Samo &cele reči"), this))
+    , m_matchCase(new QCheckBox(QStringLiteral("Razlikuj &velika i mala slova"), this))
+    , m_findNext(new QPushButton(QStringLiteral("&Traži dalje"), this))
+    , m_replaceOne(new QPushButton(QStringLiteral("&Zameni"), this))
+    , m_replaceAll(new QPushButton(QStringLiteral("Zameni &sve"), this))
 {
-    setWindowTitle(replace ? QStringLiteral("Replace") : QStringLiteral("Find"));
+    setWindowTitle(replace ? QStringLiteral("Traži i zameni") : QStringLiteral("Traži"));
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Fi&nd what:"), this), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("T&raži:"), this), 0, 0);
     grid->addWidget(m_find, 0, 1);
-    auto *replaceLabel = new QLabel(QStringLiteral("Re&place with:"), this);
+    auto *replaceLabel = new QLabel(QStringLiteral("Zameni &sa:"), this);
     grid->addWidget(replaceLabel, 1, 0);
     grid->addWidget(m_replace, 1, 1);
     grid->addWidget(m_wholeWord, 2, 0, 1, 2);
     grid->addWidget(m_matchCase, 3, 0, 1, 2);
 
     auto *buttons = new QVBoxLayout;
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancel = new QPushButton(QStringLiteral("Otkaži"), this);
     buttons->addWidget(m_findNext);
     buttons->addWidget(m_replaceOne);
     buttons->addWidget(m_replaceAll);
@@ -69,7 +69,7 @@ void FindReplaceDialog::findNext()
     if (m_find->text().isEmpty())
         return;
     if (!m_editor->findNext(m_find->text(), m_wholeWord->isChecked(), m_matchCase->isChecked()))
-        MessageBox::show(QStringLiteral("Cannot find \"%1\".").arg(m_find->text()), windowTitle(),
+        MessageBox::show(QStringLiteral("Tekst „%1“ nije nađen.").arg(m_find->text()), windowTitle(),
                          MessageIcon::Information, QStringLiteral("&OK"), 1, false, this);
 }
 

@@ -43,11 +43,11 @@ IndentsDialog::IndentsDialog(qreal left, qreal right, qreal firstLine, QWidget *
     , m_right(centimetreBox(right, 0, this))
     , m_first(centimetreBox(firstLine, -50, this))
 {
-    setWindowTitle(QStringLiteral("Paragraph Indents"));
+    setWindowTitle(QStringLiteral("Uvlačenje pasusa"));
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Left:"), m_left);
-    form->addRow(QStringLiteral("&Right:"), m_right);
-    form->addRow(QStringLiteral("&First line:"), m_first);
+    form->addRow(QStringLiteral("&Levo:"), m_left);
+    form->addRow(QStringLiteral("&Desno:"), m_right);
+    form->addRow(QStringLiteral("&Prvi red:"), m_first);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(okCancel(this));
@@ -74,10 +74,10 @@ TabStopsDialog::TabStopsDialog(const QList<QTextOption::Tab> &tabs, QWidget *par
     , m_position(centimetreBox(0, 0, this))
     , m_list(new QListWidget(this))
 {
-    setWindowTitle(QStringLiteral("Tab Stops"));
-    auto *set = new QPushButton(QStringLiteral("&Set"), this);
-    auto *clear = new QPushButton(QStringLiteral("&Clear"), this);
-    auto *clearAll = new QPushButton(QStringLiteral("Clear &All"), this);
+    setWindowTitle(QStringLiteral("Tabulatori"));
+    auto *set = new QPushButton(QStringLiteral("&Postavi"), this);
+    auto *clear = new QPushButton(QStringLiteral("&Ukloni"), this);
+    auto *clearAll = new QPushButton(QStringLiteral("Ukloni &sve"), this);
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(set);
     buttons->addWidget(clear);

@@ -126,7 +126,7 @@ RichTextControl::RichTextControl(QWidget *parent)
     connect(add(d->fileBar, Tool::Find, QStringLiteral("Find"), QKeySequence::Find), &QAction::triggered,
             this, [this] { showFindDialog(false); });
     // No key for Replace: Ctrl+H belongs to the forms' field history.
-    connect(add(d->fileBar, Tool::Replace, QStringLiteral("Replace")),
+    connect(add(d->fileBar, Tool::Replace, QStringLiteral("Find and Replace")),
             &QAction::triggered, this, [this] { showFindDialog(true); });
     d->fileBar->addSeparator();
     connect(add(d->fileBar, Tool::Cut, QStringLiteral("Cut")), &QAction::triggered, d->edit, &QTextEdit::cut);
@@ -155,7 +155,7 @@ RichTextControl::RichTextControl(QWidget *parent)
     d->actions.value(int(Tool::AlignLeft))->setChecked(true);
     connect(d->alignment, &QActionGroup::triggered, this, &RichTextControl::applyAlignment);
 
-    connect(add(d->fileBar, Tool::Bullets, QStringLiteral("Bullets"), {}, true), &QAction::triggered, this,
+    connect(add(d->fileBar, Tool::Bullets, QStringLiteral("Bullets and numbering"), {}, true), &QAction::triggered, this,
             &RichTextControl::applyBullets);
     d->bulletStyle = new QComboBox(this);
     for (const char *name : bulletStyleNames)
@@ -225,7 +225,7 @@ RichTextControl::RichTextControl(QWidget *parent)
         return button;
     };
     d->textColor = colorButton(QStringLiteral("Font color"), &RichTextControl::setTextColor);
-    d->background = colorButton(QStringLiteral("Background color"), &RichTextControl::setTextBackground);
+    d->background = colorButton(QStringLiteral("Highlight"), &RichTextControl::setTextBackground);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,10 +1,15 @@
+#include "platform/ui/dialogtexts.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
@@ -173,6 +178,69 @@ TEST(ProcedureRegistry, FindsByNameAndRefusesTwins)
     ASSERT_EQ(recorder.messages().size(), 1);
     EXPECT_EQ(recorder.messages().first().text,
               QStringLiteral("The Procedure IspisTrezor has not been defined."));
+}
+
+} // namespace
+
+namespace {
+
+// A question's standard buttons are shown as the other dialogs say them; the
+// programs' own texts stay as given.
+TEST(MessageBoxButtons, StandardButtonsAreShownInSerbian)
+{
+    const struct { const char *given; QStringList shown; } cases[] = {
+        {"&Yes|&No", {"&Da", "&Ne"}},
+        {"&Yes|&No|&Cancel", {"&Da", "&Ne", "&Otkaži"}},
+        {"Yes|No", {"Da", "Ne"}},
+        {"DA|NE", {"DA", "NE"}},
+        {"&OK", {"&OK"}},
+        {"Nastavi|&Cancel", {"Nastavi", "&Otkaži"}},
+    };
+    ui::MessageRecorder recorder(1);
+    for (const auto &c : cases)
+        ui::MessageBox::show(QStringLiteral("Pitanje?"), QString(), ui::MessageIcon::Question, QString::fromUtf8(c.given));
+    ASSERT_EQ(recorder.messages().size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(recorder.messages()[qsizetype(i)].buttons, cases[i].shown) << cases[i].given;
+}
+
+QStringList buttonTexts(const QWidget &dialog)
+{
+    QStringList texts;
+    for (const QDialogButtonBox *box : dialog.findChildren<QDialogButtonBox *>())
+        for (const QAbstractButton *b : box->buttons())
+            texts << b->text();
+    return texts;
+}
+
+// The dialogs Qt builds itself speak as the programs do: the file dialogs, the
+// print dialog and a box of standard buttons.
+TEST(DialogTexts, QtsOwnDialogsAreInSerbian)
+{
+    ui::installDialogTexts();
+    QFileDialog open(nullptr, QStringLiteral("Otvori"));
+    open.setOption(QFileDialog::DontUseNativeDialog);
+    open.setAcceptMode(QFileDialog::AcceptOpen);
+    EXPECT_EQ(buttonTexts(open), (QStringList{QStringLiteral("&Otvori"), QString::fromUtf8("Otkaži")}));
+    QFileDialog save(nullptr, QStringLiteral("Sačuvaj"));
+    save.setOption(QFileDialog::DontUseNativeDialog);
+    save.setAcceptMode(QFileDialog::AcceptSave);
+    EXPECT_EQ(buttonTexts(save), (QStringList{QString::fromUtf8("&Sačuvaj"), QString::fromUtf8("Otkaži")}));
+
+    QPrinter printer;
+    QPrintDialog print(&printer);
+    EXPECT_EQ(print.windowTitle(), QString::fromUtf8("Štampa"));
+    const QStringList printButtons = buttonTexts(print);
+    EXPECT_TRUE(printButtons.contains(QString::fromUtf8("Š&tampaj"))) << printButtons.join(u'|').toStdString();
+    EXPECT_TRUE(printButtons.contains(QString::fromUtf8("Otkaži"))) << printButtons.join(u'|').toStdString();
+
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Pitanje"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QStringList boxButtons;
+    for (const QAbstractButton *b : box.buttons())
+        boxButtons << b->text();
+    boxButtons.sort();
+    EXPECT_EQ(boxButtons, (QStringList{QStringLiteral("&Da"), QStringLiteral("&Ne"), QString::fromUtf8("Otkaži")}));
 }
 
 } // namespace

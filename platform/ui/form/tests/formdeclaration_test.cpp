@@ -201,8 +201,18 @@ TEST_F(FormDeclarationTest, OneCodeListDeclarationGivesTheListTheFormAndThePicke
         field(form, TOWN::Field::KIND).typeText(u"Selo"_s);
         EXPECT_TRUE(form.pressOk());
     });
+    // A row is known by its code: a blank one is refused, naming the field.
+    bool blankSaved = true;
+    runForm(u"UpdateTownList"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        field(form, TOWN::Field::NAME).typeText(u"Bez šifre"_s);
+        blankSaved = form.pressOk();
+    });
+    EXPECT_FALSE(blankSaved);
+    EXPECT_TRUE(shown().contains(u"Obavezno polje: Polje Šifra mora da se popuni."_s)) << shown().join(u'\n').toStdString();
     data::TableAccess &towns = session->access<TOWN>();
     ASSERT_TRUE(towns.open());
+    session->record<TOWN>().CODE = QString();
+    EXPECT_FALSE(towns.fetch(TOWN::Key::Po_Code));
     session->record<TOWN>().CODE = u"23000"_s;
     ASSERT_TRUE(towns.fetch(TOWN::Key::Po_Code));
     EXPECT_EQ(session->record<TOWN>().KIND, u"S"_s);

@@ -6,6 +6,7 @@
 
 #include "platform/core/decimal.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -62,6 +63,45 @@ TEST_F(FormRangeTest, ValuesTheFieldCannotHoldAreRefusedNamingTheField)
     ASSERT_TRUE(readMesto(u"21000"_s, &row));
     EXPECT_EQ(row.CENA, core::Decimal::fromString(u"12345.67"));
     EXPECT_EQ(row.SHTREZORA, 7);
+}
+
+} // namespace
+
+namespace {
+
+// What the entry does not take is refused with a word when the field is left,
+// never dropped or cut as it is typed or pasted: the text stays in the field
+// to be mended and the record keeps what it held.
+TEST_F(FormRangeTest, CharactersAndLengthsTheFieldDoesNotTakeAreRefused)
+{
+    const struct { const char *prompt, *typed, *message; } cases[] = {
+        {"Cena", "20x6", "Cena: „20x6“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"Cena", "1.5kg", "Cena: „1.5kg“ nije ispravan broj: znak „k“ polje ne prima."},
+        {"Smotra", "1a.02.2024", "Smotra: „1a.02.2024“ nije ispravan datum. Upišite datum kao 15/10/2025."},
+        {"Naziv mesta", "Sremska Mitrovica i okolina",
+         "Naziv mesta: „Sremska Mitrovica i okolina“ je duže nego što polje prima (najviše 25)."},
+    };
+    runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.typed);
+            ui::FormField *f = form.fieldByPrompt(QString::fromUtf8(c.prompt));
+            ASSERT_NE(f, nullptr);
+            auto *edit = static_cast<QLineEdit *>(f->widget());
+            const MESTA held = form.record<MESTA>();
+            edit->setFocus();
+            edit->clear();
+            QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+            EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed));
+            const qsizetype before = shown().size();
+            EXPECT_FALSE(f->accept());
+            ASSERT_EQ(shown().size(), before + 1);
+            EXPECT_EQ(shown().last(), u"Neispravna vrednost: "_s + QString::fromUtf8(c.message));
+            EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed));
+            EXPECT_EQ(form.record<MESTA>().CENA, held.CENA);
+            EXPECT_EQ(form.record<MESTA>().DATUMSMOTRE, held.DATUMSMOTRE);
+            EXPECT_EQ(form.record<MESTA>().NAZIV, held.NAZIV);
+        }
+    });
 }
 
 } // namespace

@@ -358,3 +358,84 @@ TEST_F(FormWindowTest, TabsFollowTheData)
         EXPECT_FALSE(form.isTabVisible(1));
     });
 }
+
+// A date refused as typed stays in its field to be mended, and the date typed
+// over it is what OK saves, however the field is left: the click on OK that
+// refused it saves nothing.
+TEST_F(FormWindowTest, DateRetypedAfterItsRefusalIsSaved)
+{
+    // How the wrong date is left (0: by clicking OK), and how the right one.
+    enum class Leave { ClickOk, EnterThenOk, TabThenOk };
+    const struct { const char *name; int refusedBy; Leave leave; } cases[] = {
+        {"refused on Enter, OK clicked", Qt::Key_Return, Leave::ClickOk},
+        {"refused on Enter, Enter and OK", Qt::Key_Return, Leave::EnterThenOk},
+        {"refused on Tab, Tab and OK", Qt::Key_Tab, Leave::TabThenOk},
+        {"refused on OK, OK clicked", 0, Leave::ClickOk},
+        {"refused on OK, Enter and OK", 0, Leave::EnterThenOk},
+    };
+    int code = 21000;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString key = QString::number(code++);
+        QStringList refusals;
+        const ResponseCode response = runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+            EXPECT_TRUE(enter(form, u"Šifra"_s, key));
+            auto *edit = static_cast<QLineEdit *>(fieldOf(form, u"Smotra"_s).widget());
+            edit->setFocus();
+            QTest::keyClicks(edit, u"32.13.2024"_s);
+            if (c.refusedBy)
+                QTest::keyClick(edit, Qt::Key(c.refusedBy));
+            else
+                QTest::mouseClick(form.okButton(), Qt::LeftButton);
+            refusals = shown();
+            EXPECT_EQ(QApplication::focusWidget(), edit);
+            EXPECT_EQ(edit->text(), u"32.13.2024"_s);
+            edit->selectAll();
+            QTest::keyClicks(edit, u"15.03.2024"_s);
+            switch (c.leave) {
+            case Leave::ClickOk: break;
+            case Leave::EnterThenOk: QTest::keyClick(edit, Qt::Key_Return); break;
+            case Leave::TabThenOk: QTest::keyClick(edit, Qt::Key_Tab); break;
+            }
+            QTest::mouseClick(form.okButton(), Qt::LeftButton);
+        });
+        EXPECT_EQ(response, ResponseCode::Completed) << shown().join(u'\n').toStdString();
+        ASSERT_EQ(refusals.size(), 1) << refusals.join(u'\n').toStdString();
+        EXPECT_TRUE(refusals.first().contains(u"nije ispravan datum"_s)) << refusals.first().toStdString();
+        MESTA row;
+        ASSERT_TRUE(readMesto(key, &row));
+        EXPECT_EQ(row.DATUMSMOTRE, core::dayNumber(2024, 3, 15));
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+    }
+}
+
+// Enter goes from field to field and, from the last, to OK, which the next
+// Enter presses: the lookup's button beside a field is for the mouse and never
+// takes the focus (Enter there would open the list again).
+TEST_F(FormWindowTest, EnterFromTheLastFieldReachesOk)
+{
+    addTrezor(7, u"Južnobački"_s);
+    // The controls the focus reached, by name (the form is gone when they are compared).
+    QStringList path;
+    const auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    const ResponseCode response = runForm(u"UpdateMestaPlain"_s, RequestCode::Insert, [&](FormWindow &form) {
+        ASSERT_NE(fieldOf(form, u"Okrug"_s).lookupButton(), nullptr);
+        QWidget *code = fieldOf(form, u"Šifra"_s).widget();
+        code->setFocus();
+        QTest::keyClicks(code, u"21000"_s);
+        QTest::keyClick(code, Qt::Key_Return);
+        path << focused();
+        QTest::keyClicks(QApplication::focusWidget(), u"7"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        path << focused();
+        if (QApplication::focusWidget() == form.okButton())
+            QTest::keyClick(form.okButton(), Qt::Key_Return);
+    });
+    EXPECT_EQ(path, (QStringList{u"SHTREZORA"_s, u"ok"_s}));
+    EXPECT_EQ(response, ResponseCode::Completed);
+    EXPECT_EQ(trezorPicks, 0);
+    MESTA row;
+    ASSERT_TRUE(readMesto(u"21000"_s, &row));
+    EXPECT_EQ(row.SHTREZORA, 7);
+}

@@ -10,6 +10,7 @@
 #include "platform/data/filterexpression.h"
 #include "platform/ui/list/columngroupheader.h"
 #include "platform/ui/list/listsortheader.h"
+#include "platform/ui/list/recordlistview_p.h"
 #include "platform/ui/toolbardispatcher.h"
 
 #include <QtCore/QTimer>
@@ -257,6 +258,70 @@ TEST_F(ListWindowTest, LocatorsPositionTheList)
     EXPECT_EQ(currentText(list, 1), QStringLiteral("Ćuprija"));
     type(table, QStringLiteral("c"));
     EXPECT_EQ(currentText(list, 1), QStringLiteral("Cerovac"));
+}
+
+// A list opens with the focus in its rows; where the user has gone into the
+// locator, the list's keys still work: the arrows move in the list, Insert
+// inserts, Enter changes, the first Esc empties the locator and the next closes.
+TEST_F(ListWindowTest, TheListsKeysWorkFromTheLocator)
+{
+    QPointer<BrowseMesta> w = openPlaces();
+    ui::RecordListView &list = *w->list();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+    EXPECT_EQ(QApplication::focusWidget(), list.table())
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+
+    QLineEdit *locator = w->locator();
+    locator->setFocus();
+    QTest::keyClicks(locator, QStringLiteral("M2"));
+    EXPECT_EQ(currentText(list), QStringLiteral("M20"));
+    QTest::keyClick(locator, Qt::Key_Down);
+    EXPECT_EQ(currentText(list), QStringLiteral("M21"));
+    EXPECT_EQ(QApplication::focusWidget(), list.table());
+
+    edit = [](MESTA &m) {
+        m.SIFRA = QStringLiteral("M77");
+        m.NAZIV = QStringLiteral("Despotovac");
+    };
+    locator->setFocus();
+    QTest::keyClick(locator, Qt::Key_Insert);
+    EXPECT_EQ(lastRequest, ui::RequestCode::Insert);
+    EXPECT_EQ(count(MESTA::def()), 31);
+    locator->setFocus();
+    edit = [](MESTA &m) { m.NAZIV = QStringLiteral("Aleksinac"); };
+    QTest::keyClick(locator, Qt::Key_Return);
+    EXPECT_EQ(lastRequest, ui::RequestCode::Change);
+
+    locator->setFocus();
+    QTest::keyClicks(locator, QStringLiteral("M1"));
+    QTest::keyClick(locator, Qt::Key_Escape);
+    EXPECT_TRUE(locator->text().isEmpty());
+    ASSERT_TRUE(w);
+    QTest::keyClick(locator, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(!w || !w->isOpen());
+}
+
+// A selected row's text is readable on the selection's colour, whatever colour
+// a rule gives it: too little contrast gives way to white or black.
+TEST(ListSelection, SelectedTextStaysReadable)
+{
+    const struct { QColor text, background, shown; } cases[] = {
+        {QColor(128, 128, 128), QColor(48, 140, 198), Qt::black},   // grey on the selection's blue
+        {QColor(128, 128, 128), QColor(0, 0, 255), Qt::white},
+        {QColor(128, 128, 128), QColor(255, 255, 0), QColor(128, 128, 128)},   // readable: kept
+        {Qt::white, QColor(48, 140, 198), Qt::white},
+        {QColor(255, 0, 0), QColor(255, 0, 0), Qt::black},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.name().toStdString() + " on " + c.background.name().toStdString());
+        QPalette palette;
+        palette.setColor(QPalette::HighlightedText, c.text);
+        palette.setColor(QPalette::Highlight, c.background);
+        ui::Internal::keepSelectedTextReadable(palette);
+        EXPECT_EQ(palette.color(QPalette::Active, QPalette::HighlightedText), c.shown);
+        EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::HighlightedText), c.shown);
+    }
 }
 
 TEST_F(ListWindowTest, AContainsLocatorFiltersTheList)

@@ -247,6 +247,36 @@ TEST(RichTextControl, ToolbarChoicesAreTheStandardOnes)
     const QList<QAction *> colours = editor.textColorButton()->menu()->actions();
     ASSERT_EQ(colours.size(), 17);
     EXPECT_EQ(colours.first()->text(), QStringLiteral("Automatic"));
+    // The tools' names as the forms that carry the editor give them.
+    QStringList tools;
+    for (Tool t : {Tool::New, Tool::Open, Tool::Save, Tool::Print, Tool::Find, Tool::Replace, Tool::Cut, Tool::Copy,
+                   Tool::Paste, Tool::Undo, Tool::Redo, Tool::TabStops, Tool::Indents, Tool::AlignLeft,
+                   Tool::AlignCenter, Tool::AlignRight, Tool::AlignJustify, Tool::Bullets, Tool::Bold, Tool::Italic,
+                   Tool::Underline})
+        tools << editor.action(t)->text();
+    EXPECT_EQ(tools.join(u'|'), QStringLiteral("New|Open|Save|Print|Find|Find and Replace|Cut|Copy|Paste|Undo|Redo|"
+                                               "Tab stops|Paragraph indents|Left|Center|Right|Justify|"
+                                               "Bullets and numbering|Bold|Italic|Underline"));
+    EXPECT_EQ(editor.textColorButton()->text(), QStringLiteral("Font color"));
+    EXPECT_EQ(editor.backgroundColorButton()->text(), QStringLiteral("Highlight"));
+}
+
+// The dialogs behind the tools speak Serbian.
+TEST(RichTextControl, DialogsBehindTheToolsAreInSerbian)
+{
+    RichTextControl editor;
+    ui::Internal::FindReplaceDialog find(&editor, false);
+    EXPECT_EQ(find.windowTitle(), QString::fromUtf8("Traži"));
+    EXPECT_EQ(find.findNextButton()->text(), QString::fromUtf8("&Traži dalje"));
+    ui::Internal::FindReplaceDialog replace(&editor, true);
+    EXPECT_EQ(replace.windowTitle(), QString::fromUtf8("Traži i zameni"));
+    EXPECT_EQ(replace.replaceButton()->text(), QString::fromUtf8("&Zameni"));
+    EXPECT_EQ(replace.replaceAllButton()->text(), QString::fromUtf8("Zameni &sve"));
+    ui::MessageRecorder recorder(1);
+    find.findEdit()->setText(QStringLiteral("nema"));
+    find.findNextButton()->click();
+    ASSERT_EQ(recorder.messages().size(), 1);
+    EXPECT_EQ(recorder.messages().first().text, QString::fromUtf8("Tekst „nema“ nije nađen."));
 }
 
 // Find and replace through the dialog: replace-all of whole words ignoring
