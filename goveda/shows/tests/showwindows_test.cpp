@@ -29,6 +29,7 @@
 
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 
 namespace {
@@ -187,6 +188,93 @@ TEST_P(GovedaShowWindowsTest, NewLineTakesTheAnimalOver)
     });
     EXPECT_EQ(rows(u"SELECT IDG, IME, VRSTA, RASA, PRAVARASA, DATUM_T, SH_SLUZBE FROM {SMOTRAS}"_s),
               QStringList{u"B1|LO:  123|Tovne|ANGUS|ANGUS|%1|1"_s.arg(core::dayNumber(2025, 4, 1))});
+}
+
+// A line inserted from the commission record, filled as the commission fills
+// it (scores, class, owner, animal), is stored under the order and listed.
+TEST_P(GovedaShowWindowsTest, LineInsertedFromTheRecordIsListedAndKept)
+{
+    open<ui::ListWindow>(u"ObradaZapisnika"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        uitest::callAndAct<ui::FormWindow>(
+            u"UpdateZapisnik"_s,
+            [&](ui::FormWindow &form) {
+                using F = goveda::SMOTRAS::Field;
+                const struct { ui::FormField *field; QString text; } typed[] = {
+                    {form.field(F::OKVIR), u"7.5"_s}, {form.field(F::MUSKULOZ), u"8"_s}, {form.field(F::FORMA), u"6.5"_s},
+                    {form.field(F::VIME), u"5"_s}, {form.field(F::SH_VLASNIKA), u"0001"_s}, {form.field(F::IDG), u"B1"_s},
+                };
+                for (const auto &t : typed) {
+                    t.field->typeText(t.text);
+                    EXPECT_TRUE(t.field->accept()) << t.text.toStdString();
+                }
+                form.field(F::KLASA)->setEditValue(u"IA"_s);
+                EXPECT_TRUE(form.pressOk()) << texts().join(u'|').toStdString();
+            },
+            [&] {
+                w.button(u"insert"_s)->click();
+                return ui::ResponseCode::Completed;
+            });
+        EXPECT_EQ(w.list()->total(u"UKUPNO"_s).toLongLong(), 1);
+    });
+    EXPECT_EQ(rows(u"SELECT GODINA, OZNAKA, SH_VLASNIKA, IDG, OKVIR, MUSKULOZ, FORMA, VIME, KLASA FROM {SMOTRAS}"_s),
+              QStringList{u"2025|0|0001|B1|7.5|8|6.5|5|IA"_s});
+    EXPECT_EQ(rows(u"SELECT UKGRLA FROM {SMOTRAN}"_s), QStringList{u"1"_s});
+}
+
+// A supplement's order with "PREUZMI IZ MATIČNE EVIDENCIJE" ticked is stored
+// with its lines on either answer to "Preuzmi samo grla koja nisu bila na smotri?".
+TEST_P(GovedaShowWindowsTest, SupplementOrderWithTheTakeOverIsStoredOnEitherAnswer)
+{
+    datatest::insertRow<goveda::SMOTRAO>(*session, [](goveda::SMOTRAO &s) {
+        s.GODINA = 2025;
+        s.OZNAKA = 1;
+        s.OPIS = u"Dopuna"_s;
+    });
+    datatest::insertRow<goveda::VLASNICI>(*session, [](goveda::VLASNICI &v) {
+        v.SH_VLASNIKA = u"0002"_s;
+        v.SH_MESTA = u"P1"_s;
+        v.IME = u"Ceca"_s;
+    });
+    datatest::insertRow<goveda::GRLA>(*session, [](goveda::GRLA &g) {
+        g.IDG = u"C2"_s;
+        g.SH_VLASNIKA = u"0002"_s;
+        g.POL = u"Z"_s;
+        g.RASA = u"ANGUS"_s;
+    });
+    const struct { int answer; QString owner; } cases[] = {{1, u"0002"_s}, {2, u"0001"_s}};   // "Da", "Ne"
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.answer);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(c.answer);
+        // The supplement's order list, where Insert opens the order form.
+        windows->record<goveda::SMOTRAO>().GODINA = 2025;
+        windows->record<goveda::SMOTRAO>().OZNAKA = 1;
+        ASSERT_TRUE(windows->access<goveda::SMOTRAO>().fetch(goveda::SMOTRAO::Key::PO_OZNACI));
+        open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+            uitest::callAndAct<ui::FormWindow>(
+                u"UpdateSMOTRAN"_s,
+                [&](ui::FormWindow &form) {
+                    using F = goveda::SMOTRAN::Field;
+                    EXPECT_EQ(windows->record<goveda::SMOTRAN>().OZNAKA, 1);
+                    form.field(F::DATUM)->setEditValue(visit);
+                    form.field(F::SH_VLASNIKA)->typeText(c.owner);
+                    EXPECT_TRUE(form.field(F::SH_VLASNIKA)->accept());
+                    auto *box = form.window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s);
+                    ASSERT_TRUE(box);
+                    box->setChecked(true);
+                    EXPECT_TRUE(form.pressOk()) << texts().join(u'|').toStdString();
+                },
+                [&] {
+                    w.button(u"insert"_s)->click();
+                    return ui::ResponseCode::Completed;
+                });
+        });
+        EXPECT_EQ(texts().value(0), u"Preuzmi samo grla koja nisu bila na smotri?"_s);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SMOTRAN} WHERE OZNAKA = 1 AND SH_VLASNIKA = :o"_s, {{u"o"_s, c.owner}}),
+                  QStringList{u"1"_s});
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SMOTRAS} WHERE OZNAKA = 1 AND SH_VLASNIKA = :o"_s, {{u"o"_s, c.owner}}),
+                  QStringList{u"1"_s});
+    }
 }
 
 TEST_P(GovedaShowWindowsTest, DeleteAllAsksWithTheCountAndIsRefusedOnAFinishedOrder)
