@@ -285,15 +285,18 @@ protected:
                 .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, QStringLiteral("BrowseVLASNICI"))
                 .show(ui::fieldOf(VLASNICI::F::IME), QStringLiteral("@s25"))
                 .required();
-        date(QStringLiteral("Datum"), Fakture::Field::DATUM, QStringLiteral("@d5")).onAccepted([this](ui::FormField &) {
-            // A new invoice falls due on its date unless the user says otherwise afterwards.
-            if (formRequest() == ui::RequestCode::Insert)
-                if (ui::FormField *due = field(Fakture::Field::VALUTA)) {
-                    takeScreen();
-                    due->setEditValue(record<Fakture>().DATUM);
-                }
-            return true;
-        });
+        // An invoice has a date: one without is refused.
+        date(QStringLiteral("Datum"), Fakture::Field::DATUM, QStringLiteral("@d5"))
+            .required()
+            .onAccepted([this](ui::FormField &) {
+                // A new invoice falls due on its date unless the user says otherwise afterwards.
+                if (formRequest() == ui::RequestCode::Insert)
+                    if (ui::FormField *due = field(Fakture::Field::VALUTA)) {
+                        takeScreen();
+                        due->setEditValue(record<Fakture>().DATUM);
+                    }
+                return true;
+            });
         date(QStringLiteral("Valuta"), Fakture::Field::VALUTA, QStringLiteral("@d5b"));
         entry(QStringLiteral("Opis"), Fakture::Field::OPIS, QStringLiteral("@s20"));
     }
