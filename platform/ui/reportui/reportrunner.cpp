@@ -29,6 +29,12 @@ ui::ResponseCode runReportWith(report::ReportController &controller, report::Rep
     const report::ReportOutcome outcome = window.run(controller, request);
     controller.setOutputChooser(nullptr);
     controller.setPreview(nullptr);
+    if (outcome == report::ReportOutcome::Failed) {
+        // A print that could not be made (a file not written) is said, never passed over.
+        ui::MessageBox::show(QStringLiteral("Ispis nije uspeo.\n") + controller.errorString(), QString(),
+                             ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, parent);
+        return ui::ResponseCode::Cancelled;
+    }
     if (outcome == report::ReportOutcome::Completed && controller.printedNothing()) {
         // Nothing to print is said, not shown as a blank page.
         ui::MessageBox::show(QStringLiteral("Nema podataka za ispis."), QString(), ui::MessageIcon::Information,
