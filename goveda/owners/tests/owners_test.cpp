@@ -48,6 +48,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QTextDocument>
@@ -735,6 +736,10 @@ TEST_P(GovedaOwnersTest, FarmHandOffReadsBackAsTheFarmProgramReadsItAndRefusesAL
         const std::optional<common::FarmHandOff> read = common::readFarmHandOff(copy);
         ASSERT_TRUE(read.has_value()) << messageTexts().join(u'|').toStdString();
         EXPECT_EQ(*read, (common::FarmHandOff{0, u"0007"_s, u"Farma Zlatibor"_s, u"Goveda"_s}));
+        // The message names the file where it was written.
+        EXPECT_EQ(messageTexts().value(messageTexts().size() - 1),
+                  u"Kreiran je registracioni fajl. %1  Korisnik treba da ga kopira u folder TorvikOOO."_s.arg(
+                      QDir::toNativeSeparators(copy)));
         QFile before(copy);
         ASSERT_TRUE(before.open(QIODevice::ReadOnly));
         const QByteArray bytes = before.readAll();
