@@ -690,6 +690,12 @@ TEST_P(GovedaOwnersTest, ContractFillsEveryMarkerOnceByGovedasRule)
         w.runAction(u"contract"_s);
         w.runAction(u"contract"_s);
         EXPECT_TRUE(common::LetterQueue::of(w.call().session).isEmpty());
+        // A contract type without a text: said, nothing printed.
+        exec(u"UPDATE {VLASNICI} SET SH_UGOVORA = 'K2' WHERE SH_VLASNIKA = '0001'"_s);
+        w.list()->refresh();
+        w.list()->setCurrentIndex(0);
+        w.runAction(u"contract"_s);
+        EXPECT_EQ(messageTexts().value(messageTexts().size() - 1), u"Vlasnik nema tip ugovora sa unetim tekstom ugovora."_s);
     });
     EXPECT_EQ(printed, (QStringList{u"Marko U.BPG"_s, u"Marko U.BPG"_s}));
 }
