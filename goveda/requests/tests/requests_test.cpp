@@ -29,15 +29,9 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
-#include "platform/ui/inimanager.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/procedureregistry.h"
-#include "windowdriver.h"
-
-#include <QtWidgets/QApplication>
+#include "procedurewindows.h"
 
 #include <functional>
 #include <ostream>
@@ -368,60 +362,25 @@ protected:
             return;
         windows = newSession();
         ASSERT_TRUE(windows->connect());
-        state = std::make_unique<ui::AppState>();
-        state->setSetting(u"MaticniBrojOOO"_s, kOrg);
-        errors = std::make_unique<ui::ErrorManager>();
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(2);   // "Ne"
-        ui::ProcedureRegistry mine;
-        goveda::registerRequestProcedures(mine);
-        names = mine.names();
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        goveda::registerRequestProcedures(ui::ProcedureRegistry::program());
+        procedures = std::make_unique<uitest::ProcedureWindows>(folder.filePath(u"Goveda.INI"_s),
+                                                                &goveda::registerRequestProcedures, 2);   // "Ne"
+        procedures->state.setSetting(u"MaticniBrojOOO"_s, kOrg);
     }
     void TearDown() override
     {
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        messages.reset();
-        ini.reset();
-        errors.reset();
-        state.reset();
+        procedures.reset();
         windows.reset();
         GovedaRequestsTest::TearDown();
     }
 
     void form(const QString &name, const std::function<void(ui::FormWindow &)> &act)
     {
-        ui::ProcedureCall caller;
-        caller.name = u"Test"_s;
-        caller.session = windows;
-        bool acted = false;
-        uitest::callAndAct<ui::FormWindow>(
-            name,
-            [&](ui::FormWindow &f) {
-                acted = true;
-                act(f);
-            },
-            [&] { return ui::ProcedureRegistry::program().call(name, ui::RequestCode::Insert, caller, nullptr); });
-        EXPECT_TRUE(acted) << name.toStdString();
+        EXPECT_TRUE(procedures->call<ui::FormWindow>(name, ui::RequestCode::Insert, windows, act)) << name.toStdString();
     }
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
+    QStringList texts() const { return procedures->texts(); }
 
     std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    QStringList names;
+    std::unique_ptr<uitest::ProcedureWindows> procedures;
 };
 
 } // namespace
@@ -462,8 +421,8 @@ TEST_P(GovedaRequestFormsTest, AnItemOfAnotherBreedIsWarnedAboutAndKept)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.idg);
-        messages.reset();
-        messages = std::make_unique<ui::MessageRecorder>(1);
+        procedures->setAnswer(1);
+        const qsizetype before = texts().size();
         goveda::ZAHTEVHBS &item = windows->record<goveda::ZAHTEVHBS>();
         item = goveda::ZAHTEVHBS();
         item.BROJ = 1;
@@ -473,7 +432,7 @@ TEST_P(GovedaRequestFormsTest, AnItemOfAnotherBreedIsWarnedAboutAndKept)
             EXPECT_TRUE(f.field(goveda::ZAHTEVHBS::Field::IDG)->accept());
             EXPECT_TRUE(f.pressOk());
         });
-        EXPECT_EQ(texts(), c.warned);
+        EXPECT_EQ(texts().mid(before), c.warned);
     }
     EXPECT_EQ(lines(1, u"IDG, RASA"_s), (QStringList{u"G01|ANGUS"_s, u"G02|ANGUS"_s, u"G03|ANGUS"_s, u"G09|SIM"_s}));
 }

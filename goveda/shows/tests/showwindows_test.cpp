@@ -15,7 +15,7 @@
 #include "goveda_dict/tables/SMOTRAS.h"
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
-#include "windowdriver.h"
+#include "procedurewindows.h"
 
 #include "common/shows/commissionrecordlist.h"
 #include "platform/core/daynumber.h"
@@ -101,16 +101,8 @@ protected:
 
         windows = newSession();
         ASSERT_TRUE(windows->connect());
-        state = std::make_unique<ui::AppState>();
-        errors = std::make_unique<ui::ErrorManager>();
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        ui::ProcedureRegistry mine;
-        goveda::registerShowProcedures(mine);
-        names = mine.names();
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        goveda::registerShowProcedures(ui::ProcedureRegistry::program());
+        procedures = std::make_unique<uitest::ProcedureWindows>(folder.filePath(u"Goveda.INI"_s),
+                                                                &goveda::registerShowProcedures);
         // The order and its show in the windows' buffers, as the order list leaves them.
         ASSERT_TRUE(windows->access<goveda::SMOTRAO>().open());
         ASSERT_TRUE(windows->access<goveda::SMOTRAN>().open());
@@ -129,13 +121,7 @@ protected:
 
     void TearDown() override
     {
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        messages.reset();
-        ini.reset();
-        errors.reset();
-        state.reset();
+        procedures.reset();
         windows.reset();
         EngineTest::TearDown();
     }
@@ -143,33 +129,12 @@ protected:
     template<class W>
     void open(const QString &name, ui::RequestCode request, const std::function<void(W &)> &act)
     {
-        ui::ProcedureCall caller;
-        caller.name = u"Test"_s;
-        caller.session = windows;
-        bool acted = false;
-        uitest::callAndAct<W>(
-            name,
-            [&](W &w) {
-                acted = true;
-                act(w);
-            },
-            [&] { return ui::ProcedureRegistry::program().call(name, request, caller, nullptr); });
-        EXPECT_TRUE(acted) << name.toStdString();
+        EXPECT_TRUE(procedures->call<W>(name, request, windows, act)) << name.toStdString();
     }
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
+    QStringList texts() const { return procedures->texts(); }
 
     std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    QStringList names;
+    std::unique_ptr<uitest::ProcedureWindows> procedures;
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaShowWindowsTest, HB_ENGINES);
@@ -244,8 +209,8 @@ TEST_P(GovedaShowWindowsTest, SupplementOrderWithTheTakeOverIsStoredOnEitherAnsw
     const struct { int answer; QString owner; } cases[] = {{1, u"0002"_s}, {2, u"0001"_s}};   // "Da", "Ne"
     for (const auto &c : cases) {
         SCOPED_TRACE(c.answer);
-        messages.reset();
-        messages = std::make_unique<ui::MessageRecorder>(c.answer);
+        procedures->setAnswer(c.answer);
+        const qsizetype before = texts().size();
         // The supplement's order list, where Insert opens the order form.
         windows->record<goveda::SMOTRAO>().GODINA = 2025;
         windows->record<goveda::SMOTRAO>().OZNAKA = 1;
@@ -269,7 +234,7 @@ TEST_P(GovedaShowWindowsTest, SupplementOrderWithTheTakeOverIsStoredOnEitherAnsw
                     return ui::ResponseCode::Completed;
                 });
         });
-        EXPECT_EQ(texts().value(0), u"Preuzmi samo grla koja nisu bila na smotri?"_s);
+        EXPECT_EQ(texts().value(before), u"Preuzmi samo grla koja nisu bila na smotri?"_s);
         EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SMOTRAN} WHERE OZNAKA = 1 AND SH_VLASNIKA = :o"_s, {{u"o"_s, c.owner}}),
                   QStringList{u"1"_s});
         EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SMOTRAS} WHERE OZNAKA = 1 AND SH_VLASNIKA = :o"_s, {{u"o"_s, c.owner}}),
@@ -290,7 +255,7 @@ TEST_P(GovedaShowWindowsTest, DeleteAllAsksWithTheCountAndIsRefusedOnAFinishedOr
             button->click();
         });
     };
-    messages->setAnswer(2);   // "Ne"
+    procedures->setAnswer(2);   // "Ne"
     deleteAll();
     EXPECT_EQ(texts().value(0), u"Obrisati svih 2 grla iz komisijskog zapisnika?"_s);
     EXPECT_EQ(rows(u"SELECT UKGRLA FROM {SMOTRAN}"_s), QStringList{u"2"_s});
@@ -298,7 +263,7 @@ TEST_P(GovedaShowWindowsTest, DeleteAllAsksWithTheCountAndIsRefusedOnAFinishedOr
     deleteAll();
     EXPECT_EQ(texts().value(1), u"Smotra je zakljucana, zabranjena je izmena podataka!"_s);
     windows->record<goveda::SMOTRAN>().ZAVRSEN = 0;
-    messages->setAnswer(1);
+    procedures->setAnswer(1);
     deleteAll();
     EXPECT_TRUE(rows(u"SELECT IDG FROM {SMOTRAS}"_s).isEmpty());
     EXPECT_EQ(rows(u"SELECT UKGRLA FROM {SMOTRAN}"_s), QStringList{u"0"_s});
