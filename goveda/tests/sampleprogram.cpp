@@ -14,9 +14,9 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "common/frame/profile.h"
+#include "enginetest.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
-#include "platform/data/tableaccess.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <functional>
@@ -24,22 +24,6 @@
 namespace govedatest {
 
 using namespace goveda;
-
-namespace {
-
-template<class R>
-bool insert(data::Session &session, const std::function<void(R &)> &fill)
-{
-    data::TableAccess &a = session.access<R>();
-    if (!a.open())
-        return false;
-    R &r = session.record<R>();
-    r = R();
-    fill(r);
-    return bool(a.insert());
-}
-
-} // namespace
 
 void registerEverything(ui::ProcedureRegistry &registry)
 {
@@ -50,12 +34,12 @@ void registerEverything(ui::ProcedureRegistry &registry)
 
 bool addSampleRows(data::Session &s)
 {
-    bool ok = insert<MESTA>(s, [](MESTA &m) { m.SH_MESTA = QStringLiteral("00001"); m.NAZIV = QStringLiteral("Čačak"); })
-              && insert<Asist>(s, [](Asist &a) { a.SHASIST = 1; a.NAZIV = QStringLiteral("Petar Jovanović"); })
-              && insert<Rase>(s, [](Rase &r) { r.RASA = QStringLiteral("SIM"); })
-              && insert<BIKOVI>(s, [](BIKOVI &b) { b.HB = QStringLiteral("B1"); b.RASA = QStringLiteral("SIM"); });
+    bool ok = datatest::insertRow<MESTA>(s, [](MESTA &m) { m.SH_MESTA = QStringLiteral("00001"); m.NAZIV = QStringLiteral("Čačak"); })
+              && datatest::insertRow<Asist>(s, [](Asist &a) { a.SHASIST = 1; a.NAZIV = QStringLiteral("Petar Jovanović"); })
+              && datatest::insertRow<Rase>(s, [](Rase &r) { r.RASA = QStringLiteral("SIM"); })
+              && datatest::insertRow<BIKOVI>(s, [](BIKOVI &b) { b.HB = QStringLiteral("B1"); b.RASA = QStringLiteral("SIM"); });
     for (const char *code : {"0001", "0002"}) {
-        ok = ok && insert<VLASNICI>(s, [code](VLASNICI &v) {
+        ok = ok && datatest::insertRow<VLASNICI>(s, [code](VLASNICI &v) {
             v.SH_VLASNIKA = QString::fromLatin1(code);
             v.IME = QString::fromLatin1(code) == QLatin1String("0001") ? QStringLiteral("Ana Đorđević") : QStringLiteral("Bora Šćekić");
             v.SH_MESTA = QStringLiteral("00001");
@@ -65,7 +49,7 @@ bool addSampleRows(data::Session &s)
     }
     // The central database's report periods, so that the e-report windows open.
     for (const char *kind : {"Izlucena", "KZ", "REG", "ZL"}) {
-        ok = ok && insert<EIPERIODI>(s, [kind](EIPERIODI &p) {
+        ok = ok && datatest::insertRow<EIPERIODI>(s, [kind](EIPERIODI &p) {
             p.IZVESTAJ = QString::fromLatin1(kind);
             p.GODINA = 2026;
             p.ODDATUMA = core::dayNumber(2026, 1, 1);
@@ -75,7 +59,7 @@ bool addSampleRows(data::Session &s)
     const struct { const char *id; const char *name; const char *owner; const char *sex; } animals[] = {
         {"RS200000001", "Milka", "0001", "Ž"}, {"RS200000002", "Cvetka", "0001", "Ž"}, {"RS200000003", "Bata", "0002", "M"}};
     for (const auto &a : animals) {
-        ok = ok && insert<GRLA>(s, [&a](GRLA &g) {
+        ok = ok && datatest::insertRow<GRLA>(s, [&a](GRLA &g) {
             g.IDG = QString::fromLatin1(a.id);
             g.IME_GRLA = QString::fromLatin1(a.name);
             g.SH_VLASNIKA = QString::fromLatin1(a.owner);
