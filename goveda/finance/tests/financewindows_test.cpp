@@ -47,6 +47,7 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -451,4 +452,21 @@ TEST_P(GovedaFinanceWindowsTest, TheInvoicesTitleAndColumnHeadsStandApart)
         EXPECT_TRUE(overlappingTexts(pages.pages.first()).isEmpty())
             << overlappingTexts(pages.pages.first()).join(u'\n').toStdString();
     }
+}
+
+// The line list's sums stand under their columns with captions a user reads.
+TEST_P(GovedaFinanceWindowsTest, TheLineListsSumsAreCaptionedAsTheirColumns)
+{
+    ASSERT_TRUE(addInvoice(0));
+    windows->record<Fakture>().BROJ = 1;
+    windows->record<Fakture>().SH_VLASNIKA = u"0001"_s;
+    QStringList captions;
+    run<ui::ListWindow>(u"BrowseStavkeFBySTA:Po_Broju"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        for (const QLabel *label : w.window()->findChildren<QLabel *>())
+            if (label->isVisible())
+                captions << label->text();
+    });
+    for (const char *name : {"UKPDV", "UKIZNOS", "UKUPNO"})
+        EXPECT_FALSE(captions.contains(QString::fromLatin1(name))) << captions.join(u'|').toStdString();
+    EXPECT_TRUE(captions.contains(u"Iznos PDVa:"_s)) << captions.join(u'|').toStdString();
 }
