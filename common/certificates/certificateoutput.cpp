@@ -33,23 +33,23 @@ private:
     const CertificateForm &m_form;
 };
 
+// The sheet's file, named for the animal, unless the user named another when
+// choosing "PDF datoteka".
 class CertificateFileWriter : public report::PdfReportWriter
 {
 public:
-    explicit CertificateFileWriter(QString file) : m_file(std::move(file)) { configure(); }
-
-    void configureOutput(const QString &) override { configure(); }
-
-private:
-    void configure()
+    explicit CertificateFileWriter(const QString &file)
     {
-        setFileName(m_file);
+        setFileName(file);
+        configureOutput(QString());
+    }
+
+    void configureOutput(const QString &) override
+    {
         setDocumentInfo({.title = QStringLiteral("MATICNI LIST"), .author = QString(),
                          .subject = QStringLiteral("MaticniList"), .keywords = QString(),
                          .creator = QStringLiteral("Grla"), .producer = QStringLiteral("MaticniList")});
     }
-
-    QString m_file;
 };
 
 // The progress window's Cancel raises the run's stop request as well.

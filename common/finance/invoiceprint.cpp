@@ -61,7 +61,7 @@ report::ReportDefinition invoiceDefinition(const FinanceProfile &profile, bool b
         Item::computed(0, 30, [batch, newTitle](const report::ValueScope &v) {
             return QVariant(batch ? u"FAKTURA:"_s : newTitle(v) ? u"PRILOG UZ FAKTURU"_s : u"FAKTURA"_s);
         }, u"@s20"_s).points(12).bold(),
-        Item::field(45, 30, u"STA:BROJ"_s, u"@n07"_s).points(12).bold(),
+        Item::field(52, 30, u"STA:BROJ"_s, u"@n07"_s).points(12).bold(),
         Item::text(0, 38, u"Datum:"_s), Item::field(15, 38, u"FAK:DATUM"_s, u"@d5"_s),
         Item::text(0, 42, u"Valuta:"_s), Item::field(15, 42, u"FAK:VALUTA"_s, u"@d5b"_s),
         Item::field(110, 24, u"VLA:IME"_s, u"@s25"_s).bold(),
@@ -73,8 +73,8 @@ report::ReportDefinition invoiceDefinition(const FinanceProfile &profile, bool b
         Item::box(0, 54, 190, 7),
     };
     const struct { const char *title; double x; } titles[] = {
-        {"Šifra", 1}, {"Opis", 12}, {"Količina", 62}, {"Cena", 80}, {"PDV %", 97}, {"Cena sa PDVom", 107},
-        {"Iznos", 132}, {"PDV", 152}, {"Ukupno", 172}};
+        {"Šifra", 1}, {"Opis", 12}, {"Količina", 62}, {"Cena", 80}, {"PDV %", 95}, {"Cena sa PDVom", 106},
+        {"Iznos", 136}, {"PDV", 152}, {"Ukupno", 172}};
     for (const auto &t : titles)
         header.add(Item::text(t.x, 56, QString::fromUtf8(t.title)).bold());
     r.addBand(Band::detail(5)).items = {

@@ -245,9 +245,15 @@ protected:
         d.column(QStringLiteral("Iznos Sa PDV"), StavkeF::Field::IZNOSSAPDV, QStringLiteral("@n-12.2"));
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
-        d.total(QStringLiteral("UKPDV"), ui::ListTotal::Sum, QStringLiteral("STA:IZNOSPDV"), QString()).places = 2;
-        d.total(QStringLiteral("UKIZNOS"), ui::ListTotal::Sum, QStringLiteral("STA:IZNOS"), QString()).places = 2;
-        d.total(QStringLiteral("UKUPNO"), ui::ListTotal::Sum, QStringLiteral("STA:IZNOSSAPDV"), QString()).places = 2;
+        // Under their columns, captioned as the columns are.
+        const struct { const char *name, *expression, *caption; } sums[] = {
+            {"UKPDV", "STA:IZNOSPDV", "Iznos PDVa:"}, {"UKIZNOS", "STA:IZNOS", "Iznos:"},
+            {"UKUPNO", "STA:IZNOSSAPDV", "Ukupno:"}};
+        for (const auto &sum : sums) {
+            ui::ListTotal &t = d.total(QString::fromLatin1(sum.name), ui::ListTotal::Sum, QString::fromLatin1(sum.expression));
+            t.caption = QString::fromLatin1(sum.caption);
+            t.places = 2;
+        }
         d.showTotals(QStringLiteral("@n-12.2"), QString(), false);
     }
 
@@ -285,15 +291,18 @@ protected:
                 .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, QStringLiteral("BrowseVLASNICI"))
                 .show(ui::fieldOf(VLASNICI::F::IME), QStringLiteral("@s25"))
                 .required();
-        date(QStringLiteral("Datum"), Fakture::Field::DATUM, QStringLiteral("@d5")).onAccepted([this](ui::FormField &) {
-            // A new invoice falls due on its date unless the user says otherwise afterwards.
-            if (formRequest() == ui::RequestCode::Insert)
-                if (ui::FormField *due = field(Fakture::Field::VALUTA)) {
-                    takeScreen();
-                    due->setEditValue(record<Fakture>().DATUM);
-                }
-            return true;
-        });
+        // An invoice has a date: one without is refused.
+        date(QStringLiteral("Datum"), Fakture::Field::DATUM, QStringLiteral("@d5"))
+            .required()
+            .onAccepted([this](ui::FormField &) {
+                // A new invoice falls due on its date unless the user says otherwise afterwards.
+                if (formRequest() == ui::RequestCode::Insert)
+                    if (ui::FormField *due = field(Fakture::Field::VALUTA)) {
+                        takeScreen();
+                        due->setEditValue(record<Fakture>().DATUM);
+                    }
+                return true;
+            });
         date(QStringLiteral("Valuta"), Fakture::Field::VALUTA, QStringLiteral("@d5b"));
         entry(QStringLiteral("Opis"), Fakture::Field::OPIS, QStringLiteral("@s20"));
     }

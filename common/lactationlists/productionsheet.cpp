@@ -152,11 +152,14 @@ std::unique_ptr<ViewReport> productionSheet(data::Session &s, const ProductionSh
     }
     print->setStartValues(values);
     const bool negative = profile.negativeUnlessPositive;
-    print->onRecord([negative](ReportEngine &e, const Row &row) {
-        e.setValue(u"POZNEG"_s, sheetFinding(row.value(u"PRO:NALAZ_K"_s).toString(), negative));
-        e.setValue(u"TETBROJ"_s, row.value(u"PRO:DATUM_T"_s).toInt() ? row.value(u"PRO:TBRT"_s) : QVariant(QString()));
+    const bool asEntered = profile.checkAsEntered;
+    print->onRecord([negative, asEntered](ReportEngine &e, const Row &row) {
+        const QString finding = row.value(u"PRO:NALAZ_K"_s).toString();
         const qint32 checked = row.value(u"PRO:DATUM_K"_s).toInt();
-        e.setValue(u"DATUM_KONTROLE"_s, checked ? checked : row.value(u"PRO:DATUM_T"_s).toInt() - 230);
+        const bool entered = checked != 0 || !finding.trimmed().isEmpty();
+        e.setValue(u"POZNEG"_s, !asEntered || entered ? sheetFinding(finding, negative) : QString());
+        e.setValue(u"TETBROJ"_s, row.value(u"PRO:DATUM_T"_s).toInt() ? row.value(u"PRO:TBRT"_s) : QVariant(QString()));
+        e.setValue(u"DATUM_KONTROLE"_s, checked || asEntered ? checked : row.value(u"PRO:DATUM_T"_s).toInt() - 230);
     });
     return print;
 }

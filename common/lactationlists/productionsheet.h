@@ -4,7 +4,8 @@
 // calving (oldest first) with the insemination that led to it, the pregnancy
 // check and the calf, then an empty ruled grid for entries by hand, and the
 // organisation's line at the foot of every page. A calving without a check
-// date shows the calving date less 230 days.
+// date shows the calving date less 230 days, or, as a program asks, only the
+// check as entered.
 //
 //     auto sheet = common::productionSheet(session, profile, animal);
 //     reportui::runReport(sheet->controller(), sheet->request(), parent);
@@ -30,6 +31,9 @@ struct ProductionSheetProfile
     // The finding printed for a check: "poz" for "+", then "neg" for any other
     // finding, or only for "-" (nothing else printed).
     bool negativeUnlessPositive = true;
+    // A check never entered (no date, no finding) prints nothing; else a
+    // calving without a check date shows the calving date less 230 days.
+    bool checkAsEntered = false;
     int ruledLines = 22;   // the empty grid's lines
     // The header's layout: the animal's number after "ID:" (else without the
     // label, where the label would stand), the breed's picture and where the

@@ -353,6 +353,14 @@ private:
                    == 1;
         };
         TakeOverResult result;
+        // A code that is empty or too short names no animals: nothing is
+        // written, and the closing message says 0 and 0.
+        if (request.transferCode.trimmed().size() != 9) {
+            ui::MessageBox::show(takeOverMessage(result), QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, false,
+                                 this);
+            accept();
+            return;
+        }
         ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, this);
         progress.setWindowTitle(QStringLiteral("Prenos u toku..."));
         progress.setCancellable(false);

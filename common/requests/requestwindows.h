@@ -12,6 +12,7 @@
 //   static void print(data::Session &, RequestPrint, const data::FilterExpression &, QWidget *caller);
 //   static constexpr OwnersTool ownersTool;   // the owners' list's hidden tool under Ctrl+H
 //   static constexpr const char *holdings;    // the holdings' table label (OwnersTool::FillHoldings)
+//   static constexpr const char *breedPicture = "@s19";   // optional: a breed that is its name ("@s3" else)
 
 #include "centralexchange.h"
 #include "holdingsfill.h"
@@ -134,6 +135,13 @@ struct RequestWindows
     static RequestProfile profileOf(data::Session &session) { return T::profile(session.dialect()); }
     static QString organisationId() { return windowparts::organisationId(); }
     static QString clipped(const QString &t) { return windowparts::clipped(t); }
+    // The request's breed as the form takes it: a code, or the whole name.
+    static QString breedPicture()
+    {
+        if constexpr (requires { T::breedPicture; })
+            return QString::fromLatin1(T::breedPicture);
+        return u"@s3"_s;
+    }
     static void reportFailure(const StepResult &r, QWidget *parent) { windowparts::reportFailure(r, parent); }
     static QVariant currentValue(const ui::ListWindow &w, int table, int field)
     {
@@ -301,7 +309,7 @@ protected:
         this->entry(u"ROO:"_s, F::SH_SLUZBE, u"@n02"_s)
             .lookup(ui::fieldOf<Sluzbe>(Sluzbe::F::SH_SLUZBE), Sluzbe::Key::Po_ShSluzbe, u"BrowseSluzbe"_s)
             .show(ui::fieldOf<Sluzbe>(Sluzbe::F::NAZIV1));
-        this->entry(u"RASA:"_s, F::RASA, u"@s3"_s)
+        this->entry(u"RASA:"_s, F::RASA, breedPicture())
             .lookup(ui::fieldOf<Rase>(Rase::F::RASA), Rase::Key::Po_Rasi, u"BrowseRase"_s)
             .onAccepted([this](ui::FormField &) {
                 if (!this->record().RASA.trimmed().isEmpty() && this->template record<Rase>().IDRASE == 0)
@@ -736,11 +744,16 @@ protected:
                                   {GRLA::F::DATUM.index, F::DATUMR.index},
                                   {GRLA::F::RASA.index, F::RASA.index}}})
             .onAccepted([this](ui::FormField &) {
+                // A warning that keeps the animal, once per animal chosen (OK's
+                // pass over the fields does not repeat it).
                 const QString breed = clipped(this->template record<ZAHTEVHB>().RASA);
-                if (!this->record().IDG.trimmed().isEmpty() && !breed.isEmpty()
-                    && clipped(this->record().RASA).compare(breed, Qt::CaseInsensitive) != 0)
+                const QString animal = this->record().IDG.trimmed();
+                if (!animal.isEmpty() && animal != m_warnedFor && !breed.isEmpty()
+                    && clipped(this->record().RASA).compare(breed, Qt::CaseInsensitive) != 0) {
+                    m_warnedFor = animal;
                     ui::MessageBox::show(u"Na ovom zahtevu mogu biti samo grla rase "_s + breed + u"!"_s, QString(),
                                          ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, this->window());
+                }
                 return true;
             });
         this->entry(u"TETOVIR"_s, F::TETOVIR_GR, u"@s13"_s);
@@ -775,6 +788,9 @@ protected:
         }
         return true;
     }
+
+private:
+    QString m_warnedFor;
 };
 
 // The living animals of the owner whose request row is current.
@@ -797,7 +813,7 @@ protected:
         d.column(u"TETOVIR GRLA"_s, F::TETOVIR_GR, u"@s13"_s);
         d.column(u"IME GRLA"_s, F::IME_GRLA, u"@s20"_s);
         d.column(u"DATUM R"_s, F::DATUM, u"@d6"_s).alignment = Qt::AlignHCenter;
-        d.column(u"RASA"_s, F::RASA, u"@s3"_s);
+        d.column(u"RASA"_s, F::RASA, breedPicture());
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         const QString owner = session()->record<ZAHTEVHBV>().SH_VLASNIKA;

@@ -418,6 +418,14 @@ protected:
         m_takeOver = &addControl(box);
     }
 
+    // A new order is of the listed show.
+    void primeRecord() override
+    {
+        SMOTRAN &order = record<SMOTRAN>();
+        order.GODINA = session()->template record<SMOTRAO>().GODINA;
+        order.OZNAKA = session()->template record<SMOTRAO>().OZNAKA;
+    }
+
     void onRefresh() override
     {
         data::Session &s = *session();

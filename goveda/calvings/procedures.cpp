@@ -30,6 +30,8 @@ common::ProductionSheetProfile productionSheetProfile()
     common::ProductionSheetProfile p;
     p.organisationSettings = {QStringLiteral("NAZIVFIRME"), QStringLiteral("MESTO"), QStringLiteral("ADRESA"),
                               QStringLiteral("TELEFONI")};
+    // Only a pregnancy check that was entered is printed.
+    p.checkAsEntered = true;
     return p;
 }
 

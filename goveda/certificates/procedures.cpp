@@ -71,7 +71,7 @@ void registerCertificateProcedures(ui::ProcedureRegistry &r)
     r.add(u"MlistPoPolu2pdf"_s, K::Process, S::CallersSession, bySex(u"MlistBik2pdf"_s, u"MlistKrava2pdf"_s));
     r.add(u"MlistPoPolu"_s, K::Process, S::CallersSession, bySex(u"MlistBik"_s, u"MlistKrava"_s));
     r.add(u"TelenjaPoPolu"_s, K::Process, S::CallersSession, bySex(u"TelenjaBik"_s, u"Telenja"_s));
-    for (const char *name : {"Ispis1KartonaBik", "IspisPodmlatkaG", "IspisProizvodnje", "SpisakPodsticaj", "IspisUsluga"})
+    for (const char *name : {"Ispis1KartonaBik", "SpisakPodsticaj", "IspisUsluga"})
         r.add(QString::fromLatin1(name), K::Report, S::CallersSession,
               [](const ui::ProcedureCall &call) { return ui::ProcedureRegistry::notDefined(call.name); });
     for (const SheetRun run : sheetRuns)

@@ -2,8 +2,8 @@
 // The record sheets' procedures: MlistKrava, MlistKrava2pdf, the dispatchers
 // by sex MlistPoPolu2pdf, MlistPoPolu and TelenjaPoPolu, the runs of
 // sheetruns.h, and the names other windows call that have no body yet
-// (Ispis1KartonaBik, IspisPodmlatkaG, IspisProizvodnje, SpisakPodsticaj,
-// IspisUsluga).
+// (Ispis1KartonaBik, SpisakPodsticaj, IspisUsluga; IspisPodmlatkaG and
+// IspisProizvodnje are the young stock's).
 
 namespace ui {
 class ProcedureRegistry;

@@ -13,6 +13,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/messagebox.h"
 
 using namespace Qt::StringLiterals;
 
@@ -99,6 +100,12 @@ QByteArray mergeOwnerContract(data::Session &session, const VLASNICI &owner)
 void printOwnerContract(ui::ListWindow &list)
 {
     const std::shared_ptr<data::Session> session = list.call().session;
+    // No contract type, or one without a text: said, not shown as an empty page.
+    if (contractTemplate(*session, session->record<VLASNICI>().SH_UGOVORA).isEmpty()) {
+        ui::MessageBox::show(u"Vlasnik nema tip ugovora sa unetim tekstom ugovora."_s, u"UGOVOR"_s,
+                             ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, list.window());
+        return;
+    }
     common::LetterQueue &queue = common::LetterQueue::of(session);
     queue.add(mergeOwnerContract(*session, session->record<VLASNICI>()));
     list.callProcedure(u"IspisUgovora"_s);

@@ -23,6 +23,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 
+#include <QtCore/QDir>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -233,6 +234,13 @@ void BrowseVLASNICI::updateBelow()
     m_tax->setText(row ? list()->view().value(row->values, 0, V::PIB).toString().trimmed() : QString());
 }
 
+// The message names the file where it was written.
+static QString farmFileMessage(const QString &written)
+{
+    return u"Kreiran je registracioni fajl. %1  Korisnik treba da ga kopira u folder TorvikOOO."_s.arg(
+        QDir::toNativeSeparators(written));
+}
+
 // The farm program learns its organisation and owner from this file: written
 // in the working folder, then copied into the data root for the user to take
 // to the farm. A code longer than the file's 4 characters is refused, the file
@@ -263,9 +271,7 @@ void BrowseVLASNICI::writeFarmFile()
         fail(copied.error().text());
         return;
     }
-    ui::MessageBox::show(u"Kreiran je registracioni fajl. c:/tolvenk/regfarmg.tbl  Korisnik treba da ga kopira u "
-                         u"folder TorvikOOO."_s,
-                         QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false, window());
+    ui::MessageBox::show(farmFileMessage(target), QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false, window());
 }
 
 // ---- owners by place ----

@@ -41,6 +41,8 @@ struct GovedaRequestTables
     }
     static constexpr common::requests::OwnersTool ownersTool = common::requests::OwnersTool::FillHoldings;
     static constexpr const char *holdings = "HIDOVI";
+    // The breed is its name, kept and compared whole.
+    static constexpr const char *breedPicture = "@s19";
 };
 
 } // namespace

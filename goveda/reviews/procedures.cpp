@@ -50,13 +50,18 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
     using ui::SessionUse;
     registry.add(QStringLiteral("EIRegistri"), ProcedureKind::ListWindow, SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) { return common::ereports::runReportWindow(call, ereports::registerWindow()); });
+    // An empty working year is the current one.
+    const common::reviews::WorkingYear year{QStringLiteral("GODINA"), true};
+    // The culled animals' window sets the shared period to the working year's
+    // production year (1 October before it to 30 September) as it opens.
     registry.add(QStringLiteral("EIIzlucena"), ProcedureKind::ListWindow, SessionUse::OwnSession,
-                 [](const ui::ProcedureCall &call) { return common::ereports::runReportWindow(call, ereports::culledWindow()); });
+                 [year](const ui::ProcedureCall &call) {
+                     common::reviews::presetFertilityYear(year);
+                     return common::ereports::runReportWindow(call, ereports::culledWindow());
+                 });
     reviews::registerInseminationChecks(registry);
     // The breed is its name: the form takes all of it.
     common::reviews::registerOpeningNumbers(registry, QStringLiteral("GODINA"), QStringLiteral("@s20"));
-    // An empty working year is the current one.
-    const common::reviews::WorkingYear year{QStringLiteral("GODINA"), true};
     common::reviews::registerFertilityReview(registry, year);
     common::reviews::registerReproductionReview(registry, year);
     common::herdcounts::registerHoldingCount(registry, {.profile = herdCountProfile()});

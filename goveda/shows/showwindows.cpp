@@ -212,6 +212,17 @@ protected:
         m_again = &addControl(again);
     }
 
+    // A new line belongs to the order in the buffer: its show year, mark, owner and visit.
+    void primeRecord() override
+    {
+        const SMOTRAN &order = session()->record<SMOTRAN>();
+        SMOTRAS &line = record<SMOTRAS>();
+        line.GODINA = order.GODINA;
+        line.OZNAKA = order.OZNAKA;
+        line.SH_VLASNIKA = order.SH_VLASNIKA;
+        line.DATUMSMOTRE = order.DATUM;
+    }
+
     void onRefresh() override
     {
         readAnimal();

@@ -6,89 +6,16 @@
 // a window added later is checked here without a new test.
 
 #include "programwindows.h"
+#include "sampleprogram.h"
 #include "windowsweep.h"
 
-#include "goveda/frame/govedaprofile.h"
-#include "goveda/parts.h"
-
 #include "goveda_dict/dictionary.h"
-#include "goveda_dict/tables/Asist.h"
-#include "goveda_dict/tables/BIKOVI.h"
-#include "goveda_dict/tables/EIPERIODI.h"
-#include "goveda_dict/tables/GRLA.h"
-#include "goveda_dict/tables/MESTA.h"
-#include "goveda_dict/tables/Rase.h"
-#include "goveda_dict/tables/VLASNICI.h"
-
-#include "common/frame/profile.h"
-#include "platform/core/daynumber.h"
-#include "platform/data/session.h"
-#include "platform/data/tableaccess.h"
-#include "platform/ui/procedureregistry.h"
 
 
 namespace {
 
-using namespace goveda;
-
-void registerEverything(ui::ProcedureRegistry &registry)
-{
-    // The shell's windows (locked periods, version check) read the program's profile.
-    common::setProfile(goveda::profile());
-    registerParts(registry);
-}
-
-template<class R>
-bool insert(data::Session &session, const std::function<void(R &)> &fill)
-{
-    data::TableAccess &a = session.access<R>();
-    if (!a.open())
-        return false;
-    R &r = session.record<R>();
-    r = R();
-    fill(r);
-    return bool(a.insert());
-}
-
-bool addSampleRows(data::Session &s)
-{
-    bool ok = insert<MESTA>(s, [](MESTA &m) { m.SH_MESTA = QStringLiteral("00001"); m.NAZIV = QStringLiteral("Čačak"); })
-              && insert<Asist>(s, [](Asist &a) { a.SHASIST = 1; a.NAZIV = QStringLiteral("Petar Jovanović"); })
-              && insert<Rase>(s, [](Rase &r) { r.RASA = QStringLiteral("SIM"); })
-              && insert<BIKOVI>(s, [](BIKOVI &b) { b.HB = QStringLiteral("B1"); b.RASA = QStringLiteral("SIM"); });
-    for (const char *code : {"0001", "0002"}) {
-        ok = ok && insert<VLASNICI>(s, [code](VLASNICI &v) {
-            v.SH_VLASNIKA = QString::fromLatin1(code);
-            v.IME = QString::fromLatin1(code) == QLatin1String("0001") ? QStringLiteral("Ana Đorđević") : QStringLiteral("Bora Šćekić");
-            v.SH_MESTA = QStringLiteral("00001");
-            v.SHASIST = 1;
-            v.GOVEDA = 1;
-        });
-    }
-    // The central database's report periods, so that the e-report windows open.
-    for (const char *kind : {"Izlucena", "KZ", "REG", "ZL"}) {
-        ok = ok && insert<EIPERIODI>(s, [kind](EIPERIODI &p) {
-            p.IZVESTAJ = QString::fromLatin1(kind);
-            p.GODINA = 2026;
-            p.ODDATUMA = core::dayNumber(2026, 1, 1);
-            p.DODATUMA = core::dayNumber(2026, 12, 31);
-        });
-    }
-    const struct { const char *id; const char *name; const char *owner; const char *sex; } animals[] = {
-        {"RS200000001", "Milka", "0001", "Ž"}, {"RS200000002", "Cvetka", "0001", "Ž"}, {"RS200000003", "Bata", "0002", "M"}};
-    for (const auto &a : animals) {
-        ok = ok && insert<GRLA>(s, [&a](GRLA &g) {
-            g.IDG = QString::fromLatin1(a.id);
-            g.IME_GRLA = QString::fromLatin1(a.name);
-            g.SH_VLASNIKA = QString::fromLatin1(a.owner);
-            g.POL = QString::fromUtf8(a.sex);
-            g.STATUS = QStringLiteral("Ž");
-            g.RASA = QStringLiteral("SIM");
-            g.OTAC = QStringLiteral("B1");
-        });
-    }
-    return ok;
-}
+using govedatest::addSampleRows;
+using govedatest::registerEverything;
 
 class EveryWindow : public ::testing::TestWithParam<uitest::RegisteredWindow>, protected uitest::ProgramWindows
 {

@@ -53,6 +53,7 @@ struct ReportController::Private
     bool cancelled = false;
     bool failed = false;
     bool shutDown = false;
+    bool printedNothing = false;
     QString error;
 };
 
@@ -99,6 +100,7 @@ bool ReportController::onWindowEvent(WindowEvent event)
 ReportEngine *ReportController::engine() const { return d->engine.get(); }
 const ReportDefinition &ReportController::definition() const { return d->def; }
 qint64 ReportController::rowsRead() const { return d->rows; }
+bool ReportController::printedNothing() const { return d->printedNothing; }
 QString ReportController::errorString() const { return d->error; }
 OutputChoice::Target ReportController::chosenTarget() const { return d->target; }
 
@@ -197,13 +199,16 @@ ReportOutcome ReportController::complete()
             d->error = d->engine->errorString();
         }
     }
-    if (d->cancelled && d->output == d->pdf && !d->fixed)
+    // A report without a page (no row, nothing printed when empty) leaves no
+    // blank file and no empty preview behind.
+    d->printedNothing = !d->failed && !d->cancelled && d->engine && d->engine->pagesCompleted() == 0;
+    if ((d->cancelled || d->printedNothing) && d->output == d->pdf && !d->fixed)
         QFile::remove(d->pdf->fileName());
     if (d->failed)
         outcome = ReportOutcome::Failed;
     else if (d->cancelled)
         outcome = ReportOutcome::Cancelled;
-    else if (d->output == &d->collector) {
+    else if (d->output == &d->collector && !d->printedNothing) {
         const bool print = d->preview ? d->preview->present(d->collector) : true;
         if (print && d->printer) {
             PrinterOutput printer(d->printer, d->request ? d->request->copies : 1);

@@ -95,6 +95,8 @@ public:
     ReportEngine *engine() const;
     const ReportDefinition &definition() const;
     qint64 rowsRead() const;
+    // The last run completed without a page: no file written, nothing shown.
+    bool printedNothing() const;
     QString errorString() const;
     OutputChoice::Target chosenTarget() const;
 

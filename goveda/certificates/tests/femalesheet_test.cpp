@@ -13,6 +13,12 @@
 
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QRadioButton>
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -303,6 +309,29 @@ TEST_P(FemaleSheetTest, PdfFileStaysInItsFolderWithItsDocumentInformation)
         EXPECT_TRUE(info.contains(u"MaticniList"_s)) << info.toStdString();
         EXPECT_TRUE(info.contains(u"Grla"_s)) << info.toStdString();
     }
+}
+
+// "PDF datoteka" chosen for the sheet: the file goes where the user named it,
+// even when the sheets' folder is not there.
+TEST_P(FemaleSheetTest, ASheetPrintedToAChosenPdfFileIsWrittenThere)
+{
+    const GRLA cow = animal(u"RS01"_s, [](GRLA &g) { g.IME_GRLA = u"Milka"_s; });
+    const QString file = folder.filePath(u"milka.pdf"_s);
+    ui::MessageRecorder messages;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(w)) {
+            chooser->pdfButton()->setChecked(true);
+            chooser->setPdfFileAsker([&](const QString &) { return file; });
+            chooser->accept();
+        }
+    });
+    answer.start(20);
+    EXPECT_EQ(printFemaleSheetChoice(*session, cow, u"Novi Sad"_s, u"Ana"_s, nullptr), ui::ResponseCode::Completed);
+    answer.stop();
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_TRUE(messages.messages().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FemaleSheetTest, HB_ENGINES);

@@ -133,6 +133,8 @@ TEST_F(GovedaCodeLists, BreedLinkTakesAPickedCentralBreedAndKeepsItsOwnOnClose)
         });
         ASSERT_TRUE(moveTo(list, u"ANGUS"_s, 1));
         withForm(list, u"view"_s, u"UpdateRase"_s, [&](ui::FormWindow &form) {
+            EXPECT_EQ(form.field(Rase::Field::RASA)->prompt(), u"RASA:"_s);
+            EXPECT_EQ(form.field(Rase::Field::IDRASE)->prompt(), u"ID RASE:"_s);
             EXPECT_TRUE(form.field(Rase::Field::RASA)->isReadOnly());
             EXPECT_FALSE(form.widget()->window()->findChild<QPushButton *>(u"chooseBreed"_s)->isEnabled());
         });

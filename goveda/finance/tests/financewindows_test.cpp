@@ -21,10 +21,12 @@
 #include "goveda_dict/tables/Usluge.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "common/finance/invoiceprint.h"
 #include "common/finance/ledgercardrequest.h"
 #include "common/finance/slipprint.h"
 #include "common/letters/letterqueue.h"
 #include "goveda/finance/govedafinance.h"
+#include "platform/report/page.h"
 #include "platform/report/textrenderer.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -40,8 +42,12 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -175,6 +181,21 @@ TEST_P(GovedaFinanceWindowsTest, NewInvoicesAreNumberedAndATakenNumberRefused)
     EXPECT_FALSE(addInvoice(50));
     EXPECT_EQ(messageTexts(), QStringList{u"Faktura sa tim rednim brojem već postoji!"_s});
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Fakture}"_s), QStringList{u"3"_s});
+}
+
+// An invoice without a date is refused and not stored.
+TEST_P(GovedaFinanceWindowsTest, AnInvoiceWithoutADateIsRefused)
+{
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    bool saved = true;
+    run<ui::FormWindow>(u"UpdateFakture"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+        f.field(Fakture::Field::OPIS)->setEditValue(u"Kontrola"_s);
+        saved = f.pressOk();
+    });
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(messageTexts().size(), 1);
+    EXPECT_TRUE(messageTexts().first().contains(u"Datum"_s)) << messageTexts().first().toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Fakture}"_s), QStringList{u"0"_s});
 }
 
 TEST_P(GovedaFinanceWindowsTest, ALineIsPricedFromItsServiceAndThePostingFollowsTheButton)
@@ -361,3 +382,91 @@ TEST_P(GovedaFinanceWindowsTest, ASlipOrderMakesItsSlipsPrintedThreeAPage)
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaFinanceWindowsTest, HB_ENGINES);
 
 } // namespace
+
+namespace {
+
+// The pages of a print as laid out.
+struct PageCatcher : report::PageSink
+{
+    bool begin(const QString &, const QSizeF &) override { return true; }
+    bool addPage(const report::Page &page) override
+    {
+        pages.append(page);
+        return true;
+    }
+    bool end() override { return true; }
+    QList<report::Page> pages;
+};
+
+// The texts of a page that share a line and cover one another, each pair named.
+QStringList overlappingTexts(const report::Page &page)
+{
+    struct Span { double left, right, top; QString text; };
+    QList<Span> spans;
+    const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+    for (const report::PlacedItem &item : page.items) {
+        const QString text = item.text;
+        if (item.kind != report::PlacedItem::Kind::Text || text.trimmed().isEmpty())
+            continue;
+        QFont font(item.font.family);
+        font.setPointSizeF(item.font.points);
+        font.setBold(item.font.bold);
+        font.setStyleHint(QFont::SansSerif);
+        const QFontMetricsF metrics(font);
+        const auto mm = [&](const QString &t) { return metrics.horizontalAdvance(t) * 25.4 / dpi; };
+        const QString shown = text.trimmed();
+        const double width = mm(shown);
+        double left = item.rect.x() + mm(text.left(text.indexOf(shown)));
+        if (item.rect.width() > 0 && item.align == report::Align::Right)
+            left = item.rect.right() - width;
+        else if (item.rect.width() > 0 && item.align == report::Align::Center)
+            left = item.rect.center().x() - width / 2;
+        spans.append({left, left + width, item.rect.y(), shown});
+    }
+    QStringList out;
+    for (qsizetype i = 0; i < spans.size(); ++i)
+        for (qsizetype j = i + 1; j < spans.size(); ++j) {
+            const Span &a = spans[i];
+            const Span &b = spans[j];
+            if (std::abs(a.top - b.top) < 1.5 && a.left < b.right - 0.2 && b.left < a.right - 0.2)
+                out << a.text + u" / "_s + b.text;
+        }
+    return out;
+}
+
+} // namespace
+
+// The invoice's title and number, and its column heads, stand apart.
+TEST_P(GovedaFinanceWindowsTest, TheInvoicesTitleAndColumnHeadsStandApart)
+{
+    state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača Šumadije"_s);
+    ASSERT_TRUE(addInvoice(0));
+    exec(u"INSERT INTO {StavkeF} (BROJ, RECNO, SH_VLASNIKA, DATUM, ARTIKAL, KOLICINA, CENA, STOPA, CENAPDV, IZNOS, "
+         "IZNOSPDV, IZNOSSAPDV) VALUES (1, 'r1', '0001', 45000, 'A1', 1500, 100, 20, 120, 150000, 30000, 180000)"_s);
+    for (const qint32 day : {45000, core::dayNumber(2024, 3, 13)}) {   // "FAKTURA", then "PRILOG UZ FAKTURU"
+        exec(u"UPDATE {Fakture} SET DATUM = :d"_s, {{u"d"_s, day}});
+        PageCatcher pages;
+        common::InvoicePrint print(*windows, goveda::financeProfile(), goveda::financeOrganisation(), 1);
+        ASSERT_EQ(print.print().runTo(pages), report::ReportOutcome::Completed);
+        ASSERT_EQ(pages.pages.size(), 1);
+        EXPECT_TRUE(overlappingTexts(pages.pages.first()).isEmpty())
+            << overlappingTexts(pages.pages.first()).join(u'\n').toStdString();
+    }
+}
+
+// The line list's sums stand under their columns with captions a user reads.
+TEST_P(GovedaFinanceWindowsTest, TheLineListsSumsAreCaptionedAsTheirColumns)
+{
+    ASSERT_TRUE(addInvoice(0));
+    windows->record<Fakture>().BROJ = 1;
+    windows->record<Fakture>().SH_VLASNIKA = u"0001"_s;
+    QStringList captions;
+    run<ui::ListWindow>(u"BrowseStavkeFBySTA:Po_Broju"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        for (const QLabel *label : w.window()->findChildren<QLabel *>())
+            if (label->isVisible())
+                captions << label->text();
+    });
+    for (const char *name : {"UKPDV", "UKIZNOS", "UKUPNO"})
+        EXPECT_FALSE(captions.contains(QString::fromLatin1(name))) << captions.join(u'|').toStdString();
+    EXPECT_TRUE(captions.contains(u"Iznos PDVa:"_s)) << captions.join(u'|').toStdString();
+}

@@ -48,6 +48,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QTextDocument>
@@ -689,6 +690,12 @@ TEST_P(GovedaOwnersTest, ContractFillsEveryMarkerOnceByGovedasRule)
         w.runAction(u"contract"_s);
         w.runAction(u"contract"_s);
         EXPECT_TRUE(common::LetterQueue::of(w.call().session).isEmpty());
+        // A contract type without a text: said, nothing printed.
+        exec(u"UPDATE {VLASNICI} SET SH_UGOVORA = 'K2' WHERE SH_VLASNIKA = '0001'"_s);
+        w.list()->refresh();
+        w.list()->setCurrentIndex(0);
+        w.runAction(u"contract"_s);
+        EXPECT_EQ(messageTexts().value(messageTexts().size() - 1), u"Vlasnik nema tip ugovora sa unetim tekstom ugovora."_s);
     });
     EXPECT_EQ(printed, (QStringList{u"Marko U.BPG"_s, u"Marko U.BPG"_s}));
 }
@@ -735,6 +742,10 @@ TEST_P(GovedaOwnersTest, FarmHandOffReadsBackAsTheFarmProgramReadsItAndRefusesAL
         const std::optional<common::FarmHandOff> read = common::readFarmHandOff(copy);
         ASSERT_TRUE(read.has_value()) << messageTexts().join(u'|').toStdString();
         EXPECT_EQ(*read, (common::FarmHandOff{0, u"0007"_s, u"Farma Zlatibor"_s, u"Goveda"_s}));
+        // The message names the file where it was written.
+        EXPECT_EQ(messageTexts().value(messageTexts().size() - 1),
+                  u"Kreiran je registracioni fajl. %1  Korisnik treba da ga kopira u folder TorvikOOO."_s.arg(
+                      QDir::toNativeSeparators(copy)));
         QFile before(copy);
         ASSERT_TRUE(before.open(QIODevice::ReadOnly));
         const QByteArray bytes = before.readAll();

@@ -574,6 +574,31 @@ TEST_P(GovedaHerdWindowTest, TakeOverWindowAsksAndCountsExactly)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE HID = 'RS777'"_s), QStringList({u"3"_s}));
 }
 
+// An empty or short code names no animals: the closing message alone, 0 and 0.
+TEST_P(GovedaHerdWindowTest, TakeOverWindowWithAnEmptyOrShortCodeSaysZeroAndZero)
+{
+    for (const QString &typed : {QString(), u"12-34"_s}) {
+        told.clear();
+        std::function<void()> fill = [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                QTimer::singleShot(10, fill);
+                return;
+            }
+            dialog->findChild<QLineEdit *>(u"code"_s)->setText(typed);
+            dialog->findChild<QLineEdit *>(u"owner"_s)->setText(u"0002"_s);
+            dialog->findChild<QLineEdit *>(u"holding"_s)->setText(u"RS777"_s);
+            for (QPushButton *b : dialog->findChildren<QPushButton *>())
+                if (b->text() == u"&OK"_s)
+                    b->click();
+        };
+        QTimer::singleShot(0, fill);
+        EXPECT_EQ(call(u"UvozGrlaizOOO"_s), ui::ResponseCode::Completed);
+        EXPECT_EQ(told, QStringList({u"Preuzeto je 0 grla.  Postoje u bazi od pre 0 !"_s})) << typed.toStdString();
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE HID = 'RS777'"_s), QStringList({u"0"_s}));
+    }
+}
+
 // "Ne" is the default of the events' question: the animals move, their events stay.
 TEST_P(GovedaHerdWindowTest, OwnerChangeWindowRefusesThenMovesWithoutEvents)
 {

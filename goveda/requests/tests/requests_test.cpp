@@ -8,6 +8,7 @@
 // Cyrillic form per breed with its title, sire, regional organisation and code.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/requests/procedures.h"
 #include "goveda/requests/requestprints.h"
 #include "goveda/requests/requestprofile.h"
 #include "goveda_dict/tables/BIKOVI.h"
@@ -28,6 +29,9 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "procedurewindows.h"
 
 #include <functional>
 #include <ostream>
@@ -343,4 +347,92 @@ TEST_P(GovedaRequestsTest, TheFormPrintsOneListPerBreedWithItsTitleSireAndCode)
     EXPECT_TRUE(owners.contains(u"Vlasnik 0001"_s) && owners.contains(u"Vlasnik 0002"_s)) << owners.toStdString();
     EXPECT_EQ(goveda::requestFormTitle(7447), goveda::requestFormTitle(241));
     EXPECT_NE(goveda::requestFormTitle(0), goveda::requestFormTitle(241));
+}
+
+namespace {
+
+// The request's form and its item form, called as the lists call them.
+class GovedaRequestFormsTest : public GovedaRequestsTest
+{
+protected:
+    void SetUp() override
+    {
+        GovedaRequestsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        windows = newSession();
+        ASSERT_TRUE(windows->connect());
+        procedures = std::make_unique<uitest::ProcedureWindows>(folder.filePath(u"Goveda.INI"_s),
+                                                                &goveda::registerRequestProcedures, 2);   // "Ne"
+        procedures->state.setSetting(u"MaticniBrojOOO"_s, kOrg);
+    }
+    void TearDown() override
+    {
+        procedures.reset();
+        windows.reset();
+        GovedaRequestsTest::TearDown();
+    }
+
+    void form(const QString &name, const std::function<void(ui::FormWindow &)> &act)
+    {
+        EXPECT_TRUE(procedures->call<ui::FormWindow>(name, ui::RequestCode::Insert, windows, act)) << name.toStdString();
+    }
+    QStringList texts() const { return procedures->texts(); }
+
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<uitest::ProcedureWindows> procedures;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaRequestFormsTest, HB_ENGINES);
+
+// The breed is its name: the request keeps all of it, so "PREUZMI GRLA"
+// takes the breed's animals.
+TEST_P(GovedaRequestFormsTest, NewRequestKeepsTheWholeBreedAndTakesItsAnimals)
+{
+    windows->record<goveda::ZAHTEVHB>() = goveda::ZAHTEVHB();
+    form(u"UpdateZAHTEVHB"_s, [](ui::FormWindow &f) {
+        using F = goveda::ZAHTEVHB::Field;
+        f.field(F::SH_SLUZBE)->typeText(u"1"_s);
+        EXPECT_TRUE(f.field(F::SH_SLUZBE)->accept());
+        f.field(F::RASA)->typeText(u"ANGUS"_s);
+        EXPECT_TRUE(f.field(F::RASA)->accept());
+        f.field(F::PREUZMIROO)->setEditValue(1);
+        f.field(F::BEZLO)->setEditValue(1);
+        EXPECT_TRUE(f.pressOk());
+    });
+    EXPECT_EQ(rows(u"SELECT BROJ, RASA FROM {ZAHTEVHB}"_s), QStringList{u"1|ANGUS"_s}) << texts().join(u'|').toStdString();
+    EXPECT_EQ(lines(1), (QStringList{u"G01"_s, u"G02"_s, u"G03"_s})) << texts().join(u'|').toStdString();
+}
+
+// An item of another breed is warned about with the request's whole breed and
+// kept; one of the request's breed passes without a word.
+TEST_P(GovedaRequestFormsTest, AnItemOfAnotherBreedIsWarnedAboutAndKept)
+{
+    request(1, false, false);   // G01, G03
+    goveda::ZAHTEVHB &head = windows->record<goveda::ZAHTEVHB>();
+    head.BROJ = 1;
+    ASSERT_TRUE(windows->access<goveda::ZAHTEVHB>().open());
+    ASSERT_TRUE(windows->access<goveda::ZAHTEVHB>().fetch(goveda::ZAHTEVHB::Key::Po_broju));
+    const struct { const char *idg; QStringList warned; } cases[] = {
+        {"G02", {}},
+        {"G09", {u"Na ovom zahtevu mogu biti samo grla rase ANGUS!"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.idg);
+        procedures->setAnswer(1);
+        const qsizetype before = texts().size();
+        goveda::ZAHTEVHBS &item = windows->record<goveda::ZAHTEVHBS>();
+        item = goveda::ZAHTEVHBS();
+        item.BROJ = 1;
+        item.SH_VLASNIKA = u"0001"_s;
+        form(u"UpdateZAHTEVHBS"_s, [&](ui::FormWindow &f) {
+            f.field(goveda::ZAHTEVHBS::Field::IDG)->typeText(QString::fromLatin1(c.idg));
+            EXPECT_TRUE(f.field(goveda::ZAHTEVHBS::Field::IDG)->accept());
+            EXPECT_TRUE(f.pressOk());
+        });
+        EXPECT_EQ(texts().mid(before), c.warned);
+    }
+    EXPECT_EQ(lines(1, u"IDG, RASA"_s), (QStringList{u"G01|ANGUS"_s, u"G02|ANGUS"_s, u"G03|ANGUS"_s, u"G09|SIM"_s}));
 }

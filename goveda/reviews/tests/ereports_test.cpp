@@ -368,6 +368,22 @@ TEST_P(GovedaEReportWindowTest, CulledWindowSendsItsSelection)
               (QStringList{QStringLiteral("RS5|%1|%2").arg(kId, kName), QStringLiteral("RS6|%1|%2").arg(kId, kName)}));
 }
 
+// Opening the culled animals' window sets the shared period to the working
+// year's production year, whatever another window left there.
+TEST_P(GovedaEReportWindowTest, CulledWindowSetsTheWorkingYearsPeriod)
+{
+    definePeriod("Izlucena");
+    program.state->setSetting(QStringLiteral("GODINA"), QStringLiteral("2024"));
+    ui::Period other = program.state->period();
+    other.from = core::dayNumber(2026, 1, 1);
+    other.to = core::dayNumber(2026, 3, 31);
+    program.state->setPeriod(other);
+    ui::MessageRecorder messages(2);
+    ASSERT_TRUE(start(QStringLiteral("EIIzlucena")));
+    EXPECT_EQ(program.state->period().from, core::dayNumber(2023, 10, 1));
+    EXPECT_EQ(program.state->period().to, core::dayNumber(2024, 9, 30));
+}
+
 // A selection that fails is shown; the window opens and refuses to send.
 TEST_P(GovedaEReportWindowTest, CulledSendIsRefusedAfterAFailedSelection)
 {

@@ -15,7 +15,7 @@
 #include "goveda_dict/tables/SMOTRAS.h"
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
-#include "windowdriver.h"
+#include "procedurewindows.h"
 
 #include "common/shows/commissionrecordlist.h"
 #include "platform/core/daynumber.h"
@@ -29,6 +29,7 @@
 
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 
 namespace {
@@ -100,16 +101,8 @@ protected:
 
         windows = newSession();
         ASSERT_TRUE(windows->connect());
-        state = std::make_unique<ui::AppState>();
-        errors = std::make_unique<ui::ErrorManager>();
-        ini = std::make_unique<ui::IniManager>(folder.filePath(u"Goveda.INI"_s));
-        messages = std::make_unique<ui::MessageRecorder>(1);
-        ui::ProcedureRegistry mine;
-        goveda::registerShowProcedures(mine);
-        names = mine.names();
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        goveda::registerShowProcedures(ui::ProcedureRegistry::program());
+        procedures = std::make_unique<uitest::ProcedureWindows>(folder.filePath(u"Goveda.INI"_s),
+                                                                &goveda::registerShowProcedures);
         // The order and its show in the windows' buffers, as the order list leaves them.
         ASSERT_TRUE(windows->access<goveda::SMOTRAO>().open());
         ASSERT_TRUE(windows->access<goveda::SMOTRAN>().open());
@@ -128,13 +121,7 @@ protected:
 
     void TearDown() override
     {
-        for (const QString &n : names)
-            ui::ProcedureRegistry::program().remove(n);
-        QApplication::processEvents();
-        messages.reset();
-        ini.reset();
-        errors.reset();
-        state.reset();
+        procedures.reset();
         windows.reset();
         EngineTest::TearDown();
     }
@@ -142,33 +129,12 @@ protected:
     template<class W>
     void open(const QString &name, ui::RequestCode request, const std::function<void(W &)> &act)
     {
-        ui::ProcedureCall caller;
-        caller.name = u"Test"_s;
-        caller.session = windows;
-        bool acted = false;
-        uitest::callAndAct<W>(
-            name,
-            [&](W &w) {
-                acted = true;
-                act(w);
-            },
-            [&] { return ui::ProcedureRegistry::program().call(name, request, caller, nullptr); });
-        EXPECT_TRUE(acted) << name.toStdString();
+        EXPECT_TRUE(procedures->call<W>(name, request, windows, act)) << name.toStdString();
     }
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const ui::MessageRequest &m : messages->messages())
-            out << m.text;
-        return out;
-    }
+    QStringList texts() const { return procedures->texts(); }
 
     std::shared_ptr<data::Session> windows;
-    std::unique_ptr<ui::AppState> state;
-    std::unique_ptr<ui::ErrorManager> errors;
-    std::unique_ptr<ui::IniManager> ini;
-    std::unique_ptr<ui::MessageRecorder> messages;
-    QStringList names;
+    std::unique_ptr<uitest::ProcedureWindows> procedures;
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaShowWindowsTest, HB_ENGINES);
@@ -189,6 +155,93 @@ TEST_P(GovedaShowWindowsTest, NewLineTakesTheAnimalOver)
               QStringList{u"B1|LO:  123|Tovne|ANGUS|ANGUS|%1|1"_s.arg(core::dayNumber(2025, 4, 1))});
 }
 
+// A line inserted from the commission record, filled as the commission fills
+// it (scores, class, owner, animal), is stored under the order and listed.
+TEST_P(GovedaShowWindowsTest, LineInsertedFromTheRecordIsListedAndKept)
+{
+    open<ui::ListWindow>(u"ObradaZapisnika"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        uitest::callAndAct<ui::FormWindow>(
+            u"UpdateZapisnik"_s,
+            [&](ui::FormWindow &form) {
+                using F = goveda::SMOTRAS::Field;
+                const struct { ui::FormField *field; QString text; } typed[] = {
+                    {form.field(F::OKVIR), u"7.5"_s}, {form.field(F::MUSKULOZ), u"8"_s}, {form.field(F::FORMA), u"6.5"_s},
+                    {form.field(F::VIME), u"5"_s}, {form.field(F::SH_VLASNIKA), u"0001"_s}, {form.field(F::IDG), u"B1"_s},
+                };
+                for (const auto &t : typed) {
+                    t.field->typeText(t.text);
+                    EXPECT_TRUE(t.field->accept()) << t.text.toStdString();
+                }
+                form.field(F::KLASA)->setEditValue(u"IA"_s);
+                EXPECT_TRUE(form.pressOk()) << texts().join(u'|').toStdString();
+            },
+            [&] {
+                w.button(u"insert"_s)->click();
+                return ui::ResponseCode::Completed;
+            });
+        EXPECT_EQ(w.list()->total(u"UKUPNO"_s).toLongLong(), 1);
+    });
+    EXPECT_EQ(rows(u"SELECT GODINA, OZNAKA, SH_VLASNIKA, IDG, OKVIR, MUSKULOZ, FORMA, VIME, KLASA FROM {SMOTRAS}"_s),
+              QStringList{u"2025|0|0001|B1|7.5|8|6.5|5|IA"_s});
+    EXPECT_EQ(rows(u"SELECT UKGRLA FROM {SMOTRAN}"_s), QStringList{u"1"_s});
+}
+
+// A supplement's order with "PREUZMI IZ MATIČNE EVIDENCIJE" ticked is stored
+// with its lines on either answer to "Preuzmi samo grla koja nisu bila na smotri?".
+TEST_P(GovedaShowWindowsTest, SupplementOrderWithTheTakeOverIsStoredOnEitherAnswer)
+{
+    datatest::insertRow<goveda::SMOTRAO>(*session, [](goveda::SMOTRAO &s) {
+        s.GODINA = 2025;
+        s.OZNAKA = 1;
+        s.OPIS = u"Dopuna"_s;
+    });
+    datatest::insertRow<goveda::VLASNICI>(*session, [](goveda::VLASNICI &v) {
+        v.SH_VLASNIKA = u"0002"_s;
+        v.SH_MESTA = u"P1"_s;
+        v.IME = u"Ceca"_s;
+    });
+    datatest::insertRow<goveda::GRLA>(*session, [](goveda::GRLA &g) {
+        g.IDG = u"C2"_s;
+        g.SH_VLASNIKA = u"0002"_s;
+        g.POL = u"Z"_s;
+        g.RASA = u"ANGUS"_s;
+    });
+    const struct { int answer; QString owner; } cases[] = {{1, u"0002"_s}, {2, u"0001"_s}};   // "Da", "Ne"
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.answer);
+        procedures->setAnswer(c.answer);
+        const qsizetype before = texts().size();
+        // The supplement's order list, where Insert opens the order form.
+        windows->record<goveda::SMOTRAO>().GODINA = 2025;
+        windows->record<goveda::SMOTRAO>().OZNAKA = 1;
+        ASSERT_TRUE(windows->access<goveda::SMOTRAO>().fetch(goveda::SMOTRAO::Key::PO_OZNACI));
+        open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+            uitest::callAndAct<ui::FormWindow>(
+                u"UpdateSMOTRAN"_s,
+                [&](ui::FormWindow &form) {
+                    using F = goveda::SMOTRAN::Field;
+                    EXPECT_EQ(windows->record<goveda::SMOTRAN>().OZNAKA, 1);
+                    form.field(F::DATUM)->setEditValue(visit);
+                    form.field(F::SH_VLASNIKA)->typeText(c.owner);
+                    EXPECT_TRUE(form.field(F::SH_VLASNIKA)->accept());
+                    auto *box = form.window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s);
+                    ASSERT_TRUE(box);
+                    box->setChecked(true);
+                    EXPECT_TRUE(form.pressOk()) << texts().join(u'|').toStdString();
+                },
+                [&] {
+                    w.button(u"insert"_s)->click();
+                    return ui::ResponseCode::Completed;
+                });
+        });
+        EXPECT_EQ(texts().value(before), u"Preuzmi samo grla koja nisu bila na smotri?"_s);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SMOTRAN} WHERE OZNAKA = 1 AND SH_VLASNIKA = :o"_s, {{u"o"_s, c.owner}}),
+                  QStringList{u"1"_s});
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SMOTRAS} WHERE OZNAKA = 1 AND SH_VLASNIKA = :o"_s, {{u"o"_s, c.owner}}),
+                  QStringList{u"1"_s});
+    }
+}
+
 TEST_P(GovedaShowWindowsTest, DeleteAllAsksWithTheCountAndIsRefusedOnAFinishedOrder)
 {
     exec(u"INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, JUNICA, RASA) VALUES "
@@ -202,7 +255,7 @@ TEST_P(GovedaShowWindowsTest, DeleteAllAsksWithTheCountAndIsRefusedOnAFinishedOr
             button->click();
         });
     };
-    messages->setAnswer(2);   // "Ne"
+    procedures->setAnswer(2);   // "Ne"
     deleteAll();
     EXPECT_EQ(texts().value(0), u"Obrisati svih 2 grla iz komisijskog zapisnika?"_s);
     EXPECT_EQ(rows(u"SELECT UKGRLA FROM {SMOTRAN}"_s), QStringList{u"2"_s});
@@ -210,7 +263,7 @@ TEST_P(GovedaShowWindowsTest, DeleteAllAsksWithTheCountAndIsRefusedOnAFinishedOr
     deleteAll();
     EXPECT_EQ(texts().value(1), u"Smotra je zakljucana, zabranjena je izmena podataka!"_s);
     windows->record<goveda::SMOTRAN>().ZAVRSEN = 0;
-    messages->setAnswer(1);
+    procedures->setAnswer(1);
     deleteAll();
     EXPECT_TRUE(rows(u"SELECT IDG FROM {SMOTRAS}"_s).isEmpty());
     EXPECT_EQ(rows(u"SELECT UKGRLA FROM {SMOTRAN}"_s), QStringList{u"0"_s});

@@ -3,6 +3,7 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/reportservices.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
 #include "platform/ui/reportui/printpreviewdialog.h"
 #include "platform/ui/reportui/reportprogresswindow.h"
@@ -28,6 +29,18 @@ ui::ResponseCode runReportWith(report::ReportController &controller, report::Rep
     const report::ReportOutcome outcome = window.run(controller, request);
     controller.setOutputChooser(nullptr);
     controller.setPreview(nullptr);
+    if (outcome == report::ReportOutcome::Failed) {
+        // A print that could not be made (a file not written) is said, never passed over.
+        ui::MessageBox::show(QStringLiteral("Ispis nije uspeo.\n") + controller.errorString(), QString(),
+                             ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, parent);
+        return ui::ResponseCode::Cancelled;
+    }
+    if (outcome == report::ReportOutcome::Completed && controller.printedNothing()) {
+        // Nothing to print is said, not shown as a blank page.
+        ui::MessageBox::show(QStringLiteral("Nema podataka za ispis."), QString(), ui::MessageIcon::Information,
+                             QStringLiteral("&OK"), 1, false, parent);
+        return ui::ResponseCode::Cancelled;
+    }
     return outcome == report::ReportOutcome::Completed ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
 

@@ -267,6 +267,48 @@ TEST(ReportUi, RunReportPreviewSkipsTheChoice)
     }
 }
 
+// A report without a row writes no blank PDF and opens no empty preview: it
+// says there is nothing to print and answers cancelled.
+TEST(ReportUi, AnEmptyReportSaysSoAndLeavesNoBlankPage)
+{
+    for (const bool pdf : {true, false}) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("prazno.pdf"));
+        const ReportDefinition def = labels();
+        MemoryRowSource source(animals(0));
+        RecordProcessor processor(source);
+        ReportController controller(def, processor);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
+        controller.setPrinter(&printer);
+        ui::MessageRecorder messages;
+        QStringList seen;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                if (seen.isEmpty() || seen.last() != w->windowTitle())
+                    seen.append(w->windowTitle());
+                if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(w)) {
+                    chooser->pdfButton()->setChecked(pdf);
+                    chooser->setPdfFileAsker([&](const QString &) { return file; });
+                }
+                if (auto *d = qobject_cast<QDialog *>(w))
+                    d->accept();
+            }
+        });
+        answer.start(20);
+        ReportRequest request{QString(), 1};
+        EXPECT_EQ(reportui::runReport(controller, request), ui::ResponseCode::Cancelled);
+        answer.stop();
+        EXPECT_FALSE(seen.contains(QStringLiteral("Pregled pre štampe"))) << seen.join(QLatin1Char(',')).toStdString();
+        EXPECT_FALSE(QFileInfo::exists(file));
+        EXPECT_FALSE(QFileInfo::exists(printer.outputFileName()));
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages().first().text, QStringLiteral("Nema podataka za ispis."));
+    }
+}
+
 TEST(ReportUi, StopQuestionOfPdfRuns)
 {
     for (const int answer : {1, 2}) {
