@@ -481,34 +481,34 @@ private:
 void registerClosingWindows(ui::ProcedureRegistry &r, const RegisterWindows &w)
 {
     r.add(QStringLiteral("ZakljuciRegistar"), K::Form, S::OwnSession,
-          [w](const ui::ProcedureCall &call) { return (new ZakljuciRegistar(call, w))->execute(); });
+          [w](const ui::ProcedureCall &call) { return (new ZakljuciRegistar(call, w))->execute(); }, ui::DataUse::Writes);
     r.add(QStringLiteral("ZakljucivanjeRegistra"), K::Process, S::CallersSession, [w](const ui::ProcedureCall &call) {
         return call.session ? closeBook(w, call, call.caller) : ui::ResponseCode::Cancelled;
-    });
+    }, ui::DataUse::Writes);
     r.add(QStringLiteral("SetBrisanjeRegistra"), K::Form, S::OwnSession,
-          [w](const ui::ProcedureCall &call) { return (new SetBrisanjeRegistra(call, w))->execute(); });
+          [w](const ui::ProcedureCall &call) { return (new SetBrisanjeRegistra(call, w))->execute(); }, ui::DataUse::Writes);
     r.add(QStringLiteral("ObrisiBrojeveRegistra"), K::Process, S::CallersSession, [w](const ui::ProcedureCall &call) {
         return call.session ? deleteNumbers(w, call, call.caller) : ui::ResponseCode::Cancelled;
-    });
+    }, ui::DataUse::Writes);
     r.add(QStringLiteral("SetDodelaTetovira"), K::Form, S::OwnSession,
-          [w](const ui::ProcedureCall &call) { return (new SetDodelaTetovira(call, w))->execute(); });
+          [w](const ui::ProcedureCall &call) { return (new SetDodelaTetovira(call, w))->execute(); }, ui::DataUse::Writes);
     r.add(QStringLiteral("DodelaTetovira"), K::Process, S::CallersSession, [w](const ui::ProcedureCall &call) {
         return call.session ? giveTattoos(w, call, call.caller) : ui::ResponseCode::Cancelled;
-    });
+    }, ui::DataUse::Writes);
     r.add(QStringLiteral("ObrisiTetovireIzRegistra"), K::Form, S::OwnSession,
-          [w](const ui::ProcedureCall &call) { return (new ObrisiTetovireIzRegistra(call, w))->execute(); });
+          [w](const ui::ProcedureCall &call) { return (new ObrisiTetovireIzRegistra(call, w))->execute(); }, ui::DataUse::Writes);
     r.add(QStringLiteral("BrisanjeTetovira"), K::Process, S::CallersSession, [w](const ui::ProcedureCall &call) {
         return call.session ? clearTattoos(w, call, call.caller) : ui::ResponseCode::Cancelled;
-    });
+    }, ui::DataUse::Writes);
 }
 
 void registerHeiferWindows(ui::ProcedureRegistry &r, const RegisterWindows &w)
 {
     r.add(QStringLiteral("SetKreiranjaJunica"), K::Form, S::OwnSession,
-          [w](const ui::ProcedureCall &call) { return (new SetKreiranjaJunica(call, w))->execute(); });
+          [w](const ui::ProcedureCall &call) { return (new SetKreiranjaJunica(call, w))->execute(); }, ui::DataUse::Writes);
     r.add(QStringLiteral("KreiranjeJunica"), K::Process, S::CallersSession, [w](const ui::ProcedureCall &call) {
         return call.session ? createHeifers(w, call, call.caller) : ui::ResponseCode::Cancelled;
-    });
+    }, ui::DataUse::Writes);
 }
 
 } // namespace common

@@ -588,7 +588,7 @@ void registerPedigreeOrderWindows(ui::ProcedureRegistry &registry)
     registry.add(u"PedigreStavke"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
                  &ui::ListWindow::run<typename W::PedigreStavke>);
     registry.add(ui::FormWindow::procedure<typename W::UpdatePEDS>(u"UpdatePEDS"_s));
-    registry.add(u"IzvozGrlaPoNalogu"_s, ProcedureKind::Process, SessionUse::CallersSession, &W::handOver);
+    registry.add(u"IzvozGrlaPoNalogu"_s, ProcedureKind::Process, SessionUse::CallersSession, &W::handOver, ui::DataUse::Writes);
     registry.add(u"IspisPedigreBG"_s, ProcedureKind::Report, SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return ui::ProcedureRegistry::notDefined(call.name); });
 }

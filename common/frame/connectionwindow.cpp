@@ -13,6 +13,7 @@
 #include "platform/ui/procedure.h"
 #include "platform/ui/windowcontroller.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtGui/QFont>
 #include <QtGui/QIntValidator>
@@ -249,12 +250,20 @@ ConnectionEntry initialConnectionEntry(const core::InstallationSettings &install
 
 void storeConnectionEntry(const ConnectionEntry &entry)
 {
-    core::IniFile ini(core::DataRoot::loginIniPath(profile().loginIniFile));
+    const QString path = core::DataRoot::loginIniPath(profile().loginIniFile);
+    // The file names the server and the login: readable by its owner alone,
+    // also when an older one was left readable by others (the new file takes
+    // the permissions of the one it replaces).
+    constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (QFileInfo::exists(path))
+        QFile::setPermissions(path, ownerOnly);
+    core::IniFile ini(path);
     ini.load();
     ini.setValue(kServer, kServer, data::ConnectionSettings::withoutCredentials(entry.server));
     ini.setValue(kName, kName, entry.login);
     ini.setValue(kServerPort, kServerPort, entry.port);
-    ini.save();
+    if (ini.save())
+        QFile::setPermissions(path, ownerOnly);
 }
 
 data::ConnectionSettings connectionSettings(const ConnectionEntry &entry,

@@ -4,10 +4,15 @@
 #include "platform/data/connectionsettings.h"
 
 #include <QtCore/QAtomicInt>
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlDriver>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
+
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -62,7 +67,7 @@ data::Result writeFarmRow(data::Connection &c, const FarmHandOff &r)
                          QStringLiteral("INSERT INTO \"REGFARM\" (\"RB\", \"OOO\", \"SH_VLASNIKA\", \"NAZIV\", \"PROGRAM\") "
                                         "VALUES (1, ?, ?, ?, ?)"),
                          {qint16(r.organisation), farmText(r.owner, farmOwnerWidth), farmText(r.name, farmNameWidth),
-                          farmText(r.program, -1)});
+                          farmText(r.program, farmProgramWidth)});
 }
 
 } // namespace
@@ -87,21 +92,114 @@ data::Result writeFarmHandOff(const QString &path, const FarmHandOff &record)
     return c->commit();
 }
 
-std::optional<FarmHandOff> readFarmHandOff(const QString &path)
+namespace {
+
+// The longest a hand-off file may take to read: a file of another making
+// (a view over an endless query, say) is given up after it.
+constexpr int kReadMilliseconds = 2000;
+
+int stopWhenLate(void *deadline)
 {
-    // Reading never makes a file.
+    return static_cast<QDeadlineTimer *>(deadline)->hasExpired() ? 1 : 0;
+}
+
+// The text of `column` as the record keeps it: a text of at most `width`
+// characters without control characters; blanks at its end do not count.
+std::optional<QString> farmTextValue(const QSqlQuery &q, int column, int width)
+{
+    const QVariant v = q.value(column);
+    if (v.isNull() || v.typeId() != QMetaType::QString)
+        return std::nullopt;
+    QString text = v.toString();
+    while (text.endsWith(u' '))
+        text.chop(1);
+    if (text.size() > width)
+        return std::nullopt;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format || c.isSurrogate())
+            return std::nullopt;
+    }
+    return text;
+}
+
+// The row `q` stands on, when each value is one its column holds: the
+// organisation a whole number of three digits at most, the texts no longer
+// than theirs.
+template<class Refuse>
+std::optional<FarmHandOff> checkedRow(const QSqlQuery &q, const Refuse &refuse)
+{
+    const QVariant organisation = q.value(0);
+    const bool whole = organisation.typeId() == QMetaType::LongLong || organisation.typeId() == QMetaType::Int;
+    const qlonglong number = whole ? organisation.toLongLong() : -1;
+    if (number < 0 || number > 999)
+        return refuse(QString::fromUtf8("broj organizacije \"%1\" nije ceo broj od 0 do 999")
+                          .arg(organisation.toString().left(20)));
+    const std::optional<QString> owner = farmTextValue(q, 1, farmOwnerWidth);
+    if (!owner)
+        return refuse(QString::fromUtf8("šifra vlasnika nije tekst od najviše %1 znaka").arg(farmOwnerWidth));
+    const std::optional<QString> farm = farmTextValue(q, 2, farmNameWidth);
+    if (!farm)
+        return refuse(QString::fromUtf8("naziv farme nije tekst od najviše %1 znakova").arg(farmNameWidth));
+    const std::optional<QString> program = farmTextValue(q, 3, farmProgramWidth);
+    if (!program)
+        return refuse(QString::fromUtf8("naziv programa nije tekst od najviše %1 znakova").arg(farmProgramWidth));
+    return FarmHandOff{int(number), *owner, *farm, *program};
+}
+
+} // namespace
+
+std::optional<FarmHandOff> readFarmHandOff(const QString &path, QString *refusal)
+{
+    auto refuse = [refusal](const QString &why) -> std::optional<FarmHandOff> {
+        if (refusal)
+            *refusal = why;
+        return std::nullopt;
+    };
+    // Reading never makes a file, nor changes one.
     if (!QFileInfo(path).isFile())
         return std::nullopt;
-    std::unique_ptr<data::Connection> c = farmFileConnection(path);
-    if (!c->open())
-        return std::nullopt;
+    const QString name = QStringLiteral("hb_farmhandoff_%1").arg(farmFileCounter.fetchAndAddRelaxed(1));
     std::optional<FarmHandOff> out;
     {
-        QSqlQuery q = c->query();
-        if (q.exec(QStringLiteral("SELECT \"OOO\", \"SH_VLASNIKA\", \"NAZIV\", \"PROGRAM\" FROM \"REGFARM\" WHERE \"RB\" = 1")) &&
-            q.next())
-            out = FarmHandOff{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QFileInfo(path).absoluteFilePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(kReadMilliseconds));
+        if (!db.open()) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            return std::nullopt;
+        }
+        QDeadlineTimer deadline(kReadMilliseconds);
+        const QVariant handle = db.driver()->handle();
+        sqlite3 *h = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+                         ? *static_cast<sqlite3 *const *>(handle.constData())
+                         : nullptr;
+        if (h)
+            sqlite3_progress_handler(h, 1000, &stopWhenLate, &deadline);
+        const QString late = QString::fromUtf8("se ne može pročitati za %1 s").arg(kReadMilliseconds / 1000);
+        QSqlQuery q(db);
+        // Only the table the programs write: a view of that name is no hand-off.
+        QString kind;
+        if (q.exec(QStringLiteral("SELECT type FROM sqlite_master WHERE name = 'REGFARM' COLLATE NOCASE")) && q.next())
+            kind = q.value(0).toString();
+        q.finish();
+        if (!kind.isEmpty() && kind != QLatin1String("table")) {
+            out = refuse(QString::fromUtf8("REGFARM u njemu nije tabela"));
+        } else if (kind.isEmpty() || !q.exec(QStringLiteral("SELECT \"OOO\", \"SH_VLASNIKA\", \"NAZIV\", \"PROGRAM\" "
+                                                           "FROM \"REGFARM\" WHERE \"RB\" = 1"))) {
+            if (deadline.hasExpired())
+                out = refuse(late);
+        } else if (q.next()) {
+            out = checkedRow(q, refuse);
+        } else if (deadline.hasExpired()) {
+            out = refuse(late);
+        }
+        if (h)
+            sqlite3_progress_handler(h, 0, nullptr, nullptr);
+        q = QSqlQuery();
+        db.close();
     }
+    QSqlDatabase::removeDatabase(name);
     return out;
 }
 

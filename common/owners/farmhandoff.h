@@ -26,14 +26,19 @@ struct FarmHandOff
 // The widths the record keeps; longer texts are cut.
 inline constexpr int farmOwnerWidth = 4;
 inline constexpr int farmNameWidth = 50;
+inline constexpr int farmProgramWidth = 20;
 
 // Writes `record` as the file's only row, replacing what the file held (a file
 // of another layout is rewritten). The file is made when missing; its folder
 // must exist.
 data::Result writeFarmHandOff(const QString &path, const FarmHandOff &record);
 
-// The file's row; nothing when the file is missing, unreadable or holds no row.
-std::optional<FarmHandOff> readFarmHandOff(const QString &path);
+// The file's row; nothing when the file is missing, unreadable or holds no
+// row. The file is opened read-only and read within a short time; a row whose
+// values its columns cannot hold (an organisation past three digits or not a
+// whole number, a text longer than its width) is refused, and so is a file
+// that takes longer: `refusal` then says why.
+std::optional<FarmHandOff> readFarmHandOff(const QString &path, QString *refusal = nullptr);
 
 // Copies the written file to `destination`, replacing an older copy, and checks
 // that the copy holds the same bytes; a failure says why.

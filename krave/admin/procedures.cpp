@@ -17,11 +17,11 @@ void registerAdminProcedures(ui::ProcedureRegistry &registry)
     using ui::SessionUse;
     common::registerAdminProcedures(registry);
     registry.add(QStringLiteral("ZZZErrorcode47"), ProcedureKind::PlainWindow, SessionUse::OwnSession,
-                 &common::schemaConversion);
+                 &common::schemaConversion, ui::DataUse::Writes);
     registry.add(QStringLiteral("PreuzmiStariProgram"), ProcedureKind::PlainWindow, SessionUse::OwnSession,
-                 &common::oldDataMigration);
+                 &common::oldDataMigration, ui::DataUse::Writes);
     registry.add(QStringLiteral("UkloniOznakuIzvoda"), ProcedureKind::Process, SessionUse::OwnSession,
-                 &Internal::clearExtractMarkProcedure);
+                 &Internal::clearExtractMarkProcedure, ui::DataUse::Writes);
 }
 
 void addAdministration(common::Profile &profile)

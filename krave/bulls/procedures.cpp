@@ -146,7 +146,7 @@ void registerBullProcedures(ui::ProcedureRegistry &r)
     r.add(ui::FormWindow::procedure<UpdateXXB>(u"UpdateXXB"_s));
     r.add(u"IspisXXBik"_s, K::Report, S::CallersSession,
           [](const ui::ProcedureCall &call) { return printBullCheck(*call.session, call.caller); });
-    r.add(u"UparivanjeBikova"_s, K::Process, S::CallersSession, &bullPairing);
+    r.add(u"UparivanjeBikova"_s, K::Process, S::CallersSession, &bullPairing, ui::DataUse::Writes);
     r.add(u"Vidi_Bik_Osemen"_s, K::ListWindow, S::CallersSession,
           [](const ui::ProcedureCall &call) { return bullUse(call, BullUse::Inseminations); });
     r.add(u"Vidi_Bik_Telenja"_s, K::ListWindow, S::CallersSession,

@@ -94,10 +94,10 @@ ui::ResponseCode clearSupplementMarksProcedure(const ui::ProcedureCall &call)
 
 void registerSmallProcedures(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"DozvoliUvid"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession, &allowAccess);
+    registry.add(u"DozvoliUvid"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession, &allowAccess, ui::DataUse::Writes);
     common::registerRemoteHelp(registry);
     registry.add(u"UkloniOznakuDopune"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
-                 &clearSupplementMarksProcedure);
+                 &clearSupplementMarksProcedure, ui::DataUse::Writes);
 }
 
 } // namespace krave::extracts

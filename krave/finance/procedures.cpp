@@ -64,7 +64,7 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     // Balances of a period and the opening balance.
     r.add(u"BrowseFStanja"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BalancesList>);
     r.add(u"IspisFStanja"_s, K::Report, S::CallersSession, &common::printBalances<KraveBalances>);
-    r.add(u"SetKreirajPS"_s, K::PlainWindow, S::OwnSession, &common::createOpeningBalance<KraveBalances>);
+    r.add(u"SetKreirajPS"_s, K::PlainWindow, S::OwnSession, &common::createOpeningBalance<KraveBalances>, ui::DataUse::Writes);
     // Payment slip orders, their slips and prints.
     r.add(u"BrowseNUPLAT"_s, K::ListWindow, S::OwnSession,
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, slipOrdersDeclaration()); });

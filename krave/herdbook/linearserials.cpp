@@ -195,7 +195,7 @@ private:
 void registerLinearSerials(ui::ProcedureRegistry &registry)
 {
     registry.add(u"SetUpisBrojevaLO"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new ShowNumberingDialog(call))->execute(); });
+                 [](const ui::ProcedureCall &call) { return (new ShowNumberingDialog(call))->execute(); }, ui::DataUse::Writes);
     // The run of the dialog's values, for a caller that asked them already.
     registry.add(u"UpisRBSaLinearneSmotre"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
@@ -209,7 +209,7 @@ void registerLinearSerials(ui::ProcedureRegistry &registry)
                          ui::MessageBox::show(QString::number(r.result.code()) + r.tag + r.result.text(), QString(),
                                               ui::MessageIcon::Error, u"&OK"_s, 1, false, call.caller);
                      return ui::ResponseCode::Completed;
-                 });
+                 }, ui::DataUse::Writes);
 }
 
 } // namespace krave::herdbook

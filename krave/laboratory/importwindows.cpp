@@ -264,11 +264,11 @@ void registerImportWindows(ui::ProcedureRegistry &registry)
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     registry.add({u"PreuzmiIzKvirna"_s, K::PlainWindow, S::OwnSession,
-                  [](const ui::ProcedureCall &call) { return (new ImportWindow(call))->execute(); }});
+                  [](const ui::ProcedureCall &call) { return (new ImportWindow(call))->execute(); }, ui::DataUse::Writes});
     registry.add({u"PreuzimanjeIzKvirna"_s, K::Process, S::CallersSession,
-                  [](const ui::ProcedureCall &call) { return runImport(call, false); }});
+                  [](const ui::ProcedureCall &call) { return runImport(call, false); }, ui::DataUse::Writes});
     registry.add({u"PreuzimanjeRetroaktivno"_s, K::Process, S::CallersSession,
-                  [](const ui::ProcedureCall &call) { return runImport(call, true); }});
+                  [](const ui::ProcedureCall &call) { return runImport(call, true); }, ui::DataUse::Writes});
     registry.add({u"vidi_nk"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<FailureList>});
     registry.add({u"IzvozNeuspelih"_s, K::Process, S::CallersSession, &izvozNeuspelih});
 }

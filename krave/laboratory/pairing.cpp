@@ -440,7 +440,7 @@ void registerPairing(ui::ProcedureRegistry &registry)
     using S = ui::SessionUse;
     registry.add({u"BrowseUpareno"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<PairingList>});
     registry.add({u"SetUpari"_s, K::PlainWindow, S::CallersSession,
-                  [](const ui::ProcedureCall &call) { return (new PairingDialog(call))->execute(); }});
+                  [](const ui::ProcedureCall &call) { return (new PairingDialog(call))->execute(); }, ui::DataUse::Writes});
     registry.add({u"KojiVlasnik"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<OwnerPicker>});
     registry.add(ui::FormWindow::procedure<PairingForm>(u"UpdateUPARENO"_s));
 }

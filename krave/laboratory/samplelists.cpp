@@ -215,7 +215,7 @@ void registerSampleLists(ui::ProcedureRegistry &registry)
     registry.add({u"SveKontroleVL"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<AllControls>});
     registry.add({u"PonovniUpisKontrola"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
                       return call.session ? runReentry(*call.session, call.caller) : ui::ResponseCode::Cancelled;
-                  }});
+                  }, ui::DataUse::Writes});
 }
 
 } // namespace krave::Internal

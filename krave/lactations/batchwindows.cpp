@@ -222,11 +222,11 @@ ui::ResponseCode korekcijaLaktacija305(const ui::ProcedureCall &call)
 
 void registerClosedBatches(ui::ProcedureRegistry &registry)
 {
-    registry.add({u"SetZlaktacije"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession, &setZlaktacije});
-    registry.add({u"UpisZakLaktacija"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &upisZakLaktacija});
-    registry.add({u"Ispravi305"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession, &ispravi305});
+    registry.add({u"SetZlaktacije"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession, &setZlaktacije, ui::DataUse::Writes});
+    registry.add({u"UpisZakLaktacija"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &upisZakLaktacija, ui::DataUse::Writes});
+    registry.add({u"Ispravi305"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession, &ispravi305, ui::DataUse::Writes});
     registry.add({u"KorekcijaLaktacija305"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
-                  &korekcijaLaktacija305});
+                  &korekcijaLaktacija305, ui::DataUse::Writes});
 }
 
 } // namespace krave::Internal

@@ -87,7 +87,7 @@ ui::ResponseCode openOrders(const ui::ProcedureCall &call)
 
 void registerEntryOrders(ui::ProcedureRegistry &registry)
 {
-    registry.add({u"OtvoriNaloge"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &openOrders});
+    registry.add({u"OtvoriNaloge"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &openOrders, ui::DataUse::Writes});
 }
 
 } // namespace Internal

@@ -34,7 +34,7 @@ void registerTestDayForm(ui::ProcedureRegistry &registry)
 {
     registry.add(ui::FormWindow::procedure<UpdateLaktacija>(u"UpdateLaktacija"_s));
     registry.add({u"ZakljuciLaktaciju"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
-                  &zakljuciLaktaciju});
+                  &zakljuciLaktaciju, ui::DataUse::Writes});
 }
 
 } // namespace Internal

@@ -226,7 +226,7 @@ void registerLetterProcedures(ui::ProcedureRegistry &r)
             return ui::ResponseCode::Cancelled;
         return ownerForm(call, OwnerForm::Kind::SubsidyCalculated, subsidyCalculation());
     });
-    r.add(u"PreuzmiDRegistar"_s, K::Process, S::OwnSession, &importDRegister);
+    r.add(u"PreuzmiDRegistar"_s, K::Process, S::OwnSession, &importDRegister, ui::DataUse::Writes);
 }
 
 } // namespace krave

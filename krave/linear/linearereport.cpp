@@ -173,7 +173,7 @@ ui::ResponseCode eReportProcedure(const ui::ProcedureCall &call)
 
 void registerLinearEReport(ui::ProcedureRegistry &registry)
 {
-    registry.add({u"EILinearneOcene"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &eReportProcedure});
+    registry.add({u"EILinearneOcene"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, &eReportProcedure, ui::DataUse::Writes});
 }
 
 } // namespace krave::linear

@@ -69,10 +69,10 @@ void registerLinearProcedures(ui::ProcedureRegistry &registry)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    registry.add(QStringLiteral("StaviNaZahtevLO"), K::Process, S::CallersSession, &requestProcedure);
-    registry.add(QStringLiteral("PreuzmiLinearneOcene"), K::Process, S::CallersSession, &takeOverProcedure);
+    registry.add(QStringLiteral("StaviNaZahtevLO"), K::Process, S::CallersSession, &requestProcedure, ui::DataUse::Writes);
+    registry.add(QStringLiteral("PreuzmiLinearneOcene"), K::Process, S::CallersSession, &takeOverProcedure, ui::DataUse::Writes);
     registry.add(QStringLiteral("LO_preuzimanjeGrupe"), K::PlainWindow, S::CallersSession,
-                 [](const ui::ProcedureCall &call) { return (new linear::RangeTakeOverWindow(call))->execute(); });
+                 [](const ui::ProcedureCall &call) { return (new linear::RangeTakeOverWindow(call))->execute(); }, ui::DataUse::Writes);
     linear::registerRequestLists(registry);
     linear::registerLinearExports(registry);
     linear::registerScoreReports(registry);

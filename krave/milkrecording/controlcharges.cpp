@@ -151,7 +151,7 @@ void registerControlCharges(ui::ProcedureRegistry &registry)
     using S = ui::SessionUse;
     registry.add({u"BezKontrol"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<CowsWithoutSample>});
     registry.add({u"KontrolaZaduz"_s, K::PlainWindow, S::CallersSession,
-                  [](const ui::ProcedureCall &call) { return (new ChargeDialog(call))->execute(); }});
+                  [](const ui::ProcedureCall &call) { return (new ChargeDialog(call))->execute(); }, ui::DataUse::Writes});
 }
 
 } // namespace krave::Internal

@@ -42,10 +42,6 @@ ChangeOfOwnerWindow::ChangeOfOwnerWindow(const ui::ProcedureCall &call)
 ui::ResponseCode deleteOwner(const ui::ProcedureCall &call)
 {
     QWidget *parent = call.caller;
-    if (ui::AppState::instance().login().readOnly) {
-        ownerMessage(ui::formAccessRefusedText(), parent);
-        return ui::ResponseCode::Cancelled;
-    }
     data::Session &s = *call.session;
     const QString owner = s.record<VLASNICI>().SH_VLASNIKA.trimmed();
     if (owner.isEmpty()) {

@@ -23,9 +23,9 @@ ui::ResponseCode openOwnerWindow(const ui::ProcedureCall &call)
 }
 
 void addOwnerProcedure(ui::ProcedureRegistry &r, const char *name, ui::ProcedureKind kind, ui::SessionUse use,
-                       ui::ProcedureEntry entry)
+                       ui::ProcedureEntry entry, ui::DataUse data = ui::DataUse::Reads)
 {
-    r.add(QString::fromLatin1(name), kind, use, std::move(entry));
+    r.add(QString::fromLatin1(name), kind, use, std::move(entry), data);
 }
 
 } // namespace
@@ -61,14 +61,15 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
     });
     r.add(ui::FormWindow::procedure<UpdateRNAP>(QStringLiteral("UpdateRNAP")));
     addOwnerProcedure(r, "UnosNapomene", K::PlainWindow, S::CallersSession, &openOwnerWindow<RemarkDialog>);
-    addOwnerProcedure(r, "BrisanjeVlasnika", K::Process, S::CallersSession, &deleteOwner);
+    addOwnerProcedure(r, "BrisanjeVlasnika", K::Process, S::CallersSession, &deleteOwner, ui::DataUse::Writes);
     addOwnerProcedure(r, "NapomeneVlasnici", K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         ui::ListDeclaration d = ownerNotesDeclaration();
         d.value(QStringLiteral("VLASNIK"), [code = call.session->record<VLASNICI>().SH_VLASNIKA.trimmed()] { return code; });
         return ui::ListWindow::run(call, std::move(d));
     });
     r.add(ui::FormWindow::procedure<UpdateVLANAPOM>(QStringLiteral("UpdateVLANAPOM")));
-    addOwnerProcedure(r, "PromenaVlasnika", K::PlainWindow, S::OwnSession, &openOwnerWindow<ChangeOfOwnerWindow>);
+    addOwnerProcedure(r, "PromenaVlasnika", K::PlainWindow, S::OwnSession, &openOwnerWindow<ChangeOfOwnerWindow>,
+                      ui::DataUse::Writes);
     addOwnerProcedure(r, "PodesavanjeVlasnika", K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return ui::ListWindow::run(call, ownerSettingsDeclaration());
     });

@@ -47,7 +47,7 @@ namespace registers {
 
 void registerClosingProcedures(ui::ProcedureRegistry &r)
 {
-    r.add(QStringLiteral("OdrediKnjigeRegistra"), K::Process, S::OwnSession, &assignBooks);
+    r.add(QStringLiteral("OdrediKnjigeRegistra"), K::Process, S::OwnSession, &assignBooks, ui::DataUse::Writes);
     r.add(QStringLiteral("IzaberiKnjigu"), K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return ui::ListWindow::run(call, bookChoiceList(QStringLiteral("IZABERI KNJIGU REGISTRA TELJENJA"),
                                                         {.name = QStringLiteral("register"),

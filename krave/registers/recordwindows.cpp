@@ -91,11 +91,11 @@ namespace registers {
 
 void registerRecordProcedures(ui::ProcedureRegistry &r)
 {
-    r.add(QStringLiteral("UpisRegBrojevaITetovira"), K::Process, S::OwnSession, &copyIntoAnimals);
-    r.add(QStringLiteral("UpisIDaMajki"), K::Process, S::OwnSession, &settleDams);
+    r.add(QStringLiteral("UpisRegBrojevaITetovira"), K::Process, S::OwnSession, &copyIntoAnimals, ui::DataUse::Writes);
+    r.add(QStringLiteral("UpisIDaMajki"), K::Process, S::OwnSession, &settleDams, ui::DataUse::Writes);
     // The menu's older name for the same procedure.
-    r.add(QStringLiteral("UpisIDMajki"), K::Process, S::OwnSession, &settleDams);
-    r.add(QStringLiteral("SpajanjeHFiRHF"), K::Process, S::OwnSession, &mergeBreeds);
+    r.add(QStringLiteral("UpisIDMajki"), K::Process, S::OwnSession, &settleDams, ui::DataUse::Writes);
+    r.add(QStringLiteral("SpajanjeHFiRHF"), K::Process, S::OwnSession, &mergeBreeds, ui::DataUse::Writes);
     common::registerHeiferWindows(r, {.profile = [] { return calvingRegisterProfile(); },
                                       .books = registers::registerBooks(),
                                       .animals = &cowProfile,

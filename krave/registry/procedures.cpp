@@ -98,9 +98,10 @@ ui::ResponseCode listOf(const ui::ProcedureCall &call, ui::ListDeclaration d)
     return ui::ListWindow::run(call, std::move(d));
 }
 
-void add(ui::ProcedureRegistry &r, const char *name, ui::ProcedureKind kind, ui::SessionUse use, ui::ProcedureEntry entry)
+void add(ui::ProcedureRegistry &r, const char *name, ui::ProcedureKind kind, ui::SessionUse use, ui::ProcedureEntry entry,
+         ui::DataUse data = ui::DataUse::Reads)
 {
-    r.add(QString::fromLatin1(name), kind, use, std::move(entry));
+    r.add(QString::fromLatin1(name), kind, use, std::move(entry), data);
 }
 
 // A placeholder the lists name but no part builds: the error manager's message.
@@ -146,8 +147,8 @@ void registerRegistryProcedures(ui::ProcedureRegistry &r)
         });
     }
     add(r, "VidiSliku", K::PlainWindow, S::CallersSession, &open<AnimalPhotoWindow>);
-    add(r, "PromenaCS", K::PlainWindow, S::OwnSession, &open<AnimalIdChangeWindow>);
-    add(r, "VratiIzlucenaGrla", K::PlainWindow, S::OwnSession, &open<ReturnCulledWindow>);
+    add(r, "PromenaCS", K::PlainWindow, S::OwnSession, &open<AnimalIdChangeWindow>, ui::DataUse::Writes);
+    add(r, "VratiIzlucenaGrla", K::PlainWindow, S::OwnSession, &open<ReturnCulledWindow>, ui::DataUse::Writes);
     add(r, "OdrediPeriodKop", K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         PeriodCopiesDialog dialog(call.caller);
         return dialog.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
@@ -170,8 +171,8 @@ void registerRegistryProcedures(ui::ProcedureRegistry &r)
     add(r, "BrowseHIDBrojeva", K::ListWindow, S::OwnSession,
         [](const ui::ProcedureCall &call) { return listOf(call, allHoldingsDeclaration()); });
     // One step behind both names the menus use.
-    add(r, "UpisHIDova", K::Process, S::OwnSession, &fillHoldingIdentifiers);
-    add(r, "UpisHIDBrojeva", K::Process, S::OwnSession, &fillHoldingIdentifiers);
+    add(r, "UpisHIDova", K::Process, S::OwnSession, &fillHoldingIdentifiers, ui::DataUse::Writes);
+    add(r, "UpisHIDBrojeva", K::Process, S::OwnSession, &fillHoldingIdentifiers, ui::DataUse::Writes);
     add(r, "BrowseSabloniMera", K::ListWindow, S::OwnSession,
         [](const ui::ProcedureCall &call) { return listOf(call, measureTemplatesDeclaration()); });
     r.add(ui::FormWindow::procedure<UpdateMERESH>(QStringLiteral("UpdateMERESH")));

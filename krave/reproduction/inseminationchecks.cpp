@@ -56,7 +56,7 @@ ui::ResponseCode inseminationChecks(const ui::ProcedureCall &call)
 void registerInseminationChecks(ui::ProcedureRegistry &r)
 {
     r.add(QStringLiteral("UpisKontrolaOsemenjavanja"), ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
-          &inseminationChecks);
+          &inseminationChecks, ui::DataUse::Writes);
 }
 
 } // namespace krave::reproduction

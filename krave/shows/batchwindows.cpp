@@ -286,22 +286,22 @@ void runClasses(data::Session &session, const QString &place, qint32 day, QWidge
 
 void registerBatchWindows(ui::ProcedureRegistry &r)
 {
-    r.add(QStringLiteral("UpisLecenjaMastitis"), K::Process, S::OwnSession, &mastitis);
-    r.add(QStringLiteral("UpisPoslednjihPodataka"), K::Process, S::OwnSession, &lastEvents);
-    r.add(QStringLiteral("UpisPoslednjih"), K::Process, S::OwnSession, &lastEvents);   // the frame's menu name
-    r.add(QStringLiteral("PromenaTerminaMuze"), K::Process, S::OwnSession, &milking);
+    r.add(QStringLiteral("UpisLecenjaMastitis"), K::Process, S::OwnSession, &mastitis, ui::DataUse::Writes);
+    r.add(QStringLiteral("UpisPoslednjihPodataka"), K::Process, S::OwnSession, &lastEvents, ui::DataUse::Writes);
+    r.add(QStringLiteral("UpisPoslednjih"), K::Process, S::OwnSession, &lastEvents, ui::DataUse::Writes);   // the frame's menu name
+    r.add(QStringLiteral("PromenaTerminaMuze"), K::Process, S::OwnSession, &milking, ui::DataUse::Writes);
     common::registerClientInstaller(r, QStringLiteral("InstalacijaSQLClienta"), ui::MessageIcon::Question);
     common::registerClientInstaller(r, QStringLiteral("InstalacijaSQLKlijenta"), ui::MessageIcon::Question);   // the frame's menu name
     r.add(QStringLiteral("DopisiOcenjvacaSet"), K::PlainWindow, S::OwnSession,
           [](const ui::ProcedureCall &call) { return (new PlaceDialog(call, PlaceDialog::Kind::Evaluator))->execute(); });
     r.add(QStringLiteral("OceniGrla"), K::PlainWindow, S::OwnSession,
-          [](const ui::ProcedureCall &call) { return (new PlaceDialog(call, PlaceDialog::Kind::Classes))->execute(); });
+          [](const ui::ProcedureCall &call) { return (new PlaceDialog(call, PlaceDialog::Kind::Classes))->execute(); }, ui::DataUse::Writes);
     r.add(QStringLiteral("OcenjivanjeGrla"), K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!call.session)
             return ui::ResponseCode::Cancelled;
         runClasses(*call.session, placeCode(), ui::AppState::instance().period().to, call.caller);
         return ui::ResponseCode::Completed;
-    });
+    }, ui::DataUse::Writes);
 }
 
 } // namespace krave

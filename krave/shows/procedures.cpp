@@ -115,7 +115,7 @@ void registerShowProcedures(ui::ProcedureRegistry &r)
     r.add(QStringLiteral("OdrediPrviRB"), K::Form, S::CallersSession,
           [](const ui::ProcedureCall &call) { return (new StartNumbersDialog(call))->execute(); });
     r.add(QStringLiteral("ObradaZapisnika"), K::ListWindow, S::CallersSession, &ui::ListWindow::run<ObradaZapisnika>);
-    r.add(QStringLiteral("SetPreuzmiOcene"), K::Form, S::CallersSession, &takeOverScores);
+    r.add(QStringLiteral("SetPreuzmiOcene"), K::Form, S::CallersSession, &takeOverScores, ui::DataUse::Writes);
     r.add(QStringLiteral("UpdateZapisnik"), K::Form, S::CallersSession,
           [](const ui::ProcedureCall &call) { return guardedForm<UpdateZapisnik>(call, &lineFormMayOpen); });
     registerCommissionLists(r);

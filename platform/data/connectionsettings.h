@@ -38,12 +38,14 @@ struct ConnectionSettings
     // "local" (or empty) -> SQLite in the data folder; "postgres://host[:port]" ->
     // PostgreSQL; anything else an SQL Server host ("host\instance" kept as is).
     static ConnectionSettings fromServerEntry(const QString &entry);
-    // The server entry without the login and password an address may carry
-    // (everything between "//" and the last "@"): what may be stored. The
-    // login and password found there (percent-decoded) go to `user` and
-    // `password`. Done on the text itself, so that an address no URL parser
-    // accepts ("#", "@" or "?" in the password, port 99999, "[::1") loses
-    // them too.
+    // The server entry without the login and password it may carry, in any
+    // form: before an '@' of the address (the address ends at the first '/',
+    // '?' or '#' after its first '@', so "postgres://a:b@host/x@y" keeps its
+    // host), and as a "password", "pwd" or "passwd" setting of an address's
+    // query or of libpq's or ODBC's keywords. That is what may be stored. The
+    // login and password found (percent-decoded) go to `user` and `password`.
+    // Done on the text itself, so that an address no URL parser accepts ("#",
+    // "@" or "?" in the password, port 99999, "[::1") loses them too.
     static QString withoutCredentials(const QString &entry, QString *user = nullptr, QString *password = nullptr);
     // postgres://user:password@host:port/database (the tests' server).
     static ConnectionSettings fromPostgresUrl(const QString &url);

@@ -50,6 +50,12 @@ struct ProcedureCall
     bool startedFromFrame() const { return caller == nullptr && frame != nullptr; }
 };
 
+// Whether a procedure changes the organisation's or the central data. Work
+// and temporary tables, window positions and print or export files are no
+// such change. A user who may only look at data is refused a procedure that
+// writes before it asks or writes anything (the program's rights hook).
+enum class DataUse { Reads, Writes };
+
 // The entry operation of a procedure. Returns the response when the procedure
 // ran to its end (a call), ResponseCode::None when its window stays open (a start
 // from the frame).
@@ -62,6 +68,7 @@ struct ProcedureInfo
     ProcedureKind kind = ProcedureKind::PlainWindow;
     SessionUse sessionUse = SessionUse::OwnSession;
     ProcedureEntry entry;
+    DataUse data = DataUse::Reads;
 };
 
 } // namespace ui

@@ -1,7 +1,9 @@
 #include "procedureregistry.h"
 
 #include "errormanager.h"
+#include "form/formaccess.h"
 #include "frame.h"
+#include "messagebox.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QMutex>
@@ -17,6 +19,28 @@ struct ProcedureRegistry::Private
 
     static QString key(const QString &name) { return name.trimmed().toCaseFolded(); }
 };
+
+namespace {
+
+// A procedure that writes runs only for a user the rights hook lets change
+// data; anybody else is told so, and the procedure does not start.
+bool mayRun(const ProcedureInfo &info, const std::shared_ptr<data::Session> &session, QWidget *parent)
+{
+    const FormAccessCheck &check = formAccessCheck();
+    if (info.data != DataUse::Writes || !check)
+        return true;
+    FormAccessQuery query;
+    query.procedure = info.name;
+    query.request = RequestCode::Change;
+    query.session = session.get();
+    if (check(query) == FormAccess::Full)
+        return true;
+    MessageBox::show(formAccessRefusedText(), QString(), MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false,
+                     parent);
+    return false;
+}
+
+} // namespace
 
 ProcedureRegistry::ProcedureRegistry()
     : d(std::make_unique<Private>())
@@ -49,9 +73,9 @@ bool ProcedureRegistry::add(ProcedureInfo info)
 }
 
 bool ProcedureRegistry::add(const QString &name, ProcedureKind kind, SessionUse use,
-                            ProcedureEntry entry)
+                            ProcedureEntry entry, DataUse data)
 {
-    return add(ProcedureInfo{name, kind, use, std::move(entry)});
+    return add(ProcedureInfo{name, kind, use, std::move(entry), data});
 }
 
 void ProcedureRegistry::remove(const QString &name)
@@ -101,9 +125,8 @@ std::shared_ptr<data::Session> ProcedureRegistry::newSession(const QString &proc
 
 ResponseCode ProcedureRegistry::start(const QString &name, Frame *frame)
 {
-    ProcedureEntry entry;
+    ProcedureInfo info;
     SessionFactory factory;
-    QString registeredName;
     {
         QMutexLocker lock(&d->mutex);
         auto it = d->procedures.constFind(Private::key(name));
@@ -111,24 +134,24 @@ ResponseCode ProcedureRegistry::start(const QString &name, Frame *frame)
             lock.unlock();
             return notDefined(name);
         }
-        entry = it->entry;
-        registeredName = it->name;
+        info = it.value();
         factory = d->sessionFactory;
     }
+    if (!mayRun(info, nullptr, frame))
+        return ResponseCode::Cancelled;
     ProcedureCall call;
-    call.name = registeredName;
+    call.name = info.name;
     call.frame = frame;
     // Every start from the frame works in a session of its own.
     if (factory)
-        call.session = factory(registeredName);
-    return entry(call);
+        call.session = factory(info.name);
+    return info.entry(call);
 }
 
 ResponseCode ProcedureRegistry::call(const QString &name, RequestCode request,
                                      const ProcedureCall &caller, QWidget *callerWindow)
 {
-    ProcedureEntry entry;
-    QString registeredName;
+    ProcedureInfo info;
     {
         QMutexLocker lock(&d->mutex);
         auto it = d->procedures.constFind(Private::key(name));
@@ -136,17 +159,19 @@ ResponseCode ProcedureRegistry::call(const QString &name, RequestCode request,
             lock.unlock();
             return notDefined(name);
         }
-        entry = it->entry;
-        registeredName = it->name;
+        info = it.value();
     }
+    QWidget *parent = callerWindow ? callerWindow : static_cast<QWidget *>(caller.frame);
+    if (!mayRun(info, caller.session, parent))
+        return ResponseCode::Cancelled;
     ProcedureCall call;
-    call.name = registeredName;
+    call.name = info.name;
     call.request = request;
     call.session = caller.session;
     call.frame = caller.frame;
     // A called window is modal to its caller, also when the caller gave no window.
-    call.caller = callerWindow ? callerWindow : static_cast<QWidget *>(caller.frame);
-    const ResponseCode response = entry(call);
+    call.caller = parent;
+    const ResponseCode response = info.entry(call);
     return response == ResponseCode::None ? ResponseCode::Cancelled : response;
 }
 

@@ -28,7 +28,8 @@ public:
     // Registers a procedure. A second procedure under the same name (names compare
     // without regard to case) is a programmer's error: it is logged and refused.
     bool add(ProcedureInfo info);
-    bool add(const QString &name, ProcedureKind kind, SessionUse use, ProcedureEntry entry);
+    bool add(const QString &name, ProcedureKind kind, SessionUse use, ProcedureEntry entry,
+             DataUse data = DataUse::Reads);
     void remove(const QString &name);
     bool contains(const QString &name) const;
     const ProcedureInfo *find(const QString &name) const;
@@ -42,7 +43,10 @@ public:
     std::shared_ptr<data::Session> newSession(const QString &procedure) const;
 
     // Starts a procedure from the frame's menu or toolbar in a session of its own.
-    // An unknown name shows message 30 and answers cancelled.
+    // An unknown name shows message 30 and answers cancelled. A procedure that
+    // writes (DataUse::Writes) first asks the program's rights hook (formaccess.h)
+    // as a change would: a user who may only look gets its refusal and cancelled,
+    // before the procedure asks or writes anything; so does call().
     ResponseCode start(const QString &name, Frame *frame);
 
     // Calls a procedure on the caller's session with a request code and returns

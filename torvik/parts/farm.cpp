@@ -4,6 +4,7 @@
 
 #include "krave_dict/tables/VLASNICI.h"
 
+#include "platform/core/dataroot.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 
@@ -43,7 +44,13 @@ HandOffReading readHandOff(const QString &folder)
     const QString path = handOffPath(folder);
     if (!QFileInfo::exists(path))
         return out;
-    const std::optional<common::FarmHandOff> row = common::readFarmHandOff(path);
+    QString wrong;
+    const std::optional<common::FarmHandOff> row = common::readFarmHandOff(path, &wrong);
+    if (!wrong.isEmpty()) {
+        out.refusal = QStringLiteral("Registracioni fajl %1 nije ispravan: %2. Program za farmu ga ne koristi.")
+                          .arg(QDir::toNativeSeparators(path), wrong);
+        return out;
+    }
     if (!row || row->organisation <= 0)
         return out;
     if (row->program.trimmed() != QLatin1String(kCowsProgram)) {
@@ -72,9 +79,18 @@ bool isCattleOwner(data::Session &session, const QString &owner)
     return cattle;
 }
 
-QString ownerRefusal(const Farm &farm)
+QString ownerRefusal(const Farm &farm, const QString &folder)
 {
     const QString code = farm.owner.trimmed();
+    // A fresh installation has a hand-off file that names no farm yet.
+    if (code.isEmpty())
+        return QString::fromUtf8("Registracioni fajl farme još nije preuzet, pa je šifra vlasnika prazna i lista grla "
+                                 "ostaje prazna. Registracioni fajl pravi program za krave, za jednog vlasnika: u listi "
+                                 "vlasnika izaberite vlasnika farme i pritisnite \"KREIRAJ REGISTRACIONI FAJL ZA "
+                                 "FARMU\"; fajl se upisuje u %1. Kopirajte taj fajl u folder programa za farmu, kao %2, "
+                                 "i ponovo pokrenite program.")
+            .arg(QDir::toNativeSeparators(core::DataRoot::resolve(QString::fromLatin1(kDataRootHandOff))),
+                 QDir::toNativeSeparators(handOffPath(folder)));
     return QString::fromUtf8("Šifra vlasnika \"%1\" iz registracionog fajla nije šifra odgajivača goveda u bazi "
                              "organizacije %2. Lista grla ostaje prazna.")
         .arg(code, QStringLiteral("%1").arg(farm.organisation, 3, 10, QLatin1Char('0')));

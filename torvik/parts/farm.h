@@ -44,7 +44,9 @@ QString handOffPath(const QString &folder);
 // organisation's database; a blank code never is. Reads, writes nothing.
 bool isCattleOwner(data::Session &session, const QString &owner);
 
-// What is said at the start when the farm's owner is not accepted.
-QString ownerRefusal(const Farm &farm);
+// What is said at the start when the farm's owner is not accepted; with no
+// owner at all (a fresh installation), where the hand-off file comes from and
+// where in `folder` it goes.
+QString ownerRefusal(const Farm &farm, const QString &folder);
 
 } // namespace torvik

@@ -118,7 +118,7 @@ QString checkOrganisationDatabase(data::Session &session)
     f.ownerAccepted = isCattleOwner(session, f.owner);
     setFarm(f);
     if (!f.ownerAccepted && f.organisation != 0)
-        ui::MessageBox::show(ownerRefusal(f), QStringLiteral("TORVIK"), ui::MessageIcon::Exclamation,
+        ui::MessageBox::show(ownerRefusal(f, programFolder()), QStringLiteral("TORVIK"), ui::MessageIcon::Exclamation,
                              QStringLiteral("&OK"), 1, false, nullptr);
     return QString();
 }

@@ -276,6 +276,55 @@ TEST_F(StartTest, UnreachablePostgresShowsTheMessageAndEnds)
     EXPECT_FALSE(file.readAll().contains("sec,ret"));
 }
 
+// A password typed into the server entry in any of its forms is never kept,
+// and the login file is made readable by its owner alone on every save, also
+// when an older one was readable by others.
+TEST_F(StartTest, LoginFileKeepsNoPasswordInAnyFormAndOnlyItsOwnerReadsIt)
+{
+    const struct { const char *typed, *stored; } cases[] = {
+        {"postgres://krave:tajna@127.0.0.1:1/herdbook", "postgres://127.0.0.1:1/herdbook"},
+        {"postgres://127.0.0.1:1/herdbook?password=tajna", "postgres://127.0.0.1:1/herdbook"},
+        {"postgres://127.0.0.1:1/herdbook?sslmode=disable&Password=tajna", "postgres://127.0.0.1:1/herdbook?sslmode=disable"},
+        {"postgres://krave:tajna@127.0.0.1:1/x@evil.example", "postgres://127.0.0.1:1/x@evil.example"},
+        {"host=127.0.0.1 port=1 password=tajna", "host=127.0.0.1 port=1"},
+        {"Server=127.0.0.1,1;Uid=krave;Pwd={tajna}", "Server=127.0.0.1,1;Uid=krave"},
+        {"krave:tajna@127.0.0.1", "127.0.0.1"},
+    };
+    const QString path = core::DataRoot::loginIniPath();
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        {
+            core::IniFile older(path);
+            older.setValue(QStringLiteral("Server"), QStringLiteral("Server"), QStringLiteral("local"));
+            ASSERT_TRUE(older.save());
+            ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                         | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        }
+        common::ConnectionEntry entry;
+        entry.server = QString::fromUtf8(c.typed);
+        entry.login = QStringLiteral("krave");
+        common::storeConnectionEntry(entry);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains("tajna"));
+        EXPECT_EQ(file.permissions() & others, QFileDevice::Permissions());
+        core::IniFile stored(path);
+        ASSERT_TRUE(stored.load());
+        EXPECT_EQ(stored.value(QStringLiteral("Server"), QStringLiteral("Server")), QString::fromUtf8(c.stored));
+    }
+    // Typed into the connection window, the query's password reaches the
+    // connection and is kept nowhere.
+    Answer typed;
+    typed.server = QStringLiteral("postgres://127.0.0.1:1/herdbook?password=tajna");
+    typed.login = QStringLiteral("krave");
+    EXPECT_EQ(start(typed), common::Main::Outcome::Halted);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("tajna"));
+    EXPECT_EQ(file.permissions() & others, QFileDevice::Permissions());
+}
+
 // An organisation database an older program made: the start brings it up to
 // date before anything else opens a table, so the step fills its new column.
 TEST_F(StartTest, OlderDatabaseIsUpgradedAtTheStart)

@@ -8,6 +8,7 @@
 #include "ownersfixture.h"
 
 #include "common/frame/dateentry.h"
+#include "common/frame/framerights.h"
 #include "common/owners/farmhandoff.h"
 #include "common/owners/ownerengine.h"
 #include "common/owners/owneroptions.h"
@@ -36,6 +37,7 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
@@ -325,6 +327,9 @@ TEST_P(OwnerWindowsTest, DeletionRefusedToAReadOnlyUser)
     herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
         .animal(QStringLiteral("RS01"), QStringLiteral("0001"));
     currentOwner(QStringLiteral("0001"));
+    // The program's rights hook, as its start installs it.
+    ui::setFormAccessCheck(&common::formAccess);
+    const auto removeHook = qScopeGuard([] { ui::setFormAccessCheck({}); });
     state->setLogin({QStringLiteral("1"), QStringLiteral("Prvi"), false, true, true});
     EXPECT_EQ(call(QStringLiteral("BrisanjeVlasnika")), ResponseCode::Cancelled);
     EXPECT_TRUE(messageTexts().contains(ui::formAccessRefusedText()));

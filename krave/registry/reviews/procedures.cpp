@@ -22,11 +22,11 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
                  &reviews::healthReview);
     registry.add(QStringLiteral("SvePromene"), ProcedureKind::ListWindow, SessionUse::OwnSession, &reviews::allEvents);
     registry.add(QStringLiteral("KorekcijaMesta"), ProcedureKind::Process, SessionUse::OwnSession,
-                 &reviews::placeCorrection);
+                 &reviews::placeCorrection, ui::DataUse::Writes);
     registry.add(QStringLiteral("ProveraIncesta"), ProcedureKind::Process, SessionUse::OwnSession,
-                 &reviews::kinshipCheck);
+                 &reviews::kinshipCheck, ui::DataUse::Writes);
     registry.add(QStringLiteral("UvozGrlaizOOO"), ProcedureKind::PlainWindow, SessionUse::OwnSession,
-                 &reviews::takeOverWindow);
+                 &reviews::takeOverWindow, ui::DataUse::Writes);
 }
 
 namespace reviews::Internal {

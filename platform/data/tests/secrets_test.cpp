@@ -114,6 +114,23 @@ TEST(ServerEntries, LoseTheirCredentialsWhetherOrNotTheyAreValidAddresses)
         {"postgres://host:5432", "postgres://host:5432", "", ""},
         {"local", "local", "", ""},
         {"SERVER\\SQL2019", "SERVER\\SQL2019", "", ""},
+        // An '@' past the address belongs to the database: never another host.
+        {"postgres://ana:tajna@db.local/x@y", "postgres://db.local/x@y", "ana", "tajna"},
+        {"postgres://ana:tajna@db.local?application_name=a@b", "postgres://db.local?application_name=a@b", "ana", "tajna"},
+        // A password in the address's query, in any case and spelling.
+        {"postgres://db.local/herdbook?password=tajna", "postgres://db.local/herdbook", "", "tajna"},
+        {"postgres://db.local/herdbook?sslmode=require&PassWord=tajna", "postgres://db.local/herdbook?sslmode=require", "", "tajna"},
+        {"postgres://ana@db.local/herdbook?pwd=tajna&sslmode=require", "postgres://db.local/herdbook?sslmode=require", "ana", "tajna"},
+        {"postgres://db.local?pass%77ord=ta%26jna", "postgres://db.local", "", "ta&jna"},
+        {"postgres://ana:prva@db.local?password=druga", "postgres://db.local", "ana", "prva"},
+        // libpq's keywords and ODBC's.
+        {"host=db.local user=ana password=tajna dbname=herdbook", "host=db.local user=ana dbname=herdbook", "", "tajna"},
+        {"host=db.local password='ta jna' port=5432", "host=db.local port=5432", "", "ta jna"},
+        {"Server=SQL1;Uid=ana;Pwd=tajna;Database=DRVC_001", "Server=SQL1;Uid=ana;Database=DRVC_001", "", "tajna"},
+        {"Server=SQL1; PWD={ta;j}}na}", "Server=SQL1", "", "ta;j}na"},
+        {"Server=SQL1;passwd=tajna", "Server=SQL1", "", "tajna"},
+        // A login before an '@' without a scheme.
+        {"ana:tajna@SQL1", "SQL1", "ana", "tajna"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.entry);

@@ -14,6 +14,7 @@
 #include "platform/data/tabledef.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
+#include "platform/ui/form/formaccess.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/toolbardispatcher.h"
@@ -80,6 +81,7 @@ struct ListWindow::Private
     QString locatorText;
     int shownOrder = -1;     // the order whose layout the grid shows
     bool tablesOpen = false;
+    bool viewOnly = false;   // opened to view, or rows edited in place by a user who may only look
 };
 
 ListWindow::ListWindow(const ProcedureCall &call, ListDeclaration declaration)
@@ -199,10 +201,26 @@ int ListWindow::startup()
     return 0;
 }
 
+// Rows edited in place have no form to ask the program's rights hook: the
+// list asks it as a change would.
+bool ListWindow::userMayOnlyLook() const
+{
+    const FormAccessCheck &check = formAccessCheck();
+    if (!check)
+        return false;
+    FormAccessQuery query;
+    query.procedure = procedureName();
+    query.request = RequestCode::Change;
+    query.session = session();
+    query.table = d->decl.primary;
+    return check(query) != FormAccess::Full;
+}
+
 void ListWindow::build()
 {
     const bool select = request() == RequestCode::Select;
-    const bool viewOnly = request() == RequestCode::View;
+    d->viewOnly = request() == RequestCode::View || (d->decl.editInPlace && userMayOnlyLook());
+    const bool viewOnly = d->viewOnly;
     const bool canEdit = !d->decl.form.isEmpty() || d->decl.editInPlace;
 
     auto *content = new QWidget;
@@ -378,7 +396,7 @@ void ListWindow::updateButtons()
     if (!d->list)
         return;
     const bool rows = !d->list->isEmpty();
-    const bool viewOnly = request() == RequestCode::View;
+    const bool viewOnly = d->viewOnly;
     const bool hasCurrent = d->list->current() != nullptr;
     auto enable = [this](const QString &name, bool on) {
         if (QPushButton *b = d->buttons.value(name))
@@ -408,8 +426,9 @@ void ListWindow::updateButtons()
 
 ResponseCode ListWindow::callUpdate(RequestCode request)
 {
-    // A list opened to view changes nothing and runs no form.
-    if (this->request() == RequestCode::View || !d->list)
+    // A list opened to view changes nothing and runs no form; one whose user
+    // may only look opens its form to view only.
+    if (!d->list || this->request() == RequestCode::View || (d->viewOnly && request != RequestCode::View))
         return ResponseCode::Cancelled;
     if (d->decl.form.isEmpty()) {
         if (!d->decl.editInPlace)
@@ -457,7 +476,7 @@ void ListWindow::selectCurrent()
 
 void ListWindow::deleteCurrent()
 {
-    if (request() == RequestCode::View || !d->list || !d->list->current())
+    if (d->viewOnly || !d->list || !d->list->current())
         return;
     if (!d->decl.form.isEmpty() && d->decl.deleteThroughForm) {
         callUpdate(RequestCode::Delete);

@@ -117,6 +117,7 @@ protected:
 
 private:
     void build();
+    bool userMayOnlyLook() const;
     void orderSwitched(int index);
     void showMenu(const QPoint &at);
     bool pressButton(const QString &name);

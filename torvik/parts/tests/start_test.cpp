@@ -30,7 +30,10 @@
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
 #include <QtGui/QAction>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -153,6 +156,22 @@ protected:
     {
         ASSERT_TRUE(common::writeFarmHandOff(torvik::handOffPath(torvik::programFolder()),
                                              {organisation, owner, u8("Farma Jovanović"), program}));
+    }
+
+    // A hand-off file made by other hands: the statements run on a new file.
+    void rawHandOff(const QStringList &statements)
+    {
+        const QString path = torvik::handOffPath(torvik::programFolder());
+        QFile::remove(path);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("torvik_raw"));
+            db.setDatabaseName(path);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            for (const QString &sql : statements)
+                ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("torvik_raw"));
     }
 
     QByteArray digest(const QString &path) const
@@ -387,6 +406,82 @@ TEST_F(StartTest, FreshFolderGetsTheHandOffAndKravesDatabase)
     const torvik::HandOffReading none = torvik::readHandOff(torvik::programFolder());
     EXPECT_EQ(none.farm.organisation, 1);
     EXPECT_TRUE(none.farm.owner.trimmed().isEmpty());
+}
+
+// A hand-off file of other making is read only within a short time and only
+// with values its columns hold; anything else is refused with its reason, and
+// the file stays as it was.
+TEST_F(StartTest, HandOffOfOtherMakingIsRefusedWithItsReason)
+{
+    const QString create = QStringLiteral("CREATE TABLE REGFARM (RB INTEGER PRIMARY KEY, OOO, SH_VLASNIKA, NAZIV, PROGRAM)");
+    const QString row = QStringLiteral("INSERT INTO REGFARM VALUES (1, %1, %2, 'Farma', 'Krave')");
+    const struct { const char *what; QStringList statements; const char *reason; } cases[] = {
+        {"an organisation past 16 bits", {create, row.arg(QStringLiteral("4294967308"), QStringLiteral("'0012'"))},
+         "broj organizacije \"4294967308\""},
+        {"a fraction", {create, row.arg(QStringLiteral("12.9"), QStringLiteral("'0012'"))}, "broj organizacije \"12.9\""},
+        {"a negative organisation", {create, row.arg(QStringLiteral("-12"), QStringLiteral("'0012'"))},
+         "broj organizacije \"-12\""},
+        {"an organisation of four digits", {create, row.arg(QStringLiteral("1012"), QStringLiteral("'0012'"))},
+         "broj organizacije \"1012\""},
+        {"an organisation in letters", {create, row.arg(QStringLiteral("'12a'"), QStringLiteral("'0012'"))},
+         "broj organizacije \"12a\""},
+        {"a 100,000-character owner code", {create, row.arg(QStringLiteral("12"), QStringLiteral("printf('%.*c', 100000, 'x')"))},
+         "šifra vlasnika"},
+        {"an owner code as a number", {create, row.arg(QStringLiteral("12"), QStringLiteral("12"))}, "šifra vlasnika"},
+        {"a control character in the owner code", {create, row.arg(QStringLiteral("12"), QStringLiteral("'00' || char(10) || '1'"))},
+         "šifra vlasnika"},
+        {"a view over an endless query",
+         {QStringLiteral("CREATE VIEW REGFARM AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                         "SELECT 1 AS RB, 12 AS OOO, '0012' AS SH_VLASNIKA, 'Farma' AS NAZIV, 'Krave' AS PROGRAM "
+                         "FROM n WHERE i < 0")},
+         "nije tabela"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        rawHandOff(c.statements);
+        const QByteArray before = digest(torvik::handOffPath(torvik::programFolder()));
+        QElapsedTimer clock;
+        clock.start();
+        const torvik::HandOffReading reading = torvik::readHandOff(torvik::programFolder());
+        EXPECT_LT(clock.elapsed(), 10000);
+        EXPECT_TRUE(reading.refusal.contains(QString::fromUtf8(c.reason))) << reading.refusal.toStdString();
+        EXPECT_LT(reading.refusal.size(), 400);
+        EXPECT_EQ(reading.farm.organisation, 0);
+        EXPECT_TRUE(reading.farm.owner.isEmpty());
+        EXPECT_EQ(digest(torvik::handOffPath(torvik::programFolder())), before);
+    }
+
+    // At the start the refusal is told, and Torvik goes on as without a file.
+    makeCowsDatabase(12);
+    rawHandOff(cases[8].statements);
+    EXPECT_EQ(start(), common::Main::Outcome::Halted);
+    EXPECT_EQ(offeredDatabase, QStringLiteral("DRVC_XXX"));
+    ASSERT_FALSE(messageTexts().isEmpty());
+    EXPECT_TRUE(messageTexts().first().contains(QStringLiteral("nije ispravan"))) << messageTexts().first().toStdString();
+
+    // A file as the programs write it is read as before.
+    QFile::remove(torvik::handOffPath(torvik::programFolder()));
+    handOff(12, QStringLiteral("0012"));
+    const torvik::HandOffReading good = torvik::readHandOff(torvik::programFolder());
+    EXPECT_TRUE(good.refusal.isEmpty());
+    EXPECT_EQ(good.farm.organisation, 12);
+    EXPECT_EQ(good.farm.owner, QStringLiteral("0012"));
+}
+
+// A fresh installation has no farm's file yet: the start says where the file
+// comes from and where it goes, and the list stays empty.
+TEST_F(StartTest, FreshInstallationSaysWhereTheHandOffFileComesFrom)
+{
+    torvik::prepareFirstStart(torvik::programFolder());
+    ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
+    ASSERT_EQ(messageTexts().size(), 1);
+    const QString told = messageTexts().first();
+    for (const QString &part : {QStringLiteral("KREIRAJ REGISTRACIONI FAJL ZA FARMU"), QStringLiteral("program za krave"),
+                                QDir::toNativeSeparators(core::DataRoot::resolve(QString::fromLatin1(torvik::kDataRootHandOff))),
+                                QDir::toNativeSeparators(torvik::handOffPath(torvik::programFolder()))})
+        EXPECT_TRUE(told.contains(part)) << part.toStdString() << " not in: " << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("\"\"")));
+    EXPECT_FALSE(torvik::farm().ownerAccepted);
 }
 
 } // namespace
