@@ -136,23 +136,10 @@ Result wholeNumberIn(const FieldDef &f, const QVariant &v, qint64 low, qint64 hi
     switch (v.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::SChar:
-    case QMetaType::Char:
-    case QMetaType::Long: n = v.toLongLong(); break;
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::UShort:
-    case QMetaType::UChar:
-    case QMetaType::ULong: {
-        const qulonglong u = v.toULongLong();
-        ok = u <= qulonglong(std::numeric_limits<qint64>::max());
-        n = ok ? qint64(u) : 0;
-        break;
-    }
-    case QMetaType::Bool: n = v.toBool() ? 1 : 0; break;
+    case QMetaType::Short: n = v.toLongLong(); break;   // what the engines give for integer columns
     case QMetaType::Double:
     case QMetaType::Float: {
+        // Exactly: a fraction however small is one.
         const double d = v.toDouble();
         ok = std::isfinite(d) && std::trunc(d) == d && std::fabs(d) < 9.2e18;
         n = ok ? qint64(d) : 0;
