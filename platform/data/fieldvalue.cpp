@@ -126,43 +126,45 @@ bool isIntegerType(FieldType t)
     return integerRange(t, &low, &high);
 }
 
-// The whole number `v` holds, refused (naming the field and `range`) when it
-// is not one, has a fraction or lies outside low..high: nothing is wrapped,
-// rounded or read as 0 on the way into a field.
-Result wholeNumberIn(const FieldDef &f, const QVariant &v, qint64 low, qint64 high, const QString &range, qint64 *out)
+// The whole number `v` holds; false when it is none (a fraction, a text that
+// is no number, a number past 64 bits): nothing is wrapped, rounded or read
+// as 0 on the way into a field.
+bool wholeNumberOf(const QVariant &v, qint64 *out)
 {
-    qint64 n = 0;
-    bool ok = true;
     switch (v.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
-    case QMetaType::Short: n = v.toLongLong(); break;   // what the engines give for integer columns
+    case QMetaType::Short: *out = v.toLongLong(); return true;   // what the engines give for integer columns
     case QMetaType::Double:
     case QMetaType::Float: {
         // Exactly: a fraction however small is one.
         const double d = v.toDouble();
-        ok = std::isfinite(d) && std::trunc(d) == d && std::fabs(d) < 9.2e18;
-        n = ok ? qint64(d) : 0;
-        break;
+        if (!std::isfinite(d) || std::trunc(d) != d || std::fabs(d) >= 9.2e18)
+            return false;
+        *out = qint64(d);
+        return true;
     }
     default: {
         const core::Decimal d = decimalOf(v);
-        ok = d.isValid() && integerDigits(d) <= 18 && d == d.truncated(0);
-        n = ok ? d.toInteger() : 0;
-        break;
+        if (!d.isValid() || integerDigits(d) > 18 || d != d.truncated(0))
+            return false;
+        *out = d.toInteger();
+        return true;
     }
     }
-    if (!ok || n < low || n > high)
-        return outOfRange(f, range);
-    *out = n;
-    return {};
 }
 
+// The whole number `v` holds for an integer field, refused naming the field
+// when it is none or lies past the type's range.
 Result wholeNumber(const FieldDef &f, const QVariant &v, qint64 *out)
 {
     qint64 low = 0, high = 0;
     integerRange(f.type, &low, &high);
-    return wholeNumberIn(f, v, low, high, QStringLiteral("cele brojeve od %1 do %2").arg(low).arg(high), out);
+    if (!wholeNumberOf(v, out) || *out < low || *out > high) {
+        *out = 0;
+        return outOfRange(f, QStringLiteral("cele brojeve od %1 do %2").arg(low).arg(high));
+    }
+    return {};
 }
 
 } // namespace
@@ -191,10 +193,8 @@ Result checkValue(const FieldDef &f, const QVariant &v)
                 return outOfRange(f, dateRange());
             return {};
         }
-        if (Result r = wholeNumberIn(f, v, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(),
-                                     dateRange(), &n);
-            !r)
-            return r;
+        if (!wholeNumberOf(v, &n) || n < std::numeric_limits<qint32>::min())
+            return outOfRange(f, dateRange());
         return checkDay(f, n);
     }
     default: return {};
@@ -389,10 +389,8 @@ Result setFieldValue(const TableDef &table, void *buffer, int field, const QVari
                 return r;
         constexpr qint64 low = std::numeric_limits<qint32>::min(), high = std::numeric_limits<qint32>::max();
         qint64 n = 0;
-        if (Result r = Internal::wholeNumberIn(f, value, low, high,
-                                               QStringLiteral("cele brojeve od %1 do %2").arg(low).arg(high), &n);
-            !r)
-            return r;
+        if (!Internal::wholeNumberOf(value, &n) || n < low || n > high)
+            return Internal::outOfRange(f, QStringLiteral("cele brojeve od %1 do %2").arg(low).arg(high));
         *static_cast<qint32 *>(a) = n > 0 ? qint32(n) : 0;
         return {};
     }
