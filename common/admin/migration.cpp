@@ -41,6 +41,7 @@ OldDataRow::OldDataRow(data::Session &session, const data::TableDef &def) : m_ac
 void OldDataRow::clear()
 {
     m_access.clearBuffer();
+    m_refusal = {};
 }
 
 bool OldDataRow::set(const char *name, const QVariant &value)
@@ -48,7 +49,8 @@ bool OldDataRow::set(const char *name, const QVariant &value)
     const int i = m_def.fieldIndex(name);
     if (i < 0)
         return false;
-    data::setFieldValue(m_def, m_access.buffer(), i, value);
+    if (data::Result r = data::setFieldValue(m_def, m_access.buffer(), i, value); !r && m_refusal)
+        m_refusal = r;
     return true;
 }
 
@@ -169,7 +171,7 @@ data::Result OldDataMigration::Private::migrateFile(const QString &folder, const
             row.set("RECNO", QStringLiteral("XXX-%1").arg(number, 7, 10, QLatin1Char('0')));
         if (declaration.complete)
             declaration.complete(record, row);
-        if (data::Result r = row.access().insert(); r) {
+        if (data::Result r = row.refusal() ? row.access().insert() : row.refusal(); r) {
             ++summary.written;
         } else {
             ++summary.refused;
@@ -375,6 +377,8 @@ data::Result addYearShowOfOwner(data::Session &session, const data::Dictionary &
         ownerShow.set("SH_VLASNIKA", owner);
     };
     keyOfOwner();
+    if (!ownerShow.refusal())
+        return ownerShow.refusal();
     data::Result found = ownerShow.access().fetch(ownerShow.def().keyIndex("PO_OZNACI"));
     if (found)
         return {};
@@ -383,6 +387,8 @@ data::Result addYearShowOfOwner(data::Session &session, const data::Dictionary &
     keyOfOwner();
     ownerShow.set("DATUM", showDate);
     ownerShow.set("ZAVRSEN", 1);
+    if (!ownerShow.refusal())
+        return ownerShow.refusal();
     if (data::Result r = ownerShow.access().insert(); !r)
         return r;
 
@@ -390,6 +396,8 @@ data::Result addYearShowOfOwner(data::Session &session, const data::Dictionary &
     yearShow.clear();
     yearShow.set("GODINA", year);
     yearShow.set("OZNAKA", 1);
+    if (!yearShow.refusal())
+        return yearShow.refusal();
     found = yearShow.access().fetch(yearShow.def().keyIndex("PO_OZNACI"));
     if (found)
         return {};
@@ -398,7 +406,7 @@ data::Result addYearShowOfOwner(data::Session &session, const data::Dictionary &
     yearShow.set("DATUM", year > 0 ? core::dayNumber(year, 1, 1) : 0);
     yearShow.set("OPIS", QStringLiteral("Smotra"));
     yearShow.set("ZAKLJUCANA", 1);
-    return yearShow.access().insert();
+    return yearShow.refusal() ? yearShow.access().insert() : yearShow.refusal();
 }
 
 QStringList unmappedOldFields(const OldFileMigration &declaration)

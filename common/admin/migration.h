@@ -58,12 +58,16 @@ public:
     const data::TableDef &def() const { return m_def; }
     void clear();
     // Sets a field from a value (day numbers go into DATE fields as dates);
-    // false when the table has no such field.
+    // false when the table has no such field. A value the field cannot hold
+    // leaves the field as it was and is kept as the row's refusal.
     bool set(const char *name, const QVariant &value);
+    // The first value refused since the row was cleared (it is not written then).
+    const data::Result &refusal() const { return m_refusal; }
 
 private:
     data::TableAccess &m_access;
     const data::TableDef &m_def;
+    data::Result m_refusal;
 };
 
 // One record on its way into its table, as the rules of single files see it.

@@ -33,10 +33,21 @@ QVariant valueOf(const data::TableDef &table, const void *record, const char *na
     return f < 0 ? QVariant() : data::fieldValue(table, record, f);
 }
 
-void setValue(const data::TableDef &table, void *record, const char *name, const QVariant &value)
+// A table without the field takes nothing; a value the field cannot hold is refused.
+data::Result setValue(const data::TableDef &table, void *record, const char *name, const QVariant &value)
 {
     if (const int f = fieldOf(table, name); f >= 0)
-        data::setFieldValue(table, record, f, value);
+        return data::setFieldValue(table, record, f, value);
+    return {};
+}
+
+// The first refusal of several settings.
+data::Result firstRefusal(std::initializer_list<data::Result> results)
+{
+    for (const data::Result &r : results)
+        if (!r)
+            return r;
+    return {};
 }
 
 // The number a column holds as the bull check reads it: a wide column's first
@@ -104,7 +115,8 @@ data::Result readCentral(data::Session &session, const data::TableDef &table, qi
     if (data::Result r = access.open(); !r)
         return r;
     access.clearBuffer();
-    setValue(table, access.buffer(), "KLJUC", key);
+    if (data::Result r = setValue(table, access.buffer(), "KLJUC", key); !r)
+        return r;
     return access.fetch(table.keyIndex("PO_KLJUC"));
 }
 
@@ -118,19 +130,20 @@ data::Result writeBull(data::Session &session, const BullTables &tables, const d
     if (data::Result r = access.open(); !r)
         return r;
     access.clearBuffer();
-    setValue(bulls, access.buffer(), "HB", herdBook);
+    if (data::Result r = setValue(bulls, access.buffer(), "HB", herdBook); !r)
+        return r;
     data::Result found = access.fetch(bulls.primaryKey());
     if (!found && found.code() != data::RecordNotFound)
         return found;
     if (!found) {
         access.clearBuffer();
-        setValue(bulls, access.buffer(), "HB", herdBook);
+        (void)setValue(bulls, access.buffer(), "HB", herdBook);   // taken above
     }
     void *central0 = session.buffer(central);
     if (tables.takeOver)
         tables.takeOver(central, central0, bulls, access.buffer());
-    else
-        takeOverCentral(central, central0, bulls, access.buffer(), genes);
+    else if (data::Result r = takeOverCentral(central, central0, bulls, access.buffer(), genes); !r)
+        return r;
     return found ? access.update() : access.insert();
 }
 
@@ -162,23 +175,29 @@ QString storedBreed(const QString &breed)
     return breed.startsWith(QLatin1String("SIM")) ? QStringLiteral("SIM") : breed;
 }
 
-void takeOverCentral(const data::TableDef &central, const void *centralRecord, const data::TableDef &bulls,
-                     void *bullRecord, GenePair genes)
+data::Result takeOverCentral(const data::TableDef &central, const void *centralRecord, const data::TableDef &bulls,
+                             void *bullRecord, GenePair genes)
 {
+    data::Result refused;
+    const auto set = [&](const char *name, const QVariant &value) {
+        if (data::Result r = setValue(bulls, bullRecord, name, value); !r && refused)
+            refused = r;
+    };
     for (int i = 0; i < central.fieldCount; ++i) {
         const QByteArray name(central.fields[i].name);
         if (name == "HB" || name == "DATUM")
             continue;
-        setValue(bulls, bullRecord, name.constData(), data::fieldValue(central, centralRecord, i));
+        set(name.constData(), data::fieldValue(central, centralRecord, i));
     }
     for (const char *name : {"ID", "TETOVIR", "IME_BIKA", "RASA"})
-        setValue(bulls, bullRecord, (QByteArray(name) + "_GOO").constData(), valueOf(central, centralRecord, name));
+        set((QByteArray(name) + "_GOO").constData(), valueOf(central, centralRecord, name));
     const QString centralHb = valueOf(central, centralRecord, "HB").toString();
-    setValue(bulls, bullRecord, "HB_GOO", printedHerdBook(valueOf(bulls, bullRecord, "HB").toString(), centralHb));
+    set("HB_GOO", printedHerdBook(valueOf(bulls, bullRecord, "HB").toString(), centralHb));
     if (genes == GenePair::FromCentral) {
-        setValue(bulls, bullRecord, "GR1", valueOf(central, centralRecord, "RASA"));
-        setValue(bulls, bullRecord, "G1PR", valueOf(central, centralRecord, "PROC_GEN"));
+        set("GR1", valueOf(central, centralRecord, "RASA"));
+        set("G1PR", valueOf(central, centralRecord, "PROC_GEN"));
     }
+    return refused;
 }
 
 data::Result replaceBullNumber(data::Session &session, const BullTables &tables, const QString &from,
@@ -337,23 +356,24 @@ data::Result recordTask(data::Session &session, const BullTables &tables, const 
     void *row = access.buffer();
     auto key = [&] {
         access.clearBuffer();
-        setValue(t, row, "IDOOO", organisation.trimmed());
-        setValue(t, row, "APLIKACIJA", tables.application);
-        setValue(t, row, "SIFRAPOSLA", task);
+        return firstRefusal({setValue(t, row, "IDOOO", organisation.trimmed()),
+                             setValue(t, row, "APLIKACIJA", tables.application), setValue(t, row, "SIFRAPOSLA", task)});
     };
-    key();
+    if (data::Result r = key(); !r)
+        return r;
     data::Result found = access.fetch(t.primaryKey());
     if (!found && found.code() != data::RecordNotFound)
         return found;
     if (!found) {
-        key();
+        (void)key();   // taken above
         if (data::Result r = access.insert(); !r)
             return r;
     }
-    setValue(t, row, "DATUM", today);
-    setValue(t, row, "VREME", clock);
-    setValue(t, row, "KORISNIK", user);     // cut to the field's width when stored
-    setValue(t, row, "RACUNAR", workstation);
+    if (data::Result r = firstRefusal({setValue(t, row, "DATUM", today), setValue(t, row, "VREME", clock),
+                                       // texts are cut to the field's width when stored
+                                       setValue(t, row, "KORISNIK", user), setValue(t, row, "RACUNAR", workstation)});
+        !r)
+        return r;
     return access.update();
 }
 

@@ -92,9 +92,10 @@ enum class GenePair {
 // Copies a central bull record into a bull record, fields matched by name:
 // every field of the central record but HB and DATUM, the ..._GOO copies of
 // ID, TETOVIR, IME_BIKA and RASA, and HB_GOO as printedHerdBook(bull's HB,
-// central HB). The bull's HB is the caller's.
-void takeOverCentral(const data::TableDef &central, const void *centralRecord, const data::TableDef &bulls,
-                     void *bullRecord, GenePair genes);
+// central HB). The bull's HB is the caller's. A value a bull field cannot
+// hold leaves that field as it was and is returned as the refusal.
+data::Result takeOverCentral(const data::TableDef &central, const void *centralRecord, const data::TableDef &bulls,
+                             void *bullRecord, GenePair genes);
 
 // How a number in a wide column is compared with the old number.
 enum class NumberMatch { Whole, First15 };

@@ -31,7 +31,11 @@ bool walkRunRows(data::Session &session, const QString &sql, const QVariantMap &
     QList<Record> rows;
     while (statement.next()) {
         Record record;
-        statement.readInto(record);
+        if (const data::Result read = statement.readInto(record); !read) {
+            if (error)
+                *error = read.text();
+            return false;
+        }
         rows.append(record);
     }
     for (const Record &record : rows)
@@ -41,17 +45,15 @@ bool walkRunRows(data::Session &session, const QString &sql, const QVariantMap &
 }
 
 // Reads the first row of `sql` into the session's record buffer; the buffer
-// is cleared when there is none.
+// is cleared when there is none or when it holds a number its field cannot hold.
 template<class Record>
 bool makeRunRowCurrent(data::Session &session, const QString &sql, const QVariantMap &values)
 {
     data::Statement statement(session, sql);
     for (auto it = values.begin(); it != values.end(); ++it)
         statement.bind(it.key(), it.value());
-    if (statement.exec() && statement.next()) {
-        statement.readInto(session.record<Record>());
+    if (statement.exec() && statement.next() && statement.readInto(session.record<Record>()))
         return true;
-    }
     session.access<Record>().clearBuffer();
     return false;
 }

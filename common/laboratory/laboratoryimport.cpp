@@ -41,7 +41,13 @@ public:
     QString text(const char *name) const { return value(name).toString(); }
     double real(const char *name) const { return value(name).toDouble(); }
     qint32 number(const char *name) const { return value(name).toInt(); }
-    void set(const char *name, const QVariant &v) { data::setFieldValue(def, buffer, field(name), v); }
+    // A value the field cannot hold leaves the field as it was and is kept in
+    // `refusal` (the first since it was last emptied): such a row is not written.
+    void set(const char *name, const QVariant &v)
+    {
+        if (data::Result r = data::setFieldValue(def, buffer, field(name), v); !r && refusal)
+            refusal = r;
+    }
     // The row of the buffer's `keyName` value, only `fields` read.
     data::Result lookup(const char *keyName, std::initializer_list<const char *> fields)
     {
@@ -66,6 +72,7 @@ public:
     const data::TableDef &def;
     data::TableAccess &access;
     void *buffer;
+    data::Result refusal;
 
 private:
     mutable QHash<const char *, int> m_fields;
@@ -114,6 +121,7 @@ void fillTestDay(LabRow &pro, const CheckInput &in, const CheckResult &c, const 
                  const QString &tattoo, const QString &owner, const QString &place, double protein)
 {
     pro.access.clearBuffer();
+    pro.refusal = {};
     pro.set("IDG", in.animal);
     pro.set("TETOVIR_GR", tattoo);
     pro.set("DATUM_L", in.date);
@@ -294,6 +302,7 @@ data::Result ImportRun::pairFromLine(const ResultLine &r, const ImportOptions &o
     if (!labNotFound(f))
         return f;
     upa.access.clearBuffer();
+    upa.refusal = {};
     upa.set("DATUM", options.controlDate);
     upa.set("IDG", grl.text("IDG"));
     upa.set("BCODE", r.barcode);
@@ -301,9 +310,10 @@ data::Result ImportRun::pairFromLine(const ResultLine &r, const ImportOptions &o
     upa.set("STATUS_L", QStringLiteral("A"));
     upa.set("SH_VLASNIKA", grl.text("SH_VLASNIKA"));
     upa.set("RB", m_created++);
-    // A number already taken for the owner and date is refused by the key;
-    // the line then finds no pairing.
-    (void)data::Transaction::run(m_session, [&] { return upa.access.insert(); });
+    // A number already taken for the owner and date is refused by the key,
+    // and a value its field cannot hold by the field: the line then finds no pairing.
+    if (upa.refusal)
+        (void)data::Transaction::run(m_session, [&] { return upa.access.insert(); });
     return {};
 }
 
@@ -461,6 +471,8 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
         }
         fillTestDay(pro, in, c, barcode, sample.tattoo, sample.owner, sample.place, r.protein);
         pro.set("UKDANA", c.daysInMilk);
+        if (!pro.refusal)
+            return pro.refusal;
         if (data::Result w = pro.access.insert(); !w)
             return w;
         if (!options.retroactive && m_after)
@@ -468,7 +480,10 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
         return {};
     });
     if (!written) {
-        fail(Failure::CheckFailed, barcode, animal, QStringLiteral("Uzorak nije upisan !"));
+        // A figure its field cannot hold is named in the failure row.
+        fail(Failure::CheckFailed, barcode, animal,
+             written.code() == data::ValueOutOfRange ? written.error().message().text
+                                                     : QStringLiteral("Uzorak nije upisan !"));
         return {};
     }
     if (closed) {

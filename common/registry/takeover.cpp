@@ -341,7 +341,8 @@ private:
         for (const QVariantList &row : rows) {
             if (!handed.contains(animalKey(row.value(t.animal))))
                 continue;
-            a.loadRow(row);
+            if (data::Result r = a.loadRow(row); !r)
+                return r;
             const QString rowId = prefix + a.sqlValue(t.rowId).toString();
             if (data::Result r = adjustRow(a, t, owner); !r)
                 return r;
@@ -360,10 +361,12 @@ private:
         for (const QVariantList &row : rows) {
             if (animalKey(row.value(t.animal)) != animal)
                 continue;
-            a.loadRow(row);
+            if (data::Result r = a.loadRow(row); !r)
+                return r;
             if (a.fetch(t.key))
                 continue;
-            a.loadRow(row);
+            if (data::Result r = a.loadRow(row); !r)
+                return r;
             if (data::Result r = adjustRow(a, t, owner); !r)
                 return r;
             if (data::Result r = a.insert(); !r)
@@ -378,7 +381,8 @@ private:
     data::Result writeAnimal(data::TableAccess &a, const QVariantList &row, bool exists)
     {
         const QVariantList image = exists ? a.currentRow() : QVariantList();
-        a.loadRow(row);
+        if (data::Result r = a.loadRow(row); !r)
+            return r;
         const std::initializer_list<std::pair<int, QVariant>> newOwner{
             {p.owner, owner.code}, {p.place, owner.place}, {p.office, owner.office}, {p.holding, request.holding.trimmed()}};
         for (const auto &[field, value] : newOwner)
@@ -403,7 +407,8 @@ private:
         const data::TableDef &def = *p.animals;
         std::unique_ptr<void, void (*)(void *)> wanted(def.createBuffer(), def.destroyBuffer);
         def.copyBuffer(wanted.get(), a.buffer());
-        a.loadRow(image);
+        if (data::Result r = a.loadRow(image); !r)
+            return r;
         def.copyBuffer(a.buffer(), wanted.get());
         return a.update();
     }

@@ -70,8 +70,10 @@ protected:
     void primeRecord() override
     {
         const data::TableDef &t = openingTable(*session());
-        data::setFieldValue(t, session()->buffer(t), openingField(t, "GODINA"),
-                            ui::AppState::instance().setting(m_yearSetting).trimmed().toInt());
+        // A year setting the field cannot hold leaves the year for the user to type.
+        if (!data::setFieldValue(t, session()->buffer(t), openingField(t, "GODINA"),
+                                 ui::AppState::instance().setting(m_yearSetting).trimmed().toInt()))
+            return;
     }
 
 private:

@@ -344,7 +344,9 @@ private:
         if (!a.open())
             return false;
         a.clearBuffer();
-        data::setFieldValue(table, s.buffer(table), field, value);
+        // A value the field cannot hold is in no row.
+        if (!data::setFieldValue(table, s.buffer(table), field, value))
+            return false;
         return bool(a.fetch(key));
     }
 

@@ -65,12 +65,15 @@ SendResult sendRows(data::Session &session, const CentralRows &rows, const QDate
             for (auto it = values.begin(); it != values.end(); ++it) {
                 const int field = table.fieldIndex(it.key().toLatin1().constData());
                 if (field >= 0)
-                    data::setFieldValue(table, buffer, field, it.value());
+                    if (data::Result e = data::setFieldValue(table, buffer, field, it.value()); !e)
+                        return e;
             }
             if (codeField >= 0)
-                data::setFieldValue(table, buffer, codeField, code);
+                if (data::Result e = data::setFieldValue(table, buffer, codeField, code); !e)
+                    return e;
             if (idField >= 0)
-                data::setFieldValue(table, buffer, idField, rows.organisationId.trimmed());
+                if (data::Result e = data::setFieldValue(table, buffer, idField, rows.organisationId.trimmed()); !e)
+                    return e;
             if (data::Result e = access.insert(); !e)
                 return e;
         }

@@ -16,7 +16,8 @@ std::optional<Record> firstRow(data::Session &session, const QString &sql, const
     if (!statement.exec() || !statement.next())
         return std::nullopt;
     Record record;
-    statement.readInto(record);
+    if (!statement.readInto(record))
+        return std::nullopt;   // a number its field cannot hold: as a failed query
     return record;
 }
 

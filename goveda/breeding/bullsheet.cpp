@@ -37,7 +37,8 @@ QList<Record> sheetRows(data::Session &session, const QString &sql, const QStrin
         return out;
     while (statement.next()) {
         Record record;
-        statement.readInto(record);
+        if (!statement.readInto(record))
+            return {};   // a number its field cannot hold: as a failed query
         out.append(record);
     }
     return out;

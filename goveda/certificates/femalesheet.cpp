@@ -43,7 +43,8 @@ QList<Record> animalRows(data::Session &session, const QString &sql, const QStri
         return out;
     while (statement.next()) {
         Record record;
-        statement.readInto(record);
+        if (!statement.readInto(record))
+            return {};   // a number its field cannot hold: as a failed query
         out.append(record);
     }
     return out;

@@ -155,10 +155,15 @@ bool UpdateBIKOVI::takeOver(bool keepGenes, qint32 key, const QString &herdBook)
     BIKOVI &b = record();
     if (keepGenes || b.HB.trimmed().isEmpty())
         b.HB = herdBook;
-    common::takeOverCentral(GBIKOVI::def(), &g, BIKOVI::def(), &b,
-                            keepGenes ? common::GenePair::Keep : common::GenePair::FromCentral);
+    const data::Result taken = common::takeOverCentral(GBIKOVI::def(), &g, BIKOVI::def(), &b,
+                                                       keepGenes ? common::GenePair::Keep : common::GenePair::FromCentral);
     b.RASA = common::storedBreed(b.RASA);
     refresh();
+    if (!taken) {
+        // A central value the bull's field cannot hold: that field keeps its value, and the user is told.
+        const data::PlatformMessage m = taken.error().message();
+        ui::MessageBox::show(m.text, m.title, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+    }
     return true;
 }
 

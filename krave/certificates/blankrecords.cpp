@@ -28,7 +28,8 @@ QList<Record> blankRows(data::Session &session, const QString &sql, const QVaria
         return out;
     while (statement.next()) {
         Record record;
-        statement.readInto(record);
+        if (!statement.readInto(record))
+            return {};   // a number its field cannot hold: as a failed query
         out.append(record);
     }
     return out;

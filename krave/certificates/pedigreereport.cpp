@@ -137,7 +137,10 @@ bool PedigreeReport::prepare()
     if (animals.exec())
         while (animals.next()) {
             GRLA g;
-            animals.readInto(g);
+            if (const data::Result r = animals.readInto(g); !r) {
+                d->error = r.text();
+                return false;
+            }
             list.append(g);
         }
     for (const GRLA &g : list) {

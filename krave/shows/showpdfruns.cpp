@@ -33,11 +33,10 @@ bool readCurrent(data::Session &session, const QString &sql, const QString &valu
 {
     data::Statement st(session, sql);
     st.bind(QStringLiteral("v"), value);
-    if (!st.exec() || !st.next()) {
+    if (!st.exec() || !st.next() || !st.readInto(session.record<Record>())) {
         session.record<Record>() = Record();
         return false;
     }
-    st.readInto(session.record<Record>());
     while (st.next()) {}
     return true;
 }
@@ -136,7 +135,11 @@ bool ShowPdfRunWindow::walk(const common::PdfRun::Visit &visit, QString *error)
     QList<SMOTRAS> rows;
     while (st.next()) {
         SMOTRAS line;
-        st.readInto(line);
+        if (data::Result r = st.readInto(line); !r) {
+            if (error)
+                *error = r.text();
+            return false;
+        }
         rows.append(line);
     }
     for (const SMOTRAS &line : rows) {

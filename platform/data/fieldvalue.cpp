@@ -120,21 +120,63 @@ Result checkDay(const FieldDef &f, qint64 day)
     return {};
 }
 
+bool isIntegerType(FieldType t)
+{
+    qint64 low = 0, high = 0;
+    return integerRange(t, &low, &high);
+}
+
+// The whole number `v` holds; false when it is none (a fraction, a text that
+// is no number, a number past 64 bits): nothing is wrapped, rounded or read
+// as 0 on the way into a field.
+bool wholeNumberOf(const QVariant &v, qint64 *out)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short: *out = v.toLongLong(); return true;   // what the engines give for integer columns
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        // Exactly: a fraction however small is one.
+        const double d = v.toDouble();
+        if (!std::isfinite(d) || std::trunc(d) != d || std::fabs(d) >= 9.2e18)
+            return false;
+        *out = qint64(d);
+        return true;
+    }
+    default: {
+        const core::Decimal d = decimalOf(v);
+        if (!d.isValid() || integerDigits(d) > 18 || d != d.truncated(0))
+            return false;
+        *out = d.toInteger();
+        return true;
+    }
+    }
+}
+
+// The whole number `v` holds for an integer field, refused naming the field
+// when it is none or lies past the type's range.
+Result wholeNumber(const FieldDef &f, const QVariant &v, qint64 *out)
+{
+    qint64 low = 0, high = 0;
+    integerRange(f.type, &low, &high);
+    if (!wholeNumberOf(v, out) || *out < low || *out > high) {
+        *out = 0;
+        return outOfRange(f, QStringLiteral("cele brojeve od %1 do %2").arg(low).arg(high));
+    }
+    return {};
+}
+
 } // namespace
 
 Result checkValue(const FieldDef &f, const QVariant &v)
 {
     if (v.isNull())
         return {};
-    qint64 low = 0, high = 0;
-    if (integerRange(f.type, &low, &high)) {
-        const QString range = QStringLiteral("cele brojeve od %1 do %2").arg(low).arg(high);
-        const core::Decimal d = decimalOf(v);
-        if (!d.isValid() || integerDigits(d) > 18)
-            return outOfRange(f, range);
-        const qint64 n = d.toInteger();
-        if (n < low || n > high)
-            return outOfRange(f, range);
+    qint64 n = 0;
+    if (isIntegerType(f.type)) {
+        if (Result r = wholeNumber(f, v, &n); !r)
+            return r;
         return f.meaning == FieldMeaning::DayNumber ? checkDay(f, n) : Result();
     }
     switch (f.type) {
@@ -151,10 +193,9 @@ Result checkValue(const FieldDef &f, const QVariant &v)
                 return outOfRange(f, dateRange());
             return {};
         }
-        const core::Decimal d = decimalOf(v);
-        if (!d.isValid() || integerDigits(d) > 18)
+        if (!wholeNumberOf(v, &n) || n < std::numeric_limits<qint32>::min())
             return outOfRange(f, dateRange());
-        return checkDay(f, d.toInteger());
+        return checkDay(f, n);
     }
     default: return {};
     }
@@ -220,53 +261,56 @@ QVariant toSql(const FieldDef &f, const void *a)
     return QVariant();
 }
 
-void fromSql(const FieldDef &f, void *a, const QVariant &v)
+Result fromSql(const FieldDef &f, void *a, const QVariant &v)
 {
     const bool null = v.isNull();
+    qint64 n = 0;
+    const Result whole = null || !isIntegerType(f.type) ? Result() : wholeNumber(f, v, &n);
     switch (f.type) {
-    case FieldType::Byte: as<quint8>(a) = null ? 0 : quint8(v.toInt()); return;
-    case FieldType::Short: as<qint16>(a) = null ? 0 : qint16(v.toInt()); return;
-    case FieldType::UShort: as<quint16>(a) = null ? 0 : quint16(v.toInt()); return;
-    case FieldType::Long: as<qint32>(a) = null ? 0 : qint32(v.toLongLong()); return;
-    case FieldType::ULong: as<quint32>(a) = null ? 0 : quint32(v.toLongLong()); return;
-    case FieldType::Real: as<double>(a) = null ? 0.0 : v.toDouble(); return;
+    case FieldType::Byte: as<quint8>(a) = quint8(n); return whole;
+    case FieldType::Short: as<qint16>(a) = qint16(n); return whole;
+    case FieldType::UShort: as<quint16>(a) = quint16(n); return whole;
+    case FieldType::Long: as<qint32>(a) = qint32(n); return whole;
+    case FieldType::ULong: as<quint32>(a) = quint32(n); return whole;
+    case FieldType::Real: as<double>(a) = null ? 0.0 : v.toDouble(); return {};
     case FieldType::Decimal: {
         core::Decimal d = null ? core::Decimal() : core::Decimal::fromString(v.toString());
         as<core::Decimal>(a) = d.isValid() ? d.rounded(f.scale) : core::Decimal();
-        return;
+        return {};
     }
     case FieldType::Date: {
         if (null) {
             as<qint32>(a) = 0;
-            return;
+            return {};
         }
         QDate d = v.typeId() == QMetaType::QDate ? v.toDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
         if (!d.isValid() && v.typeId() == QMetaType::QDateTime)
             d = v.toDateTime().date();
         as<qint32>(a) = d.isValid() ? core::dayNumber(d) : 0;
-        return;
+        return {};
     }
     case FieldType::Time: {
         if (null) {
             as<qint32>(a) = 0;
-            return;
+            return {};
         }
         QTime t = v.typeId() == QMetaType::QTime ? v.toTime() : QTime::fromString(v.toString(), Qt::ISODateWithMs);
         if (!t.isValid())
             t = QTime::fromString(v.toString(), Qt::ISODate);
         as<qint32>(a) = t.isValid() ? core::clockValue(t) : 0;
-        return;
+        return {};
     }
     case FieldType::String:
     case FieldType::CString:
     case FieldType::PString:
     case FieldType::Memo:
         as<QString>(a) = null ? QString() : core::rightTrimmed(v.toString());
-        return;
+        return {};
     case FieldType::Blob:
         as<QByteArray>(a) = null ? QByteArray() : v.toByteArray();
-        return;
+        return {};
     }
+    return {};
 }
 
 bool isBlank(const FieldDef &f, const void *a)
@@ -290,7 +334,7 @@ bool isBlank(const FieldDef &f, const void *a)
 
 void clear(const FieldDef &f, void *a)
 {
-    fromSql(f, a, QVariant());
+    (void)fromSql(f, a, QVariant());
 }
 
 QVariant bufferValue(const FieldDef &f, const void *a)
@@ -334,16 +378,27 @@ QVariant fieldValue(const TableDef &table, const void *buffer, int field)
     return Internal::bufferValue(table.fields[field], fieldAddress(table, buffer, field));
 }
 
-void setFieldValue(const TableDef &table, void *buffer, int field, const QVariant &value)
+Result setFieldValue(const TableDef &table, void *buffer, int field, const QVariant &value)
 {
     const FieldDef &f = table.fields[field];
     void *a = fieldAddress(table, buffer, field);
     // Day numbers and clock values go in as they are.
     if ((f.type == FieldType::Date || f.type == FieldType::Time) && isNumber(value)) {
-        *static_cast<qint32 *>(a) = value.toInt() > 0 ? qint32(value.toInt()) : 0;
-        return;
+        if (f.type == FieldType::Date)
+            if (Result r = Internal::checkValue(f, value); !r)
+                return r;
+        constexpr qint64 low = std::numeric_limits<qint32>::min(), high = std::numeric_limits<qint32>::max();
+        qint64 n = 0;
+        if (!Internal::wholeNumberOf(value, &n) || n < low || n > high)
+            return Internal::outOfRange(f, QStringLiteral("cele brojeve od %1 do %2").arg(low).arg(high));
+        *static_cast<qint32 *>(a) = n > 0 ? qint32(n) : 0;
+        return {};
     }
-    Internal::fromSql(f, a, value);
+    // Dates and times given as texts or calendar values are read by fromSql.
+    if (f.type != FieldType::Date && f.type != FieldType::Time)
+        if (Result r = Internal::checkValue(f, value); !r)
+            return r;
+    return Internal::fromSql(f, a, value);
 }
 
 } // namespace data

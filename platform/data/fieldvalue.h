@@ -17,14 +17,19 @@ struct TableDef;
 // dates and times as day numbers and clock values, texts right-trimmed.
 QVariant fieldValue(const TableDef &table, const void *buffer, int field);
 // Stores a value as the database gives it (a QDate or a day number into a
-// date field, a number, a text cut to the field's length) into the field.
-void setFieldValue(const TableDef &table, void *buffer, int field, const QVariant &value);
+// date field, a number, a text cut to the field's length) into the field. A
+// value the field cannot hold (a number past its range or with a fraction in
+// a whole-number field, a text that is no number in a number field) is
+// refused with ValueOutOfRange and a message naming the field; the field
+// keeps its value then.
+[[nodiscard]] Result setFieldValue(const TableDef &table, void *buffer, int field, const QVariant &value);
 
 namespace Internal {
 
 // The value to bind for the field at `address`.
 QVariant toSql(const FieldDef &field, const void *address);
-// Whether `value` fits the field: integers within the type's range, DECIMAL
+// Whether `value` fits the field: whole numbers within the type's range (a
+// fraction is refused, never rounded or cut), DECIMAL
 // within its precision, dates (and day numbers) up to 31.12.9999. A NULL value and
 // texts (cut to their length when stored) always fit. Refused with
 // ValueOutOfRange and a message naming the field.
@@ -32,8 +37,11 @@ Result checkValue(const FieldDef &field, const QVariant &value);
 // Whether the buffer's value at `address` can be stored in the field's column
 // (DECIMAL precision, dates up to 31.12.9999).
 Result checkBuffer(const FieldDef &field, const void *address);
-// Stores a value read from the database into the field at `address`.
-void fromSql(const FieldDef &field, void *address, const QVariant &value);
+// Stores a value read from the database into the field at `address`. A
+// number its whole-number field cannot hold (written there by other SQL) is
+// refused as checkValue() refuses it and the field is set to 0, never to a
+// wrapped or rounded value.
+Result fromSql(const FieldDef &field, void *address, const QVariant &value);
 // True when the field at `address` is blank (0 or an empty text).
 bool isBlank(const FieldDef &field, const void *address);
 // Clears the field (0 or an empty text).

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 namespace data {
@@ -265,6 +266,37 @@ bool bareNoCase(const Node &n)
     return n.kind == Node::Column && n.noCase;
 }
 
+// A number as a whole number (a fraction cut toward zero), as SUB takes its
+// start and length; numbers past 64 bits are held at their ends.
+qint64 wholeOf(const QVariant &number)
+{
+    if (isIntegral(number))
+        return number.toLongLong();
+    const double x = number.toDouble();
+    if (!(x > -9.2e18))
+        return std::numeric_limits<qint64>::min();
+    if (!(x < 9.2e18))
+        return std::numeric_limits<qint64>::max();
+    return qint64(x);
+}
+
+// The whole numbers a column of the field can hold (a DATE as the day
+// numbers up to 31.12.9999, a TIME as the clock values of a day); false
+// for a column of fractions or texts.
+bool storedRange(const FieldDef &f, long double *low, long double *high)
+{
+    switch (f.type) {
+    case FieldType::Byte: *low = 0; *high = 255; return true;
+    case FieldType::Short: *low = -32768; *high = 32767; return true;
+    case FieldType::UShort: *low = 0; *high = 65535; return true;
+    case FieldType::Long: *low = -2147483648.0L; *high = 2147483647.0L; return true;
+    case FieldType::ULong: *low = 0; *high = 4294967295.0L; return true;
+    case FieldType::Date: *low = 1; *high = core::dayNumber(9999, 12, 31); return true;
+    case FieldType::Time: *low = 1; *high = 8640000; return true;
+    default: return false;
+    }
+}
+
 // ---- evaluation -----------------------------------------------------------------
 
 struct Evaluator
@@ -319,6 +351,10 @@ struct Evaluator
                 return y == 0.0 ? 0.0 : a.toDouble() / y;
             }
             if (op == '%') {
+                // Whole numbers only: a named value that now holds a fraction
+                // lets no row pass, as in SQL.
+                if (!ints)
+                    return overflowed();
                 // x % -1 is 0 for every x (the smallest integer included).
                 const qint64 y = b.toLongLong();
                 return y == 0 || y == -1 ? qint64(0) : a.toLongLong() % y;
@@ -339,8 +375,8 @@ struct Evaluator
             return asText(eval(*n.kids[0])) + asText(eval(*n.kids[1]));
         case Node::Sub: {
             const QString s = asText(eval(*n.kids[0]));
-            const qint64 start = asNumber(eval(*n.kids[1])).toLongLong();
-            const qint64 length = asNumber(eval(*n.kids[2])).toLongLong();
+            const qint64 start = wholeOf(asNumber(eval(*n.kids[1])));
+            const qint64 length = wholeOf(asNumber(eval(*n.kids[2])));
             if (start < 1 || length <= 0)
                 return QString();
             return s.mid(start - 1, length);
@@ -428,7 +464,29 @@ struct Renderer
     QString wide(const Node &n)
     {
         const QString v = value(n);
-        return n.type == Node::Number && n.integral ? dialect.cast(v, QStringLiteral("bigint")) : v;
+        if (n.type != Node::Number || !n.integral)
+            return v;
+        // A named value that holds a fraction now computes as one, as in memory
+        // (a cast to bigint would round it on one engine and cut it on another).
+        if (!n.hasColumns && !isIntegral(asNumber(constants.eval(n))))
+            return dialect.cast(v, QStringLiteral("double precision"));
+        return dialect.cast(v, QStringLiteral("bigint"));
+    }
+
+    // A start or length of SUB as an SQL integer: below 1 as 0, past what any
+    // text holds as the largest integer, so that no engine meets a number its
+    // integer type cannot take. A part without columns is computed here.
+    QString substringBound(const Node &n)
+    {
+        constexpr qint64 kLargest = 2147483647;
+        if (!n.hasColumns)
+            return dialect.cast(param(std::clamp<qint64>(wholeOf(asNumber(constants.eval(n))), 0, kLargest)),
+                                QStringLiteral("integer"));
+        const QString v = value(n);
+        if (n.low >= -kLargest && n.high <= kLargest)
+            return dialect.cast(v, QStringLiteral("integer"));
+        return dialect.cast(QStringLiteral("CASE WHEN %1 < 1 THEN 0 WHEN %1 > %2 THEN %2 ELSE %1 END").arg(v).arg(kLargest),
+                            QStringLiteral("integer"));
     }
 
     // A value: columns with NULL read as 0 or blank, dates as day numbers.
@@ -452,8 +510,14 @@ struct Renderer
             const char op = n.arith.toLatin1();
             if (op == '/')
                 return QStringLiteral("COALESCE((%1) * 1.0 / NULLIF(%2, 0), 0)").arg(a, b);
-            if (op == '%')
+            if (op == '%') {
+                // Whole numbers only: a named value that now holds a fraction
+                // lets no row pass, as in memory.
+                for (const NodePtr &k : n.kids)
+                    if (!k->hasColumns && !isIntegral(asNumber(constants.eval(*k))))
+                        constants.overflow = true;
                 return QStringLiteral("COALESCE((%1) % NULLIF(%2, 0), 0)").arg(a, b);
+            }
             return QStringLiteral("(%1 %2 %3)").arg(a, QString(n.arith), b);
         }
         case Node::Concat:
@@ -462,8 +526,8 @@ struct Renderer
             // A start below 1 or a length below 1 gives a blank text, as in memory.
             // Typed, or PostgreSQL reads SUBSTRING(text FROM $1 FOR $2) as a pattern match.
             const QString s = value(*n.kids[0]);
-            const QString start = dialect.cast(value(*n.kids[1]), QStringLiteral("integer"));
-            const QString length = dialect.cast(value(*n.kids[2]), QStringLiteral("integer"));
+            const QString start = substringBound(*n.kids[1]);
+            const QString length = substringBound(*n.kids[2]);
             return QStringLiteral("(CASE WHEN %2 < 1 OR %3 < 1 THEN '' ELSE COALESCE(%1, '') END)")
                 .arg(dialect.substring(s, start, length), start, length);
         }
@@ -550,27 +614,45 @@ struct Renderer
         }
         const QVariant v = asNumber(raw);
         const bool nullResult = compareResult(compareValues(qint64(0), v, Node::Number, false), op);
-        QVariant bound = v;
-        if (col.def->type == FieldType::Date || col.def->type == FieldType::Time) {
-            // Stored dates are SQL dates: every stored one is a day number above 0.
-            const double day = v.toDouble();
-            if (day <= 0 || std::floor(day) != day) {
-                const bool storedResult = col.def->type == FieldType::Date && day <= 0
-                                              ? (op == Node::Ne || op == Node::Gt || op == Node::Ge)
-                                              : false;
-                if (col.def->type == FieldType::Date && day <= 0) {
-                    if (storedResult && nullResult)
-                        return QStringLiteral("(1 = 1)");
-                    if (storedResult)
-                        return QStringLiteral("(%1 IS NOT NULL)").arg(c);
-                    return nullResult ? QStringLiteral("(%1 IS NULL)").arg(c) : QStringLiteral("(1 = 0)");
-                }
-                return QStringLiteral("(%1 %2 %3)").arg(value(col), QLatin1String(sqlOp(op)), param(v));
+        long double low = 0, high = 0;
+        if (!storedRange(*col.def, &low, &high))
+            return orNull(nullResult, QStringLiteral("%1 %2 %3").arg(c, QLatin1String(sqlOp(op)), param(v)));
+        // The column holds whole numbers within low..high (stored dates are
+        // day numbers above 0): a value between two whole numbers or past the
+        // range is moved to the whole number next to it, or decides the
+        // comparison for every stored row, so that no engine is given a value
+        // its column's type cannot take.
+        const long double x = isIntegral(v) ? (long double)v.toLongLong() : (long double)v.toDouble();
+        const bool whole = std::floor(x) == x;
+        Node::Cmp rewritten = op;
+        long double b = x;
+        int stored = -1;   // the result for every stored row: 1 passes, 0 fails, -1 depends on the row
+        if (op == Node::Eq || op == Node::Ne) {
+            if (!whole || x < low || x > high)
+                stored = op == Node::Ne ? 1 : 0;
+        } else if (!whole || x < low || x > high) {
+            // x op v rewritten as column <= b or column >= b, b a whole number.
+            if (op == Node::Lt || op == Node::Le) {
+                rewritten = Node::Le;
+                b = whole && op == Node::Lt ? x - 1 : std::floor(x);
+                stored = b >= high ? 1 : (b < low ? 0 : -1);
+            } else {
+                rewritten = Node::Ge;
+                b = whole && op == Node::Gt ? x + 1 : std::ceil(x);
+                stored = b <= low ? 1 : (b > high ? 0 : -1);
             }
-            bound = col.def->type == FieldType::Date ? QVariant(core::dateOf(qint32(day)))
-                                                     : QVariant(core::timeOf(qint32(day)));
         }
-        return orNull(nullResult, QStringLiteral("%1 %2 %3").arg(c, QLatin1String(sqlOp(op)), param(bound)));
+        if (stored == 1 && nullResult)
+            return QStringLiteral("(1 = 1)");
+        if (stored == 1)
+            return QStringLiteral("(%1 IS NOT NULL)").arg(c);
+        if (stored == 0)
+            return nullResult ? QStringLiteral("(%1 IS NULL)").arg(c) : QStringLiteral("(1 = 0)");
+        const qint32 n = qint32(b);
+        const QVariant at = col.def->type == FieldType::Date
+                                   ? QVariant(core::dateOf(n))
+                                   : (col.def->type == FieldType::Time ? QVariant(core::timeOf(n)) : QVariant(qint64(b)));
+        return orNull(nullResult, QStringLiteral("%1 %2 %3").arg(c, QLatin1String(sqlOp(rewritten)), param(at)));
     }
 
     QString compareOperand(const Node &n)
@@ -607,7 +689,18 @@ struct Renderer
             // A condition is NULL where a comparison meets a NULL column that
             // counts as failing it (0 or blank); NOT of that must pass, as in
             // memory, where SQL's NOT NULL would stay NULL and drop the row.
-            return QStringLiteral("(CASE WHEN %1 THEN 0 ELSE 1 END = 1)").arg(condition(*n.kids[0]));
+            // NOT NOT ... is rendered as one test, so that a chain of them
+            // does not nest in SQL.
+            {
+                const Node *inner = n.kids[0].get();
+                bool negated = true;
+                while (inner->kind == Node::Not && inner->hasColumns) {
+                    inner = inner->kids[0].get();
+                    negated = !negated;
+                }
+                return QStringLiteral("(CASE WHEN %1 THEN %2 END = 1)")
+                    .arg(condition(*inner), negated ? QLatin1String("0 ELSE 1") : QLatin1String("1 ELSE 0"));
+            }
         case Node::Truth: {
             const Node &v = *n.kids[0];
             if (v.kind == Node::Column) {
@@ -639,6 +732,46 @@ struct Renderer
 };
 
 // ---- parsing ----------------------------------------------------------------------------
+
+// How much of an engine's parser the SQL of a node takes, at its deepest:
+// each kind's own nesting (functions, CASE, casts and parentheses it wraps
+// around its operands), in hundredths of what SQLite's parser holds around a
+// view's filter. A tree whose deepest path costs more than kSqlBudget is
+// refused: its SQL would overflow that parser long before kMaxDepth.
+int sqlWeight(const Node &n)
+{
+    switch (n.kind) {
+    case Node::Const:
+    case Node::Value:
+    case Node::Today: return 1;
+    case Node::Column: return n.def->type == FieldType::Date ? 4 : 2;
+    case Node::Neg: return 6;
+    case Node::Arith: {
+        const char op = n.arith.toLatin1();
+        return op == '%' ? 15 : (op == '/' ? 12 : 7);
+    }
+    case Node::Concat: return 5;
+    case Node::Sub: return 20;
+    case Node::Upper: return 9;
+    case Node::InString: return 20;
+    case Node::Compare:
+    case Node::Truth: return 4;
+    case Node::Not: return n.kids[0]->kind == Node::Not ? 0 : 6;   // a chain renders as one test
+    case Node::And:
+    case Node::Or: return 4;
+    }
+    return 4;
+}
+
+constexpr int kSqlBudget = 85;
+
+int sqlCost(const Node &n)
+{
+    int deepest = 0;
+    for (const NodePtr &k : n.kids)
+        deepest = std::max(deepest, sqlCost(*k));
+    return deepest + sqlWeight(n);
+}
 
 // How deep a text may nest (parentheses, NOT, signs, named expressions) and
 // how deep its tree may grow: enough for any filter a person writes, and far
@@ -1096,6 +1229,11 @@ private:
                 return nullptr;
             if (left->type != Node::Number || right->type != Node::Number)
                 return fail(QStringLiteral("\"%1\" needs numbers").arg(op));
+            // The engines take the remainder of fractions each its own way (or not at all).
+            if (op == QLatin1String("%") && (!left->integral || !right->integral)) {
+                failed(opAt, QStringLiteral("\"%\" needs whole numbers"));
+                return nullptr;
+            }
             auto n = make(Node::Arith, Node::Number, {left, right});
             n->arith = op.at(0);
             left = checked(n, opAt);
@@ -1185,6 +1323,10 @@ private:
             text(0);
             number(1);
             number(2);
+            if (!args[1]->integral || !args[2]->integral) {
+                failed(at, QStringLiteral("SUB takes whole numbers for its start and length"));
+                return nullptr;
+            }
             auto n = make(Node::Sub, Node::Text, args);
             n->noCaseText = args[0]->noCaseText;
             return n;
@@ -1346,6 +1488,11 @@ FilterExpression FilterExpression::parse(const QString &text, const FilterScope 
     if (!root) {
         e.m_valid = false;
         e.m_error = parser.error();
+        return e;
+    }
+    if (sqlCost(*root) > kSqlBudget) {
+        e.m_valid = false;
+        e.m_error = QStringLiteral("the expression is nested too deeply for the database");
         return e;
     }
     e.m_root = root;

@@ -29,7 +29,12 @@
 // - Whole numbers stay within 64 bits: a text whose integer result could
 //   leave them (past what its fields and numbers can reach) is refused when
 //   parsed, never wrapped, turned floating or left to the engine's error.
-//   x % -1 is 0. Nesting is limited to 200 levels.
+//   x % -1 is 0; % takes whole numbers only. Nesting is limited to 200
+//   levels, and to what the engines' SQL parsers take of the text's SQL.
+// - A comparison of a column with a value it cannot hold (past its type's
+//   range, a fraction against whole numbers) is decided as in memory, never
+//   left to the engine. SUB takes whole numbers for its start and length,
+//   however large.
 // - Division by 0 gives 0. INSTRING gives the step number where `sub` occurs
 //   (0 when it does not); in SQL it gives 1 or 0, so test it for 0 only.
 // - A part without fields (TODAY() - 30, ODDATUMA) is computed when the

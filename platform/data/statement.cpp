@@ -193,10 +193,11 @@ QVariant Statement::value(const QString &column) const
     return d->query ? d->query->value(column) : QVariant();
 }
 
-void Statement::readInto(const TableDef &table, void *buffer) const
+Result Statement::readInto(const TableDef &table, void *buffer) const
 {
     if (!d->query)
-        return;
+        return {};
+    Result refused;
     std::vector<void *> ptrs(size_t(table.fieldCount));
     table.bindBuffer(buffer, ptrs.data());
     const QSqlRecord rec = d->query->record();
@@ -208,8 +209,10 @@ void Statement::readInto(const TableDef &table, void *buffer) const
                 if (QString::fromUtf8(table.fields[j].column).compare(rec.fieldName(i), Qt::CaseInsensitive) == 0)
                     field = j;
         if (field >= 0)
-            Internal::fromSql(table.fields[field], ptrs[size_t(field)], d->query->value(i));
+            if (Result r = Internal::fromSql(table.fields[field], ptrs[size_t(field)], d->query->value(i)); !r && refused)
+                refused = r;
     }
+    return refused;
 }
 
 int Statement::rowsAffected() const

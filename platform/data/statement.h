@@ -34,9 +34,11 @@ public:
     bool next();
     QVariant value(int column) const;
     QVariant value(const QString &column) const;
-    // Loads the current row into a record buffer: columns matched to fields by name.
-    void readInto(const TableDef &table, void *buffer) const;
-    template<class Record> void readInto(Record &record) const { readInto(Record::def(), &record); }
+    // Loads the current row into a record buffer: columns matched to fields by
+    // name. A number its whole-number field cannot hold is refused
+    // (ValueOutOfRange, naming the field) and that field reads 0.
+    Result readInto(const TableDef &table, void *buffer) const;
+    template<class Record> Result readInto(Record &record) const { return readInto(Record::def(), &record); }
     int rowsAffected() const;
     // The SQL as sent, table names resolved (for tests and logs; no values in it).
     QString sql() const;

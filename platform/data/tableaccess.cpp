@@ -101,6 +101,9 @@ struct TableAccess::Private
 
     QVariantList image;  // the current row as read or written (raw values)
     bool hasRow = false;
+    // Why the current row as read does not fit the buffer (a number past its
+    // field's range written by other SQL): it is never written back.
+    Result loadRefusal;
 
     // Reading state.
     int key = -1;
@@ -144,9 +147,8 @@ struct TableAccess::Private
                 return r;
         if (lineIndex >= lines.size())
             return Error(RecordNotFound, QStringLiteral("End of %1.").arg(QString::fromUtf8(def->label)));
-        Internal::fromSql(def->fields[0], ptrs[0], core::decodeText(lines[lineIndex++], core::CodePage::Cp1250));
         hasRow = true;
-        return {};
+        return Internal::fromSql(def->fields[0], ptrs[0], core::decodeText(lines[lineIndex++], core::CodePage::Cp1250));
     }
 
     Result textAppend()
@@ -248,12 +250,16 @@ struct TableAccess::Private
         return conn && conn->dialect().failedStatementEndsTransaction() && conn->transactionDepth() > 0;
     }
 
-    void loadBuffer(const QVariantList &values)
+    Result loadBuffer(const QVariantList &values)
     {
+        Result refused;
         for (int i = 0; i < def->fieldCount; ++i)
-            Internal::fromSql(def->fields[i], ptrs[size_t(i)], values.value(i));
+            if (Result r = Internal::fromSql(def->fields[i], ptrs[size_t(i)], values.value(i)); !r && refused)
+                refused = r;
         image = values;
         hasRow = true;
+        loadRefusal = refused;
+        return refused;
     }
 
     QVariantList readRow(const QSqlQuery &q) const
@@ -378,14 +384,15 @@ struct TableAccess::Private
         if (Result r = prepareAndRun(conn->dialect().selectLimited(body, 1), params, &q); !r)
             return r;
         const bool found = q->next();
+        Result loaded;
         if (found)
-            loadBuffer(readRow(*q));
+            loaded = loadBuffer(readRow(*q));
         else
             hasRow = false;
         q->finish();
         if (!found)
             return Error(RecordNotFound, notFound);
-        return {};
+        return loaded;
     }
 
     // Runs a change of rows, under a savepoint inside a caller's transaction
@@ -475,9 +482,9 @@ struct TableAccess::Private
             pageEnd = true;
             return Error(RecordNotFound, QStringLiteral("No more rows in %1.").arg(QString::fromUtf8(def->label)));
         }
-        loadBuffer(page.front());
+        const QVariantList row = std::move(page.front());
         page.pop_front();
-        return {};
+        return loadBuffer(row);
     }
 
     QVariantList orderValues(const QVariantList &row) const
@@ -736,13 +743,15 @@ Result TableAccess::lookup(int key, const QList<int> &fields)
     if (Result r = d->prepareAndRun(sql, params, &q); !r)
         return r;
     const bool found = q->next();
+    Result loaded;
     if (found)
         for (int i = 0; i < fields.size(); ++i)
-            Internal::fromSql(d->def->fields[fields[i]], d->ptrs[size_t(fields[i])], q->value(i));
+            if (Result r = Internal::fromSql(d->def->fields[fields[i]], d->ptrs[size_t(fields[i])], q->value(i)); !r && loaded)
+                loaded = r;
     q->finish();
     if (!found)
         return Error(RecordNotFound, QStringLiteral("No row of %1 has this key value.").arg(label()));
-    return {};
+    return loaded;
 }
 
 Result TableAccess::seek(int key, int fixedLeading)
@@ -897,6 +906,7 @@ Result TableAccess::insert()
             return c;
     d->image = values;
     d->hasRow = true;
+    d->loadRefusal = {};
     d->session->changed(Change{&t, Change::Inserted, d->primaryValues(values)});
     return {};
 }
@@ -905,6 +915,8 @@ Result TableAccess::update()
 {
     if (Result r = d->canWrite("change"); !r)
         return r;
+    if (!d->loadRefusal)
+        return d->loadRefusal;
     if (Result r = d->checkBuffers(); !r)
         return r;
     const QVariantList values = d->bufferValues();
@@ -1042,7 +1054,7 @@ Result TableAccess::updateRows(const QList<int> &fields, const QVariantList &whe
     return r;
 }
 
-void TableAccess::loadRow(const QVariantList &values) { d->loadBuffer(values); }
+Result TableAccess::loadRow(const QVariantList &values) { return d->loadBuffer(values); }
 QVariantList TableAccess::currentRow() const { return d->image; }
 
 QVariant TableAccess::sqlValue(int field) const
@@ -1055,8 +1067,7 @@ Result TableAccess::setSqlValue(int field, const QVariant &value)
     const FieldDef &f = d->def->fields[field];
     if (Result r = Internal::checkValue(f, value); !r)
         return r;
-    Internal::fromSql(f, d->ptrs[size_t(field)], value);
-    return {};
+    return Internal::fromSql(f, d->ptrs[size_t(field)], value);
 }
 
 bool TableAccess::isBlank(int field) const

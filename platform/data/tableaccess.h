@@ -11,6 +11,11 @@
 // before them; first() and last() start at either end. Rows are fetched a
 // page at a time by key (keyset paging) and no statement stays open between
 // calls.
+//
+// A row holding a number its whole-number field cannot hold (written there by
+// other SQL: 300 in a BYTE, 12.5 in a LONG) is read with ValueOutOfRange naming
+// the field, that field reading 0, and update() refuses it: such a value is
+// never wrapped in the buffer nor written back wrapped.
 
 #include "error.h"
 #include "tabledef.h"
@@ -98,8 +103,10 @@ public:
     Result execute(const QString &sql);
 
     // ---- for the relation manager and views ----
-    // Loads a row read elsewhere (values in declaration order) as the current row.
-    void loadRow(const QVariantList &values);
+    // Loads a row read elsewhere (values in declaration order) as the current
+    // row. A number its field cannot hold is refused (ValueOutOfRange, naming
+    // the field): the field reads 0 and update() refuses the row.
+    Result loadRow(const QVariantList &values);
     // The current row as last read or written, in declaration order.
     QVariantList currentRow() const;
     // Reads all rows whose fields equal the values, in declaration order.
@@ -110,8 +117,8 @@ public:
     // The buffer's value of a field as bound to SQL.
     QVariant sqlValue(int field) const;
     // Stores a value into the buffer; a value the field cannot hold (a number
-    // past its type's range, a DECIMAL past its precision, a date past
-    // 31.12.9999) is refused with ValueOutOfRange and the buffer left as it was.
+    // past its type's range or with a fraction in a whole-number field, a
+    // DECIMAL past its precision, a date past 31.12.9999) is refused with ValueOutOfRange and the buffer left as it was.
     Result setSqlValue(int field, const QVariant &value);
     bool isBlank(int field) const;
     class Connection *connection() const;

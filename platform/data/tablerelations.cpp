@@ -197,8 +197,9 @@ Result cascadeTo(Session &s, const TableDef &rt, const Links &l, const QVariantL
     std::vector<QVariantList> rows;
     Result r = sc.access->selectRows(l.related, values, &rows);
     for (size_t i = 0; r && i < rows.size(); ++i) {
-        sc.access->loadRow(rows[i]);
-        r = action(*sc.access);
+        r = sc.access->loadRow(rows[i]);
+        if (r)
+            r = action(*sc.access);
     }
     sc.access->close();
     return r;
@@ -387,7 +388,7 @@ static void restoreCurrentRow(TableAccess &a, const QVariantList &before)
     const TableDef &t = a.def();
     void *keep = t.createBuffer();
     t.copyBuffer(keep, a.buffer());
-    a.loadRow(before);
+    (void)a.loadRow(before);   // read before: a refusal stays with the row
     t.copyBuffer(a.buffer(), keep);
     t.destroyBuffer(keep);
 }

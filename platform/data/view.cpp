@@ -567,7 +567,8 @@ void View::load(const ViewRow &row) const
             const int idx = int(t.fields.indexOf(i));
             values << (idx < 0 ? QVariant() : row.values.value(t.offset + idx));
         }
-        a.loadRow(values);
+        // A number its field cannot hold leaves the row refused by update().
+        (void)a.loadRow(values);
     }
 }
 

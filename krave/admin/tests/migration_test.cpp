@@ -243,6 +243,30 @@ TEST_P(OldDataMigrationTest, RefusesAFolderWithoutOldFiles)
     EXPECT_FALSE(migration.run(folder.filePath(QStringLiteral("nema"))).result);
 }
 
+// A value its column's field cannot hold is the row's refusal, naming the
+// field; the field keeps its value and the row is not written.
+TEST_P(OldDataMigrationTest, AValueItsFieldCannotHoldRefusesTheRow)
+{
+    const data::TableDef &grla = *session->dictionary().table("GRLA");
+    common::OldDataRow row(*session, grla);
+    ASSERT_TRUE(row.access().open());
+    row.clear();
+    EXPECT_TRUE(row.set("IDG", QStringLiteral("A9")));
+    EXPECT_TRUE(row.set("RBR", 3));
+    EXPECT_TRUE(row.refusal());
+    for (const QVariant &value : {QVariant(40000), QVariant(QStringLiteral("2.5")), QVariant(2.5)}) {
+        SCOPED_TRACE(value.toString().toStdString());
+        EXPECT_TRUE(row.set("RBR", value));
+        ASSERT_FALSE(row.refusal());
+        EXPECT_EQ(row.refusal().code(), data::ValueOutOfRange);
+        EXPECT_TRUE(row.refusal().error().message().text.contains(QStringLiteral("PARITET"))) << row.refusal().error().message().text.toStdString();
+        EXPECT_EQ(row.access().sqlValue(grla.fieldIndex("RBR")).toInt(), 3);
+        row.clear();
+        EXPECT_TRUE(row.refusal());
+        EXPECT_TRUE(row.set("RBR", 3));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OldDataMigrationTest, ADMIN_ENGINES);
 
 } // namespace

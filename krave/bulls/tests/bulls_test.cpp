@@ -258,7 +258,7 @@ TEST_P(BullsTest, TakeOverCutsAtTheUnderscore)
     BIKOVI b;
     b.HB = u"4411_2"_s;
     b.G1PR = 50;
-    common::takeOverCentral(GBIKOVI::def(), &session->record<GBIKOVI>(), BIKOVI::def(), &b, common::GenePair::Keep);
+    ASSERT_TRUE(common::takeOverCentral(GBIKOVI::def(), &session->record<GBIKOVI>(), BIKOVI::def(), &b, common::GenePair::Keep));
     EXPECT_EQ(b.HB_GOO, u"4411"_s);
     EXPECT_EQ(b.KLJUC, 31);
     EXPECT_EQ(b.MKLJUC, 32);
@@ -266,7 +266,7 @@ TEST_P(BullsTest, TakeOverCutsAtTheUnderscore)
     EXPECT_EQ(b.OTAC_HB, u"O-4411_2"_s);
     EXPECT_EQ(b.G1PR, 50);
     EXPECT_EQ(common::storedBreed(b.RASA), u"SIM"_s);
-    common::takeOverCentral(GBIKOVI::def(), &session->record<GBIKOVI>(), BIKOVI::def(), &b, common::GenePair::FromCentral);
+    ASSERT_TRUE(common::takeOverCentral(GBIKOVI::def(), &session->record<GBIKOVI>(), BIKOVI::def(), &b, common::GenePair::FromCentral));
     EXPECT_EQ(b.G1PR, 87.5);
     EXPECT_EQ(b.GR1, u"SIMENTALAC"_s);
 }

@@ -53,8 +53,9 @@ protected:
         data::Statement s(*session, QStringLiteral("SELECT * FROM {GRLA} WHERE IDG = :id"));
         s.bind(QStringLiteral("id"), id);
         krave::GRLA g;
-        if (s.exec() && s.next())
-            s.readInto(g);
+        if (s.exec() && s.next()) {
+            EXPECT_TRUE(s.readInto(g));
+        }
         return g;
     }
 
@@ -64,12 +65,14 @@ protected:
         session->record<krave::GRLA>() = animal(id);
         data::Statement o(*session, QStringLiteral("SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :o"));
         o.bind(QStringLiteral("o"), session->record<krave::GRLA>().SH_VLASNIKA);
-        if (o.exec() && o.next())
-            o.readInto(session->record<krave::VLASNICI>());
+        if (o.exec() && o.next()) {
+            EXPECT_TRUE(o.readInto(session->record<krave::VLASNICI>()));
+        }
         data::Statement m(*session, QStringLiteral("SELECT * FROM {MESTA} WHERE SH_MESTA = :m"));
         m.bind(QStringLiteral("m"), session->record<krave::VLASNICI>().SH_MESTA);
-        if (m.exec() && m.next())
-            m.readInto(session->record<krave::MESTA>());
+        if (m.exec() && m.next()) {
+            EXPECT_TRUE(m.readInto(session->record<krave::MESTA>()));
+        }
     }
 
     kravetest::Herd herd;

@@ -31,7 +31,7 @@ TEST_P(LinearRequestTest, WritesTheRequestTheDatabaseNumbersAndRefusesItTwice)
     ASSERT_TRUE(st.exec());
     ASSERT_TRUE(st.next());
     krave::LOCENZ row;
-    st.readInto(row);
+    ASSERT_TRUE(st.readInto(row));
     EXPECT_EQ(row.DATUM_ZAHTEVA, core::dayNumber(2024, 5, 10));
     EXPECT_EQ(row.IDBROJ, QStringLiteral("RS100"));
     EXPECT_EQ(row.RASA, 11);

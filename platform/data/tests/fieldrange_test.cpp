@@ -1,13 +1,19 @@
 // Values a field cannot hold (a number past its type's range, a DECIMAL past
 // its precision, a date past 31.12.9999) are refused by the table manager with
 // the platform's message naming the field, the same on every engine; the
-// values at the edges of each range are stored and read back exactly.
+// values at the edges of each range are stored and read back exactly. A
+// whole-number field takes no fraction, and a number written into a column by
+// other SQL that its field cannot hold is refused when read, never wrapped
+// into the buffer nor written back.
 
 #include "datatestsupport.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/core/decimal.h"
+#include "platform/data/fieldvalue.h"
+#include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
 #include "testdict_dict/tables/ANIMALS.h"
 
 #include <QtCore/QDate>
@@ -47,6 +53,13 @@ TEST_P(FieldRangeTest, ValuesSetIntoTheBufferAreCheckedAgainstTheirField)
         {F::BROJ, "BROJ", -1, false},
         {F::BROJ, "BROJ", QStringLiteral("300"), false},
         {F::BROJ, "BROJ", QStringLiteral("dva"), false},
+        {F::BROJ, "BROJ", QStringLiteral("12"), true},
+        {F::BROJ, "BROJ", QStringLiteral("12.5"), false},
+        {F::BROJ, "BROJ", 2.5, false},
+        {F::BROJ, "BROJ", 2.0, true},
+        {F::VLASNIK, "VLASNIK", QStringLiteral("12.5"), false},
+        {F::VLASNIK, "VLASNIK", QVariant::fromValue(core::Decimal::fromString(u"-7.25")), false},
+        {F::DATUM, "DATUM", 45000.5, false},
         {F::KAT, "KAT", -32768, true},
         {F::KAT, "KAT", 32767, true},
         {F::KAT, "KAT", 40000, false},
@@ -123,6 +136,124 @@ TEST_P(FieldRangeTest, BufferValuesPastTheirColumnNeverReachTheTable)
 
     // Set-based changes are checked the same way.
     expectRefusal(a.updateRows({ANIMALS::Field::IDG}, {QStringLiteral("RS1")}, {ANIMALS::Field::BROJ}, {256}), "BROJ");
+}
+
+TEST(FieldValueSetter, RefusesWhatItsFieldCannotHoldAndKeepsTheField)
+{
+    using F = ANIMALS::Field;
+    const qint32 lastDay = core::dayNumber(9999, 12, 31);
+    const struct { int field; const char *name; QVariant value; QVariant stored; } cases[] = {
+        // stored: what the field then reads; invalid: refused, the field keeps 9.
+        {F::BROJ, "BROJ", 300, {}},
+        {F::BROJ, "BROJ", -1, {}},
+        {F::BROJ, "BROJ", QStringLiteral("12.5"), {}},
+        {F::BROJ, "BROJ", 2.5, {}},
+        {F::BROJ, "BROJ", QStringLiteral("abc"), {}},
+        {F::BROJ, "BROJ", QStringLiteral(" 12 "), 12},
+        {F::BROJ, "BROJ", 255.0, 255},
+        {F::KAT, "KAT", 40000, {}},
+        {F::UK, "UK", 65536, {}},
+        {F::VLASNIK, "VLASNIK", qint64(4294967308LL), {}},
+        {F::VLASNIK, "VLASNIK", QStringLiteral("12.9"), {}},
+        {F::VLASNIK, "VLASNIK", QStringLiteral("-12"), -12},
+        {F::UL, "UL", -1, {}},
+        {F::UL, "UL", qint64(4294967295LL), qint64(4294967295LL)},
+        {F::DATUM, "DATUM", qint64(lastDay) + 1, {}},
+        {F::ROD, "ROD", qint64(4294967308LL), {}},
+        {F::ROD, "ROD", qint64(lastDay) + 1, {}},
+        {F::ROD, "ROD", 45000.5, {}},
+        {F::ROD, "ROD", 45000, 45000},
+        {F::SAT, "SAT", qint64(4294967308LL), {}},
+        {F::SAT, "SAT", 360001, 360001},
+        {F::CENA, "CENA", QStringLiteral("10000000"), {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " = " + c.value.toString().toStdString());
+        ANIMALS a;
+        ASSERT_TRUE(data::setFieldValue(ANIMALS::def(), &a, c.field, 9));
+        const QVariant before = data::fieldValue(ANIMALS::def(), &a, c.field);
+        const data::Result r = data::setFieldValue(ANIMALS::def(), &a, c.field, c.value);
+        if (!c.stored.isValid()) {
+            ASSERT_FALSE(r);
+            EXPECT_EQ(r.code(), data::ValueOutOfRange);
+            EXPECT_TRUE(r.error().message().text.contains(QString::fromUtf8(c.name))) << r.error().message().text.toStdString();
+            EXPECT_EQ(data::fieldValue(ANIMALS::def(), &a, c.field), before);
+            continue;
+        }
+        ASSERT_TRUE(r) << r.text().toStdString();
+        EXPECT_EQ(data::fieldValue(ANIMALS::def(), &a, c.field).toLongLong(), c.stored.toLongLong());
+    }
+}
+
+TEST_P(FieldRangeTest, ANumberItsFieldCannotHoldIsRefusedWhenReadAndNeverWrittenBack)
+{
+    auto &a = session->access<ANIMALS>();
+    ASSERT_TRUE(a.open());
+    ANIMALS &r = session->record<ANIMALS>();
+    using F = ANIMALS::Field;
+    // Values other SQL may leave in a column whose field cannot hold them; a
+    // fraction only where the engine keeps one in an integer column.
+    const struct { int field; const char *name, *column; QVariant value; } cases[] = {
+        {F::BROJ, "BROJ", "BROJ", 300},
+        {F::BROJ, "BROJ", "BROJ", -1},
+        {F::KAT, "KAT", "KAT", 40000},
+        {F::VLASNIK, "VLASNIK", "VLASNIK", qint64(4294967308LL)},
+        {F::UL, "UL", "UL", -5},
+        {F::VLASNIK, "VLASNIK", "VLASNIK", 12.5},
+    };
+    int n = 0, held = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " = " + c.value.toString().toStdString());
+        const QString idg = QStringLiteral("RS%1").arg(++n);
+        a.clearBuffer();
+        r.IDG = idg;
+        r.IME = QStringLiteral("prvi");
+        ASSERT_TRUE(a.insert());
+        data::Statement put(*session, QStringLiteral("UPDATE {ANIMALS} SET %1 = :v WHERE IDG = :i").arg(QLatin1String(c.column)));
+        put.bind(QStringLiteral("v"), c.value);
+        put.bind(QStringLiteral("i"), idg);
+        const QString raw = QStringLiteral("SELECT %1 FROM {ANIMALS} WHERE IDG = '%2'").arg(QLatin1String(c.column), idg);
+        if (!put.exec() || rows(raw).value(0) != c.value.toString()) {
+            a.clearBuffer();
+            continue;   // a column type of this engine that cannot hold the value either
+        }
+        ++held;
+
+        // Read by key, by position in key order, through a statement and from a view row.
+        a.clearBuffer();
+        r.IDG = idg;
+        expectRefusal(a.fetch(ANIMALS::Key::Po_IDG), c.name);
+        EXPECT_TRUE(a.isBlank(c.field));
+        EXPECT_EQ(r.IME, QStringLiteral("prvi"));
+        // The row is never written back with the field's wrapped or blank value.
+        r.IME = QStringLiteral("drugi");
+        expectRefusal(a.update(), c.name);
+
+        a.clearBuffer();
+        r.IDG = idg;
+        ASSERT_TRUE(a.seek(ANIMALS::Key::Po_IDG));
+        expectRefusal(a.next(), c.name);
+
+        data::Statement read(*session, QStringLiteral("SELECT * FROM {ANIMALS} WHERE IDG = :i"));
+        read.bind(QStringLiteral("i"), idg);
+        ASSERT_TRUE(read.exec());
+        ASSERT_TRUE(read.next());
+        expectRefusal(read.readInto(r), c.name);
+
+        data::View v(*session, ANIMALS::def());
+        v.setFilter(data::Condition::sql(QStringLiteral("{t0}.IDG = :i"), {{QStringLiteral("i"), idg}}));
+        v.orderByKey(ANIMALS::Key::Po_IDG);
+        ASSERT_TRUE(v.first(10));
+        ASSERT_EQ(v.page().size(), 1u);
+        EXPECT_EQ(v.value(v.page().front(), 0, c.field).toString(), c.value.toString());
+        v.load(v.page().front());
+        expectRefusal(a.update(), c.name);
+
+        EXPECT_EQ(rows(raw).value(0), c.value.toString());
+        EXPECT_EQ(rows(QStringLiteral("SELECT IME FROM {ANIMALS} WHERE IDG = '%1'").arg(idg)).value(0), QStringLiteral("prvi"));
+        a.clearBuffer();
+    }
+    EXPECT_GE(held, 3);   // 300 and -1 in a BYTE, -5 in a ULONG hold on every engine
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FieldRangeTest, HB_ENGINES);

@@ -256,6 +256,99 @@ TEST_P(FilterExpressionTest, LongChainsOfConditionsRunOnEveryEngine)
     EXPECT_EQ(memoryRows(e), sqlRows(e));
 }
 
+TEST_P(FilterExpressionTest, ValuesPastAColumnsRangeAndFractionsGiveOneAnswerOrARefusal)
+{
+    // Each text gives the same rows in SQL on every engine and in memory, or
+    // is refused when parsed; never an engine's own error.
+    const struct { const char *text, *expected; } cases[] = {
+        {"ANI:KAT < 99999999999", "AB005 RS001 RS002 RS003 RS004 SR006"},
+        {"ANI:KAT > 99999999999", ""},
+        {"ANI:KAT = 99999999999 OR ANI:KAT = -99999999999", ""},
+        {"ANI:KAT <> 99999999999", "AB005 RS001 RS002 RS003 RS004 SR006"},
+        {"ANI:KAT >= -40000 AND ANI:KAT <= 40000", "AB005 RS001 RS002 RS003 RS004 SR006"},
+        {"ANI:KAT > 1.5", "RS002 RS004 SR006"},
+        {"ANI:KAT < 1.5 AND ANI:KAT >= 0.5", "AB005 RS001"},
+        {"ANI:KAT = 2.0", "RS002 SR006"},
+        {"ANI:KAT = 1.5", ""},
+        {"ANI:KAT <> 1.5", "AB005 RS001 RS002 RS003 RS004 SR006"},
+        {"ANI:BROJ < 300 AND ANI:BROJ > -1", "AB005 RS001 RS002 RS003 RS004 SR006"},
+        {"ANI:BROJ = 256", ""},
+        {"ANI:UK >= 65536 OR ANI:UL >= 4294967296", ""},
+        {"ANI:UL <= 9223372036854775807 AND ANI:VLASNIK < 4294967296", "AB005 RS001 RS002 RS003 RS004 SR006"},
+        {"ANI:VLASNIK > 2.5", "RS004"},
+        {"ANI:DATUM < 99999999999", "AB005 RS001 RS002 RS003 RS004 SR006"},
+        {"ANI:ROD < 99999999", "AB005 RS001 RS002 RS003 RS004 SR006"},
+        {"ANI:ROD > 9223372036854775807", ""},
+        {"ANI:ROD > 4294967297 OR ANI:ROD = 4294967297", ""},
+        {"ANI:ROD > ODDATUMA - 0.5", "RS004"},
+        {"ANI:ROD = ODDATUMA + 0.5", ""},
+        {"ANI:SAT < 99999999999 AND ANI:SAT <> 99999999999", "AB005 RS001 RS002 RS003 RS004 SR006"},
+        {"ANI:TEZINA < 99999999999999999 AND ANI:CENA < 99999999999999999", "AB005 RS001 RS002 RS003 RS004 SR006"},
+        // The remainder takes whole numbers only.
+        {"ANI:KAT % 2 = 1", "AB005 RS001 RS004"},
+        {"ANI:TEZINA % 2 = 0", "error: \"%\" needs whole numbers at 12"},
+        {"ANI:KAT % 1.5 = 0", "error: \"%\" needs whole numbers at 9"},
+        {"ANI:CENA % 2 = 0", "error: \"%\" needs whole numbers at 10"},
+        {"(ANI:KAT / 2) % 2 = 0", "error: \"%\" needs whole numbers at 15"},
+        // SUB takes any whole start and length, however large.
+        {"SUB(ANI:IDG, 1, 9999999999) = ANI:IDG", "AB005 RS001 RS002 RS003 RS004 SR006"},
+        {"SUB(ANI:IDG, 9223372036854775807, 2) = ''", "AB005 RS001 RS002 RS003 RS004 SR006"},
+        {"SUB(ANI:IDG, 3, ANI:KAT * 9999999999) = '001'", "RS001"},
+        {"SUB(ANI:IDG, ANI:KAT * 4000000000, 1) = ''", "AB005 RS001 RS002 RS003 RS004 SR006"},
+        {"SUB(ANI:IDG, 1 - ANI:VLASNIK * 4000000000, 2) = 'RS'", ""},
+        {"SUB(ANI:IDG, 1.5, 2) = 'RS'", "error: SUB takes whole numbers for its start and length at 4"},
+        {"SUB(ANI:IDG, 1, ANI:TEZINA) = 'RS'", "error: SUB takes whole numbers for its start and length at 4"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const FilterExpression e = FilterExpression::parse(QString::fromUtf8(c.text), scope);
+        if (!e.isValid()) {
+            EXPECT_EQ("error: " + e.errorText().toStdString(), c.expected);
+            continue;
+        }
+        EXPECT_EQ(sqlRows(e).join(u' ').toStdString(), c.expected);
+        EXPECT_EQ(memoryRows(e).join(u' ').toStdString(), c.expected);
+    }
+}
+
+TEST_P(FilterExpressionTest, NestingWithinTheLimitRunsOnEveryEngine)
+{
+    // Every text nested up to the limit runs in SQL and in memory alike; past
+    // it, it is refused when parsed, before any engine's own parser or
+    // expression limit gives way.
+    const QString tooDeep = QStringLiteral("the expression is nested too deeply");
+    const struct { const char *open, *inner, *close; } shapes[] = {
+        {"UPPER(", "ANI:IME", ")"},
+        {"SUB(", "ANI:IME", ", 1, 20)"},
+        {"NOT ", "ANI:KAT = 1", ""},
+        {"-", "ANI:KAT", ""},
+        {"(1 + ", "ANI:KAT", ")"},
+        {"(ANI:KAT % ", "7", ")"},
+        {"INSTRING('a', ", "ANI:IME", ") & ''"},
+        {"('' & ", "ANI:IME", ")"},
+        {"(", "ANI:KAT", " * 1)"},
+        {"(", "ANI:KAT", " % 7)"},
+        {"(1 / ", "ANI:KAT", ")"},
+        {"(ANI:ROD + ", "ANI:ROD", ")"},
+        {"SUB(ANI:IME, INSTRING('a', ", "ANI:IME", "), 2)"},
+        {"INSTRING(", "ANI:IME", ", 'x') & ''"},
+        {"(ANI:KAT = 1 OR ", "ANI:KAT = 2", ")"},
+    };
+    for (const auto &shape : shapes) {
+        for (int depth : {50, 100, 150, 198, 199, 200, 201, 250}) {
+            const QString text = QString::fromUtf8(shape.open).repeated(depth) + QString::fromUtf8(shape.inner)
+                                 + QString::fromUtf8(shape.close).repeated(depth);
+            SCOPED_TRACE(std::string(shape.open) + " x " + std::to_string(depth));
+            const FilterExpression e = FilterExpression::parse(text, scope);
+            if (!e.isValid()) {
+                EXPECT_TRUE(e.errorText().startsWith(tooDeep)) << e.errorText().toStdString();
+                continue;
+            }
+            EXPECT_EQ(sqlRows(e), memoryRows(e));
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, FilterExpressionTest, HB_ENGINES);
 
 TEST(FilterExpressionParse, ErrorsNameTheProblemAndItsPlace)

@@ -420,9 +420,9 @@ TEST_P(TableAccessTest, ADroppedWorkTableIsMadeAgainByTheNextOpen)
 TEST_P(TableAccessTest, FieldValuesOfARecordByIndex)
 {
     ANIMALS a;
-    data::setFieldValue(ANIMALS::def(), &a, ANIMALS::Field::DATUM, 45000);
-    data::setFieldValue(ANIMALS::def(), &a, ANIMALS::Field::ROD, QDate(2024, 3, 1));
-    data::setFieldValue(ANIMALS::def(), &a, ANIMALS::Field::CENA, QStringLiteral("12.3"));
+    EXPECT_TRUE(data::setFieldValue(ANIMALS::def(), &a, ANIMALS::Field::DATUM, 45000));
+    EXPECT_TRUE(data::setFieldValue(ANIMALS::def(), &a, ANIMALS::Field::ROD, QDate(2024, 3, 1)));
+    EXPECT_TRUE(data::setFieldValue(ANIMALS::def(), &a, ANIMALS::Field::CENA, QStringLiteral("12.3")));
     EXPECT_EQ(a.DATUM, 45000);
     EXPECT_EQ(a.ROD, core::dayNumber(QDate(2024, 3, 1)));
     EXPECT_EQ(data::fieldValue(ANIMALS::def(), &a, ANIMALS::Field::ROD).toInt(), a.ROD);

@@ -220,7 +220,7 @@ TEST_P(ViewTest, StatementsTakeNamedParametersAndDictionaryTableNames)
     ASSERT_TRUE(read.exec());
     ASSERT_TRUE(read.next());
     ANIMALS buffer;
-    read.readInto(buffer);
+    ASSERT_TRUE(read.readInto(buffer));
     EXPECT_EQ(buffer.IDG, QStringLiteral("RS0007"));
     EXPECT_EQ(buffer.DATUM, 1000);
 }

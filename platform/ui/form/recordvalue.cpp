@@ -117,7 +117,8 @@ void writeField(const data::TableDef &table, void *buffer, int field, const QVar
     }
     case data::FieldType::Blob: v = value.toByteArray(); break;
     }
-    data::Internal::fromSql(f, a, v);
+    // Typed values come checked (checkValue); one the field cannot hold reads 0, never a wrapped number.
+    (void)data::Internal::fromSql(f, a, v);
 }
 
 data::Result checkValue(const data::TableDef &table, int field, const QVariant &value)
