@@ -1,9 +1,6 @@
-// Pictures of Krave as a new user first sees it on a 1366x768 screen: the
-// frame (maximised on its first start), the animal list in it, and the animal
-// form adding an animal over the list. Runs offscreen on a scratch data root
-// with a few sample rows; the pictures go to the folder given. Procedure
-// names after the folder are opened from the frame instead, one picture each
-// (krave-<name>.png), for a look at any window:
+// Pictures of Krave as a new user first sees it on a 1366x768 screen (see
+// tools/screenshots): the frame, the animal list and the animal form, or the
+// windows named after the folder.
 //   krave_screenshots <folder> [procedure ...]
 
 #include "krave/tests/kraveparts.h"
@@ -11,152 +8,11 @@
 
 #include "krave/frame/kraveprofile.h"
 
-#include "common/frame/main.h"
-
-#include "platform/core/dataroot.h"
-#include "platform/data/session.h"
-#include "platform/ui/application.h"
-#include "platform/ui/frame.h"
-#include "platform/ui/procedureregistry.h"
-
-#include <QtCore/QDir>
-#include <QtCore/QTemporaryDir>
-#include <QtCore/QTimer>
-#include <QtGui/QPainter>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QMdiArea>
-#include <QtWidgets/QMdiSubWindow>
-#include <QtWidgets/QPushButton>
-
-#include <cstdio>
-#include <functional>
-#include <memory>
-
-namespace {
-
-QString folder;
-int failures = 0;
-
-// The frame with the windows that lie over it, as the screen shows them.
-void save(ui::Frame *frame, const QString &name, QWidget *over = nullptr)
-{
-    QPixmap picture = frame->grab();
-    if (over) {
-        QPainter painter(&picture);
-        painter.drawPixmap(over->mapToGlobal(QPoint(0, 0)) - frame->mapToGlobal(QPoint(0, 0)), over->grab());
-    }
-    const QString path = QDir(folder).filePath(name);
-    if (!picture.save(path))
-        ++failures;
-    std::printf("%s\n", qPrintable(path));
-}
-
-// Runs `act` once the window `objectName` is open.
-void whenOpen(const QString &objectName, const std::function<void(QWidget *)> &act)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(50);
-    QObject::connect(poll, &QTimer::timeout, [poll, objectName, act] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() && w->objectName() == objectName) {
-                poll->stop();
-                poll->deleteLater();
-                // Laid out and painted first.
-                QTimer::singleShot(300, w, [w, act] { act(w); });
-                return;
-            }
-        }
-    });
-    poll->start();
-}
-
-} // namespace
+#include "tools/screenshots/programscreenshots.h"
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen")
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" HERDBOOK_TEST_DATA "/screen1366x768.json");
-    QApplication qt(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    folder = QApplication::arguments().value(1, QStringLiteral("."));
-    QDir().mkpath(folder);
-
-    QTemporaryDir scratch;
-    qputenv("HERDBOOK_DATA_ROOT", scratch.path().toUtf8());
-    const common::Profile profile = krave::profile();
-    ui::Application program({profile.programName, profile.version, ui::DataFolderBase::RoamingAppData, QString(),
-                             profile.iniFileName, QString()},
-                            core::DataRoot::userFolder(profile.folderBase, profile.folder));
-    program.start();
-    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-    kravetest::registerEverything(registry);
-
-    // The connection window offers the embedded database: Connect as a user would.
-    whenOpen(QStringLiteral("LoginSQLWindow"), [](QWidget *w) {
-        if (auto *button = w->findChild<QPushButton *>(QStringLiteral("connect")))
-            button->click();
-    });
-    common::Main main(profile, registry);
-    main.setShowSplash(false);
-    if (main.start() != common::Main::Outcome::Opened)
-        return 1;
-    ui::Frame *frame = main.frame();
-    if (std::shared_ptr<data::Session> session = registry.newSession(QStringLiteral("Screenshots"));
-        !session || !kravetest::addSampleRows(*session))
-        return 1;
-
-    const QStringList procedures = QApplication::arguments().mid(2);
-    if (!procedures.isEmpty()) {
-        // Each window opened from the frame, pictured with whatever it opened
-        // over the frame, then closed; the next one is started only then, so
-        // a window that waits for an answer (a message) keeps its own picture.
-        auto shoot = std::make_shared<std::function<void(qsizetype)>>();
-        *shoot = [frame, procedures, shoot](qsizetype i) {
-            if (i >= procedures.size()) {
-                QApplication::exit(failures == 0 ? 0 : 1);
-                return;
-            }
-            const QString name = procedures.at(i);
-            QTimer::singleShot(1000, frame, [frame, name, shoot, i] {
-                QWidget *over = nullptr;
-                for (QWidget *w : QApplication::topLevelWidgets()) {
-                    if (w != frame && w->isVisible() && !w->objectName().isEmpty())
-                        over = w;
-                }
-                if (QWidget *modal = QApplication::activeModalWidget())
-                    over = modal;
-                save(frame, QStringLiteral("krave-%1.png").arg(name), over);
-                if (over)
-                    over->close();
-                if (QMdiSubWindow *sub = frame->mdiArea() ? frame->mdiArea()->activeSubWindow() : nullptr)
-                    sub->close();
-                QTimer::singleShot(300, frame, [shoot, i] { (*shoot)(i + 1); });
-            });
-            frame->startProcedure(name);
-        };
-        QTimer::singleShot(500, frame, [shoot] { (*shoot)(0); });
-        return QApplication::exec();
-    }
-
-    QTimer::singleShot(500, frame, [frame] {
-        save(frame, QStringLiteral("krave-frame.png"));
-        frame->startProcedure(QStringLiteral("BrowseGrla"));
-    });
-    whenOpen(QStringLiteral("BrowseGrlaWindow"), [frame](QWidget *) {});
-    QTimer::singleShot(1500, frame, [frame] {
-        save(frame, QStringLiteral("krave-animal-list.png"));
-        whenOpen(QStringLiteral("UpdateGRLAWindow"), [frame](QWidget *form) {
-            save(frame, QStringLiteral("krave-animal-form.png"), form);
-            form->close();
-            QApplication::exit(failures == 0 ? 0 : 1);
-        });
-        QMdiSubWindow *list = frame->mdiArea() ? frame->mdiArea()->activeSubWindow() : nullptr;
-        QPushButton *insert = list ? list->findChild<QPushButton *>(QStringLiteral("insert")) : nullptr;
-        if (!insert) {
-            QApplication::exit(1);
-            return;
-        }
-        insert->click();
-    });
-    return QApplication::exec();
+    return screenshots::run(argc, argv, krave::profile(),
+                            {QStringLiteral("krave"), QStringLiteral("BrowseGrla"), QStringLiteral("UpdateGRLA"),
+                             &kravetest::registerEverything, &kravetest::addSampleRows});
 }

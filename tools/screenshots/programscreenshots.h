@@ -1,0 +1,31 @@
+#pragma once
+// Pictures of a program as a new user first sees it on a 1366x768 screen, run
+// offscreen on a scratch data root with the program's sample rows. Without
+// procedure names: the frame (maximised on its first start), the main list in
+// it and its form adding a row over the list. With names: each window opened
+// from the frame, one picture each (<prefix>-<name>.png).
+//   <program>_screenshots <folder> [procedure ...]
+
+#include <QtCore/QString>
+
+#include <functional>
+
+namespace common { struct Profile; }
+namespace data { class Session; }
+namespace ui { class ProcedureRegistry; }
+
+namespace screenshots {
+
+struct Program
+{
+    QString prefix;                 // "krave": the pictures' names begin with it
+    QString mainList;               // the list pictured in the frame: "BrowseGrla"
+    QString mainForm;               // the form its Insert opens: "UpdateGRLA"
+    std::function<void(ui::ProcedureRegistry &)> registerEverything;
+    std::function<bool(data::Session &)> addSampleRows;
+};
+
+// The main() of a program's screenshots: answers the process's exit code.
+int run(int argc, char **argv, const common::Profile &profile, const Program &pictured);
+
+} // namespace screenshots
