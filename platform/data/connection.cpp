@@ -37,6 +37,7 @@ struct Connection::Private
     // Idle prepared statements by their SQL, lent out by takePrepared().
     std::unordered_multimap<QString, std::unique_ptr<QSqlQuery>> lent;
     QSet<QString> checked;
+    QSet<QString> present;
 
     ~Private() { qDeleteAll(cache); }
 };
@@ -278,6 +279,7 @@ void Connection::close()
     d->cache.clear();
     d->lent.clear();
     d->checked.clear();
+    d->present.clear();
     d->db.close();
     d->db = QSqlDatabase();
     QSqlDatabase::removeDatabase(d->name);
@@ -558,8 +560,14 @@ void Connection::setChecked(const QString &qualifiedName, bool checked)
 {
     if (checked)
         d->checked.insert(qualifiedName);
-    else
+    else {
         d->checked.remove(qualifiedName);
+        d->present.remove(qualifiedName);
+    }
 }
+
+bool Connection::isKnownPresent(const QString &qualifiedName) const { return d->present.contains(qualifiedName); }
+
+void Connection::setKnownPresent(const QString &qualifiedName) { d->present.insert(qualifiedName); }
 
 } // namespace data

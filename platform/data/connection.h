@@ -74,6 +74,10 @@ public:
     // Tables already checked against their declaration on this connection.
     bool isChecked(const QString &qualifiedName) const;
     void setChecked(const QString &qualifiedName, bool checked);
+    // Tables a statement found in the catalogue (not checked against their
+    // declaration); a table no longer checked is no longer known either.
+    bool isKnownPresent(const QString &qualifiedName) const;
+    void setKnownPresent(const QString &qualifiedName);
 
 private:
     Result control(const QString &sql);

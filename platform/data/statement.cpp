@@ -30,6 +30,8 @@ struct Statement::Private
     Connection *preparedOn = nullptr;
     int preparedOpening = -1;
     Error resolveError;
+    // The dictionary's tables the text names, as the last resolve found them.
+    QList<const TableDef *> tables;
 
     ~Private() { giveBack(); }
 
@@ -49,6 +51,7 @@ struct Statement::Private
         Connection &c = session->connection();
         QString out;
         qsizetype last = 0;
+        tables.clear();
         auto it = tableRef.globalMatch(text);
         while (it.hasNext()) {
             const auto m = it.next();
@@ -66,10 +69,51 @@ struct Statement::Private
             }
             const QString name = t->sqlName ? QString::fromUtf8(t->sqlName) : session->name(NameVar{t->nameVariable});
             out += c.tableName(QString::fromUtf8(t->connection), name);
+            if (!tables.contains(t))
+                tables << t;
         }
         out += text.mid(last);
         const Dialect &dialect = c.dialect();
         sql = dialect.like() == QLatin1String("LIKE") ? out : Internal::replaceLike(out, dialect.like(), dialect.notLike());
+    }
+
+    // A table of the database that nothing on this connection has opened or
+    // found yet may still be missing (a fresh installation, a review's table
+    // before its first fill): it is created as its manager's opening creates
+    // it. A table that exists is left as it stands.
+    Result createMissing()
+    {
+        // A statement of the schema itself (CREATE, DROP, ALTER) names its
+        // tables as they are to become: it is left to do its own work.
+        static const QRegularExpression schemaStatement(QStringLiteral("^\\s*(CREATE|DROP|ALTER)\\b"),
+                                                        QRegularExpression::CaseInsensitiveOption);
+        if (schemaStatement.match(text).hasMatch())
+            return {};
+        Connection &c = session->connection();
+        for (const TableDef *t : std::as_const(tables)) {
+            // A work table is made by the procedure that fills it; one it
+            // dropped stays gone until that procedure opens it again.
+            if (t->kind != TableKind::Sql || t->workTable)
+                continue;
+            const QString raw = session->nameOf(*t);
+            if (raw.isEmpty() || Dialect::isTemporary(raw))
+                continue;
+            const QString connection = QString::fromUtf8(t->connection);
+            const QString qualified = c.tableName(connection, raw);
+            if (c.isChecked(qualified) || c.isKnownPresent(qualified))
+                continue;
+            if (c.tableExists(connection, raw)) {
+                c.setKnownPresent(qualified);
+                continue;
+            }
+            TableAccess &access = session->access(*t);
+            if (access.isOpen())
+                continue;
+            if (Result r = access.open(); !r)
+                return r;
+            access.close();
+        }
+        return {};
     }
 };
 
@@ -123,6 +167,8 @@ Result Statement::exec()
     d->resolve();
     if (d->resolveError.isError())
         return d->resolveError;
+    if (Result r = d->createMissing(); !r)
+        return r;
     QVariantList params;
     QString missing;
     const QString positional = Internal::namedToPositional(d->sql, d->values, &params, &missing);

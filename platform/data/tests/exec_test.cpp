@@ -4,6 +4,7 @@
 #include "datatestsupport.h"
 
 #include "platform/data/condition.h"
+#include "platform/data/connection.h"
 #include "platform/data/dialect.h"
 #include "platform/data/exec.h"
 #include "platform/data/repeatedstatement.h"
@@ -14,6 +15,7 @@
 
 using namespace testdict;
 using data::Result;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -52,6 +54,28 @@ TEST(StatementText, LikeOperatorsAreReplacedOutsideTextsAndNames)
     };
     for (const auto &[in, out] : cases)
         EXPECT_EQ(data::Internal::replaceLike(QString::fromUtf8(in), like, notLike), QString::fromUtf8(out)) << in;
+}
+
+// A statement over tables nothing has opened yet (a review run on a fresh
+// installation) finds them made as their managers would make them, empty;
+// the central database's as well. A table that exists is read as it stands:
+// the statement adds none of its missing columns (an upgrade step adds them).
+TEST_P(ExecTest, AStatementOverTablesNeverOpenedMakesTheMissingOnesAndLeavesTheOthers)
+{
+    EXPECT_FALSE(session->connection().tableExists(QStringLiteral("VezaSQL"), QStringLiteral("OWNERS")));
+    const QVariant none = data::scalar(*session, QStringLiteral("SELECT COUNT(*) FROM {OWNERS} o JOIN {CENTRAL} c "
+                                                                "ON c.IDG = o.IME WHERE o.SIFRA > :s"),
+                                       {{QStringLiteral("s"), 0}});
+    ASSERT_TRUE(none.isValid());
+    EXPECT_EQ(none.toInt(), 0);
+    EXPECT_TRUE(session->connection().tableExists(QStringLiteral("VezaSQL"), QStringLiteral("OWNERS")));
+    EXPECT_TRUE(session->connection().tableExists(QStringLiteral("VezaCentralna"), QStringLiteral("CENTRALTAB")));
+    EXPECT_TRUE(session->connection().columns(QStringLiteral("VezaSQL"), QStringLiteral("OWNERS")).contains(u"mesto"_s));
+
+    exec(QStringLiteral("CREATE TABLE %1 (OOO SMALLINT)").arg(session->connection().tableName(QStringLiteral("VezaSQL"), QStringLiteral("NOTES"))));
+    std::unique_ptr<data::Session> other = newSession();
+    EXPECT_EQ(data::scalar(*other, QStringLiteral("SELECT COUNT(*) FROM {NOTES}")).toInt(), 0);
+    EXPECT_EQ(other->connection().columns(QStringLiteral("VezaSQL"), QStringLiteral("NOTES")).size(), 1);
 }
 
 TEST_P(ExecTest, ExecCountsChangedRowsAndScalarReadsOneValue)
