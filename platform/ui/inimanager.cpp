@@ -17,6 +17,12 @@ const QString kY = QStringLiteral("YPos");
 const QString kWidth = QStringLiteral("Width");
 const QString kHeight = QStringLiteral("Height");
 const QString kMaximize = QStringLiteral("Maximize");
+// The kind of window the placement was kept for: a list and the period dialog
+// or progress window that its procedure opens first share the procedure's
+// section, and a list must not open at a dialog's size.
+const QString kKind = QStringLiteral("Kind");
+
+QString kindOf(const QWidget *window) { return QString::fromLatin1(window->metaObject()->className()); }
 
 } // namespace
 
@@ -105,6 +111,9 @@ bool IniManager::fetchWindow(const QString &procedure, QWidget *window) const
         QMutexLocker lock(&d->mutex);
         if (!d->file.contains(procedure, kWidth) || !d->file.contains(procedure, kHeight))
             return false;
+        // A placement kept before kinds were recorded serves any window.
+        if (const QString kind = d->file.value(procedure, kKind); !kind.isEmpty() && kind != kindOf(window))
+            return false;
         rect = QRect(d->file.intValue(procedure, kX), d->file.intValue(procedure, kY),
                      d->file.intValue(procedure, kWidth), d->file.intValue(procedure, kHeight));
         maximised = d->file.intValue(procedure, kMaximize) != 0;
@@ -136,6 +145,7 @@ void IniManager::updateWindow(const QString &procedure, const QWidget *window)
     d->file.setValue(procedure, kWidth, rect.width());
     d->file.setValue(procedure, kHeight, rect.height());
     d->file.setValue(procedure, kMaximize, maximised ? 1 : 0);
+    d->file.setValue(procedure, kKind, kindOf(window));
     d->save();
 }
 

@@ -10,12 +10,14 @@
 #include "platform/core/inifile.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCalendarWidget>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 
@@ -153,6 +155,39 @@ TEST(IniManager, KeepsPlacementPerProcedureAndTheMaximisedState)
     EXPECT_TRUE(big.windowState() & Qt::WindowMaximized);
     QWidget unknown;
     EXPECT_FALSE(ini.fetchWindow(QStringLiteral("BrowseRase"), &unknown));
+}
+
+// A procedure's list and the dialog or progress window it opens first keep
+// their placement under the procedure's one name: each window takes back only
+// what a window of its own kind left there (a file written before kinds were
+// kept serves any window).
+TEST(IniManager, AWindowTakesOnlyThePlacementOfItsOwnKind)
+{
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath(QStringLiteral("Goveda.INI"));
+    {
+        ui::IniManager ini(path);
+        QDialog dialog;
+        dialog.setGeometry(500, 300, 280, 130);
+        ini.updateWindow(QStringLiteral("PregledPlodnosti"), &dialog);
+    }
+    ui::IniManager ini(path);
+    QMdiSubWindow list;
+    list.resize(900, 500);
+    EXPECT_FALSE(ini.fetchWindow(QStringLiteral("PregledPlodnosti"), &list));
+    EXPECT_EQ(list.size(), QSize(900, 500));
+    QDialog dialog;
+    ASSERT_TRUE(ini.fetchWindow(QStringLiteral("PregledPlodnosti"), &dialog));
+    EXPECT_EQ(dialog.size(), QSize(280, 130));
+
+    QFile old(scratch.filePath(QStringLiteral("Old.INI")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("[BrowseMesta]\r\nXPos=10\r\nYPos=20\r\nWidth=640\r\nHeight=480\r\nMaximize=0\r\n");
+    old.close();
+    ui::IniManager earlier(old.fileName());
+    QMdiSubWindow kept;
+    ASSERT_TRUE(earlier.fetchWindow(QStringLiteral("BrowseMesta"), &kept));
+    EXPECT_EQ(kept.size(), QSize(640, 480));
 }
 
 TEST(CalendarDialog, SelectsADayNumber)
