@@ -28,6 +28,31 @@ namespace ui {
 
 namespace {
 
+// A value shown beside a field asks for its picture's width whatever it holds,
+// so a name looked up later (a bull's) neither widens the form nor is cut
+// short of that width; where room is short it gives way down to a code's.
+class ShownLabel : public QLabel
+{
+public:
+    explicit ShownLabel(int pictureWidth) : m_chars(qBound(4, pictureWidth, 60)) {}
+
+    QSize sizeHint() const override
+    {
+        return {fontMetrics().horizontalAdvance(QString(m_chars, u'0')) + 2, QLabel::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override
+    {
+        return {0, QLabel::minimumSizeHint().height()};
+    }
+
+private:
+    int m_chars;
+};
+
+} // namespace
+
+namespace {
+
 // The picture a field shows through when the form names none.
 QString defaultPicture(const data::TableDef &table, int field, FieldKind kind)
 {
@@ -308,7 +333,7 @@ void FormField::build()
         layout->addWidget(button);
     }
     for (Shown &s : m_shown) {
-        s.label = new QLabel;
+        s.label = new ShownLabel(s.picture.width());
         s.label->setObjectName(QString::fromLatin1(s.ref.table->prefix) + u':'
                                + QString::fromLatin1(s.ref.table->fields[s.ref.field].name));
         layout->addWidget(s.label);

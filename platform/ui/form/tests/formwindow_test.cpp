@@ -88,6 +88,25 @@ TEST_F(FormWindowTest, InsertSavesEveryKindOfFieldWithDefaults)
     EXPECT_EQ(row.NAPOMENA, u"čćžšđ"_s);
 }
 
+// A name looked up beside a field (a district, a bull) takes the row's free
+// room: the form keeps its width when the name comes.
+TEST_F(FormWindowTest, AValueShownBesideAFieldKeepsTheFormsWidth)
+{
+    const QString longName = u"Južnobački upravni okrug Šumadija"_s.left(30);
+    addTrezor(7, longName);
+    runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        QApplication::processEvents();
+        const int before = form.window()->width();
+        EXPECT_TRUE(enter(form, u"Okrug"_s, u"7"_s));
+        QApplication::processEvents();
+        QLabel *shown = fieldOf(form, u"Okrug"_s).shownBeside().value(0);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->text(), longName);
+        EXPECT_EQ(form.window()->width(), before);
+        form.pressCancel();
+    });
+}
+
 TEST_F(FormWindowTest, ChangeShowsTheRowAndWritesItBack)
 {
     addTrezor(7, u"Južnobački"_s);
