@@ -120,6 +120,7 @@ report::ReportDefinition table1Definition(const QString &name, const Table1Profi
     totals.add(Item::text(1, notes, u"* за стеоне јунице потребно је доставити доказ о стеоности"_s).points(7).italic())
         .add(Item::text(1, notes + 4, u"** за мушку телад и остала грла која нису у систему уматичења, осим за мушку "
                                       "јунад у тову од 6-24 месеци, ГОО издаје одвојену потврду о броју условних грла"_s)
+                 .size(190, 6)
                  .points(7)
                  .italic());
     pageFooter(def);

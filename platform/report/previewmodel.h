@@ -38,6 +38,7 @@ public:
     explicit PreviewModel(QList<Page> pages = {});
 
     int pageCount() const { return int(m_pages.size()); }
+    const QList<Page> &pages() const { return m_pages; }
     int currentIndex() const { return m_current; } // 0-based; -1 without pages
     const Page *currentPage() const;
     bool goTo(int index);

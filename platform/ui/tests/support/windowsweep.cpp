@@ -3,13 +3,17 @@
 #include "windowcheck.h"
 
 #include "platform/data/session.h"
+#include "platform/report/pagecheck.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/printpreviewdialog.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QRadioButton>
 
 namespace uitest {
 
@@ -114,6 +118,18 @@ QStringList sweepWindow(const RegisteredWindow &w, const std::shared_ptr<data::S
             window->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, w.name).arg(seen));
         for (const QString &p : windowcheck::problems(window))
             found << QStringLiteral("%1 (%2): %3").arg(window->windowTitle(), window->objectName(), p);
+        // A report's pages are looked at too: the printer is chosen (set up
+        // without its dialog), the pages reach the preview, and go no further.
+        if (auto *choice = qobject_cast<reportui::OutputTargetDialog *>(window)) {
+            choice->setPrinterSetup([](QPrinter *) { return true; });
+            choice->printerButton()->setChecked(true);
+            choice->accept();
+        } else if (auto *preview = qobject_cast<reportui::PrintPreviewDialog *>(window)) {
+            for (const report::Page &page : preview->model().pages()) {
+                for (const QString &p : report::layoutFaults(page))
+                    found << QStringLiteral("%1 (%2): %3").arg(window->windowTitle(), window->objectName(), p);
+            }
+        }
     });
     if (opened)
         *opened = seen > 0;

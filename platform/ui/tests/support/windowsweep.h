@@ -47,7 +47,8 @@ std::string windowTestName(const ::testing::TestParamInfo<RegisteredWindow> &inf
 ui::ResponseCode callAndVisit(const QString &name, ui::RequestCode request, const std::shared_ptr<data::Session> &session,
                               const std::function<void(QWidget *window)> &act);
 
-// Opens the window and lists what makes it unusable on the screen (windowcheck.h);
+// Opens the window and lists what makes it unusable on the screen (windowcheck.h)
+// and, for a report, what its pages print wrongly (platform/report/pagecheck.h);
 // `opened` tells whether a window opened at all. With HERDBOOK_WINDOW_SHOTS set
 // to a folder, each window looked at is saved there as <procedure>-<n>.png.
 QStringList sweepWindow(const RegisteredWindow &w, const std::shared_ptr<data::Session> &session, bool *opened);
