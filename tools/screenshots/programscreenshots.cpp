@@ -42,6 +42,20 @@ void save(ui::Frame *frame, const QString &name, QWidget *over = nullptr)
     std::printf("%s\n", qPrintable(path));
 }
 
+// The window a user sees in front of the frame: the modal one, else the last
+// named top-level window, else none.
+QWidget *inFront(QWidget *frame)
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    QWidget *over = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != frame && w->isVisible() && !w->objectName().isEmpty())
+            over = w;
+    }
+    return over;
+}
+
 // Runs `act` once the window `objectName` is open.
 void whenOpen(const QString &objectName, const std::function<void(QWidget *)> &act)
 {
@@ -108,22 +122,27 @@ int run(int argc, char **argv, const common::Profile &profile, const Program &pi
                 QApplication::exit(failures == 0 ? 0 : 1);
                 return;
             }
-            const QString name = procedures.at(i);
-            QTimer::singleShot(1000, frame, [frame, name, shoot, i, prefix] {
-                QWidget *over = nullptr;
-                for (QWidget *w : QApplication::topLevelWidgets()) {
-                    if (w != frame && w->isVisible() && !w->objectName().isEmpty())
-                        over = w;
-                }
-                if (QWidget *modal = QApplication::activeModalWidget())
-                    over = modal;
+            // "Name+2": the OK of the window in front is pressed twice (a
+            // second apart) before the picture, as a user taking the offered
+            // values would.
+            const QString name = procedures.at(i).section(QLatin1Char('+'), 0, 0);
+            const int presses = procedures.at(i).section(QLatin1Char('+'), 1).toInt();
+            const auto picture = [frame, name, shoot, i, prefix] {
+                QWidget *over = inFront(frame);
                 save(frame, QStringLiteral("%1-%2.png").arg(prefix, name), over);
                 if (over)
                     over->close();
                 if (QMdiSubWindow *sub = frame->mdiArea() ? frame->mdiArea()->activeSubWindow() : nullptr)
                     sub->close();
                 QTimer::singleShot(300, frame, [shoot, i] { (*shoot)(i + 1); });
-            });
+            };
+            for (int press = 1; press <= presses; ++press)
+                QTimer::singleShot(1000 * press, frame, [frame] {
+                    QWidget *front = inFront(frame);
+                    if (auto *ok = front ? front->findChild<QPushButton *>(QStringLiteral("ok")) : nullptr)
+                        ok->click();
+                });
+            QTimer::singleShot(1000 * (presses + 1), frame, picture);
             frame->startProcedure(name);
         };
         QTimer::singleShot(500, frame, [shoot] { (*shoot)(0); });

@@ -3,7 +3,8 @@
 // offscreen on a scratch data root with the program's sample rows. Without
 // procedure names: the frame (maximised on its first start), the main list in
 // it and its form adding a row over the list. With names: each window opened
-// from the frame, one picture each (<prefix>-<name>.png).
+// from the frame, one picture each (<prefix>-<name>.png); "<name>+N" presses
+// the OK of the window in front N times first.
 //   <program>_screenshots <folder> [procedure ...]
 
 #include <QtCore/QString>
