@@ -1,6 +1,6 @@
 #pragma once
 // The import of the laboratory's result file, the re-entry of test days from
-// the pairings, over a program's tables named by their dictionary labels.
+// the pairings, over the tables and columns a program's profile names.
 // Each sample is booked on its own, under a savepoint: the pairing's results
 // and flags, the animal's and owner's last controls, the test-day row and the
 // closing that follows it stand or fall together; commits are batched.

@@ -1,6 +1,7 @@
 // The laboratory import over the small flock's own tables: a result file
 // booked into the ewes' test days and the lactation its closing sample ends
-// credited and closed, on every engine, through the flock's profile alone.
+// credited and closed (the lactation engine's store rewriting and removing
+// it after), on every engine, through the flock's profile alone.
 
 #include "common/laboratory/laboratoryimport.h"
 
@@ -208,6 +209,22 @@ TEST_P(SmallFlockLaboratory, BooksTestDaysAndClosesTheLactationInTheFlocksTables
     EXPECT_EQ(rows(u"SELECT ACS, LAKTACIJA, SH_VLASNIKA, TETOVIR, RASA, DATUM_JAG - %1, POCETAK - %1, DUZINA, MLEKO, "
                    "KGMAST, ZAKLJUCENA - %1, MLEKO_S, KGMAST_S FROM {MLK_ZAKLJUCENE}"_s.arg(kLambing)),
               QStringList({u"%1|2|007|T-17|PRAMENKA|0|1|149|298|17|150|610|36"_s.arg(kEwe)}));
+
+    // The recomputation's rewrite and the removal reach the same row through the profile.
+    const lac::LactationStore store(*session, flockProfile().lactation);
+    lac::ClosedRow row;
+    row.animal = kEwe;
+    row.breed = u"AVASI"_s;
+    row.figures.number = 2;
+    row.figures.milk = 320;
+    row.figures.milkStd = 640;
+    ASSERT_TRUE(store.writeClosed(row, lac::LactationStore::Write::RefreshExisting));
+    EXPECT_EQ(rows(u"SELECT RASA, MLEKO, MLEKO_S, SH_VLASNIKA FROM {MLK_ZAKLJUCENE}"_s),
+              QStringList({u"AVASI|320|640|007"_s}));
+    bool removed = false;
+    ASSERT_TRUE(store.removeClosed(kEwe, 2, &removed));
+    EXPECT_TRUE(removed);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {MLK_ZAKLJUCENE}"_s), QStringList({u"0"_s}));
 }
 
 // A profile that leaves a role unfilled that the run needs is refused, and
