@@ -286,30 +286,33 @@ struct ClosedLactationPrint::Private
 };
 
 ClosedLactationPrint::ClosedLactationPrint(data::Session &session, const ClosedPrintOptions &options,
-                                           const ClosedPrintValues &v, const ClosedListTables &tables)
+                                           const ClosedPrintValues &v, const ClosedListProfile &tables)
 {
     const data::Dictionary &dict = session.dictionary();
-    const data::TableDef &closed = *dict.table(tables.closed.constData());
+    const ClosedListProfile::Animals &a = tables.animals;
+    const data::TableDef &closed = *dict.table(tables.closed.table.constData());
     d = std::make_unique<Private>(session, options, closed);
-    const data::TableDef &animals = *dict.table(tables.animals.constData());
-    const data::TableDef *dams = dict.table(tables.dams.constData());
-    const data::TableDef &bulls = *dict.table(tables.bulls.constData());
-    const data::TableDef &owners = *dict.table(tables.owners.constData());
-    const data::TableDef &places = *dict.table(tables.places.constData());
-    const data::TableDef &offices = *dict.table(tables.offices.constData());
+    const data::TableDef &animals = *dict.table(a.table.constData());
+    const data::TableDef *dams = a.dams.isEmpty() ? nullptr : dict.table(a.dams.constData());
+    const data::TableDef &bulls = *dict.table(tables.sires.table.constData());
+    const data::TableDef &owners = *dict.table(tables.owners.table.constData());
+    const data::TableDef &places = *dict.table(tables.places.table.constData());
+    const data::TableDef &offices = *dict.table(tables.offices.table.constData());
     using J = data::View::Join;
     data::View &w = d->view;
-    auto f = [](const data::TableDef &t, const char *name) { return t.fieldIndex(name); };
-    const int animal = w.join(animals, J::LeftOuter, {{f(closed, "IDG"), f(animals, "IDG")}});
-    w.join(bulls, J::LeftOuter, {{f(animals, "OTAC"), f(bulls, "HB")}}, animal);
+    auto f = [](const data::TableDef &t, const QByteArray &name) { return t.fieldIndex(name.constData()); };
+    const QByteArray &ownerCode = tables.owners.code;
+    const int animal = w.join(animals, J::LeftOuter, {{f(closed, tables.closed.identifier), f(animals, a.identifier)}});
+    w.join(bulls, J::LeftOuter, {{f(animals, a.sire), f(bulls, tables.sires.herdBook)}}, animal);
     if (dams)
-        w.join(*dams, J::LeftOuter, {{f(animals, "IDM"), f(*dams, "IDG")}}, animal);
+        w.join(*dams, J::LeftOuter, {{f(animals, a.dam), f(*dams, a.identifier)}}, animal);
     const int owner = options.owner == PrintOwner::Present
-                          ? w.join(owners, J::LeftOuter, {{f(animals, "SH_VLASNIKA"), f(owners, "SH_VLASNIKA")}}, animal)
-                          : w.join(owners, J::LeftOuter, {{f(closed, "SH_VLASNIKA"), f(owners, "SH_VLASNIKA")}});
+                          ? w.join(owners, J::LeftOuter, {{f(animals, a.owner), f(owners, ownerCode)}}, animal)
+                          : w.join(owners, J::LeftOuter, {{f(closed, tables.closed.owner), f(owners, ownerCode)}});
     d->ownerTable = owner;
-    const int place = w.join(places, J::LeftOuter, {{f(owners, "SH_MESTA"), f(places, "SH_MESTA")}}, owner);
-    w.join(offices, J::LeftOuter, {{f(places, "SH_SLUZBE"), f(offices, "SH_SLUZBE")}}, place);
+    const int place = w.join(places, J::LeftOuter, {{f(owners, tables.owners.place), f(places, tables.places.code)}},
+                             owner);
+    w.join(offices, J::LeftOuter, {{f(places, tables.places.office), f(offices, tables.offices.code)}}, place);
     d->controller.values = {{u"JEDINICA"_s, v.lastNumber}, {u"NAZIVFIRME"_s, v.firm}, {u"ADRESA"_s, v.address},
                             {u"MESTO"_s, v.place}, {u"ODDATUMA"_s, v.from}, {u"DODATUMA"_s, v.to},
                             {u"IZABRANARASA"_s, v.breed}, {u"DANAS"_s, v.reportDate}, {u"KADAR2"_s, v.staff},

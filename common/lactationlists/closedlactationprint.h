@@ -93,7 +93,7 @@ public:
     using SendHook = std::function<QString(const QList<report::Row> &rows)>;
 
     ClosedLactationPrint(data::Session &session, const ClosedPrintOptions &options, const ClosedPrintValues &values,
-                         const ClosedListTables &tables = {});
+                         const ClosedListProfile &profile);
     ~ClosedLactationPrint();
     ClosedLactationPrint(const ClosedLactationPrint &) = delete;
     ClosedLactationPrint &operator=(const ClosedLactationPrint &) = delete;
