@@ -56,13 +56,18 @@ struct ClosedListProfile
         QByteArray sire;        // the sire's herd-book number (the sires' key)
         QByteArray dam;         // the dam's identifier
         QByteArray owner;
+        // The print's: the animal's (and through `dams` the dam's) tattoo,
+        // herd-book number and part and day of birth, and the dam's tattoo,
+        // identifier, herd-book number and part as the animal's row keeps them.
+        QByteArray tattoo, herdBook, herdBookPart, birth;
+        QByteArray keptDamTattoo, keptDamIdentifier, keptDamHerdBook, keptDamPart;
     } animals;
-    struct Sires { QByteArray table, herdBook; } sires;
+    struct Sires { QByteArray table, herdBook, name, identifier; } sires;
     struct Owners { QByteArray table, code, name, assistant, place; } owners;
     struct Assistants { QByteArray table, code; } assistants;
-    struct Places { QByteArray table, code, district, office; } places;
+    struct Places { QByteArray table, code, district, office, name; } places;
     struct Districts { QByteArray table, code; } districts;
-    struct Offices { QByteArray table, code; } offices;
+    struct Offices { QByteArray table, code, name, manager; } offices;
     // The columns a member may name in `ClosedListMember::leading`, by header,
     // and the header of the animal's name (from the animal table or the caller).
     QList<ClosedListColumn> columns;

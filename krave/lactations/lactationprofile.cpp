@@ -78,13 +78,14 @@ common::lactation::ClosedListProfile makeClosedListProfile()
     using namespace Qt::StringLiterals;
     common::lactation::ClosedListProfile p;
     p.closed = lactationProfile().closed;
-    p.animals = {"GRLA", "Majke", "IDG", "IME_GRLA", "OTAC", "IDM", "SH_VLASNIKA"};
-    p.sires = {"BIKOVI", "HB"};
+    p.animals = {"GRLA", "Majke", "IDG", "IME_GRLA", "OTAC", "IDM", "SH_VLASNIKA",
+                 "TETOVIR_GR", "HB", "DEOGME", "DATUM", "TM", "IDM2", "HBMAJKE", "MDEOGME"};
+    p.sires = {"BIKOVI", "HB", "IME_BIKA", "ID"};
     p.owners = {"VLASNICI", "SH_VLASNIKA", "IME", "SHASIST", "SH_MESTA"};
     p.assistants = {"Asist", "SHASIST"};
-    p.places = {"MESTA", "SH_MESTA", "SHTREZORA", "SH_SLUZBE"};
+    p.places = {"MESTA", "SH_MESTA", "SHTREZORA", "SH_SLUZBE", "NAZIV"};
     p.districts = {"Trezor", "SHTREZORA"};
-    p.offices = {"Sluzbe", "SH_SLUZBE"};
+    p.offices = {"Sluzbe", "SH_SLUZBE", "NAZIV1", "OLICE"};
     p.columns = {{u"IDG"_s, "IDG", u"@s14"_s},      {u"TETOVIR_GR"_s, "TETOVIR_GR", u"@s14"_s},
                  {u"RASA"_s, "RASA", u"@s4"_s},     {u"BIK"_s, "BIK_OS", u"@s12"_s},
                  {u"RB"_s, "RBR", u"@n2"_s},        {u"POČETAK"_s, "DATUM_L", u"@d5b"_s},
@@ -139,6 +140,39 @@ const common::lactation::ClosedListProfile &closedListProfile()
 {
     static const common::lactation::ClosedListProfile profile = makeClosedListProfile();
     return profile;
+}
+
+} // namespace krave
+
+namespace krave {
+
+void fillProductionSheetTables(common::ProductionSheetProfile &p)
+{
+    p.calvings = QStringLiteral("Promene");
+    p.calvingsKey = QStringLiteral("Po_IDG_T");
+    p.animal = "IDG";
+    p.calvingDate = "DATUM_T";
+    p.serviceNumber = "RBR_OS";
+    p.serviceDate = "DATUM_O";
+    p.serviceBull = "BIK_OS";
+    p.checkDate = "DATUM_K";
+    p.checkFinding = "NALAZ_K";
+    p.course = "TOK";
+    p.calfSex = "POL";
+    p.calfTattoo = "TBRT";
+    p.calfIdentifier = "ID_TELETA";
+    p.owners = QStringLiteral("VLASNICI");
+    p.ownerCode = "SH_VLASNIKA";
+    p.ownerPlace = "SH_MESTA";
+    p.ownerName = "IME";
+    p.ownerAddress = "ADRESA";
+    p.ownerPersonalNumber = "JMBG";
+    p.ownerHolding = "BPG";
+    p.ownerAccount = "RACUN";
+    p.ownerPhone = "TELEFON1";
+    p.places = QStringLiteral("MESTA");
+    p.placeCode = "SH_MESTA";
+    p.placeName = "NAZIV";
 }
 
 } // namespace krave
