@@ -7,6 +7,8 @@
 
 #include "common/laboratory/laboratoryimport.h"
 #include "common/lactation/lactationstore.h"
+#include "krave/laboratory/laboratoryprofile.h"
+#include "krave/lactations/lactationprofile.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/FMAST.h"
 #include "krave_dict/tables/FMLEKO.h"
@@ -125,7 +127,7 @@ void BM_Import(benchmark::State &state)
         state.PauseTiming();
         resetBooked(s);
         state.ResumeTiming();
-        lab::ImportRun run(s, clock);
+        lab::ImportRun run(s, clock, krave::laboratoryProfile());
         if (!run.run(resultLines, {}) || run.booked() != kCows * kSamples)
             qFatal("the import did not book every sample: %lld", run.booked());
     }
@@ -145,7 +147,7 @@ void BM_Raw(benchmark::State &state)
     data::Session &s = bigSession();
     data::Connection &c = s.connection();
     core::Clock &clock = core::Clock::current();
-    const lac::LactationStore store(s);
+    const lac::LactationStore store(s, krave::lactationProfile());
     QList<lac::FactorRow> milk, fat;
     (void)store.milkFactors(&milk);
     (void)store.fatFactors(&fat);

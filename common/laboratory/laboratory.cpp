@@ -308,11 +308,6 @@ int sendDaysInMilk(qint32 sampleDate, qint32 calving, int limit)
     return days > limit ? 0 : days;
 }
 
-QString sendHeader()
-{
-    return QStringLiteral("BARCODE;IDG;MLEKO;KVIRN;DAN;");
-}
-
 QString sendLine(const QString &barcode, const QString &animal, double milk, qint64 ownerNumber, int days)
 {
     const QChar sep = QLatin1Char(';');

@@ -87,10 +87,10 @@ struct CheckInput
     QString milking;            // the pairing's milking, may be empty
     QString status;             // "A" or "Z"
     // The animal.
-    int currentNumber = 0;      // GRL:RBR
-    qint32 lastCalving = 0;     // GRL:DATUM_T
-    qint32 lastControl = 0;     // GRL:ZADNJAKONTROLA
-    int lastClosed = 0;         // GRL:ZADNJALAKT
+    int currentNumber = 0;      // the animal's current lactation
+    qint32 lastCalving = 0;     // its last calving
+    qint32 lastControl = 0;     // its last control
+    int lastClosed = 0;         // its last closed lactation
     // The owner.
     double interval = 0;        // hours from the morning to the evening milking
     QString ownerLastMilking;   // "Jutro" / "Veče"
@@ -128,10 +128,10 @@ struct CheckResult
     QStringList messages;       // to be shown, one box each (with the error sound)
     bool beep = false;
     // What the animal and owner records get when the status is 0.
-    bool raiseAnimalControl = false;    // GRL:ZADNJAKONTROLA, JUTRO, VECE
-    bool raiseLastClosed = false;       // GRL:ZADNJALAKT = number
-    bool raiseOwnerControl = false;     // VLA:POSLEDNJAKONTROLA
-    bool storeInterval = false;         // VLA:INTERVAL becomes 12
+    bool raiseAnimalControl = false;    // the animal's last control, morning and evening milk
+    bool raiseLastClosed = false;       // the animal's last closed lactation = number
+    bool raiseOwnerControl = false;     // the owner's last control
+    bool storeInterval = false;         // the owner's interval becomes 12
 };
 
 // The check of one test day under `policy`; never writes anything.
@@ -166,6 +166,5 @@ int sendDaysInMilk(qint32 sampleDate, qint32 calving, int limit = 1200);
 // One line: bar code, animal, milk (@n6.2), the owner's laboratory number
 // (@n_6), days in milk (@n_4), each followed by ";".
 QString sendLine(const QString &barcode, const QString &animal, double milk, qint64 ownerNumber, int days);
-QString sendHeader();
 
 } // namespace common::laboratory

@@ -16,9 +16,10 @@ namespace {
 
 namespace lac = common::lactation;
 
-// One table's record buffer and manager reached by field and key names, so
-// that the engine runs over any program's tables of the same columns. The
-// field indexes are looked up once per name.
+// One table's record buffer and manager reached by the field and key names
+// of the program's profile, so that the engine runs over any program's
+// tables. The field indexes are looked up once per name. A name the profile
+// leaves empty (an optional role) reads as empty and is never written.
 class LabRow
 {
 public:
@@ -27,46 +28,65 @@ public:
           buffer(session.buffer(def))
     {
     }
-    int field(const char *name) const
+    int field(const QByteArray &name) const
     {
+        if (name.isEmpty())
+            return -1;
         auto it = m_fields.constFind(name);
         if (it != m_fields.cend())
             return *it;
-        const int i = def.fieldIndex(name);
+        const int i = def.fieldIndex(name.constData());
         m_fields.insert(name, i);
         return i;
     }
-    int key(const char *name) const { return def.keyIndex(name); }
-    QVariant value(const char *name) const { return data::fieldValue(def, buffer, field(name)); }
-    QString text(const char *name) const { return value(name).toString(); }
-    double real(const char *name) const { return value(name).toDouble(); }
-    qint32 number(const char *name) const { return value(name).toInt(); }
+    int key(const QByteArray &name) const { return def.keyIndex(name.constData()); }
+    QVariant value(const QByteArray &name) const
+    {
+        const int i = field(name);
+        return i < 0 ? QVariant() : data::fieldValue(def, buffer, i);
+    }
+    QString text(const QByteArray &name) const { return value(name).toString(); }
+    double real(const QByteArray &name) const { return value(name).toDouble(); }
+    qint32 number(const QByteArray &name) const { return value(name).toInt(); }
     // A value the field cannot hold leaves the field as it was and is kept in
     // `refusal` (the first since it was last emptied): such a row is not written.
-    void set(const char *name, const QVariant &v)
+    void set(const QByteArray &name, const QVariant &v)
     {
-        if (data::Result r = data::setFieldValue(def, buffer, field(name), v); !r && refusal)
+        const int i = field(name);
+        if (i < 0)
+            return;
+        if (data::Result r = data::setFieldValue(def, buffer, i, v); !r && refusal)
             refusal = r;
     }
     // The row of the buffer's `keyName` value, only `fields` read.
-    data::Result lookup(const char *keyName, std::initializer_list<const char *> fields)
+    data::Result lookup(const QByteArray &keyName, std::initializer_list<QByteArray> fields)
     {
         QList<int> f;
         f.reserve(qsizetype(fields.size()));
-        for (const char *n : fields)
-            f << field(n);
+        for (const QByteArray &n : fields)
+            if (const int i = field(n); i >= 0)
+                f << i;
+        if (f.isEmpty())   // only optional roles asked: the row's presence is what counts
+            f << def.keys[key(keyName)].components[0].field;
         return access.lookup(key(keyName), f);
     }
     // Sets `fields` of the rows whose `where` fields hold `whereValues`.
-    data::Result change(const QList<const char *> &where, const QVariantList &whereValues,
-                        const QList<const char *> &fields, const QVariantList &values)
+    data::Result change(const QList<QByteArray> &where, const QVariantList &whereValues,
+                        const QList<QByteArray> &fields, const QVariantList &values)
     {
         QList<int> w, f;
-        for (const char *n : where)
+        QVariantList v;
+        for (const QByteArray &n : where)
             w << field(n);
-        for (const char *n : fields)
-            f << field(n);
-        return access.updateRows(w, whereValues, f, values);
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            if (const int index = field(fields.at(i)); index >= 0) {
+                f << index;
+                v << values.at(i);
+            }
+        }
+        if (f.isEmpty())
+            return {};
+        return access.updateRows(w, whereValues, f, v);
     }
 
     const data::TableDef &def;
@@ -75,7 +95,7 @@ public:
     data::Result refusal;
 
 private:
-    mutable QHash<const char *, int> m_fields;
+    mutable QHash<QByteArray, int> m_fields;
 };
 
 bool labNotFound(const data::Result &r)
@@ -92,67 +112,60 @@ QString checkReason(int status)
     }
 }
 
-data::Result loadFactors(data::Session &s, const LaboratoryTables &t, QList<lac::FactorRow> *milk,
+data::Result loadFactors(data::Session &s, const LaboratoryProfile &t, QList<lac::FactorRow> *milk,
                          QList<lac::FactorRow> *fat)
 {
-    lac::StoreTables st;
-    st.events = t.events;
-    st.closed = t.closed;
-    st.milkFactors = t.milkFactors;
-    st.fatFactors = t.fatFactors;
-    const lac::LactationStore store(s, st);
+    const lac::LactationStore store(s, t.lactation);
     if (data::Result r = store.milkFactors(milk); !r)
         return r;
     return store.fatFactors(fat);
 }
 
-lac::StoreTables storeTablesOf(const LaboratoryTables &t)
+const lac::LactationProfile &storeTablesOf(const LaboratoryProfile &t)
 {
-    lac::StoreTables st;
-    st.events = t.events;
-    st.closed = t.closed;
-    st.milkFactors = t.milkFactors;
-    st.fatFactors = t.fatFactors;
-    return st;
+    return t.lactation;
 }
 
 // Fills the event buffer with a test-day row of the check's figures.
-void fillTestDay(LabRow &pro, const CheckInput &in, const CheckResult &c, const QString &barcode,
-                 const QString &tattoo, const QString &owner, const QString &place, double protein)
+void fillTestDay(LabRow &pro, const LaboratoryProfile &p, const CheckInput &in, const CheckResult &c,
+                 const QString &barcode, const QString &tattoo, const QString &owner, const QString &place,
+                 double protein)
 {
+    const lac::EventColumns &e = p.lactation.events;
+    const BookedTestDayColumns &b = p.testDays;
     pro.access.clearBuffer();
     pro.refusal = {};
-    pro.set("IDG", in.animal);
-    pro.set("TETOVIR_GR", tattoo);
-    pro.set("DATUM_L", in.date);
-    pro.set("RBR", c.number);
-    pro.set("MM", in.fat);
-    pro.set("PROTEINI", protein);
-    pro.set("STATUS_L", in.status);
-    pro.set("NALOG", QStringLiteral("LAKT"));
-    pro.set("BCODE", barcode);
-    pro.set("UKDANA", c.daysInMilk);
-    pro.set("JV", c.milking);
-    pro.set("FAKTOR", c.factor);
-    pro.set("KOVARIJANSA", c.covariance);
-    pro.set("JUTRO", c.morning);
-    pro.set("VECE", c.evening);
-    pro.set("FAKTORMAST", c.fatFactor);
-    pro.set("MMKOR", c.fatCorrected);
-    pro.set("MLEKAKG24", c.milk24);
-    pro.set("MMKG24", c.fat24);
-    pro.set("GPR1", c.interval);
-    pro.set("SH_VLASNIKA", owner);
-    pro.set("SH_MESTA", place);
-    pro.set("RECID", c.recordId);
+    pro.set(e.identifier, in.animal);
+    pro.set(e.tattoo, tattoo);
+    pro.set(e.controlDate, in.date);
+    pro.set(e.number, c.number);
+    pro.set(e.fat, in.fat);
+    pro.set(e.protein, protein);
+    pro.set(e.status, in.status);
+    pro.set(b.order, p.testDayOrder);
+    pro.set(b.barcode, barcode);
+    pro.set(b.daysInMilk, c.daysInMilk);
+    pro.set(e.milking, c.milking);
+    pro.set(b.factor, c.factor);
+    pro.set(b.covariance, c.covariance);
+    pro.set(e.morning, c.morning);
+    pro.set(e.evening, c.evening);
+    pro.set(b.fatFactor, c.fatFactor);
+    pro.set(e.fatCorrected, c.fatCorrected);
+    pro.set(b.milk24, c.milk24);
+    pro.set(b.fat24, c.fat24);
+    pro.set(b.interval, c.interval);
+    pro.set(e.owner, owner);
+    pro.set(e.place, place);
+    pro.set(e.rowId, c.recordId);
 }
 
 } // namespace
 
 struct ImportRun::Rows
 {
-    Rows(data::Session &s, const LaboratoryTables &t)
-        : upa(s, t.pairings), grl(s, t.animals), vla(s, t.owners), pro(s, t.events)
+    Rows(data::Session &s, const LaboratoryProfile &t)
+        : upa(s, t.pairings.table), grl(s, t.animals.table), vla(s, t.owners.table), pro(s, t.lactation.events.table)
     {
     }
     LabRow upa, grl, vla, pro;
@@ -163,8 +176,8 @@ QString failureLineNumber(int line)
     return QStringLiteral("%1").arg(line, 6, 10, QLatin1Char(' '));
 }
 
-ImportRun::ImportRun(data::Session &session, core::Clock &clock, LaboratoryTables tables)
-    : m_session(session), m_clock(clock), m_tables(std::move(tables)), m_after(closeLactationStep)
+ImportRun::ImportRun(data::Session &session, core::Clock &clock, LaboratoryProfile profile)
+    : m_session(session), m_clock(clock), m_tables(std::move(profile)), m_after(closeLactationStep)
 {
 }
 
@@ -211,8 +224,8 @@ data::Result ImportRun::run(const LineSource &next, const ImportOptions &options
     m_rows = std::make_unique<Rows>(m_session, m_tables);
     if (data::Result r = loadFactors(m_session, m_tables, &m_milkFactors, &m_fatFactors); !r)
         return r;
-    for (const QByteArray &label : {m_tables.pairings, m_tables.events, m_tables.closed, m_tables.animals,
-                                    m_tables.owners}) {
+    for (const QByteArray &label : {m_tables.pairings.table, m_tables.lactation.events.table,
+                                    m_tables.lactation.closed.table, m_tables.animals.table, m_tables.owners.table}) {
         if (data::Result r = m_session.access(*m_session.dictionary().table(label.constData())).open(); !r)
             return r;
     }
@@ -259,8 +272,10 @@ data::Result ImportRun::lockPairing(const QString &barcode)
     // SQLite's write transaction already keeps other writers out.
     if (m_session.dialect().engine() == data::Engine::Sqlite)
         return {};
-    data::Statement lock(m_session, QStringLiteral("UPDATE {%1} SET PREUZET = PREUZET WHERE BCODE = :b")
-                                        .arg(QString::fromLatin1(m_tables.pairings)));
+    const PairingColumns &u = m_tables.pairings;
+    data::Statement lock(m_session, QStringLiteral("UPDATE {%1} SET %2 = %2 WHERE %3 = :b")
+                                        .arg(QString::fromLatin1(u.table), QString::fromLatin1(u.taken),
+                                             QString::fromLatin1(u.barcode)));
     lock.bind(QStringLiteral("b"), barcode);
     return lock.exec();
 }
@@ -271,12 +286,15 @@ data::Result ImportRun::pairFromLine(const ResultLine &r, const ImportOptions &o
     LabRow &grl = m_rows->grl;
     LabRow &vla = m_rows->vla;
     LabRow &upa = m_rows->upa;
+    const RecordedAnimalColumns &ga = m_tables.animals;
+    const RecordingOwnerColumns &vo = m_tables.owners;
+    const PairingColumns &up = m_tables.pairings;
     const QString column2 = r.animal;
     bool found = false;
     for (const QString &id : {column2, QStringLiteral("RS") + column2, QStringLiteral("CS") + column2}) {
         grl.access.clearBuffer();
-        grl.set("IDG", id);
-        const data::Result f = grl.lookup("Po_IDG", {"IDG", "SH_VLASNIKA", "CS4"});
+        grl.set(ga.identifier, id);
+        const data::Result f = grl.lookup(ga.identifierKey, {ga.identifier, ga.owner, ga.shortNumber});
         if (f) {
             found = true;
             break;
@@ -289,27 +307,27 @@ data::Result ImportRun::pairFromLine(const ResultLine &r, const ImportOptions &o
         return {};
     }
     vla.access.clearBuffer();
-    vla.set("SH_VLASNIKA", grl.text("SH_VLASNIKA"));
-    if (const data::Result f = vla.lookup("Po_ShVlasnika", {"SH_VLASNIKA"}); !f) {
+    vla.set(vo.code, grl.text(ga.owner));
+    if (const data::Result f = vla.lookup(vo.codeKey, {vo.code}); !f) {
         *passOver = true;
         return labNotFound(f) ? data::Result() : f;
     }
     upa.access.clearBuffer();
-    upa.set("BCODE", r.barcode);
-    const data::Result f = upa.lookup("PO_BCODE", {"BCODE"});
+    upa.set(up.barcode, r.barcode);
+    const data::Result f = upa.lookup(up.barcodeKey, {up.barcode});
     if (f)
         return {};
     if (!labNotFound(f))
         return f;
     upa.access.clearBuffer();
     upa.refusal = {};
-    upa.set("DATUM", options.controlDate);
-    upa.set("IDG", grl.text("IDG"));
-    upa.set("BCODE", r.barcode);
-    upa.set("CS4", grl.text("CS4"));
-    upa.set("STATUS_L", QStringLiteral("A"));
-    upa.set("SH_VLASNIKA", grl.text("SH_VLASNIKA"));
-    upa.set("RB", m_created++);
+    upa.set(up.date, options.controlDate);
+    upa.set(up.animal, grl.text(ga.identifier));
+    upa.set(up.barcode, r.barcode);
+    upa.set(up.shortNumber, grl.text(ga.shortNumber));
+    upa.set(up.status, QStringLiteral("A"));
+    upa.set(up.owner, grl.text(ga.owner));
+    upa.set(up.sequence, m_created++);
     // A number already taken for the owner and date is refused by the key,
     // and a value its field cannot hold by the field: the line then finds no pairing.
     if (upa.refusal)
@@ -320,6 +338,10 @@ data::Result ImportRun::pairFromLine(const ResultLine &r, const ImportOptions &o
 data::Result ImportRun::bookLine(int lineNumber, const QString &line, const ImportOptions &options)
 {
     const ResultLine r = parseResultLine(line, options.layout, options.retroactive ? 13 : 12);
+    const RecordedAnimalColumns &ga = m_tables.animals;
+    const RecordingOwnerColumns &vo = m_tables.owners;
+    const PairingColumns &up = m_tables.pairings;
+    const lac::EventColumns &ev = m_tables.lactation.events;
     const auto fail = [&](int kind, const QString &barcode, const QString &animal, const QString &reason) {
         this->fail(lineNumber, kind, barcode, animal, reason);
     };
@@ -334,16 +356,16 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
 
     LabRow &upa = m_rows->upa;
     upa.access.clearBuffer();
-    upa.set("BCODE", r.barcode);
-    if (const data::Result f = upa.lookup("PO_BCODE", {"IDG", "BCODE", "DATUM", "MLEKO", "JV", "STATUS_L"}); !f) {
+    upa.set(up.barcode, r.barcode);
+    if (const data::Result f = upa.lookup(up.barcodeKey, {up.animal, up.barcode, up.date, up.milk, up.milking, up.status}); !f) {
         if (!labNotFound(f))
             return f;
         fail(Failure::Unpaired, r.barcode, QString(), QStringLiteral("Nema barkoda ?"));
         return {};
     }
-    const QString animal = upa.text("IDG");
-    const QString barcode = upa.text("BCODE");
-    const qint32 date = upa.number("DATUM");
+    const QString animal = upa.text(up.animal);
+    const QString barcode = upa.text(up.barcode);
+    const qint32 date = upa.number(up.date);
     // The pairing is locked before its test day is looked for: a second
     // workstation booking the same file waits here until the first commits,
     // then finds the test day booked.
@@ -352,27 +374,27 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
 
     LabRow &grl = m_rows->grl;
     grl.access.clearBuffer();
-    grl.set("IDG", animal);
-    if (const data::Result f = grl.lookup("Po_IDG", {"SH_VLASNIKA", "RBR", "DATUM_T", "ZADNJAKONTROLA", "ZADNJALAKT",
-                                                      "TETOVIR_GR", "SH_MESTA", "RASA", "DATUM"});
+    grl.set(ga.identifier, animal);
+    if (const data::Result f = grl.lookup(ga.identifierKey, {ga.owner, ga.number, ga.lastCalving, ga.lastControl, ga.lastClosed,
+                                                      ga.tattoo, ga.place, ga.breed, ga.birth});
         !f)
         return labNotFound(f) ? data::Result() : f;   // an animal gone: passed over
     LabRow &vla = m_rows->vla;
     vla.access.clearBuffer();
-    vla.set("SH_VLASNIKA", grl.text("SH_VLASNIKA"));
-    if (const data::Result f = vla.lookup("Po_ShVlasnika", {"INTERVAL", "POSLEDNJAMUZA", "POSLEDNJAKONTROLA"}); !f)
+    vla.set(vo.code, grl.text(ga.owner));
+    if (const data::Result f = vla.lookup(vo.codeKey, {vo.interval, vo.lastMilking, vo.lastControl}); !f)
         return labNotFound(f) ? data::Result() : f;   // an owner gone: passed over
 
     LabRow &pro = m_rows->pro;
     pro.access.clearBuffer();
-    pro.set("IDG", animal);
-    pro.set("BCODE", barcode);
-    pro.set("DATUM_L", date);
-    const data::Result existing = pro.lookup("PO_BCODE", {"RECID"});
+    pro.set(ev.identifier, animal);
+    pro.set(m_tables.testDays.barcode, barcode);
+    pro.set(ev.controlDate, date);
+    const data::Result existing = pro.lookup(m_tables.testDays.barcodeKey, {ev.rowId});
     if (!existing && !labNotFound(existing))
         return existing;
     const bool booked = bool(existing);
-    const QString bookedRecord = booked ? pro.text("RECID") : QString();
+    const QString bookedRecord = booked ? pro.text(ev.rowId) : QString();
     if (booked && !options.again)
         return {};
 
@@ -389,18 +411,18 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
     CheckInput in;
     in.animal = animal;
     in.date = date;
-    in.number = grl.number("RBR");
+    in.number = grl.number(ga.number);
     in.fat = r.fat;
-    in.milk = upa.real("MLEKO");
-    in.milking = upa.text("JV");
-    in.status = upa.text("STATUS_L");
-    in.currentNumber = grl.number("RBR");
-    in.lastCalving = grl.number("DATUM_T");
-    in.lastControl = grl.number("ZADNJAKONTROLA");
-    in.lastClosed = grl.number("ZADNJALAKT");
-    in.interval = vla.real("INTERVAL");
-    in.ownerLastMilking = vla.text("POSLEDNJAMUZA");
-    in.ownerLastControl = vla.number("POSLEDNJAKONTROLA");
+    in.milk = upa.real(up.milk);
+    in.milking = upa.text(up.milking);
+    in.status = upa.text(up.status);
+    in.currentNumber = grl.number(ga.number);
+    in.lastCalving = grl.number(ga.lastCalving);
+    in.lastControl = grl.number(ga.lastControl);
+    in.lastClosed = grl.number(ga.lastClosed);
+    in.interval = vla.real(vo.interval);
+    in.ownerLastMilking = vla.text(vo.lastMilking);
+    in.ownerLastControl = vla.number(vo.lastControl);
     in.milkFactors = m_milkFactors;
     in.fatFactors = m_fatFactors;
     if (in.milking.trimmed().isEmpty())
@@ -423,54 +445,55 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
     }
 
     // The sample: every write below stands or falls with the others.
-    BookedSample sample{animal, grl.text("TETOVIR_GR"), grl.text("SH_VLASNIKA"), grl.text("SH_MESTA"),
-                        grl.text("RASA"),  grl.number("DATUM"),    date, c.number, in.status};
+    BookedSample sample{animal, grl.text(ga.tattoo), grl.text(ga.owner), grl.text(ga.place),
+                        grl.text(ga.breed),  grl.number(ga.birth),    date, c.number, in.status};
     bool closed = false;
     const data::Result written = data::Transaction::run(m_session, [&]() -> data::Result {
-        QList<const char *> animalFields;
+        QList<QByteArray> animalFields;
         QVariantList animalValues;
         if (c.raiseAnimalControl) {
-            animalFields << "ZADNJAKONTROLA" << "JUTRO" << "VECE";
+            animalFields << ga.lastControl << ga.morning << ga.evening;
             animalValues << date << c.morning << c.evening;
         }
         if (c.raiseLastClosed) {
-            animalFields << "ZADNJALAKT";
+            animalFields << ga.lastClosed;
             animalValues << c.number;
         }
         if (!animalFields.isEmpty())
-            if (data::Result w = grl.change({"IDG"}, {animal}, animalFields, animalValues); !w)
+            if (data::Result w = grl.change({ga.identifier}, {animal}, animalFields, animalValues); !w)
                 return w;
-        QList<const char *> ownerFields;
+        QList<QByteArray> ownerFields;
         QVariantList ownerValues;
         if (c.storeInterval) {
-            ownerFields << "INTERVAL";
+            ownerFields << vo.interval;
             ownerValues << 12.0;
         }
         if (c.raiseOwnerControl) {
-            ownerFields << "POSLEDNJAKONTROLA";
+            ownerFields << vo.lastControl;
             ownerValues << date;
         }
         if (!ownerFields.isEmpty())
-            if (data::Result w = vla.change({"SH_VLASNIKA"}, {sample.owner}, ownerFields, ownerValues); !w)
+            if (data::Result w = vla.change({vo.code}, {sample.owner}, ownerFields, ownerValues); !w)
                 return w;
         if (data::Result w = store.closedExists(animal, c.number, &closed); !w)
             return w;
         if (closed)
             return {};   // the last controls stay; the pairing is not written
-        if (data::Result w = upa.change({"BCODE"}, {barcode}, {"PROTEINI", "MM", "PREUZET", "UKNJIZEN"},
+        if (data::Result w = upa.change({up.barcode}, {barcode}, {up.protein, up.fat, up.taken, up.booked},
                                         {r.protein, r.fat, 1, 1});
             !w)
             return w;
         if (booked) {
             // Booked again: the old row goes now that the new one is written.
-            data::Statement del(m_session, QStringLiteral("DELETE FROM {%1} WHERE RECID = :r")
-                                               .arg(QString::fromLatin1(m_tables.events)));
+            data::Statement del(m_session, QStringLiteral("DELETE FROM {%1} WHERE %2 = :r")
+                                               .arg(QString::fromLatin1(m_tables.lactation.events.table),
+                                                    QString::fromLatin1(m_tables.lactation.events.rowId)));
             del.bind(QStringLiteral("r"), bookedRecord);
             if (data::Result w = del.exec(); !w)
                 return w;
         }
-        fillTestDay(pro, in, c, barcode, sample.tattoo, sample.owner, sample.place, r.protein);
-        pro.set("UKDANA", c.daysInMilk);
+        fillTestDay(pro, m_tables, in, c, barcode, sample.tattoo, sample.owner, sample.place, r.protein);
+        pro.set(m_tables.testDays.daysInMilk, c.daysInMilk);
         if (!pro.refusal)
             return pro.refusal;
         if (data::Result w = pro.access.insert(); !w)
@@ -500,7 +523,7 @@ void closeLactationStep(ImportRun &run, const BookedSample &sample)
 {
     if (sample.status.trimmed() != QLatin1String("Z"))
         return;
-    const lac::LactationStore store(run.session(), storeTablesOf(run.tables()));
+    const lac::LactationStore store(run.session(), storeTablesOf(run.profile()));
     const auto protocol = [&](bool added) {
         Failure f;
         f.line = (added ? QStringLiteral("ZL: ") : QStringLiteral("ZL ? "))
@@ -542,17 +565,21 @@ void closeLactationStep(ImportRun &run, const BookedSample &sample)
     protocol(bool(r));
 }
 
-data::Result reenterTestDays(data::Session &session, core::Clock &clock, qint64 *written,
-                             const std::function<bool(qint64, qint64)> &progress, LaboratoryTables tables)
+data::Result reenterTestDays(data::Session &session, core::Clock &clock, const LaboratoryProfile &profile,
+                             qint64 *written, const std::function<bool(qint64, qint64)> &progress)
 {
     *written = 0;
+    const RecordedAnimalColumns &ga = profile.animals;
+    const RecordingOwnerColumns &vo = profile.owners;
+    const PairingColumns &up = profile.pairings;
+    const lac::EventColumns &ev = profile.lactation.events;
     QList<lac::FactorRow> milk, fat;
-    if (data::Result r = loadFactors(session, tables, &milk, &fat); !r)
+    if (data::Result r = loadFactors(session, profile, &milk, &fat); !r)
         return r;
-    const lac::LactationStore store(session, storeTablesOf(tables));
-    LabRow grl(session, tables.animals);
-    LabRow vla(session, tables.owners);
-    LabRow pro(session, tables.events);
+    const lac::LactationStore store(session, storeTablesOf(profile));
+    LabRow grl(session, ga.table);
+    LabRow vla(session, vo.table);
+    LabRow pro(session, ev.table);
     for (LabRow *t : {&grl, &vla, &pro})
         if (data::Result r = t->access.open(); !r)
             return r;
@@ -566,9 +593,14 @@ data::Result reenterTestDays(data::Session &session, core::Clock &clock, qint64 
     };
     QList<Pairing> pairings;
     {
-        data::Statement st(session, QStringLiteral("SELECT IDG, BCODE, DATUM, MM, PROTEINI, MLEKO, JV, STATUS_L "
-                                                   "FROM {%1} ORDER BY IDG, DATUM")
-                                        .arg(QString::fromLatin1(tables.pairings)));
+        QStringList names;
+        for (const QByteArray *n : {&up.animal, &up.barcode, &up.date, &up.fat, &up.protein, &up.milk, &up.milking,
+                                    &up.status})
+            names << (n->isEmpty() ? QStringLiteral("NULL") : QString::fromLatin1(*n));
+        data::Statement st(session, QStringLiteral("SELECT %2 "
+                                                   "FROM {%1} ORDER BY %3, %4")
+                                        .arg(QString::fromLatin1(up.table), names.join(QStringLiteral(", ")),
+                                             QString::fromLatin1(up.animal), QString::fromLatin1(up.date)));
         if (data::Result r = st.exec(); !r)
             return r;
         while (st.next())
@@ -583,24 +615,24 @@ data::Result reenterTestDays(data::Session &session, core::Clock &clock, qint64 
         if (progress && !progress(done++, pairings.size()))
             break;
         grl.access.clearBuffer();
-        grl.set("IDG", p.animal);
-        if (data::Result f = grl.lookup("Po_IDG", {"SH_VLASNIKA", "TETOVIR_GR", "SH_MESTA"}); !f) {
+        grl.set(ga.identifier, p.animal);
+        if (data::Result f = grl.lookup(ga.identifierKey, {ga.owner, ga.tattoo, ga.place}); !f) {
             if (labNotFound(f))
                 continue;
             return f;
         }
         vla.access.clearBuffer();
-        vla.set("SH_VLASNIKA", grl.text("SH_VLASNIKA"));
-        if (data::Result f = vla.lookup("Po_ShVlasnika", {"INTERVAL", "POSLEDNJAMUZA"}); !f) {
+        vla.set(vo.code, grl.text(ga.owner));
+        if (data::Result f = vla.lookup(vo.codeKey, {vo.interval, vo.lastMilking}); !f) {
             if (labNotFound(f))
                 continue;
             return f;
         }
         pro.access.clearBuffer();
-        pro.set("IDG", p.animal);
-        pro.set("BCODE", p.barcode);
-        pro.set("DATUM_L", p.date);
-        if (data::Result f = pro.lookup("PO_BCODE", {"RECID"}); f)
+        pro.set(ev.identifier, p.animal);
+        pro.set(profile.testDays.barcode, p.barcode);
+        pro.set(ev.controlDate, p.date);
+        if (data::Result f = pro.lookup(profile.testDays.barcodeKey, {ev.rowId}); f)
             continue;
         else if (!labNotFound(f))
             return f;
@@ -624,8 +656,8 @@ data::Result reenterTestDays(data::Session &session, core::Clock &clock, qint64 
         in.milk = p.milk;
         in.milking = p.milking;
         in.status = p.status;
-        in.interval = vla.real("INTERVAL");
-        in.ownerLastMilking = vla.text("POSLEDNJAMUZA");
+        in.interval = vla.real(vo.interval);
+        in.ownerLastMilking = vla.text(vo.lastMilking);
         in.milkFactors = milk;
         in.fatFactors = fat;
         if (in.milking.trimmed().isEmpty())
@@ -637,7 +669,7 @@ data::Result reenterTestDays(data::Session &session, core::Clock &clock, qint64 
         ids.insert(c.recordId);
         if (c.status != 0)
             continue;
-        fillTestDay(pro, in, c, p.barcode, grl.text("TETOVIR_GR"), grl.text("SH_VLASNIKA"), grl.text("SH_MESTA"),
+        fillTestDay(pro, profile, in, c, p.barcode, grl.text(ga.tattoo), grl.text(ga.owner), grl.text(ga.place),
                     p.protein);
         if (data::Transaction::run(session, [&] { return pro.access.insert(); }))
             ++*written;

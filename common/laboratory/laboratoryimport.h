@@ -1,11 +1,13 @@
 #pragma once
 // The import of the laboratory's result file, the re-entry of test days from
-// the pairings, over a program's tables named by their dictionary labels.
+// the pairings, over the tables and columns a program's profile names.
 // Each sample is booked on its own, under a savepoint: the pairing's results
 // and flags, the animal's and owner's last controls, the test-day row and the
 // closing that follows it stand or fall together; commits are batched.
 
 #include "laboratory.h"
+
+#include "common/lactation/lactationstore.h"
 
 #include "platform/data/error.h"
 
@@ -22,16 +24,89 @@ namespace data { class Session; }
 
 namespace common::laboratory {
 
-// The tables of one program's milk recording (Krave's by default).
-struct LaboratoryTables
+// The pairings of samples with animals: one row per bar code.
+struct PairingColumns
 {
-    QByteArray pairings = "UPARENO";
-    QByteArray events = "Promene";
-    QByteArray closed = "ZLaktac";
-    QByteArray animals = "GRLA";
-    QByteArray owners = "VLASNICI";
-    QByteArray milkFactors = "FMLEKO";
-    QByteArray fatFactors = "FMAST";
+    QByteArray table;
+    QByteArray barcodeKey;      // the unique key on the bar code
+    QByteArray animalKey;       // a key on the animal and the date (the send file's order)
+    QByteArray barcode;
+    QByteArray animal;          // the animal's identifier
+    QByteArray date;            // control date
+    QByteArray milk;            // the weighed milk of the sample
+    QByteArray milking;         // the sampled milking; its values may be empty
+    QByteArray status;          // "A" going on, "Z" the closing test day
+    QByteArray fat;             // per cents the laboratory reported
+    QByteArray protein;
+    QByteArray taken;           // set to 1: the laboratory's result taken over
+    QByteArray booked;          // set to 1: booked as a test day
+    QByteArray owner;
+    QByteArray shortNumber;     // optional: the animal's short number, copied from the animal
+    QByteArray sequence;        // the sample's number on the owner's list for the date
+};
+
+// The table that keeps each animal's milk-recording state, keyed on its
+// identifier: a cattle program's animal table. Optional roles (empty) read
+// as empty or 0 and are not written.
+struct RecordedAnimalColumns
+{
+    QByteArray table;
+    QByteArray identifierKey;   // the unique key on the identifier
+    QByteArray identifier;
+    QByteArray owner;
+    QByteArray number;          // the current lactation
+    QByteArray lastCalving;     // the day of the last calving
+    QByteArray lastControl;     // the day of the last control (optional)
+    QByteArray lastClosed;      // the number of the last closed lactation (optional)
+    QByteArray morning;         // the milk of the last control (optional)
+    QByteArray evening;
+    QByteArray tattoo;          // optional from here on
+    QByteArray place;
+    QByteArray breed;
+    QByteArray birth;
+    QByteArray shortNumber;
+};
+
+// The owners' milk-recording settings, keyed on the owner's code.
+struct RecordingOwnerColumns
+{
+    QByteArray table;
+    QByteArray codeKey;         // the unique key on the code
+    QByteArray code;
+    QByteArray interval;        // optional: hours from the morning to the evening milking (none: 12)
+    QByteArray lastMilking;     // optional: the milking of the owner's last control
+    QByteArray lastControl;     // optional: the day of the owner's last control
+    QByteArray laboratoryNumber;   // the owner's number at the laboratory (the send file)
+};
+
+// The test-day row's columns the import writes beside the lactation
+// engine's (LactationProfile::events); `barcodeKey` is a key on the
+// identifier, the bar code and the control date. Optional roles are not written.
+struct BookedTestDayColumns
+{
+    QByteArray barcodeKey;
+    QByteArray barcode;
+    QByteArray order;           // optional: the order code of a test-day row
+    QByteArray daysInMilk;
+    QByteArray factor;          // optional from here on: the 24-hour estimate
+    QByteArray covariance;
+    QByteArray fatFactor;
+    QByteArray milk24;
+    QByteArray fat24;
+    QByteArray interval;
+};
+
+// One program's tables of the laboratory exchange; each program fills one
+// from its dictionary (see README.md).
+struct LaboratoryProfile
+{
+    lactation::LactationProfile lactation;   // the events, closed lactations and factor tables
+    PairingColumns pairings;
+    RecordedAnimalColumns animals;
+    RecordingOwnerColumns owners;
+    BookedTestDayColumns testDays;
+    QString testDayOrder;       // the order code a booked test-day row gets, where `testDays.order` is named
+    QString sendHeader;         // the first line of the file of paired samples
 };
 
 // A row of the failure list: the line number (or the protocol's "ZL: "
@@ -94,7 +169,7 @@ void closeLactationStep(ImportRun &run, const BookedSample &sample);
 class ImportRun
 {
 public:
-    ImportRun(data::Session &session, core::Clock &clock, LaboratoryTables tables = {});
+    ImportRun(data::Session &session, core::Clock &clock, LaboratoryProfile profile);
     ~ImportRun();
 
     void setAfterBooked(AfterBooked step) { m_after = std::move(step); }
@@ -121,7 +196,7 @@ public:
 
     // For the step after a booked line.
     data::Session &session() { return m_session; }
-    const LaboratoryTables &tables() const { return m_tables; }
+    const LaboratoryProfile &profile() const { return m_tables; }
     void addFailure(const Failure &failure) { m_failures.append(failure); }
     // A number unique in the run for the protocol rows ("ZL: 0000001").
     int nextProtocolNumber() { return ++m_protocol; }
@@ -137,7 +212,7 @@ private:
 
     data::Session &m_session;
     core::Clock &m_clock;
-    LaboratoryTables m_tables;
+    LaboratoryProfile m_tables;
     AfterBooked m_after;
     std::function<void(const QString &, bool)> m_tell;
     std::function<bool(qint64)> m_progress;
@@ -157,9 +232,8 @@ private:
 // The re-entry: a test-day row for every pairing that has none, in the
 // lactation of the animal's last calving before the control date; rows are
 // written with fat 0 and into closed lactations alike. Returns the rows written.
-data::Result reenterTestDays(data::Session &session, core::Clock &clock, qint64 *written,
-                             const std::function<bool(qint64 done, qint64 total)> &progress = {},
-                             LaboratoryTables tables = {});
+data::Result reenterTestDays(data::Session &session, core::Clock &clock, const LaboratoryProfile &profile,
+                             qint64 *written, const std::function<bool(qint64 done, qint64 total)> &progress = {});
 
 // The line number as the failure list keeps it: right-aligned in six places
 // (wider past 999,999), so that the text orders as the number.

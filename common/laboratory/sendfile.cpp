@@ -28,24 +28,26 @@ QByteArray crlfLine(const QString &text)
 
 data::Result writeSendFile(data::Session &session, const QString &path, qint32 from, qint32 to,
                            const data::Condition &query, const std::function<bool(qint64)> &progress, qint64 *lines,
-                           const SendFileRules &rules, const LaboratoryTables &tables)
+                           const LaboratoryProfile &tables, const SendFileRules &rules)
 {
     *lines = 0;
-    const data::TableDef &upa = *session.dictionary().table(tables.pairings.constData());
-    const data::TableDef &vla = *session.dictionary().table(tables.owners.constData());
-    const data::TableDef &grl = *session.dictionary().table(tables.animals.constData());
-    const int fDate = upa.fieldIndex("DATUM"), fAnimal = upa.fieldIndex("IDG"), fCode = upa.fieldIndex("BCODE");
-    const int fMilk = upa.fieldIndex("MLEKO"), fOwner = upa.fieldIndex("SH_VLASNIKA");
+    const PairingColumns &u = tables.pairings;
+    const data::TableDef &upa = *session.dictionary().table(u.table.constData());
+    const data::TableDef &vla = *session.dictionary().table(tables.owners.table.constData());
+    const data::TableDef &grl = *session.dictionary().table(tables.animals.table.constData());
+    const int fDate = upa.fieldIndex(u.date.constData()), fAnimal = upa.fieldIndex(u.animal.constData()),
+              fCode = upa.fieldIndex(u.barcode.constData());
+    const int fMilk = upa.fieldIndex(u.milk.constData()), fOwner = upa.fieldIndex(u.owner.constData());
 
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return fileError(path, file.errorString());
-    if (file.write(crlfLine(sendHeader())) < 0)
+    if (file.write(crlfLine(tables.sendHeader)) < 0)
         return fileError(path, file.errorString());
 
     data::View view(session, upa);
-    const int owners = view.join(vla, data::View::Join::LeftOuter, {{fOwner, vla.fieldIndex("SH_VLASNIKA")}});
-    const int animals = view.join(grl, data::View::Join::LeftOuter, {{fAnimal, grl.fieldIndex("IDG")}});
+    const int owners = view.join(vla, data::View::Join::LeftOuter, {{fOwner, vla.fieldIndex(tables.owners.code.constData())}});
+    const int animals = view.join(grl, data::View::Join::LeftOuter, {{fAnimal, grl.fieldIndex(tables.animals.identifier.constData())}});
     using Op = data::Condition::Op;
     data::Condition filter = data::Condition::compare(0, fDate, Op::GreaterOrEqual, from)
                              && data::Condition::compare(0, fDate, Op::LessOrEqual, to)
@@ -54,10 +56,11 @@ data::Result writeSendFile(data::Session &session, const QString &path, qint32 f
     if (!query.isEmpty())
         filter = filter && query;
     view.setFilter(filter);
-    view.orderByKey(upa.keyIndex("PO_IDG"));
+    view.orderByKey(upa.keyIndex(u.animalKey.constData()));
     if (data::Result r = view.open(); !r)
         return r;
-    const int kvirn = vla.fieldIndex("SHKVIRN"), calving = grl.fieldIndex("DATUM_T");
+    const int kvirn = vla.fieldIndex(tables.owners.laboratoryNumber.constData()),
+              calving = grl.fieldIndex(tables.animals.lastCalving.constData());
     data::Result r = view.first(500);
     while (r) {
         for (const data::ViewRow &row : view.page()) {

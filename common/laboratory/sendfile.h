@@ -29,7 +29,7 @@ struct SendFileRules
 // written so far kept. A file that cannot be written is an error.
 data::Result writeSendFile(data::Session &session, const QString &path, qint32 from, qint32 to,
                            const data::Condition &query, const std::function<bool(qint64 written)> &progress,
-                           qint64 *lines, const SendFileRules &rules = {}, const LaboratoryTables &tables = {});
+                           qint64 *lines, const LaboratoryProfile &profile, const SendFileRules &rules = {});
 
 // One bar code a line (a row whose reason begins with "Nema"), in the order given.
 data::Result writeBarcodeFile(const QString &path, const QList<Failure> &failures, qint64 *lines = nullptr);

@@ -7,8 +7,11 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 
+#include <QtCore/QStringList>
+
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace common::lactation {
 
@@ -29,36 +32,37 @@ int shortColumn(int value)
 class ClosedBuffer
 {
 public:
-    ClosedBuffer(data::Session &session, const QByteArray &label)
-        : m_table(session.dictionary().table(label.constData())),
+    ClosedBuffer(data::Session &session, const ClosedColumns &columns)
+        : m_columns(columns), m_table(session.dictionary().table(columns.table.constData())),
           m_access(m_table ? &session.access(*m_table) : nullptr)
     {
     }
     bool isValid() const { return m_access; }
     data::TableAccess &access() const { return *m_access; }
-    void set(const char *field, const QVariant &value) const
+    void set(const QByteArray &field, const QVariant &value) const
     {
-        const int index = m_table->fieldIndex(field);
+        const int index = m_table->fieldIndex(field.constData());
         if (index >= 0)
             (void)m_access->setSqlValue(index, value);
     }
     data::Result fetchKey(const QString &animal, int number) const
     {
         m_access->clearBuffer();
-        set("IDG", animal);
-        set("RBR", number);
+        set(m_columns.identifier, animal);
+        set(m_columns.number, number);
         return m_access->fetch(m_table->primaryKey());
     }
     // Whether the row is there, reading no more than its animal.
     data::Result findKey(const QString &animal, int number) const
     {
         m_access->clearBuffer();
-        set("IDG", animal);
-        set("RBR", number);
-        return m_access->lookup(m_table->primaryKey(), {m_table->fieldIndex("IDG")});
+        set(m_columns.identifier, animal);
+        set(m_columns.number, number);
+        return m_access->lookup(m_table->primaryKey(), {m_table->fieldIndex(m_columns.identifier.constData())});
     }
 
 private:
+    const ClosedColumns &m_columns;
     const data::TableDef *m_table;
     data::TableAccess *m_access;
 };
@@ -68,10 +72,63 @@ data::Result missingTable(const QByteArray &label)
     return data::Error(data::TableMissing, QStringLiteral("no table %1").arg(QString::fromLatin1(label)));
 }
 
+// A role the statement needs and the profile left empty: the program's
+// declaration is wrong, and nothing is read or written.
+data::Result unfilled(const char *role)
+{
+    return data::Error(data::BadDeclaration, QStringLiteral("the lactation profile names no %1").arg(QLatin1String(role)));
+}
+
+// The column of an optional role in a select list: NULL where the program keeps none.
+QString column(const QByteArray &name)
+{
+    return name.isEmpty() ? QStringLiteral("NULL") : QString::fromLatin1(name);
+}
+
+QString columns(std::initializer_list<const QByteArray *> names)
+{
+    QStringList out;
+    for (const QByteArray *n : names)
+        out << column(*n);
+    return out.join(QStringLiteral(", "));
+}
+
+data::Result checkEvents(const EventColumns &e)
+{
+    const std::pair<const QByteArray *, const char *> needed[] = {
+        {&e.table, "events table"}, {&e.identifier, "events' identifier"}, {&e.rowId, "events' row identifier"},
+        {&e.controlDate, "control date"}, {&e.number, "lactation number"}, {&e.calvingDate, "calving date"}};
+    for (const auto &[name, role] : needed)
+        if (name->isEmpty())
+            return unfilled(role);
+    return {};
+}
+
+data::Result checkClosed(const ClosedColumns &c)
+{
+    for (const QByteArray *name : {&c.table, &c.identifier, &c.number, &c.owner, &c.place, &c.tattoo, &c.breed, &c.sire,
+                                   &c.serviceDate, &c.serviceYears, &c.serviceMonths, &c.calvingDate, &c.calvingYears,
+                                   &c.calvingMonths, &c.start, &c.length, &c.milk, &c.fatPercent, &c.fatKg,
+                                   &c.proteinPercent, &c.proteinKg, &c.closingDate, &c.duration, &c.milkStd,
+                                   &c.fatPercentStd, &c.fatKgStd, &c.proteinPercentStd, &c.proteinKgStd})
+        if (name->isEmpty())
+            return unfilled("closed-lactation column");
+    return {};
+}
+
+data::Result checkFactors(const FactorColumns &f, bool milk)
+{
+    const bool filled = !f.table.isEmpty() && !f.lower.isEmpty() && !f.upper.isEmpty()
+                        && (milk ? !f.morningFactor.isEmpty() && !f.morningCovariance.isEmpty()
+                                       && !f.eveningFactor.isEmpty() && !f.eveningCovariance.isEmpty()
+                                 : !f.fatFactor.isEmpty());
+    return filled ? data::Result() : unfilled(milk ? "milk factor column" : "fat factor column");
+}
+
 } // namespace
 
-LactationStore::LactationStore(data::Session &session, StoreTables tables)
-    : m_session(session), m_tables(std::move(tables))
+LactationStore::LactationStore(data::Session &session, LactationProfile profile)
+    : m_session(session), m_tables(std::move(profile))
 {
 }
 
@@ -80,10 +137,16 @@ LactationStore::~LactationStore() = default;
 data::Result LactationStore::testDays(const QString &animal, QList<TestDay> *out) const
 {
     out->clear();
+    const EventColumns &e = m_tables.events;
+    if (data::Result r = checkEvents(e); !r)
+        return r;
     data::Statement st(m_session, QStringLiteral(
-        "SELECT DATUM_L, RBR, JUTRO, PODNE, VECE, MM, MMKOR, PROTEINI, STATUS_L, JV, SH_VLASNIKA, SH_MESTA, "
-        "TETOVIR_GR FROM {%1} WHERE IDG = :idg AND DATUM_L > 0 ORDER BY DATUM_L, RECID")
-                                     .arg(QString::fromLatin1(m_tables.events)));
+        "SELECT %2 FROM {%1} WHERE %3 = :idg AND %4 > 0 ORDER BY %4, %5")
+                                     .arg(QString::fromLatin1(e.table),
+                                          columns({&e.controlDate, &e.number, &e.morning, &e.noon, &e.evening, &e.fat,
+                                                   &e.fatCorrected, &e.protein, &e.status, &e.milking, &e.owner,
+                                                   &e.place, &e.tattoo}),
+                                          column(e.identifier), column(e.controlDate), column(e.rowId)));
     st.bind(QStringLiteral("idg"), animal);
     if (data::Result r = st.exec(); !r)
         return r;
@@ -110,9 +173,14 @@ data::Result LactationStore::testDays(const QString &animal, QList<TestDay> *out
 data::Result LactationStore::calvings(const QString &animal, QList<Calving> *out) const
 {
     out->clear();
-    data::Statement st(m_session, QStringLiteral("SELECT DATUM_T, PARITET, DAT_OS, BIK_OS FROM {%1} "
-                                                 "WHERE IDG = :idg AND DATUM_T > 0 ORDER BY DATUM_T, RECID")
-                                      .arg(QString::fromLatin1(m_tables.events)));
+    const EventColumns &e = m_tables.events;
+    if (data::Result r = checkEvents(e); !r)
+        return r;
+    data::Statement st(m_session, QStringLiteral("SELECT %2 FROM {%1} "
+                                                 "WHERE %3 = :idg AND %4 > 0 ORDER BY %4, %5")
+                                      .arg(QString::fromLatin1(e.table),
+                                           columns({&e.calvingDate, &e.parity, &e.serviceDate, &e.serviceSire}),
+                                           column(e.identifier), column(e.calvingDate), column(e.rowId)));
     st.bind(QStringLiteral("idg"), animal);
     if (data::Result r = st.exec(); !r)
         return r;
@@ -130,11 +198,18 @@ data::Result LactationStore::histories(const QString &animalCondition, const QVa
                                        QHash<QString, AnimalHistory> *out) const
 {
     out->clear();
+    const EventColumns &e = m_tables.events;
+    if (data::Result r = checkEvents(e); !r)
+        return r;
     data::Statement st(m_session, QStringLiteral(
-        "SELECT IDG, DATUM_L, RBR, JUTRO, PODNE, VECE, MM, MMKOR, PROTEINI, STATUS_L, DATUM_T, PARITET, DAT_OS, "
-        "BIK_OS FROM {%1} WHERE (DATUM_L > 0 OR DATUM_T > 0) AND (%2) "
-        "ORDER BY IDG, DATUM_L, RECID")
-                                     .arg(QString::fromLatin1(m_tables.events), animalCondition));
+        "SELECT %3 FROM {%1} WHERE (%4 > 0 OR %5 > 0) AND (%2) "
+        "ORDER BY %6, %4, %7")
+                                     .arg(QString::fromLatin1(e.table), animalCondition,
+                                          columns({&e.identifier, &e.controlDate, &e.number, &e.morning, &e.noon,
+                                                   &e.evening, &e.fat, &e.fatCorrected, &e.protein, &e.status,
+                                                   &e.calvingDate, &e.parity, &e.serviceDate, &e.serviceSire}),
+                                          column(e.controlDate), column(e.calvingDate), column(e.identifier),
+                                          column(e.rowId)));
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         st.bind(it.key(), it.value());
     if (data::Result r = st.exec(); !r)
@@ -174,8 +249,14 @@ data::Result LactationStore::histories(const QString &animalCondition, const QVa
 data::Result LactationStore::milkFactors(QList<FactorRow> *out) const
 {
     out->clear();
-    data::Statement st(m_session, QStringLiteral("SELECT DINTERVAL, GINTERVAL, JF, JK, VF, VK FROM {%1} ORDER BY DINTERVAL")
-                                      .arg(QString::fromLatin1(m_tables.milkFactors)));
+    const FactorColumns &m = m_tables.milkFactors;
+    if (data::Result r = checkFactors(m, true); !r)
+        return r;
+    data::Statement st(m_session, QStringLiteral("SELECT %2 FROM {%1} ORDER BY %3")
+                                      .arg(QString::fromLatin1(m.table),
+                                           columns({&m.lower, &m.upper, &m.morningFactor, &m.morningCovariance,
+                                                    &m.eveningFactor, &m.eveningCovariance}),
+                                           column(m.lower)));
     if (data::Result r = st.exec(); !r)
         return r;
     while (st.next()) {
@@ -194,8 +275,12 @@ data::Result LactationStore::milkFactors(QList<FactorRow> *out) const
 data::Result LactationStore::fatFactors(QList<FactorRow> *out) const
 {
     out->clear();
-    data::Statement st(m_session, QStringLiteral("SELECT DINTERVAL, GINTERVAL, F FROM {%1} ORDER BY DINTERVAL")
-                                      .arg(QString::fromLatin1(m_tables.fatFactors)));
+    const FactorColumns &f = m_tables.fatFactors;
+    if (data::Result r = checkFactors(f, false); !r)
+        return r;
+    data::Statement st(m_session, QStringLiteral("SELECT %2 FROM {%1} ORDER BY %3")
+                                      .arg(QString::fromLatin1(f.table), columns({&f.lower, &f.upper, &f.fatFactor}),
+                                           column(f.lower)));
     if (data::Result r = st.exec(); !r)
         return r;
     while (st.next()) {
@@ -211,9 +296,11 @@ data::Result LactationStore::fatFactors(QList<FactorRow> *out) const
 data::Result LactationStore::closedExists(const QString &animal, int number, bool *exists) const
 {
     *exists = false;
+    if (data::Result r = checkClosed(m_tables.closed); !r)
+        return r;
     const ClosedBuffer row(m_session, m_tables.closed);
     if (!row.isValid())
-        return missingTable(m_tables.closed);
+        return missingTable(m_tables.closed.table);
     if (data::Result r = row.access().open(); !r)
         return r;
     const data::Result found = row.findKey(animal, number);
@@ -228,9 +315,11 @@ data::Result LactationStore::removeClosed(const QString &animal, int number, boo
 {
     if (removed)
         *removed = false;
+    if (data::Result r = checkClosed(m_tables.closed); !r)
+        return r;
     const ClosedBuffer row(m_session, m_tables.closed);
     if (!row.isValid())
-        return missingTable(m_tables.closed);
+        return missingTable(m_tables.closed.table);
     if (data::Result r = row.access().open(); !r)
         return r;
     data::Result result = row.fetchKey(animal, number);
@@ -257,17 +346,27 @@ data::Result LactationStore::writeClosed(const ClosedRow &closed, Write mode, bo
         if (data::Result r = m_session.connect(); !r)
             return r;
         if (!m_refresh) {
-            const data::TableDef *table = m_session.dictionary().table(m_tables.closed.constData());
+            const ClosedColumns &c = m_tables.closed;
+            if (data::Result r = checkClosed(c); !r)
+                return r;
+            const data::TableDef *table = m_session.dictionary().table(c.table.constData());
             if (!table)
-                return missingTable(m_tables.closed);
+                return missingTable(c.table);
+            QStringList sets;
+            for (const auto &[name, value] : std::initializer_list<std::pair<const QByteArray *, const char *>>{
+                     {&c.breed, "rasa"}, {&c.sire, "bik"}, {&c.serviceDate, "datumo"}, {&c.serviceYears, "godo"},
+                     {&c.serviceMonths, "meso"}, {&c.calvingDate, "datumt"}, {&c.calvingYears, "godt"},
+                     {&c.calvingMonths, "mest"}, {&c.start, "datuml"}, {&c.length, "brdana"}, {&c.milk, "lit"},
+                     {&c.fatPercent, "mm"}, {&c.fatKg, "kgmm"}, {&c.proteinPercent, "proproc"},
+                     {&c.proteinKg, "kgpro"}, {&c.closingDate, "datum"}, {&c.duration, "trajanje"},
+                     {&c.milkStd, "lits"}, {&c.fatPercentStd, "mms"}, {&c.fatKgStd, "kgmms"},
+                     {&c.proteinPercentStd, "proprocs"}, {&c.proteinKgStd, "kgpros"}})
+                sets << QStringLiteral("%1 = :%2").arg(QString::fromLatin1(*name), QLatin1String(value));
             m_refresh = std::make_shared<data::RepeatedStatement>(
                 m_session,
-                QStringLiteral("UPDATE %1 SET RASA = :rasa, BIK_OS = :bik, DATUM_O = :datumo, GOD_O = :godo, MES_O = :meso, "
-                               "DATUM_T = :datumt, GOD_T = :godt, MES_T = :mest, DATUM_L = :datuml, BRDANA = :brdana, "
-                               "LIT = :lit, MM = :mm, KGMM = :kgmm, PRO_PROC = :proproc, KGPRO = :kgpro, DATUM = :datum, "
-                               "TRAJANJE = :trajanje, LIT_S = :lits, MM_S = :mms, KGMM_S = :kgmms, PRO_PROC_S = :proprocs, "
-                               "KGPRO_S = :kgpros WHERE IDG = :idg AND RBR = :rbr")
-                    .arg(m_session.access(*table).sqlName()));
+                QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :idg AND %4 = :rbr")
+                    .arg(m_session.access(*table).sqlName(), sets.join(QStringLiteral(", ")),
+                         QString::fromLatin1(c.identifier), QString::fromLatin1(c.number)));
         }
         QVariantMap values;
         values.insert(QStringLiteral("rasa"), closed.breed);
@@ -296,9 +395,11 @@ data::Result LactationStore::writeClosed(const ClosedRow &closed, Write mode, bo
         values.insert(QStringLiteral("rbr"), f.number);
         return m_refresh->exec(values);
     }
+    if (data::Result r = checkClosed(m_tables.closed); !r)
+        return r;
     const ClosedBuffer row(m_session, m_tables.closed);
     if (!row.isValid())
-        return missingTable(m_tables.closed);
+        return missingTable(m_tables.closed.table);
     if (data::Result r = row.access().open(); !r)
         return r;
     const data::Result found = row.fetchKey(closed.animal, f.number);
@@ -309,34 +410,35 @@ data::Result LactationStore::writeClosed(const ClosedRow &closed, Write mode, bo
     } else if ((exists && mode == Write::AddMissing) || (!exists && mode == Write::RefreshExisting)) {
         result = {};
     } else {
+        const ClosedColumns &c = m_tables.closed;
         if (!exists) {
             row.fetchKey(closed.animal, f.number).code();   // a clean buffer with the key
-            row.set("SH_VLASNIKA", closed.owner);
-            row.set("SH_MESTA", closed.place);
-            row.set("TETOVIR_GR", closed.tattoo);
+            row.set(c.owner, closed.owner);
+            row.set(c.place, closed.place);
+            row.set(c.tattoo, closed.tattoo);
         }
-        row.set("RASA", closed.breed);
-        row.set("BIK_OS", f.bull);
-        row.set("DATUM_O", f.inseminationDate);
-        row.set("GOD_O", shortColumn(f.ageAtInsemination.years));
-        row.set("MES_O", shortColumn(f.ageAtInsemination.months));
-        row.set("DATUM_T", f.calvingDate);
-        row.set("GOD_T", shortColumn(f.ageAtCalving.years));
-        row.set("MES_T", shortColumn(f.ageAtCalving.months));
-        row.set("DATUM_L", f.start);
-        row.set("BRDANA", wholeColumn(f.length));
-        row.set("LIT", wholeColumn(f.milk));
-        row.set("MM", f.fatPercent);
-        row.set("KGMM", wholeColumn(f.fatKg));
-        row.set("PRO_PROC", f.proteinPercent);
-        row.set("KGPRO", wholeColumn(f.proteinKg));
-        row.set("DATUM", f.closingDate);
-        row.set("TRAJANJE", wholeColumn(f.duration));
-        row.set("LIT_S", wholeColumn(f.milkStd));
-        row.set("MM_S", f.fatPercentStd);
-        row.set("KGMM_S", wholeColumn(f.fatKgStd));
-        row.set("PRO_PROC_S", f.proteinPercentStd);
-        row.set("KGPRO_S", wholeColumn(f.proteinKgStd));
+        row.set(c.breed, closed.breed);
+        row.set(c.sire, f.bull);
+        row.set(c.serviceDate, f.inseminationDate);
+        row.set(c.serviceYears, shortColumn(f.ageAtInsemination.years));
+        row.set(c.serviceMonths, shortColumn(f.ageAtInsemination.months));
+        row.set(c.calvingDate, f.calvingDate);
+        row.set(c.calvingYears, shortColumn(f.ageAtCalving.years));
+        row.set(c.calvingMonths, shortColumn(f.ageAtCalving.months));
+        row.set(c.start, f.start);
+        row.set(c.length, wholeColumn(f.length));
+        row.set(c.milk, wholeColumn(f.milk));
+        row.set(c.fatPercent, f.fatPercent);
+        row.set(c.fatKg, wholeColumn(f.fatKg));
+        row.set(c.proteinPercent, f.proteinPercent);
+        row.set(c.proteinKg, wholeColumn(f.proteinKg));
+        row.set(c.closingDate, f.closingDate);
+        row.set(c.duration, wholeColumn(f.duration));
+        row.set(c.milkStd, wholeColumn(f.milkStd));
+        row.set(c.fatPercentStd, f.fatPercentStd);
+        row.set(c.fatKgStd, wholeColumn(f.fatKgStd));
+        row.set(c.proteinPercentStd, f.proteinPercentStd);
+        row.set(c.proteinKgStd, wholeColumn(f.proteinKgStd));
         result = exists ? row.access().update() : row.access().insert();
         if (added)
             *added = !exists && result.ok();

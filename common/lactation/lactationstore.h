@@ -1,10 +1,9 @@
 #pragma once
 // Where the lactation engine's values come from and go to: an animal's test
 // days and calvings read from its events table, and closed-lactation rows
-// written to (or deleted from) the closed-lactations table. The tables are
-// named by their dictionary labels, so every program with the same columns
-// (`IDG`, `DATUM_L`, `RBR`, `JUTRO` ... in the events; the closed-lactation
-// row in the other) uses it over its own tables.
+// written to (or deleted from) the closed-lactations table. Every table and
+// column is named by the program's lactation profile, so any program whose
+// tables play these roles uses it over its own tables.
 
 #include "lactation.h"
 
@@ -23,12 +22,95 @@ class Session;
 
 namespace common::lactation {
 
-struct StoreTables
+// The events table's columns that hold test days and calvings (dictionary
+// label and field names). Empty where the program keeps none; the engine
+// refuses to run without the table, the identifier, the control date, the
+// lactation number, the calving date and the row identifier, and reads an
+// unfilled optional column as empty.
+struct EventColumns
 {
-    QByteArray events = "Promene";
-    QByteArray closed = "ZLaktac";
-    QByteArray milkFactors = "FMLEKO";
-    QByteArray fatFactors = "FMAST";
+    QByteArray table;
+    QByteArray identifier;      // the animal
+    QByteArray rowId;           // unique row identifier: orders rows of one date
+    // A test day.
+    QByteArray controlDate;     // set on a test-day row
+    QByteArray number;          // lactation number
+    QByteArray morning;         // milk of the morning, noon and evening milking (kg)
+    QByteArray noon;
+    QByteArray evening;
+    QByteArray fat;             // fat per cent
+    QByteArray fatCorrected;    // fat per cent corrected by the milking's factor
+    QByteArray protein;         // protein per cent
+    QByteArray status;          // "A" going on, "Z" the closing test day
+    QByteArray milking;         // the sampled milking
+    QByteArray owner;           // the owner, place and tattoo on the test day
+    QByteArray place;
+    QByteArray tattoo;
+    // A calving.
+    QByteArray calvingDate;     // set on a calving row
+    QByteArray parity;
+    QByteArray serviceDate;     // the service that led to it, and its sire
+    QByteArray serviceSire;
+};
+
+// The closed-lactations table, keyed on (identifier, number) by its primary key.
+// Every role is needed; owner, place and tattoo are written only when a row is
+// created.
+struct ClosedColumns
+{
+    QByteArray table;
+    QByteArray identifier;
+    QByteArray number;
+    QByteArray owner;
+    QByteArray place;
+    QByteArray tattoo;
+    QByteArray breed;
+    QByteArray sire;              // sire of the service
+    QByteArray serviceDate;
+    QByteArray serviceYears;      // age at the service
+    QByteArray serviceMonths;
+    QByteArray calvingDate;
+    QByteArray calvingYears;      // age at the calving
+    QByteArray calvingMonths;
+    QByteArray start;
+    QByteArray length;            // days of the whole lactation
+    QByteArray milk;              // kg, whole lactation
+    QByteArray fatPercent;
+    QByteArray fatKg;
+    QByteArray proteinPercent;
+    QByteArray proteinKg;
+    QByteArray closingDate;
+    QByteArray duration;
+    QByteArray milkStd;           // the same of the standard (305-day) lactation
+    QByteArray fatPercentStd;
+    QByteArray fatKgStd;
+    QByteArray proteinPercentStd;
+    QByteArray proteinKgStd;
+};
+
+// A correction-factor table: bounds of the milking interval and the factors
+// (milk: the four factors and covariances; fat: the one factor). Every role
+// its table keeps is needed.
+struct FactorColumns
+{
+    QByteArray table;
+    QByteArray lower;
+    QByteArray upper;
+    QByteArray morningFactor;
+    QByteArray morningCovariance;
+    QByteArray eveningFactor;
+    QByteArray eveningCovariance;
+    QByteArray fatFactor;
+};
+
+// A program's tables of the lactation engine; each program fills one from
+// its dictionary (see README.md).
+struct LactationProfile
+{
+    EventColumns events;
+    ClosedColumns closed;
+    FactorColumns milkFactors;
+    FactorColumns fatFactors;
 };
 
 // What the engine needs of one animal: its test days in control-date order
@@ -53,7 +135,7 @@ struct ClosedRow
 class LactationStore
 {
 public:
-    explicit LactationStore(data::Session &session, StoreTables tables = {});
+    LactationStore(data::Session &session, LactationProfile profile);
     ~LactationStore();
 
     // The animal's test days (control date set) in control-date order.
@@ -62,7 +144,7 @@ public:
     data::Result calvings(const QString &animal, QList<Calving> *out) const;
 
     // The histories of every animal that `animalCondition` (an SQL condition
-    // on `IDG`, its values bound from `values`) takes, read in one ordered
+    // on the events' columns, its values bound from `values`) takes, read in one ordered
     // pass: keyed by the identifier, trimmed and in capitals. For the runs
     // over many animals: the test days carry their figures and status, not
     // the sampled milking, owner, place or tattoo.
@@ -92,7 +174,7 @@ public:
 
 private:
     data::Session &m_session;
-    StoreTables m_tables;
+    LactationProfile m_tables;
     mutable std::shared_ptr<data::RepeatedStatement> m_refresh;   // the rewrite of a stored row, prepared once
 };
 

@@ -20,22 +20,23 @@ const data::TableDef &tableOf(const data::Dictionary &dictionary, const QByteArr
     return *t;
 }
 
-int fieldOf(const data::TableDef &table, const char *name)
+int fieldOf(const data::TableDef &table, const QByteArray &name)
 {
-    const int f = table.fieldIndex(name);
+    const int f = table.fieldIndex(name.constData());
     if (f < 0)
-        qWarning("closed-lactation list: %s has no field %s", table.label, name);
+        qWarning("closed-lactation list: %s has no field %s", table.label, name.constData());
     return f;
 }
 
 } // namespace
 
 ClosedListJoinIndex declareClosedList(ui::ListDeclaration &d, const data::Dictionary &dictionary,
-                                      const ClosedListMember &member, const ClosedListTables &tables)
+                                      const ClosedListMember &member, const ClosedListProfile &tables)
 {
     using J = data::View::Join;
-    const data::TableDef &closed = tableOf(dictionary, tables.closed);
-    auto zla = [&](const char *name) { return fieldOf(closed, name); };
+    const ClosedColumns &c = tables.closed;
+    const data::TableDef &closed = tableOf(dictionary, c.table);
+    auto zla = [&](const QByteArray &name) { return fieldOf(closed, name); };
     d.title = member.title;
     d.primary = &closed;
     d.headerSorting = true;
@@ -44,40 +45,42 @@ ClosedListJoinIndex declareClosedList(ui::ListDeclaration &d, const data::Dictio
 
     ClosedListJoinIndex j;
     if (member.joins != ClosedJoins::None) {
-        const data::TableDef &animals = tableOf(dictionary, tables.animals);
-        const data::TableDef &owners = tableOf(dictionary, tables.owners);
-        j.animal = d.join(animals, J::LeftOuter, {{zla("IDG"), fieldOf(animals, "IDG")}});
+        const ClosedListProfile::Animals &a = tables.animals;
+        const ClosedListProfile::Owners &o = tables.owners;
+        const data::TableDef &animals = tableOf(dictionary, a.table);
+        const data::TableDef &owners = tableOf(dictionary, o.table);
+        j.animal = d.join(animals, J::LeftOuter, {{zla(c.identifier), fieldOf(animals, a.identifier)}});
         if (member.joins == ClosedJoins::Full) {
-            const data::TableDef &bulls = tableOf(dictionary, tables.bulls);
-            j.bull = d.join(bulls, J::LeftOuter, {{fieldOf(animals, "OTAC"), fieldOf(bulls, "HB")}}, j.animal);
+            const data::TableDef &bulls = tableOf(dictionary, tables.sires.table);
+            j.bull = d.join(bulls, J::LeftOuter, {{fieldOf(animals, a.sire), fieldOf(bulls, tables.sires.herdBook)}},
+                            j.animal);
         }
-        j.owner = d.join(owners, J::LeftOuter, {{fieldOf(animals, "SH_VLASNIKA"), fieldOf(owners, "SH_VLASNIKA")}},
-                         j.animal);
+        j.owner = d.join(owners, J::LeftOuter, {{fieldOf(animals, a.owner), fieldOf(owners, o.code)}}, j.animal);
         if (member.joins == ClosedJoins::Full) {
-            const data::TableDef &assistants = tableOf(dictionary, tables.assistants);
-            const data::TableDef &places = tableOf(dictionary, tables.places);
-            const data::TableDef &districts = tableOf(dictionary, tables.districts);
-            const data::TableDef &offices = tableOf(dictionary, tables.offices);
+            const ClosedListProfile::Places &pl = tables.places;
+            const data::TableDef &assistants = tableOf(dictionary, tables.assistants.table);
+            const data::TableDef &places = tableOf(dictionary, pl.table);
+            const data::TableDef &districts = tableOf(dictionary, tables.districts.table);
+            const data::TableDef &offices = tableOf(dictionary, tables.offices.table);
             j.assistant = d.join(assistants, J::LeftOuter,
-                                 {{fieldOf(owners, "SHASIST"), fieldOf(assistants, "SHASIST")}}, j.owner);
-            j.place = d.join(places, J::LeftOuter, {{fieldOf(owners, "SH_MESTA"), fieldOf(places, "SH_MESTA")}},
-                             j.owner);
+                                 {{fieldOf(owners, o.assistant), fieldOf(assistants, tables.assistants.code)}}, j.owner);
+            j.place = d.join(places, J::LeftOuter, {{fieldOf(owners, o.place), fieldOf(places, pl.code)}}, j.owner);
             j.district = d.join(districts, J::LeftOuter,
-                                {{fieldOf(places, "SHTREZORA"), fieldOf(districts, "SHTREZORA")}}, j.place);
+                                {{fieldOf(places, pl.district), fieldOf(districts, tables.districts.code)}}, j.place);
             j.office = d.join(offices, J::LeftOuter,
-                              {{fieldOf(places, "SH_SLUZBE"), fieldOf(offices, "SH_SLUZBE")}}, j.place);
+                              {{fieldOf(places, pl.office), fieldOf(offices, tables.offices.code)}}, j.place);
         }
     }
 
     for (const ClosedListOrder &o : member.orders) {
         ui::ListSortOrder &order = d.order(o.tab, closed.keyIndex(o.key.constData()));
         if (!o.locator.isEmpty())
-            order.locatorField = zla(o.locator.constData());
+            order.locatorField = zla(o.locator);
     }
 
     // A name of the animal or the owner: from the caller, else from the joined table.
-    auto name = [&](const QString &header, const std::function<QString()> &fromCaller, int table, const char *field,
-                    const QString &picture) {
+    auto name = [&](const QString &header, const std::function<QString()> &fromCaller, int table,
+                    const QByteArray &field, const QString &picture) {
         if (fromCaller) {
             ui::ListColumn &c = d.computed(header, QString(), picture);
             c.value = [fromCaller](const ui::RecordListView &, const data::ViewRow &) { return QVariant(fromCaller()); };
@@ -85,35 +88,32 @@ ClosedListJoinIndex declareClosedList(ui::ListDeclaration &d, const data::Dictio
             d.column(header, fieldOf(*d.joins[size_t(table - 1)].table, field), picture, table).editable = false;
         }
     };
-    const struct { const char *header, *field, *picture; } plain[] = {
-        {"IDG", "IDG", "@s14"}, {"TETOVIR_GR", "TETOVIR_GR", "@s14"}, {"RASA", "RASA", "@s4"},
-        {"BIK", "BIK_OS", "@s12"}, {"RB", "RBR", "@n2"}, {"POČETAK", "DATUM_L", "@d5b"},
-        {"KRAJ", "DATUM", "@d5b"}, {"Dana", "BRDANA", "@n4"}, {"DANA", "BRDANA", "@n4"}};
-    for (const QString &header : member.leading) {
-        if (header == "IME GRLA"_L1) {
-            name(header, member.callerAnimalName, j.animal, "IME_GRLA", u"@s20"_s);
+    for (const QString &header : member.leading.isEmpty() ? tables.leading : member.leading) {
+        if (header == tables.animalNameHeader) {
+            name(header, member.callerAnimalName, j.animal, tables.animals.name, u"@s20"_s);
             continue;
         }
-        for (const auto &p : plain)
-            if (header == QString::fromUtf8(p.header))
-                d.column(header, zla(p.field), QString::fromLatin1(p.picture));
+        for (const ClosedListColumn &column : tables.columns)
+            if (header == column.header)
+                d.column(header, zla(column.field), column.picture);
     }
-    const struct { const char *header, *field; bool percent; } yields[] = {
-        {"Litara", "LIT", false}, {"mm kg", "KGMM", false}, {"mm %", "MM", true},
-        {"pro kg", "KGPRO", false}, {"pro %", "PRO_PROC", true}};
-    for (const char *suffix : {"", "_S"}) {
+    const struct { const char *header; const QByteArray *field, *standard; bool percent; } yields[] = {
+        {"Litara", &c.milk, &c.milkStd, false}, {"mm kg", &c.fatKg, &c.fatKgStd, false},
+        {"mm %", &c.fatPercent, &c.fatPercentStd, true}, {"pro kg", &c.proteinKg, &c.proteinKgStd, false},
+        {"pro %", &c.proteinPercent, &c.proteinPercentStd, true}};
+    for (const bool standard : {false, true}) {
         for (const auto &y : yields) {
-            const QByteArray field = QByteArray(y.field) + suffix;
-            d.column(QString::fromLatin1(y.header), zla(field.constData()), y.percent ? member.percents : member.kilograms)
-                .group = *suffix ? u"STANDARDIZOVANA 305"_s : u"LAKTACIJA"_s;
+            d.column(QString::fromLatin1(y.header), zla(standard ? *y.standard : *y.field),
+                     y.percent ? member.percents : member.kilograms)
+                .group = standard ? u"STANDARDIZOVANA 305"_s : u"LAKTACIJA"_s;
         }
     }
     if (!member.ownerHeader.isEmpty())
-        name(member.ownerHeader, member.callerOwnerName, j.owner, "IME", u"@s25"_s);
+        name(member.ownerHeader, member.callerOwnerName, j.owner, tables.owners.name, u"@s25"_s);
 
     d.filter = member.filter;
     if (member.fullQuery && member.joins == ClosedJoins::Full)
-        d.query(member.queryFamily, closedListQuery());
+        d.query(member.queryFamily, tables.query);
     else
         d.queryFromColumns(member.queryFamily);
     d.queryButton = u"UPIT"_s;
@@ -122,48 +122,16 @@ ClosedListJoinIndex declareClosedList(ui::ListDeclaration &d, const data::Dictio
     return j;
 }
 
-QList<ui::QueryField> closedListQuery()
-{
-    const struct { const char *title, *field, *picture; } fields[] = {
-        {"RASA", "UPPER(ZLA:RASA)", "@s4"},
-        {"BIK", "UPPER(ZLA:BIK_OS)", "@s20"},
-        {"DATUM TELJENJA", "UPPER(ZLA:DATUM_T)", "@d5"},
-        {"POČETAK (DATUM)", "UPPER(ZLA:DATUM_L)", "@d5"},
-        {"KRAJ (DATUM)", "UPPER(ZLA:DATUM)", "@d5"},
-        {"Kilograma mleka", "UPPER(ZLA:Lit)", "@n6"},
-        {"Kilograma mleka 305", "UPPER(ZLA:Lit_S)", "@n6"},
-        {"ID MAJKE", "UPPER(GRL:IDM)", "@s13"},
-        {"KNJIGA REGISTRA", "UPPER(GRL:Knjiga)", "@s4"},
-        {"SIFRA VLASNIKA", "UPPER(VLA:Sh_Vlasnika)", "@s5"},
-        {"VLASNIK", "UPPER(VLA:Ime)", "@s30"},
-        {"MESTO", "UPPER(MES:NAZIV)", "@s25"},
-        {"SIFRA SLUZBE", "UPPER(SLU:Sh_Sluzbe)", "@n02"},
-        {"NAZIV SLUZBE", "UPPER(SLU:Naziv1)", "@s30"},
-        {"Sifra trezora", "UPPER(TRE:ShTrezora)", "@n03"},
-        {"Naziv trezora", "UPPER(TRE:NAZIV)", "@s30"},
-        {"Sifra asistenta", "UPPER(ASI:ShAsist)", "@n03"},
-        {"Ime asistenta", "UPPER(ASI:NAZIV)", "@s30"},
-        {"RB", "UPPER(ZLA:RBR)", "@n2"},
-        {"Dana", "UPPER(ZLA:BrDana)", "@n4"},
-        {"OTAC", "UPPER(GRL:OTAC)", "@s15"},
-        {"IME OCA", "UPPER(BIK:IME_BIKA)", "@s25"},
-    };
-    QList<ui::QueryField> out;
-    for (const auto &f : fields)
-        out.append({QString::fromUtf8(f.title), QString::fromLatin1(f.field), QString::fromLatin1(f.picture)});
-    return out;
-}
-
-ClosedLactationList::ClosedLactationList(const ui::ProcedureCall &call, ClosedListMember member, More more,
-                                         ClosedListTables tables)
-    : ui::ListWindow(call), m_member(std::move(member)), m_more(std::move(more)), m_tables(std::move(tables))
+ClosedLactationList::ClosedLactationList(const ui::ProcedureCall &call, ClosedListProfile profile,
+                                         ClosedListMember member, More more)
+    : ui::ListWindow(call), m_member(std::move(member)), m_more(std::move(more)), m_tables(std::move(profile))
 {
 }
 
-ui::ResponseCode ClosedLactationList::run(const ui::ProcedureCall &call, const ClosedListMember &member, const More &more,
-                                          const ClosedListTables &tables)
+ui::ResponseCode ClosedLactationList::run(const ui::ProcedureCall &call, const ClosedListProfile &profile,
+                                          const ClosedListMember &member, const More &more)
 {
-    return (new ClosedLactationList(call, member, more, tables))->execute();
+    return (new ClosedLactationList(call, profile, member, more))->execute();
 }
 
 bool ClosedLactationList::loadCurrent()

@@ -3,20 +3,23 @@
 // period's lactations of one breed and regional office, an animal's and its
 // dam's, those of animals outside the database, a review row's, a breeder's,
 // a holding's. They share one design and differ in their joins, columns,
-// orders, filter, query and buttons, which a member states as data:
+// orders, filter, query and buttons, which a member states as data (Krave's
+// period list):
 //
 //     common::lactation::ClosedListMember member;
 //     member.orders = {{u"&1) ID"_s, "Po_IDG", "IDG"}, {u"&2) Datum zaključenja"_s, "Po_Datumu", "DATUM"}};
 //     member.filter = u"ZLA:DATUM >= oddatuma AND ZLA:DATUM <= dodatuma"_s;
-//     return ClosedLactationList::run(call, member, [](ClosedLactationList &list, ui::ListDeclaration &d) {
+//     return ClosedLactationList::run(call, profile, member, [](ClosedLactationList &list, ui::ListDeclaration &d) {
 //         d.value(u"oddatuma"_s, [] { ... });
 //         d.action({.name = u"milk"_s, .text = u"PROIZVODNJA MLEKA"_s, .procedure = u"LaktacijaZak"_s,
 //                   .withCurrentRow = true});
 //     });
 //
-// Tables are named by their dictionary labels and fields by their names, so a
-// program with the same columns under other labels declares only the labels.
+// Tables, keys and columns are named only by the program's ClosedListProfile
+// (dictionary labels and field names), which each program fills from its
+// dictionary.
 
+#include "common/lactation/lactationstore.h"
 #include "platform/ui/list/listwindow.h"
 
 #include <QtCore/QByteArray>
@@ -30,18 +33,48 @@ namespace data { struct Dictionary; }
 
 namespace common::lactation {
 
-// The labels of the tables the lists read.
-struct ClosedListTables
+// A column of the closed lactations before the yields: its header, the
+// closed-lactations field it shows and its picture.
+struct ClosedListColumn
 {
-    QByteArray closed = "ZLaktac";
-    QByteArray animals = "GRLA";
-    QByteArray dams = "Majke";          // the animals table again, as the dam
-    QByteArray bulls = "BIKOVI";
-    QByteArray owners = "VLASNICI";
-    QByteArray assistants = "Asist";
-    QByteArray places = "MESTA";
-    QByteArray districts = "Trezor";
-    QByteArray offices = "Sluzbe";
+    QString header;
+    QByteArray field;
+    QString picture;
+};
+
+// What the lists and the print read of a program's tables (see README.md).
+// Empty where the program keeps none; a join the member asks for needs its roles.
+struct ClosedListProfile
+{
+    ClosedColumns closed;       // the closed lactations (the lactation engine's roles)
+    struct Animals
+    {
+        QByteArray table;
+        QByteArray dams;        // the animal table again (an alias), as the dam
+        QByteArray identifier;
+        QByteArray name;
+        QByteArray sire;        // the sire's herd-book number (the sires' key)
+        QByteArray dam;         // the dam's identifier
+        QByteArray owner;
+        // The print's: the animal's (and through `dams` the dam's) tattoo,
+        // herd-book number and part and day of birth, and the dam's tattoo,
+        // identifier, herd-book number and part as the animal's row keeps them.
+        QByteArray tattoo, herdBook, herdBookPart, birth;
+        QByteArray keptDamTattoo, keptDamIdentifier, keptDamHerdBook, keptDamPart;
+    } animals;
+    struct Sires { QByteArray table, herdBook, name, identifier; } sires;
+    struct Owners { QByteArray table, code, name, assistant, place; } owners;
+    struct Assistants { QByteArray table, code; } assistants;
+    struct Places { QByteArray table, code, district, office, name; } places;
+    struct Districts { QByteArray table, code; } districts;
+    struct Offices { QByteArray table, code, name, manager; } offices;
+    // The columns a member may name in `ClosedListMember::leading`, by header,
+    // and the header of the animal's name (from the animal table or the caller).
+    QList<ClosedListColumn> columns;
+    QString animalNameHeader;
+    QStringList leading;        // the headers shown where a member names none
+    // The query's fields over the full joins, in the filter language.
+    QList<ui::QueryField> query;
 };
 
 // What the rows are joined with (always left outer, on the joined table's key).
@@ -64,11 +97,9 @@ struct ClosedListMember
     ClosedJoins joins = ClosedJoins::Full;
     QList<ClosedListOrder> orders;
     QString filter;   // in the filter language; the member's named values are bound by `more`
-    // The columns before the yields, by header: "IDG", "TETOVIR_GR", "IME GRLA", "RASA", "BIK", "RB",
-    // "POČETAK", "KRAJ", "Dana" (or "DANA").
-    QStringList leading = {QStringLiteral("IDG"), QStringLiteral("TETOVIR_GR"), QStringLiteral("IME GRLA"),
-                           QStringLiteral("RASA"), QStringLiteral("BIK"), QStringLiteral("RB"),
-                           QStringLiteral("POČETAK"), QStringLiteral("KRAJ"), QStringLiteral("Dana")};
+    // The columns before the yields, by the headers of the profile's columns
+    // and its animal's name header; empty: the profile's `leading`.
+    QStringList leading;
     QString ownerHeader = QStringLiteral("Ime");   // the owner's name after the yields; empty: none
     // The animal's and the owner's name from the caller (the same on every row)
     // instead of the joined tables.
@@ -91,10 +122,7 @@ struct ClosedListJoinIndex
 
 // Declares the tables, joins, columns, orders, filter, query and count of `member`.
 ClosedListJoinIndex declareClosedList(ui::ListDeclaration &d, const data::Dictionary &dictionary,
-                                      const ClosedListMember &member, const ClosedListTables &tables = {});
-
-// The query's fields over the full joins ("RASA", "BIK", ... "IME OCA").
-QList<ui::QueryField> closedListQuery();
+                                      const ClosedListMember &member, const ClosedListProfile &profile);
 
 // A list of the family: the declaration above, then the member's own values,
 // actions and form hooks; "Ukupno zaključeno:" under the grid when counted.
@@ -103,11 +131,11 @@ class ClosedLactationList : public ui::ListWindow
 public:
     using More = std::function<void(ClosedLactationList &list, ui::ListDeclaration &d)>;
 
-    ClosedLactationList(const ui::ProcedureCall &call, ClosedListMember member, More more,
-                        ClosedListTables tables = {});
+    ClosedLactationList(const ui::ProcedureCall &call, ClosedListProfile profile, ClosedListMember member,
+                        More more);
 
-    static ui::ResponseCode run(const ui::ProcedureCall &call, const ClosedListMember &member, const More &more,
-                                const ClosedListTables &tables = {});
+    static ui::ResponseCode run(const ui::ProcedureCall &call, const ClosedListProfile &profile,
+                                const ClosedListMember &member, const More &more);
 
     const ClosedListMember &member() const { return m_member; }
     const ClosedListJoinIndex &joined() const { return m_joined; }
@@ -124,7 +152,7 @@ protected:
 private:
     ClosedListMember m_member;
     More m_more;
-    ClosedListTables m_tables;
+    ClosedListProfile m_tables;
     ClosedListJoinIndex m_joined;
     QLabel *m_count = nullptr;
 };

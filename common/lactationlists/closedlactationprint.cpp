@@ -34,7 +34,8 @@ Item number(double x, double y, const QString &field, const QString &picture, do
 }
 
 // The summary of the period and breed: the rows counted over `scope`.
-void addSummary(Band &band, const ClosedPrintOptions &o, TotalScope scope, const QString &group)
+void addSummary(Band &band, const ClosedPrintOptions &o, const ClosedPrintNames &n, TotalScope scope,
+                const QString &group)
 {
     band.add(Item::text(0, 2, u"У периоду од"_s));
     band.add(Item::field(22, 2, u"ODDATUMA"_s, u"@d5"_s));
@@ -46,12 +47,12 @@ void addSummary(Band &band, const ClosedPrintOptions &o, TotalScope scope, const
     band.add(Item::field(130, 2, u"IZABRANARASA"_s, u"@s10"_s));
     band.add(Item::text(148, 2, u"расе"_s));
     if (o.summary == PrintSummary::Received) {
-        band.add(Item::total(141, 7, TotalKind::Average, u"ZLA:LIT"_s, u"@n7."_s).width(14).align(Align::Right)
+        band.add(Item::total(141, 7, TotalKind::Average, n.yields[0][0], u"@n7."_s).width(14).align(Align::Right)
                      .over(scope, group));
-        band.add(Item::total(141, 11, TotalKind::Average, u"ZLA:LIT_S"_s, u"@n7."_s).width(14).align(Align::Right)
+        band.add(Item::total(141, 11, TotalKind::Average, n.yields[1][0], u"@n7."_s).width(14).align(Align::Right)
                      .over(scope, group));
         band.add(Item::text(210, 9, u"ПРИМИО"_s));
-        band.add(Item::field(226, 9, u"VLA:IME"_s, u"@s35"_s));
+        band.add(Item::field(226, 9, n.ownerName, u"@s35"_s));
     } else {
         band.add(Item::field(200, 9, u"KADAR2"_s, u"@s30"_s));
         band.add(Item::line(200, 13, 270, 13, 0.1));
@@ -112,14 +113,17 @@ private:
 class Processor : public RecordProcessor
 {
 public:
-    Processor(RowSource &rows, const ClosedPrintOptions &options) : RecordProcessor(rows), m_options(options) {}
+    Processor(RowSource &rows, const ClosedPrintOptions &options, const ClosedPrintNames &names)
+        : RecordProcessor(rows), m_options(options), m_names(names)
+    {
+    }
     Action onRecord(ReportEngine *engine, const Row &row) override
     {
         if (engine) {
             engine->setValue(u"JEDINICA"_s, engine->value(u"JEDINICA"_s).toInt() + 1);
-            engine->setValue(u"IMETET"_s, nameAndTattoo(row.value(u"GRL:IME_GRLA"_s).toString(),
-                                                         row.value(u"GRL:TETOVIR_GR"_s).toString()));
-            const DamData dam = damData(row);
+            engine->setValue(u"IMETET"_s, nameAndTattoo(row.value(m_names.name).toString(),
+                                                         row.value(m_names.tattoo).toString()));
+            const DamData dam = damData(row, m_names);
             engine->setValue(u"TMAJKE"_s, dam.tattoo);
             engine->setValue(u"IDMAJKE"_s, dam.id);
             engine->setValue(u"HBMAJKE"_s, dam.herdBook);
@@ -130,6 +134,7 @@ public:
 
 private:
     const ClosedPrintOptions &m_options;
+    const ClosedPrintNames &m_names;
 };
 
 } // namespace
@@ -139,23 +144,70 @@ QString nameAndTattoo(const QString &name, const QString &tattoo)
     return (trimmedText(name) + u',' + trimmedText(tattoo)).left(25);
 }
 
-DamData damData(const Row &row)
+DamData damData(const Row &row, const ClosedPrintNames &n)
 {
-    const bool own = !row.value(u"GRL:IDM"_s).toString().trimmed().isEmpty();
-    auto take = [&](const char *dam, const char *kept, int width) {
-        return trimmedText(row.value(QString::fromLatin1(own ? dam : kept))).left(width);
+    const bool own = !row.value(n.dam).toString().trimmed().isEmpty();
+    auto take = [&](const QString &dam, const QString &kept, int width) {
+        return trimmedText(row.value(own ? dam : kept)).left(width);
     };
-    return {take("MAJ:TETOVIR_GR", "GRL:TM", 13), take("MAJ:IDG", "GRL:IDM2", 13), take("MAJ:HB", "GRL:HBMAJKE", 10),
-            take("MAJ:DEOGME", "GRL:MDEOGME", 1)};
+    return {take(n.damTattoo, n.keptDamTattoo, 13), take(n.damIdentifier, n.keptDamIdentifier, 13),
+            take(n.damHerdBook, n.keptDamHerdBook, 10), take(n.damPart, n.keptDamPart, 1)};
 }
 
-ReportDefinition ClosedLactationPrint::definition(const ClosedPrintOptions &o)
+ClosedPrintNames ClosedPrintNames::of(const data::Dictionary &dictionary, const ClosedListProfile &p)
+{
+    auto in = [&](const QByteArray &table) {
+        const data::TableDef *t = table.isEmpty() ? nullptr : dictionary.table(table.constData());
+        const QString prefix = t ? QString::fromLatin1(t->prefix) : QString();
+        return [prefix](const QByteArray &field) { return prefix + u':' + QString::fromLatin1(field); };
+    };
+    const auto closed = in(p.closed.table), animal = in(p.animals.table), dam = in(p.animals.dams),
+               sire = in(p.sires.table), owner = in(p.owners.table), place = in(p.places.table),
+               office = in(p.offices.table);
+    const ClosedColumns &c = p.closed;
+    const ClosedListProfile::Animals &a = p.animals;
+    ClosedPrintNames n;
+    n.identifier = closed(c.identifier);
+    n.number = closed(c.number);
+    n.length = closed(c.length);
+    n.calvingDate = closed(c.calvingDate);
+    n.closingDate = closed(c.closingDate);
+    const QByteArray *yields[2][5] = {{&c.milk, &c.fatKg, &c.fatPercent, &c.proteinKg, &c.proteinPercent},
+                                      {&c.milkStd, &c.fatKgStd, &c.fatPercentStd, &c.proteinKgStd, &c.proteinPercentStd}};
+    for (int standard = 0; standard < 2; ++standard)
+        for (int i = 0; i < 5; ++i)
+            n.yields[standard][i] = closed(*yields[standard][i]);
+    n.name = animal(a.name);
+    n.tattoo = animal(a.tattoo);
+    n.herdBook = animal(a.herdBook);
+    n.herdBookPart = animal(a.herdBookPart);
+    n.birth = animal(a.birth);
+    n.sire = animal(a.sire);
+    n.dam = animal(a.dam);
+    n.damTattoo = dam(a.tattoo);
+    n.damIdentifier = dam(a.identifier);
+    n.damHerdBook = dam(a.herdBook);
+    n.damPart = dam(a.herdBookPart);
+    n.keptDamTattoo = animal(a.keptDamTattoo);
+    n.keptDamIdentifier = animal(a.keptDamIdentifier);
+    n.keptDamHerdBook = animal(a.keptDamHerdBook);
+    n.keptDamPart = animal(a.keptDamPart);
+    n.sireName = sire(p.sires.name);
+    n.sireIdentifier = sire(p.sires.identifier);
+    n.ownerName = owner(p.owners.name);
+    n.placeName = place(p.places.name);
+    n.officeName = office(p.offices.name);
+    n.officeManager = office(p.offices.manager);
+    return n;
+}
+
+ReportDefinition ClosedLactationPrint::definition(const ClosedPrintOptions &o, const ClosedPrintNames &n)
 {
     ReportDefinition r(o.name);
     r.page.orientation = QPageLayout::Landscape;
     r.page.margins = QMarginsF(6, 6, 6, 6);
     if (o.perOwner)
-        r.addGroup({.name = u"owner"_s, .fields = {u"VLA:IME"_s}});
+        r.addGroup({.name = u"owner"_s, .fields = {n.ownerName}});
 
     Band &header = r.addBand(Band::pageHeader(53));
     header.add(Item::field(0, 0, u"NAZIVFIRME"_s, u"@s60"_s).bold());
@@ -165,8 +217,8 @@ ReportDefinition ClosedLactationPrint::definition(const ClosedPrintOptions &o)
         header.add(common::cards::logo(245, 0).size(32, 24));
     header.add(Item::text(90, 1, u"СПИСАК ЗАКЉУЧЕНИХ ЛАКТАЦИЈА"_s).points(12).bold());
     if (o.summary == PrintSummary::Staff) {
-        header.add(Item::field(90, 8, u"SLU:NAZIV1"_s, u"@s30"_s));
-        header.add(Item::field(150, 8, u"SLU:OLICE"_s, u"@s30"_s));
+        header.add(Item::field(90, 8, n.officeName, u"@s30"_s));
+        header.add(Item::field(150, 8, n.officeManager, u"@s30"_s));
         header.add(Item::text(90, 12, u"(регионална одгајивачка организација)"_s).points(6.5));
     }
     header.add(Item::text(90, 17, u"У периоду од"_s));
@@ -193,41 +245,41 @@ ReportDefinition ClosedLactationPrint::definition(const ClosedPrintOptions &o)
     Band &detail = r.addBand(Band::detail(13));
     detail.add(number(0, 4, u"JEDINICA"_s, u"@n7"_s, 9).align(Align::Center));
     detail.add(Item::field(11, 0, u"IMETET"_s, u"@s25"_s));
-    detail.add(Item::field(11, 4, u"GRL:HB"_s, u"@s10"_s));
+    detail.add(Item::field(11, 4, n.herdBook, u"@s10"_s));
     if (o.herdBookParts)
-        detail.add(Item::field(35, 4, u"GRL:DEOGME"_s, u"@s1"_s));
-    detail.add(Item::field(11, 8, u"ZLA:IDG"_s, u"@s14"_s));
-    detail.add(Item::field(51, 0, u"GRL:DATUM"_s, u"@d5b"_s));
-    detail.add(Item::field(65, 0, u"BIK:IME_BIKA"_s, u"@s20"_s));
-    detail.add(Item::field(65, 4, u"GRL:OTAC"_s, u"@s16"_s));
-    detail.add(Item::field(65, 8, u"BIK:ID"_s, u"@s14"_s));
+        detail.add(Item::field(35, 4, n.herdBookPart, u"@s1"_s));
+    detail.add(Item::field(11, 8, n.identifier, u"@s14"_s));
+    detail.add(Item::field(51, 0, n.birth, u"@d5b"_s));
+    detail.add(Item::field(65, 0, n.sireName, u"@s20"_s));
+    detail.add(Item::field(65, 4, n.sire, u"@s16"_s));
+    detail.add(Item::field(65, 8, n.sireIdentifier, u"@s14"_s));
     detail.add(Item::field(99, 0, u"TMAJKE"_s, u"@s13"_s));
     detail.add(Item::field(99, 4, u"HBMAJKE"_s, u"@s10"_s));
     if (o.herdBookParts)
         detail.add(Item::field(121, 4, u"DEOMAJKE"_s, u"@s1"_s));
     detail.add(Item::field(99, 8, u"IDMAJKE"_s, u"@s13"_s));
-    detail.add(number(126, 0, u"ZLA:RBR"_s, u"@n2"_s, 5));
-    detail.add(number(132, 0, u"ZLA:BRDANA"_s, u"@n4"_s, 8));
+    detail.add(number(126, 0, n.number, u"@n2"_s, 5));
+    detail.add(number(132, 0, n.length, u"@n4"_s, 8));
     detail.add(Item::text(133, 4, u"305"_s));
     for (int line = 0; line < 2; ++line) {
-        const QString s = line ? u"_S"_s : QString();
-        const double y = 4 * line;
-        detail.add(number(141, y, u"ZLA:LIT"_s + s, u"@n7."_s, 13));
-        detail.add(number(155, y, u"ZLA:KGMM"_s + s, u"@n5."_s, 10));
-        detail.add(number(165, y, u"ZLA:MM"_s + s, u"@n5`2"_s, 8));
-        detail.add(number(174, y, u"ZLA:KGPRO"_s + s, u"@n5.b"_s, 10));
-        detail.add(number(184, y, u"ZLA:PRO_PROC"_s + s, u"@n5`2b"_s, 8));
+        const QString *y = n.yields[line];
+        const double top = 4 * line;
+        detail.add(number(141, top, y[0], u"@n7."_s, 13));
+        detail.add(number(155, top, y[1], u"@n5."_s, 10));
+        detail.add(number(165, top, y[2], u"@n5`2"_s, 8));
+        detail.add(number(174, top, y[3], u"@n5.b"_s, 10));
+        detail.add(number(184, top, y[4], u"@n5`2b"_s, 8));
     }
-    detail.add(Item::field(194, 0, u"ZLA:DATUM_T"_s, u"@d5b"_s));
-    detail.add(Item::field(194, 4, u"ZLA:DATUM"_s, u"@d5b"_s));
-    detail.add(Item::field(210, 0, u"VLA:IME"_s, u"@s40"_s));
-    detail.add(Item::field(210, 4, u"MES:NAZIV"_s, u"@s30"_s));
+    detail.add(Item::field(194, 0, n.calvingDate, u"@d5b"_s));
+    detail.add(Item::field(194, 4, n.closingDate, u"@d5b"_s));
+    detail.add(Item::field(210, 0, n.ownerName, u"@s40"_s));
+    detail.add(Item::field(210, 4, n.placeName, u"@s30"_s));
     detail.add(Item::line(0, 12.5, 285, 12.5, 0.1));
 
     if (o.perOwner)
-        addSummary(r.addBand(Band::groupFooter(u"owner"_s, 18)), o, TotalScope::Group, u"owner"_s);
+        addSummary(r.addBand(Band::groupFooter(u"owner"_s, 18)), o, n, TotalScope::Group, u"owner"_s);
     else
-        addSummary(r.addBand(Band::reportFooter(18)), o, TotalScope::Report, QString());
+        addSummary(r.addBand(Band::reportFooter(18)), o, n, TotalScope::Report, QString());
 
     Band &footer = r.addBand(Band::pageFooter(8));
     footer.add(Item::text(0, 2, u"Датум:"_s));
@@ -267,13 +319,15 @@ private:
 
 struct ClosedLactationPrint::Private
 {
-    Private(data::Session &session, const ClosedPrintOptions &o, const data::TableDef &closed)
-        : options(o), def(ClosedLactationPrint::definition(o)), view(session, closed), inner(view), rows(inner),
-          processor(rows, options), controller(def, processor, rows)
+    Private(data::Session &session, const ClosedPrintOptions &o, const data::TableDef &closed,
+            const ClosedPrintNames &n)
+        : options(o), names(n), def(ClosedLactationPrint::definition(o, names)), view(session, closed), inner(view),
+          rows(inner), processor(rows, options, names), controller(def, processor, rows)
     {
         controller.setProgressTitle(u"Report %1"_s.arg(QString::fromLatin1(closed.label)));
     }
     ClosedPrintOptions options;
+    ClosedPrintNames names;
     PdfReportWriter pdf;
     ReportDefinition def;
     data::View view;
@@ -286,37 +340,40 @@ struct ClosedLactationPrint::Private
 };
 
 ClosedLactationPrint::ClosedLactationPrint(data::Session &session, const ClosedPrintOptions &options,
-                                           const ClosedPrintValues &v, const ClosedListTables &tables)
+                                           const ClosedPrintValues &v, const ClosedListProfile &tables)
 {
     const data::Dictionary &dict = session.dictionary();
-    const data::TableDef &closed = *dict.table(tables.closed.constData());
-    d = std::make_unique<Private>(session, options, closed);
-    const data::TableDef &animals = *dict.table(tables.animals.constData());
-    const data::TableDef *dams = dict.table(tables.dams.constData());
-    const data::TableDef &bulls = *dict.table(tables.bulls.constData());
-    const data::TableDef &owners = *dict.table(tables.owners.constData());
-    const data::TableDef &places = *dict.table(tables.places.constData());
-    const data::TableDef &offices = *dict.table(tables.offices.constData());
+    const ClosedListProfile::Animals &a = tables.animals;
+    const data::TableDef &closed = *dict.table(tables.closed.table.constData());
+    d = std::make_unique<Private>(session, options, closed, ClosedPrintNames::of(dict, tables));
+    const data::TableDef &animals = *dict.table(a.table.constData());
+    const data::TableDef *dams = a.dams.isEmpty() ? nullptr : dict.table(a.dams.constData());
+    const data::TableDef &bulls = *dict.table(tables.sires.table.constData());
+    const data::TableDef &owners = *dict.table(tables.owners.table.constData());
+    const data::TableDef &places = *dict.table(tables.places.table.constData());
+    const data::TableDef &offices = *dict.table(tables.offices.table.constData());
     using J = data::View::Join;
     data::View &w = d->view;
-    auto f = [](const data::TableDef &t, const char *name) { return t.fieldIndex(name); };
-    const int animal = w.join(animals, J::LeftOuter, {{f(closed, "IDG"), f(animals, "IDG")}});
-    w.join(bulls, J::LeftOuter, {{f(animals, "OTAC"), f(bulls, "HB")}}, animal);
+    auto f = [](const data::TableDef &t, const QByteArray &name) { return t.fieldIndex(name.constData()); };
+    const QByteArray &ownerCode = tables.owners.code;
+    const int animal = w.join(animals, J::LeftOuter, {{f(closed, tables.closed.identifier), f(animals, a.identifier)}});
+    w.join(bulls, J::LeftOuter, {{f(animals, a.sire), f(bulls, tables.sires.herdBook)}}, animal);
     if (dams)
-        w.join(*dams, J::LeftOuter, {{f(animals, "IDM"), f(*dams, "IDG")}}, animal);
+        w.join(*dams, J::LeftOuter, {{f(animals, a.dam), f(*dams, a.identifier)}}, animal);
     const int owner = options.owner == PrintOwner::Present
-                          ? w.join(owners, J::LeftOuter, {{f(animals, "SH_VLASNIKA"), f(owners, "SH_VLASNIKA")}}, animal)
-                          : w.join(owners, J::LeftOuter, {{f(closed, "SH_VLASNIKA"), f(owners, "SH_VLASNIKA")}});
+                          ? w.join(owners, J::LeftOuter, {{f(animals, a.owner), f(owners, ownerCode)}}, animal)
+                          : w.join(owners, J::LeftOuter, {{f(closed, tables.closed.owner), f(owners, ownerCode)}});
     d->ownerTable = owner;
-    const int place = w.join(places, J::LeftOuter, {{f(owners, "SH_MESTA"), f(places, "SH_MESTA")}}, owner);
-    w.join(offices, J::LeftOuter, {{f(places, "SH_SLUZBE"), f(offices, "SH_SLUZBE")}}, place);
+    const int place = w.join(places, J::LeftOuter, {{f(owners, tables.owners.place), f(places, tables.places.code)}},
+                             owner);
+    w.join(offices, J::LeftOuter, {{f(places, tables.places.office), f(offices, tables.offices.code)}}, place);
     d->controller.values = {{u"JEDINICA"_s, v.lastNumber}, {u"NAZIVFIRME"_s, v.firm}, {u"ADRESA"_s, v.address},
                             {u"MESTO"_s, v.place}, {u"ODDATUMA"_s, v.from}, {u"DODATUMA"_s, v.to},
                             {u"IZABRANARASA"_s, v.breed}, {u"DANAS"_s, v.reportDate}, {u"KADAR2"_s, v.staff},
                             {u"KOD"_s, v.code}};
     if (!v.officeName.isEmpty() || !v.officeManager.isEmpty()) {
-        d->controller.values.append({u"SLU:NAZIV1"_s, v.officeName});
-        d->controller.values.append({u"SLU:OLICE"_s, v.officeManager});
+        d->controller.values.append({d->names.officeName, v.officeName});
+        d->controller.values.append({d->names.officeManager, v.officeManager});
     }
     d->pdf.setDocumentInfo({.title = options.name, .author = u"Grla"_s, .subject = options.pdfSubject,
                             .keywords = options.pdfSubject, .creator = QString(), .producer = QString()});

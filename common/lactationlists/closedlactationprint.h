@@ -34,6 +34,7 @@
 
 namespace data {
 class Condition;
+struct Dictionary;
 class Session;
 class View;
 } // namespace data
@@ -79,12 +80,25 @@ struct ClosedPrintValues
 // The cow's name and tattoo as printed: each trimmed, joined by ",", cut to 25.
 QString nameAndTattoo(const QString &name, const QString &tattoo);
 
+// The report's names ("prefix:field") of the fields the print shows, from a
+// program's profile and dictionary.
+struct ClosedPrintNames
+{
+    QString identifier, number, length, calvingDate, closingDate;
+    QString yields[2][5];   // whole, standard: milk, fat kg, fat %, protein kg, protein %
+    QString name, tattoo, herdBook, herdBookPart, birth, sire, dam;
+    QString damTattoo, damIdentifier, damHerdBook, damPart;
+    QString keptDamTattoo, keptDamIdentifier, keptDamHerdBook, keptDamPart;
+    QString sireName, sireIdentifier, ownerName, placeName, officeName, officeManager;
+    static ClosedPrintNames of(const data::Dictionary &dictionary, const ClosedListProfile &profile);
+};
+
 // The dam's data as printed: from the dam's row when the cow names its dam.
 struct DamData
 {
     QString tattoo, id, herdBook, part;
 };
-DamData damData(const report::Row &row);
+DamData damData(const report::Row &row, const ClosedPrintNames &names);
 
 class ClosedLactationPrint
 {
@@ -93,7 +107,7 @@ public:
     using SendHook = std::function<QString(const QList<report::Row> &rows)>;
 
     ClosedLactationPrint(data::Session &session, const ClosedPrintOptions &options, const ClosedPrintValues &values,
-                         const ClosedListTables &tables = {});
+                         const ClosedListProfile &profile);
     ~ClosedLactationPrint();
     ClosedLactationPrint(const ClosedLactationPrint &) = delete;
     ClosedLactationPrint &operator=(const ClosedLactationPrint &) = delete;
@@ -113,7 +127,7 @@ public:
     report::ReportRequest &request();
     report::ReportOutcome runTo(report::PageSink &output);
 
-    static report::ReportDefinition definition(const ClosedPrintOptions &options);
+    static report::ReportDefinition definition(const ClosedPrintOptions &options, const ClosedPrintNames &names);
 
 private:
     struct Private;

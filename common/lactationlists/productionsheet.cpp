@@ -31,15 +31,24 @@ QString sheetClipped(const QString &text)
 struct SheetLabel
 {
     double x, y;
-    const char *label, *field, *picture;
+    const char *label;
+    QString field;
+    const char *picture;
 };
 
 void sheetLabels(Band &band, std::initializer_list<SheetLabel> labels)
 {
     for (const SheetLabel &l : labels) {
         band.add(Item::text(l.x, l.y, QString::fromUtf8(l.label)).points(7));
-        band.add(Item::field(l.x + 14, l.y, QString::fromLatin1(l.field), QString::fromLatin1(l.picture)));
+        band.add(Item::field(l.x + 14, l.y, l.field, QString::fromLatin1(l.picture)));
     }
+}
+
+// The report's name of a field of `table` ("prefix:field").
+QString reportName(const data::Dictionary &dictionary, const QString &table, const QByteArray &field)
+{
+    const data::TableDef *t = dictionary.table(table.toLatin1().constData());
+    return (t ? QString::fromLatin1(t->prefix) : QString()) + u':' + QString::fromLatin1(field);
 }
 
 } // namespace
@@ -64,24 +73,29 @@ std::unique_ptr<ViewReport> productionSheet(data::Session &s, const ProductionSh
                                             const ProductionSheetAnimal &animal)
 {
     ui::AppState &state = ui::AppState::instance();
+    const ProductionSheetProfile &p = profile;
+    const auto owner = [&](const QByteArray &f) { return reportName(s.dictionary(), p.owners, f); };
+    const auto calving = [&](const QByteArray &f) { return reportName(s.dictionary(), p.calvings, f); };
     ReportDefinition def(u"Ispis1Kartona"_s);
     def.page.margins = QMarginsF(8, 8, 8, 8);
     Band &h = def.addBand(Band::pageHeader(74));
     h.add(cards::logo(0, 0).size(30, 22));
     h.add(Item::text(60, 0, u"PROIZVODNI LIST GRLA"_s).points(13).bold());
-    sheetLabels(h, {{60, 10, "Vlasnik:", "VLA:IME", "@s30"}, {60, 15, "Adresa:", "VLA:ADRESA", "@s30"},
-                    {60, 20, "Mesto:", "MES:NAZIV", "@s25"}, {140, 10, "JMBG:", "VLA:JMBG", "@s13"},
-                    {140, 15, "BPG:", "VLA:BPG", "@s12"}, {140, 20, "BNR:", "VLA:RACUN", "@s20"},
-                    {140, 25, "Telefon:", "VLA:TELEFON1", "@s10"}});
+    const QString placeName = reportName(s.dictionary(), p.places, p.placeName);
+    sheetLabels(h, {{60, 10, "Vlasnik:", owner(p.ownerName), "@s30"}, {60, 15, "Adresa:", owner(p.ownerAddress), "@s30"},
+                    {60, 20, "Mesto:", placeName, "@s25"}, {140, 10, "JMBG:", owner(p.ownerPersonalNumber), "@s13"},
+                    {140, 15, "BPG:", owner(p.ownerHolding), "@s12"}, {140, 20, "BNR:", owner(p.ownerAccount), "@s20"},
+                    {140, 25, "Telefon:", owner(p.ownerPhone), "@s10"}});
     h.add(Item::text(0, 32, u"PODATCI O GRLU"_s).bold());
     if (profile.idLabelled)
         h.add(Item::text(40, 32, u"ID:"_s).points(7));
-    h.add(Item::field(profile.idLabelled ? 48 : 40, 32, u"GRL:IDG"_s, u"@s14"_s).bold());
+    h.add(Item::field(profile.idLabelled ? 48 : 40, 32, u"ZIVOTINJA.ID"_s, u"@s14"_s).bold());
     const QByteArray breedPicture = profile.breedPicture.toLatin1();
-    sheetLabels(h, {{0, 38, "Ime:", "GRL:IME_GRLA", "@s20"}, {60, 38, "TETOVIR:", "GRL:TETOVIR_GR", "@s13"},
-                    {120, 38, "Rasa:", "GRL:RASA", breedPicture.constData()}, {profile.classX, 38, "Klasa:", "GRL:KLASA", "@s4"},
-                    {0, 44, "Rođeno:", "GRL:DATUM", "@d6."}, {60, 44, "Otac:", "GRL:OTAC", "@s16"},
-                    {120, 44, "Majka:", "GRL:TM", "@s13"}});
+    sheetLabels(h, {{0, 38, "Ime:", u"ZIVOTINJA.IME"_s, "@s20"}, {60, 38, "TETOVIR:", u"ZIVOTINJA.TETOVIR"_s, "@s13"},
+                    {120, 38, "Rasa:", u"ZIVOTINJA.RASA"_s, breedPicture.constData()},
+                    {profile.classX, 38, "Klasa:", u"ZIVOTINJA.KLASA"_s, "@s4"},
+                    {0, 44, "Rođeno:", u"ZIVOTINJA.ROĐENA"_s, "@d6."}, {60, 44, "Otac:", u"ZIVOTINJA.OTAC"_s, "@s16"},
+                    {120, 44, "Majka:", u"ZIVOTINJA.MAJKA"_s, "@s13"}});
     h.add(Item::text(0, 50, u"Napomena:"_s).points(7));
     h.add(Item::field(120, 50, u"NAZIVFIRME"_s, u"@s40"_s).points(7));
     const struct { double x; const char *top, *bottom; } titles[] = {
@@ -96,16 +110,16 @@ std::unique_ptr<ViewReport> productionSheet(data::Session &s, const ProductionSh
 
     const double columns[] = {0, 13, 33, 63, 81, 95, 113, 123, 141, 161, 194};
     Band &d = def.addBand(Band::detail(6));
-    d.add(Item::field(2, 1, u"PRO:RBR_OS"_s, u"@n02"_s));
-    d.add(Item::field(14, 1, u"PRO:DATUM_O"_s, u"@d5b"_s));
-    d.add(Item::field(34, 1, u"PRO:BIK_OS"_s, profile.bullPicture));
+    d.add(Item::field(2, 1, calving(p.serviceNumber), u"@n02"_s));
+    d.add(Item::field(14, 1, calving(p.serviceDate), u"@d5b"_s));
+    d.add(Item::field(34, 1, calving(p.serviceBull), profile.bullPicture));
     d.add(Item::field(64, 1, u"DATUM_KONTROLE"_s, u"@d5b"_s));
     d.add(Item::field(84, 1, u"POZNEG"_s, u"@s3"_s));
-    d.add(Item::field(96, 1, u"PRO:DATUM_T"_s, u"@d5b"_s));
-    d.add(Item::field(116, 1, u"PRO:TOK"_s, u"@s1"_s));
-    d.add(Item::field(128, 1, u"PRO:POL"_s, u"@s1"_s));
+    d.add(Item::field(96, 1, calving(p.calvingDate), u"@d5b"_s));
+    d.add(Item::field(116, 1, calving(p.course), u"@s1"_s));
+    d.add(Item::field(128, 1, calving(p.calfSex), u"@s1"_s));
     d.add(Item::field(142, 1, u"TETBROJ"_s, u"@s5"_s));
-    d.add(Item::field(162, 1, u"PRO:ID_TELETA"_s, u"@s12"_s));
+    d.add(Item::field(162, 1, calving(p.calfIdentifier), u"@s12"_s));
     d.add(Item::line(0, 6, 194, 6, 0.1));
     for (const double x : columns)
         d.add(Item::line(x, 0, x, 6, 0.1));
@@ -127,39 +141,52 @@ std::unique_ptr<ViewReport> productionSheet(data::Session &s, const ProductionSh
     auto print = std::make_unique<ViewReport>(s, calvings, def);
     print->view().orderByKey(calvings.keyIndex(profile.calvingsKey.toLatin1().constData()));
     using C = data::Condition;
-    print->setBaseFilter(C::compare(0, calvings.fieldIndex("IDG"), C::Op::Equal, animal.id.trimmed())
-                         && C::compare(0, calvings.fieldIndex("DATUM_T"), C::Op::NotEqual, 0));
+    print->setBaseFilter(C::compare(0, calvings.fieldIndex(p.animal.constData()), C::Op::Equal, animal.id.trimmed())
+                         && C::compare(0, calvings.fieldIndex(p.calvingDate.constData()), C::Op::NotEqual, 0));
     QStringList organisation;
     for (const QString &name : profile.organisationSettings)
         organisation << state.setting(name);
     ViewReport::StartValues values{
-        {u"GRL:IDG"_s, animal.id}, {u"GRL:IME_GRLA"_s, animal.name}, {u"GRL:TETOVIR_GR"_s, animal.tattoo},
-        {u"GRL:RASA"_s, animal.breed}, {u"GRL:KLASA"_s, animal.animalClass}, {u"GRL:DATUM"_s, animal.born},
-        {u"GRL:OTAC"_s, animal.sire}, {u"GRL:TM"_s, animal.damTattoo},
+        {u"ZIVOTINJA.ID"_s, animal.id}, {u"ZIVOTINJA.IME"_s, animal.name}, {u"ZIVOTINJA.TETOVIR"_s, animal.tattoo},
+        {u"ZIVOTINJA.RASA"_s, animal.breed}, {u"ZIVOTINJA.KLASA"_s, animal.animalClass},
+        {u"ZIVOTINJA.ROĐENA"_s, animal.born}, {u"ZIVOTINJA.OTAC"_s, animal.sire},
+        {u"ZIVOTINJA.MAJKA"_s, animal.damTattoo},
         {u"NAZIVFIRME"_s, organisation.value(0).trimmed()},
         {u"ZADNJI"_s, sheetOrganisationLine(organisation)}};
     for (const QString &label : {profile.owners, profile.places})
         if (const data::TableDef *t = s.dictionary().table(label.toLatin1().constData()))
             (void)s.access(*t).open();
-    data::Statement o(s, u"SELECT v.IME, v.ADRESA, m.NAZIV, v.JMBG, v.BPG, v.RACUN, v.TELEFON1 FROM {%1} v "
-                         "LEFT JOIN {%2} m ON m.SH_MESTA = v.SH_MESTA WHERE v.SH_VLASNIKA = :o"_s
-                             .arg(profile.owners, profile.places));
+    const auto column = [](const char *alias, const QByteArray &name) {
+        return name.isEmpty() ? u"NULL"_s : QLatin1String(alias) + QString::fromLatin1(name);
+    };
+    const QStringList shown = {column("v.", p.ownerName),           column("v.", p.ownerAddress),
+                               column("m.", p.placeName),           column("v.", p.ownerPersonalNumber),
+                               column("v.", p.ownerHolding),        column("v.", p.ownerAccount),
+                               column("v.", p.ownerPhone)};
+    data::Statement o(s, u"SELECT %1 FROM {%2} v "_s.arg(shown.join(u", "_s), profile.owners)
+                             + u"LEFT JOIN {%1} m ON m.%2 = v.%3 WHERE v.%4 = :o"_s
+                                   .arg(profile.places, QString::fromLatin1(p.placeCode),
+                                        QString::fromLatin1(p.ownerPlace), QString::fromLatin1(p.ownerCode)));
     o.bind(u"o"_s, animal.owner.trimmed());
     if (o.exec() && o.next()) {
-        const char *names[] = {"VLA:IME", "VLA:ADRESA", "MES:NAZIV", "VLA:JMBG", "VLA:BPG", "VLA:RACUN", "VLA:TELEFON1"};
+        const QString names[] = {owner(p.ownerName),   owner(p.ownerAddress), placeName,
+                                 owner(p.ownerPersonalNumber), owner(p.ownerHolding), owner(p.ownerAccount),
+                                 owner(p.ownerPhone)};
         for (int i = 0; i < 7; ++i)
-            values.append({QString::fromLatin1(names[i]), o.value(i)});
+            values.append({names[i], o.value(i)});
     }
     print->setStartValues(values);
     const bool negative = profile.negativeUnlessPositive;
     const bool asEntered = profile.checkAsEntered;
-    print->onRecord([negative, asEntered](ReportEngine &e, const Row &row) {
-        const QString finding = row.value(u"PRO:NALAZ_K"_s).toString();
-        const qint32 checked = row.value(u"PRO:DATUM_K"_s).toInt();
+    const QString findingName = calving(p.checkFinding), checkName = calving(p.checkDate),
+                  calvedName = calving(p.calvingDate), calfTattooName = calving(p.calfTattoo);
+    print->onRecord([=](ReportEngine &e, const Row &row) {
+        const QString finding = row.value(findingName).toString();
+        const qint32 checked = row.value(checkName).toInt();
         const bool entered = checked != 0 || !finding.trimmed().isEmpty();
         e.setValue(u"POZNEG"_s, !asEntered || entered ? sheetFinding(finding, negative) : QString());
-        e.setValue(u"TETBROJ"_s, row.value(u"PRO:DATUM_T"_s).toInt() ? row.value(u"PRO:TBRT"_s) : QVariant(QString()));
-        e.setValue(u"DATUM_KONTROLE"_s, checked || asEntered ? checked : row.value(u"PRO:DATUM_T"_s).toInt() - 230);
+        e.setValue(u"TETBROJ"_s, row.value(calvedName).toInt() ? row.value(calfTattooName) : QVariant(QString()));
+        e.setValue(u"DATUM_KONTROLE"_s, checked || asEntered ? checked : row.value(calvedName).toInt() - 230);
     });
     return print;
 }

@@ -10,6 +10,7 @@
 //     auto sheet = common::productionSheet(session, profile, animal);
 //     reportui::runReport(sheet->controller(), sheet->request(), parent);
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -20,12 +21,26 @@ namespace report { class ViewReport; }
 
 namespace common {
 
+// The tables and columns of the sheet (dictionary labels, key and field
+// names), filled by each program from its dictionary; no role has a default.
 struct ProductionSheetProfile
 {
-    QString calvings = QStringLiteral("Promene");   // the calvings' table and its key by cow and calving date
-    QString calvingsKey = QStringLiteral("Po_IDG_T");
-    QString owners = QStringLiteral("VLASNICI");
-    QString places = QStringLiteral("MESTA");
+    // The calvings' table, its key by animal and calving date, the animal and
+    // the calving date, and the fields of a line: the service's number, day
+    // and bull, the pregnancy check's day and finding, the course of the
+    // calving, the calf's sex, tattoo and identifier.
+    QString calvings;
+    QString calvingsKey;
+    QByteArray animal, calvingDate;
+    QByteArray serviceNumber, serviceDate, serviceBull, checkDate, checkFinding, course, calfSex, calfTattoo,
+        calfIdentifier;
+    // The owners (code, place and the header's name, address, personal number,
+    // holding, account and phone) and the places (code and name).
+    QString owners;
+    QByteArray ownerCode, ownerPlace, ownerName, ownerAddress, ownerPersonalNumber, ownerHolding, ownerAccount,
+        ownerPhone;
+    QString places;
+    QByteArray placeCode, placeName;
     // The application state's names of the organisation's name, place, address and phones.
     QStringList organisationSettings;
     // The finding printed for a check: "poz" for "+", then "neg" for any other

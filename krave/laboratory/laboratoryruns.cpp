@@ -52,7 +52,7 @@ LabImport importResultFile(data::Session &session, core::Clock &clock, const QSt
                            const std::function<bool(qint64, qint64, qint64)> &progress)
 {
     LabImport out;
-    lab::ImportRun run(session, clock);
+    lab::ImportRun run(session, clock, laboratoryProfile());
     run.setTell(tell);
     if (progress)
         run.setProgress([&run, &progress](qint64 line) { return progress(line, run.booked(), run.failed()); });

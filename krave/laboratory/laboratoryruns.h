@@ -6,6 +6,7 @@
 
 #include "common/laboratory/laboratoryimport.h"
 #include "common/laboratory/sendfile.h"
+#include "krave/laboratory/laboratoryprofile.h"
 
 #include <QtCore/QString>
 

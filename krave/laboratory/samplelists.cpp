@@ -87,7 +87,7 @@ ui::ResponseCode writeSendFileRun(data::Session &session, const data::Condition 
     ui::runProcess(look, [&](ui::ProcessRun &run) {
         qint64 lines = 0;
         written = lab::writeSendFile(session, path, period.from, period.to, query,
-                                     [&](qint64) { return run.keepGoing(); }, &lines);
+                                     [&](qint64) { return run.keepGoing(); }, &lines, laboratoryProfile());
         return data::Result();
     }, parent);
     if (!written) {
@@ -142,7 +142,7 @@ ui::ResponseCode runReentry(data::Session &session, QWidget *parent)
                                       .cancellable = false, .doneText = QString()};
     return ui::runProcess(look, [&](ui::ProcessRun &run) {
         qint64 written = 0;
-        const data::Result r = lab::reenterTestDays(session, core::Clock::current(), &written,
+        const data::Result r = lab::reenterTestDays(session, core::Clock::current(), laboratoryProfile(), &written,
                                                     [&](qint64 done, qint64 total) {
                                                         run.setRange(total);
                                                         run.setProgress(done);

@@ -4,6 +4,7 @@
 // lactation can be deleted and the office's Cyrillic list printed.
 
 #include "breeders.h"
+#include "lactationprofile.h"
 #include "closedlists.h"
 #include "lactationprocedures_p.h"
 
@@ -254,7 +255,7 @@ ui::ResponseCode qVlasLakt(const ui::ProcedureCall &call)
     member.fullQuery = false;
     member.queryFamily = u"QVlasLakt"_s;
     data::Session *s = call.session.get();
-    return ClosedLactationList::run(call, member, [s](ClosedLactationList &w, ui::ListDeclaration &d) {
+    return ClosedLactationList::run(call, closedListProfile(), member, [s](ClosedLactationList &w, ui::ListDeclaration &d) {
         const ui::Period p = ui::AppState::instance().period();
         d.value(u"oddatuma"_s, [p] { return p.from; });
         d.value(u"dodatuma"_s, [p] { return p.to; });

@@ -1,4 +1,5 @@
 #include "closedbatches.h"
+#include "lactationprofile.h"
 
 #include "common/lactation/lactationstore.h"
 #include "platform/data/session.h"
@@ -102,7 +103,7 @@ RebuildResult rebuildClosedLactations(data::Session &session, const BatchProgres
     }
     out.closingDays = int(closings.size());
     // Every test day and calving of the animals with a closing test day, in one ordered pass.
-    const lac::LactationStore store(session);
+    const lac::LactationStore store(session, lactationProfile());
     const QString withClosing = u"IDG IN (SELECT IDG FROM {Promene} WHERE STATUS_L = :z AND DATUM_L > 0)"_s;
     const QVariantMap values{{u"z"_s, u"Z"_s}};
     QHash<QString, lac::AnimalHistory> histories;
@@ -190,7 +191,7 @@ RecomputeResult recomputeClosedLactations(data::Session &session, const Recomput
         }
     }
     // The test days and calvings of the period's animals, in one ordered pass.
-    const lac::LactationStore store(session);
+    const lac::LactationStore store(session, lactationProfile());
     const QString inPeriod = u"IDG IN (SELECT IDG FROM {ZLaktac} WHERE DATUM >= :od AND DATUM <= :do)"_s;
     const QVariantMap values{{u"od"_s, options.from}, {u"do"_s, options.to}};
     QHash<QString, lac::AnimalHistory> histories;

@@ -6,6 +6,7 @@
 // orders, columns and buttons.
 
 #include "closedlists.h"
+#include "lactationprofile.h"
 #include "lactationprocedures_p.h"
 
 #include "common/frame/perioddialogs.h"
@@ -130,7 +131,7 @@ void periodListValues(ui::ListDeclaration &d, data::Session &s, const std::funct
 
 ui::ResponseCode browseZavrseneL(const ui::ProcedureCall &call)
 {
-    return ClosedLactationList::run(call, periodMember(), [](ClosedLactationList &w, ui::ListDeclaration &d) {
+    return ClosedLactationList::run(call, closedListProfile(), periodMember(), [](ClosedLactationList &w, ui::ListDeclaration &d) {
         periodListValues(d, *w.session(), [&w] { return w.list() ? w.list()->order() : 0; });
         d.prepare(u"UnosPeriodaIns"_s, [] { return true; });
         d.action(rowAction(u"milk"_s, u"PROIZVODNJA MLEKA"_s, u"LaktacijaZak"_s));
@@ -154,7 +155,8 @@ ui::ResponseCode browseAnimalLactations(const ui::ProcedureCall &call, Range ran
     data::Session *s = call.session.get();
     if (range == Range::Outside) {
         member.filter = u"(ZLA:SH_VLASNIKA = '...')"_s;
-        member.leading.removeAll(u"IME GRLA"_s);
+        member.leading = closedListProfile().leading;
+        member.leading.removeAll(closedListProfile().animalNameHeader);
         member.ownerHeader.clear();
         member.form = u"UpdateZavrsene"_s;
     } else {
@@ -163,7 +165,7 @@ ui::ResponseCode browseAnimalLactations(const ui::ProcedureCall &call, Range ran
         member.callerOwnerName = [s] { return s->record<VLASNICI>().IME.trimmed(); };
         member.form = u"UpdateZlaktac"_s;
     }
-    return ClosedLactationList::run(call, member, [range, s](ClosedLactationList &w, ui::ListDeclaration &d) {
+    return ClosedLactationList::run(call, closedListProfile(), member, [range, s](ClosedLactationList &w, ui::ListDeclaration &d) {
         w.prime = [range, s](ClosedLactationList &) {
             ZLaktac &z = s->record<ZLaktac>();
             if (range == Range::Outside)
@@ -204,7 +206,7 @@ ui::ResponseCode laktacijePoVlasnicima(const ui::ProcedureCall &call)
     member.filter = u"(ZLA:DATUM >= oddatuma AND ZLA:DATUM <= dodatuma AND ZLA:RASA = rasa)"_s;
     // The dialog's answer is not awaited: a cancelled dialog opens the list on the period kept.
     ui::ProcedureRegistry::program().call(u"OdrediPeriodRas"_s, ui::RequestCode::None, call, call.caller);
-    return ClosedLactationList::run(call, member, [](ClosedLactationList &, ui::ListDeclaration &d) {
+    return ClosedLactationList::run(call, closedListProfile(), member, [](ClosedLactationList &, ui::ListDeclaration &d) {
         periodValues(d);
         d.action({.name = u"print"_s, .text = u"ISPIS"_s, .procedure = u"IspisLaktacijePoV"_s, .needsRows = false});
         d.action(rowAction(u"milk"_s, u"PROIZVODNJA MLEKA"_s, u"LaktacijaZak"_s));
@@ -216,7 +218,7 @@ ui::ResponseCode laktacijePoVlasnicima(const ui::ProcedureCall &call)
 
 void declarePeriodLactations(ui::ListDeclaration &d, data::Session &s, const std::function<int()> &tab)
 {
-    common::lactation::declareClosedList(d, s.dictionary(), periodMember());
+    common::lactation::declareClosedList(d, s.dictionary(), periodMember(), closedListProfile());
     periodListValues(d, s, tab);
 }
 

@@ -1,4 +1,5 @@
 #include "closedprints.h"
+#include "lactationprofile.h"
 #include "closedlists.h"
 #include "lactationprocedures_p.h"
 
@@ -163,7 +164,7 @@ std::unique_ptr<ClosedLactationPrint> officeLactationList(data::Session &s, bool
     const ClosedPrintOptions o{.name = withCode ? u"IspisZavrsenihL1"_s : u"IspisLaktacijaVlasnika"_s,
                                .owner = PrintOwner::Present, .perOwner = false, .summary = PrintSummary::Staff,
                                .logo = withCode, .herdBookParts = true, .sendCode = withCode};
-    auto print = std::make_unique<ClosedLactationPrint>(s, o, printValues(s));
+    auto print = std::make_unique<ClosedLactationPrint>(s, o, printValues(s), closedListProfile());
     print->view().orderByKey(ZLaktac::Key::Po_Datumu);
     print->setFilter(u"ZLA:DATUM >= oddatuma AND ZLA:DATUM <= dodatuma AND SLU:SH_SLUZBE = Sh_Sluzbe AND "
                      "(rasa = GRL:RASA OR rasa1 = GRL:RASA)"_s,
@@ -181,7 +182,7 @@ std::unique_ptr<ClosedLactationPrint> ownerLactationList(data::Session &s, const
     const bool one = !owner.trimmed().isEmpty();
     const ClosedPrintOptions o{.name = one ? u"LaktacijeZaVlasnika"_s : u"IspisLaktacijePoV"_s,
                                .owner = one ? PrintOwner::Recorded : PrintOwner::Present, .perOwner = !one};
-    auto print = std::make_unique<ClosedLactationPrint>(s, o, printValues(s));
+    auto print = std::make_unique<ClosedLactationPrint>(s, o, printValues(s), closedListProfile());
     QList<std::pair<QString, QVariant>> values = periodFilterValues();
     values.append({u"vlasnik"_s, owner.trimmed()});
     print->setFilter(u"ZLA:DATUM >= oddatuma AND ZLA:DATUM <= dodatuma AND ZLA:SH_VLASNIKA = VLA:SH_VLASNIKA AND "

@@ -1,4 +1,5 @@
 #include "closing.h"
+#include "lactationprofile.h"
 
 #include "common/lactation/lactationstore.h"
 #include "krave/frame/lockedperiods.h"
@@ -34,7 +35,7 @@ ClosingResult closeLactation(data::Session &session, const Promene &testDay, con
         r.outcome = ClosingOutcome::Locked;
         return r;
     }
-    const lac::LactationStore store(session);
+    const lac::LactationStore store(session, lactationProfile());
     const QString animal = testDay.IDG.trimmed();
     const int number = testDay.RBR;
 

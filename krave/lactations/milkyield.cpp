@@ -1,4 +1,5 @@
 #include "milkyield.h"
+#include "lactationprofile.h"
 #include "closedlists.h"
 #include "lactationprocedures_p.h"
 
@@ -226,7 +227,7 @@ ui::ResponseCode laktacijeUzPregled(const ui::ProcedureCall &call)
     member.form = u"UpdateZavrsene"_s;
     member.count = true;
     data::Session *s = call.session.get();
-    return ClosedLactationList::run(call, member, [s](ClosedLactationList &w, ui::ListDeclaration &d) {
+    return ClosedLactationList::run(call, closedListProfile(), member, [s](ClosedLactationList &w, ui::ListDeclaration &d) {
         const ui::Period p = ui::AppState::instance().period();
         d.value(u"oddatuma"_s, [p] { return p.from; });
         d.value(u"dodatuma"_s, [p] { return p.to; });

@@ -1,4 +1,5 @@
 #include "productionsheet.h"
+#include "lactationprofile.h"
 #include "lactationprocedures_p.h"
 
 #include "common/lactation/lactation.h"
@@ -238,7 +239,7 @@ ProductionSheet::ProductionSheet(data::Session &s, const QString &animal, int nu
 
     // The calvings: this lactation's (its calf and service) and the one before.
     QList<lac::Calving> calvings;
-    (void)lac::LactationStore(s).calvings(id, &calvings);
+    (void)lac::LactationStore(s, lactationProfile()).calvings(id, &calvings);
     data::Statement calf(s, u"SELECT TBRT, ID_TELETA, POL, BIK_OS, DAT_OS, DATUM_T FROM {Promene} "
                             "WHERE IDG = :i AND DATUM_T <> 0 AND PARITET = :n ORDER BY DATUM_T"_s);
     calf.bind(u"i"_s, id);

@@ -4,6 +4,7 @@
 // entries by hand. The calvings list starts it for its current animal.
 
 #include "recordcard.h"
+#include "lactationprofile.h"
 #include "lactationprocedures_p.h"
 
 #include "common/lactationlists/productionsheet.h"
@@ -34,6 +35,7 @@ QString organisationLine(const QStringList &settings)
 std::unique_ptr<ViewReport> recordCard(data::Session &s, const GRLA &animal)
 {
     common::ProductionSheetProfile profile;
+    fillProductionSheetTables(profile);
     profile.organisationSettings = {u"NAZIVFIRME"_s, u"Mesto"_s, u"Adresa"_s, u"Telefoni"_s};
     profile.negativeUnlessPositive = false;
     profile.ruledLines = 20;

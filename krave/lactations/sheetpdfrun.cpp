@@ -21,6 +21,7 @@
 #include "platform/ui/reportui/pdfbatchquestion.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>

@@ -1,4 +1,5 @@
 #include "testdayform.h"
+#include "lactationprofile.h"
 
 #include "closing.h"
 
@@ -197,7 +198,7 @@ void UpdateLaktacija::computeInterval()
 void UpdateLaktacija::takeFactors()
 {
     Promene &p = record();
-    const lac::LactationStore store(*session());
+    const lac::LactationStore store(*session(), lactationProfile());
     QList<lac::FactorRow> milk, fat;
     (void)store.milkFactors(&milk);
     (void)store.fatFactors(&fat);
@@ -244,7 +245,7 @@ void UpdateLaktacija::estimate()
 void UpdateLaktacija::guessMilking()
 {
     Promene &p = record();
-    const lac::LactationStore store(*session());
+    const lac::LactationStore store(*session(), lactationProfile());
     QList<lac::TestDay> days;
     (void)store.testDays(p.IDG.trimmed(), &days);
     const lac::MilkingGuess guess = lac::guessMilking(days, session()->record<GRLA>().RBR, p.DATUM_L);

@@ -280,13 +280,13 @@ TEST_P(LaboratoryRunsTest, TwoWorkstationsImportingOneFileBookEachTestDayOnce)
     data::Result secondResult;
     qint64 secondBooked = -1;
     std::unique_ptr<QThread> second;
-    lab::ImportRun first(*session, clock);
+    lab::ImportRun first(*session, clock, krave::laboratoryProfile());
     first.setProgress([&](qint64) {
         // B1 is booked and not yet committed: the second workstation starts.
         second.reset(QThread::create([&] {
             const std::unique_ptr<data::Session> own = newSession();
             core::FixedClock ownClock{QDateTime(QDate(2024, 3, 5), QTime(10, 0)), 11};
-            lab::ImportRun run(*own, ownClock);
+            lab::ImportRun run(*own, ownClock, krave::laboratoryProfile());
             secondResult = run.run(lines, {});
             secondBooked = run.booked();
         }));
@@ -355,11 +355,11 @@ TEST_P(LaboratoryRunsTest, ReentryWritesMissingRowsOnce)
     cow(u"RS0000000004"_s, 1);
     sample(u"B4"_s, u"RS0000000004"_s, u"A"_s, kCalving);   // calved on the control date: no row
     qint64 written = 0;
-    ASSERT_TRUE(lab::reenterTestDays(*session, clock, &written));
+    ASSERT_TRUE(lab::reenterTestDays(*session, clock, krave::laboratoryProfile(), &written));
     EXPECT_EQ(written, 2);
     EXPECT_EQ(value(u"SELECT MM FROM {Promene} WHERE BCODE = 'B2'"_s).toDouble(), 0);   // fat 0 kept
     EXPECT_TRUE(value(u"SELECT RECID FROM {Promene} WHERE BCODE = 'B1'"_s).startsWith(u"PU"_s));
-    ASSERT_TRUE(lab::reenterTestDays(*session, clock, &written));
+    ASSERT_TRUE(lab::reenterTestDays(*session, clock, krave::laboratoryProfile(), &written));
     EXPECT_EQ(written, 0);
 }
 
@@ -388,7 +388,7 @@ TEST_P(LaboratoryRunsTest, SendFileByteForByte)
     const QString path = folder.filePath(lab::sendFileName(u"_upareno_"_s, from, to));
     EXPECT_TRUE(path.endsWith(u"_upareno_01 MAR 24_31 MAR 24.txt"_s));
     qint64 lines = 0;
-    ASSERT_TRUE(lab::writeSendFile(*session, path, from, to, data::Condition(), {}, &lines));
+    ASSERT_TRUE(lab::writeSendFile(*session, path, from, to, data::Condition(), {}, &lines, krave::laboratoryProfile()));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromLatin1(f.readAll()).toStdString(), std::string("BARCODE;IDG;MLEKO;KVIRN;DAN;\r\n"
@@ -400,10 +400,10 @@ TEST_P(LaboratoryRunsTest, SendFileByteForByte)
     // A query of the list restricts the file to its rows.
     const data::Condition owner = data::Condition::compare(0, UPARENO::F::SH_VLASNIKA, data::Condition::Op::Equal,
                                                            u"0001"_s);
-    ASSERT_TRUE(lab::writeSendFile(*session, path, from, to, owner, {}, &lines));
+    ASSERT_TRUE(lab::writeSendFile(*session, path, from, to, owner, {}, &lines, krave::laboratoryProfile()));
     EXPECT_EQ(lines, 1);
     // A file that cannot be written is reported.
-    EXPECT_FALSE(lab::writeSendFile(*session, folder.filePath(u"missing/x.txt"_s), from, to, data::Condition(), {}, &lines));
+    EXPECT_FALSE(lab::writeSendFile(*session, folder.filePath(u"missing/x.txt"_s), from, to, data::Condition(), {}, &lines, krave::laboratoryProfile()));
 }
 
 TEST_P(LaboratoryRunsTest, PairingLooksTheCowUpAndNumbersTheSamples)

@@ -1,0 +1,267 @@
+// The laboratory import over the small flock's own tables: a result file
+// booked into the ewes' test days and the lactation its closing sample ends
+// credited and closed (the lactation engine's store rewriting and removing
+// it after), on every engine, through the flock's profile alone.
+
+#include "common/laboratory/laboratoryimport.h"
+
+#include "enginetest.h"
+#include "platform/core/clock.h"
+#include "smallherd_dict/dictionary.h"
+#include "smallherd_dict/tables/MLK_FAKTORI.h"
+#include "smallherd_dict/tables/MLK_FAKTORIMASTI.h"
+#include "smallherd_dict/tables/MLK_KONTROLE.h"
+#include "smallherd_dict/tables/MLK_MUZNE.h"
+#include "smallherd_dict/tables/MLK_UZORCI.h"
+#include "smallherd_dict/tables/MLK_ZAKLJUCENE.h"
+#include "smallherd_dict/tables/VLASNICI.h"
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+namespace lab = common::laboratory;
+namespace lac = common::lactation;
+
+namespace {
+
+// The flock's fill: its ewes' recording state apart from the register, the
+// owners' settings left unfilled (no interval, no last controls kept).
+lab::LaboratoryProfile flockProfile()
+{
+    lab::LaboratoryProfile p;
+    lac::EventColumns &e = p.lactation.events;
+    e.table = "MLK_KONTROLE";
+    e.identifier = "ACS";
+    e.rowId = "RECNO";
+    e.controlDate = "DATUM_K";
+    e.number = "LAKTACIJA";
+    e.morning = "JUTARNJE";
+    e.evening = "VECERNJE";
+    e.fat = "MAST";
+    e.fatCorrected = "MASTKOR";
+    e.protein = "PROTEIN";
+    e.status = "STATUS";
+    e.milking = "MUZA";
+    e.owner = "SH_VLASNIKA";
+    e.tattoo = "TETOVIR";
+    e.calvingDate = "DATUM_JAG";
+    e.parity = "PARITET";
+    e.serviceDate = "DATUM_P";
+    e.serviceSire = "OVAN";
+
+    lac::ClosedColumns &c = p.lactation.closed;
+    c.table = "MLK_ZAKLJUCENE";
+    c.identifier = "ACS";
+    c.number = "LAKTACIJA";
+    c.owner = "SH_VLASNIKA";
+    c.place = "SH_MESTA";
+    c.tattoo = "TETOVIR";
+    c.breed = "RASA";
+    c.sire = "OVAN";
+    c.serviceDate = "DATUM_P";
+    c.serviceYears = "GOD_P";
+    c.serviceMonths = "MES_P";
+    c.calvingDate = "DATUM_JAG";
+    c.calvingYears = "GOD_J";
+    c.calvingMonths = "MES_J";
+    c.start = "POCETAK";
+    c.length = "DUZINA";
+    c.milk = "MLEKO";
+    c.fatPercent = "MAST";
+    c.fatKg = "KGMAST";
+    c.proteinPercent = "PROTEIN";
+    c.proteinKg = "KGPROT";
+    c.closingDate = "ZAKLJUCENA";
+    c.duration = "TRAJANJE";
+    c.milkStd = "MLEKO_S";
+    c.fatPercentStd = "MAST_S";
+    c.fatKgStd = "KGMAST_S";
+    c.proteinPercentStd = "PROTEIN_S";
+    c.proteinKgStd = "KGPROT_S";
+
+    p.lactation.milkFactors = {"MLK_FAKTORI", "DONJA", "GORNJA", "FJ", "KJ", "FV", "KV", {}};
+    p.lactation.fatFactors = {"MLK_FAKTORIMASTI", "DONJA", "GORNJA", {}, {}, {}, {}, "FM"};
+
+    lab::PairingColumns &u = p.pairings;
+    u.table = "MLK_UZORCI";
+    u.barcodeKey = "PO_BARKODU";
+    u.animalKey = "PO_ACS";
+    u.barcode = "BARKOD";
+    u.animal = "ACS";
+    u.date = "DATUM";
+    u.milk = "KOLICINA";
+    u.milking = "MUZA";
+    u.status = "STATUS";
+    u.fat = "MAST";
+    u.protein = "PROTEIN";
+    u.taken = "PREUZET";
+    u.booked = "UKNJIZEN";
+    u.owner = "SH_VLASNIKA";
+    u.sequence = "RB";
+
+    lab::RecordedAnimalColumns &a = p.animals;
+    a.table = "MLK_MUZNE";
+    a.identifierKey = "PO_ACS";
+    a.identifier = "ACS";
+    a.owner = "SH_VLASNIKA";
+    a.number = "LAKTACIJA";
+    a.lastCalving = "DATUM_JAG";
+    a.tattoo = "TETOVIR";
+    a.breed = "RASA";
+    a.birth = "DATUM";
+
+    p.owners.table = "VLASNICI";
+    p.owners.codeKey = "PO_SHVLASNIKA";
+    p.owners.code = "SH_VLASNIKA";
+
+    p.testDays.barcodeKey = "PO_BARKODU";
+    p.testDays.barcode = "BARKOD";
+    p.testDays.daysInMilk = "DANA";
+    return p;
+}
+
+constexpr qint32 kLambing = 80000;
+const QString kEwe = u"RS100200300"_s;
+
+class SmallFlockLaboratory : public datatest::DatabaseTest
+{
+protected:
+    SmallFlockLaboratory() : DatabaseTest(smallherd::dictionary()) {}
+
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        if (!session)
+            return;
+        using namespace smallherd;
+        datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+            v.SH_VLASNIKA = u"007"_s;
+            v.NAZIV = u"Petrović Ana"_s;
+        });
+        datatest::insertRow<MLK_MUZNE>(*session, [](MLK_MUZNE &m) {
+            m.ACS = kEwe;
+            m.SH_VLASNIKA = u"007"_s;
+            m.TETOVIR = u"T-17"_s;
+            m.RASA = u"PRAMENKA"_s;
+            m.DATUM = kLambing - 3 * 365;
+            m.LAKTACIJA = 2;
+            m.DATUM_JAG = kLambing;
+        });
+        datatest::insertRow<MLK_KONTROLE>(*session, [](MLK_KONTROLE &k) {
+            k.RECNO = u"J1"_s;
+            k.ACS = kEwe;
+            k.DATUM_JAG = kLambing;
+            k.PARITET = 2;
+        });
+        datatest::insertRow<MLK_FAKTORI>(*session, [](MLK_FAKTORI &f) {
+            f.DONJA = 0;
+            f.GORNJA = 24;
+            f.FJ = 2;
+            f.FV = 2;
+        });
+        datatest::insertRow<MLK_FAKTORIMASTI>(*session, [](MLK_FAKTORIMASTI &f) {
+            f.DONJA = 0;
+            f.GORNJA = 24;
+            f.FM = 1;
+        });
+        // A test day on day 30 and the closing one on day 150, both of the morning.
+        for (const auto &[code, day, status] :
+             {std::tuple{u"B0001"_s, 30, u"A"_s}, std::tuple{u"B0002"_s, 150, u"Z"_s}}) {
+            datatest::insertRow<MLK_UZORCI>(*session, [&](MLK_UZORCI &u) {
+                u.BARKOD = code;
+                u.ACS = kEwe;
+                u.DATUM = kLambing + day;
+                u.KOLICINA = 1.0;
+                u.MUZA = u"Jutro"_s;
+                u.STATUS = status;
+                u.SH_VLASNIKA = u"007"_s;
+            });
+        }
+    }
+
+    QStringList resultFile() const
+    {
+        return {u"BARCODE;ID;NAPOMENA;PROTEINI;X;MM;"_s, u"B0001;%1;;3.50;;6.00;"_s.arg(kEwe),
+                u"B0002;%1;;3.50;;6.00;"_s.arg(kEwe)};
+    }
+};
+
+TEST_P(SmallFlockLaboratory, BooksTestDaysAndClosesTheLactationInTheFlocksTables)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(10, 0)), 7);
+    lab::ImportRun run(*session, clock, flockProfile());
+    ASSERT_TRUE(run.run(resultFile(), {}));
+    EXPECT_EQ(run.booked(), 2);
+    ASSERT_EQ(run.failures().size(), 1);   // the closing's protocol row
+    EXPECT_EQ(run.failures().first().note, u"UPISANA"_s);
+
+    // Each test day in the ewe's lactation 2, its 24-hour milk split over the
+    // two milkings; the pairings marked taken over and booked.
+    EXPECT_EQ(rows(u"SELECT ACS, DATUM_K - %1, LAKTACIJA, JUTARNJE, VECERNJE, MAST, PROTEIN, STATUS, BARKOD, DANA "
+                   "FROM {MLK_KONTROLE} WHERE DATUM_K > 0 ORDER BY DATUM_K"_s.arg(kLambing)),
+              QStringList({u"%1|30|2|1|1|6|3.5|A|B0001|30"_s.arg(kEwe), u"%1|150|2|1|1|6|3.5|Z|B0002|150"_s.arg(kEwe)}));
+    EXPECT_EQ(rows(u"SELECT BARKOD, PREUZET, UKNJIZEN, MAST FROM {MLK_UZORCI} ORDER BY BARKOD"_s),
+              QStringList({u"B0001|1|1|6"_s, u"B0002|1|1|6"_s}));
+
+    // The closed lactation from the day after the lambing: 29 days at 2 kg and
+    // 120 at 2 kg, carried on to 305 days at the closing day's 2 kg; fat 6 %
+    // of each interval's milk in whole kilograms (3 + 14).
+    EXPECT_EQ(rows(u"SELECT ACS, LAKTACIJA, SH_VLASNIKA, TETOVIR, RASA, DATUM_JAG - %1, POCETAK - %1, DUZINA, MLEKO, "
+                   "KGMAST, ZAKLJUCENA - %1, MLEKO_S, KGMAST_S FROM {MLK_ZAKLJUCENE}"_s.arg(kLambing)),
+              QStringList({u"%1|2|007|T-17|PRAMENKA|0|1|149|298|17|150|610|36"_s.arg(kEwe)}));
+
+    // The recomputation's rewrite and the removal reach the same row through the profile.
+    const lac::LactationStore store(*session, flockProfile().lactation);
+    lac::ClosedRow row;
+    row.animal = kEwe;
+    row.breed = u"AVASI"_s;
+    row.figures.number = 2;
+    row.figures.milk = 320;
+    row.figures.milkStd = 640;
+    ASSERT_TRUE(store.writeClosed(row, lac::LactationStore::Write::RefreshExisting));
+    EXPECT_EQ(rows(u"SELECT RASA, MLEKO, MLEKO_S, SH_VLASNIKA FROM {MLK_ZAKLJUCENE}"_s),
+              QStringList({u"AVASI|320|640|007"_s}));
+    bool removed = false;
+    ASSERT_TRUE(store.removeClosed(kEwe, 2, &removed));
+    EXPECT_TRUE(removed);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {MLK_ZAKLJUCENE}"_s), QStringList({u"0"_s}));
+}
+
+// A profile that leaves a role unfilled that the run needs is refused, and
+// nothing is written.
+struct Unfilled
+{
+    const char *name;
+    std::function<void(lab::LaboratoryProfile &)> clear;
+};
+
+
+TEST_P(SmallFlockLaboratory, RefusesAProfileWithoutTheRolesItNeeds)
+{
+    const Unfilled cases[] = {
+        {"milk factor bound", [](lab::LaboratoryProfile &p) { p.lactation.milkFactors.upper.clear(); }},
+        {"fat factor", [](lab::LaboratoryProfile &p) { p.lactation.fatFactors.fatFactor.clear(); }},
+    };
+    for (const Unfilled &c : cases) {
+        lab::LaboratoryProfile profile = flockProfile();
+        c.clear(profile);
+        core::FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(10, 0)), 7);
+        lab::ImportRun run(*session, clock, profile);
+        EXPECT_EQ(run.run(resultFile(), {}).code(), data::BadDeclaration) << c.name;
+    }
+    // A closed-lactations role missing: no sample can be told apart from a
+    // closed lactation, so none is booked and each is a failure row.
+    lab::LaboratoryProfile profile = flockProfile();
+    profile.lactation.closed.milkStd.clear();
+    core::FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(10, 0)), 7);
+    lab::ImportRun run(*session, clock, profile);
+    ASSERT_TRUE(run.run(resultFile(), {}));
+    EXPECT_EQ(run.booked(), 0);
+    EXPECT_EQ(run.failed(), 2);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {MLK_KONTROLE} WHERE DATUM_K > 0"_s), QStringList({u"0"_s}));
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {MLK_ZAKLJUCENE}"_s), QStringList({u"0"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SmallFlockLaboratory, HB_ENGINES);
+
+} // namespace

@@ -1,0 +1,143 @@
+// The closed-lactation list over the small flock's own tables: the flock's
+// closed lactations joined with its sheep and their owners, in each of the
+// member's orders, on every engine, through the flock's profile alone.
+
+#include "common/lactationlists/closedlactationlist.h"
+
+#include "enginetest.h"
+#include "smallherd_dict/dictionary.h"
+#include "smallherd_dict/tables/MLK_ZAKLJUCENE.h"
+#include "smallherd_dict/tables/Ovce.h"
+#include "smallherd_dict/tables/VLASNICI.h"
+
+#include <QtWidgets/QWidget>
+
+#include "platform/ui/list/recordlistview.h"
+
+using namespace Qt::StringLiterals;
+namespace lac = common::lactation;
+
+namespace {
+
+lac::ClosedListProfile flockProfile()
+{
+    lac::ClosedListProfile p;
+    lac::ClosedColumns &c = p.closed;
+    c.table = "MLK_ZAKLJUCENE";
+    c.identifier = "ACS";
+    c.number = "LAKTACIJA";
+    c.owner = "SH_VLASNIKA";
+    c.breed = "RASA";
+    c.start = "POCETAK";
+    c.closingDate = "ZAKLJUCENA";
+    c.length = "DUZINA";
+    c.milk = "MLEKO";
+    c.fatPercent = "MAST";
+    c.fatKg = "KGMAST";
+    c.proteinPercent = "PROTEIN";
+    c.proteinKg = "KGPROT";
+    c.milkStd = "MLEKO_S";
+    c.fatPercentStd = "MAST_S";
+    c.fatKgStd = "KGMAST_S";
+    c.proteinPercentStd = "PROTEIN_S";
+    c.proteinKgStd = "KGPROT_S";
+    p.animals.table = "Ovce";
+    p.animals.identifier = "ACS";
+    p.animals.name = "TETOVIR";
+    p.animals.owner = "SH_VLASNIKA";
+    p.owners.table = "VLASNICI";
+    p.owners.code = "SH_VLASNIKA";
+    p.owners.name = "NAZIV";
+    p.columns = {{u"ACS"_s, "ACS", u"@s20"_s}, {u"RASA"_s, "RASA", u"@s10"_s}, {u"RB"_s, "LAKTACIJA", u"@n2"_s},
+                 {u"Dana"_s, "DUZINA", u"@n4"_s}};
+    p.animalNameHeader = u"TETOVIR"_s;
+    p.leading = {u"ACS"_s, u"TETOVIR"_s, u"RASA"_s, u"RB"_s, u"Dana"_s};
+    return p;
+}
+
+class SmallFlockClosedList : public datatest::DatabaseTest
+{
+protected:
+    SmallFlockClosedList() : DatabaseTest(smallherd::dictionary()) {}
+
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        if (!session)
+            return;
+        using namespace smallherd;
+        for (const auto &[code, name] : {std::pair{u"007"_s, u"Petrović Ana"_s}, std::pair{u"008"_s, u"Ilić Jovan"_s}})
+            datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
+                v.SH_VLASNIKA = code;
+                v.NAZIV = name;
+            });
+        for (const auto &[id, tattoo, owner] :
+             {std::tuple{u"RS300"_s, u"T-3"_s, u"008"_s}, std::tuple{u"RS100"_s, u"T-1"_s, u"007"_s}})
+            datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
+                o.ACS = id;
+                o.TETOVIR = tattoo;
+                o.SH_VLASNIKA = owner;
+            });
+        // Closed lactations, one of a ewe gone from the flock.
+        for (const auto &[id, number, closing, milk] :
+             {std::tuple{u"RS300"_s, 1, 80100, 250}, std::tuple{u"RS100"_s, 2, 80300, 310},
+              std::tuple{u"RS100"_s, 1, 79900, 280}, std::tuple{u"RS900"_s, 1, 80200, 190}})
+            datatest::insertRow<MLK_ZAKLJUCENE>(*session, [&](MLK_ZAKLJUCENE &z) {
+                z.ACS = id;
+                z.LAKTACIJA = qint16(number);
+                z.ZAKLJUCENA = closing;
+                z.DUZINA = 200;
+                z.MLEKO = quint16(milk);
+                z.MLEKO_S = quint16(milk + 100);
+                z.RASA = u"PRAMENKA"_s;
+            });
+    }
+
+    // The rows of the list in the order `order`, each its texts joined with '|'.
+    QStringList listed(const lac::ClosedListMember &member, int order)
+    {
+        ui::ListDeclaration d;
+        lac::declareClosedList(d, dictionary(), member, flockProfile());
+        ui::RecordListView list(*session, d);
+        list.setOrder(order);
+        EXPECT_TRUE(list.open());
+        QStringList out;
+        for (int r = 0; r < list.rowCount(); ++r) {
+            QStringList texts;
+            for (const QString &t : list.row(r)->texts)
+                texts << t.trimmed();
+            out << texts.join(u'|');
+        }
+        return out;
+    }
+};
+
+TEST_P(SmallFlockClosedList, ListsTheFlocksClosedLactationsWithTheirSheepAndOwners)
+{
+    lac::ClosedListMember member;
+    member.joins = lac::ClosedJoins::Owner;
+    member.orders = {{u"&1) ACS"_s, "PO_ACS", "ACS"}, {u"&2) Datum"_s, "PO_ZAKLJUCENJU", "ZAKLJUCENA"}};
+    member.filter = u"MZL:MLEKO >= 200"_s;
+    // Identifier, tattoo, breed, number, days, the whole and the 305-day
+    // yields, the present owner.
+    EXPECT_EQ(listed(member, 0),
+              QStringList({u"RS100|T-1|PRAMENKA|1|200|280|0|0,00|0|0,00|380|0|0,00|0|0,00|Petrović Ana"_s,
+                           u"RS100|T-1|PRAMENKA|2|200|310|0|0,00|0|0,00|410|0|0,00|0|0,00|Petrović Ana"_s,
+                           u"RS300|T-3|PRAMENKA|1|200|250|0|0,00|0|0,00|350|0|0,00|0|0,00|Ilić Jovan"_s}));
+    EXPECT_EQ(listed(member, 1).size(), 3);
+    EXPECT_TRUE(listed(member, 1).first().startsWith(u"RS100|T-1|PRAMENKA|1|"_s));
+    EXPECT_TRUE(listed(member, 1).last().startsWith(u"RS100|T-1|PRAMENKA|2|"_s));
+
+    // Without joins the ewe gone from the flock is listed too, with the columns the member names.
+    member.joins = lac::ClosedJoins::None;
+    member.filter.clear();
+    member.leading = {u"ACS"_s, u"RB"_s};
+    member.ownerHeader.clear();
+    EXPECT_EQ(listed(member, 1),
+              QStringList({u"RS100|1|280|0|0,00|0|0,00|380|0|0,00|0|0,00"_s, u"RS300|1|250|0|0,00|0|0,00|350|0|0,00|0|0,00"_s,
+                           u"RS900|1|190|0|0,00|0|0,00|290|0|0,00|0|0,00"_s, u"RS100|2|310|0|0,00|0|0,00|410|0|0,00|0|0,00"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SmallFlockClosedList, HB_ENGINES);
+
+} // namespace
