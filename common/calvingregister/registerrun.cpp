@@ -147,7 +147,7 @@ void sendRegisterWithCode(const RegisterProgram &program, data::Session &session
                                          .failedIcon = ui::MessageIcon::Exclamation};
     (void)ui::runProcess(sending, [&](ui::ProcessRun &run) -> data::Result {
         run.setRange(1);
-        const ERegisterOutcome out = sendERegister(session, program.eRegisterRow(), QStringLiteral("p.KNJIGA"),
+        const ERegisterOutcome out = sendERegister(session, program.eRegisterRow(), QStringLiteral("p.") + program.tables.book,
                                                    organisation, period, *code, book.code);
         run.setProgress(1);
         if (!out.sent) {

@@ -69,7 +69,7 @@ void registerCorrections(ui::ProcedureRegistry &r)
 // The calving register's tables: the calvings Promene (one row per calving,
 // the dam IDG, the calf ID_TELETA), the animal register GRLA, the owners,
 // places, regional services, the books Knjige and the inseminations Osemen.
-br::RegisterTables registerTables()
+br::RegisterTables birthRegisterTables()
 {
     br::RegisterTables t;
     t.births = {.table = QStringLiteral("Promene"), .rowId = QStringLiteral("RECID"), .birthDay = QStringLiteral("DATUM_T"),
@@ -103,7 +103,7 @@ br::RegisterTables registerTables()
 br::RegisterProfile calvingRegisterProfile()
 {
     br::RegisterProfile p;
-    p.tables = registerTables();
+    p.tables = birthRegisterTables();
     p.books = {{QStringLiteral("A"), QStringLiteral("ANGUS - ")},
                {QStringLiteral("U"), QStringLiteral("BUŠA - ")},
                {QStringLiteral("B"), QStringLiteral("BEL. PLAVO - ")},

@@ -11,7 +11,7 @@ namespace {
 // The calving register's tables: the calvings Promene (one row per calving,
 // the dam IDG, the calf ID_TELETA), the animal register GRLA, the owners,
 // places, regional services, the books Knjige and the inseminations Osemen.
-br::RegisterTables registerTables()
+br::RegisterTables birthRegisterTables()
 {
     br::RegisterTables t;
     t.births = {.table = QStringLiteral("Promene"), .rowId = QStringLiteral("RECID"), .birthDay = QStringLiteral("DATUM_T"),
@@ -45,7 +45,7 @@ br::RegisterTables registerTables()
 br::RegisterProfile calvingRegisterProfile(bool crossbreeds)
 {
     br::RegisterProfile p;
-    p.tables = registerTables();
+    p.tables = birthRegisterTables();
     p.crossbreeds = crossbreeds;
     const QString holstein = QStringLiteral("COALESCE(RASA, '') IN ('HF', 'RHF')");
     p.steps = {
