@@ -215,7 +215,7 @@ RegisterPrint::RegisterPrint(data::Session &session, const RegisterTables &table
     using C = data::Condition;
     C filter = C::compare(RegCalving, registerField(pro, tables.book), C::Op::Equal, registerText(values.book))
                && C::between(RegCalving, day, values.from, values.to);
-    if (kind == Kind::Breeding)
+    if (kind == Kind::Breeding && !values.excludedOwner.isEmpty())
         filter = filter && C::sql(QStringLiteral("COALESCE({t1}.%1, '') <> :excluded").arg(tables.animalOwner),
                                   {{QStringLiteral("excluded"), values.excludedOwner}});
     d->print.setBaseFilter(filter);

@@ -34,7 +34,7 @@ struct RegisterPrintValues
     QString code;            // the e-register's code ("." after a failed send)
     QString staffBasic;      // the staff printed under the basic organisation
     QString staffZootechnician;
-    QString excludedOwner = QStringLiteral("999");   // dams of this present owner are not in the Cyrillic register
+    QString excludedOwner = QString();   // dams of this present owner (the program's pseudo-owner) are not in the Cyrillic register
     int copies = 1;
 };
 

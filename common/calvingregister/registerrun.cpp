@@ -53,6 +53,7 @@ RegisterPrintValues registerPrintValues(const RegisterProgram &program, const Re
     v.to = state.period().to;
     v.staffBasic = runSetting(program.staffBasic);
     v.staffZootechnician = runSetting(program.staffZootechnician);
+    v.excludedOwner = program.excludedOwner;
     return v;
 }
 

@@ -38,6 +38,8 @@ struct RegisterProgram
     // The organisations' table and the switch that lets an organisation send.
     QString switchTable = QString();
     QString switchFlag = QString();
+    // The pseudo-owner whose dams the register of matings leaves out.
+    QString excludedOwner = QString();
     // The register by date written to a PDF file as a scanned copy.
     bool byDateScanCopy = false;
     // The Latin register of a book kept apart asks the number of copies first.

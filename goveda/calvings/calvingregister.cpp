@@ -192,6 +192,7 @@ const common::RegisterProgram &govedaRegister()
         p.eRegisterRow = &eRegisterRow;
         p.switchTable = QStringLiteral("OOOSIFRE");
         p.switchFlag = QStringLiteral("KRAVE_IZVOD");
+        p.excludedOwner = QStringLiteral("999");
         p.bookAsksCopies = false;
         p.exportByBook = true;
         return p;

@@ -123,6 +123,7 @@ const common::RegisterProgram &kraveRegister()
         p.tables = calvingRegisterTables();
         p.switchTable = QStringLiteral("OOOSIFRE");
         p.switchFlag = QStringLiteral("KRAVE_IZVOD");
+        p.excludedOwner = QStringLiteral("999");
         p.organisationName = QString::fromLatin1(settings::kOrganisationName);
         p.registrationNumber = QString::fromLatin1(settings::kRegistrationNumber);
         p.address = QStringLiteral("Adresa");
