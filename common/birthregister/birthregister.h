@@ -130,6 +130,7 @@ struct ServiceRoles
 struct BookRoles
 {
     QString table = QString();
+    QString key = QString();              // the unique key on the code (its label or name)
     QString code = QString();
     QString name = QString();
     QString year = QString();             // the year of the last number

@@ -1,7 +1,5 @@
 #include "registerprofile.h"
 
-#include "goveda_dict/tables/Knjige.h"
-
 #include "goveda/registry/animalprofile.h"
 
 #include "common/birthregister/corrections.h"
@@ -91,8 +89,9 @@ br::RegisterTables birthRegisterTables()
     t.owners = {.table = QStringLiteral("VLASNICI"), .code = QStringLiteral("SH_VLASNIKA"), .place = QStringLiteral("SH_MESTA")};
     t.places = {.table = QStringLiteral("MESTA"), .code = QStringLiteral("SH_MESTA"), .service = QStringLiteral("SH_SLUZBE")};
     t.services = {.table = QStringLiteral("Sluzbe"), .number = QStringLiteral("SH_SLUZBE"), .seat = QStringLiteral("MESTO")};
-    t.books = {.table = QStringLiteral("Knjige"), .code = QStringLiteral("KNJIGA"), .name = QStringLiteral("NAZIV1"),
-               .year = QStringLiteral("GODREG"), .number = QStringLiteral("REGBR"), .closedOn = QStringLiteral("DATUM")};
+    t.books = {.table = QStringLiteral("Knjige"), .key = QStringLiteral("Po_Knjizi"), .code = QStringLiteral("KNJIGA"),
+               .name = QStringLiteral("NAZIV1"), .year = QStringLiteral("GODREG"), .number = QStringLiteral("REGBR"),
+               .closedOn = QStringLiteral("DATUM")};
     t.matings = {.table = QStringLiteral("Osemen"), .animal = QStringLiteral("IDG"), .day = QStringLiteral("DATUM_O"),
                  .finding = QStringLiteral("NALAZ"), .failedFindings = {QStringLiteral("NEG"), QStringLiteral("-")}};
     return t;
@@ -158,7 +157,7 @@ br::HeiferRules heiferRules()
 void registerRegisterWindows(ui::ProcedureRegistry &registry)
 {
     const common::RegisterWindows windows{.profile = &calvingRegisterProfile,
-                                          .books = common::registerBooksOf<Knjige>(),
+                                          .books = common::registerBooks(calvingRegisterProfile().tables.books),
                                           .tattoosAllOrNothing = true,
                                           .animals = &animalProfile,
                                           .heifers = heiferRules()};

@@ -33,8 +33,9 @@ br::RegisterTables birthRegisterTables()
     t.owners = {.table = QStringLiteral("VLASNICI"), .code = QStringLiteral("SH_VLASNIKA"), .place = QStringLiteral("SH_MESTA")};
     t.places = {.table = QStringLiteral("MESTA"), .code = QStringLiteral("SH_MESTA"), .service = QStringLiteral("SH_SLUZBE")};
     t.services = {.table = QStringLiteral("Sluzbe"), .number = QStringLiteral("SH_SLUZBE"), .seat = QStringLiteral("MESTO")};
-    t.books = {.table = QStringLiteral("Knjige"), .code = QStringLiteral("KNJIGA"), .name = QStringLiteral("NAZIV1"),
-               .year = QStringLiteral("GODREG"), .number = QStringLiteral("REGBR"), .closedOn = QStringLiteral("DATUM")};
+    t.books = {.table = QStringLiteral("Knjige"), .key = QStringLiteral("Po_Knjizi"), .code = QStringLiteral("KNJIGA"),
+               .name = QStringLiteral("NAZIV1"), .year = QStringLiteral("GODREG"), .number = QStringLiteral("REGBR"),
+               .closedOn = QStringLiteral("DATUM")};
     t.matings = {.table = QStringLiteral("Osemen"), .animal = QStringLiteral("IDG"), .day = QStringLiteral("DATUM_O"),
                  .finding = QStringLiteral("NALAZ"), .failedFindings = {QStringLiteral("NEG"), QStringLiteral("-")}};
     return t;

@@ -1,9 +1,11 @@
 // The calving register's export and e-register over the small flock on each
 // engine: the lambing register PJAG (one row per lamb, the dam IDM) joined
 // with the dams in Ovce and the owners, under the flock's own columns and
-// layout; the e-register's rows land in the flock's central table.
+// layout; the e-register's rows land in the flock's central table; the
+// register's windows read the flock's books.
 
 #include "common/calvingregister/eregister.h"
+#include "common/calvingregister/registerdialog.h"
 #include "common/calvingregister/registerexport.h"
 #include "platform/core/codepage.h"
 #include "platform/core/daynumber.h"
@@ -12,6 +14,7 @@
 #include "smallherd_dict/tables/Ovce.h"
 #include "smallherd_dict/tables/PJAG.h"
 #include "smallherd_dict/tables/REG_EREGISTAR.h"
+#include "smallherd_dict/tables/REG_KNJIGE.h"
 #include "smallherd_dict/tables/REG_ORGANIZACIJE.h"
 #include "smallherd_dict/tables/VLASNICI.h"
 
@@ -160,6 +163,25 @@ TEST_P(SmallFlockCalvingRegisterTest, ERegisterSendsTheBooksNumberedLambsUnderIt
                                   " FROM {REG_EREGISTAR} ORDER BY BROJ")),
               (QStringList{QStringLiteral("2024-04-01-101500|Stado|0812345|I03|2024|1|RS-L2|RS-E1|%1").arg(day(2024, 3, 5)),
                            QStringLiteral("2024-04-01-101500|Stado|0812345|I03|2024|2|RS-L1|RS-E1|%1").arg(day(2024, 3, 10))}));
+}
+
+TEST_P(SmallFlockCalvingRegisterTest, TheWindowsReadTheBooksThroughTheBookRoles)
+{
+    ASSERT_TRUE(datatest::insertRow<REG_KNJIGE>(*session, [](REG_KNJIGE &k) {
+        k.OZNAKA = QStringLiteral("I03");
+        k.NAZIV = QStringLiteral("IDF - Čačak");
+    }));
+    const common::RegisterBooks books = common::registerBooks(
+        {.table = QStringLiteral("REG_KNJIGE"), .key = QStringLiteral("PO_OZNACI"), .code = QStringLiteral("OZNAKA"),
+         .name = QStringLiteral("NAZIV")});
+    QString name;
+    EXPECT_TRUE(books.fetch(*session, QStringLiteral("I03"), &name));
+    EXPECT_EQ(name, QStringLiteral("IDF - Čačak"));
+    EXPECT_EQ(books.chosen(*session), QStringLiteral("I03"));
+    EXPECT_FALSE(books.fetch(*session, QStringLiteral("X99"), &name));
+    EXPECT_TRUE(name.isEmpty());
+    books.position(*session, QStringLiteral("V03"));
+    EXPECT_EQ(session->record<REG_KNJIGE>().OZNAKA, QStringLiteral("V03"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SmallFlockCalvingRegisterTest, HB_ENGINES);
