@@ -128,10 +128,11 @@ HeiferOutcome createHeifers(data::Session &session, const RegisterProfile &profi
                                {"births.dam", pb.dam}, {"births.newborn", pb.newborn}, {"births.book", pb.book},
                                {"births.registerYear", pb.registerYear}, {"births.registerNumber", pb.registerNumber},
                                {"births.newbornSex", pb.newbornSex}, {"heifers.maleSex", rules.maleSex},
-                               {"births.deadNewborn", pb.newbornStatus.isEmpty() ? pb.table : pb.deadNewborn},
                                {"animals.table", a.table}, {"animals.identifier", a.identifier},
                                {"animals.book", a.book}, {"animals.registerYear", a.registerYear},
                                {"animals.registerNumber", a.registerNumber}});
+    if (out.result)
+        out.result = internal::requireDeadNewborn(pb);
     if (out.result && !animals.animals)
         out.result = data::Error(-1, QStringLiteral("Registar: uloga animals nije zadata"));
     if (!out.result)

@@ -34,6 +34,13 @@ data::Result requireRoles(std::initializer_list<Role> roles)
     return {};
 }
 
+data::Result requireDeadNewborn(const BirthRoles &births)
+{
+    if (births.newbornStatus.isEmpty())
+        return {};
+    return requireRoles({{"births.deadNewborn", births.deadNewborn}});
+}
+
 QString assignedBook(const BirthRoles &births)
 {
     return births.assignedBook.isEmpty() ? births.book : births.assignedBook;

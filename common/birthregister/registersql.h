@@ -31,6 +31,9 @@ struct Role
 // A refusal naming the first role left empty; none empty: ok.
 data::Result requireRoles(std::initializer_list<Role> roles);
 
+// A newborn status kept needs the status of a newborn born dead.
+data::Result requireDeadNewborn(const BirthRoles &births);
+
 // The column the book assignment writes: the assigned book, or the book
 // itself where the program keeps no assigned book.
 QString assignedBook(const BirthRoles &births);

@@ -40,9 +40,12 @@ using internal::requireRoles;
 // The roles every tattoo run reads of the birth rows.
 data::Result requireTattoos(const BirthRoles &b)
 {
-    return requireRoles({{"births.table", b.table}, {"births.rowId", b.rowId}, {"births.birthDay", b.birthDay},
-                         {"births.book", b.book}, {"births.tattoo", b.tattoo},
-                         {"births.deadNewborn", b.newbornStatus.isEmpty() ? b.table : b.deadNewborn}});
+    if (data::Result r = requireRoles({{"births.table", b.table}, {"births.rowId", b.rowId},
+                                       {"births.birthDay", b.birthDay}, {"births.book", b.book},
+                                       {"births.tattoo", b.tattoo}});
+        !r)
+        return r;
+    return internal::requireDeadNewborn(b);
 }
 
 // " AND <the newborn is not dead>", or nothing where the program keeps no status.

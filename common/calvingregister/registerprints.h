@@ -7,7 +7,7 @@
 // kept apart (grouped by year). Each year starts a new page, whose header
 // names the year of its first row. The list's query narrows the rows once.
 //
-//     common::RegisterPrint print(session, {}, common::RegisterPrint::Kind::Breeding, values, query);
+//     common::RegisterPrint print(session, program.tables, common::RegisterPrint::Kind::Breeding, values, query);
 //     reportui::runReport(print.controller(), print.request(), parent);
 
 #include "registertables.h"
