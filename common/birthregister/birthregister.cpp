@@ -26,35 +26,70 @@ QString bookCode(const QString &letter, int service)
     return letter + QStringLiteral("%1").arg(service, 2, 10, QLatin1Char('0'));
 }
 
-QString outsideRegister()
+QString outsideRegister(const BirthRoles &b)
 {
-    return QStringLiteral("COALESCE(REGISTAR2, '') = '' AND COALESCE(GODREG, 0) = 0 AND COALESCE(REGBR, 0) = 0");
+    QStringList conditions;
+    if (!b.typedDesignation.isEmpty())
+        conditions << QStringLiteral("COALESCE(%1, '') = ''").arg(b.typedDesignation);
+    conditions << QStringLiteral("COALESCE(%1, 0) = 0").arg(b.registerYear)
+               << QStringLiteral("COALESCE(%1, 0) = 0").arg(b.registerNumber);
+    return conditions.join(QStringLiteral(" AND "));
 }
 
 namespace {
 
+using internal::assignedBook;
+using internal::assignments;
 using internal::failed;
 using internal::openTables;
+using internal::requireRoles;
+
+// The roles every book operation reads: the birth rows' register columns
+// and the book table.
+data::Result requireRegister(const RegisterTables &t)
+{
+    const BirthRoles &b = t.births;
+    const BookRoles &k = t.books;
+    return requireRoles({{"births.table", b.table}, {"births.rowId", b.rowId}, {"births.birthDay", b.birthDay},
+                         {"births.book", b.book}, {"births.registerYear", b.registerYear},
+                         {"births.registerNumber", b.registerNumber}, {"books.table", k.table},
+                         {"books.code", k.code}, {"books.name", k.name}, {"books.year", k.year},
+                         {"books.number", k.number}, {"books.closedOn", k.closedOn}});
+}
+
+// The place of a birth row, as `FROM ... WHERE ...` that gives the place row
+// `m`: the place the row keeps, or its owner's where it keeps none.
+QString placeOfBirth(const RegisterTables &t)
+{
+    if (!t.births.place.isEmpty())
+        return QStringLiteral("FROM {%1} m WHERE m.%2 = {%3}.%4")
+            .arg(t.places.table, t.places.code, t.births.table, t.births.place);
+    return QStringLiteral("FROM {%1} m JOIN {%2} v ON v.%3 = m.%4 WHERE v.%5 = {%6}.%7")
+        .arg(t.places.table, t.owners.table, t.owners.place, t.places.code, t.owners.code, t.births.table,
+             t.births.owner);
+}
 
 // The book code of a birth row's place, built in SQL exactly as bookCode()
 // builds it in the program.
 QString placeBookCode(data::Session &session, const RegisterTables &t)
 {
     const data::Dialect &d = session.dialect();
-    const QString service = QStringLiteral("m.SH_SLUZBE");
-    return QStringLiteral("(SELECT %1 FROM {%2} m WHERE m.SH_MESTA = {%3}.SH_MESTA)")
+    const QString service = QStringLiteral("m.") + t.places.service;
+    return QStringLiteral("(SELECT %1 %2)")
         .arg(d.concat({d.cast(QStringLiteral(":letter"), QStringLiteral("VARCHAR(3)")),
                        QStringLiteral("CASE WHEN %1 < 10 THEN '0' ELSE '' END").arg(service),
                        d.cast(service, QStringLiteral("VARCHAR(3)"))}),
-             t.places, t.births);
+             placeOfBirth(t));
 }
 
 data::Result addMissingBooks(data::Session &session, const RegisterProfile &profile, int *added)
 {
     const RegisterTables &t = profile.tables;
+    const BookRoles &k = t.books;
     QList<QPair<int, QString>> services;
     {
-        data::Statement st(session, QStringLiteral("SELECT SH_SLUZBE, MESTO FROM {%1} ORDER BY SH_SLUZBE").arg(t.services));
+        data::Statement st(session, QStringLiteral("SELECT %1, %2 FROM {%3} ORDER BY %1")
+                                        .arg(t.services.number, t.services.seat, t.services.table));
         if (data::Result r = st.exec(); !r)
             return r;
         while (st.next())
@@ -66,7 +101,7 @@ data::Result addMissingBooks(data::Session &session, const RegisterProfile &prof
         for (const BookKind &kind : profile.books) {
             const QString code = bookCode(kind.letter, service);
             data::Result r;
-            const int count = data::scalar(session, QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE KNJIGA = :code").arg(t.books),
+            const int count = data::scalar(session, QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE %2 = :code").arg(k.table, k.code),
                                            {{QStringLiteral("code"), code}}, &r)
                                   .toInt();
             if (!r)
@@ -75,9 +110,8 @@ data::Result addMissingBooks(data::Session &session, const RegisterProfile &prof
                 continue;
             const QString name = (kind.namePrefix + place).left(profile.bookNameWidth);
             r = data::exec(session,
-                           QStringLiteral("INSERT INTO {%1} (KNJIGA, NAZIV1, GODREG, REGBR, DATUM)"
-                                          " VALUES (:code, :name, 0, 0, 0)")
-                               .arg(t.books),
+                           QStringLiteral("INSERT INTO {%1} (%2, %3, %4, %5, %6) VALUES (:code, :name, 0, 0, 0)")
+                               .arg(k.table, k.code, k.name, k.year, k.number, k.closedOn),
                            {{QStringLiteral("code"), code}, {QStringLiteral("name"), name}});
             if (!r)
                 return r;
@@ -90,30 +124,30 @@ data::Result addMissingBooks(data::Session &session, const RegisterProfile &prof
 // Keeps every other closing or deletion of the book waiting until this
 // transaction ends: the book's row is written first (SQLite's write
 // transactions exclude each other already).
-data::Result lockBook(data::Session &session, const RegisterTables &t, const QString &book)
+data::Result lockBook(data::Session &session, const BookRoles &k, const QString &book)
 {
-    return data::exec(session, QStringLiteral("UPDATE {%1} SET REGBR = REGBR WHERE KNJIGA = :book").arg(t.books),
+    return data::exec(session, QStringLiteral("UPDATE {%1} SET %2 = %2 WHERE %3 = :book").arg(k.table, k.number, k.code),
                       {{QStringLiteral("book"), book}});
 }
 
-data::Result highestNumber(data::Session &session, const RegisterTables &t, const QString &book, int year,
+data::Result highestNumber(data::Session &session, const BirthRoles &b, const QString &book, int year,
                            qint32 *highest)
 {
     data::Result r;
     const QVariant v = data::scalar(session,
-                                    QStringLiteral("SELECT MAX(REGBR) FROM {%1} WHERE GODREG = :year AND KNJIGA = :book")
-                                        .arg(t.births),
+                                    QStringLiteral("SELECT MAX(%1) FROM {%2} WHERE %3 = :year AND %4 = :book")
+                                        .arg(b.registerNumber, b.table, b.registerYear, b.book),
                                     {{QStringLiteral("year"), year}, {QStringLiteral("book"), book}}, &r);
     *highest = v.isNull() ? 0 : v.toInt();
     return r;
 }
 
-data::Result writeBook(data::Session &session, const RegisterTables &t, const QString &book, int year, qint32 number,
+data::Result writeBook(data::Session &session, const BookRoles &k, const QString &book, int year, qint32 number,
                        qint32 day)
 {
     return data::exec(session,
-                      QStringLiteral("UPDATE {%1} SET GODREG = :year, REGBR = :number, DATUM = :day WHERE KNJIGA = :book")
-                          .arg(t.books),
+                      QStringLiteral("UPDATE {%1} SET %2 = :year, %3 = :number, %4 = :day WHERE %5 = :book")
+                          .arg(k.table, k.year, k.number, k.closedOn, k.code),
                       {{QStringLiteral("year"), year}, {QStringLiteral("number"), number},
                        {QStringLiteral("day"), day}, {QStringLiteral("book"), book}});
 }
@@ -125,7 +159,17 @@ AssignmentOutcome assignBooks(data::Session &session, const RegisterProfile &pro
 {
     AssignmentOutcome out;
     const RegisterTables &t = profile.tables;
-    if (data::Result r = openTables(session, {t.births, t.owners, t.places, t.services, t.books}); !r) {
+    const BirthRoles &b = t.births;
+    data::Result r = requireRegister(t);
+    if (r)
+        r = requireRoles({{"births.owner", b.owner}, {"owners.table", t.owners.table}, {"owners.code", t.owners.code},
+                          {"owners.place", t.owners.place}, {"places.table", t.places.table},
+                          {"places.code", t.places.code}, {"places.service", t.places.service},
+                          {"services.table", t.services.table}, {"services.number", t.services.number},
+                          {"services.seat", t.services.seat}});
+    if (r)
+        r = openTables(session, {b.table, t.owners.table, t.places.table, t.services.table, t.books.table});
+    if (!r) {
         out.failures.append(failed(r, QString()).text());
         return out;
     }
@@ -136,20 +180,25 @@ AssignmentOutcome assignBooks(data::Session &session, const RegisterProfile &pro
         QVariantMap values;
     };
     QList<Statement> statements;
-    statements.append({QStringLiteral("MES"),
-                       QStringLiteral("UPDATE {%1} SET SH_MESTA = (SELECT v.SH_MESTA FROM {%2} v WHERE v.SH_VLASNIKA = {%1}.SH_VLASNIKA)"
-                                      " WHERE %3 AND EXISTS (SELECT 1 FROM {%2} v WHERE v.SH_VLASNIKA = {%1}.SH_VLASNIKA)")
-                           .arg(t.births, t.owners, outsideRegister()),
-                       {}});
+    // A birth row that keeps a place takes its owner's first.
+    if (!b.place.isEmpty()) {
+        statements.append(
+            {QStringLiteral("MES"),
+             QStringLiteral("UPDATE {%1} SET %4 = (SELECT v.%5 FROM {%2} v WHERE v.%6 = {%1}.%7)"
+                            " WHERE %3 AND EXISTS (SELECT 1 FROM {%2} v WHERE v.%6 = {%1}.%7)")
+                 .arg(b.table, t.owners.table, outsideRegister(b), b.place, t.owners.place, t.owners.code, b.owner),
+             {}});
+    }
     const QString code = placeBookCode(session, t);
     for (const BookStep &s : profile.steps) {
         if (s.crossbreedsOnly && !profile.crossbreeds)
             continue;
         statements.append(
             {s.mark,
-             QStringLiteral("UPDATE {%1} SET PREKNJIGA = %2 WHERE %3 AND (%4) AND EXISTS (SELECT 1 FROM {%5} m"
-                            " WHERE m.SH_MESTA = {%1}.SH_MESTA AND m.SH_SLUZBE >= 0 AND m.SH_SLUZBE <= %6)")
-                 .arg(t.births, code, outsideRegister(), s.condition, t.places)
+             QStringLiteral("UPDATE {%1} SET %6 = %2 WHERE %3 AND (%4) AND EXISTS (SELECT 1 %5"
+                            " AND m.%7 >= 0 AND m.%7 <= %8)")
+                 .arg(b.table, code, outsideRegister(b), s.condition, placeOfBirth(t), assignedBook(b),
+                      t.places.service)
                  .arg(kHighestService),
              {{QStringLiteral("letter"), s.letter}}});
     }
@@ -172,13 +221,14 @@ data::Result lastRegisterNumber(data::Session &session, const RegisterProfile &p
                                 LastNumber *last)
 {
     *last = {};
-    const RegisterTables &t = profile.tables;
-    if (data::Result r = openTables(session, {t.births}); !r)
+    const BirthRoles &b = profile.tables.births;
+    if (data::Result r = requireRegister(profile.tables); !r)
+        return r;
+    if (data::Result r = openTables(session, {b.table}); !r)
         return r;
     data::Statement st(session, session.dialect().selectLimited(
-                                    QStringLiteral("GODREG, REGBR FROM {%1} WHERE KNJIGA = :book"
-                                                   " ORDER BY GODREG DESC, REGBR DESC, RECID DESC")
-                                        .arg(t.births),
+                                    QStringLiteral("%2, %3 FROM {%1} WHERE %4 = :book ORDER BY %2 DESC, %3 DESC, %5 DESC")
+                                        .arg(b.table, b.registerYear, b.registerNumber, b.book, b.rowId),
                                     1));
     st.bind(QStringLiteral("book"), book);
     if (data::Result r = st.exec(); !r)
@@ -193,12 +243,14 @@ data::Result lastRegisterNumber(data::Session &session, const RegisterProfile &p
 bool readBook(data::Session &session, const RegisterProfile &profile, const QString &code, Book *book,
               data::Result *result)
 {
-    const RegisterTables &t = profile.tables;
-    data::Result r = openTables(session, {t.books});
+    const BookRoles &k = profile.tables.books;
+    data::Result r = requireRegister(profile.tables);
+    if (r)
+        r = openTables(session, {k.table});
     bool found = false;
     if (r) {
-        data::Statement st(session,
-                           QStringLiteral("SELECT KNJIGA, NAZIV1, GODREG, REGBR, DATUM FROM {%1} WHERE KNJIGA = :code").arg(t.books));
+        data::Statement st(session, QStringLiteral("SELECT %2, %3, %4, %5, %6 FROM {%1} WHERE %2 = :code")
+                                        .arg(k.table, k.code, k.name, k.year, k.number, k.closedOn));
         st.bind(QStringLiteral("code"), code.trimmed());
         r = st.exec();
         if (r && !code.trimmed().isEmpty() && st.next()) {
@@ -216,9 +268,13 @@ ClosingOutcome closeRegister(data::Session &session, const RegisterProfile &prof
 {
     ClosingOutcome out;
     const RegisterTables &t = profile.tables;
-    if (data::Result r = openTables(session, {t.births, t.books}); !r) {
+    const BirthRoles &b = t.births;
+    data::Result opened = requireRegister(t);
+    if (opened)
+        opened = openTables(session, {b.table, t.books.table});
+    if (!opened) {
         out.refusal = ClosingRefusal::Failed;
-        out.result = r;
+        out.result = opened;
         return out;
     }
     Book book;
@@ -239,20 +295,25 @@ ClosingOutcome closeRegister(data::Session &session, const RegisterProfile &prof
     }
     const QString code = book.code;
     out.result = data::Transaction::run(session, [&]() -> data::Result {
-        if (data::Result r = lockBook(session, t, code); !r)
+        if (data::Result r = lockBook(session, t.books, code); !r)
             return failed(r, QStringLiteral("#K "));
         qint32 given = 0;
-        if (data::Result r = highestNumber(session, t, code, out.year, &given); !r)
+        if (data::Result r = highestNumber(session, b, code, out.year, &given); !r)
             return failed(r, QStringLiteral("#Z "));
         const qint32 base = std::max(last, given);
-        const QString candidates = QStringLiteral("PREKNJIGA = :book AND DATUM_T <> 0 AND DATUM_T >= :from AND DATUM_T <= :to AND %1")
-                                       .arg(outsideRegister());
+        const QString candidates = QStringLiteral("%2 = :book AND %3 <> 0 AND %3 >= :from AND %3 <= :to AND %1")
+                                       .arg(outsideRegister(b), assignedBook(b), b.birthDay);
         // One date's rows are numbered in the order of their row identifiers,
         // so a closing numbers the same rows the same way on every engine.
         const QString sql = QStringLiteral(
-            "UPDATE {%1} SET KNJIGA = PREKNJIGA, GODREG = :year, REGBR = :base + r.RN"
-            " FROM (SELECT RECID AS RID, ROW_NUMBER() OVER (ORDER BY DATUM_T, RECID) AS RN FROM {%1} WHERE %2) r"
-            " WHERE {%1}.RECID = r.RID").arg(t.births, candidates);
+            "UPDATE {%1} SET %3"
+            " FROM (SELECT %4 AS RID, ROW_NUMBER() OVER (ORDER BY %5, %4) AS RN FROM {%1} WHERE %2) r"
+            " WHERE {%1}.%4 = r.RID")
+                                .arg(b.table, candidates,
+                                     assignments({{b.book, assignedBook(b)},
+                                                  {b.registerYear, QStringLiteral(":year")},
+                                                  {b.registerNumber, QStringLiteral(":base + r.RN")}}),
+                                     b.rowId, b.birthDay);
         int rows = 0;
         if (data::Result r = data::exec(session, sql,
                                         {{QStringLiteral("book"), code}, {QStringLiteral("from"), request.from},
@@ -263,9 +324,9 @@ ClosingOutcome closeRegister(data::Session &session, const RegisterProfile &prof
             return failed(r, QStringLiteral("#Z "));
         out.numbered = rows;
         out.firstNumber = rows > 0 ? base + 1 : 0;
-        if (data::Result r = highestNumber(session, t, code, out.year, &out.bookNumber); !r)
+        if (data::Result r = highestNumber(session, b, code, out.year, &out.bookNumber); !r)
             return failed(r, QStringLiteral("#K "));
-        if (data::Result r = writeBook(session, t, code, out.year, out.bookNumber, request.to); !r)
+        if (data::Result r = writeBook(session, t.books, code, out.year, out.bookNumber, request.to); !r)
             return failed(r, QStringLiteral("#K "));
         return {};
     });
@@ -281,10 +342,12 @@ DeletionOutcome deleteNumbers(data::Session &session, const RegisterProfile &pro
 {
     DeletionOutcome out;
     const RegisterTables &t = profile.tables;
-    if (data::Result r = openTables(session, {t.births, t.books}); !r) {
-        out.result = r;
+    const BirthRoles &b = t.births;
+    out.result = requireRegister(t);
+    if (out.result)
+        out.result = openTables(session, {b.table, t.books.table});
+    if (!out.result)
         return out;
-    }
     Book book;
     if (!readBook(session, profile, request.book, &book, &out.result)) {
         out.bookFound = out.result.ok() ? false : true;
@@ -295,24 +358,31 @@ DeletionOutcome deleteNumbers(data::Session &session, const RegisterProfile &pro
     // before, whose numbers are all that remain.
     out.year = livestockYear(request.from - 1, profile.yearStart);
     const QString mark = request.alsoTypedByHand ? QStringLiteral("#A ") : QStringLiteral("#B ");
+    QList<QPair<QString, QString>> cleared{{assignedBook(b), QStringLiteral("''")},
+                                           {b.book, QStringLiteral("''")}};
+    const bool typed = !b.typedDesignation.isEmpty();
+    if (typed && request.alsoTypedByHand)
+        cleared.append({b.typedDesignation, QStringLiteral("''")});
+    cleared.append({b.registerYear, QStringLiteral("0")});
+    cleared.append({b.registerNumber, QStringLiteral("0")});
+    const QString sql =
+        QStringLiteral("UPDATE {%1} SET %2 WHERE (%3 = :book OR %4 = :book) AND %5 >= :from AND %5 <= :to%6")
+            .arg(b.table, assignments(cleared), b.book, assignedBook(b), b.birthDay,
+                 typed && !request.alsoTypedByHand
+                     ? QStringLiteral(" AND COALESCE(%1, '') = ''").arg(b.typedDesignation)
+                     : QString());
     out.result = data::Transaction::run(session, [&]() -> data::Result {
-        if (data::Result r = lockBook(session, t, code); !r)
+        if (data::Result r = lockBook(session, t.books, code); !r)
             return failed(r, mark);
-        const QString sql = request.alsoTypedByHand
-            ? QStringLiteral("UPDATE {%1} SET PREKNJIGA = '', KNJIGA = '', REGISTAR2 = '', GODREG = 0, REGBR = 0"
-                             " WHERE (KNJIGA = :book OR PREKNJIGA = :book) AND DATUM_T >= :from AND DATUM_T <= :to")
-            : QStringLiteral("UPDATE {%1} SET PREKNJIGA = '', KNJIGA = '', GODREG = 0, REGBR = 0"
-                             " WHERE (KNJIGA = :book OR PREKNJIGA = :book) AND DATUM_T >= :from AND DATUM_T <= :to"
-                             " AND COALESCE(REGISTAR2, '') = ''");
-        if (data::Result r = data::exec(session, sql.arg(t.births),
+        if (data::Result r = data::exec(session, sql,
                                         {{QStringLiteral("book"), code}, {QStringLiteral("from"), request.from},
                                          {QStringLiteral("to"), request.to}},
                                         &out.cleared);
             !r)
             return failed(r, mark);
-        if (data::Result r = highestNumber(session, t, code, out.year, &out.bookNumber); !r)
+        if (data::Result r = highestNumber(session, b, code, out.year, &out.bookNumber); !r)
             return failed(r, QStringLiteral("#K "));
-        if (data::Result r = writeBook(session, t, code, out.year, out.bookNumber, request.from - 1); !r)
+        if (data::Result r = writeBook(session, t.books, code, out.year, out.bookNumber, request.from - 1); !r)
             return failed(r, QStringLiteral("#K "));
         return {};
     });

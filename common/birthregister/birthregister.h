@@ -11,10 +11,10 @@
 //   AssignmentOutcome a = assignBooks(session, p);            // statement by statement
 //   ClosingOutcome c = closeRegister(session, p, {book, year, last, from, to});
 //
-// A birth row is outside the register while its hand-typed designation
-// (REGISTAR2) is empty and its year and number (GODREG, REGBR) are 0; only
-// such rows are assigned or numbered. A row with a hand-typed designation is
-// never touched by the automatic steps.
+// A birth row is outside the register while its hand-typed designation (where
+// the program keeps one) is empty and its register year and number are 0;
+// only such rows are assigned or numbered. A row with a hand-typed
+// designation is never touched by the automatic steps.
 
 #include "platform/data/error.h"
 
@@ -44,27 +44,120 @@ int livestockYear(qint32 day, YearStart start = {});
 // run in order, so a later step moves rows an earlier one assigned.
 struct BookStep
 {
-    QString mark = QString();                 // "HF" (the failure tells "#HF ")
-    QString letter = QString();               // "H"
-    QString condition = QString();            // "RASA IN ('HF', 'RHF')"
+    QString mark = QString();                 // Krave's "HF" (the failure tells "#HF ")
+    QString letter = QString();               // Krave's "H"
+    QString condition = QString();            // Krave's "RASA IN ('HF', 'RHF')"
     bool crossbreedsOnly = false; // runs only for an organisation with a crossbreed register
 };
 
 // A book every service gets: its letter and the name's first part.
 struct BookKind
 {
-    QString letter = QString();               // "S"
-    QString namePrefix = QString();           // "SIM - " (followed by the service's place)
+    QString letter = QString();               // Krave's "S"
+    QString namePrefix = QString();           // Krave's "SIM - " (followed by the service's place)
+};
+
+// The tables of a register and the columns that play each role there, all
+// by their dictionary labels and column names; a program fills them from its
+// dictionary (Krave's fill: Promene, GRLA, VLASNICI, MESTA, Sluzbe, Knjige,
+// Osemen). A role left empty is one the program does not keep where the
+// comment says so; an operation refuses to run while a role it needs is empty.
+struct BirthRoles
+{
+    QString table = QString();
+    QString rowId = QString();            // unique; orders one day's rows
+    QString birthDay = QString();         // 0 while not born
+    QString owner = QString();
+    QString place = QString();            // empty: the owner's place is read where a book is made
+    QString assignedBook = QString();     // empty: the assignment gives `book` itself
+    QString book = QString();
+    QString registerYear = QString();
+    QString registerNumber = QString();
+    QString typedDesignation = QString(); // a designation typed by hand; empty: none kept
+    QString dam = QString();              // the dam's identifier
+    QString damTattoo = QString();        // the dam's tattoo as the birth row keeps it
+    QString newborn = QString();          // the newborn's identifier
+    QString tattoo = QString();           // the newborn's tattoo
+    QString newbornStatus = QString();    // empty: none kept
+    QString deadNewborn = QString();      // the status of a newborn born dead
+    QString newbornSex = QString();
+    QString mark = QString();             // a mark that keeps a newborn out of the heifers
+    QString serviceDay = QString();       // the day of the service the birth came from
+    QString parity = QString();
+};
+
+struct AnimalRoles
+{
+    QString table = QString();
+    QString identifier = QString();
+    QString owner = QString();
+    QString place = QString();
+    QString book = QString();
+    QString registerYear = QString();
+    QString registerNumber = QString();
+    QString typedDesignation = QString(); // empty: none kept
+    QString tattoo = QString();
+    QString dam = QString();
+    QString formerDam = QString();        // a dam identifier kept until that dam is in the register
+    QString status = QString();
+    QString culledStatus = QString();     // the status value of a culled animal
+    QString lastBirth = QString();
+    QString lastService = QString();
+    QString parity = QString();
+};
+
+struct OwnerRoles
+{
+    QString table = QString();
+    QString code = QString();
+    QString place = QString();
+};
+
+struct PlaceRoles
+{
+    QString table = QString();
+    QString code = QString();
+    QString service = QString();          // the regional service's number
+};
+
+struct ServiceRoles
+{
+    QString table = QString();
+    QString number = QString();
+    QString seat = QString();             // the place a book's name ends with
+};
+
+struct BookRoles
+{
+    QString table = QString();
+    QString key = QString();              // the unique key on the code (its label or name)
+    QString code = QString();
+    QString name = QString();
+    QString year = QString();             // the year of the last number
+    QString number = QString();           // the last number
+    QString closedOn = QString();         // the last day closed
+};
+
+// The services (inseminations, matings) a last-events run reads.
+struct MatingRoles
+{
+    QString table = QString();
+    QString animal = QString();
+    QString day = QString();
+    QString finding = QString();
+    // The findings' beginnings (in capitals) of a service that failed.
+    QStringList failedFindings = QStringList();
 };
 
 struct RegisterTables
 {
-    QString births = QStringLiteral("Promene");   // SH_VLASNIKA, SH_MESTA, PREKNJIGA, KNJIGA, GODREG, REGBR, REGISTAR2, DATUM_T, RECID
-    QString owners = QStringLiteral("VLASNICI");  // SH_VLASNIKA, SH_MESTA
-    QString places = QStringLiteral("MESTA");     // SH_MESTA, SH_SLUZBE
-    QString services = QStringLiteral("Sluzbe");  // SH_SLUZBE, MESTO
-    QString books = QStringLiteral("Knjige");     // KNJIGA, NAZIV1, GODREG, REGBR, DATUM
-    QString animals = QStringLiteral("GRLA");     // IDG, KNJIGA, GODREG, REGBR, REGISTAR2, TETOVIR_GR, IDM, IDM2
+    BirthRoles births;
+    AnimalRoles animals;
+    OwnerRoles owners;
+    PlaceRoles places;
+    ServiceRoles services;
+    BookRoles books;
+    MatingRoles matings;
 };
 
 struct RegisterProfile
@@ -190,7 +283,7 @@ struct DeletionOutcome
 // closings. A book that is not there clears nothing.
 DeletionOutcome deleteNumbers(data::Session &session, const RegisterProfile &profile, const DeletionRequest &request);
 
-// The condition of a row outside the register (columns unqualified).
-QString outsideRegister();
+// The condition of a birth row outside the register (columns unqualified).
+QString outsideRegister(const BirthRoles &births);
 
 } // namespace common::birthregister

@@ -12,18 +12,15 @@
 namespace common::birthregister {
 
 // Every animal takes the place of its owner ("#A "); every birth row takes the
-// place of its own owner and the present tattoo of its mother ("#B "). An
+// place of its own owner and the present tattoo of its dam ("#B "). An
 // animal or a birth whose owner (or mother) is missing keeps its values.
 data::Result correctPlaces(data::Session &session, const RegisterProfile &profile,
                            const std::function<void(int done, int total)> &step = {});
 
-// The inseminations table a last-events run reads (IDG, DATUM_O, NALAZ).
-inline const QString kInseminations = QStringLiteral("Osemen");
-
-// Every animal not culled (STATUS "I") takes its last birth date (DATUM_T,
-// "#T "), the insemination date of its last birth (DATUM_O, "#TO "), its
-// parity (RBR from PARITET, "#P "), then its last insemination whose finding
-// does not begin with "NEG" or "-" (DATUM_O, "#O "); 0 where there is none.
+// Every animal not culled (its status not the culled one) takes the day of its
+// last birth as dam ("#T "), the service day of its last birth ("#TO "), its
+// parity ("#P "), then the day of its last service whose finding does not
+// begin with one of the failed findings ("#O "); 0 where there is none.
 data::Result writeLastEvents(data::Session &session, const RegisterProfile &profile,
                              const std::function<void(int done, int total)> &step = {});
 

@@ -24,27 +24,19 @@ QString heiferCountMessage(int added)
 
 namespace {
 
+using internal::requireRoles;
+
+// What one birth gives its heifer: the newborn, its register data, and the
+// declared columns' sources in the order of the rules' columns (an invalid
+// value where a column has no such source).
 struct Birth
 {
-    QString calf;
-    qint32 born = 0;
-    QString tattoo;
-    QString breed;
-    QString name;
-    QString sire;
-    QString owner;
-    QString place;
+    QString newborn;
     QString book;
     int year = 0;
     qint32 number = 0;
-    int damOffice = 0;
-    QString damBreed;
-    QString damTattoo;
-    QString dam;
-    QString sex = QString();
-    QString sireId = QString();
-    double weight = 0;
-    QString damKind = QString();
+    QList<QVariant> fromBirth;
+    QList<QVariant> fromDam;
 };
 
 QString lastFour(const QString &identifier)
@@ -53,41 +45,55 @@ QString lastFour(const QString &identifier)
     return id.size() > 4 ? id.right(4) : id;
 }
 
-// The animal buffer's fields are set by name, so that any program's animal
-// table with these columns takes the heifer.
-data::Result setField(data::TableAccess &access, const char *column, const QVariant &value)
+bool isEmptyValue(const QVariant &value)
 {
-    const int field = access.def().fieldIndex(column);
+    return value.isNull() || !value.isValid() || (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty());
+}
+
+// The animal buffer's fields are set by name, so that any program's animal
+// table takes the heifer.
+data::Result setField(data::TableAccess &access, const QString &column, const QVariant &value)
+{
+    const int field = access.def().fieldIndex(column.toLatin1().constData());
     if (field < 0)
-        return data::Error(-1, QStringLiteral("Nema polja ") + QString::fromLatin1(column));
+        return data::Error(-1, QStringLiteral("Nema polja ") + column);
     return access.setSqlValue(field, value);
 }
 
-data::Result fillHeifer(data::TableAccess &access, const Birth &b, const HeiferRules &rules)
+QVariant heiferValue(const HeiferColumn &c, const Birth &b, int i)
+{
+    QVariant v = b.fromBirth.at(i);
+    if (isEmptyValue(v))
+        v = b.fromDam.at(i);
+    if (isEmptyValue(v) && c.shortIdentifier)
+        v = lastFour(b.newborn);
+    if (isEmptyValue(v) && c.value.isValid())
+        v = c.value;
+    if (v.typeId() != QMetaType::QString)
+        return v;
+    QString text = v.toString().trimmed();
+    for (const auto &[from, to] : c.renames) {
+        if (text == from)
+            text = to;
+    }
+    return c.width > 0 ? text.left(c.width) : text;
+}
+
+data::Result fillHeifer(data::TableAccess &access, const Birth &b, const AnimalRoles &a, const HeiferRules &rules)
 {
     access.clearBuffer();
-    const QString shortCode = lastFour(b.calf);
-    const QList<QPair<const char *, QVariant>> values{
-        {"SH_VLASNIKA", b.owner}, {"SH_MESTA", b.place}, {"SH_SLUZBE", b.damOffice}, {"IDG", b.calf},
-        {"CS4", shortCode}, {"TETOVIR_GR", b.tattoo.isEmpty() ? shortCode : b.tattoo}, {"DATUM", b.born},
-        {"RASA", b.breed.isEmpty() ? b.damBreed : b.breed}, {"IME_GRLA", b.name}, {"STATUS", rules.status},
-        {"OTAC", b.sire.left(rules.sireWidth)}, {"TM", b.damTattoo}, {"IDM", b.dam}, {"JUNICA", 1},
-        {"KNJIGA", b.book}, {"GODREG", b.year}, {"REGBR", b.number}};
-    for (const auto &[column, value] : values) {
+    const QList<QPair<QString, QVariant>> register_{
+        {a.identifier, b.newborn}, {a.book, b.book}, {a.registerYear, b.year}, {a.registerNumber, b.number}};
+    for (const auto &[column, value] : register_) {
         if (data::Result r = setField(access, column, value); !r)
             return r;
     }
-    if (!rules.beefFields)
-        return {};
-    QString kind = b.damKind;
-    for (const auto &[from, to] : rules.kindRenames) {
-        if (kind == from)
-            kind = to;
-    }
-    const QList<QPair<const char *, QVariant>> beef{
-        {"POL", b.sex}, {"IDOTAC", b.sireId}, {"MASARODJENJE", b.weight}, {"VRSTA", kind}};
-    for (const auto &[column, value] : beef) {
-        if (data::Result r = setField(access, column, value); !r)
+    for (int i = 0; i < rules.columns.size(); ++i) {
+        const HeiferColumn &c = rules.columns.at(i);
+        const QVariant value = heiferValue(c, b, i);
+        if (isEmptyValue(value) && !c.value.isValid())
+            continue;
+        if (data::Result r = setField(access, c.column, value); !r)
             return r;
     }
     return {};
@@ -116,24 +122,46 @@ HeiferOutcome createHeifers(data::Session &session, const RegisterProfile &profi
                             const std::function<void(int, int)> &step)
 {
     HeiferOutcome out;
-    const RegisterTables &t = profile.tables;
-    if (out.result = openTables(session, {t.births, t.animals}); !out.result)
+    const BirthRoles &pb = profile.tables.births;
+    const AnimalRoles &a = profile.tables.animals;
+    out.result = requireRoles({{"births.table", pb.table}, {"births.rowId", pb.rowId}, {"births.birthDay", pb.birthDay},
+                               {"births.dam", pb.dam}, {"births.newborn", pb.newborn}, {"births.book", pb.book},
+                               {"births.registerYear", pb.registerYear}, {"births.registerNumber", pb.registerNumber},
+                               {"births.newbornSex", pb.newbornSex}, {"heifers.maleSex", rules.maleSex},
+                               {"animals.table", a.table}, {"animals.identifier", a.identifier},
+                               {"animals.book", a.book}, {"animals.registerYear", a.registerYear},
+                               {"animals.registerNumber", a.registerNumber}});
+    if (out.result)
+        out.result = internal::requireDeadNewborn(pb);
+    if (out.result && !animals.animals)
+        out.result = data::Error(-1, QStringLiteral("Registar: uloga animals nije zadata"));
+    if (!out.result)
+        return out;
+    if (out.result = openTables(session, {pb.table, a.table}); !out.result)
         return out;
     data::TableAccess &access = session.access(*animals.animals);
     if (out.result = access.open(); !out.result)
         return out;
     const qint32 from = request.until - rules.windowDays;
     const qint32 last = request.until - request.age * rules.stepDays;
-    QVariantMap values{{QStringLiteral("from"), from}, {QStringLiteral("last"), last}};
-    QStringList marks;
-    for (int i = 0; i < rules.excludedMarks.size(); ++i) {
-        marks.append(QStringLiteral(":mark%1").arg(i));
-        values.insert(QStringLiteral("mark%1").arg(i), rules.excludedMarks.at(i));
+    QVariantMap values{{QStringLiteral("from"), from}, {QStringLiteral("last"), last},
+                       {QStringLiteral("male"), rules.maleSex}};
+    QString conditions = QStringLiteral(" AND COALESCE(p.%1, '') <> :male").arg(pb.newbornSex);
+    if (!pb.newbornStatus.isEmpty()) {
+        conditions += QStringLiteral(" AND COALESCE(p.%1, '') <> :dead").arg(pb.newbornStatus);
+        values.insert(QStringLiteral("dead"), pb.deadNewborn);
+    }
+    if (!pb.mark.isEmpty() && !rules.excludedMarks.isEmpty()) {
+        QStringList marks;
+        for (int i = 0; i < rules.excludedMarks.size(); ++i) {
+            marks.append(QStringLiteral(":mark%1").arg(i));
+            values.insert(QStringLiteral("mark%1").arg(i), rules.excludedMarks.at(i));
+        }
+        conditions += QStringLiteral(" AND UPPER(COALESCE(p.%1, '')) NOT IN (%2)").arg(pb.mark, marks.join(QStringLiteral(", ")));
     }
     const QString births = QStringLiteral(
-        " FROM {%1} p JOIN {%2} d ON d.IDG = p.IDG WHERE p.DATUM_T <> 0 AND p.DATUM_T >= :from AND p.DATUM_T <= :last"
-        " AND COALESCE(p.ID_TELETA, '') <> '' AND COALESCE(p.POL, '') <> 'M' AND COALESCE(p.STATUS_T, '') <> 'M'"
-        " AND UPPER(COALESCE(p.OZNAKA, '')) NOT IN (%3)").arg(t.births, t.animals, marks.join(QStringLiteral(", ")));
+        " FROM {%1} p JOIN {%2} d ON d.%3 = p.%4 WHERE p.%5 <> 0 AND p.%5 >= :from AND p.%5 <= :last"
+        " AND COALESCE(p.%6, '') <> ''%7").arg(pb.table, a.table, a.identifier, pb.dam, pb.birthDay, pb.newborn, conditions);
 
     // The caller's animal buffer is given back as it was.
     const data::TableDef &def = access.def();
@@ -150,61 +178,63 @@ HeiferOutcome createHeifers(data::Session &session, const RegisterProfile &profi
         }
         if (request.correctNumbers) {
             if (data::Result r = data::exec(session,
-                                            QStringLiteral("UPDATE {%1} SET KNJIGA = '', GODREG = 0, REGBR = 0"
-                                                           " WHERE IDG IN (SELECT p.ID_TELETA%2)")
-                                                .arg(t.animals, births),
+                                            QStringLiteral("UPDATE {%1} SET %3 = '', %4 = 0, %5 = 0"
+                                                           " WHERE %6 IN (SELECT p.%7%2)")
+                                                .arg(a.table, births, a.book, a.registerYear, a.registerNumber,
+                                                     a.identifier, pb.newborn),
                                             values);
                 !r)
                 return r;
         }
         QList<Birth> rows;
         {
-            const QString beef = rules.beefFields ? QStringLiteral(", p.POL, p.ID_BIKA, p.TTT, d.VRSTA") : QString();
-            data::Statement st(session, QStringLiteral("SELECT p.ID_TELETA, p.DATUM_T, p.TBRT, p.RASA, p.IME_GRLA, p.BIK_OS,"
-                                                       " p.SH_VLASNIKA, p.SH_MESTA, p.KNJIGA, p.GODREG, p.REGBR,"
-                                                       " d.SH_SLUZBE, d.RASA, d.TETOVIR_GR, d.IDG%2%1"
-                                                       " ORDER BY p.DATUM_T, p.RECID")
-                                            .arg(births, beef));
+            // The declared columns' sources follow the register data, each
+            // column's birth source then its dam source ("NULL" where none).
+            QStringList select{QStringLiteral("p.") + pb.newborn, QStringLiteral("p.") + pb.book,
+                               QStringLiteral("p.") + pb.registerYear, QStringLiteral("p.") + pb.registerNumber};
+            for (const HeiferColumn &c : rules.columns) {
+                select << (c.birth.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("p.") + c.birth)
+                       << (c.dam.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("d.") + c.dam);
+            }
+            data::Statement st(session, QStringLiteral("SELECT %1%2 ORDER BY p.%3, p.%4")
+                                            .arg(select.join(QStringLiteral(", ")), births, pb.birthDay, pb.rowId));
             for (auto it = values.cbegin(); it != values.cend(); ++it)
                 st.bind(it.key(), it.value());
             if (data::Result r = st.exec(); !r)
                 return r;
             while (st.next()) {
-                const auto text = [&](int i) { return st.value(i).toString().trimmed(); };
-                rows.append({text(0), st.value(1).toInt(), text(2), text(3), text(4), text(5), text(6), text(7), text(8),
-                             st.value(9).toInt(), st.value(10).toInt(), st.value(11).toInt(), text(12), text(13),
-                             text(14)});
-                if (rules.beefFields) {
-                    Birth &b = rows.last();
-                    b.sex = text(15);
-                    b.sireId = text(16);
-                    b.weight = st.value(17).toDouble();
-                    b.damKind = text(18);
+                Birth b{st.value(0).toString().trimmed(), st.value(1).toString().trimmed(), st.value(2).toInt(),
+                        st.value(3).toInt(), {}, {}};
+                for (int i = 0; i < rules.columns.size(); ++i) {
+                    b.fromBirth.append(st.value(4 + 2 * i));
+                    b.fromDam.append(st.value(5 + 2 * i));
                 }
+                rows.append(b);
             }
         }
         int next = 1;
         if (rules.numberAfterHighest) {
             const QString column = QString::fromLatin1(def.fields[animals.registerNumber].column);
             data::Result r;
-            next = data::scalar(session, QStringLiteral("SELECT MAX(%1) FROM {%2}").arg(column, t.animals), {}, &r).toInt() + 1;
+            next = data::scalar(session, QStringLiteral("SELECT MAX(%1) FROM {%2}").arg(column, a.table), {}, &r).toInt() + 1;
             if (!r)
                 return r;
         }
-        const QString exists = QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE IDG = :calf").arg(t.animals);
-        const QString fillIn = QStringLiteral("UPDATE {%1} SET KNJIGA = :book, GODREG = :year, REGBR = :number"
-                                              " WHERE IDG = :calf AND COALESCE(REGBR, 0) = 0 AND COALESCE(GODREG, 0) = 0"
-                                              " AND COALESCE(KNJIGA, '') = ''").arg(t.animals);
+        const QString exists = QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE %2 = :calf").arg(a.table, a.identifier);
+        const QString fillIn = QStringLiteral("UPDATE {%1} SET %3 = :book, %4 = :year, %5 = :number"
+                                              " WHERE %2 = :calf AND COALESCE(%5, 0) = 0 AND COALESCE(%4, 0) = 0"
+                                              " AND COALESCE(%3, '') = ''")
+                                   .arg(a.table, a.identifier, a.book, a.registerYear, a.registerNumber);
         for (int i = 0; i < rows.size(); ++i) {
             if (step)
                 step(i, int(rows.size()));
             const Birth &b = rows.at(i);
             data::Result r;
-            const bool there = data::scalar(session, exists, {{QStringLiteral("calf"), b.calf}}, &r).toInt() > 0;
+            const bool there = data::scalar(session, exists, {{QStringLiteral("calf"), b.newborn}}, &r).toInt() > 0;
             if (!r)
                 return r;
             if (!there) {
-                if (r = fillHeifer(access, b, rules); !r)
+                if (r = fillHeifer(access, b, a, rules); !r)
                     return r;
                 // A refused heifer is skipped: its savepoint is rolled back and no number is used.
                 if (rules.numberAfterHighest ? bool(insertAfterHighest(session, animals, &next))
@@ -213,7 +243,7 @@ HeiferOutcome createHeifers(data::Session &session, const RegisterProfile &profi
             }
             if (r = data::exec(session, fillIn,
                                {{QStringLiteral("book"), b.book}, {QStringLiteral("year"), b.year},
-                                {QStringLiteral("number"), b.number}, {QStringLiteral("calf"), b.calf}});
+                                {QStringLiteral("number"), b.number}, {QStringLiteral("calf"), b.newborn}});
                 !r)
                 return r;
         }

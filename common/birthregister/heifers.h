@@ -14,21 +14,34 @@ namespace common { struct AnimalProfile; }
 
 namespace common::birthregister {
 
+// One column of a new heifer's animal record and where its value comes from:
+// the birth row's column, or where that is empty the dam's, or where that is
+// empty the last four characters of the newborn's identifier, or else a fixed
+// value. Texts are trimmed, renamed and cut as declared.
+struct HeiferColumn
+{
+    QString column = QString();               // the animal table's column
+    QString birth = QString();                // a column of the birth row
+    QString dam = QString();                  // a column of the dam's record
+    bool shortIdentifier = false;
+    QVariant value = QVariant();
+    int width = 0;                            // a text cut to this many characters (0: whole)
+    QList<QPair<QString, QString>> renames = {};
+};
+
+// What a program's heifers are. The engine itself gives the record the
+// newborn's identifier and the birth's book, register year and number (the
+// roles of the register's tables); every other column is declared.
 struct HeiferRules
 {
-    int windowDays = 548;         // births read from `until` minus this
-    int stepDays = 183;           // the youngest taken: `until` minus age × this
-    QString status = QStringLiteral("Ž");
-    int sireWidth = 15;
-    QStringList excludedMarks{QStringLiteral("U"), QStringLiteral("I"), QStringLiteral("P")};  // in capitals
+    int windowDays = 0;           // births read from `until` minus this
+    int stepDays = 0;             // the youngest taken: `until` minus age × this
+    QString maleSex = QString();  // the newborn sex of a male, never made a heifer
+    QStringList excludedMarks = {};  // in capitals; the birth row's mark role
     // The heifer's register serial number is the highest of all plus one, with
     // no upper bound (else the animal form's allocator gives it).
     bool numberAfterHighest = false;
-    // The heifer also takes its sex (POL), its sire's ID (IDOTAC from ID_BIKA),
-    // its birth weight (MASARODJENJE from TTT) and its dam's herd kind (VRSTA),
-    // a kind renamed by `kindRenames` ("Dojilje" to "Tovne").
-    bool beefFields = false;
-    QList<QPair<QString, QString>> kindRenames = {};
+    QList<HeiferColumn> columns = {};
 };
 
 struct HeiferRequest
@@ -48,8 +61,8 @@ struct HeiferOutcome
 QString heiferCountMessage(int added);
 
 // The births taken: from `until` − windowDays up to `until` − age × stepDays,
-// with a newborn identifier, not male ("M"), not dead ("M"), not marked with
-// one of the excluded marks in either case, and whose dam is in the register.
+// with a newborn identifier, not male, not dead, not marked with one of the
+// excluded marks in either case, and whose dam is in the register.
 // With `correctNumbers` every such newborn's record loses its register data
 // first. Each newborn without a record gets one (the allocator's serial
 // number, or the highest plus one; a heifer); a record without register data

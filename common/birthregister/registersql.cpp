@@ -25,4 +25,38 @@ data::Result failed(const data::Result &result, const QString &mark)
     return data::Error(result.code(), mark + result.text(), result.error().sqlState());
 }
 
+data::Result requireRoles(std::initializer_list<Role> roles)
+{
+    for (const Role &role : roles) {
+        if (role.value.trimmed().isEmpty())
+            return data::Error(-1, QStringLiteral("Registar: uloga %1 nije zadata").arg(QLatin1String(role.name)));
+    }
+    return {};
+}
+
+data::Result requireDeadNewborn(const BirthRoles &births)
+{
+    if (births.newbornStatus.isEmpty())
+        return {};
+    return requireRoles({{"births.deadNewborn", births.deadNewborn}});
+}
+
+QString assignedBook(const BirthRoles &births)
+{
+    return births.assignedBook.isEmpty() ? births.book : births.assignedBook;
+}
+
+QString assignments(const QList<QPair<QString, QString>> &columnValues)
+{
+    QStringList seen;
+    QStringList parts;
+    for (const auto &[column, value] : columnValues) {
+        if (seen.contains(column, Qt::CaseInsensitive))
+            continue;
+        seen.append(column);
+        parts.append(column + QStringLiteral(" = ") + value);
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
 } // namespace common::birthregister::internal

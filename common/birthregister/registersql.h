@@ -1,11 +1,15 @@
 #pragma once
 // What the register's statements share: the tables opened (created when
-// missing) before the first statement names them, and a failure marked with
-// its step.
+// missing) before the first statement names them, the roles an operation
+// needs checked before it runs, and a failure marked with its step.
+
+#include "birthregister.h"
 
 #include "platform/data/error.h"
 
 #include <QtCore/QStringList>
+
+#include <initializer_list>
 
 namespace data { class Session; }
 
@@ -16,5 +20,26 @@ data::Result openTables(data::Session &session, const QStringList &labels);
 
 // The failure with `mark` ("#Z ") before the driver's text, its code kept.
 data::Result failed(const data::Result &result, const QString &mark);
+
+// A role of the profile by its name in the maps ("births.book") and the
+// column (or table) the program gave it.
+struct Role
+{
+    const char *name;
+    const QString &value;
+};
+// A refusal naming the first role left empty; none empty: ok.
+data::Result requireRoles(std::initializer_list<Role> roles);
+
+// A newborn status kept needs the status of a newborn born dead.
+data::Result requireDeadNewborn(const BirthRoles &births);
+
+// The column the book assignment writes: the assigned book, or the book
+// itself where the program keeps no assigned book.
+QString assignedBook(const BirthRoles &births);
+
+// "a = x, b = y" with each column once (the first value of a column stands),
+// for a SET list whose roles may name one column twice.
+QString assignments(const QList<QPair<QString, QString>> &columnValues);
 
 } // namespace common::birthregister::internal

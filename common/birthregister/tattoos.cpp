@@ -32,24 +32,55 @@ QString failureText(const data::Result &result)
     return QString::number(result.code()) + result.text();
 }
 
+namespace {
+
+using internal::assignedBook;
+using internal::requireRoles;
+
+// The roles every tattoo run reads of the birth rows.
+data::Result requireTattoos(const BirthRoles &b)
+{
+    if (data::Result r = requireRoles({{"births.table", b.table}, {"births.rowId", b.rowId},
+                                       {"births.birthDay", b.birthDay}, {"births.book", b.book},
+                                       {"births.tattoo", b.tattoo}});
+        !r)
+        return r;
+    return internal::requireDeadNewborn(b);
+}
+
+// " AND <the newborn is not dead>", or nothing where the program keeps no status.
+QString bornAlive(const BirthRoles &b)
+{
+    if (b.newbornStatus.isEmpty())
+        return QString();
+    return QStringLiteral(" AND COALESCE(%1, '') <> :dead").arg(b.newbornStatus);
+}
+
+} // namespace
+
 TattooOutcome assignTattoos(data::Session &session, const RegisterProfile &profile, const TattooRequest &request,
                             const std::function<void(int, int)> &step)
 {
     TattooOutcome out;
     out.next = request.first;
-    const RegisterTables &t = profile.tables;
-    if (out.result = openTables(session, {t.births}); !out.result)
+    const BirthRoles &b = profile.tables.births;
+    if (out.result = requireTattoos(b); !out.result)
         return out;
+    if (out.result = openTables(session, {b.table}); !out.result)
+        return out;
+    const QVariantMap dead{{QStringLiteral("dead"), b.deadNewborn}};
     // The candidates are read to the end before the first save.
     QStringList rows;
     {
         data::Statement st(session,
-                           QStringLiteral("SELECT RECID FROM {%1} WHERE DATUM_T <> 0 AND DATUM_T >= :from AND DATUM_T <= :to"
-                                          " AND COALESCE(STATUS_T, '') <> 'M' AND COALESCE(TBRT, '') = ''%2"
-                                          " ORDER BY DATUM_T, RECID")
-                               .arg(t.births, request.allBooks ? QString() : QStringLiteral(" AND PREKNJIGA = :book")));
+                           QStringLiteral("SELECT %2 FROM {%1} WHERE %3 <> 0 AND %3 >= :from AND %3 <= :to"
+                                          "%4 AND COALESCE(%5, '') = ''%6 ORDER BY %3, %2")
+                               .arg(b.table, b.rowId, b.birthDay, bornAlive(b), b.tattoo,
+                                    request.allBooks ? QString() : QStringLiteral(" AND %1 = :book").arg(assignedBook(b))));
         st.bind(QStringLiteral("from"), request.from);
         st.bind(QStringLiteral("to"), request.to);
+        if (!b.newbornStatus.isEmpty())
+            st.bind(QStringLiteral("dead"), b.deadNewborn);
         if (!request.allBooks)
             st.bind(QStringLiteral("book"), request.book.trimmed());
         if (out.result = st.exec(); !out.result)
@@ -58,9 +89,8 @@ TattooOutcome assignTattoos(data::Session &session, const RegisterProfile &profi
             rows.append(st.value(0).toString());
     }
     const quint32 highest = highestTattoo(profile);
-    const QString save = QStringLiteral("UPDATE {%1} SET TBRT = :tattoo WHERE RECID = :row AND COALESCE(TBRT, '') = ''"
-                                        " AND COALESCE(STATUS_T, '') <> 'M'")
-                             .arg(t.births);
+    const QString save = QStringLiteral("UPDATE {%1} SET %3 = :tattoo WHERE %2 = :row AND COALESCE(%3, '') = ''%4")
+                             .arg(b.table, b.rowId, b.tattoo, bornAlive(b));
     if (request.allOrNothing && !rows.isEmpty() && quint64(request.first) + quint64(rows.size()) - 1 > highest) {
         out.refused = true;
         return out;
@@ -73,8 +103,10 @@ TattooOutcome assignTattoos(data::Session &session, const RegisterProfile &profi
                 out.exhausted = true;
                 break;
             }
-            const QVariantMap values{{QStringLiteral("tattoo"), tattooText(profile, out.next)},
-                                     {QStringLiteral("row"), rows.at(i)}};
+            QVariantMap values{{QStringLiteral("tattoo"), tattooText(profile, out.next)},
+                               {QStringLiteral("row"), rows.at(i)}};
+            if (!b.newbornStatus.isEmpty())
+                values.insert(dead);
             int written = 0;
             // Inside the run's transaction a failed save goes back to its own
             // savepoint, so the rows before it keep their numbers.
@@ -103,8 +135,10 @@ TattooOutcome assignTattoos(data::Session &session, const RegisterProfile &profi
 data::Result clearTattoos(data::Session &session, const RegisterProfile &profile, quint32 first, qint32 from,
                           qint32 to, int *cleared)
 {
-    const RegisterTables &t = profile.tables;
-    if (data::Result r = openTables(session, {t.births}); !r)
+    const BirthRoles &b = profile.tables.births;
+    if (data::Result r = requireTattoos(b); !r)
+        return failed(r, QStringLiteral("# "));
+    if (data::Result r = openTables(session, {b.table}); !r)
         return failed(r, QStringLiteral("# "));
     QStringList bookLetters = profile.tattooLetters;
     if (bookLetters.isEmpty()) {
@@ -115,30 +149,32 @@ data::Result clearTattoos(data::Session &session, const RegisterProfile &profile
     QVariantMap values{{QStringLiteral("first"), tattooText(profile, first)},
                        {QStringLiteral("from"), from},
                        {QStringLiteral("to"), to}};
+    if (!b.newbornStatus.isEmpty())
+        values.insert(QStringLiteral("dead"), b.deadNewborn);
     for (int i = 0; i < bookLetters.size(); ++i) {
         letters.append(QStringLiteral(":letter%1").arg(i));
         values.insert(QStringLiteral("letter%1").arg(i), bookLetters.at(i));
     }
     const QString in = letters.join(QStringLiteral(", "));
     const data::Dialect &d = session.dialect();
-    QString fromFirst = QStringLiteral("TBRT >= :first");
+    QString fromFirst = QStringLiteral("%1 >= :first").arg(b.tattoo);
     if (profile.tattoosAsNumbers) {
         // Digits only: compared as a number; anything else as text.
         values.insert(QStringLiteral("firstNumber"), qint64(first));
         fromFirst = QStringLiteral("(CASE WHEN %1"
-                                " THEN (CASE WHEN CAST(TBRT AS BIGINT) >= :firstNumber THEN 1 ELSE 0 END)"
-                                " ELSE (CASE WHEN TBRT >= :first THEN 1 ELSE 0 END) END) = 1")
-                        .arg(d.digitsOnly(QStringLiteral("TBRT")));
+                                " THEN (CASE WHEN CAST(%2 AS BIGINT) >= :firstNumber THEN 1 ELSE 0 END)"
+                                " ELSE (CASE WHEN %2 >= :first THEN 1 ELSE 0 END) END) = 1")
+                        .arg(d.digitsOnly(b.tattoo), b.tattoo);
     }
-    const auto firstLetter = [&d](const char *column) {
-        return d.substring(QStringLiteral("COALESCE(%1, '')").arg(QLatin1String(column)), QStringLiteral("1"),
-                           QStringLiteral("1"));
+    const auto firstLetter = [&d](const QString &column) {
+        return d.substring(QStringLiteral("COALESCE(%1, '')").arg(column), QStringLiteral("1"), QStringLiteral("1"));
     };
     const QString sql = QStringLiteral(
-        "UPDATE {%1} SET TBRT = '' WHERE DATUM_T >= :from AND DATUM_T <= :to AND COALESCE(STATUS_T, '') <> 'M'"
-        " AND COALESCE(TBRT, '') <> '' AND %3"
+        "UPDATE {%1} SET %7 = '' WHERE %6 >= :from AND %6 <= :to%8"
+        " AND COALESCE(%7, '') <> '' AND %3"
         " AND (%4 IN (%2) OR %5 IN (%2))")
-                            .arg(t.births, in, fromFirst, firstLetter("KNJIGA"), firstLetter("PREKNJIGA"));
+                            .arg(b.table, in, fromFirst, firstLetter(b.book), firstLetter(assignedBook(b)), b.birthDay,
+                                 b.tattoo, bornAlive(b));
     if (data::Result r = data::exec(session, sql, values, cleared); !r)
         return failed(r, QStringLiteral("# "));
     return {};
@@ -147,27 +183,43 @@ data::Result clearTattoos(data::Session &session, const RegisterProfile &profile
 QStringList copyRegisterIntoAnimals(data::Session &session, const RegisterProfile &profile,
                                     const std::function<void(int, int)> &step)
 {
-    const RegisterTables &t = profile.tables;
+    const BirthRoles &b = profile.tables.births;
+    const AnimalRoles &a = profile.tables.animals;
     QStringList failures;
-    if (data::Result r = openTables(session, {t.births, t.animals}); !r) {
-        failures.append(failureText(failed(r, QStringLiteral("#A "))));
+    data::Result ready = requireTattoos(b);
+    if (ready)
+        ready = requireRoles({{"births.newborn", b.newborn}, {"births.registerYear", b.registerYear},
+                              {"births.registerNumber", b.registerNumber}, {"animals.table", a.table},
+                              {"animals.identifier", a.identifier}, {"animals.book", a.book},
+                              {"animals.registerYear", a.registerYear}, {"animals.registerNumber", a.registerNumber},
+                              {"animals.tattoo", a.tattoo}});
+    if (ready)
+        ready = openTables(session, {b.table, a.table});
+    if (!ready) {
+        failures.append(failureText(failed(ready, QStringLiteral("#A "))));
         return failures;
     }
+    // The hand-typed designation goes along where both tables keep one.
+    const bool typed = !b.typedDesignation.isEmpty() && !a.typedDesignation.isEmpty();
     // The newborn's latest birth of those the statement may take.
     const auto latest = [&](const QString &condition) {
-        return QStringLiteral("(SELECT ID_TELETA AS CALF, KNJIGA AS K, GODREG AS G, REGBR AS R, REGISTAR2 AS R2,"
-                              " TBRT AS T, ROW_NUMBER() OVER (PARTITION BY ID_TELETA ORDER BY DATUM_T DESC, RECID DESC) AS N"
-                              " FROM {%1} WHERE DATUM_T <> 0 AND COALESCE(ID_TELETA, '') <> '' AND %2) b")
-            .arg(t.births, condition);
+        return QStringLiteral("(SELECT %3 AS CALF, %4 AS K, %5 AS G, %6 AS R, %7 AS R2,"
+                              " %8 AS T, ROW_NUMBER() OVER (PARTITION BY %3 ORDER BY %9 DESC, %10 DESC) AS N"
+                              " FROM {%1} WHERE %9 <> 0 AND COALESCE(%3, '') <> '' AND %2) b")
+            .arg(b.table, condition, b.newborn, b.book, b.registerYear, b.registerNumber,
+                 typed ? b.typedDesignation : QStringLiteral("''"), b.tattoo, b.birthDay)
+            .arg(b.rowId);
     };
+    QString numbers = QStringLiteral("%1 = b.K, %2 = b.G, %3 = b.R").arg(a.book, a.registerYear, a.registerNumber);
+    if (typed)
+        numbers += QStringLiteral(", %1 = b.R2").arg(a.typedDesignation);
     const QList<QPair<QString, QString>> statements{
         {QStringLiteral("#A "),
-         QStringLiteral("UPDATE {%1} SET KNJIGA = b.K, GODREG = b.G, REGBR = b.R, REGISTAR2 = b.R2 FROM %2"
-                        " WHERE {%1}.IDG = b.CALF AND b.N = 1")
-             .arg(t.animals, latest(QStringLiteral("COALESCE(REGBR, 0) <> 0")))},
+         QStringLiteral("UPDATE {%1} SET %4 FROM %2 WHERE {%1}.%3 = b.CALF AND b.N = 1")
+             .arg(a.table, latest(QStringLiteral("COALESCE(%1, 0) <> 0").arg(b.registerNumber)), a.identifier, numbers)},
         {QStringLiteral("#B "),
-         QStringLiteral("UPDATE {%1} SET TETOVIR_GR = b.T FROM %2 WHERE {%1}.IDG = b.CALF AND b.N = 1")
-             .arg(t.animals, latest(QStringLiteral("COALESCE(TBRT, '') <> ''")))}};
+         QStringLiteral("UPDATE {%1} SET %4 = b.T FROM %2 WHERE {%1}.%3 = b.CALF AND b.N = 1")
+             .arg(a.table, latest(QStringLiteral("COALESCE(%1, '') <> ''").arg(b.tattoo)), a.identifier, a.tattoo)}};
     for (int i = 0; i < statements.size(); ++i) {
         if (step)
             step(i, int(statements.size()));
@@ -179,12 +231,16 @@ QStringList copyRegisterIntoAnimals(data::Session &session, const RegisterProfil
 
 data::Result settleDamIdentifiers(data::Session &session, const RegisterProfile &profile, int *moved)
 {
-    const RegisterTables &t = profile.tables;
-    if (data::Result r = openTables(session, {t.animals}); !r)
+    const AnimalRoles &a = profile.tables.animals;
+    if (data::Result r = requireRoles({{"animals.table", a.table}, {"animals.identifier", a.identifier},
+                                       {"animals.dam", a.dam}, {"animals.formerDam", a.formerDam}});
+        !r)
+        return failed(r, QStringLiteral("# "));
+    if (data::Result r = openTables(session, {a.table}); !r)
         return failed(r, QStringLiteral("# "));
     const QString sql = QStringLiteral(
-        "UPDATE {%1} SET IDM = IDM2, IDM2 = '' WHERE COALESCE(IDM2, '') <> ''"
-        " AND EXISTS (SELECT 1 FROM {%1} d WHERE d.IDG = {%1}.IDM2)").arg(t.animals);
+        "UPDATE {%1} SET %3 = %4, %4 = '' WHERE COALESCE(%4, '') <> ''"
+        " AND EXISTS (SELECT 1 FROM {%1} d WHERE d.%2 = {%1}.%4)").arg(a.table, a.identifier, a.dam, a.formerDam);
     if (data::Result r = data::exec(session, sql, {}, moved); !r)
         return failed(r, QStringLiteral("# "));
     return {};

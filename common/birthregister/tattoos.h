@@ -14,7 +14,7 @@ namespace common::birthregister {
 struct TattooRequest
 {
     bool allBooks = true;
-    QString book = QString();                 // the assigned book (PREKNJIGA) when not all books
+    QString book = QString();                 // the assigned book when not all books
     quint32 first = 1;            // the first number to give
     qint32 from = 0;
     qint32 to = 0;
@@ -43,7 +43,7 @@ inline const QString kTattoosExhausted =
     QStringLiteral("Tetovir brojevi su iscrpljeni (najveći je %1), ostala telad nisu dobila broj!");
 
 // Gives the births of the period (of one assigned book, or all) that have no
-// tattoo and no dead newborn ("M") consecutive numbers from `first`, in birth
+// tattoo and no dead newborn consecutive numbers from `first`, in birth
 // date order (one date's rows by row identifier), each row saved on its own.
 // A row another run numbered meanwhile is skipped and uses no number; a row
 // whose save fails is skipped and its number goes to the next row. A number
@@ -66,7 +66,7 @@ data::Result clearTattoos(data::Session &session, const RegisterProfile &profile
 QStringList copyRegisterIntoAnimals(data::Session &session, const RegisterProfile &profile,
                                     const std::function<void(int done, int total)> &step = {});
 
-// Moves every animal's second dam identifier (IDM2) into its dam identifier
+// Moves every animal's former dam identifier into its dam identifier
 // once that dam is in the animal register. One statement, marked "# ".
 data::Result settleDamIdentifiers(data::Session &session, const RegisterProfile &profile, int *moved = nullptr);
 

@@ -153,8 +153,8 @@ QList<ui::QueryField> registerCalvingsQuery(bool district, bool upper)
 // ---- the rows and their count ----
 
 CalvingCountRows::CalvingCountRows(data::Session &session, const ui::ListDeclaration &declaration,
-                                   CalvingListKind kind, CalvingListPeriod period)
-    : ui::RecordListView(session, declaration), m_kind(kind), m_period(std::move(period))
+                                   CalvingListKind kind, CalvingListPeriod period, CalvingCountColumns columns)
+    : ui::RecordListView(session, declaration), m_kind(kind), m_period(std::move(period)), m_columns(std::move(columns))
 {
 }
 
@@ -169,9 +169,10 @@ void CalvingCountRows::refreshFromView()
             qWarning("CalvingCountRows: %s", qPrintable(r.text()));
     } else {
         const bool owner = m_kind == CalvingListKind::Owner;
-        data::Statement st(session(), u"SELECT COUNT(*) FROM {Promene} WHERE DATUM_T > 0 AND DATUM_T >= :from "
-                                      "AND DATUM_T <= :to"_s
-                                          + (owner ? u" AND SH_VLASNIKA = :owner"_s : QString()));
+        const CalvingCountColumns &c = m_columns;
+        data::Statement st(session(), u"SELECT COUNT(*) FROM {%1} WHERE %2 > 0 AND %2 >= :from AND %2 <= :to"_s
+                                          .arg(c.table, c.day)
+                                          + (owner ? u" AND %1 = :owner"_s.arg(c.owner) : QString()));
         st.bind(u"from"_s, m_period.from());
         st.bind(u"to"_s, m_period.to());
         if (owner)
@@ -197,7 +198,7 @@ CalvingListPeriod CalvingPeriodWindow::period()
 
 ui::RecordListView *CalvingPeriodWindow::createList(data::Session &session, const ui::ListDeclaration &declaration)
 {
-    return new CalvingCountRows(session, declaration, m_kind, period());
+    return new CalvingCountRows(session, declaration, m_kind, period(), m_setup.count);
 }
 
 void CalvingPeriodWindow::declare(ui::ListDeclaration &d)

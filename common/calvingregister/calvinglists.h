@@ -227,12 +227,21 @@ ui::ListDeclaration calvingListDeclaration(CalvingListKind kind, const CalvingLi
 // refills. Without a query the count is `plainCount` (one COUNT(*) over the
 // calvings on the period's key); a query may name any joined table, so it is
 // counted over the list's whole view.
+// The calvings' table and the columns the plain count reads, the program's
+// (Krave's fill: Promene, DATUM_T, SH_VLASNIKA).
+struct CalvingCountColumns
+{
+    QString table = QString();
+    QString day = QString();
+    QString owner = QString();
+};
+
 class CalvingCountRows : public ui::RecordListView
 {
     Q_OBJECT
 public:
     CalvingCountRows(data::Session &session, const ui::ListDeclaration &declaration, CalvingListKind kind,
-                     CalvingListPeriod period);
+                     CalvingListPeriod period, CalvingCountColumns columns);
 
     qint64 count() const { return m_count; }
 
@@ -245,6 +254,7 @@ protected:
 private:
     CalvingListKind m_kind;
     CalvingListPeriod m_period;
+    CalvingCountColumns m_columns;
     qint64 m_count = 0;
 };
 
@@ -268,6 +278,7 @@ public:
         bool insert = false;
         // The owner the calling list left in the buffers: code and name.
         std::function<QStringList(data::Session &)> owner;
+        CalvingCountColumns count;
     };
     CalvingPeriodWindow(const ui::ProcedureCall &call, CalvingListKind kind, Setup setup);
 

@@ -9,39 +9,6 @@
 
 namespace common {
 
-ereports::CentralReport calvingRegisterRow(const data::TableDef &central, const RegisterTables &t)
-{
-    using C = ereports::CentralColumn;
-    auto src = [](const char *column, const char *expression) {
-        return C{QString::fromLatin1(column), C::Source, QString::fromLatin1(expression)};
-    };
-    auto day = [](const char *column, const char *expression) {
-        return C{QString::fromLatin1(column), C::DayAsDate, QString::fromLatin1(expression)};
-    };
-    auto of = [](const char *column, C::Kind kind) { return C{QString::fromLatin1(column), kind, QString()}; };
-    ereports::CentralReport r;
-    r.table = &central;
-    r.source = QStringLiteral("{%1} p JOIN {%2} g ON g.IDG = p.IDG LEFT JOIN {%3} b ON b.HB = p.BIK_OS"
-                              " LEFT JOIN {%4} k ON k.KNJIGA = p.KNJIGA JOIN {%5} v ON v.SH_VLASNIKA = p.SH_VLASNIKA"
-                              " JOIN {%6} m ON m.SH_MESTA = v.SH_MESTA JOIN {%7} r ON r.SH_SLUZBE = m.SH_SLUZBE")
-                   .arg(t.calvings, t.animals, t.bulls, t.books, t.owners, t.places, t.services);
-    r.where = QStringLiteral("p.DATUM_T >= :e_od AND p.DATUM_T <= :e_do AND p.REGBR <> 0");
-    r.regionMark = QStringLiteral("r.NS_BG");
-    r.sourceTables = {t.calvings, t.animals, t.bulls, t.books, t.owners, t.places, t.services};
-    r.columns = {of("NAZIVOOO", C::OrganisationName), src("IDROO", "r.MATBROJ"), src("KNJIGA", "p.KNJIGA"),
-                 src("GODREG", "p.GODREG"), src("REGBR", "p.REGBR"), src("REGISTAR2", "p.REGISTAR2"), src("TBRT", "p.TBRT"),
-                 src("ID_TELETA", "p.ID_TELETA"), src("RASA", "p.RASA"), src("DATUM_VINTREL", "p.DATUM_T"),
-                 day("DATUM_T", "p.DATUM_T"), day("DATUM_O", "p.DATUM_O"), src("M_IME", "g.IME_GRLA"),
-                 src("M_TET", "g.TETOVIR_GR"), src("M_HB", "g.HB"), src("M_ID", "g.IDG"), src("PARITET", "p.PARITET"),
-                 src("O_IME", "b.IME_BIKA"), src("O_HB", "p.BIK_OS"), src("O_ID", "b.ID"), src("POL", "p.POL"),
-                 src("TM", "p.TTT"), src("STATUS_T", "p.STATUS_T"), src("OT", "p.OT"), src("OTT", "p.OTT"),
-                 src("OZNAKA", "p.OZNAKA"), src("ODGAJIVAC", "v.IME"), src("MESTO", "m.NAZIV"), src("BPG", "v.BPG"),
-                 src("NAPOMENA", "p.IME_GRLA"), src("NAZIVKNJIGE", "k.NAZIV1"), of("DATUMSLANJA", C::Today),
-                 src("MDEOGME", "g.DEOGME"), of("IDOOO", C::OrganisationId), of("ODDATUMA", C::From),
-                 of("DODATUMA", C::To), of("KOD_OZNAKA", C::Blank)};
-    return r;
-}
-
 QString eRegisterCode(const QDateTime &now)
 {
     return now.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('-') + now.time().toString(QStringLiteral("HHmmss"));

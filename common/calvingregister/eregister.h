@@ -3,11 +3,10 @@
 // database as rows marked with a code, so that the paper (which prints the
 // code at its foot) can be matched with what the main organisation received.
 // The row is the program's e-report row of a registered calving (the central
-// table and the value of each column, common/ereports); the send adds the
-// book and the code, and inserts every numbered calving of the book in the
-// period whose owner, place and regional service are found (a service marked
-// "BG" keeps its rows home) with one statement in one transaction: all rows
-// or none. Nothing is deleted: each send adds its rows under its own code.
+// table, the source and the value of each column, common/ereports); the send
+// adds the book and the code, and inserts every row the program's source
+// gives for the book in the period with one statement in one transaction:
+// all rows or none. Nothing is deleted: each send adds its rows under its own code.
 
 #include "registertables.h"
 #include "common/ereports/centralsend.h"
@@ -22,10 +21,9 @@ namespace common {
 QString eRegisterCode(const QDateTime &now);
 
 // Whether the organisation may send its registers: its row of the central
-// organisations' table (`table`, found by IDOOO) holds 1 in `flag`.
-bool eRegisterAllowed(data::Session &session, const QString &organisationId,
-                      const QString &table = QStringLiteral("OOOSIFRE"),
-                      const QString &flag = QStringLiteral("KRAVE_IZVOD"));
+// organisations' table (`table`, found by IDOOO) holds 1 in the program's `flag`.
+bool eRegisterAllowed(data::Session &session, const QString &organisationId, const QString &table,
+                      const QString &flag);
 
 struct ERegisterOutcome
 {
@@ -34,16 +32,9 @@ struct ERegisterOutcome
     QString error;   // the driver's text of a failed send
 };
 
-// The e-register row of a registered calving over `central` (the program's
-// EIRKRAVE_KOD): the 37 columns from the calving joined with its dam, the
-// owner recorded with it, his place and its regional service (all found, or
-// the calving is not sent), the bull and the book (when found); numbered
-// calvings of the period only. The program's tables by their labels.
-ereports::CentralReport calvingRegisterRow(const data::TableDef &central, const RegisterTables &tables = {});
-
 // Sends the register of `book` for the period under `code`. `row` is the
 // program's register row over its central table with the code; `bookColumn`
-// the source's expression of the calving's book ("p.KNJIGA").
+// the source's expression of the calving's book (Krave's "p.KNJIGA").
 ERegisterOutcome sendERegister(data::Session &session, ereports::CentralReport row, const QString &bookColumn,
                                const ereports::Organisation &organisation, const ereports::Period &period,
                                const QString &code, const QString &book);

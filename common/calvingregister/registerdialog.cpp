@@ -12,6 +12,54 @@
 
 namespace common {
 
+RegisterBooks registerBooks(const birthregister::BookRoles &books)
+{
+    // The table and the fields by their names; a role the dictionary does not
+    // hold finds no book.
+    struct Fields
+    {
+        const data::TableDef *table = nullptr;
+        int key = -1;
+        int code = -1;
+        int name = -1;
+    };
+    const auto fieldsOf = [books](data::Session &session) {
+        Fields f;
+        f.table = session.dictionary().table(books.table.toLatin1().constData());
+        if (f.table) {
+            f.key = f.table->keyIndex(books.key.toLatin1().constData());
+            f.code = f.table->fieldIndex(books.code.toLatin1().constData());
+            f.name = f.table->fieldIndex(books.name.toLatin1().constData());
+        }
+        return f;
+    };
+    return {[fieldsOf](data::Session &session, const QString &code, QString *name) {
+                const Fields f = fieldsOf(session);
+                if (!f.table || f.key < 0 || f.code < 0 || f.name < 0) {
+                    name->clear();
+                    return false;
+                }
+                data::TableAccess &access = session.access(*f.table);
+                bool found = false;
+                access.clearBuffer();
+                if (!code.isEmpty() && access.open() && access.setSqlValue(f.code, code))
+                    found = bool(access.fetch(f.key));
+                if (!found)
+                    access.clearBuffer();
+                *name = access.sqlValue(f.name).toString();
+                return found;
+            },
+            [fieldsOf](data::Session &session, const QString &code) {
+                const Fields f = fieldsOf(session);
+                if (f.table && f.code >= 0)
+                    (void)session.access(*f.table).setSqlValue(f.code, code);
+            },
+            [fieldsOf](data::Session &session) {
+                const Fields f = fieldsOf(session);
+                return f.table && f.code >= 0 ? session.access(*f.table).sqlValue(f.code).toString() : QString();
+            }};
+}
+
 RegisterDialog::RegisterDialog(const ui::ProcedureCall &call, const QString &title, RegisterBooks books)
     : WindowController(call, ui::ProcedureKind::Form), m_books(std::move(books))
 {

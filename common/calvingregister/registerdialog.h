@@ -3,8 +3,10 @@
 // OK and Cancel, and the book entry they share (a code, its lookup button and
 // the book's name; an unknown code or the button opens the book list to
 // choose from). The program reads its own book table through `RegisterBooks`
-// (`registerBooksOf<Knjige>()` for a book table with KNJIGA and NAZIV1).
+// (`registerBooks(profile.tables.books)` over the book roles of its birth
+// register).
 
+#include "common/birthregister/birthregister.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/windowcontroller.h"
@@ -33,25 +35,9 @@ struct RegisterBooks
     std::function<QString(data::Session &)> chosen;
 };
 
-template <class Book>
-RegisterBooks registerBooksOf()
-{
-    return {[](data::Session &session, const QString &code, QString *name) {
-                Book &k = session.record<Book>();
-                bool found = false;
-                if (!code.isEmpty() && session.access<Book>().open()) {
-                    k = Book();
-                    k.KNJIGA = code;
-                    found = bool(session.access<Book>().fetch(Book::Key::Po_Knjizi));
-                }
-                if (!found)
-                    k = Book();
-                *name = k.NAZIV1;
-                return found;
-            },
-            [](data::Session &session, const QString &code) { session.record<Book>().KNJIGA = code; },
-            [](data::Session &session) { return QString(session.record<Book>().KNJIGA); }};
-}
+// The book table of the birth register's roles: its key on the code, the
+// code and the name.
+RegisterBooks registerBooks(const birthregister::BookRoles &books);
 
 class RegisterDialog : public ui::WindowController
 {

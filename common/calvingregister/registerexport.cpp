@@ -23,30 +23,11 @@ QString exportPictured(const char *picture, const QVariant &value)
     return core::Picture::cached(QString::fromLatin1(picture)).format(value);
 }
 
-// One column of a line: a field of a table of the view, through a picture or as stored.
-struct ExportColumn
-{
-    int table;
-    const char *field;
-    const char *picture;
-};
-
 // Rows read a page at a time; a large page keeps the keyset statements few.
 constexpr int kExportPage = 10000;
 
-const ExportColumn kExportColumns[] = {
-    {RegCalving, "IDG", nullptr},      {RegDam, "TETOVIR_GR", nullptr},    {RegDam, "HB", nullptr},
-    {RegDam, "DEOGME", nullptr},       {RegDam, "IME_GRLA", nullptr},      {RegDam, "RASA", nullptr},
-    {RegDam, "OTAC", nullptr},         {RegDam, "IDM", nullptr},           {RegDam, "TM", nullptr},
-    {RegCalving, "BIK_OS", nullptr},   {RegCalving, "DATUM_T", "@d5"},     {RegCalving, "TOK", nullptr},
-    {RegCalving, "POL", nullptr},      {RegCalving, "ID_TELETA", nullptr}, {RegCalving, "TBRT", nullptr},
-    {RegCalving, "TTT", "@n02"},       {RegCalving, "KNJIGA", nullptr},    {RegCalving, "REGBR", "@n_5"},
-    {RegCalving, "GODREG", "@n04"},    {RegCalving, "STATUS_T", nullptr},  {RegCalving, "IME_GRLA", nullptr},
-    {RegOwner, "BPG", nullptr},        {RegOwner, "IME", nullptr},
-};
-
 // The file's lines straight from one statement: the same joins and order as
-// the register's view, only the 23 columns read. Used when no query narrows
+// the register's view, only the layout's columns read. Used when no query narrows
 // the rows (the query is a condition over the view and needs it).
 data::Result streamLines(data::Session &session, const RegisterTables &t, const RegisterExportRequest &request,
                          exchange::DelimitedWriter &writer, const RegisterExport::Progress &progress, bool *cancelled)
@@ -54,15 +35,16 @@ data::Result streamLines(data::Session &session, const RegisterTables &t, const 
     QStringList columns;
     QStringList pictures;
     static const char *const aliases[] = {"p", "g", "v", "a", "m", "l", "b"};
-    for (const ExportColumn &c : kExportColumns) {
-        columns << QStringLiteral("%1.%2").arg(QLatin1String(aliases[c.table]), QLatin1String(c.field));
-        pictures << (c.picture ? QString::fromLatin1(c.picture) : QString());
+    for (const RegisterExportColumn &c : t.exportColumns) {
+        columns << QStringLiteral("%1.%2").arg(QLatin1String(aliases[c.table]), c.field);
+        pictures << c.picture;
     }
-    const QString from = QStringLiteral(" FROM {%1} p LEFT JOIN {%2} g ON g.IDG = p.IDG"
-                                        " LEFT JOIN {%3} v ON v.SH_VLASNIKA = p.SH_VLASNIKA"
-                                        " WHERE p.DATUM_T >= :e_od AND p.DATUM_T <= :e_do")
-                                 .arg(t.calvings, t.animals, t.owners)
-                             + (request.book.isEmpty() ? QString() : QStringLiteral(" AND p.KNJIGA = :e_book"));
+    const QString from = QStringLiteral(" FROM {%1} p LEFT JOIN {%2} g ON g.%4 = p.%5"
+                                        " LEFT JOIN {%3} v ON v.%6 = p.%7"
+                                        " WHERE p.%8 >= :e_od AND p.%8 <= :e_do")
+                                 .arg(t.calvings, t.animals, t.owners, t.animalIdentifier, t.dam, t.ownerCode, t.owner,
+                                      t.birthDay)
+                             + (request.book.isEmpty() ? QString() : QStringLiteral(" AND p.%1 = :e_book").arg(t.book));
     qint64 total = 0;
     if (progress) {
         data::Statement count(session, QStringLiteral("SELECT COUNT(*)") + from);
@@ -81,8 +63,9 @@ data::Result streamLines(data::Session &session, const RegisterTables &t, const 
     }
     data::Statement rows(session, QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + from
                                       + (request.registerOrder
-                                             ? QStringLiteral(" ORDER BY p.KNJIGA, p.GODREG, p.REGBR, p.RECID")
-                                             : QStringLiteral(" ORDER BY p.DATUM_T, p.RECID")));
+                                             ? QStringLiteral(" ORDER BY p.%1, p.%2, p.%3, p.%4")
+                                                   .arg(t.book, t.registerYear, t.registerNumber, t.rowId)
+                                             : QStringLiteral(" ORDER BY p.%1, p.%2").arg(t.birthDay, t.rowId)));
     rows.bind(QStringLiteral("e_od"), request.from);
     rows.bind(QStringLiteral("e_do"), request.to);
     if (!request.book.isEmpty())
@@ -121,13 +104,6 @@ QString RegisterExport::title(const RegisterExportRequest &request)
 {
     return value(request.firm) + QLatin1Char('\t') + value(request.bookName) + QLatin1Char('\t')
            + exportPictured("@d6.", request.from) + QLatin1Char('-') + exportPictured("@d6.", request.to);
-}
-
-QString RegisterExport::header()
-{
-    return QStringLiteral("ID_GRLA\tTETOVIR_GRLA\tHB_BROJ\tDEO\tIME_GRLA\tRASA\tOTAC\tID_MAJKE\tTETOVIR_MAJKE\tBIK_OS\t"
-                          "DATUM_T\tTOK\tPOL\tID_TELETA\tTETOVIR\tTTT\tKNJIGA\tRED_BR\tGODINA\tZ/R\tPRIMEDBA\t"
-                          "BPG_VLASNIKA\tIME_VLASNIKA");
 }
 
 QString RegisterExport::value(const QVariant &stored)
@@ -169,7 +145,7 @@ data::Result RegisterExport::write(data::Session &session, const RegisterTables 
         if (!writer.open(path))
             return data::Error(data::FileCreationError, writer.errorString());
         writer.writeLine(title(request));
-        writer.writeLine(header());
+        writer.writeLine(tables.exportHeader);
         const data::Result r = streamLines(session, tables, request, writer, progress, &stopped);
         if (cancelled)
             *cancelled = stopped;
@@ -181,11 +157,11 @@ data::Result RegisterExport::write(data::Session &session, const RegisterTables 
     data::View view(session, calvings);
     joinRegisterTables(session, view, tables);
     view.orderByKey(calvings.keyIndex((request.registerOrder ? tables.registerKey : tables.dateKey).toLatin1().constData()));
-    const int day = calvings.fieldIndex("DATUM_T");
+    const int day = registerField(calvings, tables.birthDay);
     data::Condition filter = data::Condition::between(RegCalving, day, request.from, request.to);
     if (!request.book.isEmpty())
         filter = filter
-                 && data::Condition::compare(RegCalving, calvings.fieldIndex("KNJIGA"), data::Condition::Op::Equal,
+                 && data::Condition::compare(RegCalving, registerField(calvings, tables.book), data::Condition::Op::Equal,
                                              request.book);
     if (!request.query.trimmed().isEmpty()) {
         QString error;
@@ -218,15 +194,14 @@ data::Result RegisterExport::write(data::Session &session, const RegisterTables 
                                     &registerTable(session, tables.bulls)};
     struct Resolved { int table; int field; QString picture; };
     QList<Resolved> columns;
-    for (const ExportColumn &c : kExportColumns)
-        columns.append({c.table, defs[c.table]->fieldIndex(c.field),
-                        c.picture ? QString::fromLatin1(c.picture) : QString()});
+    for (const RegisterExportColumn &c : tables.exportColumns)
+        columns.append({c.table, registerField(*defs[c.table], c.field), c.picture});
 
     exchange::DelimitedWriter writer(exchange::DelimitedFormat::rawLines());
     if (!writer.open(path))
         return data::Error(data::FileCreationError, writer.errorString());
     writer.writeLine(title(request));
-    writer.writeLine(header());
+    writer.writeLine(tables.exportHeader);
 
     qint64 done = 0;
     int shown = 0;

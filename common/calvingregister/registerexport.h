@@ -1,7 +1,7 @@
 #pragma once
 // The calving register's export file for a spreadsheet: a title line (firm,
-// book, period), a header line of 23 names and one line per calving of the
-// period, values separated by single TABs, in code page 1250, lines ended by
+// book, period), the program's header line and one line per calving of the
+// period with the program's columns, values separated by single TABs, in code page 1250, lines ended by
 // CR LF. A value is written as stored (right-trimmed), with a TAB, CR or LF
 // inside it written as a blank, so that a value never moves the columns of
 // its line or starts a new one; no line is ever quoted. The rows are every
@@ -32,7 +32,6 @@ class RegisterExport
 {
 public:
     static QString title(const RegisterExportRequest &request);
-    static QString header();
     // A stored value as the file holds it: right-trimmed, TAB, CR and LF as blanks.
     static QString value(const QVariant &stored);
     // The name offered for the file: firm, "_Reg_", book, ".txt".

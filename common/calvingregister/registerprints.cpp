@@ -63,14 +63,16 @@ QString printText(const report::ValueScope &scope, const QString &name)
     return registerText(scope.value(name));
 }
 
-// "PRO:IDG" for the calvings' table's prefix.
-QString prefixed(const data::TableDef &table, const char *field)
+// A field under its table's prefix, as the report's items name it (Krave's "PRO:REGBR").
+QString prefixed(const data::TableDef &table, const QString &field)
 {
-    return QString::fromLatin1(table.prefix) + QLatin1Char(':') + QString::fromLatin1(field);
+    return QString::fromLatin1(table.prefix) + QLatin1Char(':') + field;
 }
 
-report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v, const data::TableDef *t[])
+report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v, const RegisterTables &tables,
+                                         const data::TableDef *t[])
 {
+    const RegisterPrintFields &f = tables.print;
     const PrintTexts texts = printTexts(kind);
     const data::TableDef &pro = *t[RegCalving];
     const data::TableDef &grl = *t[RegDam];
@@ -78,7 +80,7 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
     const data::TableDef &mes = *t[RegPlace];
     const data::TableDef &slu = *t[RegService];
     const data::TableDef &bik = *t[RegBull];
-    auto F = [](const data::TableDef &table, const char *field) { return prefixed(table, field); };
+    auto F = [](const data::TableDef &table, const QString &field) { return prefixed(table, field); };
 
     report::ReportDefinition r(kind == Kind::ByDate ? QStringLiteral("RegistarPoDatumu")
                                : kind == Kind::Breeding ? QStringLiteral("IspisRegistraPriplodjavanja")
@@ -95,7 +97,7 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
     header.add(Item::pageNumber(262, 0, QStringLiteral("@n3")));
     header.add(Item::text(90, 6, texts.title).points(12).bold());
     header.add(Item::text(90, 13, texts.year));
-    header.add(Item::field(110, 13, F(pro, "GODREG"), QStringLiteral("@n04")));
+    header.add(Item::field(110, 13, F(pro, tables.registerYear), QStringLiteral("@n04")));
     header.add(Item::text(130, 13, registerText(v.bookName)));
     for (int cell = 0; cell < 7; ++cell)
         for (int line = 0; line < texts.cells[cell].size(); ++line)
@@ -103,50 +105,50 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
     header.add(Item::line(0, 41, 285, 41));
 
     if (kind != Kind::ByDate) {
-        r.addGroup({.name = QStringLiteral("year"), .fields = {F(pro, "GODREG")}, .pageBreakAfter = true});
+        r.addGroup({.name = QStringLiteral("year"), .fields = {F(pro, tables.registerYear)}, .pageBreakAfter = true});
         r.addBand(Band::groupFooter(QStringLiteral("year"), 0));
     }
 
     Band &detail = r.addBand(Band::detail(4 * kLine + 1));
-    detail.add(Item::field(kCellX[0], 0, F(pro, "REGBR"), QStringLiteral("@n_5b")));
-    detail.add(Item::field(kCellX[1], 0, F(pro, "ID_TELETA"), QStringLiteral("@s13")));
-    detail.add(Item::field(kCellX[1], kLine, F(pro, "DATUM_T"), QStringLiteral("@d5")));
+    detail.add(Item::field(kCellX[0], 0, F(pro, tables.registerNumber), QStringLiteral("@n_5b")));
+    detail.add(Item::field(kCellX[1], 0, F(pro, f.calf), QStringLiteral("@s13")));
+    detail.add(Item::field(kCellX[1], kLine, F(pro, tables.birthDay), QStringLiteral("@d5")));
     if (kind != Kind::Book)
-        detail.add(Item::field(kCellX[2], 0, F(pro, "TBRT"), QStringLiteral("@s5")));
-    detail.add(Item::field(kCellX[2], kLine, F(pro, "DATUM_O"), kind == Kind::Book ? QStringLiteral("@D5") : QStringLiteral("@D5b")));
-    const QString name = F(grl, "IME_GRLA"), tattoo = F(grl, "TETOVIR_GR"), hb = F(grl, "HB"), rb = F(grl, "RB");
+        detail.add(Item::field(kCellX[2], 0, F(pro, f.tattoo), QStringLiteral("@s5")));
+    detail.add(Item::field(kCellX[2], kLine, F(pro, f.serviceDay), kind == Kind::Book ? QStringLiteral("@D5") : QStringLiteral("@D5b")));
+    const QString name = F(grl, f.damName), tattoo = F(grl, f.damTattoo), hb = F(grl, f.damHerdBook), rb = F(grl, f.damRegisterNumber);
     detail.add(Item::computed(kCellX[3], 0, [=](const report::ValueScope &s) -> QVariant {
         return RegisterPrint::damText(kind, printText(s, name), printText(s, tattoo), printText(s, hb), printText(s, rb));
     }));
     if (kind == Kind::Breeding)
-        detail.add(Item::field(kCellX[3] + 88, 0, F(grl, "DEOGME"), QStringLiteral("@s2")));
-    detail.add(Item::field(kCellX[3], kLine, F(grl, "IDG"), QStringLiteral("@s13")));
+        detail.add(Item::field(kCellX[3] + 88, 0, F(grl, f.damPart), QStringLiteral("@s2")));
+    detail.add(Item::field(kCellX[3], kLine, F(grl, tables.animalIdentifier), QStringLiteral("@s13")));
     if (kind == Kind::ByDate) {
-        detail.add(Item::field(kCellX[3], 2 * kLine, F(pro, "BIK_OS"), QStringLiteral("@s10")));
+        detail.add(Item::field(kCellX[3], 2 * kLine, F(pro, tables.sire), QStringLiteral("@s10")));
     } else {
-        const QString bull = F(bik, "IME_BIKA"), sire = F(pro, "BIK_OS");
+        const QString bull = F(bik, f.bullName), sire = F(pro, tables.sire);
         detail.add(Item::computed(kCellX[3], 2 * kLine, [=](const report::ValueScope &s) -> QVariant {
             return RegisterPrint::sireText(printText(s, bull), printText(s, sire));
         }));
-        detail.add(Item::field(kCellX[3], 3 * kLine, F(bik, "ID"), QStringLiteral("@s20")));
+        detail.add(Item::field(kCellX[3], 3 * kLine, F(bik, f.bullIdentifier), QStringLiteral("@s20")));
     }
-    detail.add(Item::field(kCellX[4], 0, F(pro, "POL"), QStringLiteral("@s1")));
-    detail.add(Item::field(kCellX[4], kLine, F(pro, "TTT"), QStringLiteral("@n2b")));
+    detail.add(Item::field(kCellX[4], 0, F(pro, f.sex), QStringLiteral("@s1")));
+    detail.add(Item::field(kCellX[4], kLine, F(pro, f.weight), QStringLiteral("@n2b")));
     QList<std::pair<QString, QString>> marks;
     if (kind == Kind::Breeding)
-        marks.append({F(pro, "STATUS_T"), QStringLiteral("@s1")});
-    marks.append({F(pro, "OT"), QStringLiteral("@n1B")});
-    marks.append({F(pro, "OTT"), QStringLiteral("@n1B")});
+        marks.append({F(pro, f.status), QStringLiteral("@s1")});
+    marks.append({F(pro, f.firstMark), QStringLiteral("@n1B")});
+    marks.append({F(pro, f.secondMark), QStringLiteral("@n1B")});
     if (kind != Kind::ByDate)
-        marks.append({F(pro, "OZNAKA"), QStringLiteral("@s1")});
+        marks.append({F(pro, f.mark), QStringLiteral("@s1")});
     for (int i = 0; i < marks.size(); ++i)
         detail.add(Item::field(kCellX[5], i * kLine, marks[i].first, marks[i].second));
-    detail.add(Item::field(kCellX[6], 0, F(vla, "IME"), QStringLiteral("@s25")));
-    detail.add(Item::field(kCellX[6], kLine, F(mes, "NAZIV"), QStringLiteral("@s25")));
-    detail.add(Item::field(kCellX[6], 2 * kLine, F(vla, "BPG"), QStringLiteral("@N012b")));
+    detail.add(Item::field(kCellX[6], 0, F(vla, f.ownerName), QStringLiteral("@s25")));
+    detail.add(Item::field(kCellX[6], kLine, F(mes, f.placeName), QStringLiteral("@s25")));
+    detail.add(Item::field(kCellX[6], 2 * kLine, F(vla, f.ownerFarm), QStringLiteral("@N012b")));
     if (kind == Kind::Breeding) {
-        const QString stored = F(pro, "IME_GRLA"), sex = F(pro, "POL"), status = F(pro, "STATUS_T"),
-                      calf = F(pro, "ID_TELETA");
+        const QString stored = F(pro, f.remark), sex = F(pro, f.sex), status = F(pro, f.status),
+                      calf = F(pro, f.calf);
         detail.add(Item::computed(kCellX[6], 3 * kLine, [=](const report::ValueScope &s) -> QVariant {
             return RegisterPrint::remark(printText(s, stored), printText(s, sex), printText(s, status), printText(s, calf));
         }));
@@ -174,8 +176,8 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
     }
     if (kind == Kind::Breeding) {
         footer.add(Item::text(75, 12, registerText(v.staffBasic)));
-        footer.add(Item::field(145, 12, F(slu, "OLICE"), QStringLiteral("@s30")));
-        footer.add(Item::field(145, 16, F(slu, "NAZIV1"), QStringLiteral("@s30")));
+        footer.add(Item::field(145, 12, F(slu, f.serviceHead), QStringLiteral("@s30")));
+        footer.add(Item::field(145, 16, F(slu, f.serviceName), QStringLiteral("@s30")));
         footer.add(Item::text(215, 12, registerText(v.staffZootechnician)));
         footer.add(Item::text(0, 21, v.code));
     }
@@ -200,20 +202,21 @@ RegisterPrint::RegisterPrint(data::Session &session, const RegisterTables &table
                                  &registerTable(session, tables.owners),   &registerTable(session, tables.assistants),
                                  &registerTable(session, tables.places),   &registerTable(session, tables.services),
                                  &registerTable(session, tables.bulls)};
-    d = std::make_unique<Private>(session, *t[RegCalving], printDefinition(kind, values, t));
+    d = std::make_unique<Private>(session, *t[RegCalving], printDefinition(kind, values, tables, t));
     data::View &view = d->print.view();
     joinRegisterTables(session, view, tables);
     const data::TableDef &pro = *t[RegCalving];
-    const int day = pro.fieldIndex("DATUM_T");
+    const int day = registerField(pro, tables.birthDay);
     if (kind == Kind::ByDate)
-        view.orderBy({{RegCalving, day}, {RegCalving, pro.fieldIndex("REGBR")}, {RegCalving, pro.fieldIndex("RECID")}});
+        view.orderBy({{RegCalving, day}, {RegCalving, registerField(pro, tables.registerNumber)},
+                      {RegCalving, registerField(pro, tables.rowId)}});
     else
         view.orderByKey(pro.keyIndex(tables.registerKey.toLatin1().constData()));
     using C = data::Condition;
-    C filter = C::compare(RegCalving, pro.fieldIndex("KNJIGA"), C::Op::Equal, registerText(values.book))
+    C filter = C::compare(RegCalving, registerField(pro, tables.book), C::Op::Equal, registerText(values.book))
                && C::between(RegCalving, day, values.from, values.to);
-    if (kind == Kind::Breeding)
-        filter = filter && C::sql(QStringLiteral("COALESCE({t1}.SH_VLASNIKA, '') <> :excluded"),
+    if (kind == Kind::Breeding && !values.excludedOwner.isEmpty())
+        filter = filter && C::sql(QStringLiteral("COALESCE({t1}.%1, '') <> :excluded").arg(tables.animalOwner),
                                   {{QStringLiteral("excluded"), values.excludedOwner}});
     d->print.setBaseFilter(filter);
     d->print.request().pendingFilter = query;

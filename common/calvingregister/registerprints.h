@@ -7,7 +7,7 @@
 // kept apart (grouped by year). Each year starts a new page, whose header
 // names the year of its first row. The list's query narrows the rows once.
 //
-//     common::RegisterPrint print(session, {}, common::RegisterPrint::Kind::Breeding, values, query);
+//     common::RegisterPrint print(session, program.tables, common::RegisterPrint::Kind::Breeding, values, query);
 //     reportui::runReport(print.controller(), print.request(), parent);
 
 #include "registertables.h"
@@ -34,7 +34,7 @@ struct RegisterPrintValues
     QString code;            // the e-register's code ("." after a failed send)
     QString staffBasic;      // the staff printed under the basic organisation
     QString staffZootechnician;
-    QString excludedOwner = QStringLiteral("999");   // dams of this present owner are not in the Cyrillic register
+    QString excludedOwner = QString();   // dams of this present owner (the program's pseudo-owner) are not in the Cyrillic register
     int copies = 1;
 };
 

@@ -53,6 +53,7 @@ RegisterPrintValues registerPrintValues(const RegisterProgram &program, const Re
     v.to = state.period().to;
     v.staffBasic = runSetting(program.staffBasic);
     v.staffZootechnician = runSetting(program.staffZootechnician);
+    v.excludedOwner = program.excludedOwner;
     return v;
 }
 
@@ -147,7 +148,7 @@ void sendRegisterWithCode(const RegisterProgram &program, data::Session &session
                                          .failedIcon = ui::MessageIcon::Exclamation};
     (void)ui::runProcess(sending, [&](ui::ProcessRun &run) -> data::Result {
         run.setRange(1);
-        const ERegisterOutcome out = sendERegister(session, program.eRegisterRow(), QStringLiteral("p.KNJIGA"),
+        const ERegisterOutcome out = sendERegister(session, program.eRegisterRow(), QStringLiteral("p.") + program.tables.book,
                                                    organisation, period, *code, book.code);
         run.setProgress(1);
         if (!out.sent) {

@@ -24,6 +24,7 @@ namespace common {
 
 struct RegisterProgram
 {
+    // The tables and columns, the prints' fields and the export's layout.
     RegisterTables tables;
     // The application state's names of the settings printed and sent.
     QString organisationName;
@@ -35,8 +36,10 @@ struct RegisterProgram
     // The program's e-register row over its central table (the code column blank).
     std::function<ereports::CentralReport()> eRegisterRow;
     // The organisations' table and the switch that lets an organisation send.
-    QString switchTable = QStringLiteral("OOOSIFRE");
-    QString switchFlag = QStringLiteral("KRAVE_IZVOD");
+    QString switchTable = QString();
+    QString switchFlag = QString();
+    // The pseudo-owner whose dams the register of matings leaves out.
+    QString excludedOwner = QString();
     // The register by date written to a PDF file as a scanned copy.
     bool byDateScanCopy = false;
     // The Latin register of a book kept apart asks the number of copies first.

@@ -10,12 +10,12 @@ const data::TableDef &registerTable(data::Session &session, const QString &label
     if (const data::TableDef *t = session.dictionary().table(label.toLatin1().constData()))
         return *t;
     qWarning("calving register: no table %s", qPrintable(label));
-    return *session.dictionary().table("Promene");
+    return *session.dictionary().tables[0];
 }
 
-int registerField(const data::TableDef &table, const char *name)
+int registerField(const data::TableDef &table, const QString &name)
 {
-    return table.fieldIndex(name);
+    return name.isEmpty() ? -1 : table.fieldIndex(name.toLatin1().constData());
 }
 
 void joinRegisterTables(data::Session &session, data::View &view, const RegisterTables &tables)
@@ -28,15 +28,16 @@ void joinRegisterTables(data::Session &session, data::View &view, const Register
     const data::TableDef &places = registerTable(session, tables.places);
     const data::TableDef &services = registerTable(session, tables.services);
     const data::TableDef &bulls = registerTable(session, tables.bulls);
-    auto on = [](const data::TableDef &a, const char *fa, const data::TableDef &b, const char *fb) {
-        return QList<QPair<int, int>>{{a.fieldIndex(fa), b.fieldIndex(fb)}};
+    auto on = [](const data::TableDef &a, const QString &fa, const data::TableDef &b, const QString &fb) {
+        return QList<QPair<int, int>>{{registerField(a, fa), registerField(b, fb)}};
     };
-    view.join(animals, J::LeftOuter, on(calvings, "IDG", animals, "IDG"), RegCalving);
-    view.join(owners, J::LeftOuter, on(calvings, "SH_VLASNIKA", owners, "SH_VLASNIKA"), RegCalving);
-    view.join(assistants, J::LeftOuter, on(owners, "SHASIST", assistants, "SHASIST"), RegOwner);
-    view.join(places, J::LeftOuter, on(owners, "SH_MESTA", places, "SH_MESTA"), RegOwner);
-    view.join(services, J::LeftOuter, on(places, "SH_SLUZBE", services, "SH_SLUZBE"), RegPlace);
-    view.join(bulls, J::LeftOuter, on(calvings, "BIK_OS", bulls, "HB"), RegCalving);
+    const RegisterTables &t = tables;
+    view.join(animals, J::LeftOuter, on(calvings, t.dam, animals, t.animalIdentifier), RegCalving);
+    view.join(owners, J::LeftOuter, on(calvings, t.owner, owners, t.ownerCode), RegCalving);
+    view.join(assistants, J::LeftOuter, on(owners, t.ownerAssistant, assistants, t.assistantCode), RegOwner);
+    view.join(places, J::LeftOuter, on(owners, t.ownerPlace, places, t.placeCode), RegOwner);
+    view.join(services, J::LeftOuter, on(places, t.placeService, services, t.serviceNumber), RegPlace);
+    view.join(bulls, J::LeftOuter, on(calvings, t.sire, bulls, t.bullHerdBook), RegCalving);
 }
 
 QString registerText(const QVariant &value)

@@ -17,28 +17,101 @@ struct TableDef;
 
 namespace common {
 
-struct RegisterTables
-{
-    QString calvings = QStringLiteral("Promene");
-    QString animals = QStringLiteral("GRLA");
-    QString owners = QStringLiteral("VLASNICI");
-    QString assistants = QStringLiteral("Asist");
-    QString places = QStringLiteral("MESTA");
-    QString services = QStringLiteral("Sluzbe");
-    QString books = QStringLiteral("Knjige");
-    QString bulls = QStringLiteral("BIKOVI");
-    // The calvings' keys: register order (book, year, number) and calving date.
-    QString registerKey = QStringLiteral("Po_Registru");
-    QString dateKey = QStringLiteral("Po_DatumT");
-};
-
 // The view's tables, in the order registerView joins them.
 enum RegisterViewTable { RegCalving = 0, RegDam, RegOwner, RegAssistant, RegPlace, RegService, RegBull };
 
-// The table of `label`; asserts and answers the calvings' table when missing.
+// The fields the register's prints show, the program's (Krave's fill in
+// brackets); the prints' layout is the engine's.
+struct RegisterPrintFields
+{
+    // The calving's.
+    QString calf = QString();              // the newborn's identifier (ID_TELETA)
+    QString tattoo = QString();            // (TBRT)
+    QString serviceDay = QString();        // (DATUM_O)
+    QString sex = QString();               // (POL)
+    QString weight = QString();            // (TTT)
+    QString status = QString();            // live or dead (STATUS_T)
+    QString firstMark = QString();         // (OT)
+    QString secondMark = QString();        // (OTT)
+    QString mark = QString();              // (OZNAKA)
+    QString remark = QString();            // (IME_GRLA)
+    // The dam's.
+    QString damName = QString();           // (IME_GRLA)
+    QString damTattoo = QString();         // (TETOVIR_GR)
+    QString damHerdBook = QString();       // (HB)
+    QString damRegisterNumber = QString(); // (RB)
+    QString damPart = QString();           // the part of the herd-book (DEOGME)
+    // The bull's, the owner's, the place's and the regional service's.
+    QString bullName = QString();          // (IME_BIKA)
+    QString bullIdentifier = QString();    // (ID)
+    QString ownerName = QString();         // (IME)
+    QString ownerFarm = QString();         // (BPG)
+    QString placeName = QString();         // (NAZIV)
+    QString serviceHead = QString();       // (OLICE)
+    QString serviceName = QString();       // (NAZIV1)
+};
+
+// A column of the export file: a field of one of the register view's tables,
+// through a picture, or as stored when the picture is empty.
+struct RegisterExportColumn
+{
+    RegisterViewTable table = RegCalving;
+    QString field = QString();
+    QString picture = QString();
+};
+
+// The register's tables by their dictionary labels and the columns its joins,
+// filters and orders name, as a program fills them from its dictionary
+// (Krave's fill in brackets). Nothing has a default: a view over a label the
+// dictionary does not hold is a programmer's error, logged.
+struct RegisterTables
+{
+    QString calvings = QString();        // (Promene)
+    QString animals = QString();         // the dams (GRLA)
+    QString owners = QString();          // (VLASNICI)
+    QString assistants = QString();      // (Asist)
+    QString places = QString();          // (MESTA)
+    QString services = QString();        // (Sluzbe)
+    QString books = QString();           // (Knjige)
+    QString bulls = QString();           // (BIKOVI)
+    // The calvings' keys: register order (book, year, number) and calving date.
+    QString registerKey = QString();     // (Po_Registru)
+    QString dateKey = QString();         // (Po_DatumT)
+
+    // The calvings' columns.
+    QString rowId = QString();           // (RECID)
+    QString dam = QString();             // the dam's identifier (IDG)
+    QString owner = QString();           // the owner recorded with the calving (SH_VLASNIKA)
+    QString sire = QString();            // the bull's herd-book number (BIK_OS)
+    QString birthDay = QString();        // (DATUM_T)
+    QString book = QString();            // (KNJIGA)
+    QString registerYear = QString();    // (GODREG)
+    QString registerNumber = QString();  // (REGBR)
+    // The other tables' columns the joins take.
+    QString animalIdentifier = QString();  // (IDG)
+    QString animalOwner = QString();       // the dam's present owner (SH_VLASNIKA)
+    QString ownerCode = QString();         // (SH_VLASNIKA)
+    QString ownerAssistant = QString();    // (SHASIST)
+    QString ownerPlace = QString();        // (SH_MESTA)
+    QString assistantCode = QString();     // (SHASIST)
+    QString placeCode = QString();         // (SH_MESTA)
+    QString placeService = QString();      // (SH_SLUZBE)
+    QString serviceNumber = QString();     // (SH_SLUZBE)
+    QString bullHerdBook = QString();      // (HB)
+    QString bookCode = QString();          // (KNJIGA)
+
+    RegisterPrintFields print;
+    // The export file's header line (names separated by TABs) and its columns.
+    QString exportHeader = QString();
+    QList<RegisterExportColumn> exportColumns = {};
+};
+
+
+// The table of `label`; a label the dictionary does not hold is logged and
+// answers the dictionary's first table.
 const data::TableDef &registerTable(data::Session &session, const QString &label);
 // A field's index by name (-1 when the table has none).
-int registerField(const data::TableDef &table, const char *name);
+int registerField(const data::TableDef &table, const QString &name);
 
 // Joins the register's tables onto `view` (a view over the calvings).
 void joinRegisterTables(data::Session &session, data::View &view, const RegisterTables &tables);

@@ -83,6 +83,7 @@ ui::ResponseCode runCalvingList(const ui::ProcedureCall &call)
         const VLASNICI &owner = s.record<VLASNICI>();
         return QStringList{owner.SH_VLASNIKA, owner.IME};
     };
+    setup.count = {QStringLiteral("Promene"), QStringLiteral("DATUM_T"), QStringLiteral("SH_VLASNIKA")};
     return (new common::CalvingPeriodWindow(call, Of, std::move(setup)))->execute();
 }
 

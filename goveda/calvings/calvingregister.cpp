@@ -48,6 +48,107 @@ ui::ResponseCode registerByName(const ui::ProcedureCall &call)
                         : ui::ResponseCode::Cancelled;
 }
 
+// The register's tables and columns, the prints' fields and the export's
+// layout over Goveda's tables.
+common::RegisterTables calvingRegisterTables()
+{
+    common::RegisterTables t;
+    t.calvings = QStringLiteral("Promene");
+    t.animals = QStringLiteral("GRLA");
+    t.owners = QStringLiteral("VLASNICI");
+    t.assistants = QStringLiteral("Asist");
+    t.places = QStringLiteral("MESTA");
+    t.services = QStringLiteral("Sluzbe");
+    t.books = QStringLiteral("Knjige");
+    t.bulls = QStringLiteral("BIKOVI");
+    t.registerKey = QStringLiteral("Po_Registru");
+    t.dateKey = QStringLiteral("Po_DatumT");
+    t.rowId = QStringLiteral("RECID");
+    t.dam = QStringLiteral("IDG");
+    t.owner = QStringLiteral("SH_VLASNIKA");
+    t.sire = QStringLiteral("BIK_OS");
+    t.birthDay = QStringLiteral("DATUM_T");
+    t.book = QStringLiteral("KNJIGA");
+    t.registerYear = QStringLiteral("GODREG");
+    t.registerNumber = QStringLiteral("REGBR");
+    t.animalIdentifier = QStringLiteral("IDG");
+    t.animalOwner = QStringLiteral("SH_VLASNIKA");
+    t.ownerCode = QStringLiteral("SH_VLASNIKA");
+    t.ownerAssistant = QStringLiteral("SHASIST");
+    t.ownerPlace = QStringLiteral("SH_MESTA");
+    t.assistantCode = QStringLiteral("SHASIST");
+    t.placeCode = QStringLiteral("SH_MESTA");
+    t.placeService = QStringLiteral("SH_SLUZBE");
+    t.serviceNumber = QStringLiteral("SH_SLUZBE");
+    t.bullHerdBook = QStringLiteral("HB");
+    t.bookCode = QStringLiteral("KNJIGA");
+    t.print = {.calf = QStringLiteral("ID_TELETA"), .tattoo = QStringLiteral("TBRT"), .serviceDay = QStringLiteral("DATUM_O"),
+               .sex = QStringLiteral("POL"), .weight = QStringLiteral("TTT"), .status = QStringLiteral("STATUS_T"),
+               .firstMark = QStringLiteral("OT"), .secondMark = QStringLiteral("OTT"), .mark = QStringLiteral("OZNAKA"),
+               .remark = QStringLiteral("IME_GRLA"), .damName = QStringLiteral("IME_GRLA"),
+               .damTattoo = QStringLiteral("TETOVIR_GR"), .damHerdBook = QStringLiteral("HB"),
+               .damRegisterNumber = QStringLiteral("RB"), .damPart = QStringLiteral("DEOGME"),
+               .bullName = QStringLiteral("IME_BIKA"), .bullIdentifier = QStringLiteral("ID"),
+               .ownerName = QStringLiteral("IME"), .ownerFarm = QStringLiteral("BPG"), .placeName = QStringLiteral("NAZIV"),
+               .serviceHead = QStringLiteral("OLICE"), .serviceName = QStringLiteral("NAZIV1")};
+    t.exportHeader = QStringLiteral("ID_GRLA\tTETOVIR_GRLA\tHB_BROJ\tDEO\tIME_GRLA\tRASA\tOTAC\tID_MAJKE\tTETOVIR_MAJKE\tBIK_OS\t"
+                                    "DATUM_T\tTOK\tPOL\tID_TELETA\tTETOVIR\tTTT\tKNJIGA\tRED_BR\tGODINA\tZ/R\tPRIMEDBA\t"
+                                    "BPG_VLASNIKA\tIME_VLASNIKA");
+    const auto column = [](common::RegisterViewTable table, const char *field, const char *picture = "") {
+        return common::RegisterExportColumn{table, QString::fromLatin1(field), QString::fromLatin1(picture)};
+    };
+    using enum common::RegisterViewTable;
+    t.exportColumns = {column(RegCalving, "IDG"),       column(RegDam, "TETOVIR_GR"),     column(RegDam, "HB"),
+                       column(RegDam, "DEOGME"),        column(RegDam, "IME_GRLA"),       column(RegDam, "RASA"),
+                       column(RegDam, "OTAC"),          column(RegDam, "IDM"),            column(RegDam, "TM"),
+                       column(RegCalving, "BIK_OS"),    column(RegCalving, "DATUM_T", "@d5"), column(RegCalving, "TOK"),
+                       column(RegCalving, "POL"),       column(RegCalving, "ID_TELETA"),  column(RegCalving, "TBRT"),
+                       column(RegCalving, "TTT", "@n02"), column(RegCalving, "KNJIGA"),   column(RegCalving, "REGBR", "@n_5"),
+                       column(RegCalving, "GODREG", "@n04"), column(RegCalving, "STATUS_T"), column(RegCalving, "IME_GRLA"),
+                       column(RegOwner, "BPG"),         column(RegOwner, "IME")};
+    return t;
+}
+
+// Goveda's e-register row over EIRKRAVE_KOD: the 37 columns from the calving
+// joined with its dam, the owner recorded with it, his place and its regional
+// service (all found, or the calving is not sent), the bull and the book
+// (when found); numbered calvings of the period only, a service marked "BG"
+// keeping its rows home.
+common::ereports::CentralReport eRegisterRow()
+{
+    const common::RegisterTables &t = govedaRegister().tables;
+    const data::TableDef &central = EIRKRAVE_KOD::def();
+    using C = common::ereports::CentralColumn;
+    auto src = [](const char *column, const char *expression) {
+        return C{QString::fromLatin1(column), C::Source, QString::fromLatin1(expression)};
+    };
+    auto day = [](const char *column, const char *expression) {
+        return C{QString::fromLatin1(column), C::DayAsDate, QString::fromLatin1(expression)};
+    };
+    auto of = [](const char *column, C::Kind kind) { return C{QString::fromLatin1(column), kind, QString()}; };
+    common::ereports::CentralReport r;
+    r.table = &central;
+    r.source = QStringLiteral("{%1} p JOIN {%2} g ON g.IDG = p.IDG LEFT JOIN {%3} b ON b.HB = p.BIK_OS"
+                              " LEFT JOIN {%4} k ON k.KNJIGA = p.KNJIGA JOIN {%5} v ON v.SH_VLASNIKA = p.SH_VLASNIKA"
+                              " JOIN {%6} m ON m.SH_MESTA = v.SH_MESTA JOIN {%7} r ON r.SH_SLUZBE = m.SH_SLUZBE")
+                   .arg(t.calvings, t.animals, t.bulls, t.books, t.owners, t.places, t.services);
+    r.where = QStringLiteral("p.DATUM_T >= :e_od AND p.DATUM_T <= :e_do AND p.REGBR <> 0");
+    r.regionMark = QStringLiteral("r.NS_BG");
+    r.sourceTables = {t.calvings, t.animals, t.bulls, t.books, t.owners, t.places, t.services};
+    r.columns = {of("NAZIVOOO", C::OrganisationName), src("IDROO", "r.MATBROJ"), src("KNJIGA", "p.KNJIGA"),
+                 src("GODREG", "p.GODREG"), src("REGBR", "p.REGBR"), src("REGISTAR2", "p.REGISTAR2"), src("TBRT", "p.TBRT"),
+                 src("ID_TELETA", "p.ID_TELETA"), src("RASA", "p.RASA"), src("DATUM_VINTREL", "p.DATUM_T"),
+                 day("DATUM_T", "p.DATUM_T"), day("DATUM_O", "p.DATUM_O"), src("M_IME", "g.IME_GRLA"),
+                 src("M_TET", "g.TETOVIR_GR"), src("M_HB", "g.HB"), src("M_ID", "g.IDG"), src("PARITET", "p.PARITET"),
+                 src("O_IME", "b.IME_BIKA"), src("O_HB", "p.BIK_OS"), src("O_ID", "b.ID"), src("POL", "p.POL"),
+                 src("TM", "p.TTT"), src("STATUS_T", "p.STATUS_T"), src("OT", "p.OT"), src("OTT", "p.OTT"),
+                 src("OZNAKA", "p.OZNAKA"), src("ODGAJIVAC", "v.IME"), src("MESTO", "m.NAZIV"), src("BPG", "v.BPG"),
+                 src("NAPOMENA", "p.IME_GRLA"), src("NAZIVKNJIGE", "k.NAZIV1"), of("DATUMSLANJA", C::Today),
+                 src("MDEOGME", "g.DEOGME"), of("IDOOO", C::OrganisationId), of("ODDATUMA", C::From),
+                 of("DODATUMA", C::To), of("KOD_OZNAKA", C::Blank)};
+    return r;
+}
+
 } // namespace
 
 // A row of the register's grid written through the calving-save service: a
@@ -81,13 +182,17 @@ const common::RegisterProgram &govedaRegister()
 {
     static const common::RegisterProgram program = [] {
         common::RegisterProgram p;
+        p.tables = calvingRegisterTables();
         p.organisationName = QString::fromLatin1(settings::kOrganisationName);
         p.registrationNumber = QString::fromLatin1(settings::kRegistrationNumber);
         p.address = QStringLiteral("ADRESA");
         p.place = QStringLiteral("MESTO");
         p.staffBasic = QStringLiteral("KADAR2");
         p.staffZootechnician = QStringLiteral("KADAR3");
-        p.eRegisterRow = [] { return common::calvingRegisterRow(EIRKRAVE_KOD::def()); };
+        p.eRegisterRow = &eRegisterRow;
+        p.switchTable = QStringLiteral("OOOSIFRE");
+        p.switchFlag = QStringLiteral("KRAVE_IZVOD");
+        p.excludedOwner = QStringLiteral("999");
         p.bookAsksCopies = false;
         p.exportByBook = true;
         return p;

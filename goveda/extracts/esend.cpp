@@ -1,5 +1,7 @@
 #include "esend.h"
 
+#include "goveda/calvings/calvingregister.h"
+
 #include "common/calvingregister/eregister.h"
 #include "platform/core/clock.h"
 #include "platform/ui/appstate.h"
@@ -22,7 +24,9 @@ QString organisationSetting(const QString &name)
 
 bool extractsMayBeSent(data::Session &session)
 {
-    return common::eRegisterAllowed(session, organisationSetting(u"MATICNIBROJ"_s));
+    const common::RegisterProgram &program = govedaRegister();
+    return common::eRegisterAllowed(session, organisationSetting(u"MATICNIBROJ"_s), program.switchTable,
+                                    program.switchFlag);
 }
 
 bool askToSend(data::Session &session, QWidget *parent)

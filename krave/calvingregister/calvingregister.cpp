@@ -53,10 +53,77 @@ QString bookText(const QString &value)
 
 namespace {
 
+// The register's tables and columns, the prints' fields and the export's
+// layout over Krave's tables.
+common::RegisterTables calvingRegisterTables()
+{
+    common::RegisterTables t;
+    t.calvings = QStringLiteral("Promene");
+    t.animals = QStringLiteral("GRLA");
+    t.owners = QStringLiteral("VLASNICI");
+    t.assistants = QStringLiteral("Asist");
+    t.places = QStringLiteral("MESTA");
+    t.services = QStringLiteral("Sluzbe");
+    t.books = QStringLiteral("Knjige");
+    t.bulls = QStringLiteral("BIKOVI");
+    t.registerKey = QStringLiteral("Po_Registru");
+    t.dateKey = QStringLiteral("Po_DatumT");
+    t.rowId = QStringLiteral("RECID");
+    t.dam = QStringLiteral("IDG");
+    t.owner = QStringLiteral("SH_VLASNIKA");
+    t.sire = QStringLiteral("BIK_OS");
+    t.birthDay = QStringLiteral("DATUM_T");
+    t.book = QStringLiteral("KNJIGA");
+    t.registerYear = QStringLiteral("GODREG");
+    t.registerNumber = QStringLiteral("REGBR");
+    t.animalIdentifier = QStringLiteral("IDG");
+    t.animalOwner = QStringLiteral("SH_VLASNIKA");
+    t.ownerCode = QStringLiteral("SH_VLASNIKA");
+    t.ownerAssistant = QStringLiteral("SHASIST");
+    t.ownerPlace = QStringLiteral("SH_MESTA");
+    t.assistantCode = QStringLiteral("SHASIST");
+    t.placeCode = QStringLiteral("SH_MESTA");
+    t.placeService = QStringLiteral("SH_SLUZBE");
+    t.serviceNumber = QStringLiteral("SH_SLUZBE");
+    t.bullHerdBook = QStringLiteral("HB");
+    t.bookCode = QStringLiteral("KNJIGA");
+    t.print = {.calf = QStringLiteral("ID_TELETA"), .tattoo = QStringLiteral("TBRT"), .serviceDay = QStringLiteral("DATUM_O"),
+               .sex = QStringLiteral("POL"), .weight = QStringLiteral("TTT"), .status = QStringLiteral("STATUS_T"),
+               .firstMark = QStringLiteral("OT"), .secondMark = QStringLiteral("OTT"), .mark = QStringLiteral("OZNAKA"),
+               .remark = QStringLiteral("IME_GRLA"), .damName = QStringLiteral("IME_GRLA"),
+               .damTattoo = QStringLiteral("TETOVIR_GR"), .damHerdBook = QStringLiteral("HB"),
+               .damRegisterNumber = QStringLiteral("RB"), .damPart = QStringLiteral("DEOGME"),
+               .bullName = QStringLiteral("IME_BIKA"), .bullIdentifier = QStringLiteral("ID"),
+               .ownerName = QStringLiteral("IME"), .ownerFarm = QStringLiteral("BPG"), .placeName = QStringLiteral("NAZIV"),
+               .serviceHead = QStringLiteral("OLICE"), .serviceName = QStringLiteral("NAZIV1")};
+    t.exportHeader = QStringLiteral("ID_GRLA\tTETOVIR_GRLA\tHB_BROJ\tDEO\tIME_GRLA\tRASA\tOTAC\tID_MAJKE\tTETOVIR_MAJKE\tBIK_OS\t"
+                                    "DATUM_T\tTOK\tPOL\tID_TELETA\tTETOVIR\tTTT\tKNJIGA\tRED_BR\tGODINA\tZ/R\tPRIMEDBA\t"
+                                    "BPG_VLASNIKA\tIME_VLASNIKA");
+    const auto column = [](common::RegisterViewTable table, const char *field, const char *picture = "") {
+        return common::RegisterExportColumn{table, QString::fromLatin1(field), QString::fromLatin1(picture)};
+    };
+    using enum common::RegisterViewTable;
+    t.exportColumns = {column(RegCalving, "IDG"),       column(RegDam, "TETOVIR_GR"),     column(RegDam, "HB"),
+                       column(RegDam, "DEOGME"),        column(RegDam, "IME_GRLA"),       column(RegDam, "RASA"),
+                       column(RegDam, "OTAC"),          column(RegDam, "IDM"),            column(RegDam, "TM"),
+                       column(RegCalving, "BIK_OS"),    column(RegCalving, "DATUM_T", "@d5"), column(RegCalving, "TOK"),
+                       column(RegCalving, "POL"),       column(RegCalving, "ID_TELETA"),  column(RegCalving, "TBRT"),
+                       column(RegCalving, "TTT", "@n02"), column(RegCalving, "KNJIGA"),   column(RegCalving, "REGBR", "@n_5"),
+                       column(RegCalving, "GODREG", "@n04"), column(RegCalving, "STATUS_T"), column(RegCalving, "IME_GRLA"),
+                       column(RegOwner, "BPG"),         column(RegOwner, "IME")};
+    return t;
+}
+
+} // namespace
+
 const common::RegisterProgram &kraveRegister()
 {
     static const common::RegisterProgram program = [] {
         common::RegisterProgram p;
+        p.tables = calvingRegisterTables();
+        p.switchTable = QStringLiteral("OOOSIFRE");
+        p.switchFlag = QStringLiteral("KRAVE_IZVOD");
+        p.excludedOwner = QStringLiteral("999");
         p.organisationName = QString::fromLatin1(settings::kOrganisationName);
         p.registrationNumber = QString::fromLatin1(settings::kRegistrationNumber);
         p.address = QStringLiteral("Adresa");
@@ -69,6 +136,8 @@ const common::RegisterProgram &kraveRegister()
     }();
     return program;
 }
+
+namespace {
 
 common::RegisterBook sessionBook(data::Session &session)
 {

@@ -17,6 +17,10 @@ class QLabel;
 
 namespace krave {
 
+// Krave's register as the engine runs it: its tables and columns, the
+// prints' fields, the export's layout, its settings and e-register row.
+const common::RegisterProgram &kraveRegister();
+
 // The register's list: the calvings of the book in the session's Knjige
 // buffer in the program's period, in register order, with the count UKGRLA.
 ui::ListDeclaration registerListDeclaration(data::Session *session);

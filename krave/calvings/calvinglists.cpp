@@ -29,10 +29,16 @@ common::CalvingPeriodWindow::Setup calvingListSetup(CalvingScope scope)
         const VLASNICI &owner = s.record<VLASNICI>();
         return QStringList{owner.SH_VLASNIKA, owner.IME};
     };
+    setup.count = countColumns();
     return setup;
 }
 
 } // namespace
+
+common::CalvingCountColumns countColumns()
+{
+    return {QStringLiteral("Promene"), QStringLiteral("DATUM_T"), QStringLiteral("SH_VLASNIKA")};
+}
 
 const common::CalvingListProfile &calvingListProfile()
 {

@@ -18,13 +18,16 @@ using CalvingPeriod = common::CalvingListPeriod;
 // list window adds the period dialog and the print).
 ui::ListDeclaration calvingListDeclaration(CalvingScope scope, const CalvingPeriod &period);
 
+// The calvings' table and columns the lists' plain count reads.
+common::CalvingCountColumns countColumns();
+
 // The rows of a list of calvings, counted by the database each time the list
 // refills (see common::CalvingCountRows).
 class CalvingRows : public common::CalvingCountRows
 {
 public:
     CalvingRows(data::Session &session, const ui::ListDeclaration &declaration, CalvingScope scope, CalvingPeriod period)
-        : common::CalvingCountRows(session, declaration, calvingListKind(scope), std::move(period))
+        : common::CalvingCountRows(session, declaration, calvingListKind(scope), std::move(period), countColumns())
     {
     }
 };

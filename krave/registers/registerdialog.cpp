@@ -1,12 +1,12 @@
 #include "registerdialog.h"
 
-#include "krave_dict/tables/Knjige.h"
+#include "calvingregisterprofile.h"
 
 namespace krave::registers {
 
 common::RegisterBooks registerBooks()
 {
-    return common::registerBooksOf<Knjige>();
+    return common::registerBooks(calvingRegisterProfile(false).tables.books);
 }
 
 RegisterDialog::RegisterDialog(const ui::ProcedureCall &call, const QString &title)

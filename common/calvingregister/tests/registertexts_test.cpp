@@ -1,5 +1,5 @@
 // The register's values written out: the dam's and the sire's lines and the
-// remark of the printed register, the export's title, header and values, the
+// remark of the printed register, the export's title and values, the
 // e-register's code and closing message.
 
 #include "common/calvingregister/eregister.h"
@@ -66,11 +66,8 @@ TEST(RegisterPrintTexts, SireAndRemark)
             << c.stored << "/" << c.sex << "/" << c.status << "/" << c.calf;
 }
 
-TEST(RegisterExportTexts, TitleHeaderAndValues)
+TEST(RegisterExportTexts, TitleAndValues)
 {
-    const QString header = RegisterExport::header();
-    EXPECT_EQ(header.size(), 179);
-    EXPECT_EQ(header.split(QLatin1Char('\t')).size(), 23);
     common::RegisterExportRequest r{QStringLiteral("PSS Čačak  "), QStringLiteral("Knjiga 1 "), core::dayNumber(2024, 10, 1),
                                     core::dayNumber(2025, 9, 30), QString()};
     EXPECT_EQ(RegisterExport::title(r), QStringLiteral("PSS Čačak\tKnjiga 1\t01.10.2024-30.09.2025"));

@@ -165,7 +165,7 @@ protected:
     {
         const QString path = folder.filePath(QStringLiteral("register.txt"));
         common::RegisterExportRequest request{QStringLiteral("PSS Čačak"), QStringLiteral("Knjiga H05"), from, to, query};
-        EXPECT_TRUE(common::RegisterExport::write(*session, {}, path, request));
+        EXPECT_TRUE(common::RegisterExport::write(*session, kraveRegister().tables, path, request));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();
@@ -180,7 +180,7 @@ protected:
 
     QString printed(Kind kind, const QString &query = QString(), int *pages = nullptr)
     {
-        common::RegisterPrint print(*session, {}, kind, values(), query);
+        common::RegisterPrint print(*session, kraveRegister().tables, kind, values(), query);
         report::TextRenderer text;
         print.controller().setFixedOutput(&text);
         EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
@@ -208,7 +208,7 @@ TEST_P(CalvingRegisterTest, ExportByteForByte)
     // Title, header, the six calvings of the period in calving-date order (every book), the end.
     ASSERT_EQ(lines.size(), 2 + 6 + 1) << file.constData();
     EXPECT_EQ(lines[0], cp1250(QStringLiteral("PSS Čačak\tKnjiga H05\t01.10.2024-30.09.2025\r")));
-    EXPECT_EQ(lines[1], cp1250(common::RegisterExport::header() + QLatin1Char('\r')));
+    EXPECT_EQ(lines[1], cp1250(kraveRegister().tables.exportHeader + QLatin1Char('\r')));
     EXPECT_EQ(lines[2], QByteArray("COW1\tT1\tHB7\tA\tCvetka\tHF\tOT1\tM1\tTM1\tHB1\t10/03/25\tN\t\xC5\xBD\tCALF1\t\t07\tH05\t   37\t2024\t"
                                    "\xC5\xBD\t\t123\tAna\r")
                              .replace("\xC5\xBD", cp1250(QStringLiteral("Ž"))));
@@ -285,9 +285,9 @@ TEST_P(CalvingRegisterTest, CopiesOfTheGroupedMembers)
 {
     common::RegisterPrintValues v = values();
     v.copies = 3;
-    EXPECT_EQ(common::RegisterPrint(*session, {}, Kind::Book, v).request().copies, 3);
-    EXPECT_EQ(common::RegisterPrint(*session, {}, Kind::Breeding, v).request().copies, 3);
-    EXPECT_EQ(common::RegisterPrint(*session, {}, Kind::ByDate, v).request().copies, 1);
+    EXPECT_EQ(common::RegisterPrint(*session, kraveRegister().tables, Kind::Book, v).request().copies, 3);
+    EXPECT_EQ(common::RegisterPrint(*session, kraveRegister().tables, Kind::Breeding, v).request().copies, 3);
+    EXPECT_EQ(common::RegisterPrint(*session, kraveRegister().tables, Kind::ByDate, v).request().copies, 1);
 }
 
 TEST_P(CalvingRegisterTest, ERegisterSendsTheNumberedJoinedCalvingsOfTheBook)
@@ -318,17 +318,21 @@ TEST_P(CalvingRegisterTest, ERegisterSendsTheNumberedJoinedCalvingsOfTheBook)
 TEST_P(CalvingRegisterTest, ERegisterOnlyWithThePermissionByte)
 {
     const QString org = QStringLiteral(" 0812345 ");
-    EXPECT_FALSE(common::eRegisterAllowed(*session, org));   // no row
+    const common::RegisterProgram &program = kraveRegister();
+    const auto allowed = [&](const QString &id) {
+        return common::eRegisterAllowed(*session, id, program.switchTable, program.switchFlag);
+    };
+    EXPECT_FALSE(allowed(org));   // no row
     ASSERT_TRUE(datatest::insertRow<OOOSIFRE>(*session, [](OOOSIFRE &o) {
         o.IDOOO = QStringLiteral("0812345");
         o.KRAVE_IZVOD = 0;
     }));
-    EXPECT_FALSE(common::eRegisterAllowed(*session, org));
+    EXPECT_FALSE(allowed(org));
     ASSERT_TRUE(datatest::insertRow<OOOSIFRE>(*session, [](OOOSIFRE &o) {
         o.IDOOO = QStringLiteral("0812346");
         o.KRAVE_IZVOD = 1;
     }));
-    EXPECT_TRUE(common::eRegisterAllowed(*session, QStringLiteral("0812346")));
+    EXPECT_TRUE(allowed(QStringLiteral("0812346")));
 }
 
 // ---- the windows ----

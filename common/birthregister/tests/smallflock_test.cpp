@@ -1,0 +1,211 @@
+// The birth register over the small flock on each engine: the lambing
+// register PJAG (one row per lamb, the dam IDM, the lamb ACS, no place, no
+// assigned book of its own) takes its books, a closing's numbers and its
+// tattoos, the numbers go into the sheep register Ovce and out again, and a
+// role the profile leaves empty is refused before anything is written.
+
+#include "common/birthregister/tattoos.h"
+#include "platform/core/daynumber.h"
+#include "platform/data/tests/support/enginetest.h"
+#include "smallherd_dict/dictionary.h"
+#include "smallherd_dict/tables/MESTA.h"
+#include "smallherd_dict/tables/Ovce.h"
+#include "smallherd_dict/tables/PJAG.h"
+#include "smallherd_dict/tables/Sluzbe.h"
+#include "smallherd_dict/tables/VLASNICI.h"
+
+namespace {
+
+namespace br = common::birthregister;
+using namespace smallherd;
+
+qint32 day(int y, int m, int d)
+{
+    return core::dayNumber(y, m, d);
+}
+
+// The flock's register as a sheep program fills it: the book follows the
+// lambing row's owner to his place, and the book a row belongs to is the
+// book it is numbered in.
+br::RegisterProfile flockRegister()
+{
+    br::RegisterProfile p;
+    br::RegisterTables &t = p.tables;
+    t.births = {.table = QStringLiteral("PJAG"), .rowId = QStringLiteral("RECNO"), .birthDay = QStringLiteral("DATUM"),
+                .owner = QStringLiteral("SH_VLASNIKA"), .book = QStringLiteral("KNJIGA"),
+                .registerYear = QStringLiteral("GODREG"), .registerNumber = QStringLiteral("BROJ_REGISTRA"),
+                .dam = QStringLiteral("IDM"), .damTattoo = QStringLiteral("TETOVIR_M"), .newborn = QStringLiteral("ACS"),
+                .tattoo = QStringLiteral("TETOVIR"), .newbornSex = QStringLiteral("POL"),
+                .serviceDay = QStringLiteral("DATUM_O")};
+    t.animals = {.table = QStringLiteral("Ovce"), .identifier = QStringLiteral("ACS"),
+                 .owner = QStringLiteral("SH_VLASNIKA"), .book = QStringLiteral("KNJIGA"),
+                 .registerYear = QStringLiteral("GODREG"), .registerNumber = QStringLiteral("BROJ_REGISTRA"),
+                 .tattoo = QStringLiteral("TETOVIR"), .dam = QStringLiteral("M_ID")};
+    t.owners = {.table = QStringLiteral("VLASNICI"), .code = QStringLiteral("SH_VLASNIKA"), .place = QStringLiteral("SH_MESTA")};
+    t.places = {.table = QStringLiteral("MESTA"), .code = QStringLiteral("SH_MESTA"), .service = QStringLiteral("SH_SLUZBE")};
+    t.services = {.table = QStringLiteral("Sluzbe"), .number = QStringLiteral("SH_SLUZBE"), .seat = QStringLiteral("MESTO")};
+    t.books = {.table = QStringLiteral("REG_KNJIGE"), .code = QStringLiteral("OZNAKA"), .name = QStringLiteral("NAZIV"),
+               .year = QStringLiteral("GODINA"), .number = QStringLiteral("POSLEDNJI"),
+               .closedOn = QStringLiteral("ZAKLJUCENO")};
+    p.steps = {{QStringLiteral("IF"), QStringLiteral("I"), QStringLiteral("COALESCE(RASA, '') = 'IDF'")},
+               {QStringLiteral("VI"), QStringLiteral("V"), QStringLiteral("COALESCE(RASA, '') = 'VIRT'")}};
+    p.books = {{QStringLiteral("I"), QStringLiteral("IDF - ")}, {QStringLiteral("V"), QStringLiteral("VIRT - ")}};
+    return p;
+}
+
+class SmallFlockRegisterTest : public datatest::DatabaseTest
+{
+protected:
+    SmallFlockRegisterTest() : DatabaseTest(smallherd::dictionary()) {}
+
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) {
+            s.SH_SLUZBE = 3;
+            s.NAZIV = QStringLiteral("RC Čačak");
+            s.MESTO = QStringLiteral("Čačak");
+        });
+        datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+            m.SH_MESTA = QStringLiteral("32000");
+            m.NAZIV = QStringLiteral("Čačak");
+            m.SH_SLUZBE = 3;
+        });
+        datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+            v.SH_VLASNIKA = QStringLiteral("0001");
+            v.NAZIV = QStringLiteral("Ana");
+            v.SH_MESTA = QStringLiteral("32000");
+        });
+        sheep(QStringLiteral("RS-E1"));
+        // Two lambs of one day (numbered by row), one of another breed, one
+        // of an owner nobody knows (no place, so no book), one tattooed by hand.
+        lamb(QStringLiteral("R2"), QStringLiteral("RS-L2"), day(2024, 3, 10), QStringLiteral("IDF"));
+        lamb(QStringLiteral("R1"), QStringLiteral("RS-L1"), day(2024, 3, 10), QStringLiteral("IDF"));
+        lamb(QStringLiteral("R3"), QStringLiteral("RS-L3"), day(2024, 3, 5), QStringLiteral("IDF"));
+        lamb(QStringLiteral("R4"), QStringLiteral("RS-L4"), day(2024, 3, 6), QStringLiteral("VIRT"));
+        lamb(QStringLiteral("R5"), QStringLiteral("RS-L5"), day(2024, 3, 7), QStringLiteral("IDF"), [](PJAG &j) {
+            j.SH_VLASNIKA = QStringLiteral("0999");
+            j.TETOVIR = QStringLiteral("X1");
+        });
+        for (const char *id : {"RS-L1", "RS-L2", "RS-L3", "RS-L4"})
+            sheep(QString::fromLatin1(id));
+    }
+
+    void sheep(const QString &acs)
+    {
+        datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
+            o.ACS = acs;
+            o.SH_VLASNIKA = QStringLiteral("0001");
+        });
+    }
+
+    void lamb(const QString &row, const QString &acs, qint32 on, const QString &breed,
+              const std::function<void(PJAG &)> &more = {})
+    {
+        datatest::insertRow<PJAG>(*session, [&](PJAG &j) {
+            j.RECNO = row;
+            j.ACS = acs;
+            j.IDM = QStringLiteral("RS-E1");
+            j.DATUM = on;
+            j.RASA = breed;
+            j.SH_VLASNIKA = QStringLiteral("0001");
+            if (more)
+                more(j);
+        });
+    }
+
+    QStringList lambs() { return rows(QStringLiteral("SELECT RECNO, KNJIGA, GODREG, BROJ_REGISTRA, TETOVIR FROM {PJAG} ORDER BY RECNO")); }
+    QStringList flock()
+    {
+        return rows(QStringLiteral("SELECT ACS, KNJIGA, GODREG, BROJ_REGISTRA, TETOVIR FROM {Ovce} WHERE ACS <> 'RS-E1' ORDER BY ACS"));
+    }
+    QStringList books() { return rows(QStringLiteral("SELECT OZNAKA, NAZIV, GODINA, POSLEDNJI, ZAKLJUCENO FROM {REG_KNJIGE} ORDER BY OZNAKA")); }
+};
+
+TEST_P(SmallFlockRegisterTest, BooksClosingAndDeletionLandInTheFlocksTables)
+{
+    const br::RegisterProfile profile = flockRegister();
+    const br::AssignmentOutcome assigned = br::assignBooks(*session, profile);
+    EXPECT_TRUE(assigned.failures.isEmpty()) << assigned.failures.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(assigned.booksAdded, 2);
+    EXPECT_EQ(books(), (QStringList{QStringLiteral("I03|IDF - Čačak|0|0|0"), QStringLiteral("V03|VIRT - Čačak|0|0|0")}));
+    EXPECT_EQ(lambs(), (QStringList{QStringLiteral("R1|I03|0|0|"), QStringLiteral("R2|I03|0|0|"),
+                                    QStringLiteral("R3|I03|0|0|"), QStringLiteral("R4|V03|0|0|"),
+                                    QStringLiteral("R5||0|0|X1")}));
+
+    const br::ClosingOutcome closed =
+        br::closeRegister(*session, profile, {QStringLiteral("I03"), 0, 0, day(2024, 3, 1), day(2024, 3, 31)});
+    ASSERT_TRUE(closed.ok()) << closed.result.text().toStdString();
+    EXPECT_EQ(closed.numbered, 3);
+    EXPECT_EQ(closed.firstNumber, 1);
+    EXPECT_EQ(lambs(), (QStringList{QStringLiteral("R1|I03|2024|2|"), QStringLiteral("R2|I03|2024|3|"),
+                                    QStringLiteral("R3|I03|2024|1|"), QStringLiteral("R4|V03|0|0|"),
+                                    QStringLiteral("R5||0|0|X1")}));
+    EXPECT_EQ(books().first(), QStringLiteral("I03|IDF - Čačak|2024|3|%1").arg(day(2024, 3, 31)));
+
+    EXPECT_TRUE(br::copyRegisterIntoAnimals(*session, profile).isEmpty());
+    EXPECT_EQ(flock(), (QStringList{QStringLiteral("RS-L1|I03|2024|2|"), QStringLiteral("RS-L2|I03|2024|3|"),
+                                    QStringLiteral("RS-L3|I03|2024|1|"), QStringLiteral("RS-L4||0|0|")}));
+
+    const br::DeletionOutcome deleted =
+        br::deleteNumbers(*session, profile, {QStringLiteral("I03"), day(2024, 3, 6), day(2024, 3, 31), false});
+    ASSERT_TRUE(deleted.ok()) << deleted.result.text().toStdString();
+    EXPECT_EQ(deleted.cleared, 2);
+    EXPECT_EQ(lambs(), (QStringList{QStringLiteral("R1||0|0|"), QStringLiteral("R2||0|0|"),
+                                    QStringLiteral("R3|I03|2024|1|"), QStringLiteral("R4|V03|0|0|"),
+                                    QStringLiteral("R5||0|0|X1")}));
+    EXPECT_EQ(books().first(), QStringLiteral("I03|IDF - Čačak|2024|1|%1").arg(day(2024, 3, 5)));
+}
+
+TEST_P(SmallFlockRegisterTest, TattoosGoToTheLambsByDateAndIntoTheFlock)
+{
+    const br::RegisterProfile profile = flockRegister();
+    br::TattooRequest request;
+    request.first = 7;
+    request.from = day(2024, 3, 1);
+    request.to = day(2024, 3, 31);
+    const br::TattooOutcome out = br::assignTattoos(*session, profile, request);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    EXPECT_EQ(out.given, 4);
+    EXPECT_EQ(out.next, 11u);
+    EXPECT_EQ(lambs(), (QStringList{QStringLiteral("R1||0|0|00009"), QStringLiteral("R2||0|0|00010"),
+                                    QStringLiteral("R3||0|0|00007"), QStringLiteral("R4||0|0|00008"),
+                                    QStringLiteral("R5||0|0|X1")}));
+    EXPECT_TRUE(br::copyRegisterIntoAnimals(*session, profile).isEmpty());
+    EXPECT_EQ(flock(), (QStringList{QStringLiteral("RS-L1||0|0|00009"), QStringLiteral("RS-L2||0|0|00010"),
+                                    QStringLiteral("RS-L3||0|0|00007"), QStringLiteral("RS-L4||0|0|00008")}));
+}
+
+TEST_P(SmallFlockRegisterTest, ARoleLeftEmptyIsRefusedBeforeAnythingIsWritten)
+{
+    const struct
+    {
+        const char *role;
+        std::function<void(br::RegisterTables &)> empty;
+    } cases[] = {{"books.closedOn", [](br::RegisterTables &t) { t.books.closedOn.clear(); }},
+                 {"births.registerNumber", [](br::RegisterTables &t) { t.births.registerNumber.clear(); }},
+                 {"owners.place", [](br::RegisterTables &t) { t.owners.place.clear(); }}};
+    const QStringList before = lambs();
+    for (const auto &c : cases) {
+        br::RegisterProfile profile = flockRegister();
+        c.empty(profile.tables);
+        const br::AssignmentOutcome out = br::assignBooks(*session, profile);
+        ASSERT_EQ(out.failures.size(), 1) << c.role;
+        EXPECT_TRUE(out.failures.first().contains(QLatin1String(c.role))) << out.failures.first().toStdString();
+        EXPECT_EQ(out.booksAdded, 0);
+    }
+    br::RegisterProfile noTattoo = flockRegister();
+    noTattoo.tables.births.tattoo.clear();
+    br::TattooRequest request;
+    request.to = day(2024, 12, 31);
+    const br::TattooOutcome tattoos = br::assignTattoos(*session, noTattoo, request);
+    EXPECT_FALSE(tattoos.result);
+    EXPECT_TRUE(tattoos.result.text().contains(QLatin1String("births.tattoo"))) << tattoos.result.text().toStdString();
+    EXPECT_EQ(lambs(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SmallFlockRegisterTest, HB_ENGINES);
+
+} // namespace
