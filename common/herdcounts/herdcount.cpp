@@ -1,5 +1,7 @@
 #include "herdcount.h"
 
+#include "common/ereports/rolesql.h"
+
 #include "platform/core/daynumber.h"
 #include "platform/core/workingyear.h"
 #include "platform/data/exec.h"
@@ -123,39 +125,13 @@ const data::TableDef *HerdCount::table(const QString &label) const
 }
 
 // Names only go into the text: the values the statements compare with are
-// bound (:culled, :male, ...), so a profile's values are never SQL. A
-// condition "[[cond]]" or "[[cond|otherwise]]" stays when every role it names
-// is filled, else it gives way to "1 = 1" or to `otherwise`.
+// bound (:culled, :male, ...), so a profile's values are never SQL.
 QString HerdCount::expanded(const QString &sql) const
 {
-    static const QRegularExpression role(QStringLiteral("\\$(\\w+)"));
-    static const QRegularExpression optional(QStringLiteral("\\[\\[(.*?)(?:\\|(.*?))?\\]\\]"));
     QHash<QString, QString> names;
     for (const auto &[name, member] : roles())
         names.insert(QLatin1String(name), m_profile.*member);
-    QString text;
-    qsizetype from = 0;
-    for (auto it = optional.globalMatch(sql); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        text += sql.mid(from, m.capturedStart() - from);
-        bool filled = true;
-        for (auto r = role.globalMatch(m.captured(1)); r.hasNext();)
-            filled = !names.value(r.next().captured(1)).isEmpty() && filled;
-        text += filled ? m.captured(1) : (m.capturedStart(2) >= 0 ? m.captured(2) : QStringLiteral("1 = 1"));
-        from = m.capturedEnd();
-    }
-    text += sql.mid(from);
-    QString out;
-    qsizetype at = 0;
-    for (auto it = role.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        out += text.mid(at, m.capturedStart() - at);
-        const auto name = names.constFind(m.captured(1));
-        Q_ASSERT_X(name != names.constEnd(), "HerdCount", "a statement names a role the profile does not have");
-        out += name != names.constEnd() ? *name : QString();
-        at = m.capturedEnd();
-    }
-    return out + text.mid(at);
+    return common::ereports::withRoles(sql, names);
 }
 
 ControlYear controlYear(const QString &yearSetting, qint32 today)
