@@ -70,7 +70,7 @@ struct CentralReport
 {
     const data::TableDef *table = nullptr;   // the central table
     QList<CentralColumn> columns;
-    QString source;        // "{ZLaktac} z JOIN {GRLA} g ON g.IDG = z.IDG ..."
+    QString source;        // the tables by label and their joins: "{<births>} p JOIN {<animals>} g ON ..."
     QString where;         // conditions over the source; :e_od, :e_do, :e_god name the period
     QString regionMark;    // the service's region mark ("l.NS_BG"); rows marked "BG" are not sent
     bool byYear = false;   // the period replace finds the period's rows by GODINA, else by ODDATUMA/DODATUMA

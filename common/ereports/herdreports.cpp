@@ -1,158 +1,208 @@
 #include "herdreports.h"
 
+#include "rolesql.h"
+
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 
+#include <QtCore/QRegularExpression>
+
+#include <initializer_list>
+
 namespace common::ereports {
 
 namespace {
 
-CentralColumn herdSrc(const char *column, const char *expression)
+// The roles the statements name as $role.
+QHash<QString, QString> namesOf(const HerdReportProfile &t)
 {
-    return {QString::fromLatin1(column), CentralColumn::Source, QString::fromLatin1(expression)};
+    return {
+        {QStringLiteral("births"), t.births}, {QStringLiteral("animals"), t.animals}, {QStringLiteral("owners"), t.owners},
+        {QStringLiteral("places"), t.places}, {QStringLiteral("offices"), t.offices}, {QStringLiteral("sires"), t.sires},
+        {QStringLiteral("books"), t.books}, {QStringLiteral("reasons"), t.reasons},
+        {QStringLiteral("lactations"), t.lactations}, {QStringLiteral("culledWork"), t.culledWork},
+        {QStringLiteral("animalIdentifier"), t.animalIdentifier}, {QStringLiteral("animalOwner"), t.animalOwner},
+        {QStringLiteral("animalStatus"), t.animalStatus}, {QStringLiteral("animalCulled"), t.animalCulled},
+        {QStringLiteral("animalBreed"), t.animalBreed}, {QStringLiteral("animalReason"), t.animalReason},
+        {QStringLiteral("ownerCode"), t.ownerCode}, {QStringLiteral("ownerPlace"), t.ownerPlace},
+        {QStringLiteral("placeCode"), t.placeCode}, {QStringLiteral("placeOffice"), t.placeOffice},
+        {QStringLiteral("officeCode"), t.officeCode}, {QStringLiteral("officeRegionMark"), t.officeRegionMark},
+        {QStringLiteral("birthMother"), t.birthMother}, {QStringLiteral("birthOwner"), t.birthOwner},
+        {QStringLiteral("birthDate"), t.birthDate}, {QStringLiteral("birthParity"), t.birthParity},
+        // A state without the value of a dead birth tells nothing.
+        {QStringLiteral("birthState"), t.deadBirth.isEmpty() ? QString() : t.birthState}, {QStringLiteral("birthRegisterNumber"), t.birthRegisterNumber},
+        {QStringLiteral("birthSire"), t.birthSire}, {QStringLiteral("birthBook"), t.birthBook},
+        {QStringLiteral("sireHerdBook"), t.sireHerdBook}, {QStringLiteral("bookCode"), t.bookCode},
+        {QStringLiteral("reasonCode"), t.reasonCode}, {QStringLiteral("lactationAnimal"), t.lactationAnimal},
+        {QStringLiteral("lactationMilk"), t.lactationMilk}, {QStringLiteral("lactationFat"), t.lactationFat},
+        {QStringLiteral("lactationProtein"), t.lactationProtein}, {QStringLiteral("workAnimal"), t.workAnimal},
+    };
 }
-CentralColumn herdDate(const char *column, const char *expression)
+
+QString sql(const HerdReportProfile &t, const QString &text)
 {
-    return {QString::fromLatin1(column), CentralColumn::DayAsDate, QString::fromLatin1(expression)};
+    return withRoles(text, namesOf(t));
 }
-CentralColumn herdOf(const char *column, CentralColumn::Kind kind)
+
+// The first of `roles` the profile leaves empty, refused by name.
+data::Result required(const HerdReportProfile &t, std::initializer_list<const char *> roles)
 {
-    return {QString::fromLatin1(column), kind, QString()};
+    const QHash<QString, QString> names = namesOf(t);
+    for (const char *role : roles) {
+        if (names.value(QLatin1String(role)).isEmpty())
+            return data::Error(data::BadDeclaration,
+                               QStringLiteral("The e-report profile names no %1.").arg(QLatin1String(role)));
+    }
+    return {};
 }
 
 // The owner's place and its regional organisation; an organisation marked "BG" is left out.
-const char kHerdServiceChain[] = " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA JOIN {Sluzbe} l ON l.SH_SLUZBE = m.SH_SLUZBE";
+const QString kServiceChain = QStringLiteral(" JOIN {$places} m ON m.$placeCode = v.$ownerPlace"
+                                             " JOIN {$offices} l ON l.$officeCode = m.$placeOffice");
+
+QString regionMarkOf(const HerdReportProfile &t)
+{
+    return t.officeRegionMark.isEmpty() ? QString() : QStringLiteral("l.") + t.officeRegionMark;
+}
 
 // The animals of the culled selection (g), with their owner (v) and place (m).
 QString culledCondition(const CulledSelection &selection)
 {
-    QString where = QStringLiteral("g.STATUS = 'I' AND g.DATIM_IZLUCENJA >= :e_od AND g.DATIM_IZLUCENJA <= :e_do");
+    QString where = QStringLiteral("g.$animalStatus = :culled AND g.$animalCulled >= :e_od AND g.$animalCulled <= :e_do");
     if (!selection.breed.isEmpty())
-        where += QStringLiteral(" AND g.RASA = :e_rasa");
+        where += QStringLiteral(" AND g.$animalBreed = :e_rasa");
     if (selection.office != -1)
-        where += QStringLiteral(" AND m.SH_SLUZBE = :e_sluzba");
-    return where;
+        where += QStringLiteral(" AND m.$placeOffice = :e_sluzba");
+    return sql(selection.tables, where);
 }
 
+// Binds the values the statement names.
 void bindCulled(data::Statement &s, const CulledSelection &selection, const Period &period)
 {
-    s.bind(QStringLiteral("e_od"), period.from);
-    s.bind(QStringLiteral("e_do"), period.to);
-    if (!selection.breed.isEmpty())
-        s.bind(QStringLiteral("e_rasa"), selection.breed);
-    if (selection.office != -1)
-        s.bind(QStringLiteral("e_sluzba"), selection.office);
+    const QVariantMap values{{QStringLiteral("e_od"), period.from}, {QStringLiteral("e_do"), period.to},
+                             {QStringLiteral("e_rasa"), selection.breed}, {QStringLiteral("e_sluzba"), selection.office},
+                             {QStringLiteral("culled"), selection.tables.culledStatus},
+                             {QStringLiteral("dead"), selection.tables.deadBirth}};
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (QRegularExpression(QStringLiteral(":%1\\b").arg(it.key())).match(s.sql()).hasMatch())
+            s.bind(it.key(), it.value());
+    }
 }
 
-// The tables the culled selection reads, created when missing.
+// The tables the culled selection reads, created when missing, once the roles it needs are filled.
 data::Result openCulledSources(data::Session &session, const CulledSelection &selection)
 {
-    for (const char *label : {"GRLA", "VLASNICI", "MESTA", "RIZL", "Promene", "ZLaktac"}) {
-        if (!selection.lactations && qstrcmp(label, "ZLaktac") == 0)
-            continue;
-        data::TableAccess &t = session.access(*session.dictionary().table(label));
-        if (data::Result r = t.open(); !r)
+    const HerdReportProfile &t = selection.tables;
+    if (data::Result r = required(t, {"animals", "owners", "places", "reasons", "births", "culledWork",
+                                      "animalIdentifier", "animalOwner", "animalStatus", "animalCulled", "animalBreed",
+                                      "animalReason", "ownerCode", "ownerPlace", "placeCode", "placeOffice",
+                                      "birthMother", "birthDate", "reasonCode"});
+        !r)
+        return r;
+    if (selection.lactations) {
+        if (data::Result r = required(t, {"lactations", "lactationAnimal", "lactationMilk", "lactationFat",
+                                          "lactationProtein"});
+            !r)
             return r;
-        t.close();
+    }
+    if (t.culledStatus.isEmpty())
+        return data::Error(data::BadDeclaration, QStringLiteral("The e-report profile names no culledStatus."));
+    for (const QString &label : {t.animals, t.owners, t.places, t.reasons, t.births, t.lactations}) {
+        if (label == t.lactations && !selection.lactations)
+            continue;
+        const data::TableDef *table = session.dictionary().table(label.toLatin1().constData());
+        if (!table)
+            return data::Error(data::TableMissing, label + QLatin1Char('?'));
+        data::TableAccess &access = session.access(*table);
+        if (data::Result r = access.open(); !r)
+            return r;
+        access.close();
     }
     return {};
 }
 
 } // namespace
 
-CentralReport culledReport(const data::TableDef &central)
+CentralReport culledReport(const data::TableDef &central, const HerdReportProfile &t)
 {
     CentralReport r;
     r.table = &central;
-    r.source = QStringLiteral("{SPERIOD} s JOIN {GRLA} g ON g.IDG = s.IDG JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA")
-               + QLatin1String(kHerdServiceChain);
-    r.regionMark = QStringLiteral("l.NS_BG");
-    r.sourceTables = {QStringLiteral("GRLA"), QStringLiteral("VLASNICI"), QStringLiteral("MESTA"), QStringLiteral("Sluzbe")};
-    r.columns = {herdOf("NAZIVOOO", CentralColumn::OrganisationName), herdOf("IDOOO", CentralColumn::OrganisationId),
-                 herdSrc("IDVLASNIKA", "v.BPG"), herdSrc("IDROO", "l.MATBROJ"), herdSrc("SH_SLUZBE", "l.SH_SLUZBE"),
-                 herdOf("GODINA", CentralColumn::Year), herdOf("ODDO", CentralColumn::PeriodText), herdSrc("ID", "s.IDG"),
-                 herdSrc("HB", "s.HB"), herdSrc("DEO", "g.DEOGME"), herdSrc("DATUM_R", "s.DATUM"),
-                 herdDate("DATUM_RX", "s.DATUM"), herdSrc("DATUM_I", "s.DATUMI"), herdDate("DATUM_IX", "s.DATUMI"),
-                 herdSrc("DATUM_T", "s.DATUMT"), herdDate("DATUM_TX", "s.DATUMT"), herdSrc("PARITET", "s.TEL"),
-                 herdSrc("NACIN", "s.NACINIZLUCENJA"), herdSrc("RAZLOG", "s.RAZLOG_IZL"), herdSrc("UBZL", "s.UBZL"),
-                 herdSrc("UZPM", "s.UKML"), herdSrc("MM", "s.UKMM"), herdSrc("MP", "s.UKPROT"), herdSrc("UZPT", "s.UKTEL"),
-                 herdSrc("BZT", "s.UKZIV"), herdSrc("BMRT", "s.UKMRT"), herdSrc("RASA", "s.RASA"),
-                 herdSrc("NAZIVVLASNIKA", "v.IME"), herdOf("DATUMSLANJA", CentralColumn::Today),
-                 herdOf("ODDATUMA", CentralColumn::From), herdOf("DODATUMA", CentralColumn::To)};
+    r.source = sql(t, QStringLiteral("{$culledWork} s JOIN {$animals} g ON g.$animalIdentifier = s.$workAnimal"
+                                     " JOIN {$owners} v ON v.$ownerCode = g.$animalOwner")
+                          + kServiceChain);
+    r.regionMark = regionMarkOf(t);
+    r.sourceTables = {t.animals, t.owners, t.places, t.offices};
+    r.columns = t.culledColumns;
     return r;
 }
 
-CentralReport calvingRegisterReport(const data::TableDef &central, const QString &calvingCondition)
+CentralReport calvingRegisterReport(const data::TableDef &central, const QString &calvingCondition,
+                                    const HerdReportProfile &t)
 {
     CentralReport r;
     r.table = &central;
-    // The owner is the one recorded with the calving, not the dam's present owner.
-    r.source = QStringLiteral("{Promene} p JOIN {GRLA} g ON g.IDG = p.IDG JOIN {VLASNICI} v ON v.SH_VLASNIKA = p.SH_VLASNIKA")
-               + QLatin1String(kHerdServiceChain)
-               + QStringLiteral(" LEFT JOIN {BIKOVI} b ON b.HB = p.BIK_OS LEFT JOIN {Knjige} k ON k.KNJIGA = p.KNJIGA");
-    r.where = QStringLiteral("p.DATUM_T >= :e_od AND p.DATUM_T <= :e_do AND p.REGBR <> 0 AND %1").arg(calvingCondition);
-    r.regionMark = QStringLiteral("l.NS_BG");
-    r.sourceTables = {QStringLiteral("Promene"), QStringLiteral("GRLA"), QStringLiteral("VLASNICI"), QStringLiteral("MESTA"),
-                      QStringLiteral("Sluzbe"), QStringLiteral("BIKOVI"), QStringLiteral("Knjige")};
-    r.columns = {herdOf("NAZIVOOO", CentralColumn::OrganisationName), herdSrc("IDROO", "l.MATBROJ"),
-                 herdSrc("KNJIGA", "p.KNJIGA"), herdSrc("GODREG", "p.GODREG"), herdSrc("REGBR", "p.REGBR"),
-                 herdSrc("REGISTAR2", "p.REGISTAR2"), herdSrc("TBRT", "p.TBRT"), herdSrc("ID_TELETA", "p.ID_TELETA"),
-                 herdSrc("RASA", "p.RASA"), herdSrc("DATUM_VINTREL", "p.DATUM_T"), herdDate("DATUM_T", "p.DATUM_T"),
-                 herdDate("DATUM_O", "p.DATUM_O"), herdSrc("M_IME", "g.IME_GRLA"), herdSrc("M_TET", "g.TETOVIR_GR"),
-                 herdSrc("M_HB", "g.HB"), herdSrc("M_ID", "g.IDG"), herdSrc("PARITET", "p.PARITET"),
-                 herdSrc("O_IME", "b.IME_BIKA"), herdSrc("O_HB", "p.BIK_OS"), herdSrc("O_ID", "b.ID"), herdSrc("POL", "p.POL"),
-                 herdSrc("TM", "p.TTT"), herdSrc("STATUS_T", "p.STATUS_T"), herdSrc("OT", "p.OT"), herdSrc("OTT", "p.OTT"),
-                 herdSrc("OZNAKA", "p.OZNAKA"), herdSrc("ODGAJIVAC", "v.IME"), herdSrc("MESTO", "m.NAZIV"),
-                 herdSrc("BPG", "v.BPG"), herdSrc("NAPOMENA", "p.IME_GRLA"), herdSrc("NAZIVKNJIGE", "k.NAZIV1"),
-                 herdOf("DATUMSLANJA", CentralColumn::Today), herdSrc("MDEOGME", "g.DEOGME"),
-                 herdOf("IDOOO", CentralColumn::OrganisationId), herdOf("ODDATUMA", CentralColumn::From),
-                 herdOf("DODATUMA", CentralColumn::To), herdOf("KOD_OZNAKA", CentralColumn::Blank)};
+    // The owner is the one recorded with the birth, not the mother's present owner.
+    r.source = sql(t, QStringLiteral("{$births} p JOIN {$animals} g ON g.$animalIdentifier = p.$birthMother"
+                                     " JOIN {$owners} v ON v.$ownerCode = p.$birthOwner")
+                          + kServiceChain
+                          + QStringLiteral("[[ LEFT JOIN {$sires} b ON b.$sireHerdBook = p.$birthSire|]]"
+                                           "[[ LEFT JOIN {$books} k ON k.$bookCode = p.$birthBook|]]"));
+    r.where = sql(t, QStringLiteral("p.$birthDate >= :e_od AND p.$birthDate <= :e_do AND p.$birthRegisterNumber <> 0 AND %1"))
+                  .arg(calvingCondition);
+    r.regionMark = regionMarkOf(t);
+    r.sourceTables = {t.births, t.animals, t.owners, t.places, t.offices};
+    for (const QString &optional : {t.sires, t.books}) {
+        if (!optional.isEmpty())
+            r.sourceTables << optional;
+    }
+    r.columns = t.birthColumns;
     return r;
 }
 
-// One statement: per culled animal, its calving rows and its closed lactations
+// One statement: per culled animal, its birth rows and its closed lactations
 // summed in derived tables joined to it (no row there: NULL, not 0).
 data::Result fillCulledWorkTable(data::Session &session, const CulledSelection &selection, const Period &period,
                                  int *rows)
 {
     if (rows)
         *rows = 0;
-    const data::TableDef *workDef = session.dictionary().table("SPERIOD");
+    const HerdReportProfile &t = selection.tables;
+    if (data::Result r = openCulledSources(session, selection); !r)
+        return r;
+    const data::TableDef *workDef = session.dictionary().table(t.culledWork.toLatin1().constData());
     if (!workDef)
-        return data::Error(data::BackEndError, QStringLiteral("SPERIOD"));
+        return data::Error(data::BackEndError, t.culledWork);
     data::TableAccess &work = session.access(*workDef);
     session.setName(data::NameVar{workDef->nameVariable}, selection.workTableName);
     (void)work.drop();
     if (data::Result r = work.open(); !r)
         return r;
     const QString reasonJoin = selection.reasonRequired ? QStringLiteral(" JOIN") : QStringLiteral(" LEFT JOIN");
-    const QString lactationValues =
-        selection.lactations ? QStringLiteral("z.N, z.LIT, z.KGMM, z.KGPRO") : QStringLiteral("0, 0, 0, 0");
-    const QString lactationJoin = selection.lactations
-                                      ? QStringLiteral(" LEFT JOIN (SELECT IDG, COUNT(*) AS N, SUM(LIT) AS LIT, SUM(KGMM) AS KGMM,"
-                                                       " SUM(KGPRO) AS KGPRO FROM {ZLaktac} GROUP BY IDG) z ON z.IDG = g.IDG")
-                                      : QString();
-    const QString sql = QStringLiteral(
-        "INSERT INTO {SPERIOD} (IDG, IDM, DATUM, HBOTAC, DATUMT, TEL, DATUMO, OSEM, DATUMSP, DANASP, HBOSEM,"
-        " SH_VLASNIKA, VLASNIK, SH_MESTA, MESTO, RASA, ID4, SH_SLUZBE, HB, DATUMI, NACINIZLUCENJA, SIFRA_RIZL,"
-        " RAZLOG_IZL, PARITET, UBZL, UKML, UKMM, UKPROT, UKTEL, UKZIV, UKMRT)"
-        " SELECT g.IDG, g.IDM, g.DATUM, g.OTAC, c.LASTT, c.TOPP, 0, 0, 0, 0, '', v.SH_VLASNIKA, v.IME, v.SH_MESTA,"
-        " m.NAZIV, g.RASA, g.CS4, m.SH_SLUZBE, g.HB, g.DATIM_IZLUCENJA, g.NACINIZLUCENJA, g.SIFRA_RIZL, r.RAZLOG, 0,"
-        " %3, c.N, c.LIVE, c.DEAD"
-        " FROM {GRLA} g JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA"
-        "%2 {RIZL} r ON r.SIFRA = g.SIFRA_RIZL"
-        " LEFT JOIN (SELECT p.IDG, MAX(p.DATUM_T) AS LASTT, MAX(p.PARITET) AS TOPP, COUNT(*) AS N,"
-        " SUM(CASE WHEN COALESCE(p.STATUS_T, '') = 'M' THEN 0 ELSE 1 END) AS LIVE,"
-        " SUM(CASE WHEN COALESCE(p.STATUS_T, '') = 'M' THEN 1 ELSE 0 END) AS DEAD"
-        " FROM {Promene} p WHERE %1 GROUP BY p.IDG) c ON c.IDG = g.IDG%4"
-        " WHERE %5")
-                            .arg(selection.calvingCondition, reasonJoin, lactationValues, lactationJoin, culledCondition(selection));
-    if (data::Result r = openCulledSources(session, selection); !r)
-        return r;
-    data::Statement s(session, sql);
+    QHash<QString, QString> names = namesOf(t);
+    names.insert(QStringLiteral("lactationSums"), selection.lactations ? QStringLiteral("z.N, z.MILK, z.FAT, z.PROTEIN")
+                                                                        : QStringLiteral("0, 0, 0, 0"));
+    const QString lactationJoin =
+        selection.lactations
+            ? QStringLiteral(" LEFT JOIN (SELECT $lactationAnimal AS ID, COUNT(*) AS N, SUM($lactationMilk) AS MILK,"
+                             " SUM($lactationFat) AS FAT, SUM($lactationProtein) AS PROTEIN FROM {$lactations}"
+                             " GROUP BY $lactationAnimal) z ON z.ID = g.$animalIdentifier")
+            : QString();
+    const QString text = withRoles(
+        QStringLiteral(
+            "INSERT INTO {$culledWork} (%1) SELECT %2"
+            " FROM {$animals} g JOIN {$owners} v ON v.$ownerCode = g.$animalOwner"
+            " JOIN {$places} m ON m.$placeCode = v.$ownerPlace"
+            "%3 {$reasons} r ON r.$reasonCode = g.$animalReason"
+            " LEFT JOIN (SELECT p.$birthMother AS ID, MAX(p.$birthDate) AS LASTT, [[MAX(p.$birthParity)|0]] AS TOPP, COUNT(*) AS N,"
+            " SUM(CASE WHEN [[COALESCE(p.$birthState, '') = :dead|1 = 0]] THEN 0 ELSE 1 END) AS LIVE,"
+            " SUM(CASE WHEN [[COALESCE(p.$birthState, '') = :dead|1 = 0]] THEN 1 ELSE 0 END) AS DEAD"
+            " FROM {$births} p WHERE %4 GROUP BY p.$birthMother) c ON c.ID = g.$animalIdentifier%5")
+            .arg(t.culledWorkColumns, t.culledWorkValues, reasonJoin, selection.calvingCondition, lactationJoin),
+        names);
+    data::Statement s(session, text + QStringLiteral(" WHERE ") + culledCondition(selection));
     bindCulled(s, selection, period);
     data::Result r = s.exec();
     if (r && rows)
@@ -168,11 +218,13 @@ data::Result culledWithoutListedReason(data::Session &session, const CulledSelec
         return {};
     if (data::Result r = openCulledSources(session, selection); !r)
         return r;
-    data::Statement s(session, QStringLiteral("SELECT g.IDG, g.SIFRA_RIZL FROM {GRLA} g"
-                                              " JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
-                                              " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA"
-                                              " WHERE %1 AND NOT EXISTS (SELECT 1 FROM {RIZL} r WHERE r.SIFRA = g.SIFRA_RIZL)"
-                                              " ORDER BY g.IDG")
+    data::Statement s(session, sql(selection.tables,
+                                   QStringLiteral("SELECT g.$animalIdentifier, g.$animalReason FROM {$animals} g"
+                                                  " JOIN {$owners} v ON v.$ownerCode = g.$animalOwner"
+                                                  " JOIN {$places} m ON m.$placeCode = v.$ownerPlace"
+                                                  " WHERE %1 AND NOT EXISTS (SELECT 1 FROM {$reasons} r"
+                                                  " WHERE r.$reasonCode = g.$animalReason)"
+                                                  " ORDER BY g.$animalIdentifier"))
                                    .arg(culledCondition(selection)));
     bindCulled(s, selection, period);
     if (data::Result r = s.exec(); !r)
@@ -202,7 +254,7 @@ ReportWindowDeclaration culledWindow(const data::TableDef &central, const Culled
     w.title = QStringLiteral("e-Izvestaji (Izlucena grla)");
     w.caption = QStringLiteral("e-izvestaji (Izlucena grla)");
     w.question = QStringLiteral("Slanje svih izlucenih grla u GOO?");
-    w.report = culledReport(central);
+    w.report = culledReport(central, selection.tables);
     w.organisationIdSetting = look.organisationIdSetting;
     w.countCaption = QStringLiteral("Ukupno grla:");
     w.periodCaption = [](const Period &p) {
@@ -217,9 +269,9 @@ ReportWindowDeclaration culledWindow(const data::TableDef &central, const Culled
             return r ? leftOutText(animals) : preparationMessage(r);
         };
     }
-    w.cleanup = [](data::Session &s) {
-        if (const data::TableDef *work = s.dictionary().table("SPERIOD"))
-            (void)s.access(*work).drop();
+    w.cleanup = [work = selection.tables.culledWork](data::Session &s) {
+        if (const data::TableDef *t = s.dictionary().table(work.toLatin1().constData()))
+            (void)s.access(*t).drop();
     };
     w.list = [&central, look](ui::ListDeclaration &d) {
         auto f = [&central](const char *name) { return central.fieldIndex(name); };

@@ -1,10 +1,9 @@
 #pragma once
-// The two e-reports every cattle program sends alike: the numbered calvings of
-// the period (central table in the EIRKRAVE layout) and the animals culled in
-// the period (EIIZLUCEN layout), the latter from a work table (SPERIOD layout)
-// filled when its window opens. The program's own tables are named by their
-// labels (`Promene`, `GRLA`, `VLASNICI`, `MESTA`, `Sluzbe`, `BIKOVI`, `Knjige`,
-// `RIZL`, `ZLaktac`, `SPERIOD`), so the session's dictionary chooses them.
+// Two e-reports of the births and the culled animals: the numbered births of
+// the period and the animals culled in the period, the latter from a work
+// table filled when its window opens. The program's profile names its tables
+// and the columns the engine joins and selects on; the central columns and the
+// work table's values are the program's declaration.
 
 #include "reportwindow.h"
 
@@ -15,15 +14,41 @@ struct TableDef;
 
 namespace common::ereports {
 
-// One central row per numbered calving row (REGBR not 0) whose calving date lies
+// The program's tables by label, their columns by role and its declarations.
+// The declarations are written over the aliases the engine gives: p a birth,
+// g the animal, v the owner, m the place, l the office, b the sire, k the
+// register book; s a work-table row; r the culling reason, c the animal's
+// births summed (LASTT the last, TOPP the highest parity, N, LIVE, DEAD) and
+// z its lactations summed (N, MILK, FAT, PROTEIN).
+struct HerdReportProfile
+{
+    QString births, animals, owners, places, offices, sires, books, reasons, lactations, culledWork;
+    QString animalIdentifier, animalOwner, animalStatus, animalCulled, animalBreed, animalReason;
+    QString ownerCode, ownerPlace;
+    QString placeCode, placeOffice;
+    QString officeCode, officeRegionMark;   // the region mark whose "BG" rows are not sent
+    QString birthMother, birthOwner, birthDate, birthParity, birthState, birthRegisterNumber, birthSire, birthBook;
+    QString sireHerdBook, bookCode, reasonCode;
+    QString lactationAnimal, lactationMilk, lactationFat, lactationProtein;
+    QString workAnimal;                     // the work table's animal identifier
+    QString culledStatus;                   // the status of a culled animal
+    QString deadBirth;                      // birthState of a young one born dead
+    QList<CentralColumn> birthColumns;      // the births' central columns
+    QList<CentralColumn> culledColumns;     // the culled animals' central columns
+    QString culledWorkColumns;              // the work table's columns the fill sets
+    QString culledWorkValues;               // their values, in that order
+};
+
+// One central row per numbered birth (its register number not 0) whose day lies
 // in the period; the dam, the calving's owner, the owner's place and its regional
-// organisation are required, the bull (by HB = BIK_OS) and the book are not.
+// organisation are required, the sire and the book are not.
 // `calvingCondition` is the program's test of a calving row over the alias "p".
-CentralReport calvingRegisterReport(const data::TableDef &central, const QString &calvingCondition);
+CentralReport calvingRegisterReport(const data::TableDef &central, const QString &calvingCondition,
+                                    const HerdReportProfile &profile);
 
 // One central row per work-table row, with the animal, its present owner, the
 // owner's place and the place's regional organisation (all required).
-CentralReport culledReport(const data::TableDef &central);
+CentralReport culledReport(const data::TableDef &central, const HerdReportProfile &profile);
 
 // How a program selects its culled animals into the work table.
 struct CulledSelection
@@ -34,10 +59,11 @@ struct CulledSelection
     QString breed = QString();    // not empty: only the animals of this breed
     int office = -1;              // not -1: only the animals whose owner's place belongs to this office
     bool lactations = true;       // the closed lactations' count and sums; else 0
+    HerdReportProfile tables = {};
 };
 
-// Creates the work table anew under its name and fills it with the animals of
-// STATUS "I" culled in the period (both ends) whose owner and place exist: per
+// Creates the work table anew under its name and fills it with the animals
+// culled in the period (both ends) whose owner and place exist: per
 // animal its latest calving, highest parity and calving counts (live / "M"), and
 // its closed lactations' count and sums; an animal without calvings or closed
 // lactations gets no value (NULL) there. One statement.
@@ -52,7 +78,7 @@ struct LeftOut
 };
 
 // The animals a selection that requires a listed culling reason leaves out
-// (culled in the period, owner and place found, no RIZL row for the code), in
+// (culled in the period, owner and place found, no reason row for the code), in
 // identifier order; none for a selection that does not require one.
 data::Result culledWithoutListedReason(data::Session &session, const CulledSelection &selection, const Period &period,
                                        QList<LeftOut> *animals);

@@ -41,10 +41,10 @@ QString culledMark(qint32 today, qint32 clock)
            + core::Picture::cached(QStringLiteral("@t5")).format(QVariant(clock));
 }
 
-CulledSendOutcome sendCulledList(data::Session &session, const data::TableDef &central, const ce::Organisation &organisation,
-                                 const ce::Period &period, const QString &mark)
+CulledSendOutcome sendCulledList(data::Session &session, const ce::HerdReportProfile &tables, const data::TableDef &central,
+                                 const ce::Organisation &organisation, const ce::Period &period, const QString &mark)
 {
-    ce::CentralReport report = ce::culledReport(central);
+    ce::CentralReport report = ce::culledReport(central, tables);
     report.columns.append({QStringLiteral("KOD_OZNAKA"), ce::CentralColumn::Code, QString()});
     const ce::SendTexts texts;
     CulledSendOutcome result;
@@ -253,7 +253,7 @@ private:
         CulledSendOutcome out;
         progress.run([&](ui::ProcessWindow &w) {
             w.setProgress(1);
-            out = sendCulledList(*session(), *session()->dictionary().table("EIIZLUCEN_KOD"),
+            out = sendCulledList(*session(), m_profile.selection.tables, *session()->dictionary().table("EIIZLUCEN_KOD"),
                                  ce::organisationFromSettings(m_profile.organisationIdSetting),
                                  {central.year, m_period.from, m_period.to}, culledMark(clock.today(), clock.clockNow()));
             return false;

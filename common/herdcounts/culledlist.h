@@ -43,7 +43,8 @@ struct CulledSendOutcome
 // Sends every work-table row (its office not "BG") under `mark` in one
 // transaction; a mark the organisation already used gets "-2", "-3" ...
 // appended, so two sends within one second keep two marks.
-CulledSendOutcome sendCulledList(data::Session &session, const data::TableDef &central,
+CulledSendOutcome sendCulledList(data::Session &session, const common::ereports::HerdReportProfile &tables,
+                                 const data::TableDef &central,
                                  const common::ereports::Organisation &organisation,
                                  const common::ereports::Period &period, const QString &mark);
 

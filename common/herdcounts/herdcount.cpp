@@ -1,5 +1,7 @@
 #include "herdcount.h"
 
+#include "common/ereports/rolesql.h"
+
 #include "platform/core/daynumber.h"
 #include "platform/core/workingyear.h"
 #include "platform/data/exec.h"
@@ -8,20 +10,23 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 
 namespace common::herdcounts {
 
 namespace {
 
-const data::TableDef &tableOf(data::Session &session, const char *label)
-{
-    return *session.dictionary().table(label);
-}
-
+// Runs `sql` with the values it names (a value it does not use is not bound).
 data::Result run(data::Session &session, const QString &sql, const QVariantMap &values = {})
 {
-    return data::exec(session, sql, values);
+    QVariantMap used;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (QRegularExpression(QStringLiteral(":%1\\b").arg(it.key())).match(sql).hasMatch())
+            used.insert(it.key(), it.value());
+    }
+    return data::exec(session, sql, used);
 }
 
 // The SQL column names of a table's fields, in declaration order.
@@ -54,6 +59,81 @@ HerdCount::HerdCount(data::Session &session, HerdCountProfile profile)
 {
 }
 
+namespace {
+
+// The roles the statements name as $role, and the profile's member for each.
+const QList<std::pair<const char *, QString HerdCountProfile::*>> &roles()
+{
+    using P = HerdCountProfile;
+    static const QList<std::pair<const char *, QString P::*>> all{
+        {"animals", &P::animals}, {"owners", &P::owners}, {"places", &P::places}, {"births", &P::births},
+        {"services", &P::services}, {"calendar", &P::calendar}, {"officeCount", &P::officeCount},
+        {"turnover", &P::turnover}, {"holdingCount", &P::holdingCount},
+        {"animalIdentifier", &P::animalIdentifier}, {"animalBreed", &P::animalBreed},
+        {"animalOwner", &P::animalOwner}, {"animalStatus", &P::animalStatus}, {"animalCulled", &P::animalCulled},
+        {"animalBirth", &P::animalBirth}, {"animalSex", &P::animalSex}, {"animalYoung", &P::animalYoung},
+        {"ownerCode", &P::ownerCode}, {"ownerPlace", &P::ownerPlace}, {"ownerInactive", &P::ownerInactive},
+        {"placeCode", &P::placeCode}, {"placeOffice", &P::placeOffice}, {"birthMother", &P::birthMother},
+        {"birthDate", &P::birthDate}, {"birthSex", &P::birthSex}, {"birthParity", &P::birthParity},
+        {"birthState", &P::birthState}, {"birthCourse", &P::birthCourse}, {"birthMark", &P::birthMark},
+        {"serviceAnimal", &P::serviceAnimal}, {"serviceFinding", &P::serviceFinding},
+        {"serviceDate", &P::serviceDate}, {"calendarDay", &P::calendarDay},
+        {"culledStatus", &P::culledStatus}, {"male", &P::male}, {"female", &P::female},
+        {"deadBirth", &P::deadBirth}, {"abortedCourse", &P::abortedCourse},
+        {"pregnantFinding", &P::pregnantFinding}, {"officeTable", &P::officeTable},
+        {"turnoverTable", &P::turnoverTable}, {"holdingTable", &P::holdingTable},
+    };
+    return all;
+}
+
+} // namespace
+
+namespace {
+
+// The roles a program may leave empty: the conditions that name them
+// ([[...]] in the statements) fall away.
+bool optionalRole(const char *name)
+{
+    static const QSet<QString> optional{QStringLiteral("ownerInactive"), QStringLiteral("animalYoung"),
+                                        QStringLiteral("birthParity"),   QStringLiteral("birthState"),
+                                        QStringLiteral("birthCourse"),   QStringLiteral("birthMark"),
+                                        QStringLiteral("deadBirth"),     QStringLiteral("abortedCourse")};
+    return optional.contains(QLatin1String(name));
+}
+
+} // namespace
+
+data::Result HerdCount::unfilledRole() const
+{
+    for (const auto &[name, member] : roles()) {
+        if ((m_profile.*member).isEmpty() && !optionalRole(name))
+            return data::Error(data::BadDeclaration,
+                               QStringLiteral("The herd count profile names no %1.").arg(QLatin1String(name)));
+    }
+    for (const QString &label : {m_profile.animals, m_profile.owners, m_profile.places, m_profile.births,
+                                 m_profile.services, m_profile.calendar, m_profile.officeCount, m_profile.turnover,
+                                 m_profile.holdingCount}) {
+        if (!table(label))
+            return data::Error(data::TableMissing, label + QLatin1Char('?'));
+    }
+    return {};
+}
+
+const data::TableDef *HerdCount::table(const QString &label) const
+{
+    return m_session.dictionary().table(label.toLatin1().constData());
+}
+
+// Names only go into the text: the values the statements compare with are
+// bound (:culled, :male, ...), so a profile's values are never SQL.
+QString HerdCount::expanded(const QString &sql) const
+{
+    QHash<QString, QString> names;
+    for (const auto &[name, member] : roles())
+        names.insert(QLatin1String(name), m_profile.*member);
+    return common::ereports::withRoles(sql, names);
+}
+
 ControlYear controlYear(const QString &yearSetting, qint32 today)
 {
     int year = yearSetting.trimmed().toInt();
@@ -80,11 +160,25 @@ bool HerdCount::step(const data::Result &result)
     return bool(result);
 }
 
+// The values every statement may compare with, bound by name.
+QVariantMap HerdCount::values() const
+{
+    QVariantMap v{{QStringLiteral("culled"), m_profile.culledStatus}, {QStringLiteral("male"), m_profile.male},
+                  {QStringLiteral("female"), m_profile.female},    {QStringLiteral("dead"), m_profile.deadBirth},
+                  {QStringLiteral("aborted"), m_profile.abortedCourse},
+                  {QStringLiteral("pregnant"), m_profile.pregnantFinding}};
+    for (qsizetype i = 0; i < m_profile.marksOut.size(); ++i)
+        v.insert(QStringLiteral("out%1").arg(i), m_profile.marksOut.at(i));
+    return v;
+}
+
 bool HerdCount::countByOffice(const ControlYear &year)
 {
     m_errors.clear();
-    bool ok = step(openWorkTable(m_session, tableOf(m_session, "GODOBR"), m_profile.officeTable));
-    ok = step(openWorkTable(m_session, tableOf(m_session, "OBRTD"), m_profile.turnoverTable)) && ok;
+    if (!step(unfilledRole()))
+        return false;
+    bool ok = step(openWorkTable(m_session, *table(m_profile.officeCount), m_profile.officeTable));
+    ok = step(openWorkTable(m_session, *table(m_profile.turnover), m_profile.turnoverTable)) && ok;
     if (!ok)
         return false;
     ok = step(ensureCalendar(year.from, year.to)) && ok;
@@ -102,7 +196,9 @@ bool HerdCount::countByOffice(const ControlYear &year)
 bool HerdCount::countByHolding(qint32 reference, const ControlYear &year)
 {
     m_errors.clear();
-    if (!step(openWorkTable(m_session, tableOf(m_session, "GODOBRG"), m_profile.holdingTable)))
+    if (!step(unfilledRole()))
+        return false;
+    if (!step(openWorkTable(m_session, *table(m_profile.holdingCount), m_profile.holdingTable)))
         return false;
     bool ok = true;
     if (m_profile.holdingFillsCalendar && year.year > 0)
@@ -114,11 +210,10 @@ bool HerdCount::countByHolding(qint32 reference, const ControlYear &year)
 
 void HerdCount::dropWorkTables(bool holding)
 {
-    if (holding) {
-        dropWorkTable(m_session, tableOf(m_session, "GODOBRG"));
-    } else {
-        dropWorkTable(m_session, tableOf(m_session, "GODOBR"));
-        dropWorkTable(m_session, tableOf(m_session, "OBRTD"));
+    for (const QString &label : holding ? QStringList{m_profile.holdingCount}
+                                        : QStringList{m_profile.officeCount, m_profile.turnover}) {
+        if (const data::TableDef *t = table(label))
+            dropWorkTable(m_session, *t);
     }
 }
 
@@ -126,11 +221,13 @@ void HerdCount::dropWorkTables(bool holding)
 // days missing from it are added, in one transaction.
 data::Result HerdCount::ensureCalendar(qint32 from, qint32 to)
 {
-    data::TableAccess &days = m_session.access(tableOf(m_session, "DANI"));
+    if (data::Result r = unfilledRole(); !r)
+        return r;
+    data::TableAccess &days = m_session.access(*table(m_profile.calendar));
     if (data::Result r = days.open(); !r)
         return r;
     data::Result r;
-    const QVariant present = data::scalar(m_session, QStringLiteral("SELECT COUNT(*) FROM {DANI} WHERE DAN = :d"),
+    const QVariant present = data::scalar(m_session, expanded(QStringLiteral("SELECT COUNT(*) FROM {$calendar} WHERE $calendarDay = :d")),
                                               {{QStringLiteral("d"), to}}, &r);
     if (!r || present.toLongLong() > 0) {
         days.close();
@@ -138,7 +235,7 @@ data::Result HerdCount::ensureCalendar(qint32 from, qint32 to)
     }
     QSet<qint32> have;
     {
-        data::Statement s(m_session, QStringLiteral("SELECT DAN FROM {DANI} WHERE DAN BETWEEN :a AND :b"));
+        data::Statement s(m_session, expanded(QStringLiteral("SELECT $calendarDay FROM {$calendar} WHERE $calendarDay BETWEEN :a AND :b")));
         s.bind(QStringLiteral("a"), from);
         s.bind(QStringLiteral("b"), to);
         if (r = s.exec(); !r) {
@@ -153,10 +250,11 @@ data::Result HerdCount::ensureCalendar(qint32 from, qint32 to)
         days.close();
         return tx.started();
     }
+    const QString insert = expanded(QStringLiteral("INSERT INTO {$calendar} ($calendarDay) VALUES (:d)"));
     for (qint32 d = from; d <= to; ++d) {
         if (have.contains(d))
             continue;
-        if (r = run(m_session, QStringLiteral("INSERT INTO {DANI} (DAN) VALUES (:d)"), {{QStringLiteral("d"), d}}); !r) {
+        if (r = run(m_session, insert, {{QStringLiteral("d"), d}}); !r) {
             days.close();
             return r;
         }
@@ -169,70 +267,80 @@ data::Result HerdCount::ensureCalendar(qint32 from, qint32 to)
 // One statement: seven counting selects (cows, pregnant heifers, heifers not
 // inseminated, calves and young cattle by sex), summed per breed and office
 // (or owner). Only animals of active owners whose place exists are counted.
-// A calf or young animal is a calving of a living cow in the register, counted
-// under the dam's breed; its age on the reference day decides the category
+// A calf or young animal is a birth of a living mother in the register, counted
+// under the mother's breed; its age on the reference day decides the category
 // (calf: 1 to 183 days, young cattle: 184 to 364 days).
 data::Result HerdCount::fillCategories(qint32 reference, bool holding)
 {
+    if (data::Result r = unfilledRole(); !r)
+        return r;
     const CountStatement st = categoriesStatement(reference, holding);
     return run(m_session, st.sql, st.values);
 }
 
 CountStatement HerdCount::categoriesStatement(qint32 reference, bool holding) const
 {
-    const data::TableDef &target = holding ? tableOf(m_session, "GODOBRG") : tableOf(m_session, "GODOBR");
+    const data::TableDef &target = *table(holding ? m_profile.holdingCount : m_profile.officeCount);
     const QString label = QString::fromUtf8(target.label);
-    const QString group = holding ? QStringLiteral("g.SH_VLASNIKA") : QStringLiteral("m.SH_SLUZBE");
+    const QString group = holding ? QStringLiteral("g.$animalOwner") : QStringLiteral("m.$placeOffice");
     // The calf marks left out differ between the two counts.
     const QString lastMark = holding ? m_profile.holdingMarkOut : m_profile.officeMarkOut;
     const QString from = QStringLiteral(
-        " FROM {GRLA} g JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
-        " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA WHERE v.NEAKTIVAN = 0 AND ");
+        " FROM {$animals} g JOIN {$owners} v ON v.$ownerCode = g.$animalOwner"
+        " JOIN {$places} m ON m.$placeCode = v.$ownerPlace WHERE [[v.$ownerInactive = 0]] AND ");
     auto select = [&](const QString &tables, const QString &where, int category) {
         QStringList values(8, QStringLiteral("0"));
         if (category >= 0)
             values[category] = QStringLiteral("1");
-        return QStringLiteral("SELECT g.RASA AS RASA, %1 AS GRP, %2 AS K, %3 AS JS, %4 AS JO, %5 AS JM, %6 AS JZ,"
+        return QStringLiteral("SELECT g.$animalBreed AS RASA, %1 AS GRP, %2 AS K, %3 AS JS, %4 AS JO, %5 AS JM, %6 AS JZ,"
                               " %7 AS TM, %8 AS TZ, %9 AS B")
                    .arg(group, values[0], values[1], values[2], values[3], values[4], values[5])
                    .arg(values[6], values[7])
                + tables + where;
     };
+    QStringList out;
+    for (qsizetype i = 0; i < m_profile.marksOut.size(); ++i)
+        out << QStringLiteral(":out%1").arg(i);
+    out << QStringLiteral(":mark");
     const QString calves = QStringLiteral(
-        " FROM {Promene} p JOIN {GRLA} g ON g.IDG = p.IDG JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
-        " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA WHERE v.NEAKTIVAN = 0 AND g.STATUS <> 'I'"
-        " AND COALESCE(p.STATUS_T, '') <> 'M' AND COALESCE(p.TOK, '') <> 'P'"
-        " AND COALESCE(p.OZNAKA, '') NOT IN ('U', 'I', :mark) AND ");
-    const QString male = QStringLiteral("COALESCE(p.POL, '') = 'M'");
-    const QString female = QStringLiteral("COALESCE(p.POL, '') <> 'M'");
+        " FROM {$births} p JOIN {$animals} g ON g.$animalIdentifier = p.$birthMother"
+        " JOIN {$owners} v ON v.$ownerCode = g.$animalOwner"
+        " JOIN {$places} m ON m.$placeCode = v.$ownerPlace WHERE [[v.$ownerInactive = 0]] AND g.$animalStatus <> :culled"
+        " AND [[COALESCE(p.$birthState, '') <> :dead]] AND [[COALESCE(p.$birthCourse, '') <> :aborted]]"
+        " AND [[COALESCE(p.$birthMark, '') NOT IN (%1)]] AND ").arg(out.join(QStringLiteral(", ")));
+    const QString male = QStringLiteral("COALESCE(p.$birthSex, '') = :male");
+    const QString female = QStringLiteral("COALESCE(p.$birthSex, '') <> :male");
     // A calf born after the reference day is not counted yet.
     const QString calfAge = holding && m_profile.holdingCountsCalfOfTheDay
-                                ? QStringLiteral(":r - p.DATUM_T >= 0 AND :r - p.DATUM_T <= 183")
-                                : QStringLiteral(":r - p.DATUM_T > 0 AND :r - p.DATUM_T <= 183");
-    const QString youngAge = QStringLiteral(":r - p.DATUM_T > 183 AND :r - p.DATUM_T < 365");
+                                ? QStringLiteral(":r - p.$birthDate >= 0 AND :r - p.$birthDate <= 183")
+                                : QStringLiteral(":r - p.$birthDate > 0 AND :r - p.$birthDate <= 183");
+    const QString youngAge = QStringLiteral(":r - p.$birthDate > 183 AND :r - p.$birthDate < 365");
     // Grown animals alive on the reference day: all cows, or bulls apart.
-    const QString grown = QStringLiteral("g.JUNICA = 0 AND (g.STATUS <> 'I' OR g.DATIM_IZLUCENJA > :r)");
+    const QString grown = QStringLiteral("[[g.$animalYoung = 0]] AND (g.$animalStatus <> :culled OR g.$animalCulled > :r)");
     const bool bullsApart = holding && m_profile.holdingCountsBulls;
     // Heifers past a year: pregnant, or never inseminated.
     const bool grownApart = !holding && m_profile.officeCountsGrownApart;
-    const QString heifer = QStringLiteral("g.JUNICA = 1 AND :r - g.DATUM > 365 AND g.STATUS <> 'I' AND ");
-    const QString dated = grownApart ? QString() : QStringLiteral(" AND o.DATUM_O <> 0");
+    const QString heifer = QStringLiteral("[[g.$animalYoung = 1|1 = 0]] AND :r - g.$animalBirth > 365 AND g.$animalStatus <> :culled AND ");
+    const QString dated = grownApart ? QString() : QStringLiteral(" AND o.$serviceDate <> 0");
     QStringList parts = {
-        select(from, QStringLiteral("%1EXISTS (SELECT 1 FROM {Osemen} o WHERE o.IDG = g.IDG AND o.NALAZ = '+'%2)")
+        select(from, QStringLiteral("%1EXISTS (SELECT 1 FROM {$services} o WHERE o.$serviceAnimal = g.$animalIdentifier"
+                                    " AND o.$serviceFinding = :pregnant%2)")
                          .arg(heifer, dated),
                1),
-        select(from, QStringLiteral("%1NOT EXISTS (SELECT 1 FROM {Osemen} o WHERE o.IDG = g.IDG%2)").arg(heifer, dated), 2),
+        select(from, QStringLiteral("%1NOT EXISTS (SELECT 1 FROM {$services} o WHERE o.$serviceAnimal = g.$animalIdentifier%2)")
+                         .arg(heifer, dated),
+               2),
         select(calves, youngAge + QStringLiteral(" AND ") + male, 3),
         select(calves, youngAge + QStringLiteral(" AND ") + female, 4),
         select(calves, calfAge + QStringLiteral(" AND ") + male, 5),
         select(calves, calfAge + QStringLiteral(" AND ") + female, 6),
     };
     if (grownApart)   // every breed and office with a living animal of an active owner
-        parts << select(from, QStringLiteral("g.STATUS <> 'I'"), -1);
+        parts << select(from, QStringLiteral("g.$animalStatus <> :culled"), -1);
     else
-        parts << select(from, grown + (bullsApart ? QStringLiteral(" AND COALESCE(g.POL, '') <> 'M'") : QString()), 0);
+        parts << select(from, grown + (bullsApart ? QStringLiteral(" AND COALESCE(g.$animalSex, '') <> :male") : QString()), 0);
     if (bullsApart)
-        parts << select(from, grown + QStringLiteral(" AND COALESCE(g.POL, '') = 'M'"), 7);
+        parts << select(from, grown + QStringLiteral(" AND COALESCE(g.$animalSex, '') = :male"), 7);
     // Every column of the work table in its order: the counts where they
     // belong, 0 in the rest.
     QHash<QString, QString> value = {
@@ -257,8 +365,10 @@ CountStatement HerdCount::categoriesStatement(qint32 reference, bool holding) co
         values << value.value(column.toUpper(), QStringLiteral("0"));
     const QString sql = QStringLiteral("INSERT INTO {%1} (%2) SELECT %3 FROM (%4) c GROUP BY c.RASA, c.GRP")
                             .arg(label, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
-                                 parts.join(QStringLiteral(" UNION ALL ")));
-    return {sql, {{QStringLiteral("r"), reference}, {QStringLiteral("mark"), lastMark}}};
+                                 expanded(parts.join(QStringLiteral(" UNION ALL "))));
+    QVariantMap bound = this->values();
+    bound.insert({{QStringLiteral("r"), reference}, {QStringLiteral("mark"), lastMark}});
+    return {sql, bound};
 }
 
 // The cows followed over the control year: cows (not heifers) alive now or
@@ -271,43 +381,50 @@ CountStatement HerdCount::categoriesStatement(qint32 reference, bool holding) co
 // and ends up to each day instead of testing every cow on every day.
 data::Result HerdCount::fillTurnover(qint32 from, qint32 to)
 {
+    if (data::Result r = unfilledRole(); !r)
+        return r;
     const CountStatement st = turnoverStatement(from, to);
     return run(m_session, st.sql, st.values);
 }
 
 CountStatement HerdCount::turnoverStatement(qint32 from, qint32 to) const
 {
-    const QString sql = QStringLiteral(
-        "WITH c AS (SELECT g.RASA AS RASA, m.SH_SLUZBE AS SH_SLUZBE, g.STATUS AS STATUS,"
-        " g.DATIM_IZLUCENJA AS DATIM_IZLUCENJA,"
-        " (SELECT MIN(p.DATUM_T) FROM {Promene} p WHERE p.IDG = g.IDG AND p.PARITET >= 1 AND p.DATUM_T > 0) AS PRVO"
-        " FROM {GRLA} g JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
-        " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA"
-        " WHERE g.JUNICA = 0 AND (g.STATUS <> 'I' OR (g.DATIM_IZLUCENJA >= :a AND g.DATIM_IZLUCENJA <= :b))),"
+    const QString sql = expanded(QStringLiteral(
+        "WITH c AS (SELECT g.$animalBreed AS RASA, m.$placeOffice AS SH_SLUZBE, g.$animalStatus AS STATUS,"
+        " g.$animalCulled AS DATIM_IZLUCENJA,"
+        " (SELECT MIN(p.$birthDate) FROM {$births} p WHERE p.$birthMother = g.$animalIdentifier AND [[p.$birthParity >= 1]]"
+        " AND p.$birthDate > 0) AS PRVO"
+        " FROM {$animals} g JOIN {$owners} v ON v.$ownerCode = g.$animalOwner"
+        " JOIN {$places} m ON m.$placeCode = v.$ownerPlace"
+        " WHERE [[g.$animalYoung = 0]] AND (g.$animalStatus <> :culled OR (g.$animalCulled >= :a AND g.$animalCulled <= :b))),"
         " s AS (SELECT SH_SLUZBE, RASA, CASE WHEN PRVO < :a THEN :a ELSE PRVO END AS POCETAK,"
-        " CASE WHEN STATUS <> 'I' OR DATIM_IZLUCENJA > :b THEN :b ELSE DATIM_IZLUCENJA END AS KRAJ FROM c"
+        " CASE WHEN STATUS <> :culled OR DATIM_IZLUCENJA > :b THEN :b ELSE DATIM_IZLUCENJA END AS KRAJ FROM c"
         " WHERE PRVO IS NOT NULL),"
         " e AS (SELECT SH_SLUZBE, RASA, DAN, SUM(N) AS N FROM (SELECT SH_SLUZBE, RASA, POCETAK AS DAN, 1 AS N FROM s"
         " WHERE POCETAK <= KRAJ UNION ALL SELECT SH_SLUZBE, RASA, KRAJ + 1 AS DAN, -1 AS N FROM s WHERE POCETAK <= KRAJ) x"
         " GROUP BY SH_SLUZBE, RASA, DAN)"
-        " INSERT INTO {OBRTD} (SH_VLASNIKA, SH_SLUZBE, DAN, RASA, STANJE)"
-        " SELECT '', k.SH_SLUZBE, d.DAN, k.RASA, COALESCE(SUM(e.N), 0)"
-        " FROM (SELECT DISTINCT SH_SLUZBE, RASA FROM c) k CROSS JOIN {DANI} d"
-        " LEFT JOIN e ON e.SH_SLUZBE = k.SH_SLUZBE AND e.RASA = k.RASA AND e.DAN <= d.DAN"
-        " WHERE d.DAN >= :a AND d.DAN <= :b"
-        " GROUP BY k.SH_SLUZBE, k.RASA, d.DAN");
-    return {sql, {{QStringLiteral("a"), from}, {QStringLiteral("b"), to}}};
+        " INSERT INTO {$turnover} (SH_VLASNIKA, SH_SLUZBE, DAN, RASA, STANJE)"
+        " SELECT '', k.SH_SLUZBE, d.$calendarDay, k.RASA, COALESCE(SUM(e.N), 0)"
+        " FROM (SELECT DISTINCT SH_SLUZBE, RASA FROM c) k CROSS JOIN {$calendar} d"
+        " LEFT JOIN e ON e.SH_SLUZBE = k.SH_SLUZBE AND e.RASA = k.RASA AND e.DAN <= d.$calendarDay"
+        " WHERE d.$calendarDay >= :a AND d.$calendarDay <= :b"
+        " GROUP BY k.SH_SLUZBE, k.RASA, d.$calendarDay"));
+    QVariantMap bound = values();
+    bound.insert({{QStringLiteral("a"), from}, {QStringLiteral("b"), to}});
+    return {sql, bound};
 }
 
 data::Result HerdCount::applyFeedingDays()
 {
+    if (data::Result r = unfilledRole(); !r)
+        return r;
     return run(m_session, feedingDaysStatement().sql);
 }
 
-CountStatement HerdCount::feedingDaysStatement()
+CountStatement HerdCount::feedingDaysStatement() const
 {
-    return {QStringLiteral("UPDATE {GODOBR} SET HRDANI = COALESCE((SELECT SUM(o.STANJE) FROM {OBRTD} o"
-                           " WHERE o.SH_SLUZBE = {GODOBR}.SH_SLUZBE AND o.RASA = {GODOBR}.RASA), 0)"),
+    return {expanded(QStringLiteral("UPDATE {$officeCount} SET HRDANI = COALESCE((SELECT SUM(o.STANJE) FROM {$turnover} o"
+                                    " WHERE o.SH_SLUZBE = {$officeCount}.SH_SLUZBE AND o.RASA = {$officeCount}.RASA), 0)")),
             {}};
 }
 
@@ -315,42 +432,50 @@ CountStatement HerdCount::feedingDaysStatement()
 // in the office of their owner's place.
 data::Result HerdCount::countGrownPerOffice(qint32 reference)
 {
+    if (data::Result r = unfilledRole(); !r)
+        return r;
     const CountStatement st = grownPerOfficeStatement(reference);
     return run(m_session, st.sql, st.values);
 }
 
-CountStatement HerdCount::grownPerOfficeStatement(qint32 reference)
+CountStatement HerdCount::grownPerOfficeStatement(qint32 reference) const
 {
     const QString count = QStringLiteral(
-        "(SELECT COUNT(*) FROM {GRLA} g JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
-        " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA WHERE g.JUNICA = 0 AND g.POL = :%1 AND g.RASA = {GODOBR}.RASA"
-        " AND m.SH_SLUZBE = {GODOBR}.SH_SLUZBE AND (g.STATUS <> 'I' OR g.DATIM_IZLUCENJA > :r))");
-    return {QStringLiteral("UPDATE {GODOBR} SET KRAVAPOSLE = %1, BIKOVA = %2")
-                .arg(count.arg(QStringLiteral("cow")), count.arg(QStringLiteral("bull"))),
-            {{QStringLiteral("r"), reference}, {QStringLiteral("cow"), QStringLiteral("Ž")},
-             {QStringLiteral("bull"), QStringLiteral("M")}}};
+        "(SELECT COUNT(*) FROM {$animals} g JOIN {$owners} v ON v.$ownerCode = g.$animalOwner"
+        " JOIN {$places} m ON m.$placeCode = v.$ownerPlace WHERE [[g.$animalYoung = 0]] AND g.$animalSex = :%1"
+        " AND g.$animalBreed = {$officeCount}.RASA AND m.$placeOffice = {$officeCount}.SH_SLUZBE"
+        " AND (g.$animalStatus <> :culled OR g.$animalCulled > :r))");
+    QVariantMap bound = values();
+    bound.insert(QStringLiteral("r"), reference);
+    return {expanded(QStringLiteral("UPDATE {$officeCount} SET KRAVAPOSLE = %1, BIKOVA = %2")
+                         .arg(count.arg(QStringLiteral("female")), count.arg(QStringLiteral("male")))),
+            bound};
 }
 
 data::Result HerdCount::dropEmptyRows()
 {
+    if (data::Result r = unfilledRole(); !r)
+        return r;
     return run(m_session, dropEmptyStatement().sql);
 }
 
-CountStatement HerdCount::dropEmptyStatement()
+CountStatement HerdCount::dropEmptyStatement() const
 {
-    return {QStringLiteral("DELETE FROM {GODOBR} WHERE UKUPNO = 0"), {}};
+    return {expanded(QStringLiteral("DELETE FROM {$officeCount} WHERE UKUPNO = 0")), {}};
 }
 
 data::Result HerdCount::recomputeTotals(bool holding)
 {
+    if (data::Result r = unfilledRole(); !r)
+        return r;
     return run(m_session, totalsStatement(holding).sql);
 }
 
-CountStatement HerdCount::totalsStatement(bool holding)
+CountStatement HerdCount::totalsStatement(bool holding) const
 {
-    return {QStringLiteral("UPDATE {%1} SET UKUPNO = BIKOVA + KRAVAPOSLE + JUNICES + JUNICEO + JUNADM"
-                           " + JUNADZ + TELADM + TELADZ + TOV")
-                .arg(holding ? QStringLiteral("GODOBRG") : QStringLiteral("GODOBR")),
+    return {expanded(QStringLiteral("UPDATE {%1} SET UKUPNO = BIKOVA + KRAVAPOSLE + JUNICES + JUNICEO + JUNADM"
+                                    " + JUNADZ + TELADM + TELADZ + TOV")
+                         .arg(holding ? QStringLiteral("$holdingCount") : QStringLiteral("$officeCount"))),
             {}};
 }
 

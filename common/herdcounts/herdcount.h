@@ -4,8 +4,7 @@
 // sex) on a reference day, per breed and regional office or per breed and
 // holding, and the cows' turnover day by day over the control year that gives
 // the feeding days. Everything is set-based SQL into the session's work tables,
-// which the program's dictionary names GODOBR, GODOBRG and OBRTD (GRLA,
-// VLASNICI, MESTA, Promene, Osemen and DANI are read).
+// over the tables and columns the program's profile names.
 
 #include "platform/data/error.h"
 
@@ -13,7 +12,10 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVariantMap>
 
-namespace data { class Session; }
+namespace data {
+class Session;
+struct TableDef;
+} // namespace data
 
 namespace common::herdcounts {
 
@@ -28,16 +30,71 @@ struct ControlYear
 // `today` when it is empty or 0.
 ControlYear controlYear(const QString &yearSetting, qint32 today);
 
-// What differs between the programs' counts.
+// What a program's counts read and write: its tables and columns by role,
+// the values that mark a culled animal, a sex, a birth left out and a
+// pregnancy, its work tables' names and what its counts do apart. Nothing has
+// a default: a count refuses (its first error names the role) a profile that
+// leaves a role empty. The work tables keep the engine's layout (README.md).
 struct HerdCountProfile
 {
-    QString officeTable = QStringLiteral("#tmp_godobr1");     // GODOBR of the count per office
-    QString turnoverTable = QStringLiteral("#tmp_godobr2");   // OBRTD
-    QString holdingTable = QStringLiteral("#zzz_tmp_godobr1");  // GODOBRG of the count per holding
-    // The calf marks (besides "U" and "I") that leave a calving out of the
-    // calves and young cattle, per office and per holding.
-    QString officeMarkOut = QStringLiteral("P");
-    QString holdingMarkOut = QStringLiteral("9");
+    // Tables by label.
+    QString animals;        // the animal register
+    QString owners;         // the owners
+    QString places;         // the owners' places
+    QString births;         // the births, one row per calf
+    QString services;       // the inseminations or matings and their findings
+    QString calendar;       // one row per day
+    QString officeCount;    // the count per breed and office (work table)
+    QString turnover;       // the turnover day by day (work table)
+    QString holdingCount;   // the count per breed and owner (work table)
+
+    // The animal register's columns.
+    QString animalIdentifier;
+    QString animalBreed;
+    QString animalOwner;
+    QString animalStatus;   // live or culled
+    QString animalCulled;   // the culling day
+    QString animalBirth;    // the day of birth
+    QString animalSex;
+    QString animalYoung;    // 1 while the female has not given birth, 0 after
+    // The owners' and the places' columns.
+    QString ownerCode;
+    QString ownerPlace;
+    QString ownerInactive;  // 1 for an owner no longer active
+    QString placeCode;
+    QString placeOffice;    // the regional office serving the place
+    // The births' columns.
+    QString birthMother;    // the mother's identifier
+    QString birthDate;
+    QString birthSex;       // the young one's sex
+    QString birthParity;
+    QString birthState;     // the young one born dead ("deadBirth")
+    QString birthCourse;    // the course of the birth ("abortedCourse")
+    QString birthMark;      // the young one's mark ("marksOut")
+    // The services' columns.
+    QString serviceAnimal;
+    QString serviceFinding;
+    QString serviceDate;    // 0 for a finding without a service day
+    // The calendar's day.
+    QString calendarDay;
+
+    // The values.
+    QString culledStatus;       // the status of a culled animal
+    QString male;               // the sex of a male
+    QString female;             // the sex of a female (the grown females per office)
+    QString deadBirth;          // birthState of a young one born dead
+    QString abortedCourse;      // birthCourse of an abortion
+    QString pregnantFinding;    // serviceFinding of a pregnancy
+    QStringList marksOut;       // the birth marks left out of both counts
+
+    // The work tables' names for the session.
+    QString officeTable;
+    QString turnoverTable;
+    QString holdingTable;
+    // The birth marks (besides marksOut) that leave a birth out of the young
+    // ones, per office and per holding.
+    QString officeMarkOut;
+    QString holdingMarkOut;
     // A calf born on the reference day counts in the count per holding.
     bool holdingCountsCalfOfTheDay = false;
     // The count per holding counts bulls apart (BIKOVA) from the cows.
@@ -62,7 +119,7 @@ struct CountStatement
 class HerdCount
 {
 public:
-    explicit HerdCount(data::Session &session, HerdCountProfile profile = {});
+    HerdCount(data::Session &session, HerdCountProfile profile);
 
     // Names and creates GODOBR and OBRTD, adds the control year's days to DANI
     // when the reference day is missing, counts the categories per breed and
@@ -99,10 +156,15 @@ private:
     bool step(const data::Result &result);
     CountStatement categoriesStatement(qint32 reference, bool holding) const;
     CountStatement turnoverStatement(qint32 from, qint32 to) const;
-    static CountStatement feedingDaysStatement();
-    static CountStatement grownPerOfficeStatement(qint32 reference);
-    static CountStatement dropEmptyStatement();
-    static CountStatement totalsStatement(bool holding);
+    CountStatement feedingDaysStatement() const;
+    CountStatement grownPerOfficeStatement(qint32 reference) const;
+    CountStatement dropEmptyStatement() const;
+    CountStatement totalsStatement(bool holding) const;
+    // `text` with every $role replaced by the profile's name for it.
+    QString expanded(const QString &text) const;
+    data::Result unfilledRole() const;
+    QVariantMap values() const;
+    const data::TableDef *table(const QString &label) const;
 
     data::Session &m_session;
     HerdCountProfile m_profile;

@@ -90,9 +90,15 @@ SendOutcome sendRequest(data::Session &session, const RequestProfile &profile, q
     send.out.code = code;
     send.values = {{QStringLiteral("broj"), number}, {QStringLiteral("org_id"), org},
                    {QStringLiteral("kod"), code}, {QStringLiteral("danas"), context.day}};
-    if (data::Result r = Internal::openTables(session, {profile.head, profile.owners, profile.lines,
-                                                        profile.centralLines, profile.centralStatus});
-        !r) {
+    data::Result opened = Internal::requireRoles({{"head", profile.head},
+                                                  {"owners", profile.owners},
+                                                  {"lines", profile.lines},
+                                                  {"centralLines", profile.centralLines},
+                                                  {"centralStatus", profile.centralStatus}});
+    if (opened)
+        opened = Internal::openTables(session, {profile.head, profile.owners, profile.lines, profile.centralLines,
+                                                profile.centralStatus});
+    if (data::Result r = opened; !r) {
         send.fail(r);
         return send.out;
     }
@@ -169,6 +175,8 @@ data::Result checkStatus(data::Session &session, const RequestProfile &profile, 
 {
     if (found)
         *found = false;
+    if (data::Result r = Internal::requireRoles({{"head", profile.head}, {"centralStatus", profile.centralStatus}}); !r)
+        return r;
     if (data::Result r = Internal::openTables(session, {profile.head, profile.centralStatus}); !r)
         return r;
     data::Statement s(session, QStringLiteral("SELECT OBRADJEN FROM %1 WHERE IDOOO = :org_id AND BROJ = :broj")
@@ -192,13 +200,21 @@ StepResult takeOverNumbers(data::Session &session, const RequestProfile &profile
 {
     StepResult out;
     out.tag = markSupplement ? QStringLiteral(" #ax ") : QStringLiteral(" #a ");
-    if (out.result = Internal::openTables(session, {profile.animals, profile.centralLines}); !out.result)
+    out.result = Internal::requireRoles({{"animals", profile.animals},
+                                         {"centralLines", profile.centralLines},
+                                         {"lineAnimal", profile.lineAnimal},
+                                         {"animalIdentifier", profile.animalIdentifier},
+                                         {"takeOverCentral", profile.takeOverCentral},
+                                         {"takeOverAnimal", profile.takeOverAnimal}});
+    if (out.result)
+        out.result = Internal::openTables(session, {profile.animals, profile.centralLines});
+    if (!out.result)
         return out;
-    const QString a = profile.animalColumn;
     // The central line of the animal under this request and code that carries a number to take.
     const QString line = QStringLiteral("FROM %1 c WHERE c.IDOOO = :org_id AND c.BROJ = :broj AND c.KOD = :kod "
-                                        "AND c.KOD <> '' AND c.%2 = a.%2 AND (%3)")
-                             .arg(tableRef(profile.centralLines), a, profile.takeOverCentral);
+                                        "AND c.KOD <> '' AND c.%2 = a.%3 AND (%4)")
+                             .arg(tableRef(profile.centralLines), profile.lineAnimal, profile.animalIdentifier,
+                                  profile.takeOverCentral);
     QStringList set;
     for (const auto &[column, value] : profile.takeOverSet)
         set << QStringLiteral("%1 = (SELECT MAX(%2) %3)").arg(column, value, line);

@@ -8,7 +8,7 @@
 
 namespace common::requests {
 
-// `holdings` is the label of the holdings' table (HID, HIDADRESA, HIDMESTO, SH_VLASNIKA).
+// `holdings` is the label of the holdings' table, whose columns the profile names.
 StepResult fillMissingHoldings(data::Session &session, const RequestProfile &profile, qint32 number,
                                const QString &holdings);
 

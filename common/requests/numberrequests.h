@@ -36,6 +36,25 @@
 
 namespace common::requests {
 
+// Where the rows of a number request come from: the program's work table and
+// the animal register under the alias "g" with the tables its values read.
+// Every text is SQL over those aliases; :org is the organisation, :sluzba the
+// regional organisation, :od and :do the period.
+struct NumberRequestSource
+{
+    QString workTable;           // the work table's label (the caller names it for the session)
+    QStringList tables;          // labels of the tables the fill reads (created when missing)
+    QString columns;             // the work table's columns the fill sets
+    QString values;              // their values, in that order
+    QString source;              // "{<animals>} g LEFT JOIN ..."
+    QString noNumberYet;         // the animals that may take a number
+    QString registerJoin;        // a fill from the register: the owner and place joined (" JOIN ...")
+    QString inOffice;            // ... and the condition on them
+    QString firstCalverInPeriod; // ... and, when asked, the animal first calving in the period
+    QString firstCalvedInPeriod; // a fill from the first calvings: the animal has one in the period
+    QString linearEvaluated;     // the animal's linear evaluation is recorded
+};
+
 struct NumberRequestFill
 {
     int organisation = 0;          // IDOOO
@@ -47,6 +66,7 @@ struct NumberRequestFill
     bool linearRequired = false;   // the animal's linear evaluation date is set
     QString animalCondition = QString(); // further SQL on the animal "g" (no values)
     QString tag = QString();       // the statement's tag in a failure
+    const NumberRequestSource *source = nullptr;  // the program's; the fill refuses to run without
 };
 
 // Opens the tables the fill reads and inserts the rows into the work table,

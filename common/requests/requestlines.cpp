@@ -34,6 +34,16 @@ data::Result openTables(data::Session &session, const QStringList &labels)
     return {};
 }
 
+data::Result requireRoles(std::initializer_list<Role> roles)
+{
+    for (const Role &role : roles) {
+        if (role.value.isEmpty())
+            return data::Error(data::BadDeclaration,
+                               QStringLiteral("The request profile names no %1.").arg(QLatin1String(role.name)));
+    }
+    return {};
+}
+
 } // namespace Internal
 
 namespace {
@@ -64,10 +74,23 @@ QStringList profileTables(const RequestProfile &p)
     return labels;
 }
 
+// The tables of the line operations opened, once the roles they name are filled.
 StepResult opened(data::Session &session, const RequestProfile &p)
 {
     StepResult out;
-    out.result = Internal::openTables(session, profileTables(p));
+    out.result = Internal::requireRoles({{"head", p.head},
+                                         {"owners", p.owners},
+                                         {"lines", p.lines},
+                                         {"events", p.events},
+                                         {"lineAnimal", p.lineAnimal},
+                                         {"lineOwner", p.lineOwner},
+                                         {"animalIdentifier", p.animalIdentifier},
+                                         {"animalAlias", p.animalAlias},
+                                         {"eventAnimal", p.eventAnimal},
+                                         {"eventDate", p.eventDate},
+                                         {"source", p.source}});
+    if (out.result)
+        out.result = Internal::openTables(session, profileTables(p));
     return out;
 }
 
@@ -121,7 +144,9 @@ QString StepResult::message() const
 
 qint32 nextRequestNumber(data::Session &session, const RequestProfile &profile, data::Result *error)
 {
-    data::Result r = Internal::openTables(session, {profile.head});
+    data::Result r = Internal::requireRoles({{"head", profile.head}});
+    if (r)
+        r = Internal::openTables(session, {profile.head});
     qint32 next = 0;
     if (r) {
         data::Statement s(session, QStringLiteral("SELECT MAX(BROJ) FROM %1").arg(tableRef(profile.head)));
@@ -171,7 +196,7 @@ StepResult fillAnimal(data::Session &session, const RequestProfile &profile, con
         return r;
     QVariantMap values = lineValues(organisationId, number);
     values.insert(QStringLiteral("idg"), animal);
-    const QString condition = QStringLiteral("%1.%2 = :idg").arg(profile.animalAlias, profile.animalColumn);
+    const QString condition = QStringLiteral("%1.%2 = :idg").arg(profile.animalAlias, profile.animalIdentifier);
     return run(session, QString(), insertLines(session, profile, condition), values);
 }
 
@@ -180,21 +205,22 @@ StepResult removeLinesOnOtherRequests(data::Session &session, const RequestProfi
     const QString lines = tableRef(profile.lines);
     return run(session, QStringLiteral("#AA "),
                QStringLiteral("DELETE FROM %1 WHERE BROJ = :broj AND %2 IN (SELECT o.%2 FROM %1 o WHERE o.BROJ <> :broj)")
-                   .arg(lines, profile.animalColumn),
+                   .arg(lines, profile.lineAnimal),
                {{QStringLiteral("broj"), number}});
 }
 
 StepResult setLastCalving(data::Session &session, const RequestProfile &profile, qint32 number, qint32 requestDate,
                           const QString &animal)
 {
-    const QString one = animal.isEmpty() ? QString() : QStringLiteral(" AND l.%1 = :idg").arg(profile.animalColumn);
+    const QString one = animal.isEmpty() ? QString() : QStringLiteral(" AND l.%1 = :idg").arg(profile.lineAnimal);
     const QVariantMap values{{QStringLiteral("broj"), number}, {QStringLiteral("datum"), requestDate},
                              {QStringLiteral("idg"), animal}};
     const data::Dialect &d = session.dialect();
     StepResult r = run(session, QStringLiteral("#F "),
                        d.update(tableRef(profile.lines), QStringLiteral("l"),
-                                QStringLiteral("DATUM_T = (SELECT MAX(p.%2) FROM %1 p WHERE p.%3 = l.%3 AND p.%2 <= :datum)")
-                                    .arg(tableRef(profile.events), profile.calvingDate, profile.animalColumn),
+                                QStringLiteral("DATUM_T = (SELECT MAX(p.%2) FROM %1 p WHERE p.%3 = l.%4 AND p.%2 <= :datum)")
+                                    .arg(tableRef(profile.events), profile.eventDate, profile.eventAnimal,
+                                         profile.lineAnimal),
                                 QStringLiteral("l.BROJ = :broj") + one),
                        values);
     if (!r.ok())
@@ -212,7 +238,7 @@ StepResult setLastCalving(data::Session &session, const RequestProfile &profile,
 StepResult rebuildOwners(data::Session &session, const RequestProfile &profile, qint32 number, DoneMarks marks)
 {
     const QString owners = tableRef(profile.owners), lines = tableRef(profile.lines);
-    const QString &o = profile.ownerColumn;
+    const QString &o = profile.lineOwner;
     const QVariantMap values{{QStringLiteral("broj"), number}};
     StepResult r = run(session, QStringLiteral("#F2 "),
                        QStringLiteral("DELETE FROM %1 WHERE BROJ = :broj AND %3 NOT IN "
@@ -252,7 +278,8 @@ StepResult refreshLines(data::Session &session, const RequestProfile &profile, q
     // in the register takes the register's values.
     const QString sql = session.dialect().update(
         tableRef(profile.lines), QStringLiteral("l"), set.join(QStringLiteral(", ")),
-        QStringLiteral("%1.%2 = l.%2 AND l.BROJ = :broj").arg(profile.animalAlias, profile.animalColumn), profile.source);
+        QStringLiteral("%1.%2 = l.%3 AND l.BROJ = :broj").arg(profile.animalAlias, profile.animalIdentifier, profile.lineAnimal),
+        profile.source);
     return run(session, QStringLiteral("#"), sql, {{QStringLiteral("broj"), number}});
 }
 
@@ -280,7 +307,7 @@ StepResult replaceAnimalLine(data::Session &session, const RequestProfile &profi
     return inTransaction(session, profile, [&]() {
         StepResult r = run(session, QStringLiteral("#"),
                            QStringLiteral("DELETE FROM %1 WHERE BROJ = :broj AND %2 = :idg")
-                               .arg(tableRef(profile.lines), profile.animalColumn),
+                               .arg(tableRef(profile.lines), profile.lineAnimal),
                            {{QStringLiteral("broj"), number}, {QStringLiteral("idg"), animal}});
         if (r.ok())
             r = fillAnimal(session, profile, organisationId, number, animal);
@@ -327,7 +354,7 @@ StepResult clearOwnerLines(data::Session &session, const RequestProfile &profile
         return r;
     return run(session, QStringLiteral("#B "),
                QStringLiteral("DELETE FROM %1 WHERE BROJ = :broj AND %2 = :owner")
-                   .arg(tableRef(profile.lines), profile.ownerColumn),
+                   .arg(tableRef(profile.lines), profile.lineOwner),
                {{QStringLiteral("broj"), number}, {QStringLiteral("owner"), owner}});
 }
 

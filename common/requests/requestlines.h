@@ -13,6 +13,8 @@
 
 #include <QtCore/QString>
 
+#include <initializer_list>
+
 namespace data {
 class Session;
 }
@@ -93,6 +95,14 @@ QString fillStatement(data::Session &session, const RequestProfile &profile, con
 namespace Internal {
 // Creates the profile's tables that are missing (so hand-written statements find them).
 data::Result openTables(data::Session &session, const QStringList &labels);
+// A role an operation needs and the profile's value of it.
+struct Role
+{
+    const char *name;
+    const QString &value;
+};
+// Refuses (BadDeclaration naming the role) the first role left empty.
+data::Result requireRoles(std::initializer_list<Role> roles);
 QString tableRef(const QString &label);
 } // namespace Internal
 

@@ -9,6 +9,10 @@
 // parameters: :broj (request number), :org_id (the organisation's
 // identification number), :sluzba, :rasa, :od, :do (the automatic fill's
 // selection), :idg (one animal).
+//
+// A line's columns, the source and the rules are the program's declaration
+// (a cattle line carries its linear traits, a sheep line its own); lineprofile.h
+// helps write one.
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -25,25 +29,39 @@ struct LineColumn
 
 struct RequestProfile
 {
-    // Tables by dictionary label.
-    QString head;             // one row per request (number BROJ, code KOD, ...)
-    QString owners;           // one row per owner on a request (BROJ, owner, UKGRLA, GOTOV)
+    // Tables by dictionary label. The request's own tables keep the engine's
+    // layout (README.md): the head (BROJ, KOD, DATUM, DATUMS, PREUZET,
+    // OBRADJEN, UKGRLA, UKVLASNIKA), the owner rows (BROJ, UKGRLA, GOTOV),
+    // the lines and their central copy (BROJ, IDOOO, KOD, DATUM_T, DATUM_T1,
+    // HID, HIDADRESA, HIDMESTO) and the central status (IDOOO, BROJ, DATUM,
+    // OBRADJEN, KOD).
+    QString head;             // one row per request
+    QString owners;           // one row per owner on a request
     QString lines;            // one line per animal
     QString centralLines;     // the central copy of the lines (same columns)
     QString centralStatus;    // the central status row of a sent request
     QString animals;          // the animal register the numbers are taken into
-    QString events;           // the calvings (animal, calving date, parity)
+    QString events;           // the births of the animals (a calving, a lambing): animal and day
 
-    // Column names that differ between programs.
-    QString ownerColumn = QStringLiteral("SH_VLASNIKA");
-    QString animalColumn = QStringLiteral("IDG");
-    QString calvingDate = QStringLiteral("DATUM_T");
-    QString parity = QStringLiteral("PARITET");
+    // The roles' columns. None has a default: the engine refuses a profile
+    // that leaves empty a role the operation needs.
+    QString lineAnimal;       // the line's (and the central line's) animal identifier
+    QString lineOwner;        // the owner code of a line and of an owner row
+    QString animalIdentifier; // the animal register's identifier
+    QString animalHolding;    // the animal register's holding number
+    QString eventAnimal;      // the identifier of the animal that gave birth, in the events
+    QString eventDate;        // the day of the birth, in the events
+    // The holdings' table (label passed to fillMissingHoldings): its holding
+    // number, address, place and owner code.
+    QString holdingNumber;
+    QString holdingAddress;
+    QString holdingPlace;
+    QString holdingOwner;
 
-    // The source of a line: "{GRLA} g LEFT JOIN {Rase} r ON r.RASA = g.RASA ..."; the
-    // animal's alias and its identifier column.
+    // The source of a line: the animal register under `animalAlias` with the
+    // tables it joins ("{<animals>} g LEFT JOIN {<breeds>} r ON ...").
     QString source;
-    QString animalAlias = QStringLiteral("g");
+    QString animalAlias;
     QList<LineColumn> lineColumns;
     QStringList sourceTables;  // labels of the tables the source reads (created when missing)
 
@@ -56,12 +74,12 @@ struct RequestProfile
     QString firstCalver;
 
     // The take-over: the animal register's assignments from the central line c
-    // ("HB = c.HB, DEOGME = c.DEO" as pairs), the conditions on the central
-    // line and the animal, and the mark of the extract supplement.
+    // (column and value pairs), the conditions on the central line and on the
+    // animal a, and the animal's mark of the extract supplement.
     QList<QPair<QString, QString>> takeOverSet;
-    QString takeOverCentral;   // "c.HB <> '' AND c.ODBIJEN = 0 AND c.DEO <> '-'"
-    QString takeOverAnimal;    // "COALESCE(a.HB, '') = ''"
-    QString supplementMark;    // "FLAG3"
+    QString takeOverCentral;
+    QString takeOverAnimal;
+    QString supplementMark;
 
     // How long the send waits for another workstation's lock on the tables it
     // writes before it fails (milliseconds).

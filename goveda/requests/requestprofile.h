@@ -1,8 +1,8 @@
 #pragma once
 // Goveda's requests for entry into the main herd-book over common/requests:
-// the shared cattle profile on Goveda's tables (ZAHTEVHB, ZAHTEVHBV, the
-// 39-column ZAHTEVHBS, the central HBBROJ and HBSTAT), a line built from
-// GRLA with its four linear scores.
+// the cattle request as Krave declares it, on Goveda's tables (ZAHTEVHB,
+// ZAHTEVHBV, the 39-column ZAHTEVHBS, the central HBBROJ and HBSTAT), a line
+// built from GRLA with its four linear scores.
 
 #include "common/requests/requestprofile.h"
 

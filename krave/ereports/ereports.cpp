@@ -50,17 +50,100 @@ QString fromTo(const Period &p)
 // The owner, place and service of a source row; a service marked "BG" is left out.
 const char kServiceChain[] = " JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA JOIN {Sluzbe} l ON l.SH_SLUZBE = m.SH_SLUZBE";
 
+// The births and culled animals' e-reports over the cattle tables: calvings
+// Promene, the register GRLA, owners, places and services, bulls BIKOVI by HB,
+// books Knjige, culling reasons RIZL, closed lactations ZLaktac and the work
+// table SPERIOD; the EIRKRAVE and EIIZLUCEN layouts.
+common::ereports::HerdReportProfile herdReportProfile()
+{
+    common::ereports::HerdReportProfile t;
+    t.births = QStringLiteral("Promene");
+    t.animals = QStringLiteral("GRLA");
+    t.owners = QStringLiteral("VLASNICI");
+    t.places = QStringLiteral("MESTA");
+    t.offices = QStringLiteral("Sluzbe");
+    t.sires = QStringLiteral("BIKOVI");
+    t.books = QStringLiteral("Knjige");
+    t.reasons = QStringLiteral("RIZL");
+    t.lactations = QStringLiteral("ZLaktac");
+    t.culledWork = QStringLiteral("SPERIOD");
+    t.animalIdentifier = QStringLiteral("IDG");
+    t.animalOwner = QStringLiteral("SH_VLASNIKA");
+    t.animalStatus = QStringLiteral("STATUS");
+    t.animalCulled = QStringLiteral("DATIM_IZLUCENJA");
+    t.animalBreed = QStringLiteral("RASA");
+    t.animalReason = QStringLiteral("SIFRA_RIZL");
+    t.ownerCode = QStringLiteral("SH_VLASNIKA");
+    t.ownerPlace = QStringLiteral("SH_MESTA");
+    t.placeCode = QStringLiteral("SH_MESTA");
+    t.placeOffice = QStringLiteral("SH_SLUZBE");
+    t.officeCode = QStringLiteral("SH_SLUZBE");
+    t.officeRegionMark = QStringLiteral("NS_BG");
+    t.birthMother = QStringLiteral("IDG");
+    t.birthOwner = QStringLiteral("SH_VLASNIKA");
+    t.birthDate = QStringLiteral("DATUM_T");
+    t.birthParity = QStringLiteral("PARITET");
+    t.birthState = QStringLiteral("STATUS_T");
+    t.birthRegisterNumber = QStringLiteral("REGBR");
+    t.birthSire = QStringLiteral("BIK_OS");
+    t.birthBook = QStringLiteral("KNJIGA");
+    t.sireHerdBook = QStringLiteral("HB");
+    t.bookCode = QStringLiteral("KNJIGA");
+    t.reasonCode = QStringLiteral("SIFRA");
+    t.lactationAnimal = QStringLiteral("IDG");
+    t.lactationMilk = QStringLiteral("LIT");
+    t.lactationFat = QStringLiteral("KGMM");
+    t.lactationProtein = QStringLiteral("KGPRO");
+    t.workAnimal = QStringLiteral("IDG");
+    t.culledStatus = QStringLiteral("I");
+    t.deadBirth = QStringLiteral("M");
+    t.birthColumns = {of("NAZIVOOO", CentralColumn::OrganisationName), src("IDROO", "l.MATBROJ"),
+                      src("KNJIGA", "p.KNJIGA"), src("GODREG", "p.GODREG"), src("REGBR", "p.REGBR"),
+                      src("REGISTAR2", "p.REGISTAR2"), src("TBRT", "p.TBRT"), src("ID_TELETA", "p.ID_TELETA"),
+                      src("RASA", "p.RASA"), src("DATUM_VINTREL", "p.DATUM_T"), dayDate("DATUM_T", "p.DATUM_T"),
+                      dayDate("DATUM_O", "p.DATUM_O"), src("M_IME", "g.IME_GRLA"), src("M_TET", "g.TETOVIR_GR"),
+                      src("M_HB", "g.HB"), src("M_ID", "g.IDG"), src("PARITET", "p.PARITET"),
+                      src("O_IME", "b.IME_BIKA"), src("O_HB", "p.BIK_OS"), src("O_ID", "b.ID"), src("POL", "p.POL"),
+                      src("TM", "p.TTT"), src("STATUS_T", "p.STATUS_T"), src("OT", "p.OT"), src("OTT", "p.OTT"),
+                      src("OZNAKA", "p.OZNAKA"), src("ODGAJIVAC", "v.IME"), src("MESTO", "m.NAZIV"),
+                      src("BPG", "v.BPG"), src("NAPOMENA", "p.IME_GRLA"), src("NAZIVKNJIGE", "k.NAZIV1"),
+                      of("DATUMSLANJA", CentralColumn::Today), src("MDEOGME", "g.DEOGME"),
+                      of("IDOOO", CentralColumn::OrganisationId), of("ODDATUMA", CentralColumn::From),
+                      of("DODATUMA", CentralColumn::To), of("KOD_OZNAKA", CentralColumn::Blank)};
+    t.culledColumns = {of("NAZIVOOO", CentralColumn::OrganisationName), of("IDOOO", CentralColumn::OrganisationId),
+                       src("IDVLASNIKA", "v.BPG"), src("IDROO", "l.MATBROJ"), src("SH_SLUZBE", "l.SH_SLUZBE"),
+                       of("GODINA", CentralColumn::Year), of("ODDO", CentralColumn::PeriodText), src("ID", "s.IDG"),
+                       src("HB", "s.HB"), src("DEO", "g.DEOGME"), src("DATUM_R", "s.DATUM"),
+                       dayDate("DATUM_RX", "s.DATUM"), src("DATUM_I", "s.DATUMI"), dayDate("DATUM_IX", "s.DATUMI"),
+                       src("DATUM_T", "s.DATUMT"), dayDate("DATUM_TX", "s.DATUMT"), src("PARITET", "s.TEL"),
+                       src("NACIN", "s.NACINIZLUCENJA"), src("RAZLOG", "s.RAZLOG_IZL"), src("UBZL", "s.UBZL"),
+                       src("UZPM", "s.UKML"), src("MM", "s.UKMM"), src("MP", "s.UKPROT"), src("UZPT", "s.UKTEL"),
+                       src("BZT", "s.UKZIV"), src("BMRT", "s.UKMRT"), src("RASA", "s.RASA"),
+                       src("NAZIVVLASNIKA", "v.IME"), of("DATUMSLANJA", CentralColumn::Today),
+                       of("ODDATUMA", CentralColumn::From), of("DODATUMA", CentralColumn::To)};
+    t.culledWorkColumns = QStringLiteral(
+        "IDG, IDM, DATUM, HBOTAC, DATUMT, TEL, DATUMO, OSEM, DATUMSP, DANASP, HBOSEM, SH_VLASNIKA, VLASNIK, SH_MESTA,"
+        " MESTO, RASA, ID4, SH_SLUZBE, HB, DATUMI, NACINIZLUCENJA, SIFRA_RIZL, RAZLOG_IZL, PARITET, UBZL, UKML, UKMM,"
+        " UKPROT, UKTEL, UKZIV, UKMRT");
+    t.culledWorkValues = QStringLiteral(
+        "g.IDG, g.IDM, g.DATUM, g.OTAC, c.LASTT, c.TOPP, 0, 0, 0, 0, '', v.SH_VLASNIKA, v.IME, v.SH_MESTA, m.NAZIV,"
+        " g.RASA, g.CS4, m.SH_SLUZBE, g.HB, g.DATIM_IZLUCENJA, g.NACINIZLUCENJA, g.SIFRA_RIZL, r.RAZLOG, 0,"
+        " $lactationSums, c.N, c.LIVE, c.DEAD");
+    return t;
+}
+
 // How the culled animals are selected into the work table.
 common::ereports::CulledSelection culledSelection()
 {
-    return {QString::fromLatin1(kCulledWorkTable), calvingRowCondition(QStringLiteral("p")), true};
+    return {.workTableName = QString::fromLatin1(kCulledWorkTable), .calvingCondition = calvingRowCondition(QStringLiteral("p")),
+            .reasonRequired = true, .tables = herdReportProfile()};
 }
 
 } // namespace
 
 CentralReport culledReport()
 {
-    return common::ereports::culledReport(EIIZLUCEN::def());
+    return common::ereports::culledReport(EIIZLUCEN::def(), herdReportProfile());
 }
 
 CentralReport commissionReport()
@@ -95,7 +178,8 @@ CentralReport commissionReport()
 
 CentralReport registerReport()
 {
-    return common::ereports::calvingRegisterReport(EIRKRAVE::def(), calvingRowCondition(QStringLiteral("p")));
+    return common::ereports::calvingRegisterReport(EIRKRAVE::def(), calvingRowCondition(QStringLiteral("p")),
+                                                   herdReportProfile());
 }
 
 CentralReport lactationReport()

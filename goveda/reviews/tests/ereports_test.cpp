@@ -523,8 +523,8 @@ TEST_P(GovedaCulledListTest, TwoSendsInOneSecondGetTwoMarks)
     const data::TableDef &central = goveda::EIIZLUCEN_KOD::def();
     const QString mark = common::herdcounts::culledMark(from, 3600001);
     EXPECT_EQ(mark, QStringLiteral("2024-10-01-100000"));
-    const auto first = common::herdcounts::sendCulledList(*session, central, sender(), period(), mark);
-    const auto second = common::herdcounts::sendCulledList(*session, central, sender(), period(), mark);
+    const auto first = common::herdcounts::sendCulledList(*session, selection.tables, central, sender(), period(), mark);
+    const auto second = common::herdcounts::sendCulledList(*session, selection.tables, central, sender(), period(), mark);
     ASSERT_TRUE(first.sent && second.sent) << first.message.toStdString() << second.message.toStdString();
     EXPECT_EQ(first.mark, mark);
     EXPECT_EQ(second.mark, mark + QStringLiteral("-2"));

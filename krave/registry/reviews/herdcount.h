@@ -1,7 +1,8 @@
 #pragma once
-// Krave's herd counts: the counts and the turnover of common/herdcounts with
-// its default profile (the work tables "#tmp_godobr1", "#tmp_godobr2" and
-// "#zzz_tmp_godobr1"; calves marked "P" left out per office, "9" per holding).
+// Krave's herd counts: the counts and the turnover of common/herdcounts over
+// GRLA, VLASNICI, MESTA, Promene, Osemen and DANI into the work tables GODOBR
+// ("#tmp_godobr1"), OBRTD ("#tmp_godobr2") and GODOBRG ("#zzz_tmp_godobr1");
+// calves marked "P" left out per office, "9" per holding.
 
 #include "common/herdcounts/herdcount.h"
 
@@ -16,10 +17,13 @@ inline constexpr const char *kOfficeCountTable = "#tmp_godobr1";
 inline constexpr const char *kTurnoverTable = "#tmp_godobr2";
 inline constexpr const char *kHoldingCountTable = "#zzz_tmp_godobr1";
 
+// Krave's tables and values for the counts.
+common::herdcounts::HerdCountProfile herdCountProfile();
+
 class HerdCount : public common::herdcounts::HerdCount
 {
 public:
-    explicit HerdCount(data::Session &session) : common::herdcounts::HerdCount(session) {}
+    explicit HerdCount(data::Session &session) : common::herdcounts::HerdCount(session, herdCountProfile()) {}
 };
 
 } // namespace krave::reviews

@@ -1,0 +1,165 @@
+// The herd counts over the small flock: sheep by ACS, their lambs in the
+// lambing register by the dam's IDM, the matings and the counts' work tables
+// REQ_*. The flock keeps no young-female mark, no inactive owners and no
+// birth marks: the conditions on them fall away.
+
+#include "common/herdcounts/herdcount.h"
+
+#include "smallherd_dict/dictionary.h"
+#include "smallherd_dict/tables/MESTA.h"
+#include "smallherd_dict/tables/Ovce.h"
+#include "smallherd_dict/tables/PJAG.h"
+#include "smallherd_dict/tables/REQ_PRIPUSTI.h"
+#include "smallherd_dict/tables/VLASNICI.h"
+
+#include "enginetest.h"
+#include "platform/core/daynumber.h"
+
+using namespace Qt::StringLiterals;
+using namespace common::herdcounts;
+
+namespace {
+
+HerdCountProfile flockProfile()
+{
+    HerdCountProfile p;
+    p.animals = u"Ovce"_s;
+    p.owners = u"VLASNICI"_s;
+    p.places = u"MESTA"_s;
+    p.births = u"PJAG"_s;
+    p.services = u"REQ_PRIPUSTI"_s;
+    p.calendar = u"REQ_DANI"_s;
+    p.officeCount = u"REQ_BROJNO"_s;
+    p.turnover = u"REQ_OBRT"_s;
+    p.holdingCount = u"REQ_BROJNOV"_s;
+    p.animalIdentifier = u"ACS"_s;
+    p.animalBreed = u"RASA"_s;
+    p.animalOwner = u"SH_VLASNIKA"_s;
+    p.animalStatus = u"STATUS"_s;
+    p.animalCulled = u"DATUMIZL"_s;
+    p.animalBirth = u"DATUM"_s;
+    p.animalSex = u"POL"_s;
+    p.ownerCode = u"SH_VLASNIKA"_s;
+    p.ownerPlace = u"SH_MESTA"_s;
+    p.placeCode = u"SH_MESTA"_s;
+    p.placeOffice = u"SH_SLUZBE"_s;
+    p.birthMother = u"IDM"_s;
+    p.birthDate = u"DATUM"_s;
+    p.birthSex = u"POL"_s;
+    p.serviceAnimal = u"ACS"_s;
+    p.serviceFinding = u"NALAZ"_s;
+    p.serviceDate = u"DATUM_P"_s;
+    p.calendarDay = u"DAN"_s;
+    p.culledStatus = u"I"_s;
+    p.male = u"M"_s;
+    p.female = u"Ž"_s;
+    p.pregnantFinding = u"+"_s;
+    p.officeTable = u"#req_brojno"_s;
+    p.turnoverTable = u"#req_obrt"_s;
+    p.holdingTable = u"#req_brojnov"_s;
+    p.holdingCountsBulls = true;
+    return p;
+}
+
+qint32 day(int y, int m, int d)
+{
+    return core::dayNumber(y, m, d);
+}
+
+class FlockCountTest : public datatest::DatabaseTest
+{
+protected:
+    FlockCountTest() : DatabaseTest(smallherd::dictionary()) {}
+
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        if (!session)
+            return;
+        datatest::insertRow<smallherd::MESTA>(*session, [](smallherd::MESTA &m) { m.SH_MESTA = u"21000"_s; m.SH_SLUZBE = 3; });
+        datatest::insertRow<smallherd::MESTA>(*session, [](smallherd::MESTA &m) { m.SH_MESTA = u"11000"_s; m.SH_SLUZBE = 4; });
+        for (const auto &[code, place] : {std::pair{u"001"_s, u"21000"_s}, {u"002"_s, u"21000"_s}, {u"003"_s, u"11000"_s}})
+            datatest::insertRow<smallherd::VLASNICI>(*session, [&](smallherd::VLASNICI &v) { v.SH_VLASNIKA = code; v.SH_MESTA = place; });
+        struct Sheep { const char *acs, *owner, *sex, *breed; qint32 culled; };
+        const Sheep flock[] = {
+            {"E1", "001", "Ž", "PRAMENKA", 0},
+            {"E2", "001", "Ž", "PRAMENKA", day(2025, 10, 15)},   // culled after the reference day
+            {"E3", "002", "Ž", "PRAMENKA", day(2025, 5, 1)},     // culled within the year
+            {"R1", "002", "M", "PRAMENKA", 0},
+            {"E4", "003", "Ž", "PRAMENKA", 0},
+            {"E5", "001", "Ž", "VIRTEMBERG", 0},
+        };
+        for (const Sheep &s : flock)
+            datatest::insertRow<smallherd::Ovce>(*session, [&](smallherd::Ovce &o) {
+                o.ACS = QString::fromUtf8(s.acs); o.SH_VLASNIKA = QString::fromUtf8(s.owner); o.POL = QString::fromUtf8(s.sex);
+                o.RASA = QString::fromUtf8(s.breed); o.DATUM = day(2020, 3, 1); o.DATUMIZL = s.culled;
+                o.STATUS = s.culled ? u"I"_s : QString();
+            });
+        struct Lamb { const char *dam, *sex; qint32 born; };
+        const Lamb lambs[] = {
+            {"E1", "Ž", day(2025, 2, 1)},   // young stock on the reference day
+            {"E1", "M", day(2025, 8, 1)},   // a lamb
+            {"E3", "M", day(2025, 4, 1)},   // of a culled ewe: not counted
+            {"E4", "Ž", day(2025, 9, 1)},
+        };
+        int n = 0;
+        for (const Lamb &l : lambs)
+            datatest::insertRow<smallherd::PJAG>(*session, [&](smallherd::PJAG &j) {
+                j.IDM = QString::fromUtf8(l.dam); j.POL = QString::fromUtf8(l.sex); j.DATUM = l.born;
+                j.RECNO = QString::number(++n); j.ACS = u"L"_s + j.RECNO;
+            });
+        // A mating changes no category of a flock without young-female marks.
+        datatest::insertRow<smallherd::REQ_PRIPUSTI>(*session, [](smallherd::REQ_PRIPUSTI &m) {
+            m.ACS = u"E5"_s; m.DATUM_P = day(2025, 6, 1); m.NALAZ = u"+"_s;
+        });
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, FlockCountTest, HB_ENGINES);
+
+TEST_P(FlockCountTest, CountsTheFlockPerOfficeAndPerOwnerIntoItsWorkTables)
+{
+    const ControlYear year = controlYear(u"2025"_s, day(2025, 12, 1));
+    ASSERT_EQ(year.to, day(2025, 9, 30));
+    // The ewes that lambed are followed from the first lambing to the year's
+    // end or their culling.
+    const qint32 e1 = year.to - day(2025, 2, 1) + 1, e3 = day(2025, 5, 1) - day(2025, 4, 1) + 1,
+                 e4 = year.to - day(2025, 9, 1) + 1;
+    struct Case { bool holding; QString sql; QStringList want; };
+    const Case cases[] = {
+        // Per office the rams count with the grown ewes.
+        {false, u"SELECT RASA, SH_SLUZBE, KRAVAPOSLE, BIKOVA, JUNADM, JUNADZ, TELADM, TELADZ, UKUPNO, HRDANI "
+                "FROM {REQ_BROJNO} ORDER BY RASA, SH_SLUZBE"_s,
+         {u"PRAMENKA|3|3|0|0|1|1|0|5|%1"_s.arg(e1 + e3), u"PRAMENKA|4|1|0|0|0|0|1|2|%1"_s.arg(e4),
+          u"VIRTEMBERG|3|1|0|0|0|0|0|1|0"_s}},
+        // Per owner the rams are counted apart.
+        {true, u"SELECT RASA, SH_VLASNIKA, KRAVAPOSLE, BIKOVA, JUNADZ, TELADM, TELADZ, UKUPNO "
+               "FROM {REQ_BROJNOV} ORDER BY RASA, SH_VLASNIKA"_s,
+         {u"PRAMENKA|001|2|0|1|1|0|4"_s, u"PRAMENKA|002|0|1|0|0|0|1"_s, u"PRAMENKA|003|1|0|0|0|1|2"_s,
+          u"VIRTEMBERG|001|1|0|0|0|0|1"_s}},
+    };
+    for (const Case &c : cases) {
+        HerdCount count(*session, flockProfile());
+        const bool ok = c.holding ? count.countByHolding(year.to) : count.countByOffice(year);
+        ASSERT_TRUE(ok) << count.errors().join(u'\n').toStdString();
+        EXPECT_EQ(rows(c.sql).join(u' ').toStdString(), c.want.join(u' ').toStdString()) << c.holding;
+        count.dropWorkTables(c.holding);
+    }
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {REQ_DANI}"_s), QStringList{QString::number(year.to - year.from + 1)});
+}
+
+TEST_P(FlockCountTest, AProfileLeavingARoleEmptyCountsNothing)
+{
+    for (QString HerdCountProfile::*role : {&HerdCountProfile::animalIdentifier, &HerdCountProfile::birthMother,
+                                            &HerdCountProfile::officeCount}) {
+        HerdCountProfile unfilled = flockProfile();
+        unfilled.*role = QString();
+        HerdCount count(*session, unfilled);
+        EXPECT_FALSE(count.countByOffice(controlYear(u"2025"_s, 0)));
+        ASSERT_EQ(count.errors().size(), 1);
+        EXPECT_TRUE(count.errors().front().startsWith(u"The herd count profile names no "_s))
+            << count.errors().front().toStdString();
+    }
+}
+
+} // namespace
