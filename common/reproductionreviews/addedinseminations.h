@@ -39,12 +39,13 @@ struct AddedInseminations
 // "Uspesno je dopisano       3 osemenjavanja"
 QString addedMessage(int written);
 
-// The cows that are no heifers and not culled (of one regional office unless
+// The cows that are no heifers (where the animals keep it) and not culled (of
+// the regional office of their own place unless
 // `office` is kAllOffices: a cow without a known place is then skipped), in
 // identifier order, whose last calving up to `until` has a bull and whose
 // latest insemination (of any date) is before that calving.
-AddedInseminations addInseminations(data::Session &session, qint32 until, int office, core::Clock &clock,
-                                    const InseminationRule &rule = {}, const ReviewTables &t = {},
+AddedInseminations addInseminations(data::Session &session, const ReviewTables &t, qint32 until, int office,
+                                    core::Clock &clock, const InseminationRule &rule = {},
                                     const std::function<void(int done, int total)> &step = {});
 
 } // namespace common::reviews
