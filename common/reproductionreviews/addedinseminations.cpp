@@ -41,11 +41,15 @@ data::Result insertOne(data::TableAccess &access, const ReviewServices &services
 
 } // namespace
 
-AddedInseminations addInseminations(data::Session &session, const ReviewTables &t, qint32 until, int office,
-                                    core::Clock &clock, const InseminationRule &rule,
+AddedInseminations addInseminations(data::Session &session, const ReviewTables &t, const InseminationRule &rule,
+                                    qint32 until, int office, core::Clock &clock,
                                     const std::function<void(int, int)> &step)
 {
     AddedInseminations out;
+    if (rule.firstFrom <= 0 || rule.firstTo < rule.firstFrom || rule.second <= rule.firstTo) {
+        out.result = data::Error(-1, QStringLiteral("The added inseminations' rule has no days."));
+        return out;
+    }
     const ReviewAnimals &a = t.animals;
     const ReviewBirths &b = t.births;
     const ReviewServices &o = t.services;

@@ -16,15 +16,17 @@ namespace core { class Clock; }
 
 namespace common::reviews {
 
+// The days and findings of the rule, the program's (Krave: 84, 84 to 120,
+// 135; ".", "-.", ".").
 struct InseminationRule
 {
-    int none = 84;
-    int firstFrom = 84;
-    int firstTo = 120;
-    int second = 135;
-    QString single = QStringLiteral(".");
-    QString first = QStringLiteral("-.");
-    QString last = QStringLiteral(".");
+    int none = 0;
+    int firstFrom = 0;
+    int firstTo = 0;
+    int second = 0;
+    QString single{};
+    QString first{};
+    QString last{};
 };
 
 inline constexpr int kAllOffices = 99;
@@ -44,8 +46,8 @@ QString addedMessage(int written);
 // `office` is kAllOffices: a cow without a known place is then skipped), in
 // identifier order, whose last calving up to `until` has a bull and whose
 // latest insemination (of any date) is before that calving.
-AddedInseminations addInseminations(data::Session &session, const ReviewTables &t, qint32 until, int office,
-                                    core::Clock &clock, const InseminationRule &rule = {},
+AddedInseminations addInseminations(data::Session &session, const ReviewTables &t, const InseminationRule &rule,
+                                    qint32 until, int office, core::Clock &clock,
                                     const std::function<void(int done, int total)> &step = {});
 
 } // namespace common::reviews

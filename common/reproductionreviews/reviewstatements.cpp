@@ -31,16 +31,6 @@ namespace {
 
 using Names = std::initializer_list<std::pair<const char *, QString>>;
 
-// The statement with every "$(name)" replaced by its text: the tables (as
-// "{label}") and columns of the roles.
-QString sqlOf(QString sql, Names names)
-{
-    for (const auto &[name, text] : names)
-        sql.replace(QStringLiteral("$(%1)").arg(QLatin1String(name)), text);
-    Q_ASSERT_X(!sql.contains(QLatin1String("$(")), "reviews", qPrintable(sql));
-    return sql;
-}
-
 QString braced(const QString &label) { return QLatin1Char('{') + label + QLatin1Char('}'); }
 
 // The roles a statement needs, each asserted filled (a programmer's error).
@@ -67,7 +57,9 @@ QList<std::pair<const char *, QString>> animalNames(const ReviewTables &t)
             {"m.code", QStringLiteral("m.") + t.places.code}, {"m.office", QStringLiteral("m.") + t.places.office}};
 }
 
-QString sqlOf(const QString &sql, const QList<std::pair<const char *, QString>> &common, Names names)
+// The statement with every "$(name)" replaced by its text, of `names` first,
+// then of `common`: the tables (as "{label}") and columns of the roles.
+QString sqlOf(const QString &sql, const QList<std::pair<const char *, QString>> &common, Names names = {})
 {
     QString out = sql;
     for (const auto &[name, text] : names)
@@ -410,6 +402,18 @@ QList<std::pair<const char *, QString>> listNames(const ReviewTables &t)
     return names;
 }
 
+// A list row's last birth up to the row's `day` and the parity up to `parityUntil`.
+QString lastBirth(const QString &work, const QList<std::pair<const char *, QString>> &names, const QString &day,
+                  const QString &parityUntil)
+{
+    return sqlOf(QStringLiteral("UPDATE {%1} SET DATUMPTELENJA@D = COALESCE((SELECT MAX($(p.day)) FROM $(births) p"
+                                " WHERE $(p.dam) = {%1}.ID AND $(p.day) > 0 AND $(p.day) <= %2), 0),"
+                                " RBTELENJA = COALESCE((SELECT MAX($(p.parity)) FROM $(births) p WHERE $(p.dam) = {%1}.ID"
+                                " AND $(p.day) > 0 AND $(p.day) <= %3), 0)")
+                     .arg(work, day, parityUntil),
+                 names, {});
+}
+
 QList<QPair<QString, QVariant>> listValues(const ListPeriod &period, const QString &code, const QString &organisation)
 {
     return {{QStringLiteral("ooo"), organisation.trimmed()}, {QStringLiteral("year"), period.year},
@@ -456,12 +460,7 @@ QList<LabelledStatement> inseminationList(const data::Dialect &d, const QString 
     return withEnding({
         {QStringLiteral("a"), insert, listValues(period, code, organisation)},
         {QStringLiteral("b"),
-         sqlOf(QStringLiteral("UPDATE {%1} SET DATUMPTELENJA@D = COALESCE((SELECT MAX($(p.day)) FROM $(births) p"
-                              " WHERE $(p.dam) = {%1}.ID AND $(p.day) > 0 AND $(p.day) <= {%1}.DATUMVO@D), 0),"
-                              " RBTELENJA = COALESCE((SELECT MAX($(p.parity)) FROM $(births) p WHERE $(p.dam) = {%1}.ID"
-                              " AND $(p.day) > 0 AND $(p.day) <= :to), 0)")
-                   .arg(work),
-               names, {}),
+         lastBirth(work, names, QStringLiteral("{%1}.DATUMVO@D").arg(work), QStringLiteral(":to")),
          {{QStringLiteral("to"), period.to}}},
         {QStringLiteral("c"),
          sqlOf(QStringLiteral("UPDATE {%1} SET DATUMPREVO@D = COALESCE((SELECT MAX(%3) FROM {%2} o WHERE o.%4 = {%1}.ID"
@@ -515,12 +514,7 @@ QList<LabelledStatement> matingList(const data::Dialect &d, const QString &work,
     return withEnding({
         {QStringLiteral("a"), insert, listValues(period, code, organisation)},
         {QStringLiteral("b"),
-         sqlOf(QStringLiteral("UPDATE {%1} SET DATUMPTELENJA@D = COALESCE((SELECT MAX($(p.day)) FROM $(births) p"
-                              " WHERE $(p.dam) = {%1}.ID AND $(p.day) > 0 AND $(p.day) <= {%1}.ODDANA@D), 0),"
-                              " RBTELENJA = COALESCE((SELECT MAX($(p.parity)) FROM $(births) p WHERE $(p.dam) = {%1}.ID"
-                              " AND $(p.day) > 0 AND $(p.day) <= {%1}.ODDANA@D), 0)")
-                   .arg(work),
-               names, {})},
+         lastBirth(work, names, QStringLiteral("{%1}.ODDANA@D").arg(work), QStringLiteral("{%1}.ODDANA@D").arg(work))},
         {QStringLiteral("d"), QStringLiteral("UPDATE {%1} SET DATUMPTELENJA = %2").arg(work, date(QStringLiteral("DATUMPTELENJA@D")))},
     }, dayEnding);
 }

@@ -124,7 +124,8 @@ private:
                                              .title = QStringLiteral("OBRADA U TOKU..."), .cancellable = false,
                                              .doneText = QString()};
         ui::runProcess(process, [&](ui::ProcessRun &run) {
-            out = rv::addInseminations(*session(), registers::reviewTables(), p.to, office, core::Clock::current(), {},
+            out = rv::addInseminations(*session(), registers::reviewTables(), registers::inseminationRule(), p.to, office,
+                                       core::Clock::current(),
                                        [&](int done, int total) {
                                            run.setRange(total);
                                            run.setProgress(done);

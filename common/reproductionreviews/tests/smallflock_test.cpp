@@ -49,6 +49,13 @@ rv::ReviewTables flockTables()
     return t;
 }
 
+// The days of the cows' rule, with the flock's own findings.
+rv::InseminationRule flockRule()
+{
+    return {.none = 84, .firstFrom = 84, .firstTo = 120, .second = 135, .single = QStringLiteral("P"),
+            .first = QStringLiteral("-"), .last = QStringLiteral("P")};
+}
+
 qint32 dayOf(int y, int m, int d) { return core::dayNumber(y, m, d); }
 
 class ReviewsOverTheFlock : public datatest::DatabaseTest
@@ -166,7 +173,7 @@ TEST_P(ReviewsOverTheFlock, ServicesAddedByRule)
     lambing("E4", until - 150, "Z");
 
     core::FixedClock clock(QDateTime(QDate(2025, 7, 1), QTime(8, 0)), 7);
-    const rv::AddedInseminations out = rv::addInseminations(*session, flockTables(), until, rv::kAllOffices, clock);
+    const rv::AddedInseminations out = rv::addInseminations(*session, flockTables(), flockRule(), until, rv::kAllOffices, clock);
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     EXPECT_EQ(out.written, 3);
     EXPECT_EQ(out.cows, 2);
@@ -174,7 +181,7 @@ TEST_P(ReviewsOverTheFlock, ServicesAddedByRule)
                                                   " ORDER BY IDM, DATUM_P"));
     ASSERT_EQ(added.size(), 3);
     const struct { const char *ewe, *ram, *finding; int lambed, from, to; } expected[] = {
-        {"E1", "R1", ".", 100, 84, 100}, {"E2", "R2", "-.", 150, 84, 120}, {"E2", "R2", ".", 150, 135, 150}};
+        {"E1", "R1", "P", 100, 84, 100}, {"E2", "R2", "-", 150, 84, 120}, {"E2", "R2", "P", 150, 135, 150}};
     for (int i = 0; i < 3; ++i) {
         const QStringList f = added.at(i).split(QLatin1Char('|'));
         const auto &e = expected[i];
@@ -183,8 +190,8 @@ TEST_P(ReviewsOverTheFlock, ServicesAddedByRule)
         EXPECT_GE(after, e.from) << e.ewe;
         EXPECT_LE(after, e.to) << e.ewe;
     }
-    EXPECT_EQ(rv::addInseminations(*session, flockTables(), until, rv::kAllOffices, clock).written, 0);
-    EXPECT_FALSE(rv::addInseminations(*session, flockTables(), until, 3, clock).result);
+    EXPECT_EQ(rv::addInseminations(*session, flockTables(), flockRule(), until, rv::kAllOffices, clock).written, 0);
+    EXPECT_FALSE(rv::addInseminations(*session, flockTables(), flockRule(), until, 3, clock).result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ReviewsOverTheFlock, HB_ENGINES);

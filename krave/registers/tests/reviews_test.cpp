@@ -408,7 +408,8 @@ TEST_P(ReviewsTest, InseminationsAddedByRuleFromASeededSource)
     cow(QStringLiteral("RS0600"));   // no calving
 
     core::FixedClock clock(QDateTime(QDate(2024, 7, 1), QTime(8, 0)), 42);
-    const rv::AddedInseminations out = rv::addInseminations(*session, krave::registers::reviewTables(), until, rv::kAllOffices, clock);
+    const rv::AddedInseminations out = rv::addInseminations(*session, krave::registers::reviewTables(), krave::registers::inseminationRule(), until,
+                                                            rv::kAllOffices, clock);
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     EXPECT_EQ(out.written, 5);
     EXPECT_EQ(out.cows, 3);
@@ -431,7 +432,8 @@ TEST_P(ReviewsTest, InseminationsAddedByRuleFromASeededSource)
     check(4, "RS0200", 200, 135, 200, ".");
 
     // Run again: every cow now has an insemination after her calving.
-    EXPECT_EQ(rv::addInseminations(*session, krave::registers::reviewTables(), until, rv::kAllOffices, clock).written, 0);
+    EXPECT_EQ(rv::addInseminations(*session, krave::registers::reviewTables(), krave::registers::inseminationRule(), until,
+                                                            rv::kAllOffices, clock).written, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ReviewsTest, KRAVE_ENGINES);
