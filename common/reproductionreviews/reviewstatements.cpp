@@ -39,7 +39,6 @@ void require(const char *what, std::initializer_list<QString> roles)
     for (const QString &role : roles)
         Q_ASSERT_X(!role.isEmpty(), "reviews: a role is not filled", what);
     (void)what;
-    (void)roles;
 }
 
 // The names every statement over animals, owners and places uses.
@@ -70,8 +69,7 @@ QString sqlOf(const QString &sql, const QList<std::pair<const char *, QString>> 
     return out;
 }
 
-// The animal's owner and place, and the animals that count: living, or
-// culled on or after `day`.
+// The animal's owner and the owner's place, joined to the animal `g`.
 const char *const kOwnerAndPlace = " JOIN $(owners) v ON $(v.code) = $(g.owner) JOIN $(places) m ON $(m.code) = $(v.place)";
 
 } // namespace
