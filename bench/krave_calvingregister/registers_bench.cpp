@@ -15,6 +15,7 @@
 
 #include "common/birthregister/birthregister.h"
 #include "common/reproductionreviews/reviewstatements.h"
+#include "krave/registers/reviewtables.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/EIOSEMEN_L.h"
@@ -214,7 +215,7 @@ bool runRaw(data::Session &s, const QList<rv::LabelledStatement> &statements)
 
 QList<rv::LabelledStatement> fertilityStatements()
 {
-    return rv::fertilityReview(QStringLiteral("GODOBR"), {kYearFrom, kYearTo, 2024});
+    return rv::fertilityReview(QStringLiteral("GODOBR"), {kYearFrom, kYearTo, 2024}, krave::registers::reviewTables());
 }
 
 void BM_FertilityReview(benchmark::State &state)
@@ -277,7 +278,8 @@ QList<rv::LabelledStatement> listStatements(data::Session &s)
     qint32 from = 0, to = 0;
     rv::quarterPeriod(2024, 4, &from, &to);
     return rv::inseminationList(s.dialect(), QStringLiteral("EIOSEMEN_L"), {2024, 4, from, to},
-                                QStringLiteral("0812345-2024-4-81234-3600001"), QStringLiteral("0812345"));
+                                QStringLiteral("0812345-2024-4-81234-3600001"), QStringLiteral("0812345"),
+                                krave::registers::reviewTables());
 }
 
 void BM_QuarterlyList(benchmark::State &state)

@@ -4,7 +4,7 @@
 // breed against the animal's, and a heifer's age at insemination. Every rule
 // only warns; none refuses. What differs between the programs is a profile:
 //
-//     common::CattleBreeding cows;                        // Krave: breed as a code, ID of 14
+//     common::CattleBreeding cows{.idLength = 14};        // Krave: breed as a code, ID of 14
 //     common::CattleBreeding cattle{.idLength = 15, .breedAs = common::BreedForm::Name};
 //
 // The texts are the programs' own.
@@ -19,8 +19,7 @@ enum class BreedForm { Code, Name };
 
 struct CattleBreeding
 {
-    QString prefix = QStringLiteral("GRL");   // the animal register's prefix in filters
-    int idLength = 14;                        // identifiers of 14 or 15 characters
+    int idLength = 0;                         // the identifiers' characters (the program's)
     BreedForm breedAs = BreedForm::Code;
 };
 

@@ -1,31 +1,20 @@
 #pragma once
-// The insemination records brought in line with the calvings: a calving row
-// names the insemination that led to it (its date and bull); that insemination
-// is marked positive ("+"), and, on request, an insemination never entered is
-// added first (marked "#" in the person's name, which tells it from one
-// entered by hand). Each step is one set-based statement over the whole
-// organisation that commits on its own; running the steps again adds and
-// changes nothing.
+// The service records brought in line with the births: a birth row names the
+// service that led to it (its day and bull); that service is marked positive
+// ("+"), and, on request, a service never entered is added first (marked "#"
+// in the person's name, which tells it from one entered by hand). Each step is
+// one set-based statement over the whole organisation that commits on its
+// own; running the steps again adds and changes nothing.
 //
-// The tables are named by their dictionary labels, so a program with other
-// tables (matings kept apart from inseminations) declares its own.
+// The tables and their columns are the profile's (`ReproductionProfile`:
+// the services and the births), so a program with matings kept apart from
+// inseminations runs the checks once for each.
 
-#include "platform/data/error.h"
-
-#include <QtCore/QString>
+#include "reproductionprofile.h"
 
 namespace data { class Session; }
 
 namespace common {
-
-struct InseminationCheckTables
-{
-    QString inseminations = QStringLiteral("Osemen");   // IDG, BIK_OS, DATUM_O, DATUM_K, NALAZ, BRPOTVRDE, NAZIVIZVODJACA, IMELICA
-    QString calvings = QStringLiteral("Promene");       // IDG, BIK_OS, DAT_OS, DATUM_T
-    // One insemination per cow and date, of the lowest bull, when two calving
-    // rows name two bulls on one date (else such a date fails the whole insert).
-    bool oneBullPerDate = false;
-};
 
 struct InseminationCheckCount
 {
@@ -33,13 +22,14 @@ struct InseminationCheckCount
     int rows = 0;   // rows added or marked
 };
 
-// Adds one insemination for every distinct cow, bull and insemination date of
-// the calving rows (insemination date set, calving date after 1) that the cow
-// has no insemination on.
-InseminationCheckCount addMissingInseminations(data::Session &session, const InseminationCheckTables &tables = {});
+// Adds one service for every distinct dam, bull and service day of the
+// birth rows (service day set, birth day after 1) that the dam has no
+// service on. Needs the services' animal, bull, day and finding and the
+// births' dam, bull, service day and day.
+InseminationCheckCount addMissingInseminations(data::Session &session, const ReproductionProfile &profile);
 
-// Marks "+" every insemination with an empty finding whose date a calving
-// row of the same cow names as its insemination date.
-InseminationCheckCount markPositiveChecks(data::Session &session, const InseminationCheckTables &tables = {});
+// Marks "+" every service with an empty finding whose day a birth row of the
+// same dam names as its service day.
+InseminationCheckCount markPositiveChecks(data::Session &session, const ReproductionProfile &profile);
 
 } // namespace common

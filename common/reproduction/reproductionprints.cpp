@@ -26,45 +26,58 @@ using C = data::Condition;
 using J = data::View::Join;
 namespace cards = common::cards;
 
-// The tables of the prints, by their labels in the session's dictionary.
+// The tables of the prints, the profile's, with their roles.
 struct Tables
 {
-    explicit Tables(data::Session &s)
-        : animals(of(s, "GRLA")), dams(of(s, "Majke")), bulls(of(s, "BIKOVI")), sires(of(s, "ABIKOVI")),
-          owners(of(s, "VLASNICI")), places(of(s, "MESTA")), inseminations(of(s, "Osemen")),
-          treatments(of(s, "LECENJE"))
+    explicit Tables(const PrintTables &p)
+        : animals(of(p.animals)), dams(of(p.dams)), bulls(of(p.bulls)), sires(of(p.sires)), owners(of(p.owners)),
+          places(of(p.places)), inseminations(of(p.services)), births(of(p.births)), treatments(of(p.treatments)),
+          a(p.animal), b(p.bull), o(p.owner), m(p.place), i(p.service), l(p.treatment), c(p.birth), culled(p.culled)
     {
     }
-    static const data::TableDef &of(data::Session &s, const char *label)
+    static const data::TableDef &of(const data::TableDef *table)
     {
-        const data::TableDef *table = s.dictionary().table(label);
-        Q_ASSERT_X(table, "reproduction prints", label);
+        Q_ASSERT_X(table, "reproduction prints", "a table of the profile is not named");
         return *table;
     }
-    const data::TableDef &animals, &dams, &bulls, &sires, &owners, &places, &inseminations, &treatments;
+    const data::TableDef &animals, &dams, &bulls, &sires, &owners, &places, &inseminations, &births, &treatments;
+    const PrintTables::Animals a;
+    const PrintTables::Bulls b;
+    const PrintTables::Owners o;
+    const PrintTables::Places m;
+    const PrintTables::Services i;
+    const PrintTables::Treatments l;
+    const PrintTables::Births c;
+    const QString culled;
 };
 
-int F(const data::TableDef &table, const char *name)
+// The field's name; as "PREFIX:NAME" where a report names a field of a joined table.
+QString N(const data::TableDef &table, int field)
 {
-    const int field = table.fieldIndex(name);
-    Q_ASSERT_X(field >= 0, table.label, name);
-    return field;
+    Q_ASSERT_X(field >= 0 && field < table.fieldCount, table.label, "a field of the profile is not named");
+    return QString::fromLatin1(table.fields[field].name);
 }
 
-int K(const data::TableDef &table, const char *name)
+QString ref(const data::TableDef &table, int field)
 {
-    const int key = table.keyIndex(name);
-    Q_ASSERT_X(key >= 0, table.label, name);
-    return key;
+    return QString::fromLatin1(table.prefix) + QLatin1Char(':') + N(table, field);
+}
+
+// The SQL column of a field.
+QString col(const data::TableDef &table, int field)
+{
+    N(table, field);
+    return QString::fromLatin1(table.fields[field].column);
 }
 
 // A field of the table's record buffer in the session, texts right-trimmed.
-QVariant value(data::Session &s, const data::TableDef &table, const char *name)
+QVariant value(data::Session &s, const data::TableDef &table, int field)
 {
-    return data::fieldValue(table, s.buffer(table), F(table, name));
+    N(table, field);
+    return data::fieldValue(table, s.buffer(table), field);
 }
 
-QString text(data::Session &s, const data::TableDef &table, const char *name) { return value(s, table, name).toString(); }
+QString text(data::Session &s, const data::TableDef &table, int field) { return value(s, table, field).toString(); }
 
 QString clip(const QString &text)
 {
@@ -84,23 +97,23 @@ QString shown(const QString &picture, const QVariant &value)
 // The rows of the owner's living animals (the status compared without regard to case).
 C livingOf(const Tables &t, int animalTable, const QString &owner)
 {
-    return C::compare(animalTable, F(t.animals, "SH_VLASNIKA"), C::Op::Equal, clip(owner))
-        && C::sql(QStringLiteral("UPPER(COALESCE({t%1}.STATUS, '')) <> :culled").arg(animalTable),
-                  {{QStringLiteral("culled"), QStringLiteral("I")}});
+    return C::compare(animalTable, t.a.owner, C::Op::Equal, clip(owner))
+        && C::sql(QStringLiteral("UPPER(COALESCE({t%1}.%2, '')) <> :culled").arg(animalTable).arg(col(t.animals, t.a.status)),
+                  {{QStringLiteral("culled"), t.culled.toUpper()}});
 }
 
-// The animal's header lines of the one-animal lists: the animal in the GRLA
-// buffer, the owner in the VLASNICI buffer.
+// The animal's header lines of the one-animal lists: the animal in the
+// animals' buffer, the owner in the owners'.
 QList<Item> animalHeader(data::Session &s, const Tables &t, const QString &title)
 {
     return {Item::text(0, 0, firmName()).bold(),
-            Item::text(0, 5, QStringLiteral("ID grla")), Item::text(25, 5, text(s, t.animals, "IDG")),
-            Item::text(0, 9, QStringLiteral("Ime grla")), Item::text(25, 9, text(s, t.animals, "IME_GRLA")),
-            Item::text(0, 13, QStringLiteral("Tetovir grla")), Item::text(25, 13, text(s, t.animals, "TETOVIR_GR")),
-            Item::text(110, 5, QStringLiteral("Vlasnik:")), Item::text(125, 5, clip(text(s, t.owners, "IME")).left(25)),
+            Item::text(0, 5, QStringLiteral("ID grla")), Item::text(25, 5, text(s, t.animals, t.a.identifier)),
+            Item::text(0, 9, QStringLiteral("Ime grla")), Item::text(25, 9, text(s, t.animals, t.a.name)),
+            Item::text(0, 13, QStringLiteral("Tetovir grla")), Item::text(25, 13, text(s, t.animals, t.a.tattoo)),
+            Item::text(110, 5, QStringLiteral("Vlasnik:")), Item::text(125, 5, clip(text(s, t.owners, t.o.name)).left(25)),
             report::titleText(80, 1, title),
-            Item::text(110, 9, QStringLiteral("Rasa")), Item::text(135, 9, text(s, t.animals, "RASA").left(15)),
-            Item::text(110, 13, QStringLiteral("Datum rodjenja")), Item::text(135, 13, shown(QStringLiteral("@D5"), value(s, t.animals, "DATUM")))};
+            Item::text(110, 9, QStringLiteral("Rasa")), Item::text(135, 9, text(s, t.animals, t.a.breed).left(15)),
+            Item::text(110, 13, QStringLiteral("Datum rodjenja")), Item::text(135, 13, shown(QStringLiteral("@D5"), value(s, t.animals, t.a.birth)))};
 }
 
 QList<Item> dateTimeFooter()
@@ -122,13 +135,13 @@ std::unique_ptr<report::ViewReport> treatments(data::Session &s, const Tables &t
     const report::ColumnReport columns{
         .name = QStringLiteral("IspisLecenja"),
         .header = animalHeader(s, t, QStringLiteral("LEČENJE")),
-        .columns = {{QStringLiteral("Datum"), QStringLiteral("DATUM"), QStringLiteral("@d5"), 0},
-                    {QStringLiteral("NALAZ"), QStringLiteral("NALAZ"), QStringLiteral("@s50"), 20},
-                    {QStringLiteral("LEČENJE"), QStringLiteral("LECENJE"), QStringLiteral("@s50"), 105}},
+        .columns = {{QStringLiteral("Datum"), N(t.treatments, t.l.day), QStringLiteral("@d5"), 0},
+                    {QStringLiteral("NALAZ"), N(t.treatments, t.l.finding), QStringLiteral("@s50"), 20},
+                    {QStringLiteral("LEČENJE"), N(t.treatments, t.l.treatment), QStringLiteral("@s50"), 105}},
         .footer = dateTimeFooter()};
     auto print = columnPrint(s, t.treatments, columns);
-    print->view().orderByKey(K(t.treatments, "PO_IDG"));
-    print->setBaseFilter(C::compare(0, F(t.treatments, "IDG"), C::Op::Equal, clip(text(s, t.animals, "IDG"))));
+    print->view().orderByKey(t.l.key);
+    print->setBaseFilter(C::compare(0, t.l.animal, C::Op::Equal, clip(text(s, t.animals, t.a.identifier))));
     return print;
 }
 
@@ -137,37 +150,37 @@ enum CardTable { CardAnimal = 0, CardSire = 1, CardDam = 2, CardOwner = 3 };
 
 void joinCardTables(const Tables &t, data::View &view)
 {
-    view.join(t.bulls, J::LeftOuter, {{F(t.animals, "OTAC"), F(t.bulls, "HB")}});
-    view.join(t.dams, J::LeftOuter, {{F(t.animals, "IDM"), F(t.dams, "IDG")}});
-    view.join(t.owners, J::LeftOuter, {{F(t.animals, "SH_VLASNIKA"), F(t.owners, "SH_VLASNIKA")}});
+    view.join(t.bulls, J::LeftOuter, {{t.a.sire, t.b.number}});
+    view.join(t.dams, J::LeftOuter, {{t.a.dam, t.a.identifier}});
+    view.join(t.owners, J::LeftOuter, {{t.a.owner, t.o.code}});
 }
 
-// One animal (the one in the GRLA buffer), or the living animals of the
-// owner in the VLASNICI buffer in the order of owner, short number and identifier.
+// One animal (the one in the animals' buffer), or the living animals of the
+// owner in the owners' buffer in the order of owner, short number and identifier.
 void selectAnimals(data::Session &s, const Tables &t, report::ViewReport &print, bool ownersAnimals)
 {
     if (ownersAnimals) {
-        print.view().orderByKey(K(t.animals, "Po_vlasniku_cs4"));
-        print.setBaseFilter(livingOf(t, CardAnimal, text(s, t.owners, "SH_VLASNIKA")));
+        print.view().orderByKey(t.a.ownerKey);
+        print.setBaseFilter(livingOf(t, CardAnimal, text(s, t.owners, t.o.code)));
     } else {
-        print.view().orderByKey(K(t.animals, "Po_IDG"));
-        print.setBaseFilter(C::compare(CardAnimal, F(t.animals, "IDG"), C::Op::Equal, clip(text(s, t.animals, "IDG"))));
+        print.view().orderByKey(t.a.key);
+        print.setBaseFilter(C::compare(CardAnimal, t.a.identifier, C::Op::Equal, clip(text(s, t.animals, t.a.identifier))));
     }
 }
 
 std::unique_ptr<report::ViewReport> blankTreatmentCard(data::Session &s, const Tables &t)
 {
     report::ReportDefinition def(QStringLiteral("BlankoKartonLek"));
-    def.addGroup({.name = QStringLiteral("animal"), .fields = {QStringLiteral("GRL:IDG")}, .restartPageNumbers = true});
+    def.addGroup({.name = QStringLiteral("animal"), .fields = {ref(t.animals, t.a.identifier)}, .restartPageNumbers = true});
     report::Band &card = def.addBand(report::Band::groupHeader(QStringLiteral("animal"), cards::kCardHeight));
     for (const Item &i : cards::treatmentCard())
         card.add(i);
     const QPointF owner = cards::treatmentCell(QStringLiteral("VLASNIK:"));
     const QPointF tattoo = cards::treatmentCell(QStringLiteral("Tetovir broj"));
     const QPointF id = cards::treatmentCell(QStringLiteral("ID broj"));
-    card.add(Item::field(owner.x(), owner.y(), QStringLiteral("VLA:IME"), QStringLiteral("@s25")));
-    card.add(Item::field(tattoo.x(), tattoo.y(), QStringLiteral("GRL:TETOVIR_GR"), QStringLiteral("@s13")));
-    card.add(Item::field(id.x(), id.y(), QStringLiteral("GRL:IDG"), QStringLiteral("@s13")));
+    card.add(Item::field(owner.x(), owner.y(), ref(t.owners, t.o.name), QStringLiteral("@s25")));
+    card.add(Item::field(tattoo.x(), tattoo.y(), ref(t.animals, t.a.tattoo), QStringLiteral("@s13")));
+    card.add(Item::field(id.x(), id.y(), ref(t.animals, t.a.identifier), QStringLiteral("@s13")));
     def.addBand(report::Band::detail(0));
     auto print = std::make_unique<report::ViewReport>(s, t.animals, def);
     joinCardTables(t, print->view());
@@ -182,16 +195,16 @@ std::unique_ptr<report::ViewReport> animalInseminations(data::Session &s, const 
     const report::ColumnReport columns{
         .name = QStringLiteral("IspisOsemenjavanja"),
         .header = animalHeader(s, t, QStringLiteral("OSEMENJAVANJE")),
-        .columns = {{QStringLiteral("Datum osemenjavanja"), QStringLiteral("DATUM_O"), QStringLiteral("@D5"), 0},
-                    {QStringLiteral("HB bika"), QStringLiteral("BIK_OS"), QStringLiteral("@s20"), 30},
-                    {QStringLiteral("Datum kontrole"), QStringLiteral("DATUM_K"), QStringLiteral("@d5b"), 75},
-                    {QStringLiteral("Nalaz"), QStringLiteral("NALAZ"), QStringLiteral("@s5"), 100},
+        .columns = {{QStringLiteral("Datum osemenjavanja"), N(t.inseminations, t.i.day), QStringLiteral("@D5"), 0},
+                    {QStringLiteral("HB bika"), N(t.inseminations, t.i.bull), QStringLiteral("@s20"), 30},
+                    {QStringLiteral("Datum kontrole"), N(t.inseminations, t.i.checkDay), QStringLiteral("@d5b"), 75},
+                    {QStringLiteral("Nalaz"), N(t.inseminations, t.i.finding), QStringLiteral("@s5"), 100},
                     {QStringLiteral("Ime bika"), QString(), QString(), 115},
                     {QStringLiteral("ID bika"), QString(), QString(), 160}},
         .footer = dateTimeFooter()};
     auto print = columnPrint(s, t.inseminations, columns);
-    print->view().orderByKey(K(t.inseminations, "Po_IDG"));
-    print->setBaseFilter(C::compare(0, F(t.inseminations, "IDG"), C::Op::Equal, clip(text(s, t.animals, "IDG"))));
+    print->view().orderByKey(t.i.key);
+    print->setBaseFilter(C::compare(0, t.i.animal, C::Op::Equal, clip(text(s, t.animals, t.a.identifier))));
     return print;
 }
 
@@ -218,14 +231,14 @@ std::unique_ptr<report::ViewReport> allInseminations(data::Session &s, const Tab
         .name = QStringLiteral("IspisSvihOsemen"),
         .orientation = QPageLayout::Landscape,
         .header = header,
-        .columns = {{QStringLiteral("ID GRLA"), QStringLiteral("IDG"), profile.allIdPicture, 0},
-                    {QStringLiteral("Datum osemenjavanja"), QStringLiteral("DATUM_O"), QStringLiteral("@D5"), 30},
-                    {QStringLiteral("Datum kontrole"), QStringLiteral("DATUM_K"), QStringLiteral("@d5b"), 60},
-                    {QStringLiteral("Nalaz"), QStringLiteral("NALAZ"), QStringLiteral("@s5"), 85},
-                    {QStringLiteral("HB bika"), QStringLiteral("BIK_OS"), QStringLiteral("@s20"), 100},
-                    {QStringLiteral("Ime bika"), QStringLiteral("BIK:IME_BIKA"), QStringLiteral("@s25"), 140},
-                    {QStringLiteral("Mesto"), QStringLiteral("MES:NAZIV"), QStringLiteral("@s25"), 190},
-                    {QStringLiteral("Vlasnik"), QStringLiteral("VLA:IME"), QStringLiteral("@s25"), 235}},
+        .columns = {{QStringLiteral("ID GRLA"), N(t.inseminations, t.i.animal), profile.allIdPicture, 0},
+                    {QStringLiteral("Datum osemenjavanja"), N(t.inseminations, t.i.day), QStringLiteral("@D5"), 30},
+                    {QStringLiteral("Datum kontrole"), N(t.inseminations, t.i.checkDay), QStringLiteral("@d5b"), 60},
+                    {QStringLiteral("Nalaz"), N(t.inseminations, t.i.finding), QStringLiteral("@s5"), 85},
+                    {QStringLiteral("HB bika"), N(t.inseminations, t.i.bull), QStringLiteral("@s20"), 100},
+                    {QStringLiteral("Ime bika"), ref(t.bulls, t.b.name), QStringLiteral("@s25"), 140},
+                    {QStringLiteral("Mesto"), ref(t.places, t.m.name), QStringLiteral("@s25"), 190},
+                    {QStringLiteral("Vlasnik"), ref(t.owners, t.o.name), QStringLiteral("@s25"), 235}},
         .countText = QStringLiteral("UKUPNO:"),
         .countPicture = QStringLiteral("@N8"),
         .footer = dateTimeFooter()};
@@ -234,13 +247,13 @@ std::unique_ptr<report::ViewReport> allInseminations(data::Session &s, const Tab
     auto print = columnPrint(s, t.inseminations, columns);
     data::View &v = print->view();
     // Every table whose fields the caller's query may name.
-    v.join(t.bulls, J::LeftOuter, {{F(t.inseminations, "BIK_OS"), F(t.bulls, "HB")}});
-    v.join(t.animals, J::LeftOuter, {{F(t.inseminations, "IDG"), F(t.animals, "IDG")}});
-    v.join(t.owners, J::LeftOuter, {{F(t.animals, "SH_VLASNIKA"), F(t.owners, "SH_VLASNIKA")}}, 2);
-    v.join(t.places, J::LeftOuter, {{F(t.owners, "SH_MESTA"), F(t.places, "SH_MESTA")}}, 3);
-    v.orderByKey(K(t.inseminations, "Po_IDG"));
+    v.join(t.bulls, J::LeftOuter, {{t.i.bull, t.b.number}});
+    v.join(t.animals, J::LeftOuter, {{t.i.animal, t.a.identifier}});
+    v.join(t.owners, J::LeftOuter, {{t.a.owner, t.o.code}}, 2);
+    v.join(t.places, J::LeftOuter, {{t.o.place, t.m.code}}, 3);
+    v.orderByKey(t.i.key);
     if (profile.allInPeriod)
-        print->setBaseFilter(inPeriod(0, F(t.inseminations, "DATUM_O")));
+        print->setBaseFilter(inPeriod(0, t.i.day));
     print->request().pendingFilter = o.query;
     return print;
 }
@@ -248,7 +261,7 @@ std::unique_ptr<report::ViewReport> allInseminations(data::Session &s, const Tab
 std::unique_ptr<report::ViewReport> holdingInseminations(data::Session &s, const Tables &t, const PrintProfile &profile,
                                                           const PrintOptions &o)
 {
-    QList<Item> header = {Item::text(0, 0, firmName()).bold(), Item::text(0, 5, text(s, t.owners, "IME").left(25)),
+    QList<Item> header = {Item::text(0, 0, firmName()).bold(), Item::text(0, 5, text(s, t.owners, t.o.name).left(25)),
                           report::titleText(70, 0, QStringLiteral("PREGLED OSEMENJAVANJA KRAVA I JUNICA")),
                           Item::text(80, 6, QStringLiteral("ZA PERIOD OD")),
                           Item::text(105, 6, shown(QStringLiteral("@d6."), ui::AppState::instance().period().from)),
@@ -263,38 +276,41 @@ std::unique_ptr<report::ViewReport> holdingInseminations(data::Session &s, const
         .orientation = QPageLayout::Landscape,
         .header = header,
         .columns = {{QStringLiteral("R.br."), QStringLiteral("RBR"), QStringLiteral("@N_5"), 0, 9},
-                    {QStringLiteral("ID"), QStringLiteral("OSE:IDG"), profile.holdingIdPicture, 10},
-                    {QStringLiteral("DATUM VO"), QStringLiteral("OSE:DATUM_O"), QStringLiteral("@D5"), 33},
-                    {QStringLiteral("HB"), QStringLiteral("GRL:HB"), QStringLiteral("@s10"), 48},
-                    {QStringLiteral("Datum rođenja"), QStringLiteral("GRL:DATUM"), QStringLiteral("@D5"), 64},
-                    {QStringLiteral("HB"), QStringLiteral("GRL:OTAC"), QStringLiteral("@s15"), 80},
+                    {QStringLiteral("ID"), ref(t.inseminations, t.i.animal), profile.holdingIdPicture, 10},
+                    {QStringLiteral("DATUM VO"), ref(t.inseminations, t.i.day), QStringLiteral("@D5"), 33},
+                    {QStringLiteral("HB"), ref(t.animals, t.a.herdBook), QStringLiteral("@s10"), 48},
+                    {QStringLiteral("Datum rođenja"), ref(t.animals, t.a.birth), QStringLiteral("@D5"), 64},
+                    {QStringLiteral("HB"), ref(t.animals, t.a.sire), QStringLiteral("@s15"), 80},
                     {QStringLiteral("IME"), QStringLiteral("IMEBIKA"), QStringLiteral("@s20"), 103},
                     {QStringLiteral("RASA"), QStringLiteral("RASABIKA"), QStringLiteral("@s20"), 130},
-                    {QStringLiteral("HB"), QStringLiteral("BIK:HB"), QStringLiteral("@s15"), 150},
-                    {QStringLiteral("IME"), QStringLiteral("BIK:IME_BIKA"), QStringLiteral("@s25"), 172},
-                    {QStringLiteral("RASA"), QStringLiteral("BIK:GR1"), QStringLiteral("@s25"), 205},
-                    {QStringLiteral("BROJ"), QStringLiteral("OSE:BRPOTVRDE"), QStringLiteral("@s10"), 235},
-                    {QStringLiteral("IME LICA"), QStringLiteral("OSE:IMELICA"), QStringLiteral("@s30"), 252}},
+                    {QStringLiteral("HB"), ref(t.bulls, t.b.number), QStringLiteral("@s15"), 150},
+                    {QStringLiteral("IME"), ref(t.bulls, t.b.name), QStringLiteral("@s25"), 172},
+                    {QStringLiteral("RASA"), ref(t.bulls, t.b.breed), QStringLiteral("@s25"), 205},
+                    {QStringLiteral("BROJ"), ref(t.inseminations, t.i.certificate), QStringLiteral("@s10"), 235},
+                    {QStringLiteral("IME LICA"), ref(t.inseminations, t.i.person), QStringLiteral("@s30"), 252}},
         .footer = report::pageNumberFooter(QStringLiteral("Page")),
-        .orders = {{.name = QStringLiteral("Po datumu"), .columns = {{0, F(t.inseminations, "DATUM_O")}, {0, F(t.inseminations, "IDG")}}},
-                   {.name = QStringLiteral("Po ID plotkinje"), .columns = {{0, F(t.inseminations, "IDG")}, {0, F(t.inseminations, "DATUM_O")}}},
-                   {.name = QStringLiteral("Po biku"), .columns = {{1, F(t.bulls, "HB")}, {0, F(t.inseminations, "DATUM_O")}}}}};
+        .orders = {{.name = QStringLiteral("Po datumu"), .columns = {{0, t.i.day}, {0, t.i.animal}}},
+                   {.name = QStringLiteral("Po ID plotkinje"), .columns = {{0, t.i.animal}, {0, t.i.day}}},
+                   {.name = QStringLiteral("Po biku"), .columns = {{1, t.b.number}, {0, t.i.day}}}}};
     auto print = columnPrint(s, t.inseminations, columns);
     data::View &v = print->view();
-    v.join(t.bulls, J::LeftOuter, {{F(t.inseminations, "BIK_OS"), F(t.bulls, "HB")}});
-    v.join(t.animals, J::LeftOuter, {{F(t.inseminations, "IDG"), F(t.animals, "IDG")}});
+    v.join(t.bulls, J::LeftOuter, {{t.i.bull, t.b.number}});
+    v.join(t.animals, J::LeftOuter, {{t.i.animal, t.a.identifier}});
     columns.applyOrder(v, o.order);
-    print->setBaseFilter(C::compare(2, F(t.animals, "SH_VLASNIKA"), C::Op::Equal, text(s, t.owners, "SH_VLASNIKA"))
-                         && inPeriod(0, F(t.inseminations, "DATUM_O")));
+    print->setBaseFilter(C::compare(2, t.a.owner, C::Op::Equal, text(s, t.owners, t.o.code)) && inPeriod(0, t.i.day));
     print->request().pendingFilter = o.query;
-    // The cow's sire from the bulls (ABIKOVI), each text cut to 20 characters.
+    // The cow's sire from the bulls, each text cut to 20 characters.
     data::Session *session = &s;
-    print->onRecord([session](report::ReportEngine &e, const report::Row &row) {
+    const QString sireField = ref(t.animals, t.a.sire);
+    const QString sireSql = QStringLiteral("SELECT %1, %2 FROM {%3} WHERE %4 = :hb")
+                                .arg(col(t.bulls, t.b.name), col(t.bulls, t.b.breed), QString::fromLatin1(t.bulls.label),
+                                     col(t.bulls, t.b.number));
+    print->onRecord([session, sireField, sireSql](report::ReportEngine &e, const report::Row &row) {
         e.setValue(QStringLiteral("RBR"), e.value(QStringLiteral("RBR")).toInt() + 1);
         QString name, breed;
-        const QString sire = clip(row.value(QStringLiteral("GRL:OTAC")).toString());
+        const QString sire = clip(row.value(sireField).toString());
         if (!sire.isEmpty()) {
-            data::Statement q(*session, QStringLiteral("SELECT IME_BIKA, GR1 FROM {BIKOVI} WHERE HB = :hb"));
+            data::Statement q(*session, sireSql);
             q.bind(QStringLiteral("hb"), sire);
             if (q.exec() && q.next()) {
                 name = clip(q.value(0).toString()).left(20);
@@ -309,34 +325,38 @@ std::unique_ptr<report::ViewReport> holdingInseminations(data::Session &s, const
 
 // ---- insemination cards ----
 
-// The animal data cells of a card, from the row's fields under the given names.
-void addAnimalCells(report::Band &band, double top, const QString &sire, const QString &dam, bool cardImage)
+// The animal data cells of a card, from the row's fields of the animal, its
+// sire (the bulls or their alias `sires`) and its dam.
+void addAnimalCells(const Tables &t, report::Band &band, double top, const data::TableDef &sires, bool cardImage)
 {
     auto at = [&](const char *label, const QString &field, const QString &picture) {
         const QPointF p = cards::cell(QString::fromUtf8(label));
         band.add(Item::field(p.x(), top + p.y(), field, picture).points(8));
     };
-    at("Ime", QStringLiteral("GRL:IME_GRLA"), QStringLiteral("@s20"));
-    at("Tetovir broj", QStringLiteral("GRL:TETOVIR_GR"), QStringLiteral("@s13"));
-    at("HB", QStringLiteral("GRL:HB"), QStringLiteral("@s10"));
-    at("ID broj", QStringLiteral("GRL:IDG"), QStringLiteral("@s14"));
-    at("Rasa", QStringLiteral("GRL:RASA"), QStringLiteral("@s25"));
-    at("Broj matičnog lista", QStringLiteral("GRL:MATBR"), QStringLiteral("@n06"));
-    at("Datum rođenja", QStringLiteral("GRL:DATUM"), cardImage ? QStringLiteral("@D6.B") : QStringLiteral("@D5b"));
-    at("Datum izlučenja", QStringLiteral("GRL:DATIM_IZLUCENJA"), cardImage ? QStringLiteral("@d6.B") : QStringLiteral("@d5b"));
-    at("Ime majke", dam + QStringLiteral(":IME_GRLA"), QStringLiteral("@s20"));
-    at("TB majke", cardImage ? QStringLiteral("GRL:TM") : dam + QStringLiteral(":TETOVIR_GR"), QStringLiteral("@s13"));
-    at("HB majke", cardImage ? QStringLiteral("GRL:HBMAJKE") : dam + QStringLiteral(":HB"), QStringLiteral("@s10"));
-    at("ID majke", cardImage ? QStringLiteral("GRL:IDM") : dam + QStringLiteral(":IDG"), QStringLiteral("@s14"));
-    at("Ime oca", sire + QStringLiteral(":IME_BIKA"), QStringLiteral("@s25"));
+    const auto animal = [&t](int field) { return ref(t.animals, field); };
+    const auto dam = [&t](int field) { return ref(t.dams, field); };
+    const auto sire = [&sires](int field) { return ref(sires, field); };
+    at("Ime", animal(t.a.name), QStringLiteral("@s20"));
+    at("Tetovir broj", animal(t.a.tattoo), QStringLiteral("@s13"));
+    at("HB", animal(t.a.herdBook), QStringLiteral("@s10"));
+    at("ID broj", animal(t.a.identifier), QStringLiteral("@s14"));
+    at("Rasa", animal(t.a.breed), QStringLiteral("@s25"));
+    at("Broj matičnog lista", animal(t.a.registerNumber), QStringLiteral("@n06"));
+    at("Datum rođenja", animal(t.a.birth), cardImage ? QStringLiteral("@D6.B") : QStringLiteral("@D5b"));
+    at("Datum izlučenja", animal(t.a.cullingDay), cardImage ? QStringLiteral("@d6.B") : QStringLiteral("@d5b"));
+    at("Ime majke", dam(t.a.name), QStringLiteral("@s20"));
+    at("TB majke", cardImage ? animal(t.a.damTattoo) : dam(t.a.tattoo), QStringLiteral("@s13"));
+    at("HB majke", cardImage ? animal(t.a.damHerdBook) : dam(t.a.herdBook), QStringLiteral("@s10"));
+    at("ID majke", cardImage ? animal(t.a.dam) : dam(t.a.identifier), QStringLiteral("@s14"));
+    at("Ime oca", sire(t.b.name), QStringLiteral("@s25"));
     if (cardImage)
-        at("TB oca", sire + QStringLiteral(":TETOVIR"), QStringLiteral("@s13"));
-    at("HB oca", QStringLiteral("GRL:OTAC"), QStringLiteral("@s15"));
-    at("ID broj oca", sire + QStringLiteral(":ID"), QStringLiteral("@s20"));
+        at("TB oca", sire(t.b.tattoo), QStringLiteral("@s13"));
+    at("HB oca", animal(t.a.sire), QStringLiteral("@s15"));
+    at("ID broj oca", sire(t.b.identifier), QStringLiteral("@s20"));
     if (cardImage) {
         const QPointF p = cards::cell(QStringLiteral("Napomena"));
         band.add(Item::text(p.x(), top + p.y() + 4, QStringLiteral("Majčin otac:")).points(7));
-        band.add(Item::field(p.x() + 18, top + p.y() + 4, QStringLiteral("MAJ:OTAC"), QStringLiteral("@s15")).points(8));
+        band.add(Item::field(p.x() + 18, top + p.y() + 4, dam(t.a.sire), QStringLiteral("@s15")).points(8));
     }
 }
 
@@ -371,15 +391,21 @@ void addCalvingCells(report::Band &band)
 void fillCalvings(data::Session &s, const PrintProfile &profile, report::ReportEngine &e, const QString &animal)
 {
     int n = 0;
+    const Tables t(profile.tables);
+    const auto p = [&t](int field) { return QStringLiteral("p.") + col(t.births, field); };
     // The bull of the register whose number is the calving's (or its first characters).
     const QString bull = profile.calvingBullWidth > 0
                              ? s.dialect().rightTrim(s.dialect().substring(
-                                   QStringLiteral("p.BIK_OS"), QStringLiteral("1"), QString::number(profile.calvingBullWidth)))
-                             : QStringLiteral("p.BIK_OS");
-    data::Statement q(s, QStringLiteral("SELECT p.DAT_OS, p.BIK_OS, p.DATUM_T, p.POL, p.ID_TELETA, p.TBRT, p.REGISTAR2, "
-                                        "p.REGBR, p.GODREG, p.KNJIGA, b.IME_BIKA FROM {Promene} p "
-                                        "LEFT JOIN {BIKOVI} b ON b.HB = %1 "
-                                        "WHERE p.IDG = :idg AND p.DATUM_T >= 1 ORDER BY p.DATUM_T, p.RECID").arg(bull));
+                                   p(t.c.bull), QStringLiteral("1"), QString::number(profile.calvingBullWidth)))
+                             : p(t.c.bull);
+    data::Statement q(s, QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7, %8, %9, ")
+                             .arg(p(t.c.serviceDay), p(t.c.bull), p(t.c.day), p(t.c.sex), p(t.c.young), p(t.c.youngTattoo),
+                                  p(t.c.registerText), p(t.c.registerNumber), p(t.c.registerYear))
+                             + QStringLiteral("%1, b.%2 FROM {%3} p LEFT JOIN {%4} b ON b.%5 = %6 WHERE %7 = :idg AND %8 >= 1"
+                                              " ORDER BY %8, %9")
+                                   .arg(p(t.c.book), col(t.bulls, t.b.name), QString::fromLatin1(t.births.label),
+                                        QString::fromLatin1(t.bulls.label), col(t.bulls, t.b.number), bull, p(t.c.dam),
+                                        p(t.c.day), p(t.c.rowId)));
     q.bind(QStringLiteral("idg"), animal);
     if (q.exec()) {
         while (n < 9 && q.next()) {
@@ -416,17 +442,18 @@ std::unique_ptr<report::ViewReport> cardImage(data::Session &s, const Tables &t,
     const QString name = withCalvings ? (ownersAnimals ? QStringLiteral("KartonOsemenTV") : QStringLiteral("KartonOsemenT"))
                                       : (ownersAnimals ? QStringLiteral("BlankoKartonOV") : QStringLiteral("BlankoKartonO"));
     report::ReportDefinition def(name);
-    def.addGroup({.name = QStringLiteral("animal"), .fields = {QStringLiteral("GRL:IDG")}, .restartPageNumbers = true});
+    const QString id = ref(t.animals, t.a.identifier);
+    def.addGroup({.name = QStringLiteral("animal"), .fields = {id}, .restartPageNumbers = true});
     report::Band &card = def.addBand(report::Band::groupHeader(QStringLiteral("animal"), cards::kCardHeight));
     for (const Item &i : cards::inseminationCard())
         card.add(i);
     const QPointF owner = cards::ownerCell();
     // The per-owner cards name the owner the list holds; one animal's card its own owner.
     if (ownersAnimals)
-        card.add(Item::text(owner.x(), owner.y(), clip(text(s, t.owners, "IME"))).points(8));
+        card.add(Item::text(owner.x(), owner.y(), clip(text(s, t.owners, t.o.name))).points(8));
     else
-        card.add(Item::field(owner.x(), owner.y(), QStringLiteral("VLA:IME"), QStringLiteral("@s30")).points(8));
-    addAnimalCells(card, 0, QStringLiteral("BIK"), QStringLiteral("MAJ"), true);
+        card.add(Item::field(owner.x(), owner.y(), ref(t.owners, t.o.name), QStringLiteral("@s30")).points(8));
+    addAnimalCells(t, card, 0, t.bulls, true);
     if (withCalvings)
         addCalvingCells(card);
     def.addBand(report::Band::detail(0));
@@ -435,8 +462,8 @@ std::unique_ptr<report::ViewReport> cardImage(data::Session &s, const Tables &t,
     selectAnimals(s, t, *print, ownersAnimals);
     if (withCalvings) {
         data::Session *session = &s;
-        print->onRecord([session, profile](report::ReportEngine &e, const report::Row &row) {
-            fillCalvings(*session, profile, e, clip(row.value(QStringLiteral("GRL:IDG")).toString()));
+        print->onRecord([session, profile, id](report::ReportEngine &e, const report::Row &row) {
+            fillCalvings(*session, profile, e, clip(row.value(id).toString()));
         });
     }
     return print;
@@ -447,13 +474,16 @@ std::unique_ptr<report::ViewReport> cardImage(data::Session &s, const Tables &t,
 std::unique_ptr<report::ViewReport> cardTable(data::Session &s, const Tables &t, bool ownersAnimals)
 {
     report::ReportDefinition def(ownersAnimals ? QStringLiteral("KartonOsemenV") : QStringLiteral("KartonOsemen"));
-    def.addGroup({.name = QStringLiteral("animal"), .fields = {QStringLiteral("OSE:IDG")}, .restartPageNumbers = true});
+    const QString cow = ref(t.inseminations, t.i.animal);
+    const QString day = ref(t.inseminations, t.i.day);
+    const QString bull = ref(t.inseminations, t.i.bull);
+    def.addGroup({.name = QStringLiteral("animal"), .fields = {cow}, .restartPageNumbers = true});
     report::Band &top = def.addBand(report::Band::groupHeader(QStringLiteral("animal"), 112));
     top.add(Item::text(0, 0, firmName()).bold());
     top.add(Item::text(0, 5, ui::AppState::instance().setting(QStringLiteral("MESTO"))));
     top.add(Item::text(60, 12, QStringLiteral("VLASNIK:")).points(8).bold());
-    top.add(Item::field(80, 12, QStringLiteral("VLA:IME"), QStringLiteral("@s30")).points(8));
-    top.add(Item::field(80, 17, QStringLiteral("MES:NAZIV"), QStringLiteral("@s25")).points(8));
+    top.add(Item::field(80, 12, ref(t.owners, t.o.name), QStringLiteral("@s30")).points(8));
+    top.add(Item::field(80, 17, ref(t.places, t.m.name), QStringLiteral("@s25")).points(8));
     top.add(Item::text(60, 24, QStringLiteral("KARTON OSEMENJAVANJA")).points(14).bold());
     top.add(Item::box(0, 32, cards::kWidth, 69));
     top.add(Item::text(80, 32.5, QStringLiteral("PODACI O GRLU")).points(8).bold());
@@ -463,7 +493,7 @@ std::unique_ptr<report::ViewReport> cardTable(data::Session &s, const Tables &t,
         const QPointF p = cards::cell(QString::fromUtf8(label));
         top.add(Item::text(p.x() - 0.5, p.y() - 2.9, QString::fromUtf8(label)).points(6));
     }
-    addAnimalCells(top, 0, QStringLiteral("ABI"), QStringLiteral("MAJ"), false);
+    addAnimalCells(t, top, 0, t.sires, false);
     // Column headings of two lines where a word pair would not fit its column.
     const struct { const char *title; double x; } heads[] = {
         {"Datum\nosemenjavanja", 0}, {"Bik osemenitelj", 17}, {"Datum\nkontrole", 58}, {"Nalaz", 75},
@@ -475,18 +505,18 @@ std::unique_ptr<report::ViewReport> cardTable(data::Session &s, const Tables &t,
     }
     top.add(Item::line(0, 110, cards::kWidth, 110, 0.2));
     report::Band &line = def.addBand(report::Band::detail(4.5));
-    auto cellAt = [&line](double x, const char *field, const char *picture) {
-        line.add(Item::field(x, 0, QString::fromLatin1(field), QString::fromLatin1(picture)).points(7));
+    auto cellAt = [&line](double x, const QString &field, const char *picture) {
+        line.add(Item::field(x, 0, field, QString::fromLatin1(picture)).points(7));
     };
-    cellAt(0, "OSE:DATUM_O", "@D6.");
-    cellAt(17, "BIK_OS_TEXT", "@s25");
-    cellAt(58, "OSE:DATUM_K", "@d6.b");
-    cellAt(75, "OSE:NALAZ", "@s20");
-    cellAt(102, "DATUMTEL", "@d6.b");
-    cellAt(119, "POL", "@s1");
-    cellAt(124, "REG_BR", "@s15");
-    cellAt(150, "ID_TELETA", "@s13");
-    cellAt(176, "TETOVIR_TELATA", "@s5");
+    cellAt(0, day, "@D6.");
+    cellAt(17, QStringLiteral("BIK_OS_TEXT"), "@s25");
+    cellAt(58, ref(t.inseminations, t.i.checkDay), "@d6.b");
+    cellAt(75, ref(t.inseminations, t.i.finding), "@s20");
+    cellAt(102, QStringLiteral("DATUMTEL"), "@d6.b");
+    cellAt(119, QStringLiteral("POL"), "@s1");
+    cellAt(124, QStringLiteral("REG_BR"), "@s15");
+    cellAt(150, QStringLiteral("ID_TELETA"), "@s13");
+    cellAt(176, QStringLiteral("TETOVIR_TELATA"), "@s5");
     report::Band &after = def.addBand(report::Band::groupFooter(QStringLiteral("animal"),
                                                                 cards::kTableHeadingHeight + cards::kBlockHeight + 2));
     for (Item i : cards::emptyInseminationBlock()) {
@@ -496,32 +526,37 @@ std::unique_ptr<report::ViewReport> cardTable(data::Session &s, const Tables &t,
     }
     auto print = std::make_unique<report::ViewReport>(s, t.inseminations, def);
     data::View &v = print->view();
-    v.join(t.bulls, J::LeftOuter, {{F(t.inseminations, "BIK_OS"), F(t.bulls, "HB")}});
-    const int animal = v.join(t.animals, ownersAnimals ? J::Inner : J::LeftOuter, {{F(t.inseminations, "IDG"), F(t.animals, "IDG")}});
-    const int owner = v.join(t.owners, J::LeftOuter, {{F(t.animals, "SH_VLASNIKA"), F(t.owners, "SH_VLASNIKA")}}, animal);
-    v.join(t.places, J::LeftOuter, {{F(t.owners, "SH_MESTA"), F(t.places, "SH_MESTA")}}, owner);
-    v.join(t.sires, J::LeftOuter, {{F(t.animals, "OTAC"), F(t.sires, "HB")}}, animal);
-    v.join(t.dams, J::LeftOuter, {{F(t.animals, "IDM"), F(t.dams, "IDG")}}, animal);
-    v.orderByKey(K(t.inseminations, "Po_IDG"));
+    v.join(t.bulls, J::LeftOuter, {{t.i.bull, t.b.number}});
+    const int animal = v.join(t.animals, ownersAnimals ? J::Inner : J::LeftOuter, {{t.i.animal, t.a.identifier}});
+    const int owner = v.join(t.owners, J::LeftOuter, {{t.a.owner, t.o.code}}, animal);
+    v.join(t.places, J::LeftOuter, {{t.o.place, t.m.code}}, owner);
+    v.join(t.sires, J::LeftOuter, {{t.a.sire, t.b.number}}, animal);
+    v.join(t.dams, J::LeftOuter, {{t.a.dam, t.a.identifier}}, animal);
+    v.orderByKey(t.i.key);
     if (ownersAnimals)
-        print->setBaseFilter(livingOf(t, animal, text(s, t.owners, "SH_VLASNIKA")));
+        print->setBaseFilter(livingOf(t, animal, text(s, t.owners, t.o.code)));
     else
-        print->setBaseFilter(C::compare(0, F(t.inseminations, "IDG"), C::Op::Equal, clip(text(s, t.animals, "IDG"))));
+        print->setBaseFilter(C::compare(0, t.i.animal, C::Op::Equal, clip(text(s, t.animals, t.a.identifier))));
     data::Session *session = &s;
-    print->onRecord([session](report::ReportEngine &e, const report::Row &row) {
-        const QString bull = clip(row.value(QStringLiteral("OSE:BIK_OS")).toString());
+    const QString bullName = ref(t.bulls, t.b.name);
+    const auto c = [&t](int field) { return col(t.births, field); };
+    const QString calvingSql = QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7 FROM {%8} WHERE %9 = :idg")
+                                   .arg(c(t.c.day), c(t.c.sex), c(t.c.book), c(t.c.registerNumber), c(t.c.registerYear),
+                                        c(t.c.young), c(t.c.youngTattoo), QString::fromLatin1(t.births.label), c(t.c.dam))
+                               + QStringLiteral(" AND %1 = :day ORDER BY %2").arg(c(t.c.serviceOfCard), c(t.c.rowId));
+    print->onRecord([session, cow, day, bull, bullName, calvingSql](report::ReportEngine &e, const report::Row &row) {
+        const QString bullNumber = clip(row.value(bull).toString());
         e.setValue(QStringLiteral("BIK_OS_TEXT"),
-                   (bull + QStringLiteral(",") + clip(row.value(QStringLiteral("BIK:IME_BIKA")).toString())).left(25));
+                   (bullNumber + QStringLiteral(",") + clip(row.value(bullName).toString())).left(25));
         // The calving of this insemination: the last event row of the cow with its date.
-        QVariant day = 0;
+        QVariant calved = 0;
         QString sex, reg, calf, tattoo;
-        data::Statement q(*session, QStringLiteral("SELECT DATUM_T, POL, KNJIGA, REGBR, GODREG, ID_TELETA, TBRT "
-                                                   "FROM {Promene} WHERE IDG = :idg AND DATUM_O = :day ORDER BY RECID"));
-        q.bind(QStringLiteral("idg"), clip(row.value(QStringLiteral("OSE:IDG")).toString()));
-        q.bind(QStringLiteral("day"), row.value(QStringLiteral("OSE:DATUM_O")).toInt());
+        data::Statement q(*session, calvingSql);
+        q.bind(QStringLiteral("idg"), clip(row.value(cow).toString()));
+        q.bind(QStringLiteral("day"), row.value(day).toInt());
         if (q.exec()) {
             while (q.next()) {
-                day = q.value(0).toInt();
+                calved = q.value(0).toInt();
                 sex = clip(q.value(1).toString());
                 reg = (clip(q.value(2).toString()) + shown(QStringLiteral("@n_5b"), q.value(3).toInt())
                        + shown(QStringLiteral("@n04b"), q.value(4).toInt())).left(15);
@@ -529,7 +564,7 @@ std::unique_ptr<report::ViewReport> cardTable(data::Session &s, const Tables &t,
                 tattoo = clip(q.value(6).toString()).left(5);
             }
         }
-        e.setValue(QStringLiteral("DATUMTEL"), day);
+        e.setValue(QStringLiteral("DATUMTEL"), calved);
         e.setValue(QStringLiteral("POL"), sex);
         e.setValue(QStringLiteral("REG_BR"), reg);
         e.setValue(QStringLiteral("ID_TELETA"), calf);
@@ -548,7 +583,7 @@ QStringList holdingOrders()
 std::unique_ptr<report::ViewReport> makePrint(data::Session &session, const PrintProfile &profile, Print print,
                                               const PrintOptions &options)
 {
-    const Tables t(session);
+    const Tables t(profile.tables);
     switch (print) {
     case Print::Treatments: return treatments(session, t);
     case Print::BlankTreatmentCard: return blankTreatmentCard(session, t);

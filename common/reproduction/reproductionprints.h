@@ -1,17 +1,19 @@
 #pragma once
 // The prints of the reproduction records of the cattle programs, each a report
 // over a view built on the session's buffers as the calling list leaves them
-// (the animal in GRLA, the owner in VLASNICI). The tables are found in the
-// session's dictionary by their labels (GRLA, Majke, BIKOVI, ABIKOVI,
-// VLASNICI, MESTA, Osemen, Promene, LECENJE), which both programs share; what
-// differs between the programs is the profile.
+// (the animal, its owner). The tables and the fields they read are the
+// profile's (`PrintTables`), which each program fills from its dictionary,
+// with what else differs between the programs.
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 #include <memory>
 
-namespace data { class Session; }
+namespace data {
+class Session;
+struct TableDef;
+} // namespace data
 namespace report { class ViewReport; }
 
 namespace common::reproduction {
@@ -36,8 +38,66 @@ struct PrintOptions
     QString order;   // the order chosen, where the print offers some
 };
 
+// The tables of the prints and the fields that play each role there (indices
+// of the program's dictionary; nothing has a default). The prints' cards and
+// lists show the animal's, the bull's and the birth's fields named here.
+struct PrintTables
+{
+    const data::TableDef *animals = nullptr;     // the animal the calling list holds
+    const data::TableDef *dams = nullptr;        // an alias of the animals: the animal's dam
+    const data::TableDef *bulls = nullptr;       // the bull of a service
+    const data::TableDef *sires = nullptr;       // an alias of the bulls: the animal's sire
+    const data::TableDef *owners = nullptr;
+    const data::TableDef *places = nullptr;
+    const data::TableDef *services = nullptr;
+    const data::TableDef *births = nullptr;
+    const data::TableDef *treatments = nullptr;
+
+    struct Animals
+    {
+        int key = -1;             // by identifier
+        int ownerKey = -1;        // by owner, short identifier and identifier
+        int identifier = -1, dam = -1, sire = -1, owner = -1, status = -1, heifer = -1;
+        int name = -1, tattoo = -1, breed = -1, birth = -1, herdBook = -1, registerNumber = -1, cullingDay = -1;
+        int damTattoo = -1, damHerdBook = -1;   // the dam's, as the animal keeps them
+    } animal;
+    QString culled;               // the status of a culled animal
+    struct Bulls                  // alike on the sires
+    {
+        int number = -1, name = -1, breed = -1, tattoo = -1, identifier = -1;
+    } bull;
+    struct Owners
+    {
+        int code = -1, name = -1, place = -1;
+    } owner;
+    struct Places
+    {
+        int code = -1, name = -1;
+    } place;
+    struct Services
+    {
+        int key = -1;             // by animal and day
+        int dayKey = -1;          // by day
+        int animal = -1, bull = -1, day = -1, checkDay = -1, finding = -1, certificate = -1, person = -1;
+    } service;
+    struct Treatments
+    {
+        int key = -1;             // by animal
+        int animal = -1, day = -1, finding = -1, treatment = -1;
+    } treatment;
+    struct Births
+    {
+        int dam = -1, bull = -1, day = -1, rowId = -1;
+        int serviceDay = -1;      // the day of the service that led to it
+        int serviceOfCard = -1;   // the service day the card's line is found by
+        int sex = -1, young = -1, youngTattoo = -1;
+        int registerText = -1, registerNumber = -1, registerYear = -1, book = -1;
+    } birth;
+};
+
 struct PrintProfile
 {
+    PrintTables tables{};
     // IspisSvihOsemen: only the period's inseminations, with the count line
     // (else every insemination the caller's query leaves, no count).
     bool allInPeriod = true;

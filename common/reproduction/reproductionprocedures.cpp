@@ -93,8 +93,6 @@ private:
     QButtonGroup *m_which = nullptr;
 };
 
-int fieldOf(const data::TableDef &table, const char *name) { return table.fieldIndex(name); }
-
 } // namespace
 
 ui::ResponseCode runPrint(data::Session &session, const PrintProfile &profile, Print kind,
@@ -109,45 +107,54 @@ ui::ResponseCode runPrint(data::Session &session, const PrintProfile &profile, P
 ui::ListDeclaration holdingInseminationsList(data::Session &session, const PrintProfile &profile)
 {
     using J = data::View::Join;
-    const data::TableDef &inseminations = *session.dictionary().table("Osemen");
-    const data::TableDef &animals = *session.dictionary().table("GRLA");
-    const data::TableDef &bulls = *session.dictionary().table("BIKOVI");
-    const data::TableDef &owners = *session.dictionary().table("VLASNICI");
-    auto o = [&](const char *name) { return fieldOf(inseminations, name); };
+    const PrintTables &t = profile.tables;
+    Q_ASSERT_X(t.services && t.animals && t.bulls && t.owners, "holding inseminations", "the tables are not named");
+    const data::TableDef &inseminations = *t.services;
+    const data::TableDef &animals = *t.animals;
+    const data::TableDef &bulls = *t.bulls;
+    const auto ref = [](const data::TableDef &table, int field) {
+        return QString::fromLatin1(table.prefix) + QLatin1Char(':') + QString::fromLatin1(table.fields[field].name);
+    };
+    const PrintTables::Services &o = t.service;
     ui::ListDeclaration d;
     d.primary = &inseminations;
     d.title = QStringLiteral("PREGLED OSEMENJAVANJA");
-    const int cow = d.join(animals, J::LeftOuter, {{o("IDG"), fieldOf(animals, "IDG")}});
-    const int bull = d.join(bulls, J::LeftOuter, {{o("BIK_OS"), fieldOf(bulls, "HB")}});
-    d.column(QStringLiteral("DATUM VO"), o("DATUM_O"), QStringLiteral("@D5b"));
-    d.column(QStringLiteral("DATUM K"), o("DATUM_K"), QStringLiteral("@d5b"));
-    d.column(QStringLiteral("NALAZ"), o("NALAZ"), QStringLiteral("@s20"));
+    const int cow = d.join(animals, J::LeftOuter, {{o.animal, t.animal.identifier}});
+    const int bull = d.join(bulls, J::LeftOuter, {{o.bull, t.bull.number}});
+    d.column(QStringLiteral("DATUM VO"), o.day, QStringLiteral("@D5b"));
+    d.column(QStringLiteral("DATUM K"), o.checkDay, QStringLiteral("@d5b"));
+    d.column(QStringLiteral("NALAZ"), o.finding, QStringLiteral("@s20"));
     const QString cows = QStringLiteral("PLOTKINJA");
     const QString bullGroup = QStringLiteral("BIK");
-    d.column(QStringLiteral("IDG"), o("IDG"), profile.holdingIdPicture).group = cows;
-    d.column(QStringLiteral("HB"), fieldOf(animals, "HB"), QStringLiteral("@s10"), cow).group = cows;
-    d.column(QStringLiteral("RASA"), fieldOf(animals, "RASA"), QStringLiteral("@s25"), cow).group = cows;
-    d.column(QStringLiteral("IME"), fieldOf(bulls, "IME_BIKA"), QStringLiteral("@s25"), bull).group = bullGroup;
-    d.column(QStringLiteral("HB"), o("BIK_OS"), QStringLiteral("@s20")).group = bullGroup;
-    d.column(QStringLiteral("RASA"), fieldOf(bulls, "GR1"), QStringLiteral("@s25"), bull).group = bullGroup;
-    d.column(QStringLiteral("Nalaz"), o("NALAZ"), QStringLiteral("@s20"));
-    d.order(QStringLiteral("&1) DATUM"), inseminations.keyIndex("Po_DATUMU"));
+    // The animal's column is captioned by its field's name.
+    d.column(QString::fromLatin1(inseminations.fields[o.animal].name), o.animal, profile.holdingIdPicture).group = cows;
+    d.column(QStringLiteral("HB"), t.animal.herdBook, QStringLiteral("@s10"), cow).group = cows;
+    d.column(QStringLiteral("RASA"), t.animal.breed, QStringLiteral("@s25"), cow).group = cows;
+    d.column(QStringLiteral("IME"), t.bull.name, QStringLiteral("@s25"), bull).group = bullGroup;
+    d.column(QStringLiteral("HB"), o.bull, QStringLiteral("@s20")).group = bullGroup;
+    d.column(QStringLiteral("RASA"), t.bull.breed, QStringLiteral("@s25"), bull).group = bullGroup;
+    d.column(QStringLiteral("Nalaz"), o.finding, QStringLiteral("@s20"));
+    d.order(QStringLiteral("&1) DATUM"), o.dayKey);
     d.value(QStringLiteral("ODDATUMA"), [] { return ui::AppState::instance().period().from; });
     d.value(QStringLiteral("DODATUMA"), [] { return ui::AppState::instance().period().to; });
     data::Session *s = &session;
-    const data::TableDef *ownerTable = &owners;
-    d.value(QStringLiteral("VLASNIK"), [s, ownerTable] {
-        return data::fieldValue(*ownerTable, s->buffer(*ownerTable), fieldOf(*ownerTable, "SH_VLASNIKA")).toString();
+    const data::TableDef *ownerTable = t.owners;
+    const int ownerCode = t.owner.code;
+    d.value(QStringLiteral("VLASNIK"), [s, ownerTable, ownerCode] {
+        return data::fieldValue(*ownerTable, s->buffer(*ownerTable), ownerCode).toString();
     });
-    d.filter = QStringLiteral("OSE:DATUM_O >= ODDATUMA AND OSE:DATUM_O <= DODATUMA AND GRL:SH_VLASNIKA = VLASNIK");
-    d.query(QStringLiteral("OsemenGazdinstvo"),
-            {{QStringLiteral("HB BIKA"), QStringLiteral("OSE:BIK_OS"), QStringLiteral("@s20")},
-             {QStringLiteral("IME BIKA"), QStringLiteral("BIK:IME_BIKA"), QStringLiteral("@s25")},
-             {QStringLiteral("Nalaz"), QStringLiteral("OSE:NALAZ"), QStringLiteral("@s20")},
-             {QStringLiteral("RASA PLOTKINJE"), QStringLiteral("GRL:RASA"), QStringLiteral("@s25")},
-             {QStringLiteral("RASA BIKA"), QStringLiteral("BIK:GR1"), QStringLiteral("@s25")},
-             {QStringLiteral("ID PLOTKINJE"), QStringLiteral("OSE:IDG"), QStringLiteral("@s12")},
-             {QStringLiteral("Junica"), QStringLiteral("GRL:JUNICA"), QStringLiteral("@n3")}});
+    const QString day = ref(inseminations, o.day);
+    d.filter = QStringLiteral("%1 >= ODDATUMA AND %1 <= DODATUMA AND %2 = VLASNIK").arg(day, ref(animals, t.animal.owner));
+    QList<ui::QueryField> queried{
+             {QStringLiteral("HB BIKA"), ref(inseminations, o.bull), QStringLiteral("@s20")},
+             {QStringLiteral("IME BIKA"), ref(bulls, t.bull.name), QStringLiteral("@s25")},
+             {QStringLiteral("Nalaz"), ref(inseminations, o.finding), QStringLiteral("@s20")},
+             {QStringLiteral("RASA PLOTKINJE"), ref(animals, t.animal.breed), QStringLiteral("@s25")},
+             {QStringLiteral("RASA BIKA"), ref(bulls, t.bull.breed), QStringLiteral("@s25")},
+             {QStringLiteral("ID PLOTKINJE"), ref(inseminations, o.animal), QStringLiteral("@s12")}};
+    if (t.animal.heifer >= 0)
+        queried.append({QStringLiteral("Junica"), ref(animals, t.animal.heifer), QStringLiteral("@n3")});
+    d.query(QStringLiteral("OsemenGazdinstvo"), queried);
     d.prepare(QStringLiteral("OdrediPeriod"), nullptr);
     d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
               .run = [profile](ui::ListWindow &list, const data::FilterExpression &query) {

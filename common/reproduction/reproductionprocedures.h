@@ -35,7 +35,7 @@ void registerPrintProcedures(ui::ProcedureRegistry &registry, const PrintProcedu
 ui::ResponseCode runPrint(data::Session &session, const PrintProfile &profile, Print print,
                           const PrintOptions &options, QWidget *parent, bool preview = false);
 
-// OsemenGazdinstvo: the inseminations of the owner in the VLASNICI buffer in
+// OsemenGazdinstvo: the inseminations of the owner in the owners' buffer in
 // the period asked for first, the cow and the bull side by side; "&ISPIS"
 // prints them in the order chosen, narrowed by the list's query.
 ui::ListDeclaration holdingInseminationsList(data::Session &session, const PrintProfile &profile);

@@ -3,8 +3,9 @@
 // animal whose finding and treatment are chosen from, or added to, two code
 // lists through editable combos. A text the list does not hold is offered for
 // adding when its combo is left and again at OK; what differs between the
-// programs is a profile (the tables, the question, and whether a declined
-// text is cleared or the stored one comes back).
+// programs is a profile (the tables and their fields, the question, and
+// whether a declined text is cleared or the stored one comes back), which
+// each program fills from its own dictionary.
 
 #include "platform/ui/form/formwindow.h"
 
@@ -30,30 +31,6 @@ struct TreatmentFormProfile
     QString caption = QStringLiteral("Add New Record");
     bool declineClears = false;   // declined: the typed text is cleared (else the stored text comes back)
 };
-
-// The profile over tables of the shared layouts: the treatments (IDG, RB,
-// DATUM, NALAZ, LECENJE), the findings (NALAZ), the treatments given
-// (TERAPIJA) and the animals (IDG).
-template<class Treatments, class Findings, class Cures, class Animals>
-TreatmentFormProfile treatmentFormProfile()
-{
-    TreatmentFormProfile p;
-    p.treatments = &Treatments::def();
-    p.animal = Treatments::F::IDG;
-    p.number = Treatments::F::RB;
-    p.date = Treatments::F::DATUM;
-    p.finding = Treatments::F::NALAZ;
-    p.treatment = Treatments::F::LECENJE;
-    p.findings = &Findings::def();
-    p.findingText = Findings::F::NALAZ;
-    p.findingKey = Findings::Key::PO_NALAZ;
-    p.cures = &Cures::def();
-    p.cureText = Cures::F::TERAPIJA;
-    p.cureKey = Cures::Key::PO_TERAPIJI;
-    p.animals = &Animals::def();
-    p.animalId = Animals::F::IDG;
-    return p;
-}
 
 class TreatmentForm : public ui::FormWindow
 {

@@ -22,16 +22,17 @@ struct Cow
     QString bull;
 };
 
-data::Result insertOne(data::TableAccess &access, const Cow &cow, qint32 on, const QString &finding)
+data::Result insertOne(data::TableAccess &access, const ReviewServices &services, const Cow &cow, qint32 on,
+                       const QString &finding)
 {
     access.clearBuffer();
     const data::TableDef &def = access.def();
-    const QList<QPair<const char *, QVariant>> values{
-        {"IDG", cow.id}, {"BIK_OS", cow.bull}, {"DATUM_O", on}, {"NALAZ", finding}};
+    const QList<QPair<QString, QVariant>> values{
+        {services.animal, cow.id}, {services.bull, cow.bull}, {services.day, on}, {services.finding, finding}};
     for (const auto &[column, value] : values) {
-        const int field = def.fieldIndex(column);
+        const int field = def.fieldIndex(column.toLatin1().constData());
         if (field < 0)
-            return data::Error(-1, QString::fromLatin1(column));
+            return data::Error(-1, QStringLiteral("%1 (%2) ?").arg(column, services.table));
         if (data::Result r = access.setSqlValue(field, value); !r)
             return r;
     }
@@ -40,32 +41,54 @@ data::Result insertOne(data::TableAccess &access, const Cow &cow, qint32 on, con
 
 } // namespace
 
-AddedInseminations addInseminations(data::Session &session, qint32 until, int office, core::Clock &clock,
-                                    const InseminationRule &rule, const ReviewTables &t,
+AddedInseminations addInseminations(data::Session &session, const ReviewTables &t, const InseminationRule &rule,
+                                    qint32 until, int office, core::Clock &clock,
                                     const std::function<void(int, int)> &step)
 {
     AddedInseminations out;
-    const data::TableDef *def = session.dictionary().table(t.inseminations.toLatin1().constData());
+    if (rule.firstFrom <= 0 || rule.firstTo < rule.firstFrom || rule.second <= rule.firstTo) {
+        out.result = data::Error(-1, QStringLiteral("The added inseminations' rule has no days."));
+        return out;
+    }
+    const ReviewAnimals &a = t.animals;
+    const ReviewBirths &b = t.births;
+    const ReviewServices &o = t.services;
+    const bool all = office == kAllOffices;
+    for (const QString &role : {a.table, a.identifier, a.status, a.culled, b.table, b.dam, b.day, b.bull, b.rowId, o.table,
+                                o.animal, o.bull, o.day, o.finding, all ? a.identifier : a.place,
+                                all ? a.identifier : t.places.table, all ? a.identifier : t.places.code,
+                                all ? a.identifier : t.places.office}) {
+        if (role.isEmpty()) {
+            out.result = data::Error(-1, QStringLiteral("The added inseminations' tables are not named."));
+            return out;
+        }
+    }
+    const data::TableDef *def = session.dictionary().table(o.table.toLatin1().constData());
     if (!def) {
-        out.result = data::Error(-1, t.inseminations);
+        out.result = data::Error(-1, o.table);
         return out;
     }
     data::TableAccess &access = session.access(*def);
     if (out.result = access.open(); !out.result)
         return out;
-    const bool all = office == kAllOffices;
     QList<Cow> cows;
     {
         // Each cow's last calving up to the day, its bull and her latest insemination.
+        const QString heifer = a.heifer.isEmpty() ? QString() : QStringLiteral(" AND COALESCE(g.%1, 0) = 0").arg(a.heifer);
         data::Statement st(session, QStringLiteral(
-            "WITH C AS (SELECT p.IDG AS IDG, p.DATUM_T AS DT, p.BIK_OS AS BULL, ROW_NUMBER() OVER (PARTITION BY p.IDG"
-            " ORDER BY p.DATUM_T DESC, p.RECID DESC) AS N FROM {%1} p WHERE p.DATUM_T > 0 AND p.DATUM_T <= :until)"
-            " SELECT g.IDG, c.DT, c.BULL, (SELECT MAX(o.DATUM_O) FROM {%2} o WHERE o.IDG = g.IDG) FROM {%3} g"
-            " JOIN C c ON c.IDG = g.IDG AND c.N = 1%4 WHERE COALESCE(g.JUNICA, 0) = 0 AND COALESCE(g.STATUS, '') <> 'I'%5"
-            " ORDER BY g.IDG")
-                                        .arg(t.births, t.inseminations, t.animals,
-                                             all ? QString() : QStringLiteral(" JOIN {%1} m ON m.SH_MESTA = g.SH_MESTA").arg(t.places),
-                                             all ? QString() : QStringLiteral(" AND m.SH_SLUZBE = :office")));
+            "WITH C AS (SELECT p.%1 AS AID, p.%2 AS DT, p.%3 AS BULL, ROW_NUMBER() OVER (PARTITION BY p.%1"
+            " ORDER BY p.%2 DESC, p.%4 DESC) AS N FROM {%5} p WHERE p.%2 > 0 AND p.%2 <= :until)"
+            " SELECT g.%6, c.DT, c.BULL, (SELECT MAX(o.%7) FROM {%8} o WHERE o.%9 = g.%6) FROM {%10} g"
+            " JOIN C c ON c.AID = g.%6 AND c.N = 1%11 WHERE COALESCE(g.%12, '') <> :culled%13%14"
+            " ORDER BY g.%6")
+                                        .arg(b.dam, b.day, b.bull, b.rowId, b.table, a.identifier, o.day, o.table, o.animal)
+                                        .arg(a.table,
+                                             all ? QString()
+                                                 : QStringLiteral(" JOIN {%1} m ON m.%2 = g.%3")
+                                                       .arg(t.places.table, t.places.code, a.place),
+                                             a.status, heifer,
+                                             all ? QString() : QStringLiteral(" AND m.%1 = :office").arg(t.places.office)));
+        st.bind(QStringLiteral("culled"), a.culled);
         st.bind(QStringLiteral("until"), until);
         if (!all)
             st.bind(QStringLiteral("office"), office);
@@ -95,7 +118,7 @@ AddedInseminations addInseminations(data::Session &session, qint32 until, int of
         }
         int written = 0;
         for (const auto &[on, finding] : rows) {
-            if (insertOne(access, cow, on, finding))
+            if (insertOne(access, o, cow, on, finding))
                 ++written;
         }
         out.written += written;

@@ -16,15 +16,17 @@ namespace core { class Clock; }
 
 namespace common::reviews {
 
+// The days and findings of the rule, the program's (Krave: 84, 84 to 120,
+// 135; ".", "-.", ".").
 struct InseminationRule
 {
-    int none = 84;
-    int firstFrom = 84;
-    int firstTo = 120;
-    int second = 135;
-    QString single = QStringLiteral(".");
-    QString first = QStringLiteral("-.");
-    QString last = QStringLiteral(".");
+    int none = 0;
+    int firstFrom = 0;
+    int firstTo = 0;
+    int second = 0;
+    QString single{};
+    QString first{};
+    QString last{};
 };
 
 inline constexpr int kAllOffices = 99;
@@ -39,12 +41,13 @@ struct AddedInseminations
 // "Uspesno je dopisano       3 osemenjavanja"
 QString addedMessage(int written);
 
-// The cows that are no heifers and not culled (of one regional office unless
+// The cows that are no heifers (where the animals keep it) and not culled (of
+// the regional office of their own place unless
 // `office` is kAllOffices: a cow without a known place is then skipped), in
 // identifier order, whose last calving up to `until` has a bull and whose
 // latest insemination (of any date) is before that calving.
-AddedInseminations addInseminations(data::Session &session, qint32 until, int office, core::Clock &clock,
-                                    const InseminationRule &rule = {}, const ReviewTables &t = {},
+AddedInseminations addInseminations(data::Session &session, const ReviewTables &t, const InseminationRule &rule,
+                                    qint32 until, int office, core::Clock &clock,
                                     const std::function<void(int done, int total)> &step = {});
 
 } // namespace common::reviews

@@ -32,7 +32,10 @@ const data::TableDef &fertilityTable(data::Session &session)
 class FertilityReview : public ui::ListWindow
 {
 public:
-    FertilityReview(const ui::ProcedureCall &call, WorkingYear year) : ListWindow(call), m_year(std::move(year)) {}
+    FertilityReview(const ui::ProcedureCall &call, WorkingYear year, ReviewTables tables)
+        : ListWindow(call), m_year(std::move(year)), m_tables(std::move(tables))
+    {
+    }
 
 protected:
     void declare(ui::ListDeclaration &d) override
@@ -92,12 +95,13 @@ private:
         const ui::Period p = ui::AppState::instance().period();
         fillReview(s, fertilityTable(s), QStringLiteral("#tmp_go_plodnost"), procedureName(),
                    QStringLiteral("Executing query..."),
-                   fertilityReview(QStringLiteral("GODOBR"), {p.from, p.to, core::yearOf(p.to)}),
+                   fertilityReview(QStringLiteral("GODOBR"), {p.from, p.to, core::yearOf(p.to)}, m_tables),
                    [&s] { return fertilityPercentages(s, QStringLiteral("GODOBR")); });
         return true;
     }
 
     WorkingYear m_year;
+    ReviewTables m_tables;
 };
 
 } // namespace
@@ -159,8 +163,11 @@ void fillReview(data::Session &s, const data::TableDef &work, const QString &nam
         ui::MessageBox::show(f);
 }
 
-std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &s, const WorkingYear &year)
+std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &s, const WorkingYear &year, const ReviewTables &tables)
 {
+    const ReviewOffices &o = tables.offices;
+    const data::TableDef &services = *s.dictionary().table(o.table.toLatin1().constData());
+    const QString office = QString::fromLatin1(services.prefix) + QLatin1Char(':');
     const ui::Period p = ui::AppState::instance().period();
     const QList<report::Column> cols = {
         {QStringLiteral("RASA"), QStringLiteral("RASA"), QStringLiteral("@s25"), 0},
@@ -189,10 +196,10 @@ std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &s, const Worki
         .headerHeight = 40,
         .header = {Item::text(0, 0, Internal::formatted(QStringLiteral("@s40"), Internal::setting("NAZIVFIRME"))),
                    Item::text(0, 5, QStringLiteral("Organizacija:")),
-                   Item::field(25, 5, QStringLiteral("SLU:NAZIV1"), QStringLiteral("@s30")),
+                   Item::field(25, 5, office + o.name, QStringLiteral("@s30")),
                    Item::text(0, 10, Internal::formatted(QStringLiteral("@s40"), Internal::setting("ADRESA"))),
                    Item::text(0, 15, Internal::formatted(QStringLiteral("@s40"), Internal::setting("MESTO"))),
-                   Item::field(90, 15, QStringLiteral("SLU:MESTO"), QStringLiteral("@s20")),
+                   Item::field(90, 15, office + o.seat, QStringLiteral("@s20")),
                    report::titleText(40, 21, QStringLiteral("PREGLED PLODNOSTI KRAVA U %1 GODINI U KONTROLISANIM ZAPATIMA")
                                                  .arg(Internal::formatted(QStringLiteral("@n04"), workingYear(year)))),
                    Item::text(90, 27, QStringLiteral("od %1 do %2").arg(Internal::formatted(QStringLiteral("@d6."), p.from),
@@ -204,10 +211,9 @@ std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &s, const Worki
     def.addGroup({.name = QStringLiteral("sluzba"), .fields = {QStringLiteral("SH_SLUZBE")}, .pageBreakAfter = true});
     def.addBand(report::Band::groupFooter(QStringLiteral("sluzba"), 4));
     const data::TableDef &work = fertilityTable(s);
-    const data::TableDef &services = *s.dictionary().table("Sluzbe");
     auto print = std::make_unique<report::ViewReport>(s, work, def);
     print->view().join(services, data::View::Join::LeftOuter,
-                       {{work.fieldIndex("SH_SLUZBE"), services.fieldIndex("SH_SLUZBE")}});
+                       {{work.fieldIndex("SH_SLUZBE"), services.fieldIndex(o.code.toLatin1().constData())}});
     print->view().orderByKey(work.keyIndex("po_sluzbi"));
     print->onRecord([](report::ReportEngine &e, const report::Row &row) {
         e.setValue(QStringLiteral("UKUPNO"), row.value(QStringLiteral("TELADIM")).toLongLong()
@@ -216,15 +222,17 @@ std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &s, const Worki
     return print;
 }
 
-void registerFertilityReview(ui::ProcedureRegistry &registry, const WorkingYear &year)
+void registerFertilityReview(ui::ProcedureRegistry &registry, const WorkingYear &year, const ReviewTables &tables)
 {
     registry.add(QStringLiteral("PregledPlodnosti"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [year](const ui::ProcedureCall &call) { return (new FertilityReview(call, year))->execute(); });
+                 [year, tables](const ui::ProcedureCall &call) {
+                     return (new FertilityReview(call, year, tables))->execute();
+                 });
     registry.add(QStringLiteral("IspisPlodnosti"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [year](const ui::ProcedureCall &call) {
+                 [year, tables](const ui::ProcedureCall &call) {
                      if (!call.session)
                          return ui::ResponseCode::Cancelled;
-                     auto print = fertilityPrint(*call.session, year);
+                     auto print = fertilityPrint(*call.session, year, tables);
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });
 }

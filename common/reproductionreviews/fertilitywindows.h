@@ -1,7 +1,7 @@
 #pragma once
 // The fertility review's window "PREGLED PLODNOSTI KRAVA" (`PregledPlodnosti`)
 // and its print (`IspisPlodnosti`) over the work table the dictionary names
-// `GODOBR` (with `Sluzbe` for the service's name and place), filled by
+// `GODOBR` (with the offices of the tables for the service's name and seat), filled by
 // fertilityReview and fertilityPercentages when the window opens after the
 // period dialog (`OdrediPeriod`), preset to the working year's fertility year.
 // `fillReview` runs any review's statements in a progress window.
@@ -41,8 +41,10 @@ void fillReview(data::Session &session, const data::TableDef &work, const QStrin
                 const QString &text, const QList<LabelledStatement> &statements,
                 const std::function<data::Result()> &after = {});
 
-// IspisPlodnosti: the work table, every service on its own pages.
-std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &session, const WorkingYear &year);
+// IspisPlodnosti: the work table, every service on its own pages (their
+// names and seats from the tables' offices).
+std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &session, const WorkingYear &year,
+                                                   const ReviewTables &tables);
 
 namespace Internal {
 // A value through a display picture; a setting of the program (the reviews' prints).
@@ -50,7 +52,7 @@ QString formatted(const QString &picture, const QVariant &value);
 QString setting(const char *name);
 } // namespace Internal
 
-// PregledPlodnosti and IspisPlodnosti.
-void registerFertilityReview(ui::ProcedureRegistry &registry, const WorkingYear &year);
+// PregledPlodnosti and IspisPlodnosti over the program's tables.
+void registerFertilityReview(ui::ProcedureRegistry &registry, const WorkingYear &year, const ReviewTables &tables);
 
 } // namespace common::reviews

@@ -12,84 +12,98 @@ namespace common::reviews {
 
 namespace {
 
-const data::TableDef &openingTable(data::Session &session)
+const data::TableDef &tableOf(data::Session &session, const QString &label)
 {
-    return *session.dictionary().table("PSPLOD");
+    const data::TableDef *table = session.dictionary().table(label.toLatin1().constData());
+    Q_ASSERT_X(table, "opening numbers", qPrintable(label));
+    return *table;
 }
 
-int openingField(const data::TableDef &table, const char *name)
+int fieldOf(const data::TableDef &table, const QString &name)
 {
-    return table.fieldIndex(name);
+    return table.fieldIndex(name.toLatin1().constData());
 }
 
 class OpeningNumbersList : public ui::ListWindow
 {
 public:
-    using ListWindow::ListWindow;
+    OpeningNumbersList(const ui::ProcedureCall &call, ReviewOpenings openings)
+        : ListWindow(call), m_openings(std::move(openings))
+    {
+    }
 
 protected:
     void declare(ui::ListDeclaration &d) override
     {
-        const data::TableDef &t = openingTable(*session());
+        const ReviewOpenings &o = m_openings;
+        const data::TableDef &t = tableOf(*session(), o.table);
         d.primary = &t;
         d.title = QStringLiteral("POČETNO STANJE (BROJ KRAVA)");
         d.form = QStringLiteral("UpdatePSPLOD");
-        d.order(QStringLiteral("&1) GODINA"), t.keyIndex("PO_GODINI"));
-        d.column(QStringLiteral("GODINA"), openingField(t, "GODINA"), QStringLiteral("@n04"));
-        d.column(QStringLiteral("ROO"), openingField(t, "SH_SLUZBE"), QStringLiteral("@n02"));
-        d.column(QStringLiteral("RASA"), openingField(t, "RASA"), QStringLiteral("@s3"));
-        d.column(QStringLiteral("BROJ GRLA"), openingField(t, "UKUPNO"), QStringLiteral("@n-14"));
+        d.order(QStringLiteral("&1) GODINA"), t.keyIndex(o.key.toLatin1().constData()));
+        d.column(QStringLiteral("GODINA"), fieldOf(t, o.year), QStringLiteral("@n04"));
+        d.column(QStringLiteral("ROO"), fieldOf(t, o.office), QStringLiteral("@n02"));
+        d.column(QStringLiteral("RASA"), fieldOf(t, o.breed), QStringLiteral("@s3"));
+        d.column(QStringLiteral("BROJ GRLA"), fieldOf(t, o.count), QStringLiteral("@n-14"));
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         d.queryButton.clear();
     }
+
+private:
+    ReviewOpenings m_openings;
 };
 
 class OpeningNumberForm : public ui::FormWindow
 {
 public:
-    OpeningNumberForm(const ui::ProcedureCall &call, QString yearSetting, QString breedPicture)
-        : FormWindow(call), m_yearSetting(std::move(yearSetting)), m_breedPicture(std::move(breedPicture))
+    OpeningNumberForm(const ui::ProcedureCall &call, ReviewTables tables, QString yearSetting, QString breedPicture)
+        : FormWindow(call), m_tables(std::move(tables)), m_yearSetting(std::move(yearSetting)),
+          m_breedPicture(std::move(breedPicture))
     {
     }
 
 protected:
     void declare() override
     {
-        const data::TableDef &t = openingTable(*session());
-        const data::TableDef &offices = *session()->dictionary().table("Sluzbe");
+        const ReviewOpenings &o = m_tables.openings;
+        const data::TableDef &t = tableOf(*session(), o.table);
+        const data::TableDef &offices = tableOf(*session(), m_tables.offices.table);
         setTable(t, QStringLiteral("Form PSPLOD"));
         addTab(QStringLiteral("&1) General"));
-        entry(QStringLiteral("GODINA:"), openingField(t, "GODINA"), QStringLiteral("@n04"));
-        entry(QStringLiteral("ROO:"), openingField(t, "SH_SLUZBE"), QStringLiteral("@n02"))
-            .show(ui::FieldRef{&offices, offices.fieldIndex("NAZIV1")});
-        entry(QStringLiteral("RASA:"), openingField(t, "RASA"), m_breedPicture);
-        entry(QStringLiteral("BROJ KRAVA:"), openingField(t, "UKUPNO"), QStringLiteral("@n-14"));
+        entry(QStringLiteral("GODINA:"), fieldOf(t, o.year), QStringLiteral("@n04"));
+        entry(QStringLiteral("ROO:"), fieldOf(t, o.office), QStringLiteral("@n02"))
+            .show(ui::FieldRef{&offices, fieldOf(offices, m_tables.offices.name)});
+        entry(QStringLiteral("RASA:"), fieldOf(t, o.breed), m_breedPicture);
+        entry(QStringLiteral("BROJ KRAVA:"), fieldOf(t, o.count), QStringLiteral("@n-14"));
     }
 
     void primeRecord() override
     {
-        const data::TableDef &t = openingTable(*session());
+        const data::TableDef &t = tableOf(*session(), m_tables.openings.table);
         // A year setting the field cannot hold leaves the year for the user to type.
-        if (!data::setFieldValue(t, session()->buffer(t), openingField(t, "GODINA"),
+        if (!data::setFieldValue(t, session()->buffer(t), fieldOf(t, m_tables.openings.year),
                                  ui::AppState::instance().setting(m_yearSetting).trimmed().toInt()))
             return;
     }
 
 private:
+    ReviewTables m_tables;
     QString m_yearSetting;
     QString m_breedPicture;
 };
 
 } // namespace
 
-void registerOpeningNumbers(ui::ProcedureRegistry &registry, const QString &yearSetting, const QString &breedPicture)
+void registerOpeningNumbers(ui::ProcedureRegistry &registry, const ReviewTables &tables, const QString &yearSetting,
+                            const QString &breedPicture)
 {
+    const ReviewOpenings openings = tables.openings;
     registry.add(QStringLiteral("PSzaPlodnost"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [](const ui::ProcedureCall &call) { return (new OpeningNumbersList(call))->execute(); });
+                 [openings](const ui::ProcedureCall &call) { return (new OpeningNumbersList(call, openings))->execute(); });
     registry.add(QStringLiteral("UpdatePSPLOD"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [yearSetting, breedPicture](const ui::ProcedureCall &call) {
-                     return (new OpeningNumberForm(call, yearSetting, breedPicture))->execute();
+                 [tables, yearSetting, breedPicture](const ui::ProcedureCall &call) {
+                     return (new OpeningNumberForm(call, tables, yearSetting, breedPicture))->execute();
                  });
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The opening numbers of the fertility review: the list "POČETNO STANJE (BROJ
 // KRAVA)" (`PSzaPlodnost`) of the opening number of cows per year, regional
-// organisation and breed, and its form `UpdatePSPLOD`, over the table the
-// session's dictionary names `PSPLOD` (with `Sluzbe` for the organisation's
+// organisation and breed, and its form `UpdatePSPLOD`, over the openings of
+// the program's review tables (with their offices for the organisation's
 // name beside its code). A new row takes the working year of the setting
 // `yearSetting` (0 when it is empty or not a number); the form takes the
 // breed through `breedPicture` (a program whose breed is its name wants room for it).
+
+#include "reviewstatements.h"
 
 #include <QtCore/QString>
 
@@ -13,7 +15,7 @@ namespace ui { class ProcedureRegistry; }
 
 namespace common::reviews {
 
-void registerOpeningNumbers(ui::ProcedureRegistry &registry, const QString &yearSetting,
-                            const QString &breedPicture = QStringLiteral("@s3"));
+void registerOpeningNumbers(ui::ProcedureRegistry &registry, const ReviewTables &tables, const QString &yearSetting,
+                            const QString &breedPicture);
 
 } // namespace common::reviews

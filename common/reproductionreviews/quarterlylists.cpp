@@ -343,7 +343,7 @@ protected:
         d.primary = &work;
         d.title = QString::fromUtf8(look.title);
         d.order(QString::fromLatin1(look.tab), work.keyIndex("PO_KODU"));
-        d.column(QStringLiteral("IDG"), f("ID"), QStringLiteral("@s13"));
+        d.column(m_profile.identifierCaption, f("ID"), QStringLiteral("@s13"));
         d.column(QStringLiteral("DEO"), f("DEOGME"), QStringLiteral("@s1"));
         d.column(QStringLiteral("HB"), f("GMEBROJ"), QStringLiteral("@s10"));
         d.column(QStringLiteral("RASA"), f("RASA"), QStringLiteral("@s3"));

@@ -22,9 +22,10 @@ namespace common::reviews {
 
 struct QuarterlyListProfile
 {
-    QString dayEnding = QStringLiteral("VN");              // the day-number columns' ending
-    QString organisationIdSetting = QStringLiteral("MaticniBrojOOO");
-    QString yearSetting = QStringLiteral("Godina");        // the working year the dialog opens with
+    QString dayEnding;                 // the day-number columns' ending
+    QString organisationIdSetting;     // the setting of the organisation's registration number
+    QString yearSetting;               // the working year the dialog opens with
+    QString identifierCaption;         // the list's caption of the animal's identifier
     bool matings = false;                                  // the mating list too
     // REDBR is numbered in the print's order before the print and the send,
     // and printed; otherwise the print numbers the rows itself.

@@ -30,17 +30,21 @@ const data::TableDef &statusTable(data::Session &session)
 }
 
 // The work table with the owner joined (the query asks for the owner's assistant).
-void joinOwner(data::Session &session, const std::function<void(const data::TableDef &, QList<QPair<int, int>>)> &join)
+void joinOwner(data::Session &session, const ReviewTables &tables,
+               const std::function<void(const data::TableDef &, QList<QPair<int, int>>)> &join)
 {
     const data::TableDef &work = statusTable(session);
-    const data::TableDef &owners = *session.dictionary().table("VLASNICI");
-    join(owners, {{work.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
+    const data::TableDef &owners = *session.dictionary().table(tables.owners.table.toLatin1().constData());
+    join(owners, {{work.fieldIndex("SH_VLASNIKA"), owners.fieldIndex(tables.owners.code.toLatin1().constData())}});
 }
 
 class ReproductionReview : public ui::ListWindow
 {
 public:
-    ReproductionReview(const ui::ProcedureCall &call, WorkingYear year) : ListWindow(call), m_year(std::move(year)) {}
+    ReproductionReview(const ui::ProcedureCall &call, WorkingYear year, ReviewTables tables)
+        : ListWindow(call), m_year(std::move(year)), m_tables(std::move(tables))
+    {
+    }
 
 protected:
     void declare(ui::ListDeclaration &d) override
@@ -49,12 +53,13 @@ protected:
         auto f = [&t](const char *name) { return t.fieldIndex(name); };
         d.primary = &t;
         d.title = QStringLiteral("PREGLED REPRODUKCIJE");
-        joinOwner(*session(), [&d](const data::TableDef &owners, QList<QPair<int, int>> on) {
+        joinOwner(*session(), m_tables, [&d](const data::TableDef &owners, QList<QPair<int, int>> on) {
             d.join(owners, data::View::Join::LeftOuter, on);
         });
         d.order(QStringLiteral("&1) ID"), t.keyIndex("PO_ID4"), ui::LocatorKind::Contains);
         d.column(QStringLiteral("ID 4"), f("ID4"), QStringLiteral("@s4"));
-        d.column(QStringLiteral("IDG"), f("IDG"), QStringLiteral("@s13"));
+        // The identifier's and the dam's columns are captioned by their names.
+        d.column(m_tables.statusAnimal, t.fieldIndex(m_tables.statusAnimal.toLatin1().constData()), QStringLiteral("@s13"));
         const QString calving = QStringLiteral("TELENJE");
         d.column(QStringLiteral("DATUM POSL."), f("DATUMT"), QStringLiteral("@D5B")).group = calving;
         d.column(QStringLiteral("RBR"), f("TEL"), QStringLiteral("@n2B")).group = calving;
@@ -69,12 +74,13 @@ protected:
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         d.total(QStringLiteral("UKGRLA"), ui::ListTotal::Count);
+        const QString work = QString::fromLatin1(t.prefix) + QLatin1Char(':');
         const auto q = [](const char *title, const char *field, const char *picture) {
             return ui::QueryField{QString::fromUtf8(title), QString::fromUtf8(field), QString::fromUtf8(picture)};
         };
         d.query(QStringLiteral("BrowseGrla"),
-                {q("DATUM T", "SPE:DATUMT", "@D5B"), q("DATUM R", "SPE:DATUM", "@D5"), q("IDG", "SPE:IDG", "@s12"),
-                 q("IDM", "SPE:IDM", "@s12"), q("HB OTAC", "SPE:HBOTAC", "@s15"),
+                {q("DATUM T", "SPE:DATUMT", "@D5B"), q("DATUM R", "SPE:DATUM", "@D5"), {m_tables.statusAnimal, work + m_tables.statusAnimal, QStringLiteral("@s12")},
+                 {m_tables.statusDam, work + m_tables.statusDam, QStringLiteral("@s12")}, q("HB OTAC", "SPE:HBOTAC", "@s15"),
                  q("SH VLASNIKA", "SPE:SH_VLASNIKA", "@s4"), q("SH MESTA", "SPE:SH_MESTA", "@s5"),
                  q("RASA", "SPE:RASA", "@s25"), q("SH SLUZBE", "SPE:SH_SLUZBE", "@n02"), q("DATUM I", "SPE:DATUMI", "@D5"),
                  q("DATUM O", "SPE:DATUMO", "@d5b"), q("DATUM POSL. O.", "SPE:DATUMSP", "@d5b"), q("RBR", "SPE:TEL", "@n2"),
@@ -94,7 +100,7 @@ protected:
         ui::AppState &state = ui::AppState::instance();
         ui::Period p = state.period();
         if (p.breed.trimmed().isEmpty()) {
-            p.breed = QStringLiteral("HF");
+            p.breed = m_tables.defaultBreed;
             state.setPeriod(p);
         }
         if (const int r = ListWindow::startup(); r != 0)
@@ -118,7 +124,7 @@ private:
         fillReview(*session(), statusTable(*session()), QStringLiteral("#tmp_pr_rep"), procedureName(),
                    QStringLiteral("PREGLED REPRODUKCIJE obrada u toku..."),
                    reproductionStatus(QStringLiteral("SPERIOD"),
-                                      {p.to, p.regionalOffice.trimmed().toInt(), p.breed.trimmed()}));
+                                      {p.to, p.regionalOffice.trimmed().toInt(), p.breed.trimmed()}, m_tables));
         return true;
     }
 
@@ -130,29 +136,32 @@ private:
     }
 
     WorkingYear m_year;
+    ReviewTables m_tables;
     QLabel *m_count = nullptr;
 };
 
 // The print as the list's query narrows it.
-ui::ResponseCode runReproductionPrint(const ui::ProcedureCall &call)
+ui::ResponseCode runReproductionPrint(const ui::ProcedureCall &call, const ReviewTables &tables)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    auto print = reproductionPrint(*call.session);
+    auto print = reproductionPrint(*call.session, tables);
     print->request().pendingFilter = common::takeListQuery(*call.session);
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
 } // namespace
 
-std::unique_ptr<report::ViewReport> reproductionPrint(data::Session &s)
+std::unique_ptr<report::ViewReport> reproductionPrint(data::Session &s, const ReviewTables &tables)
 {
     const ui::Period p = ui::AppState::instance().period();
-    const data::TableDef &services = *s.dictionary().table("Sluzbe");
-    const QString serviceName = data::fieldValue(services, s.buffer(services), services.fieldIndex("NAZIV1")).toString();
+    const data::TableDef &services = *s.dictionary().table(tables.offices.table.toLatin1().constData());
+    const QString serviceName =
+        data::fieldValue(services, s.buffer(services), services.fieldIndex(tables.offices.name.toLatin1().constData()))
+            .toString();
     const QList<report::Column> cols = {
         {QStringLiteral("Red.br"), QStringLiteral("REDNI"), QStringLiteral("@n6"), 0},
-        {QStringLiteral("ID broj grla\nHB broj grla"), QStringLiteral("IDG"), QStringLiteral("@s13"), 14},
+        {QStringLiteral("ID broj grla\nHB broj grla"), tables.statusAnimal, QStringLiteral("@s13"), 14},
         {QStringLiteral("Datum pos. T\nT po redu"), QStringLiteral("DATUMT"), QStringLiteral("@D5B"), 42},
         {QStringLiteral("Datum\nprethod. T"), QStringLiteral("DATUMI"), QStringLiteral("@D5b"), 64},
         {QStringLiteral("MTI"), QStringLiteral("UKTEL"), QStringLiteral("@n4b"), 84},
@@ -188,7 +197,7 @@ std::unique_ptr<report::ViewReport> reproductionPrint(data::Session &s)
     end.add(Item::text(0, 10, Internal::formatted(QStringLiteral("@s50"), Internal::setting("NAZIVFIRME"))));
     const data::TableDef &work = statusTable(s);
     auto print = std::make_unique<report::ViewReport>(s, work, def);
-    joinOwner(s, [&print](const data::TableDef &owners, QList<QPair<int, int>> on) {
+    joinOwner(s, tables, [&print](const data::TableDef &owners, QList<QPair<int, int>> on) {
         print->view().join(owners, data::View::Join::LeftOuter, on);
     });
     print->view().orderByKey(work.keyIndex("PO_ID4"));
@@ -198,12 +207,14 @@ std::unique_ptr<report::ViewReport> reproductionPrint(data::Session &s)
     return print;
 }
 
-void registerReproductionReview(ui::ProcedureRegistry &registry, const WorkingYear &year)
+void registerReproductionReview(ui::ProcedureRegistry &registry, const WorkingYear &year, const ReviewTables &tables)
 {
     registry.add(QStringLiteral("PregledReprod"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [year](const ui::ProcedureCall &call) { return (new ReproductionReview(call, year))->execute(); });
+                 [year, tables](const ui::ProcedureCall &call) {
+                     return (new ReproductionReview(call, year, tables))->execute();
+                 });
     registry.add(QStringLiteral("IspisReprod"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 &runReproductionPrint);
+                 [tables](const ui::ProcedureCall &call) { return runReproductionPrint(call, tables); });
 }
 
 } // namespace common::reviews

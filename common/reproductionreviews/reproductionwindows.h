@@ -1,19 +1,19 @@
 #pragma once
 // The reproduction review's window "PREGLED REPRODUKCIJE" (`PregledReprod`)
 // and its print (`IspisReprod`, narrowed by the list's query) over the work
-// table the dictionary names `SPERIOD` (with `VLASNICI` joined and `Sluzbe`'s
-// record for the heading), filled by reproductionStatus for the day, breed and
-// service of the period dialog `UnosPeriodaIns`, preset to the working year's
-// fertility year and the breed "HF" when none is chosen.
+// table the dictionary names `SPERIOD` (with the tables' owners joined and the
+// offices' record for the heading), filled by reproductionStatus for the day,
+// breed and service of the period dialog `UnosPeriodaIns`, preset to the
+// working year's fertility year and the tables' default breed when none is chosen.
 
 #include "fertilitywindows.h"
 
 namespace common::reviews {
 
 // IspisReprod: one numbered row per cow, in the order of the short identifier.
-std::unique_ptr<report::ViewReport> reproductionPrint(data::Session &session);
+std::unique_ptr<report::ViewReport> reproductionPrint(data::Session &session, const ReviewTables &tables);
 
-// PregledReprod and IspisReprod.
-void registerReproductionReview(ui::ProcedureRegistry &registry, const WorkingYear &year);
+// PregledReprod and IspisReprod over the program's tables.
+void registerReproductionReview(ui::ProcedureRegistry &registry, const WorkingYear &year, const ReviewTables &tables);
 
 } // namespace common::reviews

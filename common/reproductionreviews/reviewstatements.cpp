@@ -29,72 +29,137 @@ QStringList runEach(data::Session &session, const QList<LabelledStatement> &stat
 
 namespace {
 
-// The period's calvings of the animals that count, with the service of the
-// owner's place, for the work row's breed and service.
-QString periodCalvings(const ReviewTables &t)
+using Names = std::initializer_list<std::pair<const char *, QString>>;
+
+QString braced(const QString &label) { return QLatin1Char('{') + label + QLatin1Char('}'); }
+
+// The roles a statement needs, each asserted filled (a programmer's error).
+void require(const char *what, std::initializer_list<QString> roles)
 {
-    return QStringLiteral(" FROM {%1} p JOIN {%2} g ON g.IDG = p.IDG JOIN {%3} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
-                          " JOIN {%4} m ON m.SH_MESTA = v.SH_MESTA WHERE p.DATUM_T <> 0 AND p.DATUM_T >= :from"
-                          " AND p.DATUM_T <= :to AND (COALESCE(g.STATUS, '') <> 'I' OR g.DATIM_IZLUCENJA >= :from)")
-        .arg(t.births, t.animals, t.owners, t.places);
+    for (const QString &role : roles)
+        Q_ASSERT_X(!role.isEmpty(), "reviews: a role is not filled", what);
+    (void)what;
 }
+
+// The names every statement over animals, owners and places uses.
+QList<std::pair<const char *, QString>> animalNames(const ReviewTables &t)
+{
+    const ReviewAnimals &a = t.animals;
+    require("animals", {a.table, a.identifier, a.owner, a.breed, a.status, a.cullingDay, a.culled});
+    require("owners and places", {t.owners.table, t.owners.code, t.owners.place, t.places.table, t.places.code,
+                                  t.places.office});
+    return {{"animals", braced(a.table)}, {"g.id", QStringLiteral("g.") + a.identifier},
+            {"g.owner", QStringLiteral("g.") + a.owner}, {"g.breed", QStringLiteral("g.") + a.breed},
+            {"g.status", QStringLiteral("g.") + a.status}, {"g.culled", QStringLiteral("g.") + a.cullingDay},
+            {"owners", braced(t.owners.table)}, {"v.code", QStringLiteral("v.") + t.owners.code},
+            {"v.place", QStringLiteral("v.") + t.owners.place}, {"places", braced(t.places.table)},
+            {"m.code", QStringLiteral("m.") + t.places.code}, {"m.office", QStringLiteral("m.") + t.places.office}};
+}
+
+// The statement with every "$(name)" replaced by its text, of `names` first,
+// then of `common`: the tables (as "{label}") and columns of the roles.
+QString sqlOf(const QString &sql, const QList<std::pair<const char *, QString>> &common, Names names = {})
+{
+    QString out = sql;
+    for (const auto &[name, text] : names)
+        out.replace(QStringLiteral("$(%1)").arg(QLatin1String(name)), text);
+    for (const auto &[name, text] : common)
+        out.replace(QStringLiteral("$(%1)").arg(QLatin1String(name)), text);
+    Q_ASSERT_X(!out.contains(QLatin1String("$(")), "reviews", qPrintable(out));
+    return out;
+}
+
+// The animal's owner and the owner's place, joined to the animal `g`.
+const char *const kOwnerAndPlace = " JOIN $(owners) v ON $(v.code) = $(g.owner) JOIN $(places) m ON $(m.code) = $(v.place)";
 
 } // namespace
 
 QList<LabelledStatement> fertilityReview(const QString &work, const FertilityPeriod &period, const ReviewTables &t)
 {
-    const QList<QPair<QString, QVariant>> dates{{QStringLiteral("from"), period.from}, {QStringLiteral("to"), period.to}};
-    const QString calvings = periodCalvings(t);
-    // Each figure in one pass: the period's calvings counted per breed and
+    const ReviewBirths &b = t.births;
+    require("births", {b.table, b.dam, b.day, b.sex, b.breed, b.male});
+    require("openings", {t.openings.table, t.openings.year, t.openings.office, t.openings.breed, t.openings.count});
+    const auto names = animalNames(t);
+    const QList<QPair<QString, QVariant>> values{{QStringLiteral("from"), period.from},
+                                                 {QStringLiteral("to"), period.to},
+                                                 {QStringLiteral("culled"), t.animals.culled},
+                                                 {QStringLiteral("male"), b.male},
+                                                 {QStringLiteral("abortion"), b.abortion},
+                                                 {QStringLiteral("stillborn"), b.stillborn}};
+    // The period's births of the animals that count, with the service of the
+    // owner's place, for the work row's breed and service.
+    const QString births = sqlOf(QStringLiteral(" FROM $(births) p JOIN $(animals) g ON $(g.id) = $(p.dam)%1"
+                                                " WHERE $(p.day) <> 0 AND $(p.day) >= :from AND $(p.day) <= :to"
+                                                " AND (COALESCE($(g.status), '') <> :culled OR $(g.culled) >= :from)")
+                                     .arg(QLatin1String(kOwnerAndPlace)),
+                                 names,
+                                 {{"births", braced(b.table)}, {"p.dam", QStringLiteral("p.") + b.dam},
+                                  {"p.day", QStringLiteral("p.") + b.day}});
+    const QString pBreed = QStringLiteral("p.") + b.breed;
+    const QString office = QStringLiteral("m.") + t.places.office;
+    // Each figure in one pass: the period's births counted per breed and
     // service, written into the work rows that have them (the others keep 0).
     const auto write = [&](const QString &mark, const QString &column, const QString &counted) {
         return LabelledStatement{mark,
                                  QStringLiteral("UPDATE {%1} SET %2 = c.N FROM (%3) c WHERE c.R = {%1}.RASA"
                                                 " AND c.S = {%1}.SH_SLUZBE")
                                      .arg(work, column, counted),
-                                 dates};
+                                 values};
     };
     const auto count = [&](const QString &mark, const QString &column, const QString &condition) {
         return write(mark, column,
-                     QStringLiteral("SELECT p.RASA AS R, m.SH_SLUZBE AS S, COUNT(*) AS N%1%2 GROUP BY p.RASA, m.SH_SLUZBE")
-                         .arg(calvings, condition));
+                     QStringLiteral("SELECT %1 AS R, %2 AS S, COUNT(*) AS N%3%4 GROUP BY %1, %2")
+                         .arg(pBreed, office, births, condition));
     };
-    // The calvings grouped by `groupBy`; the groups that `having` keeps counted per breed and service.
+    // The births grouped by `groupBy`; the groups that `having` keeps counted per breed and service.
     const auto groups = [&](const QString &mark, const QString &column, const QString &groupBy, const QString &having) {
         return write(mark, column,
-                     QStringLiteral("SELECT t.R AS R, t.S AS S, COUNT(*) AS N FROM (SELECT p.RASA AS R, m.SH_SLUZBE AS S%1"
-                                    " GROUP BY %2 HAVING %3) t GROUP BY t.R, t.S")
-                         .arg(calvings, groupBy, having));
+                     QStringLiteral("SELECT t.R AS R, t.S AS S, COUNT(*) AS N FROM (SELECT %1 AS R, %2 AS S%3"
+                                    " GROUP BY %4 HAVING %5) t GROUP BY t.R, t.S")
+                         .arg(pBreed, office, births, groupBy, having));
     };
     const QString figures = QStringLiteral(
         "KRAVAPRE, KRAVEULAZ, KRAVAPOSLE, BROJKRAVA, TELADIM, TELADIZ, TELADIPROC, POBACILO, POBACILOPROC, MRTVO,"
         " MRTVOPROC, OTELILO2, OTELILO3, DVATELENJA, OTELJENO, OTELJENOPROC, NIJEOTELJENO, NIJEOTELJENOPROC");
-    return {
+    const QString notHeifer = t.animals.heifer.isEmpty()
+                                  ? QString()
+                                  : QStringLiteral(" AND COALESCE(g.%1, 0) = 0").arg(t.animals.heifer);
+    const QString p = QStringLiteral("p.");
+    const QString oneBirth = p + b.dam + QStringLiteral(", ") + p + b.day + QStringLiteral(", ") + pBreed
+                             + QStringLiteral(", ") + office;
+    const QString perDam = p + b.dam + QStringLiteral(", ") + pBreed + QStringLiteral(", ") + office;
+    QList<LabelledStatement> out{
         {QStringLiteral("A"),
-         QStringLiteral("INSERT INTO {%1} (RASA, SH_SLUZBE, %2) SELECT g.RASA, m.SH_SLUZBE, 0, 0, 0, 0, 0, 0, 0, 0, 0,"
-                        " 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM {%3} g JOIN {%4} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
-                        " JOIN {%5} m ON m.SH_MESTA = v.SH_MESTA WHERE COALESCE(g.JUNICA, 0) = 0"
-                        " AND (COALESCE(g.STATUS, '') <> 'I' OR g.DATIM_IZLUCENJA >= :from) GROUP BY g.RASA, m.SH_SLUZBE")
-             .arg(work, figures, t.animals, t.owners, t.places),
-         {{QStringLiteral("from"), period.from}}},
+         sqlOf(QStringLiteral("INSERT INTO {%1} (RASA, SH_SLUZBE, %2) SELECT $(g.breed), $(m.office), 0, 0, 0, 0, 0, 0,"
+                              " 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM $(animals) g%3"
+                              " WHERE (COALESCE($(g.status), '') <> :culled OR $(g.culled) >= :from)%4"
+                              " GROUP BY $(g.breed), $(m.office)")
+                   .arg(work, figures, QLatin1String(kOwnerAndPlace), notHeifer),
+               names, {}),
+         {{QStringLiteral("from"), period.from}, {QStringLiteral("culled"), t.animals.culled}}},
         {QStringLiteral("A2"),
-         QStringLiteral("UPDATE {%1} SET KRAVAPRE = COALESCE((SELECT o.UKUPNO FROM {%2} o WHERE o.GODINA = :year"
-                        " AND o.SH_SLUZBE = {%1}.SH_SLUZBE AND o.RASA = {%1}.RASA), 0)")
-             .arg(work, t.openings),
-         {{QStringLiteral("year"), period.openingYear}}},
-        count(QStringLiteral("B"), QStringLiteral("KRAVEULAZ"), QStringLiteral(" AND p.PARITET = 1")),
-        {QStringLiteral("B1"), QStringLiteral("UPDATE {%1} SET BROJKRAVA = KRAVAPRE + KRAVEULAZ").arg(work)},
-        count(QStringLiteral("B2"), QStringLiteral("TELADIM"), QStringLiteral(" AND p.POL = 'M'")),
-        count(QStringLiteral("C"), QStringLiteral("TELADIZ"), QStringLiteral(" AND COALESCE(p.POL, '') <> 'M'")),
-        count(QStringLiteral("D"), QStringLiteral("POBACILO"), QStringLiteral(" AND p.TOK = 'P'")),
-        count(QStringLiteral("E"), QStringLiteral("MRTVO"), QStringLiteral(" AND p.STATUS_T = 'M'")),
-        groups(QStringLiteral("F"), QStringLiteral("OTELILO2"), QStringLiteral("p.IDG, p.DATUM_T, p.RASA, m.SH_SLUZBE"),
-               QStringLiteral("COUNT(*) = 2")),
-        groups(QStringLiteral("G"), QStringLiteral("OTELILO3"), QStringLiteral("p.IDG, p.DATUM_T, p.RASA, m.SH_SLUZBE"),
-               QStringLiteral("COUNT(*) = 3")),
-        groups(QStringLiteral("H"), QStringLiteral("DVATELENJA"), QStringLiteral("p.IDG, p.RASA, m.SH_SLUZBE"),
-               QStringLiteral("COUNT(*) > 1")),
-    };
+         sqlOf(QStringLiteral("UPDATE {%1} SET KRAVAPRE = COALESCE((SELECT $(o.count) FROM $(openings) o"
+                              " WHERE $(o.year) = :year AND $(o.office) = {%1}.SH_SLUZBE AND $(o.breed) = {%1}.RASA), 0)")
+                   .arg(work),
+               {{"openings", braced(t.openings.table)}, {"o.count", QStringLiteral("o.") + t.openings.count},
+                {"o.year", QStringLiteral("o.") + t.openings.year}, {"o.office", QStringLiteral("o.") + t.openings.office},
+                {"o.breed", QStringLiteral("o.") + t.openings.breed}}),
+         {{QStringLiteral("year"), period.openingYear}}}};
+    // The figures of a role the births do not keep (the parity, the course, the
+    // young one's status) stay 0.
+    if (!b.parity.isEmpty())
+        out << count(QStringLiteral("B"), QStringLiteral("KRAVEULAZ"), QStringLiteral(" AND %1%2 = 1").arg(p, b.parity));
+    out << LabelledStatement{QStringLiteral("B1"), QStringLiteral("UPDATE {%1} SET BROJKRAVA = KRAVAPRE + KRAVEULAZ").arg(work)}
+        << count(QStringLiteral("B2"), QStringLiteral("TELADIM"), QStringLiteral(" AND %1%2 = :male").arg(p, b.sex))
+        << count(QStringLiteral("C"), QStringLiteral("TELADIZ"), QStringLiteral(" AND COALESCE(%1%2, '') <> :male").arg(p, b.sex));
+    if (!b.course.isEmpty() && !b.abortion.isEmpty())
+        out << count(QStringLiteral("D"), QStringLiteral("POBACILO"), QStringLiteral(" AND %1%2 = :abortion").arg(p, b.course));
+    if (!b.youngStatus.isEmpty() && !b.stillborn.isEmpty())
+        out << count(QStringLiteral("E"), QStringLiteral("MRTVO"), QStringLiteral(" AND %1%2 = :stillborn").arg(p, b.youngStatus));
+    out << groups(QStringLiteral("F"), QStringLiteral("OTELILO2"), oneBirth, QStringLiteral("COUNT(*) = 2"))
+        << groups(QStringLiteral("G"), QStringLiteral("OTELILO3"), oneBirth, QStringLiteral("COUNT(*) = 3"))
+        << groups(QStringLiteral("H"), QStringLiteral("DVATELENJA"), perDam, QStringLiteral("COUNT(*) > 1"));
+    return out;
 }
 
 void deriveFertility(FertilityFigures &f)
@@ -170,38 +235,59 @@ data::Result fertilityPercentages(data::Session &session, const QString &work)
 
 QList<LabelledStatement> reproductionStatus(const QString &work, const StatusRequest &request, const ReviewTables &t)
 {
-    const QString positive = QStringLiteral("(o.NALAZ = '+' OR o.NALAZ LIKE 'P%')");
-    const QString sql = QStringLiteral(
-        "INSERT INTO {%1} (IDG, IDM, DATUM, HBOTAC, DATUMT, TEL, DATUMO, OSEM, DATUMSP, DANASP, HBOSEM,"
-        " SH_VLASNIKA, VLASNIK, SH_MESTA, MESTO, RASA, ID4, SH_SLUZBE, HB, DATUMI, NACINIZLUCENJA, SIFRA_RIZL,"
-        " RAZLOG_IZL, PARITET, UBZL, UKML, UKMM, UKPROT, UKTEL, UKZIV, UKMRT)"
-        " WITH C AS (SELECT g.IDG AS IDG, MAX(p.DATUM_T) AS DT FROM {%2} g"
-        " JOIN {%3} v ON v.SH_VLASNIKA = g.SH_VLASNIKA JOIN {%4} m ON m.SH_MESTA = v.SH_MESTA"
-        " JOIN {%5} p ON p.IDG = g.IDG AND p.DATUM_T > 0 AND p.DATUM_T <= :day"
-        " WHERE m.SH_SLUZBE = :office AND COALESCE(v.NEAKTIVAN, 0) = 0 AND g.RASA IN (:breed, :second)"
-        " AND (COALESCE(g.STATUS, '') <> 'I' OR g.DATIM_IZLUCENJA > :day) GROUP BY g.IDG),"
-        " T AS (SELECT c.IDG AS IDG, c.DT AS DT,"
-        " (SELECT MAX(p.PARITET) FROM {%5} p WHERE p.IDG = c.IDG AND p.DATUM_T > 0 AND p.DATUM_T <= :day) AS TEL,"
-        " (SELECT MIN(o.DATUM_O) FROM {%6} o WHERE o.IDG = c.IDG AND o.DATUM_O > c.DT AND o.DATUM_O <= :day) AS DO,"
-        " (SELECT COUNT(*) FROM {%6} o WHERE o.IDG = c.IDG AND o.DATUM_O > c.DT AND o.DATUM_O <= :day) AS UKO,"
-        " (SELECT MAX(p.DATUM_T) FROM {%5} p WHERE p.IDG = c.IDG AND p.DATUM_T > 0 AND p.DATUM_T < c.DT) AS DI"
-        " FROM C c),"
-        " S AS (SELECT t.IDG AS IDG, t.DT AS DT, t.TEL AS TEL, t.DO AS DO, t.UKO AS UKO, t.DI AS DI,"
-        " (SELECT MIN(o.DATUM_O) FROM {%6} o WHERE o.IDG = t.IDG AND o.DATUM_O >= t.DO AND o.DATUM_O <= :day AND %7)"
-        " AS DSP FROM T t)"
-        " SELECT g.IDG, g.IDM, g.DATUM, g.OTAC, s.DT, COALESCE(s.TEL, 0), COALESCE(s.DO, 0), s.UKO, COALESCE(s.DSP, 0),"
-        " 0, COALESCE(o.BIK_OS, ''), g.SH_VLASNIKA, v.IME, v.SH_MESTA, m.NAZIV, g.RASA, g.CS4, m.SH_SLUZBE, g.HB,"
-        " COALESCE(s.DI, 0), '', 0, '', 0, 0, 0, 0, 0, 0, 0, 0"
-        " FROM S s JOIN {%2} g ON g.IDG = s.IDG JOIN {%3} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
-        " JOIN {%4} m ON m.SH_MESTA = v.SH_MESTA LEFT JOIN {%6} o ON o.IDG = s.IDG AND o.DATUM_O = s.DO")
-                            .arg(work, t.animals, t.owners, t.places, t.births, t.inseminations, positive);
+    const ReviewAnimals &a = t.animals;
+    const ReviewBirths &b = t.births;
+    const ReviewServices &o = t.services;
+    require("status", {a.dam, a.birth, a.sire, a.shortIdentifier, a.herdBook, b.table, b.dam, b.day, b.parity, o.table,
+                       o.animal, o.day, o.finding, o.bull, t.owners.name, t.places.name, t.statusAnimal, t.statusDam});
+    const QString active = t.owners.inactive.isEmpty()
+                               ? QString()
+                               : QStringLiteral(" AND COALESCE(v.%1, 0) = 0").arg(t.owners.inactive);
+    const QString sql = sqlOf(
+        QStringLiteral(
+            "INSERT INTO {%1} ($(work.id), $(work.dam), DATUM, HBOTAC, DATUMT, TEL, DATUMO, OSEM, DATUMSP, DANASP, HBOSEM,"
+            " SH_VLASNIKA, VLASNIK, SH_MESTA, MESTO, RASA, ID4, SH_SLUZBE, HB, DATUMI, NACINIZLUCENJA, SIFRA_RIZL,"
+            " RAZLOG_IZL, PARITET, UBZL, UKML, UKMM, UKPROT, UKTEL, UKZIV, UKMRT)"
+            " WITH C AS (SELECT $(g.id) AS AID, MAX($(p.day)) AS DT FROM $(animals) g%2"
+            " JOIN $(births) p ON $(p.dam) = $(g.id) AND $(p.day) > 0 AND $(p.day) <= :day"
+            " WHERE $(m.office) = :office%3 AND $(g.breed) IN (:breed, :second)"
+            " AND (COALESCE($(g.status), '') <> :culled OR $(g.culled) > :day) GROUP BY $(g.id)),"
+            " T AS (SELECT c.AID AS AID, c.DT AS DT,"
+            " (SELECT MAX($(p.parity)) FROM $(births) p WHERE $(p.dam) = c.AID AND $(p.day) > 0 AND $(p.day) <= :day) AS TEL,"
+            " (SELECT MIN($(o.day)) FROM $(services) o WHERE $(o.animal) = c.AID AND $(o.day) > c.DT AND $(o.day) <= :day) AS DO,"
+            " (SELECT COUNT(*) FROM $(services) o WHERE $(o.animal) = c.AID AND $(o.day) > c.DT AND $(o.day) <= :day) AS UKO,"
+            " (SELECT MAX($(p.day)) FROM $(births) p WHERE $(p.dam) = c.AID AND $(p.day) > 0 AND $(p.day) < c.DT) AS DI"
+            " FROM C c),"
+            " S AS (SELECT t.AID AS AID, t.DT AS DT, t.TEL AS TEL, t.DO AS DO, t.UKO AS UKO, t.DI AS DI,"
+            " (SELECT MIN($(o.day)) FROM $(services) o WHERE $(o.animal) = t.AID AND $(o.day) >= t.DO AND $(o.day) <= :day"
+            " AND ($(o.finding) = '+' OR $(o.finding) LIKE 'P%'))"
+            " AS DSP FROM T t)"
+            " SELECT $(g.id), $(g.dam), $(g.birth), $(g.sire), s.DT, COALESCE(s.TEL, 0), COALESCE(s.DO, 0), s.UKO,"
+            " COALESCE(s.DSP, 0), 0, COALESCE($(o.bull), ''), $(g.owner), $(v.name), $(v.place), $(m.name), $(g.breed),"
+            " $(g.short), $(m.office), $(g.herdBook), COALESCE(s.DI, 0), '', 0, '', 0, 0, 0, 0, 0, 0, 0, 0"
+            " FROM S s JOIN $(animals) g ON $(g.id) = s.AID%2 LEFT JOIN $(services) o ON $(o.animal) = s.AID AND $(o.day) = s.DO")
+            .arg(work, QLatin1String(kOwnerAndPlace), active),
+        animalNames(t),
+        {{"work.id", t.statusAnimal}, {"work.dam", t.statusDam}, {"births", braced(b.table)},
+         {"p.dam", QStringLiteral("p.") + b.dam}, {"p.day", QStringLiteral("p.") + b.day},
+         {"p.parity", QStringLiteral("p.") + b.parity}, {"services", braced(o.table)},
+         {"o.animal", QStringLiteral("o.") + o.animal}, {"o.day", QStringLiteral("o.") + o.day},
+         {"o.finding", QStringLiteral("o.") + o.finding}, {"o.bull", QStringLiteral("o.") + o.bull},
+         {"g.dam", QStringLiteral("g.") + a.dam}, {"g.birth", QStringLiteral("g.") + a.birth},
+         {"g.sire", QStringLiteral("g.") + a.sire}, {"g.short", QStringLiteral("g.") + a.shortIdentifier},
+         {"g.herdBook", QStringLiteral("g.") + a.herdBook}, {"v.name", QStringLiteral("v.") + t.owners.name},
+         {"m.name", QStringLiteral("m.") + t.places.name}});
     const QString breed = request.breed.trimmed();
-    const QString second = breed == QStringLiteral("HF") ? QStringLiteral("RHF") : breed;
+    QString second = breed;
+    for (const auto &[first, along] : t.breedsTakenAlong) {
+        if (first == breed)
+            second = along;
+    }
     const QList<QPair<QString, QVariant>> day{{QStringLiteral("day"), request.day}};
     return {
         {QStringLiteral("A"), sql,
          {{QStringLiteral("day"), request.day}, {QStringLiteral("office"), request.office},
-          {QStringLiteral("breed"), breed}, {QStringLiteral("second"), second}}},
+          {QStringLiteral("breed"), breed}, {QStringLiteral("second"), second}, {QStringLiteral("culled"), a.culled}}},
         {QStringLiteral("B"), QStringLiteral("UPDATE {%1} SET UKTEL = DATUMT - DATUMI WHERE COALESCE(DATUMI, 0) <> 0").arg(work)},
         {QStringLiteral("C"),
          QStringLiteral("UPDATE {%1} SET UKZIV = DATUMO - DATUMT WHERE COALESCE(DATUMO, 0) <> 0 AND COALESCE(DATUMT, 0) <> 0")
@@ -280,12 +366,50 @@ QList<LabelledStatement> withEnding(QList<LabelledStatement> statements, const Q
     return statements;
 }
 
-// The office, owner and place of the cow `g`, the columns the two lists begin with.
-QString listHead(const ReviewTables &t)
+// The breed, owner, place and office of the cow `g`, the columns the two
+// lists begin with.
+const char *const kListHead = " JOIN $(breeds) r ON $(r.breed) = $(g.breed)"
+                              " JOIN $(owners) v ON $(v.code) = $(g.owner) JOIN $(places) m ON $(m.code) = $(v.place)"
+                              " JOIN $(offices) s ON $(s.code) = $(m.office)";
+const char *const kListHeadValues =
+    "CAST(:ooo AS VARCHAR(11)), $(s.registration), $(s.code), $(s.name), CAST(:year AS INTEGER), CAST(:quarter AS INTEGER), 0";
+
+// The names of the lists' heads beside the animals'.
+QList<std::pair<const char *, QString>> listNames(const ReviewTables &t)
 {
-    return QStringLiteral(" JOIN {%1} r ON r.RASA = g.RASA JOIN {%2} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
-                          " JOIN {%3} m ON m.SH_MESTA = v.SH_MESTA JOIN {%4} s ON s.SH_SLUZBE = m.SH_SLUZBE")
-        .arg(t.breeds, t.owners, t.places, t.services);
+    require("lists", {t.animals.shortIdentifier, t.animals.herdBook, t.animals.herdBookPart, t.breeds.table,
+                      t.breeds.breed, t.breeds.number, t.offices.table, t.offices.code, t.offices.registration,
+                      t.offices.name, t.owners.name, t.owners.holding, t.places.name, t.births.table, t.births.dam,
+                      t.births.day, t.births.parity, t.bulls.table, t.bulls.number, t.bulls.name, t.bulls.centralKey});
+    QList<std::pair<const char *, QString>> names = animalNames(t);
+    names << std::pair{"breeds", braced(t.breeds.table)} << std::pair{"r.breed", QStringLiteral("r.") + t.breeds.breed}
+          << std::pair{"r.number", QStringLiteral("r.") + t.breeds.number}
+          << std::pair{"offices", braced(t.offices.table)} << std::pair{"s.code", QStringLiteral("s.") + t.offices.code}
+          << std::pair{"s.registration", QStringLiteral("s.") + t.offices.registration}
+          << std::pair{"s.name", QStringLiteral("s.") + t.offices.name}
+          << std::pair{"g.short", QStringLiteral("g.") + t.animals.shortIdentifier}
+          << std::pair{"g.herdBook", QStringLiteral("g.") + t.animals.herdBook}
+          << std::pair{"g.part", QStringLiteral("g.") + t.animals.herdBookPart}
+          << std::pair{"v.name", QStringLiteral("v.") + t.owners.name}
+          << std::pair{"v.holding", QStringLiteral("v.") + t.owners.holding}
+          << std::pair{"m.name", QStringLiteral("m.") + t.places.name} << std::pair{"births", braced(t.births.table)}
+          << std::pair{"p.dam", QStringLiteral("p.") + t.births.dam} << std::pair{"p.day", QStringLiteral("p.") + t.births.day}
+          << std::pair{"p.parity", QStringLiteral("p.") + t.births.parity} << std::pair{"bulls", braced(t.bulls.table)}
+          << std::pair{"b.number", QStringLiteral("b.") + t.bulls.number} << std::pair{"b.name", QStringLiteral("b.") + t.bulls.name}
+          << std::pair{"b.key", QStringLiteral("b.") + t.bulls.centralKey};
+    return names;
+}
+
+// A list row's last birth up to the row's `day` and the parity up to `parityUntil`.
+QString lastBirth(const QString &work, const QList<std::pair<const char *, QString>> &names, const QString &day,
+                  const QString &parityUntil)
+{
+    return sqlOf(QStringLiteral("UPDATE {%1} SET DATUMPTELENJA@D = COALESCE((SELECT MAX($(p.day)) FROM $(births) p"
+                                " WHERE $(p.dam) = {%1}.ID AND $(p.day) > 0 AND $(p.day) <= %2), 0),"
+                                " RBTELENJA = COALESCE((SELECT MAX($(p.parity)) FROM $(births) p WHERE $(p.dam) = {%1}.ID"
+                                " AND $(p.day) > 0 AND $(p.day) <= %3), 0)")
+                     .arg(work, day, parityUntil),
+                 names, {});
 }
 
 QList<QPair<QString, QVariant>> listValues(const ListPeriod &period, const QString &code, const QString &organisation)
@@ -294,9 +418,6 @@ QList<QPair<QString, QVariant>> listValues(const ListPeriod &period, const QStri
             {QStringLiteral("quarter"), period.quarter}, {QStringLiteral("code"), code},
             {QStringLiteral("from"), period.from}, {QStringLiteral("to"), period.to}};
 }
-
-const char *const kListHeadValues =
-    "CAST(:ooo AS VARCHAR(11)), s.MATBROJ, s.SH_SLUZBE, s.NAZIV1, CAST(:year AS INTEGER), CAST(:quarter AS INTEGER), 0";
 
 } // namespace
 
@@ -309,33 +430,41 @@ QList<LabelledStatement> inseminationList(const data::Dialect &d, const QString 
                                           const QString &code, const QString &organisation, const ReviewTables &t,
                                           const QString &dayEnding)
 {
+    const ReviewServices &o = t.services;
+    require("services", {o.table, o.animal, o.bull, o.day, o.checkDay, o.finding, o.certificate, o.serviceName, o.person});
+    Q_ASSERT_X(o.expectedAfter > 0, "reviews", "the services' days to the birth expected");
     const auto date = [&](const QString &day) {
         return QStringLiteral("CASE WHEN %1 > 0 THEN %2 ELSE NULL END").arg(day, d.dayToDate(day));
     };
-    const QString insert = QStringLiteral(
-        "INSERT INTO {%1} (%2) SELECT %14, o.IDG, g.CS4, g.HB, g.DEOGME, g.RASA, r.IDRASE, NULL, 0, 0,"
-        " %3, o.DATUM_O, 0, o.BIK_OS, b.IME_BIKA, b.KLJUC, NULL, 0, %4, o.DATUM_K, %5, %6, o.DATUM_O + 280, v.IME,"
-        " m.NAZIV, v.BPG, CAST(:code AS VARCHAR(41)), o.BRPOTVRDE, o.NAZIVIZVODJACA, o.IMELICA"
-        " FROM {%7} o JOIN {%8} g ON g.IDG = o.IDG JOIN {%9} b ON b.HB = o.BIK_OS%10 WHERE o.DATUM_O >= :from AND o.DATUM_O <= :to")
-                               .arg(work, QString::fromLatin1(kInseminationColumns), date(QStringLiteral("o.DATUM_O")),
-                                    date(QStringLiteral("o.DATUM_K")),
-                                    d.substring(QStringLiteral("COALESCE(o.NALAZ, '')"), QStringLiteral("1"), QStringLiteral("1")),
-                                    date(QStringLiteral("o.DATUM_O + 280")), t.inseminations, t.animals, t.bulls)
-                               .arg(listHead(t))
-                               .replace(QStringLiteral("%14"), QString::fromLatin1(kListHeadValues));
+    const QString day = QStringLiteral("o.") + o.day;
+    const QString expected = QStringLiteral("%1 + %2").arg(day).arg(o.expectedAfter);
+    const QString checked = QStringLiteral("o.") + o.checkDay;
+    const QList<std::pair<const char *, QString>> names = listNames(t);
+    const QString insert = sqlOf(
+        QStringLiteral("INSERT INTO {%1} (%2) SELECT %3, $(o.animal), $(g.short), $(g.herdBook), $(g.part), $(g.breed),"
+                       " $(r.number), NULL, 0, 0, %4, %5, 0, $(o.bull), $(b.name), $(b.key), NULL, 0, %6, %7, %8, %9, %10,"
+                       " $(v.name), $(m.name), $(v.holding), CAST(:code AS VARCHAR(41)), $(o.certificate), $(o.serviceName),"
+                       " $(o.person) FROM $(services) o JOIN $(animals) g ON $(g.id) = $(o.animal)"
+                       " JOIN $(bulls) b ON $(b.number) = $(o.bull)%11 WHERE %5 >= :from AND %5 <= :to")
+            .arg(work, QString::fromLatin1(kInseminationColumns), QLatin1String(kListHeadValues), date(day), day,
+                 date(checked), checked,
+                 d.substring(QStringLiteral("COALESCE(o.%1, '')").arg(o.finding), QStringLiteral("1"), QStringLiteral("1")),
+                 date(expected))
+            .arg(expected, QLatin1String(kListHead)),
+        names,
+        {{"services", braced(o.table)}, {"o.animal", QStringLiteral("o.") + o.animal},
+         {"o.bull", QStringLiteral("o.") + o.bull}, {"o.certificate", QStringLiteral("o.") + o.certificate},
+         {"o.serviceName", QStringLiteral("o.") + o.serviceName}, {"o.person", QStringLiteral("o.") + o.person}});
     return withEnding({
         {QStringLiteral("a"), insert, listValues(period, code, organisation)},
         {QStringLiteral("b"),
-         QStringLiteral("UPDATE {%1} SET DATUMPTELENJA@D = COALESCE((SELECT MAX(p.DATUM_T) FROM {%2} p WHERE p.IDG = {%1}.ID"
-                        " AND p.DATUM_T > 0 AND p.DATUM_T <= {%1}.DATUMVO@D), 0),"
-                        " RBTELENJA = COALESCE((SELECT MAX(p.PARITET) FROM {%2} p WHERE p.IDG = {%1}.ID AND p.DATUM_T > 0"
-                        " AND p.DATUM_T <= :to), 0)")
-             .arg(work, t.births),
+         lastBirth(work, names, QStringLiteral("{%1}.DATUMVO@D").arg(work), QStringLiteral(":to")),
          {{QStringLiteral("to"), period.to}}},
         {QStringLiteral("c"),
-         QStringLiteral("UPDATE {%1} SET DATUMPREVO@D = COALESCE((SELECT MAX(o.DATUM_O) FROM {%2} o WHERE o.IDG = {%1}.ID"
-                        " AND o.DATUM_O < {%1}.DATUMVO@D AND o.DATUM_O > {%1}.DATUMPTELENJA@D AND {%1}.DATUMPTELENJA@D <> 0), 0)")
-             .arg(work, t.inseminations)},
+         sqlOf(QStringLiteral("UPDATE {%1} SET DATUMPREVO@D = COALESCE((SELECT MAX(%3) FROM {%2} o WHERE o.%4 = {%1}.ID"
+                              " AND %3 < {%1}.DATUMVO@D AND %3 > {%1}.DATUMPTELENJA@D AND {%1}.DATUMPTELENJA@D <> 0), 0)")
+                   .arg(work, o.table, day, o.animal),
+               {})},
         {QStringLiteral("d"),
          QStringLiteral("UPDATE {%1} SET DATUMPTELENJA = %2, DATUMPREVO = %3")
              .arg(work, date(QStringLiteral("DATUMPTELENJA@D")), date(QStringLiteral("DATUMPREVO@D")))},
@@ -354,31 +483,36 @@ QList<LabelledStatement> matingList(const data::Dialect &d, const QString &work,
                                     const QString &code, const QString &organisation, const ReviewTables &t,
                                     const QString &dayEnding)
 {
+    const ReviewMatings &p = t.matings;
+    require("matings", {p.table, p.animal, p.bullId, p.from, p.to, p.checkDay, p.finding, t.bulls.identifier});
+    Q_ASSERT_X(p.expectedAfter > 0, "reviews", "the matings' days to the birth expected");
     const auto date = [&](const QString &day) {
         return QStringLiteral("CASE WHEN %1 > 0 THEN %2 ELSE NULL END").arg(day, d.dayToDate(day));
     };
+    const QString from = QStringLiteral("x.") + p.from;
+    const QString to = QStringLiteral("x.") + p.to;
+    const QString checked = QStringLiteral("x.") + p.checkDay;
+    const QString expected = QStringLiteral("%1 + %2").arg(from).arg(p.expectedAfter);
+    const QList<std::pair<const char *, QString>> names = listNames(t);
     // The bull is the one whose ID the mating names; a mating whose bull is
     // unknown keeps its row with the bull's fields empty.
-    const QString insert = QStringLiteral(
-        "INSERT INTO {%1} (%2) SELECT %14, p.ID_KRAVE, g.CS4, g.HB, g.DEOGME, g.RASA, r.IDRASE, NULL, 0, 0,"
-        " %3, p.ODDANA, %4, p.DODANA, b.HB, b.IME_BIKA, b.KLJUC, %5, p.DATUMK, %6, %7, p.ODDANA + 290, v.IME,"
-        " m.NAZIV, v.BPG, CAST(:code AS VARCHAR(41))"
-        " FROM {%8} p JOIN {%9} g ON g.IDG = p.ID_KRAVE%10 LEFT JOIN {%11} b ON b.ID = p.IDG"
-        " WHERE p.ODDANA >= :from AND p.ODDANA <= :to")
-                               .arg(work, QString::fromLatin1(kMatingColumns), date(QStringLiteral("p.ODDANA")),
-                                    date(QStringLiteral("p.DODANA")), date(QStringLiteral("p.DATUMK")),
-                                    d.substring(QStringLiteral("COALESCE(p.NALAZ, '')"), QStringLiteral("1"), QStringLiteral("1")),
-                                    date(QStringLiteral("p.ODDANA + 290")), t.matings, t.animals)
-                               .arg(listHead(t), t.bulls)
-                               .replace(QStringLiteral("%14"), QString::fromLatin1(kListHeadValues));
+    const QString insert = sqlOf(
+        QStringLiteral("INSERT INTO {%1} (%2) SELECT %3, $(x.animal), $(g.short), $(g.herdBook), $(g.part), $(g.breed),"
+                       " $(r.number), NULL, 0, 0, %4, %5, %6, %7, $(b.number), $(b.name), $(b.key), %8, %9, %10, %11, %12,"
+                       " $(v.name), $(m.name), $(v.holding), CAST(:code AS VARCHAR(41))"
+                       " FROM $(matings) x JOIN $(animals) g ON $(g.id) = $(x.animal)%13"
+                       " LEFT JOIN $(bulls) b ON $(b.id) = $(x.bull) WHERE %5 >= :from AND %5 <= :to")
+            .arg(work, QString::fromLatin1(kMatingColumns), QLatin1String(kListHeadValues), date(from), from, date(to), to,
+                 date(checked), checked)
+            .arg(d.substring(QStringLiteral("COALESCE(x.%1, '')").arg(p.finding), QStringLiteral("1"), QStringLiteral("1")),
+                 date(expected), expected, QLatin1String(kListHead)),
+        names,
+        {{"matings", braced(p.table)}, {"x.animal", QStringLiteral("x.") + p.animal},
+         {"x.bull", QStringLiteral("x.") + p.bullId}, {"b.id", QStringLiteral("b.") + t.bulls.identifier}});
     return withEnding({
         {QStringLiteral("a"), insert, listValues(period, code, organisation)},
         {QStringLiteral("b"),
-         QStringLiteral("UPDATE {%1} SET DATUMPTELENJA@D = COALESCE((SELECT MAX(p.DATUM_T) FROM {%2} p WHERE p.IDG = {%1}.ID"
-                        " AND p.DATUM_T > 0 AND p.DATUM_T <= {%1}.ODDANA@D), 0),"
-                        " RBTELENJA = COALESCE((SELECT MAX(p.PARITET) FROM {%2} p WHERE p.IDG = {%1}.ID AND p.DATUM_T > 0"
-                        " AND p.DATUM_T <= {%1}.ODDANA@D), 0)")
-             .arg(work, t.births)},
+         lastBirth(work, names, QStringLiteral("{%1}.ODDANA@D").arg(work), QStringLiteral("{%1}.ODDANA@D").arg(work))},
         {QStringLiteral("d"), QStringLiteral("UPDATE {%1} SET DATUMPTELENJA = %2").arg(work, date(QStringLiteral("DATUMPTELENJA@D")))},
     }, dayEnding);
 }

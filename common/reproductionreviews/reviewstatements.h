@@ -1,12 +1,12 @@
 #pragma once
 // The reproduction reviews of the cattle programs and their quarterly list of
 // inseminations, each built in a session table by a fixed sequence of marked
-// statements over the tables a program names by their dictionary labels:
+// statements over the tables and columns a program names (ReviewTables):
 //
 //  - fertilityReview: per breed and regional service the cows (opening
 //    number plus first calvings), calves, abortions, stillborn calves, twin
 //    and triplet births, second calvings; then fertilityPercentages;
-//  - reproductionStatus: per cow of one breed (HF takes RHF along) and
+//  - reproductionStatus: per cow of one breed (with the breed it takes along) and
 //    service, the last and previous calving, the first and the conceiving
 //    insemination after it and the intervals between them;
 //  - inseminationList: every insemination of a period with the cow's last
@@ -32,18 +32,104 @@ namespace common::reviews {
 
 using common::breeding::LabelledStatement;
 
+// The tables the reviews read and the columns that play each role there, by
+// their dictionary labels and field names (each the SQL column). Nothing has
+// a default: each program fills its own (the folder's README lists the roles).
+// A role left empty where a statement needs it is a programmer's error
+// (asserted); the few a program may not keep say so.
+struct ReviewAnimals
+{
+    QString table{};
+    QString identifier{}, dam{}, birth{}, sire{}, owner{}, breed{}, status{}, cullingDay{};
+    QString place{};            // the animal's own place (the added services by office)
+    QString shortIdentifier{};  // the identifier's last characters
+    QString herdBook{}, herdBookPart{};
+    QString heifer{};           // set on an animal that never gave birth; empty: not kept
+    QString culled{};           // the status of a culled animal
+};
+
+struct ReviewBirths
+{
+    QString table{};
+    QString dam{}, day{}, parity{}, sex{}, course{}, youngStatus{}, breed{}, bull{};
+    QString rowId{};            // the order of two births of one day
+    QString male{};             // the young one's sex of a male
+    QString abortion{};         // the course of an abortion
+    QString stillborn{};        // the young one's status when born dead
+};
+
+struct ReviewServices
+{
+    QString table{};
+    QString animal{}, bull{}, day{}, checkDay{}, finding{}, certificate{}, serviceName{}, person{};
+    int expectedAfter = 0;      // days from a service to the birth it is expected to give
+};
+
+struct ReviewMatings
+{
+    QString table{};
+    QString animal{}, bullId{}, from{}, to{}, checkDay{}, finding{};
+    int expectedAfter = 0;      // days from the bull's first day to the birth expected
+};
+
+struct ReviewOwners
+{
+    QString table{};
+    QString code{}, name{}, place{}, holding{};
+    QString inactive{};         // set on an owner no longer served; empty: not kept
+};
+
+struct ReviewPlaces
+{
+    QString table{};
+    QString code{}, name{}, office{};
+};
+
+struct ReviewOffices
+{
+    QString table{};
+    QString code{}, registration{}, name{}, seat{};
+};
+
+struct ReviewOpenings
+{
+    QString table{};
+    QString year{}, office{}, breed{}, count{};
+    QString key{};                // the key by year, office and breed (the list's order)
+};
+
+struct ReviewBulls
+{
+    QString table{};
+    QString number{}, name{}, centralKey{}, identifier{};
+};
+
+struct ReviewBreeds
+{
+    QString table{};
+    QString breed{}, number{};
+};
+
 struct ReviewTables
 {
-    QString animals = QStringLiteral("GRLA");
-    QString owners = QStringLiteral("VLASNICI");
-    QString places = QStringLiteral("MESTA");
-    QString services = QStringLiteral("Sluzbe");
-    QString births = QStringLiteral("Promene");
-    QString inseminations = QStringLiteral("Osemen");
-    QString openings = QStringLiteral("PSPLOD");
-    QString bulls = QStringLiteral("BIKOVI");
-    QString breeds = QStringLiteral("Rase");
-    QString matings = QStringLiteral("PRIPUST");
+    ReviewAnimals animals;
+    ReviewBirths births;
+    ReviewServices services;
+    ReviewMatings matings;
+    ReviewOwners owners;
+    ReviewPlaces places;
+    ReviewOffices offices;
+    ReviewOpenings openings;
+    ReviewBulls bulls;
+    ReviewBreeds breeds;
+    // The reproductive status's work table: its columns of the animal and of
+    // its dam (the others are the review's own layout).
+    QString statusAnimal, statusDam;
+    // A breed whose review takes a second breed along (the first of each pair
+    // takes the second), and the breed the reproductive status opens with
+    // when none is chosen.
+    QList<QPair<QString, QString>> breedsTakenAlong;
+    QString defaultBreed;
 };
 
 // Runs every statement in order; answers the failures' messages.
@@ -62,7 +148,7 @@ struct FertilityPeriod
 // Marks "A", "A2", "B", "B1", "B2", "C", "D", "E", "F", "G", "H" into `work`
 // (the figures' layout: RASA, SH_SLUZBE, KRAVAPRE ... NIJEOTELJENOPROC).
 QList<LabelledStatement> fertilityReview(const QString &work, const FertilityPeriod &period,
-                                         const ReviewTables &t = {});
+                                         const ReviewTables &t);
 
 // One row's counts and what the review derives from them.
 struct FertilityFigures
@@ -97,12 +183,12 @@ struct StatusRequest
 {
     qint32 day = 0;               // the review day
     int office = 0;
-    QString breed = QString();                // "HF" takes "RHF" along
+    QString breed = QString();    // with the breed it takes along (ReviewTables)
 };
 
 // Marks "A", "B", "C", "D", "D" into `work` (the service-period layout).
 QList<LabelledStatement> reproductionStatus(const QString &work, const StatusRequest &request,
-                                            const ReviewTables &t = {});
+                                            const ReviewTables &t);
 
 // ---- quarterly insemination list ----
 
@@ -132,14 +218,14 @@ QString listColumns(ListKind kind, const QString &dayEnding = QStringLiteral("VN
 // Marks "a" to "f" into `work` (the e-report row of an insemination).
 QList<LabelledStatement> inseminationList(const data::Dialect &dialect, const QString &work, const ListPeriod &period,
                                           const QString &code, const QString &organisation,
-                                          const ReviewTables &t = {}, const QString &dayEnding = QStringLiteral("VN"));
+                                          const ReviewTables &t, const QString &dayEnding = QStringLiteral("VN"));
 
 // Marks "a", "b", "d" into `work` (the e-report row of a mating): the cow,
 // the bull whose ID the mating names (none: empty bull fields), her last
 // calving and parity on the first day of the bull's stay, the calving
 // expected 290 days after it.
 QList<LabelledStatement> matingList(const data::Dialect &dialect, const QString &work, const ListPeriod &period,
-                                    const QString &code, const QString &organisation, const ReviewTables &t = {},
+                                    const QString &code, const QString &organisation, const ReviewTables &t,
                                     const QString &dayEnding = QStringLiteral("VN"));
 
 // Numbers REDBR from 1 within each code and office, in the print's order

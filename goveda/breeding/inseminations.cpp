@@ -8,6 +8,7 @@
 #include "goveda_dict/tables/OSEMIZV.h"
 #include "goveda_dict/tables/Osemen.h"
 #include "goveda_dict/tables/PRIPUST.h"
+#include "goveda_dict/tables/Promene.h"
 
 #include "common/codelists/codelistprofile.h"
 #include "platform/data/filterexpression.h"
@@ -37,7 +38,23 @@ QString withoutTrailingBlanks(const QString &text)
 
 const common::CattleBreeding &cattleBreeding()
 {
-    static const common::CattleBreeding profile{.prefix = u"GRL"_s, .idLength = 15, .breedAs = common::BreedForm::Name};
+    static const common::CattleBreeding profile{.idLength = 15, .breedAs = common::BreedForm::Name};
+    return profile;
+}
+
+const common::ReproductionProfile &reproductionProfile()
+{
+    static const common::ReproductionProfile profile{
+        .animals = {.table = &GRLA::def(), .dams = &Majke::def(), .identifierKey = GRLA::Key::Po_IDG,
+                    .identifier = GRLA::F::IDG, .dam = GRLA::F::IDM, .sire = GRLA::F::OTAC, .damSire = GRLA::F::MO_HB},
+        .services = {.table = &Osemen::def(), .animal = Osemen::F::IDG, .bull = Osemen::F::BIK_OS,
+                     .day = Osemen::F::DATUM_O, .checkDay = Osemen::F::DATUM_K, .finding = Osemen::F::NALAZ,
+                     .certificate = Osemen::F::BRPOTVRDE, .serviceName = Osemen::F::NAZIVIZVODJACA,
+                     .person = Osemen::F::IMELICA},
+        .births = {.table = &Promene::def(), .dam = Promene::F::IDG, .bull = Promene::F::BIK_OS,
+                   .serviceDay = Promene::F::DAT_OS, .day = Promene::F::DATUM_T},
+        // Two calving rows may name two bulls on one date.
+        .oneBullPerDay = true};
     return profile;
 }
 
@@ -130,7 +147,7 @@ void UpdateOsemen::afterOpen()
 void UpdateOsemen::bullWarnings()
 {
     const common::KinshipInput input =
-        common::kinshipInputOf<GRLA, Majke>(*session(), record<Osemen>().BIK_OS);
+        common::kinshipInputOf(*session(), reproductionProfile().animals, record<Osemen>().BIK_OS);
     for (const QString &text : common::kinshipWarnings(input, cattleKinship())) {
         ui::MessageBox::beep();
         ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, window());

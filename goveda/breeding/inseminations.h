@@ -6,6 +6,7 @@
 // (its dam in Majke).
 
 #include "common/reproduction/breedingrules.h"
+#include "common/reproduction/reproductionprofile.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 
@@ -23,6 +24,9 @@ namespace goveda {
 const common::CattleBreeding &cattleBreeding();
 // Goveda's kinship comparison: letter case counts, the third text "(MO_HB)".
 const common::KinshipRules &cattleKinship();
+// Goveda's tables to the reproduction engines: the animals (GRLA, the dams in
+// Majke), the inseminations (Osemen) and the calvings (Promene).
+const common::ReproductionProfile &reproductionProfile();
 
 class BrowseOsemen : public ui::ListWindow
 {

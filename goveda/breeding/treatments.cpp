@@ -17,7 +17,21 @@ namespace {
 
 common::TreatmentFormProfile cattleTreatments()
 {
-    common::TreatmentFormProfile p = common::treatmentFormProfile<LECENJE, LECNAL, LECTER, GRLA>();
+    common::TreatmentFormProfile p;
+    p.treatments = &LECENJE::def();
+    p.animal = LECENJE::F::IDG;
+    p.number = LECENJE::F::RB;
+    p.date = LECENJE::F::DATUM;
+    p.finding = LECENJE::F::NALAZ;
+    p.treatment = LECENJE::F::LECENJE;
+    p.findings = &LECNAL::def();
+    p.findingText = LECNAL::F::NALAZ;
+    p.findingKey = LECNAL::Key::PO_NALAZ;
+    p.cures = &LECTER::def();
+    p.cureText = LECTER::F::TERAPIJA;
+    p.cureKey = LECTER::Key::PO_TERAPIJI;
+    p.animals = &GRLA::def();
+    p.animalId = GRLA::F::IDG;
     p.numberPicture = u"@n4"_s;
     p.question = u"Record match not found, do you wish to add a new one?\n%1"_s;
     p.caption = u"Add New Record"_s;

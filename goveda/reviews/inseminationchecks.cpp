@@ -1,5 +1,7 @@
 #include "inseminationchecks.h"
 
+#include "goveda/breeding/inseminations.h"
+
 #include "common/reproduction/inseminationchecks.h"
 
 #include "platform/data/session.h"
@@ -31,8 +33,7 @@ ui::ResponseCode runChecks(const ui::ProcedureCall &call)
                                          .look = ui::ProcessWindow::Look::ExecutingQuery,
                                          .cancellable = false,
                                          .doneText = QString()};
-    common::InseminationCheckTables tables;
-    tables.oneBullPerDate = true;
+    const common::ReproductionProfile &tables = reproductionProfile();
     data::Session &session = *call.session;
     auto tell = [&](const data::Result &r, const char *mark) {
         ui::MessageBox::show(QString::number(r.code()) + QLatin1String(mark) + r.text(), QString(), ui::MessageIcon::None,

@@ -15,6 +15,10 @@ common::herdcounts::HerdCountProfile herdCountProfile();
 // Goveda's quarterly lists: day numbers end in "CL", the natural matings are
 // listed too, and the rows are numbered before the print and the send.
 common::reviews::QuarterlyListProfile quarterlyListProfile();
+// Goveda's tables to the reproduction reviews and the quarterly lists: the
+// animals, calvings, inseminations, matings, owners, places, regional
+// services, opening numbers, bulls and breeds, by their labels and field names.
+const common::reviews::ReviewTables &reviewTables();
 
 void registerReviewProcedures(ui::ProcedureRegistry &registry);
 

@@ -4,6 +4,7 @@
 #include "procedures.h"
 
 #include "registerdialog.h"
+#include "reviewtables.h"
 
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
@@ -123,7 +124,8 @@ private:
                                              .title = QStringLiteral("OBRADA U TOKU..."), .cancellable = false,
                                              .doneText = QString()};
         ui::runProcess(process, [&](ui::ProcessRun &run) {
-            out = rv::addInseminations(*session(), p.to, office, core::Clock::current(), {}, {},
+            out = rv::addInseminations(*session(), registers::reviewTables(), registers::inseminationRule(), p.to, office,
+                                       core::Clock::current(),
                                        [&](int done, int total) {
                                            run.setRange(total);
                                            run.setProgress(done);

@@ -3,6 +3,7 @@
 
 #include "procedures.h"
 #include "reviewprints.h"
+#include "reviewtables.h"
 
 #include "common/reproductionreviews/quarterlylists.h"
 
@@ -12,7 +13,13 @@ namespace {
 
 common::reviews::QuarterlyListProfile quarterlyListProfile()
 {
-    return {};
+    common::reviews::QuarterlyListProfile p;
+    p.dayEnding = QStringLiteral("VN");
+    p.organisationIdSetting = QStringLiteral("MaticniBrojOOO");
+    p.yearSetting = QStringLiteral("Godina");
+    p.identifierCaption = QStringLiteral("IDG");
+    p.tables = reviewTables();
+    return p;
 }
 
 } // namespace

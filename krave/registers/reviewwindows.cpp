@@ -4,6 +4,7 @@
 
 #include "procedures.h"
 #include "reviewprints.h"
+#include "reviewtables.h"
 
 #include "common/reproductionreviews/fertilitywindows.h"
 #include "common/reproductionreviews/openingnumbers.h"
@@ -25,19 +26,19 @@ namespace registers {
 
 std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &s)
 {
-    return rv::fertilityPrint(s, kWorkingYear);
+    return rv::fertilityPrint(s, kWorkingYear, reviewTables());
 }
 
 std::unique_ptr<report::ViewReport> reproductionPrint(data::Session &s)
 {
-    return rv::reproductionPrint(s);
+    return rv::reproductionPrint(s, reviewTables());
 }
 
 void registerReviewProcedures(ui::ProcedureRegistry &r)
 {
-    rv::registerFertilityReview(r, kWorkingYear);
-    rv::registerOpeningNumbers(r, QStringLiteral("Godina"));
-    rv::registerReproductionReview(r, kWorkingYear);
+    rv::registerFertilityReview(r, kWorkingYear, reviewTables());
+    rv::registerOpeningNumbers(r, reviewTables(), QStringLiteral("Godina"), QStringLiteral("@s3"));
+    rv::registerReproductionReview(r, kWorkingYear, reviewTables());
 }
 
 } // namespace registers

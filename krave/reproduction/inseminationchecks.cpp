@@ -1,6 +1,7 @@
 // UpisKontrolaOsemenjavanja: the inseminations brought in line with the
 // calvings of the whole organisation (the engine of common/reproduction).
 
+#include "inseminations.h"
 #include "reproductionprocedures_p.h"
 
 #include "common/reproduction/inseminationchecks.h"
@@ -40,11 +41,11 @@ ui::ResponseCode inseminationChecks(const ui::ProcedureCall &call)
     return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         run.setRange(addMissing ? 2 : 1);
         if (addMissing) {
-            if (const common::InseminationCheckCount added = common::addMissingInseminations(session); !added.result)
+            if (const common::InseminationCheckCount added = common::addMissingInseminations(session, reproductionProfile()); !added.result)
                 tellFailure(added.result, QStringLiteral("#A "), call.caller);
             run.step();
         }
-        if (const common::InseminationCheckCount marked = common::markPositiveChecks(session); !marked.result)
+        if (const common::InseminationCheckCount marked = common::markPositiveChecks(session, reproductionProfile()); !marked.result)
             tellFailure(marked.result, addMissing ? QStringLiteral("#A1 ") : QStringLiteral("#B "), call.caller);
         run.step();
         return {};

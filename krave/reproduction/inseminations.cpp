@@ -9,6 +9,7 @@
 #include "krave_dict/tables/Majke.h"
 #include "krave_dict/tables/OSEMIZV.h"
 #include "krave_dict/tables/Osemen.h"
+#include "krave_dict/tables/Promene.h"
 #include "platform/core/clippedtext.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -36,7 +37,21 @@ void warnAfterBeeps(const QString &text, int beeps, QWidget *parent)
 
 const common::CattleBreeding &cowBreeding()
 {
-    static const common::CattleBreeding profile;
+    static const common::CattleBreeding profile{.idLength = 14};
+    return profile;
+}
+
+const common::ReproductionProfile &reproductionProfile()
+{
+    static const common::ReproductionProfile profile{
+        .animals = {.table = &GRLA::def(), .dams = &Majke::def(), .identifierKey = GRLA::Key::Po_IDG,
+                    .identifier = GRLA::F::IDG, .dam = GRLA::F::IDM, .sire = GRLA::F::OTAC, .damSire = GRLA::F::MO_HB},
+        .services = {.table = &Osemen::def(), .animal = Osemen::F::IDG, .bull = Osemen::F::BIK_OS,
+                     .day = Osemen::F::DATUM_O, .checkDay = Osemen::F::DATUM_K, .finding = Osemen::F::NALAZ,
+                     .certificate = Osemen::F::BRPOTVRDE, .serviceName = Osemen::F::NAZIVIZVODJACA,
+                     .person = Osemen::F::IMELICA},
+        .births = {.table = &Promene::def(), .dam = Promene::F::IDG, .bull = Promene::F::BIK_OS,
+                   .serviceDay = Promene::F::DAT_OS, .day = Promene::F::DATUM_T}};
     return profile;
 }
 
@@ -151,7 +166,7 @@ bool UpdateOsemen::bullAccepted()
 void UpdateOsemen::bullWarnings()
 {
     const common::KinshipInput input =
-        common::kinshipInputOf<GRLA, Majke>(*session(), record<Osemen>().BIK_OS);
+        common::kinshipInputOf(*session(), reproductionProfile().animals, record<Osemen>().BIK_OS);
     for (const QString &text : common::kinshipWarnings(input))
         warnAfterBeeps(text, 2, window());
 }

@@ -6,6 +6,7 @@
 #include "krave_dict/fwd.h"
 
 #include "common/reproduction/breedingrules.h"
+#include "common/reproduction/reproductionprofile.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 
@@ -13,6 +14,9 @@ namespace krave {
 
 // Krave's breeding profile: breeds as codes, identifiers of 14 characters.
 const common::CattleBreeding &cowBreeding();
+// Krave's tables to the reproduction engines: the animals (GRLA, the dams in
+// Majke), the inseminations (Osemen) and the calvings (Promene).
+const common::ReproductionProfile &reproductionProfile();
 
 class BrowseOsemen : public ui::ListWindow
 {

@@ -45,7 +45,33 @@ void BrowseLecenje::primeRecord()
 
 // ---- UpdateLECENJE ----
 
-UpdateLECENJE::UpdateLECENJE(const ui::ProcedureCall &call) : common::TreatmentForm(call, common::treatmentFormProfile<LECENJE, LECNAL, LECTER, GRLA>()) {}
+namespace {
+
+// The treatments (LECENJE) of the animal in GRLA, their findings (LECNAL) and
+// treatments given (LECTER).
+common::TreatmentFormProfile treatmentProfile()
+{
+    common::TreatmentFormProfile p;
+    p.treatments = &LECENJE::def();
+    p.animal = LECENJE::F::IDG;
+    p.number = LECENJE::F::RB;
+    p.date = LECENJE::F::DATUM;
+    p.finding = LECENJE::F::NALAZ;
+    p.treatment = LECENJE::F::LECENJE;
+    p.findings = &LECNAL::def();
+    p.findingText = LECNAL::F::NALAZ;
+    p.findingKey = LECNAL::Key::PO_NALAZ;
+    p.cures = &LECTER::def();
+    p.cureText = LECTER::F::TERAPIJA;
+    p.cureKey = LECTER::Key::PO_TERAPIJI;
+    p.animals = &GRLA::def();
+    p.animalId = GRLA::F::IDG;
+    return p;
+}
+
+} // namespace
+
+UpdateLECENJE::UpdateLECENJE(const ui::ProcedureCall &call) : common::TreatmentForm(call, treatmentProfile()) {}
 
 namespace reproduction {
 

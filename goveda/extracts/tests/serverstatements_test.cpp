@@ -12,6 +12,7 @@
 #include "goveda/extracts/registerbooks.h"
 #include "goveda/requests/requestprofile.h"
 #include "goveda/reviews/ereports.h"
+#include "goveda/reviews/procedures.h"
 #include "goveda/shows/ereport.h"
 #include "goveda_dict/dictionary.h"
 #include "platform/data/session.h"
@@ -34,9 +35,11 @@ TEST(GovedaServerStatements, TheBatchesRegistersRequestsExtractsAndEReportsParse
                << common::requests::fillStatement(*s, request, {0, QString(), true, true, 0, 0});
     const common::reviews::ListPeriod period{2024, 2, 81092, 81182};
     for (const auto &list : {common::reviews::inseminationList(s->dialect(), QStringLiteral("EIOSEMEN_L"), period,
-                                                               QStringLiteral("G2"), QStringLiteral("456"), {}, QStringLiteral("CL")),
+                                                               QStringLiteral("G2"), QStringLiteral("456"), goveda::reviewTables(),
+                                                               QStringLiteral("CL")),
                              common::reviews::matingList(s->dialect(), QStringLiteral("EIPRIPUST_L"), period,
-                                                         QStringLiteral("G2"), QStringLiteral("456"), {}, QStringLiteral("CL"))})
+                                                         QStringLiteral("G2"), QStringLiteral("456"), goveda::reviewTables(),
+                                                         QStringLiteral("CL"))})
         for (const common::breeding::LabelledStatement &l : list)
             statements << l.sql;
     for (const common::ereports::CentralReport &r : {goveda::commissionEReport(), goveda::ereports::registerReport()})

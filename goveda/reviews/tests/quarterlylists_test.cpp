@@ -144,8 +144,9 @@ protected:
         const QString work = kind == rv::ListKind::Matings ? QStringLiteral("EIPRIPUST_L") : QStringLiteral("EIOSEMEN_L");
         const auto statements =
             kind == rv::ListKind::Matings
-                ? rv::matingList(session->dialect(), work, period, code, QStringLiteral("0812345"), {}, QStringLiteral("CL"))
-                : rv::inseminationList(session->dialect(), work, period, code, QStringLiteral("0812345"), {},
+                ? rv::matingList(session->dialect(), work, period, code, QStringLiteral("0812345"), goveda::reviewTables(),
+                                 QStringLiteral("CL"))
+                : rv::inseminationList(session->dialect(), work, period, code, QStringLiteral("0812345"), goveda::reviewTables(),
                                        QStringLiteral("CL"));
         const QStringList failures = rv::runEach(*session, statements);
         EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();

@@ -4,6 +4,7 @@
 // hand count; the print numbers the rows.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/reviews/procedures.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Osemen.h"
@@ -99,7 +100,7 @@ TEST_P(GovedaReproductionTest, IntervalsPerCowEqualTheHandCount)
     calving("RS0005", 600, 1);
     ASSERT_TRUE(session->access<goveda::SPERIOD>().open());
     const qint32 day = base + 500;
-    EXPECT_TRUE(rv::runEach(*session, rv::reproductionStatus(QStringLiteral("SPERIOD"), {day, 1, QStringLiteral("HF")})).isEmpty());
+    EXPECT_TRUE(rv::runEach(*session, rv::reproductionStatus(QStringLiteral("SPERIOD"), {day, 1, QStringLiteral("HF")}, goveda::reviewTables())).isEmpty());
     EXPECT_EQ(rows(QStringLiteral("SELECT IDG, DATUMT - :b, TEL, DATUMI - :b, UKTEL, DATUMO - :b, OSEM, UKZIV, DATUMSP - :b,"
                                   " UKMRT, HBOSEM FROM {SPERIOD} ORDER BY IDG"),
                    {{QStringLiteral("b"), base}}),
@@ -109,7 +110,7 @@ TEST_P(GovedaReproductionTest, IntervalsPerCowEqualTheHandCount)
 
     ui::AppState state;
     state.setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PSS Sombor"));
-    auto print = rv::reproductionPrint(*session);
+    auto print = rv::reproductionPrint(*session, goveda::reviewTables());
     report::TextRenderer text;
     report::ReportRequest request;
     ASSERT_EQ(print->runTo(text, request), report::ReportOutcome::Completed);

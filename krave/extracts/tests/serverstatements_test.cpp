@@ -8,6 +8,7 @@
 #include "common/reproductionreviews/reviewstatements.h"
 #include "common/requests/requestlines.h"
 #include "krave/calvingregister/calvingregister.h"
+#include "krave/registers/reviewtables.h"
 #include "krave/ereports/ereports.h"
 #include "krave/herdbook/requestprofile.h"
 #include "krave_dict/dictionary.h"
@@ -27,7 +28,8 @@ TEST(KraveServerStatements, TheBatchRequestsAndEReportsParseAsTransactSql)
     s->setName("EiosemenLName", QStringLiteral("#zzz_spisosem"));
     const common::reviews::ListPeriod period{2024, 1, 81000, 81091};
     for (const common::breeding::LabelledStatement &l : common::reviews::inseminationList(
-             s->dialect(), QStringLiteral("EIOSEMEN_L"), period, QStringLiteral("K1"), QStringLiteral("123")))
+             s->dialect(), QStringLiteral("EIOSEMEN_L"), period, QStringLiteral("K1"), QStringLiteral("123"),
+             krave::registers::reviewTables()))
         statements << l.sql;
     for (const common::ereports::CentralReport &r : {krave::ereports::lactationReport(), krave::ereports::commissionReport(),
                                                       krave::eRegisterRow()})

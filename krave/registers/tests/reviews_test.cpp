@@ -22,6 +22,7 @@
 #include "krave_dict/tables/VLASNICI.h"
 
 #include "krave/registers/reviewprints.h"
+#include "krave/registers/reviewtables.h"
 #include "common/reproductionreviews/addedinseminations.h"
 #include "common/reproductionreviews/reviewstatements.h"
 #include "platform/core/clock.h"
@@ -170,7 +171,7 @@ TEST_P(ReviewsTest, FertilityReviewCountsTwinsSecondCalvingsAndCulledCows)
     ASSERT_TRUE(session->access<GODOBR>().open());
 
     const QStringList failures = rv::runEach(
-        *session, rv::fertilityReview(QStringLiteral("GODOBR"), {dayOf(2023, 10, 1), dayOf(2024, 9, 30), 2024}));
+        *session, rv::fertilityReview(QStringLiteral("GODOBR"), {dayOf(2023, 10, 1), dayOf(2024, 9, 30), 2024}, krave::registers::reviewTables()));
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(rv::fertilityPercentages(*session, QStringLiteral("GODOBR")));
     EXPECT_EQ(rows(QStringLiteral("SELECT RASA, SH_SLUZBE, KRAVAPRE, KRAVEULAZ, KRAVAPOSLE, BROJKRAVA, TELADIM, TELADIZ,"
@@ -219,7 +220,7 @@ TEST_P(ReviewsTest, ReproductiveStatusOfHolsteinsOnTheReviewDay)
 
     const qint32 on = dayOf(2024, 9, 30);
     const QStringList failures =
-        rv::runEach(*session, rv::reproductionStatus(QStringLiteral("SPERIOD"), {on, 3, QStringLiteral("HF")}));
+        rv::runEach(*session, rv::reproductionStatus(QStringLiteral("SPERIOD"), {on, 3, QStringLiteral("HF")}, krave::registers::reviewTables()));
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
     const auto row = [](const char *id, qint32 calved, int parity, qint32 before, int interval, qint32 first, int count,
                         int toFirst, qint32 conceived, int service, const char *bull) {
@@ -287,7 +288,7 @@ protected:
         ASSERT_TRUE(rv::quarterPeriod(2024, 4, &from, &to));
         const QStringList failures = rv::runEach(
             *session, rv::inseminationList(session->dialect(), QStringLiteral("EIOSEMEN_L"), {2024, 4, from, to},
-                                           QStringLiteral("K1"), QStringLiteral("0812345")));
+                                           QStringLiteral("K1"), QStringLiteral("0812345"), krave::registers::reviewTables()));
         EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
     }
 };
@@ -407,7 +408,8 @@ TEST_P(ReviewsTest, InseminationsAddedByRuleFromASeededSource)
     cow(QStringLiteral("RS0600"));   // no calving
 
     core::FixedClock clock(QDateTime(QDate(2024, 7, 1), QTime(8, 0)), 42);
-    const rv::AddedInseminations out = rv::addInseminations(*session, until, rv::kAllOffices, clock);
+    const rv::AddedInseminations out = rv::addInseminations(*session, krave::registers::reviewTables(), krave::registers::inseminationRule(), until,
+                                                            rv::kAllOffices, clock);
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     EXPECT_EQ(out.written, 5);
     EXPECT_EQ(out.cows, 3);
@@ -430,7 +432,8 @@ TEST_P(ReviewsTest, InseminationsAddedByRuleFromASeededSource)
     check(4, "RS0200", 200, 135, 200, ".");
 
     // Run again: every cow now has an insemination after her calving.
-    EXPECT_EQ(rv::addInseminations(*session, until, rv::kAllOffices, clock).written, 0);
+    EXPECT_EQ(rv::addInseminations(*session, krave::registers::reviewTables(), krave::registers::inseminationRule(), until,
+                                                            rv::kAllOffices, clock).written, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ReviewsTest, KRAVE_ENGINES);

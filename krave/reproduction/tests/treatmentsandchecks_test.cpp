@@ -4,6 +4,7 @@
 
 #include "reproductiontestsupport.h"
 
+#include "krave/reproduction/inseminations.h"
 #include "krave/reproduction/treatments.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/LECENJE.h"
@@ -162,17 +163,17 @@ TEST_P(TreatmentsAndChecksTest, InseminationChecksFromCalvings)
         o.BIK_OS = QStringLiteral("B3");
         o.NALAZ = QStringLiteral("-");
     });
-    const common::InseminationCheckCount added = common::addMissingInseminations(*session);
+    const common::InseminationCheckCount added = common::addMissingInseminations(*session, krave::reproductionProfile());
     ASSERT_TRUE(added.result) << added.result.text().toStdString();
     EXPECT_EQ(added.rows, 1);
-    const common::InseminationCheckCount marked = common::markPositiveChecks(*session);
+    const common::InseminationCheckCount marked = common::markPositiveChecks(*session, krave::reproductionProfile());
     ASSERT_TRUE(marked.result) << marked.result.text().toStdString();
     EXPECT_EQ(marked.rows, 1);
     const QStringList expected = {QStringLiteral("T1 B1 0 + #"), QStringLiteral("T1 B2 400 + "),
                                   QStringLiteral("T2 B3 20 - ")};
     EXPECT_EQ(inseminations(), expected);
-    EXPECT_EQ(common::addMissingInseminations(*session).rows, 0);
-    EXPECT_EQ(common::markPositiveChecks(*session).rows, 0);
+    EXPECT_EQ(common::addMissingInseminations(*session, krave::reproductionProfile()).rows, 0);
+    EXPECT_EQ(common::markPositiveChecks(*session, krave::reproductionProfile()).rows, 0);
     EXPECT_EQ(inseminations(), expected);
 
     // From the menu: both questions answered "Da", no message when it went well.
