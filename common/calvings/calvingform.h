@@ -37,12 +37,12 @@ void primeNewCalving(Calving &p, const Cow &cow)
 // before it (inseminationFill: the latest's date, and the earliest's check
 // date and bull where the row has none); true when the row changed.
 template<class Calving>
-bool fillEmptyInsemination(data::Session &session, Calving &p)
+bool fillEmptyInsemination(data::Session &session, const CalvingTables::Services &services, Calving &p)
 {
     if (p.DATUM_T == 0 || p.DAT_OS != 0)
         return false;
     const InseminationFill fill =
-        inseminationFill(inseminationsBeforeCalving(session, calvingFormText(p.IDG), p.DATUM_T), p.DATUM_T);
+        inseminationFill(inseminationsBeforeCalving(session, services, calvingFormText(p.IDG), p.DATUM_T), p.DATUM_T);
     if (fill.day == 0)
         return false;
     p.DAT_OS = fill.day;

@@ -107,7 +107,7 @@ bool UpdateSvaTelenja::dateAccepted()
 {
     Promene &p = record<Promene>();
     data::Session &s = *session();
-    if (common::fillEmptyInsemination(s, p))
+    if (common::fillEmptyInsemination(s, calvingTables().services, p))
         refresh();
     const qint32 lock = registerLockDay();
     if (p.DATUM_T != 0 && common::CalvingSave::lockedDay(p.DATUM_T, lock)) {
@@ -191,7 +191,7 @@ bool UpdateSvaTelenja::save()
     data::Session &s = *session();
     Promene &p = record<Promene>();
     const bool insert = formRequest() == ui::RequestCode::Insert;
-    common::CalvingSave service(s);
+    common::CalvingSave service(s, calvingTables());
     if (insert)
         p.RECID = service.newRowId(ui::AppState::instance().today());
     common::CalvingWrite w;
