@@ -39,11 +39,18 @@ ui::ListAction printAction(const QString &name, const QString &text, const QStri
 
 // "PREBACI U EVIDENCIJU GRLA": the highlighted calf into the animal register;
 // then the list closes, whatever came of it.
-ui::ListAction transferAction(const AnimalFromBirthRules &rules)
+struct Transfer
+{
+    AnimalFromBirthRules rules;
+    BirthTables tables;
+};
+
+ui::ListAction transferAction(const Transfer &transfer)
 {
     return {.name = QStringLiteral("transfer"), .text = QStringLiteral("PREBACI U EVIDENCIJU GRLA"),
-            .run = [rules](ui::ListWindow &list, const data::FilterExpression &) {
-                const TransferResult r = transferCalf(*list.session(), rules, core::Clock::current().today());
+            .run = [transfer](ui::ListWindow &list, const data::FilterExpression &) {
+                const TransferResult r = transferCalf(*list.session(), transfer.rules, core::Clock::current().today(),
+                                                      transfer.tables);
                 if (!r.message.isEmpty())
                     ui::MessageBox::show(r.message);
                 QTimer::singleShot(0, &list, [&list] { list.finish(ui::ResponseCode::Completed); });
@@ -59,7 +66,7 @@ ui::ResponseCode youngStockList(const ui::ProcedureCall &call, YoungStockListOpt
 }
 
 // The owner's young stock, from the owners' list (the owner and the place in their buffers).
-ui::ResponseCode ownerYoungStock(const ui::ProcedureCall &call, const AnimalFromBirthRules &rules)
+ui::ResponseCode ownerYoungStock(const ui::ProcedureCall &call, const Transfer &transfer)
 {
     data::Session *s = call.session.get();
     YoungStockListOptions options;
@@ -71,9 +78,9 @@ ui::ResponseCode ownerYoungStock(const ui::ProcedureCall &call, const AnimalFrom
         options.ownerName = [s] { return bufferText(*s, "VLASNICI", "IME"); };
         options.placeName = [s] { return bufferText(*s, "MESTA", "NAZIV"); };
     }
-    options.more = [rules](ui::ListDeclaration &d) {
+    options.more = [transfer](ui::ListDeclaration &d) {
         d.action(printAction(QStringLiteral("print"), QStringLiteral("ISPIS"), QStringLiteral("IspisPodmlatkaV")));
-        d.action(transferAction(rules));
+        d.action(transferAction(transfer));
     };
     return youngStockList(call, std::move(options));
 }
@@ -118,7 +125,7 @@ ui::ResponseCode bookYoungStock(const ui::ProcedureCall &call)
 
 // The calves of the cow in the GRLA buffer when the list opens: a save
 // through the form does not change whose calves are listed.
-ui::ResponseCode damYoungStock(const ui::ProcedureCall &call, const AnimalFromBirthRules &rules)
+ui::ResponseCode damYoungStock(const ui::ProcedureCall &call, const Transfer &transfer)
 {
     data::Session *s = call.session.get();
     YoungStockListOptions options;
@@ -127,9 +134,9 @@ ui::ResponseCode damYoungStock(const ui::ProcedureCall &call, const AnimalFromBi
     options.queryFamily = QStringLiteral("BrowsePodmlad");
     if (s)
         options.rangeValue = [dam = bufferText(*s, "GRLA", "IDG")] { return QVariant(dam); };
-    options.more = [rules](ui::ListDeclaration &d) {
+    options.more = [transfer](ui::ListDeclaration &d) {
         d.action(printAction(QStringLiteral("print"), QStringLiteral("ISPIS"), QStringLiteral("IspisPodmlatkaG")));
-        d.action(transferAction(rules));
+        d.action(transferAction(transfer));
     };
     return youngStockList(call, std::move(options));
 }
@@ -149,12 +156,12 @@ ui::ResponseCode runYoungStockPrint(const ui::ProcedureCall &call, bool institut
 void registerYoungStockProcedures(ui::ProcedureRegistry &r, const YoungStockProcedures &program)
 {
     r.add(QStringLiteral("BrowsePodmladV"), K::ListWindow, S::CallersSession,
-          [rules = program.ownerTransfer](const ui::ProcedureCall &call) { return ownerYoungStock(call, rules); });
+          [transfer = Transfer{program.ownerTransfer, program.birthTables}](const ui::ProcedureCall &call) { return ownerYoungStock(call, transfer); });
     if (program.breederList)
         r.add(QStringLiteral("VidiJunicePodmladak"), K::ListWindow, S::CallersSession, &breederYoungStock);
     r.add(QStringLiteral("BrowseProizvodnja"), K::ListWindow, S::CallersSession, &bookYoungStock);
     r.add(QStringLiteral("BrowsePodmladG"), K::ListWindow, S::CallersSession,
-          [rules = program.damTransfer](const ui::ProcedureCall &call) { return damYoungStock(call, rules); });
+          [transfer = Transfer{program.damTransfer, program.birthTables}](const ui::ProcedureCall &call) { return damYoungStock(call, transfer); });
     if (program.bookPicker) {
         // The register books with a code; the chosen book's calf review.
         const ui::ListAction review{.name = QStringLiteral("review"),

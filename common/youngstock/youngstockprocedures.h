@@ -7,6 +7,7 @@
 // form variants' pickers, whether it has the breeder's list.
 //
 //   common::YoungStockProcedures p;
+//   p.birthTables = krave::birthTables();
 //   p.damTransfer.culledStatus = u"I"_s;
 //   common::registerYoungStockProcedures(registry, p);
 
@@ -23,6 +24,7 @@ namespace common {
 
 struct YoungStockProcedures
 {
+    BirthTables birthTables;              // the transfer's tables, the program's fill
     AnimalFromBirthRules ownerTransfer;   // "PREBACI U EVIDENCIJU GRLA" of BrowsePodmladV
     AnimalFromBirthRules damTransfer;     // and of BrowsePodmladG
     YoungStockFormVariant ownerForm;      // UpdatePodmladV

@@ -37,9 +37,28 @@ ui::ListDeclaration youngStockBooks(const ui::ListAction &review)
 
 } // namespace
 
+const common::BirthTables &birthTables()
+{
+    using namespace Qt::StringLiterals;
+    static const common::BirthTables tables{
+        .youngStock = {.table = u"Podmlad"_s, .identifier = u"IDG"_s, .tattoo = u"TETOVIR_GR"_s,
+                       .owner = u"SH_VLASNIKA"_s, .name = u"IME_GRLA"_s, .birthDay = u"DATUM"_s, .sire = u"OTAC"_s,
+                       .damTattoo = u"TM"_s, .dam = u"IDM"_s, .breed = u"RASA"_s, .place = u"SH_MESTA"_s,
+                       .book = u"KNJIGA"_s, .registerYear = u"GODREG"_s, .registerNumber = u"REGBR"_s,
+                       .culled = u"IZLUCEN"_s, .transferred = u"PRENETO"_s},
+        .animals = {.table = u"GRLA"_s, .identifier = u"IDG"_s, .shortIdentifier = u"CS4"_s, .tattoo = u"TETOVIR_GR"_s,
+                    .owner = u"SH_VLASNIKA"_s, .name = u"IME_GRLA"_s, .birthDay = u"DATUM"_s, .breed = u"RASA"_s,
+                    .sire = u"OTAC"_s, .damTattoo = u"TM"_s, .dam = u"IDM"_s, .damHerdBook = u"HBMAJKE"_s,
+                    .herdBook = u"HB"_s, .place = u"SH_MESTA"_s, .office = u"SH_SLUZBE"_s, .firstBirthMark = u"JUNICA"_s,
+                    .book = u"KNJIGA"_s, .registerYear = u"GODREG"_s, .registerNumber = u"REGBR"_s,
+                    .entryDay = u"DATUMUNOSA"_s, .status = u"STATUS"_s}};
+    return tables;
+}
+
 common::YoungStockProcedures youngStockProgram()
 {
     common::YoungStockProcedures p;
+    p.birthTables = birthTables();
     common::AnimalFromBirthRules rules;
     rules.culledStatus = QStringLiteral("I");
     rules.markTransferred = true;

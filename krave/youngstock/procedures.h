@@ -1,8 +1,13 @@
 #pragma once
 
+namespace common { struct BirthTables; }
 namespace ui { class ProcedureRegistry; }
 
 namespace krave {
+
+// Krave's young stock and animal register as the transfer names them: Podmlad
+// and GRLA, keyed on IDG.
+const common::BirthTables &birthTables();
 
 // BrowsePodmladV, VidiJunicePodmladak, BrowseProizvodnja, BrowsePodmladG (the
 // young-stock lists), UpdatePodmladV, UpdatePodmladK, UpdatePodmladG (the
