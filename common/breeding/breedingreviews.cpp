@@ -425,21 +425,24 @@ std::unique_ptr<report::ViewReport> duePrint(data::Session &s, const BreedingRev
 StatementsOutcome fillServicePeriods(data::Session &s, const BreedingReviews &program, Pregnancy which, qint32 from,
                                      qint32 to)
 {
-    const data::TableDef &work = reviewTable(s.dictionary(), "SPERIOD");
-    s.setName(data::NameVar{work.nameVariable},
-              which == Pregnancy::Pregnant ? u"#tmp_speriods"_s : u"#tmp_nesteone"_s);
-    if (data::Result r = s.access(work).open(); !r) {
-        StatementsOutcome out;
-        out.result = r;
+    const ServicePeriodTables &tables = program.servicePeriods;
+    StatementsOutcome out;
+    if (out.result = missingServicePeriodRole(tables); !out.result) {
+        out.message = failureMessage(out.result, QStringLiteral("A"));
         return out;
     }
+    const data::TableDef &work = reviewTable(s.dictionary(), tables.work.table.toLatin1().constData());
+    s.setName(data::NameVar{work.nameVariable},
+              which == Pregnancy::Pregnant ? u"#tmp_speriods"_s : u"#tmp_nesteone"_s);
+    if (out.result = s.access(work).open(); !out.result)
+        return out;
     ServicePeriodQuery query;
     query.from = from;
     query.to = to;
     query.which = which;
     query.guardDays = program.guardDays;
     query.bullWidth = program.bullWidth;
-    return runLabelledStatements(s, {servicePeriodStatement(s.dialect(), query)});
+    return runLabelledStatements(s, {servicePeriodStatement(s.dialect(), query, tables)});
 }
 
 std::unique_ptr<report::ViewReport> servicePeriodPrint(data::Session &s, const BreedingReviews &program, Pregnancy which)

@@ -46,6 +46,7 @@ QStringList servicePeriodQueryFields();
 
 struct BreedingReviews
 {
+    ServicePeriodTables servicePeriods;   // the program's fill
     DueWindows windows;
     bool dryOff = true;            // PredZasusenje and IspisPredZasusenje
     int bullWidth = 15;            // the service period's bull, cut to this many characters

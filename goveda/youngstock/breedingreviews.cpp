@@ -9,9 +9,33 @@ namespace goveda {
 
 namespace br = common::breeding;
 
+br::ServicePeriodTables servicePeriodTables()
+{
+    using namespace Qt::StringLiterals;
+    br::ServicePeriodTables t;
+    t.animals = {.table = u"GRLA"_s, .identifier = u"IDG"_s, .owner = u"SH_VLASNIKA"_s, .dam = u"IDM"_s,
+                 .birthDay = u"DATUM"_s, .sire = u"OTAC"_s, .breed = u"RASA"_s, .shortIdentifier = u"CS4"_s,
+                 .herdBook = u"HB"_s, .status = u"STATUS"_s, .culledStatus = u"I"_s};
+    t.owners = {.table = u"VLASNICI"_s, .code = u"SH_VLASNIKA"_s, .place = u"SH_MESTA"_s, .name = u"IME"_s,
+                .inactive = u"NEAKTIVAN"_s};
+    t.places = {.table = u"MESTA"_s, .code = u"SH_MESTA"_s, .name = u"NAZIV"_s, .office = u"SH_SLUZBE"_s};
+    t.births = {.table = u"Promene"_s, .animal = u"IDG"_s, .day = u"DATUM_T"_s, .parity = u"PARITET"_s};
+    t.services = {.table = u"Osemen"_s, .animal = u"IDG"_s, .day = u"DATUM_O"_s, .finding = u"NALAZ"_s, .sire = u"BIK_OS"_s};
+    t.work = {.table = u"SPERIOD"_s, .identifier = u"IDG"_s, .dam = u"IDM"_s, .birthDay = u"DATUM"_s, .sire = u"HBOTAC"_s,
+              .lastBirth = u"DATUMT"_s, .births = u"TEL"_s, .lastService = u"DATUMO"_s, .services = u"OSEM"_s,
+              .periodEnd = u"DATUMSP"_s, .days = u"DANASP"_s, .serviceSire = u"HBOSEM"_s, .owner = u"SH_VLASNIKA"_s,
+              .ownerName = u"VLASNIK"_s, .place = u"SH_MESTA"_s, .placeName = u"MESTO"_s, .breed = u"RASA"_s,
+              .shortIdentifier = u"ID4"_s, .office = u"SH_SLUZBE"_s, .herdBook = u"HB"_s,
+              .zeroed = {u"DATUMI"_s, u"SIFRA_RIZL"_s, u"PARITET"_s, u"UBZL"_s, u"UKML"_s, u"UKMM"_s, u"UKPROT"_s,
+                         u"UKTEL"_s, u"UKZIV"_s, u"UKMRT"_s},
+              .blank = {u"NACINIZLUCENJA"_s, u"RAZLOG_IZL"_s}};
+    return t;
+}
+
 br::BreedingReviews breedingReviews()
 {
     br::BreedingReviews p;
+    p.servicePeriods = servicePeriodTables();
     p.windows = dueWindows();
     p.dryOff = false;
     p.bullWidth = 20;

@@ -231,7 +231,8 @@ protected:
         (void)session->access<SPERIOD>().drop();
         EXPECT_TRUE(session->access<SPERIOD>().open());
         const br::StatementsOutcome out = br::runLabelledStatements(
-            *session, {br::servicePeriodStatement(session->dialect(), {.from = from, .to = to, .which = which})});
+            *session, {br::servicePeriodStatement(session->dialect(), {.from = from, .to = to, .which = which},
+                                                  krave::breeding::servicePeriodTables())});
         EXPECT_TRUE(out.ok()) << out.message.toStdString();
         QMap<QString, QString> rows;
         data::Statement st(*session, QStringLiteral("SELECT IDG, DATUMT, TEL, DATUMO, OSEM, DATUMSP, DANASP, HBOSEM FROM {SPERIOD}"));
