@@ -71,6 +71,26 @@ QVariant buffered(data::Session &s, const char *label, const char *field)
     return s.access(t).sqlValue(t.fieldIndex(field));
 }
 
+// A role's field of the session's buffer of the table; nothing for a role the program does not keep.
+QVariant buffered(data::Session &s, const QString &label, const QString &field)
+{
+    if (label.isEmpty() || field.isEmpty())
+        return {};
+    return buffered(s, label.toLatin1().constData(), field.toLatin1().constData());
+}
+
+const data::TableDef &reviewTable(const data::Dictionary &dictionary, const QString &label)
+{
+    return reviewTable(dictionary, label.toLatin1().constData());
+}
+
+int fieldOf(const data::TableDef &table, const QString &name)
+{
+    const int i = table.fieldIndex(name.toLatin1().constData());
+    Q_ASSERT_X(i >= 0, "breedingreviews", qPrintable(name));
+    return i;
+}
+
 DueBounds boundsOf(DueRule rule, const DueWindows &windows)
 {
     ui::AppState &state = ui::AppState::instance();
@@ -151,28 +171,34 @@ ui::ResponseCode runDuePrint(const ui::ProcedureCall &call, const BreedingReview
 
 // ---- service periods ----
 
-QList<ui::QueryField> servicePeriodQuery(const QStringList &titles)
+// The query fields by their titles over the work table's and the owners' roles;
+// a title whose role the program does not keep is left out.
+QList<ui::QueryField> servicePeriodQuery(const data::Dictionary &dictionary, const ServicePeriodTables &t,
+                                         const QStringList &titles)
 {
-    static const QList<ui::QueryField> fields = {
-        {u"IDG"_s, u"SPE:IDG"_s, u"@s12"_s},
-        {u"IDM"_s, u"SPE:IDM"_s, u"@s12"_s},
-        {u"DATUM"_s, u"SPE:DATUM"_s, u"@D5"_s},
-        {u"HB OTAC"_s, u"SPE:HBOTAC"_s, u"@s15"_s},
-        {u"DATUM T"_s, u"SPE:DATUMT"_s, u"@D5B"_s},
-        {u"DATUM O"_s, u"SPE:DATUMO"_s, u"@D5B"_s},
-        {u"DANA SP"_s, u"SPE:DANASP"_s, u"@n-7B"_s},
-        {u"SH VLASNIKA"_s, u"SPE:SH_VLASNIKA"_s, u"@s4"_s},
-        {u"SH MESTA"_s, u"SPE:SH_MESTA"_s, u"@s5"_s},
-        {u"RASA"_s, u"SPE:RASA"_s, u"@s25"_s},
-        {u"SH SLUZBE"_s, u"SPE:SH_SLUZBE"_s, u"@n02"_s},
-        {u"VLASNIK"_s, u"SPE:VLASNIK"_s, u"@s25"_s},
-        {u"MESTO"_s, u"SPE:MESTO"_s, u"@s25"_s},
-        {u"SIFRA ASISTENTA"_s, u"VLA:SHASIST"_s, u"@n03"_s}};
+    const ServicePeriodTables::Work &w = t.work;
+    const QString spe = QString::fromLatin1(reviewTable(dictionary, w.table).prefix) + QLatin1Char(':');
+    const QString vla = QString::fromLatin1(reviewTable(dictionary, t.owners.table).prefix) + QLatin1Char(':');
+    const struct { QString title; QString prefix; const QString &field; QString picture; } fields[] = {
+        {u"IDG"_s, spe, w.identifier, u"@s12"_s},
+        {u"IDM"_s, spe, w.dam, u"@s12"_s},
+        {u"DATUM"_s, spe, w.birthDay, u"@D5"_s},
+        {u"HB OTAC"_s, spe, w.sire, u"@s15"_s},
+        {u"DATUM T"_s, spe, w.lastBirth, u"@D5B"_s},
+        {u"DATUM O"_s, spe, w.lastService, u"@D5B"_s},
+        {u"DANA SP"_s, spe, w.days, u"@n-7B"_s},
+        {u"SH VLASNIKA"_s, spe, w.owner, u"@s4"_s},
+        {u"SH MESTA"_s, spe, w.place, u"@s5"_s},
+        {u"RASA"_s, spe, w.breed, u"@s25"_s},
+        {u"SH SLUZBE"_s, spe, w.office, u"@n02"_s},
+        {u"VLASNIK"_s, spe, w.ownerName, u"@s25"_s},
+        {u"MESTO"_s, spe, w.placeName, u"@s25"_s},
+        {u"SIFRA ASISTENTA"_s, vla, t.owners.assistant, u"@n03"_s}};
     QList<ui::QueryField> out;
     for (const QString &title : titles)
-        for (const ui::QueryField &f : fields)
-            if (f.title == title)
-                out << f;
+        for (const auto &f : fields)
+            if (f.title == title && !f.field.isEmpty())
+                out << ui::QueryField{f.title, f.prefix + f.field, f.picture};
     return out;
 }
 
@@ -188,36 +214,46 @@ protected:
     void declare(ui::ListDeclaration &d) override
     {
         const bool pregnant = m_which == Pregnancy::Pregnant;
-        const data::TableDef &work = reviewTable(session()->dictionary(), "SPERIOD");
-        const data::TableDef &owners = reviewTable(session()->dictionary(), "VLASNICI");
-        const auto f = [&work](const char *name) { return work.fieldIndex(name); };
+        const ServicePeriodTables &t = m_program.servicePeriods;
+        const ServicePeriodTables::Work &w = t.work;
+        const data::TableDef &work = reviewTable(session()->dictionary(), w.table);
+        const data::TableDef &owners = reviewTable(session()->dictionary(), t.owners.table);
+        const auto f = [&work](const QString &name) { return fieldOf(work, name); };
+        // A column of a role the program does not keep is not shown.
+        const auto column = [&](const QString &title, const QString &role, const QString &picture) -> ui::ListColumn * {
+            return role.isEmpty() ? nullptr : &d.column(title, f(role), picture);
+        };
         d.title = pregnant ? u"SP kod steonih krava"_s : u"SP kod nesteonih krava"_s;
         d.primary = &work;
-        d.join(owners, J::LeftOuter, {{f("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
+        d.join(owners, J::LeftOuter, {{f(w.owner), fieldOf(owners, t.owners.code)}});
         d.headerSorting = true;
-        d.order(u"&1) ID"_s, reviewKey(work, "PO_ID4"), ui::LocatorKind::Contains);
-        d.column(u"IDG"_s, f("IDG"), u"@s13"_s);
-        d.column(u"DATUM"_s, f("DATUM"), u"@D5"_s);
-        d.column(u"IDM"_s, f("IDM"), u"@s13"_s);
-        d.column(u"HB OTAC"_s, f("HBOTAC"), u"@s15"_s);
+        d.order(u"&1) ID"_s, reviewKey(work, w.listKey.toLatin1().constData()), ui::LocatorKind::Contains);
+        column(u"IDG"_s, w.identifier, u"@s13"_s);
+        column(u"DATUM"_s, w.birthDay, u"@D5"_s);
+        column(u"IDM"_s, w.dam, u"@s13"_s);
+        column(u"HB OTAC"_s, w.sire, u"@s15"_s);
         const QString calving = u"POSLEDNJE TELENJE"_s;
-        d.column(u"DATUM"_s, f("DATUMT"), u"@D5B"_s).group = calving;
-        d.column(u"RBR"_s, f("TEL"), u"@n2B"_s).group = calving;
         const QString insemination = u"POSLEDNJE OSEM."_s;
-        d.column(u"DATUM"_s, f("DATUMO"), u"@D5B"_s).group = insemination;
-        d.column(u"OSEM"_s, f("OSEM"), u"@n2B"_s).group = insemination;
+        const struct { QString title; const QString &role; QString picture; QString group; } grouped[] = {
+            {u"DATUM"_s, w.lastBirth, u"@D5B"_s, calving},
+            {u"RBR"_s, w.births, u"@n2B"_s, calving},
+            {u"DATUM"_s, w.lastService, u"@D5B"_s, insemination},
+            {u"OSEM"_s, w.services, u"@n2B"_s, insemination}};
+        for (const auto &g : grouped)
+            if (ui::ListColumn *c = column(g.title, g.role, g.picture))
+                c->group = g.group;
         if (!pregnant)
-            d.column(u"DATUM SP"_s, f("DATUMSP"), u"@D5B"_s);
-        d.column(u"DANA SP"_s, f("DANASP"), u"@n4"_s);
-        d.column(u"BIK OSEM."_s, f("HBOSEM"), u"@s15"_s);
-        d.column(u"VLASNIK"_s, f("VLASNIK"), u"@s25"_s);
-        d.column(u"MESTO"_s, f("MESTO"), u"@s25"_s);
+            column(u"DATUM SP"_s, w.periodEnd, u"@D5B"_s);
+        column(u"DANA SP"_s, w.days, u"@n4"_s);
+        column(u"BIK OSEM."_s, w.serviceSire, u"@s15"_s);
+        column(u"VLASNIK"_s, w.ownerName, u"@s25"_s);
+        column(u"MESTO"_s, w.placeName, u"@s25"_s);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         d.total(u"UKGRLA"_s, ui::ListTotal::Count);
-        d.total(u"UKUPNO"_s, ui::ListTotal::Sum, u"SPE:DANASP"_s);
+        d.total(u"UKUPNO"_s, ui::ListTotal::Sum, QString::fromLatin1(work.prefix) + QLatin1Char(':') + w.days);
         d.query(pregnant ? u"SPSteone"_s : u"SPNesteone"_s,
-                servicePeriodQuery(pregnant ? m_program.pregnantQuery : m_program.openQuery));
+                servicePeriodQuery(session()->dictionary(), t, pregnant ? m_program.pregnantQuery : m_program.openQuery));
         d.prepare(u"SetSP"_s, [this] { return fill(); }, {&work});
         d.action(reviewPrint(pregnant ? u"IspisSPsteone"_s : u"IspisSPNesteone"_s, true, true));
     }
@@ -227,8 +263,9 @@ protected:
         if (const int r = ListWindow::startup(); r != 0)
             return r;
         data::Session &s = *session();
-        auto *top = new QLabel(u"%1 %2     %3"_s.arg(reviewText(u"@n02"_s, buffered(s, "Sluzbe", "SH_SLUZBE")),
-                                                   reviewText(u"@s30"_s, buffered(s, "Sluzbe", "NAZIV1")),
+        const ServicePeriodTables::Offices &o = m_program.servicePeriods.offices;
+        auto *top = new QLabel(u"%1 %2     %3"_s.arg(reviewText(u"@n02"_s, buffered(s, o.table, o.code)),
+                                                   reviewText(u"@s30"_s, buffered(s, o.table, o.name)),
                                                    reviewText(u"@s25"_s, ui::AppState::instance().period().breed)));
         top->setObjectName(u"office"_s);
         topArea()->addWidget(top);
@@ -449,35 +486,40 @@ std::unique_ptr<report::ViewReport> servicePeriodPrint(data::Session &s, const B
 {
     const bool pregnant = which == Pregnancy::Pregnant;
     const ui::Period period = ui::AppState::instance().period();
-    const data::TableDef &work = reviewTable(s.dictionary(), "SPERIOD");
-    const data::TableDef &owners = reviewTable(s.dictionary(), "VLASNICI");
+    const ServicePeriodTables &t = program.servicePeriods;
+    const ServicePeriodTables::Work &w = t.work;
+    const ServicePeriodTables::Offices &o = t.offices;
+    const data::TableDef &work = reviewTable(s.dictionary(), w.table);
+    const data::TableDef &owners = reviewTable(s.dictionary(), t.owners.table);
     QList<report::Column> cols = {
         {u"Redni\nbroj"_s, u"REDNI"_s, u"@n4"_s, 0},
-        {u"ID broj grla"_s, u"IDG"_s, u"@s13"_s, 10},
-        {u"Datum\nrodjenja\ngrla"_s, u"DATUM"_s, u"@D6."_s, 36},
-        {u"ID broj majke\ngrla"_s, u"IDM"_s, u"@s13"_s, 56},
-        {u"Otac grla\n(HB broj)"_s, u"HBOTAC"_s, u"@s15"_s, 82},
-        {u"Datum\nposlednjeg\ntelenja"_s, u"DATUMT"_s, u"@D6.b"_s, 110},
-        {u"Teljenje\npo redu"_s, u"TEL"_s, u"@n2B"_s, 130},
-        {u"Datum\nposlednjeg\nosemenjavanja"_s, u"DATUMO"_s, u"@D6.b"_s, 144},
-        {pregnant ? program.pregnantServedHeading : u"Osem.\npo\nredu"_s, u"OSEM"_s, u"@n2B"_s, 166}};
+        {u"ID broj grla"_s, w.identifier, u"@s13"_s, 10},
+        {u"Datum\nrodjenja\ngrla"_s, w.birthDay, u"@D6."_s, 36},
+        {u"ID broj majke\ngrla"_s, w.dam, u"@s13"_s, 56},
+        {u"Otac grla\n(HB broj)"_s, w.sire, u"@s15"_s, 82},
+        {u"Datum\nposlednjeg\ntelenja"_s, w.lastBirth, u"@D6.b"_s, 110},
+        {u"Teljenje\npo redu"_s, w.births, u"@n2B"_s, 130},
+        {u"Datum\nposlednjeg\nosemenjavanja"_s, w.lastService, u"@D6.b"_s, 144},
+        {pregnant ? program.pregnantServedHeading : u"Osem.\npo\nredu"_s, w.services, u"@n2B"_s, 166}};
     double x = 178;
     if (!pregnant) {
-        cols << report::Column{u"Datum\nza SP"_s, u"DATUMSP"_s, u"@D6.b"_s, x};
+        cols << report::Column{u"Datum\nza SP"_s, w.periodEnd, u"@D6.b"_s, x};
         x += 20;
     }
     const double days = x;
-    cols << report::Column{u"Broj dana\nservis\nperioda"_s, u"DANASP"_s, u"@n6b"_s, x}
-         << report::Column{u"HB broj\nbika\nosemenitelja"_s, u"HBOSEM"_s, u"@s15"_s, x + 16}
-         << report::Column{u"Vlasnik"_s, u"VLASNIK"_s, u"@s25"_s, x + 44}
-         << report::Column{u"Mesto"_s, u"MESTO"_s, u"@s25"_s, x + 88};
+    cols << report::Column{u"Broj dana\nservis\nperioda"_s, w.days, u"@n6b"_s, x}
+         << report::Column{u"HB broj\nbika\nosemenitelja"_s, w.serviceSire, u"@s15"_s, x + 16}
+         << report::Column{u"Vlasnik"_s, w.ownerName, u"@s25"_s, x + 44}
+         << report::Column{u"Mesto"_s, w.placeName, u"@s25"_s, x + 88};
+    // A role the program does not keep leaves its column out.
+    cols.removeIf([](const report::Column &c) { return c.field.isEmpty(); });
     QList<Item> header = {Item::text(0, 0, reviewText(u"@s40"_s, reviewSetting("NAZIVFIRME"))),
                           Item::text(0, 4, reviewText(u"@s40"_s, reviewSetting("ADRESA"))),
                           Item::text(0, 8, reviewText(u"@s40"_s, reviewSetting("MESTO"))),
-                          Item::text(200, 0, reviewText(u"@s30"_s, buffered(s, "Sluzbe", "NAZIV1")))};
+                          Item::text(200, 0, reviewText(u"@s30"_s, buffered(s, o.table, o.name)))};
     if (program.officeAddress)
-        header << Item::text(200, 4, reviewText(u"@s25"_s, buffered(s, "Sluzbe", "ADRESA")))
-               << Item::text(200, 8, reviewText(u"@s20"_s, buffered(s, "Sluzbe", "MESTO")));
+        header << Item::text(200, 4, reviewText(u"@s25"_s, buffered(s, o.table, o.address)))
+               << Item::text(200, 8, reviewText(u"@s20"_s, buffered(s, o.table, o.place)));
     header << report::titleText(60, 14, pregnant ? u"PREGLED TRAJANJA SERVIS PERIODA (SP) KOD STEONIH KRAVA"_s
                                                  : u"PREGLED TRAJANJA SERVIS PERIODA (SP) KOD NESTEONIH KRAVA"_s)
            << Item::text(60, 20, u"RASA:"_s) << Item::text(75, 20, reviewText(u"@s25"_s, period.breed));
@@ -493,12 +535,12 @@ std::unique_ptr<report::ViewReport> servicePeriodPrint(data::Session &s, const B
     report::ReportDefinition def = columns.definition();
     report::Band &end = def.addBand(report::Band::reportFooter(12));
     end.add(Item::text(days - 30, 2, u"Ukupno:"_s));
-    end.add(Item::total(days - 4, 2, report::TotalKind::Sum, u"DANASP"_s, u"@n8"_s));
+    end.add(Item::total(days - 4, 2, report::TotalKind::Sum, w.days, u"@n8"_s));
     end.add(Item::text(days - 30, 7, u"Prosek:"_s));
-    end.add(Item::total(days - 3, 7, report::TotalKind::Average, u"DANASP"_s, u"@n7.2"_s));
+    end.add(Item::total(days - 3, 7, report::TotalKind::Average, w.days, u"@n7.2"_s));
     auto print = std::make_unique<report::ViewReport>(s, work, def);
-    print->view().join(owners, J::LeftOuter, {{work.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
-    print->view().orderByKey(reviewKey(work, "PO_VLASNIKU"));
+    print->view().join(owners, J::LeftOuter, {{fieldOf(work, w.owner), fieldOf(owners, t.owners.code)}});
+    print->view().orderByKey(reviewKey(work, w.printKey.toLatin1().constData()));
     print->onRecord([](report::ReportEngine &e, const report::Row &) {
         e.setValue(u"REDNI"_s, e.value(u"REDNI"_s).toInt() + 1);
     });

@@ -58,6 +58,7 @@ struct ServicePeriodTables
         QString place = {};
         QString name = {};
         QString inactive = {};       // not 0: the owner is inactive
+        QString assistant = {};      // the assistant's code, a query field of the lists
     } owners = {};
     struct Places
     {
@@ -108,7 +109,19 @@ struct ServicePeriodTables
         // Further columns of the program's layout, set to 0 or blank.
         QStringList zeroed = {};
         QStringList blank = {};
+        // The keys the lists and prints read it by: the short identifier, the owner.
+        QString listKey = {};
+        QString printKey = {};
     } work = {};
+    // The regional office in the session's buffer (the period dialog's), named on the lists and prints.
+    struct Offices
+    {
+        QString table = {};
+        QString code = {};
+        QString name = {};
+        QString address = {};
+        QString place = {};
+    } offices = {};
 };
 
 struct ServicePeriodQuery

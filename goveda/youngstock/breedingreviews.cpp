@@ -17,7 +17,7 @@ br::ServicePeriodTables servicePeriodTables()
                  .birthDay = u"DATUM"_s, .sire = u"OTAC"_s, .breed = u"RASA"_s, .shortIdentifier = u"CS4"_s,
                  .herdBook = u"HB"_s, .status = u"STATUS"_s, .culledStatus = u"I"_s};
     t.owners = {.table = u"VLASNICI"_s, .code = u"SH_VLASNIKA"_s, .place = u"SH_MESTA"_s, .name = u"IME"_s,
-                .inactive = u"NEAKTIVAN"_s};
+                .inactive = u"NEAKTIVAN"_s, .assistant = u"SHASIST"_s};
     t.places = {.table = u"MESTA"_s, .code = u"SH_MESTA"_s, .name = u"NAZIV"_s, .office = u"SH_SLUZBE"_s};
     t.births = {.table = u"Promene"_s, .animal = u"IDG"_s, .day = u"DATUM_T"_s, .parity = u"PARITET"_s};
     t.services = {.table = u"Osemen"_s, .animal = u"IDG"_s, .day = u"DATUM_O"_s, .finding = u"NALAZ"_s, .sire = u"BIK_OS"_s};
@@ -28,7 +28,10 @@ br::ServicePeriodTables servicePeriodTables()
               .shortIdentifier = u"ID4"_s, .office = u"SH_SLUZBE"_s, .herdBook = u"HB"_s,
               .zeroed = {u"DATUMI"_s, u"SIFRA_RIZL"_s, u"PARITET"_s, u"UBZL"_s, u"UKML"_s, u"UKMM"_s, u"UKPROT"_s,
                          u"UKTEL"_s, u"UKZIV"_s, u"UKMRT"_s},
-              .blank = {u"NACINIZLUCENJA"_s, u"RAZLOG_IZL"_s}};
+              .blank = {u"NACINIZLUCENJA"_s, u"RAZLOG_IZL"_s},
+              .listKey = u"PO_ID4"_s,
+              .printKey = u"PO_VLASNIKU"_s};
+    t.offices = {.table = u"Sluzbe"_s, .code = u"SH_SLUZBE"_s, .name = u"NAZIV1"_s, .address = u"ADRESA"_s, .place = u"MESTO"_s};
     return t;
 }
 
