@@ -345,32 +345,43 @@ QStringList dueOrders()
 ui::ListDeclaration dueListDeclaration(const data::Dictionary &dictionary, const BreedingReviews &program, bool calving,
                                        const std::function<int()> &order)
 {
-    const data::TableDef &inseminations = reviewTable(dictionary, "Osemen");
-    const data::TableDef &animals = reviewTable(dictionary, "GRLA");
-    const data::TableDef &owners = reviewTable(dictionary, "VLASNICI");
-    const data::TableDef &places = reviewTable(dictionary, "MESTA");
+    const DueTables &t = program.due;
+    Q_ASSERT_X(missingDueRole(t).ok(), "dueListDeclaration", qPrintable(missingDueRole(t).text()));
+    const data::TableDef &inseminations = reviewTable(dictionary, t.services.table);
+    const data::TableDef &animals = reviewTable(dictionary, t.animals.table);
+    const data::TableDef &owners = reviewTable(dictionary, t.owners.table);
+    const data::TableDef &places = reviewTable(dictionary, t.places.table);
+    const QString grl = QString::fromLatin1(animals.prefix) + QLatin1Char(':');
     const DueWindows windows = program.windows;
     ui::ListDeclaration l;
     l.title = calving ? u"GRLA PRED TELENJE"_s : u"GRLA PRED ZASUŠENJE"_s;
     l.primary = &inseminations;
-    const int cow = l.join(animals, J::LeftOuter, {{inseminations.fieldIndex("IDG"), animals.fieldIndex("IDG")}});
-    const int owner = l.join(owners, J::LeftOuter, {{animals.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}}, cow);
-    const int place = l.join(places, J::LeftOuter, {{owners.fieldIndex("SH_MESTA"), places.fieldIndex("SH_MESTA")}}, owner);
+    const int cow = l.join(animals, J::LeftOuter, {{fieldOf(inseminations, t.services.animal), fieldOf(animals, t.animals.identifier)}});
+    const int owner = l.join(owners, J::LeftOuter, {{fieldOf(animals, t.animals.owner), fieldOf(owners, t.owners.code)}}, cow);
+    const int place = l.join(places, J::LeftOuter, {{fieldOf(owners, t.owners.place), fieldOf(places, t.places.code)}}, owner);
     l.headerSorting = true;
     l.countRows = true;
-    l.column(u"IDG"_s, inseminations.fieldIndex("IDG"), calving ? u"@s12"_s : u"@s13"_s);
-    l.column(u"IME GRLA"_s, animals.fieldIndex("IME_GRLA"), u"@s20"_s, cow);
-    l.column(u"OSEMENJENA"_s, inseminations.fieldIndex("DATUM_O"), u"@D5"_s);
-    l.column(u"VLASNIK"_s, owners.fieldIndex("IME"), u"@s25"_s, owner);
-    l.column(u"MESTO"_s, places.fieldIndex("NAZIV"), u"@s25"_s, place);
+    // A column of a role the program does not keep is not shown.
+    const auto column = [&l](const QString &title, const data::TableDef &table, const QString &role,
+                             const QString &picture, int joined) {
+        if (!role.isEmpty())
+            l.column(title, fieldOf(table, role), picture, joined);
+    };
+    column(u"IDG"_s, inseminations, t.services.animal, calving ? u"@s12"_s : u"@s13"_s, 0);
+    column(u"IME GRLA"_s, animals, t.animals.name, u"@s20"_s, cow);
+    column(u"OSEMENJENA"_s, inseminations, t.services.day, u"@D5"_s, 0);
+    column(u"VLASNIK"_s, owners, t.owners.name, u"@s25"_s, owner);
+    column(u"MESTO"_s, places, t.places.name, u"@s25"_s, place);
     if (calving)
-        l.computed(u"DATUM TELENJA"_s, u"OSE:DATUM_O + %1"_s.arg(windows.gestation), u"@d5"_s);
+        l.computed(u"DATUM TELENJA"_s,
+                   u"%1:%2 + %3"_s.arg(QString::fromLatin1(inseminations.prefix), t.services.day).arg(windows.gestation),
+                   u"@d5"_s);
     else
-        l.column(u"LAKTACIJA"_s, animals.fieldIndex("RBR"), u"@n2"_s, cow);
+        column(u"LAKTACIJA"_s, animals, t.animals.parity, u"@n2"_s, cow);
     for (ui::ListColumn &c : l.columns)
         c.editable = false;
-    l.order(u"&1) ID"_s, reviewKey(inseminations, "Po_IDG"));
-    l.order(u"&2) Datum"_s, reviewKey(inseminations, "Po_DATUMU"));
+    l.order(u"&1) ID"_s, reviewKey(inseminations, t.services.byAnimal.toLatin1().constData()));
+    l.order(u"&2) Datum"_s, reviewKey(inseminations, t.services.byDay.toLatin1().constData()));
     // The first tab of the calving list takes rule A of the period, the second rule B of today.
     const auto bounds = [order, calving, windows] {
         const DueRule rule = !calving                   ? DueRule::DryOff
@@ -381,20 +392,27 @@ ui::ListDeclaration dueListDeclaration(const data::Dictionary &dictionary, const
     l.value(u"OSEM_OD"_s, [bounds] { return QVariant(bounds().inseminatedFrom); });
     l.value(u"OSEM_DO"_s, [bounds] { return QVariant(bounds().inseminatedTo); });
     l.value(u"TELENJE_DO"_s, [bounds] { return QVariant(bounds().calvedBefore); });
-    l.filter = dueFilter(calving ? DueRule::CalvingInPeriod : DueRule::DryOff, windows);
+    l.filter = dueFilter(calving ? DueRule::CalvingInPeriod : DueRule::DryOff, windows, t, dictionary);
     if (calving) {
         l.prepare(u"OdrediPeriod"_s, nullptr);
-        l.query(u"PredTelenje"_s, {{u"RASA"_s, u"GRL:RASA"_s, u"@s25"_s},
-                                   {u"SIFRA VLASNIKA"_s, u"GRL:SH_VLASNIKA"_s, u"@s4"_s},
-                                   {u"OTAC"_s, u"GRL:OTAC"_s, u"@s15"_s},
-                                   {u"SIFRA MESTA"_s, u"GRL:SH_MESTA"_s, u"@s5"_s},
-                                   {u"SIFRA SLUZBE"_s, u"MES:SH_SLUZBE"_s, u"@n02"_s},
-                                   {u"PARITET"_s, u"GRL:RBR"_s, u"@n2"_s}});
+        const QString mes = QString::fromLatin1(places.prefix) + QLatin1Char(':');
+        const struct { QString title; QString prefix; const QString &field; QString picture; } fields[] = {
+            {u"RASA"_s, grl, t.animals.breed, u"@s25"_s},
+            {u"SIFRA VLASNIKA"_s, grl, t.animals.owner, u"@s4"_s},
+            {u"OTAC"_s, grl, t.animals.sire, u"@s15"_s},
+            {u"SIFRA MESTA"_s, grl, t.animals.place, u"@s5"_s},
+            {u"SIFRA SLUZBE"_s, mes, t.places.office, u"@n02"_s},
+            {u"PARITET"_s, grl, t.animals.parity, u"@n2"_s}};
+        QList<ui::QueryField> query;
+        for (const auto &f : fields)
+            if (!f.field.isEmpty())
+                query << ui::QueryField{f.title, f.prefix + f.field, f.picture};
+        l.query(u"PredTelenje"_s, query);
         // Blue: the cow has calved since the period began.
-        const int calved = animals.fieldIndex("DATUM_T");
+        const int calved = t.animals.lastBirth.isEmpty() ? -1 : fieldOf(animals, t.animals.lastBirth);
         l.rowColours = [calved, cow](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
-            if (list.view().value(row, cow, calved).toInt() >= ui::AppState::instance().period().from) {
+            if (calved >= 0 && list.view().value(row, cow, calved).toInt() >= ui::AppState::instance().period().from) {
                 c.text = QColor(0, 0, 255);
                 c.selectedBackground = QColor(0, 0, 255);
             }
@@ -413,34 +431,50 @@ std::unique_ptr<report::ViewReport> duePrint(data::Session &s, const BreedingRev
 {
     const bool calving = rule != DueRule::DryOff;
     const DueWindows windows = program.windows;
+    const DueTables &t = program.due;
+    Q_ASSERT_X(missingDueRole(t).ok(), "duePrint", qPrintable(missingDueRole(t).text()));
     const data::Dictionary &dictionary = s.dictionary();
-    const data::TableDef &inseminations = reviewTable(dictionary, "Osemen");
-    const data::TableDef &animals = reviewTable(dictionary, "GRLA");
-    const data::TableDef &owners = reviewTable(dictionary, "VLASNICI");
-    const data::TableDef &places = reviewTable(dictionary, "MESTA");
+    const data::TableDef &inseminations = reviewTable(dictionary, t.services.table);
+    const data::TableDef &animals = reviewTable(dictionary, t.animals.table);
+    const data::TableDef &owners = reviewTable(dictionary, t.owners.table);
+    const data::TableDef &places = reviewTable(dictionary, t.places.table);
+    // A joined table's column by its role, empty for a role the program does not keep.
+    const auto joined = [](const data::TableDef &table, const QString &role) {
+        return role.isEmpty() ? QString() : QString::fromLatin1(table.prefix) + QLatin1Char(':') + role;
+    };
+    QList<report::Column> cols = {
+        {u"IDG"_s, t.services.animal, calving ? u"@s12"_s : u"@s13"_s, 0},
+        {u"IME GRLA"_s, joined(animals, t.animals.name), u"@s20"_s, 30},
+        {u"OSEMENJENA"_s, t.services.day, u"@D5"_s, 70},
+        {u"VLASNIK"_s, joined(owners, t.owners.name), u"@s25"_s, 88},
+        {u"MESTO"_s, joined(places, t.places.name), u"@s25"_s, 138},
+        calving ? report::Column{u"TELENJE"_s, u"EXPECTED"_s, u"@d5"_s, 188}
+                : report::Column{u"LAKTACIJA"_s, joined(animals, t.animals.parity), u"@n2"_s, 188}};
+    cols.removeIf([](const report::Column &c) { return c.field.isEmpty(); });
+    const auto field = [](const data::TableDef &table, const QString &role) {
+        return role.isEmpty() ? -1 : fieldOf(table, role);
+    };
+    QList<data::View::OrderColumn> byPlace;
+    if (const int f = field(places, t.places.name); f >= 0)
+        byPlace.append({DuePlace, f, false});
+    if (const int f = field(owners, t.owners.name); f >= 0)
+        byPlace.append({DueOwner, f, false});
     report::ColumnReport columns{
         .name = calving ? u"IspisPredTelenje"_s : u"IspisPredZasusenje"_s,
         .header = {Item::text(0, 0, reviewText(u"@s45"_s, reviewSetting("NAZIVFIRME"))),
                    Item::text(0, 5, reviewText(u"@s40"_s, reviewSetting("MESTO"))),
                    report::titleText(60, 11, calving ? u"SPISAK GRLA PRED TELENJE"_s : u"SPISAK GRLA PRED ZASUŠENJE"_s)},
-        .columns = {{u"IDG"_s, u"IDG"_s, calving ? u"@s12"_s : u"@s13"_s, 0},
-                    {u"IME GRLA"_s, u"GRL:IME_GRLA"_s, u"@s20"_s, 30},
-                    {u"OSEMENJENA"_s, u"DATUM_O"_s, u"@D5"_s, 70},
-                    {u"VLASNIK"_s, u"VLA:IME"_s, u"@s25"_s, 88},
-                    {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 138},
-                    calving ? report::Column{u"TELENJE"_s, u"DATUMT"_s, u"@d5"_s, 188}
-                            : report::Column{u"LAKTACIJA"_s, u"GRL:RBR"_s, u"@n2"_s, 188}},
+        .columns = cols,
         .countText = u"Ukupno:"_s,
-        .orders = {{u"PO ID"_s, reviewKey(inseminations, "Po_IDG"), {}},
-                   {u"PO DATUMU"_s, -1, {{DueInsemination, inseminations.fieldIndex("DATUM_O"), false}}},
-                   {u"PO MESTU"_s, -1,
-                    {{DuePlace, places.fieldIndex("NAZIV"), false}, {DueOwner, owners.fieldIndex("IME"), false}}}}};
+        .orders = {{u"PO ID"_s, reviewKey(inseminations, t.services.byAnimal.toLatin1().constData()), {}},
+                   {u"PO DATUMU"_s, -1, {{DueInsemination, fieldOf(inseminations, t.services.day), false}}},
+                   {u"PO MESTU"_s, -1, byPlace}}};
     columns.orientation = QPageLayout::Landscape;
     auto print = std::make_unique<report::ViewReport>(s, inseminations, columns.definition());
     data::View &v = print->view();
-    v.join(animals, J::LeftOuter, {{inseminations.fieldIndex("IDG"), animals.fieldIndex("IDG")}});
-    v.join(owners, J::LeftOuter, {{animals.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}}, DueAnimal);
-    v.join(places, J::LeftOuter, {{owners.fieldIndex("SH_MESTA"), places.fieldIndex("SH_MESTA")}}, DueOwner);
+    v.join(animals, J::LeftOuter, {{fieldOf(inseminations, t.services.animal), fieldOf(animals, t.animals.identifier)}});
+    v.join(owners, J::LeftOuter, {{fieldOf(animals, t.animals.owner), fieldOf(owners, t.owners.code)}}, DueAnimal);
+    v.join(places, J::LeftOuter, {{fieldOf(owners, t.owners.place), fieldOf(places, t.places.code)}}, DueOwner);
     columns.applyOrder(v, order);
     const DueBounds bounds = boundsOf(rule, windows);
     data::FilterScope scope;
@@ -451,10 +485,11 @@ std::unique_ptr<report::ViewReport> duePrint(data::Session &s, const BreedingRev
     scope.addValue(u"OSEM_OD"_s, [bounds] { return QVariant(bounds.inseminatedFrom); });
     scope.addValue(u"OSEM_DO"_s, [bounds] { return QVariant(bounds.inseminatedTo); });
     scope.addValue(u"TELENJE_DO"_s, [bounds] { return QVariant(bounds.calvedBefore); });
-    print->setBaseFilter(data::FilterExpression::parse(dueFilter(rule, windows), scope).condition(s.dialect()));
+    print->setBaseFilter(
+        data::FilterExpression::parse(dueFilter(rule, windows, t, dictionary), scope).condition(s.dialect()));
     // The same gestation as the list's.
-    print->onRecord([windows](report::ReportEngine &e, const report::Row &row) {
-        e.setValue(u"DATUMT"_s, expectedCalving(row.value(u"DATUM_O"_s).toInt(), windows));
+    print->onRecord([windows, day = t.services.day](report::ReportEngine &e, const report::Row &row) {
+        e.setValue(u"EXPECTED"_s, expectedCalving(row.value(day).toInt(), windows));
     });
     return print;
 }

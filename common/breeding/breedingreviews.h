@@ -46,7 +46,8 @@ QStringList servicePeriodQueryFields();
 
 struct BreedingReviews
 {
-    ServicePeriodTables servicePeriods;   // the program's fill
+    DueTables due;                        // the program's fills
+    ServicePeriodTables servicePeriods;
     DueWindows windows;
     bool dryOff = true;            // PredZasusenje and IspisPredZasusenje
     int bullWidth = 15;            // the service period's bull, cut to this many characters

@@ -9,6 +9,25 @@ namespace goveda {
 
 namespace br = common::breeding;
 
+namespace {
+
+// Goveda's tables as the due lists and the service periods name them (the
+// layouts Krave's are): the inseminations Osemen, GRLA keyed on IDG,
+// VLASNICI, MESTA, the calvings Promene, the work table SPERIOD, Sluzbe.
+br::DueTables dueTables()
+{
+    using namespace Qt::StringLiterals;
+    br::DueTables t;
+    t.services = {.table = u"Osemen"_s, .animal = u"IDG"_s, .day = u"DATUM_O"_s, .finding = u"NALAZ"_s,
+                  .byAnimal = u"Po_IDG"_s, .byDay = u"Po_DATUMU"_s};
+    t.animals = {.table = u"GRLA"_s, .identifier = u"IDG"_s, .owner = u"SH_VLASNIKA"_s, .name = u"IME_GRLA"_s,
+                 .breed = u"RASA"_s, .sire = u"OTAC"_s, .place = u"SH_MESTA"_s, .status = u"STATUS"_s,
+                 .culledStatus = u"I"_s, .lastBirth = u"DATUM_T"_s, .parity = u"RBR"_s, .firstBirthMark = u"JUNICA"_s};
+    t.owners = {.table = u"VLASNICI"_s, .code = u"SH_VLASNIKA"_s, .name = u"IME"_s, .place = u"SH_MESTA"_s};
+    t.places = {.table = u"MESTA"_s, .code = u"SH_MESTA"_s, .name = u"NAZIV"_s, .office = u"SH_SLUZBE"_s};
+    return t;
+}
+
 br::ServicePeriodTables servicePeriodTables()
 {
     using namespace Qt::StringLiterals;
@@ -35,9 +54,12 @@ br::ServicePeriodTables servicePeriodTables()
     return t;
 }
 
+} // namespace
+
 br::BreedingReviews breedingReviews()
 {
     br::BreedingReviews p;
+    p.due = dueTables();
     p.servicePeriods = servicePeriodTables();
     p.windows = dueWindows();
     p.dryOff = false;

@@ -6,6 +6,21 @@ namespace krave::breeding {
 
 namespace br = common::breeding;
 
+br::DueTables dueTables()
+{
+    using namespace Qt::StringLiterals;
+    br::DueTables t;
+    t.services = {.table = u"Osemen"_s, .animal = u"IDG"_s, .day = u"DATUM_O"_s, .finding = u"NALAZ"_s,
+                  .byAnimal = u"Po_IDG"_s, .byDay = u"Po_DATUMU"_s};
+    t.animals = {.table = u"GRLA"_s, .identifier = u"IDG"_s, .owner = u"SH_VLASNIKA"_s, .name = u"IME_GRLA"_s,
+                 .breed = u"RASA"_s, .sire = u"OTAC"_s, .place = u"SH_MESTA"_s, .status = u"STATUS"_s,
+                 .culledStatus = u"I"_s, .lastBirth = u"DATUM_T"_s, .parity = u"RBR"_s, .firstBirthMark = u"JUNICA"_s,
+                 .lastClosedLactation = u"ZADNJALAKT"_s};
+    t.owners = {.table = u"VLASNICI"_s, .code = u"SH_VLASNIKA"_s, .name = u"IME"_s, .place = u"SH_MESTA"_s};
+    t.places = {.table = u"MESTA"_s, .code = u"SH_MESTA"_s, .name = u"NAZIV"_s, .office = u"SH_SLUZBE"_s};
+    return t;
+}
+
 br::ServicePeriodTables servicePeriodTables()
 {
     using namespace Qt::StringLiterals;
@@ -35,6 +50,7 @@ br::ServicePeriodTables servicePeriodTables()
 br::BreedingReviews reviews()
 {
     br::BreedingReviews p;
+    p.due = dueTables();
     p.servicePeriods = servicePeriodTables();
     p.windows = dueWindows();
     p.pregnantServedHeading = QStringLiteral("Osemen.\npo\nredu");

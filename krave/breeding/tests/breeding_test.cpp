@@ -77,7 +77,7 @@ protected:
         scope.addValue(QStringLiteral("OSEM_OD"), [b] { return QVariant(b.inseminatedFrom); });
         scope.addValue(QStringLiteral("OSEM_DO"), [b] { return QVariant(b.inseminatedTo); });
         scope.addValue(QStringLiteral("TELENJE_DO"), [b] { return QVariant(b.calvedBefore); });
-        const data::FilterExpression f = data::FilterExpression::parse(br::dueFilter(rule, {}), scope);
+        const data::FilterExpression f = data::FilterExpression::parse(br::dueFilter(rule, {}, krave::breeding::dueTables(), krave::dictionary()), scope);
         EXPECT_TRUE(f.isValid()) << f.errorText().toStdString();
         view.setFilter(f.condition(session->dialect()));
         view.orderByKey(Osemen::Key::Po_IDG);
