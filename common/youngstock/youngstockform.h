@@ -8,6 +8,8 @@
 // the animal register, whatever was ticked). "IZLUČENO" shows the culled
 // calf's weight and delivery date.
 
+#include "animalfrombirth.h"
+
 #include "platform/ui/form/formwindow.h"
 
 namespace common {
@@ -20,15 +22,27 @@ struct YoungStockFormVariant
     QString breedPicker = QStringLiteral("BrowseRase");
 };
 
-// The tables by their dictionary labels.
+// What the form knows of a program's tables, by their dictionary labels and
+// the columns' roles; nothing is filled by default (Krave's and Goveda's:
+// Podmlad, GRLA and its alias Majke, VLASNICI, Knjige, Rase). The young stock
+// and the animals are the transfer's map; the form's further entries (the
+// course, the weights, the grade, the show) are the cattle programs' layout
+// of the young-stock table, by their field names.
 struct YoungStockFormTables
 {
-    QString youngStock = QStringLiteral("Podmlad");
-    QString animals = QStringLiteral("GRLA");
-    QString dams = QStringLiteral("Majke");
-    QString owners = QStringLiteral("VLASNICI");
-    QString books = QStringLiteral("Knjige");
-    QString breeds = QStringLiteral("Rase");
+    BirthTables birth = {};
+    QString dams = {};            // a second buffer on the animal table, the dam's look-up
+    QString owners = {};
+    QString ownerCode = {};
+    QString ownerName = {};
+    QString ownerPlace = {};
+    QString books = {};
+    QString bookName = {};
+    QString breeds = {};
+    // The young stock's further roles the form computes.
+    QString serviceDay = {};      // the day of the service that led to the birth
+    QString daysCarried = {};     // the days from it to the birth
+    QString entryDay = {};        // the day the row was entered
 };
 
 // Days from the insemination to the birth as the 16-bit field holds them: 0
@@ -38,10 +52,11 @@ int daysCarried(qint32 birth, qint32 insemination);
 class YoungStockForm : public ui::FormWindow
 {
 public:
-    YoungStockForm(const ui::ProcedureCall &call, YoungStockFormVariant variant, YoungStockFormTables tables = {});
+    YoungStockForm(const ui::ProcedureCall &call, YoungStockFormVariant variant, YoungStockFormTables tables);
 
     // The registration of a variant under its procedure name.
-    static ui::ProcedureInfo procedure(const QString &name, const YoungStockFormVariant &variant);
+    static ui::ProcedureInfo procedure(const QString &name, const YoungStockFormVariant &variant,
+                                       const YoungStockFormTables &tables);
 
 protected:
     void declare() override;
@@ -54,6 +69,7 @@ protected:
 private:
     const data::TableDef &def(const QString &label) const;
     int fieldNamed(const char *name) const;
+    int fieldNamed(const QString &name) const;
     void showCulled(bool shown);
 
     YoungStockFormVariant m_variant;

@@ -172,9 +172,9 @@ void registerYoungStockProcedures(ui::ProcedureRegistry &r, const YoungStockProc
                   return ui::ListWindow::run(call, picker(review));
               });
     }
-    r.add(YoungStockForm::procedure(QStringLiteral("UpdatePodmladV"), program.ownerForm));
-    r.add(YoungStockForm::procedure(QStringLiteral("UpdatePodmladK"), program.bookForm));
-    r.add(YoungStockForm::procedure(QStringLiteral("UpdatePodmladG"), program.damForm));
+    r.add(YoungStockForm::procedure(QStringLiteral("UpdatePodmladV"), program.ownerForm, program.formTables));
+    r.add(YoungStockForm::procedure(QStringLiteral("UpdatePodmladK"), program.bookForm, program.formTables));
+    r.add(YoungStockForm::procedure(QStringLiteral("UpdatePodmladG"), program.damForm, program.formTables));
     r.add(QStringLiteral("IspisPodmlatkaV"), K::Report, S::CallersSession,
           [](const ui::ProcedureCall &call) { return runYoungStockPrint(call, false); });
     r.add(QStringLiteral("IspisProizIns"), K::Report, S::CallersSession,

@@ -8,6 +8,7 @@
 //
 //   common::YoungStockProcedures p;
 //   p.birthTables = krave::birthTables();
+//   p.formTables = krave::youngStockFormTables();
 //   p.damTransfer.culledStatus = u"I"_s;
 //   common::registerYoungStockProcedures(registry, p);
 
@@ -25,6 +26,7 @@ namespace common {
 struct YoungStockProcedures
 {
     BirthTables birthTables;              // the transfer's tables, the program's fill
+    YoungStockFormTables formTables;      // the form's (its birth the same as birthTables)
     AnimalFromBirthRules ownerTransfer;   // "PREBACI U EVIDENCIJU GRLA" of BrowsePodmladV
     AnimalFromBirthRules damTransfer;     // and of BrowsePodmladG
     YoungStockFormVariant ownerForm;      // UpdatePodmladV

@@ -3,6 +3,7 @@
 
 namespace common {
 struct BirthTables;
+struct YoungStockFormTables;
 struct YoungStockProcedures;
 } // namespace common
 namespace ui { class ProcedureRegistry; }
@@ -12,6 +13,8 @@ namespace goveda {
 // Goveda's young stock and animal register as the transfer names them: Podmlad
 // and GRLA, keyed on IDG.
 const common::BirthTables &birthTables();
+// The young-stock form's tables: the transfer's, Majke, VLASNICI, Knjige, Rase.
+common::YoungStockFormTables youngStockFormTables();
 
 // Goveda's rules: a culled calf becomes an animal with status "I" from either
 // list, and the transfer marks the calf's row transferred in the same

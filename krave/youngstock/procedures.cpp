@@ -29,10 +29,19 @@ const common::BirthTables &birthTables()
     return tables;
 }
 
+common::YoungStockFormTables youngStockFormTables()
+{
+    using namespace Qt::StringLiterals;
+    return {.birth = birthTables(), .dams = u"Majke"_s, .owners = u"VLASNICI"_s, .ownerCode = u"SH_VLASNIKA"_s,
+            .ownerName = u"IME"_s, .ownerPlace = u"SH_MESTA"_s, .books = u"Knjige"_s, .bookName = u"NAZIV1"_s,
+            .breeds = u"Rase"_s, .serviceDay = u"DAT_OS"_s, .daysCarried = u"BRDANA"_s, .entryDay = u"DATUM_UNOSA"_s};
+}
+
 void registerYoungStockProcedures(ui::ProcedureRegistry &r)
 {
     common::YoungStockProcedures p;
     p.birthTables = birthTables();
+    p.formTables = youngStockFormTables();
     p.damTransfer.culledStatus = QStringLiteral("I");
     const QString rase = QStringLiteral("BrowseRase");
     p.ownerForm = {.damPicker = QStringLiteral("VidiMajke"), .bookPicker = QStringLiteral("BrowseKnjige"), .breedPicker = rase};

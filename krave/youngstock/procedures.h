@@ -1,6 +1,7 @@
 #pragma once
 
-namespace common { struct BirthTables; }
+namespace common { struct BirthTables;
+struct YoungStockFormTables; }
 namespace ui { class ProcedureRegistry; }
 
 namespace krave {
@@ -8,6 +9,8 @@ namespace krave {
 // Krave's young stock and animal register as the transfer names them: Podmlad
 // and GRLA, keyed on IDG.
 const common::BirthTables &birthTables();
+// The young-stock form's tables: the transfer's, Majke, VLASNICI, Knjige, Rase.
+common::YoungStockFormTables youngStockFormTables();
 
 // BrowsePodmladV, VidiJunicePodmladak, BrowseProizvodnja, BrowsePodmladG (the
 // young-stock lists), UpdatePodmladV, UpdatePodmladK, UpdatePodmladG (the
