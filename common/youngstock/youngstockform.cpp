@@ -20,13 +20,13 @@ int daysCarried(qint32 birth, qint32 insemination)
     return int(std::min<qint64>(qint64(birth) - insemination, 65535));
 }
 
-YoungStockForm::YoungStockForm(const ui::ProcedureCall &call, YoungStockFormVariant variant, YoungStockFormTables tables)
+YoungStockForm::YoungStockForm(const ui::ProcedureCall &call, YoungStockFormVariant variant, YoungStockTables tables)
     : FormWindow(call), m_variant(std::move(variant)), m_tables(std::move(tables))
 {
 }
 
 ui::ProcedureInfo YoungStockForm::procedure(const QString &name, const YoungStockFormVariant &variant,
-                                            const YoungStockFormTables &tables)
+                                            const YoungStockTables &tables)
 {
     return {name, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, [variant, tables](const ui::ProcedureCall &call) {
                 return (new YoungStockForm(call, variant, tables))->execute();

@@ -22,13 +22,14 @@ struct YoungStockFormVariant
     QString breedPicker = QStringLiteral("BrowseRase");
 };
 
-// What the form knows of a program's tables, by their dictionary labels and
-// the columns' roles; nothing is filled by default (Krave's and Goveda's:
-// Podmlad, GRLA and its alias Majke, VLASNICI, Knjige, Rase). The young stock
-// and the animals are the transfer's map; the form's further entries (the
-// course, the weights, the grade, the show) are the cattle programs' layout
-// of the young-stock table, by their field names.
-struct YoungStockFormTables
+// What the young-stock list, form and prints know of a program's tables, by
+// their dictionary labels and the columns' roles; nothing is filled by default
+// (Krave's and Goveda's: Podmlad, GRLA and its alias Majke, VLASNICI, MESTA,
+// Sluzbe, Knjige, Rase). The young stock and the animals are the transfer's
+// map. The further entries and columns (the course, the weights, the grade,
+// the show) are the cattle programs' layout of the young-stock table, by
+// their field names.
+struct YoungStockTables
 {
     BirthTables birth = {};
     QString dams = {};            // a second buffer on the animal table, the dam's look-up
@@ -36,9 +37,24 @@ struct YoungStockFormTables
     QString ownerCode = {};
     QString ownerName = {};
     QString ownerPlace = {};
+    QString places = {};
+    QString placeCode = {};
+    QString placeName = {};
+    QString placeOffice = {};
+    QString offices = {};
+    QString officeCode = {};
+    QString officeName = {};
     QString books = {};
+    QString bookCode = {};
     QString bookName = {};
     QString breeds = {};
+    // The young stock's keys: by owner and tattoo, by register, by dam and birth.
+    QString byOwner = {};
+    QString byRegister = {};
+    QString byDam = {};
+    // A dead-born young animal: its status at birth is `deadBornValue`.
+    QString deadBorn = {};
+    QString deadBornValue = {};
     // The young stock's further roles the form computes.
     QString serviceDay = {};      // the day of the service that led to the birth
     QString daysCarried = {};     // the days from it to the birth
@@ -52,11 +68,11 @@ int daysCarried(qint32 birth, qint32 insemination);
 class YoungStockForm : public ui::FormWindow
 {
 public:
-    YoungStockForm(const ui::ProcedureCall &call, YoungStockFormVariant variant, YoungStockFormTables tables);
+    YoungStockForm(const ui::ProcedureCall &call, YoungStockFormVariant variant, YoungStockTables tables);
 
     // The registration of a variant under its procedure name.
     static ui::ProcedureInfo procedure(const QString &name, const YoungStockFormVariant &variant,
-                                       const YoungStockFormTables &tables);
+                                       const YoungStockTables &tables);
 
 protected:
     void declare() override;
@@ -73,7 +89,7 @@ private:
     void showCulled(bool shown);
 
     YoungStockFormVariant m_variant;
-    YoungStockFormTables m_tables;
+    YoungStockTables m_tables;
     ui::FormField *m_culled = nullptr;
     QList<ui::FormField *> m_culledFields;
 };

@@ -7,8 +7,7 @@
 // form variants' pickers, whether it has the breeder's list.
 //
 //   common::YoungStockProcedures p;
-//   p.birthTables = krave::birthTables();
-//   p.formTables = krave::youngStockFormTables();
+//   p.youngStockTables = krave::youngStockTables();
 //   p.damTransfer.culledStatus = u"I"_s;
 //   common::registerYoungStockProcedures(registry, p);
 
@@ -25,8 +24,7 @@ namespace common {
 
 struct YoungStockProcedures
 {
-    BirthTables birthTables;              // the transfer's tables, the program's fill
-    YoungStockFormTables formTables;      // the form's (its birth the same as birthTables)
+    YoungStockTables youngStockTables;    // the program's fill: the lists', the form's, the prints' and the transfer's
     AnimalFromBirthRules ownerTransfer;   // "PREBACI U EVIDENCIJU GRLA" of BrowsePodmladV
     AnimalFromBirthRules damTransfer;     // and of BrowsePodmladG
     YoungStockFormVariant ownerForm;      // UpdatePodmladV

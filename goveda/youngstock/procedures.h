@@ -3,7 +3,7 @@
 
 namespace common {
 struct BirthTables;
-struct YoungStockFormTables;
+struct YoungStockTables;
 struct YoungStockProcedures;
 } // namespace common
 namespace ui { class ProcedureRegistry; }
@@ -14,7 +14,7 @@ namespace goveda {
 // and GRLA, keyed on IDG.
 const common::BirthTables &birthTables();
 // The young-stock form's tables: the transfer's, Majke, VLASNICI, Knjige, Rase.
-common::YoungStockFormTables youngStockFormTables();
+common::YoungStockTables youngStockTables();
 
 // Goveda's rules: a culled calf becomes an animal with status "I" from either
 // list, and the transfer marks the calf's row transferred in the same

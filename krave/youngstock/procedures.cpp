@@ -29,19 +29,22 @@ const common::BirthTables &birthTables()
     return tables;
 }
 
-common::YoungStockFormTables youngStockFormTables()
+common::YoungStockTables youngStockTables()
 {
     using namespace Qt::StringLiterals;
     return {.birth = birthTables(), .dams = u"Majke"_s, .owners = u"VLASNICI"_s, .ownerCode = u"SH_VLASNIKA"_s,
-            .ownerName = u"IME"_s, .ownerPlace = u"SH_MESTA"_s, .books = u"Knjige"_s, .bookName = u"NAZIV1"_s,
-            .breeds = u"Rase"_s, .serviceDay = u"DAT_OS"_s, .daysCarried = u"BRDANA"_s, .entryDay = u"DATUM_UNOSA"_s};
+            .ownerName = u"IME"_s, .ownerPlace = u"SH_MESTA"_s, .places = u"MESTA"_s, .placeCode = u"SH_MESTA"_s,
+            .placeName = u"NAZIV"_s, .placeOffice = u"SH_SLUZBE"_s, .offices = u"Sluzbe"_s,
+            .officeCode = u"SH_SLUZBE"_s, .officeName = u"NAZIV1"_s, .books = u"Knjige"_s, .bookCode = u"KNJIGA"_s,
+            .bookName = u"NAZIV1"_s, .breeds = u"Rase"_s, .byOwner = u"Po_Vlasniku"_s, .byRegister = u"Po_Registru"_s,
+            .byDam = u"Po_IDM"_s, .deadBorn = u"STATUS_T"_s, .deadBornValue = u"M"_s, .serviceDay = u"DAT_OS"_s,
+            .daysCarried = u"BRDANA"_s, .entryDay = u"DATUM_UNOSA"_s};
 }
 
 void registerYoungStockProcedures(ui::ProcedureRegistry &r)
 {
     common::YoungStockProcedures p;
-    p.birthTables = birthTables();
-    p.formTables = youngStockFormTables();
+    p.youngStockTables = youngStockTables();
     p.damTransfer.culledStatus = QStringLiteral("I");
     const QString rase = QStringLiteral("BrowseRase");
     p.ownerForm = {.damPicker = QStringLiteral("VidiMajke"), .bookPicker = QStringLiteral("BrowseKnjige"), .breedPicker = rase};

@@ -1,7 +1,7 @@
 #pragma once
 
 namespace common { struct BirthTables;
-struct YoungStockFormTables; }
+struct YoungStockTables; }
 namespace ui { class ProcedureRegistry; }
 
 namespace krave {
@@ -10,7 +10,7 @@ namespace krave {
 // and GRLA, keyed on IDG.
 const common::BirthTables &birthTables();
 // The young-stock form's tables: the transfer's, Majke, VLASNICI, Knjige, Rase.
-common::YoungStockFormTables youngStockFormTables();
+common::YoungStockTables youngStockTables();
 
 // BrowsePodmladV, VidiJunicePodmladak, BrowseProizvodnja, BrowsePodmladG (the
 // young-stock lists), UpdatePodmladV, UpdatePodmladK, UpdatePodmladG (the

@@ -349,7 +349,7 @@ TEST_P(GovedaYoungStockTest, InstitutePrintNumbersItsRows)
     calf(u"OUT"_s, u"RS00000000OUT"_s, 9, [](Podmlad &p) { p.DATUM = kToday + 5; });
     windows->record<Knjige>().KNJIGA = u"A05"_s;
     setPeriod(kToday - 30, kToday);
-    auto print = common::institutePrint(*windows, {u"Institut"_s});
+    auto print = common::institutePrint(*windows, {u"Institut"_s}, youngStockTables());
     report::TextRenderer text;
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
     const QString t = text.text();

@@ -568,7 +568,7 @@ TEST_P(YoungStockTest, OwnerPrintAsText)
     owner = VLASNICI();
     owner.SH_VLASNIKA = QStringLiteral("0001");
     owner.IME = QStringLiteral("Ana Anić");
-    auto print = ownerYoungStockPrint(*windows);
+    auto print = ownerYoungStockPrint(*windows, youngStockTables());
     report::TextRenderer text;
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
     const QString t = text.text();
@@ -581,7 +581,7 @@ TEST_P(YoungStockTest, OwnerPrintAsText)
     EXPECT_TRUE(t.contains(QStringLiteral("Strana   1"))) << t.toStdString();
     EXPECT_LT(t.indexOf(QStringLiteral("RSA")), t.indexOf(QStringLiteral("RSB")));
     // The list's query narrows it.
-    auto queried = ownerYoungStockPrint(*windows);
+    auto queried = ownerYoungStockPrint(*windows, youngStockTables());
     report::ReportRequest request;
     request.pendingFilter = QStringLiteral("POD:PRENETO = 0 AND POD:STATUS_T <> 'M'");
     report::TextRenderer narrowed;
@@ -609,7 +609,7 @@ TEST_P(YoungStockTest, InstitutePrintAsText)
     p.to = kToday;
     state->setPeriod(p);
     windows->record<Knjige>().KNJIGA = QStringLiteral("H05");
-    auto print = institutePrint(*windows, {QStringLiteral("Institut za stočarstvo")});
+    auto print = institutePrint(*windows, {QStringLiteral("Institut za stočarstvo")}, youngStockTables());
     report::TextRenderer text;
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
     const QString t = text.text();
