@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/data/error.h"
 
+#include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QString>
 
 #include <initializer_list>
@@ -32,12 +34,23 @@ struct CalvingTables
         QString registerYear = {};
         QString registerNumber = {};
         QString printedRegister = {};
+        QString breed = {};
     } animals = {};
-    // The births themselves: the row identifier a new one is given.
+    // The births themselves: the row identifier a new one is given, and what a
+    // birth form fills (primeNewCalving, fillEmptyInsemination).
     struct Births
     {
         QString table = {};
         QString rowId = {};
+        QString dam = {};
+        QString day = {};
+        QString parity = {};
+        QString breed = {};
+        QString serviceDay = {};     // the service that led to the birth: its day,
+        QString checkDay = {};       // the day it was checked
+        QString sire = {};           // and the sire
+        // The values a new birth starts with (column, value): the program's.
+        QList<QPair<QString, QString>> newRow = {};
     } births = {};
     // The young stock kept under the tattoo until the offspring has its identifier.
     struct YoungStock

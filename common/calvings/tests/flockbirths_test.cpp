@@ -1,9 +1,11 @@
 // The calvings engine over the small flock, on each engine: a twin lambing
 // saved through the one service lands in the flock's lambing register, gives
 // each lamb its register data in the sheep table and its identifier to its
-// young-stock row; the services before a lambing are read from the flock's
-// own table; a map left unfilled refuses the save and leaves nothing behind.
+// young-stock row; a new lambing starts from the ewe; the services before a
+// lambing are read from the flock's own table; a map left unfilled refuses
+// the save and leaves nothing behind.
 
+#include "common/calvings/calvingform.h"
 #include "common/calvings/calvinginseminations.h"
 #include "common/calvings/calvingsave.h"
 #include "platform/core/daynumber.h"
@@ -28,8 +30,9 @@ const qint32 kLambing = core::dayNumber(2025, 2, 20);
 common::CalvingTables flockTables()
 {
     return {.animals = {.table = u"Ovce"_s, .identifier = u"ACS"_s, .book = u"KNJIGA"_s, .registerYear = u"GODREG"_s,
-                        .registerNumber = u"BROJ_REGISTRA"_s},
-            .births = {.table = u"PJAG"_s, .rowId = u"RECNO"_s},
+                        .registerNumber = u"BROJ_REGISTRA"_s, .breed = u"RASA"_s},
+            .births = {.table = u"PJAG"_s, .rowId = u"RECNO"_s, .dam = u"IDM"_s, .day = u"DATUM"_s, .breed = u"RASA"_s,
+                       .serviceDay = u"DATUM_O"_s, .sire = u"IDO"_s, .newRow = {{u"TIP"_s, u"J"_s}}},
             .youngStock = {.table = u"BRD_JAGNJAD"_s, .identifier = u"ACS"_s, .tattoo = u"TETOVIR"_s},
             .services = {.table = u"BRD_PRIPUST"_s, .animal = u"ACS"_s, .day = u"DATUM_P"_s, .sire = u"OVAN"_s,
                          .checkDay = u"DATUM_PR"_s, .finding = u"NALAZ"_s}};
@@ -114,6 +117,22 @@ TEST_P(FlockBirthsTest, TwinLambingLandsInTheFlocksTables)
               (QStringList{u"RS100||0|0"_s, u"RS201|J01|2025|1"_s, u"RS202|J01|2025|2"_s}));
     EXPECT_EQ(rows(u"SELECT TETOVIR, ACS FROM {BRD_JAGNJAD} ORDER BY TETOVIR"_s),
               (QStringList{u"T1|RS201"_s, u"T2|RS202"_s}));
+}
+
+// A new lambing row of the ewe in the sheep buffer: her identifier, her breed
+// and the flock's values of a new row; the flock keeps no parity on it.
+TEST_P(FlockBirthsTest, NewLambingStartsFromTheEwe)
+{
+    Ovce &ewe = session->record<Ovce>();
+    ewe = Ovce();
+    ewe.ACS = u"RS100 "_s;
+    ewe.RASA = u"PRAMENKA"_s;
+    session->record<PJAG>() = PJAG();
+    common::primeNewCalving(session->access<PJAG>(), session->access<Ovce>(), flockTables());
+    const PJAG &row = session->record<PJAG>();
+    EXPECT_EQ(row.IDM.toStdString(), "RS100");
+    EXPECT_EQ(row.RASA.toStdString(), "PRAMENKA");
+    EXPECT_EQ(row.TIP.toStdString(), "J");
 }
 
 TEST_P(FlockBirthsTest, ServicesBeforeTheLambingComeFromTheFlocksTable)
