@@ -174,13 +174,13 @@ ui::ResponseCode runDuePrint(const ui::ProcedureCall &call, const BreedingReview
 // The query fields by their titles over the work table's and the owners' roles;
 // a title whose role the program does not keep is left out.
 QList<ui::QueryField> servicePeriodQuery(const data::Dictionary &dictionary, const ServicePeriodTables &t,
-                                         const QStringList &titles)
+                                         const BreedingTexts &texts, const QStringList &titles)
 {
     const ServicePeriodTables::Work &w = t.work;
     const QString spe = QString::fromLatin1(reviewTable(dictionary, w.table).prefix) + QLatin1Char(':');
     const QString vla = QString::fromLatin1(reviewTable(dictionary, t.owners.table).prefix) + QLatin1Char(':');
     const struct { QString title; QString prefix; const QString &field; QString picture; } fields[] = {
-        {u"IDG"_s, spe, w.identifier, u"@s12"_s},
+        {texts.identifier, spe, w.identifier, u"@s12"_s},
         {u"IDM"_s, spe, w.dam, u"@s12"_s},
         {u"DATUM"_s, spe, w.birthDay, u"@D5"_s},
         {u"HB OTAC"_s, spe, w.sire, u"@s15"_s},
@@ -228,7 +228,7 @@ protected:
         d.join(owners, J::LeftOuter, {{f(w.owner), fieldOf(owners, t.owners.code)}});
         d.headerSorting = true;
         d.order(u"&1) ID"_s, reviewKey(work, w.listKey.toLatin1().constData()), ui::LocatorKind::Contains);
-        column(u"IDG"_s, w.identifier, u"@s13"_s);
+        column(m_program.texts.identifier, w.identifier, u"@s13"_s);
         column(u"DATUM"_s, w.birthDay, u"@D5"_s);
         column(u"IDM"_s, w.dam, u"@s13"_s);
         column(u"HB OTAC"_s, w.sire, u"@s15"_s);
@@ -253,7 +253,7 @@ protected:
         d.total(u"UKGRLA"_s, ui::ListTotal::Count);
         d.total(u"UKUPNO"_s, ui::ListTotal::Sum, QString::fromLatin1(work.prefix) + QLatin1Char(':') + w.days);
         d.query(pregnant ? u"SPSteone"_s : u"SPNesteone"_s,
-                servicePeriodQuery(session()->dictionary(), t, pregnant ? m_program.pregnantQuery : m_program.openQuery));
+                servicePeriodQuery(session()->dictionary(), t, m_program.texts, pregnant ? m_program.pregnantQuery : m_program.openQuery));
         d.prepare(u"SetSP"_s, [this] { return fill(); }, {&work});
         d.action(reviewPrint(pregnant ? u"IspisSPsteone"_s : u"IspisSPNesteone"_s, true, true));
     }
@@ -330,9 +330,9 @@ ui::ResponseCode runServicePeriodPrint(const ui::ProcedureCall &call, const Bree
 
 } // namespace
 
-QStringList servicePeriodQueryFields()
+QStringList servicePeriodQueryFields(const QString &identifierTitle)
 {
-    return {u"IDG"_s, u"IDM"_s, u"DATUM"_s, u"HB OTAC"_s, u"DATUM T"_s, u"DATUM O"_s, u"DANA SP"_s,
+    return {identifierTitle, u"IDM"_s, u"DATUM"_s, u"HB OTAC"_s, u"DATUM T"_s, u"DATUM O"_s, u"DANA SP"_s,
             u"SH VLASNIKA"_s, u"SH MESTA"_s, u"RASA"_s, u"SH SLUZBE"_s, u"VLASNIK"_s, u"MESTO"_s,
             u"SIFRA ASISTENTA"_s};
 }
@@ -354,7 +354,7 @@ ui::ListDeclaration dueListDeclaration(const data::Dictionary &dictionary, const
     const QString grl = QString::fromLatin1(animals.prefix) + QLatin1Char(':');
     const DueWindows windows = program.windows;
     ui::ListDeclaration l;
-    l.title = calving ? u"GRLA PRED TELENJE"_s : u"GRLA PRED ZASUŠENJE"_s;
+    l.title = calving ? program.texts.dueCalving : program.texts.dueDryOff;
     l.primary = &inseminations;
     const int cow = l.join(animals, J::LeftOuter, {{fieldOf(inseminations, t.services.animal), fieldOf(animals, t.animals.identifier)}});
     const int owner = l.join(owners, J::LeftOuter, {{fieldOf(animals, t.animals.owner), fieldOf(owners, t.owners.code)}}, cow);
@@ -367,8 +367,8 @@ ui::ListDeclaration dueListDeclaration(const data::Dictionary &dictionary, const
         if (!role.isEmpty())
             l.column(title, fieldOf(table, role), picture, joined);
     };
-    column(u"IDG"_s, inseminations, t.services.animal, calving ? u"@s12"_s : u"@s13"_s, 0);
-    column(u"IME GRLA"_s, animals, t.animals.name, u"@s20"_s, cow);
+    column(program.texts.identifier, inseminations, t.services.animal, calving ? u"@s12"_s : u"@s13"_s, 0);
+    column(program.texts.name, animals, t.animals.name, u"@s20"_s, cow);
     column(u"OSEMENJENA"_s, inseminations, t.services.day, u"@D5"_s, 0);
     column(u"VLASNIK"_s, owners, t.owners.name, u"@s25"_s, owner);
     column(u"MESTO"_s, places, t.places.name, u"@s25"_s, place);
@@ -443,8 +443,8 @@ std::unique_ptr<report::ViewReport> duePrint(data::Session &s, const BreedingRev
         return role.isEmpty() ? QString() : QString::fromLatin1(table.prefix) + QLatin1Char(':') + role;
     };
     QList<report::Column> cols = {
-        {u"IDG"_s, t.services.animal, calving ? u"@s12"_s : u"@s13"_s, 0},
-        {u"IME GRLA"_s, joined(animals, t.animals.name), u"@s20"_s, 30},
+        {program.texts.identifier, t.services.animal, calving ? u"@s12"_s : u"@s13"_s, 0},
+        {program.texts.name, joined(animals, t.animals.name), u"@s20"_s, 30},
         {u"OSEMENJENA"_s, t.services.day, u"@D5"_s, 70},
         {u"VLASNIK"_s, joined(owners, t.owners.name), u"@s25"_s, 88},
         {u"MESTO"_s, joined(places, t.places.name), u"@s25"_s, 138},
@@ -463,7 +463,7 @@ std::unique_ptr<report::ViewReport> duePrint(data::Session &s, const BreedingRev
         .name = calving ? u"IspisPredTelenje"_s : u"IspisPredZasusenje"_s,
         .header = {Item::text(0, 0, reviewText(u"@s45"_s, reviewSetting("NAZIVFIRME"))),
                    Item::text(0, 5, reviewText(u"@s40"_s, reviewSetting("MESTO"))),
-                   report::titleText(60, 11, calving ? u"SPISAK GRLA PRED TELENJE"_s : u"SPISAK GRLA PRED ZASUŠENJE"_s)},
+                   report::titleText(60, 11, calving ? program.texts.dueCalvingPrint : program.texts.dueDryOffPrint)},
         .columns = cols,
         .countText = u"Ukupno:"_s,
         .orders = {{u"PO ID"_s, reviewKey(inseminations, t.services.byAnimal.toLatin1().constData()), {}},

@@ -54,6 +54,14 @@ br::ServicePeriodTables servicePeriodTables()
     return t;
 }
 
+br::BreedingTexts breedingTexts()
+{
+    using namespace Qt::StringLiterals;
+    return {.identifier = u"IDG"_s, .name = u"IME GRLA"_s, .dueCalving = u"GRLA PRED TELENJE"_s,
+            .dueDryOff = u"GRLA PRED ZASUŠENJE"_s, .dueCalvingPrint = u"SPISAK GRLA PRED TELENJE"_s,
+            .dueDryOffPrint = u"SPISAK GRLA PRED ZASUŠENJE"_s};
+}
+
 } // namespace
 
 br::BreedingReviews breedingReviews()
@@ -61,12 +69,13 @@ br::BreedingReviews breedingReviews()
     br::BreedingReviews p;
     p.due = dueTables();
     p.servicePeriods = servicePeriodTables();
+    p.texts = breedingTexts();
     p.windows = dueWindows();
     p.dryOff = false;
     p.bullWidth = 20;
     p.guardDays = 1500;
     p.officeAddress = false;
-    QStringList query = br::servicePeriodQueryFields();
+    QStringList query = br::servicePeriodQueryFields(p.texts.identifier);
     query.removeAll(QStringLiteral("SIFRA ASISTENTA"));
     p.pregnantQuery = query;
     p.openQuery = query;

@@ -47,11 +47,26 @@ br::ServicePeriodTables servicePeriodTables()
     return t;
 }
 
+namespace {
+
+// Krave's words on the reviews.
+br::BreedingTexts breedingTexts()
+{
+    using namespace Qt::StringLiterals;
+    return {.identifier = u"IDG"_s, .name = u"IME GRLA"_s, .dueCalving = u"GRLA PRED TELENJE"_s,
+            .dueDryOff = u"GRLA PRED ZASUŠENJE"_s, .dueCalvingPrint = u"SPISAK GRLA PRED TELENJE"_s,
+            .dueDryOffPrint = u"SPISAK GRLA PRED ZASUŠENJE"_s};
+}
+
+} // namespace
+
 br::BreedingReviews reviews()
 {
     br::BreedingReviews p;
     p.due = dueTables();
     p.servicePeriods = servicePeriodTables();
+    p.texts = breedingTexts();
+    p.openQuery = br::servicePeriodQueryFields(p.texts.identifier);
     p.windows = dueWindows();
     p.pregnantServedHeading = QStringLiteral("Osemen.\npo\nredu");
     p.pregnantQuery = {QStringLiteral("DANA SP"), QStringLiteral("DATUM T"), QStringLiteral("DATUM O"),
