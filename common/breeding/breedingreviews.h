@@ -89,8 +89,8 @@ QStringList dueOrders();
 ui::ListDeclaration dueListDeclaration(const data::Dictionary &dictionary, const BreedingReviews &program, bool calving,
                                        const std::function<int()> &order);
 
-// "SPISAK GRLA PRED TELENJE" (rule A of the period) or "SPISAK GRLA PRED
-// ZASUŠENJE" (rule C), read in the order named.
+// The print of rule A of the period or of rule C (texts.dueCalvingPrint,
+// texts.dueDryOffPrint), read in the order named.
 std::unique_ptr<report::ViewReport> duePrint(data::Session &session, const BreedingReviews &program, DueRule rule,
                                              const QString &order);
 

@@ -75,10 +75,10 @@ void YoungStockForm::declare()
     addTab(QStringLiteral("&1) General"));
     looked(entry(QStringLiteral("Šifra vlasnika"), fieldNamed(y.owner), QStringLiteral("@s4")), owners, m_variant.ownerPicker)
         ->show(ui::FieldRef{&owners, in(owners, m_tables.ownerName)}, QStringLiteral("@s25"));
-    checkBox(QStringLiteral("PRENETO U BAZU GRLA"), fieldNamed(y.transferred));
-    entry(QStringLiteral("IDG"), fieldNamed(y.identifier), QStringLiteral("@s12"));
+    checkBox(m_tables.texts.transferred, fieldNamed(y.transferred));
+    entry(m_tables.texts.identifier, fieldNamed(y.identifier), QStringLiteral("@s12"));
     entry(QStringLiteral("TETOVIR"), fieldNamed(y.tattoo), QStringLiteral("@s13"));
-    entry(QStringLiteral("IME GRLA"), fieldNamed(y.name), QStringLiteral("@s20"));
+    entry(m_tables.texts.name, fieldNamed(y.name), QStringLiteral("@s20"));
     looked(entry(QStringLiteral("Rasa"), fieldNamed(y.breed), QStringLiteral("@s25")), breeds, m_variant.breedPicker);
     date(QStringLiteral("Datum"), fieldNamed(y.birthDay), QStringLiteral("@d5"));
     date(QStringLiteral("Datum os."), fieldNamed(m_tables.serviceDay), QStringLiteral("@d5"));

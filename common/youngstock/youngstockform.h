@@ -59,6 +59,14 @@ struct YoungStockTables
     QString serviceDay = {};      // the day of the service that led to the birth
     QString daysCarried = {};     // the days from it to the birth
     QString entryDay = {};        // the day the row was entered
+    // The program's words that name its animals (Krave's and Goveda's in quotes).
+    struct Texts
+    {
+        QString identifier = {};  // the identifier's caption ("IDG")
+        QString name = {};        // the name's ("IME GRLA")
+        QString transferred = {}; // the transfer mark's ("PRENETO U BAZU GRLA")
+        QString transfer = {};    // the lists' transfer button ("PREBACI U EVIDENCIJU GRLA")
+    } texts = {};
 };
 
 // Days from the insemination to the birth as the 16-bit field holds them: 0

@@ -101,7 +101,7 @@ void YoungStockList::declare(ui::ListDeclaration &d)
     d.column(QStringLiteral("TETOVIR broj"), r(y.tattoo), QStringLiteral("@s13"));
     d.column(QStringLiteral("ID"), r(y.identifier), wideId ? QStringLiteral("@s13") : QStringLiteral("@s12"));
     d.column(QStringLiteral("SH VL."), r(y.owner), QStringLiteral("@s4"));
-    d.column(QStringLiteral("IME GRLA"), r(y.name), QStringLiteral("@s20"));
+    d.column(t.texts.name, r(y.name), QStringLiteral("@s20"));
     d.column(QStringLiteral("Datum"), r(y.birthDay), QStringLiteral("@d5"));
     d.column(QStringLiteral("POL"), f("POL"), QStringLiteral("@s1"));
     d.column(QStringLiteral("OTAC"), r(y.sire), QStringLiteral("@s15"));

@@ -71,7 +71,7 @@ std::unique_ptr<report::ViewReport> ownerYoungStockPrint(data::Session &s, const
         .name = QStringLiteral("IspisPodmlatkaV"),
         .header = {Item::text(0, 0, shownAs(QStringLiteral("@s25"), bufferText(s, t.owners, t.ownerName))).bold()},
         .titleY = 12,
-        .columns = {{QStringLiteral("IDG"), y.identifier, QStringLiteral("@s13"), 0},
+        .columns = {{t.texts.identifier, y.identifier, QStringLiteral("@s13"), 0},
                     {QStringLiteral("TETOVIR"), y.tattoo, QStringLiteral("@s13"), 28},
                     {QStringLiteral("BROJ REGISTRA"), y.book, QStringLiteral("@s3"), 56},
                     {QString(), y.registerYear, QStringLiteral("@n04b"), 64},

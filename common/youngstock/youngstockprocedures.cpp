@@ -37,7 +37,7 @@ ui::ListAction printAction(const QString &name, const QString &text, const QStri
             }};
 }
 
-// "PREBACI U EVIDENCIJU GRLA": the highlighted calf into the animal register;
+// The transfer button (texts.transfer): the highlighted calf into the animal register;
 // then the list closes, whatever came of it.
 struct Transfer
 {
@@ -47,7 +47,7 @@ struct Transfer
 
 ui::ListAction transferAction(const Transfer &transfer)
 {
-    return {.name = QStringLiteral("transfer"), .text = QStringLiteral("PREBACI U EVIDENCIJU GRLA"),
+    return {.name = QStringLiteral("transfer"), .text = transfer.tables.texts.transfer,
             .run = [transfer](ui::ListWindow &list, const data::FilterExpression &) {
                 const TransferResult r = transferCalf(*list.session(), transfer.rules, core::Clock::current().today(),
                                                       transfer.tables.birth);

@@ -25,7 +25,7 @@ namespace common {
 struct YoungStockProcedures
 {
     YoungStockTables youngStockTables;    // the program's fill: the lists', the form's, the prints' and the transfer's
-    AnimalFromBirthRules ownerTransfer;   // "PREBACI U EVIDENCIJU GRLA" of BrowsePodmladV
+    AnimalFromBirthRules ownerTransfer;   // the transfer of BrowsePodmladV
     AnimalFromBirthRules damTransfer;     // and of BrowsePodmladG
     YoungStockFormVariant ownerForm;      // UpdatePodmladV
     YoungStockFormVariant bookForm;       // UpdatePodmladK

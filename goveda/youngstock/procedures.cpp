@@ -64,7 +64,9 @@ common::YoungStockTables youngStockTables()
             .officeCode = u"SH_SLUZBE"_s, .officeName = u"NAZIV1"_s, .books = u"Knjige"_s, .bookCode = u"KNJIGA"_s,
             .bookName = u"NAZIV1"_s, .breeds = u"Rase"_s, .byOwner = u"Po_Vlasniku"_s, .byRegister = u"Po_Registru"_s,
             .byDam = u"Po_IDM"_s, .deadBorn = u"STATUS_T"_s, .deadBornValue = u"M"_s, .serviceDay = u"DAT_OS"_s,
-            .daysCarried = u"BRDANA"_s, .entryDay = u"DATUM_UNOSA"_s};
+            .daysCarried = u"BRDANA"_s, .entryDay = u"DATUM_UNOSA"_s,
+            .texts = {.identifier = u"IDG"_s, .name = u"IME GRLA"_s, .transferred = u"PRENETO U BAZU GRLA"_s,
+                      .transfer = u"PREBACI U EVIDENCIJU GRLA"_s}};
 }
 
 common::YoungStockProcedures youngStockProgram()
