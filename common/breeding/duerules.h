@@ -23,6 +23,8 @@
 //   d.filter = dueFilter(DueRule::CalvingSoon, windows, program.due, dictionary);
 //   d.value(u"OSEM_OD"_s, [&] { return dueBounds(rule, windows, from, to, today).inseminatedFrom; });
 
+#include "breedingroles.h"
+
 #include "platform/data/error.h"
 
 #include <QtCore/QString>
@@ -81,20 +83,8 @@ struct DueTables
         QString firstBirthMark = {};      // the dry-off test: not 0 for a female that never gave birth
         QString lastClosedLactation = {}; // and the parity of the last closed lactation
     } animals = {};
-    struct Owners
-    {
-        QString table = {};
-        QString code = {};
-        QString name = {};
-        QString place = {};
-    } owners = {};
-    struct Places
-    {
-        QString table = {};
-        QString code = {};
-        QString name = {};
-        QString office = {};
-    } places = {};
+    OwnerRoles owners = {};      // the owners' name; their place
+    PlaceRoles places = {};
 };
 
 // The first needed role the program left empty, as an error naming it

@@ -15,6 +15,7 @@
 // Everything runs on the server. The tables and columns are the program's, by
 // their roles (ServicePeriodTables).
 
+#include "breedingroles.h"
 #include "labelledstatements.h"
 
 #include <QtCore/QStringList>
@@ -51,22 +52,8 @@ struct ServicePeriodTables
         QString culledStatus = {};
         QString cullingDay = {};
     } animals = {};
-    struct Owners
-    {
-        QString table = {};
-        QString code = {};
-        QString place = {};
-        QString name = {};
-        QString inactive = {};       // not 0: the owner is inactive
-        QString assistant = {};      // the assistant's code, a query field of the lists
-    } owners = {};
-    struct Places
-    {
-        QString table = {};
-        QString code = {};
-        QString name = {};
-        QString office = {};
-    } places = {};
+    OwnerRoles owners = {};
+    PlaceRoles places = {};
     // The births (calvings, lambings) and the services (inseminations, matings).
     struct Births
     {

@@ -16,7 +16,7 @@ br::DueTables dueTables()
                  .breed = u"RASA"_s, .sire = u"OTAC"_s, .place = u"SH_MESTA"_s, .status = u"STATUS"_s,
                  .culledStatus = u"I"_s, .lastBirth = u"DATUM_T"_s, .parity = u"RBR"_s, .firstBirthMark = u"JUNICA"_s,
                  .lastClosedLactation = u"ZADNJALAKT"_s};
-    t.owners = {.table = u"VLASNICI"_s, .code = u"SH_VLASNIKA"_s, .name = u"IME"_s, .place = u"SH_MESTA"_s};
+    t.owners = {.table = u"VLASNICI"_s, .code = u"SH_VLASNIKA"_s, .place = u"SH_MESTA"_s, .name = u"IME"_s};
     t.places = {.table = u"MESTA"_s, .code = u"SH_MESTA"_s, .name = u"NAZIV"_s, .office = u"SH_SLUZBE"_s};
     return t;
 }
