@@ -37,15 +37,16 @@ namespace common::breeding {
 
 enum class DueRule { CalvingInPeriod, CalvingSoon, DryOff };
 
+// The species' days, the program's (Krave's: 280; 255..330; 200..240; 100; the lactation test).
 struct DueWindows
 {
-    int gestation = 280;       // days from the insemination to the expected calving
-    int calvingFrom = 255;     // rule B: age of the insemination, both ends included
-    int calvingTo = 330;
-    int dryFrom = 200;         // rule C
-    int dryTo = 240;
-    int sinceCalving = 100;    // B and C: the last calving more than this many days ago
-    bool lactationTest = true; // C: not a heifer, and the parity differs from the last closed lactation
+    int gestation = 0;          // days from the service to the expected birth
+    int calvingFrom = 0;        // rule B: age of the service, both ends included
+    int calvingTo = 0;
+    int dryFrom = 0;            // rule C
+    int dryTo = 0;
+    int sinceCalving = 0;       // B and C: the last birth more than this many days ago
+    bool lactationTest = false; // C: not a heifer, and the parity differs from the last closed lactation
 };
 
 // What the due lists and prints know of a program's tables: each by its

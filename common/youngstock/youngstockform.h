@@ -19,7 +19,7 @@ struct YoungStockFormVariant
     QString ownerPicker = QString();   // "BrowseVLASNICI"; empty: the owner is checked only
     QString damPicker = QString();     // "VidiMajke"
     QString bookPicker = QString();    // "BrowseKnjige"
-    QString breedPicker = QStringLiteral("BrowseRase");
+    QString breedPicker = QString();   // "BrowseRase"
 };
 
 // What the young-stock list, form and prints know of a program's tables, by

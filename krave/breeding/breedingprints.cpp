@@ -78,7 +78,8 @@ br::BreedingReviews reviews()
 
 br::DueWindows dueWindows()
 {
-    return {};
+    return {.gestation = 280, .calvingFrom = 255, .calvingTo = 330, .dryFrom = 200, .dryTo = 240, .sinceCalving = 100,
+            .lactationTest = true};
 }
 
 QStringList dueOrders()
