@@ -86,7 +86,7 @@ struct BirthTables
 struct AnimalFromBirthRules
 {
     bool breedFromDam = true;        // the dam's breed, not the calf's own
-    QString status = QStringLiteral("Ž");
+    QString status;                  // the status of a live calf, the program's (Krave's "Ž")
     QString culledStatus;            // not empty: the status of a calf marked culled
     int sireWidth = 15;
     bool heifer = true;

@@ -74,6 +74,7 @@ common::YoungStockProcedures youngStockProgram()
     common::YoungStockProcedures p;
     p.youngStockTables = youngStockTables();
     common::AnimalFromBirthRules rules;
+    rules.status = QStringLiteral("Ž");
     rules.culledStatus = QStringLiteral("I");
     rules.markTransferred = true;
     rules.sireWidth = 15;

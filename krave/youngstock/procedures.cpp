@@ -43,11 +43,26 @@ common::YoungStockTables youngStockTables()
                       .transfer = u"PREBACI U EVIDENCIJU GRLA"_s}};
 }
 
+common::AnimalFromBirthRules ownerTransferRules()
+{
+    common::AnimalFromBirthRules rules;
+    rules.status = QStringLiteral("Ž");
+    return rules;
+}
+
+common::AnimalFromBirthRules damTransferRules()
+{
+    common::AnimalFromBirthRules rules = ownerTransferRules();
+    rules.culledStatus = QStringLiteral("I");
+    return rules;
+}
+
 void registerYoungStockProcedures(ui::ProcedureRegistry &r)
 {
     common::YoungStockProcedures p;
     p.youngStockTables = youngStockTables();
-    p.damTransfer.culledStatus = QStringLiteral("I");
+    p.ownerTransfer = ownerTransferRules();
+    p.damTransfer = damTransferRules();
     const QString rase = QStringLiteral("BrowseRase");
     p.ownerForm = {.damPicker = QStringLiteral("VidiMajke"), .bookPicker = QStringLiteral("BrowseKnjige"), .breedPicker = rase};
     p.bookForm = {.ownerPicker = QStringLiteral("BrowseVLASNICI"), .damPicker = QStringLiteral("VidiMajke"), .breedPicker = rase};
