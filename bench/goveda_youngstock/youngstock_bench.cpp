@@ -153,7 +153,7 @@ void BM_RawServicePeriod(benchmark::State &state)
     br::ServicePeriodQuery year{.from = kYearFrom, .to = kYearTo, .which = br::Pregnancy::Pregnant};
     year.bullWidth = goveda::breedingReviews().bullWidth;
     dropWorkTable(s);
-    const br::LabelledStatement statement = br::servicePeriodStatement(s.dialect(), year);
+    const br::LabelledStatement statement = br::servicePeriodStatement(s.dialect(), year, goveda::breedingReviews().servicePeriods);
     const QString sql = resolved(s, statement.sql);
     const auto run = [&] {
         QSqlQuery q = s.connection().query();

@@ -112,7 +112,7 @@ void BM_ServicePeriod(benchmark::State &state)
         state.PauseTiming();
         freshWorkTable(s);
         state.ResumeTiming();
-        const br::StatementsOutcome out = br::runLabelledStatements(s, {br::servicePeriodStatement(s.dialect(), kYear)});
+        const br::StatementsOutcome out = br::runLabelledStatements(s, {br::servicePeriodStatement(s.dialect(), kYear, krave::breeding::servicePeriodTables())});
         if (!out.ok() || out.rows == 0)
             state.SkipWithError("service period failed");
         benchmark::DoNotOptimize(out.rows);
@@ -123,7 +123,7 @@ void BM_RawServicePeriod(benchmark::State &state)
 {
     data::Session &s = bigSession();
     freshWorkTable(s);
-    const br::LabelledStatement statement = br::servicePeriodStatement(s.dialect(), kYear);
+    const br::LabelledStatement statement = br::servicePeriodStatement(s.dialect(), kYear, krave::breeding::servicePeriodTables());
     const QString sql = data::Statement(s, statement.sql).sql();
     QSqlQuery q = s.connection().query();
     for (auto _ : state) {

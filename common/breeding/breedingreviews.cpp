@@ -71,6 +71,26 @@ QVariant buffered(data::Session &s, const char *label, const char *field)
     return s.access(t).sqlValue(t.fieldIndex(field));
 }
 
+// A role's field of the session's buffer of the table; nothing for a role the program does not keep.
+QVariant buffered(data::Session &s, const QString &label, const QString &field)
+{
+    if (label.isEmpty() || field.isEmpty())
+        return {};
+    return buffered(s, label.toLatin1().constData(), field.toLatin1().constData());
+}
+
+const data::TableDef &reviewTable(const data::Dictionary &dictionary, const QString &label)
+{
+    return reviewTable(dictionary, label.toLatin1().constData());
+}
+
+int fieldOf(const data::TableDef &table, const QString &name)
+{
+    const int i = table.fieldIndex(name.toLatin1().constData());
+    Q_ASSERT_X(i >= 0, "breedingreviews", qPrintable(name));
+    return i;
+}
+
 DueBounds boundsOf(DueRule rule, const DueWindows &windows)
 {
     ui::AppState &state = ui::AppState::instance();
@@ -151,28 +171,34 @@ ui::ResponseCode runDuePrint(const ui::ProcedureCall &call, const BreedingReview
 
 // ---- service periods ----
 
-QList<ui::QueryField> servicePeriodQuery(const QStringList &titles)
+// The query fields by their titles over the work table's and the owners' roles;
+// a title whose role the program does not keep is left out.
+QList<ui::QueryField> servicePeriodQuery(const data::Dictionary &dictionary, const ServicePeriodTables &t,
+                                         const BreedingTexts &texts, const QStringList &titles)
 {
-    static const QList<ui::QueryField> fields = {
-        {u"IDG"_s, u"SPE:IDG"_s, u"@s12"_s},
-        {u"IDM"_s, u"SPE:IDM"_s, u"@s12"_s},
-        {u"DATUM"_s, u"SPE:DATUM"_s, u"@D5"_s},
-        {u"HB OTAC"_s, u"SPE:HBOTAC"_s, u"@s15"_s},
-        {u"DATUM T"_s, u"SPE:DATUMT"_s, u"@D5B"_s},
-        {u"DATUM O"_s, u"SPE:DATUMO"_s, u"@D5B"_s},
-        {u"DANA SP"_s, u"SPE:DANASP"_s, u"@n-7B"_s},
-        {u"SH VLASNIKA"_s, u"SPE:SH_VLASNIKA"_s, u"@s4"_s},
-        {u"SH MESTA"_s, u"SPE:SH_MESTA"_s, u"@s5"_s},
-        {u"RASA"_s, u"SPE:RASA"_s, u"@s25"_s},
-        {u"SH SLUZBE"_s, u"SPE:SH_SLUZBE"_s, u"@n02"_s},
-        {u"VLASNIK"_s, u"SPE:VLASNIK"_s, u"@s25"_s},
-        {u"MESTO"_s, u"SPE:MESTO"_s, u"@s25"_s},
-        {u"SIFRA ASISTENTA"_s, u"VLA:SHASIST"_s, u"@n03"_s}};
+    const ServicePeriodTables::Work &w = t.work;
+    const QString spe = QString::fromLatin1(reviewTable(dictionary, w.table).prefix) + QLatin1Char(':');
+    const QString vla = QString::fromLatin1(reviewTable(dictionary, t.owners.table).prefix) + QLatin1Char(':');
+    const struct { QString title; QString prefix; const QString &field; QString picture; } fields[] = {
+        {texts.identifier, spe, w.identifier, u"@s12"_s},
+        {u"IDM"_s, spe, w.dam, u"@s12"_s},
+        {u"DATUM"_s, spe, w.birthDay, u"@D5"_s},
+        {u"HB OTAC"_s, spe, w.sire, u"@s15"_s},
+        {u"DATUM T"_s, spe, w.lastBirth, u"@D5B"_s},
+        {u"DATUM O"_s, spe, w.lastService, u"@D5B"_s},
+        {u"DANA SP"_s, spe, w.days, u"@n-7B"_s},
+        {u"SH VLASNIKA"_s, spe, w.owner, u"@s4"_s},
+        {u"SH MESTA"_s, spe, w.place, u"@s5"_s},
+        {u"RASA"_s, spe, w.breed, u"@s25"_s},
+        {u"SH SLUZBE"_s, spe, w.office, u"@n02"_s},
+        {u"VLASNIK"_s, spe, w.ownerName, u"@s25"_s},
+        {u"MESTO"_s, spe, w.placeName, u"@s25"_s},
+        {u"SIFRA ASISTENTA"_s, vla, t.owners.assistant, u"@n03"_s}};
     QList<ui::QueryField> out;
     for (const QString &title : titles)
-        for (const ui::QueryField &f : fields)
-            if (f.title == title)
-                out << f;
+        for (const auto &f : fields)
+            if (f.title == title && !f.field.isEmpty())
+                out << ui::QueryField{f.title, f.prefix + f.field, f.picture};
     return out;
 }
 
@@ -188,36 +214,46 @@ protected:
     void declare(ui::ListDeclaration &d) override
     {
         const bool pregnant = m_which == Pregnancy::Pregnant;
-        const data::TableDef &work = reviewTable(session()->dictionary(), "SPERIOD");
-        const data::TableDef &owners = reviewTable(session()->dictionary(), "VLASNICI");
-        const auto f = [&work](const char *name) { return work.fieldIndex(name); };
+        const ServicePeriodTables &t = m_program.servicePeriods;
+        const ServicePeriodTables::Work &w = t.work;
+        const data::TableDef &work = reviewTable(session()->dictionary(), w.table);
+        const data::TableDef &owners = reviewTable(session()->dictionary(), t.owners.table);
+        const auto f = [&work](const QString &name) { return fieldOf(work, name); };
+        // A column of a role the program does not keep is not shown.
+        const auto column = [&](const QString &title, const QString &role, const QString &picture) -> ui::ListColumn * {
+            return role.isEmpty() ? nullptr : &d.column(title, f(role), picture);
+        };
         d.title = pregnant ? u"SP kod steonih krava"_s : u"SP kod nesteonih krava"_s;
         d.primary = &work;
-        d.join(owners, J::LeftOuter, {{f("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
+        d.join(owners, J::LeftOuter, {{f(w.owner), fieldOf(owners, t.owners.code)}});
         d.headerSorting = true;
-        d.order(u"&1) ID"_s, reviewKey(work, "PO_ID4"), ui::LocatorKind::Contains);
-        d.column(u"IDG"_s, f("IDG"), u"@s13"_s);
-        d.column(u"DATUM"_s, f("DATUM"), u"@D5"_s);
-        d.column(u"IDM"_s, f("IDM"), u"@s13"_s);
-        d.column(u"HB OTAC"_s, f("HBOTAC"), u"@s15"_s);
+        d.order(u"&1) ID"_s, reviewKey(work, w.listKey.toLatin1().constData()), ui::LocatorKind::Contains);
+        column(m_program.texts.identifier, w.identifier, u"@s13"_s);
+        column(u"DATUM"_s, w.birthDay, u"@D5"_s);
+        column(u"IDM"_s, w.dam, u"@s13"_s);
+        column(u"HB OTAC"_s, w.sire, u"@s15"_s);
         const QString calving = u"POSLEDNJE TELENJE"_s;
-        d.column(u"DATUM"_s, f("DATUMT"), u"@D5B"_s).group = calving;
-        d.column(u"RBR"_s, f("TEL"), u"@n2B"_s).group = calving;
         const QString insemination = u"POSLEDNJE OSEM."_s;
-        d.column(u"DATUM"_s, f("DATUMO"), u"@D5B"_s).group = insemination;
-        d.column(u"OSEM"_s, f("OSEM"), u"@n2B"_s).group = insemination;
+        const struct { QString title; const QString &role; QString picture; QString group; } grouped[] = {
+            {u"DATUM"_s, w.lastBirth, u"@D5B"_s, calving},
+            {u"RBR"_s, w.births, u"@n2B"_s, calving},
+            {u"DATUM"_s, w.lastService, u"@D5B"_s, insemination},
+            {u"OSEM"_s, w.services, u"@n2B"_s, insemination}};
+        for (const auto &g : grouped)
+            if (ui::ListColumn *c = column(g.title, g.role, g.picture))
+                c->group = g.group;
         if (!pregnant)
-            d.column(u"DATUM SP"_s, f("DATUMSP"), u"@D5B"_s);
-        d.column(u"DANA SP"_s, f("DANASP"), u"@n4"_s);
-        d.column(u"BIK OSEM."_s, f("HBOSEM"), u"@s15"_s);
-        d.column(u"VLASNIK"_s, f("VLASNIK"), u"@s25"_s);
-        d.column(u"MESTO"_s, f("MESTO"), u"@s25"_s);
+            column(u"DATUM SP"_s, w.periodEnd, u"@D5B"_s);
+        column(u"DANA SP"_s, w.days, u"@n4"_s);
+        column(u"BIK OSEM."_s, w.serviceSire, u"@s15"_s);
+        column(u"VLASNIK"_s, w.ownerName, u"@s25"_s);
+        column(u"MESTO"_s, w.placeName, u"@s25"_s);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         d.total(u"UKGRLA"_s, ui::ListTotal::Count);
-        d.total(u"UKUPNO"_s, ui::ListTotal::Sum, u"SPE:DANASP"_s);
+        d.total(u"UKUPNO"_s, ui::ListTotal::Sum, QString::fromLatin1(work.prefix) + QLatin1Char(':') + w.days);
         d.query(pregnant ? u"SPSteone"_s : u"SPNesteone"_s,
-                servicePeriodQuery(pregnant ? m_program.pregnantQuery : m_program.openQuery));
+                servicePeriodQuery(session()->dictionary(), t, m_program.texts, pregnant ? m_program.pregnantQuery : m_program.openQuery));
         d.prepare(u"SetSP"_s, [this] { return fill(); }, {&work});
         d.action(reviewPrint(pregnant ? u"IspisSPsteone"_s : u"IspisSPNesteone"_s, true, true));
     }
@@ -227,8 +263,9 @@ protected:
         if (const int r = ListWindow::startup(); r != 0)
             return r;
         data::Session &s = *session();
-        auto *top = new QLabel(u"%1 %2     %3"_s.arg(reviewText(u"@n02"_s, buffered(s, "Sluzbe", "SH_SLUZBE")),
-                                                   reviewText(u"@s30"_s, buffered(s, "Sluzbe", "NAZIV1")),
+        const ServicePeriodTables::Offices &o = m_program.servicePeriods.offices;
+        auto *top = new QLabel(u"%1 %2     %3"_s.arg(reviewText(u"@n02"_s, buffered(s, o.table, o.code)),
+                                                   reviewText(u"@s30"_s, buffered(s, o.table, o.name)),
                                                    reviewText(u"@s25"_s, ui::AppState::instance().period().breed)));
         top->setObjectName(u"office"_s);
         topArea()->addWidget(top);
@@ -293,9 +330,9 @@ ui::ResponseCode runServicePeriodPrint(const ui::ProcedureCall &call, const Bree
 
 } // namespace
 
-QStringList servicePeriodQueryFields()
+QStringList servicePeriodQueryFields(const QString &identifierTitle)
 {
-    return {u"IDG"_s, u"IDM"_s, u"DATUM"_s, u"HB OTAC"_s, u"DATUM T"_s, u"DATUM O"_s, u"DANA SP"_s,
+    return {identifierTitle, u"IDM"_s, u"DATUM"_s, u"HB OTAC"_s, u"DATUM T"_s, u"DATUM O"_s, u"DANA SP"_s,
             u"SH VLASNIKA"_s, u"SH MESTA"_s, u"RASA"_s, u"SH SLUZBE"_s, u"VLASNIK"_s, u"MESTO"_s,
             u"SIFRA ASISTENTA"_s};
 }
@@ -308,32 +345,43 @@ QStringList dueOrders()
 ui::ListDeclaration dueListDeclaration(const data::Dictionary &dictionary, const BreedingReviews &program, bool calving,
                                        const std::function<int()> &order)
 {
-    const data::TableDef &inseminations = reviewTable(dictionary, "Osemen");
-    const data::TableDef &animals = reviewTable(dictionary, "GRLA");
-    const data::TableDef &owners = reviewTable(dictionary, "VLASNICI");
-    const data::TableDef &places = reviewTable(dictionary, "MESTA");
+    const DueTables &t = program.due;
+    Q_ASSERT_X(missingDueRole(t).ok(), "dueListDeclaration", qPrintable(missingDueRole(t).text()));
+    const data::TableDef &inseminations = reviewTable(dictionary, t.services.table);
+    const data::TableDef &animals = reviewTable(dictionary, t.animals.table);
+    const data::TableDef &owners = reviewTable(dictionary, t.owners.table);
+    const data::TableDef &places = reviewTable(dictionary, t.places.table);
+    const QString grl = QString::fromLatin1(animals.prefix) + QLatin1Char(':');
     const DueWindows windows = program.windows;
     ui::ListDeclaration l;
-    l.title = calving ? u"GRLA PRED TELENJE"_s : u"GRLA PRED ZASUŠENJE"_s;
+    l.title = calving ? program.texts.dueCalving : program.texts.dueDryOff;
     l.primary = &inseminations;
-    const int cow = l.join(animals, J::LeftOuter, {{inseminations.fieldIndex("IDG"), animals.fieldIndex("IDG")}});
-    const int owner = l.join(owners, J::LeftOuter, {{animals.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}}, cow);
-    const int place = l.join(places, J::LeftOuter, {{owners.fieldIndex("SH_MESTA"), places.fieldIndex("SH_MESTA")}}, owner);
+    const int cow = l.join(animals, J::LeftOuter, {{fieldOf(inseminations, t.services.animal), fieldOf(animals, t.animals.identifier)}});
+    const int owner = l.join(owners, J::LeftOuter, {{fieldOf(animals, t.animals.owner), fieldOf(owners, t.owners.code)}}, cow);
+    const int place = l.join(places, J::LeftOuter, {{fieldOf(owners, t.owners.place), fieldOf(places, t.places.code)}}, owner);
     l.headerSorting = true;
     l.countRows = true;
-    l.column(u"IDG"_s, inseminations.fieldIndex("IDG"), calving ? u"@s12"_s : u"@s13"_s);
-    l.column(u"IME GRLA"_s, animals.fieldIndex("IME_GRLA"), u"@s20"_s, cow);
-    l.column(u"OSEMENJENA"_s, inseminations.fieldIndex("DATUM_O"), u"@D5"_s);
-    l.column(u"VLASNIK"_s, owners.fieldIndex("IME"), u"@s25"_s, owner);
-    l.column(u"MESTO"_s, places.fieldIndex("NAZIV"), u"@s25"_s, place);
+    // A column of a role the program does not keep is not shown.
+    const auto column = [&l](const QString &title, const data::TableDef &table, const QString &role,
+                             const QString &picture, int joined) {
+        if (!role.isEmpty())
+            l.column(title, fieldOf(table, role), picture, joined);
+    };
+    column(program.texts.identifier, inseminations, t.services.animal, calving ? u"@s12"_s : u"@s13"_s, 0);
+    column(program.texts.name, animals, t.animals.name, u"@s20"_s, cow);
+    column(u"OSEMENJENA"_s, inseminations, t.services.day, u"@D5"_s, 0);
+    column(u"VLASNIK"_s, owners, t.owners.name, u"@s25"_s, owner);
+    column(u"MESTO"_s, places, t.places.name, u"@s25"_s, place);
     if (calving)
-        l.computed(u"DATUM TELENJA"_s, u"OSE:DATUM_O + %1"_s.arg(windows.gestation), u"@d5"_s);
+        l.computed(u"DATUM TELENJA"_s,
+                   u"%1:%2 + %3"_s.arg(QString::fromLatin1(inseminations.prefix), t.services.day).arg(windows.gestation),
+                   u"@d5"_s);
     else
-        l.column(u"LAKTACIJA"_s, animals.fieldIndex("RBR"), u"@n2"_s, cow);
+        column(u"LAKTACIJA"_s, animals, t.animals.parity, u"@n2"_s, cow);
     for (ui::ListColumn &c : l.columns)
         c.editable = false;
-    l.order(u"&1) ID"_s, reviewKey(inseminations, "Po_IDG"));
-    l.order(u"&2) Datum"_s, reviewKey(inseminations, "Po_DATUMU"));
+    l.order(u"&1) ID"_s, reviewKey(inseminations, t.services.byAnimal.toLatin1().constData()));
+    l.order(u"&2) Datum"_s, reviewKey(inseminations, t.services.byDay.toLatin1().constData()));
     // The first tab of the calving list takes rule A of the period, the second rule B of today.
     const auto bounds = [order, calving, windows] {
         const DueRule rule = !calving                   ? DueRule::DryOff
@@ -344,20 +392,27 @@ ui::ListDeclaration dueListDeclaration(const data::Dictionary &dictionary, const
     l.value(u"OSEM_OD"_s, [bounds] { return QVariant(bounds().inseminatedFrom); });
     l.value(u"OSEM_DO"_s, [bounds] { return QVariant(bounds().inseminatedTo); });
     l.value(u"TELENJE_DO"_s, [bounds] { return QVariant(bounds().calvedBefore); });
-    l.filter = dueFilter(calving ? DueRule::CalvingInPeriod : DueRule::DryOff, windows);
+    l.filter = dueFilter(calving ? DueRule::CalvingInPeriod : DueRule::DryOff, windows, t, dictionary);
     if (calving) {
         l.prepare(u"OdrediPeriod"_s, nullptr);
-        l.query(u"PredTelenje"_s, {{u"RASA"_s, u"GRL:RASA"_s, u"@s25"_s},
-                                   {u"SIFRA VLASNIKA"_s, u"GRL:SH_VLASNIKA"_s, u"@s4"_s},
-                                   {u"OTAC"_s, u"GRL:OTAC"_s, u"@s15"_s},
-                                   {u"SIFRA MESTA"_s, u"GRL:SH_MESTA"_s, u"@s5"_s},
-                                   {u"SIFRA SLUZBE"_s, u"MES:SH_SLUZBE"_s, u"@n02"_s},
-                                   {u"PARITET"_s, u"GRL:RBR"_s, u"@n2"_s}});
+        const QString mes = QString::fromLatin1(places.prefix) + QLatin1Char(':');
+        const struct { QString title; QString prefix; const QString &field; QString picture; } fields[] = {
+            {u"RASA"_s, grl, t.animals.breed, u"@s25"_s},
+            {u"SIFRA VLASNIKA"_s, grl, t.animals.owner, u"@s4"_s},
+            {u"OTAC"_s, grl, t.animals.sire, u"@s15"_s},
+            {u"SIFRA MESTA"_s, grl, t.animals.place, u"@s5"_s},
+            {u"SIFRA SLUZBE"_s, mes, t.places.office, u"@n02"_s},
+            {u"PARITET"_s, grl, t.animals.parity, u"@n2"_s}};
+        QList<ui::QueryField> query;
+        for (const auto &f : fields)
+            if (!f.field.isEmpty())
+                query << ui::QueryField{f.title, f.prefix + f.field, f.picture};
+        l.query(u"PredTelenje"_s, query);
         // Blue: the cow has calved since the period began.
-        const int calved = animals.fieldIndex("DATUM_T");
+        const int calved = t.animals.lastBirth.isEmpty() ? -1 : fieldOf(animals, t.animals.lastBirth);
         l.rowColours = [calved, cow](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
-            if (list.view().value(row, cow, calved).toInt() >= ui::AppState::instance().period().from) {
+            if (calved >= 0 && list.view().value(row, cow, calved).toInt() >= ui::AppState::instance().period().from) {
                 c.text = QColor(0, 0, 255);
                 c.selectedBackground = QColor(0, 0, 255);
             }
@@ -376,34 +431,50 @@ std::unique_ptr<report::ViewReport> duePrint(data::Session &s, const BreedingRev
 {
     const bool calving = rule != DueRule::DryOff;
     const DueWindows windows = program.windows;
+    const DueTables &t = program.due;
+    Q_ASSERT_X(missingDueRole(t).ok(), "duePrint", qPrintable(missingDueRole(t).text()));
     const data::Dictionary &dictionary = s.dictionary();
-    const data::TableDef &inseminations = reviewTable(dictionary, "Osemen");
-    const data::TableDef &animals = reviewTable(dictionary, "GRLA");
-    const data::TableDef &owners = reviewTable(dictionary, "VLASNICI");
-    const data::TableDef &places = reviewTable(dictionary, "MESTA");
+    const data::TableDef &inseminations = reviewTable(dictionary, t.services.table);
+    const data::TableDef &animals = reviewTable(dictionary, t.animals.table);
+    const data::TableDef &owners = reviewTable(dictionary, t.owners.table);
+    const data::TableDef &places = reviewTable(dictionary, t.places.table);
+    // A joined table's column by its role, empty for a role the program does not keep.
+    const auto joined = [](const data::TableDef &table, const QString &role) {
+        return role.isEmpty() ? QString() : QString::fromLatin1(table.prefix) + QLatin1Char(':') + role;
+    };
+    QList<report::Column> cols = {
+        {program.texts.identifier, t.services.animal, calving ? u"@s12"_s : u"@s13"_s, 0},
+        {program.texts.name, joined(animals, t.animals.name), u"@s20"_s, 30},
+        {u"OSEMENJENA"_s, t.services.day, u"@D5"_s, 70},
+        {u"VLASNIK"_s, joined(owners, t.owners.name), u"@s25"_s, 88},
+        {u"MESTO"_s, joined(places, t.places.name), u"@s25"_s, 138},
+        calving ? report::Column{u"TELENJE"_s, u"EXPECTED"_s, u"@d5"_s, 188}
+                : report::Column{u"LAKTACIJA"_s, joined(animals, t.animals.parity), u"@n2"_s, 188}};
+    cols.removeIf([](const report::Column &c) { return c.field.isEmpty(); });
+    const auto field = [](const data::TableDef &table, const QString &role) {
+        return role.isEmpty() ? -1 : fieldOf(table, role);
+    };
+    QList<data::View::OrderColumn> byPlace;
+    if (const int f = field(places, t.places.name); f >= 0)
+        byPlace.append({DuePlace, f, false});
+    if (const int f = field(owners, t.owners.name); f >= 0)
+        byPlace.append({DueOwner, f, false});
     report::ColumnReport columns{
         .name = calving ? u"IspisPredTelenje"_s : u"IspisPredZasusenje"_s,
         .header = {Item::text(0, 0, reviewText(u"@s45"_s, reviewSetting("NAZIVFIRME"))),
                    Item::text(0, 5, reviewText(u"@s40"_s, reviewSetting("MESTO"))),
-                   report::titleText(60, 11, calving ? u"SPISAK GRLA PRED TELENJE"_s : u"SPISAK GRLA PRED ZASUŠENJE"_s)},
-        .columns = {{u"IDG"_s, u"IDG"_s, calving ? u"@s12"_s : u"@s13"_s, 0},
-                    {u"IME GRLA"_s, u"GRL:IME_GRLA"_s, u"@s20"_s, 30},
-                    {u"OSEMENJENA"_s, u"DATUM_O"_s, u"@D5"_s, 70},
-                    {u"VLASNIK"_s, u"VLA:IME"_s, u"@s25"_s, 88},
-                    {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 138},
-                    calving ? report::Column{u"TELENJE"_s, u"DATUMT"_s, u"@d5"_s, 188}
-                            : report::Column{u"LAKTACIJA"_s, u"GRL:RBR"_s, u"@n2"_s, 188}},
+                   report::titleText(60, 11, calving ? program.texts.dueCalvingPrint : program.texts.dueDryOffPrint)},
+        .columns = cols,
         .countText = u"Ukupno:"_s,
-        .orders = {{u"PO ID"_s, reviewKey(inseminations, "Po_IDG"), {}},
-                   {u"PO DATUMU"_s, -1, {{DueInsemination, inseminations.fieldIndex("DATUM_O"), false}}},
-                   {u"PO MESTU"_s, -1,
-                    {{DuePlace, places.fieldIndex("NAZIV"), false}, {DueOwner, owners.fieldIndex("IME"), false}}}}};
+        .orders = {{u"PO ID"_s, reviewKey(inseminations, t.services.byAnimal.toLatin1().constData()), {}},
+                   {u"PO DATUMU"_s, -1, {{DueInsemination, fieldOf(inseminations, t.services.day), false}}},
+                   {u"PO MESTU"_s, -1, byPlace}}};
     columns.orientation = QPageLayout::Landscape;
     auto print = std::make_unique<report::ViewReport>(s, inseminations, columns.definition());
     data::View &v = print->view();
-    v.join(animals, J::LeftOuter, {{inseminations.fieldIndex("IDG"), animals.fieldIndex("IDG")}});
-    v.join(owners, J::LeftOuter, {{animals.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}}, DueAnimal);
-    v.join(places, J::LeftOuter, {{owners.fieldIndex("SH_MESTA"), places.fieldIndex("SH_MESTA")}}, DueOwner);
+    v.join(animals, J::LeftOuter, {{fieldOf(inseminations, t.services.animal), fieldOf(animals, t.animals.identifier)}});
+    v.join(owners, J::LeftOuter, {{fieldOf(animals, t.animals.owner), fieldOf(owners, t.owners.code)}}, DueAnimal);
+    v.join(places, J::LeftOuter, {{fieldOf(owners, t.owners.place), fieldOf(places, t.places.code)}}, DueOwner);
     columns.applyOrder(v, order);
     const DueBounds bounds = boundsOf(rule, windows);
     data::FilterScope scope;
@@ -414,10 +485,11 @@ std::unique_ptr<report::ViewReport> duePrint(data::Session &s, const BreedingRev
     scope.addValue(u"OSEM_OD"_s, [bounds] { return QVariant(bounds.inseminatedFrom); });
     scope.addValue(u"OSEM_DO"_s, [bounds] { return QVariant(bounds.inseminatedTo); });
     scope.addValue(u"TELENJE_DO"_s, [bounds] { return QVariant(bounds.calvedBefore); });
-    print->setBaseFilter(data::FilterExpression::parse(dueFilter(rule, windows), scope).condition(s.dialect()));
+    print->setBaseFilter(
+        data::FilterExpression::parse(dueFilter(rule, windows, t, dictionary), scope).condition(s.dialect()));
     // The same gestation as the list's.
-    print->onRecord([windows](report::ReportEngine &e, const report::Row &row) {
-        e.setValue(u"DATUMT"_s, expectedCalving(row.value(u"DATUM_O"_s).toInt(), windows));
+    print->onRecord([windows, day = t.services.day](report::ReportEngine &e, const report::Row &row) {
+        e.setValue(u"EXPECTED"_s, expectedCalving(row.value(day).toInt(), windows));
     });
     return print;
 }
@@ -425,56 +497,64 @@ std::unique_ptr<report::ViewReport> duePrint(data::Session &s, const BreedingRev
 StatementsOutcome fillServicePeriods(data::Session &s, const BreedingReviews &program, Pregnancy which, qint32 from,
                                      qint32 to)
 {
-    const data::TableDef &work = reviewTable(s.dictionary(), "SPERIOD");
-    s.setName(data::NameVar{work.nameVariable},
-              which == Pregnancy::Pregnant ? u"#tmp_speriods"_s : u"#tmp_nesteone"_s);
-    if (data::Result r = s.access(work).open(); !r) {
-        StatementsOutcome out;
-        out.result = r;
+    const ServicePeriodTables &tables = program.servicePeriods;
+    StatementsOutcome out;
+    if (out.result = missingServicePeriodRole(tables); !out.result) {
+        out.message = failureMessage(out.result, QStringLiteral("A"));
         return out;
     }
+    const data::TableDef &work = reviewTable(s.dictionary(), tables.work.table.toLatin1().constData());
+    s.setName(data::NameVar{work.nameVariable},
+              which == Pregnancy::Pregnant ? u"#tmp_speriods"_s : u"#tmp_nesteone"_s);
+    if (out.result = s.access(work).open(); !out.result)
+        return out;
     ServicePeriodQuery query;
     query.from = from;
     query.to = to;
     query.which = which;
     query.guardDays = program.guardDays;
     query.bullWidth = program.bullWidth;
-    return runLabelledStatements(s, {servicePeriodStatement(s.dialect(), query)});
+    return runLabelledStatements(s, {servicePeriodStatement(s.dialect(), query, tables)});
 }
 
 std::unique_ptr<report::ViewReport> servicePeriodPrint(data::Session &s, const BreedingReviews &program, Pregnancy which)
 {
     const bool pregnant = which == Pregnancy::Pregnant;
     const ui::Period period = ui::AppState::instance().period();
-    const data::TableDef &work = reviewTable(s.dictionary(), "SPERIOD");
-    const data::TableDef &owners = reviewTable(s.dictionary(), "VLASNICI");
+    const ServicePeriodTables &t = program.servicePeriods;
+    const ServicePeriodTables::Work &w = t.work;
+    const ServicePeriodTables::Offices &o = t.offices;
+    const data::TableDef &work = reviewTable(s.dictionary(), w.table);
+    const data::TableDef &owners = reviewTable(s.dictionary(), t.owners.table);
     QList<report::Column> cols = {
         {u"Redni\nbroj"_s, u"REDNI"_s, u"@n4"_s, 0},
-        {u"ID broj grla"_s, u"IDG"_s, u"@s13"_s, 10},
-        {u"Datum\nrodjenja\ngrla"_s, u"DATUM"_s, u"@D6."_s, 36},
-        {u"ID broj majke\ngrla"_s, u"IDM"_s, u"@s13"_s, 56},
-        {u"Otac grla\n(HB broj)"_s, u"HBOTAC"_s, u"@s15"_s, 82},
-        {u"Datum\nposlednjeg\ntelenja"_s, u"DATUMT"_s, u"@D6.b"_s, 110},
-        {u"Teljenje\npo redu"_s, u"TEL"_s, u"@n2B"_s, 130},
-        {u"Datum\nposlednjeg\nosemenjavanja"_s, u"DATUMO"_s, u"@D6.b"_s, 144},
-        {pregnant ? program.pregnantServedHeading : u"Osem.\npo\nredu"_s, u"OSEM"_s, u"@n2B"_s, 166}};
+        {u"ID broj grla"_s, w.identifier, u"@s13"_s, 10},
+        {u"Datum\nrodjenja\ngrla"_s, w.birthDay, u"@D6."_s, 36},
+        {u"ID broj majke\ngrla"_s, w.dam, u"@s13"_s, 56},
+        {u"Otac grla\n(HB broj)"_s, w.sire, u"@s15"_s, 82},
+        {u"Datum\nposlednjeg\ntelenja"_s, w.lastBirth, u"@D6.b"_s, 110},
+        {u"Teljenje\npo redu"_s, w.births, u"@n2B"_s, 130},
+        {u"Datum\nposlednjeg\nosemenjavanja"_s, w.lastService, u"@D6.b"_s, 144},
+        {pregnant ? program.pregnantServedHeading : u"Osem.\npo\nredu"_s, w.services, u"@n2B"_s, 166}};
     double x = 178;
     if (!pregnant) {
-        cols << report::Column{u"Datum\nza SP"_s, u"DATUMSP"_s, u"@D6.b"_s, x};
+        cols << report::Column{u"Datum\nza SP"_s, w.periodEnd, u"@D6.b"_s, x};
         x += 20;
     }
     const double days = x;
-    cols << report::Column{u"Broj dana\nservis\nperioda"_s, u"DANASP"_s, u"@n6b"_s, x}
-         << report::Column{u"HB broj\nbika\nosemenitelja"_s, u"HBOSEM"_s, u"@s15"_s, x + 16}
-         << report::Column{u"Vlasnik"_s, u"VLASNIK"_s, u"@s25"_s, x + 44}
-         << report::Column{u"Mesto"_s, u"MESTO"_s, u"@s25"_s, x + 88};
+    cols << report::Column{u"Broj dana\nservis\nperioda"_s, w.days, u"@n6b"_s, x}
+         << report::Column{u"HB broj\nbika\nosemenitelja"_s, w.serviceSire, u"@s15"_s, x + 16}
+         << report::Column{u"Vlasnik"_s, w.ownerName, u"@s25"_s, x + 44}
+         << report::Column{u"Mesto"_s, w.placeName, u"@s25"_s, x + 88};
+    // A role the program does not keep leaves its column out.
+    cols.removeIf([](const report::Column &c) { return c.field.isEmpty(); });
     QList<Item> header = {Item::text(0, 0, reviewText(u"@s40"_s, reviewSetting("NAZIVFIRME"))),
                           Item::text(0, 4, reviewText(u"@s40"_s, reviewSetting("ADRESA"))),
                           Item::text(0, 8, reviewText(u"@s40"_s, reviewSetting("MESTO"))),
-                          Item::text(200, 0, reviewText(u"@s30"_s, buffered(s, "Sluzbe", "NAZIV1")))};
+                          Item::text(200, 0, reviewText(u"@s30"_s, buffered(s, o.table, o.name)))};
     if (program.officeAddress)
-        header << Item::text(200, 4, reviewText(u"@s25"_s, buffered(s, "Sluzbe", "ADRESA")))
-               << Item::text(200, 8, reviewText(u"@s20"_s, buffered(s, "Sluzbe", "MESTO")));
+        header << Item::text(200, 4, reviewText(u"@s25"_s, buffered(s, o.table, o.address)))
+               << Item::text(200, 8, reviewText(u"@s20"_s, buffered(s, o.table, o.place)));
     header << report::titleText(60, 14, pregnant ? u"PREGLED TRAJANJA SERVIS PERIODA (SP) KOD STEONIH KRAVA"_s
                                                  : u"PREGLED TRAJANJA SERVIS PERIODA (SP) KOD NESTEONIH KRAVA"_s)
            << Item::text(60, 20, u"RASA:"_s) << Item::text(75, 20, reviewText(u"@s25"_s, period.breed));
@@ -490,12 +570,12 @@ std::unique_ptr<report::ViewReport> servicePeriodPrint(data::Session &s, const B
     report::ReportDefinition def = columns.definition();
     report::Band &end = def.addBand(report::Band::reportFooter(12));
     end.add(Item::text(days - 30, 2, u"Ukupno:"_s));
-    end.add(Item::total(days - 4, 2, report::TotalKind::Sum, u"DANASP"_s, u"@n8"_s));
+    end.add(Item::total(days - 4, 2, report::TotalKind::Sum, w.days, u"@n8"_s));
     end.add(Item::text(days - 30, 7, u"Prosek:"_s));
-    end.add(Item::total(days - 3, 7, report::TotalKind::Average, u"DANASP"_s, u"@n7.2"_s));
+    end.add(Item::total(days - 3, 7, report::TotalKind::Average, w.days, u"@n7.2"_s));
     auto print = std::make_unique<report::ViewReport>(s, work, def);
-    print->view().join(owners, J::LeftOuter, {{work.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
-    print->view().orderByKey(reviewKey(work, "PO_VLASNIKU"));
+    print->view().join(owners, J::LeftOuter, {{fieldOf(work, w.owner), fieldOf(owners, t.owners.code)}});
+    print->view().orderByKey(reviewKey(work, w.printKey.toLatin1().constData()));
     print->onRecord([](report::ReportEngine &e, const report::Row &) {
         e.setValue(u"REDNI"_s, e.value(u"REDNI"_s).toInt() + 1);
     });

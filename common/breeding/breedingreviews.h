@@ -1,25 +1,29 @@
 #pragma once
-// The breeding reviews of a cattle program, declared once over the tables by
-// their dictionary labels (Osemen, GRLA, VLASNICI, MESTA, Promene, SPERIOD,
-// Sluzbe):
-// - "GRLA PRED TELENJE" (PredTelenje): the period asked first; tab "&1) ID"
-//   lists the inseminations whose calving falls in the period (rule A), tab
-//   "&2) Datum" those of rule B today; blue rows for cows that calved since
-//   the period began; "UKUPNO:" counted by the database; "&UPIT", "&ISPIS";
-// - "SPISAK GRLA PRED TELENJE" (IspisPredTelenje): always rule A, in the
-//   order chosen, narrowed by the list's query; the expected calving is the
-//   same gestation as the list's;
-// - "GRLA PRED ZASUŠENJE" and its print (PredZasusenje, IspisPredZasusenje):
-//   rule C on both tabs, no query; for a program that has them;
+// The breeding reviews, declared once over the program's tables through its
+// maps (DueTables, ServicePeriodTables) and its words (BreedingTexts):
+// - the animals due to give birth (PredTelenje; Krave's title in texts): the
+//   period asked first; tab "&1) ID" lists the services whose birth falls in
+//   the period (rule A), tab "&2) Datum" those of rule B today; blue rows for
+//   those that gave birth since the period began; "UKUPNO:" counted by the
+//   database; "&UPIT", "&ISPIS";
+// - its print (IspisPredTelenje): always rule A, in the order chosen,
+//   narrowed by the list's query; the expected birth is the same gestation as
+//   the list's;
+// - the animals due to dry off and their print (PredZasusenje,
+//   IspisPredZasusenje): rule C on both tabs, no query; for a program that
+//   has them;
 // - the service periods (SPSteone, SPNesteone) in their session tables
 //   (`#tmp_speriods`, `#tmp_nesteone`) filled by one statement after the
 //   period dialog SetSP, with the count, the whole average and the sum by the
 //   database, and their prints (IspisSPsteone, IspisSPNesteone) with the
 //   running number and "Ukupno:" and "Prosek:" with two decimals. The breed
 //   and office of SetSP only label the lists and prints.
-// The program gives what differs in a profile:
+// The program gives its maps, its words and what differs in a profile:
 //
 //   common::breeding::BreedingReviews p;
+//   p.due = dueTables();
+//   p.servicePeriods = servicePeriodTables();
+//   p.texts = breedingTexts();
 //   p.windows.lactationTest = false;
 //   p.dryOff = false;
 //   common::breeding::registerBreedingReviews(registry, p);
@@ -41,11 +45,27 @@ namespace ui { class ProcedureRegistry; }
 
 namespace common::breeding {
 
-// Every query field of the service-period lists by its title, in the order above.
-QStringList servicePeriodQueryFields();
+// Every query field of the service-period lists by its title, in the order of
+// BreedingReviews::pregnantQuery's note; the identifier's is the program's.
+QStringList servicePeriodQueryFields(const QString &identifierTitle);
+
+// The program's words on the reviews' windows and prints (Krave's and
+// Goveda's in quotes).
+struct BreedingTexts
+{
+    QString identifier = {};       // the identifier's caption and query title ("IDG")
+    QString name = {};             // the name's caption ("IME GRLA")
+    QString dueCalving = {};       // the due lists' titles ("GRLA PRED TELENJE",
+    QString dueDryOff = {};        // "GRLA PRED ZASUŠENJE")
+    QString dueCalvingPrint = {};  // and their prints' ("SPISAK GRLA PRED TELENJE",
+    QString dueDryOffPrint = {};   // "SPISAK GRLA PRED ZASUŠENJE")
+};
 
 struct BreedingReviews
 {
+    DueTables due;                        // the program's fills
+    ServicePeriodTables servicePeriods;
+    BreedingTexts texts;
     DueWindows windows;
     bool dryOff = true;            // PredZasusenje and IspisPredZasusenje
     int bullWidth = 15;            // the service period's bull, cut to this many characters
@@ -53,12 +73,12 @@ struct BreedingReviews
     bool officeAddress = true;     // the service-period prints name the office's address and place
     // The heading of the insemination's number on the pregnant cows' print.
     QString pregnantServedHeading = QStringLiteral("Osem.\npo\nredu");
-    // The service-period lists' query fields by their titles, in order:
-    // "IDG", "IDM", "DATUM", "HB OTAC", "DATUM T", "DATUM O", "DANA SP",
-    // "SH VLASNIKA", "SH MESTA", "RASA", "SH SLUZBE", "VLASNIK", "MESTO",
-    // "SIFRA ASISTENTA".
-    QStringList pregnantQuery = servicePeriodQueryFields();
-    QStringList openQuery = servicePeriodQueryFields();
+    // The service-period lists' query fields by their titles, in order: the
+    // identifier's (texts.identifier), "IDM", "DATUM", "HB OTAC", "DATUM T",
+    // "DATUM O", "DANA SP", "SH VLASNIKA", "SH MESTA", "RASA", "SH SLUZBE",
+    // "VLASNIK", "MESTO", "SIFRA ASISTENTA".
+    QStringList pregnantQuery = {};
+    QStringList openQuery = {};
 };
 
 // "PO ID", "PO DATUMU", "PO MESTU".
@@ -69,8 +89,8 @@ QStringList dueOrders();
 ui::ListDeclaration dueListDeclaration(const data::Dictionary &dictionary, const BreedingReviews &program, bool calving,
                                        const std::function<int()> &order);
 
-// "SPISAK GRLA PRED TELENJE" (rule A of the period) or "SPISAK GRLA PRED
-// ZASUŠENJE" (rule C), read in the order named.
+// The print of rule A of the period or of rule C (texts.dueCalvingPrint,
+// texts.dueDryOffPrint), read in the order named.
 std::unique_ptr<report::ViewReport> duePrint(data::Session &session, const BreedingReviews &program, DueRule rule,
                                              const QString &order);
 

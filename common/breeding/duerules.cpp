@@ -1,6 +1,10 @@
 #include "duerules.h"
 
+#include "platform/data/tabledef.h"
+
 #include <QtCore/QStringList>
+
+#include <utility>
 
 namespace common::breeding {
 
@@ -26,20 +30,47 @@ DueBounds dueBounds(DueRule rule, const DueWindows &w, qint32 periodFrom, qint32
     return b;
 }
 
-QString dueFilter(DueRule rule, const DueWindows &w, const DuePrefixes &p)
+data::Result missingDueRole(const DueTables &t)
 {
-    const QString ose = p.inseminations;
-    const QString grl = p.animals;
+    const std::pair<const char *, const QString *> roles[] = {
+        {"services.table", &t.services.table}, {"services.animal", &t.services.animal},
+        {"services.day", &t.services.day}, {"services.finding", &t.services.finding},
+        {"services.byAnimal", &t.services.byAnimal}, {"services.byDay", &t.services.byDay},
+        {"animals.table", &t.animals.table}, {"animals.identifier", &t.animals.identifier},
+        {"animals.owner", &t.animals.owner}, {"owners.table", &t.owners.table}, {"owners.code", &t.owners.code},
+        {"owners.place", &t.owners.place}, {"places.table", &t.places.table}, {"places.code", &t.places.code}};
+    for (const auto &[role, name] : roles)
+        if (name->isEmpty())
+            return data::Error(-1, QStringLiteral("DueTables.%1 ?").arg(QLatin1String(role)));
+    if (!t.animals.status.isEmpty() && t.animals.culledStatus.isEmpty())
+        return data::Error(-1, QStringLiteral("DueTables.animals.culledStatus ?"));
+    return {};
+}
+
+QString dueFilter(DueRule rule, const DueWindows &w, const DueTables &t, const data::Dictionary &dictionary)
+{
+    const auto prefix = [&dictionary](const QString &label) {
+        const data::TableDef *table = dictionary.table(label.toLatin1().constData());
+        Q_ASSERT_X(table, "dueFilter", qPrintable(label));
+        return table ? QString::fromLatin1(table->prefix) + QLatin1Char(':') : QString();
+    };
+    const QString ose = prefix(t.services.table);
+    const QString grl = prefix(t.animals.table);
+    const DueTables::Animals &a = t.animals;
     QStringList parts;
     // An empty finding passes: SUB of a blank is blank.
-    parts << QStringLiteral("SUB(%1:NALAZ, 1, 1) <> '-'").arg(ose);
+    parts << QStringLiteral("SUB(%1%2, 1, 1) <> '-'").arg(ose, t.services.finding);
     if (rule != DueRule::DryOff)
-        parts << QStringLiteral("%1:NALAZ <> 'NEG'").arg(ose);
-    parts << QStringLiteral("%1:STATUS <> 'I'").arg(grl)
-          << QStringLiteral("%1:DATUM_O >= OSEM_OD").arg(ose) << QStringLiteral("%1:DATUM_O <= OSEM_DO").arg(ose)
-          << QStringLiteral("%1:DATUM_T < TELENJE_DO").arg(grl);
-    if (rule == DueRule::DryOff && w.lactationTest)
-        parts << QStringLiteral("%1:JUNICA = 0").arg(grl) << QStringLiteral("%1:RBR <> %1:ZADNJALAKT").arg(grl);
+        parts << QStringLiteral("%1%2 <> 'NEG'").arg(ose, t.services.finding);
+    if (!a.status.isEmpty())
+        parts << QStringLiteral("%1%2 <> '%3'").arg(grl, a.status, a.culledStatus);
+    parts << QStringLiteral("%1%2 >= OSEM_OD").arg(ose, t.services.day) << QStringLiteral("%1%2 <= OSEM_DO").arg(ose, t.services.day);
+    if (!a.lastBirth.isEmpty())
+        parts << QStringLiteral("%1%2 < TELENJE_DO").arg(grl, a.lastBirth);
+    if (rule == DueRule::DryOff && w.lactationTest && !a.firstBirthMark.isEmpty() && !a.parity.isEmpty()
+        && !a.lastClosedLactation.isEmpty())
+        parts << QStringLiteral("%1%2 = 0").arg(grl, a.firstBirthMark)
+              << QStringLiteral("%1%2 <> %1%3").arg(grl, a.parity, a.lastClosedLactation);
     return parts.join(QStringLiteral(" AND "));
 }
 

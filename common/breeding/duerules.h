@@ -20,34 +20,77 @@
 // that dueBounds() computes: so the tabs of one list change the bounds, not
 // the filter, and the engine reads the insemination dates by range.
 //
-//   d.filter = dueFilter(DueRule::CalvingSoon, windows);
+//   d.filter = dueFilter(DueRule::CalvingSoon, windows, program.due, dictionary);
 //   d.value(u"OSEM_OD"_s, [&] { return dueBounds(rule, windows, from, to, today).inseminatedFrom; });
+
+#include "breedingroles.h"
+
+#include "platform/data/error.h"
 
 #include <QtCore/QString>
 
 #include <limits>
 
+namespace data { struct Dictionary; }
+
 namespace common::breeding {
 
 enum class DueRule { CalvingInPeriod, CalvingSoon, DryOff };
 
+// The species' days, the program's (Krave's: 280; 255..330; 200..240; 100; the lactation test).
 struct DueWindows
 {
-    int gestation = 280;       // days from the insemination to the expected calving
-    int calvingFrom = 255;     // rule B: age of the insemination, both ends included
-    int calvingTo = 330;
-    int dryFrom = 200;         // rule C
-    int dryTo = 240;
-    int sinceCalving = 100;    // B and C: the last calving more than this many days ago
-    bool lactationTest = true; // C: not a heifer, and the parity differs from the last closed lactation
+    int gestation = 0;          // days from the service to the expected birth
+    int calvingFrom = 0;        // rule B: age of the service, both ends included
+    int calvingTo = 0;
+    int dryFrom = 0;            // rule C
+    int dryTo = 0;
+    int sinceCalving = 0;       // B and C: the last birth more than this many days ago
+    bool lactationTest = false; // C: not a heifer, and the parity differs from the last closed lactation
 };
 
-// The prefixes of the inseminations and the animals in the view.
-struct DuePrefixes
+// What the due lists and prints know of a program's tables: each by its
+// dictionary label, each column by the role it plays. Nothing is filled by
+// default; each program fills them from its dictionary (Krave's: the
+// inseminations Osemen, GRLA keyed on IDG, VLASNICI, MESTA). An optional
+// column left empty is one the program does not keep: its test, list column
+// or query field is left out. The tables, the columns that join them and the
+// service's day and finding are needed (missingDueRole()).
+struct DueTables
 {
-    QString inseminations = QStringLiteral("OSE");
-    QString animals = QStringLiteral("GRL");
+    // The services (inseminations, matings): one row of the lists each.
+    struct Services
+    {
+        QString table = {};
+        QString animal = {};
+        QString day = {};
+        QString finding = {};
+        QString byAnimal = {};     // the keys of the lists' two tabs
+        QString byDay = {};
+    } services = {};
+    struct Animals
+    {
+        QString table = {};
+        QString identifier = {};
+        QString owner = {};
+        QString name = {};
+        QString breed = {};
+        QString sire = {};
+        QString place = {};
+        QString status = {};
+        QString culledStatus = {};   // the status of a culled animal, left out of the lists
+        QString lastBirth = {};      // the day of the last birth, 0 without one
+        QString parity = {};
+        QString firstBirthMark = {};      // the dry-off test: not 0 for a female that never gave birth
+        QString lastClosedLactation = {}; // and the parity of the last closed lactation
+    } animals = {};
+    OwnerRoles owners = {};      // the owners' name; their place
+    PlaceRoles places = {};
 };
+
+// The first needed role the program left empty, as an error naming it
+// ("DueTables.services.day ?"); ok when all are filled.
+data::Result missingDueRole(const DueTables &tables);
 
 struct DueBounds
 {
@@ -58,8 +101,9 @@ struct DueBounds
 
 DueBounds dueBounds(DueRule rule, const DueWindows &windows, qint32 periodFrom, qint32 periodTo, qint32 today);
 
-// The rule's filter text over the named values above.
-QString dueFilter(DueRule rule, const DueWindows &windows, const DuePrefixes &prefixes = {});
+// The rule's filter text over the named values above, the columns by their
+// roles under the prefixes `dictionary` gives the tables.
+QString dueFilter(DueRule rule, const DueWindows &windows, const DueTables &tables, const data::Dictionary &dictionary);
 
 // The expected calving day of an insemination.
 inline qint32 expectedCalving(qint32 inseminationDay, const DueWindows &windows)

@@ -1,12 +1,16 @@
 #pragma once
-// What the programs' calving forms do alike to their calving row, over any
-// program's calving and animal records (fields by their dictionary names).
+// What the programs' birth forms do alike to their birth row, over the
+// program's birth and animal buffers by the roles of CalvingTables.
 
 #include "calvinginseminations.h"
+#include "calvingtables.h"
 
 #include <QtCore/QString>
 
-namespace data { class Session; }
+namespace data {
+class Session;
+class TableAccess;
+} // namespace data
 
 namespace common {
 
@@ -19,38 +23,14 @@ inline QString calvingFormText(const QString &text)
     return t;
 }
 
-// A new calving of `cow`: her ID, the order "TELE", a normal course ("N"), a
-// female calf alive ("Ž"), the parity after her last and her breed.
-template<class Calving, class Cow>
-void primeNewCalving(Calving &p, const Cow &cow)
-{
-    p.IDG = calvingFormText(cow.IDG);
-    p.NALOG = QStringLiteral("TELE");
-    p.TOK = QStringLiteral("N");
-    p.POL = QStringLiteral("Ž");
-    p.STATUS_T = QStringLiteral("Ž");
-    p.PARITET = decltype(p.PARITET)(cow.RBR + 1);
-    p.RASA = cow.RASA;
-}
+// A new birth of the dam in `dam`'s buffer: her identifier, the program's
+// values of a new row (Krave's: the order "TELE", a normal course "N", a
+// female calf alive "Ž"), the parity after her last and her breed.
+void primeNewCalving(data::TableAccess &birth, const data::TableAccess &dam, const CalvingTables &tables);
 
-// A dated calving with no insemination date takes it from the inseminations
-// before it (inseminationFill: the latest's date, and the earliest's check
-// date and bull where the row has none); true when the row changed.
-template<class Calving>
-bool fillEmptyInsemination(data::Session &session, Calving &p)
-{
-    if (p.DATUM_T == 0 || p.DAT_OS != 0)
-        return false;
-    const InseminationFill fill =
-        inseminationFill(inseminationsBeforeCalving(session, calvingFormText(p.IDG), p.DATUM_T), p.DATUM_T);
-    if (fill.day == 0)
-        return false;
-    p.DAT_OS = fill.day;
-    if (p.DATUM_K == 0)
-        p.DATUM_K = fill.checkDay;
-    if (calvingFormText(p.BIK_OS).isEmpty())
-        p.BIK_OS = fill.bull;
-    return true;
-}
+// A dated birth with no service day takes it from the services before it
+// (inseminationFill: the latest's day, and the earliest's check day and sire
+// where the row has none); true when the row changed.
+bool fillEmptyInsemination(data::Session &session, const CalvingTables &tables, data::TableAccess &birth);
 
 } // namespace common

@@ -1,10 +1,12 @@
 #pragma once
-// The inseminations a calving form looks at when its insemination is empty:
-// those of the cow from kInseminationFirstDay to kInseminationLastDay days
-// before the calving (both included), read from the program's table "Osemen"
-// (IDG, DATUM_O, BIK_OS, DATUM_K, NALAZ).
+// The services a birth's form looks at when its own is empty: those of the
+// dam from kInseminationFirstDay to kInseminationLastDay days before the
+// birth (both included), read from the program's services table by its roles
+// (CalvingTables::Services: the dam, the day, the sire, the check day and the
+// finding).
 
 #include "calvingrules.h"
+#include "calvingtables.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -13,7 +15,9 @@ namespace data { class Session; }
 
 namespace common {
 
-// In the order the database gives them; none when the table cannot be opened or read.
-QList<InseminationRecord> inseminationsBeforeCalving(data::Session &session, const QString &cow, qint32 calvingDay);
+// In the order the database gives them; none when a role is not filled or the
+// table cannot be opened or read.
+QList<InseminationRecord> inseminationsBeforeCalving(data::Session &session, const CalvingTables::Services &services,
+                                                     const QString &cow, qint32 calvingDay);
 
 } // namespace common

@@ -25,6 +25,14 @@ data::Result openSaveTable(data::Session &session, const QString &label)
 
 } // namespace
 
+data::Result requiredRoles(std::initializer_list<std::pair<const char *, QString>> roles)
+{
+    for (const auto &[role, name] : roles)
+        if (name.isEmpty())
+            return data::Error(-1, QStringLiteral("CalvingTables.%1 ?").arg(QLatin1String(role)));
+    return {};
+}
+
 CalvingSave::CalvingSave(data::Session &session, CalvingTables tables) : m_session(session), m_tables(std::move(tables))
 {
 }
@@ -90,11 +98,16 @@ CalvingSaveResult CalvingSave::save(const CalvingWrite &write, qint32 lockDay, c
         return out;
     }
     // The calf's young-stock row, apart: the calving stays saved whatever happens here.
+    // A program without young stock (no table) leaves it out.
+    const CalvingTables::YoungStock &y = m_tables.youngStock;
     const QString tattoo = core::clipped(write.calfTattoo);
-    if ((write.kind != CalvingWriteKind::Delete || write.followUpsOnDelete) && write.followUps && !tattoo.isEmpty()) {
-        data::Result r = openSaveTable(m_session, m_tables.youngStock);
+    if ((write.kind != CalvingWriteKind::Delete || write.followUpsOnDelete) && write.followUps && !tattoo.isEmpty()
+        && !y.table.isEmpty()) {
+        data::Result r = requiredRoles({{"youngStock.identifier", y.identifier}, {"youngStock.tattoo", y.tattoo}});
         if (r)
-            r = run(QStringLiteral("UPDATE {%1} SET IDG = :calf WHERE TETOVIR_GR = :tattoo").arg(m_tables.youngStock),
+            r = openSaveTable(m_session, y.table);
+        if (r)
+            r = run(QStringLiteral("UPDATE {%1} SET %2 = :calf WHERE %3 = :tattoo").arg(y.table, y.identifier, y.tattoo),
                     {{QStringLiteral("calf"), core::clipped(write.calf)}, {QStringLiteral("tattoo"), tattoo}}, 5);
         if (!r) {
             out.youngStockFailed = true;
@@ -114,63 +127,77 @@ data::Result CalvingSave::run(const QString &sql, const QVariantMap &params, int
     return statement.exec();
 }
 
+// Each step names its columns from the map; a step whose columns the program
+// does not keep is left out, so the step numbers stay those of the cattle's
+// full set (the tests of all-or-none fail a numbered step).
 data::Result CalvingSave::followUps(const CalvingWrite &write)
 {
-    if (data::Result r = openSaveTable(m_session, m_tables.animals); !r)
+    const CalvingTables::Animals &a = m_tables.animals;
+    if (data::Result r = requiredRoles({{"animals.table", a.table}, {"animals.identifier", a.identifier}}); !r)
         return r;
-    const QString animals = QLatin1Char('{') + m_tables.animals + QLatin1Char('}');
+    if (data::Result r = openSaveTable(m_session, a.table); !r)
+        return r;
+    const QString animals = QLatin1Char('{') + a.table + QLatin1Char('}');
     const QString cow = core::clipped(write.cow);
     const QVariantMap byCow{{QStringLiteral("cow"), cow}};
-    if (write.cowShareTo100)
-        if (data::Result r = run(QStringLiteral("UPDATE %1 SET GPR1 = 100 WHERE IDG = :cow AND GPR1 = 0").arg(animals),
+    if (write.cowShareTo100 && !a.geneShare.isEmpty())
+        if (data::Result r = run(QStringLiteral("UPDATE %1 SET %2 = 100 WHERE %3 = :cow AND %2 = 0")
+                                     .arg(animals, a.geneShare, a.identifier),
                                  byCow, 1);
             !r)
             return r;
-    // A later calving of a lower parity leaves the cow's parity and last calving as they are.
-    if (write.day != 0) {
+    // A later birth of a lower parity leaves the dam's parity and last birth as they are.
+    if (write.day != 0 && !a.parity.isEmpty()) {
         QVariantMap p = byCow;
         p.insert(QStringLiteral("parity"), write.parity);
-        p.insert(QStringLiteral("day"), write.day);
         p.insert(QStringLiteral("below"), write.parity);
-        const QString heifer = write.parity >= 1 ? QStringLiteral(", JUNICA = 0") : QString();
-        if (data::Result r = run(QStringLiteral("UPDATE %1 SET RBR = :parity, DATUM_T = :day%2 WHERE IDG = :cow AND RBR < :below")
-                                     .arg(animals, heifer),
+        QString set = QStringLiteral("%1 = :parity").arg(a.parity);
+        if (!a.lastBirth.isEmpty()) {
+            set += QStringLiteral(", %1 = :day").arg(a.lastBirth);
+            p.insert(QStringLiteral("day"), write.day);
+        }
+        if (write.parity >= 1 && !a.firstBirthMark.isEmpty())
+            set += QStringLiteral(", %1 = 0").arg(a.firstBirthMark);
+        if (data::Result r = run(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :cow AND %4 < :below")
+                                     .arg(animals, set, a.identifier, a.parity),
                                  p, 2);
             !r)
             return r;
     }
     // The inbreeding mark is set here and never cleared.
     const QString bull = core::clipped(write.bull);
-    if (!bull.isEmpty()
+    if (!bull.isEmpty() && !a.inbreedingMark.isEmpty()
         && (bull.compare(core::clipped(write.cowSire), Qt::CaseInsensitive) == 0
             || bull.compare(core::clipped(write.damSire), Qt::CaseInsensitive) == 0))
-        if (data::Result r = run(QStringLiteral("UPDATE %1 SET TELE = 1 WHERE IDG = :cow").arg(animals), byCow, 3); !r)
+        if (data::Result r = run(QStringLiteral("UPDATE %1 SET %2 = 1 WHERE %3 = :cow").arg(animals, a.inbreedingMark, a.identifier),
+                                 byCow, 3);
+            !r)
             return r;
     const QString calf = core::clipped(write.calf);
+    if (a.book.isEmpty() || a.registerYear.isEmpty() || a.registerNumber.isEmpty())
+        return {};
+    const QVariantMap registerData{{QStringLiteral("book"), core::clipped(write.book)},
+                                   {QStringLiteral("year"), write.year},
+                                   {QStringLiteral("number"), write.number},
+                                   {QStringLiteral("calf"), calf}};
+    const QString setRegister = QStringLiteral("%1 = :book, %2 = :year, %3 = :number").arg(a.book, a.registerYear, a.registerNumber);
     if (write.calfRegister == CalfRegisterPolicy::WhenUnregistered) {
         if (write.day == 0 || calf.isEmpty() || write.year == 0 || write.number == 0)
             return {};
-        return run(QStringLiteral("UPDATE %1 SET KNJIGA = :book, GODREG = :year, REGBR = :number WHERE IDG = :calf "
-                                  "AND COALESCE(GODREG, 0) = 0 AND COALESCE(REGBR, 0) = 0")
-                       .arg(animals),
-                   {{QStringLiteral("book"), core::clipped(write.book)},
-                    {QStringLiteral("year"), write.year},
-                    {QStringLiteral("number"), write.number},
-                    {QStringLiteral("calf"), calf}},
-                   4);
+        return run(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :calf AND COALESCE(%4, 0) = 0 AND COALESCE(%5, 0) = 0")
+                       .arg(animals, setRegister, a.identifier, a.registerYear, a.registerNumber),
+                   registerData, 4);
     }
-    if (write.day != 0 && !calf.isEmpty())
-        if (data::Result r = run(QStringLiteral("UPDATE %1 SET KNJIGA = :book, GODREG = :year, REGBR = :number, "
-                                                "REGISTAR2 = :printed WHERE IDG = :calf")
-                                     .arg(animals),
-                                 {{QStringLiteral("book"), core::clipped(write.book)},
-                                  {QStringLiteral("year"), write.year},
-                                  {QStringLiteral("number"), write.number},
-                                  {QStringLiteral("printed"), core::clipped(write.printed)},
-                                  {QStringLiteral("calf"), calf}},
-                                 4);
-            !r)
+    if (write.day != 0 && !calf.isEmpty()) {
+        QVariantMap p = registerData;
+        QString set = setRegister;
+        if (!a.printedRegister.isEmpty()) {
+            set += QStringLiteral(", %1 = :printed").arg(a.printedRegister);
+            p.insert(QStringLiteral("printed"), core::clipped(write.printed));
+        }
+        if (data::Result r = run(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :calf").arg(animals, set, a.identifier), p, 4); !r)
             return r;
+    }
     return {};
 }
 
@@ -181,14 +208,15 @@ QString CalvingSave::newRowId(qint32 today)
         const int drawn = m_rowIds.drawn ? m_rowIds.drawn() : QRandomGenerator::global()->bounded(1, 1000);
         return calvingRowId(today, time, drawn);
     };
-    if (!openSaveTable(m_session, m_tables.calvings))
+    const CalvingTables::Births &b = m_tables.births;
+    if (!requiredRoles({{"births.table", b.table}, {"births.rowId", b.rowId}}) || !openSaveTable(m_session, b.table))
         return drawId();
     // A source that keeps drawing a taken identifier is not asked forever:
     // the row's unique key then refuses the write.
     QString id;
     for (int attempt = 0; attempt < 1000; ++attempt) {
         id = drawId();
-        data::Statement taken(m_session, QStringLiteral("SELECT 1 FROM {%1} WHERE RECID = :id").arg(m_tables.calvings));
+        data::Statement taken(m_session, QStringLiteral("SELECT 1 FROM {%1} WHERE %2 = :id").arg(b.table, b.rowId));
         taken.bind(QStringLiteral("id"), id);
         if (!taken.exec() || !taken.next())
             return id;

@@ -10,10 +10,12 @@
 // young-stock row then takes the calf's ID on its own: a failure there is
 // told apart and leaves the calving saved.
 //
-//     common::CalvingSave service(session);            // Krave's tables
+//     common::CalvingSave service(session, krave::calvingTables());
 //     common::CalvingWrite w{.kind = common::CalvingWriteKind::Insert, ...};
 //     w.writeRow = [&] { return relations().insert(); };
 //     const common::CalvingSaveResult r = service.save(w, lockDate, user);
+
+#include "calvingtables.h"
 
 #include "platform/data/error.h"
 
@@ -24,15 +26,6 @@
 namespace data { class Session; }
 
 namespace common {
-
-// The tables by their dictionary labels: the animal register, the events
-// (calvings) and the young stock. Goveda's animal register has its own prefix.
-struct CalvingTables
-{
-    QString animals = QStringLiteral("GRLA");      // IDG, GPR1, RBR, DATUM_T, JUNICA, TELE, KNJIGA, GODREG, REGBR, REGISTAR2
-    QString calvings = QStringLiteral("Promene");  // RECID
-    QString youngStock = QStringLiteral("Podmlad"); // IDG, TETOVIR_GR
-};
 
 enum class CalvingWriteKind { Insert, Change, Delete };
 
@@ -94,7 +87,7 @@ struct CalvingSaveResult
 class CalvingSave
 {
 public:
-    explicit CalvingSave(data::Session &session, CalvingTables tables = {});
+    CalvingSave(data::Session &session, CalvingTables tables);
 
     // The refusal of a write before anything is shown or written; empty when allowed.
     static QString refusal(const CalvingWrite &write, qint32 lockDay, const CalvingUser &user,

@@ -10,59 +10,73 @@ namespace common {
 
 namespace {
 
+int bookField(const data::TableDef &books, const QString &role)
+{
+    const int i = books.fieldIndex(role.toLatin1().constData());
+    Q_ASSERT_X(i >= 0, "registerbooks", qPrintable(role));
+    return i;
+}
+
 class RegisterBookForm : public ui::FormWindow
 {
 public:
-    RegisterBookForm(const ui::ProcedureCall &call, const data::TableDef &books) : FormWindow(call), m_books(books) {}
+    RegisterBookForm(const ui::ProcedureCall &call, const data::TableDef &books, RegisterBookColumns columns)
+        : FormWindow(call), m_books(books), m_columns(std::move(columns))
+    {
+    }
 
 protected:
     void declare() override
     {
-        const auto f = [this](const char *name) { return m_books.fieldIndex(name); };
+        const auto f = [this](const QString &role) { return bookField(m_books, role); };
         setTable(m_books, QStringLiteral("Form Knjige"));
         addTab(QStringLiteral("&1) General"));
-        entry(QStringLiteral("Knjiga"), f("KNJIGA"), QStringLiteral("@s3")).required();
-        entry(QStringLiteral("Naziv"), f("NAZIV1"), QStringLiteral("@s30"));
-        date(QStringLiteral("Datum"), f("DATUM"), QStringLiteral("@d5"));
+        entry(QStringLiteral("Knjiga"), f(m_columns.code), QStringLiteral("@s3")).required();
+        entry(QStringLiteral("Naziv"), f(m_columns.name), QStringLiteral("@s30"));
+        date(QStringLiteral("Datum"), f(m_columns.closed), QStringLiteral("@d5"));
         addControl(new QLabel(QStringLiteral("(poslednji datum zaključenja)")));
-        entry(QStringLiteral("Godina"), f("GODREG"), QStringLiteral("@n04b"));
-        entry(QStringLiteral("Reg. br."), f("REGBR"), QStringLiteral("@n_5b"));
+        entry(QStringLiteral("Godina"), f(m_columns.year), QStringLiteral("@n04b"));
+        entry(QStringLiteral("Reg. br."), f(m_columns.lastNumber), QStringLiteral("@n_5b"));
         addControl(new QLabel(QStringLiteral("(poslednji evidentirani broj registra)")));
     }
 
 private:
     const data::TableDef &m_books;
+    RegisterBookColumns m_columns;
 };
 
 } // namespace
 
-ui::ListDeclaration registerBooksList(const data::TableDef &books, const RegisterBooksLayout &layout)
+ui::ListDeclaration registerBooksList(const data::TableDef &books, const RegisterBookColumns &columns,
+                                      const RegisterBooksLayout &layout)
 {
-    const auto f = [&books](const char *name) { return books.fieldIndex(name); };
+    const auto f = [&books](const QString &role) { return bookField(books, role); };
     ui::ListDeclaration d;
     d.primary = &books;
     d.title = QStringLiteral("KNJIGE (REGISTRI TELJENJA)");
     d.form = QStringLiteral("UpdateKnjige");
     d.headerSorting = true;
     // A book without a code is never shown.
-    d.filter = QStringLiteral("KNJ:KNJIGA <> ''");
-    d.column(QStringLiteral("Knjiga"), f("KNJIGA"), QStringLiteral("@s3"));
-    d.column(QStringLiteral("Naziv knjige"), f("NAZIV1"), QStringLiteral("@s30"));
-    d.column(QStringLiteral("Datum zaključenja"), f("DATUM"), layout.closedPicture);
+    d.filter = QStringLiteral("%1:%2 <> ''").arg(QString::fromLatin1(books.prefix), columns.code);
+    d.column(QStringLiteral("Knjiga"), f(columns.code), QStringLiteral("@s3"));
+    d.column(QStringLiteral("Naziv knjige"), f(columns.name), QStringLiteral("@s30"));
+    d.column(QStringLiteral("Datum zaključenja"), f(columns.closed), layout.closedPicture);
     const QString last = QStringLiteral("POSLEDNJI");
-    d.column(QStringLiteral("GODINA"), f("GODREG"), layout.yearPicture).group = last;
-    d.column(QStringLiteral("REG.BR."), f("REGBR"), QStringLiteral("@n_5b")).group = last;
-    d.order(QStringLiteral("&1) Knjiga"), books.keyIndex("Po_Knjizi"), ui::LocatorKind::Incremental);
-    d.order(QStringLiteral("&2) Naziv"), books.keyIndex("Po_Nazivu"), ui::LocatorKind::Incremental);
+    d.column(QStringLiteral("GODINA"), f(columns.year), layout.yearPicture).group = last;
+    d.column(QStringLiteral("REG.BR."), f(columns.lastNumber), QStringLiteral("@n_5b")).group = last;
+    d.order(QStringLiteral("&1) Knjiga"), books.keyIndex(columns.byCode.toLatin1().constData()), ui::LocatorKind::Incremental);
+    d.order(QStringLiteral("&2) Naziv"), books.keyIndex(columns.byName.toLatin1().constData()), ui::LocatorKind::Incremental);
     d.action({.name = QStringLiteral("register"), .text = QStringLiteral("&VIDI KNJIGU"),
               .procedure = QStringLiteral("KnjigaRegistra"), .withCurrentRow = true});
     return d;
 }
 
-ui::ProcedureInfo registerBookForm(const data::TableDef &books)
+ui::ProcedureInfo registerBookForm(const data::TableDef &books, const RegisterBookColumns &columns)
 {
     return {QStringLiteral("UpdateKnjige"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-            [&books](const ui::ProcedureCall &call) { return (new RegisterBookForm(call, books))->execute(); }};
+            [&books, columns](const ui::ProcedureCall &call) {
+                return (new RegisterBookForm(call, books, columns))->execute();
+            }};
 }
 
 } // namespace common

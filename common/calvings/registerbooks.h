@@ -7,6 +7,8 @@
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/procedure.h"
 
+#include <QtCore/QString>
+
 namespace data { struct TableDef; }
 
 namespace common {
@@ -19,11 +21,26 @@ struct RegisterBooksLayout
     QString yearPicture = QStringLiteral("@n04");
 };
 
+// The book table's columns by their roles and its keys; nothing is filled by
+// default (Krave's and Goveda's Knjige: KNJIGA, NAZIV1, DATUM, GODREG,
+// REGBR; keys Po_Knjizi, Po_Nazivu). All are needed.
+struct RegisterBookColumns
+{
+    QString code = {};
+    QString name = {};
+    QString closed = {};        // the last closing's day
+    QString year = {};          // the last year
+    QString lastNumber = {};    // the last number given
+    QString byCode = {};
+    QString byName = {};
+};
+
 // The books with a code, with the form UpdateKnjige and "&VIDI KNJIGU", which
 // opens the highlighted book's register (KnjigaRegistra).
-ui::ListDeclaration registerBooksList(const data::TableDef &books, const RegisterBooksLayout &layout = {});
+ui::ListDeclaration registerBooksList(const data::TableDef &books, const RegisterBookColumns &columns,
+                                      const RegisterBooksLayout &layout = {});
 
 // UpdateKnjige: the book's code (required), name, closing date, year and last number.
-ui::ProcedureInfo registerBookForm(const data::TableDef &books);
+ui::ProcedureInfo registerBookForm(const data::TableDef &books, const RegisterBookColumns &columns);
 
 } // namespace common

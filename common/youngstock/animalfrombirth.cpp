@@ -11,24 +11,53 @@ namespace common {
 
 namespace {
 
-// Field access by name on a table's record buffer.
+// Field access by role on a table's record buffer: a role the program left
+// empty reads as nothing and takes nothing.
 class Fields
 {
 public:
     Fields(data::TableAccess &access) : m_access(access) {}
-    QVariant get(const char *name) const { return m_access.sqlValue(index(name)); }
-    QString text(const char *name) const { return core::clipped(get(name)); }
-    data::Result set(const char *name, const QVariant &value) { return m_access.setSqlValue(index(name), value); }
-    int index(const char *name) const
+    QVariant get(const QString &name) const { return name.isEmpty() ? QVariant() : m_access.sqlValue(index(name)); }
+    QString text(const QString &name) const { return core::clipped(get(name)); }
+    data::Result set(const QString &name, const QVariant &value)
     {
-        const int i = m_access.def().fieldIndex(name);
-        Q_ASSERT_X(i >= 0, "transferCalf", name);
+        return name.isEmpty() ? data::Result() : m_access.setSqlValue(index(name), value);
+    }
+    int index(const QString &name) const
+    {
+        const int i = m_access.def().fieldIndex(name.toLatin1().constData());
+        Q_ASSERT_X(i >= 0, "transferCalf", qPrintable(name));
         return i;
     }
 
 private:
     data::TableAccess &m_access;
 };
+
+data::Result missingRole(const char *role)
+{
+    return data::Error(-1, QStringLiteral("BirthTables.%1 ?").arg(QLatin1String(role)));
+}
+
+data::Result requiredRoles(const BirthTables &t, bool marked)
+{
+    const std::pair<const char *, const QString *> roles[] = {
+        {"youngStock.table", &t.youngStock.table}, {"youngStock.identifier", &t.youngStock.identifier},
+        {"animals.table", &t.animals.table}, {"animals.identifier", &t.animals.identifier}};
+    for (const auto &[role, name] : roles)
+        if (name->isEmpty())
+            return missingRole(role);
+    if (marked) {
+        const std::pair<const char *, const QString *> key[] = {
+            {"youngStock.book", &t.youngStock.book}, {"youngStock.registerYear", &t.youngStock.registerYear},
+            {"youngStock.registerNumber", &t.youngStock.registerNumber},
+            {"youngStock.transferred", &t.youngStock.transferred}};
+        for (const auto &[role, name] : key)
+            if (name->isEmpty())
+                return missingRole(role);
+    }
+    return {};
+}
 
 // Every field's value of the buffer, to put back afterwards.
 QVariantList bufferValues(data::TableAccess &access)
@@ -57,18 +86,24 @@ TransferResult transferCalf(data::Session &session, const AnimalFromBirthRules &
                             const BirthTables &tables)
 {
     TransferResult out;
-    const data::TableDef *youngDef = session.dictionary().table(tables.youngStock.toUtf8().constData());
-    const data::TableDef *animalDef = session.dictionary().table(tables.animals.toUtf8().constData());
+    const BirthTables::YoungStock &y = tables.youngStock;
+    const BirthTables::Animals &g = tables.animals;
+    if (out.result = requiredRoles(tables, rules.markTransferred); !out.result) {
+        out.message = out.result.text();
+        return out;
+    }
+    const data::TableDef *youngDef = session.dictionary().table(y.table.toUtf8().constData());
+    const data::TableDef *animalDef = session.dictionary().table(g.table.toUtf8().constData());
     Q_ASSERT(youngDef && animalDef);
     const Fields calf(session.access(*youngDef));
-    const QString id = calf.text("IDG");
+    const QString id = calf.text(y.identifier);
     if (id.isEmpty()) {
         out.outcome = TransferOutcome::NoIdentifier;
         out.message = kNoIdentifierMessage;
         return out;
     }
 
-    data::Statement there(session, QStringLiteral("SELECT 1 FROM {%1} WHERE IDG = :id").arg(tables.animals));
+    data::Statement there(session, QStringLiteral("SELECT 1 FROM {%1} WHERE %2 = :id").arg(g.table, g.identifier));
     there.bind(QStringLiteral("id"), id);
     if (out.result = there.exec(); !out.result) {
         out.message = kTransferFailedMessage;
@@ -79,12 +114,15 @@ TransferResult transferCalf(data::Session &session, const AnimalFromBirthRules &
         return out;
     }
 
-    // The dam: what is not found stays blank.
+    // The dam: what is not found, or not kept, stays blank.
     QString damBreed, damHerdBook;
     QVariant damOffice = 0;
-    const QString damId = calf.text("IDM");
+    const QString damId = calf.text(y.dam);
     if (!damId.isEmpty()) {
-        data::Statement dam(session, QStringLiteral("SELECT RASA, HB, SH_SLUZBE FROM {%1} WHERE IDG = :id").arg(tables.animals));
+        // Each column the program keeps, in this order; a constant for one it does not.
+        const auto column = [](const QString &name) { return name.isEmpty() ? QStringLiteral("NULL") : name; };
+        data::Statement dam(session, QStringLiteral("SELECT %1, %2, %3 FROM {%4} WHERE %5 = :id")
+                                         .arg(column(g.breed), column(g.herdBook), column(g.office), g.table, g.identifier));
         dam.bind(QStringLiteral("id"), damId);
         if (out.result = dam.exec(); !out.result) {
             out.message = kTransferFailedMessage;
@@ -105,27 +143,27 @@ TransferResult transferCalf(data::Session &session, const AnimalFromBirthRules &
     const QVariantList kept = bufferValues(animals);
     animals.clearBuffer();
     Fields a(animals);
-    const bool culled = calf.get("IZLUCEN").toInt() != 0 && !rules.culledStatus.isEmpty();
-    const struct { const char *field; QVariant value; } values[] = {
-        {"SH_VLASNIKA", calf.text("SH_VLASNIKA")},
-        {"TETOVIR_GR", calf.text("TETOVIR_GR")},
-        {"IDG", id},
-        {"CS4", shortCode(id)},
-        {"IME_GRLA", calf.text("IME_GRLA")},
-        {"DATUM", calf.get("DATUM")},
-        {"RASA", rules.breedFromDam ? damBreed : calf.text("RASA")},
-        {"OTAC", calf.text("OTAC").left(rules.sireWidth)},
-        {"TM", calf.text("TM")},
-        {"IDM", damId},
-        {"HBMAJKE", damHerdBook},
-        {"SH_MESTA", calf.text("SH_MESTA")},
-        {"SH_SLUZBE", damOffice},
-        {"JUNICA", rules.heifer ? 1 : 0},
-        {"KNJIGA", calf.text("KNJIGA")},
-        {"GODREG", calf.get("GODREG")},
-        {"REGBR", calf.get("REGBR")},
-        {"DATUMUNOSA", today},
-        {"STATUS", culled ? rules.culledStatus : rules.status},
+    const bool culled = calf.get(y.culled).toInt() != 0 && !rules.culledStatus.isEmpty();
+    const struct { const QString &field; QVariant value; } values[] = {
+        {g.owner, calf.text(y.owner)},
+        {g.tattoo, calf.text(y.tattoo)},
+        {g.identifier, id},
+        {g.shortIdentifier, shortCode(id)},
+        {g.name, calf.text(y.name)},
+        {g.birthDay, calf.get(y.birthDay)},
+        {g.breed, rules.breedFromDam ? damBreed : calf.text(y.breed)},
+        {g.sire, calf.text(y.sire).left(rules.sireWidth)},
+        {g.damTattoo, calf.text(y.damTattoo)},
+        {g.dam, damId},
+        {g.damHerdBook, damHerdBook},
+        {g.place, calf.text(y.place)},
+        {g.office, damOffice},
+        {g.firstBirthMark, rules.heifer ? 1 : 0},
+        {g.book, calf.text(y.book)},
+        {g.registerYear, calf.get(y.registerYear)},
+        {g.registerNumber, calf.get(y.registerNumber)},
+        {g.entryDay, today},
+        {g.status, culled ? rules.culledStatus : rules.status},
     };
     for (const auto &v : values) {
         if (out.result = a.set(v.field, v.value); !out.result)
@@ -133,18 +171,18 @@ TransferResult transferCalf(data::Session &session, const AnimalFromBirthRules &
     }
     if (out.result && rules.markTransferred) {
         // The calf's row by its register key, the unique key of the table.
-        const QString sql = QStringLiteral("UPDATE {%1} SET PRENETO = 1 WHERE KNJIGA = :book AND GODREG = :year"
-                                           " AND REGBR = :number").arg(tables.youngStock);
-        const QVariantMap key{{QStringLiteral("book"), calf.text("KNJIGA")},
-                              {QStringLiteral("year"), calf.get("GODREG")},
-                              {QStringLiteral("number"), calf.get("REGBR")}};
+        const QString sql = QStringLiteral("UPDATE {%1} SET %2 = 1 WHERE %3 = :book AND %4 = :year AND %5 = :number")
+                                .arg(y.table, y.transferred, y.book, y.registerYear, y.registerNumber);
+        const QVariantMap key{{QStringLiteral("book"), calf.text(y.book)},
+                              {QStringLiteral("year"), calf.get(y.registerYear)},
+                              {QStringLiteral("number"), calf.get(y.registerNumber)}};
         out.result = data::Transaction::run(session, [&]() -> data::Result {
             if (data::Result r = animals.insert(); !r)
                 return r;
             return data::exec(session, sql, key);
         });
         if (out.result)
-            (void)session.access(*youngDef).setSqlValue(youngDef->fieldIndex("PRENETO"), 1);
+            (void)session.access(*youngDef).setSqlValue(youngDef->fieldIndex(y.transferred.toLatin1().constData()), 1);
     } else if (out.result) {
         out.result = animals.insert();
     }

@@ -19,7 +19,7 @@
 //
 //   common::AnimalFromBirthRules rules;           // Krave's owner list
 //   rules.culledStatus = u"I"_s;                   // the list of a cow
-//   const common::TransferResult r = common::transferCalf(session, rules, today);
+//   const common::TransferResult r = common::transferCalf(session, rules, today, krave::birthTables());
 
 #include "platform/data/error.h"
 
@@ -29,17 +29,64 @@ namespace data { class Session; }
 
 namespace common {
 
-// The tables by their dictionary labels.
+// What the transfer knows of a program's tables: the young stock and the
+// animal register by their dictionary labels, each column by the role it
+// plays. Nothing is filled by default: each program fills them from its
+// dictionary (Krave's: Podmlad and GRLA, keyed on IDG). A role left empty is a
+// column the program does not keep: the animal row gets nothing for it. The
+// tables and both identifiers are needed; the transfer mark needs the young
+// stock's register key and mark.
 struct BirthTables
 {
-    QString youngStock = QStringLiteral("Podmlad"); // IDG, TETOVIR_GR, SH_VLASNIKA, IME_GRLA, DATUM, OTAC, TM, IDM, RASA, SH_MESTA, KNJIGA, GODREG, REGBR, IZLUCEN
-    QString animals = QStringLiteral("GRLA");       // the same fields, CS4, HBMAJKE, SH_SLUZBE, JUNICA, DATUMUNOSA, STATUS; HB, SH_SLUZBE of the dam
+    struct YoungStock
+    {
+        QString table = {};
+        QString identifier = {};
+        QString tattoo = {};
+        QString owner = {};
+        QString name = {};
+        QString birthDay = {};
+        QString sire = {};
+        QString damTattoo = {};
+        QString dam = {};            // the dam's identifier
+        QString breed = {};
+        QString place = {};
+        QString book = {};           // the register book, year and number: the row's unique key
+        QString registerYear = {};
+        QString registerNumber = {};
+        QString culled = {};         // 1 for a culled young animal
+        QString transferred = {};    // set to 1 with the transfer (AnimalFromBirthRules::markTransferred)
+    } youngStock = {};
+    struct Animals
+    {
+        QString table = {};
+        QString identifier = {};
+        QString shortIdentifier = {};  // the identifier's last four characters
+        QString tattoo = {};
+        QString owner = {};
+        QString name = {};
+        QString birthDay = {};
+        QString breed = {};
+        QString sire = {};
+        QString damTattoo = {};
+        QString dam = {};
+        QString damHerdBook = {};      // the dam's herd-book number, copied
+        QString herdBook = {};         // the herd-book number (read from the dam)
+        QString place = {};
+        QString office = {};           // the regional office, the dam's
+        QString firstBirthMark = {};   // a female that has not given birth yet
+        QString book = {};
+        QString registerYear = {};
+        QString registerNumber = {};
+        QString entryDay = {};
+        QString status = {};
+    } animals = {};
 };
 
 struct AnimalFromBirthRules
 {
     bool breedFromDam = true;        // the dam's breed, not the calf's own
-    QString status = QStringLiteral("Ž");
+    QString status;                  // the status of a live calf, the program's (Krave's "Ž")
     QString culledStatus;            // not empty: the status of a calf marked culled
     int sireWidth = 15;
     bool heifer = true;
@@ -64,8 +111,9 @@ inline const QString kTransferFailedMessage =
 QString shortCode(const QString &identifier);
 
 // Transfers the calf in the young-stock buffer. The animal register's record
-// buffer is left as it was.
+// buffer is left as it was. A table or identifier not filled fails with a
+// message naming the role ("BirthTables.animals.identifier ?").
 TransferResult transferCalf(data::Session &session, const AnimalFromBirthRules &rules, qint32 today,
-                            const BirthTables &tables = {});
+                            const BirthTables &tables);
 
 } // namespace common

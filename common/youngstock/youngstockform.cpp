@@ -20,15 +20,17 @@ int daysCarried(qint32 birth, qint32 insemination)
     return int(std::min<qint64>(qint64(birth) - insemination, 65535));
 }
 
-YoungStockForm::YoungStockForm(const ui::ProcedureCall &call, YoungStockFormVariant variant, YoungStockFormTables tables)
+YoungStockForm::YoungStockForm(const ui::ProcedureCall &call, YoungStockFormVariant variant, YoungStockTables tables)
     : FormWindow(call), m_variant(std::move(variant)), m_tables(std::move(tables))
 {
 }
 
-ui::ProcedureInfo YoungStockForm::procedure(const QString &name, const YoungStockFormVariant &variant)
+ui::ProcedureInfo YoungStockForm::procedure(const QString &name, const YoungStockFormVariant &variant,
+                                            const YoungStockTables &tables)
 {
-    return {name, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-            [variant](const ui::ProcedureCall &call) { return (new YoungStockForm(call, variant))->execute(); }};
+    return {name, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, [variant, tables](const ui::ProcedureCall &call) {
+                return (new YoungStockForm(call, variant, tables))->execute();
+            }};
 }
 
 const data::TableDef &YoungStockForm::def(const QString &label) const
@@ -40,49 +42,58 @@ const data::TableDef &YoungStockForm::def(const QString &label) const
 
 int YoungStockForm::fieldNamed(const char *name) const
 {
-    return def(m_tables.youngStock).fieldIndex(name);
+    return def(m_tables.birth.youngStock.table).fieldIndex(name);
+}
+
+int YoungStockForm::fieldNamed(const QString &name) const
+{
+    Q_ASSERT_X(!name.isEmpty(), "YoungStockForm", "a role the form needs is not filled");
+    return fieldNamed(name.toLatin1().constData());
 }
 
 void YoungStockForm::declare()
 {
+    const BirthTables::YoungStock &y = m_tables.birth.youngStock;
+    const BirthTables::Animals &a = m_tables.birth.animals;
+    const auto in = [](const data::TableDef &t, const QString &name) { return t.fieldIndex(name.toLatin1().constData()); };
     const data::TableDef &owners = def(m_tables.owners);
     const data::TableDef &dams = def(m_tables.dams);
     const data::TableDef &books = def(m_tables.books);
     const data::TableDef &breeds = def(m_tables.breeds);
     // A code field checked against its table (the dictionary's look-up), with
     // the variant's picker when it gives one.
-    auto looked = [this](ui::FormField &f, const data::TableDef &table, const QString &picker) {
+    auto looked = [this, &in, &a, &y](ui::FormField &f, const data::TableDef &table, const QString &picker) {
         ui::FieldLookup l = lookupOf(f.fieldIndex());
         l.picker = picker;
         l.blankIsLookedUp = !picker.isEmpty();   // no row has a blank code: the picker opens
         if (&table == &def(m_tables.dams))
-            l.alsoCopy = {{table.fieldIndex("TETOVIR_GR"), fieldNamed("TM")}};
+            l.alsoCopy = {{in(table, a.tattoo), fieldNamed(y.damTattoo)}};
         f.lookup(l);
         return &f;
     };
-    setTable(def(m_tables.youngStock), QStringLiteral("Form Podmlad"));
+    setTable(def(y.table), QStringLiteral("Form Podmlad"));
     addTab(QStringLiteral("&1) General"));
-    looked(entry(QStringLiteral("Šifra vlasnika"), fieldNamed("SH_VLASNIKA"), QStringLiteral("@s4")), owners, m_variant.ownerPicker)
-        ->show(ui::FieldRef{&owners, owners.fieldIndex("IME")}, QStringLiteral("@s25"));
-    checkBox(QStringLiteral("PRENETO U BAZU GRLA"), fieldNamed("PRENETO"));
-    entry(QStringLiteral("IDG"), fieldNamed("IDG"), QStringLiteral("@s12"));
-    entry(QStringLiteral("TETOVIR"), fieldNamed("TETOVIR_GR"), QStringLiteral("@s13"));
-    entry(QStringLiteral("IME GRLA"), fieldNamed("IME_GRLA"), QStringLiteral("@s20"));
-    looked(entry(QStringLiteral("Rasa"), fieldNamed("RASA"), QStringLiteral("@s25")), breeds, m_variant.breedPicker);
-    date(QStringLiteral("Datum"), fieldNamed("DATUM"), QStringLiteral("@d5"));
-    date(QStringLiteral("Datum os."), fieldNamed("DAT_OS"), QStringLiteral("@d5"));
-    entry(QStringLiteral("Broj dana"), fieldNamed("BRDANA"), QStringLiteral("@n4"));
+    looked(entry(QStringLiteral("Šifra vlasnika"), fieldNamed(y.owner), QStringLiteral("@s4")), owners, m_variant.ownerPicker)
+        ->show(ui::FieldRef{&owners, in(owners, m_tables.ownerName)}, QStringLiteral("@s25"));
+    checkBox(m_tables.texts.transferred, fieldNamed(y.transferred));
+    entry(m_tables.texts.identifier, fieldNamed(y.identifier), QStringLiteral("@s12"));
+    entry(QStringLiteral("TETOVIR"), fieldNamed(y.tattoo), QStringLiteral("@s13"));
+    entry(m_tables.texts.name, fieldNamed(y.name), QStringLiteral("@s20"));
+    looked(entry(QStringLiteral("Rasa"), fieldNamed(y.breed), QStringLiteral("@s25")), breeds, m_variant.breedPicker);
+    date(QStringLiteral("Datum"), fieldNamed(y.birthDay), QStringLiteral("@d5"));
+    date(QStringLiteral("Datum os."), fieldNamed(m_tables.serviceDay), QStringLiteral("@d5"));
+    entry(QStringLiteral("Broj dana"), fieldNamed(m_tables.daysCarried), QStringLiteral("@n4"));
     entry(QStringLiteral("Paritet"), fieldNamed("RBR"), QStringLiteral("@n2"));
-    entry(QStringLiteral("OTAC:"), fieldNamed("OTAC"), QStringLiteral("@s15"));
-    display(QStringLiteral("TM"), ui::FieldRef{&dams, dams.fieldIndex("TETOVIR_GR")}, QStringLiteral("@s13"));
+    entry(QStringLiteral("OTAC:"), fieldNamed(y.sire), QStringLiteral("@s15"));
+    display(QStringLiteral("TM"), ui::FieldRef{&dams, in(dams, a.tattoo)}, QStringLiteral("@s13"));
     // The dam's identifier as long as an animal's: none is cut on entry.
-    const QString damPicture = QStringLiteral("@s%1").arg(dams.fields[dams.fieldIndex("IDG")].maxChars);
-    looked(entry(QStringLiteral("IDM:"), fieldNamed("IDM"), damPicture), dams, m_variant.damPicker)
-        ->show(ui::FieldRef{&dams, dams.fieldIndex("IME_GRLA")}, QStringLiteral("@s20"));
-    looked(entry(QStringLiteral("Knjiga"), fieldNamed("KNJIGA"), QStringLiteral("@s3")), books, m_variant.bookPicker);
-    entry(QStringLiteral("REG. BR."), fieldNamed("GODREG"), QStringLiteral("@n04b"));
-    entry(QStringLiteral("Broj"), fieldNamed("REGBR"), QStringLiteral("@n_5b"))
-        .show(ui::FieldRef{&books, books.fieldIndex("NAZIV1")}, QStringLiteral("@s30"));
+    const QString damPicture = QStringLiteral("@s%1").arg(dams.fields[in(dams, a.identifier)].maxChars);
+    looked(entry(QStringLiteral("IDM:"), fieldNamed(y.dam), damPicture), dams, m_variant.damPicker)
+        ->show(ui::FieldRef{&dams, in(dams, a.name)}, QStringLiteral("@s20"));
+    looked(entry(QStringLiteral("Knjiga"), fieldNamed(y.book), QStringLiteral("@s3")), books, m_variant.bookPicker);
+    entry(QStringLiteral("REG. BR."), fieldNamed(y.registerYear), QStringLiteral("@n04b"));
+    entry(QStringLiteral("Broj"), fieldNamed(y.registerNumber), QStringLiteral("@n_5b"))
+        .show(ui::FieldRef{&books, in(books, m_tables.bookName)}, QStringLiteral("@s30"));
     const QList<ui::FieldOption> femaleMale{{QStringLiteral("Ž"), {}}, {QStringLiteral("M"), {}}};
     optionGroup(QStringLiteral("STATUS T"), fieldNamed("STATUS_T"), femaleMale);
     optionGroup(QStringLiteral("TOK"), fieldNamed("TOK"),
@@ -97,7 +108,7 @@ void YoungStockForm::declare()
     entry(QStringLiteral("TG:"), fieldNamed("O1"), QStringLiteral("@n3.1b"));
     entry(QStringLiteral("TTT:"), fieldNamed("TTT"), QStringLiteral("@n2"));
     entry(QStringLiteral("TTT120"), fieldNamed("TTT120"), QStringLiteral("@n3"));
-    m_culled = &checkBox(QStringLiteral("IZLUČENO"), fieldNamed("IZLUCEN"));
+    m_culled = &checkBox(QStringLiteral("IZLUČENO"), fieldNamed(y.culled));
     m_culledFields = {&entry(QStringLiteral("TTT KL"), fieldNamed("TTT_KL"), QStringLiteral("@n3b")),
                       &date(QStringLiteral("Datum isporuke"), fieldNamed("DATUM_ISPORUKE"), QStringLiteral("@d5b"))};
 }
@@ -108,12 +119,12 @@ void YoungStockForm::afterOpen()
     FormWindow::afterOpen();
     if (auto *box = qobject_cast<QAbstractButton *>(m_culled->widget()))
         connect(box, &QAbstractButton::toggled, this, [this](bool on) { showCulled(on); });
-    showCulled(access().sqlValue(fieldNamed("IZLUCEN")).toInt() != 0);
+    showCulled(access().sqlValue(fieldNamed(m_tables.birth.youngStock.culled)).toInt() != 0);
 }
 
 void YoungStockForm::primeRecord()
 {
-    (void)access().setSqlValue(fieldNamed("DATUM_UNOSA"), core::Clock::current().today());
+    (void)access().setSqlValue(fieldNamed(m_tables.entryDay), core::Clock::current().today());
 }
 
 void YoungStockForm::showCulled(bool shown)
@@ -124,38 +135,41 @@ void YoungStockForm::showCulled(bool shown)
 
 void YoungStockForm::onRefresh()
 {
-    showCulled(access().sqlValue(fieldNamed("IZLUCEN")).toInt() != 0);
+    showCulled(access().sqlValue(fieldNamed(m_tables.birth.youngStock.culled)).toInt() != 0);
 }
 
 void YoungStockForm::onLookupCancelled(ui::FormField &f)
 {
-    if (f.fieldIndex() == fieldNamed("IDM"))
-        (void)access().setSqlValue(fieldNamed("TM"), QString());
+    if (f.fieldIndex() == fieldNamed(m_tables.birth.youngStock.dam))
+        (void)access().setSqlValue(fieldNamed(m_tables.birth.youngStock.damTattoo), QString());
 }
 
 void YoungStockForm::okPressed()
 {
+    const BirthTables::YoungStock &y = m_tables.birth.youngStock;
+    const BirthTables::Animals &a = m_tables.birth.animals;
     data::TableAccess &row = access();
-    (void)row.setSqlValue(fieldNamed("BRDANA"),
-                          daysCarried(row.sqlValue(fieldNamed("DATUM")).toInt(), row.sqlValue(fieldNamed("DAT_OS")).toInt()));
+    (void)row.setSqlValue(fieldNamed(m_tables.daysCarried), daysCarried(row.sqlValue(fieldNamed(y.birthDay)).toInt(),
+                                                                        row.sqlValue(fieldNamed(m_tables.serviceDay)).toInt()));
     // The owner's place, as the owner's table holds it now.
     QString place;
-    const QString owner = core::clipped(row.sqlValue(fieldNamed("SH_VLASNIKA")));
+    const QString owner = core::clipped(row.sqlValue(fieldNamed(y.owner)));
     if (!owner.isEmpty()) {
-        data::Statement st(*session(), QStringLiteral("SELECT SH_MESTA FROM {%1} WHERE SH_VLASNIKA = :o").arg(m_tables.owners));
+        data::Statement st(*session(), QStringLiteral("SELECT %1 FROM {%2} WHERE %3 = :o")
+                                           .arg(m_tables.ownerPlace, m_tables.owners, m_tables.ownerCode));
         st.bind(QStringLiteral("o"), owner);
         if (st.exec() && st.next())
             place = core::clipped(st.value(0));
     }
-    (void)row.setSqlValue(fieldNamed("SH_MESTA"), place);
+    (void)row.setSqlValue(fieldNamed(y.place), place);
     int transferred = 0;
-    const QString id = core::clipped(row.sqlValue(fieldNamed("IDG")));
+    const QString id = core::clipped(row.sqlValue(fieldNamed(y.identifier)));
     if (!id.isEmpty()) {
-        data::Statement st(*session(), QStringLiteral("SELECT 1 FROM {%1} WHERE IDG = :id").arg(m_tables.animals));
+        data::Statement st(*session(), QStringLiteral("SELECT 1 FROM {%1} WHERE %2 = :id").arg(a.table, a.identifier));
         st.bind(QStringLiteral("id"), id);
         transferred = st.exec() && st.next() ? 1 : 0;
     }
-    (void)row.setSqlValue(fieldNamed("PRENETO"), transferred);
+    (void)row.setSqlValue(fieldNamed(y.transferred), transferred);
     refresh();
 }
 

@@ -8,6 +8,8 @@
 // the animal register, whatever was ticked). "IZLUČENO" shows the culled
 // calf's weight and delivery date.
 
+#include "animalfrombirth.h"
+
 #include "platform/ui/form/formwindow.h"
 
 namespace common {
@@ -17,18 +19,54 @@ struct YoungStockFormVariant
     QString ownerPicker = QString();   // "BrowseVLASNICI"; empty: the owner is checked only
     QString damPicker = QString();     // "VidiMajke"
     QString bookPicker = QString();    // "BrowseKnjige"
-    QString breedPicker = QStringLiteral("BrowseRase");
+    QString breedPicker = QString();   // "BrowseRase"
 };
 
-// The tables by their dictionary labels.
-struct YoungStockFormTables
+// What the young-stock list, form and prints know of a program's tables, by
+// their dictionary labels and the columns' roles; nothing is filled by default
+// (Krave's and Goveda's: Podmlad, GRLA and its alias Majke, VLASNICI, MESTA,
+// Sluzbe, Knjige, Rase). The young stock and the animals are the transfer's
+// map. The further entries and columns (the course, the weights, the grade,
+// the show) are the cattle programs' layout of the young-stock table, by
+// their field names.
+struct YoungStockTables
 {
-    QString youngStock = QStringLiteral("Podmlad");
-    QString animals = QStringLiteral("GRLA");
-    QString dams = QStringLiteral("Majke");
-    QString owners = QStringLiteral("VLASNICI");
-    QString books = QStringLiteral("Knjige");
-    QString breeds = QStringLiteral("Rase");
+    BirthTables birth = {};
+    QString dams = {};            // a second buffer on the animal table, the dam's look-up
+    QString owners = {};
+    QString ownerCode = {};
+    QString ownerName = {};
+    QString ownerPlace = {};
+    QString places = {};
+    QString placeCode = {};
+    QString placeName = {};
+    QString placeOffice = {};
+    QString offices = {};
+    QString officeCode = {};
+    QString officeName = {};
+    QString books = {};
+    QString bookCode = {};
+    QString bookName = {};
+    QString breeds = {};
+    // The young stock's keys: by owner and tattoo, by register, by dam and birth.
+    QString byOwner = {};
+    QString byRegister = {};
+    QString byDam = {};
+    // A dead-born young animal: its status at birth is `deadBornValue`.
+    QString deadBorn = {};
+    QString deadBornValue = {};
+    // The young stock's further roles the form computes.
+    QString serviceDay = {};      // the day of the service that led to the birth
+    QString daysCarried = {};     // the days from it to the birth
+    QString entryDay = {};        // the day the row was entered
+    // The program's words that name its animals (Krave's and Goveda's in quotes).
+    struct Texts
+    {
+        QString identifier = {};  // the identifier's caption ("IDG")
+        QString name = {};        // the name's ("IME GRLA")
+        QString transferred = {}; // the transfer mark's ("PRENETO U BAZU GRLA")
+        QString transfer = {};    // the lists' transfer button ("PREBACI U EVIDENCIJU GRLA")
+    } texts = {};
 };
 
 // Days from the insemination to the birth as the 16-bit field holds them: 0
@@ -38,10 +76,11 @@ int daysCarried(qint32 birth, qint32 insemination);
 class YoungStockForm : public ui::FormWindow
 {
 public:
-    YoungStockForm(const ui::ProcedureCall &call, YoungStockFormVariant variant, YoungStockFormTables tables = {});
+    YoungStockForm(const ui::ProcedureCall &call, YoungStockFormVariant variant, YoungStockTables tables);
 
     // The registration of a variant under its procedure name.
-    static ui::ProcedureInfo procedure(const QString &name, const YoungStockFormVariant &variant);
+    static ui::ProcedureInfo procedure(const QString &name, const YoungStockFormVariant &variant,
+                                       const YoungStockTables &tables);
 
 protected:
     void declare() override;
@@ -54,10 +93,11 @@ protected:
 private:
     const data::TableDef &def(const QString &label) const;
     int fieldNamed(const char *name) const;
+    int fieldNamed(const QString &name) const;
     void showCulled(bool shown);
 
     YoungStockFormVariant m_variant;
-    YoungStockFormTables m_tables;
+    YoungStockTables m_tables;
     ui::FormField *m_culled = nullptr;
     QList<ui::FormField *> m_culledFields;
 };

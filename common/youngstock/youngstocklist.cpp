@@ -17,20 +17,27 @@ namespace common {
 
 namespace {
 
-int keyNamed(const data::TableDef &table, const char *name)
+int keyNamed(const data::TableDef &table, const QString &name)
 {
     for (int k = 0; k < table.keyCount; ++k)
-        if (QString::fromUtf8(table.keys[k].name).compare(QString::fromUtf8(name), Qt::CaseInsensitive) == 0)
+        if (QString::fromUtf8(table.keys[k].name).compare(name, Qt::CaseInsensitive) == 0)
             return k;
-    Q_ASSERT_X(false, "YoungStockList", name);
+    Q_ASSERT_X(false, "YoungStockList", qPrintable(name));
     return 0;
 }
 
-const data::TableDef &labelled(const data::Session &s, const char *label)
+const data::TableDef &labelled(const data::Session &s, const QString &label)
 {
-    const data::TableDef *t = s.dictionary().table(label);
-    Q_ASSERT_X(t, "YoungStockList", label);
+    const data::TableDef *t = s.dictionary().table(label.toLatin1().constData());
+    Q_ASSERT_X(t, "YoungStockList", qPrintable(label));
     return *t;
+}
+
+int fieldIn(const data::TableDef &table, const QString &name)
+{
+    const int i = table.fieldIndex(name.toLatin1().constData());
+    Q_ASSERT_X(i >= 0, "YoungStockList", qPrintable(name));
+    return i;
 }
 
 } // namespace
@@ -42,7 +49,7 @@ YoungStockList::YoungStockList(const ui::ProcedureCall &call, YoungStockListOpti
 
 const data::TableDef &YoungStockList::youngStock() const
 {
-    return labelled(*session(), "Podmlad");
+    return labelled(*session(), m_options.tables.birth.youngStock.table);
 }
 
 int YoungStockList::youngField(const char *name) const
@@ -50,17 +57,26 @@ int YoungStockList::youngField(const char *name) const
     return youngStock().fieldIndex(name);
 }
 
+int YoungStockList::youngField(const QString &name) const
+{
+    return fieldIn(youngStock(), name);
+}
+
 void YoungStockList::declare(ui::ListDeclaration &d)
 {
     using J = data::View::Join;
     using R = YoungStockRange;
     const data::Session &s = *session();
+    const YoungStockTables &t = m_options.tables;
+    const BirthTables::YoungStock &y = t.birth.youngStock;
     const data::TableDef &young = youngStock();
-    const data::TableDef &dams = labelled(s, "Majke");
-    const data::TableDef &owners = labelled(s, "VLASNICI");
-    const data::TableDef &places = labelled(s, "MESTA");
-    const data::TableDef &offices = labelled(s, "Sluzbe");
+    const data::TableDef &dams = labelled(s, t.dams);
+    const data::TableDef &owners = labelled(s, t.owners);
+    const data::TableDef &places = labelled(s, t.places);
+    const data::TableDef &offices = labelled(s, t.offices);
     auto f = [&](const char *name) { return young.fieldIndex(name); };
+    auto r = [&](const QString &role) { return fieldIn(young, role); };
+    const QString pod = QString::fromLatin1(young.prefix) + QLatin1Char(':');
     const R range = m_options.range;
 
     d.title = range == R::BookPeriod ? QStringLiteral("PREGLED PROIZVODNJE I OCENE KVALITETA TELADI")
@@ -71,41 +87,41 @@ void YoungStockList::declare(ui::ListDeclaration &d)
     d.countRows = true;
     int officeTable = -1;
     if (range == R::BookPeriod) {
-        m_owners = d.join(owners, J::LeftOuter, {{f("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
-        m_places = d.join(places, J::LeftOuter, {{owners.fieldIndex("SH_MESTA"), places.fieldIndex("SH_MESTA")}}, m_owners);
-        officeTable = d.join(offices, J::LeftOuter, {{places.fieldIndex("SH_SLUZBE"), offices.fieldIndex("SH_SLUZBE")}},
+        m_owners = d.join(owners, J::LeftOuter, {{r(y.owner), fieldIn(owners, t.ownerCode)}});
+        m_places = d.join(places, J::LeftOuter, {{fieldIn(owners, t.ownerPlace), fieldIn(places, t.placeCode)}}, m_owners);
+        officeTable = d.join(offices, J::LeftOuter, {{fieldIn(places, t.placeOffice), fieldIn(offices, t.officeCode)}},
                              m_places);
     } else if (range == R::Dam) {
-        m_owners = d.join(owners, J::LeftOuter, {{f("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
-        m_places = d.join(places, J::LeftOuter, {{f("SH_MESTA"), places.fieldIndex("SH_MESTA")}});
+        m_owners = d.join(owners, J::LeftOuter, {{r(y.owner), fieldIn(owners, t.ownerCode)}});
+        m_places = d.join(places, J::LeftOuter, {{r(y.place), fieldIn(places, t.placeCode)}});
     }
-    const int dam = d.join(dams, J::LeftOuter, {{f("IDM"), dams.fieldIndex("IDG")}});
+    const int dam = d.join(dams, J::LeftOuter, {{r(y.dam), fieldIn(dams, t.birth.animals.identifier)}});
 
     const bool wideId = range == R::Breeder || range == R::Dam;
-    d.column(QStringLiteral("TETOVIR broj"), f("TETOVIR_GR"), QStringLiteral("@s13"));
-    d.column(QStringLiteral("ID"), f("IDG"), wideId ? QStringLiteral("@s13") : QStringLiteral("@s12"));
-    d.column(QStringLiteral("SH VL."), f("SH_VLASNIKA"), QStringLiteral("@s4"));
-    d.column(QStringLiteral("IME GRLA"), f("IME_GRLA"), QStringLiteral("@s20"));
-    d.column(QStringLiteral("Datum"), f("DATUM"), QStringLiteral("@d5"));
+    d.column(QStringLiteral("TETOVIR broj"), r(y.tattoo), QStringLiteral("@s13"));
+    d.column(QStringLiteral("ID"), r(y.identifier), wideId ? QStringLiteral("@s13") : QStringLiteral("@s12"));
+    d.column(QStringLiteral("SH VL."), r(y.owner), QStringLiteral("@s4"));
+    d.column(t.texts.name, r(y.name), QStringLiteral("@s20"));
+    d.column(QStringLiteral("Datum"), r(y.birthDay), QStringLiteral("@d5"));
     d.column(QStringLiteral("POL"), f("POL"), QStringLiteral("@s1"));
-    d.column(QStringLiteral("OTAC"), f("OTAC"), QStringLiteral("@s15"));
-    d.column(QStringLiteral("TM"), dams.fieldIndex("TETOVIR_GR"), QStringLiteral("@s13"), dam);
-    d.column(QStringLiteral("IDM"), f("IDM"), QStringLiteral("@s12"));
+    d.column(QStringLiteral("OTAC"), r(y.sire), QStringLiteral("@s15"));
+    d.column(QStringLiteral("TM"), fieldIn(dams, t.birth.animals.tattoo), QStringLiteral("@s13"), dam);
+    d.column(QStringLiteral("IDM"), r(y.dam), QStringLiteral("@s12"));
     d.column(QStringLiteral("TOK"), f("TOK"), QStringLiteral("@s1"));
     d.column(QStringLiteral("T"), f("TTT"), QStringLiteral("@n2"));
     d.column(QStringLiteral("T120"), f("TTT120"), QStringLiteral("@n3B"));
     const QString reg = QStringLiteral("REGISTARSKI BROJ");
-    d.column(QStringLiteral("Knjiga"), f("KNJIGA"), QStringLiteral("@s3")).group = reg;
-    d.column(QStringLiteral("God."), f("GODREG"), QStringLiteral("@n04b")).group = reg;
-    d.column(QStringLiteral("Br."), f("REGBR"), QStringLiteral("@n_5b")).group = reg;
+    d.column(QStringLiteral("Knjiga"), r(y.book), QStringLiteral("@s3")).group = reg;
+    d.column(QStringLiteral("God."), r(y.registerYear), QStringLiteral("@n04b")).group = reg;
+    d.column(QStringLiteral("Br."), r(y.registerNumber), QStringLiteral("@n_5b")).group = reg;
     d.column(QStringLiteral("An."), f("ANOMALIJE"), QStringLiteral("@s2"));
-    d.column(QStringLiteral("RASA"), f("RASA"), QStringLiteral("@s25"));
+    d.column(QStringLiteral("RASA"), r(y.breed), QStringLiteral("@s25"));
     if (range == R::BookPeriod) {
         const QString show = QStringLiteral("SMOTRA");
         d.column(QStringLiteral("Datum"), f("DATUMSMOTRE"), QStringLiteral("@d5B")).group = show;
         d.column(QStringLiteral("TG"), f("O1"), QStringLiteral("@n3.1B")).group = show;
         d.column(QStringLiteral("Ocena"), f("OCENA"), QStringLiteral("@s10"));
-        d.column(QStringLiteral("Ime vlasnika"), owners.fieldIndex("IME"), QStringLiteral("@s25"), m_owners);
+        d.column(QStringLiteral("Ime vlasnika"), fieldIn(owners, t.ownerName), QStringLiteral("@s25"), m_owners);
     }
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
@@ -113,30 +129,30 @@ void YoungStockList::declare(ui::ListDeclaration &d)
     switch (range) {
     case R::Owner:
     case R::Breeder:
-        d.order(QStringLiteral("&1) Vlasnik"), keyNamed(young, "Po_Vlasniku")).locatorField = f("TETOVIR_GR");
-        d.filter = QStringLiteral("POD:SH_VLASNIKA = OPSEG AND POD:PRENETO = 0 AND POD:IZLUCEN = 0");
-        if (range == R::Owner)
-            d.filter += QStringLiteral(" AND POD:STATUS_T <> 'M'");
+        d.order(QStringLiteral("&1) Vlasnik"), keyNamed(young, t.byOwner)).locatorField = r(y.tattoo);
+        d.filter = QStringLiteral("%1%2 = OPSEG AND %1%3 = 0 AND %1%4 = 0").arg(pod, y.owner, y.transferred, y.culled);
+        if (range == R::Owner && !t.deadBorn.isEmpty())
+            d.filter += QStringLiteral(" AND %1%2 <> '%3'").arg(pod, t.deadBorn, t.deadBornValue);
         break;
     case R::BookPeriod:
-        d.order(QStringLiteral("&1) Knjiga"), keyNamed(young, "Po_Registru")).locatorField = f("GODREG");
+        d.order(QStringLiteral("&1) Knjiga"), keyNamed(young, t.byRegister)).locatorField = r(y.registerYear);
         d.value(QStringLiteral("ODDATUMA"), [] { return QVariant(ui::AppState::instance().period().from); });
         d.value(QStringLiteral("DODATUMA"), [] { return QVariant(ui::AppState::instance().period().to); });
-        d.filter = QStringLiteral("POD:KNJIGA = OPSEG AND POD:DATUM >= ODDATUMA AND POD:DATUM <= DODATUMA");
+        d.filter = QStringLiteral("%1%2 = OPSEG AND %1%3 >= ODDATUMA AND %1%3 <= DODATUMA").arg(pod, y.book, y.birthDay);
         break;
     case R::Dam:
-        d.order(QStringLiteral("&1) IDM"), keyNamed(young, "Po_IDM")).locatorField = f("DATUM");
-        d.filter = QStringLiteral("POD:IDM = OPSEG");
+        d.order(QStringLiteral("&1) IDM"), keyNamed(young, t.byDam)).locatorField = r(y.birthDay);
+        d.filter = QStringLiteral("%1%2 = OPSEG").arg(pod, y.dam);
         break;
     }
     auto rangeValue = m_options.rangeValue;
     d.value(QStringLiteral("OPSEG"), [rangeValue] { return rangeValue ? QVariant(core::clipped(rangeValue())) : QVariant(QString()); });
 
-    if (range != R::Owner) {
-        const int status = f("STATUS_T");
-        d.rowColours = [status](const ui::RecordListView &list, const data::ViewRow &row) {
+    if (range != R::Owner && !t.deadBorn.isEmpty()) {
+        const int status = r(t.deadBorn);
+        d.rowColours = [status, dead = t.deadBornValue](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
-            if (core::clipped(list.view().value(row, 0, status)) == QStringLiteral("M")) {
+            if (core::clipped(list.view().value(row, 0, status)) == dead) {
                 c.text = QColor(128, 0, 0);
                 c.selectedBackground = QColor(128, 0, 0);
             }
@@ -144,27 +160,32 @@ void YoungStockList::declare(ui::ListDeclaration &d)
         };
     }
 
+    // The query fields: the roles' columns under the young stock's prefix, the layout's by name.
+    const auto q = [&pod](const QString &title, const QString &field, const QString &picture) {
+        return ui::QueryField{title, pod + field, picture};
+    };
+    const QString slu = QString::fromLatin1(offices.prefix) + QLatin1Char(':');
     QList<ui::QueryField> query = {
-        {QStringLiteral("POL"), QStringLiteral("POD:POL"), QStringLiteral("@s1")},
-        {QStringLiteral("Preneto u bazu grla"), QStringLiteral("POD:PRENETO"), QStringLiteral("@n3")},
-        {QStringLiteral("Izluceno"), QStringLiteral("POD:IZLUCEN"), QStringLiteral("@n3")},
-        {QStringLiteral("DATUM TELJENJA"), QStringLiteral("POD:DATUM"), QStringLiteral("@d5")},
-        {QStringLiteral("TOK"), QStringLiteral("POD:TOK"), QStringLiteral("@s1")},
-        {QStringLiteral("STATUS"), QStringLiteral("POD:STATUS_T"), QStringLiteral("@s1")},
-        {QStringLiteral("Anomalije"), QStringLiteral("POD:ANOMALIJE"), QStringLiteral("@s2")},
-        {QStringLiteral("Ocena"), QStringLiteral("POD:OCENA"), QStringLiteral("@s10")},
-        {QStringLiteral("RASA"), QStringLiteral("POD:RASA"), QStringLiteral("@s25")},
-        {QStringLiteral("SIFRA MESTA"), QStringLiteral("POD:SH_MESTA"), QStringLiteral("@s5")},
-        {QStringLiteral("OTAC"), QStringLiteral("POD:OTAC"), QStringLiteral("@s15")},
-        {QStringLiteral("TEZINA"), QStringLiteral("POD:TTT"), QStringLiteral("@n2")},
-        {QStringLiteral("TEZINA 120"), QStringLiteral("POD:TTT120"), QStringLiteral("@n3")},
-        {QStringLiteral("Knjiga"), QStringLiteral("POD:KNJIGA"), QStringLiteral("@s3")},
-        {QStringLiteral("GODINA REGISTRA"), QStringLiteral("POD:GODREG"), QStringLiteral("@n04")},
-        {QStringLiteral("REG. BR."), QStringLiteral("POD:REGBR"), QStringLiteral("@n_5b")},
-        {QStringLiteral("SIFRA VLASNIKA"), QStringLiteral("POD:SH_VLASNIKA"), QStringLiteral("@s4")}};
+        q(QStringLiteral("POL"), QStringLiteral("POL"), QStringLiteral("@s1")),
+        q(QStringLiteral("Preneto u bazu grla"), y.transferred, QStringLiteral("@n3")),
+        q(QStringLiteral("Izluceno"), y.culled, QStringLiteral("@n3")),
+        q(QStringLiteral("DATUM TELJENJA"), y.birthDay, QStringLiteral("@d5")),
+        q(QStringLiteral("TOK"), QStringLiteral("TOK"), QStringLiteral("@s1")),
+        q(QStringLiteral("STATUS"), QStringLiteral("STATUS_T"), QStringLiteral("@s1")),
+        q(QStringLiteral("Anomalije"), QStringLiteral("ANOMALIJE"), QStringLiteral("@s2")),
+        q(QStringLiteral("Ocena"), QStringLiteral("OCENA"), QStringLiteral("@s10")),
+        q(QStringLiteral("RASA"), y.breed, QStringLiteral("@s25")),
+        q(QStringLiteral("SIFRA MESTA"), y.place, QStringLiteral("@s5")),
+        q(QStringLiteral("OTAC"), y.sire, QStringLiteral("@s15")),
+        q(QStringLiteral("TEZINA"), QStringLiteral("TTT"), QStringLiteral("@n2")),
+        q(QStringLiteral("TEZINA 120"), QStringLiteral("TTT120"), QStringLiteral("@n3")),
+        q(QStringLiteral("Knjiga"), y.book, QStringLiteral("@s3")),
+        q(QStringLiteral("GODINA REGISTRA"), y.registerYear, QStringLiteral("@n04")),
+        q(QStringLiteral("REG. BR."), y.registerNumber, QStringLiteral("@n_5b")),
+        q(QStringLiteral("SIFRA VLASNIKA"), y.owner, QStringLiteral("@s4"))};
     if (officeTable >= 0)
-        query << ui::QueryField{QStringLiteral("NAZIV SLUZBE"), QStringLiteral("SLU:NAZIV1"), QStringLiteral("@s30")}
-              << ui::QueryField{QStringLiteral("SIFRA SLUZBE"), QStringLiteral("SLU:SH_SLUZBE"), QStringLiteral("@n02")};
+        query << ui::QueryField{QStringLiteral("NAZIV SLUZBE"), slu + t.officeName, QStringLiteral("@s30")}
+              << ui::QueryField{QStringLiteral("SIFRA SLUZBE"), slu + t.officeCode, QStringLiteral("@n02")};
     d.query(m_options.queryFamily, query);
     d.queryButton = QStringLiteral("UPIT");
     if (m_options.more)
@@ -176,9 +197,10 @@ void YoungStockList::primeRecord()
 {
     if (!m_options.rangeValue)
         return;
-    const char *field = m_options.range == YoungStockRange::BookPeriod ? "KNJIGA"
-                        : m_options.range == YoungStockRange::Dam      ? "IDM"
-                                                                    : "SH_VLASNIKA";
+    const BirthTables::YoungStock &y = m_options.tables.birth.youngStock;
+    const QString &field = m_options.range == YoungStockRange::BookPeriod ? y.book
+                           : m_options.range == YoungStockRange::Dam      ? y.dam
+                                                                       : y.owner;
     (void)session()->access(youngStock()).setSqlValue(youngField(field), core::clipped(m_options.rangeValue()));
 }
 
@@ -213,13 +235,13 @@ int YoungStockList::startup()
     return 0;
 }
 
-QString YoungStockList::rowText(int table, const char *field) const
+QString YoungStockList::rowText(int table, const QString &field) const
 {
     const ui::ListRow *current = list()->current();
     if (!current || table < 0)
         return QString();
     const data::TableDef &def = table == 0 ? youngStock() : *declaration().joins[std::size_t(table - 1)].table;
-    return core::clipped(list()->view().value(current->values, table, def.fieldIndex(field)));
+    return core::clipped(list()->view().value(current->values, table, fieldIn(def, field)));
 }
 
 void YoungStockList::updateLabels()
@@ -227,9 +249,10 @@ void YoungStockList::updateLabels()
     if (!m_count)
         return;
     const auto s25 = [](const QString &t) { return core::Picture::cached(QStringLiteral("@s25")).format(t); };
-    m_owner->setText(s25(m_options.ownerName ? m_options.ownerName() : rowText(m_owners, "IME")));
-    m_place->setText(s25(m_options.placeName ? m_options.placeName() : rowText(m_places, "NAZIV")));
-    m_grade->setText(core::Picture::cached(QStringLiteral("@s10")).format(rowText(0, "OCENA")));
+    const YoungStockTables &t = m_options.tables;
+    m_owner->setText(s25(m_options.ownerName ? m_options.ownerName() : rowText(m_owners, t.ownerName)));
+    m_place->setText(s25(m_options.placeName ? m_options.placeName() : rowText(m_places, t.placeName)));
+    m_grade->setText(core::Picture::cached(QStringLiteral("@s10")).format(rowText(0, QStringLiteral("OCENA"))));
     m_count->setText(core::Picture::cached(QStringLiteral("@n7")).format(std::max<qint64>(0, list()->totalRows())));
 }
 

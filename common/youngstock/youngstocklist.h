@@ -14,6 +14,8 @@
 // the database. The list's own actions (prints, the transfer) are the
 // program's, added to the declaration.
 
+#include "youngstockform.h"
+
 #include "platform/ui/list/listwindow.h"
 
 #include <functional>
@@ -26,6 +28,7 @@ enum class YoungStockRange { Owner, Breeder, BookPeriod, Dam };
 
 struct YoungStockListOptions
 {
+    YoungStockTables tables;               // the program's fill
     YoungStockRange range = YoungStockRange::Owner;
     QString form;                          // the form's procedure; empty: the list changes nothing
     std::function<QVariant()> rangeValue;  // the owner's code, the book's code, the dam's identifier
@@ -46,6 +49,7 @@ public:
     // The young-stock table of the list.
     const data::TableDef &youngStock() const;
     int youngField(const char *name) const;
+    int youngField(const QString &name) const;
 
 protected:
     void declare(ui::ListDeclaration &d) override;
@@ -54,7 +58,7 @@ protected:
 
 private:
     void updateLabels();
-    QString rowText(int table, const char *field) const;
+    QString rowText(int table, const QString &field) const;
 
     YoungStockListOptions m_options;
     int m_owners = -1;

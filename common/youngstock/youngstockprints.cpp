@@ -19,20 +19,27 @@ using report::Item;
 using C = data::Condition;
 using J = data::View::Join;
 
-const data::TableDef &tableOf(const data::Session &s, const char *label)
+const data::TableDef &tableOf(const data::Session &s, const QString &label)
 {
-    const data::TableDef *t = s.dictionary().table(label);
-    Q_ASSERT_X(t, "youngstockprints", label);
+    const data::TableDef *t = s.dictionary().table(label.toLatin1().constData());
+    Q_ASSERT_X(t, "youngstockprints", qPrintable(label));
     return *t;
 }
 
-int keyOf(const data::TableDef &table, const char *name)
+int keyOf(const data::TableDef &table, const QString &name)
 {
     for (int k = 0; k < table.keyCount; ++k)
-        if (QString::fromUtf8(table.keys[k].name).compare(QString::fromUtf8(name), Qt::CaseInsensitive) == 0)
+        if (QString::fromUtf8(table.keys[k].name).compare(name, Qt::CaseInsensitive) == 0)
             return k;
-    Q_ASSERT_X(false, "youngstockprints", name);
+    Q_ASSERT_X(false, "youngstockprints", qPrintable(name));
     return 0;
+}
+
+int fieldOf(const data::TableDef &table, const QString &name)
+{
+    const int i = table.fieldIndex(name.toLatin1().constData());
+    Q_ASSERT_X(i >= 0, "youngstockprints", qPrintable(name));
+    return i;
 }
 
 QString shownAs(const QString &picture, const QVariant &value)
@@ -44,29 +51,35 @@ QString shownAs(const QString &picture, const QVariant &value)
 
 QString bufferText(data::Session &s, const char *label, const char *field)
 {
+    return bufferText(s, QString::fromLatin1(label), QString::fromLatin1(field));
+}
+
+QString bufferText(data::Session &s, const QString &label, const QString &field)
+{
     const data::TableDef &t = tableOf(s, label);
-    return core::clipped(s.access(t).sqlValue(t.fieldIndex(field)).toString());
+    return core::clipped(s.access(t).sqlValue(fieldOf(t, field)).toString());
 }
 
 // The owner's young stock in tattoo order: transferred, culled and dead-born
 // calves too, unless the list's query leaves them out.
-std::unique_ptr<report::ViewReport> ownerYoungStockPrint(data::Session &s)
+std::unique_ptr<report::ViewReport> ownerYoungStockPrint(data::Session &s, const YoungStockTables &t)
 {
-    const QString owner = bufferText(s, "VLASNICI", "SH_VLASNIKA");
-    const data::TableDef &young = tableOf(s, "Podmlad");
+    const BirthTables::YoungStock &y = t.birth.youngStock;
+    const QString owner = bufferText(s, t.owners, t.ownerCode);
+    const data::TableDef &young = tableOf(s, y.table);
     report::ColumnReport columns{
         .name = QStringLiteral("IspisPodmlatkaV"),
-        .header = {Item::text(0, 0, shownAs(QStringLiteral("@s25"), bufferText(s, "VLASNICI", "IME"))).bold()},
+        .header = {Item::text(0, 0, shownAs(QStringLiteral("@s25"), bufferText(s, t.owners, t.ownerName))).bold()},
         .titleY = 12,
-        .columns = {{QStringLiteral("IDG"), QStringLiteral("IDG"), QStringLiteral("@s13"), 0},
-                    {QStringLiteral("TETOVIR"), QStringLiteral("TETOVIR_GR"), QStringLiteral("@s13"), 28},
-                    {QStringLiteral("BROJ REGISTRA"), QStringLiteral("KNJIGA"), QStringLiteral("@s3"), 56},
-                    {QString(), QStringLiteral("GODREG"), QStringLiteral("@n04b"), 64},
-                    {QString(), QStringLiteral("REGBR"), QStringLiteral("@n_5b"), 74},
-                    {QStringLiteral("IME_GRLA"), QStringLiteral("IME_GRLA"), QStringLiteral("@s20"), 88},
-                    {QStringLiteral("Datum"), QStringLiteral("DATUM"), QStringLiteral("@d5"), 130},
+        .columns = {{t.texts.identifier, y.identifier, QStringLiteral("@s13"), 0},
+                    {QStringLiteral("TETOVIR"), y.tattoo, QStringLiteral("@s13"), 28},
+                    {QStringLiteral("BROJ REGISTRA"), y.book, QStringLiteral("@s3"), 56},
+                    {QString(), y.registerYear, QStringLiteral("@n04b"), 64},
+                    {QString(), y.registerNumber, QStringLiteral("@n_5b"), 74},
+                    {QStringLiteral("IME_GRLA"), y.name, QStringLiteral("@s20"), 88},
+                    {QStringLiteral("Datum"), y.birthDay, QStringLiteral("@d5"), 130},
                     {QStringLiteral("POL"), QStringLiteral("POL"), QStringLiteral("@s1"), 150},
-                    {QStringLiteral("OTAC"), QStringLiteral("OTAC"), QStringLiteral("@s15"), 158}},
+                    {QStringLiteral("OTAC"), y.sire, QStringLiteral("@s15"), 158}},
         .footer = {Item::pageNumber(0, 2, QStringLiteral("@pStrana <<#p"))}};
     columns.headerHeight = 18;
     report::ReportDefinition def = columns.definition();
@@ -76,8 +89,8 @@ std::unique_ptr<report::ViewReport> ownerYoungStockPrint(data::Session &s)
             for (double x : {27.0, 55.0, 87.0, 129.0, 149.0, 157.0})
                 band.add(Item::line(x, 0, x, columns.detailHeight));
     auto print = std::make_unique<report::ViewReport>(s, young, def);
-    print->view().orderByKey(keyOf(young, "Po_Vlasniku"));
-    print->setBaseFilter(C::compare(0, young.fieldIndex("SH_VLASNIKA"), C::Op::Equal, owner));
+    print->view().orderByKey(keyOf(young, t.byOwner));
+    print->setBaseFilter(C::compare(0, fieldOf(young, y.owner), C::Op::Equal, owner));
     return print;
 }
 
@@ -90,8 +103,10 @@ QStringList instituteLetterhead()
 }
 
 // Two lines per calf; the page footer names the breed of the page's last calf.
-std::unique_ptr<report::ViewReport> institutePrint(data::Session &s, const QStringList &letterhead)
+std::unique_ptr<report::ViewReport> institutePrint(data::Session &s, const QStringList &letterhead,
+                                                   const YoungStockTables &t)
 {
+    const BirthTables::YoungStock &y = t.birth.youngStock;
     ui::AppState &state = ui::AppState::instance();
     const ui::Period period = state.period();
     const qint32 reportDay = period.reportDate ? period.reportDate : state.today();
@@ -129,31 +144,33 @@ std::unique_ptr<report::ViewReport> institutePrint(data::Session &s, const QStri
     }
     report::Band &detail = def.addBand(report::Band::detail(9));
     detail.add(Item::field(0, 0, QStringLiteral("REDNI"), QStringLiteral("@n_5")));
-    detail.add(Item::field(14, 0, QStringLiteral("DATUM"), d5));
-    detail.add(Item::field(14, 4, QStringLiteral("TETOVIR_GR"), QStringLiteral("@s13")));
-    detail.add(Item::field(42, 0, QStringLiteral("IME_GRLA"), QStringLiteral("@s20")));
-    detail.add(Item::field(42, 4, QStringLiteral("IDG"), QStringLiteral("@s12")));
+    detail.add(Item::field(14, 0, y.birthDay, d5));
+    detail.add(Item::field(14, 4, y.tattoo, QStringLiteral("@s13")));
+    detail.add(Item::field(42, 0, y.name, QStringLiteral("@s20")));
+    detail.add(Item::field(42, 4, y.identifier, QStringLiteral("@s12")));
     detail.add(Item::field(84, 4, QStringLiteral("POL"), QStringLiteral("@s1")));
-    detail.add(Item::field(94, 0, QStringLiteral("OTAC"), QStringLiteral("@s15")));
-    detail.add(Item::field(94, 4, QStringLiteral("MAJ:TETOVIR_GR"), QStringLiteral("@s13")));
-    detail.add(Item::field(128, 0, QStringLiteral("DAT_OS"), d5));
+    detail.add(Item::field(94, 0, y.sire, QStringLiteral("@s15")));
+    const data::TableDef &dams = tableOf(s, t.dams);
+    detail.add(Item::field(94, 4, QString::fromLatin1(dams.prefix) + QLatin1Char(':') + t.birth.animals.tattoo,
+                           QStringLiteral("@s13")));
+    detail.add(Item::field(128, 0, t.serviceDay, d5));
     detail.add(Item::field(128, 4, QStringLiteral("RBR"), QStringLiteral("@n2")));
     detail.add(Item::field(172, 0, QStringLiteral("TOK"), QStringLiteral("@s1")));
     detail.add(Item::field(172, 4, QStringLiteral("TTT"), QStringLiteral("@n2")));
     detail.add(Item::field(182, 4, QStringLiteral("TTT120"), QStringLiteral("@n3b")));
-    detail.add(Item::field(200, 0, QStringLiteral("BRDANA"), QStringLiteral("@n4")));
+    detail.add(Item::field(200, 0, t.daysCarried, QStringLiteral("@n4")));
     detail.add(Item::field(200, 4, QStringLiteral("STATUS_T"), QStringLiteral("@s1")));
     detail.add(Item::field(222, 0, QStringLiteral("ANOMALIJE"), QStringLiteral("@s2")));
     detail.add(Item::field(230, 0, QStringLiteral("OSTALO"), QStringLiteral("@s5")));
     detail.add(Item::field(222, 4, QStringLiteral("OCENA"), QStringLiteral("@s10")));
     detail.add(Item::field(248, 0, QStringLiteral("DATUM_ISPORUKE"), QStringLiteral("@d5b")));
     detail.add(Item::field(248, 4, QStringLiteral("TTT_KL"), QStringLiteral("@n3b")));
-    detail.add(Item::field(272, 0, QStringLiteral("KNJIGA"), QStringLiteral("@s3")));
-    detail.add(Item::field(279, 0, QStringLiteral("GODREG"), QStringLiteral("@n04")));
-    detail.add(Item::field(272, 4, QStringLiteral("REGBR"), QStringLiteral("@n_5b")));
+    detail.add(Item::field(272, 0, y.book, QStringLiteral("@s3")));
+    detail.add(Item::field(279, 0, y.registerYear, QStringLiteral("@n04")));
+    detail.add(Item::field(272, 4, y.registerNumber, QStringLiteral("@n_5b")));
     report::Band &footer = def.addBand(report::Band::pageFooter(30));
     footer.add(Item::text(0, 0, QStringLiteral("Rasa:")));
-    footer.add(Item::field(12, 0, QStringLiteral("RASA"), QStringLiteral("@s25")));
+    footer.add(Item::field(12, 0, y.breed, QStringLiteral("@s25")));
     footer.add(Item::text(0, 6, QStringLiteral("Tačnost podataka overava")));
     footer.add(Item::text(0, 10, QStringLiteral("Zootehničar")));
     footer.add(Item::text(40, 10, QStringLiteral("Veterinar")));
@@ -170,20 +187,19 @@ std::unique_ptr<report::ViewReport> institutePrint(data::Session &s, const QStri
     footer.add(Item::text(0, 24, QStringLiteral("(potpis)")));
     footer.add(Item::text(80, 24, QStringLiteral("(potpis)")));
 
-    const data::TableDef &young = tableOf(s, "Podmlad");
-    const data::TableDef &owners = tableOf(s, "VLASNICI");
-    const data::TableDef &places = tableOf(s, "MESTA");
-    const data::TableDef &offices = tableOf(s, "Sluzbe");
-    const data::TableDef &dams = tableOf(s, "Majke");
+    const data::TableDef &young = tableOf(s, y.table);
+    const data::TableDef &owners = tableOf(s, t.owners);
+    const data::TableDef &places = tableOf(s, t.places);
+    const data::TableDef &offices = tableOf(s, t.offices);
     auto print = std::make_unique<report::ViewReport>(s, young, def);
     data::View &v = print->view();
-    const int owner = v.join(owners, J::LeftOuter, {{young.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
-    const int place = v.join(places, J::LeftOuter, {{owners.fieldIndex("SH_MESTA"), places.fieldIndex("SH_MESTA")}}, owner);
-    v.join(offices, J::LeftOuter, {{places.fieldIndex("SH_SLUZBE"), offices.fieldIndex("SH_SLUZBE")}}, place);
-    v.join(dams, J::LeftOuter, {{young.fieldIndex("IDM"), dams.fieldIndex("IDG")}});
-    v.orderByKey(keyOf(young, "Po_Registru"));
-    const int born = young.fieldIndex("DATUM");
-    print->setBaseFilter(C::compare(0, young.fieldIndex("KNJIGA"), C::Op::Equal, bufferText(s, "Knjige", "KNJIGA"))
+    const int owner = v.join(owners, J::LeftOuter, {{fieldOf(young, y.owner), fieldOf(owners, t.ownerCode)}});
+    const int place = v.join(places, J::LeftOuter, {{fieldOf(owners, t.ownerPlace), fieldOf(places, t.placeCode)}}, owner);
+    v.join(offices, J::LeftOuter, {{fieldOf(places, t.placeOffice), fieldOf(offices, t.officeCode)}}, place);
+    v.join(dams, J::LeftOuter, {{fieldOf(young, y.dam), fieldOf(dams, t.birth.animals.identifier)}});
+    v.orderByKey(keyOf(young, t.byRegister));
+    const int born = fieldOf(young, y.birthDay);
+    print->setBaseFilter(C::compare(0, fieldOf(young, y.book), C::Op::Equal, bufferText(s, t.books, t.bookCode))
                          && C::compare(0, born, C::Op::GreaterOrEqual, period.from)
                          && C::compare(0, born, C::Op::LessOrEqual, period.to));
     print->onRecord([](report::ReportEngine &e, const report::Row &) {

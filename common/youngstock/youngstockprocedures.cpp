@@ -37,13 +37,20 @@ ui::ListAction printAction(const QString &name, const QString &text, const QStri
             }};
 }
 
-// "PREBACI U EVIDENCIJU GRLA": the highlighted calf into the animal register;
+// The transfer button (texts.transfer): the highlighted calf into the animal register;
 // then the list closes, whatever came of it.
-ui::ListAction transferAction(const AnimalFromBirthRules &rules)
+struct Transfer
 {
-    return {.name = QStringLiteral("transfer"), .text = QStringLiteral("PREBACI U EVIDENCIJU GRLA"),
-            .run = [rules](ui::ListWindow &list, const data::FilterExpression &) {
-                const TransferResult r = transferCalf(*list.session(), rules, core::Clock::current().today());
+    AnimalFromBirthRules rules;
+    YoungStockTables tables;
+};
+
+ui::ListAction transferAction(const Transfer &transfer)
+{
+    return {.name = QStringLiteral("transfer"), .text = transfer.tables.texts.transfer,
+            .run = [transfer](ui::ListWindow &list, const data::FilterExpression &) {
+                const TransferResult r = transferCalf(*list.session(), transfer.rules, core::Clock::current().today(),
+                                                      transfer.tables.birth);
                 if (!r.message.isEmpty())
                     ui::MessageBox::show(r.message);
                 QTimer::singleShot(0, &list, [&list] { list.finish(ui::ResponseCode::Completed); });
@@ -59,36 +66,39 @@ ui::ResponseCode youngStockList(const ui::ProcedureCall &call, YoungStockListOpt
 }
 
 // The owner's young stock, from the owners' list (the owner and the place in their buffers).
-ui::ResponseCode ownerYoungStock(const ui::ProcedureCall &call, const AnimalFromBirthRules &rules)
+ui::ResponseCode ownerYoungStock(const ui::ProcedureCall &call, const Transfer &transfer)
 {
     data::Session *s = call.session.get();
+    const YoungStockTables &t = transfer.tables;
     YoungStockListOptions options;
+    options.tables = t;
     options.range = YoungStockRange::Owner;
     options.form = QStringLiteral("UpdatePodmladV");
     options.queryFamily = QStringLiteral("BrowsePodmladV");
     if (s) {
-        options.rangeValue = [s] { return QVariant(bufferText(*s, "VLASNICI", "SH_VLASNIKA")); };
-        options.ownerName = [s] { return bufferText(*s, "VLASNICI", "IME"); };
-        options.placeName = [s] { return bufferText(*s, "MESTA", "NAZIV"); };
+        options.rangeValue = [s, t] { return QVariant(bufferText(*s, t.owners, t.ownerCode)); };
+        options.ownerName = [s, t] { return bufferText(*s, t.owners, t.ownerName); };
+        options.placeName = [s, t] { return bufferText(*s, t.places, t.placeName); };
     }
-    options.more = [rules](ui::ListDeclaration &d) {
+    options.more = [transfer](ui::ListDeclaration &d) {
         d.action(printAction(QStringLiteral("print"), QStringLiteral("ISPIS"), QStringLiteral("IspisPodmlatkaV")));
-        d.action(transferAction(rules));
+        d.action(transferAction(transfer));
     };
     return youngStockList(call, std::move(options));
 }
 
 // A breeder's young stock, read only; the breeder's owner row stands in the VLASNICI buffer.
-ui::ResponseCode breederYoungStock(const ui::ProcedureCall &call)
+ui::ResponseCode breederYoungStock(const ui::ProcedureCall &call, const YoungStockTables &t)
 {
     data::Session *s = call.session.get();
     YoungStockListOptions options;
+    options.tables = t;
     options.range = YoungStockRange::Breeder;
     options.queryFamily = QStringLiteral("BrowsePodmladV");
     if (s) {
-        options.rangeValue = [s] { return QVariant(bufferText(*s, "VLASNICI", "SH_VLASNIKA")); };
-        options.ownerName = [s] { return bufferText(*s, "VLASNICI", "IME"); };
-        options.placeName = [s] { return bufferText(*s, "MESTA", "NAZIV"); };
+        options.rangeValue = [s, t] { return QVariant(bufferText(*s, t.owners, t.ownerCode)); };
+        options.ownerName = [s, t] { return bufferText(*s, t.owners, t.ownerName); };
+        options.placeName = [s, t] { return bufferText(*s, t.places, t.placeName); };
     }
     options.more = [](ui::ListDeclaration &d) {
         d.action(printAction(QStringLiteral("print"), QStringLiteral("ISPIS"), QStringLiteral("IspisPodmlatkaV")));
@@ -97,16 +107,19 @@ ui::ResponseCode breederYoungStock(const ui::ProcedureCall &call)
 }
 
 // The calves of the book in the Knjige buffer born in the period asked first.
-ui::ResponseCode bookYoungStock(const ui::ProcedureCall &call)
+ui::ResponseCode bookYoungStock(const ui::ProcedureCall &call, const YoungStockTables &t)
 {
     data::Session *s = call.session.get();
     YoungStockListOptions options;
+    options.tables = t;
     options.range = YoungStockRange::BookPeriod;
     options.form = QStringLiteral("UpdatePodmladK");
     options.queryFamily = QStringLiteral("BrowseProizvodnja");
     if (s) {
-        options.rangeValue = [s] { return QVariant(bufferText(*s, "Knjige", "KNJIGA")); };
-        options.heading = [s] { return core::Picture::cached(QStringLiteral("@s30")).format(bufferText(*s, "Knjige", "NAZIV1")); };
+        options.rangeValue = [s, t] { return QVariant(bufferText(*s, t.books, t.bookCode)); };
+        options.heading = [s, t] {
+            return core::Picture::cached(QStringLiteral("@s30")).format(bufferText(*s, t.books, t.bookName));
+        };
     }
     options.more = [](ui::ListDeclaration &d) {
         d.prepare(QStringLiteral("OdrediPeriod"), nullptr);
@@ -118,28 +131,30 @@ ui::ResponseCode bookYoungStock(const ui::ProcedureCall &call)
 
 // The calves of the cow in the GRLA buffer when the list opens: a save
 // through the form does not change whose calves are listed.
-ui::ResponseCode damYoungStock(const ui::ProcedureCall &call, const AnimalFromBirthRules &rules)
+ui::ResponseCode damYoungStock(const ui::ProcedureCall &call, const Transfer &transfer)
 {
     data::Session *s = call.session.get();
+    const BirthTables::Animals &a = transfer.tables.birth.animals;
     YoungStockListOptions options;
+    options.tables = transfer.tables;
     options.range = YoungStockRange::Dam;
     options.form = QStringLiteral("UpdatePodmladG");
     options.queryFamily = QStringLiteral("BrowsePodmlad");
     if (s)
-        options.rangeValue = [dam = bufferText(*s, "GRLA", "IDG")] { return QVariant(dam); };
-    options.more = [rules](ui::ListDeclaration &d) {
+        options.rangeValue = [dam = bufferText(*s, a.table, a.identifier)] { return QVariant(dam); };
+    options.more = [transfer](ui::ListDeclaration &d) {
         d.action(printAction(QStringLiteral("print"), QStringLiteral("ISPIS"), QStringLiteral("IspisPodmlatkaG")));
-        d.action(transferAction(rules));
+        d.action(transferAction(transfer));
     };
     return youngStockList(call, std::move(options));
 }
 
-ui::ResponseCode runYoungStockPrint(const ui::ProcedureCall &call, bool institute)
+ui::ResponseCode runYoungStockPrint(const ui::ProcedureCall &call, bool institute, const YoungStockTables &t)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     data::Session &s = *call.session;
-    auto print = institute ? institutePrint(s, instituteLetterhead()) : ownerYoungStockPrint(s);
+    auto print = institute ? institutePrint(s, instituteLetterhead(), t) : ownerYoungStockPrint(s, t);
     print->request().pendingFilter = takeListQuery(s);
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
@@ -149,12 +164,19 @@ ui::ResponseCode runYoungStockPrint(const ui::ProcedureCall &call, bool institut
 void registerYoungStockProcedures(ui::ProcedureRegistry &r, const YoungStockProcedures &program)
 {
     r.add(QStringLiteral("BrowsePodmladV"), K::ListWindow, S::CallersSession,
-          [rules = program.ownerTransfer](const ui::ProcedureCall &call) { return ownerYoungStock(call, rules); });
+          [transfer = Transfer{program.ownerTransfer, program.youngStockTables}](const ui::ProcedureCall &call) {
+              return ownerYoungStock(call, transfer);
+          });
+    const YoungStockTables &t = program.youngStockTables;
     if (program.breederList)
-        r.add(QStringLiteral("VidiJunicePodmladak"), K::ListWindow, S::CallersSession, &breederYoungStock);
-    r.add(QStringLiteral("BrowseProizvodnja"), K::ListWindow, S::CallersSession, &bookYoungStock);
+        r.add(QStringLiteral("VidiJunicePodmladak"), K::ListWindow, S::CallersSession,
+              [t](const ui::ProcedureCall &call) { return breederYoungStock(call, t); });
+    r.add(QStringLiteral("BrowseProizvodnja"), K::ListWindow, S::CallersSession,
+          [t](const ui::ProcedureCall &call) { return bookYoungStock(call, t); });
     r.add(QStringLiteral("BrowsePodmladG"), K::ListWindow, S::CallersSession,
-          [rules = program.damTransfer](const ui::ProcedureCall &call) { return damYoungStock(call, rules); });
+          [transfer = Transfer{program.damTransfer, program.youngStockTables}](const ui::ProcedureCall &call) {
+              return damYoungStock(call, transfer);
+          });
     if (program.bookPicker) {
         // The register books with a code; the chosen book's calf review.
         const ui::ListAction review{.name = QStringLiteral("review"),
@@ -165,13 +187,13 @@ void registerYoungStockProcedures(ui::ProcedureRegistry &r, const YoungStockProc
                   return ui::ListWindow::run(call, picker(review));
               });
     }
-    r.add(YoungStockForm::procedure(QStringLiteral("UpdatePodmladV"), program.ownerForm));
-    r.add(YoungStockForm::procedure(QStringLiteral("UpdatePodmladK"), program.bookForm));
-    r.add(YoungStockForm::procedure(QStringLiteral("UpdatePodmladG"), program.damForm));
+    r.add(YoungStockForm::procedure(QStringLiteral("UpdatePodmladV"), program.ownerForm, program.youngStockTables));
+    r.add(YoungStockForm::procedure(QStringLiteral("UpdatePodmladK"), program.bookForm, program.youngStockTables));
+    r.add(YoungStockForm::procedure(QStringLiteral("UpdatePodmladG"), program.damForm, program.youngStockTables));
     r.add(QStringLiteral("IspisPodmlatkaV"), K::Report, S::CallersSession,
-          [](const ui::ProcedureCall &call) { return runYoungStockPrint(call, false); });
+          [t](const ui::ProcedureCall &call) { return runYoungStockPrint(call, false, t); });
     r.add(QStringLiteral("IspisProizIns"), K::Report, S::CallersSession,
-          [](const ui::ProcedureCall &call) { return runYoungStockPrint(call, true); });
+          [t](const ui::ProcedureCall &call) { return runYoungStockPrint(call, true, t); });
     // Not built: they say so.
     for (const char *name : {"IspisProizvodnje", "IspisPodmlatkaG"}) {
         const QString n = QString::fromLatin1(name);

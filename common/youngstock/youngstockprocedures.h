@@ -7,6 +7,7 @@
 // form variants' pickers, whether it has the breeder's list.
 //
 //   common::YoungStockProcedures p;
+//   p.youngStockTables = krave::youngStockTables();
 //   p.damTransfer.culledStatus = u"I"_s;
 //   common::registerYoungStockProcedures(registry, p);
 
@@ -23,7 +24,8 @@ namespace common {
 
 struct YoungStockProcedures
 {
-    AnimalFromBirthRules ownerTransfer;   // "PREBACI U EVIDENCIJU GRLA" of BrowsePodmladV
+    YoungStockTables youngStockTables;    // the program's fill: the lists', the form's, the prints' and the transfer's
+    AnimalFromBirthRules ownerTransfer;   // the transfer of BrowsePodmladV
     AnimalFromBirthRules damTransfer;     // and of BrowsePodmladG
     YoungStockFormVariant ownerForm;      // UpdatePodmladV
     YoungStockFormVariant bookForm;       // UpdatePodmladK

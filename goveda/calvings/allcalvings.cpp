@@ -221,7 +221,7 @@ bool UpdateSvaTelenja::dateAccepted()
 {
     Promene &p = record<Promene>();
     data::Session &s = *session();
-    if (common::fillEmptyInsemination(s, p))
+    if (common::fillEmptyInsemination(s, calvingTables(), s.access<Promene>()))
         refresh();
     const qint32 lock = registerLockDay();
     if (p.DATUM_T != 0 && common::CalvingSave::lockedDay(p.DATUM_T, lock)) {

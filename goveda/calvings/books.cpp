@@ -15,9 +15,17 @@ namespace goveda {
 
 namespace {
 
+// Knjige's columns as the register books' list and form name them.
+common::RegisterBookColumns bookColumns()
+{
+    using namespace Qt::StringLiterals;
+    return {.code = u"KNJIGA"_s, .name = u"NAZIV1"_s, .closed = u"DATUM"_s, .year = u"GODREG"_s,
+            .lastNumber = u"REGBR"_s, .byCode = u"Po_Knjizi"_s, .byName = u"Po_Nazivu"_s};
+}
+
 ui::ListDeclaration govedaBooksList(bool chooser = false)
 {
-    ui::ListDeclaration d = common::registerBooksList(Knjige::def(), {.closedPicture = QStringLiteral("@d5b"),
+    ui::ListDeclaration d = common::registerBooksList(Knjige::def(), bookColumns(), {.closedPicture = QStringLiteral("@d5b"),
                                                                      .yearPicture = QStringLiteral("@n04b")});
     if (chooser) {
         d.title = QStringLiteral("IZABERI KNJIGU REGISTRA TELJENJA");
@@ -33,7 +41,7 @@ void registerBookProcedures(ui::ProcedureRegistry &r)
 {
     r.add(QStringLiteral("BrowseKnjige"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, govedaBooksList()); });
-    r.add(common::registerBookForm(Knjige::def()));
+    r.add(common::registerBookForm(Knjige::def(), bookColumns()));
     ui::registerPicker(Knjige::def(), QStringLiteral("BrowseKnjige"));
     r.add(QStringLiteral("IzaberiKnjigu"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
           [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, govedaBooksList(true)); });

@@ -295,8 +295,7 @@ void UpdateTelenja::declare()
 
 void UpdateTelenja::primeRecord()
 {
-    const GRLA &cow = session()->record<GRLA>();
-    common::primeNewCalving(record<Promene>(), cow);
+    common::primeNewCalving(session()->access<Promene>(), session()->access<GRLA>(), calvingTables());
 }
 
 void UpdateTelenja::onRefresh()

@@ -26,9 +26,27 @@ common::CalvingSave::RowIdSource &rowIdSource()
 
 } // namespace
 
+const common::CalvingTables &calvingTables()
+{
+    using namespace Qt::StringLiterals;
+    static const common::CalvingTables tables{
+        .animals = {.table = u"GRLA"_s, .identifier = u"IDG"_s, .geneShare = u"GPR1"_s, .parity = u"RBR"_s,
+                    .lastBirth = u"DATUM_T"_s, .firstBirthMark = u"JUNICA"_s, .inbreedingMark = u"TELE"_s,
+                    .book = u"KNJIGA"_s, .registerYear = u"GODREG"_s, .registerNumber = u"REGBR"_s,
+                    .printedRegister = u"REGISTAR2"_s, .breed = u"RASA"_s},
+        .births = {.table = u"Promene"_s, .rowId = u"RECID"_s, .dam = u"IDG"_s, .day = u"DATUM_T"_s,
+                   .parity = u"PARITET"_s, .breed = u"RASA"_s, .serviceDay = u"DAT_OS"_s, .checkDay = u"DATUM_K"_s,
+                   .sire = u"BIK_OS"_s,
+                   .newRow = {{u"NALOG"_s, u"TELE"_s}, {u"TOK"_s, u"N"_s}, {u"POL"_s, u"Ž"_s}, {u"STATUS_T"_s, u"Ž"_s}}},
+        .youngStock = {.table = u"Podmlad"_s, .identifier = u"IDG"_s, .tattoo = u"TETOVIR_GR"_s},
+        .services = {.table = u"Osemen"_s, .animal = u"IDG"_s, .day = u"DATUM_O"_s, .sire = u"BIK_OS"_s,
+                     .checkDay = u"DATUM_K"_s, .finding = u"NALAZ"_s}};
+    return tables;
+}
+
 common::CalvingSave calvingService(data::Session &session)
 {
-    common::CalvingSave service(session);
+    common::CalvingSave service(session, calvingTables());
     service.setRowIdSource(rowIdSource());
     return service;
 }

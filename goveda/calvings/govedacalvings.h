@@ -43,6 +43,10 @@ std::optional<common::InseminationRecord> calvingInsemination(data::Session &ses
 // `storedDay`: the register's lock, shown; true when refused.
 bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, QWidget *parent = nullptr);
 
+// Goveda's tables as the calvings engine names them (the layouts Krave's are):
+// GRLA keyed on IDG, the calvings Promene, the young stock Podmlad, Osemen.
+const common::CalvingTables &calvingTables();
+
 // The service on Goveda's tables; its row identifiers come from the source
 // set with setCalvingRowIdSource (the clock and the random source unless set).
 common::CalvingSave calvingService(data::Session &session);

@@ -15,6 +15,14 @@ namespace krave::breeding {
 // the assistant among the service periods' query fields.
 common::breeding::BreedingReviews reviews();
 
+// Krave's tables as the due lists name them: the inseminations Osemen, GRLA
+// keyed on IDG with its lactation test, VLASNICI, MESTA.
+common::breeding::DueTables dueTables();
+
+// Krave's tables as the service periods name them: GRLA keyed on IDG, the
+// calvings Promene, the inseminations Osemen, the work table SPERIOD.
+common::breeding::ServicePeriodTables servicePeriodTables();
+
 common::breeding::DueWindows dueWindows();
 
 // "SPISAK GRLA PRED TELENJE" (rule A of the period) or "SPISAK GRLA PRED

@@ -162,7 +162,7 @@ void KnjigaRegistra::declare(ui::ListDeclaration &declaration)
 data::Result writeRegisterRow(data::Session &s, ui::RowWrite write, qint32 storedDay, int ownerAssistant)
 {
     Promene &p = s.record<Promene>();
-    common::CalvingSave service(s);
+    common::CalvingSave service(s, calvingTables());
     if (write == ui::RowWrite::Insert) {
         // A row added here belongs to the register's book.
         p.KNJIGA = s.record<Knjige>().KNJIGA;

@@ -10,9 +10,21 @@
 
 namespace krave {
 
+namespace {
+
+// Knjige's columns as the register books' list and form name them.
+common::RegisterBookColumns bookColumns()
+{
+    using namespace Qt::StringLiterals;
+    return {.code = u"KNJIGA"_s, .name = u"NAZIV1"_s, .closed = u"DATUM"_s, .year = u"GODREG"_s,
+            .lastNumber = u"REGBR"_s, .byCode = u"Po_Knjizi"_s, .byName = u"Po_Nazivu"_s};
+}
+
+} // namespace
+
 ui::ListDeclaration bookChoiceList(const QString &title, const ui::ListAction &action)
 {
-    ui::ListDeclaration d = common::registerBooksList(Knjige::def());
+    ui::ListDeclaration d = common::registerBooksList(Knjige::def(), bookColumns());
     d.title = title;
     d.form.clear();
     for (ui::ListColumn &c : d.columns)
@@ -24,8 +36,8 @@ ui::ListDeclaration bookChoiceList(const QString &title, const ui::ListAction &a
 void registerBooks(ui::ProcedureRegistry &r)
 {
     r.add(QStringLiteral("BrowseKnjige"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
-          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, common::registerBooksList(Knjige::def())); });
-    r.add(common::registerBookForm(Knjige::def()));
+          [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, common::registerBooksList(Knjige::def(), bookColumns())); });
+    r.add(common::registerBookForm(Knjige::def(), bookColumns()));
 }
 
 } // namespace krave

@@ -52,6 +52,24 @@ bool readBull(data::Session &s, const QString &hb)
 
 } // namespace
 
+const common::CalvingTables &calvingTables()
+{
+    using namespace Qt::StringLiterals;
+    static const common::CalvingTables tables{
+        .animals = {.table = u"GRLA"_s, .identifier = u"IDG"_s, .geneShare = u"GPR1"_s, .parity = u"RBR"_s,
+                    .lastBirth = u"DATUM_T"_s, .firstBirthMark = u"JUNICA"_s, .inbreedingMark = u"TELE"_s,
+                    .book = u"KNJIGA"_s, .registerYear = u"GODREG"_s, .registerNumber = u"REGBR"_s,
+                    .printedRegister = u"REGISTAR2"_s, .breed = u"RASA"_s},
+        .births = {.table = u"Promene"_s, .rowId = u"RECID"_s, .dam = u"IDG"_s, .day = u"DATUM_T"_s,
+                   .parity = u"PARITET"_s, .breed = u"RASA"_s, .serviceDay = u"DAT_OS"_s, .checkDay = u"DATUM_K"_s,
+                   .sire = u"BIK_OS"_s,
+                   .newRow = {{u"NALOG"_s, u"TELE"_s}, {u"TOK"_s, u"N"_s}, {u"POL"_s, u"Ž"_s}, {u"STATUS_T"_s, u"Ž"_s}}},
+        .youngStock = {.table = u"Podmlad"_s, .identifier = u"IDG"_s, .tattoo = u"TETOVIR_GR"_s},
+        .services = {.table = u"Osemen"_s, .animal = u"IDG"_s, .day = u"DATUM_O"_s, .sire = u"BIK_OS"_s,
+                     .checkDay = u"DATUM_K"_s, .finding = u"NALAZ"_s}};
+    return tables;
+}
+
 common::CalvingUser calvingUser()
 {
     const ui::Login login = ui::AppState::instance().login();
@@ -237,8 +255,8 @@ void UpdateTelenja::declare()
 void UpdateTelenja::primeRecord()
 {
     const GRLA &cow = session()->record<GRLA>();
+    common::primeNewCalving(session()->access<Promene>(), session()->access<GRLA>(), calvingTables());
     Promene &p = record<Promene>();
-    common::primeNewCalving(p, cow);
     p.GR1 = cow.RASA;
     p.SH_VLASNIKA = cow.SH_VLASNIKA;
 }
@@ -260,7 +278,7 @@ bool UpdateTelenja::dateAccepted()
     Promene &p = record<Promene>();
     data::Session &s = *session();
     if (p.DATUM_T != 0 && p.DAT_OS == 0 && common::calvingFormText(p.BIK_OS).isEmpty()) {
-        QList<common::InseminationRecord> records = common::inseminationsBeforeCalving(s, common::calvingFormText(p.IDG), p.DATUM_T);
+        QList<common::InseminationRecord> records = common::inseminationsBeforeCalving(s, calvingTables().services, common::calvingFormText(p.IDG), p.DATUM_T);
         // Only a finding beginning with "-" rules one out here.
         for (common::InseminationRecord &r : records)
             if (!r.finding.trimmed().startsWith(QLatin1Char('-')))
@@ -386,7 +404,7 @@ bool UpdateTelenja::save()
     const bool insert = formRequest() == ui::RequestCode::Insert;
     m_shareTo100 = false;
     decideBreed();
-    common::CalvingSave service(s);
+    common::CalvingSave service(s, calvingTables());
     if (insert)
         p.RECID = service.newRowId(ui::AppState::instance().today());
     common::CalvingWrite w;

@@ -21,6 +21,10 @@ namespace krave {
 // buffers are left as they were.
 QList<common::BreedShare> procenatGenaTeleta(data::Session &session, const QString &sire, const QString &dam);
 
+// Krave's tables as the calvings engine names them: GRLA keyed on IDG, the
+// calvings Promene, the young stock Podmlad and the inseminations Osemen.
+const common::CalvingTables &calvingTables();
+
 // The logged-in user as the calving service sees him.
 common::CalvingUser calvingUser();
 // The day the calving register is locked to (0: not locked).

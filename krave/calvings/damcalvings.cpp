@@ -143,7 +143,7 @@ bool IzborTelenja::save()
     w.ownerAssistant = session()->record<Asist>().SHASIST;
     w.followUps = false;
     w.writeRow = [this] { return relations().update(); };
-    common::CalvingSave service(*session());
+    common::CalvingSave service(*session(), calvingTables());
     const common::CalvingSaveResult r = service.save(w, registerLockDay(), calvingUser());
     if (!r.saved()) {
         showError(QString(), r.message);

@@ -96,8 +96,7 @@ void UpdateSvaTelenja::declare()
 
 void UpdateSvaTelenja::primeRecord()
 {
-    const GRLA &cow = session()->record<GRLA>();
-    common::primeNewCalving(record<Promene>(), cow);
+    common::primeNewCalving(session()->access<Promene>(), session()->access<GRLA>(), calvingTables());
 }
 
 // Leaving the date with no insemination date: the inseminations in the window
@@ -107,7 +106,7 @@ bool UpdateSvaTelenja::dateAccepted()
 {
     Promene &p = record<Promene>();
     data::Session &s = *session();
-    if (common::fillEmptyInsemination(s, p))
+    if (common::fillEmptyInsemination(s, calvingTables(), s.access<Promene>()))
         refresh();
     const qint32 lock = registerLockDay();
     if (p.DATUM_T != 0 && common::CalvingSave::lockedDay(p.DATUM_T, lock)) {
@@ -191,7 +190,7 @@ bool UpdateSvaTelenja::save()
     data::Session &s = *session();
     Promene &p = record<Promene>();
     const bool insert = formRequest() == ui::RequestCode::Insert;
-    common::CalvingSave service(s);
+    common::CalvingSave service(s, calvingTables());
     if (insert)
         p.RECID = service.newRowId(ui::AppState::instance().today());
     common::CalvingWrite w;

@@ -61,7 +61,7 @@ data::Result writeCalving(ui::RecordListView &list, ui::RowWrite write, const da
     w.writeRow = [&rows, write] {
         return write == ui::RowWrite::Insert ? rows.insert() : write == ui::RowWrite::Change ? rows.update() : rows.remove();
     };
-    common::CalvingSave service(s);
+    common::CalvingSave service(s, calvingTables());
     if (write == ui::RowWrite::Insert && s.record<Promene>().RECID.trimmed().isEmpty())
         s.record<Promene>().RECID = service.newRowId(ui::AppState::instance().today());
     const common::CalvingSaveResult r = service.save(w, registerLockDay(), calvingUser());

@@ -210,7 +210,7 @@ TEST_P(GovedaYoungStockTest, TransferCases)
                 p.IZLUCEN = c.culled ? 1 : 0;
             });
         current(QString::fromLatin1(c.tattoo));
-        const common::TransferResult r = common::transferCalf(*windows, rules, kToday);
+        const common::TransferResult r = common::transferCalf(*windows, rules, kToday, birthTables());
         EXPECT_EQ(r.outcome, c.outcome) << c.tattoo << " " << r.result.text().toStdString();
         EXPECT_EQ(animal(QString::fromLatin1(c.id)), QString::fromUtf8(c.animal)) << c.tattoo;
         EXPECT_EQ(transferred(QString::fromLatin1(c.tattoo)), QString::fromLatin1(c.mark)) << c.tattoo;
@@ -243,7 +243,7 @@ TEST_P(GovedaYoungStockTest, FailedTransferChangesNeitherTable)
         const QString id = u"RSFAIL"_s + tattoo;
         calf(tattoo, id, c.number);
         current(tattoo);
-        const common::TransferResult r = common::transferCalf(*windows, youngStockProgram().damTransfer, kToday);
+        const common::TransferResult r = common::transferCalf(*windows, youngStockProgram().damTransfer, kToday, birthTables());
         EXPECT_EQ(r.outcome, common::TransferOutcome::Failed) << c.event;
         EXPECT_EQ(r.message, common::kTransferFailedMessage);
         EXPECT_EQ(animal(id), QString()) << c.event;
@@ -349,7 +349,7 @@ TEST_P(GovedaYoungStockTest, InstitutePrintNumbersItsRows)
     calf(u"OUT"_s, u"RS00000000OUT"_s, 9, [](Podmlad &p) { p.DATUM = kToday + 5; });
     windows->record<Knjige>().KNJIGA = u"A05"_s;
     setPeriod(kToday - 30, kToday);
-    auto print = common::institutePrint(*windows, {u"Institut"_s});
+    auto print = common::institutePrint(*windows, {u"Institut"_s}, youngStockTables());
     report::TextRenderer text;
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
     const QString t = text.text();

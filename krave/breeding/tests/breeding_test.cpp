@@ -70,14 +70,15 @@ protected:
         data::View view(*session, Osemen::def());
         view.join(GRLA::def(), data::View::Join::LeftOuter, {{Osemen::F::IDG, GRLA::F::IDG}});
         const ui::Period p = state->period();
-        const br::DueBounds b = br::dueBounds(rule, {}, p.from, p.to, kToday);
+        const br::DueBounds b = br::dueBounds(rule, krave::breeding::dueWindows(), p.from, p.to, kToday);
         data::FilterScope scope;
         scope.addTable(0, Osemen::def());
         scope.addTable(1, GRLA::def());
         scope.addValue(QStringLiteral("OSEM_OD"), [b] { return QVariant(b.inseminatedFrom); });
         scope.addValue(QStringLiteral("OSEM_DO"), [b] { return QVariant(b.inseminatedTo); });
         scope.addValue(QStringLiteral("TELENJE_DO"), [b] { return QVariant(b.calvedBefore); });
-        const data::FilterExpression f = data::FilterExpression::parse(br::dueFilter(rule, {}), scope);
+        const data::FilterExpression f = data::FilterExpression::parse(br::dueFilter(rule, krave::breeding::dueWindows(), krave::breeding::dueTables(),
+                                                                                        krave::dictionary()), scope);
         EXPECT_TRUE(f.isValid()) << f.errorText().toStdString();
         view.setFilter(f.condition(session->dialect()));
         view.orderByKey(Osemen::Key::Po_IDG);
@@ -120,7 +121,7 @@ TEST_P(BreedingTest, RuleAFollowsThePeriodEnds)
 {
     herd.animal(QStringLiteral("MARCH"), QStringLiteral("0001"));
     herd.insemination(QStringLiteral("MARCH"), core::dayNumber(2025, 3, 1));
-    EXPECT_EQ(br::expectedCalving(core::dayNumber(2025, 3, 1), {}), core::dayNumber(2025, 12, 6));
+    EXPECT_EQ(br::expectedCalving(core::dayNumber(2025, 3, 1), krave::breeding::dueWindows()), core::dayNumber(2025, 12, 6));
     const struct { int lastDay; bool listed; } cases[] = {{31, true}, {6, true}, {5, false}};
     for (const auto &c : cases) {
         period(core::dayNumber(2025, 12, 1), core::dayNumber(2025, 12, c.lastDay));
@@ -231,7 +232,8 @@ protected:
         (void)session->access<SPERIOD>().drop();
         EXPECT_TRUE(session->access<SPERIOD>().open());
         const br::StatementsOutcome out = br::runLabelledStatements(
-            *session, {br::servicePeriodStatement(session->dialect(), {.from = from, .to = to, .which = which})});
+            *session, {br::servicePeriodStatement(session->dialect(), {.from = from, .to = to, .which = which},
+                                                  krave::breeding::servicePeriodTables())});
         EXPECT_TRUE(out.ok()) << out.message.toStdString();
         QMap<QString, QString> rows;
         data::Statement st(*session, QStringLiteral("SELECT IDG, DATUMT, TEL, DATUMO, OSEM, DATUMSP, DANASP, HBOSEM FROM {SPERIOD}"));

@@ -5,6 +5,8 @@
 
 #include "kravetestsupport.h"
 
+#include "krave/calvings/calvings.h"
+
 #include "common/calvings/calvingsave.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Podmlad.h"
@@ -121,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, CalvingSaveTest, KRAVE_ENGINES);
 
 TEST_P(CalvingSaveTest, SaveWritesTheCalvingAndItsFollowUps)
 {
-    common::CalvingSave service(*session);
+    common::CalvingSave service(*session, calvingTables());
     const common::CalvingSaveResult r = service.save(calving(kDay), 0, admin);
     ASSERT_TRUE(r.saved()) << r.message.toStdString();
     EXPECT_FALSE(r.youngStockFailed);
@@ -145,7 +147,7 @@ TEST_P(CalvingSaveTest, AFailingFollowUpLeavesEveryRowAsBefore)
     const QString cowBefore = animal(QStringLiteral("COW"));
     const QString calfBefore = animal(QStringLiteral("CALF"));
     for (int step = 1; step <= 4; ++step) {
-        common::CalvingSave service(*session);
+        common::CalvingSave service(*session, calvingTables());
         service.setFailingStep(step);
         const common::CalvingSaveResult r = service.save(calving(kDay), 0, admin);
         EXPECT_EQ(r.refusal, CalvingRefusal::Failed) << step;
@@ -181,7 +183,7 @@ TEST_P(CalvingSaveTest, RegisterPolicyGivesRegisterDataOnlyToAnUnregisteredCalf)
     };
     const QString cowBefore = animal(QStringLiteral("COW"));
     for (const int step : {2, 4}) {
-        common::CalvingSave failing(*session);
+        common::CalvingSave failing(*session, calvingTables());
         failing.setFailingStep(step);
         EXPECT_EQ(failing.save(registerCalving(kDay, QStringLiteral("CALF"), 2025, 37), 0, admin).refusal,
                   CalvingRefusal::Failed) << step;
@@ -200,7 +202,7 @@ TEST_P(CalvingSaveTest, RegisterPolicyGivesRegisterDataOnlyToAnUnregisteredCalf)
     };
     qint32 day = kDay;
     for (const Case &c : cases) {
-        common::CalvingSave service(*session);
+        common::CalvingSave service(*session, calvingTables());
         ASSERT_TRUE(service.save(registerCalving(day++, QString::fromLatin1(c.calf), c.year, c.number), 0, admin).saved())
             << c.name;
         EXPECT_EQ(animal(QString::fromLatin1(c.calf)), QString::fromLatin1(c.after)) << c.name;
@@ -211,7 +213,7 @@ TEST_P(CalvingSaveTest, RegisterPolicyGivesRegisterDataOnlyToAnUnregisteredCalf)
 
 TEST_P(CalvingSaveTest, YoungStockFailureLeavesTheCalvingSaved)
 {
-    common::CalvingSave service(*session);
+    common::CalvingSave service(*session, calvingTables());
     service.setFailingStep(5);
     const common::CalvingSaveResult r = service.save(calving(kDay), 0, admin);
     EXPECT_TRUE(r.saved());
@@ -254,7 +256,7 @@ TEST_P(CalvingSaveTest, LockAndRightsRefuseBeforeAnyWrite)
             written = true;
             return data::Result();
         };
-        common::CalvingSave service(*session);
+        common::CalvingSave service(*session, calvingTables());
         const common::CalvingSaveResult r = service.save(w, c.lock, c.user);
         EXPECT_EQ(r.refusal, c.refusal) << c.name;
         EXPECT_EQ(written, c.refusal == CalvingRefusal::None) << c.name;
@@ -269,7 +271,7 @@ TEST_P(CalvingSaveTest, LockAndRightsRefuseBeforeAnyWrite)
 
 TEST_P(CalvingSaveTest, NewRowIdIsDrawnAgainWhileTaken)
 {
-    common::CalvingSave service(*session);
+    common::CalvingSave service(*session, calvingTables());
     const QString id = service.newRowId(kDay);
     EXPECT_EQ(id.size(), 15);
     EXPECT_TRUE(id.startsWith(QString::number(kDay % 100000).rightJustified(5, QLatin1Char('0'))));

@@ -232,7 +232,7 @@ TEST_P(YoungStockTest, TransferBuildsTheAnimalFromTheCalfAndItsDam)
     // The animal buffer holds another animal: it is neither used nor lost.
     windows->record<GRLA>().IDG = QStringLiteral("KEPT");
     windows->record<GRLA>().RASA = QStringLiteral("SIM");
-    const common::TransferResult r = common::transferCalf(*windows, {}, kToday);
+    const common::TransferResult r = common::transferCalf(*windows, ownerTransferRules(), kToday, birthTables());
     EXPECT_EQ(r.outcome, common::TransferOutcome::Transferred) << r.result.text().toStdString();
     EXPECT_EQ(r.message, common::kTransferredMessage);
     EXPECT_EQ(animalRow(QStringLiteral("RS0000006789")),
@@ -242,7 +242,7 @@ TEST_P(YoungStockTest, TransferBuildsTheAnimalFromTheCalfAndItsDam)
     // The young-stock row is left as it was: still listed until its next save.
     EXPECT_EQ(count(QStringLiteral("SELECT PRENETO FROM {Podmlad} WHERE TETOVIR_GR = 'T1'")), 0);
     // A second transfer finds the animal and says nothing.
-    const common::TransferResult again = common::transferCalf(*windows, {}, kToday);
+    const common::TransferResult again = common::transferCalf(*windows, ownerTransferRules(), kToday, birthTables());
     EXPECT_EQ(again.outcome, common::TransferOutcome::AlreadyThere);
     EXPECT_TRUE(again.message.isEmpty());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM {GRLA}")), 2);
@@ -251,8 +251,7 @@ TEST_P(YoungStockTest, TransferBuildsTheAnimalFromTheCalfAndItsDam)
 // The rules and the cases that write nothing.
 TEST_P(YoungStockTest, TransferCases)
 {
-    common::AnimalFromBirthRules ofCow;
-    ofCow.culledStatus = QStringLiteral("I");
+    const common::AnimalFromBirthRules ofCow = damTransferRules();
     const struct Case {
         const char *tattoo;
         const char *id;
@@ -276,7 +275,7 @@ TEST_P(YoungStockTest, TransferCases)
         });
         current(QString::fromLatin1(c.tattoo));
         windows->record<GRLA>().RASA = QStringLiteral("SIM");   // a stale buffer never leaks in
-        const common::TransferResult r = common::transferCalf(*windows, c.cowRules ? ofCow : common::AnimalFromBirthRules{}, kToday);
+        const common::TransferResult r = common::transferCalf(*windows, c.cowRules ? ofCow : ownerTransferRules(), kToday, birthTables());
         EXPECT_EQ(r.outcome, c.outcome) << c.tattoo;
         const QString row = animalRow(QString::fromLatin1(c.id));
         const QStringList f = row.split(QLatin1Char('|'));
@@ -297,7 +296,7 @@ TEST_P(YoungStockTest, FailedInsertWritesNothing)
     ASSERT_TRUE(trigger.exec());
     calf(QStringLiteral("T1"), QStringLiteral("RSFAIL"), 1);
     current(QStringLiteral("T1"));
-    const common::TransferResult r = common::transferCalf(*windows, {}, kToday);
+    const common::TransferResult r = common::transferCalf(*windows, ownerTransferRules(), kToday, birthTables());
     EXPECT_EQ(r.outcome, common::TransferOutcome::Failed);
     EXPECT_EQ(r.message, common::kTransferFailedMessage);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM {GRLA} WHERE IDG = 'RSFAIL'")), 0);
@@ -568,7 +567,7 @@ TEST_P(YoungStockTest, OwnerPrintAsText)
     owner = VLASNICI();
     owner.SH_VLASNIKA = QStringLiteral("0001");
     owner.IME = QStringLiteral("Ana Anić");
-    auto print = ownerYoungStockPrint(*windows);
+    auto print = ownerYoungStockPrint(*windows, youngStockTables());
     report::TextRenderer text;
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
     const QString t = text.text();
@@ -581,7 +580,7 @@ TEST_P(YoungStockTest, OwnerPrintAsText)
     EXPECT_TRUE(t.contains(QStringLiteral("Strana   1"))) << t.toStdString();
     EXPECT_LT(t.indexOf(QStringLiteral("RSA")), t.indexOf(QStringLiteral("RSB")));
     // The list's query narrows it.
-    auto queried = ownerYoungStockPrint(*windows);
+    auto queried = ownerYoungStockPrint(*windows, youngStockTables());
     report::ReportRequest request;
     request.pendingFilter = QStringLiteral("POD:PRENETO = 0 AND POD:STATUS_T <> 'M'");
     report::TextRenderer narrowed;
@@ -609,7 +608,7 @@ TEST_P(YoungStockTest, InstitutePrintAsText)
     p.to = kToday;
     state->setPeriod(p);
     windows->record<Knjige>().KNJIGA = QStringLiteral("H05");
-    auto print = institutePrint(*windows, {QStringLiteral("Institut za stočarstvo")});
+    auto print = institutePrint(*windows, {QStringLiteral("Institut za stočarstvo")}, youngStockTables());
     report::TextRenderer text;
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
     const QString t = text.text();
