@@ -11,6 +11,7 @@
 
 #include "common/shows/classdetermination.h"
 #include "common/shows/showengine.h"
+#include "krave/shows/showprofile.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Podmlad.h"
@@ -60,7 +61,7 @@ data::Session &bigSession()
     s.setOrganisation(1);
     s.dataFolder = folder;
     session = std::make_unique<data::Session>(krave::dictionary(), s);
-    sh::ShowEngine engine(*session);
+    sh::ShowEngine engine(*session, krave::showProfile());
     if (!engine.open() || !session->access<krave::Podmlad>().open() || !session->access<krave::ZLaktac>().open())
         qFatal("cannot open the benchmark tables");
     if (!exists) {
@@ -171,7 +172,7 @@ void BM_RawClasses(benchmark::State &state)
 void BM_Number(benchmark::State &state)
 {
     data::Session &s = bigSession();
-    sh::ShowEngine engine(s);
+    sh::ShowEngine engine(s, krave::showProfile());
     for (auto _ : state) {
         const sh::StepResult r = engine.number({2025, 0}, 1, {});
         if (!r.ok() || r.rows != kLines)
