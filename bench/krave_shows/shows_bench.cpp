@@ -110,7 +110,7 @@ void BM_Classes(benchmark::State &state)
         state.PauseTiming();
         clearClasses();
         state.ResumeTiming();
-        const sh::ClassRunResult r = sh::determineClasses(s, QStringLiteral("P1"), kDay, &fixedDraw);
+        const sh::ClassRunResult r = sh::determineClasses(s, QStringLiteral("P1"), kDay, &fixedDraw, krave::classRules(), krave::classTables());
         if (!r.result || r.classed == 0)
             state.SkipWithError("class determination failed");
         benchmark::DoNotOptimize(r.classed);
@@ -133,7 +133,7 @@ void BM_RawClasses(benchmark::State &state)
                                                             "JOIN {GRLA} g ON g.IDG = p.IDG WHERE ") + filter
                                                  + QStringLiteral(" ORDER BY p.IDG")).sql();
     const QString write = data::Statement(s, QStringLiteral("UPDATE {GRLA} SET KLASA = :k, DATUMSMOTRE = :d WHERE IDG = :i")).sql();
-    const sh::ClassRules rules = sh::cattleClassRules();
+    const sh::ClassRules rules = krave::classRules();
     for (auto _ : state) {
         state.PauseTiming();
         clearClasses();
