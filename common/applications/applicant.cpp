@@ -1,5 +1,6 @@
 #include "applicant.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -23,24 +24,19 @@ QString ref(const QString &label)
 
 QStringList missingRoles(const ApplicantTables &t)
 {
-    QStringList out;
-    auto require = [&out](std::initializer_list<std::pair<const char *, const QString *>> roles) {
-        for (const auto &[name, value] : roles)
-            if (value->isEmpty())
-                out << QString::fromLatin1(name);
-    };
-#define HB_ROLE(member) {#member, &t.member}
-    require({HB_ROLE(animals.table), HB_ROLE(animals.identifier), HB_ROLE(animals.owner), HB_ROLE(animals.breed),
+    RoleCheck check;
+#define HB_ROLE(member) HERDBOOK_ROLE(t, member)
+    check.need({HB_ROLE(animals.table), HB_ROLE(animals.identifier), HB_ROLE(animals.owner), HB_ROLE(animals.breed),
              HB_ROLE(animals.status), HB_ROLE(animals.birthDay), HB_ROLE(animals.book), HB_ROLE(culledStatus), HB_ROLE(registerPrefix), HB_ROLE(holdings.table),
              HB_ROLE(holdings.owner), HB_ROLE(holdings.holding), HB_ROLE(holdings.address), HB_ROLE(holdings.place)});
     if (t.bullsApart)
-        require({HB_ROLE(animals.sex), HB_ROLE(maleSex)});
+        check.need({HB_ROLE(animals.sex), HB_ROLE(maleSex)});
     if (!t.services.table.isEmpty())
-        require({HB_ROLE(services.animal), HB_ROLE(services.finding), HB_ROLE(failedFinding)});
+        check.need({HB_ROLE(services.animal), HB_ROLE(services.finding), HB_ROLE(failedFinding)});
     if (!t.births.table.isEmpty())
-        require({HB_ROLE(births.owner), HB_ROLE(births.day), HB_ROLE(births.breed)});
+        check.need({HB_ROLE(births.owner), HB_ROLE(births.day), HB_ROLE(births.breed)});
 #undef HB_ROLE
-    return out;
+    return check.missing;
 }
 
 HerdCounts countHerd(data::Session &session, const ApplicantTables &t, const QString &owner, const QString &breed,

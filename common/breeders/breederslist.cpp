@@ -6,6 +6,7 @@
 #include "breederslist.h"
 #include "statements_p.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
@@ -138,22 +139,17 @@ data::Result update(data::Session &session, const QString &work, const QString &
 
 QStringList missingRoles(const BreedersProfile &p)
 {
-    QStringList out;
-    auto require = [&out](std::initializer_list<std::pair<const char *, const QString *>> roles) {
-        for (const auto &[name, value] : roles)
-            if (value->isEmpty())
-                out << QString::fromLatin1(name);
-    };
-#define HB_ROLE(member) {#member, &p.member}
-    require({HB_ROLE(work.table), HB_ROLE(work.owner), HB_ROLE(animals.table), HB_ROLE(animals.owner),
+    RoleCheck check;
+#define HB_ROLE(member) HERDBOOK_ROLE(p, member)
+    check.need({HB_ROLE(work.table), HB_ROLE(work.owner), HB_ROLE(animals.table), HB_ROLE(animals.owner),
              HB_ROLE(animals.breed), HB_ROLE(owners.table), HB_ROLE(owners.code)});
     if (!p.animals.status.isEmpty())
-        require({HB_ROLE(culledStatus)});
+        check.need({HB_ROLE(culledStatus)});
     if (!p.lactations.table.isEmpty())
-        require({HB_ROLE(animals.identifier), HB_ROLE(lactations.animal), HB_ROLE(lactations.milk), HB_ROLE(lactations.fat),
+        check.need({HB_ROLE(animals.identifier), HB_ROLE(lactations.animal), HB_ROLE(lactations.milk), HB_ROLE(lactations.fat),
                  HB_ROLE(lactations.protein), HB_ROLE(lactations.days), HB_ROLE(lactations.day)});
 #undef HB_ROLE
-    return out;
+    return check.missing;
 }
 
 FillOutcome fillBreedersList(data::Session &session, const BreedersProfile &p, const BreedersRequest &request)

@@ -7,7 +7,7 @@
 // and its values in its profile.
 
 #include "platform/data/error.h"
-#include "platform/data/tabledef.h"
+#include "common/registry/rolemap.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -20,11 +20,7 @@ class Session;
 namespace common::breeders {
 
 // The SQL column of a typed field, for the programs' fills.
-template<class Record>
-QString column(data::FieldRef<Record> field)
-{
-    return QString::fromLatin1(field.def().column);
-}
+using common::column;
 
 // A breed group: the work-table columns of its adult and young females and the
 // breed code that makes an animal of the group (or the code's beginning).

@@ -6,6 +6,7 @@
 #include "breedersxml.h"
 #include "statements_p.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -17,6 +18,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -53,34 +56,27 @@ QString periodText(qint32 day)
 
 QStringList missingRoles(const BreedersXmlProfile &p)
 {
-    QStringList out;
-    auto require = [&out](std::initializer_list<std::pair<const char *, const QString *>> roles) {
-        for (const auto &[name, value] : roles)
-            if (value->isEmpty())
-                out << QString::fromLatin1(name);
-    };
-#define HB_ROLE(member) {#member, &p.member}
-    require({HB_ROLE(work), HB_ROLE(workOwner), HB_ROLE(animals.table), HB_ROLE(animals.identifier), HB_ROLE(animals.owner),
+    RoleCheck check;
+#define HB_ROLE(member) HERDBOOK_ROLE(p, member)
+    check.need({HB_ROLE(work), HB_ROLE(workOwner), HB_ROLE(animals.table), HB_ROLE(animals.identifier), HB_ROLE(animals.owner),
              HB_ROLE(animals.breed), HB_ROLE(animals.birthDay), HB_ROLE(breeds.table), HB_ROLE(breeds.code),
              HB_ROLE(breeds.number), HB_ROLE(owners.table), HB_ROLE(owners.code), HB_ROLE(owners.place),
              HB_ROLE(places.table), HB_ROLE(places.code), HB_ROLE(places.office), HB_ROLE(offices.table),
              HB_ROLE(offices.code), HB_ROLE(root), HB_ROLE(element), HB_ROLE(totalElement)});
     if (!p.animals.status.isEmpty())
-        require({HB_ROLE(culledStatus)});
+        check.need({HB_ROLE(culledStatus)});
     if (p.countBulls || !p.births.table.isEmpty())
-        require({HB_ROLE(maleSex)});
+        check.need({HB_ROLE(maleSex)});
     if (p.countBulls)
-        require({HB_ROLE(animals.sex)});
+        check.need({HB_ROLE(animals.sex)});
     if (!p.births.table.isEmpty())
-        require({HB_ROLE(births.owner), HB_ROLE(births.breed), HB_ROLE(births.sex), HB_ROLE(births.day)});
+        check.need({HB_ROLE(births.owner), HB_ROLE(births.breed), HB_ROLE(births.sex), HB_ROLE(births.day)});
     if (!p.services.table.isEmpty())
-        require({HB_ROLE(services.animal), HB_ROLE(services.finding), HB_ROLE(services.day), HB_ROLE(pregnantFinding)});
-    for (const QString &name : p.classElements)
-        if (name.isEmpty())
-            out << u"classElements"_s;
+        check.need({HB_ROLE(services.animal), HB_ROLE(services.finding), HB_ROLE(services.day), HB_ROLE(pregnantFinding)});
+    if (std::any_of(p.classElements.begin(), p.classElements.end(), [](const QString &name) { return name.isEmpty(); }))
+        check.missing << u"classElements"_s;
 #undef HB_ROLE
-    out.removeDuplicates();
-    return out;
+    return check.missing;
 }
 
 data::Result countStock(data::Session &session, const BreedersXmlProfile &p, qint32 reportDate, StockCounts &counts)

@@ -8,7 +8,7 @@
 // roles it needs are empty (`missingRoles`). Nothing here holds a program's
 // names or values.
 
-#include "platform/data/tabledef.h"
+#include "common/registry/rolemap.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -20,11 +20,7 @@
 namespace common::shows {
 
 // The SQL column of a typed field, for the programs' fills.
-template<class Record>
-QString column(data::FieldRef<Record> field)
-{
-    return QString::fromLatin1(field.def().column);
-}
+using common::column;
 
 // The lines of one numbered group: a breed in `breeds`, or one that begins
 // with one of `prefixes`.
