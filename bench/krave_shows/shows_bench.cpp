@@ -11,6 +11,7 @@
 
 #include "common/shows/classdetermination.h"
 #include "common/shows/showengine.h"
+#include "krave/shows/showprofile.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Podmlad.h"
@@ -60,7 +61,7 @@ data::Session &bigSession()
     s.setOrganisation(1);
     s.dataFolder = folder;
     session = std::make_unique<data::Session>(krave::dictionary(), s);
-    sh::ShowEngine engine(*session);
+    sh::ShowEngine engine(*session, krave::showProfile());
     if (!engine.open() || !session->access<krave::Podmlad>().open() || !session->access<krave::ZLaktac>().open())
         qFatal("cannot open the benchmark tables");
     if (!exists) {
@@ -109,7 +110,7 @@ void BM_Classes(benchmark::State &state)
         state.PauseTiming();
         clearClasses();
         state.ResumeTiming();
-        const sh::ClassRunResult r = sh::determineClasses(s, QStringLiteral("P1"), kDay, &fixedDraw);
+        const sh::ClassRunResult r = sh::determineClasses(s, QStringLiteral("P1"), kDay, &fixedDraw, krave::classRules(), krave::classTables());
         if (!r.result || r.classed == 0)
             state.SkipWithError("class determination failed");
         benchmark::DoNotOptimize(r.classed);
@@ -132,7 +133,7 @@ void BM_RawClasses(benchmark::State &state)
                                                             "JOIN {GRLA} g ON g.IDG = p.IDG WHERE ") + filter
                                                  + QStringLiteral(" ORDER BY p.IDG")).sql();
     const QString write = data::Statement(s, QStringLiteral("UPDATE {GRLA} SET KLASA = :k, DATUMSMOTRE = :d WHERE IDG = :i")).sql();
-    const sh::ClassRules rules = sh::cattleClassRules();
+    const sh::ClassRules rules = krave::classRules();
     for (auto _ : state) {
         state.PauseTiming();
         clearClasses();
@@ -171,7 +172,7 @@ void BM_RawClasses(benchmark::State &state)
 void BM_Number(benchmark::State &state)
 {
     data::Session &s = bigSession();
-    sh::ShowEngine engine(s);
+    sh::ShowEngine engine(s, krave::showProfile());
     for (auto _ : state) {
         const sh::StepResult r = engine.number({2025, 0}, 1, {});
         if (!r.ok() || r.rows != kLines)

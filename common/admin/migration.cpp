@@ -136,7 +136,7 @@ data::Result OldDataMigration::Private::migrateFile(const QString &folder, const
     }
     OldDataRow row(*session, *table(QString::fromLatin1(layout.table)));
     const bool numbered = declaration.numberedFiles.contains(QString::fromLatin1(layout.file), Qt::CaseInsensitive);
-    const int idField = oldFieldIndex(layout, "IDG");
+    const int idField = declaration.recordMark.isEmpty() ? -1 : oldFieldIndex(layout, declaration.recordMark.toLatin1().constData());
     QByteArray bytes;
     QStringList memos;
     qint64 running = 0;

@@ -120,8 +120,11 @@ struct OldFileMigration
     // finish in another): a file that fails leaves its table as it was and
     // ends the run, the files before it stay in. Otherwise all in one.
     bool transactionPerFile = false;
+    // The old field that names a refused record in the summary's errors (an
+    // animal's identifier); empty: the error alone.
+    QString recordMark;
     // The example the migration window gives of an old program's folder.
-    QString folderExample = QStringLiteral("D:\\Dravena\\Grla");
+    QString folderExample;
 
     bool declared() const { return bool(layouts) && dictionary; }
 };

@@ -56,7 +56,7 @@ QList<int> stepsOfVersion(const SchemaSteps &steps, const QString &version);
 data::SchemaUpgrade::Outcome runStepsAgain(const SchemaSteps &steps, data::Session &session,
                                            const QList<int> &numbers);
 
-// The text shown for a table a step changed: "GRLA 1 od 2# Konverzija uspešno izvršena".
+// The text shown for a table a step changed, for Krave's animal table: "GRLA 1 od 2# Konverzija uspešno izvršena".
 QString conversionMessage(const QString &label, int number, int count);
 
 } // namespace common

@@ -3,38 +3,72 @@
 // counts of one breed on the report date (cows with their herd-book and
 // register numbers, heifers older than 183 days and those inseminated, the
 // calves of the last 183 days), the name split at its last blank, and who
-// carries out the milk recording. The tables are named by their dictionary
-// labels, so every species program declares its own.
+// carries out the milk recording. The tables and columns come from the
+// program's profile, so every program declares its own.
 
 #include "platform/data/error.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPair>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 namespace data { class Session; }
 
 namespace common::applications {
 
+// The tables (dictionary labels) and the columns of each role the counts and
+// the holdings are read from, and the program's values. Nothing is filled by
+// default; `missingRoles` says what a profile lacks.
 struct ApplicantTables
 {
-    QString animals = QStringLiteral("GRLA");
-    QString inseminations = QStringLiteral("Osemen");
-    QString events = QStringLiteral("Promene");
-    // Males apart: a heifer is a female, the other animals count as cows or
-    // bulls (both classed by herd-book and register number).
+    struct Animals
+    {
+        QString table, identifier, owner, breed, status, birthDay;
+        QString book;            // the herd-book number
+        QString registerMark;    // the register number (empty: none kept)
+        QString young;           // 1: a young female (empty: none kept apart)
+        QString sex;             // needed with the males apart
+    } animals;
+    // A young female is pregnant with a service whose finding is not `failedFinding`.
+    struct Services
+    {
+        QString table, animal, finding;
+    } services;
+    // The births of the last days with a live young kept by its owner.
+    struct Births
+    {
+        QString table, owner, day, breed, status, young, mark;
+    } births;
+    struct Holdings
+    {
+        QString table, owner, holding, address, place;
+    } holdings;
+    QString culledStatus;
+    QString maleSex;
+    QString failedFinding;
+    QString registerPrefix;      // a herd-book number beginning so is a register number
+    QString noRegisterMark;      // a register number that stands for none
+    QString lostStatus;          // a born young's status when it was lost
+    QStringList leftOutMarks;    // a born young's marks when it left
+    // Males apart: a young female is a female, the other animals count as
+    // adult females or males (both classed by herd-book and register number).
     bool bullsApart = false;
-    int calfDays = 183;           // calvings later than this many days before the report date
+    int youngDays = 0;           // a young female counts when older than this
+    int calfDays = 0;            // births later than this many days before the report date
 };
+
+// The roles the profile leaves empty that the counts or the holdings need.
+QStringList missingRoles(const ApplicantTables &tables);
 
 struct HerdCounts
 {
-    qint64 cows = 0;             // not culled, not heifers
-    qint64 herdBook = 0;         // cows with a herd-book number not beginning "RB"
-    qint64 registered = 0;       // the other cows with a register number (not ".") or an "RB" number
-    qint64 heifers = 0;          // older than 183 days on the report date
-    qint64 pregnantHeifers = 0;  // those with an insemination whose finding is not "-"
-    qint64 calves = 0;           // calvings of the 183 days up to the report date with a live, kept calf
+    qint64 cows = 0;             // not culled, not young females
+    qint64 herdBook = 0;         // those with a herd-book number not beginning with the register prefix
+    qint64 registered = 0;       // the others with a register number or a register-prefixed one
+    qint64 heifers = 0;          // young females older than the profile's days on the report date
+    qint64 pregnantHeifers = 0;  // those with a service whose finding is not the failed one
+    qint64 calves = 0;           // births of the profile's days up to the report date with a live, kept young
     qint64 bulls = 0;            // with the males apart
     qint64 total() const { return cows + heifers + calves + bulls; }
 };
@@ -44,9 +78,9 @@ HerdCounts countHerd(data::Session &session, const ApplicantTables &tables, cons
                      const QString &breed, qint32 reportDay, data::Result *error = nullptr);
 
 // The owner's first `count` holdings in the order of their identifier: the identifier
-// and "address, place" (HIDOVI: SH_VLASNIKA, HID, HIDADRESA, HIDMESTO).
-QList<QPair<QString, QString>> holdingsOf(data::Session &session, const QString &owner, int count,
-                                          const QString &holdings = QStringLiteral("HIDOVI"));
+// and "address, place".
+QList<QPair<QString, QString>> holdingsOf(data::Session &session, const ApplicantTables::Holdings &holdings,
+                                          const QString &owner, int count);
 
 struct PersonName
 {

@@ -30,7 +30,7 @@ void setApplicantValues(report::ReportEngine &e, const report::Row &row, data::S
     e.setValue(u"APPPREZIME"_s, n.surname);
     e.setValue(u"OPSTINAREGION"_s, (core::clipped(row.value(u"MES:OPSTINA"_s).toString()) + u"/"_s
                                     + core::clipped(row.value(u"TRE:NAZIV"_s).toString())).left(50));
-    const QList<QPair<QString, QString>> held = holdingsOf(session, owner, holdings);
+    const QList<QPair<QString, QString>> held = holdingsOf(session, tables.holdings, owner, holdings);
     for (int i = 0; i < holdings; ++i) {
         e.setValue(u"HID_%1"_s.arg(i + 1), held.value(i).first);
         e.setValue(u"ADRESAHID_%1"_s.arg(i + 1), held.value(i).second);

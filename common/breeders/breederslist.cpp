@@ -6,11 +6,14 @@
 #include "breederslist.h"
 #include "statements_p.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -32,80 +35,95 @@ QString beginsWith(const data::Dialect &dialect, const QString &column, const QS
 
 data::Result countAnimals(data::Session &session, const BreedersProfile &p, const BreedersRequest &request)
 {
-    const QString adult = u"COALESCE(g.%1, 0) = 0"_s.arg(p.youngField);
-    const QString young = u"g.%1 = 1"_s.arg(p.youngField);
-    const QString withHb = u"COALESCE(g.HB, '') <> ''"_s;
-    const QString withoutHb = u"COALESCE(g.HB, '') = ''"_s;
+    const BreedersAnimals &a = p.animals;
+    const BreedersWork &w = p.work;
+    const QString adult = a.young.isEmpty() ? u"1 = 1"_s : u"COALESCE(g.%1, 0) = 0"_s.arg(a.young);
+    const QString young = a.young.isEmpty() ? u"1 = 0"_s : u"g.%1 = 1"_s.arg(a.young);
+    const QString withHb = a.book.isEmpty() ? u"1 = 0"_s : u"COALESCE(g.%1, '') <> ''"_s.arg(a.book);
+    const QString withoutHb = a.book.isEmpty() ? u"1 = 1"_s : u"COALESCE(g.%1, '') = ''"_s.arg(a.book);
     const data::Dialect &dialect = session.dialect();
-    const QString tied = beginsWith(dialect, u"v.NACINDRZANJA"_s, p.tiedHousing);
-    QStringList columns{u"RBR"_s, u"SH_VLASNIKA"_s};
-    QStringList values{u"1"_s, u"g.SH_VLASNIKA"_s};
+    const bool keeping = !p.owners.keeping.isEmpty() && !p.tiedHousing.isEmpty();
+    const QString tied = keeping ? beginsWith(dialect, u"v."_s + p.owners.keeping, p.tiedHousing) : u"1 = 0"_s;
+    QStringList columns;
+    QStringList values;
     auto add = [&](const QString &column, const QString &value) {
+        if (column.isEmpty())
+            return;
         columns << column;
         values << value;
     };
-    add(u"KSAHB"_s, Internal::countWhen(adult + u" AND "_s + withHb));
-    add(u"KBEZHB"_s, Internal::countWhen(adult + u" AND "_s + withoutHb));
-    add(u"JSAHB"_s, Internal::countWhen(young + u" AND "_s + withHb));
-    add(u"JBEZHB"_s, Internal::countWhen(young + u" AND "_s + withoutHb));
-    add(u"UKUPNO"_s, u"COUNT(*)"_s);
+    add(w.serial, u"1"_s);
+    add(w.owner, u"g."_s + a.owner);
+    add(w.adultWithBook, Internal::countWhen(adult + u" AND "_s + withHb));
+    add(w.adultWithoutBook, Internal::countWhen(adult + u" AND "_s + withoutHb));
+    add(w.youngWithBook, Internal::countWhen(young + u" AND "_s + withHb));
+    add(w.youngWithoutBook, Internal::countWhen(young + u" AND "_s + withoutHb));
+    add(w.total, u"COUNT(*)"_s);
+    const QString breedOf = u"g."_s + a.breed;
     for (const BreedGroup &b : p.breeds) {
         const QString of = b.breed.isEmpty() ? QString()
-                           : b.prefix        ? u" AND "_s + beginsWith(dialect, u"g.RASA"_s, b.breed)
-                                             : u" AND g.RASA = %1"_s.arg(literal(b.breed));
+                           : b.prefix        ? u" AND "_s + beginsWith(dialect, breedOf, b.breed)
+                                             : u" AND %1 = %2"_s.arg(breedOf, literal(b.breed));
         add(b.adultColumn, Internal::countWhen(adult + of));
         add(b.youngColumn, Internal::countWhen(young + of));
     }
     for (const QString &column : p.zeroColumns)
         add(column, u"0"_s);
-    add(u"SLOBODNO"_s, Internal::countWhen(u"NOT ("_s + tied + u")"_s));
-    add(u"VEZANO"_s, Internal::countWhen(tied));
-    add(u"UKGOVEDA"_s, u"COUNT(*)"_s);
-    const bool yields = !p.lactations.isEmpty();
+    add(w.loose, Internal::countWhen(u"NOT ("_s + tied + u")"_s));
+    add(w.tied, Internal::countWhen(tied));
+    add(w.allAnimals, u"COUNT(*)"_s);
+    const BreedersLactations &l = p.lactations;
+    const bool yields = !l.table.isEmpty();
     auto yield = [yields](const QString &sum) { return yields ? sum : u"0"_s; };
-    add(u"MPROSEK"_s, u"0"_s);
-    add(u"UKMLEKA"_s, yield(u"COALESCE(SUM(z.LIT), 0)"_s));
-    add(u"UKLAKTACIJA"_s, yield(u"COALESCE(SUM(z.N), 0)"_s));
-    add(u"SARB"_s, Internal::countWhen(withoutHb + u" AND COALESCE(g.RB, '') <> ''"_s));
-    add(u"PODMLADAK"_s, u"0"_s);
-    add(u"UKDANA"_s, u"0"_s);
-    add(u"UKMM"_s, yield(u"COALESCE(SUM(z.MM), 0)"_s));
-    add(u"UKPROT"_s, yield(u"COALESCE(SUM(z.PRO), 0)"_s));
-    add(u"MMPROC"_s, u"0"_s);
-    add(u"PROTPROC"_s, u"0"_s);
+    add(w.averageYield, u"0"_s);
+    add(w.yield, yield(u"COALESCE(SUM(z.LIT), 0)"_s));
+    add(w.lactations, yield(u"COALESCE(SUM(z.N), 0)"_s));
+    add(w.withRegister, a.registerMark.isEmpty()
+                            ? u"0"_s
+                            : Internal::countWhen(withoutHb + u" AND COALESCE(g.%1, '') <> ''"_s.arg(a.registerMark)));
+    add(w.fat, yield(u"COALESCE(SUM(z.MM), 0)"_s));
+    add(w.protein, yield(u"COALESCE(SUM(z.PRO), 0)"_s));
+    add(w.fatPercent, u"0"_s);
+    add(w.proteinPercent, u"0"_s);
     const QString breed = request.breed.trimmed();
-    const bool together = breed.isEmpty() ? p.breedColumn.isEmpty()
-                                          : !p.breedColumn.isEmpty()
-                                                && breed.compare(p.allBreeds, Qt::CaseInsensitive) == 0;
+    const bool together = breed.isEmpty() ? w.breed.isEmpty()
+                                          : !w.breed.isEmpty() && breed.compare(p.allBreeds, Qt::CaseInsensitive) == 0;
     const bool oneBreed = !breed.isEmpty() && !together;
-    QString group = u"g.SH_VLASNIKA"_s;
-    if (!p.breedColumn.isEmpty()) {
-        columns << p.breedColumn;
+    QString group = u"g."_s + a.owner;
+    if (!w.breed.isEmpty()) {
+        columns << w.breed;
         if (together) {
             values << u"''"_s;
         } else {
-            values << u"COALESCE(g.RASA, '')"_s;
-            group += u", COALESCE(g.RASA, '')"_s;
+            values << u"COALESCE(%1, '')"_s.arg(breedOf);
+            group += u", COALESCE(%1, '')"_s.arg(breedOf);
         }
     }
     // Every qualifying lactation counts, also one dated after the report date.
-    const QString recent = yields ? u"LEFT JOIN (SELECT IDG, COUNT(*) AS N, SUM(LIT_S) AS LIT, SUM(KGMM_S) AS MM, "
-                                    "SUM(KGPRO_S) AS PRO FROM {%1} WHERE LIT_S >= 1 AND KGMM_S >= 1 AND KGPRO_S >= 1 "
-                                    "AND BRDANA > :shortest AND DATUM >= :earliest GROUP BY IDG) z ON z.IDG = g.IDG "_s
-                                      .arg(p.lactations)
+    const QString recent = yields ? u"LEFT JOIN (SELECT %2 AS A, COUNT(*) AS N, SUM(%3) AS LIT, SUM(%4) AS MM, "
+                                    "SUM(%5) AS PRO FROM {%1} WHERE %3 >= 1 AND %4 >= 1 AND %5 >= 1 "
+                                    "AND %6 > :shortest AND %7 >= :earliest GROUP BY %2) z ON z.A = g.%8 "_s
+                                      .arg(l.table, l.animal, l.milk, l.fat, l.protein, l.days, l.day, a.identifier)
                                   : QString();
     QString sql = u"INSERT INTO {%1} (%2) SELECT %3 FROM {%4} g "
-                  "JOIN {%5} v ON v.SH_VLASNIKA = g.SH_VLASNIKA %6"
-                  "WHERE COALESCE(g.STATUS, '') <> 'I' AND v.NEAKTIVAN = 0"_s
-                      .arg(p.work, columns.join(u", "_s), values.join(u", "_s), p.animals, p.owners, recent);
+                  "JOIN {%5} v ON v.%6 = g.%7 %8"
+                  "WHERE 1 = 1"_s
+                      .arg(w.table, columns.join(u", "_s), values.join(u", "_s), a.table, p.owners.table, p.owners.code,
+                           a.owner, recent);
+    if (!a.status.isEmpty())
+        sql += u" AND COALESCE(g.%1, '') <> :culled"_s.arg(a.status);
+    if (!p.owners.inactive.isEmpty())
+        sql += u" AND v.%1 = 0"_s.arg(p.owners.inactive);
     if (oneBreed)
-        sql += u" AND g.RASA = :rasa"_s;
+        sql += u" AND %1 = :rasa"_s.arg(breedOf);
     sql += u" GROUP BY "_s + group;
     data::Statement st(session, sql);
     if (yields) {
         st.bind(u"shortest"_s, p.shortestLactation);
         st.bind(u"earliest"_s, request.reportDate - p.recentDays);
     }
+    if (!a.status.isEmpty())
+        st.bind(u"culled"_s, p.culledStatus);
     if (oneBreed)
         st.bind(u"rasa"_s, breed);
     return st.exec();
@@ -119,35 +137,59 @@ data::Result update(data::Session &session, const QString &work, const QString &
 
 } // namespace
 
+QStringList missingRoles(const BreedersProfile &p)
+{
+    RoleCheck check;
+#define HB_ROLE(member) HERDBOOK_ROLE(p, member)
+    check.need({HB_ROLE(work.table), HB_ROLE(work.owner), HB_ROLE(animals.table), HB_ROLE(animals.owner),
+             HB_ROLE(animals.breed), HB_ROLE(owners.table), HB_ROLE(owners.code)});
+    if (!p.animals.status.isEmpty())
+        check.need({HB_ROLE(culledStatus)});
+    if (!p.lactations.table.isEmpty())
+        check.need({HB_ROLE(animals.identifier), HB_ROLE(lactations.animal), HB_ROLE(lactations.milk), HB_ROLE(lactations.fat),
+                 HB_ROLE(lactations.protein), HB_ROLE(lactations.days), HB_ROLE(lactations.day)});
+#undef HB_ROLE
+    return check.missing;
+}
+
 FillOutcome fillBreedersList(data::Session &session, const BreedersProfile &p, const BreedersRequest &request)
 {
+    if (const QStringList missing = missingRoles(p); !missing.isEmpty())
+        return {data::Error(data::BackEndError, u"The breeders profile leaves empty: %1."_s.arg(missing.join(u", "_s))), 'A'};
     {
-        data::TableAccess &work = session.access(*session.dictionary().table(p.work.toLatin1().constData()));
+        data::TableAccess &work = session.access(*session.dictionary().table(p.work.table.toLatin1().constData()));
         (void)work.drop();
         if (data::Result r = work.open(); !r)
             return {r, 'A'};
         work.close();
     }
-    QStringList read{p.animals, p.owners};
-    if (!p.lactations.isEmpty())
-        read << p.lactations;
+    QStringList read{p.animals.table, p.owners.table};
+    if (!p.lactations.table.isEmpty())
+        read << p.lactations.table;
     if (data::Result r = Internal::openTables(session, read); !r)
         return {r, 'A'};
     if (data::Result r = countAnimals(session, p, request); !r)
         return {r, 'A'};
-    if (data::Result r = update(session, p.work,
-                                u"MPROSEK = UKMLEKA * 1.0 / UKLAKTACIJA, UKMM = UKMM * 1.0 / UKLAKTACIJA, "
-                                "UKPROT = UKPROT * 1.0 / UKLAKTACIJA"_s,
-                                u"UKLAKTACIJA <> 0"_s);
+    // The averages and percentages, where the work table keeps the yields.
+    const BreedersWork &w = p.work;
+    const QStringList yieldColumns{w.averageYield, w.yield, w.lactations, w.fat, w.protein, w.fatPercent, w.proteinPercent};
+    if (std::any_of(yieldColumns.begin(), yieldColumns.end(), [](const QString &c) { return c.isEmpty(); }))
+        return {};
+    if (data::Result r = update(session, w.table,
+                                u"%1 = %2 * 1.0 / %3, %4 = %4 * 1.0 / %3, %5 = %5 * 1.0 / %3"_s.arg(
+                                    w.averageYield, w.yield, w.lactations, w.fat, w.protein),
+                                u"%1 <> 0"_s.arg(w.lactations));
         !r)
         return {r, 'B'};
-    if (data::Result r = update(session, p.work,
-                                u"MMPROC = UKMM * 100.0 / MPROSEK, PROTPROC = UKPROT * 100.0 / MPROSEK"_s,
-                                u"MPROSEK <> 0"_s);
+    if (data::Result r = update(session, w.table,
+                                u"%1 = %2 * 100.0 / %3, %4 = %5 * 100.0 / %3"_s.arg(w.fatPercent, w.fat, w.averageYield,
+                                                                                    w.proteinPercent, w.protein),
+                                u"%1 <> 0"_s.arg(w.averageYield));
         !r)
         return {r, 'C'};
-    if (data::Result r = update(session, p.work, u"MMPROC = 0, PROTPROC = 0, UKMM = 0, UKPROT = 0"_s,
-                                u"MPROSEK = 0"_s);
+    if (data::Result r = update(session, w.table,
+                                u"%1 = 0, %2 = 0, %3 = 0, %4 = 0"_s.arg(w.fatPercent, w.proteinPercent, w.fat, w.protein),
+                                u"%1 = 0"_s.arg(w.averageYield));
         !r)
         return {r, 'D'};
     return {};

@@ -3,9 +3,11 @@
 // table, with the owner's animals that are not culled counted by category
 // (adult females and young females, with and without a herd-book number), by
 // breed group and by way of keeping, and the average standard yields of the
-// owner's recent closed lactations. A species differs by its profile.
+// owner's recent closed lactations. A program names its tables and columns
+// and its values in its profile.
 
 #include "platform/data/error.h"
+#include "common/registry/rolemap.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -17,37 +19,85 @@ class Session;
 
 namespace common::breeders {
 
+// The SQL column of a typed field, for the programs' fills.
+using common::column;
+
 // A breed group: the work-table columns of its adult and young females and the
 // breed code that makes an animal of the group (or the code's beginning).
 struct BreedGroup
 {
-    QString adultColumn;     // "HFKRAVA"
-    QString youngColumn;     // "HFJUNICA"
-    QString breed;           // "HF"; empty: every breed
-    bool prefix = false;     // every breed whose code begins with `breed` ("B": BS, BSS ...)
+    QString adultColumn;
+    QString youngColumn;     // empty: the program keeps no young females apart
+    QString breed;           // empty: every breed
+    bool prefix = false;     // every breed whose code begins with `breed`
 };
 
-// What a species' breeders list counts and where; the labels are the
-// dictionary's, the columns those of the animal, owner and lactation tables.
+// The work table's columns by role; a column left empty is not written.
+struct BreedersWork
+{
+    QString table;           // label; its run-time name set by the caller
+    QString serial;          // written 1
+    QString owner;           // needed
+    QString adultWithBook, adultWithoutBook, youngWithBook, youngWithoutBook;
+    QString total;           // every animal of the row
+    QString loose, tied;     // by way of keeping
+    QString allAnimals;      // every animal again (the species' total)
+    QString withRegister;    // without a herd-book number but with a register mark
+    // The yields: the recent lactations' sums, then their averages and percentages.
+    QString averageYield, yield, lactations, fat, protein, fatPercent, proteinPercent;
+    // The row's breed: with one, an empty breed gives one row per owner and
+    // breed, `allBreeds` (in any letter case) one row per owner with the
+    // column empty, and a breed one row per owner with its name. Without one,
+    // an empty breed counts every breed together.
+    QString breed;
+};
+
+// The animal table's columns by role (empty where the program keeps none).
+struct BreedersAnimals
+{
+    QString table;           // label; needed
+    QString identifier;      // needed with lactations
+    QString owner;           // needed
+    QString breed;           // needed
+    QString status;          // compared with the culled status
+    QString young;           // 0 or empty: adult female, 1: young female
+    QString book;            // the herd-book number
+    QString registerMark;    // a register mark of an animal without a book number
+};
+
+struct BreedersOwners
+{
+    QString table;           // label; needed
+    QString code;            // needed
+    QString keeping;         // the way of keeping (text)
+    QString inactive;        // 0: the owner is active
+};
+
+// The closed lactations whose standard yields the list averages.
+struct BreedersLactations
+{
+    QString table;           // label; empty: no yields (their columns 0)
+    QString animal, milk, fat, protein, days, day;
+};
+
+// What a program's breeders list counts and where.
 struct BreedersProfile
 {
-    QString animals = QStringLiteral("GRLA");
-    QString owners = QStringLiteral("VLASNICI");
-    QString lactations = QStringLiteral("ZLaktac");  // empty: no yields (their columns 0)
-    QString work = QStringLiteral("QSpisak");
-    QString youngField = QStringLiteral("JUNICA");        // 0: adult female, 1: young female
+    BreedersWork work;
+    BreedersAnimals animals;
+    BreedersOwners owners;
+    BreedersLactations lactations;
     QList<BreedGroup> breeds;
-    QString tiedHousing = QStringLiteral("VEZ");         // the way of keeping of tied housing begins so
-    int shortestLactation = 210;                          // a lactation must be longer
-    int recentDays = 1825;                                // at most this many days before the report date
-    QStringList zeroColumns;                              // further work-table columns written as 0
-    // The work table's breed column: with one, an empty breed gives one row per
-    // owner and breed, `allBreeds` (in any letter case) one row per owner with
-    // the column empty, and a breed one row per owner with its name. Without
-    // one, an empty breed counts every breed together.
-    QString breedColumn;
-    QString allBreeds = QStringLiteral("SVE");
+    QString culledStatus;
+    QString tiedHousing;                 // the way of keeping of tied housing begins so
+    int shortestLactation = 0;           // a lactation must be longer
+    int recentDays = 0;                  // at most this many days before the report date
+    QStringList zeroColumns;             // further work-table columns written as 0
+    QString allBreeds;                   // the breed asked for that means every breed together
 };
+
+// The roles the profile leaves empty that the filling needs (by member name).
+QStringList missingRoles(const BreedersProfile &profile);
 
 struct BreedersRequest
 {

@@ -6,6 +6,7 @@
 #include "breedersxml.h"
 #include "statements_p.h"
 
+#include "common/registry/rolemap.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -18,6 +19,8 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace common::breeders {
@@ -25,13 +28,14 @@ namespace common::breeders {
 namespace {
 
 // Runs a grouped count (owner, breed number, the classes' sums) into `counts`.
-data::Result readCounts(data::Session &session, const QString &sql, qint32 reportDate,
-                        const QList<StockClass> &classes, StockCounts &counts)
+data::Result readCounts(data::Session &session, const BreedersXmlProfile &p, const QString &sql, const QVariantMap &values,
+                        qint32 reportDate, const QList<StockClass> &classes, StockCounts &counts)
 {
     data::Statement st(session, sql);
-    st.bind(u"d183"_s, reportDate - 183);
-    st.bind(u"d365"_s, reportDate - 365);
-    st.bind(u"d730"_s, reportDate - 730);
+    for (int i = 0; i < 3; ++i)
+        st.bind(u"age%1"_s.arg(i), reportDate - p.ageDays[size_t(i)]);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        st.bind(it.key(), it.value());
     if (data::Result r = st.exec(); !r)
         return r;
     while (st.next()) {
@@ -50,37 +54,96 @@ QString periodText(qint32 day)
 
 } // namespace
 
+QStringList missingRoles(const BreedersXmlProfile &p)
+{
+    RoleCheck check;
+#define HB_ROLE(member) HERDBOOK_ROLE(p, member)
+    check.need({HB_ROLE(work), HB_ROLE(workOwner), HB_ROLE(animals.table), HB_ROLE(animals.identifier), HB_ROLE(animals.owner),
+             HB_ROLE(animals.breed), HB_ROLE(animals.birthDay), HB_ROLE(breeds.table), HB_ROLE(breeds.code),
+             HB_ROLE(breeds.number), HB_ROLE(owners.table), HB_ROLE(owners.code), HB_ROLE(owners.place),
+             HB_ROLE(places.table), HB_ROLE(places.code), HB_ROLE(places.office), HB_ROLE(offices.table),
+             HB_ROLE(offices.code), HB_ROLE(root), HB_ROLE(element), HB_ROLE(totalElement)});
+    if (!p.animals.status.isEmpty())
+        check.need({HB_ROLE(culledStatus)});
+    if (p.countBulls || !p.births.table.isEmpty())
+        check.need({HB_ROLE(maleSex)});
+    if (p.countBulls)
+        check.need({HB_ROLE(animals.sex)});
+    if (!p.births.table.isEmpty())
+        check.need({HB_ROLE(births.owner), HB_ROLE(births.breed), HB_ROLE(births.sex), HB_ROLE(births.day)});
+    if (!p.services.table.isEmpty())
+        check.need({HB_ROLE(services.animal), HB_ROLE(services.finding), HB_ROLE(services.day), HB_ROLE(pregnantFinding)});
+    if (std::any_of(p.classElements.begin(), p.classElements.end(), [](const QString &name) { return name.isEmpty(); }))
+        check.missing << u"classElements"_s;
+#undef HB_ROLE
+    return check.missing;
+}
+
 data::Result countStock(data::Session &session, const BreedersXmlProfile &p, qint32 reportDate, StockCounts &counts)
 {
     counts.clear();
-    if (data::Result r = Internal::openTables(session, {p.work, p.animals, p.breeds, p.inseminations, p.events}); !r)
+    if (const QStringList missing = missingRoles(p); !missing.isEmpty())
+        return data::Error(data::BackEndError, u"The breeders file's profile leaves empty: %1."_s.arg(missing.join(u", "_s)));
+    QStringList tables{p.work, p.animals.table, p.breeds.table};
+    for (const QString &t : {p.services.table, p.births.table})
+        if (!t.isEmpty())
+            tables << t;
+    if (data::Result r = Internal::openTables(session, tables); !r)
         return r;
-    const QString heifer = u"g.JUNICA = 1 AND "_s;
+    const BreedersXmlProfile::Animals &a = p.animals;
+    const QString born = u"g."_s + a.birthDay;
+    const QString heifer = a.young.isEmpty() ? u"1 = 0 AND "_s : u"g.%1 = 1 AND "_s.arg(a.young);
+    const QString adult = a.young.isEmpty() ? u"1 = 1"_s : u"COALESCE(g.%1, 0) = 0"_s.arg(a.young);
+    const QString pregnant = p.services.table.isEmpty()
+                                 ? u"1 = 0"_s
+                                 : u"EXISTS (SELECT 1 FROM {%1} o WHERE o.%2 = g.%3 AND o.%4 = :finding "
+                                   "AND COALESCE(o.%5, 0) <> 0)"_s
+                                       .arg(p.services.table, p.services.animal, a.identifier, p.services.finding,
+                                            p.services.day);
+    QVariantMap values{{u"finding"_s, p.pregnantFinding}, {u"male"_s, p.maleSex}, {u"culled"_s, p.culledStatus}};
     const QString animals =
-        u"SELECT g.SH_VLASNIKA, r.IDRASE, %1, %2, %3, %4, %5, %9 FROM {%6} g JOIN {%7} r ON r.RASA = g.RASA "
-        "WHERE COALESCE(g.STATUS, '') <> 'I' AND g.SH_VLASNIKA IN (SELECT SH_VLASNIKA FROM {%8}) "
-        "GROUP BY g.SH_VLASNIKA, r.IDRASE"_s
-            .arg(Internal::countWhen(u"COALESCE(g.JUNICA, 0) = 0"_s),
-                 Internal::countWhen(heifer + u"EXISTS (SELECT 1 FROM {%1} o WHERE o.IDG = g.IDG AND o.NALAZ = '+' "
-                                   "AND COALESCE(o.DATUM_O, 0) <> 0)"_s.arg(p.inseminations)),
-                 Internal::countWhen(heifer + u"g.DATUM <= :d730"_s),
-                 Internal::countWhen(heifer + u"g.DATUM <= :d365 AND g.DATUM > :d730"_s),
-                 Internal::countWhen(heifer + u"g.DATUM <= :d183 AND g.DATUM > :d365"_s), p.animals, p.breeds, p.work,
-                 p.countBulls ? Internal::countWhen(u"COALESCE(g.POL, '') = 'M'"_s) : u"0"_s);
-    if (data::Result r = readCounts(session, animals, reportDate,
+        u"SELECT g.%10, r.%11, %1, %2, %3, %4, %5, %9 FROM {%6} g JOIN {%7} r ON r.%12 = g.%13 "
+        "WHERE %14 AND g.%10 IN (SELECT %15 FROM {%8}) "
+        "GROUP BY g.%10, r.%11"_s
+            .arg(Internal::countWhen(adult), Internal::countWhen(heifer + pregnant),
+                 Internal::countWhen(heifer + born + u" <= :age2"_s),
+                 Internal::countWhen(heifer + born + u" <= :age1 AND "_s + born + u" > :age2"_s),
+                 Internal::countWhen(heifer + born + u" <= :age0 AND "_s + born + u" > :age1"_s), a.table, p.breeds.table, p.work,
+                 p.countBulls ? Internal::countWhen(u"COALESCE(g.%1, '') = :male"_s.arg(a.sex)) : u"0"_s)
+            .arg(a.owner, p.breeds.number, p.breeds.code, a.breed,
+                 a.status.isEmpty() ? u"1 = 1"_s : u"COALESCE(g.%1, '') <> :culled"_s.arg(a.status), p.workOwner);
+    if (data::Result r = readCounts(session, p, animals, values, reportDate,
                                     {Adult, Pregnant, Young24, Young12To24, Young6To12, Bulls}, counts);
         !r)
         return r;
-    const QString male = u"COALESCE(c.POL, '') = 'M' AND "_s;
+    const BreedersXmlProfile::Births &b = p.births;
+    if (b.table.isEmpty())
+        return {};
+    const QString day = u"c."_s + b.day;
+    const QString male = u"COALESCE(c.%1, '') = :male AND "_s.arg(b.sex);
+    QString kept = u"1 = 1"_s;
+    QVariantMap calfValues{{u"male"_s, p.maleSex}};
+    if (!b.status.isEmpty() && !p.lostStatus.isEmpty()) {
+        kept += u" AND COALESCE(c.%1, '') <> :lost"_s.arg(b.status);
+        calfValues.insert(u"lost"_s, p.lostStatus);
+    }
+    if (!b.mark.isEmpty() && !p.leftOutMarks.isEmpty()) {
+        QStringList marks;
+        for (int i = 0; i < p.leftOutMarks.size(); ++i) {
+            marks << u":mark%1"_s.arg(i);
+            calfValues.insert(u"mark%1"_s.arg(i), p.leftOutMarks[i]);
+        }
+        kept += u" AND COALESCE(c.%1, '') NOT IN (%2)"_s.arg(b.mark, marks.join(u", "_s));
+    }
     const QString calves =
-        u"SELECT c.SH_VLASNIKA, r.IDRASE, %1, %2, %3, %4 FROM {%5} c JOIN {%6} r ON r.RASA = c.RASA "
-        "WHERE COALESCE(c.STATUS_T, '') <> 'M' AND COALESCE(c.OZNAKA, '') NOT IN ('U', 'I') "
-        "AND c.SH_VLASNIKA IN (SELECT SH_VLASNIKA FROM {%7}) GROUP BY c.SH_VLASNIKA, r.IDRASE"_s
-            .arg(Internal::countWhen(u"COALESCE(c.POL, '') <> 'M' AND c.DATUM_T > :d183"_s),
-                 Internal::countWhen(male + u"c.DATUM_T <= :d365"_s),
-                 Internal::countWhen(male + u"c.DATUM_T <= :d183 AND c.DATUM_T > :d365"_s),
-                 Internal::countWhen(male + u"c.DATUM_T > :d183"_s), p.events, p.breeds, p.work);
-    return readCounts(session, calves, reportDate, {FemaleCalves, Males12, Males6To12, MaleCalves}, counts);
+        u"SELECT c.%8, r.%9, %1, %2, %3, %4 FROM {%5} c JOIN {%6} r ON r.%10 = c.%11 "
+        "WHERE %12 AND c.%8 IN (SELECT %13 FROM {%7}) GROUP BY c.%8, r.%9"_s
+            .arg(Internal::countWhen(u"COALESCE(c.%1, '') <> :male AND "_s.arg(b.sex) + day + u" > :age0"_s),
+                 Internal::countWhen(male + day + u" <= :age1"_s),
+                 Internal::countWhen(male + day + u" <= :age0 AND "_s + day + u" > :age1"_s),
+                 Internal::countWhen(male + day + u" > :age0"_s), b.table, p.breeds.table, p.work, b.owner, p.breeds.number)
+            .arg(p.breeds.code, b.breed, kept, p.workOwner);
+    return readCounts(session, p, calves, calfValues, reportDate, {FemaleCalves, Males12, Males6To12, MaleCalves}, counts);
 }
 
 int housingClass(const QString &keeping)
@@ -133,24 +196,34 @@ data::Result breedersXml(data::Session &session, const BreedersXmlProfile &p, co
     StockCounts counts;
     if (data::Result r = countStock(session, p, run.to, counts); !r)
         return r;
-    if (data::Result r = Internal::openTables(session, {p.owners, p.places, p.offices}); !r)
+    if (data::Result r = Internal::openTables(session, {p.owners.table, p.places.table, p.offices.table}); !r)
         return r;
+    // The owner's identity in the order of the file's elements; a column the
+    // program keeps none of reads empty.
+    const BreedersXmlProfile::Owners &o = p.owners;
+    QStringList identityColumns{u"s."_s + p.offices.name};
+    for (const QString &column : {o.farmNumber, o.holding, o.personalNumber, o.registrationNumber, o.taxNumber, o.name, o.address})
+        identityColumns << u"v."_s + column;
+    identityColumns << u"m."_s + p.places.name << u"m."_s + p.places.municipality;
+    for (const QString &column : {o.phone, o.mobile, o.email, o.keeping})
+        identityColumns << u"v."_s + column;
+    for (QString &column : identityColumns)
+        if (column.endsWith(u'.'))
+            column = u"''"_s;
     data::Statement owners(session,
-                           u"SELECT q.SH_VLASNIKA, s.NAZIV1, v.BPG, v.HID, v.JMBG, v.MATBROJ, v.PIB, v.IME, v.ADRESA, "
-                           "m.NAZIV, m.OPSTINA, v.TELEFON1, v.TELEFON2, v.EMAIL, v.NACINDRZANJA "
-                           "FROM (SELECT DISTINCT SH_VLASNIKA FROM {%1}) q "
-                           "LEFT JOIN {%2} v ON v.SH_VLASNIKA = q.SH_VLASNIKA "
-                           "LEFT JOIN {%3} m ON m.SH_MESTA = v.SH_MESTA "
-                           "LEFT JOIN {%4} s ON s.SH_SLUZBE = m.SH_SLUZBE ORDER BY q.SH_VLASNIKA"_s
-                               .arg(p.work, p.owners, p.places, p.offices));
+                           u"SELECT q.%5, %6 FROM (SELECT DISTINCT %5 FROM {%1}) q "
+                           "LEFT JOIN {%2} v ON v.%7 = q.%5 "
+                           "LEFT JOIN {%3} m ON m.%8 = v.%9 "
+                           "LEFT JOIN {%4} s ON s.%10 = m.%11 ORDER BY q.%5"_s
+                               .arg(p.work, o.table, p.places.table, p.offices.table, p.workOwner,
+                                    identityColumns.join(u", "_s), o.code, p.places.code, o.place)
+                               .arg(p.offices.code, p.places.office));
     if (data::Result r = owners.exec(); !r)
         return r;
     static const char *const identity[] = {"roo", "ooo", "bpg", "hid", "jmbg", "maticni_broj", "pib",
                                            "naziv_odgajivaca", "adresa", "mesto", "opstina", "fiksni",
                                            "mobilni", "e_mail"};
     static const char *const prefixes[] = {"", "", "BPG:", "HID:", "JMBG:", "MB:", "PIB:"};
-    static const char *const classes[] = {"krave", "bikovi", "steone_junice", "junice_24", "junice_12_24",
-                                          "junice_6_12", "telad_z", "junad_m_12", "junad_m_6_12", "telad_m"};
     static const char *const housing[] = {"slobodno_sa_ispustima", "slobodno_bez_ispusta", "slobodno_pasnjacki",
                                           "vezano_sa_ispustima", "vezano_bez_ispusta", "kombinovano"};
     // The document streamed in the form the platform's XML writer gives it
@@ -159,7 +232,7 @@ data::Result breedersXml(data::Session &session, const BreedersXmlProfile &p, co
     constexpr core::CodePage codePage = core::CodePage::Cp1250;
     QString out = u"<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<"_s + p.root + u">\r\n<!-- "_s
                   + periodText(run.from) + u'_' + periodText(run.to) + u" -->\r\n"_s;
-    auto element = [&out](QLatin1StringView name, const QString &text) {
+    auto element = [&out](const QString &name, const QString &text) {
         if (text.isEmpty()) {
             out += u"  <"_s + name + u"/>\r\n"_s;
             return;
@@ -188,15 +261,14 @@ data::Result breedersXml(data::Session &session, const BreedersXmlProfile &p, co
         const QHash<int, BreedCounts> mine = counts.value(owner);
         for (const XmlBreed &b : p.written) {
             const BreedCounts c = mine.value(b.number, BreedCounts{});
-            const QByteArray prefix = b.prefix.toLatin1() + '_';
+            const QString prefix = b.prefix + u'_';
             for (int k = 0; k < StockClassCount; ++k) {
                 const int n = k == Bulls && !p.countBulls ? 0 : c[k];
                 // A pregnant heifer is in her age class too: counted once,
                 // unless the total is the plain sum.
                 if (p.totalOfAll || (k != Bulls && k != Pregnant))
                     total += n;
-                const QByteArray name = prefix + classes[k];
-                element(QLatin1StringView(name), countText(n));
+                element(prefix + p.classElements[size_t(k)], countText(n));
             }
         }
         // Either the one class that matches first, or every class whose words
@@ -210,7 +282,7 @@ data::Result breedersXml(data::Session &session, const BreedersXmlProfile &p, co
         for (int i = 0; i < 6; ++i)
             element(QLatin1StringView(housing[i]), countText(kept & (1u << i) ? total : 0));
         element("ostalo"_L1, countText(kept & (1u << 6) ? total : 0));
-        element("ukupno_goveda"_L1, countText(total));
+        element(p.totalElement, countText(total));
         out += u" </"_s + p.element + u">\r\n"_s;
     }
     out += u"</"_s + p.root + u">\r\n"_s;

@@ -1,8 +1,8 @@
 #pragma once
 // The breeders list written as XML: per owner of the list's work table the
 // identity and contact data, the organisations, the animals of the chosen
-// breeds by category and age class (adult females, pregnant young females,
-// young females by age, female calves, young males by age) and the way of
+// breeds by category and age class (adult females, males, pregnant young
+// females, young females by age, the born young by sex and age) and the way of
 // keeping. The counts come from a few grouped statements over all owners.
 
 #include "platform/data/error.h"
@@ -11,6 +11,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <array>
 
@@ -21,17 +22,18 @@ class Session;
 namespace common::breeders {
 
 // The counts of one breed of one owner, in the order of the file's elements.
+// The ages are the profile's three limits (`ageDays`, youngest first).
 enum StockClass {
-    Adult,           // cows
+    Adult,           // adult females
     Bulls,           // males not culled (0 unless the profile counts them)
-    Pregnant,        // pregnant heifers (also in their age class)
-    Young24,         // heifers 730 days and older
-    Young12To24,     // heifers 365 to 729 days
-    Young6To12,      // heifers 183 to 364 days
-    FemaleCalves,    // female calves below 183 days
-    Males12,         // young males 365 days and older
-    Males6To12,      // young males 183 to 364 days
-    MaleCalves,      // male calves below 183 days
+    Pregnant,        // pregnant young females (also in their age class)
+    Young24,         // young females of the third age and older
+    Young12To24,     // young females from the second age to the third
+    Young6To12,      // young females from the first age to the second
+    FemaleCalves,    // females born below the first age
+    Males12,         // young males of the second age and older
+    Males6To12,      // young males from the first age to the second
+    MaleCalves,      // males born below the first age
     StockClassCount
 };
 using BreedCounts = std::array<int, StockClassCount>;
@@ -41,31 +43,72 @@ using StockCounts = QHash<QString, QHash<int, BreedCounts>>;
 // A breed written to the file: its elements' prefix and central breed number.
 struct XmlBreed
 {
-    QString prefix;   // "hf"
-    int number;       // 151
+    QString prefix;
+    int number;
 };
 
+// The tables (dictionary labels) and the columns of each role the file is
+// read from, the program's values, and the names of its stock elements.
 struct BreedersXmlProfile
 {
-    QString work = QStringLiteral("QSpisak");
-    QString animals = QStringLiteral("GRLA");
-    QString breeds = QStringLiteral("Rase");
-    QString inseminations = QStringLiteral("Osemen");
-    QString events = QStringLiteral("Promene");
-    QString owners = QStringLiteral("VLASNICI");
-    QString places = QStringLiteral("MESTA");
-    QString offices = QStringLiteral("Sluzbe");
+    QString work;                    // the breeders list's work table
+    QString workOwner;               // its owner column
+    struct Animals
+    {
+        QString table, identifier, owner, breed, status, birthDay, sex;
+        QString young;               // 1: a young female, 0 or empty: adult
+    } animals;
+    struct Breeds
+    {
+        QString table, code, number; // the breed and its central number
+    } breeds;
+    // A young female is pregnant with a service of this finding and a day.
+    struct Services
+    {
+        QString table, animal, finding, day;
+    } services;
+    // The born young still with their owners: the births' table with owner,
+    // breed, sex and day; a young of the lost status or of a left-out mark is not.
+    struct Births
+    {
+        QString table, owner, breed, sex, day, status, mark;
+    } births;
+    struct Owners
+    {
+        QString table, code, place;
+        QString farmNumber, holding, personalNumber, registrationNumber, taxNumber, name, address;
+        QString phone, mobile, email, keeping;
+    } owners;
+    struct Places
+    {
+        QString table, code, office, name, municipality;
+    } places;
+    struct Offices
+    {
+        QString table, code, name;
+    } offices;
+    QString culledStatus;
+    QString maleSex;
+    QString pregnantFinding;
+    QString lostStatus;              // a born young's status when it was lost
+    QStringList leftOutMarks;        // a born young's marks when it left
+    std::array<int, 3> ageDays{};    // the three age limits, youngest first
+    std::array<QString, StockClassCount> classElements; // the element name of each class (after the breed prefix)
     QList<XmlBreed> written;
-    QString root = QStringLiteral("odgajivaci");
-    QString element = QStringLiteral("odgajivac");
-    bool countBulls = false;        // the bulls' class counted (else written 0)
-    // The owner's total: false, every class but the pregnant heifers (each
-    // counted once); true, the plain sum of every count written.
+    QString root;
+    QString element;
+    QString totalElement;            // the owner's total
+    bool countBulls = false;        // the males' class counted (else written 0)
+    // The owner's total: false, every class but the pregnant young females
+    // (each counted once); true, the plain sum of every count written.
     bool totalOfAll = false;
     // The way of keeping: false, the first housing element that matches takes
     // the total; true, every element whose words it holds does (`housingKeys`).
     bool housingByWords = false;
 };
+
+// The roles the profile leaves empty that the file needs (by member name).
+QStringList missingRoles(const BreedersXmlProfile &profile);
 
 // The stock of every owner of the work table, aged at `reportDate`.
 data::Result countStock(data::Session &session, const BreedersXmlProfile &profile, qint32 reportDate,

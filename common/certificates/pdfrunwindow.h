@@ -36,7 +36,7 @@ struct PdfRunMember
     QString toLabel = QStringLiteral("DO ID4 broja:");
     QString startLabel = QStringLiteral("Počni od: (CS)");
     int fromLength = 4;                             // the first range field's length (an owner's run: any text)
-    QString animalName = QStringLiteral("RSKRAVE");   // the current animal's field
+    QString animalName;                             // the current animal's field (its object name)
     bool counters = false;                          // "n od m"
     bool asksToStop = true;                         // a sheet's Cancel asks "Zaustavi kreiranje PDFa?"
     bool hidesOk = false;                           // OK hides (not only disables) when the run starts

@@ -4,7 +4,7 @@
 // picked from, and the culling reasons (`RIZL`, code 0 "no reason" never
 // listed): BrowseRase / UpdateRase, BrowseRaseGOO, BrowseRIZL / UpdateRIZL.
 //
-//   common::registerBreedLists<Rase, RASE_GOVEDA, RIZL>(registry, {.reasonsHeaderSorting = true});
+//   common::registerBreedLists<Rase, RASE_GOVEDA, RIZL>(registry, {.centralTitle = u"RASE GOVEDA"_s});
 
 #include "codelistprofile.h"
 
@@ -14,11 +14,12 @@ namespace common {
 
 struct BreedLists
 {
+    QString centralTitle;                // the central breed list's title, the program's species
     bool reasonsHeaderSorting = false;   // the reasons list sorts by a clicked column header
 };
 
 template<class Rase, class RaseCentral, class RIZL>
-void registerBreedLists(ui::ProcedureRegistry &registry, const BreedLists &options = {})
+void registerBreedLists(ui::ProcedureRegistry &registry, const BreedLists &options)
 {
     using namespace Qt::StringLiterals;
     // The list shows the central identifier before the name; the form the name first.
@@ -40,7 +41,7 @@ void registerBreedLists(ui::ProcedureRegistry &registry, const BreedLists &optio
 
     CentralListProfile<RaseCentral> central;
     central.listName = u"BrowseRaseGOO"_s;
-    central.title = u"RASE GOVEDA"_s;
+    central.title = options.centralTitle;
     central.order = {u"&1) ID RASE"_s, RaseCentral::Key::PK__Rase__AFFF60330A2F773A, ui::LocatorKind::Step};
     central.columns = {RaseCentral::F::IDRASE, RaseCentral::F::NAZIV};
     centralList(central).add(registry);

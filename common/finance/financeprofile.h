@@ -20,9 +20,17 @@ struct FinanceProfile
     QString orders = QStringLiteral("FNalog");
     QString slipOrders = QStringLiteral("NUPLAT");
     QString slips = QStringLiteral("STUPLAT");
-    QString animals = QStringLiteral("GRLA");
     QString places = QStringLiteral("MESTA");
     QString balances = QStringLiteral("FStanja");
+    // The animals the slips count per owner (the program's table and columns;
+    // `young` 1 or another non-zero flag: a young animal), and the owners'
+    // column that says they keep the program's animals (non-zero).
+    struct Animals
+    {
+        QString table, owner, young, status;
+    } animals;
+    QString culledStatus;
+    QString ownerKeepsAnimals;
     // The invoice's VAT field holds the net total instead of the VAT total.
     bool vatFieldHoldsNet = false;
     // The VAT rates the prints name, highest first.

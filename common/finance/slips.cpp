@@ -92,14 +92,18 @@ data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient
             return done;
         // The heads of every owner at once: culled animals never count, young ones
         // only when charged (a flag other than 0 and 1 counts as young all the same).
-        QString counting = u"SELECT SH_VLASNIKA, SUM(CASE WHEN JUNICA <> 0 THEN 0 ELSE 1 END),"
-                           u" SUM(CASE WHEN JUNICA <> 0 THEN 1 ELSE 0 END) FROM "_s
-                           + table(m_profile.animals) + u" WHERE STATUS <> :culled"_s;
+        const FinanceProfile::Animals &a = m_profile.animals;
+        if (a.table.isEmpty() || a.owner.isEmpty() || a.young.isEmpty() || a.status.isEmpty()
+            || m_profile.culledStatus.isEmpty() || m_profile.ownerKeepsAnimals.isEmpty())
+            return data::Error(data::BackEndError, u"The finance profile names no animals to count for the slips."_s);
+        QString counting = u"SELECT %1, SUM(CASE WHEN %2 <> 0 THEN 0 ELSE 1 END), SUM(CASE WHEN %2 <> 0 THEN 1 ELSE 0 END) FROM "_s
+                               .arg(a.owner, a.young)
+                           + table(a.table) + u" WHERE %1 <> :culled"_s.arg(a.status);
         if (!order.chargeYoung)
-            counting += u" AND JUNICA <> 1"_s;
-        counting += u" GROUP BY SH_VLASNIKA"_s;
+            counting += u" AND %1 <> 1"_s.arg(a.young);
+        counting += u" GROUP BY "_s + a.owner;
         data::Statement heads(m_session, counting);
-        heads.bind(u"culled"_s, u"I"_s);
+        heads.bind(u"culled"_s, m_profile.culledStatus);
         if (done = heads.exec(); !done)
             return done;
         QHash<QString, HeadCount> counts;
@@ -109,7 +113,8 @@ data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient
         data::Statement owners(m_session, u"SELECT v.SH_VLASNIKA, v.IME, v.ADRESA, v.SH_MESTA, v.BROJUGOVORA, m.PTT, m.NAZIV FROM "_s
                                               + table(m_profile.owners) + u" v LEFT OUTER JOIN "_s + table(m_profile.places)
                                               + u" m ON m.SH_MESTA = v.SH_MESTA"
-                                                u" WHERE v.NEAKTIVAN = 0 AND v.GOVEDA <> 0 ORDER BY v.SH_VLASNIKA"_s);
+                                                u" WHERE v.NEAKTIVAN = 0 AND v."_s + m_profile.ownerKeepsAnimals
+                                              + u" <> 0 ORDER BY v.SH_VLASNIKA"_s);
         if (done = owners.exec(); !done)
             return done;
         // Read to the end before anything is written on the connection.

@@ -24,13 +24,13 @@ enum class OfficialForm { LandRequest, Coordination, Subsidy, SubsidyCalculated,
 // What a program prints differently on the forms.
 struct OfficialFormOptions
 {
-    QString animalKind = QStringLiteral("KRAVE");   // the calculation row's kind of animals
+    QString animalKind;   // the calculation row's kind of animals
 };
 
 // The form's drawing and its values' items on `page`. The values: FIRMA,
 // GODINA, the owner's VLA: and MES: fields, MESTO_TEKST, OPSTINA_MESTO,
 // ADRESA, HID1 to HID3, BROJ_GRLA, IZNOS_PO_GRLU, UKUPNO.
-void addOfficialForm(report::Band &page, OfficialForm form, const OfficialFormOptions &options = {});
+void addOfficialForm(report::Band &page, OfficialForm form, const OfficialFormOptions &options);
 
 // The owner row's values of the form: the municipality with the place (and,
 // on the suckler request without figures, the street after them) and the

@@ -30,7 +30,7 @@ struct OwnerAnimalsProfile
     std::function<QStringList(data::Session &)> heading;
     // Brings the owner's animals' dates up to date; null: nothing to refresh.
     std::function<data::Result(data::Session &, const QString &owner)> refresh;
-    QString refreshFailure = QStringLiteral("Podaci o datumu poslednjeg telenja nisu azurirani! #");
+    QString refreshFailure;     // the message before the failure's text
     // The switch "Samo aktivna grla" (on when the window opens); false: none.
     bool activeSwitch = true;
     // The legend of the row colours: text, RGB.

@@ -45,12 +45,12 @@ struct OwnerProfile
     int cullingMethod = -1;
     int cullingDate = -1;
     int staysWithOwner = -1;    // 1: left out of a change of owner
-    QString liveStatus = QStringLiteral("Ž");
-    QString culledStatus = QStringLiteral("I");
+    QString liveStatus;         // the program's status values
+    QString culledStatus;
 
     // Deactivating an owner offers to cull his live animals with this method.
     bool cullsOnDeactivation = true;
-    QString cullingReason = QStringLiteral("Prekid kontrole");
+    QString cullingReason;
 
     // Rows of another table that belong to one animal.
     struct AnimalRows

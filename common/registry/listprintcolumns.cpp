@@ -1,5 +1,6 @@
 #include "listprintcolumns.h"
 
+#include "platform/data/tabledef.h"
 #include "platform/data/view.h"
 
 using namespace Qt::StringLiterals;
@@ -9,11 +10,13 @@ namespace common {
 report::ColumnReport retaggedListPrint(const AnimalProfile &kind, const QString &organisation, const QString &idPicture)
 {
     using report::Item;
+    Q_ASSERT(kind.retags && kind.retagOld >= 0 && kind.retagNew >= 0 && kind.retagDate >= 0);
+    auto field = [&kind](int index) { return QString::fromLatin1(kind.retags->fields[index].name); };
     return {.name = u"IspisRemarkiranih"_s,
             .header = {Item::text(0, 0, organisation), report::titleText(80, 10, u"SPISAK REMARKIRANIH GRLA"_s)},
-            .columns = {{u"STARI ID"_s, u"ID1"_s, idPicture, 0},
-                        {u"NOVI ID"_s, u"ID2"_s, idPicture, 30},
-                        {u"DATUM"_s, u"DATUM"_s, u"@D5"_s, 60}},
+            .columns = {{u"STARI ID"_s, field(kind.retagOld), idPicture, 0},
+                        {u"NOVI ID"_s, field(kind.retagNew), idPicture, 30},
+                        {u"DATUM"_s, field(kind.retagDate), u"@D5"_s, 60}},
             .footer = report::pageNumberFooter(u"Strana"_s, 14),
             .orders = {{.name = u"PO PRVOM CSu"_s, .columns = {{0, kind.retagOld}}},
                        {.name = u"PO DRUGOM CSu"_s, .columns = {{0, kind.retagNew}}},

@@ -10,18 +10,6 @@
 
 namespace common::shows {
 
-ClassRules cattleClassRules()
-{
-    ClassRules r;
-    r.dualBands = {{4000, 99999, 152, QStringLiteral("IA"), QStringLiteral("I")},
-                   {3500, 3999, 133, QStringLiteral("I"), QStringLiteral("II")},
-                   {3000, 3499, 114, QStringLiteral("II"), QStringLiteral("III")}};
-    r.dairyBands = {{6000, 99999, 210, QStringLiteral("IA"), QStringLiteral("I")},
-                    {5500, 5999, 190, QStringLiteral("I"), QStringLiteral("II")},
-                    {5000, 5499, 170, QStringLiteral("II"), QStringLiteral("III")}};
-    return r;
-}
-
 namespace {
 
 bool dualPurpose(const ClassRules &rules, const QString &breed)
@@ -103,7 +91,17 @@ ClassRunResult determineClasses(data::Session &session, const QString &place, qi
                                 const ClassTables &tables, const std::function<void(int, int)> &progress)
 {
     ClassRunResult out;
-    for (const QString &label : {tables.animals, tables.lactations, tables.youngStock}) {
+    const ClassTables::Animals &a = tables.animals;
+    const ClassTables::Lactations &l = tables.lactations;
+    const ClassTables::YoungStock &y = tables.youngStock;
+    const QStringList roles{a.table, a.identifier, a.breed, a.dam, a.sire, a.lastLactation, a.parity, a.young, a.klass,
+                            a.status, a.cullingDay, a.place, a.showDay, l.table, l.animal, l.number, l.day, l.milk, l.fat,
+                            y.table, y.animal, y.born, y.book, y.year, y.number, y.score, y.showDay, tables.culledStatus};
+    if (roles.contains(QString())) {
+        out.result = data::Error(data::BackEndError, QStringLiteral("The class tables leave a role empty."));
+        return out;
+    }
+    for (const QString &label : {a.table, l.table, y.table}) {
         const data::TableDef *def = session.dictionary().table(label.toLatin1().constData());
         if (!def) {
             out.result = data::Error(data::BackEndError, QStringLiteral("No table %1.").arg(label));
@@ -114,11 +112,12 @@ ClassRunResult determineClasses(data::Session &session, const QString &place, qi
             return out;
         }
     }
-    const QString A = QLatin1Char('{') + tables.animals + QLatin1Char('}');
+    const QString A = QLatin1Char('{') + a.table + QLatin1Char('}');
     // The living animals of the place without a class, as the register's rows
     // are tested one by one (status, culling day, place, class).
-    const QString candidates = QStringLiteral("COALESCE(g.STATUS, '') <> :culled AND COALESCE(g.DATIM_IZLUCENJA, 0) = 0 "
-                                              "AND COALESCE(g.SH_MESTA, '') = :place AND COALESCE(g.KLASA, '') = ''");
+    const QString candidates = QStringLiteral("COALESCE(g.%1, '') <> :culled AND COALESCE(g.%2, 0) = 0 "
+                                              "AND COALESCE(g.%3, '') = :place AND COALESCE(g.%4, '') = ''")
+                                   .arg(a.status, a.cullingDay, a.place, a.klass);
     auto bindCandidates = [&](data::Statement &st) {
         st.bind(QStringLiteral("culled"), tables.culledStatus);
         st.bind(QStringLiteral("place"), place.trimmed());
@@ -127,10 +126,11 @@ ClassRunResult determineClasses(data::Session &session, const QString &place, qi
     QList<Candidate> list;
     QHash<QString, int> index;
     {
-        data::Statement st(session, QStringLiteral("SELECT g.IDG, g.RASA, g.IDM, g.OTAC, g.ZADNJALAKT, g.RBR, g.JUNICA, "
-                                                   "m.IDG, m.KLASA FROM %1 g LEFT JOIN %1 m ON m.IDG = g.IDM WHERE %2 "
-                                                   "ORDER BY g.IDG")
-                                        .arg(A, candidates));
+        data::Statement st(session, QStringLiteral("SELECT g.%3, g.%4, g.%5, g.%6, g.%7, g.%8, g.%9, m.%3, m.%10 "
+                                                   "FROM %1 g LEFT JOIN %1 m ON m.%3 = g.%5 WHERE %2 ORDER BY g.%3")
+                                        .arg(A, candidates, a.identifier, a.breed, a.dam, a.sire, a.lastLactation, a.parity,
+                                             a.young)
+                                        .arg(a.klass));
         bindCandidates(st);
         if (data::Result r = st.exec(); !r) {
             out.result = r;
@@ -152,9 +152,9 @@ ClassRunResult determineClasses(data::Session &session, const QString &place, qi
         }
     }
     {
-        data::Statement st(session, QStringLiteral("SELECT z.IDG, z.RBR, z.DATUM, z.LIT_S, z.KGMM_S FROM {%1} z "
-                                                   "JOIN %2 g ON g.IDG = z.IDG WHERE %3 ORDER BY z.IDG, z.RBR")
-                                        .arg(tables.lactations, A, candidates));
+        data::Statement st(session, QStringLiteral("SELECT z.%4, z.%5, z.%6, z.%7, z.%8 FROM {%1} z "
+                                                   "JOIN %2 g ON g.%9 = z.%4 WHERE %3 ORDER BY z.%4, z.%5")
+                                        .arg(l.table, A, candidates, l.animal, l.number, l.day, l.milk, l.fat, a.identifier));
         bindCandidates(st);
         if (data::Result r = st.exec(); !r) {
             out.result = r;
@@ -166,9 +166,9 @@ ClassRunResult determineClasses(data::Session &session, const QString &place, qi
     }
     QHash<QString, Young> young;
     {
-        data::Statement st(session, QStringLiteral("SELECT p.IDG, p.DATUM, p.KNJIGA, p.GODREG, p.REGBR FROM {%1} p "
-                                                   "JOIN %2 g ON g.IDG = p.IDG WHERE %3 ORDER BY p.IDG, p.KNJIGA, p.GODREG, p.REGBR")
-                                        .arg(tables.youngStock, A, candidates));
+        data::Statement st(session, QStringLiteral("SELECT p.%4, p.%5, p.%6, p.%7, p.%8 FROM {%1} p "
+                                                   "JOIN %2 g ON g.%9 = p.%4 WHERE %3 ORDER BY p.%4, p.%6, p.%7, p.%8")
+                                        .arg(y.table, A, candidates, y.animal, y.born, y.book, y.year, y.number, a.identifier));
         bindCandidates(st);
         if (data::Result r = st.exec(); !r) {
             out.result = r;
@@ -182,12 +182,13 @@ ClassRunResult determineClasses(data::Session &session, const QString &place, qi
     out.animals = int(list.size());
 
     out.result = data::Transaction::run(session, [&]() -> data::Result {
-        data::RepeatedStatement yieldClassed(session, QStringLiteral("UPDATE %1 SET KLASA = :klasa, DATUMSMOTRE = :day "
-                                                                         "WHERE IDG = :idg").arg(A));
-        data::RepeatedStatement damClassed(session, QStringLiteral("UPDATE %1 SET KLASA = :klasa WHERE IDG = :idg").arg(A));
-        data::RepeatedStatement scored(session, QStringLiteral("UPDATE {%1} SET O1 = :o1, DATUMSMOTRE = :day "
-                                                                   "WHERE KNJIGA = :book AND GODREG = :year AND REGBR = :number")
-                                                        .arg(tables.youngStock));
+        data::RepeatedStatement yieldClassed(session, QStringLiteral("UPDATE %1 SET %2 = :klasa, %3 = :day WHERE %4 = :idg")
+                                                          .arg(A, a.klass, a.showDay, a.identifier));
+        data::RepeatedStatement damClassed(session,
+                                           QStringLiteral("UPDATE %1 SET %2 = :klasa WHERE %3 = :idg").arg(A, a.klass, a.identifier));
+        data::RepeatedStatement scored(session, QStringLiteral("UPDATE {%1} SET %2 = :o1, %3 = :day "
+                                                                   "WHERE %4 = :book AND %5 = :year AND %6 = :number")
+                                                        .arg(y.table, y.score, y.showDay, y.book, y.year, y.number));
         int done = 0;
         for (const Candidate &c : list) {
             if (progress)

@@ -31,20 +31,20 @@ struct YieldBand
     QString low;
 };
 
+// The program's rules; nothing is set by default.
 struct ClassRules
 {
     // Breeds whose code begins with this letter use `dualBands` and `dualElite`.
-    QString dualPurposeLetter = QStringLiteral("S");
+    QString dualPurposeLetter;
     QList<YieldBand> dualBands;
     QList<YieldBand> dairyBands;
-    int dualEliteMilk = 15000, dualEliteFat = 570;
-    int dairyEliteMilk = 22000, dairyEliteFat = 770;
-    int eliteParity = 3;             // an "IA" animal of this parity or more may be elite
-    QString unknownDam = QStringLiteral("NN");
-    QString unknownSire = QStringLiteral("V-1");
-    int youngStockDays = 182;        // older than this gets the first score
+    int dualEliteMilk = 0, dualEliteFat = 0;
+    int dairyEliteMilk = 0, dairyEliteFat = 0;
+    int eliteParity = 0;             // an "IA" animal of this parity or more may be elite
+    QString unknownDam;
+    QString unknownSire;
+    int youngStockDays = 0;          // older than this gets the first score
 };
-ClassRules cattleClassRules();
 
 // The class of one closed lactation's 305-day milk and fat ("III" below the lowest band).
 QString yieldClass(const ClassRules &rules, const QString &breed, int milk, int fat);
@@ -53,12 +53,29 @@ bool reachesElite(const ClassRules &rules, const QString &breed, int milkSum, in
 // The class an animal without lactations takes from its dam's ("" when none).
 QString classFromDam(const QString &damClass);
 
+// The tables (dictionary labels) and the columns of each role the run reads
+// and writes; nothing is filled by default, and a run with a role empty is refused.
 struct ClassTables
 {
-    QString animals = QStringLiteral("GRLA");
-    QString lactations = QStringLiteral("ZLaktac");
-    QString youngStock = QStringLiteral("Podmlad");
-    QString culledStatus = QStringLiteral("I");
+    struct Animals
+    {
+        QString table, identifier, breed, dam, sire;
+        QString lastLactation;   // the number of the last closed lactation
+        QString parity;          // the number of births
+        QString young;           // 1: a heifer
+        QString klass, status, cullingDay, place;
+        QString showDay;         // written with a class from the yields
+    } animals;
+    struct Lactations
+    {
+        QString table, animal, number, day, milk, fat;
+    } lactations;
+    // The young stock's register rows, one of which takes the first score.
+    struct YoungStock
+    {
+        QString table, animal, born, book, year, number, score, showDay;
+    } youngStock;
+    QString culledStatus;
 };
 
 struct ClassRunResult
@@ -73,7 +90,7 @@ struct ClassRunResult
 // number (the clock's random source); `progress(done, total)` follows the candidates.
 ClassRunResult determineClasses(data::Session &session, const QString &place, qint32 day,
                                 const std::function<int(int low, int high)> &random,
-                                const ClassRules &rules = cattleClassRules(), const ClassTables &tables = {},
+                                const ClassRules &rules, const ClassTables &tables,
                                 const std::function<void(int done, int total)> &progress = {});
 
 } // namespace common::shows

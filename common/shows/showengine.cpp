@@ -52,9 +52,9 @@ ShowEngine::ShowEngine(data::Session &session, ShowProfile profile) : m_session(
 
 data::Result ShowEngine::open()
 {
-    const QStringList labels{m_profile.shows, m_profile.orders, m_profile.lines, m_profile.animals, m_profile.owners,
-                             m_profile.places, m_profile.holdings, m_profile.bulls, m_profile.inseminations, m_profile.events,
-                             m_profile.matings};
+    const QStringList labels{m_profile.shows, m_profile.orders.table, m_profile.lines.table, m_profile.animals.table,
+                             m_profile.owners.table, m_profile.places.table, m_profile.holdings.table, m_profile.sires.table,
+                             m_profile.services.table, m_profile.births.table, m_profile.matings.table};
     for (const QString &label : labels) {
         if (label.isEmpty())
             continue;
@@ -67,59 +67,114 @@ data::Result ShowEngine::open()
     return {};
 }
 
+StepResult ShowEngine::refusal(ShowWork work, const QString &alsoMissing) const
+{
+    StepResult out;
+    QStringList missing = missingRoles(m_profile, work);
+    if (!alsoMissing.isEmpty())
+        missing << alsoMissing;
+    if (missing.isEmpty())
+        return out;
+    out.result = data::Error(data::BackEndError,
+                             QStringLiteral("The show profile leaves empty: %1.").arg(missing.join(QStringLiteral(", "))));
+    out.message = failureOf(out.result, QString());
+    return out;
+}
+
+QString ShowEngine::inOrder() const
+{
+    const LineColumns &l = m_profile.lines;
+    return QStringLiteral(" WHERE %1 = :y AND %2 = :m AND %3 = :owner").arg(l.year, l.mark, l.owner);
+}
+
 StepResult ShowEngine::takeOver(const OrderKey &order, qint32 visitDay, TakeOverScope scope)
 {
+    if (StepResult refused = refusal(ShowWork::TakeOver); !refused.ok())
+        return refused;
     const data::Dialect &d = m_session.dialect();
-    const QString L = t(m_profile.lines);
-    const QString inOrder = QStringLiteral(" WHERE GODINA = :y AND OZNAKA = :m AND SH_VLASNIKA = :owner AND REDBR = %1")
-                                .arg(kNewLine);
+    const ShowProfile &p = m_profile;
+    const LineColumns &l = p.lines;
+    const AnimalColumns &a = p.animals;
+    const QString L = t(l.table);
+    const QString A = t(a.table);
+    const QString newLines = inOrder() + QStringLiteral(" AND %1 = %2").arg(l.number).arg(kNewLine);
     Values values = orderValues(order);
     values += {{QStringLiteral("day"), visitDay}};
 
     Values insertValues = values;
-    insertValues += {{QStringLiteral("culled"), m_profile.culledStatus}};
-    if (!m_profile.entryNumberAsName)
-        insertValues += {{QStringLiteral("limit"), m_profile.linearLimit}, {QStringLiteral("lo"), m_profile.linearMark}};
-    if (!m_profile.realBreed.isEmpty())
-        insertValues += {{QStringLiteral("real"), m_profile.realBreed}, {QStringLiteral("stored"), m_profile.storedBreed}};
+    insertValues += {{QStringLiteral("culled"), p.culledStatus}};
+    // The line's columns and what each takes: `G` the animal, `V` its owner,
+    // `M` the owner's place, `H` the owner's holding of the animal.
+    QStringList columns, taken;
+    auto take = [&](const QString &column, const QString &value) {
+        if (column.isEmpty())
+            return;
+        columns << column;
+        taken << value;
+    };
+    take(l.year, QStringLiteral(":y"));
+    take(l.mark, QStringLiteral(":m"));
+    take(l.number, QString::number(kNewLine));
+    take(l.office, QStringLiteral("M.") + p.places.office);
+    take(l.place, QStringLiteral("M.") + p.places.code);
+    take(l.showDay, QStringLiteral(":day"));
+    take(l.owner, QStringLiteral(":owner"));
+    take(l.identifier, QStringLiteral("G.") + a.identifier);
+    take(l.birthDay, QStringLiteral("G.") + a.birthDay);
+    // The breed stored and the breed as evaluated: a breed registered apart is
+    // stored under another (and kept as evaluated), or the breed is both.
+    const QString breed = QStringLiteral("G.") + a.breed;
+    if (!p.realBreed.isEmpty())
+        insertValues += {{QStringLiteral("real"), p.realBreed}, {QStringLiteral("stored"), p.storedBreed}};
+    take(l.breed, p.realBreed.isEmpty() ? breed : QStringLiteral("CASE WHEN UPPER(%1) = :real THEN :stored ELSE %1 END").arg(breed));
+    if (p.breedAsEvaluated)
+        take(l.evaluatedBreed, breed);
+    else if (!a.breedNote.isEmpty())
+        take(l.evaluatedBreed, p.realBreed.isEmpty()
+                                   ? QStringLiteral("G.") + a.breedNote
+                                   : QStringLiteral("CASE WHEN UPPER(%1) = :real THEN :real ELSE G.%2 END").arg(breed, a.breedNote));
     // The linear-evaluation number is compared as a number: below the limit it
     // stays (written unpadded after the mark), a day number above it is no
     // evaluation number and leaves the mark empty.
-    const QString entryDigits = d.cast(QStringLiteral("G.DATUMUNOSA"), QStringLiteral("VARCHAR(12)"));
-    const QString linear = m_profile.entryNumberAsName
-                               ? QStringLiteral("COALESCE(%1, '')").arg(entryDigits)
-                               : QStringLiteral("CASE WHEN G.DATUMUNOSA > 0 AND G.DATUMUNOSA < :limit THEN %1 ELSE '' END")
-                                     .arg(d.concat({QStringLiteral(":lo"), entryDigits}));
-    // The breed stored and the breed as evaluated: a breed registered apart is
-    // stored under another (and kept as evaluated), or the breed is both.
-    const QString breed = m_profile.realBreed.isEmpty()
-                              ? QStringLiteral("G.RASA")
-                              : QStringLiteral("CASE WHEN UPPER(G.RASA) = :real THEN :stored ELSE G.RASA END");
-    const QString evaluated = m_profile.breedAsEvaluated ? QStringLiteral("G.RASA")
-                              : m_profile.realBreed.isEmpty()
-                                  ? QStringLiteral("G.NAPOMRASA")
-                                  : QStringLiteral("CASE WHEN UPPER(G.RASA) = :real THEN :real ELSE G.NAPOMRASA END");
-    const QString kindColumn = m_profile.herdKinds ? QStringLiteral(", VRSTA") : QString();
-    const QString kindValue = m_profile.herdKinds ? QStringLiteral(", COALESCE(G.VRSTA, '')") : QString();
-    QString insert = QStringLiteral(
-        "INSERT INTO %1 (GODINA, OZNAKA, REDBR, SH_SLUZBE, SH_MESTA, DATUMSMOTRE, SH_VLASNIKA, IME_GRLA, TETOVIR_GR, HB, IDG, ID4, "
-        "DATUM, KNJIGA, GODREG, REGBR, REGISTAR2, OTAC, IME_BIKA, TM, HBMAJKE, IDM, IDM2, OKVIR, FORMA, MUSKULOZ, VIME, KLASA, "
-        "RASA, DATUM_T, MATBR, IME, NAZIV, JUNICA, PRAVARASA, ID_BIKA, DATUM_O, OCENJENO, NAPOMENA, DEOGME, MDEOGME, HID, "
-        "HIDADRESA, HIDMESTO%8) "
-        "SELECT :y, :m, %2, M.SH_SLUZBE, M.SH_MESTA, :day, :owner, G.IME_GRLA, G.TETOVIR_GR, G.HB, G.IDG, G.CS4, "
-        "G.DATUM, G.KNJIGA, G.GODREG, G.REGBR, G.REGISTAR2, G.OTAC, '', G.TM, G.HBMAJKE, G.IDM, G.IDM2, 0, 0, 0, 0, '', "
-        "%10, 0, G.MATBR, %3, M.NAZIV, G.JUNICA, "
-        "%11, '', 0, 0, '', G.DEOGME, G.MDEOGME, G.HID, "
-        "COALESCE(H.HIDADRESA, ''), COALESCE(H.HIDMESTO, '')%9 "
-        "FROM %4 G JOIN %5 V ON V.SH_VLASNIKA = G.SH_VLASNIKA JOIN %6 M ON M.SH_MESTA = V.SH_MESTA "
-        "LEFT JOIN %7 H ON H.SH_VLASNIKA = G.SH_VLASNIKA AND H.HID = G.HID "
-        "WHERE G.SH_VLASNIKA = :owner AND (COALESCE(G.STATUS, '') <> :culled OR G.DATIM_IZLUCENJA > :day)")
-                         .arg(L, QString::number(kNewLine), linear, t(m_profile.animals), t(m_profile.owners),
-                              t(m_profile.places), t(m_profile.holdings), kindColumn, kindValue)
-                         .arg(breed, evaluated);
+    if (!a.entryNumber.isEmpty()) {
+        const QString entry = QStringLiteral("G.") + a.entryNumber;
+        const QString digits = d.cast(entry, QStringLiteral("VARCHAR(12)"));
+        if (p.entryNumberAsName) {
+            take(l.name, QStringLiteral("COALESCE(%1, '')").arg(digits));
+        } else {
+            insertValues += {{QStringLiteral("limit"), p.linearLimit}, {QStringLiteral("lo"), p.linearMark}};
+            take(l.name, QStringLiteral("CASE WHEN %1 > 0 AND %1 < :limit THEN %2 ELSE '' END")
+                             .arg(entry, d.concat({QStringLiteral(":lo"), digits})));
+        }
+    }
+    if (!p.places.name.isEmpty())
+        take(l.placeName, QStringLiteral("M.") + p.places.name);
+    take(l.holding, QStringLiteral("G.") + a.holding);
+    take(l.holdingAddress, QStringLiteral("COALESCE(H.%1, '')").arg(p.holdings.address));
+    take(l.holdingPlace, QStringLiteral("COALESCE(H.%1, '')").arg(p.holdings.place));
+    if (!a.kind.isEmpty())
+        take(l.kind, QStringLiteral("COALESCE(G.%1, '')").arg(a.kind));
+    for (const auto &[line, animal] : p.copiedColumns)
+        take(line, QStringLiteral("G.") + animal);
+    for (int i = 0; i < p.startValues.size(); ++i) {
+        const QString name = QStringLiteral("s%1").arg(i);
+        take(p.startValues[i].first, QLatin1Char(':') + name);
+        insertValues += {{name, p.startValues[i].second}};
+    }
+    QString insert = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 G JOIN %5 V ON V.%6 = G.%7 "
+                                    "JOIN %8 M ON M.%9 = V.%10 ")
+                         .arg(L, columns.join(QStringLiteral(", ")), taken.join(QStringLiteral(", ")), A, t(p.owners.table),
+                              p.owners.code, a.owner, t(p.places.table), p.places.code)
+                         .arg(p.owners.place)
+                     + QStringLiteral("LEFT JOIN %1 H ON H.%2 = G.%3 AND H.%4 = G.%5 "
+                                      "WHERE G.%3 = :owner AND (COALESCE(G.%6, '') <> :culled OR G.%7 > :day)")
+                           .arg(t(p.holdings.table), p.holdings.owner, a.owner, p.holdings.holding, a.holding, a.status,
+                                a.cullingDay);
     QString insertMark = QStringLiteral("A");
     if (scope == TakeOverScope::NotShownThisYear) {
-        insert += QStringLiteral(" AND (COALESCE(G.DATUMSMOTRE, 0) < :from OR G.DATUMSMOTRE > :to)");
+        if (a.lastShowDay.isEmpty())
+            return refusal(ShowWork::TakeOver, QStringLiteral("animals.lastShowDay"));
+        insert += QStringLiteral(" AND (COALESCE(G.%1, 0) < :from OR G.%1 > :to)").arg(a.lastShowDay);
         insertValues += {{QStringLiteral("from"), workingYearStart(order.year)}, {QStringLiteral("to"), workingYearEnd(order.year)}};
         insertMark = QStringLiteral("Ad");
     }
@@ -132,46 +187,46 @@ StepResult ShowEngine::takeOver(const OrderKey &order, qint32 visitDay, TakeOver
             failed = inserted;
             return inserted.result;
         }
-        const QString A = t(m_profile.animals);
         QList<std::pair<QString, QString>> completing;
-        if (m_profile.damFromSecondId)
-            completing.append({QStringLiteral("A11"),
-                               QStringLiteral("UPDATE %1 SET IDM = IDM2%2 AND (IDM IS NULL OR IDM = '')").arg(L, inOrder)});
-        completing += {
-            {QStringLiteral("A1"),
-             QStringLiteral("UPDATE %1 SET HBMAJKE = (SELECT D.HB FROM %2 D WHERE D.IDG = %1.IDM), "
-                            "MDEOGME = (SELECT D.DEOGME FROM %2 D WHERE D.IDG = %1.IDM)%3 "
-                            "AND (HBMAJKE IS NULL OR HBMAJKE = '') AND EXISTS (SELECT 1 FROM %2 D WHERE D.IDG = %1.IDM)")
-                 .arg(L, A, inOrder)},
-            {QStringLiteral("D"),
-             QStringLiteral("UPDATE %1 SET IME_BIKA = COALESCE((SELECT B.IME_BIKA FROM %2 B WHERE B.HB = %1.OTAC), ''), "
-                            "ID_BIKA = COALESCE((SELECT B.ID FROM %2 B WHERE B.HB = %1.OTAC), '')%3")
-                 .arg(L, t(m_profile.bulls), inOrder)},
+        if (p.damFromSecondId && !l.dam.isEmpty() && !l.secondDam.isEmpty())
+            completing.append({QStringLiteral("A11"), QStringLiteral("UPDATE %1 SET %2 = %3%4 AND (%2 IS NULL OR %2 = '')")
+                                                          .arg(L, l.dam, l.secondDam, newLines)});
+        if (!l.dam.isEmpty() && !l.damBook.isEmpty() && !a.book.isEmpty()) {
+            const QString dam = QStringLiteral("FROM %1 D WHERE D.%2 = %3.%4").arg(A, a.identifier, L, l.dam);
+            QString set = QStringLiteral("%1 = (SELECT D.%2 %3)").arg(l.damBook, a.book, dam);
+            if (!l.damPart.isEmpty() && !a.part.isEmpty())
+                set += QStringLiteral(", %1 = (SELECT D.%2 %3)").arg(l.damPart, a.part, dam);
+            completing.append({QStringLiteral("A1"), QStringLiteral("UPDATE %1 SET %2%3 AND (%4 IS NULL OR %4 = '') "
+                                                                    "AND EXISTS (SELECT 1 %5)")
+                                                         .arg(L, set, newLines, l.damBook, dam)});
+        }
+        if (const ShowProfile::Sires &s = p.sires; !s.table.isEmpty() && !l.sire.isEmpty()) {
+            const QString sire = QStringLiteral("FROM %1 B WHERE B.%2 = %3.%4").arg(t(s.table), s.book, L, l.sire);
+            completing.append({QStringLiteral("D"), QStringLiteral("UPDATE %1 SET %2 = COALESCE((SELECT B.%3 %4), ''), "
+                                                                   "%5 = COALESCE((SELECT B.%6 %4), '')%7")
+                                                        .arg(L, l.sireName, s.name, sire, l.sireIdentifier, s.identifier, newLines)});
+        }
+        // The last dated event of the line's animal on or before the visit.
+        auto lastDated = [&](const DatedEvents &e, const QString &into, const QString &more) {
+            return QStringLiteral("UPDATE %1 SET %2 = COALESCE((SELECT MAX(P.%3) FROM %4 P WHERE P.%5 = %1.%6 "
+                                  "AND P.%3 > 0 AND P.%3 <= %1.%7), 0)%8%9")
+                .arg(L, into, e.day, t(e.table), e.animal, l.identifier, l.showDay, newLines, more);
         };
-        if (!m_profile.inseminations.isEmpty())
-            completing.append(
-                {QStringLiteral("E"),
-                 QStringLiteral("UPDATE %1 SET DATUM_O = COALESCE((SELECT MAX(O.DATUM_O) FROM %2 O WHERE O.IDG = %1.IDG "
-                                "AND O.DATUM_O > 0 AND O.DATUM_O <= %1.DATUMSMOTRE), 0)%3")
-                     .arg(L, t(m_profile.inseminations), inOrder)});
-        // A male's last date is its last natural mating, where the species keeps them.
-        const QString male = QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 G WHERE G.IDG = %2.IDG AND G.POL = :male)").arg(A, L);
-        const QString female = QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 G WHERE G.IDG = %2.IDG AND G.POL = :male)")
-                                   .arg(A, L);
-        const bool matings = !m_profile.matings.isEmpty();
-        completing.append({QStringLiteral("F"),
-                           QStringLiteral("UPDATE %1 SET DATUM_T = COALESCE((SELECT MAX(P.DATUM_T) FROM %2 P WHERE P.IDG = %1.IDG "
-                                          "AND P.DATUM_T > 0 AND P.DATUM_T <= %1.DATUMSMOTRE), 0)%3%4")
-                               .arg(L, t(m_profile.events), inOrder, matings ? female : QString())});
-        if (matings)
-            completing.append({QStringLiteral("F1"),
-                               QStringLiteral("UPDATE %1 SET DATUM_T = COALESCE((SELECT MAX(P.DATUM) FROM %2 P WHERE P.IDG = %1.IDG "
-                                              "AND P.DATUM > 0 AND P.DATUM <= %1.DATUMSMOTRE), 0)%3%4")
-                                   .arg(L, t(m_profile.matings), inOrder, male)});
-        completing.append({QStringLiteral("Z"), QStringLiteral("UPDATE %1 SET REDBR = 0%2").arg(L, inOrder)});
+        if (!p.services.table.isEmpty() && !l.lastService.isEmpty())
+            completing.append({QStringLiteral("E"), lastDated(p.services, l.lastService, QString())});
+        // A male's last date is its last natural mating, where the program keeps them.
+        const bool matings = !p.matings.table.isEmpty() && !a.sex.isEmpty();
+        const QString male = QStringLiteral("EXISTS (SELECT 1 FROM %1 G WHERE G.%2 = %3.%4 AND G.%5 = :male)")
+                                 .arg(A, a.identifier, L, l.identifier, a.sex);
+        if (!p.births.table.isEmpty() && !l.lastBirth.isEmpty())
+            completing.append({QStringLiteral("F"), lastDated(p.births, l.lastBirth, matings ? QStringLiteral(" AND NOT ") + male
+                                                                                             : QString())});
+        if (matings && !l.lastBirth.isEmpty())
+            completing.append({QStringLiteral("F1"), lastDated(p.matings, l.lastBirth, QStringLiteral(" AND ") + male)});
+        completing.append({QStringLiteral("Z"), QStringLiteral("UPDATE %1 SET %2 = 0%3").arg(L, l.number, newLines)});
         Values completingValues = values;
         if (matings)
-            completingValues += {{QStringLiteral("male"), m_profile.maleSex}};
+            completingValues += {{QStringLiteral("male"), p.maleSex}};
         for (const auto &[mark, sql] : completing) {
             StepResult s = run(m_session, mark, sql, sql.contains(QStringLiteral(":male")) ? completingValues : values);
             if (!s.ok()) {
@@ -194,25 +249,29 @@ StepResult ShowEngine::takeOver(const OrderKey &order, qint32 visitDay, TakeOver
 
 StepResult ShowEngine::fillHoldings(const HoldingScope &scope, HoldingLines lines)
 {
-    const QString L = t(m_profile.lines);
-    const QString holding = QStringLiteral("FROM %1 G JOIN %2 H ON H.HID = G.HID AND H.SH_VLASNIKA = %3.SH_VLASNIKA "
-                                           "WHERE G.IDG = %3.IDG")
-                                .arg(t(m_profile.animals), t(m_profile.holdings), L);
-    QString sql = QStringLiteral("UPDATE %1 SET HID = (SELECT H.HID %2), HIDADRESA = (SELECT H.HIDADRESA %2), "
-                                 "HIDMESTO = (SELECT H.HIDMESTO %2) WHERE GODINA = :y AND OZNAKA = :m "
-                                 "AND EXISTS (SELECT 1 %2)")
-                      .arg(L, holding);
+    if (StepResult refused = refusal(ShowWork::Holdings); !refused.ok())
+        return refused;
+    const LineColumns &l = m_profile.lines;
+    const ShowProfile::Holdings &h = m_profile.holdings;
+    const QString L = t(l.table);
+    const QString holding = QStringLiteral("FROM %1 G JOIN %2 H ON H.%3 = G.%4 AND H.%5 = %6.%7 WHERE G.%8 = %6.%9")
+                                .arg(t(m_profile.animals.table), t(h.table), h.holding, m_profile.animals.holding, h.owner, L,
+                                     l.owner, m_profile.animals.identifier, l.identifier);
+    QString sql = QStringLiteral("UPDATE %1 SET %3 = (SELECT H.%4 %2), %5 = (SELECT H.%6 %2), %7 = (SELECT H.%8 %2) "
+                                 "WHERE %9 = :y AND %10 = :m AND EXISTS (SELECT 1 %2)")
+                      .arg(L, holding, l.holding, h.holding, l.holdingAddress, h.address, l.holdingPlace, h.place, l.year)
+                      .arg(l.mark);
     Values values{{QStringLiteral("y"), scope.show.year}, {QStringLiteral("m"), scope.show.mark}};
     if (!scope.owner.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND SH_VLASNIKA = :owner");
+        sql += QStringLiteral(" AND %1 = :owner").arg(l.owner);
         values += {{QStringLiteral("owner"), scope.owner.trimmed()}};
     }
     if (scope.office >= 0) {
-        sql += QStringLiteral(" AND SH_SLUZBE = :office");
+        sql += QStringLiteral(" AND %1 = :office").arg(l.office);
         values += {{QStringLiteral("office"), scope.office}};
     }
     if (lines == HoldingLines::WithoutHolding)
-        sql += QStringLiteral(" AND (HID IS NULL OR HID = '')");
+        sql += QStringLiteral(" AND (%1 IS NULL OR %1 = '')").arg(l.holding);
     StepResult out;
     out.result = data::Transaction::run(m_session, [&] {
         out = run(m_session, QStringLiteral("h"), sql, values);
@@ -225,35 +284,46 @@ StepResult ShowEngine::fillHoldings(const HoldingScope &scope, HoldingLines line
 
 StepResult ShowEngine::takeOverClasses(const OrderKey &order)
 {
-    const QString L = t(m_profile.lines);
+    if (StepResult refused = refusal(ShowWork::Scores, m_profile.lines.klass.isEmpty() || m_profile.animals.klass.isEmpty()
+                                                           ? QStringLiteral("klass")
+                                                           : QString());
+        !refused.ok())
+        return refused;
+    const QString L = t(m_profile.lines.table);
+    const QString animal = QStringLiteral("FROM %1 G WHERE G.%2 = %3.%4")
+                               .arg(t(m_profile.animals.table), m_profile.animals.identifier, L, m_profile.lines.identifier);
+    const QString &lk = m_profile.lines.klass;
+    const QString &ak = m_profile.animals.klass;
     return run(m_session, QStringLiteral("A"),
-               QStringLiteral("UPDATE %1 SET KLASA = (SELECT G.KLASA FROM %2 G WHERE G.IDG = %1.IDG) "
-                              "WHERE GODINA = :y AND OZNAKA = :m AND SH_VLASNIKA = :owner "
-                              "AND (KLASA IS NULL OR KLASA = '') AND EXISTS (SELECT 1 FROM %2 G WHERE G.IDG = %1.IDG "
-                              "AND G.KLASA IS NOT NULL)")
-                   .arg(L, t(m_profile.animals)),
+               QStringLiteral("UPDATE %1 SET %2 = (SELECT G.%3 %4)%5 AND (%2 IS NULL OR %2 = '') "
+                              "AND EXISTS (SELECT 1 %4 AND G.%3 IS NOT NULL)")
+                   .arg(L, lk, ak, animal, inOrder()),
                orderValues(order));
 }
 
 QList<StepResult> ShowEngine::takeOverScores(const OrderKey &order)
 {
-    const QString L = t(m_profile.lines);
-    const QString A = t(m_profile.animals);
+    if (StepResult refused = refusal(ShowWork::Scores); !refused.ok())
+        return {refused};
+    const LineColumns &l = m_profile.lines;
+    const AnimalColumns &a = m_profile.animals;
+    const QString L = t(l.table);
+    const QString A = t(a.table);
     const QList<std::tuple<QString, QString, QString>> steps{
-        {QStringLiteral("A"), QStringLiteral("OKVIR"), QStringLiteral("OKVIR")},
-        {QStringLiteral("B"), QStringLiteral("FORMA"), QStringLiteral("FORMA")},
-        {QStringLiteral("C"), QStringLiteral("MUSKULOZ"), QStringLiteral("MUSKULOZ")},
-        {QStringLiteral("D"), QStringLiteral("VIME"), QStringLiteral("VIME")},
-        {QStringLiteral("E"), QStringLiteral("OKVIR"), QStringLiteral("O1")},
-        {QStringLiteral("F"), QStringLiteral("VIME"), QStringLiteral("O2")},
+        {QStringLiteral("A"), l.scores.frame, a.scores.frame},   {QStringLiteral("B"), l.scores.form, a.scores.form},
+        {QStringLiteral("C"), l.scores.muscling, a.scores.muscling}, {QStringLiteral("D"), l.scores.udder, a.scores.udder},
+        {QStringLiteral("E"), l.scores.frame, a.firstScore},     {QStringLiteral("F"), l.scores.udder, a.secondScore},
     };
+    const QString permanent = m_profile.scoresKeepPermanent && !l.scoredForGood.isEmpty()
+                                  ? QStringLiteral(" AND COALESCE(%1, 0) = 0").arg(l.scoredForGood)
+                                  : QString();
     QList<StepResult> failures;
     for (const auto &[mark, line, animal] : steps) {
-        const QString sql = QStringLiteral("UPDATE %1 SET %3 = COALESCE((SELECT G.%4 FROM %2 G WHERE G.IDG = %1.IDG), 0) "
-                                           "WHERE GODINA = :y AND OZNAKA = :m AND SH_VLASNIKA = :owner "
-                                           "AND COALESCE(%3, 0) = 0%5")
-                                .arg(L, A, line, animal,
-                                     m_profile.scoresKeepPermanent ? QStringLiteral(" AND COALESCE(OCENJENO, 0) = 0") : QString());
+        if (line.isEmpty() || animal.isEmpty())
+            continue;
+        const QString sql = QStringLiteral("UPDATE %1 SET %3 = COALESCE((SELECT G.%4 FROM %2 G WHERE G.%5 = %1.%6), 0)%7 "
+                                           "AND COALESCE(%3, 0) = 0%8")
+                                .arg(L, A, line, animal, a.identifier, l.identifier, inOrder(), permanent);
         StepResult s = run(m_session, mark, sql, orderValues(order));
         if (!s.ok())
             failures << s;
@@ -263,26 +333,31 @@ QList<StepResult> ShowEngine::takeOverScores(const OrderKey &order)
 
 StepResult ShowEngine::deleteLines(const OrderKey &order)
 {
-    return run(m_session, QString(),
-               QStringLiteral("DELETE FROM %1 WHERE GODINA = :y AND OZNAKA = :m AND SH_VLASNIKA = :owner").arg(t(m_profile.lines)),
+    if (StepResult refused = refusal(ShowWork::Scores); !refused.ok())
+        return refused;
+    return run(m_session, QString(), QStringLiteral("DELETE FROM %1%2").arg(t(m_profile.lines.table), inOrder()),
                orderValues(order));
 }
 
 data::Result ShowEngine::storeLineCount(const OrderKey &order, int lines)
 {
+    const ShowProfile::Orders &o = m_profile.orders;
+    if (o.table.isEmpty() || o.year.isEmpty() || o.mark.isEmpty() || o.owner.isEmpty() || o.lineCount.isEmpty())
+        return refusal(ShowWork::Scores, QStringLiteral("orders")).result;
     Values values = orderValues(order);
     values += {{QStringLiteral("n"), lines}};
     return run(m_session, QString(),
-               QStringLiteral("UPDATE %1 SET UKGRLA = :n WHERE GODINA = :y AND OZNAKA = :m AND SH_VLASNIKA = :owner")
-                   .arg(t(m_profile.orders)),
+               QStringLiteral("UPDATE %1 SET %2 = :n WHERE %3 = :y AND %4 = :m AND %5 = :owner")
+                   .arg(t(o.table), o.lineCount, o.year, o.mark, o.owner),
                values)
         .result;
 }
 
 int ShowEngine::lineCount(const OrderKey &order)
 {
-    data::Statement st(m_session, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE GODINA = :y AND OZNAKA = :m AND SH_VLASNIKA = :owner")
-                                      .arg(t(m_profile.lines)));
+    if (!refusal(ShowWork::Scores).ok())
+        return 0;
+    data::Statement st(m_session, QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(t(m_profile.lines.table), inOrder()));
     for (const auto &[name, value] : orderValues(order))
         st.bind(name, value);
     if (!st.exec() || !st.next())
@@ -297,9 +372,11 @@ QMap<QString, int> ShowEngine::lastNumbers(int year, int office)
     QMap<QString, int> out;
     for (const BreedGroup &g : m_profile.groups)
         out.insert(g.name, 0);
-    data::Statement st(m_session, QStringLiteral("SELECT RASA, MAX(REDBR) FROM %1 WHERE GODINA = :y AND SH_SLUZBE = :office "
-                                                 "GROUP BY RASA")
-                                      .arg(t(m_profile.lines)));
+    if (!refusal(ShowWork::Numbering).ok())
+        return out;
+    const LineColumns &l = m_profile.lines;
+    data::Statement st(m_session, QStringLiteral("SELECT %2, MAX(%3) FROM %1 WHERE %4 = :y AND %5 = :office GROUP BY %2")
+                                      .arg(t(l.table), l.breed, l.number, l.year, l.office));
     st.bind(QStringLiteral("y"), year);
     st.bind(QStringLiteral("office"), office);
     if (!st.exec())
@@ -310,8 +387,29 @@ QMap<QString, int> ShowEngine::lastNumbers(int year, int office)
     return out;
 }
 
+QString ShowEngine::numberedLines(const QString &more) const
+{
+    const LineColumns &l = m_profile.lines;
+    auto orZero = [](const QString &c) { return c.isEmpty() ? QStringLiteral("0") : c; };
+    return QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7, %8, ")
+               .arg(l.owner, l.identifier, l.breed, more, l.showDay, orZero(l.scores.frame), orZero(l.scores.form),
+                    orZero(l.scores.muscling))
+           + QStringLiteral("%2, %3 FROM %1 WHERE %4 = :y AND %5 = :m AND %6 = :office ORDER BY %7, %8, %9")
+                 .arg(t(l.table), orZero(l.scores.udder), l.klass.isEmpty() ? QStringLiteral("''") : l.klass, l.year, l.mark,
+                      l.office, l.owner, l.birthDay, l.identifier);
+}
+
+QString ShowEngine::numberingStatement() const
+{
+    const LineColumns &l = m_profile.lines;
+    return QStringLiteral("UPDATE %1 SET %2 = :n WHERE %3 = :y AND %4 = :m AND %5 = :owner AND %6 = :idg")
+        .arg(t(l.table), l.number, l.year, l.mark, l.owner, l.identifier);
+}
+
 StepResult ShowEngine::number(const ShowKey &show, int office, const QMap<QString, int> &starts)
 {
+    if (StepResult refused = refusal(ShowWork::Numbering); !refused.ok())
+        return refused;
     struct Line
     {
         QString owner, idg, breed;
@@ -321,7 +419,7 @@ StepResult ShowEngine::number(const ShowKey &show, int office, const QMap<QStrin
     StepResult out;
     StepResult failed;
     int numbered = 0;
-    const QString L = t(m_profile.lines);
+    const AnimalColumns &a = m_profile.animals;
     const data::Result r = data::Transaction::run(m_session, [&]() -> data::Result {
         failed = fillHoldings({show, QString(), office}, HoldingLines::WithoutHolding);
         if (!failed.ok())
@@ -331,10 +429,7 @@ StepResult ShowEngine::number(const ShowKey &show, int office, const QMap<QStrin
         // (so equal owners and birth dates still number the same every time).
         QList<Line> lines;
         {
-            data::Statement st(m_session, QStringLiteral("SELECT SH_VLASNIKA, IDG, RASA, REDBR, DATUMSMOTRE, OKVIR, FORMA, "
-                                                         "MUSKULOZ, VIME, KLASA FROM %1 WHERE GODINA = :y AND OZNAKA = :m "
-                                                         "AND SH_SLUZBE = :office ORDER BY SH_VLASNIKA, DATUM, IDG")
-                                              .arg(L));
+            data::Statement st(m_session, numberedLines(m_profile.lines.number));
             st.bind(QStringLiteral("y"), show.year);
             st.bind(QStringLiteral("m"), show.mark);
             st.bind(QStringLiteral("office"), office);
@@ -349,9 +444,7 @@ StepResult ShowEngine::number(const ShowKey &show, int office, const QMap<QStrin
         QHash<QString, int> next;
         for (const BreedGroup &g : m_profile.groups)
             next.insert(g.name, starts.value(g.name));
-        data::RepeatedStatement numbering(m_session, QStringLiteral("UPDATE %1 SET REDBR = :n WHERE GODINA = :y AND OZNAKA = :m "
-                                                              "AND SH_VLASNIKA = :owner AND IDG = :idg")
-                                                   .arg(L));
+        data::RepeatedStatement numbering(m_session, numberingStatement());
         for (Line &line : lines) {
             const BreedGroup *g = m_profile.groupOf(line.breed);
             if (!g)
@@ -368,29 +461,36 @@ StepResult ShowEngine::number(const ShowKey &show, int office, const QMap<QStrin
         }
         // The write-back: number and show date always; the scores and class only
         // into animals not scored for good. A two-score breed keeps frame and
-        // udder in O1 and O2 and zero in the general score fields.
-        const QString scored = QStringLiteral("COALESCE(OCENJENO, 0) = 0");
-        const QString keep = QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END").arg(scored);
+        // udder in its two score columns and zero in the general score fields.
+        auto keep = [&a](const QString &value, const QString &column) {
+            return a.scoredForGood.isEmpty()
+                       ? value
+                       : QStringLiteral("CASE WHEN COALESCE(%1, 0) = 0 THEN %2 ELSE %3 END").arg(a.scoredForGood, value, column);
+        };
         // One statement for the two-score groups ("C"), one for the others ("D").
         std::unique_ptr<data::RepeatedStatement> writeBack[2];
         for (const Line &line : lines) {
             const BreedGroup *g = m_profile.groupOf(line.breed);
             const bool two = g && g->twoScores;
             const QString mark = two ? QStringLiteral("C") : QStringLiteral("D");
-            const QString sql =
-                QStringLiteral("UPDATE %1 SET RBNASMOTRI = :n, DATUMSMOTRE = :day, DATUMOCENE = %2, OKVIR = %3, FORMA = %4, "
-                               "MUSKULOZ = %5, VIME = %6, O1 = %7, O2 = %8, KLASA = %9 WHERE IDG = :idg")
-                    .arg(t(m_profile.animals), keep.arg(QStringLiteral(":day"), QStringLiteral("DATUMOCENE")),
-                         keep.arg(two ? QStringLiteral("0") : QStringLiteral(":okvir"), QStringLiteral("OKVIR")),
-                         keep.arg(two ? QStringLiteral("0") : QStringLiteral(":forma"), QStringLiteral("FORMA")),
-                         keep.arg(two ? QStringLiteral("0") : QStringLiteral(":muskuloz"), QStringLiteral("MUSKULOZ")),
-                         keep.arg(two ? QStringLiteral("0") : QStringLiteral(":vime"), QStringLiteral("VIME")),
-                         keep.arg(two ? QStringLiteral(":okvir") : QStringLiteral("0"), QStringLiteral("O1")),
-                         keep.arg(two ? QStringLiteral(":vime") : QStringLiteral("0"), QStringLiteral("O2")))
-                    .arg(keep.arg(QStringLiteral(":klasa"), QStringLiteral("KLASA")));
             std::unique_ptr<data::RepeatedStatement> &statement = writeBack[two ? 0 : 1];
-            if (!statement)
+            if (!statement) {
+                const QString sql = writeBackStatement({
+                    {a.showNumber, QStringLiteral(":n")},
+                    {a.lastShowDay, QStringLiteral(":day")},
+                    {a.scoringDay, keep(QStringLiteral(":day"), a.scoringDay)},
+                    {a.scores.frame, keep(two ? QStringLiteral("0") : QStringLiteral(":okvir"), a.scores.frame)},
+                    {a.scores.form, keep(two ? QStringLiteral("0") : QStringLiteral(":forma"), a.scores.form)},
+                    {a.scores.muscling, keep(two ? QStringLiteral("0") : QStringLiteral(":muskuloz"), a.scores.muscling)},
+                    {a.scores.udder, keep(two ? QStringLiteral("0") : QStringLiteral(":vime"), a.scores.udder)},
+                    {a.firstScore, keep(two ? QStringLiteral(":okvir") : QStringLiteral("0"), a.firstScore)},
+                    {a.secondScore, keep(two ? QStringLiteral(":vime") : QStringLiteral("0"), a.secondScore)},
+                    {a.klass, keep(QStringLiteral(":klasa"), a.klass)},
+                });
+                if (sql.isEmpty())
+                    break;   // the program keeps nothing of the show in its register
                 statement = std::make_unique<data::RepeatedStatement>(m_session, sql);
+            }
             const data::Result r = statement->exec({{QStringLiteral("n"), line.number},
                                                     {QStringLiteral("day"), line.day},
                                                     {QStringLiteral("idg"), line.idg},
@@ -418,15 +518,30 @@ StepResult ShowEngine::number(const ShowKey &show, int office, const QMap<QStrin
     return out;
 }
 
+QString ShowEngine::writeBackStatement(const QList<std::pair<QString, QString>> &set) const
+{
+    QStringList assignments;
+    for (const auto &[column, value] : set)
+        if (!column.isEmpty())
+            assignments << column + QStringLiteral(" = ") + value;
+    if (assignments.isEmpty())
+        return {};
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :idg")
+        .arg(t(m_profile.animals.table), assignments.join(QStringLiteral(", ")), m_profile.animals.identifier);
+}
+
 QList<LastNumber> ShowEngine::lastNumbersByKind(const ShowKey &show, int office)
 {
     QList<LastNumber> out;
-    const QString kind = QStringLiteral("CASE WHEN VRSTA IS NULL OR VRSTA = '' THEN :fattening ELSE VRSTA END");
-    data::Statement st(m_session, QStringLiteral("SELECT MIN(RASA), MIN(%2), MAX(CASE WHEN OZNAKA = :m THEN 0 ELSE REDBR END) "
-                                                 "FROM %1 WHERE GODINA = :y AND SH_SLUZBE = :office "
-                                                 "GROUP BY UPPER(RASA), UPPER(%2) ORDER BY UPPER(MIN(RASA)), UPPER(MIN(%2))")
-                                      .arg(t(m_profile.lines), kind));
-    st.bind(QStringLiteral("fattening"), kFattening);
+    if (!refusal(ShowWork::NumberingByKind).ok())
+        return out;
+    const LineColumns &l = m_profile.lines;
+    const QString kind = QStringLiteral("CASE WHEN %1 IS NULL OR %1 = '' THEN :sequence ELSE %1 END").arg(l.kind);
+    data::Statement st(m_session, QStringLiteral("SELECT MIN(%3), MIN(%2), MAX(CASE WHEN %4 = :m THEN 0 ELSE %5 END) "
+                                                 "FROM %1 WHERE %6 = :y AND %7 = :office "
+                                                 "GROUP BY UPPER(%3), UPPER(%2) ORDER BY UPPER(MIN(%3)), UPPER(MIN(%2))")
+                                      .arg(t(l.table), kind, l.breed, l.mark, l.number, l.year, l.office));
+    st.bind(QStringLiteral("sequence"), m_profile.sequenceKind);
     st.bind(QStringLiteral("m"), show.mark);
     st.bind(QStringLiteral("y"), show.year);
     st.bind(QStringLiteral("office"), office);
@@ -439,6 +554,8 @@ QList<LastNumber> ShowEngine::lastNumbersByKind(const ShowKey &show, int office)
 
 StepResult ShowEngine::numberByKind(const ShowKey &show, int office, const QList<LastNumber> &last)
 {
+    if (StepResult refused = refusal(ShowWork::NumberingByKind); !refused.ok())
+        return refused;
     struct Line
     {
         QString owner, idg, breed, kind;
@@ -453,8 +570,10 @@ StepResult ShowEngine::numberByKind(const ShowKey &show, int office, const QList
     for (const LastNumber &n : last)
         lastOf.insert(groupOf(n.breed, n.kind), n.last);
 
-    const QString L = t(m_profile.lines);
-    const QString scope = QStringLiteral(" WHERE GODINA = :y AND OZNAKA = :m AND SH_SLUZBE = :office");
+    const LineColumns &l = m_profile.lines;
+    const AnimalColumns &a = m_profile.animals;
+    const QString L = t(l.table);
+    const QString scope = QStringLiteral(" WHERE %1 = :y AND %2 = :m AND %3 = :office").arg(l.year, l.mark, l.office);
     const Values values{{QStringLiteral("y"), show.year}, {QStringLiteral("m"), show.mark}, {QStringLiteral("office"), office}};
     StepResult failed;
     int numbered = 0;
@@ -462,22 +581,20 @@ StepResult ShowEngine::numberByKind(const ShowKey &show, int office, const QList
         failed = fillHoldings({show, QString(), office}, HoldingLines::WithoutHolding);
         if (!failed.ok())
             return failed.result;
-        failed = run(m_session, QStringLiteral("DS"), QStringLiteral("UPDATE %1 SET REDBR = 0%2").arg(L, scope), values);
+        failed = run(m_session, QStringLiteral("DS"), QStringLiteral("UPDATE %1 SET %2 = 0%3").arg(L, l.number, scope), values);
         if (!failed.ok())
             return failed.result;
         Values kindValues = values;
-        kindValues += {{QStringLiteral("fattening"), kFattening}};
+        kindValues += {{QStringLiteral("sequence"), m_profile.sequenceKind}};
         failed = run(m_session, QStringLiteral("DV"),
-                     QStringLiteral("UPDATE %1 SET VRSTA = :fattening%2 AND (VRSTA IS NULL OR VRSTA = '')").arg(L, scope),
+                     QStringLiteral("UPDATE %1 SET %2 = :sequence%3 AND (%2 IS NULL OR %2 = '')").arg(L, l.kind, scope),
                      kindValues);
         if (!failed.ok())
             return failed.result;
 
         QList<Line> lines;
         {
-            data::Statement st(m_session, QStringLiteral("SELECT SH_VLASNIKA, IDG, RASA, VRSTA, DATUMSMOTRE, OKVIR, FORMA, "
-                                                         "MUSKULOZ, VIME FROM %1%2 ORDER BY SH_VLASNIKA, DATUM, IDG")
-                                              .arg(L, scope));
+            data::Statement st(m_session, numberedLines(l.kind));
             for (const auto &[name, value] : values)
                 st.bind(name, value);
             if (data::Result e = st.exec(); !e) {
@@ -489,19 +606,17 @@ StepResult ShowEngine::numberByKind(const ShowKey &show, int office, const QList
                               st.value(4), st.value(5).toDouble(), st.value(6).toDouble(), st.value(7).toDouble(),
                               st.value(8).toDouble()});
         }
-        // Fattening animals continue their breed's sequence over all owners;
+        // The sequence kind continues its breed's sequence over all owners;
         // the other kinds start again at each owner.
         QHash<QString, int> next;
-        const QString fattening = kFattening.toUpper();
-        data::RepeatedStatement numbering(m_session, QStringLiteral("UPDATE %1 SET REDBR = :n WHERE GODINA = :y AND OZNAKA = :m "
-                                                                        "AND SH_VLASNIKA = :owner AND IDG = :idg")
-                                                             .arg(L));
+        const QString sequence = m_profile.sequenceKind.toUpper();
+        data::RepeatedStatement numbering(m_session, numberingStatement());
         for (Line &line : lines) {
             const QString group = groupOf(line.breed, line.kind);
             const auto found = lastOf.constFind(group);
             if (found == lastOf.constEnd())
                 continue;
-            const bool oneSequence = line.kind.trimmed().toUpper() == fattening;
+            const bool oneSequence = line.kind.trimmed().toUpper() == sequence;
             const QString counter = oneSequence ? group : group + QLatin1Char('\n') + line.owner.trimmed().toUpper();
             if (!next.contains(counter))
                 next.insert(counter, oneSequence ? found.value() : 0);
@@ -515,14 +630,22 @@ StepResult ShowEngine::numberByKind(const ShowKey &show, int office, const QList
             }
             ++numbered;
         }
-        const QString A = t(m_profile.animals);
-        data::RepeatedStatement scored(m_session, QStringLiteral("UPDATE %1 SET RBNASMOTRI = :n, DATUMSMOTRE = :day, "
-                                                                     "DATUMOCENE = :day, OKVIR = :okvir, FORMA = :forma, "
-                                                                     "MUSKULOZ = :muskuloz, VIME = :vime, O1 = 0, O2 = 0 "
-                                                                     "WHERE IDG = :idg")
-                                                          .arg(A));
-        data::RepeatedStatement unscored(
-            m_session, QStringLiteral("UPDATE %1 SET RBNASMOTRI = :n, DATUMSMOTRE = :day WHERE IDG = :idg").arg(A));
+        const QString scoredSql = writeBackStatement({
+            {a.showNumber, QStringLiteral(":n")},
+            {a.lastShowDay, QStringLiteral(":day")},
+            {a.scoringDay, QStringLiteral(":day")},
+            {a.scores.frame, QStringLiteral(":okvir")},
+            {a.scores.form, QStringLiteral(":forma")},
+            {a.scores.muscling, QStringLiteral(":muskuloz")},
+            {a.scores.udder, QStringLiteral(":vime")},
+            {a.firstScore, QStringLiteral("0")},
+            {a.secondScore, QStringLiteral("0")},
+        });
+        const QString unscoredSql = writeBackStatement({{a.showNumber, QStringLiteral(":n")}, {a.lastShowDay, QStringLiteral(":day")}});
+        if (scoredSql.isEmpty() || unscoredSql.isEmpty())
+            return {};   // the program keeps nothing of the show in its register
+        data::RepeatedStatement scored(m_session, scoredSql);
+        data::RepeatedStatement unscored(m_session, unscoredSql);
         for (const Line &line : lines) {
             const bool hasScore = line.okvir != 0 || line.forma != 0 || line.muskuloz != 0 || line.vime != 0;
             const data::Result e =

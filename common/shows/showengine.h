@@ -82,7 +82,8 @@ struct LastNumber
 class ShowEngine
 {
 public:
-    explicit ShowEngine(data::Session &session, ShowProfile profile = cattleShowProfile());
+    // Every call refuses a profile that leaves a role it needs empty.
+    ShowEngine(data::Session &session, ShowProfile profile);
 
     const ShowProfile &profile() const { return m_profile; }
 
@@ -98,7 +99,7 @@ public:
     // The register's class into the order's lines without one (mark "A").
     StepResult takeOverClasses(const OrderKey &order);
     // The register's scores into the order's lines whose score is 0, then the
-    // two-score breeds' O1 and O2 into frame and udder still 0 (lines scored
+    // two-score columns into frame and udder still 0 (lines scored
     // for good left alone where the profile says so): six statements
     // (marks "A" to "F"), each run whatever the one before answered; the
     // failed ones are returned.
@@ -120,26 +121,39 @@ public:
     // One transaction; `rows` of the result: the lines numbered.
     StepResult number(const ShowKey &show, int office, const QMap<QString, int> &starts);
 
-    // Numbering per breed and herd kind (the beef profile).
+    // Numbering per breed and herd kind.
     //
     // The breeds and kinds of the organisation's lines of the working year
     // (every mark), each with the highest number given at the year's other
-    // shows: this show's lines count as 0, a line without a kind as fattening.
+    // shows: this show's lines count as 0, a line without a kind as of the
+    // profile's sequence kind.
     QList<LastNumber> lastNumbersByKind(const ShowKey &show, int office);
     // Numbers the show's lines of the organisation in one transaction: the
     // holding fill of the lines without one ("h"), every number back to 0
-    // ("DS"), fattening for a line without a kind ("DV"), then per breed and
-    // kind found in `last` (case aside): fattening animals one sequence over
-    // all owners after its last number, other kinds from 1 per owner, each by
-    // owner, birth date and identifier ("S"); lines of a breed and kind not in
-    // `last` keep 0. Then the write-back into the register ("D"): number and
-    // show date; show date as scoring date, the scores, O1 and O2 at 0 only
-    // from a line with a score (an unscored line leaves the animal's scores).
+    // ("DS"), the sequence kind for a line without a kind ("DV"), then per
+    // breed and kind found in `last` (case aside): the sequence kind one
+    // sequence over all owners after its last number, other kinds from 1 per
+    // owner, each by owner, birth date and identifier ("S"); lines of a breed
+    // and kind not in `last` keep 0. Then the write-back into the register
+    // ("D"): number and show date; show date as scoring date, the scores, the
+    // two-score columns at 0 only from a line with a score (an unscored line
+    // leaves the animal's scores). Register columns the profile leaves empty
+    // are not written.
     // `rows` of the result: the lines numbered.
     StepResult numberByKind(const ShowKey &show, int office, const QList<LastNumber> &last);
 
 private:
     QString t(const QString &label) const { return QLatin1Char('{') + label + QLatin1Char('}'); }
+    // The refusal of a profile without the roles `work` needs (success when it has them).
+    StepResult refusal(ShowWork work, const QString &alsoMissing = {}) const;
+    // " WHERE <year> = :y AND <mark> = :m AND <owner> = :owner" on the lines.
+    QString inOrder() const;
+    // The show's lines of an organisation in ranking order: owner, identifier,
+    // breed, `more`, show day, the four scores, class.
+    QString numberedLines(const QString &more) const;
+    QString numberingStatement() const;
+    // "UPDATE <animals> SET ..." of the pairs whose column is set; empty when none is.
+    QString writeBackStatement(const QList<std::pair<QString, QString>> &set) const;
 
     data::Session &m_session;
     ShowProfile m_profile;

@@ -1,78 +1,169 @@
 #pragma once
-// What a species' shows differ in: the tables (by dictionary label), the breed
-// groups a commission record is numbered in, which breeds keep two scores in
-// the register, the status of a culled animal and the linear-evaluation mark.
-// The cattle programs' is `cattleShowProfile()`; the other species give their
-// own labels and groups.
+// What a program's shows differ in: the tables (by dictionary label) and the
+// column of each role in them, the columns a take-over copies from the animal
+// to its line, the breed groups a commission record is numbered in, which
+// breeds keep two scores in the register, the status of a culled animal and
+// the linear-evaluation mark. Each program fills one from its dictionary; the
+// engine names tables and columns only through it, and refuses a run whose
+// roles it needs are empty (`missingRoles`). Nothing here holds a program's
+// names or values.
+
+#include "common/registry/rolemap.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QVariant>
+
+#include <utility>
 
 namespace common::shows {
+
+// The SQL column of a typed field, for the programs' fills.
+using common::column;
 
 // The lines of one numbered group: a breed in `breeds`, or one that begins
 // with one of `prefixes`.
 struct BreedGroup
 {
-    QString name;              // "HF": the work row's mark and the question's
-    QStringList breeds;        // "HF", "RHF"
-    QStringList prefixes = {}; // "B"
-    // The register keeps this group's two scores apart (frame in O1, udder in O2,
-    // the four general score fields zero).
+    QString name;              // the work row's mark and the question's
+    QStringList breeds;
+    QStringList prefixes = {};
+    // The register keeps this group's two scores apart (the frame score in
+    // `firstScore`, the udder in `secondScore`, the four general scores zero).
     bool twoScores = false;
+};
+
+// The four scores of a line and of an animal (columns; empty where the
+// program keeps none).
+struct ScoreColumns
+{
+    QString frame, form, muscling, udder;
+};
+
+// The commission record lines.
+struct LineColumns
+{
+    QString table;           // label
+    QString year;            // the show's working year
+    QString mark;            // 0 the main show, 1 and up supplements
+    QString number;          // the line's number in its group
+    QString owner;
+    QString office;          // the regional organisation (from the owner's place)
+    QString place;           // the owner's place
+    QString placeName;       // the place's name (empty: not kept)
+    QString showDay;         // the visit
+    QString identifier;      // the animal's identifier
+    QString birthDay;        // ranks the lines of an owner
+    QString breed;
+    QString evaluatedBreed;  // the breed as evaluated (empty: not kept)
+    QString name;            // the linear-evaluation mark (empty: not kept)
+    QString kind;            // the herd kind (numbering per breed and kind)
+    QString holding, holdingAddress, holdingPlace;
+    QString dam, secondDam;  // the dam's identifier, a second one
+    QString damBook, damPart; // the dam's herd-book number and part
+    QString sire;            // the sire's herd-book number
+    QString sireName, sireIdentifier;
+    QString lastService;     // the last service before the visit
+    QString lastBirth;       // the last birth (or a male's mating) before the visit
+    ScoreColumns scores;
+    QString klass;           // the class
+    QString scoredForGood;   // the line was scored for good
+};
+
+// The animal register.
+struct AnimalColumns
+{
+    QString table;           // label
+    QString identifier;
+    QString owner;
+    QString holding;
+    QString status;          // compared with the profile's culled status
+    QString cullingDay;
+    QString birthDay;
+    QString breed;
+    QString breedNote;       // the breed as noted for evaluation (empty: not kept)
+    QString entryNumber;     // the linear-evaluation number (empty: not kept)
+    QString kind;            // the herd kind (where the lines keep one)
+    QString sex;             // where a male's last date is its last mating
+    QString book, part;      // the herd-book number and part, read for a dam
+    QString lastShowDay;     // the day of the last show, written back
+    // Written back by the numbering (empty: not kept).
+    QString showNumber, scoringDay;
+    ScoreColumns scores;
+    QString firstScore, secondScore; // a two-score breed's frame and udder
+    QString klass;
+    QString scoredForGood;
+};
+
+// A table of dated events of an animal (services, births, matings).
+struct DatedEvents
+{
+    QString table;           // label; empty: the program keeps none
+    QString animal;          // the animal's identifier
+    QString day;
 };
 
 struct ShowProfile
 {
-    // Tables by their dictionary labels.
-    QString shows = QStringLiteral("SMOTRAO");
-    QString orders = QStringLiteral("SMOTRAN");
-    QString lines = QStringLiteral("SMOTRAS");
-    QString animals = QStringLiteral("GRLA");
-    QString owners = QStringLiteral("VLASNICI");
-    QString places = QStringLiteral("MESTA");
-    QString holdings = QStringLiteral("HIDOVI");
-    QString bulls = QStringLiteral("BIKOVI");
-    QString inseminations = QStringLiteral("Osemen");
-    QString events = QStringLiteral("Promene");
+    QString shows;           // label of the shows
+    struct Orders
+    {
+        QString table, year, mark, owner, lineCount;
+    } orders;
+    LineColumns lines;
+    AnimalColumns animals;
+    struct Owners
+    {
+        QString table, code, place;
+    } owners;
+    struct Places
+    {
+        QString table, code, office, name;
+    } places;
+    struct Holdings
+    {
+        QString table, owner, holding, address, place;
+    } holdings;
+    // The sires, found by their herd-book number (empty table: none).
+    struct Sires
+    {
+        QString table, book, name, identifier;
+    } sires;
+    DatedEvents services;    // empty: no service date is taken
+    DatedEvents births;
+    DatedEvents matings;     // set: a male's last date is its last natural mating
+
+    // What a take-over copies from the animal to its line (line column,
+    // animal column), and the line columns it starts with a value.
+    QList<std::pair<QString, QString>> copiedColumns;
+    QList<std::pair<QString, QVariant>> startValues;
 
     QList<BreedGroup> groups;             // in the order they are numbered
-    QString culledStatus = QStringLiteral("I");
-    // A breed registered apart and stored under another on the line (RHF as HF).
-    QString realBreed = QStringLiteral("RHF");
-    QString storedBreed = QStringLiteral("HF");
+    QString culledStatus;
+    // A breed registered apart and stored under another on the line.
+    QString realBreed;
+    QString storedBreed;
     // The linear-evaluation number: kept below `linearLimit`, written after `linearMark`.
-    int linearLimit = 50000;
-    QString linearMark = QStringLiteral("LO:");
+    int linearLimit = 0;
+    QString linearMark;
+    QString maleSex;
+    // Numbering per breed and herd kind: the kind of a line without one, which
+    // is also the kind numbered in one sequence over all owners.
+    QString sequenceKind;
 
-    // What the take-over fills besides the lines common to every species.
-    // `inseminations` empty: no insemination date is taken. `matings` set: a
-    // male animal's last date is its last natural mating, not a calving.
-    QString matings;                  // label of the natural matings (animal IDG, day DATUM)
-    QString maleSex = QStringLiteral("M");
-    bool herdKinds = false;           // the line keeps the animal's herd kind (VRSTA)
     bool damFromSecondId = false;     // an empty dam identifier takes the second one
     bool breedAsEvaluated = false;    // the breed as evaluated is the breed itself
     bool entryNumberAsName = false;   // the name holds the entry number's digits, not the linear mark
-    // The take-over of scores leaves the lines scored for good (OCENJENO).
+    // The take-over of scores leaves the lines scored for good.
     bool scoresKeepPermanent = false;
 
     // The group of a breed code; nullptr when the breed is in none.
     const BreedGroup *groupOf(const QString &breed) const;
 };
 
-// Dairy and dual-purpose cattle: HF (HF, RHF; two scores), SIM, BS (B...), MEL (M...).
-ShowProfile cattleShowProfile();
-
-// Beef cattle: no breed groups (the lines are numbered per breed and herd
-// kind), the herd kind kept on the line, the males' natural matings.
-ShowProfile beefShowProfile();
-
-// The herd kinds of beef cattle: fattening animals (one sequence over all
-// owners), autochthonous breeds and suckler cows (numbered per owner).
-inline const QString kFattening = QStringLiteral("Tovne");
-inline const QString kAutochthonous = QStringLiteral("Autohtone");
-inline const QString kSuckler = QStringLiteral("Dojilje");
+// The roles `need` names (by the member's name) that the profile leaves empty.
+enum class ShowWork { TakeOver, Holdings, Numbering, NumberingByKind, Scores };
+QStringList missingRoles(const ShowProfile &profile, ShowWork need);
 
 } // namespace common::shows

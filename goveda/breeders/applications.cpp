@@ -8,8 +8,12 @@
 
 #include "common/applications/applicationform.h"
 #include "common/frame/dateentry.h"
+#include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/HIDOVI.h"
 #include "goveda_dict/tables/METODE.h"
 #include "goveda_dict/tables/MESTA.h"
+#include "goveda_dict/tables/Osemen.h"
+#include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/Rase.h"
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/Trezor.h"
@@ -178,6 +182,41 @@ report::ReportDefinition formDefinition(const FormLayout &l)
 
 } // namespace
 
+const common::applications::ApplicantTables &applicantTables()
+{
+    static const apps::ApplicantTables tables = [] {
+        apps::ApplicantTables t;
+        auto column = [](const data::TableDef &table, int field) { return QString::fromLatin1(table.fields[field].column); };
+        const data::TableDef &g = GRLA::def();
+        using G = GRLA::Field;
+        t.animals = {QString::fromLatin1(g.label), column(g, G::IDG), column(g, G::SH_VLASNIKA), column(g, G::RASA),
+                     column(g, G::STATUS), column(g, G::DATUM), column(g, G::HB), column(g, G::RB), column(g, G::JUNICA),
+                     column(g, G::POL)};
+        const data::TableDef &o = Osemen::def();
+        t.services = {QString::fromLatin1(o.label), column(o, Osemen::Field::IDG), column(o, Osemen::Field::NALAZ)};
+        const data::TableDef &p = Promene::def();
+        using P = Promene::Field;
+        t.births = {QString::fromLatin1(p.label), column(p, P::SH_VLASNIKA), column(p, P::DATUM_T), column(p, P::RASA),
+                    column(p, P::STATUS_T), column(p, P::ID_TELETA), column(p, P::OZNAKA)};
+        const data::TableDef &h = HIDOVI::def();
+        using H = HIDOVI::Field;
+        t.holdings = {QString::fromLatin1(h.label), column(h, H::SH_VLASNIKA), column(h, H::HID), column(h, H::HIDADRESA),
+                      column(h, H::HIDMESTO)};
+        t.culledStatus = u"I"_s;
+        t.maleSex = u"M"_s;
+        t.failedFinding = u"-"_s;
+        t.registerPrefix = u"RB"_s;
+        t.noRegisterMark = u"."_s;
+        t.lostStatus = u"M"_s;
+        t.leftOutMarks = {u"U"_s, u"I"_s};
+        t.bullsApart = true;
+        t.youngDays = 183;
+        t.calfDays = 184;
+        return t;
+    }();
+    return tables;
+}
+
 QString ownerFormName(OwnerForm form)
 {
     return QString::fromLatin1(layoutOf(form).name);
@@ -207,10 +246,7 @@ std::unique_ptr<report::ViewReport> ownerFormReport(data::Session &s, OwnerForm 
                            {u"RASA"_s, breed}, {u"DANAS"_s, day}});
     data::Session *session = &s;
     print->onRecord([session, breed, day](report::ReportEngine &e, const report::Row &row) {
-        apps::ApplicantTables tables;
-        tables.bullsApart = true;
-        tables.calfDays = 184;
-        apps::setApplicantValues(e, row, *session, tables, breed, day, 3);
+        apps::setApplicantValues(e, row, *session, applicantTables(), breed, day, 3);
     });
     return print;
 }

@@ -18,6 +18,7 @@
 #include "common/breeders/breedersview.h"
 #include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/Asist.h"
+#include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/QSpisak.h"
 #include "goveda_dict/tables/Sluzbe.h"
@@ -69,11 +70,48 @@ const common::breeders::BreedersProfile &breedersProfile()
 {
     static const common::breeders::BreedersProfile profile = [] {
         common::breeders::BreedersProfile p;
-        p.lactations.clear();
+        using common::breeders::column;
+        using Q = QSpisak::F;
+        // No yields: the yield columns stay 0.
+        p.work = {.table = QString::fromLatin1(QSpisak::def().label),
+                  .serial = column(Q::RBR),
+                  .owner = column(Q::SH_VLASNIKA),
+                  .adultWithBook = column(Q::KSAHB),
+                  .adultWithoutBook = column(Q::KBEZHB),
+                  .youngWithBook = column(Q::JSAHB),
+                  .youngWithoutBook = column(Q::JBEZHB),
+                  .total = column(Q::UKUPNO),
+                  .loose = column(Q::SLOBODNO),
+                  .tied = column(Q::VEZANO),
+                  .allAnimals = column(Q::UKGOVEDA),
+                  .withRegister = column(Q::SARB),
+                  .averageYield = column(Q::MPROSEK),
+                  .yield = column(Q::UKMLEKA),
+                  .lactations = column(Q::UKLAKTACIJA),
+                  .fat = column(Q::UKMM),
+                  .protein = column(Q::UKPROT),
+                  .fatPercent = column(Q::MMPROC),
+                  .proteinPercent = column(Q::PROTPROC),
+                  .breed = column(Q::RASA)};
+        p.animals = {.table = QString::fromLatin1(GRLA::def().label),
+                     .identifier = column(GRLA::F::IDG),
+                     .owner = column(GRLA::F::SH_VLASNIKA),
+                     .breed = column(GRLA::F::RASA),
+                     .status = column(GRLA::F::STATUS),
+                     .young = column(GRLA::F::JUNICA),
+                     .book = column(GRLA::F::HB),
+                     .registerMark = column(GRLA::F::RB)};
+        p.owners = {.table = QString::fromLatin1(VLASNICI::def().label),
+                    .code = column(VLASNICI::F::SH_VLASNIKA),
+                    .keeping = column(VLASNICI::F::NACINDRZANJA),
+                    .inactive = column(VLASNICI::F::NEAKTIVAN)};
+        p.culledStatus = u"I"_s;
+        p.tiedHousing = u"VEZ"_s;
+        p.allBreeds = u"SVE"_s;
         // Every breed's cows and heifers; no dairy breed groups.
-        p.breeds = {{u"BSKRAVA"_s, u"BSJUNICA"_s, QString()}};
-        p.zeroColumns = {u"HFKRAVA"_s, u"HFJUNICA"_s, u"SIMKRAVA"_s, u"SIMJUNICA"_s};
-        p.breedColumn = u"RASA"_s;
+        p.breeds = {{column(Q::BSKRAVA), column(Q::BSJUNICA), QString()}};
+        p.zeroColumns = {column(Q::HFKRAVA), column(Q::HFJUNICA), column(Q::SIMKRAVA), column(Q::SIMJUNICA),
+                         column(Q::PODMLADAK), column(Q::UKDANA)};
         return p;
     }();
     return profile;

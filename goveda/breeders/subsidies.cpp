@@ -3,6 +3,7 @@
 // over the owner's animals in the order of their four-character code.
 
 #include "subsidies.h"
+#include "applications.h"
 
 #include "common/applications/applicant.h"
 #include "common/applications/subsidysettings.h"
@@ -46,7 +47,7 @@ int workingYear()
 QStringList holdingIds(data::Session &session, const QString &owner, int count)
 {
     QStringList out;
-    for (const auto &h : common::applications::holdingsOf(session, owner, count))
+    for (const auto &h : common::applications::holdingsOf(session, applicantTables().holdings, owner, count))
         out << h.first;
     return out;
 }

@@ -50,6 +50,7 @@ common::PdfRunMember sheetRunMember(SheetRun run)
     common::PdfRunMember m;
     m.title = u"ISPIS MATIČNIH LISTOVA U PDF FORMATU..."_s;
     m.folderText = u"U FOLDERU MLIST BIĆE KREIRANI MATIČNI LISTOVI."_s;
+    m.animalName = u"RSKRAVE"_s;
     switch (run) {
     case SheetRun::FirstCalvers:
         m.procedure = u"PrvoTMlistPDF"_s;

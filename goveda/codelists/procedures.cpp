@@ -104,7 +104,7 @@ void registerCodeListProcedures(ui::ProcedureRegistry &registry)
 {
     // The assistants: code and name only (no login in this program).
     common::registerAssistantWindows<ShellRecords>(registry);
-    common::registerBreedLists<Rase, RASE_GOVEDA, RIZL>(registry, {.reasonsHeaderSorting = true});
+    common::registerBreedLists<Rase, RASE_GOVEDA, RIZL>(registry, {.centralTitle = QStringLiteral("RASE GOVEDA"), .reasonsHeaderSorting = true});
 
     common::OrganisationLists organisations;
     organisations.buttons = {{u"hbRequest"_s, u"ZAHTEV ZA H&B iz matične evidencije"_s, u"BrowseHBizGrla"_s,

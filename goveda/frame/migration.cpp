@@ -187,6 +187,7 @@ common::OldFileMigration oldFileMigration()
     m.afterRecord = &addOwnersShow;
     m.finish = &fixTakenOverRows;
     m.transactionPerFile = true;
+    m.recordMark = QStringLiteral("IDG");
     m.folderExample = QStringLiteral("D:\\Dravena\\Tov");
     return m;
 }

@@ -31,6 +31,8 @@ const common::OwnerProfile &ownerProfile()
         p.cullingMethod = G::NACINIZLUCENJA;
         p.cullingDate = G::DATIM_IZLUCENJA;
         p.cullsOnDeactivation = true;
+        p.liveStatus = QStringLiteral("Ž");
+        p.culledStatus = QStringLiteral("I");
         p.cullingReason = QStringLiteral("Prekid kontrole");
         return p;
     }();

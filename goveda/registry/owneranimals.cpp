@@ -64,6 +64,7 @@ common::OwnerAnimalsProfile ownerAnimalsProfile(OwnerAnimals::Kind kind)
     p.heading = [](data::Session &s) { return QStringList{s.record<VLASNICI>().IME, s.record<MESTA>().NAZIV}; };
     if (kind == OwnerAnimals::Kind::Register) {
         p.refresh = &refreshLastCalving;
+        p.refreshFailure = QStringLiteral("Podaci o datumu poslednjeg telenja nisu azurirani! #");
         for (const auto &[text, colour] : {std::pair{"Izlučena grla", AnimalRowColour::Culled},
                                            std::pair{"Junice", AnimalRowColour::Heifer},
                                            std::pair{"Bik - priplod", AnimalRowColour::BreedingMale},

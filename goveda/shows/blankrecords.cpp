@@ -10,7 +10,7 @@
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
-#include "common/shows/showprofile.h"
+#include "showprofile.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -287,8 +287,7 @@ std::unique_ptr<report::ViewReport> blankRecord(data::Session &session, const Bl
     using J = data::View::Join;
     const BlankRecordChoice choice = blankRecordChoice();
     const QString kind = choice.kind.trimmed();
-    const bool oneKind = kind == common::shows::kFattening || kind == common::shows::kAutochthonous
-                         || kind == common::shows::kSuckler;
+    const bool oneKind = kind == kFattening || kind == kAutochthonous || kind == kSuckler;
     auto print = std::make_unique<report::ViewReport>(session, GRLA::def(), blankDefinition(member, oneKind ? kind : QString()));
     data::View &v = print->view();
     v.join(Majke::def(), J::LeftOuter, {{F::IDM, Majke::Field::IDG}});

@@ -38,9 +38,9 @@ enum class Layout { Autochthonous, Suckler, Fattening };
 
 Layout layoutOf(const sh::CommissionVariant &v)
 {
-    if (v.kind == sh::kAutochthonous)
+    if (v.kind == kAutochthonous)
         return Layout::Autochthonous;
-    if (v.kind == sh::kSuckler)
+    if (v.kind == kSuckler)
         return Layout::Suckler;
     return Layout::Fattening;
 }
@@ -319,9 +319,9 @@ QList<sh::CommissionVariant> commissionVariants()
     {
         QString chosen, code, title, stored;
     };
-    const QList<Kind> kinds{{u"Tovna"_s, u"Tov"_s, u"KOMISIJSKI ZAPISNIK (Tovna grla)"_s, sh::kFattening},
-                            {u"Autohtona"_s, u"AUT"_s, u"KOMISIJSKI ZAPISNIK (Autohtone rase)"_s, sh::kAutochthonous},
-                            {u"Dojilje"_s, u"Doj"_s, u"KOMISIJSKI ZAPISNIK (Krave dojilje)"_s, sh::kSuckler}};
+    const QList<Kind> kinds{{u"Tovna"_s, u"Tov"_s, u"KOMISIJSKI ZAPISNIK (Tovna grla)"_s, kFattening},
+                            {u"Autohtona"_s, u"AUT"_s, u"KOMISIJSKI ZAPISNIK (Autohtone rase)"_s, kAutochthonous},
+                            {u"Dojilje"_s, u"Doj"_s, u"KOMISIJSKI ZAPISNIK (Krave dojilje)"_s, kSuckler}};
     QList<sh::CommissionVariant> out;
     for (const S scope : {S::Regional, S::Holding}) {
         const QString suffix = scope == S::Holding ? u"_VL"_s : QString();

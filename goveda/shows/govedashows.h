@@ -7,6 +7,7 @@
 
 #include "common/shows/commissionrecordlist.h"
 #include "common/shows/showwindows.h"
+#include "showprofile.h"
 
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -33,7 +34,7 @@ struct GovedaShows
     static constexpr bool guardedDeleteAll = true;
     static constexpr bool firstOfficeOnOpen = true;
 
-    static common::shows::ShowProfile profile() { return common::shows::beefShowProfile(); }
+    static common::shows::ShowProfile profile() { return showProfile(); }
     static void printOrders(data::Session &session, QWidget *caller);
     // The last numbers of the year's other shows reviewed in BrowseSmotraZB,
     // then the numbering with them.

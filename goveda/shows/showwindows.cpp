@@ -33,9 +33,9 @@ using SF = SMOTRAS::F;
 
 const QList<ui::FieldOption> &herdKinds()
 {
-    static const QList<ui::FieldOption> kinds{{sh::kFattening, sh::kFattening},
-                                              {sh::kAutochthonous, sh::kAutochthonous},
-                                              {sh::kSuckler, sh::kSuckler}};
+    static const QList<ui::FieldOption> kinds{{kFattening, kFattening},
+                                              {kAutochthonous, kAutochthonous},
+                                              {kSuckler, kSuckler}};
     return kinds;
 }
 

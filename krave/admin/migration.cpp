@@ -159,6 +159,8 @@ common::OldFileMigration oldFileMigration()
     m.convert = &convertRecord;
     m.afterRecord = &addShowRows;
     m.finish = &finishShows;
+    m.recordMark = QStringLiteral("IDG");
+    m.folderExample = QStringLiteral("D:\\Dravena\\Grla");
     return m;
 }
 

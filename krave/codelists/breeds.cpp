@@ -12,7 +12,7 @@ namespace krave::Internal {
 
 void registerBreeds(ui::ProcedureRegistry &registry)
 {
-    common::registerBreedLists<Rase, RASE_GOVEDA, RIZL>(registry);
+    common::registerBreedLists<Rase, RASE_GOVEDA, RIZL>(registry, {.centralTitle = QStringLiteral("RASE GOVEDA")});
 }
 
 } // namespace krave::Internal

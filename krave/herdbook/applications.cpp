@@ -5,7 +5,11 @@
 #include "common/applications/applicant.h"
 #include "common/applications/applicationform.h"
 #include "common/frame/dateentry.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/HIDOVI.h"
 #include "krave_dict/tables/METODE.h"
+#include "krave_dict/tables/Osemen.h"
+#include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/Trezor.h"
@@ -66,6 +70,48 @@ const Member &memberOf(ApplicationBreed breed)
 using core::clipped;
 
 } // namespace
+
+const common::applications::ApplicantTables &applicantTables()
+{
+    static const apps::ApplicantTables tables = [] {
+        apps::ApplicantTables t;
+        auto c = [](auto field) { return QString::fromLatin1(field.def().column); };
+        t.animals.table = QString::fromLatin1(GRLA::def().label);
+        t.animals.identifier = c(GRLA::F::IDG);
+        t.animals.owner = c(GRLA::F::SH_VLASNIKA);
+        t.animals.breed = c(GRLA::F::RASA);
+        t.animals.status = c(GRLA::F::STATUS);
+        t.animals.birthDay = c(GRLA::F::DATUM);
+        t.animals.book = c(GRLA::F::HB);
+        t.animals.registerMark = c(GRLA::F::RB);
+        t.animals.young = c(GRLA::F::JUNICA);
+        t.services.table = QString::fromLatin1(Osemen::def().label);
+        t.services.animal = c(Osemen::F::IDG);
+        t.services.finding = c(Osemen::F::NALAZ);
+        t.births.table = QString::fromLatin1(Promene::def().label);
+        t.births.owner = c(Promene::F::SH_VLASNIKA);
+        t.births.day = c(Promene::F::DATUM_T);
+        t.births.breed = c(Promene::F::RASA);
+        t.births.status = c(Promene::F::STATUS_T);
+        t.births.young = c(Promene::F::ID_TELETA);
+        t.births.mark = c(Promene::F::OZNAKA);
+        t.holdings.table = QString::fromLatin1(HIDOVI::def().label);
+        t.holdings.owner = c(HIDOVI::F::SH_VLASNIKA);
+        t.holdings.holding = c(HIDOVI::F::HID);
+        t.holdings.address = c(HIDOVI::F::HIDADRESA);
+        t.holdings.place = c(HIDOVI::F::HIDMESTO);
+        t.culledStatus = u"I"_s;
+        t.failedFinding = u"-"_s;
+        t.registerPrefix = u"RB"_s;
+        t.noRegisterMark = u"."_s;
+        t.lostStatus = u"M"_s;
+        t.leftOutMarks = {u"U"_s, u"I"_s};
+        t.youngDays = 183;
+        t.calfDays = 183;
+        return t;
+    }();
+    return tables;
+}
 
 std::unique_ptr<report::ViewReport> applicationReport(data::Session &s, ApplicationBreed breed, bool legalEntity,
                                                      qint32 reportDay)
@@ -146,7 +192,7 @@ std::unique_ptr<report::ViewReport> applicationReport(data::Session &s, Applicat
     const QString method = u"MET:"_s + QString::fromLatin1(m.method);
     data::Session *session = &s;
     print->onRecord([session, breedCode, method, reportDay](report::ReportEngine &e, const report::Row &row) {
-        apps::setApplicantValues(e, row, *session, {}, breedCode, reportDay, 3);
+        apps::setApplicantValues(e, row, *session, applicantTables(), breedCode, reportDay, 3);
         e.setValue(u"ADRESABPG"_s, (clipped(row.value(u"ADRESA"_s).toString()) + u", "_s
                                     + clipped(row.value(u"MES:NAZIV"_s).toString())).left(60));
         e.setValue(u"METODA"_s, clipped(row.value(method).toString()));

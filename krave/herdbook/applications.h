@@ -5,6 +5,8 @@
 // (natural persons) or their _P twins (legal entities): the application form
 // drawn as vector art with the owner's data and herd counts filled in.
 
+#include "common/applications/applicant.h"
+
 #include <memory>
 
 namespace data { class Session; }
@@ -14,6 +16,11 @@ namespace ui { class ProcedureRegistry; }
 namespace krave::herdbook {
 
 enum class ApplicationBreed { HF, SIM, BS };
+
+// Krave's animals, inseminations, calvings and holdings as the applications
+// count and list them: heifers older than 183 days, the calvings of the last
+// 183 days.
+const common::applications::ApplicantTables &applicantTables();
 
 // The application of the owner in the session's VLASNICI buffer on `reportDay`.
 std::unique_ptr<report::ViewReport> applicationReport(data::Session &session, ApplicationBreed breed, bool legalEntity,

@@ -125,7 +125,7 @@ report::ReportDefinition formDefinition(OwnerForm::Kind kind)
     case OwnerForm::Kind::Coordination:
     case OwnerForm::Kind::Subsidy:
     case OwnerForm::Kind::SubsidyCalculated:
-        common::addOfficialForm(page, officialForm(kind));
+        common::addOfficialForm(page, officialForm(kind), {.animalKind = u"KRAVE"_s});
         break;
     }
     return def;

@@ -37,6 +37,9 @@ const common::OwnerProfile &ownerProfile()
             {&Osemen::def(), Osemen::Field::IDG, -1, -1, Rows::Never},
             {&ZLaktac::def(), ZLaktac::Field::IDG, ZLaktac::Field::SH_VLASNIKA, ZLaktac::Field::SH_MESTA, Rows::Always},
         };
+        p.liveStatus = QStringLiteral("Ž");
+        p.culledStatus = QStringLiteral("I");
+        p.cullingReason = QStringLiteral("Prekid kontrole");
         return p;
     }();
     return profile;

@@ -101,6 +101,7 @@ common::OwnerAnimalsProfile kraveOwnerAnimals()
     p.owner = [](data::Session &s) { return s.record<VLASNICI>().SH_VLASNIKA; };
     p.heading = [](data::Session &s) { return QStringList{s.record<VLASNICI>().IME, s.record<MESTA>().NAZIV}; };
     p.refresh = &refreshBreedingDates;
+    p.refreshFailure = QStringLiteral("Podaci o datumu poslednjeg telenja nisu azurirani! #");
     const struct { const char *text; quint32 rgb; } keys[] = {
         {"Izlučena grla", 0x808080}, {"Junica 2god+", 0x808000}, {"Junice", 0x0000FF},
         {"Neocenjene prvotelke", 0xFF0000}, {"Zasusena", 0x008000}};

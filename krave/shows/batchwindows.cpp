@@ -5,6 +5,7 @@
 #include "batchwindows.h"
 
 #include "registerbatches.h"
+#include "showprofile.h"
 
 #include "krave_dict/tables/MESTA.h"
 
@@ -276,7 +277,7 @@ void runClasses(data::Session &session, const QString &place, qint32 day, QWidge
     (void)ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         result = common::shows::determineClasses(
             session, place, day, [](int low, int high) { return core::Clock::current().random(low, high); },
-            common::shows::cattleClassRules(), {}, [&run](int done, int total) {
+            classRules(), classTables(), [&run](int done, int total) {
                 run.setRange(total);
                 run.setProgress(done);
             });

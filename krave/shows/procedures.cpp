@@ -42,7 +42,7 @@ protected:
     int startup() override
     {
         data::Session &s = *session();
-        common::shows::ShowEngine engine(s);
+        common::shows::ShowEngine engine(s, showProfile());
         (void)engine.open();
         const QMap<QString, int> last = engine.lastNumbers(s.record<SMOTRAO>().GODINA, s.record<Sluzbe>().SH_SLUZBE);
         setSupplementStartNumbers(last);
@@ -93,7 +93,7 @@ ui::ResponseCode takeOverScores(const ui::ProcedureCall &call)
                              false, call.caller)
         != 1)
         return ui::ResponseCode::Cancelled;
-    common::shows::ShowEngine engine(*call.session);
+    common::shows::ShowEngine engine(*call.session, showProfile());
     for (const common::shows::StepResult &failed : engine.takeOverScores(orderKey(call.session->record<SMOTRAN>())))
         ui::MessageBox::show(failed.message, QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, call.caller);
     return ui::ResponseCode::Completed;

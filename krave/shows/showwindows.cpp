@@ -73,7 +73,7 @@ void KraveShows::number(ui::ListWindow &orders, int office)
         }
         starts = supplementStartNumbers();
     }
-    common::shows::ShowEngine engine(s);
+    common::shows::ShowEngine engine(s, showProfile());
     common::shows::StepResult r;
     r.result = engine.open();
     if (r.ok())

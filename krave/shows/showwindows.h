@@ -8,6 +8,7 @@
 #include "common/shows/showengine.h"
 #include "common/shows/commissionrecordlist.h"
 #include "common/shows/showwindows.h"
+#include "showprofile.h"
 
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
@@ -45,7 +46,7 @@ struct KraveShows
     using Sluzbe = krave::Sluzbe;
     using SMOTRAS = krave::SMOTRAS;
     using GRLA = krave::GRLA;
-    static common::shows::ShowProfile profile() { return common::shows::cattleShowProfile(); }
+    static common::shows::ShowProfile profile() { return showProfile(); }
     static void printOrders(data::Session &session, QWidget *caller);
     // A main show numbers every group from 1; a supplement from the start
     // numbers OdrediPrviRB proposes and the user confirmed.

@@ -132,9 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, GovedaApplicationsTest, HB_ENGINES);
 
 TEST_P(GovedaApplicationsTest, CountsTheChosenBreedWithTheMalesApart)
 {
-    common::applications::ApplicantTables tables;
-    tables.bullsApart = true;
-    tables.calfDays = 184;
+    const common::applications::ApplicantTables &tables = goveda::applicantTables();
     const common::applications::HerdCounts c =
         common::applications::countHerd(*session, tables, u"0001"_s, u"Angus"_s, kDay);
     EXPECT_EQ(c.cows, 3);

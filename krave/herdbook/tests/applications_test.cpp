@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, ApplicationsTest, KRAVE_ENGINES);
 TEST_P(ApplicationsTest, CountsOnTheReportDate)
 {
     data::Result error;
-    const apps::HerdCounts c = apps::countHerd(*session, {}, u"0001"_s, u"HF"_s, day, &error);
+    const apps::HerdCounts c = apps::countHerd(*session, krave::herdbook::applicantTables(), u"0001"_s, u"HF"_s, day, &error);
     ASSERT_TRUE(error) << error.text().toStdString();
     EXPECT_EQ(c.cows, 4);              // HB1, RB1, RB2, NO1
     EXPECT_EQ(c.herdBook, 1);          // HB1

@@ -9,6 +9,7 @@
 #include <QtWidgets/QWidget>
 
 #include "krave/shows/commissionlists.h"
+#include "krave/shows/showprofile.h"
 #include "krave/shows/commissionprints.h"
 #include "krave/shows/showpdfruns.h"
 #include "common/shows/showengine.h"
@@ -68,7 +69,7 @@ protected:
             });
         herd.animal(QStringLiteral("SIM1"), QStringLiteral("0012"), [](GRLA &g) { g.RASA = QStringLiteral("SIM"); })
             .animal(QStringLiteral("OTHER"), QStringLiteral("0020"), [](GRLA &g) { g.RASA = QStringLiteral("HF"); });
-        common::shows::ShowEngine engine(*session);
+        common::shows::ShowEngine engine(*session, krave::showProfile());
         ASSERT_TRUE(engine.open());
         ASSERT_TRUE(engine.takeOver({2025, 0, QStringLiteral("0012")}, visit, common::shows::TakeOverScope::AllAnimals).ok());
         ASSERT_TRUE(engine.takeOver({2025, 0, QStringLiteral("0020")}, visit, common::shows::TakeOverScope::AllAnimals).ok());

@@ -7,6 +7,7 @@
 
 #include "common/shows/classdetermination.h"
 #include "krave/shows/registerbatches.h"
+#include "krave/shows/showprofile.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/LECENJE.h"
 #include "krave_dict/tables/Osemen.h"
@@ -21,7 +22,7 @@
 namespace {
 
 using namespace krave;
-using common::shows::cattleClassRules;
+using krave::classRules;
 
 qint32 dayOf(int y, int m, int d)
 {
@@ -37,13 +38,13 @@ TEST(ClassRules, YieldBands)
         {"HF", 4999, 300, "III"}, {"BS", 6000, 209, "I"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(common::shows::yieldClass(cattleClassRules(), QString::fromLatin1(c.breed), c.milk, c.fat),
+        EXPECT_EQ(common::shows::yieldClass(classRules(), QString::fromLatin1(c.breed), c.milk, c.fat),
                   QString::fromLatin1(c.klasa))
             << c.breed << " " << c.milk << " " << c.fat;
-    EXPECT_TRUE(common::shows::reachesElite(cattleClassRules(), QStringLiteral("HF"), 22000, 770));
-    EXPECT_FALSE(common::shows::reachesElite(cattleClassRules(), QStringLiteral("HF"), 21999, 800));
-    EXPECT_TRUE(common::shows::reachesElite(cattleClassRules(), QStringLiteral("SIM"), 15000, 570));
-    EXPECT_FALSE(common::shows::reachesElite(cattleClassRules(), QStringLiteral("SIM"), 15000, 569));
+    EXPECT_TRUE(common::shows::reachesElite(classRules(), QStringLiteral("HF"), 22000, 770));
+    EXPECT_FALSE(common::shows::reachesElite(classRules(), QStringLiteral("HF"), 21999, 800));
+    EXPECT_TRUE(common::shows::reachesElite(classRules(), QStringLiteral("SIM"), 15000, 570));
+    EXPECT_FALSE(common::shows::reachesElite(classRules(), QStringLiteral("SIM"), 15000, 569));
     const struct { const char *dam, *klasa; } dams[] = {{"E", "IA"}, {"IA", "I"}, {"I", "II"}, {"II", "III"}, {"III", "III"}, {"", ""}, {"X", ""}};
     for (const auto &d : dams)
         EXPECT_EQ(common::shows::classFromDam(QString::fromLatin1(d.dam)), QString::fromLatin1(d.klasa)) << d.dam;
@@ -159,7 +160,8 @@ TEST_P(RegisterBatchTest, ClassesOfThePlacesUnclassedLivingAnimals)
                                                                                EXPECT_EQ(low, 12);
                                                                                EXPECT_EQ(high, 14);
                                                                                return 13;
-                                                                           });
+                                                                           },
+                                                                           classRules(), krave::classTables());
     ASSERT_TRUE(r.result) << r.result.text().toStdString();
     const struct { const char *id, *klasa; } expected[] = {
         {"SIM_IA", "IA"}, {"SIM_I", "I"}, {"SIM_III", "III"}, {"HF_I", "I"}, {"HF_II", "II"}, {"IA_P2", "IA"},
@@ -177,7 +179,9 @@ TEST_P(RegisterBatchTest, ClassesOfThePlacesUnclassedLivingAnimals)
     EXPECT_EQ(value(QStringLiteral("SELECT O1 FROM {Podmlad} WHERE IDG = :i"), QStringLiteral("Y182")), QStringLiteral("0"));
     // A class once given is never changed by a later run.
     exec(QStringLiteral("UPDATE {ZLaktac} SET LIT_S = 2000 WHERE IDG = 'HF_I'"));
-    ASSERT_TRUE(common::shows::determineClasses(*session, QStringLiteral("P1"), evaluated, [](int, int) { return 12; }).result);
+    ASSERT_TRUE(common::shows::determineClasses(*session, QStringLiteral("P1"), evaluated, [](int, int) { return 12; }, classRules(),
+                                                krave::classTables())
+                    .result);
     EXPECT_EQ(klasa(QStringLiteral("HF_I")), QStringLiteral("I"));
 }
 

@@ -9,6 +9,7 @@
 
 #include "common/shows/showengine.h"
 #include "common/shows/showyear.h"
+#include "krave/shows/showprofile.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"
@@ -45,7 +46,7 @@ TEST(ShowYear, WorkingYearRunsFromOctoberToSeptember)
 
 TEST(ShowProfile, BreedGroups)
 {
-    const common::shows::ShowProfile p = common::shows::cattleShowProfile();
+    const common::shows::ShowProfile p = krave::showProfile();
     const struct { const char *breed; const char *group; } cases[] = {
         {"HF", "HF"}, {"RHF", "HF"}, {"SIM", "SIM"}, {"BRO", "BS"}, {"B", "BS"}, {"MEL", "MEL"}, {"JER", ""}, {"SIMHF", ""},
     };
@@ -138,7 +139,7 @@ protected:
             .insemination(QStringLiteral("C2019"), visit + 10)
             .calving(QStringLiteral("C2019"), visit - 100, 2)
             .calving(QStringLiteral("C2019"), visit + 5, 3);
-        engine = std::make_unique<ShowEngine>(*session);
+        engine = std::make_unique<ShowEngine>(*session, showProfile());
         ASSERT_TRUE(engine->open());
     }
 

@@ -1,0 +1,195 @@
+// The show engine over the small flock: sheep keyed on ACS, commission record
+// lines and holdings under their own field names. An owner's sheep are taken
+// over into lines (the one culled before the visit left out), numbered per
+// breed group or per breed and kind, and the class goes back into the flock's
+// own register; a profile without its lines' roles is refused.
+
+#include "common/shows/showengine.h"
+#include "enginetest.h"
+#include "smallherd_dict/dictionary.h"
+#include "smallherd_dict/tables/MESTA.h"
+#include "smallherd_dict/tables/Ovce.h"
+#include "smallherd_dict/tables/SHW_GAZDINSTVA.h"
+#include "smallherd_dict/tables/SHW_NALOZI.h"
+#include "smallherd_dict/tables/SHW_STAVKE.h"
+#include "smallherd_dict/tables/VLASNICI.h"
+
+#include "platform/core/daynumber.h"
+
+namespace {
+
+using namespace smallherd;
+using namespace Qt::StringLiterals;
+namespace sh = common::shows;
+using sh::column;
+
+QString label(const data::TableDef &def)
+{
+    return QString::fromLatin1(def.label);
+}
+
+sh::ShowProfile flockProfile()
+{
+    sh::ShowProfile p;
+    using N = SHW_NALOZI::F;
+    p.orders = {label(SHW_NALOZI::def()), column(N::GOD), column(N::SMOTRA), column(N::VLASNIK), column(N::BROJ_OVACA)};
+    using S = SHW_STAVKE::F;
+    sh::LineColumns &l = p.lines;
+    l.table = label(SHW_STAVKE::def());
+    l.year = column(S::GOD);
+    l.mark = column(S::SMOTRA);
+    l.number = column(S::RB);
+    l.owner = column(S::VLASNIK);
+    l.office = column(S::SLUZBA);
+    l.place = column(S::MESTO);
+    l.showDay = column(S::DAN);
+    l.identifier = column(S::ACS);
+    l.birthDay = column(S::ROJENA);
+    l.breed = column(S::RASA);
+    l.kind = column(S::VRSTA);
+    l.holding = column(S::HID);
+    l.holdingAddress = column(S::HIDADRESA);
+    l.holdingPlace = column(S::HIDMESTO);
+    l.scores.frame = column(S::OCENA);
+    l.klass = column(S::KLASA);
+    using O = Ovce::F;
+    sh::AnimalColumns &a = p.animals;
+    a.table = label(Ovce::def());
+    a.identifier = column(O::ACS);
+    a.owner = column(O::SH_VLASNIKA);
+    a.holding = column(O::HID);
+    a.status = column(O::STATUS);
+    a.cullingDay = column(O::DATUMIZL);
+    a.birthDay = column(O::DATUM);
+    a.breed = column(O::RASA);
+    a.klass = column(O::KLASA);
+    p.owners = {label(VLASNICI::def()), column(VLASNICI::F::SH_VLASNIKA), column(VLASNICI::F::SH_MESTA)};
+    p.places = {label(MESTA::def()), column(MESTA::F::SH_MESTA), column(MESTA::F::SH_SLUZBE), column(MESTA::F::NAZIV)};
+    using G = SHW_GAZDINSTVA::F;
+    p.holdings = {label(SHW_GAZDINSTVA::def()), column(G::VLASNIK), column(G::HID), column(G::ADRESA), column(G::MESTO)};
+    p.startValues = {{column(S::KLASA), QStringLiteral("")}, {column(S::OCENA), 0}};
+    p.groups = {{QStringLiteral("PR"), {}, {QStringLiteral("PRAM")}}, {QStringLiteral("VIR"), {QStringLiteral("VIRTEMBERG")}}};
+    p.culledStatus = QStringLiteral("I");
+    p.sequenceKind = QStringLiteral("Stado");
+    return p;
+}
+
+class SmallFlockShows : public datatest::DatabaseTest
+{
+protected:
+    SmallFlockShows() : DatabaseTest(smallherd::dictionary()) {}
+    const qint32 visit = core::dayNumber(2025, 5, 15);
+
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+            m.SH_MESTA = QStringLiteral("P1");
+            m.NAZIV = QStringLiteral("Sjenica");
+            m.SH_SLUZBE = 3;
+        });
+        for (const char *owner : {"001", "002"})
+            datatest::insertRow<VLASNICI>(*session, [owner](VLASNICI &v) {
+                v.SH_VLASNIKA = QString::fromLatin1(owner);
+                v.SH_MESTA = QStringLiteral("P1");
+            });
+        datatest::insertRow<SHW_GAZDINSTVA>(*session, [](SHW_GAZDINSTVA &g) {
+            g.VLASNIK = QStringLiteral("001");
+            g.HID = QStringLiteral("H1");
+            g.ADRESA = QStringLiteral("Brdo 1");
+            g.MESTO = QStringLiteral("Sjenica");
+        });
+        const struct
+        {
+            const char *acs, *owner, *breed;
+            qint32 born;
+            const char *status;
+            qint32 culled;
+        } sheep[] = {
+            {"RS100", "001", "PRAMENKA", core::dayNumber(2021, 2, 1), "", 0},
+            {"RS101", "001", "PRAMENKA SJENICKA", core::dayNumber(2020, 2, 1), "", 0},
+            {"RS102", "001", "VIRTEMBERG", core::dayNumber(2022, 2, 1), "", 0},
+            {"RS103", "001", "ILDFRANS", core::dayNumber(2022, 2, 1), "", 0},
+            {"RS104", "001", "PRAMENKA", core::dayNumber(2019, 2, 1), "I", visit - 10},
+            {"RS200", "002", "PRAMENKA", core::dayNumber(2018, 2, 1), "", 0},
+        };
+        for (const auto &s : sheep)
+            datatest::insertRow<Ovce>(*session, [&s](Ovce &o) {
+                o.ACS = QString::fromLatin1(s.acs);
+                o.SH_VLASNIKA = QString::fromLatin1(s.owner);
+                o.RASA = QString::fromLatin1(s.breed);
+                o.DATUM = s.born;
+                o.STATUS = QString::fromLatin1(s.status);
+                o.DATUMIZL = s.culled;
+                o.HID = QStringLiteral("H1");
+            });
+        engine = std::make_unique<sh::ShowEngine>(*session, flockProfile());
+        ASSERT_TRUE(engine->open());
+        for (const char *owner : {"001", "002"})
+            ASSERT_TRUE(engine->takeOver({2025, 0, QString::fromLatin1(owner)}, visit, sh::TakeOverScope::AllAnimals).ok());
+    }
+
+    QStringList lines()
+    {
+        return rows(QStringLiteral("SELECT ACS, RB, RASA, HID, HIDADRESA FROM {SHW_STAVKE} ORDER BY ACS"));
+    }
+
+    std::unique_ptr<sh::ShowEngine> engine;
+};
+
+TEST_P(SmallFlockShows, TakeOverFillsTheFlocksLinesFromItsRegister)
+{
+    EXPECT_EQ(lines(), QStringList({u"RS100|0|PRAMENKA|H1|Brdo 1"_s, u"RS101|0|PRAMENKA SJENICKA|H1|Brdo 1"_s,
+                                    u"RS102|0|VIRTEMBERG|H1|Brdo 1"_s, u"RS103|0|ILDFRANS|H1|Brdo 1"_s,
+                                    u"RS200|0|PRAMENKA|H1|"_s}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT SLUZBA, MESTO, DAN FROM {SHW_STAVKE}")),
+              QStringList({QStringLiteral("3|P1|%1").arg(visit)}));
+    const sh::OrderKey order{2025, 0, u"001"_s};
+    datatest::insertRow<SHW_NALOZI>(*session, [&order](SHW_NALOZI &n) {
+        n.GOD = order.year;
+        n.SMOTRA = order.mark;
+        n.VLASNIK = order.owner;
+    });
+    ASSERT_TRUE(engine->storeLineCount(order, engine->lineCount(order)));
+    EXPECT_EQ(rows(QStringLiteral("SELECT VLASNIK, BROJ_OVACA FROM {SHW_NALOZI}")), QStringList({u"001|4"_s}));
+}
+
+TEST_P(SmallFlockShows, NumberingRanksPerGroupAndWritesTheClassBack)
+{
+    exec(QStringLiteral("UPDATE {SHW_STAVKE} SET KLASA = 'I', OCENA = 8 WHERE ACS = 'RS100'"));
+    const sh::StepResult r = engine->number({2025, 0}, 3, {{QStringLiteral("VIR"), 4}});
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    EXPECT_EQ(r.rows, 4);
+    // Owner, birth date, identifier: RS101 before RS100 at owner 0001; the
+    // Württemberg group goes on from its start number; ILDFRANS is in no group.
+    EXPECT_EQ(rows(QStringLiteral("SELECT ACS, RB FROM {SHW_STAVKE} ORDER BY ACS")),
+              QStringList({u"RS100|2"_s, u"RS101|1"_s, u"RS102|5"_s, u"RS103|0"_s, u"RS200|3"_s}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT ACS, KLASA FROM {Ovce} WHERE KLASA <> '' ORDER BY ACS")), QStringList({u"RS100|I"_s}));
+    EXPECT_EQ(engine->lastNumbers(2025, 3), (QMap<QString, int>{{QStringLiteral("PR"), 3}, {QStringLiteral("VIR"), 5}}));
+}
+
+TEST_P(SmallFlockShows, NumberingByKindKeepsTheSequenceKindOverOwners)
+{
+    exec(QStringLiteral("UPDATE {SHW_STAVKE} SET VRSTA = 'Matično' WHERE ACS = 'RS101'"));
+    const QList<sh::LastNumber> last = engine->lastNumbersByKind({2025, 0}, 3);
+    ASSERT_EQ(last.size(), 4);
+    const sh::StepResult r = engine->numberByKind({2025, 0}, 3, last);
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT ACS, VRSTA, RB FROM {SHW_STAVKE} ORDER BY ACS")),
+              QStringList({u"RS100|Stado|1"_s, u"RS101|Matično|1"_s, u"RS102|Stado|1"_s, u"RS103|Stado|1"_s,
+                           u"RS200|Stado|2"_s}));
+}
+
+TEST_P(SmallFlockShows, AProfileWithoutTheLinesRolesIsRefused)
+{
+    sh::ShowProfile p = flockProfile();
+    p.lines.identifier.clear();
+    p.lines.number.clear();
+    EXPECT_EQ(sh::missingRoles(p, sh::ShowWork::Numbering), QStringList({u"lines.identifier"_s, u"lines.number"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SmallFlockShows, HB_ENGINES);
+
+} // namespace
