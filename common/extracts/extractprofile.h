@@ -85,6 +85,17 @@ struct ExtractProfile
     Events inseminations;
     Events matings;
 
+    // The closed lactations, where a dam outside the register is found by her
+    // first one (it names her sire and her dam).
+    struct Lactations
+    {
+        QString table = {};
+        QString animal = {};
+        QString number = {};       // orders an animal's lactations, the first first
+        QString sire = {};
+        QString dam = {};
+    } lactations;
+
     struct Owners
     {
         QString table = {};

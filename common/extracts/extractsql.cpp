@@ -63,6 +63,9 @@ ExtractSql::ExtractSql(const ExtractProfile &p) : m_profile(p)
     m_roles[u"calvings"_s] = events(p.calvings);
     m_roles[u"inseminations"_s] = events(p.inseminations);
     m_roles[u"matings"_s] = events(p.matings);
+    m_roles[u"lactations"_s] = {{u"table"_s, &p.lactations.table}, {u"animal"_s, &p.lactations.animal},
+                                {u"number"_s, &p.lactations.number}, {u"sire"_s, &p.lactations.sire},
+                                {u"dam"_s, &p.lactations.dam}};
     const ExtractProfile::Owners &o = p.owners;
     m_roles[u"owners"_s] = {{u"table"_s, &o.table}, {u"code"_s, &o.code}, {u"name"_s, &o.name}, {u"place"_s, &o.place},
                             {u"address"_s, &o.address}, {u"holdingNumber"_s, &o.holdingNumber},

@@ -15,6 +15,7 @@
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
+#include "krave_dict/tables/ZLaktac.h"
 
 namespace krave::herdbook {
 
@@ -73,6 +74,9 @@ common::extracts::ExtractProfile cows()
     const auto i = [](int field) { return columnOf(Osemen::def(), field); };
     p.inseminations = {.table = labelOf(Osemen::def()), .animal = i(Osemen::Field::IDG), .day = i(Osemen::Field::DATUM_O),
                        .sire = i(Osemen::Field::BIK_OS), .finding = i(Osemen::Field::NALAZ)};
+    const auto l = [](int field) { return columnOf(ZLaktac::def(), field); };
+    p.lactations = {.table = labelOf(ZLaktac::def()), .animal = l(ZLaktac::Field::IDG), .number = l(ZLaktac::Field::RBR),
+                    .sire = l(ZLaktac::Field::OTAC), .dam = l(ZLaktac::Field::IDM)};
     const auto v = [](int field) { return columnOf(VLASNICI::def(), field); };
     p.owners = {.table = labelOf(VLASNICI::def()), .code = v(VLASNICI::Field::SH_VLASNIKA), .name = v(VLASNICI::Field::IME),
                 .place = v(VLASNICI::Field::SH_MESTA), .address = v(VLASNICI::Field::ADRESA),
