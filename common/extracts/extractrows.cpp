@@ -1,4 +1,6 @@
 #include "extractrows.h"
+#include "extractsql.h"
+#include "sqltables.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/dialect.h"
@@ -26,17 +28,27 @@ bool startsWith(const QString &number, const char *two)
     return number.left(2).toUpper() == QLatin1String(two);
 }
 
-data::Result openAll(data::Session &session, std::initializer_list<const char *> labels)
+// The statement text over the lines' aliases: g the animal, d its dam, b its sire, v its owner,
+// m the owner's place, s the place's office, h the holding, o an insemination, p and q calvings.
+Internal::ExtractSql lineSql(const ExtractProfile &profile)
 {
-    for (const char *label : labels) {
-        const data::TableDef *def = session.dictionary().table(label);
-        if (!def)
-            return data::Error(data::BackEndError, QString::fromLatin1(label));
-        if (data::Result r = session.access(*def).open(); !r)
-            return r;
-        session.access(*def).close();
-    }
-    return {};
+    Internal::ExtractSql sql(profile);
+    sql.alias(QStringLiteral("g"), QStringLiteral("animals")).alias(QStringLiteral("d"), QStringLiteral("animals"));
+    sql.alias(QStringLiteral("b"), QStringLiteral("sires")).alias(QStringLiteral("v"), QStringLiteral("owners"));
+    sql.alias(QStringLiteral("m"), QStringLiteral("places")).alias(QStringLiteral("s"), QStringLiteral("offices"));
+    sql.alias(QStringLiteral("h"), QStringLiteral("holdings")).alias(QStringLiteral("o"), QStringLiteral("inseminations"));
+    sql.alias(QStringLiteral("p"), QStringLiteral("calvings")).alias(QStringLiteral("q"), QStringLiteral("calvings"));
+    return sql;
+}
+
+// "a, b" of the roles' columns that the profile names.
+QString orderOf(const Internal::ExtractSql &sql, const QStringList &roles)
+{
+    QStringList named;
+    for (const QString &role : roles)
+        if (const QString c = sql(QStringLiteral("[%1|]").arg(role)); !c.isEmpty())
+            named << c;
+    return named.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -59,36 +71,59 @@ QString herdBookOrRegister(const QString &herdBook, const QString &register_)
     return withPrefix(rb, QStringLiteral("RB"));
 }
 
-QList<ExtractLine> readExtractLines(data::Session &session, const QString &where, const QVariantMap &parameters,
-                                    qint32 cutOff, data::Result *error, const QString &orderBy)
+QList<ExtractLine> readExtractLines(data::Session &session, const ExtractProfile &profile, const QString &where,
+                                    const QVariantMap &parameters, qint32 cutOff, data::Result *error,
+                                    const QString &orderBy)
 {
     QList<ExtractLine> out;
-    data::Result r = openAll(session, {"GRLA", "BIKOVI", "Osemen", "Promene", "VLASNICI", "MESTA", "Sluzbe", "HIDOVI"});
+    const ExtractProfile::Animals &a = profile.animals;
+    data::Result r = requireRoles({{"animal table", &a.table}, {"animal identifier", &a.identifier},
+                                   {"animal's owner", &a.owner}});
+    if (r)
+        r = openTables(session, {a.table, profile.sires.table, profile.inseminations.table, profile.calvings.table,
+                              profile.owners.table, profile.places.table, profile.offices.table, profile.holdings.table});
+    const Internal::ExtractSql sql = lineSql(profile);
     // Calvings and inseminations up to the cut-off day when there is one.
     auto upTo = [cutOff](const char *column) {
         return cutOff > 0 ? QStringLiteral(" AND %1 <= :cutoff").arg(QLatin1String(column)) : QString();
     };
-    const QString calvingAt = QStringLiteral("(SELECT MAX(p.DATUM_T) FROM {Promene} p WHERE p.IDG = g.IDG AND p.DATUM_T >= 1%1)")
-                                  .arg(upTo("p.DATUM_T"));
-    // The sex where the program's animals have it.
-    const data::TableDef *animals = session.dictionary().table("GRLA");
-    const QString sex = animals && animals->fieldIndex("POL") >= 0 ? QStringLiteral("g.POL") : QStringLiteral("''");
+    const bool calvings = !profile.calvings.table.isEmpty() && !profile.calvings.day.isEmpty();
+    const QString calvingAt = calvings ? QStringLiteral("(SELECT MAX([p.day]) FROM {calvings} p WHERE [p.animal] = [g.identifier] "
+                                                        "AND [p.day] >= 1%1)").arg(upTo("[p.day]"))
+                                       : QStringLiteral("0");
+    const QString inseminated = !profile.inseminations.table.isEmpty()
+        ? QStringLiteral("(SELECT MAX([o.day]) FROM {inseminations} o WHERE [o.animal] = [g.identifier]%1)").arg(upTo("[o.day]"))
+        : QStringLiteral("0");
+    const QString parity = calvings && !profile.calvings.parity.isEmpty()
+        ? QStringLiteral("(SELECT MAX([q.parity]) FROM {calvings} q WHERE [q.animal] = [g.identifier] AND [q.day] = %1)").arg(calvingAt)
+        : QStringLiteral("0");
+    // The joins of the tables the profile names.
+    QString joins;
+    if (!profile.sires.table.isEmpty())
+        joins += QStringLiteral(" LEFT JOIN {sires} b ON [b.herdBook] = [g.sire]");
+    if (!profile.owners.table.isEmpty())
+        joins += QStringLiteral(" LEFT JOIN {owners} v ON [v.code] = [g.owner]");
+    if (!profile.places.table.isEmpty())
+        joins += QStringLiteral(" LEFT JOIN {places} m ON [m.code] = [v.place]");
+    if (!profile.offices.table.isEmpty())
+        joins += QStringLiteral(" LEFT JOIN {offices} s ON [s.code] = [m.office]");
+    joins += QStringLiteral(" LEFT JOIN {animals} d ON [d.identifier] = [g.dam]");
+    if (!profile.holdings.table.isEmpty())
+        joins += QStringLiteral(" LEFT JOIN {holdings} h ON [h.owner] = [g.owner] AND [h.holding] = [g.holding]");
     if (r) {
-        data::Statement s(session, QStringLiteral(
-            "SELECT g.IDG, g.IME_GRLA, g.TETOVIR_GR, g.RASA, g.DATUM, g.MATBR, g.RBNASMOTRI, g.HB, g.RB, g.DEOGME, "
-            "g.REGISTAR2, g.KNJIGA, g.GODREG, g.REGBR, g.OTAC, b.HB_GOO, b.HB, b.IME_BIKA, g.TM, g.HBMAJKE, g.MDEOGME, "
-            "g.IDM, g.IDM2, d.HB, d.RB, d.DEOGME, d.IDG, "
-            "(SELECT MAX(o.DATUM_O) FROM {Osemen} o WHERE o.IDG = g.IDG%1), "
-            "%2, "
-            "v.IME, m.NAZIV, s.MATBROJ, v.BPG, "
-            "g.SH_VLASNIKA, g.CS4, b.KLJUC, g.HID, h.HIDADRESA, h.HIDMESTO, v.ADRESA, "
-            "(SELECT MAX(q.PARITET) FROM {Promene} q WHERE q.IDG = g.IDG AND q.DATUM_T = %2), b.ID, %5 "
-            "FROM {GRLA} g LEFT JOIN {BIKOVI} b ON b.HB = g.OTAC LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA "
-            "LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA LEFT JOIN {Sluzbe} s ON s.SH_SLUZBE = m.SH_SLUZBE "
-            "LEFT JOIN {GRLA} d ON d.IDG = g.IDM "
-            "LEFT JOIN {HIDOVI} h ON h.SH_VLASNIKA = g.SH_VLASNIKA AND h.HID = g.HID "
-            "WHERE %3 ORDER BY %4").arg(upTo("o.DATUM_O"), calvingAt, where,
-                                        orderBy.isEmpty() ? QStringLiteral("g.SH_VLASNIKA, g.CS4, g.IDG") : orderBy, sex));
+        data::Statement s(session, sql(QStringLiteral(
+            "SELECT [g.identifier], [g.name], [g.tattoo], [g.breed], [g.birth|0], [g.serial|0], [g.showNumber|0], "
+            "[g.herdBook], [g.registerNumber], [g.part], [g.calfRegister], [g.book], [g.registerYear|0], [g.bookNumber|0], "
+            "[g.sire], [b.centralHerdBook], [b.herdBook], [b.name], [g.damTattoo], [g.damHerdBook], [g.damPart], "
+            "[g.dam], [g.formerDam], [d.herdBook], [d.registerNumber], [d.part], [d.identifier], %1, %2, "
+            "[v.name], [m.name], [s.number], [v.holdingNumber], "
+            "[g.owner], [g.shortIdentifier], [b.centralKey|0], [g.holding], [h.address], [h.place], [v.address], "
+            "%3, [b.identifier], [g.sex] "
+            "FROM {animals} g%4 WHERE %5 ORDER BY %6")
+            .arg(inseminated, calvingAt, parity, joins, where,
+                 orderBy.isEmpty() ? orderOf(sql, {QStringLiteral("g.owner"), QStringLiteral("g.shortIdentifier"),
+                                                   QStringLiteral("g.identifier")})
+                                   : orderBy)));
         for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
             s.bind(it.key(), it.value());
         if (cutOff > 0)
@@ -162,46 +197,71 @@ QList<ExtractLine> readExtractLines(data::Session &session, const QString &where
 }
 
 
-QList<ExtractLine> extractLines(data::Session &session, const ExtractSelection &selection, data::Result *error)
+QList<ExtractLine> extractLines(data::Session &session, const ExtractProfile &profile, const ExtractSelection &selection,
+                                data::Result *error)
 {
     QString filter;
-    const QString numbered = QStringLiteral("(COALESCE(g.HB, '') <> '' OR COALESCE(g.RB, '') <> '') AND COALESCE(g.JUNICA, 0) <> 1");
-    const QString living = QStringLiteral("COALESCE(g.STATUS, '') <> 'I' AND g.SH_VLASNIKA <> '999'");
+    QVariantMap parameters{{QStringLiteral("owner"), clip(selection.owner)}};
+    const QString notCulled = Internal::notCulled(profile, parameters);
+    const QString numbered = QStringLiteral("(COALESCE([g.herdBook], '') <> '' OR COALESCE([g.registerNumber], '') <> '') "
+                                            "AND COALESCE([g.young|0], 0) <> 1");
+    QString living = notCulled;
+    if (!profile.noOwner.isEmpty()) {
+        living += QStringLiteral(" AND [g.owner] <> :x_noowner");
+        parameters.insert(QStringLiteral("x_noowner"), profile.noOwner);
+    }
+    data::Result r = requireRoles({{"animal's herd-book number", &profile.animals.herdBook}});
+    if (r && selection.supplement)
+        r = requireRoles({{"animal's supplement mark", &profile.animals.supplement}});
+    if (r && !selection.herdKind.isEmpty())
+        r = requireRoles({{"animal's herd kind", &profile.animals.herdKind}});
+    if (!r) {
+        if (error)
+            *error = r;
+        return {};
+    }
     if (selection.supplement)
         filter = (selection.byNumber ? numbered + QStringLiteral(" AND ") : QString()) + living
-                 + QStringLiteral(" AND COALESCE(g.FLAG3, 0) = 1");
+                 + QStringLiteral(" AND COALESCE([g.supplement], 0) = 1");
     else if (selection.byNumber)
-        filter = numbered + QStringLiteral(" AND COALESCE(g.FLAG2, 0) = 0 AND ") + living;
+        filter = numbered + QStringLiteral(" AND COALESCE([g.leftOut|0], 0) = 0 AND ") + living;
     else
-        filter = QStringLiteral("COALESCE(g.HB, '') <> '' AND g.HB <> '.' AND COALESCE(g.JUNICA, 0) <> 1 "
-                                "AND COALESCE(g.STATUS, '') <> 'I' AND COALESCE(g.FLAG2, 0) = 0");
-    QVariantMap parameters{{QStringLiteral("owner"), clip(selection.owner)}};
+        filter = QStringLiteral("COALESCE([g.herdBook], '') <> '' AND [g.herdBook] <> '.' AND COALESCE([g.young|0], 0) <> 1 "
+                                "AND %1 AND COALESCE([g.leftOut|0], 0) = 0").arg(notCulled);
     if (!selection.herdKind.isEmpty()) {
-        filter += QStringLiteral(" AND g.VRSTA = :kind");
+        filter += QStringLiteral(" AND [g.herdKind] = :kind");
         parameters.insert(QStringLiteral("kind"), selection.herdKind);
     }
-    data::Result r;
-    QList<ExtractLine> lines = readExtractLines(session, QStringLiteral("g.SH_VLASNIKA = :owner AND ") + filter, parameters, 0, &r);
+    QList<ExtractLine> lines = readExtractLines(session, profile, QStringLiteral("[g.owner] = :owner AND ") + filter,
+                                                parameters, 0, &r);
     if (r && selection.bullMatings)
-        r = withBullMatings(session, lines, QStringLiteral("g.SH_VLASNIKA = :owner"),
+        r = withBullMatings(session, profile, lines, QStringLiteral("[g.owner] = :owner"),
                             {{QStringLiteral("owner"), clip(selection.owner)}});
     if (error)
         *error = r;
     return lines;
 }
 
-data::Result withBullMatings(data::Session &session, QList<ExtractLine> &lines, const QString &where,
-                             const QVariantMap &parameters)
+data::Result withBullMatings(data::Session &session, const ExtractProfile &profile, QList<ExtractLine> &lines,
+                             const QString &where, const QVariantMap &parameters)
 {
-    data::Result r = openAll(session, {"GRLA", "PRIPUST"});
+    const ExtractProfile::Events &m = profile.matings;
+    data::Result r = requireRoles({{"animal table", &profile.animals.table}, {"animal identifier", &profile.animals.identifier},
+                                   {"animal's sex", &profile.animals.sex}, {"male's sex value", &profile.male},
+                                   {"mating table", &m.table}, {"mating's animal", &m.animal}, {"mating day", &m.day}});
+    if (r)
+        r = openTables(session, {profile.animals.table, m.table});
     if (!r)
         return r;
     // A male has no calvings: his last natural mating stands in their place.
-    data::Statement s(session, QStringLiteral(
-        "SELECT g.IDG, (SELECT MAX(p.DATUM) FROM {PRIPUST} p WHERE p.IDG = g.IDG AND p.DATUM >= 1) "
-        "FROM {GRLA} g WHERE g.POL = 'M' AND (%1)").arg(where));
+    Internal::ExtractSql sql = lineSql(profile);
+    sql.alias(QStringLiteral("p"), QStringLiteral("matings"));
+    data::Statement s(session, sql(QStringLiteral(
+        "SELECT [g.identifier], (SELECT MAX([p.day]) FROM {matings} p WHERE [p.animal] = [g.identifier] AND [p.day] >= 1) "
+        "FROM {animals} g WHERE [g.sex] = :x_male AND (%1)").arg(where)));
     for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
         s.bind(it.key(), it.value());
+    s.bind(QStringLiteral("x_male"), profile.male);
     r = s.exec();
     QHash<QString, qint32> matings;
     while (r && s.next())
@@ -218,15 +278,25 @@ data::Result withBullMatings(data::Session &session, QList<ExtractLine> &lines, 
     return r;
 }
 
-data::Result fillFirstCalvers(data::Session &session, qint32 from, qint32 to)
+data::Result fillFirstCalvers(data::Session &session, const ExtractProfile &profile, qint32 from, qint32 to)
 {
-    data::Result r = openAll(session, {"AINC", "GRLA", "Promene"});
+    const ExtractProfile::Events &c = profile.calvings;
+    data::Result r = requireRoles({{"first-calvers' work table", &profile.firstCalvers},
+                                   {"animal table", &profile.animals.table}, {"animal identifier", &profile.animals.identifier},
+                                   {"calving table", &c.table}, {"calving's animal", &c.animal}, {"calving day", &c.day},
+                                   {"calving's parity", &c.parity}});
+    if (r)
+        r = openTables(session, {profile.firstCalvers, profile.animals.table, c.table});
     if (!r)
         return r;
-    data::Statement s(session, QStringLiteral(
-        "INSERT INTO {AINC} (REC_ID, R_STR, R_LONG, R_SHORT) SELECT g.IDG, '', 0, 1 FROM {GRLA} g "
-        "WHERE COALESCE(g.FLAG2, 0) = 0 AND COALESCE(g.STATUS, '') <> 'I' AND EXISTS (SELECT 1 FROM {Promene} p "
-        "WHERE p.IDG = g.IDG AND p.PARITET = 1 AND p.DATUM_T >= :od AND p.DATUM_T <= :do)"));
+    QVariantMap values;
+    const QString notCulled = Internal::notCulled(profile, values);
+    data::Statement s(session, lineSql(profile)(QStringLiteral(
+        "INSERT INTO {firstCalvers} (REC_ID, R_STR, R_LONG, R_SHORT) SELECT [g.identifier], '', 0, 1 FROM {animals} g "
+        "WHERE COALESCE([g.leftOut|0], 0) = 0 AND %1 AND EXISTS (SELECT 1 FROM {calvings} p "
+        "WHERE [p.animal] = [g.identifier] AND [p.parity] = 1 AND [p.day] >= :od AND [p.day] <= :do)").arg(notCulled)));
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        s.bind(it.key(), it.value());
     s.bind(QStringLiteral("od"), from);
     s.bind(QStringLiteral("do"), to);
     return s.execInTransaction();
@@ -235,7 +305,9 @@ data::Result fillFirstCalvers(data::Session &session, qint32 from, qint32 to)
 QList<ExtractLine> sentLines(data::Session &session, const SentSelection &selection, data::Result *error)
 {
     QList<ExtractLine> out;
-    data::Result r = openAll(session, {selection.table.toLatin1().constData()});
+    data::Result r = requireRoles({{"table of the sent rows", &selection.table}});
+    if (r)
+        r = openTables(session, {selection.table});
     const auto day = [](const QVariant &v) -> qint32 {
         if (v.isNull())
             return 0;
@@ -244,18 +316,27 @@ QList<ExtractLine> sentLines(data::Session &session, const SentSelection &select
         const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
         return d.isValid() ? core::dayNumber(d) : v.toInt();
     };
-    // The insemination date and the sex where the program's table has them.
+    // The columns of the central layout the table has; one it lacks reads as blank (a day as none).
     const data::TableDef *sent = session.dictionary().table(selection.table.toLatin1().constData());
-    const auto column = [sent](const char *name, const char *none) {
-        return QLatin1String(sent && sent->fieldIndex(name) >= 0 ? name : none);
-    };
+    const auto has = [sent](const char *name) { return sent && sent->fieldIndex(name) >= 0; };
+    const std::pair<const char *, const char *> read[] = {
+        {"REDBR", "0"}, {"IMEGRLA", "''"}, {"TETOVIR", "''"}, {"HB", "''"}, {"DEO", "''"}, {"ID", "''"}, {"ID4", "''"},
+        {"DATUM_R", "NULL"}, {"BROJ_REG", "''"}, {"REDBR_SMOTRA", "0"}, {"OTAC_HB", "''"}, {"OTAC_IME", "''"},
+        {"MAJKA_TETOVIR", "''"}, {"MAJKA_HB", "''"}, {"MAJKA_DEO", "''"}, {"MAJKA_ID", "''"}, {"DATUM_T", "NULL"},
+        {"DATUM_O", "NULL"}, {"RASA", "''"}, {"PARITET", "0"}, {"HID", "''"}, {"HIDADRESA", "''"}, {"HIDMESTO", "''"},
+        {"VLASNIK", "''"}, {"ADRESA", "''"}, {"MESTO", "''"}, {"IDVLASNIKA", "''"}, {"IDROO", "''"}, {"KLJUC_BIKA", "0"},
+        {"POL", "''"}};
+    QStringList columns, order;
+    for (const auto &[name, none] : read)
+        columns << QLatin1String(has(name) ? name : none);
+    for (const char *name : {"VLASNIK", "ID4", "ID"})
+        if (has(name))
+            order << QLatin1String(name);
     if (r) {
-        data::Statement s(session, QStringLiteral(
-            "SELECT REDBR, IMEGRLA, TETOVIR, HB, DEO, ID, ID4, DATUM_R, BROJ_REG, REDBR_SMOTRA, OTAC_HB, OTAC_IME, "
-            "MAJKA_TETOVIR, MAJKA_HB, MAJKA_DEO, MAJKA_ID, DATUM_T, %3, RASA, PARITET, HID, HIDADRESA, HIDMESTO, "
-            "VLASNIK, ADRESA, MESTO, IDVLASNIKA, IDROO, KLJUC_BIKA, %4 FROM {%1} WHERE IDOOO = :org AND OZNAKA = :code%2 "
-            "ORDER BY VLASNIK, ID4, ID").arg(selection.table, selection.owner ? QStringLiteral(" AND IDVLASNIKA = :owner") : QString(),
-                                            column("DATUM_O", "NULL"), column("POL", "''")));
+        data::Statement s(session, QStringLiteral("SELECT %1 FROM {%2} WHERE IDOOO = :org AND OZNAKA = :code%3%4")
+                                       .arg(columns.join(QStringLiteral(", ")), selection.table,
+                                            selection.owner ? QStringLiteral(" AND IDVLASNIKA = :owner") : QString(),
+                                            order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "))));
         s.bind(QStringLiteral("org"), clip(selection.organisation));
         s.bind(QStringLiteral("code"), clip(selection.code));
         if (selection.owner)
@@ -308,24 +389,27 @@ QString extractMark(const QDateTime &now)
     return now.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
 }
 
-ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> &lines,
+ExtractSendOutcome sendExtract(data::Session &session, const ExtractProfile &profile, const QList<ExtractLine> &lines,
                                const ExtractOrganisation &org, qint32 today, const QDateTime &now)
 {
-    return sendExtract(session, lines, org, today, now, SendOptions{});
+    return sendExtract(session, profile, lines, org, today, now, SendOptions{});
 }
 
-ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> &lines,
+ExtractSendOutcome sendExtract(data::Session &session, const ExtractProfile &profile, const QList<ExtractLine> &lines,
                                const ExtractOrganisation &org, qint32 today, const QDateTime &now, const SendOptions &options)
 {
     ExtractSendOutcome out;
     out.mark = QStringLiteral("NEUSPELO SLANJE eIZVODA");
-    data::Result r = openAll(session, {"EIIZVODKRAVE"});
+    const Internal::ExtractSql sql(profile);
+    data::Result r = requireRoles({{"central table of the e-extract", &profile.sent}});
+    if (r)
+        r = openTables(session, {profile.sent});
     const QString id = clip(org.id);
     // The mark of this second, or the next second no earlier send of the organisation holds.
     QDateTime at = now;
     QString mark = extractMark(at);
     for (int tries = 0; r && tries < 3600; ++tries) {
-        data::Statement s(session, QStringLiteral("SELECT COUNT(*) FROM {EIIZVODKRAVE} WHERE IDOOO = :org AND OZNAKA = :mark"));
+        data::Statement s(session, sql(QStringLiteral("SELECT COUNT(*) FROM {sent} WHERE IDOOO = :org AND OZNAKA = :mark")));
         s.bind(QStringLiteral("org"), id);
         s.bind(QStringLiteral("mark"), mark);
         r = s.exec();
@@ -353,7 +437,7 @@ ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> 
         {"DATUMSLANJA", date("danas")}, {"OZNAKA", QStringLiteral(":mark")}, {"ID4", QStringLiteral(":id4")},
         {"KLJUC_BIKA", QStringLiteral(":kljuc")}, {"HID", QStringLiteral(":hid")}, {"HIDADRESA", QStringLiteral(":hidadr")},
         {"HIDMESTO", QStringLiteral(":hidmes")}, {"ADRESA", QStringLiteral(":adr")}, {"PARITET", QStringLiteral(":par")}};
-    const data::TableDef *central = session.dictionary().table("EIIZVODKRAVE");
+    const data::TableDef *central = session.dictionary().table(profile.sent.toLatin1().constData());
     QStringList names, values;
     for (const auto &[name, value] : columns) {
         if (central && central->fieldIndex(name) < 0)
@@ -361,8 +445,8 @@ ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> 
         names << QLatin1String(name);
         values << value;
     }
-    const QString insert = QStringLiteral("INSERT INTO {EIIZVODKRAVE} (%1) VALUES (%2)")
-                               .arg(names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+    const QString insert = sql(QStringLiteral("INSERT INTO {sent} (%1) VALUES (%2)")
+                                   .arg(names.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))));
     if (r) {
         r = data::Transaction::run(session, [&]() -> data::Result {
             int n = 0;

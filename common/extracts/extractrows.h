@@ -5,6 +5,8 @@
 // transaction. A print computes the lines, sends them, then lays out its
 // pages, so its footers carry the mark really sent.
 
+#include "extractprofile.h"
+
 #include "platform/data/error.h"
 
 #include <QtCore/QDateTime>
@@ -36,46 +38,49 @@ struct ExtractLine
     QString calfRegister;        // REGISTAR
     QString sire, sireNumber;    // "HB,name" (or the name alone for a "K" code), the number sent
     QString sireName;
-    QString sireId;                          // BIK:ID
-    QString sex;                             // GRL:POL (where the animals have it; sent where the central table has it)
+    QString sireId;                          // the sire's identifier
+    QString sex;                             // where the profile names it; sent where the central table has it
     QString damTattoo, damNumber, damPart, damId;
     qint32 lastInsemination = 0; // 0 when before the last calving
     qint32 lastCalving = 0;
-    QString owner, place, office, holding;   // VLA:IME, MES:NAZIV, SLU:MATBROJ, VLA:BPG
+    QString owner, place, office, holding;   // the owner's name, place, office number, holding number
     // Read for the extracts of an order.
-    QString ownerCode, shortNumber;          // GRL:SH_VLASNIKA, GRL:CS4
-    QString sireCode;                        // GRL:OTAC
-    qint32 sireKey = 0;                      // BIK:KLJUC
-    QString holdingId, holdingAddress, holdingPlace, address;   // GRL:HID, HID:HIDADRESA, HID:HIDMESTO, VLA:ADRESA
+    QString ownerCode, shortNumber;          // the animal's owner and short identifier
+    QString sireCode;                        // the animal's sire column
+    qint32 sireKey = 0;                      // the sire's central key
+    QString holdingId, holdingAddress, holdingPlace, address;   // the holding, its address and place; the owner's address
     int parity = 0;                          // of the last calving counted
 };
 
 struct ExtractSelection
 {
     QString owner;
-    bool supplement = false;     // the animals marked for the supplement (FLAG3), else those with a number
+    bool supplement = false;     // the animals marked for the supplement, else those with a number
     bool byNumber = false;       // "Sa RB brojem": herd-book or register number, no heifers
-    QString herdKind = {};       // GRL:VRSTA the animals must have (empty: any)
-    bool bullMatings = false;    // a male's last calving is his last natural mating (PRIPUST)
+    QString herdKind = {};       // the herd kind the animals must have (empty: any)
+    bool bullMatings = false;    // a male's last calving is his last natural mating
 };
 
 // The lines of the owner's animals in the order of short number and identifier.
-QList<ExtractLine> extractLines(data::Session &session, const ExtractSelection &selection, data::Result *error = nullptr);
+QList<ExtractLine> extractLines(data::Session &session, const ExtractProfile &profile, const ExtractSelection &selection,
+                                data::Result *error = nullptr);
 
-// A male's last natural mating (PRIPUST) in place of his last calving (his parity 0), for
-// the males of `lines` among the animals `where` (over g: GRLA) selects.
-data::Result withBullMatings(data::Session &session, QList<ExtractLine> &lines, const QString &where,
-                             const QVariantMap &parameters = {});
+// A male's last natural mating in place of his last calving (his parity 0), for
+// the males of `lines` among the animals `where` (over g: the animal table) selects.
+data::Result withBullMatings(data::Session &session, const ExtractProfile &profile, QList<ExtractLine> &lines,
+                             const QString &where, const QVariantMap &parameters = {});
 
-// The first-calvers of a period into the work table AINC (named by the caller): every animal
+// The first-calvers of a period into the profile's work table (named by the caller): every animal
 // neither culled nor left out with a calving of parity 1 from `from` to `to`, once, R_SHORT 1.
-data::Result fillFirstCalvers(data::Session &session, qint32 from, qint32 to);
+data::Result fillFirstCalvers(data::Session &session, const ExtractProfile &profile, qint32 from, qint32 to);
 
-// The lines of the animals `where` (over g: GRLA, v: VLASNICI) selects, in the order of owner,
-// short number and identifier; calvings and inseminations up to `cutOff` (0: all).
-// `orderBy` over g replaces that order.
-QList<ExtractLine> readExtractLines(data::Session &session, const QString &where, const QVariantMap &parameters,
-                                    qint32 cutOff, data::Result *error = nullptr, const QString &orderBy = QString());
+// The lines of the animals `where` (over g: the animals, v: their owners; columns or roles
+// as "[g.owner]", common/extracts/extractsql.h) selects, in the order of owner, short number and
+// identifier; calvings and inseminations up to `cutOff` (0: all). `orderBy` over g replaces
+// that order.
+QList<ExtractLine> readExtractLines(data::Session &session, const ExtractProfile &profile, const QString &where,
+                                    const QVariantMap &parameters, qint32 cutOff, data::Result *error = nullptr,
+                                    const QString &orderBy = QString());
 
 // The rows the organisation sent under `code` as lines, from the central table or its
 // certified copy (`table`, by its label), in the order of owner's name, short number and
@@ -83,7 +88,7 @@ QList<ExtractLine> readExtractLines(data::Session &session, const QString &where
 // The owner's identifier stands in `ownerCode` and `holding`.
 struct SentSelection
 {
-    QString table = QStringLiteral("EIIZVODKRAVE");
+    QString table;    // the profile's `sent` or `certified`
     QString organisation;
     QString code;
     std::optional<QString> owner = std::nullopt;
@@ -110,7 +115,7 @@ struct ExtractSendOutcome
 
 // Sends the lines as a supplement in one transaction; the mark of `now`, or the next
 // second free for the organisation.
-ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> &lines,
+ExtractSendOutcome sendExtract(data::Session &session, const ExtractProfile &profile, const QList<ExtractLine> &lines,
                                const ExtractOrganisation &organisation, qint32 today, const QDateTime &now);
 
 struct SendOptions
@@ -123,7 +128,7 @@ struct SendOptions
     // Further writes of the same transaction, given the mark (an order's code and counts).
     std::function<data::Result(const QString &mark)> alsoWrite;
 };
-ExtractSendOutcome sendExtract(data::Session &session, const QList<ExtractLine> &lines,
+ExtractSendOutcome sendExtract(data::Session &session, const ExtractProfile &profile, const QList<ExtractLine> &lines,
                                const ExtractOrganisation &organisation, qint32 today, const QDateTime &now,
                                const SendOptions &options);
 

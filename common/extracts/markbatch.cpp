@@ -1,4 +1,5 @@
 #include "markbatch.h"
+#include "extractsql.h"
 
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -8,20 +9,27 @@
 
 namespace common::extracts {
 
-data::Result clearExtractMarks(data::Session &session, ExtractMark mark, int *cleared)
+data::Result clearExtractMarks(data::Session &session, const ExtractProfile &profile, ExtractMark mark, int *cleared)
 {
     if (cleared)
         *cleared = 0;
-    const data::TableDef *animals = session.dictionary().table("GRLA");
+    const ExtractProfile::Animals &a = profile.animals;
+    const QString &column = mark == ExtractMark::LeftOff ? a.leftOut : a.supplement;
+    if (data::Result r = requireRoles({{"animal table", &a.table},
+                                       {mark == ExtractMark::LeftOff ? "animal's mark left off the extracts"
+                                                                     : "animal's supplement mark", &column}}); !r)
+        return r;
+    const data::TableDef *animals = session.dictionary().table(a.table.toLatin1().constData());
     if (!animals)
-        return data::Error(data::BackEndError, QStringLiteral("GRLA"));
+        return data::Error(data::BackEndError, a.table);
     if (data::Result r = session.access(*animals).open(); !r)
         return r;
-    // STATUS may be NULL in rows an older program wrote: such an animal is not culled.
-    data::Statement s(session, QStringLiteral("UPDATE {GRLA} SET %1 = 0 WHERE COALESCE(STATUS, :empty) <> :culled")
-                                   .arg(mark == ExtractMark::LeftOff ? QStringLiteral("FLAG2") : QStringLiteral("FLAG3")));
-    s.bind(QStringLiteral("empty"), QStringLiteral(""));
-    s.bind(QStringLiteral("culled"), QStringLiteral("I"));
+    // The status may be NULL in rows an older program wrote: such an animal is not culled.
+    QVariantMap values;
+    data::Statement s(session, Internal::ExtractSql(profile)(QStringLiteral("UPDATE {animals} SET %1 = 0 WHERE %2")
+                                                                .arg(column, Internal::notCulled(profile, values, QString()))));
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        s.bind(it.key(), it.value());
     const data::Result r = s.execInTransaction();
     if (cleared && r)
         *cleared = int(s.rowsAffected());
@@ -31,7 +39,7 @@ data::Result clearExtractMarks(data::Session &session, ExtractMark mark, int *cl
 ui::ResponseCode runMarkBatch(const ui::ProcedureCall &call, const MarkBatch &batch, int *cleared)
 {
     if (ui::MessageBox::show(batch.question, batch.caption, batch.icon, QStringLiteral("Da|Ne"), 2, false, call.caller) != 1
-        || !call.session)
+        || !call.session || !batch.profile)
         return ui::ResponseCode::Cancelled;
     const ui::ProcessDeclaration clearing{
         .procedure = call.name, .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false,
@@ -41,7 +49,7 @@ ui::ResponseCode runMarkBatch(const ui::ProcedureCall &call, const MarkBatch &ba
             return code + QStringLiteral("#A ") + r.text();
         },
         .failedIcon = ui::MessageIcon::Exclamation};
-    return ui::runProcess(clearing, [&](ui::ProcessRun &) { return clearExtractMarks(*call.session, batch.mark, cleared); },
+    return ui::runProcess(clearing, [&](ui::ProcessRun &) { return clearExtractMarks(*call.session, *batch.profile, batch.mark, cleared); },
                           call.caller);
 }
 

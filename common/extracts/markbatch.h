@@ -1,9 +1,11 @@
 #pragma once
 // The batches that clear an extract mark of every animal at once: "izbaci sa
-// izvoda" (FLAG2) of every animal that is not culled, "dopuna izvoda" (FLAG3)
-// of every live one. One statement after the user's "Da", under the
+// izvoda" (the profile's `leftOut`) of every animal that is not culled,
+// "dopuna izvoda" (its `supplement`) of every live one. One statement after the user's "Da", under the
 // "Executing query..." window; a refused statement is told with the driver's
 // code, "#A " and its text, and changes nothing.
+
+#include "extractprofile.h"
 
 #include "platform/data/error.h"
 #include "platform/ui/messagebox.h"
@@ -15,14 +17,16 @@ namespace data { class Session; }
 
 namespace common::extracts {
 
-enum class ExtractMark { LeftOff, Supplement };   // FLAG2, FLAG3
+enum class ExtractMark { LeftOff, Supplement };
 
-// The mark cleared from every animal whose STATUS is not "I" (an empty STATUS
-// included), in one statement; `cleared` takes the number of rows changed.
-data::Result clearExtractMarks(data::Session &session, ExtractMark mark, int *cleared = nullptr);
+// The mark cleared from every animal whose status is not the culled one (an empty
+// status included), in one statement; `cleared` takes the number of rows changed.
+data::Result clearExtractMarks(data::Session &session, const ExtractProfile &profile, ExtractMark mark,
+                               int *cleared = nullptr);
 
 struct MarkBatch
 {
+    const ExtractProfile *profile = nullptr;
     ExtractMark mark = ExtractMark::LeftOff;
     QString question;
     QString caption;

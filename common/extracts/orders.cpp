@@ -1,4 +1,5 @@
 #include "orders.h"
+#include "extractsql.h"
 #include "sqltables.h"
 
 #include "platform/data/session.h"
@@ -12,63 +13,87 @@ namespace common::extracts {
 
 namespace {
 
-// "{IZVNAL}" and the like for the labels of `tables`.
-QString withTables(QString sql, const OrderTables &t)
+// The order statements' text: the extract line's aliases (g the animal, v its owner, m the
+// owner's place), the order's tables and the profile's roles.
+Internal::ExtractSql orderSql(const ExtractProfile &profile)
 {
-    const std::pair<const char *, const QString *> names[] = {
-        {"{HEAD}", &t.head}, {"{LINES}", &t.lines}, {"{CERTIFIED}", &t.certified}, {"{CENTRAL}", &t.central},
-        {"{ANIMALS}", &t.animals}, {"{OWNERS}", &t.owners}, {"{PLACES}", &t.places}, {"{MARKS}", &t.firstCalvers}};
-    for (const auto &[placeholder, label] : names)
-        sql.replace(QLatin1String(placeholder), QLatin1Char('{') + *label + QLatin1Char('}'));
-    return sql.replace(QLatin1String("{KIND}"), t.ownerKind);
+    Internal::ExtractSql sql(profile);
+    sql.alias(QStringLiteral("g"), QStringLiteral("animals")).alias(QStringLiteral("v"), QStringLiteral("owners"));
+    sql.alias(QStringLiteral("m"), QStringLiteral("places")).alias(QStringLiteral("p"), QStringLiteral("calvings"));
+    return sql;
 }
 
-// The extract condition over g (the animal) without the owner's activity.
-const char *const kExtractCondition =
-    "((COALESCE(g.HB, '') <> '' AND g.HB <> '.') OR COALESCE(g.RB, '') <> '') AND COALESCE(g.RB, '') <> '-' "
-    "AND COALESCE(g.JUNICA, 0) = 0 AND COALESCE(g.STATUS, '') <> 'I' AND COALESCE(g.FLAG2, 0) = 0";
-
-// The condition over g of the animals of `kind`, the owner aside.
-QString kindCondition(OrderKind kind)
+// The condition over g of the animals of `kind`, the owner aside; its values go to `values`.
+// The extract's: a herd-book number other than "." or a register number, the register
+// number not "-", not young, not culled, not left out.
+QString kindCondition(const ExtractProfile &profile, OrderKind kind, QVariantMap &values)
 {
+    const QString notCulled = Internal::notCulled(profile, values);
     switch (kind) {
     case OrderKind::Extract:
         break;
     case OrderKind::Supplement:
-        return QStringLiteral("COALESCE(g.STATUS, '') <> 'I' AND g.FLAG3 = 1");
+        return notCulled + QStringLiteral(" AND [g.supplement] = 1");
     case OrderKind::FirstCalvers:
-        return QStringLiteral("COALESCE(g.STATUS, '') <> 'I' "
-                              "AND g.IDG IN (SELECT a.REC_ID FROM {MARKS} a WHERE a.R_SHORT = 1)");
+        return notCulled + QStringLiteral(" AND [g.identifier] IN (SELECT a.REC_ID FROM {firstCalvers} a WHERE a.R_SHORT = 1)");
     case OrderKind::FirstCalversOrMarkedMales:
-        return QStringLiteral("COALESCE(g.STATUS, '') <> 'I' "
-                              "AND (g.IDG IN (SELECT a.REC_ID FROM {MARKS} a WHERE a.R_SHORT = 1) "
-                              "OR (g.FLAG3 = 1 AND g.POL = 'M'))");
+        values.insert(QStringLiteral("x_male"), profile.male);
+        return notCulled + QStringLiteral(" AND ([g.identifier] IN (SELECT a.REC_ID FROM {firstCalvers} a WHERE a.R_SHORT = 1) "
+                                          "OR ([g.supplement] = 1 AND [g.sex] = :x_male))");
     }
-    return QLatin1String(kExtractCondition);
+    return QStringLiteral("((COALESCE([g.herdBook], '') <> '' AND [g.herdBook] <> '.') OR COALESCE([g.registerNumber], '') <> '') "
+                          "AND COALESCE([g.registerNumber], '') <> '-' AND COALESCE([g.young|0], 0) = 0 AND %1 "
+                          "AND COALESCE([g.leftOut|0], 0) = 0").arg(notCulled);
+}
+
+// The roles the animals of `kind` need besides the identifier and the owner.
+data::Result kindRoles(const ExtractProfile &profile, OrderKind kind)
+{
+    const ExtractProfile::Animals &a = profile.animals;
+    data::Result r = requireRoles({{"animal table", &a.table}, {"animal identifier", &a.identifier},
+                                   {"animal's owner", &a.owner}});
+    if (r && kind == OrderKind::Extract)
+        r = requireRoles({{"animal's herd-book number", &a.herdBook}});
+    if (r && (kind == OrderKind::Supplement || kind == OrderKind::FirstCalversOrMarkedMales))
+        r = requireRoles({{"animal's supplement mark", &a.supplement}});
+    if (r && (kind == OrderKind::FirstCalvers || kind == OrderKind::FirstCalversOrMarkedMales))
+        r = requireRoles({{"first-calvers' work table", &profile.firstCalvers}});
+    if (r && kind == OrderKind::FirstCalversOrMarkedMales)
+        r = requireRoles({{"animal's sex", &a.sex}, {"male's sex value", &profile.male}});
+    return r;
 }
 
 // The tables a statement over the animals of `kind` reads besides the animals.
-QStringList kindTables(OrderKind kind, const OrderTables &t)
+QStringList kindTables(const ExtractProfile &profile, OrderKind kind)
 {
-    return kind == OrderKind::FirstCalvers || kind == OrderKind::FirstCalversOrMarkedMales ? QStringList{t.firstCalvers}
+    return kind == OrderKind::FirstCalvers || kind == OrderKind::FirstCalversOrMarkedMales ? QStringList{profile.firstCalvers}
                                                                                             : QStringList{};
+}
+
+void bindAll(data::Statement &s, const QVariantMap &values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        s.bind(it.key(), it.value());
 }
 
 // A male's last calving is the last calving of a cow he sired (up to `cutOff` when set), without
 // a parity; one statement over the males of the lines.
-data::Result lastOffspring(data::Session &session, QList<ExtractLine> &lines, qint32 cutOff)
+data::Result lastOffspring(data::Session &session, const ExtractProfile &profile, QList<ExtractLine> &lines, qint32 cutOff)
 {
     QHash<QString, ExtractLine *> males;
     for (ExtractLine &l : lines)
-        if (l.sex.trimmed() == QLatin1String("M"))
+        if (l.sex.trimmed() == profile.male.trimmed())
             males.insert(l.id, &l);
     if (males.isEmpty())
         return {};
-    if (data::Result r = openTables(session, {QStringLiteral("Promene")}); !r)
+    const ExtractProfile::Events &c = profile.calvings;
+    if (data::Result r = requireRoles({{"calving table", &c.table}, {"calving's sire", &c.sire}, {"calving day", &c.day}}); !r)
         return r;
-    data::Statement s(session, QStringLiteral("SELECT p.ID_BIKA, MAX(p.DATUM_T) FROM {Promene} p WHERE p.DATUM_T >= 1%1 "
-                                              "GROUP BY p.ID_BIKA")
-                                   .arg(cutOff > 0 ? QStringLiteral(" AND p.DATUM_T <= :cutoff") : QString()));
+    if (data::Result r = openTables(session, {c.table}); !r)
+        return r;
+    data::Statement s(session, orderSql(profile)(QStringLiteral(
+        "SELECT [p.sire], MAX([p.day]) FROM {calvings} p WHERE [p.day] >= 1%1 GROUP BY [p.sire]")
+                                   .arg(cutOff > 0 ? QStringLiteral(" AND [p.day] <= :cutoff") : QString())));
     if (cutOff > 0)
         s.bind(QStringLiteral("cutoff"), cutOff);
     data::Result r = s.exec();
@@ -83,14 +108,21 @@ data::Result lastOffspring(data::Session &session, QList<ExtractLine> &lines, qi
     return r;
 }
 
+data::Result orderHeadRoles(const ExtractProfile &profile)
+{
+    return requireRoles({{"order table", &profile.orderHead}});
+}
+
 } // namespace
 
-qint32 nextOrderNumber(data::Session &session, const OrderTables &tables, data::Result *error)
+qint32 nextOrderNumber(data::Session &session, const ExtractProfile &profile, data::Result *error)
 {
-    data::Result r = openTables(session, {tables.head});
+    data::Result r = orderHeadRoles(profile);
+    if (r)
+        r = openTables(session, {profile.orderHead});
     qint32 next = 0;
     if (r) {
-        data::Statement s(session, withTables(QStringLiteral("SELECT MAX(BROJ) FROM {HEAD}"), tables));
+        data::Statement s(session, orderSql(profile)(QStringLiteral("SELECT MAX(BROJ) FROM {orderHead}")));
         r = s.exec();
         if (r && s.next())
             next = s.value(0).toInt() + 1;
@@ -100,32 +132,39 @@ qint32 nextOrderNumber(data::Session &session, const OrderTables &tables, data::
     return r ? qMax(next, 1) : 0;
 }
 
-bool orderNumberTaken(data::Session &session, qint32 number, const OrderTables &tables)
+bool orderNumberTaken(data::Session &session, const ExtractProfile &profile, qint32 number)
 {
-    if (!openTables(session, {tables.head}))
+    if (!orderHeadRoles(profile) || !openTables(session, {profile.orderHead}))
         return false;
-    data::Statement s(session, withTables(QStringLiteral("SELECT COUNT(*) FROM {HEAD} WHERE BROJ = :n"), tables));
+    data::Statement s(session, orderSql(profile)(QStringLiteral("SELECT COUNT(*) FROM {orderHead} WHERE BROJ = :n")));
     s.bind(QStringLiteral("n"), number);
     return s.exec() && s.next() && s.value(0).toInt() > 0;
 }
 
-int fillOrderOwners(data::Session &session, qint32 order, const OwnerFill &fill, data::Result *error,
-                    const OrderTables &tables)
+int fillOrderOwners(data::Session &session, const ExtractProfile &profile, qint32 order, const OwnerFill &fill,
+                    data::Result *error)
 {
     if (error)
         *error = {};
     if (fill.office == fill.organisation)
         return 0;
-    data::Result r = openTables(session, {tables.lines, tables.owners, tables.places});
+    const ExtractProfile::Owners &o = profile.owners;
+    data::Result r = requireRoles({{"order lines' table", &profile.orderLines}, {"owner table", &o.table},
+                                   {"owner's code", &o.code}});
+    if (r && fill.office)
+        r = requireRoles({{"place table", &profile.places.table}, {"place's office", &profile.places.office}});
+    if (r)
+        r = openTables(session, {profile.orderLines, o.table, profile.places.table});
     int added = 0;
     if (r) {
         QString sql = QStringLiteral(
-            "INSERT INTO {LINES} (BROJ, SH_VLASNIKA, NAPOMENA, BROJ_GRLA) SELECT :order, v.SH_VLASNIKA, '', 0 "
-            "FROM {OWNERS} v LEFT JOIN {PLACES} m ON m.SH_MESTA = v.SH_MESTA "
-            "WHERE COALESCE(v.NEAKTIVAN, 0) = 0 AND v.{KIND} = 1");
+            "INSERT INTO {orderLines} (BROJ, SH_VLASNIKA, NAPOMENA, BROJ_GRLA) SELECT :order, [v.code], '', 0 "
+            "FROM {owners} v%1 WHERE COALESCE([v.inactive|0], 0) = 0 AND [v.keepsKind|1] = 1")
+                          .arg(profile.places.table.isEmpty() ? QString()
+                                                              : QStringLiteral(" LEFT JOIN {places} m ON [m.code] = [v.place]"));
         if (fill.office)
-            sql += QStringLiteral(" AND m.SH_SLUZBE = :office");
-        data::Statement s(session, withTables(sql, tables));
+            sql += QStringLiteral(" AND [m.office] = :office");
+        data::Statement s(session, orderSql(profile)(sql));
         s.bind(QStringLiteral("order"), order);
         if (fill.office)
             s.bind(QStringLiteral("office"), fill.officeCode);
@@ -138,111 +177,138 @@ int fillOrderOwners(data::Session &session, qint32 order, const OwnerFill &fill,
     return r ? added : 0;
 }
 
-data::Result clearOrder(data::Session &session, qint32 order, const OrderTables &tables)
+data::Result clearOrder(data::Session &session, const ExtractProfile &profile, qint32 order)
 {
-    if (data::Result r = openTables(session, {tables.lines}); !r)
+    if (data::Result r = requireRoles({{"order lines' table", &profile.orderLines}}); !r)
         return r;
-    data::Statement s(session, withTables(QStringLiteral("DELETE FROM {LINES} WHERE BROJ = :order"), tables));
+    if (data::Result r = openTables(session, {profile.orderLines}); !r)
+        return r;
+    data::Statement s(session, orderSql(profile)(QStringLiteral("DELETE FROM {orderLines} WHERE BROJ = :order")));
     s.bind(QStringLiteral("order"), order);
     return s.exec();
 }
 
-data::Result recountOrder(data::Session &session, qint32 order, const OrderTables &tables)
+data::Result recountOrder(data::Session &session, const ExtractProfile &profile, qint32 order)
 {
-    return recountOrder(session, order, OrderKind::Extract, tables);
+    return recountOrder(session, profile, order, OrderKind::Extract);
 }
 
-data::Result recountOrder(data::Session &session, qint32 order, OrderKind kind, const OrderTables &tables)
+data::Result recountOrder(data::Session &session, const ExtractProfile &profile, qint32 order, OrderKind kind)
 {
-    return recountOrder(session, order, OrderCount{kind}, tables);
+    return recountOrder(session, profile, order, OrderCount{kind});
 }
 
-data::Result recountOrder(data::Session &session, qint32 order, const OrderCount &count, const OrderTables &tables)
+data::Result recountOrder(data::Session &session, const ExtractProfile &profile, qint32 order, const OrderCount &count)
 {
-    QStringList read = QStringList{tables.lines, tables.animals} + kindTables(count.kind, tables);
-    QString condition = kindCondition(count.kind);
+    data::Result r = kindRoles(profile, count.kind);
+    if (r)
+        r = requireRoles({{"order lines' table", &profile.orderLines}});
+    if (r && !count.herdKind.isEmpty())
+        r = requireRoles({{"animal's herd kind", &profile.animals.herdKind}});
+    if (r && count.activeOwners)
+        r = requireRoles({{"owner table", &profile.owners.table}, {"owner's code", &profile.owners.code}});
+    if (!r)
+        return r;
+    QStringList read = QStringList{profile.orderLines, profile.animals.table} + kindTables(profile, count.kind);
+    QVariantMap values;
+    QString condition = kindCondition(profile, count.kind, values);
     if (!count.herdKind.isEmpty())
-        condition += QStringLiteral(" AND g.VRSTA = :herdKind");
-    if (count.activeOwners) {
-        read << tables.owners;
-        condition += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM {OWNERS} v WHERE v.SH_VLASNIKA = g.SH_VLASNIKA "
-                                    "AND v.NEAKTIVAN = 1)");
+        condition += QStringLiteral(" AND [g.herdKind] = :herdKind");
+    if (count.activeOwners && !profile.owners.inactive.isEmpty()) {
+        read << profile.owners.table;
+        condition += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM {owners} v WHERE [v.code] = [g.owner] "
+                                    "AND [v.inactive] = 1)");
     }
     if (data::Result r = openTables(session, read); !r)
         return r;
-    data::Statement s(session, withTables(QStringLiteral(
-        "UPDATE {LINES} SET BROJ_GRLA = (SELECT COUNT(*) FROM {ANIMALS} g WHERE g.SH_VLASNIKA = {LINES}.SH_VLASNIKA AND %1) "
-        "WHERE BROJ = :order").arg(condition), tables));
+    data::Statement s(session, orderSql(profile)(QStringLiteral(
+        "UPDATE {orderLines} SET BROJ_GRLA = (SELECT COUNT(*) FROM {animals} g WHERE [g.owner] = {orderLines}.SH_VLASNIKA AND %1) "
+        "WHERE BROJ = :order").arg(condition)));
+    bindAll(s, values);
     s.bind(QStringLiteral("order"), order);
     if (!count.herdKind.isEmpty())
         s.bind(QStringLiteral("herdKind"), count.herdKind);
     return s.exec();
 }
 
-data::Result fillPeriodFirstCalvers(data::Session &session, qint32 from, qint32 to, const QString &table,
-                                    const OrderTables &tables)
+data::Result fillPeriodFirstCalvers(data::Session &session, const ExtractProfile &profile, qint32 from, qint32 to,
+                                    const QString &table)
 {
-    const data::TableDef *work = session.dictionary().table(tables.firstCalvers.toLatin1().constData());
-    if (!work)
-        return data::Error(data::BackEndError, tables.firstCalvers);
-    session.setName(data::NameVar{work->nameVariable}, table);
-    if (data::Result r = openTables(session, {tables.firstCalvers, tables.animals, QStringLiteral("Promene")}); !r)
+    if (data::Result r = requireRoles({{"first-calvers' work table", &profile.firstCalvers}}); !r)
         return r;
-    data::Statement s(session, withTables(QStringLiteral(
-        "INSERT INTO {MARKS} (REC_ID, R_STR, R_LONG, R_SHORT) SELECT g.IDG, '', 0, 1 FROM {ANIMALS} g "
-        "WHERE COALESCE(g.FLAG2, 0) = 0 AND COALESCE(g.STATUS, '') <> 'I' AND EXISTS (SELECT 1 "
-        "FROM {Promene} p WHERE p.IDG = g.IDG AND p.PARITET = 1 AND p.DATUM_T >= :od AND p.DATUM_T <= :do)"), tables));
-    s.bind(QStringLiteral("od"), from);
-    s.bind(QStringLiteral("do"), to);
-    return s.execInTransaction();
+    const data::TableDef *work = session.dictionary().table(profile.firstCalvers.toLatin1().constData());
+    if (!work)
+        return data::Error(data::BackEndError, profile.firstCalvers);
+    session.setName(data::NameVar{work->nameVariable}, table);
+    return fillFirstCalvers(session, profile, from, to);
 }
 
-QList<ExtractLine> orderLines(data::Session &session, const OrderSelection &selection, data::Result *error,
-                              const OrderTables &tables)
+QList<ExtractLine> orderLines(data::Session &session, const ExtractProfile &profile, const OrderSelection &selection,
+                              data::Result *error)
 {
-    if (data::Result r = openTables(session, QStringList{tables.lines} + kindTables(selection.kind, tables)); !r) {
+    data::Result r = kindRoles(profile, selection.kind);
+    if (r)
+        r = requireRoles({{"order lines' table", &profile.orderLines}});
+    if (r && !selection.herdKind.isEmpty())
+        r = requireRoles({{"animal's herd kind", &profile.animals.herdKind}});
+    if (r)
+        r = openTables(session, QStringList{profile.orderLines} + kindTables(profile, selection.kind));
+    if (!r) {
         if (error)
             *error = r;
         return {};
     }
-    QString where = withTables(QStringLiteral(
-        "%1 AND COALESCE(v.NEAKTIVAN, 0) <> 1 "
-        "AND EXISTS (SELECT 1 FROM {LINES} l WHERE l.BROJ = :order AND l.SH_VLASNIKA = g.SH_VLASNIKA)")
-                                         .arg(kindCondition(selection.kind)), tables);
     QVariantMap parameters{{QStringLiteral("order"), selection.order}};
+    QString where = QStringLiteral("%1 AND COALESCE([v.inactive|0], 0) <> 1 "
+                                   "AND EXISTS (SELECT 1 FROM {orderLines} l WHERE l.BROJ = :order AND l.SH_VLASNIKA = [g.owner])")
+                        .arg(kindCondition(profile, selection.kind, parameters));
     if (!selection.herdKind.isEmpty()) {
-        where += QStringLiteral(" AND g.VRSTA = :herdKind");
+        where += QStringLiteral(" AND [g.herdKind] = :herdKind");
         parameters.insert(QStringLiteral("herdKind"), selection.herdKind);
     }
-    data::Result r;
-    QList<ExtractLine> lines = readExtractLines(session, where, parameters, selection.cutOff, &r);
+    QList<ExtractLine> lines = readExtractLines(session, profile, orderSql(profile)(where), parameters, selection.cutOff, &r);
     if (selection.only)
         lines.removeIf([&](const ExtractLine &l) { return !selection.only->contains(l.id); });
     if (r && selection.maleOffspring)
-        r = lastOffspring(session, lines, selection.cutOff);
+        r = lastOffspring(session, profile, lines, selection.cutOff);
     if (error)
         *error = r;
     return r ? lines : QList<ExtractLine>{};
 }
 
-QList<ExtractLine> organisationLines(data::Session &session, bool byNumber, data::Result *error)
+QList<ExtractLine> organisationLines(data::Session &session, const ExtractProfile &profile, bool byNumber,
+                                     data::Result *error)
 {
-    const QString where = byNumber
-        ? QStringLiteral("(COALESCE(g.HB, '') <> '' OR COALESCE(g.RB, '') <> '') AND COALESCE(g.JUNICA, 0) = 0 "
-                         "AND COALESCE(g.FLAG2, 0) = 0 AND COALESCE(g.STATUS, '') <> 'I' AND g.SH_VLASNIKA <> '999'")
-        : QStringLiteral("COALESCE(g.HB, '') <> '' AND g.HB <> '.' AND COALESCE(g.JUNICA, 0) = 0 "
-                         "AND COALESCE(g.STATUS, '') <> 'I' AND COALESCE(g.FLAG2, 0) = 0");
-    return readExtractLines(session, where, {}, 0, error, QStringLiteral("g.IDG"));
+    if (data::Result r = requireRoles({{"animal's herd-book number", &profile.animals.herdBook}}); !r) {
+        if (error)
+            *error = r;
+        return {};
+    }
+    QVariantMap values;
+    QString where = byNumber
+        ? QStringLiteral("(COALESCE([g.herdBook], '') <> '' OR COALESCE([g.registerNumber], '') <> '') AND COALESCE([g.young|0], 0) = 0 "
+                         "AND COALESCE([g.leftOut|0], 0) = 0 AND %1")
+        : QStringLiteral("COALESCE([g.herdBook], '') <> '' AND [g.herdBook] <> '.' AND COALESCE([g.young|0], 0) = 0 "
+                         "AND %1 AND COALESCE([g.leftOut|0], 0) = 0");
+    where = where.arg(Internal::notCulled(profile, values));
+    if (byNumber && !profile.noOwner.isEmpty()) {
+        where += QStringLiteral(" AND [g.owner] <> :x_noowner");
+        values.insert(QStringLiteral("x_noowner"), profile.noOwner);
+    }
+    return readExtractLines(session, profile, where, values, 0, error, orderSql(profile)(QStringLiteral("[g.identifier]")));
 }
 
-CertifiedCopy copyCertified(data::Session &session, const QString &code, const QString &organisation, data::Result *error,
-                            const OrderTables &tables)
+CertifiedCopy copyCertified(data::Session &session, const ExtractProfile &profile, const QString &code,
+                            const QString &organisation, data::Result *error)
 {
     CertifiedCopy out;
-    data::Result r = openTables(session, {tables.certified, tables.central});
+    const Internal::ExtractSql sql(profile);
+    data::Result r = requireRoles({{"certified copy's table", &profile.certified}, {"central table of the e-extract", &profile.sent}});
+    if (r)
+        r = openTables(session, {profile.certified, profile.sent});
     const QString c = code.trimmed();
     if (r) {
-        data::Statement s(session, withTables(QStringLiteral("SELECT COUNT(*) FROM {CERTIFIED} WHERE OZNAKA = :code"), tables));
+        data::Statement s(session, sql(QStringLiteral("SELECT COUNT(*) FROM {certified} WHERE OZNAKA = :code")));
         s.bind(QStringLiteral("code"), c);
         r = s.exec();
         if (r && s.next() && s.value(0).toInt() > 0)
@@ -250,13 +316,13 @@ CertifiedCopy copyCertified(data::Session &session, const QString &code, const Q
     }
     if (r && !out.alreadyThere) {
         // Column for column: both tables have the same columns.
-        const data::TableDef *def = session.dictionary().table(tables.certified.toLatin1().constData());
+        const data::TableDef *def = session.dictionary().table(profile.certified.toLatin1().constData());
         QStringList columns;
         for (int i = 0; i < def->fieldCount; ++i)
             columns << QString::fromLatin1(def->fields[i].column ? def->fields[i].column : def->fields[i].name);
         const QString list = columns.join(QStringLiteral(", "));
-        data::Statement s(session, withTables(QStringLiteral("INSERT INTO {CERTIFIED} (%1) SELECT %1 FROM {CENTRAL} "
-                                                             "WHERE OZNAKA = :code AND IDOOO = :org").arg(list), tables));
+        data::Statement s(session, sql(QStringLiteral("INSERT INTO {certified} (%1) SELECT %1 FROM {sent} "
+                                                      "WHERE OZNAKA = :code AND IDOOO = :org").arg(list)));
         s.bind(QStringLiteral("code"), c);
         s.bind(QStringLiteral("org"), organisation.trimmed());
         r = s.execInTransaction();
@@ -270,20 +336,23 @@ CertifiedCopy copyCertified(data::Session &session, const QString &code, const Q
     return out;
 }
 
-ExtractSendOutcome sendOrderExtract(data::Session &session, qint32 order, const QList<ExtractLine> &lines,
-                                    const ExtractOrganisation &organisation, qint32 today, const QDateTime &now,
-                                    int supplement, const OrderTables &tables)
+ExtractSendOutcome sendOrderExtract(data::Session &session, const ExtractProfile &profile, qint32 order,
+                                    const QList<ExtractLine> &lines, const ExtractOrganisation &organisation, qint32 today,
+                                    const QDateTime &now, int supplement)
 {
     SendOptions options;
     options.supplement = supplement;
-    return sendOrderExtract(session, order, lines, organisation, today, now, options, tables);
+    return sendOrderExtract(session, profile, order, lines, organisation, today, now, options);
 }
 
-ExtractSendOutcome sendOrderExtract(data::Session &session, qint32 order, const QList<ExtractLine> &lines,
-                                    const ExtractOrganisation &organisation, qint32 today, const QDateTime &now,
-                                    SendOptions options, const OrderTables &tables)
+ExtractSendOutcome sendOrderExtract(data::Session &session, const ExtractProfile &profile, qint32 order,
+                                    const QList<ExtractLine> &lines, const ExtractOrganisation &organisation, qint32 today,
+                                    const QDateTime &now, SendOptions options)
 {
-    if (data::Result r = openTables(session, {tables.head}); !r) {
+    data::Result opened = orderHeadRoles(profile);
+    if (opened)
+        opened = openTables(session, {profile.orderHead});
+    if (data::Result r = opened; !r) {
         ExtractSendOutcome out;
         out.mark = QStringLiteral("NEUSPELO SLANJE eIZVODA");
         out.error = r.text();
@@ -295,8 +364,8 @@ ExtractSendOutcome sendOrderExtract(data::Session &session, qint32 order, const 
     options.holdingColumns = true;
     options.sireKey = true;
     options.alsoWrite = [&](const QString &mark) -> data::Result {
-        data::Statement s(session, withTables(QStringLiteral("UPDATE {HEAD} SET POSLEDNJI_KOD = :code, BROJ_GRLA = :animals, "
-                                                             "BROJ_VLASNIKA = :owners WHERE BROJ = :order"), tables));
+        data::Statement s(session, orderSql(profile)(QStringLiteral("UPDATE {orderHead} SET POSLEDNJI_KOD = :code, "
+                                                                    "BROJ_GRLA = :animals, BROJ_VLASNIKA = :owners WHERE BROJ = :order")));
         s.bind(QStringLiteral("code"), mark);
         s.bind(QStringLiteral("animals"), int(lines.size()));
         s.bind(QStringLiteral("owners"), int(owners.size()));
@@ -307,7 +376,7 @@ ExtractSendOutcome sendOrderExtract(data::Session &session, qint32 order, const 
             return data::Error(data::BackEndError, QStringLiteral("Nalog %1 nije pronađen").arg(order));
         return {};
     };
-    return sendExtract(session, lines, organisation, today, now, options);
+    return sendExtract(session, profile, lines, organisation, today, now, options);
 }
 
 } // namespace common::extracts

@@ -15,33 +15,20 @@
 
 namespace common::extracts {
 
-// The tables a program keeps its orders in, by their dictionary labels.
-struct OrderTables
-{
-    QString head = QStringLiteral("IZVNAL");
-    QString lines = QStringLiteral("IZVSTAV");
-    QString certified = QStringLiteral("IZVODI_OVERENI");
-    QString central = QStringLiteral("EIIZVODKRAVE");
-    QString animals = QStringLiteral("GRLA");
-    QString owners = QStringLiteral("VLASNICI");
-    QString places = QStringLiteral("MESTA");
-    QString ownerKind = QStringLiteral("GOVEDA");   // the owner's column "keeps this kind of animal"
-    QString firstCalvers = QStringLiteral("AINC");  // the work table of a period's first-calvers (REC_ID, R_SHORT 1)
-};
-
 // Which animals an order's extracts hold: the extract's (a herd-book or register
-// number, no heifer, not left out), the supplement's (marked for it, FLAG3 = 1) or
-// the first-calvers' of a period (rows of the work table `firstCalvers`). Never a
+// number, not young, not left out), the supplement's (marked for it) or
+// the first-calvers' of a period (rows of the profile's work table `firstCalvers`). Never a
 // culled animal. `FirstCalversOrMarkedMales`: the first-calvers of the period and the
 // males marked for the supplement.
 enum class OrderKind { Extract, Supplement, FirstCalvers, FirstCalversOrMarkedMales };
 
 // The largest order number plus 1, or 1 for none.
-qint32 nextOrderNumber(data::Session &session, const OrderTables &tables = {}, data::Result *error = nullptr);
-bool orderNumberTaken(data::Session &session, qint32 number, const OrderTables &tables = {});
+qint32 nextOrderNumber(data::Session &session, const ExtractProfile &profile, data::Result *error = nullptr);
+bool orderNumberTaken(data::Session &session, const ExtractProfile &profile, qint32 number);
 
-// Which owners a new order takes: the active owners keeping the animals of one
-// regional office or of the whole organisation; both or neither ticked: none.
+// Which owners a new order takes: the active owners keeping the program's animals
+// (where the profile marks them) of one regional office or of the whole
+// organisation; both or neither ticked: none.
 struct OwnerFill
 {
     bool office = false;        // "CELA ROO"
@@ -49,18 +36,18 @@ struct OwnerFill
     bool organisation = false;  // "CELA OOO"
 };
 // Adds one line per such owner (empty note, 0 animals); returns the lines added.
-int fillOrderOwners(data::Session &session, qint32 order, const OwnerFill &fill, data::Result *error,
-                    const OrderTables &tables = {});
+int fillOrderOwners(data::Session &session, const ExtractProfile &profile, qint32 order, const OwnerFill &fill,
+                    data::Result *error);
 
 // Deletes every owner line of the order.
-data::Result clearOrder(data::Session &session, qint32 order, const OrderTables &tables = {});
+data::Result clearOrder(data::Session &session, const ExtractProfile &profile, qint32 order);
 
 // Sets every line's animal count to the owner's animals that satisfy the extract
 // condition, whatever the owner's activity.
-data::Result recountOrder(data::Session &session, qint32 order, const OrderTables &tables = {});
+data::Result recountOrder(data::Session &session, const ExtractProfile &profile, qint32 order);
 // The same for the animals of `kind`.
-data::Result recountOrder(data::Session &session, qint32 order, OrderKind kind, const OrderTables &tables = {});
-// What a line's count takes: the animals of `kind`, of the herd kind (GRL:VRSTA) when
+data::Result recountOrder(data::Session &session, const ExtractProfile &profile, qint32 order, OrderKind kind);
+// What a line's count takes: the animals of `kind`, of the herd kind when
 // one is named, of an owner who is not inactive with `activeOwners`.
 struct OrderCount
 {
@@ -68,12 +55,12 @@ struct OrderCount
     QString herdKind = {};
     bool activeOwners = false;
 };
-data::Result recountOrder(data::Session &session, qint32 order, const OrderCount &count, const OrderTables &tables = {});
+data::Result recountOrder(data::Session &session, const ExtractProfile &profile, qint32 order, const OrderCount &count);
 
 // The first-calvers of the period (a first calving from `from` to `to`, not culled, not
 // left out) into the work table `firstCalvers` under its run-time name `table`, one row each.
-data::Result fillPeriodFirstCalvers(data::Session &session, qint32 from, qint32 to, const QString &table,
-                                    const OrderTables &tables = {});
+data::Result fillPeriodFirstCalvers(data::Session &session, const ExtractProfile &profile, qint32 from, qint32 to,
+                                    const QString &table);
 
 // The animals of an order in print order (owner, short number, identifier):
 // those of the order's kind (for an extract: a herd-book number other than "."
@@ -85,16 +72,17 @@ struct OrderSelection
     qint32 cutOff = 0;                  // calvings and inseminations up to this day; 0: all
     std::optional<QSet<QString>> only = std::nullopt;
     OrderKind kind = OrderKind::Extract;
-    QString herdKind = {};              // GRL:VRSTA the animals must have (empty: any)
+    QString herdKind = {};              // the herd kind the animals must have (empty: any)
     bool maleOffspring = false;         // a male's last calving is that of his last offspring, no parity
 };
-QList<ExtractLine> orderLines(data::Session &session, const OrderSelection &selection, data::Result *error = nullptr,
-                              const OrderTables &tables = {});
+QList<ExtractLine> orderLines(data::Session &session, const ExtractProfile &profile, const OrderSelection &selection,
+                              data::Result *error = nullptr);
 
 // The organisation's extract in the order of identifiers: herd-book cows (a
 // number other than "."), or with `byNumber` those with a herd-book or register
-// number, owner "999" left out; never heifers, culled or left-out animals.
-QList<ExtractLine> organisationLines(data::Session &session, bool byNumber, data::Result *error = nullptr);
+// number, the profile's `noOwner` left out; never young, culled or left-out animals.
+QList<ExtractLine> organisationLines(data::Session &session, const ExtractProfile &profile, bool byNumber,
+                                     data::Result *error = nullptr);
 
 // The certified rows of `code` copied from the central table into the
 // organisation's table, once: a code already there is not copied again.
@@ -104,18 +92,18 @@ struct CertifiedCopy
     bool alreadyThere = false;
     int rows = 0;
 };
-CertifiedCopy copyCertified(data::Session &session, const QString &code, const QString &organisation, data::Result *error,
-                            const OrderTables &tables = {});
+CertifiedCopy copyCertified(data::Session &session, const ExtractProfile &profile, const QString &code,
+                            const QString &organisation, data::Result *error);
 
 // An order's extract sent: all its lines under one mark, then the order's code
 // and counts, in one transaction; nothing is written when any part fails.
-ExtractSendOutcome sendOrderExtract(data::Session &session, qint32 order, const QList<ExtractLine> &lines,
-                                    const ExtractOrganisation &organisation, qint32 today, const QDateTime &now,
-                                    int supplement = 0, const OrderTables &tables = {});
+ExtractSendOutcome sendOrderExtract(data::Session &session, const ExtractProfile &profile, qint32 order,
+                                    const QList<ExtractLine> &lines, const ExtractOrganisation &organisation, qint32 today,
+                                    const QDateTime &now, int supplement = 0);
 // The same with the program's send options (the supplement mark, the identifiers' length);
 // the holding columns and the sire's central key are always sent.
-ExtractSendOutcome sendOrderExtract(data::Session &session, qint32 order, const QList<ExtractLine> &lines,
-                                    const ExtractOrganisation &organisation, qint32 today, const QDateTime &now,
-                                    SendOptions options, const OrderTables &tables = {});
+ExtractSendOutcome sendOrderExtract(data::Session &session, const ExtractProfile &profile, qint32 order,
+                                    const QList<ExtractLine> &lines, const ExtractOrganisation &organisation, qint32 today,
+                                    const QDateTime &now, SendOptions options);
 
 } // namespace common::extracts

@@ -31,7 +31,7 @@ OwnerFill &ownerFill()
     return fill;
 }
 
-bool numberOnSave(ui::FormWindow &form, qint32 &number, bool &automatic, const OrderTables &tables)
+bool numberOnSave(ui::FormWindow &form, const ExtractProfile &profile, qint32 &number, bool &automatic)
 {
     automatic = false;
     if (form.formRequest() != ui::RequestCode::Insert)
@@ -39,14 +39,14 @@ bool numberOnSave(ui::FormWindow &form, qint32 &number, bool &automatic, const O
     data::Session &s = *form.session();
     if (number == 0) {
         data::Result error;
-        number = nextOrderNumber(s, tables, &error);
+        number = nextOrderNumber(s, profile, &error);
         automatic = error.ok();
         form.refresh();
         if (!error)
             inform(error.text(), form.window(), ui::MessageIcon::Error);
         return error.ok();
     }
-    if (orderNumberTaken(s, number, tables)) {
+    if (orderNumberTaken(s, profile, number)) {
         QApplication::beep();
         inform(u"Taj redni broj već postoji!"_s, form.window(), ui::MessageIcon::Exclamation);
         form.cancelButton()->setFocus();
@@ -55,8 +55,8 @@ bool numberOnSave(ui::FormWindow &form, qint32 &number, bool &automatic, const O
     return true;
 }
 
-bool saveOrder(ui::FormWindow &form, qint32 &number, bool automatic, const std::function<data::Result()> &alsoWrite,
-               const std::function<QString(const data::Result &)> &failed)
+bool saveOrder(ui::FormWindow &form, const ExtractProfile &profile, qint32 &number, bool automatic,
+               const std::function<data::Result()> &alsoWrite, const std::function<QString(const data::Result &)> &failed)
 {
     data::Session &s = *form.session();
     const bool inserting = form.formRequest() == ui::RequestCode::Insert;
@@ -74,7 +74,7 @@ bool saveOrder(ui::FormWindow &form, qint32 &number, bool automatic, const std::
         if (r)
             return true;
         if (!written && automatic && attempt < 20 && r.error().code() == data::DuplicateKey) {
-            number = nextOrderNumber(s);
+            number = nextOrderNumber(s, profile);
             form.refresh();
             continue;
         }

@@ -16,6 +16,7 @@
 //   static constexpr OrderKind firstCalvers;  // the animals of "Dopuna prvotelke"
 //   static constexpr const char16_t *subsidy; // the procedure of "&PODSTICAJ"
 //   static QString organisationId();          // the registration number sent and certified
+//   static const ExtractProfile &profile();   // the engine's role map of its tables
 //   static QString member(const IZVNAL &, const QString &procedure);  // the procedure for the order
 //                                             // (its herd kind's member), empty for none
 //   static void printOrder(ui::ListWindow &, const data::FilterExpression &query, OrderKind);
@@ -58,12 +59,12 @@ OwnerFill &ownerFill();
 // The order's number on save: 0 takes the next free one, a number that is taken stops
 // the save with a beep, "Taj redni broj već postoji!" and the focus on Cancel. `automatic`
 // tells whether the number was given here.
-bool numberOnSave(ui::FormWindow &form, qint32 &number, bool &automatic, const OrderTables &tables = {});
+bool numberOnSave(ui::FormWindow &form, const ExtractProfile &profile, qint32 &number, bool &automatic);
 // Writes the form's record in one transaction with `alsoWrite`; a number given
 // automatically that another workstation took in the meantime is replaced by the next
 // free one and the write tried again. A failure of `alsoWrite` is told with `failed`.
-bool saveOrder(ui::FormWindow &form, qint32 &number, bool automatic, const std::function<data::Result()> &alsoWrite,
-               const std::function<QString(const data::Result &)> &failed);
+bool saveOrder(ui::FormWindow &form, const ExtractProfile &profile, qint32 &number, bool automatic,
+               const std::function<data::Result()> &alsoWrite, const std::function<QString(const data::Result &)> &failed);
 // The preparation window of an order's kind ("Izvod", "Dopuna izvoda", "Dopuna prvotelke").
 QString preparation(const QString &kind);
 
@@ -258,7 +259,7 @@ protected:
         m_officeCodeField->setVisible(inserting && ownerFill().office && !ownerFill().organisation);
     }
 
-    bool validate() override { return orderparts::numberOnSave(*this, this->record().BROJ, m_automatic); }
+    bool validate() override { return orderparts::numberOnSave(*this, T::profile(), this->record().BROJ, m_automatic); }
 
     void beforeSave() override
     {
@@ -274,13 +275,13 @@ protected:
         const bool inserting = this->formRequest() == ui::RequestCode::Insert;
         CertifiedCopy copy;
         const bool saved = orderparts::saveOrder(
-            *this, this->record().BROJ, inserting && m_automatic,
+            *this, T::profile(), this->record().BROJ, inserting && m_automatic,
             [&]() -> data::Result {
                 data::Result step;
                 if (inserting)
-                    fillOrderOwners(s, this->record().BROJ, orderparts::ownerFill(), &step);
+                    fillOrderOwners(s, T::profile(), this->record().BROJ, orderparts::ownerFill(), &step);
                 if (step && this->record().OVEREN == 1)
-                    copy = copyCertified(s, this->record().POSLEDNJI_KOD, T::organisationId(), &step);
+                    copy = copyCertified(s, T::profile(), this->record().POSLEDNJI_KOD, T::organisationId(), &step);
                 return step;
             },
             [this](const data::Result &step) {
@@ -358,7 +359,7 @@ protected:
                               != 1)
                               return;
                       }
-                      if (data::Result r = clearOrder(*w.session(), m_order.BROJ); !r)
+                      if (data::Result r = clearOrder(*w.session(), T::profile(), m_order.BROJ); !r)
                           orderparts::inform(QString::number(r.error().code()) + u"# "_s + r.text(), w.window(),
                                              ui::MessageIcon::Error);
                   },
@@ -558,7 +559,7 @@ protected:
             d.prepare(u"UnosPerioda"_s, [this] {
                 using namespace Qt::StringLiterals;
                 const ui::Period p = ui::AppState::instance().period();
-                if (const data::Result r = fillPeriodFirstCalvers(*session(), p.from, p.to, kFirstCalvers); !r)
+                if (const data::Result r = fillPeriodFirstCalvers(*session(), T::profile(), p.from, p.to, kFirstCalvers); !r)
                     orderparts::inform(QString::number(r.error().code()) + u"#A "_s + r.text(), nullptr,
                                        ui::MessageIcon::Error);
                 recount();
@@ -593,7 +594,7 @@ private:
     void recount()
     {
         using namespace Qt::StringLiterals;
-        if (data::Result r = recountOrder(*session(), m_order, OrderCount{m_kind, m_herdKind, T::activeOwnerCounts}); !r)
+        if (data::Result r = recountOrder(*session(), T::profile(), m_order, OrderCount{m_kind, m_herdKind, T::activeOwnerCounts}); !r)
             orderparts::inform(QString::number(r.error().code()) + u"#B "_s + r.text(), nullptr, ui::MessageIcon::Error);
     }
 

@@ -1,4 +1,5 @@
 #include "pedigreefile.h"
+#include "extractsql.h"
 
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
@@ -58,13 +59,21 @@ QString fileValue(const QString &value, int length = -1)
     return s;
 }
 
+// The statements over the profile's roles: g an animal, b a sire, l a lactation.
+QString sqlOf(const ExtractProfile &profile, const QString &sql)
+{
+    Internal::ExtractSql expand(profile);
+    expand.alias(u"g"_s, u"animals"_s).alias(u"b"_s, u"sires"_s).alias(u"l"_s, u"lactations"_s);
+    return expand(sql);
+}
+
 // A bull's name by its herd-book number; empty when no bull has it.
-data::Result bullName(data::Session &s, const QString &herdBook, QString *name)
+data::Result bullName(data::Session &s, const ExtractProfile &profile, const QString &herdBook, QString *name)
 {
     name->clear();
-    if (herdBook.isEmpty())
+    if (herdBook.isEmpty() || profile.sires.table.isEmpty())
         return {};
-    data::Statement st(s, u"SELECT IME_BIKA FROM {BIKOVI} WHERE HB = :h"_s);
+    data::Statement st(s, sqlOf(profile, u"SELECT [b.name] FROM {sires} b WHERE [b.herdBook] = :h"_s));
     st.bind(u"h"_s, herdBook);
     if (data::Result r = st.exec(); !r)
         return r;
@@ -132,7 +141,8 @@ data::FilterScope pedigreeScope(const data::View &view, const QString &breed, in
 }
 
 // The dam's sire and the sire of the dam's dam, with the bulls' names.
-data::Result readGrandparents(data::Session &s, const Dam &dam, PedigreeLine &line, bool lactationDams)
+data::Result readGrandparents(data::Session &s, const ExtractProfile &profile, const Dam &dam, PedigreeLine &line,
+                              bool lactationDams)
 {
     QString granddam;
     if (dam.byFirstId) {
@@ -140,7 +150,15 @@ data::Result readGrandparents(data::Session &s, const Dam &dam, PedigreeLine &li
         granddam = dam.damId;
     } else if (lactationDams && !dam.found && !dam.id.isEmpty()) {
         // A dam outside the register: her first closed lactation names her sire and her dam.
-        data::Statement st(s, s.dialect().selectLimited(u"OTAC, IDM FROM {ZLaktac} WHERE IDG = :i ORDER BY RBR"_s, 1));
+        const ExtractProfile::Lactations &l = profile.lactations;
+        if (data::Result r = requireRoles({{"lactation table", &l.table}, {"lactation's animal", &l.animal},
+                                           {"lactation's number", &l.number}, {"lactation's sire", &l.sire},
+                                           {"lactation's dam", &l.dam}});
+            !r)
+            return r;
+        data::Statement st(s, s.dialect().selectLimited(
+                                  sqlOf(profile, u"[l.sire], [l.dam] FROM {lactations} l WHERE [l.animal] = :i "
+                                                 "ORDER BY [l.number]"_s), 1));
         st.bind(u"i"_s, dam.id);
         if (data::Result r = st.exec(); !r)
             return r;
@@ -149,19 +167,19 @@ data::Result readGrandparents(data::Session &s, const Dam &dam, PedigreeLine &li
             granddam = trimmed(st.value(1));
         }
     }
-    if (data::Result r = bullName(s, line.damSire, &line.damSireName); !r)
+    if (data::Result r = bullName(s, profile, line.damSire, &line.damSireName); !r)
         return r;
     line.damSireName = fileValue(line.damSireName, 30);
     if (granddam.isEmpty())
         return {};
-    data::Statement st(s, u"SELECT OTAC FROM {GRLA} WHERE IDG = :i"_s);
+    data::Statement st(s, sqlOf(profile, u"SELECT [g.sire] FROM {animals} g WHERE [g.identifier] = :i"_s));
     st.bind(u"i"_s, granddam);
     if (data::Result r = st.exec(); !r)
         return r;
     if (!st.next())
         return {};
     line.granddamSire = fileValue(trimmed(st.value(0)), 15);
-    if (data::Result r = bullName(s, line.granddamSire, &line.granddamSireName); !r)
+    if (data::Result r = bullName(s, profile, line.granddamSire, &line.granddamSireName); !r)
         return r;
     line.granddamSireName = fileValue(line.granddamSireName, 30);
     return {};

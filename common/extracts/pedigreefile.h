@@ -9,7 +9,9 @@
 //   using GRLA, Majke, BIKOVI, VLASNICI, MESTA, Sluzbe, Rase = <its records>;
 //   static constexpr bool lactationDams;   // a dam outside the register: her first closed lactation names her parents
 //   static constexpr bool wholeFileOnly;   // the file written whole or not at all (a stopped run leaves the old one)
+//   static const ExtractProfile &profile(); // the grandparents' bulls, animals and (with lactationDams) lactations
 
+#include "extractprofile.h"
 #include "sqltables.h"
 
 #include "common/frame/dateentry.h"
@@ -123,7 +125,8 @@ struct Dam
 
 data::FilterScope pedigreeScope(const data::View &view, const QString &breed, int office);
 // The dam's sire and the sire of the dam's dam, with the bulls' names.
-data::Result readGrandparents(data::Session &s, const Dam &dam, PedigreeLine &line, bool lactationDams);
+data::Result readGrandparents(data::Session &s, const ExtractProfile &profile, const Dam &dam, PedigreeLine &line,
+                              bool lactationDams);
 
 } // namespace pedigreeparts
 
@@ -180,7 +183,7 @@ static Dam damOf(const std::function<QVariant(int table, int field)> &v)
 static data::Result readPedigree(data::Session &s, const PedigreeSelection &selection, const PedigreeEach &each)
 {
     if (selection.grandparents && T::lactationDams)
-        if (data::Result r = openTables(s, {u"ZLaktac"_s}); !r)
+        if (data::Result r = openTables(s, {T::profile().lactations.table}); !r)
             return r;
     data::View view(s, GRLA::def());
     joinPedigreeTables(view);
@@ -218,7 +221,7 @@ static data::Result readPedigree(data::Session &s, const PedigreeSelection &sele
             l.damHerdBook = dam.herdBook;
             l.damId = dam.id;
             if (selection.grandparents)
-                if (data::Result g = readGrandparents(s, dam, l, T::lactationDams); !g) {
+                if (data::Result g = readGrandparents(s, T::profile(), dam, l, T::lactationDams); !g) {
                     view.close();
                     return g;
                 }

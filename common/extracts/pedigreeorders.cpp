@@ -1,4 +1,5 @@
 #include "pedigreeorders.h"
+#include "extractsql.h"
 #include "sqltables.h"
 
 #include "platform/core/daynumber.h"
@@ -13,11 +14,31 @@ namespace common::extracts {
 
 namespace {
 
-QString sqlOf(const QString &sql, const PedigreeOrderTables &t)
+// The pedigree statements' text: g the animal, m its dam, v its owner, p the owner's place,
+// o the place's office, b a bull, i an insemination.
+QString sqlOf(const QString &sql, const ExtractProfile &profile)
 {
-    return withLabels(sql, {{u"HEAD"_s, t.head}, {u"ITEMS"_s, t.items}, {u"ANIMALS"_s, t.animals},
-                            {u"BULLS"_s, t.bulls}, {u"INSEMINATIONS"_s, t.inseminations}, {u"OWNERS"_s, t.owners},
-                            {u"PLACES"_s, t.places}, {u"OFFICES"_s, t.offices}});
+    Internal::ExtractSql expand(profile);
+    expand.alias(u"g"_s, u"animals"_s).alias(u"m"_s, u"animals"_s).alias(u"v"_s, u"owners"_s);
+    expand.alias(u"p"_s, u"places"_s).alias(u"o"_s, u"offices"_s).alias(u"b"_s, u"sires"_s);
+    expand.alias(u"i"_s, u"inseminations"_s);
+    return expand(sql);
+}
+
+data::Result headRoles(const ExtractProfile &p)
+{
+    return requireRoles({{"pedigree orders' table", &p.pedigreeHead}});
+}
+
+data::Result itemRoles(const ExtractProfile &p)
+{
+    return requireRoles({{"pedigree items' table", &p.pedigreeItems}});
+}
+
+data::Result animalRoles(const ExtractProfile &p)
+{
+    return requireRoles({{"animal table", &p.animals.table}, {"animal identifier", &p.animals.identifier},
+                         {"animal's owner", &p.animals.owner}});
 }
 
 QString text(const QVariant &v, int length = -1)
@@ -54,11 +75,11 @@ bool exists(data::Session &session, const QString &sql, const QVariantMap &bound
 }
 
 // "HB,name": the herd-book number and the name of the bull that has it (empty when none).
-data::Result bullWithName(data::Session &session, const QString &herdBook, const PedigreeOrderTables &t, QString *out)
+data::Result bullWithName(data::Session &session, const QString &herdBook, const ExtractProfile &t, QString *out)
 {
     QString name;
-    if (!herdBook.isEmpty()) {
-        data::Statement s(session, sqlOf(u"SELECT IME_BIKA FROM {BULLS} WHERE HB = :h"_s, t));
+    if (!herdBook.isEmpty() && !t.sires.table.isEmpty()) {
+        data::Statement s(session, sqlOf(u"SELECT [b.name] FROM {sires} b WHERE [b.herdBook] = :h"_s, t));
         s.bind(u"h"_s, herdBook);
         if (data::Result r = s.exec(); !r)
             return r;
@@ -78,56 +99,71 @@ bool negativeFinding(const QString &finding)
 
 } // namespace
 
-quint32 nextPedigreeOrder(data::Session &session, data::Result *error, const PedigreeOrderTables &tables)
+quint32 nextPedigreeOrder(data::Session &session, const ExtractProfile &profile, data::Result *error)
 {
-    if (data::Result r = openTables(session, {tables.head}); !r) {
+    data::Result r = headRoles(profile);
+    if (r)
+        r = openTables(session, {profile.pedigreeHead});
+    if (!r) {
         if (error)
             *error = r;
         return 0;
     }
-    return quint32(nextNumber(session, sqlOf(u"SELECT MAX(BROJ) FROM {HEAD}"_s, tables), {}, error));
+    return quint32(nextNumber(session, sqlOf(u"SELECT MAX(BROJ) FROM {pedigreeHead}"_s, profile), {}, error));
 }
 
-bool pedigreeOrderExists(data::Session &session, quint32 order, const PedigreeOrderTables &tables)
+bool pedigreeOrderExists(data::Session &session, const ExtractProfile &profile, quint32 order)
 {
-    return openTables(session, {tables.head})
-           && exists(session, sqlOf(u"SELECT COUNT(*) FROM {HEAD} WHERE BROJ = :o"_s, tables), {{u"o"_s, order}});
+    return headRoles(profile) && openTables(session, {profile.pedigreeHead})
+           && exists(session, sqlOf(u"SELECT COUNT(*) FROM {pedigreeHead} WHERE BROJ = :o"_s, profile), {{u"o"_s, order}});
 }
 
-quint16 nextPedigreeItem(data::Session &session, quint32 order, data::Result *error, const PedigreeOrderTables &tables)
+quint16 nextPedigreeItem(data::Session &session, const ExtractProfile &profile, quint32 order, data::Result *error)
 {
-    if (data::Result r = openTables(session, {tables.items}); !r) {
+    data::Result r = itemRoles(profile);
+    if (r)
+        r = openTables(session, {profile.pedigreeItems});
+    if (!r) {
         if (error)
             *error = r;
         return 0;
     }
-    return quint16(nextNumber(session, sqlOf(u"SELECT MAX(RB) FROM {ITEMS} WHERE BROJ = :o"_s, tables),
+    return quint16(nextNumber(session, sqlOf(u"SELECT MAX(RB) FROM {pedigreeItems} WHERE BROJ = :o"_s, profile),
                               {{u"o"_s, order}}, error));
 }
 
-bool pedigreeItemExists(data::Session &session, quint32 order, quint16 item, const PedigreeOrderTables &tables)
+bool pedigreeItemExists(data::Session &session, const ExtractProfile &profile, quint32 order, quint16 item)
 {
-    return openTables(session, {tables.items})
-           && exists(session, sqlOf(u"SELECT COUNT(*) FROM {ITEMS} WHERE BROJ = :o AND RB = :r"_s, tables),
+    return itemRoles(profile) && openTables(session, {profile.pedigreeItems})
+           && exists(session, sqlOf(u"SELECT COUNT(*) FROM {pedigreeItems} WHERE BROJ = :o AND RB = :r"_s, profile),
                      {{u"o"_s, order}, {u"r"_s, item}});
 }
 
-data::Result fillPedigreeItem(data::Session &session, const QString &id, const PedigreeItemRules &rules,
-                              PedigreeItem &item, bool *found, bool *breederComplete, const PedigreeOrderTables &t)
+data::Result fillPedigreeItem(data::Session &session, const ExtractProfile &t, const QString &id,
+                              const PedigreeItemRules &rules, PedigreeItem &item, bool *found, bool *breederComplete)
 {
     *found = false;
     if (breederComplete)
         *breederComplete = false;
-    if (data::Result r = openTables(session, {t.animals, t.bulls, t.inseminations, t.owners, t.places, t.offices}); !r)
+    if (data::Result r = animalRoles(t); !r)
         return r;
+    const QStringList read{t.animals.table, t.sires.table, t.inseminations.table, t.owners.table, t.places.table,
+                           t.offices.table};
+    if (data::Result r = openTables(session, read); !r)
+        return r;
+    QString joins = u" LEFT JOIN {animals} m ON [m.identifier] = [g.dam]"_s;
+    if (!t.owners.table.isEmpty())
+        joins += u" LEFT JOIN {owners} v ON [v.code] = [g.owner]"_s;
+    if (!t.places.table.isEmpty())
+        joins += u" LEFT JOIN {places} p ON [p.code] = [v.place]"_s;
+    if (!t.offices.table.isEmpty())
+        joins += u" LEFT JOIN {offices} o ON [o.code] = [p.office]"_s;
     data::Statement s(session, sqlOf(
-        u"SELECT g.TETOVIR_GR, g.HB, g.RB, g.IDG, g.DATUM, g.REGISTAR2, g.KNJIGA, g.GODREG, g.REGBR, g.RASA, "
-        "g.RBNASMOTRI, g.DATUMSMOTRE, g.OTAC, g.HBMAJKE, m.HB, g.IDM2, g.IDM, g.MDEOGME, m.DEOGME, g.JUNICA, "
-        "g.DATUM_T, g.PEDIGREFILE, g.SH_VLASNIKA, v.SH_VLASNIKA, v.IME, v.ADRESA, p.SH_MESTA, p.NAZIV, "
-        "o.SH_SLUZBE, o.NAZIV1 "
-        "FROM {ANIMALS} g LEFT JOIN {ANIMALS} m ON m.IDG = g.IDM "
-        "LEFT JOIN {OWNERS} v ON v.SH_VLASNIKA = g.SH_VLASNIKA LEFT JOIN {PLACES} p ON p.SH_MESTA = v.SH_MESTA "
-        "LEFT JOIN {OFFICES} o ON o.SH_SLUZBE = p.SH_SLUZBE WHERE g.IDG = :id"_s, t));
+        u"SELECT [g.tattoo], [g.herdBook], [g.registerNumber], [g.identifier], [g.birth|0], [g.calfRegister], [g.book], "
+        "[g.registerYear|0], [g.bookNumber|0], [g.breed], [g.showNumber|0], [g.showDay|0], [g.sire], [g.damHerdBook], "
+        "[m.herdBook], [g.formerDam], [g.dam], [g.damPart], [m.part], [g.young|0], [g.lastCalving|0], [g.pedigree], "
+        "[g.owner], [v.code|NULL], [v.name], [v.address], [p.code|NULL], [p.name], [o.code|NULL], [o.name] "
+        "FROM {animals} g%1 WHERE [g.identifier] = :id"_s.arg(joins), t));
     s.bind(u"id"_s, id);
     if (data::Result r = s.exec(); !r)
         return r;
@@ -157,10 +193,10 @@ data::Result fillPedigreeItem(data::Session &session, const QString &id, const P
     item.damHerdBook = text(damHerdBook.isEmpty() ? text(v(14)) : damHerdBook, 15);
     item.damId = text(text(v(15)).isEmpty() ? text(v(16)) : text(v(15)), 20);
     item.damPart = text(damHerdBook.isEmpty() ? v(18) : v(17), 1);
-    const bool heifer = v(19).toInt() == 1;
-    item.category = !heifer ? u"KRAVA"_s
-                    : rules.formRules && rules.orderDay - item.born < 183 ? u"TELE"_s
-                                                                          : u"JUNICA"_s;
+    const bool young = v(19).toInt() == 1;
+    item.category = !young ? t.adultCategory
+                    : rules.formRules && rules.orderDay - item.born < 183 ? t.calfCategory
+                                                                          : t.youngCategory;
     const qint32 lastCalving = v(20).toInt();
     item.pedigree = text(v(21), 20);
     item.breeder = text(v(22), 4);
@@ -174,16 +210,22 @@ data::Result fillPedigreeItem(data::Session &session, const QString &id, const P
         *breederComplete = !v(23).isNull() && !v(26).isNull() && !v(28).isNull();
 
     // The last insemination up to the order's date.
-    data::Statement ins(session, sqlOf(u"SELECT BIK_OS, DATUM_O, NALAZ FROM {INSEMINATIONS} WHERE IDG = :id "
-                                       "AND DATUM_O <= :day AND DATUM_O >= :from ORDER BY DATUM_O"_s, t));
+    item.inseminated = 0;
+    item.inseminationBull.clear();
+    if (t.inseminations.table.isEmpty())
+        return {};
+    if (data::Result r = requireRoles({{"insemination's animal", &t.inseminations.animal},
+                                       {"insemination day", &t.inseminations.day}});
+        !r)
+        return r;
+    data::Statement ins(session, sqlOf(u"SELECT [i.sire], [i.day], [i.finding] FROM {inseminations} i WHERE [i.animal] = :id "
+                                       "AND [i.day] <= :day AND [i.day] >= :from ORDER BY [i.day]"_s, t));
     ins.bind(u"id"_s, id);
     ins.bind(u"day"_s, rules.orderDay);
     ins.bind(u"from"_s, rules.formRules ? lastCalving : std::numeric_limits<qint32>::min());
     if (data::Result r = ins.exec(); !r)
         return r;
     QString bull;
-    item.inseminated = 0;
-    item.inseminationBull.clear();
     bool any = false;
     while (ins.next()) {
         if (rules.formRules && negativeFinding(ins.value(2).toString()))
@@ -197,12 +239,14 @@ data::Result fillPedigreeItem(data::Session &session, const QString &id, const P
     return {};
 }
 
-data::Result insertPedigreeItem(data::Session &session, const PedigreeItem &i, const PedigreeOrderTables &t)
+data::Result insertPedigreeItem(data::Session &session, const ExtractProfile &t, const PedigreeItem &i)
 {
-    if (data::Result r = openTables(session, {t.items}); !r)
+    if (data::Result r = itemRoles(t); !r)
+        return r;
+    if (data::Result r = openTables(session, {t.pedigreeItems}); !r)
         return r;
     data::Statement s(session, sqlOf(
-        u"INSERT INTO {ITEMS} (BROJ, RB, TETOVIR, HB, KATEGORIJA, ID, DATUMR, REGBR, ROO, RASA, RBSMOTRA, GODSMOTRA, "
+        u"INSERT INTO {pedigreeItems} (BROJ, RB, TETOVIR, HB, KATEGORIJA, ID, DATUMR, REGBR, ROO, RASA, RBSMOTRA, GODSMOTRA, "
         "NAZIV_ROO, NAZIV_OOO, IME_HB_O, HB_M, ID_M, DATUM_OS, BIK_OS, SH_ODG, NAZIV_O, ADRESA_O, MESTO_O, SH_VLA, "
         "NAZIV_V, ADRESA_V, MESTO_V, DATUM_PROD, PEDIGRE, DEOGME, MDEOGME) VALUES (:broj, :rb, :tetovir, :hb, "
         ":kategorija, :id, :datumr, :regbr, 0, :rasa, :rbsmotra, :godsmotra, :nazivroo, :nazivooo, :otac, :hbm, :idm, "
@@ -224,27 +268,39 @@ data::Result insertPedigreeItem(data::Session &session, const PedigreeItem &i, c
     return s.exec();
 }
 
-data::Result recountPedigreeOrder(data::Session &session, quint32 order, const PedigreeOrderTables &t)
+data::Result recountPedigreeOrder(data::Session &session, const ExtractProfile &t, quint32 order)
 {
-    if (data::Result r = openTables(session, {t.head, t.items}); !r)
+    data::Result r = headRoles(t);
+    if (r)
+        r = itemRoles(t);
+    if (r)
+        r = openTables(session, {t.pedigreeHead, t.pedigreeItems});
+    if (!r)
         return r;
-    data::Statement s(session, sqlOf(u"UPDATE {HEAD} SET BROJGRLA = (SELECT COUNT(*) FROM {ITEMS} WHERE BROJ = :o) "
-                                     "WHERE BROJ = :o2"_s, t));
+    data::Statement s(session, sqlOf(u"UPDATE {pedigreeHead} SET BROJGRLA = (SELECT COUNT(*) FROM {pedigreeItems} "
+                                     "WHERE BROJ = :o) WHERE BROJ = :o2"_s, t));
     s.bind(u"o"_s, order);
     s.bind(u"o2"_s, order);
     return s.exec();
 }
 
-data::Result takeOverOwnerAnimals(data::Session &session, const PedigreeTakeOver &takeOver, int *added,
-                                  const std::function<void(int added)> &progress, const PedigreeOrderTables &t)
+data::Result takeOverOwnerAnimals(data::Session &session, const ExtractProfile &t, const PedigreeTakeOver &takeOver,
+                                  int *added, const std::function<void(int added)> &progress)
 {
     *added = 0;
-    if (data::Result r = openTables(session, {t.animals}); !r)
+    if (data::Result r = animalRoles(t); !r)
+        return r;
+    if (data::Result r = openTables(session, {t.animals.table}); !r)
         return r;
     QStringList ids;
     {
-        data::Statement s(session, sqlOf(u"SELECT IDG FROM {ANIMALS} WHERE SH_VLASNIKA = :o "
-                                         "AND COALESCE(STATUS, '') <> 'I' ORDER BY TETOVIR_GR, IDG"_s, t));
+        QVariantMap values;
+        const QString order = t.animals.tattoo.isEmpty() ? u"[g.identifier]"_s : u"[g.tattoo], [g.identifier]"_s;
+        data::Statement s(session, sqlOf(u"SELECT [g.identifier] FROM {animals} g WHERE [g.owner] = :o AND %1 ORDER BY %2"_s
+                                             .arg(Internal::notCulled(t, values), order),
+                                         t));
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            s.bind(it.key(), it.value());
         s.bind(u"o"_s, takeOver.owner);
         if (data::Result r = s.exec(); !r)
             return r;
@@ -257,7 +313,7 @@ data::Result takeOverOwnerAnimals(data::Session &session, const PedigreeTakeOver
             PedigreeItem item;
             bool found = false;
             bool complete = false;
-            if (data::Result f = fillPedigreeItem(session, id, takeOver.rules, item, &found, &complete, t); !f)
+            if (data::Result f = fillPedigreeItem(session, t, id, takeOver.rules, item, &found, &complete); !f)
                 return f;
             if (!found || !complete)
                 continue;
@@ -266,62 +322,83 @@ data::Result takeOverOwnerAnimals(data::Session &session, const PedigreeTakeOver
             item.newName = text(takeOver.newName, 30);
             item.newAddress = text(takeOver.newAddress, 30);
             item.newPlace = text(takeOver.newPlace, 30);
-            if (data::Result i = insertPedigreeItem(session, item, t); !i)
+            if (data::Result i = insertPedigreeItem(session, t, item); !i)
                 return i;
             ++count;
             if (progress)
                 progress(count);
         }
-        return recountPedigreeOrder(session, takeOver.order, t);
+        return recountPedigreeOrder(session, t, takeOver.order);
     });
     if (r)
         *added = count;
     return r;
 }
 
-data::Result cullAtPreviousOwner(data::Session &session, quint32 order, int *culled, const PedigreeOrderTables &t)
+data::Result cullAtPreviousOwner(data::Session &session, const ExtractProfile &t, quint32 order, int *culled)
 {
-    return cullOrderAnimals(session, order, 2, u"Prekid kontrole"_s, culled, t);
+    return cullOrderAnimals(session, t, order, 2, u"Prekid kontrole"_s, culled);
 }
 
-data::Result cullOrderAnimals(data::Session &session, quint32 order, int reason, const QString &way, int *culled,
-                              const PedigreeOrderTables &t)
+data::Result cullOrderAnimals(data::Session &session, const ExtractProfile &t, quint32 order, int reason,
+                              const QString &way, int *culled)
 {
     *culled = 0;
-    if (data::Result r = openTables(session, {t.animals, t.items}); !r)
+    const ExtractProfile::Animals &a = t.animals;
+    data::Result r = animalRoles(t);
+    if (r)
+        r = itemRoles(t);
+    if (r)
+        r = requireRoles({{"animal's culling day", &a.cullingDay}, {"animal's status", &a.status},
+                          {"culled status", &t.culledStatus}});
+    if (r)
+        r = openTables(session, {a.table, t.pedigreeItems});
+    if (!r)
         return r;
+    // The reason and the way where the animals keep them.
+    QString also;
+    if (!a.cullingReason.isEmpty())
+        also += u", [animals.cullingReason] = :reason"_s;
+    if (!a.cullingWay.isEmpty())
+        also += u", [animals.cullingWay] = :way"_s;
     data::Statement s(session, sqlOf(
-        u"UPDATE {ANIMALS} SET DATIM_IZLUCENJA = (SELECT MAX(s.DATUM_PROD) FROM {ITEMS} s WHERE s.BROJ = :o "
-        "AND s.ID = {ANIMALS}.IDG AND s.SH_ODG = {ANIMALS}.SH_VLASNIKA), STATUS = 'I', SIFRA_RIZL = :reason, "
-        "NACINIZLUCENJA = :way WHERE EXISTS (SELECT 1 FROM {ITEMS} s WHERE s.BROJ = :o2 "
-        "AND s.ID = {ANIMALS}.IDG AND s.SH_ODG = {ANIMALS}.SH_VLASNIKA)"_s, t));
+        u"UPDATE {animals} SET [animals.cullingDay] = (SELECT MAX(s.DATUM_PROD) FROM {pedigreeItems} s WHERE s.BROJ = :o "
+        "AND s.ID = {animals}.[animals.identifier] AND s.SH_ODG = {animals}.[animals.owner]), "
+        "[animals.status] = :culled%1 WHERE EXISTS (SELECT 1 FROM {pedigreeItems} s WHERE s.BROJ = :o2 "
+        "AND s.ID = {animals}.[animals.identifier] AND s.SH_ODG = {animals}.[animals.owner])"_s.arg(also), t));
     s.bind(u"o"_s, order);
     s.bind(u"o2"_s, order);
+    s.bind(u"culled"_s, t.culledStatus);
     s.bind(u"reason"_s, reason);
     s.bind(u"way"_s, way.left(15));
-    const data::Result r = data::Transaction::run(session, [&] { return s.exec(); });
+    r = data::Transaction::run(session, [&] { return s.exec(); });
     if (r)
         *culled = s.rowsAffected();
     return r;
 }
 
-int pedigreeItemCount(data::Session &session, quint32 order, const PedigreeOrderTables &t)
+int pedigreeItemCount(data::Session &session, const ExtractProfile &t, quint32 order)
 {
-    if (!openTables(session, {t.items}))
+    if (!itemRoles(t) || !openTables(session, {t.pedigreeItems}))
         return -1;
-    data::Statement s(session, sqlOf(u"SELECT COUNT(*) FROM {ITEMS} WHERE BROJ = :o"_s, t));
+    data::Statement s(session, sqlOf(u"SELECT COUNT(*) FROM {pedigreeItems} WHERE BROJ = :o"_s, t));
     s.bind(u"o"_s, order);
     return s.exec() && s.next() ? s.value(0).toInt() : -1;
 }
 
-data::Result deletePedigreeOrder(data::Session &session, quint32 order, int *items, const PedigreeOrderTables &t)
+data::Result deletePedigreeOrder(data::Session &session, const ExtractProfile &t, quint32 order, int *items)
 {
     *items = 0;
-    if (data::Result r = openTables(session, {t.head, t.items}); !r)
-        return r;
-    data::Statement lines(session, sqlOf(u"DELETE FROM {ITEMS} WHERE BROJ = :o"_s, t));
+    data::Result named = headRoles(t);
+    if (named)
+        named = itemRoles(t);
+    if (named)
+        named = openTables(session, {t.pedigreeHead, t.pedigreeItems});
+    if (!named)
+        return named;
+    data::Statement lines(session, sqlOf(u"DELETE FROM {pedigreeItems} WHERE BROJ = :o"_s, t));
     lines.bind(u"o"_s, order);
-    data::Statement head(session, sqlOf(u"DELETE FROM {HEAD} WHERE BROJ = :o"_s, t));
+    data::Statement head(session, sqlOf(u"DELETE FROM {pedigreeHead} WHERE BROJ = :o"_s, t));
     head.bind(u"o"_s, order);
     int deleted = 0;
     const data::Result r = data::Transaction::run(session, [&]() -> data::Result {

@@ -7,6 +7,8 @@
 // owner's animals taken onto an order, the order's item count kept in step,
 // and the culling of the order's animals at their previous owner.
 
+#include "extractprofile.h"
+
 #include "platform/data/error.h"
 
 #include <QtCore/QString>
@@ -17,26 +19,13 @@ namespace data { class Session; }
 
 namespace common::extracts {
 
-// The tables a program keeps its pedigree orders in, by their dictionary labels.
-struct PedigreeOrderTables
-{
-    QString head = QStringLiteral("PEDN");
-    QString items = QStringLiteral("PEDS");
-    QString animals = QStringLiteral("GRLA");
-    QString bulls = QStringLiteral("BIKOVI");
-    QString inseminations = QStringLiteral("Osemen");
-    QString owners = QStringLiteral("VLASNICI");
-    QString places = QStringLiteral("MESTA");
-    QString offices = QStringLiteral("Sluzbe");
-};
-
 // The largest order number plus 1 (1 for none); 0 with `error` on a failure.
-quint32 nextPedigreeOrder(data::Session &session, data::Result *error = nullptr, const PedigreeOrderTables &tables = {});
-bool pedigreeOrderExists(data::Session &session, quint32 order, const PedigreeOrderTables &tables = {});
+quint32 nextPedigreeOrder(data::Session &session, const ExtractProfile &profile, data::Result *error = nullptr);
+bool pedigreeOrderExists(data::Session &session, const ExtractProfile &profile, quint32 order);
 // The order's largest item number plus 1 (1 for none).
-quint16 nextPedigreeItem(data::Session &session, quint32 order, data::Result *error = nullptr,
-                         const PedigreeOrderTables &tables = {});
-bool pedigreeItemExists(data::Session &session, quint32 order, quint16 item, const PedigreeOrderTables &tables = {});
+quint16 nextPedigreeItem(data::Session &session, const ExtractProfile &profile, quint32 order,
+                         data::Result *error = nullptr);
+bool pedigreeItemExists(data::Session &session, const ExtractProfile &profile, quint32 order, quint16 item);
 
 // One item, field by field.
 struct PedigreeItem
@@ -64,7 +53,7 @@ struct PedigreeItemRules
 {
     qint32 orderDay = 0;             // the order's date: the sale date, the last insemination up to it
     QString organisation;            // NAZIV_OOO
-    // The item form's rules: a heifer under 183 days old is a calf ("TELE"), and
+    // The item form's rules: a young animal under 183 days old is a calf, and
     // only inseminations since the last calving without a negative finding count.
     // Else (the take-over) every insemination up to the order's date counts.
     bool formRules = false;
@@ -74,15 +63,17 @@ struct PedigreeItemRules
 // (its order, number, new owner and part in the main register stay). False in
 // `found` when no animal has the identifier; `breederComplete` false when the
 // animal's owner, the owner's place or its regional organisation is missing.
-data::Result fillPedigreeItem(data::Session &session, const QString &id, const PedigreeItemRules &rules,
-                              PedigreeItem &item, bool *found, bool *breederComplete = nullptr,
-                              const PedigreeOrderTables &tables = {});
+// The category is the profile's: a breeding animal, a young one, or (with the
+// item form's rules) a young one under 183 days old.
+data::Result fillPedigreeItem(data::Session &session, const ExtractProfile &profile, const QString &id,
+                              const PedigreeItemRules &rules, PedigreeItem &item, bool *found,
+                              bool *breederComplete = nullptr);
 
 // Adds the item as it is.
-data::Result insertPedigreeItem(data::Session &session, const PedigreeItem &item, const PedigreeOrderTables &tables = {});
+data::Result insertPedigreeItem(data::Session &session, const ExtractProfile &profile, const PedigreeItem &item);
 
 // Sets the order's animal count (BROJGRLA) to its items.
-data::Result recountPedigreeOrder(data::Session &session, quint32 order, const PedigreeOrderTables &tables = {});
+data::Result recountPedigreeOrder(data::Session &session, const ExtractProfile &profile, quint32 order);
 
 // The new order takes the owner's animals that are not culled and whose owner,
 // place and regional organisation are known, numbered from 1 on, the new owner
@@ -95,22 +86,20 @@ struct PedigreeTakeOver
     QString newName, newAddress, newPlace;
     PedigreeItemRules rules;
 };
-data::Result takeOverOwnerAnimals(data::Session &session, const PedigreeTakeOver &takeOver, int *added,
-                                  const std::function<void(int added)> &progress = {},
-                                  const PedigreeOrderTables &tables = {});
+data::Result takeOverOwnerAnimals(data::Session &session, const ExtractProfile &profile, const PedigreeTakeOver &takeOver,
+                                  int *added, const std::function<void(int added)> &progress = {});
 
 // Every animal of the order still with its item's breeder is culled on the
-// item's sale date ("I", reason 2, "Prekid kontrole"); `culled` says how many.
-data::Result cullAtPreviousOwner(data::Session &session, quint32 order, int *culled,
-                                 const PedigreeOrderTables &tables = {});
+// item's sale date (the culled status, reason 2, "Prekid kontrole"); `culled`
+// says how many.
+data::Result cullAtPreviousOwner(data::Session &session, const ExtractProfile &profile, quint32 order, int *culled);
 // The same with the reason and the way of culling given.
-data::Result cullOrderAnimals(data::Session &session, quint32 order, int reason, const QString &way, int *culled,
-                              const PedigreeOrderTables &tables = {});
+data::Result cullOrderAnimals(data::Session &session, const ExtractProfile &profile, quint32 order, int reason,
+                              const QString &way, int *culled);
 
 // The order's items (`items` says how many) and the order, in one transaction.
-data::Result deletePedigreeOrder(data::Session &session, quint32 order, int *items,
-                                 const PedigreeOrderTables &tables = {});
+data::Result deletePedigreeOrder(data::Session &session, const ExtractProfile &profile, quint32 order, int *items);
 // How many items the order has (-1 on a failure).
-int pedigreeItemCount(data::Session &session, quint32 order, const PedigreeOrderTables &tables = {});
+int pedigreeItemCount(data::Session &session, const ExtractProfile &profile, quint32 order);
 
 } // namespace common::extracts

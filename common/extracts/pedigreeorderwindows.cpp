@@ -107,11 +107,12 @@ std::function<std::optional<int>(QWidget *parent)> &recipientQuestion()
     return question;
 }
 
-void cullAfterHandOver(const ui::ProcedureCall &call, quint32 order, const PedigreeOrderLook &look)
+void cullAfterHandOver(const ui::ProcedureCall &call, const ExtractProfile &profile, quint32 order,
+                       const PedigreeOrderLook &look)
 {
     const QString question = u"Izluči grla sa pedigrea?"_s;
     if (look.cullingWindow.isEmpty()) {
-        offerCulling(*call.session, order, question, call.caller);
+        offerCulling(*call.session, profile, order, question, call.caller);
         return;
     }
     if (ui::MessageBox::show(question, u"IZLUČI GRLA"_s, ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, call.caller)
@@ -121,7 +122,7 @@ void cullAfterHandOver(const ui::ProcedureCall &call, quint32 order, const Pedig
         return;
     // The window closed without a choice: culled the usual way.
     int culled = 0;
-    if (const data::Result r = cullOrderAnimals(*call.session, order, 0, u"Prekid kontrole"_s, &culled); !r) {
+    if (const data::Result r = cullOrderAnimals(*call.session, profile, order, 0, u"Prekid kontrole"_s, &culled); !r) {
         tell(u"%1 #A %2"_s.arg(r.error().code()).arg(r.text()), call.caller, ui::MessageIcon::Error);
         return;
     }
@@ -130,7 +131,8 @@ void cullAfterHandOver(const ui::ProcedureCall &call, quint32 order, const Pedig
 
 } // namespace orderparts
 
-bool offerCulling(data::Session &session, quint32 order, const QString &question, QWidget *parent)
+bool offerCulling(data::Session &session, const ExtractProfile &profile, quint32 order, const QString &question,
+                  QWidget *parent)
 {
     using orderparts::tell;
     if (ui::MessageBox::show(question, u"IZLUČI GRLA"_s, ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, parent) != 1)
@@ -140,7 +142,7 @@ bool offerCulling(data::Session &session, quint32 order, const QString &question
         return false;
     }
     int culled = 0;
-    if (const data::Result r = cullAtPreviousOwner(session, order, &culled); !r) {
+    if (const data::Result r = cullAtPreviousOwner(session, profile, order, &culled); !r) {
         tell(u"Greska prilikom izlucenja grla kod prethodnog vlasnika!"_s, parent, ui::MessageIcon::Error);
         return false;
     }

@@ -10,6 +10,7 @@
 //   using PEDN, PEDS, GRLA, VLASNICI, Rase = <its records>;
 //   static PedigreeOrderLook look();
 //   static const PedigreeTransferTables &transferTables();
+//   static const ExtractProfile &profile();   // the register's roles and the orders' tables
 
 #include "pedigreeorders.h"
 #include "pedigreetransfer.h"
@@ -72,14 +73,16 @@ QString transferFailure(const PedigreeTransferOutcome &out);
 // (nothing: cancelled). Tests put their answer in its place.
 std::function<std::optional<int>(QWidget *parent)> &recipientQuestion();
 // The culling after the hand-over by the program's look; told how many.
-void cullAfterHandOver(const ui::ProcedureCall &call, quint32 order, const PedigreeOrderLook &look);
+void cullAfterHandOver(const ui::ProcedureCall &call, const ExtractProfile &profile, quint32 order,
+                       const PedigreeOrderLook &look);
 
 } // namespace orderparts
 
 // The order's animals culled at their previous owner after the question
 // `question` ("IZLUČI GRLA", default "Ne"); refused to a user who may only look.
 // The outcome is told; false when nothing was culled for a failure or a refusal.
-bool offerCulling(data::Session &session, quint32 order, const QString &question, QWidget *parent);
+bool offerCulling(data::Session &session, const ExtractProfile &profile, quint32 order, const QString &question,
+                  QWidget *parent);
 
 // An item's fields from the register's values (all but the order, the number,
 // the new owner and the part in the main register).
@@ -240,7 +243,7 @@ protected:
             return ui::FormOf<PEDN>::startup();
         data::Session &s = *this->session();
         const quint32 order = this->record().BROJ;
-        const int items = pedigreeItemCount(s, order);
+        const int items = pedigreeItemCount(s, T::profile(), order);
         if (items == 0)
             return ui::FormOf<PEDN>::startup();
         if (ui::MessageBox::show(u"Nalog %1 ima stavki: %2. Obrisati nalog zajedno sa stavkama?"_s.arg(order).arg(items),
@@ -248,7 +251,7 @@ protected:
             != 1)
             return 1;
         int deleted = 0;
-        if (const data::Result r = deletePedigreeOrder(s, order, &deleted); !r) {
+        if (const data::Result r = deletePedigreeOrder(s, T::profile(), order, &deleted); !r) {
             orderparts::tell(r.text(), this->window(), ui::MessageIcon::Error);
             return 1;
         }
@@ -267,8 +270,8 @@ protected:
         data::Session &s = *this->session();
         qint64 number = this->record().BROJ;
         const bool ok = orderparts::numberOnSave(
-            *this, number, [&s](data::Result *error) { return qint64(nextPedigreeOrder(s, error)); },
-            [&s](qint64 n) { return pedigreeOrderExists(s, quint32(n)); }, u"Pedigre sa tim rednim brojem već postoji!"_s);
+            *this, number, [&s](data::Result *error) { return qint64(nextPedigreeOrder(s, T::profile(), error)); },
+            [&s](qint64 n) { return pedigreeOrderExists(s, T::profile(), quint32(n)); }, u"Pedigre sa tim rednim brojem već postoji!"_s);
         this->record().BROJ = quint32(number);
         this->refresh();
         return ok;
@@ -297,7 +300,7 @@ protected:
             progress.setText(u"Preuzeto: 00000"_s);
             progress.show();
             int added = 0;
-            const data::Result t = takeOverOwnerAnimals(s, takeOver, &added, [&](int n) {
+            const data::Result t = takeOverOwnerAnimals(s, T::profile(), takeOver, &added, [&](int n) {
                 progress.setText(u"Preuzeto: %1"_s.arg(n, 5, 10, QChar(u'0')));
                 progress.keepGoing();
             });
@@ -315,7 +318,7 @@ protected:
             return false;
         }
         if (!inserting && this->record().GOTOV != 0 && !this->record().KOD.trimmed().isEmpty())
-            offerCulling(s, this->record().BROJ, u"Želite li izlučiti grla kod prethodnog vlasnika?"_s, this->window());
+            offerCulling(s, T::profile(), this->record().BROJ, u"Želite li izlučiti grla kod prethodnog vlasnika?"_s, this->window());
         return true;
     }
 
@@ -392,7 +395,7 @@ private:
         m_count->setText(u"%1"_s.arg(items, 7));
         if (items == m_order.BROJGRLA)
             return;
-        if (recountPedigreeOrder(*session(), m_order.BROJ)) {
+        if (recountPedigreeOrder(*session(), T::profile(), m_order.BROJ)) {
             m_order.BROJGRLA = items;
             if (session()->template record<PEDN>().BROJ == m_order.BROJ)
                 session()->template record<PEDN>().BROJGRLA = items;
@@ -484,8 +487,8 @@ protected:
         const quint32 order = this->record().BROJ;
         qint64 number = this->record().RB;
         const bool ok = orderparts::numberOnSave(
-            *this, number, [&s, order](data::Result *error) { return qint64(nextPedigreeItem(s, order, error)); },
-            [&s, order](qint64 n) { return pedigreeItemExists(s, order, quint16(n)); },
+            *this, number, [&s, order](data::Result *error) { return qint64(nextPedigreeItem(s, T::profile(), order, error)); },
+            [&s, order](qint64 n) { return pedigreeItemExists(s, T::profile(), order, quint16(n)); },
             u"Otpremnica sa tim rednim brojem već postoji!"_s);
         this->record().RB = quint16(number);
         this->refresh();
@@ -499,7 +502,7 @@ protected:
         return data::Transaction::run(s, [&]() -> data::Result {
                    if (!ui::FormOf<PEDS>::save())
                        return data::Error(data::BackEndError, QString());
-                   return recountPedigreeOrder(s, this->record().BROJ);
+                   return recountPedigreeOrder(s, T::profile(), this->record().BROJ);
                })
             .ok();
     }
@@ -516,7 +519,7 @@ private:
         PedigreeItem item;
         bool found = false;
         const data::Result r = fillPedigreeItem(
-            *this->session(), id, {order.DATUM, orderparts::organisationSetting(u"NAZIVFIRME"_s), true}, item, &found);
+            *this->session(), T::profile(), id, {order.DATUM, orderparts::organisationSetting(u"NAZIVFIRME"_s), true}, item, &found);
         if (!r) {
             orderparts::tell(r.text(), this->window(), ui::MessageIcon::Error);
             return;
@@ -551,12 +554,12 @@ static ui::ResponseCode handOver(const ui::ProcedureCall &call)
         progress.setCancellable(false);
         progress.setRange(9);
         progress.show();
-        out = transferPedigreeOrder(s, PedigreeHandOver{order, state.organisationNumber(), *recipient, state.today()},
+        const PedigreeTransferTables &tables = T::transferTables();
+        out = transferPedigreeOrder(s, tables, PedigreeHandOver{order, state.organisationNumber(), *recipient, state.today()},
                                     [&](int step) {
                                         progress.setProgress(step);
                                         progress.keepGoing();
-                                    },
-                                    T::transferTables());
+                                    });
         progress.close();
     }
     if (!out.result) {
@@ -568,7 +571,7 @@ static ui::ResponseCode handOver(const ui::ProcedureCall &call)
     buffer.KOD = out.issued;
     buffer.DATUMKODA = state.today();
     orderparts::tell(out.issued + u" Ovaj kod pošaljite drugoj OOO, koja želi da uveze podatke."_s, call.caller);
-    orderparts::cullAfterHandOver(call, order, T::look());
+    orderparts::cullAfterHandOver(call, T::profile(), order, T::look());
     return ui::ResponseCode::Completed;
 }
 

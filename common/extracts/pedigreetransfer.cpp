@@ -1,4 +1,5 @@
 #include "pedigreetransfer.h"
+#include "extractprofile.h"
 #include "sqltables.h"
 
 #include "common/registry/takeover.h"
@@ -46,16 +47,15 @@ QString pedigreeTransferCode(int organisation, quint32 order)
     return u"%1%2"_s.arg(organisation, 3, 10, QChar(u'0')).arg(order, 6, 10, QChar(u'0'));
 }
 
-PedigreeTransferOutcome transferPedigreeOrder(data::Session &session, quint32 order, int organisation, qint32 today,
-                                              const std::function<void(int step)> &progress,
-                                              const PedigreeTransferTables &tables)
+PedigreeTransferOutcome transferPedigreeOrder(data::Session &session, const PedigreeTransferTables &tables, quint32 order,
+                                              int organisation, qint32 today, const std::function<void(int step)> &progress)
 {
-    return transferPedigreeOrder(session, PedigreeHandOver{order, organisation, 0, today}, progress, tables);
+    return transferPedigreeOrder(session, tables, PedigreeHandOver{order, organisation, 0, today}, progress);
 }
 
-PedigreeTransferOutcome transferPedigreeOrder(data::Session &session, const PedigreeHandOver &handOver,
-                                              const std::function<void(int step)> &progress,
-                                              const PedigreeTransferTables &tables)
+PedigreeTransferOutcome transferPedigreeOrder(data::Session &session, const PedigreeTransferTables &tables,
+                                              const PedigreeHandOver &handOver,
+                                              const std::function<void(int step)> &progress)
 {
     const quint32 order = handOver.order;
     const int organisation = handOver.organisation;
@@ -70,6 +70,17 @@ PedigreeTransferOutcome transferPedigreeOrder(data::Session &session, const Pedi
     }
     if (handOver.recipient < 0 || handOver.recipient > 999) {
         out.result = data::Error(data::BackEndError, u"Broj OOO koja preuzima grla mora biti od 1 do 999."_s);
+        return out;
+    }
+    data::Result named = requireRoles({{"pedigree orders' table", &tables.head}, {"pedigree items' table", &tables.items}});
+    if (named && tables.copies.isEmpty())
+        named = missingRole(u"table handed over with the animals"_s);
+    for (const PedigreeTransferTables::Copy &c : tables.copies)
+        if (named)
+            named = requireRoles({{"table handed over", &c.source}, {"transfer table", &c.transfer},
+                                  {"column naming the animal handed over", &c.animal}});
+    if (!named) {
+        out.result = named;
         return out;
     }
     out.issued = common::issuedCode(out.code);

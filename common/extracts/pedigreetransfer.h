@@ -18,27 +18,23 @@ namespace data { class Session; }
 
 namespace common::extracts {
 
-// The tables by their dictionary labels: each transfer table holds the
-// columns of its source table by the same names, and the code.
+// The tables by their dictionary labels, as the program fills them (nothing by
+// default): the pedigree orders' head and items (the engine's layout: BROJ, KOD,
+// DATUMKODA; the items' BROJ and ID), and each table copied into a transfer table
+// that holds its columns by the same names and the code.
 struct PedigreeTransferTables
 {
-    QString head = QStringLiteral("PEDN");
-    QString items = QStringLiteral("PEDS");
+    QString head;
+    QString items;
     struct Copy
     {
         QString source, transfer;
-        QString animal = QStringLiteral("IDG");   // the source's column naming the animal
+        QString animal;   // the source's column naming the animal
         // Columns sent with a value of their own in place of the stored one.
         QList<QPair<QString, QString>> replaced = {};
     };
     // In the order their rows are deleted and copied.
-    QList<Copy> copies = {
-        {QStringLiteral("GRLA"), QStringLiteral("YYGRLA"), QStringLiteral("IDG"),
-         {{QStringLiteral("SIFRABOKSA"), QStringLiteral(".")}, {QStringLiteral("HID"), QString()}}},
-        {QStringLiteral("Osemen"), QStringLiteral("YYOSEM")},
-        {QStringLiteral("Promene"), QStringLiteral("YYPROMENE")},
-        {QStringLiteral("ZLaktac"), QStringLiteral("YYZL")},
-    };
+    QList<Copy> copies = {};
 };
 
 // "012000345": empty when the organisation's number passes 999 or the order's 999,999.
@@ -63,17 +59,19 @@ struct PedigreeHandOver
     qint32 today = 0;
 };
 
-// Steps 1-8 delete and copy table by table, step 9 stores the issued code and
-// `today` in the order; `progress` is told each step done. Any failure rolls
-// everything back: the transfer tables and the order stay as they were.
+// Two steps per copied table delete and copy, the last stores the issued code
+// and `today` in the order; `progress` is told each step done. Any failure rolls
+// everything back: the transfer tables and the order stay as they were. Tables
+// that name no head, items or copies, or a copy without its animal column, are
+// refused before anything is written.
 // The rows carry the code with the recipient (common::addressedTransferCode);
 // the rows of the code handed earlier, to whomever, are replaced.
-PedigreeTransferOutcome transferPedigreeOrder(data::Session &session, const PedigreeHandOver &handOver,
-                                              const std::function<void(int step)> &progress = {},
-                                              const PedigreeTransferTables &tables = {});
+PedigreeTransferOutcome transferPedigreeOrder(data::Session &session, const PedigreeTransferTables &tables,
+                                              const PedigreeHandOver &handOver,
+                                              const std::function<void(int step)> &progress = {});
 // Handed over without naming the recipient.
-PedigreeTransferOutcome transferPedigreeOrder(data::Session &session, quint32 order, int organisation, qint32 today,
-                                              const std::function<void(int step)> &progress = {},
-                                              const PedigreeTransferTables &tables = {});
+PedigreeTransferOutcome transferPedigreeOrder(data::Session &session, const PedigreeTransferTables &tables, quint32 order,
+                                              int organisation, qint32 today,
+                                              const std::function<void(int step)> &progress = {});
 
 } // namespace common::extracts

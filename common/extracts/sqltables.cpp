@@ -6,16 +6,11 @@
 
 namespace common::extracts {
 
-QString withLabels(QString sql, const QList<QPair<QString, QString>> &labels)
-{
-    for (const auto &[placeholder, label] : labels)
-        sql.replace(QLatin1Char('{') + placeholder + QLatin1Char('}'), QLatin1Char('{') + label + QLatin1Char('}'));
-    return sql;
-}
-
 data::Result openTables(data::Session &session, const QStringList &labels)
 {
     for (const QString &label : labels) {
+        if (label.isEmpty())
+            continue;
         const data::TableDef *def = session.dictionary().table(label.toLatin1().constData());
         if (!def)
             return data::Error(data::BackEndError, label);

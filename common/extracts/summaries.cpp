@@ -1,4 +1,5 @@
 #include "summaries.h"
+#include "extractsql.h"
 #include "sqltables.h"
 
 #include "platform/data/session.h"
@@ -69,13 +70,18 @@ QString summaryProcedure(SummaryKind kind)
     return QStringLiteral("IspisSpecifikacijeIzvoda");
 }
 
-QHash<QString, QString> regionalOrganisationNames(data::Session &session)
+QHash<QString, QString> regionalOrganisationNames(data::Session &session, const ExtractProfile &profile)
 {
     QHash<QString, QString> names;
-    const data::TableDef *offices = session.dictionary().table("Sluzbe");
+    const ExtractProfile::Offices &o = profile.offices;
+    if (!requireRoles({{"office table", &o.table}, {"office's number", &o.number}, {"office's name", &o.name}}))
+        return names;
+    const data::TableDef *offices = session.dictionary().table(o.table.toLatin1().constData());
     if (!offices || !session.access(*offices).open())
         return names;
-    data::Statement st(session, QStringLiteral("SELECT MATBROJ, NAZIV1 FROM {Sluzbe}"));
+    Internal::ExtractSql sql(profile);
+    sql.alias(QStringLiteral("s"), QStringLiteral("offices"));
+    data::Statement st(session, sql(QStringLiteral("SELECT [s.number], [s.name] FROM {offices} s")));
     if (st.exec())
         while (st.next())
             names.insert(st.value(0).toString().trimmed(), st.value(1).toString().trimmed());
@@ -113,17 +119,17 @@ SummaryPages::SummaryPages(SummaryKind kind, const QList<CodeSummaryRow> &lines,
 
 SummaryPages::~SummaryPages() = default;
 
-void printSummaryPages(data::Session &session, SummaryKind kind, const QString &organisation, const QString &code,
-                       SummaryLayout layout, QWidget *parent)
+void printSummaryPages(data::Session &session, const ExtractProfile &profile, SummaryKind kind, const QString &organisation,
+                       const QString &code, SummaryLayout layout, QWidget *parent)
 {
     const bool regional = kind == SummaryKind::Regional;
     data::Result r;
     const QList<CodeSummaryRow> lines =
-        codeSummary(session, {QStringLiteral("EIIZVODKRAVE"), organisation, code}, regional, &r);
+        codeSummary(session, {profile.sent, organisation, code}, regional, &r);
     if (!r)
         ui::MessageBox::show(QString::number(r.error().code()) + QStringLiteral("#A ") + r.text(), QString(),
                              ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, parent);
-    SummaryPages print(kind, lines, code.trimmed(), regional ? regionalOrganisationNames(session) : QHash<QString, QString>{},
+    SummaryPages print(kind, lines, code.trimmed(), regional ? regionalOrganisationNames(session, profile) : QHash<QString, QString>{},
                        layout);
     report::ReportRequest request;
     reportui::runReport(*print.controller, request, parent);

@@ -41,8 +41,9 @@ QList<CodeSummaryRow> codeSummary(data::Session &session, const SentSelection &s
 enum class SummaryKind { Central, Subsidy, Regional };
 QString summaryProcedure(SummaryKind kind);
 
-// The regional organisations' names (Sluzbe's NAZIV1) by their registration number.
-QHash<QString, QString> regionalOrganisationNames(data::Session &session);
+// The regional organisations' names (the offices' `name`) by their registration number
+// (`number`); none where the profile names neither.
+QHash<QString, QString> regionalOrganisationNames(data::Session &session, const ExtractProfile &profile);
 
 // A program's layout of a summary: its bands over the rows' fields RB (the
 // running number, again from 1 in every regional organisation on the regional
@@ -66,21 +67,22 @@ struct SummaryPages
 // A setting of the organisation the summaries print, without its blanks.
 QString summarySetting(const QString &name);
 
-// The rows of `organisation` sent under `code` counted and printed; a failed count
-// is told and what was counted printed.
-void printSummaryPages(data::Session &session, SummaryKind kind, const QString &organisation, const QString &code,
-                       SummaryLayout layout, QWidget *parent);
+// The rows of `organisation` sent under `code` (the profile's central table) counted and
+// printed; a failed count is told and what was counted printed.
+void printSummaryPages(data::Session &session, const ExtractProfile &profile, SummaryKind kind, const QString &organisation,
+                       const QString &code, SummaryLayout layout, QWidget *parent);
 
 // The three summaries by name, each of the code the caller's order (its `Order`
 // buffer) was last sent under, the organisation's registration number being the
 // program's setting `organisationSetting`.
 template<class Order>
-void registerSummaryPages(ui::ProcedureRegistry &registry, const QString &organisationSetting, SummaryLayout layout)
+void registerSummaryPages(ui::ProcedureRegistry &registry, const ExtractProfile &profile, const QString &organisationSetting,
+                          SummaryLayout layout)
 {
     for (const SummaryKind kind : {SummaryKind::Central, SummaryKind::Subsidy, SummaryKind::Regional})
         registry.add(summaryProcedure(kind), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                     [kind, organisationSetting, layout](const ui::ProcedureCall &call) {
-                         printSummaryPages(*call.session, kind, summarySetting(organisationSetting),
+                     [&profile, kind, organisationSetting, layout](const ui::ProcedureCall &call) {
+                         printSummaryPages(*call.session, profile, kind, summarySetting(organisationSetting),
                                            call.session->record<Order>().POSLEDNJI_KOD.trimmed(), layout, call.caller);
                          return ui::ResponseCode::Completed;
                      });

@@ -1,4 +1,5 @@
 #include "esend.h"
+#include "extractprofile.h"
 
 #include "goveda/calvings/calvingregister.h"
 
@@ -44,7 +45,7 @@ ex::ExtractSendOutcome sendLines(data::Session &session, const QList<ex::Extract
     options.supplement = supplement;
     options.idLength = 14;
     options.parity = parity;
-    return ex::sendExtract(session, lines,
+    return ex::sendExtract(session, extractProfile(), lines,
                            {organisationSetting(u"MATICNIBROJ"_s), organisationSetting(u"NAZIVFIRME"_s),
                             organisationSetting(u"GODINA"_s).toInt()},
                            state.today(), state.clock().now(), options);

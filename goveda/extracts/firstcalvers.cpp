@@ -1,4 +1,5 @@
 #include "firstcalvers.h"
+#include "extractprofile.h"
 
 #include "animaljoins.h"
 #include "extractrun.h"
@@ -130,15 +131,15 @@ ui::ResponseCode printFirstCalvers(const ui::ProcedureCall &call, const QString 
 data::Result fillFirstCalverTable(data::Session &s, qint32 from, qint32 to)
 {
     s.setName(data::NameVar{AINC::def().nameVariable}, kFirstCalverTable);
-    return ex::fillFirstCalvers(s, from, to);
+    return ex::fillFirstCalvers(s, extractProfile(), from, to);
 }
 
 QList<ex::ExtractLine> firstCalverLines(data::Session &s, const std::optional<QSet<QString>> &only, data::Result *error)
 {
     data::Result r;
-    QList<ex::ExtractLine> lines = ex::readExtractLines(s, kListed, {}, 0, &r, u"g.SH_VLASNIKA, g.CS4, g.IDG"_s);
+    QList<ex::ExtractLine> lines = ex::readExtractLines(s, extractProfile(), kListed, {}, 0, &r, u"g.SH_VLASNIKA, g.CS4, g.IDG"_s);
     if (r)
-        r = ex::withBullMatings(s, lines, kListed);
+        r = ex::withBullMatings(s, extractProfile(), lines, kListed);
     QList<ex::ExtractLine> out;
     for (ex::ExtractLine &l : lines) {
         if (only && !only->contains(l.id))

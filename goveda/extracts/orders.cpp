@@ -1,4 +1,5 @@
 #include "orders.h"
+#include "extractprofile.h"
 
 #include "esend.h"
 
@@ -87,6 +88,11 @@ QString GovedaOrders::organisationId()
     return orderSetting(u"MATICNIBROJ"_s);
 }
 
+const ex::ExtractProfile &GovedaOrders::profile()
+{
+    return extractProfile();
+}
+
 QString GovedaOrders::member(const IZVNAL &order, const QString &procedure)
 {
     const QString kind = order.VRSTAGRLA.trimmed();
@@ -125,7 +131,7 @@ OrderRun runOrder(data::Session &s, const ExtractMember &member, const std::opti
     selection.herdKind = order.VRSTAGRLA.trimmed();
     selection.maleOffspring = true;
     data::Result r;
-    run.lines = ex::orderLines(s, selection, &r);
+    run.lines = ex::orderLines(s, extractProfile(), selection, &r);
     if (!r) {
         run.error = r.text();
         return run;
@@ -135,7 +141,7 @@ OrderRun runOrder(data::Session &s, const ExtractMember &member, const std::opti
         ex::SendOptions options;
         options.supplement = member.family == PrintFamily::Order ? 0 : 9;
         options.idLength = 14;
-        run.sent = ex::sendOrderExtract(s, order.BROJ, run.lines, sendingOrganisation(), state.today(),
+        run.sent = ex::sendOrderExtract(s, extractProfile(), order.BROJ, run.lines, sendingOrganisation(), state.today(),
                                         state.clock().now(), options);
         // The order as the send left it.
         if (run.sent.sent) {

@@ -42,6 +42,7 @@ struct GovedaOrders
     static constexpr common::extracts::OrderKind firstCalvers = common::extracts::OrderKind::FirstCalversOrMarkedMales;
     static constexpr const char16_t *subsidy = u"PostavkePodsticaj";
     static QString organisationId();
+    static const common::extracts::ExtractProfile &profile();
     // "Tovne" the procedure itself, "Autohtone" its "A" member, "Dojilje" its "D" member.
     static QString member(const IZVNAL &order, const QString &procedure);
     static void printOrder(ui::ListWindow &w, const data::FilterExpression &query, common::extracts::OrderKind kind);

@@ -1,4 +1,5 @@
 #include "organisation.h"
+#include "extractprofile.h"
 
 #include "animaljoins.h"
 #include "extractrun.h"
@@ -64,9 +65,9 @@ ui::ResponseCode extractForOrganisation(const ui::ProcedureCall &call)
 QList<ex::ExtractLine> organisationExtractLines(data::Session &s, bool byNumber, data::Result *error)
 {
     data::Result r;
-    QList<ex::ExtractLine> lines = ex::organisationLines(s, byNumber, &r);
+    QList<ex::ExtractLine> lines = ex::organisationLines(s, extractProfile(), byNumber, &r);
     if (r)
-        r = ex::withBullMatings(s, lines, u"1 = 1"_s);
+        r = ex::withBullMatings(s, extractProfile(), lines, u"1 = 1"_s);
     for (ex::ExtractLine &l : lines)
         sireAsNamed(l);
     if (error)

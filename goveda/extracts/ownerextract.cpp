@@ -1,4 +1,5 @@
 #include "ownerextract.h"
+#include "extractprofile.h"
 
 #include "common/owners/owneroptions.h"
 #include "goveda_dict/tables/VLASNICI.h"
@@ -79,7 +80,7 @@ const ExtractKind *extractKind(const QString &procedure)
 QList<ex::ExtractLine> ownerExtractLines(data::Session &session, const QString &owner, const ExtractKind &kind, bool byNumber,
                                          data::Result *error)
 {
-    return ex::extractLines(session,
+    return ex::extractLines(session, extractProfile(),
                             {.owner = owner, .supplement = kind.supplement, .byNumber = byNumber && !kind.supplement,
                              .herdKind = kind.herdKind, .bullMatings = true},
                             error);

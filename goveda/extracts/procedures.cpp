@@ -1,4 +1,5 @@
 #include "procedures.h"
+#include "extractprofile.h"
 
 #include "bookrename.h"
 #include "firstcalvers.h"
@@ -23,13 +24,13 @@ namespace ex = common::extracts;
 
 ui::ResponseCode clearLeftOff(const ui::ProcedureCall &call)
 {
-    return ex::runMarkBatch(call, {ex::ExtractMark::LeftOff, u"Ukloni oznaku izbaci sa izvoda za sva grla?"_s,
+    return ex::runMarkBatch(call, {&goveda::extracts::extractProfile(), ex::ExtractMark::LeftOff, u"Ukloni oznaku izbaci sa izvoda za sva grla?"_s,
                                    u"IZBACI SA IZVODA"_s, ui::MessageIcon::Question});
 }
 
 ui::ResponseCode clearSupplement(const ui::ProcedureCall &call)
 {
-    return ex::runMarkBatch(call, {ex::ExtractMark::Supplement, u"Ukloni oznaku dopuna izvoda za sva grla?"_s,
+    return ex::runMarkBatch(call, {&goveda::extracts::extractProfile(), ex::ExtractMark::Supplement, u"Ukloni oznaku dopuna izvoda za sva grla?"_s,
                                    u"DOPUNA IZVODA"_s, ui::MessageIcon::Exclamation});
 }
 

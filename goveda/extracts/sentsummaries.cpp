@@ -1,4 +1,5 @@
 #include "sentsummaries.h"
+#include "extractprofile.h"
 
 #include "goveda_dict/tables/IZVNAL.h"
 #include "platform/core/clock.h"
@@ -129,12 +130,12 @@ SentSummaryPages::SentSummaryPages(SentSummary kind, const QList<ex::CodeSummary
 
 void printSentSummary(data::Session &s, SentSummary kind, const QString &code, QWidget *parent)
 {
-    ex::printSummaryPages(s, kind, summarySetting(u"MATICNIBROJ"_s), code, &sentSummaryLayout, parent);
+    ex::printSummaryPages(s, extractProfile(), kind, summarySetting(u"MATICNIBROJ"_s), code, &sentSummaryLayout, parent);
 }
 
 void registerSentSummaries(ui::ProcedureRegistry &registry)
 {
-    ex::registerSummaryPages<IZVNAL>(registry, u"MATICNIBROJ"_s, &sentSummaryLayout);
+    ex::registerSummaryPages<IZVNAL>(registry, extractProfile(), u"MATICNIBROJ"_s, &sentSummaryLayout);
 }
 
 } // namespace goveda::extracts

@@ -1,5 +1,6 @@
 #include "pedigreefile.h"
 
+#include "goveda/extracts/extractprofile.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -23,6 +24,7 @@ struct GovedaOriginData
     using Rase = goveda::Rase;
     static constexpr bool lactationDams = false;
     static constexpr bool wholeFileOnly = true;
+    static const common::extracts::ExtractProfile &profile() { return extracts::extractProfile(); }
 };
 
 } // namespace

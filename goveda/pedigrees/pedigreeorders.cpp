@@ -5,8 +5,14 @@
 #include "common/extracts/pedigreeorderwindows.h"
 #include "common/extracts/pedigreeprints.h"
 #include "common/frame/periodlookups.h"
+#include "goveda/extracts/extractprofile.h"
 #include "goveda/registry/herdchanges.h"
 #include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/Osemen.h"
+#include "goveda_dict/tables/Promene.h"
+#include "goveda_dict/tables/YYGRLA.h"
+#include "goveda_dict/tables/YYOSEM.h"
+#include "goveda_dict/tables/YYPROMENE.h"
 #include "goveda_dict/tables/PEDN.h"
 #include "goveda_dict/tables/PEDS.h"
 #include "goveda_dict/tables/RIZL.h"
@@ -56,6 +62,7 @@ struct GovedaPedigreeOrders
         return l;
     }
     static const ex::PedigreeTransferTables &transferTables() { return pedigreeTransferTables(); }
+    static const ex::ExtractProfile &profile() { return extracts::extractProfile(); }
 };
 
 QString govedaSetting(const QString &name)
@@ -186,7 +193,7 @@ private:
         const QString chosen = way ? way->text() : u"Prodata"_s;
         data::Session &s = *call().session;
         int culled = 0;
-        if (const data::Result r = ex::cullOrderAnimals(s, s.record<PEDN>().BROJ, reason(), chosen, &culled); !r)
+        if (const data::Result r = ex::cullOrderAnimals(s, extracts::extractProfile(), s.record<PEDN>().BROJ, reason(), chosen, &culled); !r)
             ui::MessageBox::show(u"%1 #A %2"_s.arg(r.error().code()).arg(r.text()), QString(), ui::MessageIcon::Error,
                                  u"&OK"_s, 1, false, window());
         else
@@ -206,11 +213,16 @@ private:
 const common::extracts::PedigreeTransferTables &pedigreeTransferTables()
 {
     static const ex::PedigreeTransferTables tables = [] {
+        using ex::columnOf;
+        using ex::labelOf;
         ex::PedigreeTransferTables t;
+        t.head = labelOf(PEDN::def());
+        t.items = labelOf(PEDS::def());
         t.copies = {
-            {u"GRLA"_s, u"YYGRLA"_s, u"IDG"_s, {{u"SIFRABOKSA"_s, u"."_s}, {u"HID"_s, QString()}}},
-            {u"Osemen"_s, u"YYOSEM"_s},
-            {u"Promene"_s, u"YYPROMENE"_s},
+            {labelOf(GRLA::def()), labelOf(YYGRLA::def()), columnOf(GRLA::def(), GRLA::Field::IDG),
+             {{columnOf(GRLA::def(), GRLA::Field::SIFRABOKSA), u"."_s}, {columnOf(GRLA::def(), GRLA::Field::HID), QString()}}},
+            {labelOf(Osemen::def()), labelOf(YYOSEM::def()), columnOf(Osemen::def(), Osemen::Field::IDG)},
+            {labelOf(Promene::def()), labelOf(YYPROMENE::def()), columnOf(Promene::def(), Promene::Field::IDG)},
         };
         return t;
     }();

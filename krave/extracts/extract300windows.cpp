@@ -1,4 +1,5 @@
 #include "extract300windows.h"
+#include "krave/herdbook/extractprofile.h"
 
 #include "certificaterun.h"
 #include "orderwindows.h"
@@ -127,7 +128,7 @@ ui::ResponseCode print300(const ui::ProcedureCall &call)
         o.supplement = 0;
         o.sireKey = true;
         o.holdingColumns = true;
-        return ex::sendExtract(s, lines, org, today, now, o);
+        return ex::sendExtract(s, herdbook::extractProfile(), lines, org, today, now, o);
     };
     runExtract(s, run, call.caller);
     return ui::ResponseCode::Completed;

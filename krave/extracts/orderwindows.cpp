@@ -1,4 +1,5 @@
 #include "orderwindows.h"
+#include "krave/herdbook/extractprofile.h"
 
 #include "common/extracts/extractsignatures.h"
 #include "common/extracts/orders.h"
@@ -147,7 +148,7 @@ void printFirstCalvers(ui::ListWindow &w, const data::FilterExpression &query, c
         ex::SendOptions o;
         o.supplement = 9;
         o.holdingColumns = true;
-        return ex::sendExtract(s, lines, org, today, now, o);
+        return ex::sendExtract(s, herdbook::extractProfile(), lines, org, today, now, o);
     };
     runExtract(s, run, w.window());
 }
@@ -236,14 +237,14 @@ std::optional<QSet<QString>> queriedAnimals(data::Session &s, const data::Filter
 
 data::Result fillFirstCalvers(data::Session &s, qint32 from, qint32 to, const QString &table)
 {
-    return ex::fillPeriodFirstCalvers(s, from, to, table);
+    return ex::fillPeriodFirstCalvers(s, herdbook::extractProfile(), from, to, table);
 }
 
 QList<ex::ExtractLine> firstCalverLines(data::Session &s, const std::optional<QSet<QString>> &only, QString *error)
 {
     data::Result r;
     QList<ex::ExtractLine> lines = ex::readExtractLines(
-        s, u"g.IDG IN (SELECT a.REC_ID FROM {AINC} a WHERE a.R_SHORT = 1)"_s, {}, 0, &r,
+        s, herdbook::extractProfile(), u"g.IDG IN (SELECT a.REC_ID FROM {AINC} a WHERE a.R_SHORT = 1)"_s, {}, 0, &r,
         u"g.SH_VLASNIKA, g.CS4, g.IDG"_s);
     if (!r && error)
         *error = r.text();
@@ -338,6 +339,11 @@ QString KraveOrders::organisationId()
     return setting(u"MaticniBrojOOO"_s);
 }
 
+const ex::ExtractProfile &KraveOrders::profile()
+{
+    return herdbook::extractProfile();
+}
+
 void KraveOrders::printOrder(ui::ListWindow &w, const data::FilterExpression &query, ex::OrderKind kind)
 {
     data::Session &s = *w.session();
@@ -351,13 +357,13 @@ void KraveOrders::printOrder(ui::ListWindow &w, const data::FilterExpression &qu
     run.lines = [&](QString *error) {
         data::Result r;
         QList<ex::ExtractLine> lines =
-            ex::orderLines(s, {order.BROJ, order.DODATUMA, queriedAnimals(s, query, error), kind}, &r);
+            ex::orderLines(s, herdbook::extractProfile(), {order.BROJ, order.DODATUMA, queriedAnimals(s, query, error), kind}, &r);
         if (!r)
             *error = r.text();
         return lines;
     };
     run.send = [&](const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org, qint32 today, const QDateTime &now) {
-        return ex::sendOrderExtract(s, order.BROJ, lines, org, today, now, supplement ? 9 : 0);
+        return ex::sendOrderExtract(s, herdbook::extractProfile(), order.BROJ, lines, org, today, now, supplement ? 9 : 0);
     };
     runExtract(s, run, w.window());
 }
@@ -379,7 +385,7 @@ ui::ResponseCode extractForOrganisation(const ui::ProcedureCall &call)
     run.copies = common::numberOfCopies();
     run.lines = [&](QString *error) {
         data::Result r;
-        QList<ex::ExtractLine> lines = ex::organisationLines(s, options.withNumber, &r);
+        QList<ex::ExtractLine> lines = ex::organisationLines(s, herdbook::extractProfile(), options.withNumber, &r);
         if (!r)
             *error = r.text();
         for (ex::ExtractLine &l : lines) {
@@ -393,7 +399,7 @@ ui::ResponseCode extractForOrganisation(const ui::ProcedureCall &call)
         ex::SendOptions o;
         o.supplement = 0;
         o.sireKey = true;
-        return ex::sendExtract(s, lines, org, today, now, o);
+        return ex::sendExtract(s, herdbook::extractProfile(), lines, org, today, now, o);
     };
     runExtract(s, run, call.caller);
     return ui::ResponseCode::Completed;

@@ -42,6 +42,7 @@ struct KraveOrders
     static constexpr common::extracts::OrderKind firstCalvers = common::extracts::OrderKind::FirstCalvers;
     static constexpr const char16_t *subsidy = u"IspisPodsticajAP";
     static QString organisationId();
+    static const common::extracts::ExtractProfile &profile();
     static QString member(const IZVNAL &, const QString &procedure) { return procedure; }
     static void printOrder(ui::ListWindow &w, const data::FilterExpression &query, common::extracts::OrderKind kind);
 };

@@ -1,5 +1,6 @@
 #include "pedigreefile.h"
 
+#include "krave/herdbook/extractprofile.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
@@ -23,6 +24,7 @@ struct KravePedigreeFile
     using Rase = krave::Rase;
     static constexpr bool lactationDams = true;
     static constexpr bool wholeFileOnly = false;
+    static const common::extracts::ExtractProfile &profile() { return herdbook::extractProfile(); }
 };
 
 using FileWindows = common::extracts::PedigreeFileWindows<KravePedigreeFile>;

@@ -2,7 +2,15 @@
 #include "certificaterun.h"
 
 #include "common/extracts/pedigreetransfer.h"
+#include "krave/herdbook/extractprofile.h"
 #include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Osemen.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/YYGRLA.h"
+#include "krave_dict/tables/YYOSEM.h"
+#include "krave_dict/tables/YYPROMENE.h"
+#include "krave_dict/tables/YYZL.h"
+#include "krave_dict/tables/ZLaktac.h"
 #include "krave_dict/tables/PEDN.h"
 #include "krave_dict/tables/PEDS.h"
 #include "krave_dict/tables/Rase.h"
@@ -29,14 +37,32 @@ struct KravePedigreeOrders
     using Rase = krave::Rase;
 
     static common::extracts::PedigreeOrderLook look() { return {}; }
-    static const common::extracts::PedigreeTransferTables &transferTables()
-    {
-        static const common::extracts::PedigreeTransferTables tables;
-        return tables;
-    }
+    static const common::extracts::PedigreeTransferTables &transferTables() { return pedigreeTransferTables(); }
+    static const common::extracts::ExtractProfile &profile() { return herdbook::extractProfile(); }
 };
 
 } // namespace
+
+const common::extracts::PedigreeTransferTables &pedigreeTransferTables()
+{
+    using common::extracts::columnOf;
+    using common::extracts::labelOf;
+    static const common::extracts::PedigreeTransferTables tables = [] {
+        common::extracts::PedigreeTransferTables t;
+        t.head = labelOf(PEDN::def());
+        t.items = labelOf(PEDS::def());
+        // The pen is not handed over, nor the holding.
+        t.copies = {
+            {labelOf(GRLA::def()), labelOf(YYGRLA::def()), columnOf(GRLA::def(), GRLA::Field::IDG),
+             {{columnOf(GRLA::def(), GRLA::Field::SIFRABOKSA), u"."_s}, {columnOf(GRLA::def(), GRLA::Field::HID), QString()}}},
+            {labelOf(Osemen::def()), labelOf(YYOSEM::def()), columnOf(Osemen::def(), Osemen::Field::IDG)},
+            {labelOf(Promene::def()), labelOf(YYPROMENE::def()), columnOf(Promene::def(), Promene::Field::IDG)},
+            {labelOf(ZLaktac::def()), labelOf(YYZL::def()), columnOf(ZLaktac::def(), ZLaktac::Field::IDG)},
+        };
+        return t;
+    }();
+    return tables;
+}
 
 void registerPedigreeOrders(ui::ProcedureRegistry &registry)
 {

@@ -13,6 +13,9 @@ namespace krave::extracts {
 using common::extracts::offerCulling;
 using common::extracts::takeRegisterValues;
 
+// Krave's hand-over: the cows, their inseminations, calvings and closed lactations.
+const common::extracts::PedigreeTransferTables &pedigreeTransferTables();
+
 void registerPedigreeOrders(ui::ProcedureRegistry &registry);
 
 } // namespace krave::extracts

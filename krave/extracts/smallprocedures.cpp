@@ -5,6 +5,7 @@
 // every animal that is not culled.
 
 #include "smallprocedures.h"
+#include "krave/herdbook/extractprofile.h"
 
 #include "common/extracts/markbatch.h"
 #include "common/frame/remotehelp.h"
@@ -47,7 +48,7 @@ QString setCertificateAccess(data::Session &s, bool allowed)
 
 data::Result clearSupplementMarks(data::Session &s)
 {
-    return common::extracts::clearExtractMarks(s, common::extracts::ExtractMark::Supplement);
+    return common::extracts::clearExtractMarks(s, herdbook::extractProfile(), common::extracts::ExtractMark::Supplement);
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "summaries.h"
+#include "krave/herdbook/extractprofile.h"
 
 #include "krave_dict/tables/IZVNAL.h"
 #include "platform/core/clock.h"
@@ -130,12 +131,12 @@ SummaryPrint::SummaryPrint(SummaryKind kind, const QList<ex::CodeSummaryRow> &li
 
 void printSummary(data::Session &s, SummaryKind kind, const QString &code, QWidget *parent)
 {
-    ex::printSummaryPages(s, kind, summarySetting(u"MaticniBrojOOO"_s), code, &summaryLayout, parent);
+    ex::printSummaryPages(s, herdbook::extractProfile(), kind, summarySetting(u"MaticniBrojOOO"_s), code, &summaryLayout, parent);
 }
 
 void registerSummaries(ui::ProcedureRegistry &registry)
 {
-    ex::registerSummaryPages<IZVNAL>(registry, u"MaticniBrojOOO"_s, &summaryLayout);
+    ex::registerSummaryPages<IZVNAL>(registry, herdbook::extractProfile(), u"MaticniBrojOOO"_s, &summaryLayout);
 }
 
 } // namespace krave::extracts

@@ -1,4 +1,5 @@
 #include "extract.h"
+#include "extractprofile.h"
 
 #include "common/frame/copiesdialog.h"
 #include "common/owners/owneroptions.h"
@@ -62,12 +63,12 @@ ui::ResponseCode runExtract(const ui::ProcedureCall &call, bool supplement)
         send = false;
     data::Result error;
     const QList<ex::ExtractLine> lines =
-        ex::extractLines(s, {s.record<VLASNICI>().SH_VLASNIKA, supplement, options.withNumber}, &error);
+        ex::extractLines(s, extractProfile(), {s.record<VLASNICI>().SH_VLASNIKA, supplement, options.withNumber}, &error);
     // The lines are sent first, so the pages carry the mark really sent.
     QString mark;
     ex::ExtractSendOutcome sent;
     if (send) {
-        sent = ex::sendExtract(s, lines, {setting(u"MaticniBrojOOO"_s), setting(u"NAZIVFIRME"_s), setting(u"Godina"_s).toInt()},
+        sent = ex::sendExtract(s, extractProfile(), lines, {setting(u"MaticniBrojOOO"_s), setting(u"NAZIVFIRME"_s), setting(u"Godina"_s).toInt()},
                                state.today(), state.clock().now());
         mark = sent.mark;
     }

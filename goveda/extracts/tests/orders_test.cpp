@@ -6,6 +6,7 @@
 // the prints of the three families per herd kind with their sends.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/extracts/extractprofile.h"
 #include "goveda/extracts/bycode.h"
 #include "goveda/extracts/orders.h"
 #include "goveda/extracts/procedures.h"
@@ -378,7 +379,7 @@ TEST_P(GovedaOrderTest, TheAnimalsOfEachKindAndTheirCounts)
     EXPECT_EQ(w->list()->rowCount(), 3);
     EXPECT_EQ(counts(1), (QStringList{u"0001|3"_s, u"0002|0"_s, u"0003|0"_s}));
     const QList<ex::ExtractLine> supplement = ex::orderLines(
-        *shared, {.order = 1, .kind = ex::OrderKind::Supplement, .herdKind = u"Tovne"_s});
+        *shared, goveda::extracts::extractProfile(), {.order = 1, .kind = ex::OrderKind::Supplement, .herdKind = u"Tovne"_s});
     EXPECT_EQ(ids(supplement), (QStringList{u"RS0001000002"_s, u"RS0001000004"_s, u"RS0001000007"_s}));
 
     // The first-calvers of the period and the marked males.
@@ -392,7 +393,7 @@ TEST_P(GovedaOrderTest, TheAnimalsOfEachKindAndTheirCounts)
     ASSERT_TRUE(first);
     EXPECT_EQ(first->list()->rowCount(), 2);
     EXPECT_EQ(counts(1), (QStringList{u"0001|2"_s, u"0002|0"_s, u"0003|0"_s}));
-    EXPECT_EQ(ids(ex::orderLines(*shared, {.order = 1, .kind = ex::OrderKind::FirstCalversOrMarkedMales,
+    EXPECT_EQ(ids(ex::orderLines(*shared, goveda::extracts::extractProfile(), {.order = 1, .kind = ex::OrderKind::FirstCalversOrMarkedMales,
                                            .herdKind = u"Tovne"_s})),
               (QStringList{u"RS0001000001"_s, u"RS0001000004"_s}));
 }
@@ -434,7 +435,7 @@ TEST_P(GovedaOrderTest, AnOrdersExtractIsPrintedPerOwnerAndSentWithItsCode)
     ex::SendOptions options;
     options.idLength = 14;
     const ex::ExtractSendOutcome failed =
-        ex::sendOrderExtract(*shared, 2, broken, gx::sendingOrganisation(), core::dayNumber(2025, 9, 1),
+        ex::sendOrderExtract(*shared, goveda::extracts::extractProfile(), 2, broken, gx::sendingOrganisation(), core::dayNumber(2025, 9, 1),
                              clock->now().addSecs(10), options);
     EXPECT_FALSE(failed.sent);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIIZVODKRAVE}"_s), QStringList{u"14"_s});
@@ -511,7 +512,7 @@ TEST_P(GovedaOrderTest, ByCodeTheCentralRowsArePrintedAsTheyWereSent)
     gx::CodePrintRequest copy{.member = gx::extractMember(u"IzvodPoKoduKopijaD"_s), .code = code};
     EXPECT_TRUE(gx::codePrint(*shared, copy).lines.isEmpty());
     data::Result error;
-    ASSERT_TRUE(ex::copyCertified(*shared, code, u"0812"_s, &error).copied) << error.text().toStdString();
+    ASSERT_TRUE(ex::copyCertified(*shared, goveda::extracts::extractProfile(), code, u"0812"_s, &error).copied) << error.text().toStdString();
     exec(u"DELETE FROM {EIIZVODKRAVE}"_s);
     print = gx::codePrint(*shared, copy);
     EXPECT_EQ(print.lines.size(), 7);
@@ -646,7 +647,7 @@ TEST_P(GovedaOrderTest, ANumberTakenMeanwhileGivesTheNextFreeOne)
             // The number the form gave before the other workstation saved its order.
             IZVNAL &head = form.record<IZVNAL>();
             head.BROJ = 1;
-            saved = ex::orderparts::saveOrder(form, head.BROJ, true, [] { return data::Result(); },
+            saved = ex::orderparts::saveOrder(form, goveda::extracts::extractProfile(), head.BROJ, true, [] { return data::Result(); },
                                               [](const data::Result &r) { return r.text(); });
             EXPECT_EQ(head.BROJ, 2);
             form.pressCancel();

@@ -6,6 +6,7 @@
 // line; the chooser of the herd kind.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/extracts/extractprofile.h"
 #include "goveda/extracts/ownerextract.h"
 #include "goveda/extracts/procedures.h"
 #include "goveda_dict/tables/BIKOVI.h"
@@ -254,7 +255,7 @@ TEST_P(GovedaOwnerExtractTest, TheMarkBatchesClearEveryAnimalNotCulled)
     }
     EXPECT_EQ(marked("FLAG2"), (QStringList{u"A07"_s, u"A08"_s, u"D01"_s}));
     int cleared = -1;
-    ASSERT_TRUE(common::extracts::clearExtractMarks(*shared, common::extracts::ExtractMark::LeftOff, &cleared));
+    ASSERT_TRUE(common::extracts::clearExtractMarks(*shared, goveda::extracts::extractProfile(), common::extracts::ExtractMark::LeftOff, &cleared));
     EXPECT_EQ(cleared, 11);   // every animal not culled, marked or not
     EXPECT_EQ(marked("FLAG2"), (QStringList{u"A07"_s, u"D01"_s}));
     EXPECT_EQ(marked("FLAG3"), (QStringList{u"A06"_s, u"A07"_s, u"A09"_s}));

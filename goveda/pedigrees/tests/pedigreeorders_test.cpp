@@ -7,6 +7,7 @@
 // and an order deleted with its items.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/extracts/extractprofile.h"
 #include "goveda/pedigrees/pedigreeorders.h"
 #include "goveda/registry/herdchanges.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -147,7 +148,7 @@ protected:
     }
     ex::PedigreeTransferOutcome handOver(int recipient, qint32 day = kDay)
     {
-        return ex::transferPedigreeOrder(*session, {12, 7, recipient, day}, {}, goveda::pedigreeTransferTables());
+        return ex::transferPedigreeOrder(*session, goveda::pedigreeTransferTables(), {12, 7, recipient, day});
     }
     QStringList snapshot()
     {
@@ -263,7 +264,7 @@ TEST_P(GovedaPedigreeOrderTest, AFailureAtAnyStepChangesNothing)
 TEST_P(GovedaPedigreeOrderTest, AnOrderAboveSixDigitsIsRefused)
 {
     const ex::PedigreeTransferOutcome out =
-        ex::transferPedigreeOrder(*session, {1000000, 7, 9, kDay}, {}, goveda::pedigreeTransferTables());
+        ex::transferPedigreeOrder(*session, goveda::pedigreeTransferTables(), {1000000, 7, 9, kDay});
     EXPECT_FALSE(out.result);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {YYGRLA}"_s), QStringList{u"0"_s});
 }
@@ -271,14 +272,14 @@ TEST_P(GovedaPedigreeOrderTest, AnOrderAboveSixDigitsIsRefused)
 TEST_P(GovedaPedigreeOrderTest, CullingTakesTheWayAndReasonOrTheFallback)
 {
     int culled = 0;
-    ASSERT_TRUE(ex::cullOrderAnimals(*session, 12, 3, u"Uginula"_s, &culled));
+    ASSERT_TRUE(ex::cullOrderAnimals(*session, goveda::extracts::extractProfile(), 12, 3, u"Uginula"_s, &culled));
     EXPECT_EQ(culled, 1);   // S2 is another owner's now
     EXPECT_EQ(rows(u"SELECT IDG, STATUS, DATIM_IZLUCENJA, SIFRA_RIZL, NACINIZLUCENJA FROM {GRLA} ORDER BY IDG"_s),
               (QStringList{u"S1|I|%1|3|Uginula"_s.arg(kDay), u"S2|Ž|0|0|"_s, u"S3|Ž|0|0|"_s}));
 
     // The fallback when the window is closed: reason 0, "Prekid kontrole", each item's own sale date.
     ASSERT_TRUE(data::Statement(*session, u"UPDATE {GRLA} SET SH_VLASNIKA = '0001', STATUS = 'Ž'"_s).exec());
-    ASSERT_TRUE(ex::cullOrderAnimals(*session, 12, 0, u"Prekid kontrole"_s, &culled));
+    ASSERT_TRUE(ex::cullOrderAnimals(*session, goveda::extracts::extractProfile(), 12, 0, u"Prekid kontrole"_s, &culled));
     EXPECT_EQ(culled, 2);
     EXPECT_EQ(rows(u"SELECT IDG, DATIM_IZLUCENJA, SIFRA_RIZL, NACINIZLUCENJA FROM {GRLA} WHERE STATUS = 'I' ORDER BY IDG"_s),
               (QStringList{u"S1|%1|0|Prekid kontrole"_s.arg(kDay), u"S2|%1|0|Prekid kontrole"_s.arg(kDay - 1)}));
@@ -286,14 +287,14 @@ TEST_P(GovedaPedigreeOrderTest, CullingTakesTheWayAndReasonOrTheFallback)
 
 TEST_P(GovedaPedigreeOrderTest, AnOrderGoesWithItsItems)
 {
-    EXPECT_EQ(ex::pedigreeItemCount(*session, 12), 2);
+    EXPECT_EQ(ex::pedigreeItemCount(*session, goveda::extracts::extractProfile(), 12), 2);
     int items = 0;
-    ASSERT_TRUE(ex::deletePedigreeOrder(*session, 12, &items));
+    ASSERT_TRUE(ex::deletePedigreeOrder(*session, goveda::extracts::extractProfile(), 12, &items));
     EXPECT_EQ(items, 2);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDS}"_s), QStringList{u"0"_s});
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDN}"_s), QStringList{u"0"_s});
     // A new order of that number starts empty.
-    EXPECT_EQ(ex::nextPedigreeOrder(*session), 1u);
+    EXPECT_EQ(ex::nextPedigreeOrder(*session, goveda::extracts::extractProfile()), 1u);
 }
 
 TEST_P(GovedaPedigreeOrderTest, TheItemFormMakesAYoungHeiferACalf)
@@ -304,7 +305,7 @@ TEST_P(GovedaPedigreeOrderTest, TheItemFormMakesAYoungHeiferACalf)
                                                   .arg(c.heifer).arg(kDay - c.age)).exec());
         ex::PedigreeItem item;
         bool found = false;
-        ASSERT_TRUE(ex::fillPedigreeItem(*session, u"S3"_s, {kDay, u"OOO"_s, true}, item, &found));
+        ASSERT_TRUE(ex::fillPedigreeItem(*session, goveda::extracts::extractProfile(), u"S3"_s, {kDay, u"OOO"_s, true}, item, &found));
         ASSERT_TRUE(found);
         EXPECT_EQ(item.category, QString::fromUtf16(c.category)) << c.age;
         EXPECT_EQ(item.herdBook, u"RB:R9"_s);
@@ -313,19 +314,19 @@ TEST_P(GovedaPedigreeOrderTest, TheItemFormMakesAYoungHeiferACalf)
 
 TEST_P(GovedaPedigreeOrderTest, OrdersAndItemsAreNumberedFromTheHighest)
 {
-    EXPECT_EQ(ex::nextPedigreeOrder(*session), 13u);
-    EXPECT_TRUE(ex::pedigreeOrderExists(*session, 12));
-    EXPECT_FALSE(ex::pedigreeOrderExists(*session, 13));
-    EXPECT_EQ(ex::nextPedigreeItem(*session, 12), 3);
-    EXPECT_EQ(ex::nextPedigreeItem(*session, 40), 1);   // whatever the other orders hold
-    EXPECT_TRUE(ex::pedigreeItemExists(*session, 12, 2));
+    EXPECT_EQ(ex::nextPedigreeOrder(*session, goveda::extracts::extractProfile()), 13u);
+    EXPECT_TRUE(ex::pedigreeOrderExists(*session, goveda::extracts::extractProfile(), 12));
+    EXPECT_FALSE(ex::pedigreeOrderExists(*session, goveda::extracts::extractProfile(), 13));
+    EXPECT_EQ(ex::nextPedigreeItem(*session, goveda::extracts::extractProfile(), 12), 3);
+    EXPECT_EQ(ex::nextPedigreeItem(*session, goveda::extracts::extractProfile(), 40), 1);   // whatever the other orders hold
+    EXPECT_TRUE(ex::pedigreeItemExists(*session, goveda::extracts::extractProfile(), 12, 2));
 
     // Another workstation took the number meanwhile: the second row of that number is refused.
     std::unique_ptr<data::Session> other = newSession();
     ASSERT_TRUE(other->connect());
     ASSERT_TRUE(datatest::insertRow<goveda::PEDN>(*other, [](goveda::PEDN &p) { p.BROJ = 13; }));
     EXPECT_FALSE(data::Statement(*session, u"INSERT INTO {PEDN} (BROJ) VALUES (13)"_s).exec());
-    EXPECT_EQ(ex::nextPedigreeOrder(*session), 14u);
+    EXPECT_EQ(ex::nextPedigreeOrder(*session, goveda::extracts::extractProfile()), 14u);
 }
 
 TEST_P(GovedaPedigreeOrderTest, AnOwnersAnimalsAreTakenOntoANewOrder)
@@ -336,7 +337,7 @@ TEST_P(GovedaPedigreeOrderTest, AnOwnersAnimalsAreTakenOntoANewOrder)
     datatest::insertRow<goveda::PEDN>(*session, [](goveda::PEDN &p) { p.BROJ = 20; p.DATUM = kDay; });
     int added = 0;
     const ex::PedigreeTakeOver takeOver{20, u"0001"_s, u"Kupac"_s, u"Glavna 2"_s, u"Ruma"_s, {kDay, u"OOO"_s}};
-    ASSERT_TRUE(ex::takeOverOwnerAnimals(*session, takeOver, &added));
+    ASSERT_TRUE(ex::takeOverOwnerAnimals(*session, goveda::extracts::extractProfile(), takeOver, &added));
     EXPECT_EQ(added, 2);   // S3 is culled, S2 another owner's
     EXPECT_EQ(rows(u"SELECT RB, ID, NAZIV_V, MESTO_V, DATUM_PROD, SH_ODG FROM {PEDS} WHERE BROJ = 20 ORDER BY RB"_s),
               (QStringList{u"1|S1|Kupac|Ruma|%1|0001"_s.arg(kDay), u"2|S0|Kupac|Ruma|%1|0001"_s.arg(kDay)}));
@@ -356,11 +357,11 @@ TEST_P(GovedaPedigreeOrderTest, TheItemFormTakesTheLastGoodInseminationSinceTheC
         });
     ex::PedigreeItem item;
     bool found = false;
-    ASSERT_TRUE(ex::fillPedigreeItem(*session, u"S1"_s, {kDay, u"OOO"_s, true}, item, &found));
+    ASSERT_TRUE(ex::fillPedigreeItem(*session, goveda::extracts::extractProfile(), u"S1"_s, {kDay, u"OOO"_s, true}, item, &found));
     EXPECT_EQ(item.inseminated, kDay - 120);
     EXPECT_EQ(item.inseminationBull, u"B8,"_s);
     // The take-over counts every insemination up to the order's date, the one before the calving too.
-    ASSERT_TRUE(ex::fillPedigreeItem(*session, u"S1"_s, {kDay, u"OOO"_s, false}, item, &found));
+    ASSERT_TRUE(ex::fillPedigreeItem(*session, goveda::extracts::extractProfile(), u"S1"_s, {kDay, u"OOO"_s, false}, item, &found));
     EXPECT_EQ(item.inseminated, kDay - 30);
 }
 

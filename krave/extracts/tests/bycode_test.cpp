@@ -3,6 +3,7 @@
 // the certified copy; the text file of the printed identifiers and its failure.
 
 #include "kravetestsupport.h"
+#include "krave/herdbook/extractprofile.h"
 #include "krave/herdbook/tests/printqstring.h"
 
 #include "common/extracts/orders.h"
@@ -39,9 +40,9 @@ protected:
             .animal(u"S2"_s, u"0002"_s, [](krave::GRLA &g) { g.HB = u"12"_s; })
             .animal(u"S3"_s, u"0001"_s, [](krave::GRLA &g) { g.HB = u"13"_s; });
         data::Result r;
-        lines = ex::readExtractLines(*session, u"g.HB <> ''"_s, {}, 0, &r);
+        lines = ex::readExtractLines(*session, krave::herdbook::extractProfile(), u"g.HB <> ''"_s, {}, 0, &r);
         ASSERT_TRUE(r);
-        sent = ex::sendExtract(*session, lines, {u"1234"_s, u"PSS"_s, 2025}, core::dayNumber(2025, 8, 1),
+        sent = ex::sendExtract(*session, krave::herdbook::extractProfile(), lines, {u"1234"_s, u"PSS"_s, 2025}, core::dayNumber(2025, 8, 1),
                                QDateTime(QDate(2025, 8, 1), QTime(9, 0)));
         ASSERT_TRUE(sent.sent) << sent.error.toStdString();
     }
@@ -77,7 +78,7 @@ TEST_P(ByCodeTest, TheRowsOfACodeComeBackByOwnerAndIdentifier)
     EXPECT_TRUE(ex::sentLines(*session, {u"EIIZVODKRAVE"_s, u"9999"_s, sent.mark}).isEmpty());
 
     // The certified copy reads alike.
-    ex::copyCertified(*session, sent.mark, u"1234"_s, &r);
+    ex::copyCertified(*session, krave::herdbook::extractProfile(), sent.mark, u"1234"_s, &r);
     ASSERT_TRUE(r);
     EXPECT_EQ(ids(ex::sentLines(*session, {u"IZVODI_OVERENI"_s, u"1234"_s, sent.mark})), ids(back));
 }

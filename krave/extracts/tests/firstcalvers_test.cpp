@@ -5,6 +5,7 @@
 // with the supplement mark 9 and no holding.
 
 #include "kravetestsupport.h"
+#include "krave/herdbook/extractprofile.h"
 #include "krave/herdbook/tests/printqstring.h"
 
 #include "common/extracts/extractrows.h"
@@ -95,7 +96,7 @@ TEST_P(FirstCalversTest, TheFirstCalversOfThePeriodArePrintedAndSentAlike)
     ex::SendOptions o;
     o.supplement = 9;
     o.holdingColumns = true;
-    const ex::ExtractSendOutcome sent = ex::sendExtract(*session, lines, {u"1234"_s, u"PSS Mačva"_s, 2025}, kTo,
+    const ex::ExtractSendOutcome sent = ex::sendExtract(*session, krave::herdbook::extractProfile(), lines, {u"1234"_s, u"PSS Mačva"_s, 2025}, kTo,
                                                         QDateTime(QDate(2025, 4, 1), QTime(8, 0)), o);
     ASSERT_TRUE(sent.sent) << sent.error.toStdString();
     EXPECT_EQ(rows(u"SELECT ID, DOPUNA, OTAC_HB, OTAC_IME, PARITET, HID, OZNAKA FROM {EIIZVODKRAVE} ORDER BY REDBR"_s),

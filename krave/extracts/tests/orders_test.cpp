@@ -4,6 +4,7 @@
 // code and counts or changes nothing, and the certified copy taken once.
 
 #include "kravetestsupport.h"
+#include "krave/herdbook/extractprofile.h"
 #include "krave/herdbook/tests/printqstring.h"
 
 #include "common/extracts/orders.h"
@@ -133,12 +134,12 @@ INSTANTIATE_TEST_SUITE_P(Engines, OrderTest, KRAVE_ENGINES);
 TEST_P(OrderTest, NumbersAndTheOwnersANewOrderTakes)
 {
     data::Result error;
-    EXPECT_EQ(ex::nextOrderNumber(*session, {}, &error), 1);
+    EXPECT_EQ(ex::nextOrderNumber(*session, krave::herdbook::extractProfile(), &error), 1);
     ASSERT_TRUE(error) << error.text().toStdString();
     order(7, {});
-    EXPECT_EQ(ex::nextOrderNumber(*session), 8);
-    EXPECT_TRUE(ex::orderNumberTaken(*session, 7));
-    EXPECT_FALSE(ex::orderNumberTaken(*session, 8));
+    EXPECT_EQ(ex::nextOrderNumber(*session, krave::herdbook::extractProfile()), 8);
+    EXPECT_TRUE(ex::orderNumberTaken(*session, krave::herdbook::extractProfile(), 7));
+    EXPECT_FALSE(ex::orderNumberTaken(*session, krave::herdbook::extractProfile(), 8));
 
     const struct { ex::OwnerFill fill; int lines; } cases[] = {
         {{true, 1, false}, 2},    // office 1: the active cattle owners 0001, 0002
@@ -150,7 +151,7 @@ TEST_P(OrderTest, NumbersAndTheOwnersANewOrderTakes)
     qint32 number = 10;
     for (const auto &c : cases) {
         order(++number, {});
-        EXPECT_EQ(ex::fillOrderOwners(*session, number, c.fill, &error), c.lines) << number;
+        EXPECT_EQ(ex::fillOrderOwners(*session, krave::herdbook::extractProfile(), number, c.fill, &error), c.lines) << number;
         EXPECT_TRUE(error) << error.text().toStdString();
         EXPECT_EQ(count(u"SELECT COUNT(*) FROM {IZVSTAV} WHERE BROJ = %1"_s.arg(number)), c.lines) << number;
     }
@@ -161,12 +162,12 @@ TEST_P(OrderTest, AnimalsOfTheOrderAndTheirCounts)
 {
     order(1, {u"0001"_s, u"0004"_s});
     order(2, {});
-    ASSERT_TRUE(ex::recountOrder(*session, 1));
+    ASSERT_TRUE(ex::recountOrder(*session, krave::herdbook::extractProfile(), 1));
     EXPECT_EQ(count(u"SELECT BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = 1 AND SH_VLASNIKA = '0001'"_s), 3);
     EXPECT_EQ(count(u"SELECT BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = 1 AND SH_VLASNIKA = '0004'"_s), 1);   // counted, not listed
 
     data::Result error;
-    QList<ex::ExtractLine> lines = ex::orderLines(*session, {1, 0, {}}, &error);
+    QList<ex::ExtractLine> lines = ex::orderLines(*session, krave::herdbook::extractProfile(), {1, 0, {}}, &error);
     ASSERT_TRUE(error) << error.text().toStdString();
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[2].id, u"A3"_s);
@@ -182,26 +183,26 @@ TEST_P(OrderTest, AnimalsOfTheOrderAndTheirCounts)
     EXPECT_TRUE(lines[1].sireNumber.isEmpty());
 
     // The cut-off date leaves the later calving out: the insemination after the first stays.
-    lines = ex::orderLines(*session, {1, late - 1, {}}, &error);
+    lines = ex::orderLines(*session, krave::herdbook::extractProfile(), {1, late - 1, {}}, &error);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0].lastCalving, early);
     EXPECT_EQ(lines[0].parity, 1);
     EXPECT_EQ(lines[0].lastInsemination, early + 60);
 
     // The list's query keeps its animals only; an order without lines has none.
-    lines = ex::orderLines(*session, {1, 0, QSet<QString>{u"A2"_s}}, &error);
+    lines = ex::orderLines(*session, krave::herdbook::extractProfile(), {1, 0, QSet<QString>{u"A2"_s}}, &error);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0].id, u"A2"_s);
-    EXPECT_TRUE(ex::orderLines(*session, {2, 0, {}}, &error).isEmpty());
+    EXPECT_TRUE(ex::orderLines(*session, krave::herdbook::extractProfile(), {2, 0, {}}, &error).isEmpty());
 }
 
 TEST_P(OrderTest, SendGivesTheOrderItsCodeAndCountsOrChangesNothing)
 {
     order(1, {u"0001"_s, u"0002"_s, u"0003"_s});
-    const QList<ex::ExtractLine> lines = ex::orderLines(*session, {1, 0, {}});
+    const QList<ex::ExtractLine> lines = ex::orderLines(*session, krave::herdbook::extractProfile(), {1, 0, {}});
     ASSERT_EQ(lines.size(), 4);
     const ex::ExtractSendOutcome out =
-        ex::sendOrderExtract(*session, 1, lines, org, core::dayNumber(2025, 8, 1), now);
+        ex::sendOrderExtract(*session, krave::herdbook::extractProfile(), 1, lines, org, core::dayNumber(2025, 8, 1), now);
     ASSERT_TRUE(out.sent) << out.error.toStdString();
     EXPECT_EQ(out.mark, u"2025-08-01-093015"_s);
     krave::IZVNAL o = head(1);
@@ -214,7 +215,7 @@ TEST_P(OrderTest, SendGivesTheOrderItsCodeAndCountsOrChangesNothing)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM {EIIZVODKRAVE} WHERE ID = 'A2' AND COALESCE(OTAC_HB, '') = ''"_s), 1);
 
     // An order that cannot take its code: nothing is sent at all.
-    const ex::ExtractSendOutcome lost = ex::sendOrderExtract(*session, 99, lines, org, core::dayNumber(2025, 8, 1), now);
+    const ex::ExtractSendOutcome lost = ex::sendOrderExtract(*session, krave::herdbook::extractProfile(), 99, lines, org, core::dayNumber(2025, 8, 1), now);
     EXPECT_FALSE(lost.sent);
     EXPECT_EQ(lost.mark, u"NEUSPELO SLANJE eIZVODA"_s);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM {EIIZVODKRAVE}"_s), 4);
@@ -224,15 +225,15 @@ TEST_P(OrderTest, SendGivesTheOrderItsCodeAndCountsOrChangesNothing)
 TEST_P(OrderTest, TheCertifiedCopyIsTakenOnce)
 {
     order(1, {u"0001"_s});
-    const ex::ExtractSendOutcome out = ex::sendOrderExtract(*session, 1, ex::orderLines(*session, {1, 0, {}}), org,
+    const ex::ExtractSendOutcome out = ex::sendOrderExtract(*session, krave::herdbook::extractProfile(), 1, ex::orderLines(*session, krave::herdbook::extractProfile(), {1, 0, {}}), org,
                                                             core::dayNumber(2025, 8, 1), now);
     ASSERT_TRUE(out.sent) << out.error.toStdString();
     data::Result error;
-    ex::CertifiedCopy copy = ex::copyCertified(*session, out.mark, org.id, &error);
+    ex::CertifiedCopy copy = ex::copyCertified(*session, krave::herdbook::extractProfile(), out.mark, org.id, &error);
     ASSERT_TRUE(error) << error.text().toStdString();
     EXPECT_TRUE(copy.copied);
     EXPECT_EQ(copy.rows, 3);
-    copy = ex::copyCertified(*session, out.mark, org.id, &error);
+    copy = ex::copyCertified(*session, krave::herdbook::extractProfile(), out.mark, org.id, &error);
     EXPECT_TRUE(copy.alreadyThere);
     EXPECT_FALSE(copy.copied);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM {IZVODI_OVERENI}"_s), 3);
@@ -250,11 +251,11 @@ TEST_P(OrderTest, TheOrganisationsExtractInTheOrderOfIdentifiers)
         return out;
     };
     // Herd-book cows: "." and a register number alone are out, owner "999" in.
-    const QList<ex::ExtractLine> herdBook = ex::organisationLines(*session, false, &error);
+    const QList<ex::ExtractLine> herdBook = ex::organisationLines(*session, krave::herdbook::extractProfile(), false, &error);
     ASSERT_TRUE(error) << error.text().toStdString();
     EXPECT_EQ(ids(herdBook), (QStringList{u"A1"_s, u"B1"_s, u"N1"_s, u"X2"_s}));
     // With register numbers: "." with a number in, owner "999" out.
-    EXPECT_EQ(ids(ex::organisationLines(*session, true, &error)),
+    EXPECT_EQ(ids(ex::organisationLines(*session, krave::herdbook::extractProfile(), true, &error)),
               (QStringList{u"A1"_s, u"A2"_s, u"A3"_s, u"N1"_s, u"X1"_s, u"X2"_s}));
     EXPECT_EQ(herdBook[0].sireCode, u"B1"_s);
     EXPECT_EQ(herdBook[0].sireKey, 77);
@@ -267,11 +268,11 @@ TEST_P(OrderTest, ASupplementTakesTheMarkedAnimalsOrThePeriodsFirstCalversAndSen
     // animal never; an inactive owner's animal is counted but not listed.
     for (const char *id : {"A1", "X1", "X3", "X4", "N1", "B1"})
         exec(u"UPDATE {GRLA} SET FLAG3 = 1 WHERE IDG = :id"_s, {{u"id"_s, QString::fromLatin1(id)}});
-    ASSERT_TRUE(ex::recountOrder(*session, 5, ex::OrderKind::Supplement));
+    ASSERT_TRUE(ex::recountOrder(*session, krave::herdbook::extractProfile(), 5, ex::OrderKind::Supplement));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = 5 ORDER BY SH_VLASNIKA"_s),
               (QStringList{u"0001|3"_s, u"0004|1"_s}));
     data::Result error;
-    const QList<ex::ExtractLine> marked = ex::orderLines(*session, {5, 0, {}, ex::OrderKind::Supplement}, &error);
+    const QList<ex::ExtractLine> marked = ex::orderLines(*session, krave::herdbook::extractProfile(), {5, 0, {}, ex::OrderKind::Supplement}, &error);
     ASSERT_TRUE(error) << error.text().toStdString();
     QStringList ids;
     for (const ex::ExtractLine &l : marked)
@@ -280,7 +281,7 @@ TEST_P(OrderTest, ASupplementTakesTheMarkedAnimalsOrThePeriodsFirstCalversAndSen
     EXPECT_EQ(marked[2].number, u"HB-1234"_s);
 
     // Sent as a supplement: DOPUNA 9, the order takes the code and counts in the same transaction.
-    const ex::ExtractSendOutcome out = ex::sendOrderExtract(*session, 5, marked, org, core::dayNumber(2025, 8, 1), now, 9);
+    const ex::ExtractSendOutcome out = ex::sendOrderExtract(*session, krave::herdbook::extractProfile(), 5, marked, org, core::dayNumber(2025, 8, 1), now, 9);
     ASSERT_TRUE(out.sent) << out.error.toStdString();
     EXPECT_EQ(rows(u"SELECT DOPUNA, COUNT(*) FROM {EIIZVODKRAVE} GROUP BY DOPUNA"_s), QStringList{u"9|3"_s});
     const krave::IZVNAL o = head(5);
@@ -290,10 +291,10 @@ TEST_P(OrderTest, ASupplementTakesTheMarkedAnimalsOrThePeriodsFirstCalversAndSen
 
     // The first-calvers of a period: the mark plays no part.
     ASSERT_TRUE(krave::extracts::fillFirstCalvers(*session, early, early, u"#zzz_ainc"_s));
-    ASSERT_TRUE(ex::recountOrder(*session, 5, ex::OrderKind::FirstCalvers));
+    ASSERT_TRUE(ex::recountOrder(*session, krave::herdbook::extractProfile(), 5, ex::OrderKind::FirstCalvers));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {IZVSTAV} WHERE BROJ = 5 ORDER BY SH_VLASNIKA"_s),
               (QStringList{u"0001|1"_s, u"0004|0"_s}));
-    const QList<ex::ExtractLine> firstCalvers = ex::orderLines(*session, {5, 0, {}, ex::OrderKind::FirstCalvers}, &error);
+    const QList<ex::ExtractLine> firstCalvers = ex::orderLines(*session, krave::herdbook::extractProfile(), {5, 0, {}, ex::OrderKind::FirstCalvers}, &error);
     ASSERT_TRUE(error) << error.text().toStdString();
     ASSERT_EQ(firstCalvers.size(), 1);
     EXPECT_EQ(firstCalvers[0].id, u"A1"_s);

@@ -4,6 +4,7 @@
 // print of an order with its prefixes, the "K" sire and the mark sent.
 
 #include "kravetestsupport.h"
+#include "krave/herdbook/extractprofile.h"
 #include "printedtext.h"
 
 #include "common/extracts/orders.h"
@@ -187,7 +188,7 @@ TEST_P(OrderWindowTest, AnOrderIsCreatedWithItsOwnersAndItsCertifiedCopyTakenOnc
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {IZVSTAV} WHERE BROJ = 2"_s), QStringList{u"0"_s});
 
     // Sent, then certified: the rows of the code are copied once; clearing "OVEREN" clears the date.
-    const ex::ExtractSendOutcome sent = ex::sendOrderExtract(*session, 1, ex::orderLines(*session, {1, 0, {}}),
+    const ex::ExtractSendOutcome sent = ex::sendOrderExtract(*session, krave::herdbook::extractProfile(), 1, ex::orderLines(*session, krave::herdbook::extractProfile(), {1, 0, {}}),
                                                              {u"1234"_s, u"PSS Mačva"_s, 2025},
                                                              core::dayNumber(2025, 8, 1), clock->now());
     ASSERT_TRUE(sent.sent) << sent.error.toStdString();
@@ -220,7 +221,7 @@ TEST_P(OrderWindowTest, AnOrderIsCreatedWithItsOwnersAndItsCertifiedCopyTakenOnc
 
 TEST_P(OrderWindowTest, TheAnimalsOfAnOrderAndTheirPrint)
 {
-    ASSERT_EQ(ex::fillOrderOwners(*session, 4, {false, 0, true}, nullptr), 2);
+    ASSERT_EQ(ex::fillOrderOwners(*session, krave::herdbook::extractProfile(), 4, {false, 0, true}, nullptr), 2);
     datatest::insertRow<krave::IZVNAL>(*session, [](krave::IZVNAL &o) { o.BROJ = 4; });
     krave::IZVNAL &o = shared->record<krave::IZVNAL>();
     o.BROJ = 4;
@@ -235,9 +236,9 @@ TEST_P(OrderWindowTest, TheAnimalsOfAnOrderAndTheirPrint)
     const std::optional<QSet<QString>> queried = krave::extracts::queriedAnimals(*shared, w->currentQuery(), &error);
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     ASSERT_TRUE(queried.has_value());
-    EXPECT_EQ(ex::orderLines(*session, {4, 0, queried}).size(), 1);
+    EXPECT_EQ(ex::orderLines(*session, krave::herdbook::extractProfile(), {4, 0, queried}).size(), 1);
 
-    const QList<ex::ExtractLine> lines = ex::orderLines(*session, {4, 0, {}});
+    const QList<ex::ExtractLine> lines = ex::orderLines(*session, krave::herdbook::extractProfile(), {4, 0, {}});
     krave::extracts::OrderPrint print(lines, u"2025-08-01-093015"_s, core::dayNumber(2025, 8, 1));
     const QString t = textOf(print);
     for (const QString &shown : {u"HB-77"_s, u"RB-55"_s, u"RB-9"_s, u"Kosovac"_s, u"2025-08-01-093015"_s,
@@ -253,7 +254,7 @@ TEST_P(OrderWindowTest, TheOwnersOfAnOrderStartItsPreparationByItsKind)
         o.BROJ = 4;
         o.VRSTA = u"Izvod"_s;
     });
-    ASSERT_EQ(ex::fillOrderOwners(*session, 4, {false, 0, true}, nullptr), 2);
+    ASSERT_EQ(ex::fillOrderOwners(*session, krave::herdbook::extractProfile(), 4, {false, 0, true}, nullptr), 2);
     exec(u"UPDATE {IZVSTAV} SET BROJ_GRLA = 3 WHERE SH_VLASNIKA = '0001'"_s);
     krave::IZVNAL &o = shared->record<krave::IZVNAL>();
     o.BROJ = 4;
@@ -314,7 +315,7 @@ TEST_P(OrderWindowTest, TheOrganisationsExtractIsOneExtractWithNumberedLinesAndT
     layout.runningNumber = true;
     layout.parity = false;
     layout.threeSignatures = true;
-    krave::extracts::OrderPrint print(ex::organisationLines(*session, false), QString(), core::dayNumber(2025, 8, 1), layout);
+    krave::extracts::OrderPrint print(ex::organisationLines(*session, krave::herdbook::extractProfile(), false), QString(), core::dayNumber(2025, 8, 1), layout);
     const QString t = textOf(print);
     EXPECT_EQ(t.count(u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s), 1);
     EXPECT_EQ(t.count(u"Основна одгајивачка организација"_s), 1);

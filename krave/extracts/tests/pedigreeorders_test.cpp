@@ -4,6 +4,7 @@
 // previous owner that reports how many it culled.
 
 #include "kravetestsupport.h"
+#include "krave/herdbook/extractprofile.h"
 #include "krave/herdbook/tests/printqstring.h"
 
 #include "common/extracts/pedigreeorders.h"
@@ -105,20 +106,20 @@ INSTANTIATE_TEST_SUITE_P(Engines, PedigreeOrderTest, KRAVE_ENGINES);
 
 TEST_P(PedigreeOrderTest, NumbersStartAtOneAndFollowTheLargest)
 {
-    EXPECT_EQ(ex::nextPedigreeOrder(*session), 1u);
+    EXPECT_EQ(ex::nextPedigreeOrder(*session, krave::herdbook::extractProfile()), 1u);
     order(7);
-    EXPECT_EQ(ex::nextPedigreeOrder(*session), 8u);
-    EXPECT_TRUE(ex::pedigreeOrderExists(*session, 7));
-    EXPECT_FALSE(ex::pedigreeOrderExists(*session, 8));
-    EXPECT_EQ(ex::nextPedigreeItem(*session, 7), 1);
+    EXPECT_EQ(ex::nextPedigreeOrder(*session, krave::herdbook::extractProfile()), 8u);
+    EXPECT_TRUE(ex::pedigreeOrderExists(*session, krave::herdbook::extractProfile(), 7));
+    EXPECT_FALSE(ex::pedigreeOrderExists(*session, krave::herdbook::extractProfile(), 8));
+    EXPECT_EQ(ex::nextPedigreeItem(*session, krave::herdbook::extractProfile(), 7), 1);
     ex::PedigreeItem item;
     item.order = 7;
     item.number = 4;
-    ASSERT_TRUE(ex::insertPedigreeItem(*session, item));
-    EXPECT_EQ(ex::nextPedigreeItem(*session, 7), 5);
-    EXPECT_EQ(ex::nextPedigreeItem(*session, 8), 1);
-    EXPECT_TRUE(ex::pedigreeItemExists(*session, 7, 4));
-    EXPECT_FALSE(ex::pedigreeItemExists(*session, 8, 4));
+    ASSERT_TRUE(ex::insertPedigreeItem(*session, krave::herdbook::extractProfile(), item));
+    EXPECT_EQ(ex::nextPedigreeItem(*session, krave::herdbook::extractProfile(), 7), 5);
+    EXPECT_EQ(ex::nextPedigreeItem(*session, krave::herdbook::extractProfile(), 8), 1);
+    EXPECT_TRUE(ex::pedigreeItemExists(*session, krave::herdbook::extractProfile(), 7, 4));
+    EXPECT_FALSE(ex::pedigreeItemExists(*session, krave::herdbook::extractProfile(), 8, 4));
 }
 
 TEST_P(PedigreeOrderTest, AnItemIsFilledFromTheRegisterByTheTakeOverOrTheFormRules)
@@ -127,7 +128,7 @@ TEST_P(PedigreeOrderTest, AnItemIsFilledFromTheRegisterByTheTakeOverOrTheFormRul
     ex::PedigreeItem item;
     bool found = false;
     bool complete = false;
-    ASSERT_TRUE(ex::fillPedigreeItem(*session, u"C1"_s, rules, item, &found, &complete));
+    ASSERT_TRUE(ex::fillPedigreeItem(*session, krave::herdbook::extractProfile(), u"C1"_s, rules, item, &found, &complete));
     ASSERT_TRUE(found);
     EXPECT_TRUE(complete);
     EXPECT_EQ(item.tattoo, u"T1"_s);
@@ -153,12 +154,12 @@ TEST_P(PedigreeOrderTest, AnItemIsFilledFromTheRegisterByTheTakeOverOrTheFormRul
     EXPECT_EQ(item.inseminationBull, u"B2,Grom"_s);
     // The form passes over the negative finding.
     rules.formRules = true;
-    ASSERT_TRUE(ex::fillPedigreeItem(*session, u"C1"_s, rules, item, &found));
+    ASSERT_TRUE(ex::fillPedigreeItem(*session, krave::herdbook::extractProfile(), u"C1"_s, rules, item, &found));
     EXPECT_EQ(item.inseminated, core::dayNumber(QDate(2025, 3, 10)));
     EXPECT_EQ(item.inseminationBull, u"B1,Bor"_s);
 
     // A heifer of 100 days: "TELE" on the form, "JUNICA" in the take-over.
-    ASSERT_TRUE(ex::fillPedigreeItem(*session, u"C2"_s, rules, item, &found));
+    ASSERT_TRUE(ex::fillPedigreeItem(*session, krave::herdbook::extractProfile(), u"C2"_s, rules, item, &found));
     EXPECT_EQ(item.category, u"TELE"_s);
     EXPECT_EQ(item.herdBook, u"RB:123"_s);
     EXPECT_EQ(item.calfRegister, u"R-77"_s);
@@ -167,13 +168,13 @@ TEST_P(PedigreeOrderTest, AnItemIsFilledFromTheRegisterByTheTakeOverOrTheFormRul
     EXPECT_EQ(item.inseminated, 0);
     EXPECT_TRUE(item.inseminationBull.isEmpty());
     rules.formRules = false;
-    ASSERT_TRUE(ex::fillPedigreeItem(*session, u"C2"_s, rules, item, &found));
+    ASSERT_TRUE(ex::fillPedigreeItem(*session, krave::herdbook::extractProfile(), u"C2"_s, rules, item, &found));
     EXPECT_EQ(item.category, u"JUNICA"_s);
 
-    ASSERT_TRUE(ex::fillPedigreeItem(*session, u"C6"_s, rules, item, &found, &complete));
+    ASSERT_TRUE(ex::fillPedigreeItem(*session, krave::herdbook::extractProfile(), u"C6"_s, rules, item, &found, &complete));
     EXPECT_TRUE(found);
     EXPECT_FALSE(complete);
-    ASSERT_TRUE(ex::fillPedigreeItem(*session, u"NONE"_s, rules, item, &found));
+    ASSERT_TRUE(ex::fillPedigreeItem(*session, krave::herdbook::extractProfile(), u"NONE"_s, rules, item, &found));
     EXPECT_FALSE(found);
 }
 
@@ -184,7 +185,7 @@ TEST_P(PedigreeOrderTest, ANewOrderTakesTheOwnersLiveAnimalsAndItsCountFollows)
     QList<int> shown;
     const ex::PedigreeTakeOver takeOver{1, u"0012"_s, u"Novi Vlasnik"_s, u"Nova 2"_s, u"Šabac"_s,
                                         {kOrderDay, u"PSS Mačva"_s}};
-    ASSERT_TRUE(ex::takeOverOwnerAnimals(*session, takeOver, &added, [&](int n) { shown << n; }));
+    ASSERT_TRUE(ex::takeOverOwnerAnimals(*session, krave::herdbook::extractProfile(), takeOver, &added, [&](int n) { shown << n; }));
     EXPECT_EQ(added, 4);
     EXPECT_EQ(shown, (QList<int>{1, 2, 3, 4}));
     EXPECT_EQ(rows(u"SELECT RB, ID, KATEGORIJA, NAZIV_V, MESTO_V, DATUM_PROD FROM {PEDS} WHERE BROJ = 1 ORDER BY RB"_s),
@@ -195,12 +196,12 @@ TEST_P(PedigreeOrderTest, ANewOrderTakesTheOwnersLiveAnimalsAndItsCountFollows)
     EXPECT_EQ(rows(u"SELECT BROJGRLA FROM {PEDN} WHERE BROJ = 1"_s), QStringList{u"4"_s});
 
     // A take-over onto an order that already holds those numbers adds nothing.
-    ASSERT_FALSE(ex::takeOverOwnerAnimals(*session, takeOver, &added));
+    ASSERT_FALSE(ex::takeOverOwnerAnimals(*session, krave::herdbook::extractProfile(), takeOver, &added));
     EXPECT_EQ(added, 0);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDS}"_s), QStringList{u"4"_s});
 
     exec(u"DELETE FROM {PEDS} WHERE RB = 2"_s);
-    ASSERT_TRUE(ex::recountPedigreeOrder(*session, 1));
+    ASSERT_TRUE(ex::recountPedigreeOrder(*session, krave::herdbook::extractProfile(), 1));
     EXPECT_EQ(rows(u"SELECT BROJGRLA FROM {PEDN} WHERE BROJ = 1"_s), QStringList{u"3"_s});
 }
 
@@ -208,16 +209,16 @@ TEST_P(PedigreeOrderTest, CullingAtThePreviousOwnerTakesOnlyAnimalsStillWithThei
 {
     order(1);
     int added = 0;
-    ASSERT_TRUE(ex::takeOverOwnerAnimals(*session, {1, u"0012"_s, {}, {}, {}, {kOrderDay, {}}}, &added));
+    ASSERT_TRUE(ex::takeOverOwnerAnimals(*session, krave::herdbook::extractProfile(), {1, u"0012"_s, {}, {}, {}, {kOrderDay, {}}}, &added));
     // C3 has meanwhile gone to another owner.
     exec(u"UPDATE {GRLA} SET SH_VLASNIKA = '0013' WHERE IDG = 'C3'"_s);
     int culled = 0;
-    ASSERT_TRUE(ex::cullAtPreviousOwner(*session, 1, &culled));
+    ASSERT_TRUE(ex::cullAtPreviousOwner(*session, krave::herdbook::extractProfile(), 1, &culled));
     EXPECT_EQ(culled, 3);
     EXPECT_EQ(rows(u"SELECT IDG, STATUS, DATIM_IZLUCENJA, SIFRA_RIZL, NACINIZLUCENJA FROM {GRLA} "
                    "WHERE IDG IN ('C1', 'C2', 'C3', 'C4') ORDER BY IDG"_s),
               (QStringList{u"C1|I|%1|2|Prekid kontrole"_s.arg(kOrderDay), u"C2|I|%1|2|Prekid kontrole"_s.arg(kOrderDay),
                            u"C3||0|0|"_s, u"C4|I|%1|2|Prekid kontrole"_s.arg(kOrderDay)}));
-    ASSERT_TRUE(ex::cullAtPreviousOwner(*session, 2, &culled));
+    ASSERT_TRUE(ex::cullAtPreviousOwner(*session, krave::herdbook::extractProfile(), 2, &culled));
     EXPECT_EQ(culled, 0);
 }

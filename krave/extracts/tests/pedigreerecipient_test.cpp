@@ -4,6 +4,7 @@
 // animals over.
 
 #include "kravetestsupport.h"
+#include "krave/extracts/pedigreeorders.h"
 #include "krave/herdbook/tests/printqstring.h"
 
 #include "common/extracts/pedigreetransfer.h"
@@ -101,7 +102,7 @@ protected:
 
 TEST_P(PedigreeRecipientTest, OnlyTheNamedOrganisationTakesTheAnimalsOver)
 {
-    const ex::PedigreeTransferOutcome out = ex::transferPedigreeOrder(*orgs[5], ex::PedigreeHandOver{12, 5, 7, kDay});
+    const ex::PedigreeTransferOutcome out = ex::transferPedigreeOrder(*orgs[5], krave::extracts::pedigreeTransferTables(), ex::PedigreeHandOver{12, 5, 7, kDay});
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     EXPECT_EQ(out.code, u"005000012"_s);
     for (const char *t : {"YYGRLA", "YYOSEM"})
@@ -120,7 +121,7 @@ TEST_P(PedigreeRecipientTest, OnlyTheNamedOrganisationTakesTheAnimalsOver)
     EXPECT_EQ(rowsOf(*orgs[7], u"SELECT IDG FROM {Osemen}"_s), QStringList{u"C1"_s});
 
     // Handed over again without a recipient: open to anyone, the earlier rows replaced.
-    ASSERT_TRUE(ex::transferPedigreeOrder(*orgs[5], 12, 5, kDay).result);
+    ASSERT_TRUE(ex::transferPedigreeOrder(*orgs[5], krave::extracts::pedigreeTransferTables(), 12, 5, kDay).result);
     EXPECT_EQ(rowsOf(*orgs[5], u"SELECT DISTINCT KOD FROM {YYGRLA}"_s), QStringList{u"005000012"_s});
     EXPECT_TRUE(takeOver(8, out.issued).result);
 }

@@ -5,6 +5,7 @@
 // that leaves the transfer tables and the order as they were.
 
 #include "kravetestsupport.h"
+#include "krave/extracts/pedigreeorders.h"
 #include "krave/herdbook/tests/printqstring.h"
 
 #include "common/extracts/pedigreetransfer.h"
@@ -153,7 +154,7 @@ TEST(PedigreeTransferCode, NineDigitsOrNone)
 TEST_P(PedigreeTransferTest, TheOrdersAnimalsReachTheOtherOrganisationByTheCode)
 {
     QList<int> steps;
-    ex::PedigreeTransferOutcome out = ex::transferPedigreeOrder(*org5, 12, 5, kTransferDay, [&](int s) { steps << s; });
+    ex::PedigreeTransferOutcome out = ex::transferPedigreeOrder(*org5, krave::extracts::pedigreeTransferTables(), 12, 5, kTransferDay, [&](int s) { steps << s; });
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     EXPECT_EQ(steps, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(out.code, u"005000012"_s);
@@ -164,7 +165,7 @@ TEST_P(PedigreeTransferTest, TheOrdersAnimalsReachTheOtherOrganisationByTheCode)
               (QStringList{u"C1|H1|.||005000012"_s, u"C2||.||005000012"_s}));
 
     // Again: the rows of the code are replaced, not doubled.
-    out = ex::transferPedigreeOrder(*org5, 12, 5, kTransferDay);
+    out = ex::transferPedigreeOrder(*org5, krave::extracts::pedigreeTransferTables(), 12, 5, kTransferDay);
     ASSERT_TRUE(out.result);
     EXPECT_EQ(rowsOf(*org5, u"SELECT COUNT(*) FROM {YYGRLA}"_s), QStringList{u"2"_s});
     EXPECT_EQ(rowsOf(*org5, u"SELECT COUNT(*) FROM {YYOSEM}"_s), QStringList{u"1"_s});
@@ -187,13 +188,13 @@ TEST_P(PedigreeTransferTest, TheOrdersAnimalsReachTheOtherOrganisationByTheCode)
 
 TEST_P(PedigreeTransferTest, AFailedCopyOrOrderRowChangesNothing)
 {
-    ASSERT_TRUE(ex::transferPedigreeOrder(*org5, 12, 5, kTransferDay - 1).result);
+    ASSERT_TRUE(ex::transferPedigreeOrder(*org5, krave::extracts::pedigreeTransferTables(), 12, 5, kTransferDay - 1).result);
     const QStringList before = snapshot();
     // Meanwhile another insemination: a transfer that went through would send it.
     kravetest::Herd(*org5).insemination(u"C2"_s, kTransferDay - 10);
 
     block(u"YYPROMENE"_s, "INSERT");
-    ex::PedigreeTransferOutcome out = ex::transferPedigreeOrder(*org5, 12, 5, kTransferDay);
+    ex::PedigreeTransferOutcome out = ex::transferPedigreeOrder(*org5, krave::extracts::pedigreeTransferTables(), 12, 5, kTransferDay);
     EXPECT_FALSE(out.result);
     EXPECT_EQ(out.failedStep, 6);
     EXPECT_EQ(snapshot(), before);
@@ -201,18 +202,18 @@ TEST_P(PedigreeTransferTest, AFailedCopyOrOrderRowChangesNothing)
 
 TEST_P(PedigreeTransferTest, AnOrderRowThatCannotBeWrittenChangesNothing)
 {
-    ASSERT_TRUE(ex::transferPedigreeOrder(*org5, 12, 5, kTransferDay - 1).result);
+    ASSERT_TRUE(ex::transferPedigreeOrder(*org5, krave::extracts::pedigreeTransferTables(), 12, 5, kTransferDay - 1).result);
     const QStringList before = snapshot();
     kravetest::Herd(*org5).insemination(u"C2"_s, kTransferDay - 10);
     block(u"PEDN"_s, "UPDATE");
-    const ex::PedigreeTransferOutcome out = ex::transferPedigreeOrder(*org5, 12, 5, kTransferDay);
+    const ex::PedigreeTransferOutcome out = ex::transferPedigreeOrder(*org5, krave::extracts::pedigreeTransferTables(), 12, 5, kTransferDay);
     EXPECT_FALSE(out.result);
     EXPECT_EQ(out.failedStep, 9);
     EXPECT_EQ(snapshot(), before);
 
     // An order that does not exist, or whose number does not fit the code, gets no code.
-    EXPECT_EQ(ex::transferPedigreeOrder(*org5, 13, 5, kTransferDay).failedStep, 9);
-    const ex::PedigreeTransferOutcome big = ex::transferPedigreeOrder(*org5, 1000000, 5, kTransferDay);
+    EXPECT_EQ(ex::transferPedigreeOrder(*org5, krave::extracts::pedigreeTransferTables(), 13, 5, kTransferDay).failedStep, 9);
+    const ex::PedigreeTransferOutcome big = ex::transferPedigreeOrder(*org5, krave::extracts::pedigreeTransferTables(), 1000000, 5, kTransferDay);
     EXPECT_FALSE(big.result);
     EXPECT_EQ(big.failedStep, 0);
     EXPECT_EQ(snapshot(), before);

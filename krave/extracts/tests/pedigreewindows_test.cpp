@@ -6,6 +6,7 @@
 // the certificates of an order's animals one by one.
 
 #include "kravetestsupport.h"
+#include "krave/herdbook/extractprofile.h"
 #include "printedtext.h"
 
 #include "krave/extracts/pedigreeorders.h"
@@ -222,7 +223,7 @@ TEST_P(PedigreeWindowTest, ALockedExportedOrderOffersTheCullingOnlyToUsersWhoMay
         // A user who may only look sees the form in view mode: nothing is asked or culled.
         EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE STATUS = 'I'"_s), QStringList{u"1"_s});
         // Asked elsewhere (the order's export), the culling is refused to him.
-        EXPECT_FALSE(krave::extracts::offerCulling(*shared, 1, u"?"_s, nullptr));
+        EXPECT_FALSE(krave::extracts::offerCulling(*shared, krave::herdbook::extractProfile(), 1, u"?"_s, nullptr));
         EXPECT_EQ(messages.messages().last().text, u"Nemate pravo da izlučujete grla."_s);
         EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE STATUS = 'I'"_s), QStringList{u"1"_s});
         login.readOnly = false;

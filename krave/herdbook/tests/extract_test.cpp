@@ -4,6 +4,7 @@
 // send in the same second takes the next second's mark.
 
 #include "kravetestsupport.h"
+#include "krave/herdbook/extractprofile.h"
 #include "printqstring.h"
 
 #include "common/extracts/extractrows.h"
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, ExtractTest, KRAVE_ENGINES);
 TEST_P(ExtractTest, LinesOfTheSupplementAndTheirSend)
 {
     data::Result error;
-    const QList<ex::ExtractLine> lines = ex::extractLines(*session, {u"0001"_s, true, false}, &error);
+    const QList<ex::ExtractLine> lines = ex::extractLines(*session, krave::herdbook::extractProfile(), {u"0001"_s, true, false}, &error);
     ASSERT_TRUE(error) << error.text().toStdString();
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].number, u"HB-1234"_s);
@@ -112,10 +113,10 @@ TEST_P(ExtractTest, LinesOfTheSupplementAndTheirSend)
 
     const QDateTime now(QDate(2025, 8, 1), QTime(9, 30, 15));
     const ex::ExtractOrganisation org{u"1234"_s, u"PSS Mačva"_s, 2025};
-    const ex::ExtractSendOutcome first = ex::sendExtract(*session, lines, org, core::dayNumber(2025, 8, 1), now);
+    const ex::ExtractSendOutcome first = ex::sendExtract(*session, krave::herdbook::extractProfile(), lines, org, core::dayNumber(2025, 8, 1), now);
     ASSERT_TRUE(first.sent) << first.error.toStdString();
     EXPECT_EQ(first.mark, u"2025-08-01-093015"_s);
-    const ex::ExtractSendOutcome second = ex::sendExtract(*session, lines, org, core::dayNumber(2025, 8, 1), now);
+    const ex::ExtractSendOutcome second = ex::sendExtract(*session, krave::herdbook::extractProfile(), lines, org, core::dayNumber(2025, 8, 1), now);
     ASSERT_TRUE(second.sent) << second.error.toStdString();
     EXPECT_EQ(second.mark, u"2025-08-01-093016"_s);
     EXPECT_EQ(rows(u"SELECT REDBR, ID, HB, MAJKA_HB, OTAC_HB, OTAC_IME, BROJ_REG FROM {EIIZVODKRAVE} WHERE OZNAKA = :m "

@@ -1,0 +1,173 @@
+#pragma once
+// What the extract engines know of a program's tables: each table by its
+// dictionary label and the column that plays each role there. A program fills
+// one from its dictionary (Krave's krave/herdbook/extractprofile.cpp, Goveda's
+// goveda/extracts/extractprofile.cpp); nothing has a default. A statement
+// refuses a role it needs and finds empty (`missingRole`); an optional role
+// left empty reads as blank, or drops the condition it would take part in.
+// Names go into SQL text only from here, never from user input.
+
+#include "platform/data/error.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+namespace data { struct TableDef; }
+
+namespace common::extracts {
+
+struct ExtractProfile
+{
+    // The animal table. Required: table, identifier, owner; the rest optional.
+    struct Animals
+    {
+        QString table = {};
+        QString identifier = {};        // the animal's identifier
+        QString name = {};
+        QString tattoo = {};
+        QString breed = {};
+        QString birth = {};             // day of birth
+        QString serial = {};            // the register serial number
+        QString showNumber = {};        // ordinal at the last show
+        QString showDay = {};           // day of the last show
+        QString herdBook = {};          // herd-book number
+        QString registerNumber = {};    // number of the register for animals outside the herd-book ("-": none)
+        QString part = {};              // part of the herd-book
+        QString calfRegister = {};      // the birth register as one text; else book, year and number below
+        QString book = {};              // birth-register book
+        QString registerYear = {};      // birth-register year
+        QString bookNumber = {};        // number in the birth register
+        QString sire = {};              // what the sire table's `herdBook` holds
+        QString damTattoo = {};
+        QString damHerdBook = {};       // the dam's number as recorded on the animal
+        QString damPart = {};
+        QString dam = {};               // the dam's identifier
+        QString formerDam = {};         // a second dam reference, sent in place of `dam` when set
+        QString owner = {};             // the owner's code
+        QString shortIdentifier = {};   // sorts the lines of an owner
+        QString holding = {};           // holding identifier
+        QString sex = {};
+        QString young = {};             // 1 while not yet a breeding animal (never on an extract)
+        QString status = {};            // `culledStatus` when culled
+        QString leftOut = {};           // 1: left off the extracts
+        QString supplement = {};        // 1: marked for the supplement
+        QString herdKind = {};          // the kind of herd an order or a selection may name
+        QString lastCalving = {};       // day of the last calving as the animal records it
+        QString pedigree = {};          // the pedigree's number or file
+        QString cullingDay = {};        // written when the animals of a pedigree order are culled
+        QString cullingReason = {};
+        QString cullingWay = {};
+    } animals;
+
+    // The sires the animals' `sire` column names (a bull list, or the animal table again).
+    struct Sires
+    {
+        QString table = {};
+        QString herdBook = {};          // the column the animals' `sire` matches
+        QString centralHerdBook = {};   // sent in place of `herdBook` when set
+        QString name = {};
+        QString centralKey = {};
+        QString identifier = {};
+    } sires;
+
+    // A dated event of an animal: calvings (births, lambings), inseminations,
+    // natural matings. `parity` only for the calvings, `finding` for the inseminations.
+    struct Events
+    {
+        QString table = {};
+        QString animal = {};            // the animal's identifier
+        QString day = {};
+        QString parity = {};
+        QString sire = {};              // a calving's: the offspring's sire; an insemination's: the sire used
+        QString finding = {};           // an insemination's finding ("-..." or "NEG...": it did not take)
+    };
+    Events calvings;
+    Events inseminations;
+    Events matings;
+
+    // The closed lactations, where a dam outside the register is found by her
+    // first one (it names her sire and her dam).
+    struct Lactations
+    {
+        QString table = {};
+        QString animal = {};
+        QString number = {};       // orders an animal's lactations, the first first
+        QString sire = {};
+        QString dam = {};
+    } lactations;
+
+    struct Owners
+    {
+        QString table = {};
+        QString code = {};
+        QString name = {};
+        QString place = {};
+        QString address = {};
+        QString holdingNumber = {};     // sent as the owner's identifier
+        QString inactive = {};          // 1: an inactive owner
+        QString keepsKind = {};         // 1: keeps the program's kind of animal (an order's owners; empty: every owner)
+    } owners;
+
+    struct Places
+    {
+        QString table = {};
+        QString code = {};
+        QString name = {};
+        QString office = {};
+    } places;
+
+    struct Offices
+    {
+        QString table = {};
+        QString code = {};
+        QString number = {};            // sent as the regional organisation's identifier
+        QString name = {};              // the regional organisation's name on the summaries
+    } offices;
+
+    // The owners' holdings (optional: without, the holding's address and place stay blank).
+    struct Holdings
+    {
+        QString table = {};
+        QString owner = {};
+        QString holding = {};
+        QString address = {};
+        QString place = {};
+    } holdings;
+
+    // The engine's own tables: the central e-extract table (the central layout:
+    // IDOOO, OZNAKA, REDBR, ...), the work table of a period's first-calvers
+    // (REC_ID, R_STR, R_LONG, R_SHORT), the orders' head (BROJ, POSLEDNJI_KOD,
+    // BROJ_GRLA, BROJ_VLASNIKA), their owner lines (BROJ, SH_VLASNIKA, NAPOMENA,
+    // BROJ_GRLA) and the certified copy of the central rows (the central layout).
+    QString sent = {};
+    QString firstCalvers = {};
+    QString orderHead = {};
+    QString orderLines = {};
+    QString certified = {};
+    // The pedigree orders' head (BROJ, BROJGRLA) and items (BROJ, RB, ID, SH_ODG,
+    // DATUM_PROD and the item's columns, pedigreeorders.h).
+    QString pedigreeHead = {};
+    QString pedigreeItems = {};
+
+    // Values the animals' columns hold.
+    QString culledStatus = {};          // `status` of a culled animal
+    QString male = {};                  // `sex` of a male
+    QString noOwner = {};               // an owner code whose animals the "Sa RB brojem" extracts leave out (empty: none)
+    // A pedigree item's category: a breeding animal, a young one, a young one under the calf's age.
+    QString adultCategory = {};
+    QString youngCategory = {};
+    QString calfCategory = {};
+};
+
+// A program's fill by its records, so that the compiler checks each name: the table's label
+// and the column of one of its fields (`labelOf(GRLA::def())`, `columnOf(GRLA::def(), GRLA::Field::IDG)`).
+QString labelOf(const data::TableDef &table);
+QString columnOf(const data::TableDef &table, int field);
+
+// A refusal naming the role (and the table) a statement needs and the profile leaves empty.
+data::Error missingRole(const QString &role);
+
+// The first of `roles` (name, value pairs) left empty, refused; else no error.
+data::Result requireRoles(std::initializer_list<std::pair<const char *, const QString *>> roles);
+
+} // namespace common::extracts

@@ -1,0 +1,381 @@
+// The extract engines over the small flock: sheep keyed on ACS, their lambings
+// one row per lamb, their services, the owners, places and services of the
+// small ruminants' layout. An owner's extract and an order's extract are made
+// and sent, and the rows land in the flock's own central and order tables; a
+// role the flock's profile leaves empty is refused by name.
+
+#include "enginetest.h"
+
+#include "common/extracts/extractprofile.h"
+#include "common/extracts/extractrows.h"
+#include "common/extracts/markbatch.h"
+#include "common/extracts/orders.h"
+#include "common/extracts/pedigreeorders.h"
+#include "common/extracts/pedigreetransfer.h"
+#include "platform/core/daynumber.h"
+#include "smallherd_dict/dictionary.h"
+#include "smallherd_dict/tables/AOVCE.h"
+#include "smallherd_dict/tables/EXT_EIZVOD.h"
+#include "smallherd_dict/tables/EXT_NALOZI.h"
+#include "smallherd_dict/tables/EXT_OVERENI.h"
+#include "smallherd_dict/tables/EXT_PEDN.h"
+#include "smallherd_dict/tables/EXT_PEDS.h"
+#include "smallherd_dict/tables/EXT_PRIPUST.h"
+#include "smallherd_dict/tables/EXT_STAVKE.h"
+#include "smallherd_dict/tables/EXT_XXOVCE.h"
+#include "smallherd_dict/tables/EXT_XXPJAG.h"
+#include "smallherd_dict/tables/MESTA.h"
+#include "smallherd_dict/tables/Ovce.h"
+#include "smallherd_dict/tables/PJAG.h"
+#include "smallherd_dict/tables/Sluzbe.h"
+#include "smallherd_dict/tables/VLASNICI.h"
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+namespace ex = common::extracts;
+
+namespace {
+
+using ex::columnOf;
+using ex::labelOf;
+
+// The flock's profile: the rams are sheep too, found by the identifier the lamb names;
+// a service names the ewe, and the ram as its sire.
+ex::ExtractProfile flockProfile()
+{
+    using namespace smallherd;
+    using O = Ovce::Field;
+    const auto o = [](int field) { return columnOf(Ovce::def(), field); };
+    ex::ExtractProfile p;
+    auto &a = p.animals;
+    a.table = labelOf(Ovce::def());
+    a.identifier = o(O::ACS);
+    a.tattoo = o(O::TETOVIR);
+    a.breed = o(O::RASA);
+    a.birth = o(O::DATUM);
+    a.herdBook = o(O::HB);
+    a.part = o(O::DEO);
+    a.book = o(O::KNJIGA);
+    a.registerYear = o(O::GODREG);
+    a.bookNumber = o(O::BROJ_REGISTRA);
+    a.sire = o(O::O_ID);
+    a.damTattoo = o(O::TETOVIR_M);
+    a.dam = o(O::M_ID);
+    a.owner = o(O::SH_VLASNIKA);
+    a.holding = o(O::HID);
+    a.sex = o(O::POL);
+    a.status = o(O::STATUS);
+    a.cullingDay = o(O::DATUMIZL);
+    p.sires = {.table = labelOf(AOVCE::def()), .herdBook = columnOf(AOVCE::def(), AOVCE::Field::ACS),
+               .centralHerdBook = columnOf(AOVCE::def(), AOVCE::Field::HB),
+               .identifier = columnOf(AOVCE::def(), AOVCE::Field::ACS)};
+    p.calvings = {.table = labelOf(PJAG::def()), .animal = columnOf(PJAG::def(), PJAG::Field::IDM),
+                  .day = columnOf(PJAG::def(), PJAG::Field::DATUM), .sire = columnOf(PJAG::def(), PJAG::Field::IDO)};
+    const auto s = [](int field) { return columnOf(EXT_PRIPUST::def(), field); };
+    p.inseminations = {.table = labelOf(EXT_PRIPUST::def()), .animal = s(EXT_PRIPUST::Field::ACS),
+                       .day = s(EXT_PRIPUST::Field::DATUM), .sire = s(EXT_PRIPUST::Field::IDO)};
+    p.matings = {.table = labelOf(EXT_PRIPUST::def()), .animal = s(EXT_PRIPUST::Field::IDO), .day = s(EXT_PRIPUST::Field::DATUM)};
+    p.owners = {.table = labelOf(VLASNICI::def()), .code = columnOf(VLASNICI::def(), VLASNICI::Field::SH_VLASNIKA),
+                .name = columnOf(VLASNICI::def(), VLASNICI::Field::NAZIV),
+                .place = columnOf(VLASNICI::def(), VLASNICI::Field::SH_MESTA),
+                .holdingNumber = columnOf(VLASNICI::def(), VLASNICI::Field::HID)};
+    p.places = {.table = labelOf(MESTA::def()), .code = columnOf(MESTA::def(), MESTA::Field::SH_MESTA),
+                .name = columnOf(MESTA::def(), MESTA::Field::NAZIV), .office = columnOf(MESTA::def(), MESTA::Field::SH_SLUZBE)};
+    p.offices = {.table = labelOf(Sluzbe::def()), .code = columnOf(Sluzbe::def(), Sluzbe::Field::SH_SLUZBE),
+                 .number = columnOf(Sluzbe::def(), Sluzbe::Field::SH_SLUZBE),
+                 .name = columnOf(Sluzbe::def(), Sluzbe::Field::NAZIV)};
+    p.sent = labelOf(EXT_EIZVOD::def());
+    p.certified = labelOf(EXT_OVERENI::def());
+    p.orderHead = labelOf(EXT_NALOZI::def());
+    p.orderLines = labelOf(EXT_STAVKE::def());
+    p.pedigreeHead = labelOf(EXT_PEDN::def());
+    p.pedigreeItems = labelOf(EXT_PEDS::def());
+    p.adultCategory = u"OVCA"_s;
+    p.culledStatus = u"I"_s;
+    p.male = u"M"_s;
+    return p;
+}
+
+const qint32 kBorn = core::dayNumber(2021, 2, 1);
+const qint32 kLambed = core::dayNumber(2025, 2, 10);
+const qint32 kServed = core::dayNumber(2025, 4, 20);
+const QDateTime kNow(QDate(2025, 8, 1), QTime(9, 30, 15));
+const ex::ExtractOrganisation kOrganisation{u"08123"_s, u"Ovcar Sombor"_s, 2025};
+
+QStringList ids(const QList<ex::ExtractLine> &lines)
+{
+    QStringList out;
+    for (const ex::ExtractLine &l : lines)
+        out << l.id;
+    return out;
+}
+
+class FlockExtracts : public datatest::DatabaseTest
+{
+protected:
+    FlockExtracts() : DatabaseTest(smallherd::dictionary()) {}
+
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        using namespace smallherd;
+        datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) {
+            s.SH_SLUZBE = 3;
+            s.NAZIV = u"Sluzba Sombor"_s;
+        });
+        datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+            m.SH_MESTA = u"25000"_s;
+            m.NAZIV = u"Sombor"_s;
+            m.SH_SLUZBE = 3;
+        });
+        for (const auto &[code, name, holding] : {std::tuple{"101", "Petrovic Jovan", "RS123"}, {"102", "Ilic Ana", "RS456"}})
+            datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
+                v.SH_VLASNIKA = QString::fromLatin1(code);
+                v.NAZIV = QString::fromLatin1(name);
+                v.SH_MESTA = u"25000"_s;
+                v.HID = QString::fromLatin1(holding);
+            });
+        // RS01 a herd-book ewe, RS02 without a number, RS03 culled, RS09 the ram, RS00 the dam elsewhere.
+        sheep(u"RS01"_s, u"101"_s, [](Ovce &o) {
+            o.HB = u"HB-10"_s;
+            o.DEO = u"A"_s;
+            o.M_ID = u"RS00"_s;
+            o.TETOVIR_M = u"T00"_s;
+            o.O_ID = u"RS09"_s;
+            o.KNJIGA = u"A"_s;
+            o.GODREG = 2021;
+            o.BROJ_REGISTRA = 17;
+        });
+        sheep(u"RS02"_s, u"101"_s, [](Ovce &) {});
+        sheep(u"RS03"_s, u"101"_s, [](Ovce &o) {
+            o.HB = u"HB-12"_s;
+            o.STATUS = u"I"_s;
+        });
+        sheep(u"RS09"_s, u"101"_s, [](Ovce &o) {
+            o.HB = u"HB-90"_s;
+            o.POL = u"M"_s;
+        });
+        sheep(u"RS00"_s, u"102"_s, [](Ovce &o) {
+            o.HB = u"5"_s;
+            o.DEO = u"B"_s;
+        });
+        // Twins of RS01 on the last lambing day, one lamb a year before.
+        int row = 0;
+        for (const qint32 day : {kLambed - 365, kLambed, kLambed})
+            datatest::insertRow<PJAG>(*session, [&](PJAG &p) {
+                p.RECNO = QString::number(++row);
+                p.IDM = u"RS01"_s;
+                p.IDO = u"RS09"_s;
+                p.DATUM = day;
+            });
+        // A service before the lambing and one after it.
+        for (const qint32 day : {kLambed - 150, kServed})
+            datatest::insertRow<EXT_PRIPUST>(*session, [&](EXT_PRIPUST &s) {
+                s.ACS = u"RS01"_s;
+                s.IDO = u"RS09"_s;
+                s.DATUM = day;
+            });
+    }
+
+    void sheep(const QString &id, const QString &owner, const std::function<void(smallherd::Ovce &)> &fill)
+    {
+        datatest::insertRow<smallherd::Ovce>(*session, [&](smallherd::Ovce &o) {
+            o.ACS = id;
+            o.TETOVIR = u"T"_s + id.right(2);
+            o.SH_VLASNIKA = owner;
+            o.DATUM = kBorn;
+            o.POL = u"Ž"_s;
+            o.RASA = u"Pramenka"_s;
+            o.STATUS = u"Ž"_s;
+            fill(o);
+        });
+    }
+
+    ex::SendOptions sendOptions() const
+    {
+        ex::SendOptions o;
+        o.idLength = 20;
+        return o;
+    }
+
+    ex::ExtractProfile profile = flockProfile();
+};
+
+TEST_P(FlockExtracts, AnOwnersExtractIsMadeAndSentIntoTheFlocksCentralTable)
+{
+    data::Result r;
+    const QList<ex::ExtractLine> lines =
+        ex::extractLines(*session, profile, {.owner = u"101"_s, .bullMatings = true}, &r);
+    ASSERT_TRUE(r) << r.text().toStdString();
+    // The ewe without a number and the culled one stay off.
+    ASSERT_EQ(ids(lines), (QStringList{u"RS01"_s, u"RS09"_s}));
+    const ex::ExtractLine &ewe = lines[0];
+    EXPECT_EQ(ewe.number, u"HB-10"_s);
+    EXPECT_EQ(ewe.calfRegister, u"A 2021    17"_s);
+    EXPECT_EQ(ewe.damId, u"RS00"_s);
+    EXPECT_EQ(ewe.damTattoo, u"T00"_s);
+    EXPECT_EQ(ewe.damNumber, u"HB-5"_s);
+    EXPECT_EQ(ewe.damPart, u"B"_s);
+    EXPECT_EQ(ewe.sireCode, u"RS09"_s);
+    EXPECT_EQ(ewe.sireNumber, u"HB-90"_s);
+    EXPECT_EQ(ewe.lastCalving, kLambed);
+    EXPECT_EQ(ewe.lastInsemination, kServed);
+    EXPECT_EQ(ewe.owner, u"Petrovic Jovan"_s);
+    EXPECT_EQ(ewe.place, u"Sombor"_s);
+    EXPECT_EQ(ewe.office, u"3"_s);
+    EXPECT_EQ(ewe.holding, u"RS123"_s);
+    EXPECT_EQ(ewe.sex, u"Ž"_s);
+    // The ram's last service stands for his lambing.
+    EXPECT_EQ(lines[1].lastCalving, kServed);
+    EXPECT_EQ(lines[1].lastInsemination, 0);
+
+    const ex::ExtractSendOutcome sent =
+        ex::sendExtract(*session, profile, lines, kOrganisation, core::dayNumber(2025, 8, 1), kNow, sendOptions());
+    ASSERT_TRUE(sent.sent) << sent.error.toStdString();
+    EXPECT_EQ(sent.mark, u"2025-08-01-093015"_s);
+    EXPECT_EQ(rows(u"SELECT REDBR, ID, HB, MAJKA_ID, OTAC_HB, POL, VLASNIK, IDVLASNIKA FROM {EXT_EIZVOD} "
+                   "WHERE OZNAKA = :m ORDER BY REDBR"_s, {{u"m"_s, sent.mark}}),
+              (QStringList{u"1|RS01|HB-10|RS00|HB-90|Ž|Petrovic Jovan|RS123"_s,
+                           u"2|RS09|HB-90|||M|Petrovic Jovan|RS123"_s}));
+    const QList<ex::ExtractLine> back =
+        ex::sentLines(*session, {profile.sent, kOrganisation.id, sent.mark}, &r);
+    ASSERT_TRUE(r) << r.text().toStdString();
+    ASSERT_EQ(ids(back), ids(lines));
+    EXPECT_EQ(back[0].lastCalving, kLambed);
+    EXPECT_EQ(back[0].lastInsemination, kServed);
+    EXPECT_EQ(back[0].born, kBorn);
+}
+
+TEST_P(FlockExtracts, AnOrdersOwnersAnimalsAndSendLandInTheFlocksOrderTables)
+{
+    ASSERT_TRUE(datatest::insertRow<smallherd::EXT_NALOZI>(*session, [](smallherd::EXT_NALOZI &n) { n.BROJ = 1; }));
+    EXPECT_EQ(ex::nextOrderNumber(*session, profile), 2);
+    EXPECT_TRUE(ex::orderNumberTaken(*session, profile, 1));
+
+    data::Result r;
+    EXPECT_EQ(ex::fillOrderOwners(*session, profile, 1, {.organisation = true}, &r), 2) << r.text().toStdString();
+    ASSERT_TRUE(ex::recountOrder(*session, profile, 1));
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ_GRLA FROM {EXT_STAVKE} WHERE BROJ = 1 ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"101|2"_s, u"102|1"_s}));
+
+    const QList<ex::ExtractLine> lines = ex::orderLines(*session, profile, {.order = 1}, &r);
+    ASSERT_TRUE(r) << r.text().toStdString();
+    EXPECT_EQ(ids(lines), (QStringList{u"RS01"_s, u"RS09"_s, u"RS00"_s}));
+
+    const ex::ExtractSendOutcome sent = ex::sendOrderExtract(*session, profile, 1, lines, kOrganisation,
+                                                             core::dayNumber(2025, 8, 1), kNow, sendOptions());
+    ASSERT_TRUE(sent.sent) << sent.error.toStdString();
+    EXPECT_EQ(rows(u"SELECT POSLEDNJI_KOD, BROJ_GRLA, BROJ_VLASNIKA FROM {EXT_NALOZI} WHERE BROJ = 1"_s),
+              QStringList{sent.mark + u"|3|2"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EXT_EIZVOD} WHERE OZNAKA = :m"_s, {{u"m"_s, sent.mark}}), QStringList{u"3"_s});
+
+    // The certified copy is taken once.
+    ex::CertifiedCopy copy = ex::copyCertified(*session, profile, sent.mark, kOrganisation.id, &r);
+    ASSERT_TRUE(r) << r.text().toStdString();
+    EXPECT_TRUE(copy.copied);
+    EXPECT_EQ(copy.rows, 3);
+    copy = ex::copyCertified(*session, profile, sent.mark, kOrganisation.id, &r);
+    EXPECT_TRUE(copy.alreadyThere);
+    EXPECT_EQ(rows(u"SELECT ID FROM {EXT_OVERENI} ORDER BY ID"_s), (QStringList{u"RS00"_s, u"RS01"_s, u"RS09"_s}));
+}
+
+// The owner's sheep taken onto a pedigree order, handed over with their lambings
+// into the flock's transfer tables, and culled at the owner.
+TEST_P(FlockExtracts, APedigreeOrderIsTakenOverAndHandedOverThroughTheFlocksTables)
+{
+    using namespace smallherd;
+    const qint32 orderDay = core::dayNumber(2025, 8, 1);
+    ASSERT_TRUE(datatest::insertRow<EXT_PEDN>(*session, [&](EXT_PEDN &n) {
+        n.BROJ = 1;
+        n.DATUM = orderDay;
+    }));
+    EXPECT_EQ(ex::nextPedigreeOrder(*session, profile), 2u);
+    int added = 0;
+    ASSERT_TRUE(ex::takeOverOwnerAnimals(*session, profile, {1, u"101"_s, u"Ilic Ana"_s, {}, u"Sombor"_s,
+                                                            {orderDay, kOrganisation.name}},
+                                         &added));
+    // Every sheep of the owner but the culled one, by tattoo.
+    EXPECT_EQ(added, 3);
+    EXPECT_EQ(rows(u"SELECT RB, ID, KATEGORIJA, HB, ID_M, HB_M, IME_HB_O, DATUM_OS, BIK_OS, SH_ODG, NAZIV_O, MESTO_O, "
+                   "NAZIV_ROO, NAZIV_V FROM {EXT_PEDS} WHERE BROJ = 1 ORDER BY RB"_s),
+              (QStringList{u"1|RS01|OVCA|HB-10|RS00|5|RS09,|%1|RS09,|101|Petrovic Jovan|Sombor|Sluzba Sombor|Ilic Ana"_s
+                               .arg(kServed),
+                           u"2|RS02|OVCA||||,|0||101|Petrovic Jovan|Sombor|Sluzba Sombor|Ilic Ana"_s,
+                           u"3|RS09|OVCA|HB-90|||,|0||101|Petrovic Jovan|Sombor|Sluzba Sombor|Ilic Ana"_s}));
+    EXPECT_EQ(rows(u"SELECT BROJGRLA FROM {EXT_PEDN} WHERE BROJ = 1"_s), QStringList{u"3"_s});
+
+    ex::PedigreeTransferTables tables;
+    tables.head = profile.pedigreeHead;
+    tables.items = profile.pedigreeItems;
+    tables.copies = {{labelOf(Ovce::def()), labelOf(EXT_XXOVCE::def()), profile.animals.identifier,
+                      {{profile.animals.holding, QString()}}},
+                     {labelOf(PJAG::def()), labelOf(EXT_XXPJAG::def()), profile.calvings.animal}};
+    const ex::PedigreeTransferOutcome out = ex::transferPedigreeOrder(*session, tables, 1, 12, orderDay);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    EXPECT_EQ(out.code, u"012000001"_s);
+    EXPECT_EQ(out.rows, (QList<int>{3, 3}));
+    EXPECT_EQ(rows(u"SELECT ACS, HB, HID, KOD FROM {EXT_XXOVCE} ORDER BY ACS"_s),
+              (QStringList{u"RS01|HB-10||012000001"_s, u"RS02|||012000001"_s, u"RS09|HB-90||012000001"_s}));
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EXT_XXPJAG} WHERE IDM = 'RS01' AND KOD = '012000001'"_s), QStringList{u"3"_s});
+    EXPECT_EQ(rows(u"SELECT KOD, DATUMKODA FROM {EXT_PEDN} WHERE BROJ = 1"_s),
+              QStringList{out.issued + u"|"_s + QString::number(orderDay)});
+
+    int culled = 0;
+    ASSERT_TRUE(ex::cullAtPreviousOwner(*session, profile, 1, &culled));
+    EXPECT_EQ(culled, 3);
+    EXPECT_EQ(rows(u"SELECT ACS, STATUS, DATUMIZL FROM {Ovce} WHERE SH_VLASNIKA = '101' ORDER BY ACS"_s),
+              (QStringList{u"RS01|I|%1"_s.arg(orderDay), u"RS02|I|%1"_s.arg(orderDay), u"RS03|I|0"_s,
+                           u"RS09|I|%1"_s.arg(orderDay)}));
+}
+
+TEST_P(FlockExtracts, RolesTheFlockDoesNotKeepAreRefusedByName)
+{
+    const struct
+    {
+        const char *what;
+        std::function<data::Result(data::Session &, const ex::ExtractProfile &)> run;
+        const char *named;
+    } cases[] = {
+        {"supplement",
+         [](data::Session &s, const ex::ExtractProfile &p) {
+             data::Result r;
+             ex::extractLines(s, p, {.owner = u"101"_s, .supplement = true}, &r);
+             return r;
+         },
+         "supplement mark"},
+        {"order of the supplement",
+         [](data::Session &s, const ex::ExtractProfile &p) { return ex::recountOrder(s, p, 1, ex::OrderKind::Supplement); },
+         "supplement mark"},
+        {"left-off marks",
+         [](data::Session &s, const ex::ExtractProfile &p) {
+             return ex::clearExtractMarks(s, p, ex::ExtractMark::LeftOff);
+         },
+         "left off"},
+        {"first-calvers",
+         [](data::Session &s, const ex::ExtractProfile &p) { return ex::fillFirstCalvers(s, p, 1, 2); },
+         "work table"},
+        {"hand-over without tables",
+         [](data::Session &s, const ex::ExtractProfile &) {
+             return ex::transferPedigreeOrder(s, ex::PedigreeTransferTables{}, 1, 12, 1).result;
+         },
+         "pedigree orders' table"},
+    };
+    for (const auto &c : cases) {
+        const data::Result r = c.run(*session, profile);
+        ASSERT_FALSE(r) << c.what;
+        EXPECT_TRUE(r.text().contains(QString::fromLatin1(c.named))) << c.what << ": " << r.text().toStdString();
+    }
+    // Without the central table nothing is sent.
+    ex::ExtractProfile unsent = profile;
+    unsent.sent.clear();
+    const ex::ExtractSendOutcome out = ex::sendExtract(*session, unsent, {}, kOrganisation, 1, kNow);
+    EXPECT_FALSE(out.sent);
+    EXPECT_EQ(out.mark, u"NEUSPELO SLANJE eIZVODA"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, FlockExtracts, HB_ENGINES);
+
+} // namespace
