@@ -5,13 +5,11 @@
 #include "fieldvalue.h"
 #include "keyset.h"
 #include "session.h"
+#include "sqlquery.h"
 #include "tableaccess.h"
 #include "tabledef.h"
 
 #include "platform/core/decimal.h"
-
-#include <QtSql/QSqlError>
-#include <QtSql/QSqlQuery>
 
 #include <algorithm>
 #include <cmath>
@@ -132,16 +130,16 @@ struct View::Private
 
     // Prepares (once per connection), binds and runs a statement; nullptr
     // with the error when that fails.
-    QSqlQuery *run(const QString &sql, const QVariantList &params, Error *error)
+    SqlQuery *run(const QString &sql, const QVariantList &params, Error *error)
     {
         Connection &c = session->connection();
-        QSqlQuery *q = c.prepared(sql, error);
+        SqlQuery *q = c.prepared(sql, error);
         if (!q)
             return nullptr;
         for (int i = 0; i < params.size(); ++i)
             q->bindValue(i, params[i]);
-        if (!q->exec()) {
-            *error = c.errorOf(q->lastError());
+        if (Result r = q->exec(); !r) {
+            *error = r.error();
             return nullptr;
         }
         return q;
@@ -165,7 +163,7 @@ struct View::Private
         if (!where.isEmpty())
             body += QLatin1String(" WHERE ") + where.join(QLatin1String(" AND "));
         body += QLatin1String(" ORDER BY ") + Internal::orderBy(orderColumns, forward);
-        QSqlQuery *q = run(session->connection().dialect().selectLimited(body, rows), params, &error);
+        SqlQuery *q = run(session->connection().dialect().selectLimited(body, rows), params, &error);
         if (!q)
             return error;
         std::vector<ViewRow> out;
@@ -406,7 +404,7 @@ Result View::count(qint64 *rows)
     const QString sql = d->withFilter(QStringLiteral("SELECT COUNT(*) FROM ") + d->from, &params, &error);
     if (error.isError())
         return error;
-    QSqlQuery *q = d->run(sql, params, &error);
+    SqlQuery *q = d->run(sql, params, &error);
     if (!q)
         return error;
     *rows = q->next() ? q->value(0).toLongLong() : 0;
@@ -425,14 +423,9 @@ Result View::aggregate(const QStringList &expressions, QVariantList *values)
                   QStringLiteral(" FROM ") + d->from, &params, &error);
     if (error.isError())
         return error;
-    Connection &c = d->session->connection();
-    QSqlQuery *q = c.prepared(sql, &error);
+    SqlQuery *q = d->run(sql, params, &error);
     if (!q)
         return error;
-    for (int i = 0; i < params.size(); ++i)
-        q->bindValue(i, params[i]);
-    if (!q->exec())
-        return c.errorOf(q->lastError());
     if (q->next()) {
         for (int i = 0; i < expressions.size(); ++i)
             values->append(q->value(i));
@@ -526,7 +519,7 @@ Result View::totals(const QList<Total> &totals, QVariantList *values)
     const QString sql = d->withFilter(QStringLiteral("SELECT ") + select.join(QLatin1String(", ")) + QStringLiteral(" FROM ") + d->from, &params, &error);
     if (error.isError())
         return error;
-    QSqlQuery *q = d->run(sql, params, &error);
+    SqlQuery *q = d->run(sql, params, &error);
     if (!q)
         return error;
     const bool row = q->next();
