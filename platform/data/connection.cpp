@@ -153,6 +153,13 @@ Result Connection::open()
     const ConnectionSettings &s = d->settings;
     switch (s.engine) {
     case Engine::Sqlite: {
+        // A batch that books each item under a savepoint writes every page it
+        // touches to the savepoint's statement journal: kept in memory, never
+        // in a temporary file (a few page writes for every item otherwise).
+        // Set before the first connection of the process (SQLite takes it
+        // only before it starts).
+        static const bool journalInMemory = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, -1) == SQLITE_OK;
+        Q_UNUSED(journalInMemory);
         if (!QDir().mkpath(s.dataFolder))
             return Error(BackEndError, QStringLiteral("The data folder %1 cannot be created.").arg(s.dataFolder));
         d->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->name);
