@@ -26,6 +26,7 @@ struct SqlQuery::Private
     bool running = false;       // stepped since the last reset
     bool rowPending = false;    // exec() read the first row; next() hands it out
     bool onRow = false;
+    int columns = 0;            // of the prepared statement
     Error prepareError;
     // The other engines: Qt's driver.
     std::unique_ptr<QSqlQuery> query;
@@ -139,6 +140,7 @@ Result SqlQuery::prepare(const QString &sql)
     if (!d->stmt)   // only a comment or blanks: nothing to run
         return d->prepareError = Error(BackEndError, QStringLiteral("No statement to run."));
     d->texts.assign(size_t(sqlite3_bind_parameter_count(d->stmt)), QByteArray());
+    d->columns = sqlite3_column_count(d->stmt);
     return d->prepareError = Error();
 }
 
@@ -229,6 +231,8 @@ Result SqlQuery::exec()
     if (Result r = d->step(); !r)
         return r;
     d->rowPending = d->onRow;
+    // Prepared again by SQLite after a change of the schema, it may have more columns.
+    d->columns = sqlite3_column_count(d->stmt);
     return {};
 }
 
@@ -249,7 +253,7 @@ QVariant SqlQuery::value(int column) const
 {
     if (d->query)
         return d->query->value(column);
-    if (!d->onRow || d->rowPending || column < 0 || column >= sqlite3_column_count(d->stmt))
+    if (!d->onRow || d->rowPending || column < 0 || column >= d->columns)
         return QVariant();
     switch (sqlite3_column_type(d->stmt, column)) {
     case SQLITE_INTEGER:
@@ -273,7 +277,7 @@ int SqlQuery::columnCount() const
 {
     if (d->query)
         return d->query->record().count();
-    return d->stmt ? sqlite3_column_count(d->stmt) : 0;
+    return d->stmt ? d->columns : 0;
 }
 
 QString SqlQuery::columnName(int column) const

@@ -12,6 +12,7 @@
 #include "platform/core/decimal.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <cmath>
 
 namespace data {
@@ -47,9 +48,38 @@ struct View::Private
 
     const Dialect &dialect() const { return session->connection().dialect(); }
 
-    QString column(int t, int field) const
+    QString column(int t, int field) const { return columnsOf(t).value(field); }
+
+    // The SQL of every column of the view's table `t` (t0."IDG", ...), by field:
+    // made once per table, position and engine, as views are made and opened
+    // again for every list page and tab. A table's columns are checked against
+    // the names it was made from, so a declaration made anew is never mistaken.
+    const QStringList &columnsOf(int t) const
     {
-        return QStringLiteral("t%1.").arg(t) + dialect().quote(QString::fromUtf8(tables[size_t(t)].def->fields[field].column));
+        struct Made
+        {
+            std::vector<const char *> names;
+            QStringList columns;
+        };
+        thread_local std::unordered_map<QByteArray, Made> made;
+        const TableDef *def = tables[size_t(t)].def;
+        const Engine engine = session->connection().engine();
+        QByteArray key(reinterpret_cast<const char *>(&def->fields), sizeof def->fields);
+        key.append(char(t)).append(char(t >> 8)).append(char(engine));
+        Made &m = made[key];
+        bool same = m.names.size() == size_t(def->fieldCount);
+        for (int i = 0; same && i < def->fieldCount; ++i)
+            same = m.names[size_t(i)] == def->fields[i].column;
+        if (!same) {
+            m.names.clear();
+            m.columns.clear();
+            const QString prefix = QStringLiteral("t%1.").arg(t);
+            for (int i = 0; i < def->fieldCount; ++i) {
+                m.names.push_back(def->fields[i].column);
+                m.columns << prefix + dialect().quote(QString::fromUtf8(def->fields[i].column));
+            }
+        }
+        return m.columns;
     }
 
     int rowIndex(int t, int field) const
@@ -284,10 +314,11 @@ Result View::open()
         auto &tb = d->tables[t];
         tb.offset = offset;
         tb.fields.clear();
+        const QStringList &columns = d->columnsOf(int(t));
         for (int i = 0; i < tb.def->fieldCount; ++i)
             if (!isMemoOrBlob(tb.def->fields[i])) {
                 tb.fields << i;
-                cols << d->column(int(t), i);
+                cols << columns[i];
             }
         offset += int(tb.fields.size());
     }
