@@ -4,6 +4,8 @@
 //   keyset query);
 // - 100,000 inserts through the table manager in one transaction (target:
 //   within 2 times the raw prepared insert).
+// Each raw side (through Qt SQL) has a C API side beside it (BM_CApi...): the
+// same statements through the sqlite3 C API on the same connection's handle.
 // The million-row file is built once in the build folder (bench-data/).
 
 #include "benchdict_dict/benchdict.h"
@@ -19,6 +21,8 @@
 #include <QtSql/QSqlQuery>
 
 #include <benchmark/benchmark.h>
+
+#include "../support/capi.h"
 
 using benchdict::ANIMAL;
 
@@ -129,6 +133,20 @@ void BM_RawFirstPage(benchmark::State &state)
     }
 }
 
+void BM_CApiFirstPage(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    benchsupport::CStatement q(benchsupport::sqliteHandle(s.connection()),
+                               QStringLiteral("SELECT %1 FROM \"ANIMAL\" ORDER BY \"IDG\" ASC LIMIT 50")
+                                   .arg(columns().join(QLatin1String(", "))));
+    std::vector<benchsupport::CRow> rows;
+    for (auto _ : state) {
+        q.rows(state, rows);
+        if (rows.size() != 50)
+            state.SkipWithError("C API page failed");
+    }
+}
+
 void BM_ViewLocate(benchmark::State &state)
 {
     data::Session &s = bigSession();
@@ -155,6 +173,20 @@ void BM_RawLocate(benchmark::State &state)
         q.bindValue(0, QStringLiteral("rs%1").arg((i++ * 7919) % kRows, 10, 10, QLatin1Char('0')));
         q.exec();
         readAll(q, ANIMAL::def().fieldCount, rows);
+    }
+}
+
+void BM_CApiLocate(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    benchsupport::CStatement q(benchsupport::sqliteHandle(s.connection()),
+                               QStringLiteral("SELECT %1 FROM \"ANIMAL\" WHERE \"IDG\" >= ? ORDER BY \"IDG\" ASC LIMIT 50")
+                                   .arg(columns().join(QLatin1String(", "))));
+    std::vector<benchsupport::CRow> rows;
+    int i = 0;
+    for (auto _ : state) {
+        q.bind(0, QStringLiteral("rs%1").arg((i++ * 7919) % kRows, 10, 10, QLatin1Char('0')));
+        q.rows(state, rows);
     }
 }
 
@@ -239,11 +271,67 @@ void BM_RawInsert(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kInserts);
 }
 
+void BM_CApiInsert(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        auto session = std::make_unique<data::Session>(benchdict::dictionary(), settingsFor(dir.path()));
+        if (!session->access<ANIMAL>().open())   // the same table and indexes
+            state.SkipWithError("open failed");
+        ANIMAL a;
+        QStringList marks;
+        for (int i = 0; i < ANIMAL::def().fieldCount; ++i)
+            marks << QStringLiteral("?");
+        sqlite3 *db = benchsupport::sqliteHandle(session->connection());
+        auto q = std::make_unique<benchsupport::CStatement>(
+            db, QStringLiteral("INSERT INTO \"ANIMAL\" (%1) VALUES (%2)")
+                    .arg(columns().join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
+        benchsupport::CStatement begin(db, QStringLiteral("BEGIN IMMEDIATE")), commit(db, QStringLiteral("COMMIT"));
+        state.ResumeTiming();
+        begin.run(state);
+        for (int i = 0; i < kInserts; ++i) {
+            fillRow(a, i);
+            int c = 0;
+            q->bind(c++, a.IDG);
+            q->bind(c++, a.MATBR);
+            q->bind(c++, a.SH_VLASNIKA);
+            q->bind(c++, a.IME);
+            q->bind(c++, a.TETOVIR_GR);
+            q->bind(c++, a.HB);
+            q->bind(c++, a.RASA);
+            q->bind(c++, a.POL);
+            q->bind(c++, a.DATUM);
+            q->bind(c++, a.OTAC);
+            q->bind(c++, a.MAJKA);
+            q->bind(c++, a.STATUS);
+            q->bind(c++, a.DATUM_IZL);
+            q->bind(c++, a.TEZINA);
+            q->bind(c++, a.MLEKO);
+            q->bind(c++, int(a.LAKT));
+            q->bind(c++, a.NAPOMENA);
+            for (int o = 0; o < 8; ++o)
+                q->bind(c++, int(a.OCENE[o]));
+            if (!q->run(state))
+                break;
+        }
+        commit.run(state);
+        state.PauseTiming();
+        q.reset();
+        session.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kInserts);
+}
+
 BENCHMARK(BM_RawFirstPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CApiFirstPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ViewFirstPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawLocate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CApiLocate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ViewLocate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CApiInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TableAccessInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
