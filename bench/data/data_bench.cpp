@@ -192,6 +192,41 @@ void BM_CApiLocate(benchmark::State &state)
 
 constexpr int kInserts = 100000;
 
+// The raw sides' insert of a whole row.
+QString insertSql()
+{
+    QStringList marks;
+    for (int i = 0; i < ANIMAL::def().fieldCount; ++i)
+        marks << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO \"ANIMAL\" (%1) VALUES (%2)")
+        .arg(columns().join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+}
+
+// The values of a row in column order, as the raw sides bind them.
+template<class Bind> void bindRow(const ANIMAL &a, Bind bind)
+{
+    int c = 0;
+    bind(c++, a.IDG);
+    bind(c++, a.MATBR);
+    bind(c++, a.SH_VLASNIKA);
+    bind(c++, a.IME);
+    bind(c++, a.TETOVIR_GR);
+    bind(c++, a.HB);
+    bind(c++, a.RASA);
+    bind(c++, a.POL);
+    bind(c++, a.DATUM);
+    bind(c++, a.OTAC);
+    bind(c++, a.MAJKA);
+    bind(c++, a.STATUS);
+    bind(c++, a.DATUM_IZL);
+    bind(c++, a.TEZINA);
+    bind(c++, a.MLEKO);
+    bind(c++, int(a.LAKT));
+    bind(c++, a.NAPOMENA);
+    for (int o = 0; o < 8; ++o)
+        bind(c++, int(a.OCENE[o]));
+}
+
 void BM_TableAccessInsert(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -229,35 +264,13 @@ void BM_RawInsert(benchmark::State &state)
             state.SkipWithError("open failed");
         ANIMAL a;
         QSqlQuery q = session->connection().query();
-        QStringList marks;
-        for (int i = 0; i < ANIMAL::def().fieldCount; ++i)
-            marks << QStringLiteral("?");
-        q.prepare(QStringLiteral("INSERT INTO \"ANIMAL\" (%1) VALUES (%2)").arg(columns().join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
+        q.prepare(insertSql());
         state.ResumeTiming();
         if (!session->connection().exec(QStringLiteral("BEGIN IMMEDIATE")))
             state.SkipWithError("begin failed");
         for (int i = 0; i < kInserts; ++i) {
             fillRow(a, i);
-            int c = 0;
-            q.bindValue(c++, a.IDG);
-            q.bindValue(c++, a.MATBR);
-            q.bindValue(c++, a.SH_VLASNIKA);
-            q.bindValue(c++, a.IME);
-            q.bindValue(c++, a.TETOVIR_GR);
-            q.bindValue(c++, a.HB);
-            q.bindValue(c++, a.RASA);
-            q.bindValue(c++, a.POL);
-            q.bindValue(c++, a.DATUM);
-            q.bindValue(c++, a.OTAC);
-            q.bindValue(c++, a.MAJKA);
-            q.bindValue(c++, a.STATUS);
-            q.bindValue(c++, a.DATUM_IZL);
-            q.bindValue(c++, a.TEZINA);
-            q.bindValue(c++, a.MLEKO);
-            q.bindValue(c++, int(a.LAKT));
-            q.bindValue(c++, a.NAPOMENA);
-            for (int o = 0; o < 8; ++o)
-                q.bindValue(c++, int(a.OCENE[o]));
+            bindRow(a, [&q](int c, const auto &v) { q.bindValue(c, v); });
             if (!q.exec())
                 state.SkipWithError("raw insert failed");
         }
@@ -280,38 +293,14 @@ void BM_CApiInsert(benchmark::State &state)
         if (!session->access<ANIMAL>().open())   // the same table and indexes
             state.SkipWithError("open failed");
         ANIMAL a;
-        QStringList marks;
-        for (int i = 0; i < ANIMAL::def().fieldCount; ++i)
-            marks << QStringLiteral("?");
         sqlite3 *db = benchsupport::sqliteHandle(session->connection());
-        auto q = std::make_unique<benchsupport::CStatement>(
-            db, QStringLiteral("INSERT INTO \"ANIMAL\" (%1) VALUES (%2)")
-                    .arg(columns().join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
+        auto q = std::make_unique<benchsupport::CStatement>(db, insertSql());
         benchsupport::CStatement begin(db, QStringLiteral("BEGIN IMMEDIATE")), commit(db, QStringLiteral("COMMIT"));
         state.ResumeTiming();
         begin.run(state);
         for (int i = 0; i < kInserts; ++i) {
             fillRow(a, i);
-            int c = 0;
-            q->bind(c++, a.IDG);
-            q->bind(c++, a.MATBR);
-            q->bind(c++, a.SH_VLASNIKA);
-            q->bind(c++, a.IME);
-            q->bind(c++, a.TETOVIR_GR);
-            q->bind(c++, a.HB);
-            q->bind(c++, a.RASA);
-            q->bind(c++, a.POL);
-            q->bind(c++, a.DATUM);
-            q->bind(c++, a.OTAC);
-            q->bind(c++, a.MAJKA);
-            q->bind(c++, a.STATUS);
-            q->bind(c++, a.DATUM_IZL);
-            q->bind(c++, a.TEZINA);
-            q->bind(c++, a.MLEKO);
-            q->bind(c++, int(a.LAKT));
-            q->bind(c++, a.NAPOMENA);
-            for (int o = 0; o < 8; ++o)
-                q->bind(c++, int(a.OCENE[o]));
+            bindRow(a, [&q](int c, const auto &v) { q->bind(c, v); });
             if (!q->run(state))
                 break;
         }

@@ -134,19 +134,16 @@ void BM_Import(benchmark::State &state)
     }
 }
 
-QSqlQuery prepare(data::Connection &c, const QString &sql)
-{
-    QSqlQuery q = c.query();
-    if (!q.prepare(sql))
-        qFatal("%s", qPrintable(sql));
-    return q;
-}
-
 // The raw engine: the same reads and writes, prepared once, committed every
 // 500 samples; through Qt SQL (BM_Raw) or the sqlite3 C API (BM_CApi).
-template<class Query, class Prepare, class Int, class Real, class Text>
-void rawImport(benchmark::State &state, Prepare prepare, Int integer, Real real, Text text)
+template<class Access>
+void rawImport(benchmark::State &state)
 {
+    using Query = typename Access::Query;
+    const auto prepare = &Access::prepare;
+    const auto integer = &Access::integer;
+    const auto real = &Access::real;
+    const auto text = &Access::text;
     data::Session &s = bigSession();
     data::Connection &c = s.connection();
     core::Clock &clock = core::Clock::current();
@@ -269,24 +266,8 @@ void rawImport(benchmark::State &state, Prepare prepare, Int integer, Real real,
 }
 
 
-void BM_Raw(benchmark::State &state)
-{
-    rawImport<QSqlQuery>(
-        state, [](data::Connection &c, const QString &sql) { return prepare(c, sql); },
-        [](const QSqlQuery &q, int i) { return q.value(i).toLongLong(); },
-        [](const QSqlQuery &q, int i) { return q.value(i).toDouble(); },
-        [](const QSqlQuery &q, int i) { return q.value(i).toString(); });
-}
-
-void BM_CApi(benchmark::State &state)
-{
-    rawImport<benchsupport::CQuery>(
-        state,
-        [](data::Connection &c, const QString &sql) { return benchsupport::CQuery(benchsupport::sqliteHandle(c), sql); },
-        [](const benchsupport::CQuery &q, int i) { return q.integer(i); },
-        [](const benchsupport::CQuery &q, int i) { return q.real(i); },
-        [](const benchsupport::CQuery &q, int i) { return q.text(i); });
-}
+void BM_Raw(benchmark::State &state) { rawImport<benchsupport::QtAccess>(state); }
+void BM_CApi(benchmark::State &state) { rawImport<benchsupport::CAccess>(state); }
 
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);

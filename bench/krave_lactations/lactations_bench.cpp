@@ -89,9 +89,14 @@ void BM_Recompute(benchmark::State &state)
 
 // The raw engine: one ordered pass, the engine's crediting, one prepared
 // UPDATE; through Qt SQL (BM_Raw) or the sqlite3 C API (BM_CApi).
-template<class Query, class Prepare, class Int, class Real, class Text>
-void rawRecompute(benchmark::State &state, Prepare prepare, Int integer, Real real, Text text)
+template<class Access>
+void rawRecompute(benchmark::State &state)
 {
+    using Query = typename Access::Query;
+    const auto prepare = &Access::prepare;
+    const auto integer = &Access::integer;
+    const auto real = &Access::real;
+    const auto text = &Access::text;
     data::Session &s = bigSession();
     for (auto _ : state) {
         Query q = prepare(s.connection(), QStringLiteral("SELECT IDG, DATUM_L, RBR, JUTRO, PODNE, VECE, MM, MMKOR, PROTEINI, STATUS_L, DATUM_T, "
@@ -141,29 +146,8 @@ void rawRecompute(benchmark::State &state, Prepare prepare, Int integer, Real re
     }
 }
 
-void BM_Raw(benchmark::State &state)
-{
-    rawRecompute<QSqlQuery>(
-        state,
-        [](data::Connection &c, const QString &sql) {
-            QSqlQuery q = c.query();
-            q.prepare(sql);
-            return q;
-        },
-        [](const QSqlQuery &q, int i) { return q.value(i).toLongLong(); },
-        [](const QSqlQuery &q, int i) { return q.value(i).toDouble(); },
-        [](const QSqlQuery &q, int i) { return q.value(i).toString(); });
-}
-
-void BM_CApi(benchmark::State &state)
-{
-    rawRecompute<benchsupport::CQuery>(
-        state,
-        [](data::Connection &c, const QString &sql) { return benchsupport::CQuery(benchsupport::sqliteHandle(c), sql); },
-        [](const benchsupport::CQuery &q, int i) { return q.integer(i); },
-        [](const benchsupport::CQuery &q, int i) { return q.real(i); },
-        [](const benchsupport::CQuery &q, int i) { return q.text(i); });
-}
+void BM_Raw(benchmark::State &state) { rawRecompute<benchsupport::QtAccess>(state); }
+void BM_CApi(benchmark::State &state) { rawRecompute<benchsupport::CAccess>(state); }
 
 BENCHMARK(BM_Recompute)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -186,4 +186,30 @@ private:
     bool m_pending = false;
 };
 
+// How a raw side written once over its query type reads and prepares: through
+// Qt SQL (QtAccess) or the C API (CAccess), the same statements either way.
+struct QtAccess
+{
+    using Query = QSqlQuery;
+    static QSqlQuery prepare(data::Connection &c, const QString &sql)
+    {
+        QSqlQuery q = c.query();
+        if (!q.prepare(sql))
+            qFatal("%s", qPrintable(sql));
+        return q;
+    }
+    static std::int64_t integer(const QSqlQuery &q, int i) { return q.value(i).toLongLong(); }
+    static double real(const QSqlQuery &q, int i) { return q.value(i).toDouble(); }
+    static QString text(const QSqlQuery &q, int i) { return q.value(i).toString(); }
+};
+
+struct CAccess
+{
+    using Query = CQuery;
+    static CQuery prepare(data::Connection &c, const QString &sql) { return CQuery(sqliteHandle(c), sql); }
+    static std::int64_t integer(const CQuery &q, int i) { return q.integer(i); }
+    static double real(const CQuery &q, int i) { return q.real(i); }
+    static QString text(const CQuery &q, int i) { return q.text(i); }
+};
+
 } // namespace benchsupport

@@ -22,6 +22,7 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include "../support/capi.h"
+#include "../support/rawgrid.h"
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QDir>
@@ -130,6 +131,27 @@ const char *kColumns = "SELECT IDG, IME, SH_VLASNIKA, RASA, DATUM, LAKT, MLEKO F
 
 QString idg(int i) { return QStringLiteral("RS%1").arg(i, 10, 10, QLatin1Char('0')); }
 
+// The raw keyset queries, the same on the Qt SQL and the C API sides.
+QString firstPage() { return QLatin1String(kColumns) + QStringLiteral("ORDER BY IDG LIMIT %1").arg(kPage); }
+// The page at the row in the other order and the page before it.
+QString tabAt()
+{
+    return QLatin1String(kColumns)
+           + QStringLiteral("WHERE IME >= ? AND (IME > ? OR (IME = ? AND IDG >= ?)) ORDER BY IME, IDG LIMIT %1").arg(kPage);
+}
+QString tabBefore()
+{
+    return QLatin1String(kColumns)
+           + QStringLiteral("WHERE IME <= ? AND (IME < ? OR (IME = ? AND IDG < ?)) ORDER BY IME DESC, IDG DESC LIMIT %1")
+                 .arg(kPage);
+}
+QString locateAt() { return QLatin1String(kColumns) + QStringLiteral("WHERE IDG >= ? ORDER BY IDG LIMIT %1").arg(kPage); }
+QString locateBefore()
+{
+    return QLatin1String(kColumns) + QStringLiteral("WHERE IDG < ? ORDER BY IDG DESC LIMIT %1").arg(kPage);
+}
+QString pageAfter() { return QLatin1String(kColumns) + QStringLiteral("WHERE IDG > ? ORDER BY IDG LIMIT %1").arg(kPage); }
+
 void BM_ListOpen(benchmark::State &state)
 {
     data::Session &s = bigSession();
@@ -162,7 +184,7 @@ void BM_ListOpenShown(benchmark::State &state)
 void BM_RawFirstPage(benchmark::State &state)
 {
     bigSession();
-    Raw raw(QLatin1String(kColumns) + QStringLiteral("ORDER BY IDG LIMIT %1").arg(kPage));
+    Raw raw(firstPage());
     for (auto _ : state)
         benchmark::DoNotOptimize(raw.run({}));
 }
@@ -170,7 +192,7 @@ void BM_RawFirstPage(benchmark::State &state)
 void BM_CApiFirstPage(benchmark::State &state)
 {
     bigSession();
-    CApi c(QLatin1String(kColumns) + QStringLiteral("ORDER BY IDG LIMIT %1").arg(kPage));
+    CApi c(firstPage());
     for (auto _ : state)
         benchmark::DoNotOptimize(c.run(state, {}));
 }
@@ -211,48 +233,22 @@ public:
 // whole, no row header, fixed row height, movable columns, each column as
 // wide as its picture), over a plain model, the first row made current; then
 // all of it let go, as the list's is.
-// The grid as the list sets up its own, over `model`.
-QTableView *rawGrid(QAbstractTableModel *model)
+// The grid's columns: as wide as the list's pictures.
+const std::vector<benchsupport::RawGridColumn> &gridColumns()
 {
-    static const int widths[] = {13, 20, 5, 4, 8, 2, 7};
-    auto *t = new QTableView;
-    t->setModel(model);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->verticalHeader()->hide();
-    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 4);
-    t->setWordWrap(false);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->horizontalHeader()->setSectionsMovable(true);
-    t->horizontalHeader()->setHighlightSections(false);
-    const int charWidth = qMax(t->fontMetrics().averageCharWidth(), t->fontMetrics().horizontalAdvance(u'0'));
-    for (int c = 0; c < 7; ++c) {
-        const QString title = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        const int header = t->fontMetrics().horizontalAdvance(title) + 12;
-        t->setColumnWidth(c, qMax(header, (widths[c] + 1) * charWidth + 8));
-    }
-    return t;
-}
-
-// The first row made current, then the grid and its model let go.
-void showFirstAndRelease(QTableView *t, QAbstractTableModel *model)
-{
-    const QModelIndex first = model->index(0, 0);
-    t->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    t->scrollTo(first);
-    benchmark::DoNotOptimize(model->rowCount());
-    delete t;
-    delete model;
+    static const std::vector<benchsupport::RawGridColumn> columns{
+        {QStringLiteral("IDG"), 13}, {QStringLiteral("IME"), 20}, {QStringLiteral("VLASNIK"), 5}, {QStringLiteral("RASA"), 4},
+        {QStringLiteral("DATUM"), 8}, {QStringLiteral("LAKT"), 2}, {QStringLiteral("MLEKO"), 7}};
+    return columns;
 }
 
 void BM_RawOpen(benchmark::State &state)
 {
     bigSession();
-    Raw raw(QLatin1String(kColumns) + QStringLiteral("ORDER BY IDG LIMIT %1").arg(kPage));
+    Raw raw(firstPage());
     for (auto _ : state) {
         auto *model = new RawModel;
-        QTableView *t = rawGrid(model);
+        QTableView *t = benchsupport::makeRawGrid(model, gridColumns());
         std::vector<QVariantList> page;
         page.reserve(kPage);
         if (!raw.query.exec())
@@ -266,7 +262,7 @@ void BM_RawOpen(benchmark::State &state)
         }
         raw.query.finish();
         model->reset(std::move(page));
-        showFirstAndRelease(t, model);
+        benchsupport::releaseRawGrid(t, model);
     }
 }
 
@@ -303,14 +299,14 @@ public:
 void BM_CApiOpen(benchmark::State &state)
 {
     bigSession();
-    CApi c(QLatin1String(kColumns) + QStringLiteral("ORDER BY IDG LIMIT %1").arg(kPage));
+    CApi c(firstPage());
     for (auto _ : state) {
         auto *model = new CModel;
-        QTableView *t = rawGrid(model);
+        QTableView *t = benchsupport::makeRawGrid(model, gridColumns());
         c.run(state, {});
         model->reset(std::move(c.rows));
         c.rows = {};
-        showFirstAndRelease(t, model);
+        benchsupport::releaseRawGrid(t, model);
     }
 }
 
@@ -333,10 +329,8 @@ void BM_RawChangeTab(benchmark::State &state)
 {
     bigSession();
     // The page at the row in the other order and the page before it.
-    Raw at(QLatin1String(kColumns) + QStringLiteral("WHERE IME >= ? AND (IME > ? OR (IME = ? AND IDG >= ?)) "
-                                                     "ORDER BY IME, IDG LIMIT %1").arg(kPage));
-    Raw before(QLatin1String(kColumns) + QStringLiteral("WHERE IME <= ? AND (IME < ? OR (IME = ? AND IDG < ?)) "
-                                                         "ORDER BY IME DESC, IDG DESC LIMIT %1").arg(kPage));
+    Raw at(tabAt());
+    Raw before(tabBefore());
     const QString ime = QStringLiteral("Krava 45678");
     const QString id = idg(500000);
     for (auto _ : state) {
@@ -348,10 +342,8 @@ void BM_RawChangeTab(benchmark::State &state)
 void BM_CApiChangeTab(benchmark::State &state)
 {
     bigSession();
-    CApi at(QLatin1String(kColumns) + QStringLiteral("WHERE IME >= ? AND (IME > ? OR (IME = ? AND IDG >= ?)) "
-                                                      "ORDER BY IME, IDG LIMIT %1").arg(kPage));
-    CApi before(QLatin1String(kColumns) + QStringLiteral("WHERE IME <= ? AND (IME < ? OR (IME = ? AND IDG < ?)) "
-                                                          "ORDER BY IME DESC, IDG DESC LIMIT %1").arg(kPage));
+    CApi at(tabAt());
+    CApi before(tabBefore());
     const QString ime = QStringLiteral("Krava 45678");
     const QString id = idg(500000);
     for (auto _ : state) {
@@ -377,8 +369,8 @@ void BM_ListLocate(benchmark::State &state)
 void BM_RawLocate(benchmark::State &state)
 {
     bigSession();
-    Raw at(QLatin1String(kColumns) + QStringLiteral("WHERE IDG >= ? ORDER BY IDG LIMIT %1").arg(kPage));
-    Raw before(QLatin1String(kColumns) + QStringLiteral("WHERE IDG < ? ORDER BY IDG DESC LIMIT %1").arg(kPage));
+    Raw at(locateAt());
+    Raw before(locateBefore());
     int i = 0;
     for (auto _ : state) {
         i = (i + 104729) % kRows;
@@ -390,8 +382,8 @@ void BM_RawLocate(benchmark::State &state)
 void BM_CApiLocate(benchmark::State &state)
 {
     bigSession();
-    CApi at(QLatin1String(kColumns) + QStringLiteral("WHERE IDG >= ? ORDER BY IDG LIMIT %1").arg(kPage));
-    CApi before(QLatin1String(kColumns) + QStringLiteral("WHERE IDG < ? ORDER BY IDG DESC LIMIT %1").arg(kPage));
+    CApi at(locateAt());
+    CApi before(locateBefore());
     int i = 0;
     for (auto _ : state) {
         i = (i + 104729) % kRows;
@@ -420,7 +412,7 @@ void BM_ListPageDown(benchmark::State &state)
 void BM_RawPageDown(benchmark::State &state)
 {
     bigSession();
-    Raw next(QLatin1String(kColumns) + QStringLiteral("WHERE IDG > ? ORDER BY IDG LIMIT %1").arg(kPage));
+    Raw next(pageAfter());
     int i = 100000;
     for (auto _ : state) {
         benchmark::DoNotOptimize(next.run({idg(i)}));
@@ -431,7 +423,7 @@ void BM_RawPageDown(benchmark::State &state)
 void BM_CApiPageDown(benchmark::State &state)
 {
     bigSession();
-    CApi next(QLatin1String(kColumns) + QStringLiteral("WHERE IDG > ? ORDER BY IDG LIMIT %1").arg(kPage));
+    CApi next(pageAfter());
     int i = 100000;
     for (auto _ : state) {
         benchmark::DoNotOptimize(next.run(state, {idg(i)}));
