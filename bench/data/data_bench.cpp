@@ -4,6 +4,8 @@
 //   keyset query);
 // - 100,000 inserts through the table manager in one transaction (target:
 //   within 2 times the raw prepared insert).
+// Each raw side (through Qt SQL) has a C API side beside it (BM_CApi...): the
+// same statements through the sqlite3 C API on the same connection's handle.
 // The million-row file is built once in the build folder (bench-data/).
 
 #include "benchdict_dict/benchdict.h"
@@ -19,6 +21,8 @@
 #include <QtSql/QSqlQuery>
 
 #include <benchmark/benchmark.h>
+
+#include "../support/capi.h"
 
 using benchdict::ANIMAL;
 
@@ -129,6 +133,20 @@ void BM_RawFirstPage(benchmark::State &state)
     }
 }
 
+void BM_CApiFirstPage(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    benchsupport::CStatement q(benchsupport::sqliteHandle(s.connection()),
+                               QStringLiteral("SELECT %1 FROM \"ANIMAL\" ORDER BY \"IDG\" ASC LIMIT 50")
+                                   .arg(columns().join(QLatin1String(", "))));
+    std::vector<benchsupport::CRow> rows;
+    for (auto _ : state) {
+        q.rows(state, rows);
+        if (rows.size() != 50)
+            state.SkipWithError("C API page failed");
+    }
+}
+
 void BM_ViewLocate(benchmark::State &state)
 {
     data::Session &s = bigSession();
@@ -158,7 +176,56 @@ void BM_RawLocate(benchmark::State &state)
     }
 }
 
+void BM_CApiLocate(benchmark::State &state)
+{
+    data::Session &s = bigSession();
+    benchsupport::CStatement q(benchsupport::sqliteHandle(s.connection()),
+                               QStringLiteral("SELECT %1 FROM \"ANIMAL\" WHERE \"IDG\" >= ? ORDER BY \"IDG\" ASC LIMIT 50")
+                                   .arg(columns().join(QLatin1String(", "))));
+    std::vector<benchsupport::CRow> rows;
+    int i = 0;
+    for (auto _ : state) {
+        q.bind(0, QStringLiteral("rs%1").arg((i++ * 7919) % kRows, 10, 10, QLatin1Char('0')));
+        q.rows(state, rows);
+    }
+}
+
 constexpr int kInserts = 100000;
+
+// The raw sides' insert of a whole row.
+QString insertSql()
+{
+    QStringList marks;
+    for (int i = 0; i < ANIMAL::def().fieldCount; ++i)
+        marks << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO \"ANIMAL\" (%1) VALUES (%2)")
+        .arg(columns().join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+}
+
+// The values of a row in column order, as the raw sides bind them.
+template<class Bind> void bindRow(const ANIMAL &a, Bind bind)
+{
+    int c = 0;
+    bind(c++, a.IDG);
+    bind(c++, a.MATBR);
+    bind(c++, a.SH_VLASNIKA);
+    bind(c++, a.IME);
+    bind(c++, a.TETOVIR_GR);
+    bind(c++, a.HB);
+    bind(c++, a.RASA);
+    bind(c++, a.POL);
+    bind(c++, a.DATUM);
+    bind(c++, a.OTAC);
+    bind(c++, a.MAJKA);
+    bind(c++, a.STATUS);
+    bind(c++, a.DATUM_IZL);
+    bind(c++, a.TEZINA);
+    bind(c++, a.MLEKO);
+    bind(c++, int(a.LAKT));
+    bind(c++, a.NAPOMENA);
+    for (int o = 0; o < 8; ++o)
+        bind(c++, int(a.OCENE[o]));
+}
 
 void BM_TableAccessInsert(benchmark::State &state)
 {
@@ -197,35 +264,13 @@ void BM_RawInsert(benchmark::State &state)
             state.SkipWithError("open failed");
         ANIMAL a;
         QSqlQuery q = session->connection().query();
-        QStringList marks;
-        for (int i = 0; i < ANIMAL::def().fieldCount; ++i)
-            marks << QStringLiteral("?");
-        q.prepare(QStringLiteral("INSERT INTO \"ANIMAL\" (%1) VALUES (%2)").arg(columns().join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
+        q.prepare(insertSql());
         state.ResumeTiming();
         if (!session->connection().exec(QStringLiteral("BEGIN IMMEDIATE")))
             state.SkipWithError("begin failed");
         for (int i = 0; i < kInserts; ++i) {
             fillRow(a, i);
-            int c = 0;
-            q.bindValue(c++, a.IDG);
-            q.bindValue(c++, a.MATBR);
-            q.bindValue(c++, a.SH_VLASNIKA);
-            q.bindValue(c++, a.IME);
-            q.bindValue(c++, a.TETOVIR_GR);
-            q.bindValue(c++, a.HB);
-            q.bindValue(c++, a.RASA);
-            q.bindValue(c++, a.POL);
-            q.bindValue(c++, a.DATUM);
-            q.bindValue(c++, a.OTAC);
-            q.bindValue(c++, a.MAJKA);
-            q.bindValue(c++, a.STATUS);
-            q.bindValue(c++, a.DATUM_IZL);
-            q.bindValue(c++, a.TEZINA);
-            q.bindValue(c++, a.MLEKO);
-            q.bindValue(c++, int(a.LAKT));
-            q.bindValue(c++, a.NAPOMENA);
-            for (int o = 0; o < 8; ++o)
-                q.bindValue(c++, int(a.OCENE[o]));
+            bindRow(a, [&q](int c, const auto &v) { q.bindValue(c, v); });
             if (!q.exec())
                 state.SkipWithError("raw insert failed");
         }
@@ -239,11 +284,43 @@ void BM_RawInsert(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kInserts);
 }
 
+void BM_CApiInsert(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        auto session = std::make_unique<data::Session>(benchdict::dictionary(), settingsFor(dir.path()));
+        if (!session->access<ANIMAL>().open())   // the same table and indexes
+            state.SkipWithError("open failed");
+        ANIMAL a;
+        sqlite3 *db = benchsupport::sqliteHandle(session->connection());
+        auto q = std::make_unique<benchsupport::CStatement>(db, insertSql());
+        benchsupport::CStatement begin(db, QStringLiteral("BEGIN IMMEDIATE")), commit(db, QStringLiteral("COMMIT"));
+        state.ResumeTiming();
+        begin.run(state);
+        for (int i = 0; i < kInserts; ++i) {
+            fillRow(a, i);
+            bindRow(a, [&q](int c, const auto &v) { q->bind(c, v); });
+            if (!q->run(state))
+                break;
+        }
+        commit.run(state);
+        state.PauseTiming();
+        q.reset();
+        session.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kInserts);
+}
+
 BENCHMARK(BM_RawFirstPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CApiFirstPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ViewFirstPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawLocate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CApiLocate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ViewLocate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CApiInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TableAccessInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

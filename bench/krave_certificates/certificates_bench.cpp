@@ -101,7 +101,8 @@ QList<krave::GRLA> cows(data::Session &s)
     if (st.exec())
         while (st.next()) {
             krave::GRLA g;
-            st.readInto(g);
+            if (!st.readInto(g))
+                qFatal("a cow of the benchmark could not be read");
             out.append(g);
         }
     return out;
@@ -193,5 +194,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    session.reset();   // its connection goes before the application object does
     return 0;
 }

@@ -2,7 +2,8 @@
 // year of earlier test days, ten samples each, the tenth closing the
 // lactation) against the raw engine on the same SQLite file: the same keyed
 // reads and writes as prepared statements in transactions of 500 samples, the
-// same check and closing computed. Target: within 2 times the raw run.
+// same check and closing computed. Target: within 2 times the raw run; the
+// C API side (BM_CApi) runs the raw side's statements through the sqlite3 C API.
 // The file is built once in the build folder (bench-data-laboratory/).
 
 #include "common/laboratory/laboratoryimport.h"
@@ -27,6 +28,8 @@
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
+
+#include "../support/capi.h"
 
 namespace {
 
@@ -133,17 +136,16 @@ void BM_Import(benchmark::State &state)
     }
 }
 
-QSqlQuery prepare(data::Connection &c, const QString &sql)
+// The raw engine: the same reads and writes, prepared once, committed every
+// 500 samples; through Qt SQL (BM_Raw) or the sqlite3 C API (BM_CApi).
+template<class Access>
+void rawImport(benchmark::State &state)
 {
-    QSqlQuery q = c.query();
-    if (!q.prepare(sql))
-        qFatal("%s", qPrintable(sql));
-    return q;
-}
-
-// The raw engine: the same reads and writes, prepared once, committed every 500 samples.
-void BM_Raw(benchmark::State &state)
-{
+    using Query = typename Access::Query;
+    const auto prepare = &Access::prepare;
+    const auto integer = &Access::integer;
+    const auto real = &Access::real;
+    const auto text = &Access::text;
     data::Session &s = bigSession();
     data::Connection &c = s.connection();
     core::Clock &clock = core::Clock::current();
@@ -155,23 +157,23 @@ void BM_Raw(benchmark::State &state)
         state.PauseTiming();
         resetBooked(s);
         state.ResumeTiming();
-        QSqlQuery pairing = prepare(c, QStringLiteral("SELECT IDG, BCODE, DATUM, MLEKO, JV, STATUS_L FROM UPARENO WHERE BCODE = ?"));
-        QSqlQuery animal = prepare(c, QStringLiteral("SELECT RBR, DATUM_T, ZADNJAKONTROLA, ZADNJALAKT, SH_VLASNIKA, SH_MESTA, "
+        Query pairing = prepare(c, QStringLiteral("SELECT IDG, BCODE, DATUM, MLEKO, JV, STATUS_L FROM UPARENO WHERE BCODE = ?"));
+        Query animal = prepare(c, QStringLiteral("SELECT RBR, DATUM_T, ZADNJAKONTROLA, ZADNJALAKT, SH_VLASNIKA, SH_MESTA, "
                                                      "TETOVIR_GR, DATUM FROM GRLA WHERE IDG = ?"));
-        QSqlQuery owner = prepare(c, QStringLiteral("SELECT INTERVAL, POSLEDNJAMUZA, POSLEDNJAKONTROLA FROM VLASNICI "
+        Query owner = prepare(c, QStringLiteral("SELECT INTERVAL, POSLEDNJAMUZA, POSLEDNJAKONTROLA FROM VLASNICI "
                                                     "WHERE SH_VLASNIKA = ?"));
-        QSqlQuery booked = prepare(c, QStringLiteral("SELECT RECID FROM PROMENE WHERE IDG = ? AND BCODE = ? AND DATUM_L = ?"));
-        QSqlQuery closedRow = prepare(c, QStringLiteral("SELECT 1 FROM ZLAKTAC WHERE IDG = ? AND RBR = ?"));
-        QSqlQuery setAnimal = prepare(c, QStringLiteral("UPDATE GRLA SET ZADNJAKONTROLA = ?, JUTRO = ?, VECE = ?, "
+        Query booked = prepare(c, QStringLiteral("SELECT RECID FROM PROMENE WHERE IDG = ? AND BCODE = ? AND DATUM_L = ?"));
+        Query closedRow = prepare(c, QStringLiteral("SELECT 1 FROM ZLAKTAC WHERE IDG = ? AND RBR = ?"));
+        Query setAnimal = prepare(c, QStringLiteral("UPDATE GRLA SET ZADNJAKONTROLA = ?, JUTRO = ?, VECE = ?, "
                                                         "ZADNJALAKT = ? WHERE IDG = ?"));
-        QSqlQuery setOwner = prepare(c, QStringLiteral("UPDATE VLASNICI SET POSLEDNJAKONTROLA = ? WHERE SH_VLASNIKA = ?"));
-        QSqlQuery setPairing = prepare(c, QStringLiteral("UPDATE UPARENO SET PROTEINI = ?, MM = ?, PREUZET = 1, UKNJIZEN = 1 "
+        Query setOwner = prepare(c, QStringLiteral("UPDATE VLASNICI SET POSLEDNJAKONTROLA = ? WHERE SH_VLASNIKA = ?"));
+        Query setPairing = prepare(c, QStringLiteral("UPDATE UPARENO SET PROTEINI = ?, MM = ?, PREUZET = 1, UKNJIZEN = 1 "
                                                          "WHERE BCODE = ?"));
-        QSqlQuery addDay = prepare(c, QStringLiteral("INSERT INTO PROMENE (RECID, IDG, TETOVIR_GR, DATUM_L, RBR, MM, PROTEINI, "
+        Query addDay = prepare(c, QStringLiteral("INSERT INTO PROMENE (RECID, IDG, TETOVIR_GR, DATUM_L, RBR, MM, PROTEINI, "
                                                      "STATUS_L, NALOG, BCODE, UKDANA, JV, FAKTOR, KOVARIJANSA, JUTRO, VECE, "
                                                      "FAKTORMAST, MMKOR, MLEKAKG24, MMKG24, GPR1, SH_VLASNIKA, SH_MESTA) "
                                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'LAKT', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        QSqlQuery addClosed = prepare(c, QStringLiteral("INSERT INTO ZLAKTAC (IDG, RBR, SH_VLASNIKA, LIT, KGMM, KGPRO, LIT_S, "
+        Query addClosed = prepare(c, QStringLiteral("INSERT INTO ZLAKTAC (IDG, RBR, SH_VLASNIKA, LIT, KGMM, KGPRO, LIT_S, "
                                                         "DATUM, BRDANA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         (void)c.begin();
         for (int i = 1; i < resultLines.size(); ++i) {
@@ -181,30 +183,30 @@ void BM_Raw(benchmark::State &state)
             if (!pairing.next())
                 qFatal("no pairing");
             lab::CheckInput in;
-            in.animal = pairing.value(0).toString();
-            const QString code = pairing.value(1).toString();
-            in.date = pairing.value(2).toInt();
-            in.milk = pairing.value(3).toDouble();
-            in.milking = pairing.value(4).toString();
-            in.status = pairing.value(5).toString();
+            in.animal = text(pairing, 0);
+            const QString code = text(pairing, 1);
+            in.date = int(integer(pairing, 2));
+            in.milk = real(pairing, 3);
+            in.milking = text(pairing, 4);
+            in.status = text(pairing, 5);
             pairing.finish();
             animal.addBindValue(in.animal);
             animal.exec();
             animal.next();
-            in.number = in.currentNumber = animal.value(0).toInt();
-            in.lastCalving = animal.value(1).toInt();
-            in.lastControl = animal.value(2).toInt();
-            in.lastClosed = animal.value(3).toInt();
-            const QString ownerCode = animal.value(4).toString(), place = animal.value(5).toString();
-            const QString tattoo = animal.value(6).toString();
-            const qint32 birth = animal.value(7).toInt();
+            in.number = in.currentNumber = int(integer(animal, 0));
+            in.lastCalving = int(integer(animal, 1));
+            in.lastControl = int(integer(animal, 2));
+            in.lastClosed = int(integer(animal, 3));
+            const QString ownerCode = text(animal, 4), place = text(animal, 5);
+            const QString tattoo = text(animal, 6);
+            const qint32 birth = int(integer(animal, 7));
             animal.finish();
             owner.addBindValue(ownerCode);
             owner.exec();
             owner.next();
-            in.interval = owner.value(0).toDouble();
-            in.ownerLastMilking = owner.value(1).toString();
-            in.ownerLastControl = owner.value(2).toInt();
+            in.interval = real(owner, 0);
+            in.ownerLastMilking = text(owner, 1);
+            in.ownerLastControl = int(integer(owner, 2));
             owner.finish();
             booked.addBindValue(in.animal);
             booked.addBindValue(code);
@@ -240,7 +242,7 @@ void BM_Raw(benchmark::State &state)
                                       QVariant(k.fat24), QVariant(k.interval), QVariant(ownerCode), QVariant(place)})
                 addDay.addBindValue(v);
             if (!addDay.exec())
-                qFatal("the raw insert failed");
+                qFatal("the raw insert of line %d failed (%s)", i, qPrintable(k.recordId + QString::number(i)));
             if (in.status == QLatin1String("Z")) {
                 lac::LactationInput li;
                 li.number = k.number;
@@ -265,8 +267,13 @@ void BM_Raw(benchmark::State &state)
     }
 }
 
+
+void BM_Raw(benchmark::State &state) { rawImport<benchsupport::QtAccess>(state); }
+void BM_CApi(benchmark::State &state) { rawImport<benchsupport::CAccess>(state); }
+
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CApi)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

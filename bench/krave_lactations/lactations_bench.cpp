@@ -2,7 +2,8 @@
 // (550,000 rows of events: a calving and ten test days each) against the raw
 // engine on the same SQLite file: one ordered pass over the same test days and
 // calvings, the same crediting, and the same rows written by one prepared
-// UPDATE in a transaction. Target: within 2 times the raw run.
+// UPDATE in a transaction. Target: within 2 times the raw run; the C API side
+// (BM_CApi) runs the raw side's statements through the sqlite3 C API.
 // The file is built once in the build folder (bench-data-lactations/).
 
 #include "common/lactation/lactation.h"
@@ -21,6 +22,8 @@
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
+
+#include "../support/capi.h"
 
 namespace {
 
@@ -84,41 +87,46 @@ void BM_Recompute(benchmark::State &state)
     }
 }
 
-// The raw engine: one ordered pass, the engine's crediting, one prepared UPDATE.
-void BM_Raw(benchmark::State &state)
+// The raw engine: one ordered pass, the engine's crediting, one prepared
+// UPDATE; through Qt SQL (BM_Raw) or the sqlite3 C API (BM_CApi).
+template<class Access>
+void rawRecompute(benchmark::State &state)
 {
+    using Query = typename Access::Query;
+    const auto prepare = &Access::prepare;
+    const auto integer = &Access::integer;
+    const auto real = &Access::real;
+    const auto text = &Access::text;
     data::Session &s = bigSession();
     for (auto _ : state) {
-        QSqlQuery q = s.connection().query();
-        q.prepare(QStringLiteral("SELECT IDG, DATUM_L, RBR, JUTRO, PODNE, VECE, MM, MMKOR, PROTEINI, STATUS_L, DATUM_T, "
+        Query q = prepare(s.connection(), QStringLiteral("SELECT IDG, DATUM_L, RBR, JUTRO, PODNE, VECE, MM, MMKOR, PROTEINI, STATUS_L, DATUM_T, "
                                  "PARITET, DAT_OS FROM PROMENE WHERE (DATUM_L > 0 OR DATUM_T > 0) AND IDG IN "
                                  "(SELECT IDG FROM ZLAKTAC WHERE DATUM >= ? AND DATUM <= ?) ORDER BY IDG, DATUM_L, RECID"));
-        q.bindValue(0, kFrom);
-        q.bindValue(1, kTo);
+        q.addBindValue(kFrom);
+        q.addBindValue(kTo);
         q.exec();
         QHash<QString, lac::LactationInput> inputs;
         while (q.next()) {
-            lac::LactationInput &in = inputs[q.value(0).toString()];
-            if (q.value(1).toInt() > 0) {
+            lac::LactationInput &in = inputs[text(q, 0)];
+            if (int(integer(q, 1)) > 0) {
                 lac::TestDay t;
-                t.date = q.value(1).toInt();
-                t.number = q.value(2).toInt();
-                t.morning = q.value(3).toDouble();
-                t.noon = q.value(4).toDouble();
-                t.evening = q.value(5).toDouble();
-                t.fat = q.value(6).toDouble();
-                t.fatCorrected = q.value(7).toDouble();
-                t.protein = q.value(8).toDouble();
-                t.status = q.value(9).toString();
+                t.date = int(integer(q, 1));
+                t.number = int(integer(q, 2));
+                t.morning = real(q, 3);
+                t.noon = real(q, 4);
+                t.evening = real(q, 5);
+                t.fat = real(q, 6);
+                t.fatCorrected = real(q, 7);
+                t.protein = real(q, 8);
+                t.status = text(q, 9);
                 in.testDays.append(t);
             } else {
-                in.calvings.append({q.value(10).toInt(), q.value(11).toInt(), q.value(12).toInt(), QString()});
+                in.calvings.append({int(integer(q, 10)), int(integer(q, 11)), int(integer(q, 12)), QString()});
             }
         }
         q.finish();
         (void)s.connection().exec(QStringLiteral("BEGIN IMMEDIATE"));
-        QSqlQuery u = s.connection().query();
-        u.prepare(QStringLiteral("UPDATE ZLAKTAC SET DATUM_T = ?, DATUM_L = ?, BRDANA = ?, LIT = ?, MM = ?, KGMM = ?, "
+        Query u = prepare(s.connection(), QStringLiteral("UPDATE ZLAKTAC SET DATUM_T = ?, DATUM_L = ?, BRDANA = ?, LIT = ?, MM = ?, KGMM = ?, "
                                  "PRO_PROC = ?, KGPRO = ?, TRAJANJE = ?, LIT_S = ?, MM_S = ?, KGMM_S = ?, PRO_PROC_S = ?, "
                                  "KGPRO_S = ? WHERE IDG = ? AND RBR = ?"));
         for (auto it = inputs.begin(); it != inputs.end(); ++it) {
@@ -130,16 +138,20 @@ void BM_Raw(benchmark::State &state)
                                       l.proteinPercent, int(l.proteinKg), l.duration, int(l.milkStd),
                                       l.fatPercentStd, int(l.fatKgStd), l.proteinPercentStd, int(l.proteinKgStd),
                                       it.key(), 1};
-            for (int i = 0; i < values.size(); ++i)
-                u.bindValue(i, values[i]);
+            for (const QVariant &v : values)
+                u.addBindValue(v);
             u.exec();
         }
         (void)s.connection().exec(QStringLiteral("COMMIT"));
     }
 }
 
+void BM_Raw(benchmark::State &state) { rawRecompute<benchsupport::QtAccess>(state); }
+void BM_CApi(benchmark::State &state) { rawRecompute<benchsupport::CAccess>(state); }
+
 BENCHMARK(BM_Recompute)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CApi)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

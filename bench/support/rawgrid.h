@@ -62,14 +62,9 @@ struct RawGridColumn
 
 // Makes the grid as a list sets up its own (rows selected whole, no row
 // header, fixed row height, movable columns, each column as wide as its
-// picture or header), runs the prepared query, puts its rows into the grid,
-// makes the first row current, and lets it all go.
-inline void rawGridOpen(benchmark::State &state, const std::vector<RawGridColumn> &columns, QSqlQuery &query)
+// picture or header) over `model`.
+inline QTableView *makeRawGrid(QAbstractTableModel *model, const std::vector<RawGridColumn> &columns)
 {
-    QStringList headers;
-    for (const RawGridColumn &c : columns)
-        headers << c.header;
-    auto *model = new RawGridModel(headers);
     auto *t = new QTableView;
     t->setModel(model);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -86,6 +81,29 @@ inline void rawGridOpen(benchmark::State &state, const std::vector<RawGridColumn
         const int header = t->fontMetrics().horizontalAdvance(columns[size_t(c)].header) + 12;
         t->setColumnWidth(c, qMax(header, (qMax(columns[size_t(c)].chars, 2) + 1) * charWidth + 8));
     }
+    return t;
+}
+
+// Makes the first row of the filled grid current, then lets the grid and its model go.
+inline void releaseRawGrid(QTableView *t, QAbstractTableModel *model)
+{
+    const QModelIndex first = model->index(0, 0);
+    t->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    t->scrollTo(first);
+    benchmark::DoNotOptimize(model->rowCount());
+    delete t;
+    delete model;
+}
+
+// The grid made, the prepared query run, its rows put into the grid, the
+// first row made current, and all of it let go.
+inline void rawGridOpen(benchmark::State &state, const std::vector<RawGridColumn> &columns, QSqlQuery &query)
+{
+    QStringList headers;
+    for (const RawGridColumn &c : columns)
+        headers << c.header;
+    auto *model = new RawGridModel(headers);
+    QTableView *t = makeRawGrid(model, columns);
     if (!query.exec())
         state.SkipWithError("raw query failed");
     const int count = query.record().count();
@@ -99,12 +117,7 @@ inline void rawGridOpen(benchmark::State &state, const std::vector<RawGridColumn
     }
     query.finish();
     model->reset(std::move(page));
-    const QModelIndex first = model->index(0, 0);
-    t->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    t->scrollTo(first);
-    benchmark::DoNotOptimize(model->rowCount());
-    delete t;
-    delete model;
+    releaseRawGrid(t, model);
 }
 
 } // namespace benchsupport

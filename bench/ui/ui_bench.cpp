@@ -7,6 +7,8 @@
 // - locate: a locator value in the middle (the page at it and the one before),
 //   against the same two raw queries;
 // - page down: the next page by key, against the raw next-page query.
+// Each raw side has a C API side beside it (BM_CApi...): the same statements
+// through the sqlite3 C API on the same connection's handle.
 // The million-row file is built once in the build folder (bench-ui-data/).
 // Run: build/bench/bench/ui/bench_ui
 
@@ -18,6 +20,9 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/list/recordlistview.h"
+
+#include "../support/capi.h"
+#include "../support/rawgrid.h"
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QDir>
@@ -107,9 +112,45 @@ struct Raw
     }
 };
 
+// The same through the C API: every value of the page read into plain values.
+struct CApi
+{
+    benchsupport::CStatement statement;
+    std::vector<benchsupport::CRow> rows;
+    explicit CApi(const QString &sql) : statement(benchsupport::sqliteHandle(bigSession().connection()), sql) {}
+    int run(benchmark::State &state, const QStringList &values)
+    {
+        for (int i = 0; i < values.size(); ++i)
+            statement.bind(i, values[i]);
+        statement.rows(state, rows);
+        return int(rows.size());
+    }
+};
+
 const char *kColumns = "SELECT IDG, IME, SH_VLASNIKA, RASA, DATUM, LAKT, MLEKO FROM ANIMAL ";
 
 QString idg(int i) { return QStringLiteral("RS%1").arg(i, 10, 10, QLatin1Char('0')); }
+
+// The raw keyset queries, the same on the Qt SQL and the C API sides.
+QString firstPage() { return QLatin1String(kColumns) + QStringLiteral("ORDER BY IDG LIMIT %1").arg(kPage); }
+// The page at the row in the other order and the page before it.
+QString tabAt()
+{
+    return QLatin1String(kColumns)
+           + QStringLiteral("WHERE IME >= ? AND (IME > ? OR (IME = ? AND IDG >= ?)) ORDER BY IME, IDG LIMIT %1").arg(kPage);
+}
+QString tabBefore()
+{
+    return QLatin1String(kColumns)
+           + QStringLiteral("WHERE IME <= ? AND (IME < ? OR (IME = ? AND IDG < ?)) ORDER BY IME DESC, IDG DESC LIMIT %1")
+                 .arg(kPage);
+}
+QString locateAt() { return QLatin1String(kColumns) + QStringLiteral("WHERE IDG >= ? ORDER BY IDG LIMIT %1").arg(kPage); }
+QString locateBefore()
+{
+    return QLatin1String(kColumns) + QStringLiteral("WHERE IDG < ? ORDER BY IDG DESC LIMIT %1").arg(kPage);
+}
+QString pageAfter() { return QLatin1String(kColumns) + QStringLiteral("WHERE IDG > ? ORDER BY IDG LIMIT %1").arg(kPage); }
 
 void BM_ListOpen(benchmark::State &state)
 {
@@ -143,9 +184,17 @@ void BM_ListOpenShown(benchmark::State &state)
 void BM_RawFirstPage(benchmark::State &state)
 {
     bigSession();
-    Raw raw(QLatin1String(kColumns) + QStringLiteral("ORDER BY IDG LIMIT %1").arg(kPage));
+    Raw raw(firstPage());
     for (auto _ : state)
         benchmark::DoNotOptimize(raw.run({}));
+}
+
+void BM_CApiFirstPage(benchmark::State &state)
+{
+    bigSession();
+    CApi c(firstPage());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(c.run(state, {}));
 }
 
 // The rows of a page as a plain grid shows them: the values read, as text.
@@ -184,30 +233,22 @@ public:
 // whole, no row header, fixed row height, movable columns, each column as
 // wide as its picture), over a plain model, the first row made current; then
 // all of it let go, as the list's is.
+// The grid's columns: as wide as the list's pictures.
+const std::vector<benchsupport::RawGridColumn> &gridColumns()
+{
+    static const std::vector<benchsupport::RawGridColumn> columns{
+        {QStringLiteral("IDG"), 13}, {QStringLiteral("IME"), 20}, {QStringLiteral("VLASNIK"), 5}, {QStringLiteral("RASA"), 4},
+        {QStringLiteral("DATUM"), 8}, {QStringLiteral("LAKT"), 2}, {QStringLiteral("MLEKO"), 7}};
+    return columns;
+}
+
 void BM_RawOpen(benchmark::State &state)
 {
     bigSession();
-    Raw raw(QLatin1String(kColumns) + QStringLiteral("ORDER BY IDG LIMIT %1").arg(kPage));
-    static const int widths[] = {13, 20, 5, 4, 8, 2, 7};
+    Raw raw(firstPage());
     for (auto _ : state) {
         auto *model = new RawModel;
-        auto *t = new QTableView;
-        t->setModel(model);
-        t->setSelectionBehavior(QAbstractItemView::SelectRows);
-        t->setSelectionMode(QAbstractItemView::SingleSelection);
-        t->verticalHeader()->hide();
-        t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 4);
-        t->setWordWrap(false);
-        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        t->horizontalHeader()->setSectionsMovable(true);
-        t->horizontalHeader()->setHighlightSections(false);
-        const int charWidth = qMax(t->fontMetrics().averageCharWidth(), t->fontMetrics().horizontalAdvance(u'0'));
-        for (int c = 0; c < 7; ++c) {
-            const QString title = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-            const int header = t->fontMetrics().horizontalAdvance(title) + 12;
-            t->setColumnWidth(c, qMax(header, (widths[c] + 1) * charWidth + 8));
-        }
+        QTableView *t = benchsupport::makeRawGrid(model, gridColumns());
         std::vector<QVariantList> page;
         page.reserve(kPage);
         if (!raw.query.exec())
@@ -221,12 +262,51 @@ void BM_RawOpen(benchmark::State &state)
         }
         raw.query.finish();
         model->reset(std::move(page));
-        const QModelIndex first = model->index(0, 0);
-        t->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        t->scrollTo(first);
-        benchmark::DoNotOptimize(model->rowCount());
-        delete t;
-        delete model;
+        benchsupport::releaseRawGrid(t, model);
+    }
+}
+
+// The page read through the C API into plain values, shown as text.
+class CModel : public RawModel
+{
+public:
+    std::vector<benchsupport::CRow> crows;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(crows.size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return QVariant();
+        const benchsupport::CValue &v = crows[size_t(index.row())][size_t(index.column())];
+        if (const auto *n = std::get_if<std::int64_t>(&v))
+            return QString::number(*n);
+        if (const auto *x = std::get_if<double>(&v))
+            return QString::number(*x);
+        if (const auto *t = std::get_if<std::string>(&v))
+            return QString::fromStdString(*t);
+        return QString();
+    }
+    void reset(std::vector<benchsupport::CRow> page)
+    {
+        beginResetModel();
+        crows = std::move(page);
+        endResetModel();
+    }
+};
+
+void BM_CApiOpen(benchmark::State &state)
+{
+    bigSession();
+    CApi c(firstPage());
+    for (auto _ : state) {
+        auto *model = new CModel;
+        QTableView *t = benchsupport::makeRawGrid(model, gridColumns());
+        c.run(state, {});
+        model->reset(std::move(c.rows));
+        c.rows = {};
+        benchsupport::releaseRawGrid(t, model);
     }
 }
 
@@ -249,15 +329,26 @@ void BM_RawChangeTab(benchmark::State &state)
 {
     bigSession();
     // The page at the row in the other order and the page before it.
-    Raw at(QLatin1String(kColumns) + QStringLiteral("WHERE IME >= ? AND (IME > ? OR (IME = ? AND IDG >= ?)) "
-                                                     "ORDER BY IME, IDG LIMIT %1").arg(kPage));
-    Raw before(QLatin1String(kColumns) + QStringLiteral("WHERE IME <= ? AND (IME < ? OR (IME = ? AND IDG < ?)) "
-                                                         "ORDER BY IME DESC, IDG DESC LIMIT %1").arg(kPage));
+    Raw at(tabAt());
+    Raw before(tabBefore());
     const QString ime = QStringLiteral("Krava 45678");
     const QString id = idg(500000);
     for (auto _ : state) {
         benchmark::DoNotOptimize(at.run({ime, ime, ime, id}));
         benchmark::DoNotOptimize(before.run({ime, ime, ime, id}));
+    }
+}
+
+void BM_CApiChangeTab(benchmark::State &state)
+{
+    bigSession();
+    CApi at(tabAt());
+    CApi before(tabBefore());
+    const QString ime = QStringLiteral("Krava 45678");
+    const QString id = idg(500000);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(at.run(state, {ime, ime, ime, id}));
+        benchmark::DoNotOptimize(before.run(state, {ime, ime, ime, id}));
     }
 }
 
@@ -278,13 +369,26 @@ void BM_ListLocate(benchmark::State &state)
 void BM_RawLocate(benchmark::State &state)
 {
     bigSession();
-    Raw at(QLatin1String(kColumns) + QStringLiteral("WHERE IDG >= ? ORDER BY IDG LIMIT %1").arg(kPage));
-    Raw before(QLatin1String(kColumns) + QStringLiteral("WHERE IDG < ? ORDER BY IDG DESC LIMIT %1").arg(kPage));
+    Raw at(locateAt());
+    Raw before(locateBefore());
     int i = 0;
     for (auto _ : state) {
         i = (i + 104729) % kRows;
         benchmark::DoNotOptimize(at.run({idg(i)}));
         benchmark::DoNotOptimize(before.run({idg(i)}));
+    }
+}
+
+void BM_CApiLocate(benchmark::State &state)
+{
+    bigSession();
+    CApi at(locateAt());
+    CApi before(locateBefore());
+    int i = 0;
+    for (auto _ : state) {
+        i = (i + 104729) % kRows;
+        benchmark::DoNotOptimize(at.run(state, {idg(i)}));
+        benchmark::DoNotOptimize(before.run(state, {idg(i)}));
     }
 }
 
@@ -308,7 +412,7 @@ void BM_ListPageDown(benchmark::State &state)
 void BM_RawPageDown(benchmark::State &state)
 {
     bigSession();
-    Raw next(QLatin1String(kColumns) + QStringLiteral("WHERE IDG > ? ORDER BY IDG LIMIT %1").arg(kPage));
+    Raw next(pageAfter());
     int i = 100000;
     for (auto _ : state) {
         benchmark::DoNotOptimize(next.run({idg(i)}));
@@ -316,16 +420,32 @@ void BM_RawPageDown(benchmark::State &state)
     }
 }
 
+void BM_CApiPageDown(benchmark::State &state)
+{
+    bigSession();
+    CApi next(pageAfter());
+    int i = 100000;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(next.run(state, {idg(i)}));
+        i = (i + kPage) % (kRows - kPage);
+    }
+}
+
 BENCHMARK(BM_ListOpen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ListOpenShown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawFirstPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CApiFirstPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CApiOpen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ListChangeTab)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawChangeTab)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CApiChangeTab)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ListLocate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawLocate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CApiLocate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ListPageDown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawPageDown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CApiPageDown)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "lactationprofile.h"
 
 #include "common/lactation/lactationstore.h"
+#include "platform/data/connection.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -9,6 +10,7 @@
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/ZLaktac.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 
@@ -200,16 +202,18 @@ RecomputeResult recomputeClosedLactations(data::Session &session, const Recomput
         return out;
     if (out.result = animalFactsOf(session, inPeriod, values, &animals); !out.result)
         return out;
-    // Rewritten rows are committed a thousand at a time: a run that ends
-    // early keeps what it rewrote, without a commit per row.
-    constexpr int kBatch = 1000;
-    int pending = 0;
+    // Rewritten rows are committed however the run ends, so a run that ends
+    // early keeps what it rewrote. Between, the write lock is let go only as
+    // often as other workstations need it to change rows meanwhile: well
+    // within the time they wait for it, not after a fixed number of rows.
+    const int lockMs = qBound(100, session.connection().settings().busyTimeoutMs / 10, 1000);
+    QElapsedTimer held;
     bool open = session.begin().ok();
+    held.start();
     const auto commitPending = [&] {
         if (open)
             (void)session.commit();
         open = false;
-        pending = 0;
     };
     struct CommitAtEnd
     {
@@ -252,9 +256,10 @@ RecomputeResult recomputeClosedLactations(data::Session &session, const Recomput
         if (out.result = store.writeClosed(row, lac::LactationStore::Write::RefreshExisting); !out.result)
             return out;
         ++out.recomputed;
-        if (++pending == kBatch) {
+        if (held.hasExpired(lockMs)) {
             commitPending();
             open = session.begin().ok();
+            held.start();
         }
     }
     return out;

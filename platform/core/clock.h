@@ -22,6 +22,11 @@ public:
     static Clock &current();
     // Installs `clock` (not owned) as the current one; nullptr restores the system clock.
     static void setCurrent(Clock *clock);
+
+protected:
+    // now() as today() and clockNow() read it: its local date and time (the
+    // system clock's without a look-up of the time zone at every call).
+    virtual QDateTime wallTime() const;
 };
 
 // A clock that stands still at a chosen moment and draws from a seeded generator.
@@ -32,6 +37,9 @@ public:
     QDateTime now() const override { return m_moment; }
     qint32 random(qint32 low, qint32 high) override;
     void setNow(const QDateTime &moment) { m_moment = moment; }
+
+protected:
+    QDateTime wallTime() const override { return m_moment; }
 
 private:
     QDateTime m_moment;

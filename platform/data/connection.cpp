@@ -4,6 +4,8 @@
 
 #include "dialect.h"
 #include "postgresdialect.h"
+#include "querylink.h"
+#include "sqlquery.h"
 
 #include "platform/core/serbiantext.h"
 
@@ -33,9 +35,11 @@ struct Connection::Private
     bool open = false;
     int openings = 0;
     int depth = 0;
-    QHash<QString, QSqlQuery *> cache;
+    // The statements of the data layer on this opening (on SQLite, their handle).
+    std::shared_ptr<Internal::QueryLink> link;
+    QHash<QString, SqlQuery *> cache;
     // Idle prepared statements by their SQL, lent out by takePrepared().
-    std::unordered_multimap<QString, std::unique_ptr<QSqlQuery>> lent;
+    std::unordered_multimap<QString, std::unique_ptr<SqlQuery>> lent;
     QSet<QString> checked;
     QSet<QString> present;
 
@@ -150,6 +154,13 @@ Result Connection::open()
     const ConnectionSettings &s = d->settings;
     switch (s.engine) {
     case Engine::Sqlite: {
+        // A batch that books each item under a savepoint writes every page it
+        // touches to the savepoint's statement journal: kept in memory, never
+        // in a temporary file (a few page writes for every item otherwise).
+        // Set before the first connection of the process (SQLite takes it
+        // only before it starts).
+        static const bool journalInMemory = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, -1) == SQLITE_OK;
+        Q_UNUSED(journalInMemory);
         if (!QDir().mkpath(s.dataFolder))
             return Error(BackEndError, QStringLiteral("The data folder %1 cannot be created.").arg(s.dataFolder));
         d->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->name);
@@ -198,6 +209,7 @@ Result Connection::open()
         return e;
     }
     d->open = true;
+    d->link = std::make_shared<Internal::QueryLink>();
 
     if (s.engine == Engine::Sqlite) {
         sqlite3 *h = sqliteHandle(d->db);
@@ -205,6 +217,7 @@ Result Connection::open()
             close();
             return Error(BackEndError, QStringLiteral("The SQLite driver gave no handle."));
         }
+        d->link->db = h;
         sqlite3_create_collation(h, "HB_SR", SQLITE_UTF8, nullptr, serbianCollation);
         sqlite3_create_function(h, "hb_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, foldFunction,
                                 nullptr, nullptr);
@@ -280,6 +293,10 @@ void Connection::close()
     d->lent.clear();
     d->checked.clear();
     d->present.clear();
+    if (d->link) {
+        d->link->giveUpAll();
+        d->link.reset();
+    }
     d->db.close();
     d->db = QSqlDatabase();
     QSqlDatabase::removeDatabase(d->name);
@@ -301,10 +318,7 @@ Result Connection::exec(const QString &sql)
 {
     if (!d->open)
         return Error(TableNotOpen, QStringLiteral("The connection is not open."));
-    QSqlQuery q(d->db);
-    if (!q.exec(sql))
-        return errorOf(q.lastError());
-    return {};
+    return newQuery()->exec(sql);
 }
 
 // Transaction statements run often (a savepoint per booked item in a batch):
@@ -314,16 +328,12 @@ Result Connection::control(const QString &sql)
     if (d->settings.engine != Engine::Sqlite)
         return exec(sql);
     Error e;
-    QSqlQuery *q = prepared(sql, &e);
+    SqlQuery *q = prepared(sql, &e);
     if (!q)
         return e;
-    if (!q->exec()) {
-        const Error failed = errorOf(q->lastError());
-        q->finish();
-        return failed;
-    }
+    const Result r = q->exec();
     q->finish();
-    return {};
+    return r;
 }
 
 Result Connection::begin()
@@ -397,17 +407,17 @@ Result Connection::rollback()
     return r;
 }
 
-std::unique_ptr<QSqlQuery> Connection::takePrepared(const QString &sql)
+std::unique_ptr<SqlQuery> Connection::takePrepared(const QString &sql)
 {
     auto it = d->lent.find(sql);
     if (it == d->lent.end())
         return nullptr;
-    std::unique_ptr<QSqlQuery> q = std::move(it->second);
+    std::unique_ptr<SqlQuery> q = std::move(it->second);
     d->lent.erase(it);
     return q;
 }
 
-void Connection::giveBackPrepared(const QString &sql, std::unique_ptr<QSqlQuery> query)
+void Connection::giveBackPrepared(const QString &sql, std::unique_ptr<SqlQuery> query)
 {
     if (!query || !d->open)
         return;
@@ -418,7 +428,7 @@ void Connection::giveBackPrepared(const QString &sql, std::unique_ptr<QSqlQuery>
     d->lent.emplace(sql, std::move(query));
 }
 
-QSqlQuery *Connection::prepared(const QString &sql, Error *error)
+SqlQuery *Connection::prepared(const QString &sql, Error *error)
 {
     auto it = d->cache.constFind(sql);
     if (it != d->cache.constEnd())
@@ -429,16 +439,19 @@ QSqlQuery *Connection::prepared(const QString &sql, Error *error)
         qDeleteAll(d->cache);
         d->cache.clear();
     }
-    auto *q = new QSqlQuery(d->db);
-    q->setForwardOnly(true);
-    if (!q->prepare(sql)) {
+    std::unique_ptr<SqlQuery> q = newQuery();
+    if (Result r = q->prepare(sql); !r) {
         if (error)
-            *error = errorOf(q->lastError());
-        delete q;
+            *error = r.error();
         return nullptr;
     }
-    d->cache.insert(sql, q);
-    return q;
+    d->cache.insert(sql, q.get());
+    return q.release();
+}
+
+std::unique_ptr<SqlQuery> Connection::newQuery() const
+{
+    return std::unique_ptr<SqlQuery>(new SqlQuery(*this, d->link, &d->db));
 }
 
 QSqlQuery Connection::query() const

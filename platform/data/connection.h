@@ -16,6 +16,7 @@ class QSqlQuery;
 namespace data {
 
 class Dialect;
+class SqlQuery;
 
 class Connection
 {
@@ -55,15 +56,18 @@ public:
     // A prepared statement kept by the connection (generated SQL only), valid
     // until the next call; finish() it once read. nullptr when it cannot be
     // prepared; `error` tells why.
-    QSqlQuery *prepared(const QString &sql, Error *error);
-    // A fresh query object on this connection.
+    SqlQuery *prepared(const QString &sql, Error *error);
+    // A fresh statement of the data layer on this connection (on SQLite straight
+    // on its handle), valid while the connection stays open.
+    std::unique_ptr<SqlQuery> newQuery() const;
+    // A fresh Qt query object on this connection.
     QSqlQuery query() const;
     // Prepared hand-written statements lent to one user at a time: a
     // statement made anew for each row of a batch finds its query already
     // prepared. take gives an idle one prepared from `sql` (nullptr when
     // there is none); giveBack keeps a finished one for the next user.
-    std::unique_ptr<QSqlQuery> takePrepared(const QString &sql);
-    void giveBackPrepared(const QString &sql, std::unique_ptr<QSqlQuery> query);
+    std::unique_ptr<SqlQuery> takePrepared(const QString &sql);
+    void giveBackPrepared(const QString &sql, std::unique_ptr<SqlQuery> query);
 
     // The error a driver error maps to (2, 40, 90, ...).
     Error errorOf(const QSqlError &error) const;

@@ -3,11 +3,10 @@
 #include "condition.h"
 #include "connection.h"
 #include "session.h"
+#include "sqlquery.h"
 #include "statement.h"
 
 #include <QtCore/QRegularExpression>
-#include <QtSql/QSqlError>
-#include <QtSql/QSqlQuery>
 
 namespace data {
 
@@ -26,9 +25,8 @@ RepeatedStatement::RepeatedStatement(Session &session, const QString &sql) : m_s
     const QString positional = Internal::namedToPositional(resolved, names, &order, &missing);
     for (const QVariant &n : order)
         m_order << n.toString();
-    m_query = std::make_unique<QSqlQuery>(session.connection().query());
-    if (!m_query->prepare(positional))
-        m_prepared = session.connection().errorOf(m_query->lastError());
+    m_query = session.connection().newQuery();
+    m_prepared = m_query->prepare(positional);
 }
 
 RepeatedStatement::~RepeatedStatement() = default;
@@ -39,8 +37,7 @@ Result RepeatedStatement::exec(const QVariantMap &values)
         return m_prepared;
     for (int i = 0; i < m_order.size(); ++i)
         m_query->bindValue(i, values.value(m_order[i]));
-    const bool ran = m_query->exec();
-    const Result result = ran ? Result() : Result(m_session.connection().errorOf(m_query->lastError()));
+    const Result result = m_query->exec();
     // Prepared still, but holding nothing open between the runs.
     m_query->finish();
     return result;

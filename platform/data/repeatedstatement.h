@@ -11,11 +11,10 @@
 
 #include <memory>
 
-class QSqlQuery;
-
 namespace data {
 
 class Session;
+class SqlQuery;
 
 class RepeatedStatement
 {
@@ -31,7 +30,7 @@ public:
 
 private:
     Session &m_session;
-    std::unique_ptr<QSqlQuery> m_query;
+    std::unique_ptr<SqlQuery> m_query;
     QStringList m_order;
     Result m_prepared;
 };

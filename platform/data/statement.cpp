@@ -5,13 +5,11 @@
 #include "dialect.h"
 #include "fieldvalue.h"
 #include "session.h"
+#include "sqlquery.h"
 #include "tableaccess.h"
 #include "tabledef.h"
 
 #include <QtCore/QRegularExpression>
-#include <QtSql/QSqlError>
-#include <QtSql/QSqlQuery>
-#include <QtSql/QSqlRecord>
 
 namespace data {
 
@@ -21,7 +19,7 @@ struct Statement::Private
     QString text;
     QString sql;
     QVariantMap values;
-    std::unique_ptr<QSqlQuery> query;
+    std::unique_ptr<SqlQuery> query;
     // What `query` was prepared from, on which connection and opening: run
     // again with the same text, it is bound and run without a new prepare.
     // When the statement is done with it, the connection keeps it for the
@@ -178,12 +176,10 @@ Result Statement::exec()
     // A statement without values runs as it stands: PostgreSQL prepares only
     // queries and data changes, so schema statements (CREATE, DROP, ALTER)
     // would fail there if prepared.
-    if (params.isEmpty()) {
+    if (params.isEmpty() && c.engine() != Engine::Sqlite) {
         d->giveBack();
-        d->query = std::make_unique<QSqlQuery>(c.query());
-        if (!d->query->exec(positional))
-            return c.errorOf(d->query->lastError());
-        return {};
+        d->query = c.newQuery();
+        return d->query->exec(positional);
     }
     // Run row by row in a batch, the same text is prepared once.
     const bool reuse = d->query && d->preparedOn == &c && d->preparedOpening == c.openings()
@@ -192,9 +188,9 @@ Result Statement::exec()
         d->giveBack();
         d->query = c.takePrepared(positional);
         if (!d->query) {
-            d->query = std::make_unique<QSqlQuery>(c.query());
-            if (!d->query->prepare(positional))
-                return c.errorOf(d->query->lastError());
+            d->query = c.newQuery();
+            if (Result r = d->query->prepare(positional); !r)
+                return r;
         }
         d->preparedSql = positional;
         d->preparedOn = &c;
@@ -204,9 +200,7 @@ Result Statement::exec()
     }
     for (int i = 0; i < params.size(); ++i)
         d->query->bindValue(i, params[i]);
-    if (!d->query->exec())
-        return c.errorOf(d->query->lastError());
-    return {};
+    return d->query->exec();
 }
 
 Result Statement::execInTransaction()
@@ -236,7 +230,10 @@ QVariant Statement::value(int column) const
 
 QVariant Statement::value(const QString &column) const
 {
-    return d->query ? d->query->value(column) : QVariant();
+    if (!d->query)
+        return QVariant();
+    const int i = d->query->indexOf(column);
+    return i < 0 ? QVariant() : d->query->value(i);
 }
 
 Result Statement::readInto(const TableDef &table, void *buffer) const
@@ -246,13 +243,14 @@ Result Statement::readInto(const TableDef &table, void *buffer) const
     Result refused;
     std::vector<void *> ptrs(size_t(table.fieldCount));
     table.bindBuffer(buffer, ptrs.data());
-    const QSqlRecord rec = d->query->record();
-    for (int i = 0; i < rec.count(); ++i) {
-        const int f = table.fieldIndex(rec.fieldName(i).toUtf8().constData());
+    const int columns = d->query->columnCount();
+    for (int i = 0; i < columns; ++i) {
+        const QString name = d->query->columnName(i);
+        const int f = table.fieldIndex(name.toUtf8().constData());
         int field = f;
         if (field < 0)
             for (int j = 0; j < table.fieldCount && field < 0; ++j)
-                if (QString::fromUtf8(table.fields[j].column).compare(rec.fieldName(i), Qt::CaseInsensitive) == 0)
+                if (QString::fromUtf8(table.fields[j].column).compare(name, Qt::CaseInsensitive) == 0)
                     field = j;
         if (field >= 0)
             if (Result r = Internal::fromSql(table.fields[field], ptrs[size_t(field)], d->query->value(i)); !r && refused)

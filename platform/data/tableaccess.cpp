@@ -5,16 +5,15 @@
 #include "fieldvalue.h"
 #include "keyset.h"
 #include "session.h"
+#include "sqlquery.h"
 
 #include "platform/core/codepage.h"
 
+#include <QtCore/QDate>
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtCore/QFileInfo>
 #include <QtCore/QDir>
-
-#include <QtSql/QSqlError>
-#include <QtSql/QSqlQuery>
 
 #include <deque>
 #include <optional>
@@ -60,6 +59,34 @@ TypeClass classOf(const FieldDef &f)
     }
 }
 
+// Whether writing `value` would store what the column holds as read (`stored`):
+// the same null-ness and the same value as the engine keeps it. Where the two
+// are not plainly comparable the column counts as changed.
+bool sameStored(const QVariant &stored, const QVariant &value)
+{
+    const auto isNull = [](const QVariant &v) {
+        return v.isNull() || (v.userType() == QMetaType::QString && v.toString().isNull())
+               || (v.userType() == QMetaType::QByteArray && v.toByteArray().isNull());
+    };
+    const bool storedNull = isNull(stored), valueNull = isNull(value);
+    if (storedNull || valueNull)
+        return storedNull && valueNull;
+    const int s = stored.userType(), v = value.userType();
+    if (s == v)
+        return stored == value;
+    const auto isWhole = [](int t) {
+        return t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::UInt || t == QMetaType::ULongLong;
+    };
+    if (isWhole(s) && isWhole(v))
+        return stored.toLongLong() == value.toLongLong();
+    // SQLite keeps dates and times as the texts they are bound as.
+    if (s == QMetaType::QString && v == QMetaType::QDate)
+        return stored.toString() == value.toDate().toString(Qt::ISODate);
+    if (s == QMetaType::QString && v == QMetaType::QTime)
+        return stored.toString() == value.toTime().toString(QStringLiteral("hh:mm:ss.zzz"));
+    return false;
+}
+
 } // namespace
 
 struct TableAccess::Private
@@ -97,7 +124,7 @@ struct TableAccess::Private
         return *it;
     }
     QString insertSql;
-    std::unique_ptr<QSqlQuery> insertQuery;   // the hot path of bulk inserts, kept while open
+    std::unique_ptr<SqlQuery> insertQuery;   // the hot path of bulk inserts, kept while open
 
     QVariantList image;  // the current row as read or written (raw values)
     bool hasRow = false;
@@ -171,8 +198,6 @@ struct TableAccess::Private
             return columns[size_t(field)];
         return conn->dialect().quote(QString::fromUtf8(def->fields[field].column));
     }
-
-    Error error(const QSqlQuery &q) const { return conn->errorOf(q.lastError()); }
 
     QString label() const { return QString::fromUtf8(def->label); }
     Error notOpen() const { return Error(TableNotOpen, QStringLiteral("%1 is not open.").arg(label())); }
@@ -262,7 +287,7 @@ struct TableAccess::Private
         return refused;
     }
 
-    QVariantList readRow(const QSqlQuery &q) const
+    QVariantList readRow(const SqlQuery &q) const
     {
         QVariantList row;
         row.reserve(def->fieldCount);
@@ -357,19 +382,17 @@ struct TableAccess::Private
         return out;
     }
 
-    Result run(QSqlQuery *q, const QVariantList &params) const
+    Result run(SqlQuery *q, const QVariantList &params) const
     {
         for (int i = 0; i < params.size(); ++i)
             q->bindValue(i, params[i]);
-        if (!q->exec())
-            return error(*q);
-        return {};
+        return q->exec();
     }
 
-    Result prepareAndRun(const QString &sql, const QVariantList &params, QSqlQuery **out)
+    Result prepareAndRun(const QString &sql, const QVariantList &params, SqlQuery **out)
     {
         Error e;
-        QSqlQuery *q = conn->prepared(sql, &e);
+        SqlQuery *q = conn->prepared(sql, &e);
         if (!q)
             return e;
         *out = q;
@@ -380,7 +403,7 @@ struct TableAccess::Private
     // current row; RecordNotFound with `notFound` when there is none.
     Result readOne(const QString &body, const QVariantList &params, const QString &notFound)
     {
-        QSqlQuery *q = nullptr;
+        SqlQuery *q = nullptr;
         if (Result r = prepareAndRun(conn->dialect().selectLimited(body, 1), params, &q); !r)
             return r;
         const bool found = q->next();
@@ -402,7 +425,7 @@ struct TableAccess::Private
         std::optional<Transaction> tx;
         if (needsSavepoint())
             tx.emplace(*session);
-        QSqlQuery *q = nullptr;
+        SqlQuery *q = nullptr;
         Result r = prepareAndRun(sql, params, &q);
         if (tx)
             r ? (void)tx->commit() : (void)tx->rollback();
@@ -436,7 +459,7 @@ struct TableAccess::Private
         if (!where.isEmpty())
             body += QLatin1String(" WHERE ") + where.join(QLatin1String(" AND "));
         body += QLatin1String(" ORDER BY ") + Internal::orderBy(orderColumns(), forward);
-        QSqlQuery *q = nullptr;
+        SqlQuery *q = nullptr;
         Result r = prepareAndRun(conn->dialect().selectLimited(body, kPageRows), params, &q);
         if (!r)
             return r;
@@ -739,7 +762,7 @@ Result TableAccess::lookup(int key, const QList<int> &fields)
             body += QLatin1String(" ORDER BY ") + Internal::orderBy(d->orderColumns(), true);
         return d->conn->dialect().selectLimited(body, 1);
     });
-    QSqlQuery *q = nullptr;
+    SqlQuery *q = nullptr;
     if (Result r = d->prepareAndRun(sql, params, &q); !r)
         return r;
     const bool found = q->next();
@@ -870,7 +893,7 @@ Result TableAccess::insert()
             QString expr = d->column(lastField);
             if (isText(lf))   // bigint: an integer on every engine (SQLite by its affinity rules)
                 expr = d->conn->dialect().cast(expr, QStringLiteral("bigint"));
-            QSqlQuery *q = nullptr;
+            SqlQuery *q = nullptr;
             Result r = d->prepareAndRun(d->selectWhere(QStringLiteral("MAX(%1)").arg(expr), leading), params, &q);
             if (!r)
                 return r;
@@ -884,14 +907,13 @@ Result TableAccess::insert()
     }
     const QVariantList values = d->bufferValues();
     if (!d->insertQuery) {
-        d->insertQuery = std::make_unique<QSqlQuery>(d->conn->query());
-        if (!d->insertQuery->prepare(d->insertSql)) {
-            Result e = d->error(*d->insertQuery);
+        d->insertQuery = d->conn->newQuery();
+        if (Result e = d->insertQuery->prepare(d->insertSql); !e) {
             d->insertQuery.reset();
             return e;
         }
     }
-    QSqlQuery *q = d->insertQuery.get();
+    SqlQuery *q = d->insertQuery.get();
     Result r = d->run(q, values);
     if (!r) {
         if (tx)
@@ -920,15 +942,31 @@ Result TableAccess::update()
     if (Result r = d->checkBuffers(); !r)
         return r;
     const QVariantList values = d->bufferValues();
+    // Only the columns whose value differs from the row as read are set, so
+    // that the indexes of the others are left as they are; the WHERE still
+    // finds the row by every value read (the optimistic check).
     QStringList sets;
+    QVariantList params;
     for (int i = 0; i < d->def->fieldCount; ++i)
-        sets << d->column(i) + QLatin1String(" = ?");
-    QVariantList params = values;
+        if (!sameStored(d->image.value(i), values.value(i))) {
+            sets << d->column(i) + QLatin1String(" = ?");
+            params << values.value(i);
+        }
     const QString where = d->imageCondition(&params);
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(d->name, sets.join(QLatin1String(", ")), where);
     int changed = 0;
-    if (Result r = d->write(sql, params, &changed); !r)
-        return r.code() == DuplicateKey ? Result(d->duplicateKey(r, duplicatedKeyLabel(true))) : r;
+    if (sets.isEmpty()) {
+        SqlQuery *q = nullptr;
+        Result r = d->prepareAndRun(d->conn->dialect().selectLimited(QStringLiteral("1 FROM %1 WHERE %2").arg(d->name, where), 1),
+                                    params, &q);
+        if (!r)
+            return r;
+        changed = q->next() ? 1 : 0;
+        q->finish();
+    } else {
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(d->name, sets.join(QLatin1String(", ")), where);
+        if (Result r = d->write(sql, params, &changed); !r)
+            return r.code() == DuplicateKey ? Result(d->duplicateKey(r, duplicatedKeyLabel(true))) : r;
+    }
     if (changed == 0)
         return d->changedByOther();
     const QVariantList oldKey = d->primaryValues(d->image);
@@ -1002,7 +1040,7 @@ Result TableAccess::count(const QList<int> &fields, const QVariantList &values, 
 {
     if (d->opens == 0)
         return d->notOpen();
-    QSqlQuery *q = nullptr;
+    SqlQuery *q = nullptr;
     Result r = d->prepareAndRun(d->selectWhere(QStringLiteral("COUNT(*)"), fields), values, &q);
     if (!r)
         return r;
@@ -1015,7 +1053,7 @@ Result TableAccess::selectRows(const QList<int> &fields, const QVariantList &val
 {
     if (d->opens == 0)
         return d->notOpen();
-    QSqlQuery *q = nullptr;
+    SqlQuery *q = nullptr;
     Result r = d->prepareAndRun(d->selectWhere(d->selectList, fields), values, &q);
     if (!r)
         return r;
@@ -1041,7 +1079,7 @@ Result TableAccess::updateRows(const QList<int> &fields, const QVariantList &whe
             sets << d->column(f) + QLatin1String(" = ?");
         return QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(d->name, sets.join(QLatin1String(", ")), d->equalTo(fields));
     });
-    QSqlQuery *q = nullptr;
+    SqlQuery *q = nullptr;
     Result r = d->prepareAndRun(sql, params, &q);
     if (!r)
         return r;

@@ -5,15 +5,14 @@
 #include "fieldvalue.h"
 #include "keyset.h"
 #include "session.h"
+#include "sqlquery.h"
 #include "tableaccess.h"
 #include "tabledef.h"
 
 #include "platform/core/decimal.h"
 
-#include <QtSql/QSqlError>
-#include <QtSql/QSqlQuery>
-
 #include <algorithm>
+#include <unordered_map>
 #include <cmath>
 
 namespace data {
@@ -49,9 +48,38 @@ struct View::Private
 
     const Dialect &dialect() const { return session->connection().dialect(); }
 
-    QString column(int t, int field) const
+    QString column(int t, int field) const { return columnsOf(t).value(field); }
+
+    // The SQL of every column of the view's table `t` (t0."IDG", ...), by field:
+    // made once per table, position and engine, as views are made and opened
+    // again for every list page and tab. A table's columns are checked against
+    // the names it was made from, so a declaration made anew is never mistaken.
+    const QStringList &columnsOf(int t) const
     {
-        return QStringLiteral("t%1.").arg(t) + dialect().quote(QString::fromUtf8(tables[size_t(t)].def->fields[field].column));
+        struct Made
+        {
+            std::vector<const char *> names;
+            QStringList columns;
+        };
+        thread_local std::unordered_map<QByteArray, Made> made;
+        const TableDef *def = tables[size_t(t)].def;
+        const Engine engine = session->connection().engine();
+        QByteArray key(reinterpret_cast<const char *>(&def->fields), sizeof def->fields);
+        key.append(char(t)).append(char(t >> 8)).append(char(engine));
+        Made &m = made[key];
+        bool same = m.names.size() == size_t(def->fieldCount);
+        for (int i = 0; same && i < def->fieldCount; ++i)
+            same = m.names[size_t(i)] == def->fields[i].column;
+        if (!same) {
+            m.names.clear();
+            m.columns.clear();
+            const QString prefix = QStringLiteral("t%1.").arg(t);
+            for (int i = 0; i < def->fieldCount; ++i) {
+                m.names.push_back(def->fields[i].column);
+                m.columns << prefix + dialect().quote(QString::fromUtf8(def->fields[i].column));
+            }
+        }
+        return m.columns;
     }
 
     int rowIndex(int t, int field) const
@@ -132,16 +160,16 @@ struct View::Private
 
     // Prepares (once per connection), binds and runs a statement; nullptr
     // with the error when that fails.
-    QSqlQuery *run(const QString &sql, const QVariantList &params, Error *error)
+    SqlQuery *run(const QString &sql, const QVariantList &params, Error *error)
     {
         Connection &c = session->connection();
-        QSqlQuery *q = c.prepared(sql, error);
+        SqlQuery *q = c.prepared(sql, error);
         if (!q)
             return nullptr;
         for (int i = 0; i < params.size(); ++i)
             q->bindValue(i, params[i]);
-        if (!q->exec()) {
-            *error = c.errorOf(q->lastError());
+        if (Result r = q->exec(); !r) {
+            *error = r.error();
             return nullptr;
         }
         return q;
@@ -165,7 +193,7 @@ struct View::Private
         if (!where.isEmpty())
             body += QLatin1String(" WHERE ") + where.join(QLatin1String(" AND "));
         body += QLatin1String(" ORDER BY ") + Internal::orderBy(orderColumns, forward);
-        QSqlQuery *q = run(session->connection().dialect().selectLimited(body, rows), params, &error);
+        SqlQuery *q = run(session->connection().dialect().selectLimited(body, rows), params, &error);
         if (!q)
             return error;
         std::vector<ViewRow> out;
@@ -286,10 +314,11 @@ Result View::open()
         auto &tb = d->tables[t];
         tb.offset = offset;
         tb.fields.clear();
+        const QStringList &columns = d->columnsOf(int(t));
         for (int i = 0; i < tb.def->fieldCount; ++i)
             if (!isMemoOrBlob(tb.def->fields[i])) {
                 tb.fields << i;
-                cols << d->column(int(t), i);
+                cols << columns[i];
             }
         offset += int(tb.fields.size());
     }
@@ -406,7 +435,7 @@ Result View::count(qint64 *rows)
     const QString sql = d->withFilter(QStringLiteral("SELECT COUNT(*) FROM ") + d->from, &params, &error);
     if (error.isError())
         return error;
-    QSqlQuery *q = d->run(sql, params, &error);
+    SqlQuery *q = d->run(sql, params, &error);
     if (!q)
         return error;
     *rows = q->next() ? q->value(0).toLongLong() : 0;
@@ -425,14 +454,9 @@ Result View::aggregate(const QStringList &expressions, QVariantList *values)
                   QStringLiteral(" FROM ") + d->from, &params, &error);
     if (error.isError())
         return error;
-    Connection &c = d->session->connection();
-    QSqlQuery *q = c.prepared(sql, &error);
+    SqlQuery *q = d->run(sql, params, &error);
     if (!q)
         return error;
-    for (int i = 0; i < params.size(); ++i)
-        q->bindValue(i, params[i]);
-    if (!q->exec())
-        return c.errorOf(q->lastError());
     if (q->next()) {
         for (int i = 0; i < expressions.size(); ++i)
             values->append(q->value(i));
@@ -526,7 +550,7 @@ Result View::totals(const QList<Total> &totals, QVariantList *values)
     const QString sql = d->withFilter(QStringLiteral("SELECT ") + select.join(QLatin1String(", ")) + QStringLiteral(" FROM ") + d->from, &params, &error);
     if (error.isError())
         return error;
-    QSqlQuery *q = d->run(sql, params, &error);
+    SqlQuery *q = d->run(sql, params, &error);
     if (!q)
         return error;
     const bool row = q->next();

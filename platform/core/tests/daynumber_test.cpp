@@ -87,6 +87,24 @@ TEST(Clock, FixedClockIsUsedWhileInstalled)
     EXPECT_NE(&Clock::current(), &fixed);
 }
 
+// The system clock's day and time of day are the local ones, summer time
+// included, though it reads the zone only once.
+TEST(Clock, SystemClockGivesTheLocalDayAndTime)
+{
+    Clock &system = Clock::current();
+    for (int i = 0; i < 3; ++i) {
+        const QDateTime before = QDateTime::currentDateTime();
+        const qint32 day = system.today(), clock = system.clockNow();
+        const QDateTime after = QDateTime::currentDateTime();
+        if (before.date() != after.date())
+            continue;   // across midnight: once more
+        EXPECT_EQ(day, dayNumber(before.date()));
+        EXPECT_GE(clock, clockValue(before.time()) - 1);
+        EXPECT_LE(clock, clockValue(after.time()) + 1);
+        return;
+    }
+}
+
 TEST(SerbianText, FoldsAndOrdersSerbianLetters)
 {
     EXPECT_EQ(serbianUpper(QStringLiteral("čćžšđ")), QStringLiteral("ČĆŽŠĐ"));

@@ -8,6 +8,8 @@
 #include "platform/data/dialect.h"
 #include "platform/data/exec.h"
 #include "platform/data/repeatedstatement.h"
+#include "platform/data/sqlquery.h"
+#include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "testdict_dict/tables/PLACES.h"
 
@@ -238,6 +240,65 @@ TEST_P(ExecTest, TheDialectsTextFunctionsLimitsAndAliasedUpdatesGiveTheSameRowsO
     EXPECT_EQ(changed, 2);
     EXPECT_EQ(rows(QStringLiteral("SELECT SIFRA, NAZIV FROM {PLACES} WHERE SIFRA IN ('1', '2', '3') ORDER BY SIFRA")),
               (QStringList{QStringLiteral("1|Mesto 3"), QStringLiteral("2|Mesto 3"), QStringLiteral("3|Mesto 3")}));
+}
+
+// A statement keeps its prepared form for the next run; the connection closed
+// under it, it is prepared again on the new one, and a query of the data layer
+// left on the old one is refused instead of running on a handle that is gone.
+TEST_P(ExecTest, StatementsOutliveTheirConnectionBeingClosedAndOpenedAgain)
+{
+    data::Statement st(*session, QStringLiteral("SELECT NAZIV, SIFRA FROM {PLACES} WHERE SIFRA >= :s ORDER BY SIFRA"));
+    const auto read = [&st](const QString &from) {
+        QStringList rows;
+        st.bind(QStringLiteral("s"), from);
+        const Result r = st.exec();
+        EXPECT_TRUE(r) << r.text().toStdString();
+        while (st.next())
+            rows << st.value(0).toString() + QLatin1Char('/') + st.value(QStringLiteral("sifra")).toString();
+        return rows;
+    };
+    EXPECT_EQ(read(QStringLiteral("2")), QStringList({QStringLiteral("Mesto 2/2"), QStringLiteral("Mesto 3/3")}));
+    EXPECT_EQ(read(QStringLiteral("3")), QStringList({QStringLiteral("Mesto 3/3")}));
+
+    data::Connection &c = session->connection();
+    std::unique_ptr<data::SqlQuery> kept = c.newQuery();
+    ASSERT_TRUE(kept->prepare(QStringLiteral("SELECT COUNT(*) FROM ") + session->access<PLACES>().sqlName()));
+    ASSERT_TRUE(kept->exec());
+    ASSERT_TRUE(kept->next());
+    EXPECT_EQ(kept->value(0).toInt(), 3);
+    c.close();
+    EXPECT_FALSE(kept->exec());
+    EXPECT_FALSE(kept->next());
+
+    EXPECT_EQ(read(QStringLiteral("1")),
+              QStringList({QStringLiteral("Mesto 1/1"), QStringLiteral("Mesto 2/2"), QStringLiteral("Mesto 3/3")}));
+    EXPECT_EQ(places(), 3);
+}
+
+// Values go in and come back as the engine keeps them: texts in any script,
+// an empty text apart from NULL, whole numbers past 32 bits, fractions.
+TEST_P(ExecTest, ValuesKeepTheirTypeTextAndNullnessOnTheWayInAndOut)
+{
+    const QString texts[] = {QStringLiteral("Čačak, Đurđevo, Žabalj"), QStringLiteral("Шабац"), QString(""),
+                             QString(), QStringLiteral("x'; --")};
+    for (int i = 0; i < int(std::size(texts)); ++i)
+        ASSERT_TRUE(data::exec(*session, QStringLiteral("INSERT INTO {PLACES} (SIFRA, NAZIV) VALUES (:s, :n)"),
+                               {{QStringLiteral("s"), QStringLiteral("t%1").arg(i)}, {QStringLiteral("n"), texts[i]}}));
+    for (int i = 0; i < int(std::size(texts)); ++i) {
+        const QVariant v = data::scalar(*session, QStringLiteral("SELECT NAZIV FROM {PLACES} WHERE SIFRA = :s"),
+                                        {{QStringLiteral("s"), QStringLiteral("t%1").arg(i)}});
+        EXPECT_EQ(v.isNull(), texts[i].isNull()) << i;
+        EXPECT_EQ(v.toString(), texts[i]) << i;
+    }
+    EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT COUNT(*) FROM {PLACES} WHERE NAZIV IS NULL")).toInt(), 1);
+    EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT COUNT(*) FROM {PLACES} WHERE NAZIV = :n"),
+                           {{QStringLiteral("n"), QStringLiteral("Шабац")}})
+                  .toInt(),
+              1);
+    EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT COUNT(*) FROM {PLACES} WHERE :big > 4294967296 AND :f < 0.5"),
+                           {{QStringLiteral("big"), qlonglong(1) << 40}, {QStringLiteral("f"), 0.25}})
+                  .toInt(),
+              8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ExecTest, HB_ENGINES);

@@ -10,6 +10,7 @@
 #include "platform/data/connection.h"
 #include "platform/data/dialect.h"
 #include "platform/data/fieldvalue.h"
+#include "platform/data/sqlquery.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "testdict_dict/tables/ANIMALS.h"
@@ -266,6 +267,46 @@ TEST_P(TableAccessTest, SecondWorkstationChangingTheSameRowIsRefused)
     b.close();
 }
 
+// A change writes the fields the buffer changed, yet still only over the row
+// as it was read: a change of nothing notices another workstation's change
+// too, and a field left empty where the row held NULL is written as read.
+TEST_P(TableAccessTest, AChangeOfSomeFieldsStillChecksTheWholeRowAsRead)
+{
+    data::TableAccess &a = animals();
+    ASSERT_TRUE(a.open());
+    addAnimal(QStringLiteral("K1"), 5, 100, QStringLiteral("Šarulja"));
+    ani().IDG = QStringLiteral("K1");
+    ASSERT_TRUE(a.fetch(ANIMALS::Key::Po_IDG));
+    EXPECT_TRUE(a.update());   // nothing changed: the row is still as read
+
+    auto other = newSession();
+    data::TableAccess &b = other->access<ANIMALS>();
+    ASSERT_TRUE(b.open());
+    other->record<ANIMALS>().IDG = QStringLiteral("K1");
+    ASSERT_TRUE(b.fetch(ANIMALS::Key::Po_IDG));
+    other->record<ANIMALS>().IME = QStringLiteral("Mica");
+    ASSERT_TRUE(b.update());
+
+    EXPECT_EQ(a.update().code(), data::ChangedByOther);
+    ASSERT_TRUE(a.fetch(ANIMALS::Key::Po_IDG));
+    ani().VLASNIK = 9;
+    ASSERT_TRUE(a.update());
+    ASSERT_TRUE(b.fetch(ANIMALS::Key::Po_IDG));
+    EXPECT_EQ(other->record<ANIMALS>().IME, QStringLiteral("Mica"));
+    EXPECT_EQ(other->record<ANIMALS>().VLASNIK, 9);
+    EXPECT_EQ(other->record<ANIMALS>().DATUM, 100);
+
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {ANIMALS} SET IME = NULL")).exec());
+    ASSERT_TRUE(a.fetch(ANIMALS::Key::Po_IDG));
+    ani().VLASNIK = 10;
+    ASSERT_TRUE(a.update());
+    data::Statement nulls(*session, QStringLiteral("SELECT COUNT(*) FROM {ANIMALS} WHERE IME IS NULL"));
+    ASSERT_TRUE(nulls.exec());
+    ASSERT_TRUE(nulls.next());
+    EXPECT_EQ(nulls.value(0).toInt(), 0);
+    b.close();
+}
+
 TEST_P(TableAccessTest, ChangeOrDeleteWithoutARowReadIsRefused)
 {
     data::TableAccess &a = animals();
@@ -443,7 +484,7 @@ TEST_P(TableAccessTest, CentralTablesLiveInTheirOwnDatabaseAndJoinInOneStatement
 
     data::Connection &c = session->connection();
     EXPECT_NE(cen.sqlName(), c.tableName(QStringLiteral("VezaSQL"), QStringLiteral("CENTRALTAB")));
-    QSqlQuery *q = c.prepared(QStringLiteral("SELECT COUNT(*) FROM %1 a JOIN %2 c ON c.%3 = a.%3")
+    data::SqlQuery *q = c.prepared(QStringLiteral("SELECT COUNT(*) FROM %1 a JOIN %2 c ON c.%3 = a.%3")
                                   .arg(animals().sqlName(), cen.sqlName(), c.dialect().quote(QStringLiteral("IDG"))),
                               nullptr);
     ASSERT_NE(q, nullptr);
