@@ -10,6 +10,7 @@
 #include "platform/data/error.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 #include <initializer_list>
@@ -57,6 +58,8 @@ struct MilkRecordingProfile
         QByteArray address, phone, secondPhone, personalNumber, holding;
         QByteArray laboratoryNumber, barcodeNumber;   // the laboratory's number of the holding; the pooled sample's
         QByteArray lastMilking;   // the milking sampled last time
+        QByteArray keepsAnimals;  // 1: the owner keeps the program's animals (the delivered samples)
+        QByteArray placeKey;      // the key by place the delivered samples are read in; empty: place, code
     } owners;
     struct Places { QByteArray table, code, name; } places;   // needed: table, code
     // One remark per animal printed on the work list; optional.
@@ -78,6 +81,18 @@ struct MilkRecordingProfile
     // The owners' dated notes and journal (debits, credits); optional.
     struct OwnerNotes { QByteArray table, owner, date, note; } ownerNotes;
     struct Journal { QByteArray table, owner, date, debit, credit; } journal;
+    // The sampling schedule's work table (its run-time name set by the
+    // caller), a program's own layout: needed `table`, `ownerKey` (the print's
+    // order), `sequence` (the line's number), `owner`, `count` (the cows);
+    // the other columns written 0 (`zeros`) and `breed` written empty where
+    // the table has it. `animals`: the SQL condition over g of an animal
+    // counted (Krave's "g.STATUS <> 'I' AND g.JUNICA = 0").
+    struct Schedule
+    {
+        QByteArray table, ownerKey, sequence, owner, count, breed;
+        QList<QByteArray> zeros;
+        QString animals;
+    } schedule;
 };
 
 // The names a report's items read the profile's columns by: the table's

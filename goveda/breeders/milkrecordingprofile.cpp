@@ -28,11 +28,28 @@ common::MilkRecordingProfile makeProfile()
     o.code = "SH_VLASNIKA";
     o.name = "IME";
     o.place = "SH_MESTA";
+    o.inactive = "NEAKTIVAN";
     o.address = "ADRESA";
+    o.phone = "TELEFON1";
     o.personalNumber = "JMBG";
     o.holding = "BPG";
+    o.laboratoryNumber = "SHKVIRN";
+    o.keepsAnimals = "GOVEDA";
+    o.placeKey = "Po_ShMesta";
     p.places = {"MESTA", "SH_MESTA", "NAZIV"};
     p.services = {"Osemen", "IDG", "DATUM_O", "BIK_OS", "NALAZ", "BRPOTVRDE"};
+    common::MilkRecordingProfile::Schedule &w = p.schedule;
+    w.table = "QSpisak";
+    w.ownerKey = "po_shvlasnika";
+    w.sequence = "RBR";
+    w.owner = "SH_VLASNIKA";
+    w.count = "UKUPNO";
+    w.breed = "RASA";
+    // The schedule's other counts, written 0.
+    w.zeros = {"KSAHB",    "KBEZHB",   "JSAHB",   "JBEZHB",  "HFKRAVA", "HFJUNICA",    "SIMKRAVA", "SIMJUNICA",
+               "BSKRAVA",  "BSJUNICA", "SLOBODNO", "VEZANO", "UKGOVEDA", "MPROSEK",    "UKMLEKA",  "UKLAKTACIJA",
+               "SARB",     "PODMLADAK", "UKDANA", "UKMM",    "UKPROT",  "MMPROC",      "PROTPROC"};
+    w.animals = QStringLiteral("g.STATUS <> 'I' AND g.JUNICA = 0");
     return p;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Goveda's fill of the milk-recording lists' profile, for its farm list and
-// work sheets: the animals of GRLA keeping their own recording state, the
-// owners and places, the inseminations of Osemen.
+// work sheets and sampling lists: the animals of GRLA keeping their own
+// recording state, the owners and places, the inseminations of Osemen, the
+// sampling schedule's work table.
 
 #include "common/milkrecording/milkrecordingprofile.h"
 

@@ -43,6 +43,8 @@ common::MilkRecordingProfile makeProfile()
     o.laboratoryNumber = "SHKVIRN";
     o.barcodeNumber = "IDPO_G";
     o.lastMilking = "POSLEDNJAMUZA";
+    o.keepsAnimals = "GOVEDA";
+    o.placeKey = "Po_ShMesta";
     p.places = {"MESTA", "SH_MESTA", "NAZIV"};
     p.remarks = {"RNAP", "IDG", "NAPOMENA"};
     common::MilkRecordingProfile::Events &e = p.events;
@@ -70,6 +72,17 @@ common::MilkRecordingProfile makeProfile()
     p.sires = {"BIKOVI", "HB", "IME_BIKA", "RASA", "GR1"};
     p.ownerNotes = {"VLANAPOM", "SH_VLASNIKA", "DATUM", "NAPOMENA"};
     p.journal = {"FPromene", "SH_VLASNIKA", "DATUM", "DUGUJE", "POTRAZUJE"};
+    common::MilkRecordingProfile::Schedule &w = p.schedule;
+    w.table = "QSpisak";
+    w.ownerKey = "po_shvlasnika";
+    w.sequence = "RBR";
+    w.owner = "SH_VLASNIKA";
+    w.count = "UKUPNO";
+    // The schedule's other counts, written 0.
+    w.zeros = {"KSAHB",    "KBEZHB",   "JSAHB",   "JBEZHB",  "HFKRAVA", "HFJUNICA",    "SIMKRAVA", "SIMJUNICA",
+               "BSKRAVA",  "BSJUNICA", "SLOBODNO", "VEZANO", "UKGOVEDA", "MPROSEK",    "UKMLEKA",  "UKLAKTACIJA",
+               "SARB",     "PODMLADAK", "UKDANA", "UKMM",    "UKPROT",  "MMPROC",      "PROTPROC"};
+    w.animals = QStringLiteral("g.STATUS <> 'I' AND g.JUNICA = 0");
     return p;
 }
 

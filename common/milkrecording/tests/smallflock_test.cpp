@@ -2,11 +2,12 @@
 // engine, through the flock's profile alone: the farm list file of its
 // living sheep by their owners' places, the work list of its ewes worked
 // out from their test days, lambings and matings (and printed), a ewe
-// lamb's sheet with her last mating, and the refusal of a profile that
-// leaves a needed role empty.
+// lamb's sheet with her last mating, the sampling lists of a place, and the
+// refusal of a profile that leaves a needed role empty.
 
 #include "common/milkrecording/farmlist.h"
 #include "common/milkrecording/heifersheet.h"
+#include "common/milkrecording/samplinglists.h"
 #include "common/milkrecording/worklistreport.h"
 
 #include "enginetest.h"
@@ -78,6 +79,14 @@ MilkRecordingProfile flockProfile()
     e.serviceSire = "OVAN";
     p.services = {"MLW_PRIPUSTI", "ACS", "DATUM", "OVAN", "NALAZ", "POTVRDA"};
     p.sires = {"Ovce", "ACS", "TETOVIR", "RASA", {}};
+    MilkRecordingProfile::Schedule &w = p.schedule;
+    w.table = "MLW_RASPORED";
+    w.ownerKey = "PO_VLASNIKU";
+    w.sequence = "RB";
+    w.owner = "SH_VLASNIKA";
+    w.count = "BROJ";
+    w.zeros = {"MLEKO"};
+    w.animals = a.cows;
     return p;
 }
 
@@ -264,6 +273,26 @@ TEST_P(SmallFlockMilkRecording, EweLambsSheetShowsHerLastMating)
     EXPECT_TRUE(line.contains(u"21/02/24"_s)) << line.toStdString();
 }
 
+TEST_P(SmallFlockMilkRecording, SamplingListsOfAPlaceCountTheEwesInRecording)
+{
+    const MilkRecordingProfile profile = flockProfile();
+    ASSERT_TRUE(common::fillSamplingSchedule(*session, profile, u"00011"_s));
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ, RB, MLEKO FROM {MLW_RASPORED} ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"007|1|0|0"_s, u"008|1|0|0"_s}));
+    const common::SamplingFirm firm{u"Ovčari Sjenice"_s, u"Glavna 1"_s, u"Sjenica"_s};
+    const std::unique_ptr<report::ViewReport> schedule = common::samplingSchedule(*session, profile, firm, kLambing);
+    ASSERT_TRUE(schedule);
+    report::TextRenderer text;
+    schedule->runTo(text);
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/flock_schedule.txt"));
+    const std::unique_ptr<report::ViewReport> delivered =
+        common::deliveredSamples(*session, profile, firm, u"00011"_s, u"Sjenica"_s, kLambing);
+    ASSERT_TRUE(delivered);
+    report::TextRenderer deliveredText;
+    delivered->runTo(deliveredText);
+    report::testing::expectMatchesGolden(deliveredText.text(), QStringLiteral(HERDBOOK_TEST_DATA "/flock_delivered.txt"));
+}
+
 // A profile that leaves a role unfilled that the run needs is refused.
 TEST_P(SmallFlockMilkRecording, RefusesAProfileWithoutTheRolesItNeeds)
 {
@@ -282,6 +311,8 @@ TEST_P(SmallFlockMilkRecording, RefusesAProfileWithoutTheRolesItNeeds)
          [&](const MilkRecordingProfile &p) { return common::WorkListData(*session, p).loadPlace(u"00011"_s, {}, kLambing); }},
         {"work list without the recording state's identifier", [](MilkRecordingProfile &p) { p.state.identifier.clear(); },
          [&](const MilkRecordingProfile &p) { return common::WorkListData(*session, p).loadOwner(u"007"_s, {}, kLambing); }},
+        {"sampling schedule without its count", [](MilkRecordingProfile &p) { p.schedule.count.clear(); },
+         [&](const MilkRecordingProfile &p) { return common::fillSamplingSchedule(*session, p, u"00011"_s); }},
         {"heifer sheet without the mating date", [](MilkRecordingProfile &p) { p.services.date.clear(); },
          [&](const MilkRecordingProfile &p) {
              report::ViewReport print(*session, smallherd::Ovce::def(),
