@@ -15,6 +15,7 @@
 
 #include "common/milkrecording/farmlist.h"
 #include "common/milkrecording/worklistreport.h"
+#include "krave/milkrecording/milkrecordingprofile.h"
 #include "krave/milkrecording/procedures.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/BIKOVI.h"
@@ -134,7 +135,7 @@ void BM_FarmListExport(benchmark::State &state)
     const QString path = QDir(folder).filePath(QStringLiteral("farm.txt"));
     for (auto _ : state) {
         qint64 lines = 0;
-        if (data::Result r = common::FarmListExport::write(s, path, {}, {}, nullptr, &lines); !r || lines == 0)
+        if (data::Result r = common::FarmListExport::write(s, path, krave::milkRecordingProfile(), {}, nullptr, &lines); !r || lines == 0)
             state.SkipWithError("farm list failed");
         benchmark::DoNotOptimize(lines);
     }
@@ -154,7 +155,7 @@ QByteArray rawDate(qint32 day)
 void BM_RawFarmList(benchmark::State &state)
 {
     data::Session &s = bigSession();
-    const QString sql = data::Statement(s, QStringLiteral("SELECT ") + common::FarmListExport::columns()
+    const QString sql = data::Statement(s, QStringLiteral("SELECT ") + common::FarmListExport::columns(krave::milkRecordingProfile())
                                                + QStringLiteral(" FROM {GRLA} g LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
                                                                 " LEFT JOIN {MESTA} m ON m.SH_MESTA = g.SH_MESTA"
                                                                 " WHERE g.STATUS <> 'I' AND g.NEAKTIVAN = 0"
@@ -209,7 +210,8 @@ void BM_WorkListPlace(benchmark::State &state)
         common::WorkListReport print(s, *variant,
                                      {.firm = QStringLiteral("PSS"), .owner = QString(), .place = kPlace, .date = 80000,
                                       .today = 80000, .withBalance = true, .financeDate = 79000,
-                                      .reportDate = 80000});
+                                      .reportDate = 80000},
+                                     krave::milkRecordingProfile());
         if (!print.prepare())
             state.SkipWithError("work list rows failed");
         Drop pages;

@@ -28,12 +28,27 @@ QString farmDate(const QVariant &v)
     return day > 0 ? d5.format(day) : QString();
 }
 
+// The animal's place, or where the animal table keeps none its owner's (blank
+// for an animal without one, so that the pages keep their order).
+QString placeOf(const MilkRecordingProfile &p)
+{
+    return p.animals.place.isEmpty()
+               ? QStringLiteral("(CASE WHEN v.%1 IS NULL THEN '' ELSE v.%1 END)").arg(QString::fromLatin1(p.owners.place))
+               : QStringLiteral("g.") + QString::fromLatin1(p.animals.place);
+}
+
 } // namespace
 
-QString FarmListExport::columns()
+QString FarmListExport::columns(const MilkRecordingProfile &p)
 {
-    return QStringLiteral("g.SH_VLASNIKA, v.IME, g.TETOVIR_GR, g.IDG, g.HB, g.IME_GRLA, g.DATUM, g.RASA, g.OTAC, g.TM,"
-                          " g.IDM, g.SH_MESTA, m.NAZIV, g.DATUM_T, g.RBR");
+    using milkrecording::column;
+    const MilkRecordingProfile::Animals &a = p.animals;
+    const char *state = milkrecording::stateJoin(p).alias;
+    return QStringList{column("g", a.owner), column("v", p.owners.name), column("g", a.tattoo), column("g", a.identifier),
+                       column("g", a.herdBook), column("g", a.name), column("g", a.birth), column("g", a.breed),
+                       column("g", a.sire), column("g", a.damTattoo), column("g", a.dam), placeOf(p),
+                       column("m", p.places.name), column(state, p.state.lastCalving), column(state, p.state.number)}
+        .join(QStringLiteral(", "));
 }
 
 QString FarmListExport::line(const QVariantList &v)
@@ -52,54 +67,64 @@ QString FarmListExport::line(const QVariantList &v)
     return fields.join(QLatin1Char(';'));
 }
 
-AnimalFile FarmListExport::file()
+AnimalFile FarmListExport::file(const MilkRecordingProfile &profile)
 {
-    return AnimalFile{.columns = columns(),
+    return AnimalFile{.columns = columns(profile),
                           .placeColumn = 11,
                           .ownerColumn = 0,
                           .idColumn = 3,
-                          .where = QStringLiteral("g.STATUS <> 'I' AND g.NEAKTIVAN = 0"),
+                          .where = profile.animals.listed,
                           .header = QString(),
                           .line = &FarmListExport::line};
 }
 
-data::Result FarmListExport::write(data::Session &session, const QString &path, const FarmListTables &tables,
+data::Result FarmListExport::write(data::Session &session, const QString &path, const MilkRecordingProfile &profile,
                                    const Progress &progress, bool *cancelled, qint64 *lines)
 {
-    return writeAnimalFile(session, path, file(), tables, progress, cancelled, lines);
+    return writeAnimalFile(session, path, file(profile), profile, progress, cancelled, lines);
 }
 
 // Keyset pages over (place, owner, identifier): each page continues after the
 // last row of the one before, so every statement is read to its end at once.
 data::Result writeAnimalFile(data::Session &session, const QString &path, const AnimalFile &file,
-                             const FarmListTables &tables, const AnimalFileProgress &progress, bool *cancelled,
+                             const MilkRecordingProfile &p, const AnimalFileProgress &progress, bool *cancelled,
                              qint64 *lines)
 {
     if (cancelled)
         *cancelled = false;
     if (lines)
         *lines = 0;
-    for (const QString &label : {tables.animals, tables.owners, tables.places}) {
-        const data::TableDef *table = session.dictionary().table(label.toLatin1().constData());
-        if (!table)
-            return data::Error(data::BackEndError, QStringLiteral("no table ") + label);
-        if (data::Result r = session.access(*table).open(); !r)
-            return r;
-    }
+    const MilkRecordingProfile::Animals &a = p.animals;
+    const bool ownersPlace = a.place.isEmpty();
+    if (data::Result r = milkrecording::needed({{&a.table, "animal table"}, {&a.identifier, "animal identifier"},
+                                                {&a.owner, "animal's owner"}, {&p.owners.table, "owner table"},
+                                                {&p.owners.code, "owner code"}, {&p.places.table, "place table"},
+                                                {&p.places.code, "place code"},
+                                                {ownersPlace ? &p.owners.place : &a.place, "animal's or owner's place"}});
+        !r)
+        return r;
+    if (!p.state.table.isEmpty() && p.state.identifier.isEmpty())
+        return milkrecording::unfilled("recording state's identifier");
+    if (data::Result r = milkrecording::openTables(session, {a.table, p.state.table, p.owners.table, p.places.table}); !r)
+        return r;
     exchange::DelimitedWriter out(exchange::DelimitedFormat::rawLines());
     if (!out.open(path))
         return data::Error(data::BackEndError, out.errorString());
     if (!file.header.isEmpty() && !out.writeLine(file.header))
         return data::Error(data::BackEndError, out.errorString());
-    const QString from = QStringLiteral(" FROM {%1} g LEFT JOIN {%2} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
-                                        " LEFT JOIN {%3} m ON m.SH_MESTA = g.SH_MESTA WHERE ")
-                             .arg(tables.animals, tables.owners, tables.places)
+    const QString place = placeOf(p);
+    const QString owner = QStringLiteral("g.") + QString::fromLatin1(a.owner);
+    const QString id = QStringLiteral("g.") + QString::fromLatin1(a.identifier);
+    const QString from = QStringLiteral(" FROM {%1} g%2 LEFT JOIN {%3} v ON v.%4 = %5 LEFT JOIN {%6} m ON m.%7 = %8 WHERE ")
+                             .arg(QString::fromLatin1(a.table), milkrecording::stateJoin(p).join,
+                                  QString::fromLatin1(p.owners.table), QString::fromLatin1(p.owners.code), owner,
+                                  QString::fromLatin1(p.places.table), QString::fromLatin1(p.places.code), place)
                          + (file.where.isEmpty() ? QStringLiteral("1 = 1") : QStringLiteral("(") + file.where + QStringLiteral(")"));
     const qint64 total = data::scalar(session, QStringLiteral("SELECT COUNT(*)") + from).toLongLong();
-    const QString order = QStringLiteral(" ORDER BY g.SH_MESTA, g.SH_VLASNIKA, g.IDG");
+    const QString order = QStringLiteral(" ORDER BY %1, %2, %3").arg(place, owner, id);
     // The leading column bounded on its own too, so that the engine reads the key's range from there.
-    const QString after = QStringLiteral(" AND g.SH_MESTA >= :m AND (g.SH_MESTA > :m OR (g.SH_MESTA = :m AND (g.SH_VLASNIKA > :v"
-                                         " OR (g.SH_VLASNIKA = :v AND g.IDG > :i))))");
+    const QString after = QStringLiteral(" AND %1 >= :m AND (%1 > :m OR (%1 = :m AND (%2 > :v OR (%2 = :v AND %3 > :i))))")
+                              .arg(place, owner, id);
     const QString firstPage = session.dialect().selectLimited(file.columns + from + order, file.pageRows);
     const QString nextPage = session.dialect().selectLimited(file.columns + from + after + order, file.pageRows);
     const int columnCount = int(file.columns.count(QLatin1Char(','))) + 1;

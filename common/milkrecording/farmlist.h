@@ -10,6 +10,8 @@
 // The rows are read by key a few thousand at a time (never one read held open
 // for the whole file), only the columns the file needs.
 
+#include "milkrecordingprofile.h"
+
 #include "platform/data/error.h"
 
 #include <QtCore/QString>
@@ -21,21 +23,14 @@ namespace data { class Session; }
 
 namespace common {
 
-struct FarmListTables
-{
-    QString animals = QStringLiteral("GRLA");
-    QString owners = QStringLiteral("VLASNICI");
-    QString places = QStringLiteral("MESTA");
-};
-
-// A text file of one line per animal, read by place, owner and identifier
-// (the animals as g, their owner as v, their place as m): the columns to read
-// (the place, owner and identifier among them), a further condition on them,
-// and the line made of a row's values.
+// A text file of one line per animal of the profile, read by place, owner and
+// identifier (the animals as g, their recording state as s, their owner as v,
+// their place as m): the columns to read (the place, owner and identifier
+// among them), a further condition on them, and the line made of a row's values.
 struct AnimalFile
 {
-    QString columns;              // "g.SH_VLASNIKA, v.IME, ..."
-    int placeColumn = 0;          // where g.SH_MESTA, g.SH_VLASNIKA and g.IDG stand in `columns`
+    QString columns;              // Krave's laboratory list: "g.SH_MESTA, g.SH_VLASNIKA, g.IDG, v.SHKVIRN, ..."
+    int placeColumn = 0;          // where the place, owner and identifier stand in `columns`
     int ownerColumn = 0;
     int idColumn = 0;
     QString where;                // SQL over g, v, m without values; empty: every animal
@@ -52,23 +47,24 @@ using AnimalFileProgress = std::function<bool(qint64 written, qint64 total)>;
 // 1250 with CR LF, never quoted; a file that cannot be made or a failed write
 // is the error returned.
 data::Result writeAnimalFile(data::Session &session, const QString &path, const AnimalFile &file,
-                             const FarmListTables &tables = {}, const AnimalFileProgress &progress = {},
+                             const MilkRecordingProfile &profile, const AnimalFileProgress &progress = {},
                              bool *cancelled = nullptr, qint64 *lines = nullptr);
 
 class FarmListExport
 {
 public:
-    // The columns read, in the file's order (animals g, owners v, places m).
-    static QString columns();
+    // The columns read, in the file's order (animals g, state s, owners v,
+    // places m), from the profile's roles; NULL for an unfilled one.
+    static QString columns(const MilkRecordingProfile &profile);
     // One line from the values of columns().
     static QString line(const QVariantList &values);
-    // The file as writeAnimalFile() writes it.
-    static AnimalFile file();
+    // The file as writeAnimalFile() writes it: the profile's listed animals.
+    static AnimalFile file(const MilkRecordingProfile &profile);
 
     using Progress = AnimalFileProgress;
     // Creates `path` (replacing a file of that name) and writes every line;
     // a failed write or a file that cannot be made is the error returned.
-    static data::Result write(data::Session &session, const QString &path, const FarmListTables &tables = {},
+    static data::Result write(data::Session &session, const QString &path, const MilkRecordingProfile &profile,
                               const Progress &progress = {}, bool *cancelled = nullptr, qint64 *lines = nullptr);
 };
 

@@ -13,12 +13,12 @@ using namespace Qt::StringLiterals;
 
 namespace common {
 
-report::ReportDefinition heiferSheetDefinition(const HeiferSheetLayout &layout)
+report::ReportDefinition heiferSheetDefinition(const HeiferSheetLayout &layout, const MilkRecordingNames &n)
 {
     using report::Band;
     using report::Item;
     report::ReportDefinition def(layout.name);
-    def.addGroup({.name = u"owner"_s, .fields = {u"VLA:SH_VLASNIKA"_s}, .pageBreakAfter = true});
+    def.addGroup({.name = u"owner"_s, .fields = {n.ownerCode}, .pageBreakAfter = true});
     Band &h = def.addBand(Band::pageHeader(52));
     h.holdUntilFirstBand = true;
     h.add(Item::text(0, 0, layout.firm));
@@ -26,15 +26,15 @@ report::ReportDefinition heiferSheetDefinition(const HeiferSheetLayout &layout)
     h.add(Item::text(140, 10, u"Datum kontrole________________"_s));
     h.add(Item::text(140, 16, u"Vreme kontrole_____________"_s));
     h.add(Item::text(0, 12, u"Prezime i ime vlasnika:"_s));
-    h.add(Item::field(40, 12, u"VLA:IME"_s, u"@s25"_s).bold());
+    h.add(Item::field(40, 12, n.ownerName, u"@s25"_s).bold());
     h.add(Item::text(0, 18, u"JMBG:"_s));
-    h.add(Item::field(12, 18, u"VLA:JMBG"_s, u"@N013"_s));
+    h.add(Item::field(12, 18, n.ownerPersonalNumber, u"@N013"_s));
     h.add(Item::text(50, 18, u"Adresa:"_s));
-    h.add(Item::field(65, 18, u"VLA:ADRESA"_s, u"@s25"_s));
+    h.add(Item::field(65, 18, n.ownerAddress, u"@s25"_s));
     h.add(Item::text(0, 24, u"BPG:"_s));
-    h.add(Item::field(12, 24, u"VLA:BPG"_s, u"@N012"_s));
+    h.add(Item::field(12, 24, n.ownerHolding, u"@N012"_s));
     h.add(Item::text(50, 24, u"Mesto:"_s));
-    h.add(Item::field(65, 24, u"MES:NAZIV"_s, u"@s25"_s));
+    h.add(Item::field(65, 24, n.placeName, u"@s25"_s));
     const double y = 32;
     h.add(Item::text(20, y, layout.animalHeading).bold().points(8));
     h.add(Item::text(105, y, u"OSEMENJAVANJE"_s).bold().points(8));
@@ -48,11 +48,11 @@ report::ReportDefinition heiferSheetDefinition(const HeiferSheetLayout &layout)
         h.add(Item::text(x, y + 6, title).points(7));
     h.add(Item::line(0, y + 11, 198, y + 11));
     Band &d = def.addBand(Band::detail(6));
-    d.add(Item::field(0, 0, u"GRL:IDG"_s, u"@s13"_s).points(8));
-    d.add(Item::field(25, 0, u"GRL:TETOVIR_GR"_s, u"@s13"_s).points(8));
-    d.add(Item::field(48, 0, u"GRL:RASA"_s, u"@s3"_s).points(8));
-    d.add(Item::field(56, 0, u"GRL:DATUM"_s, u"@D5"_s).points(8));
-    d.add(Item::field(70, 0, u"GRL:IME_GRLA"_s, u"@s20"_s).points(8));
+    d.add(Item::field(0, 0, n.identifier, u"@s13"_s).points(8));
+    d.add(Item::field(25, 0, n.tattoo, u"@s13"_s).points(8));
+    d.add(Item::field(48, 0, n.breed, u"@s3"_s).points(8));
+    d.add(Item::field(56, 0, n.birth, u"@D5"_s).points(8));
+    d.add(Item::field(70, 0, n.name, u"@s20"_s).points(8));
     d.add(Item::box(97, 0, 6, 5));
     d.add(Item::field(104, 0, u"DATUMO"_s, u"@d5b"_s).points(8));
     d.add(Item::field(118, 0, u"BIKOS"_s, u"@s15"_s).points(8));
@@ -71,26 +71,49 @@ report::ReportDefinition heiferSheetDefinition(const HeiferSheetLayout &layout)
     return def;
 }
 
-void showCurrentInsemination(report::ViewReport &print, data::Session &session, const InseminationSelection &selection)
+data::Result showCurrentInsemination(report::ViewReport &print, data::Session &session,
+                                     const MilkRecordingProfile &p, const InseminationSelection &selection)
 {
-    QHash<QString, QList<InseminationRow>> inseminations;
-    const data::TableDef *table = session.dictionary().table(selection.inseminations.toLatin1().constData());
-    if (table && session.access(*table).open()) {
-        data::Statement s(session, u"SELECT g.IDG, o.DATUM_O, o.BIK_OS, o.NALAZ FROM {%1} o JOIN {%2} g ON g.IDG = o.IDG"
-                                   " WHERE %3 ORDER BY g.IDG, o.DATUM_O"_s.arg(selection.inseminations, selection.animals,
-                                                                              selection.where));
-        s.bind(u"v"_s, selection.value);
-        if (s.exec())
-            while (s.next())
-                inseminations[s.value(0).toString().trimmed()].append(
-                    {s.value(1).toInt(), s.value(2).toString(), s.value(3).toString(), {}, false, {}, {}, {}});
+    using milkrecording::column;
+    const MilkRecordingProfile::Services &o = p.services;
+    if (data::Result r = milkrecording::needed({{&p.animals.table, "animal table"}, {&p.animals.identifier, "animal identifier"},
+                                                {&p.state.lastCalving, "last calving"}, {&o.table, "service table"},
+                                                {&o.identifier, "service's animal"}, {&o.date, "service date"}});
+        !r)
+        return r;
+    if (!p.state.table.isEmpty() && p.state.identifier.isEmpty())
+        return milkrecording::unfilled("recording state's identifier");
+    if (data::Result r = milkrecording::openTables(session, {p.animals.table, p.state.table, o.table}); !r)
+        return r;
+    const milkrecording::StateJoin state = milkrecording::stateJoin(p);
+    const QString id = column("g", p.animals.identifier);
+    data::Statement s(session, u"SELECT %1, %2, o.%3, %4, %5 FROM {%6} o JOIN {%7} g ON %1 = o.%8%9 WHERE %10 ORDER BY %1, o.%3"_s
+                                   .arg(id, column(state.alias, p.state.lastCalving), QString::fromLatin1(o.date),
+                                        column("o", o.sire), column("o", o.finding), QString::fromLatin1(o.table),
+                                        QString::fromLatin1(p.animals.table), QString::fromLatin1(o.identifier))
+                                   .arg(state.join, selection.where.isEmpty() ? u"1 = 1"_s : selection.where));
+    s.bind(u"v"_s, selection.value);
+    if (data::Result r = s.exec(); !r)
+        return r;
+    struct Heifer
+    {
+        qint32 lastCalving = 0;
+        QList<InseminationRow> services;
+    };
+    QHash<QString, Heifer> heifers;
+    while (s.next()) {
+        Heifer &h = heifers[s.value(0).toString().trimmed()];
+        h.lastCalving = s.value(1).toInt();
+        h.services.append({s.value(2).toInt(), s.value(3).toString(), s.value(4).toString(), {}, false, {}, {}, {}});
     }
-    print.onRecord([inseminations](report::ReportEngine &e, const report::Row &row) {
-        const std::optional<InseminationRow> last = lastGoodInsemination(
-            inseminations.value(row.value(u"GRL:IDG"_s).toString().trimmed()), row.value(u"GRL:DATUM_T"_s).toInt());
+    const QString idName = MilkRecordingNames::of(session.dictionary(), p).identifier;
+    print.onRecord([heifers, idName](report::ReportEngine &e, const report::Row &row) {
+        const Heifer h = heifers.value(row.value(idName).toString().trimmed());
+        const std::optional<InseminationRow> last = lastGoodInsemination(h.services, h.lastCalving);
         e.setValue(u"DATUMO"_s, last ? last->date : 0);
         e.setValue(u"BIKOS"_s, last ? last->bull : QString());
     });
+    return {};
 }
 
 } // namespace common

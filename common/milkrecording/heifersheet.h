@@ -5,12 +5,16 @@
 // in, each owner's sheet closed by the signatures and the remark typed before
 // printing, on pages of its own, numbered through.
 //
-// A program builds the view (its animals with their owner as VLA and place as
-// MES), then hands the report to showCurrentInsemination():
+// A program builds the view over the tables of its profile (its animals with
+// their owner and place joined), then hands the report to
+// showCurrentInsemination():
 //
-//     report::ViewReport print(session, GRLA::def(), common::heiferSheetDefinition({...}));
+//     const auto names = common::MilkRecordingNames::of(session.dictionary(), profile);
+//     report::ViewReport print(session, animals, common::heiferSheetDefinition({...}, names));
 //     ... joins, order, filter ...
-//     common::showCurrentInsemination(print, session, {.where = "g.SH_MESTA = :v AND g.JUNICA = 1", .value = place});
+//     common::showCurrentInsemination(print, session, profile, {.where = heifersOfThePlace, .value = place});
+
+#include "milkrecordingprofile.h"
 
 #include <QtCore/QString>
 
@@ -30,19 +34,21 @@ struct HeiferSheetLayout
     QString animalHeading = QStringLiteral("PODATCI O JUNICI");   // over the animal's columns
 };
 
-report::ReportDefinition heiferSheetDefinition(const HeiferSheetLayout &layout);
+// The sheet, its items naming the animals' and owners' fields by `names`.
+report::ReportDefinition heiferSheetDefinition(const HeiferSheetLayout &layout, const MilkRecordingNames &names);
 
-// The animals whose inseminations are read (the animals as g), by dictionary label.
+// The animals whose services are read (the animals of the profile as g).
 struct InseminationSelection
 {
     QString where;                       // SQL over g with the value as :v
     QString value;
-    QString animals = QStringLiteral("GRLA");
-    QString inseminations = QStringLiteral("Osemen");
 };
 
-// Reads the selection's inseminations in one statement and sets DATUMO (0:
-// none) and BIKOS on each animal the report prints.
-void showCurrentInsemination(report::ViewReport &print, data::Session &session, const InseminationSelection &selection);
+// Reads the selection's services (the profile's `services`, the last calving
+// from its recording state) in one statement and sets DATUMO (0: none) and
+// BIKOS on each animal the report prints; a profile without the roles it
+// needs is refused, and nothing is set.
+data::Result showCurrentInsemination(report::ViewReport &print, data::Session &session,
+                                     const MilkRecordingProfile &profile, const InseminationSelection &selection);
 
 } // namespace common

@@ -23,19 +23,6 @@ bool isMorning(const QString &milking)
     return clipped(milking).compare(QStringLiteral("Jutro"), Qt::CaseInsensitive) == 0;
 }
 
-// Opens the tables by label, so that a table not made yet is made (empty).
-data::Result openTables(data::Session &session, const QStringList &labels)
-{
-    for (const QString &label : labels) {
-        const data::TableDef *table = session.dictionary().table(label.toLatin1().constData());
-        if (!table)
-            return data::Error(data::BackEndError, QStringLiteral("no table ") + label);
-        if (data::Result r = session.access(*table).open(); !r)
-            return r;
-    }
-    return {};
-}
-
 // Runs a statement of the selection (its value bound as :v) and hands each
 // row to `take` with the facts of the row's cow (the first column).
 data::Result eachCowRow(data::Session &session, const QString &sql, const QString &value, QHash<QString, CowFacts> &facts,
@@ -157,35 +144,91 @@ std::optional<InseminationRow> lastGoodInsemination(const QList<InseminationRow>
     return found;
 }
 
-WorkListData::WorkListData(data::Session &session, WorkListTables tables)
-    : m_session(session), m_tables(std::move(tables))
+WorkListData::WorkListData(data::Session &session, MilkRecordingProfile profile)
+    : m_session(session), m_tables(std::move(profile))
 {
 }
 
 data::Result WorkListData::loadOwner(const QString &owner, const WorkListRules &rules, qint32 day)
 {
-    return load(QStringLiteral("SH_VLASNIKA"), owner, rules, day);
+    return load(false, owner, rules, day);
 }
 
 data::Result WorkListData::loadPlace(const QString &place, const WorkListRules &rules, qint32 day)
 {
-    return load(QStringLiteral("SH_MESTA"), place, rules, day);
+    return load(true, place, rules, day);
 }
+
+namespace {
+
+// The cows of one owner, or of one place, as a condition over g with the value as :v.
+QString workListSelection(const MilkRecordingProfile &p, bool perPlace)
+{
+    if (!perPlace || !p.animals.place.isEmpty())
+        return QStringLiteral("g.%1 = :v").arg(QString::fromLatin1(perPlace ? p.animals.place : p.animals.owner));
+    // The place of an animal table that keeps none: its owner's.
+    return QStringLiteral("g.%1 IN (SELECT w.%2 FROM {%3} w WHERE w.%4 = :v)")
+        .arg(QString::fromLatin1(p.animals.owner), QString::fromLatin1(p.owners.code), QString::fromLatin1(p.owners.table),
+             QString::fromLatin1(p.owners.place));
+}
+
+data::Result checkWorkList(const MilkRecordingProfile &p, bool perPlace)
+{
+    const MilkRecordingProfile::Events &e = p.events;
+    const MilkRecordingProfile::Services &o = p.services;
+    if (data::Result r = milkrecording::needed(
+            {{&p.animals.table, "animal table"}, {&p.animals.identifier, "animal identifier"},
+             {&p.animals.owner, "animal's owner"}, {&p.state.number, "lactation number"},
+             {&p.state.lastCalving, "last calving"}, {&e.table, "events table"}, {&e.identifier, "events' animal"},
+             {&e.rowId, "events' row identifier"}, {&e.controlDate, "control date"}, {&e.number, "test day's lactation"},
+             {&e.calvingDate, "calving date"}, {&e.parity, "parity"}, {&o.table, "service table"},
+             {&o.identifier, "service's animal"}, {&o.date, "service date"}});
+        !r)
+        return r;
+    if (!p.state.table.isEmpty() && p.state.identifier.isEmpty())
+        return milkrecording::unfilled("recording state's identifier");
+    // A place's cows through their owners where the animal table keeps no place.
+    if (perPlace && p.animals.place.isEmpty())
+        return milkrecording::needed({{&p.owners.table, "owner table"}, {&p.owners.code, "owner code"},
+                                      {&p.owners.place, "owner's place"}});
+    return {};
+}
+
+} // namespace
 
 // Four statements for the whole selection: the cows, then their test days,
 // calvings (with the bull's name) and inseminations (with the bull), each in
 // the order of the cow and the date, gathered per cow.
-data::Result WorkListData::load(const QString &column, const QString &value, const WorkListRules &rules, qint32 day)
+data::Result WorkListData::load(bool perPlace, const QString &value, const WorkListRules &rules, qint32 day)
 {
-    const QString animals = QLatin1Char('{') + m_tables.animals + QLatin1Char('}');
-    const QString from = QStringLiteral(" JOIN %1 g ON g.IDG = x.IDG WHERE g.%2 = :v").arg(animals, column);
-    if (data::Result r = openTables(m_session, {m_tables.animals, m_tables.events, m_tables.inseminations, m_tables.bulls}); !r)
+    using milkrecording::column;
+    const MilkRecordingProfile &p = m_tables;
+    if (data::Result r = checkWorkList(p, perPlace); !r)
         return r;
+    const QString selection = workListSelection(p, perPlace);
+    const auto name = [](const QByteArray &n) { return QString::fromLatin1(n); };
+    const QString id = QStringLiteral("g.") + name(p.animals.identifier);
+    const QString from = QStringLiteral(" JOIN {%1} g ON %2 = x.%3 WHERE %4");
+    if (data::Result r = milkrecording::openTables(m_session, {p.animals.table, p.state.table, p.events.table,
+                                                               p.services.table, p.sires.table, p.owners.table});
+        !r)
+        return r;
+    // The sires joined as b where the profile names them.
+    const bool sires = !p.sires.table.isEmpty() && !p.sires.herdBook.isEmpty();
+    const auto sireJoin = [&](const QByteArray &sire) {
+        return sires && !sire.isEmpty() ? QStringLiteral(" LEFT JOIN {%1} b ON b.%2 = x.%3").arg(name(p.sires.table),
+                                                                                            name(p.sires.herdBook), name(sire))
+                                        : QString();
+    };
+    const auto sire = [&](const QByteArray &role) { return sires ? column("b", role) : QStringLiteral("NULL"); };
     QHash<QString, CowFacts> facts;
     QStringList order;
     {
-        data::Statement s(m_session, QStringLiteral("SELECT IDG, RBR, DATUM_T, ZADNJALAKT FROM %1 WHERE %2 = :v")
-                                         .arg(animals, column));
+        const milkrecording::StateJoin state = milkrecording::stateJoin(p);
+        data::Statement s(m_session, QStringLiteral("SELECT %1, %2, %3, %4 FROM {%5} g%6 WHERE %7")
+                                         .arg(id, column(state.alias, p.state.number), column(state.alias, p.state.lastCalving),
+                                              column(state.alias, p.state.lastClosed), name(p.animals.table), state.join,
+                                              selection));
         s.bind(QStringLiteral("v"), value);
         ++m_statements;
         if (data::Result r = s.exec(); !r)
@@ -200,20 +243,28 @@ data::Result WorkListData::load(const QString &column, const QString &value, con
             facts.insert(f.id, std::move(f));
         }
     }
-    const QString controls = QStringLiteral("SELECT g.IDG, x.DATUM_L, x.RBR, x.JV, x.JUTRO, x.VECE, x.STATUS_L FROM {%1} x")
-                                 .arg(m_tables.events)
-                             + from + QStringLiteral(" AND x.DATUM_L >= 1 ORDER BY g.IDG, x.DATUM_L, x.RECID");
+    const MilkRecordingProfile::Events &e = p.events;
+    const QString eventsFrom = from.arg(name(p.animals.table), id, name(e.identifier), selection);
+    const QString controls = QStringLiteral("SELECT %1, x.%2, x.%3, %4, %5, %6, %7 FROM {%8} x")
+                                 .arg(id, name(e.controlDate), name(e.number), column("x", e.milking), column("x", e.morning),
+                                      column("x", e.evening), column("x", e.status), name(e.table))
+                             + eventsFrom
+                             + QStringLiteral(" AND x.%1 >= 1 ORDER BY %2, x.%1, x.%3").arg(name(e.controlDate), id, name(e.rowId));
     if (data::Result r = eachCowRow(m_session, controls, value, facts, m_statements, [](CowFacts &f, const data::Statement &s) {
             f.controls.append({s.value(1).toInt(), s.value(2).toInt(), clipped(s.value(3)), s.value(4).toDouble(),
                                s.value(5).toDouble(), clipped(s.value(6))});
         });
         !r)
         return r;
-    const QString calvings = QStringLiteral("SELECT g.IDG, x.DATUM_T, x.PARITET, x.POL, x.TBRT, x.ID_TELETA, x.DAT_OS, x.BIK_OS,"
-                                            " x.TOK, x.STATUS_T, x.OZNAKA, x.IME_GRLA, b.IME_BIKA FROM {%1} x"
-                                            " LEFT JOIN {%2} b ON b.HB = x.BIK_OS")
-                                 .arg(m_tables.events, m_tables.bulls)
-                             + from + QStringLiteral(" AND x.DATUM_T > 0 ORDER BY g.IDG, x.DATUM_T, x.RECID");
+    const QString calvings =
+        QStringLiteral("SELECT %1, x.%2, x.%3, %4, %5, %6, %7, %8, ")
+            .arg(id, name(e.calvingDate), name(e.parity), column("x", e.calfSex), column("x", e.calfTattoo),
+                 column("x", e.calfIdentifier), column("x", e.serviceDate), column("x", e.serviceSire))
+        + QStringLiteral("%1, %2, %3, %4, %5 FROM {%6} x")
+              .arg(column("x", e.course), column("x", e.calvingStatus), column("x", e.mark), column("x", e.remark),
+                   e.serviceSire.isEmpty() ? QStringLiteral("NULL") : sire(p.sires.name), name(e.table))
+        + sireJoin(e.serviceSire) + eventsFrom
+        + QStringLiteral(" AND x.%1 > 0 ORDER BY %2, x.%1, x.%3").arg(name(e.calvingDate), id, name(e.rowId));
     if (data::Result r = eachCowRow(m_session, calvings, value, facts, m_statements, [](CowFacts &f, const data::Statement &s) {
             f.calvings.append({s.value(1).toInt(), s.value(2).toInt(), clipped(s.value(3)), clipped(s.value(4)),
                                clipped(s.value(5)), s.value(6).toInt(), clipped(s.value(7)), clipped(s.value(12)),
@@ -221,10 +272,17 @@ data::Result WorkListData::load(const QString &column, const QString &value, con
         });
         !r)
         return r;
-    const QString inseminations = QStringLiteral("SELECT g.IDG, x.DATUM_O, x.BIK_OS, x.NALAZ, x.BRPOTVRDE, b.HB, b.IME_BIKA,"
-                                                 " b.RASA, b.GR1 FROM {%1} x LEFT JOIN {%2} b ON b.HB = x.BIK_OS")
-                                      .arg(m_tables.inseminations, m_tables.bulls)
-                                  + from + QStringLiteral(" ORDER BY g.IDG, x.DATUM_O");
+    const MilkRecordingProfile::Services &o = p.services;
+    const bool known = sires && !o.sire.isEmpty();
+    const QString inseminations =
+        QStringLiteral("SELECT %1, x.%2, %3, %4, %5, ")
+            .arg(id, name(o.date), column("x", o.sire), column("x", o.finding), column("x", o.certificate))
+        + QStringLiteral("%1, %2, %3, %4 FROM {%5} x")
+              .arg(known ? sire(p.sires.herdBook) : QStringLiteral("NULL"), known ? sire(p.sires.name) : QStringLiteral("NULL"),
+                   known ? sire(p.sires.breed) : QStringLiteral("NULL"), known ? sire(p.sires.firstBreed) : QStringLiteral("NULL"),
+                   name(o.table))
+        + sireJoin(o.sire) + from.arg(name(p.animals.table), id, name(o.identifier), selection)
+        + QStringLiteral(" ORDER BY %1, x.%2").arg(id, name(o.date));
     if (data::Result r = eachCowRow(m_session, inseminations, value, facts, m_statements, [](CowFacts &f, const data::Statement &s) {
             f.inseminations.append({s.value(1).toInt(), clipped(s.value(2)), clipped(s.value(3)), clipped(s.value(4)),
                                     !s.value(5).isNull(), clipped(s.value(6)), clipped(s.value(7)), clipped(s.value(8))});
@@ -232,8 +290,8 @@ data::Result WorkListData::load(const QString &column, const QString &value, con
         !r)
         return r;
     m_cows.reserve(m_cows.size() + order.size());
-    for (const QString &id : std::as_const(order))
-        m_cows.insert(id, cowSheet(*facts.constFind(id), rules, day));
+    for (const QString &cowId : std::as_const(order))
+        m_cows.insert(cowId, cowSheet(*facts.constFind(cowId), rules, day));
     return {};
 }
 
@@ -245,16 +303,27 @@ const CowSheet *WorkListData::cow(const QString &id) const
 
 const OwnerSheet &WorkListData::owner(const QString &code, bool withBalance, qint32 financeDate)
 {
+    using milkrecording::column;
     const QString key = clipped(code);
     if (auto it = m_owners.constFind(key); it != m_owners.constEnd())
         return *it;
+    const auto name = [](const QByteArray &n) { return QString::fromLatin1(n); };
+    const MilkRecordingProfile::Owners &w = m_tables.owners;
+    const MilkRecordingProfile::Journal &j = m_tables.journal;
+    const MilkRecordingProfile::OwnerNotes &n = m_tables.ownerNotes;
+    const bool owners = !w.table.isEmpty() && !w.code.isEmpty();
+    const bool journal = withBalance && !j.table.isEmpty() && !j.owner.isEmpty() && !j.date.isEmpty() && !j.debit.isEmpty()
+                         && !j.credit.isEmpty();
+    const bool notes = !n.table.isEmpty() && !n.owner.isEmpty() && !n.date.isEmpty() && !n.note.isEmpty();
     OwnerSheet o;
-    (void)openTables(m_session, {m_tables.owners, m_tables.journal, m_tables.ownerNotes});
+    (void)milkrecording::openTables(m_session, {owners ? w.table : QByteArray(), journal ? j.table : QByteArray(),
+                                                notes ? n.table : QByteArray()});
     QString last;
     qint64 number = 0;
-    {
-        data::Statement s(m_session, QStringLiteral("SELECT POSLEDNJAMUZA, IDPO_G FROM {%1} WHERE SH_VLASNIKA = :o")
-                                         .arg(m_tables.owners));
+    if (owners) {
+        data::Statement s(m_session, QStringLiteral("SELECT %1, %2 FROM {%3} v WHERE v.%4 = :o")
+                                         .arg(column("v", w.lastMilking), column("v", w.barcodeNumber), name(w.table),
+                                              name(w.code)));
         s.bind(QStringLiteral("o"), key);
         ++m_statements;
         if (s.exec() && s.next()) {
@@ -264,9 +333,9 @@ const OwnerSheet &WorkListData::owner(const QString &code, bool withBalance, qin
     }
     o.milking = milkingToSample(last);
     o.barcode = ownerBarcodeText(number);
-    if (withBalance) {
-        data::Statement s(m_session, QStringLiteral("SELECT DUGUJE, POTRAZUJE FROM {%1} WHERE SH_VLASNIKA = :o AND DATUM >= :d")
-                                         .arg(m_tables.journal));
+    if (journal) {
+        data::Statement s(m_session, QStringLiteral("SELECT %1, %2 FROM {%3} WHERE %4 = :o AND %5 >= :d")
+                                         .arg(name(j.debit), name(j.credit), name(j.table), name(j.owner), name(j.date)));
         s.bind(QStringLiteral("o"), key);
         s.bind(QStringLiteral("d"), financeDate);
         ++m_statements;
@@ -276,11 +345,10 @@ const OwnerSheet &WorkListData::owner(const QString &code, bool withBalance, qin
                 sum += s.value(0).toDouble() - s.value(1).toDouble();
         o.balance = std::round(sum * 100) / 100;
     }
-    {
+    if (notes) {
         // The note before (owner, day 99999) in the note key: the latest one.
-        data::Statement s(m_session, QStringLiteral("SELECT NAPOMENA FROM {%1} WHERE SH_VLASNIKA = :o AND DATUM < 99999"
-                                                    " ORDER BY DATUM DESC")
-                                         .arg(m_tables.ownerNotes));
+        data::Statement s(m_session, QStringLiteral("SELECT %1 FROM {%2} WHERE %3 = :o AND %4 < 99999 ORDER BY %4 DESC")
+                                         .arg(name(n.note), name(n.table), name(n.owner), name(n.date)));
         s.bind(QStringLiteral("o"), key);
         ++m_statements;
         if (s.exec() && s.next())

@@ -8,11 +8,13 @@
 // that every program prints the same thing; WorkListData reads the rows of a
 // whole selection (one owner's cows, or every cow of a place) in one
 // statement per table, never one round trip per cow, from the tables a
-// program names in WorkListTables.
+// program names in its MilkRecordingProfile.
 //
-//     common::WorkListData data(session, tables);
+//     common::WorkListData data(session, profile);
 //     data.loadPlace(placeCode, rules, day);      // or loadOwner(ownerCode, ...)
-//     const common::CowSheet *cow = data.cow(idg);
+//     const common::CowSheet *cow = data.cow(identifier);
+
+#include "milkrecordingprofile.h"
 
 #include "platform/data/error.h"
 
@@ -26,19 +28,6 @@
 namespace data { class Session; }
 
 namespace common {
-
-// The tables a work list reads, by dictionary label. Their columns carry the
-// names the cattle programs share (IDG, DATUM_L, OSE's DATUM_O, ...).
-struct WorkListTables
-{
-    QString animals = QStringLiteral("GRLA");
-    QString events = QStringLiteral("Promene");
-    QString inseminations = QStringLiteral("Osemen");
-    QString bulls = QStringLiteral("BIKOVI");
-    QString owners = QStringLiteral("VLASNICI");
-    QString ownerNotes = QStringLiteral("VLANAPOM");
-    QString journal = QStringLiteral("FPromene");
-};
 
 // A test-day row of a cow (an event with a control date).
 struct ControlRow
@@ -84,9 +73,9 @@ struct InseminationRow
 struct CowFacts
 {
     QString id;
-    int lactation = 0;        // current lactation number (GRL:RBR)
-    qint32 lastCalving = 0;   // GRL:DATUM_T
-    int lastClosed = 0;       // GRL:ZADNJALAKT
+    int lactation = 0;        // current lactation number
+    qint32 lastCalving = 0;
+    int lastClosed = 0;       // the number of the last closed lactation
     QList<ControlRow> controls;             // in date order
     QList<CalvingRow> calvings;             // in calving-date order
     QList<InseminationRow> inseminations;   // in date order
@@ -98,7 +87,7 @@ struct WorkListRules
     // P is the lactation number also for a closed lactation, and the calving
     // date that of the current calving row (0 when none or closed).
     bool parityWhenClosed = false;
-    // The bull's breed is its first component breed (BIK:GR1), not BIK:RASA.
+    // The bull's breed is its first component breed (the sires' `firstBreed`), not its `breed`.
     bool bullBreedFromFirstBreed = false;
     // Only the expected drying-off is worked out, from the last insemination
     // after the calving whatever its finding.
@@ -177,7 +166,7 @@ struct OwnerSheet
 class WorkListData
 {
 public:
-    WorkListData(data::Session &session, WorkListTables tables = {});
+    WorkListData(data::Session &session, MilkRecordingProfile profile);
 
     // The cows of one owner, or of one place (every owner), are read with
     // their test days, calvings and inseminations (bulls joined) and worked
@@ -195,10 +184,10 @@ public:
     int statements() const { return m_statements; }
 
 private:
-    data::Result load(const QString &column, const QString &value, const WorkListRules &rules, qint32 day);
+    data::Result load(bool perPlace, const QString &value, const WorkListRules &rules, qint32 day);
 
     data::Session &m_session;
-    WorkListTables m_tables;
+    MilkRecordingProfile m_tables;
     QHash<QString, CowSheet> m_cows;
     QHash<QString, OwnerSheet> m_owners;
     int m_statements = 0;

@@ -60,15 +60,16 @@ QVariant cowValue(const CowSheet &c, const QString &name)
 
 struct WorkListReport::Private
 {
-    Private(data::Session &s, const WorkListVariant &v, const WorkListRequest &r, const WorkListTables &t)
-        : session(s), variant(v), req(r), tables(t), data(s, t)
+    Private(data::Session &s, const WorkListVariant &v, const WorkListRequest &r, const MilkRecordingProfile &t)
+        : session(s), variant(v), req(r), tables(t), names(MilkRecordingNames::of(s.dictionary(), t)), data(s, t)
     {
     }
 
     data::Session &session;
     WorkListVariant variant;
     WorkListRequest req;
-    WorkListTables tables;
+    MilkRecordingProfile tables;
+    MilkRecordingNames names;
     WorkListData data;
     report::MemoryRowSource rows;
     std::unique_ptr<report::RecordProcessor> processor;
@@ -82,16 +83,16 @@ struct WorkListReport::Private
     Item cow(double x, double y, const QString &name, const QString &picture)
     {
         WorkListData *rows = &data;
-        return Item::field(x, y, name, picture).valueFrom([rows, name](const report::ValueScope &scope) {
-            const CowSheet *c = rows->cow(scope.row().value(QStringLiteral("GRL:IDG")).toString());
+        return Item::field(x, y, name, picture).valueFrom([rows, name, id = names.identifier](const report::ValueScope &scope) {
+            const CowSheet *c = rows->cow(scope.row().value(id).toString());
             return c ? cowValue(*c, name) : QVariant();
         });
     }
     Item cowBars(double x, double y, double w, double h)
     {
         WorkListData *rows = &data;
-        return Item::code39(x, y, w, h, QStringLiteral("BCKRAVE")).valueFrom([rows](const report::ValueScope &scope) {
-            const CowSheet *c = rows->cow(scope.row().value(QStringLiteral("GRL:IDG")).toString());
+        return Item::code39(x, y, w, h, QStringLiteral("BCKRAVE")).valueFrom([rows, id = names.identifier](const report::ValueScope &scope) {
+            const CowSheet *c = rows->cow(scope.row().value(id).toString());
             return c ? QVariant(c->cowBarcode) : QVariant();
         });
     }
@@ -101,15 +102,14 @@ struct WorkListReport::Private
         WorkListData *rows = &data;
         const bool balance = req.withBalance;
         const qint32 since = req.financeDate;
-        return Item::field(x, y, name, picture).valueFrom([rows, balance, since, value](const report::ValueScope &scope) {
-            return QVariant(value(rows->owner(scope.row().value(QStringLiteral("GRL:SH_VLASNIKA")).toString(), balance, since)));
+        return Item::field(x, y, name, picture).valueFrom([rows, balance, since, value, code = names.owner](const report::ValueScope &scope) {
+            return QVariant(value(rows->owner(scope.row().value(code).toString(), balance, since)));
         });
     }
     Item placeAndAddress(double x, double y)
     {
-        return Item::computed(x, y, [](const report::ValueScope &scope) {
-            return QVariant((trimmedText(scope.value(QStringLiteral("MES:NAZIV"))) + QStringLiteral(", ")
-                             + trimmedText(scope.value(QStringLiteral("VLA:ADRESA")))).left(40));
+        return Item::computed(x, y, [place = names.placeName, address = names.ownerAddress](const report::ValueScope &scope) {
+            return QVariant((trimmedText(scope.value(place)) + QStringLiteral(", ") + trimmedText(scope.value(address))).left(40));
         });
     }
 
@@ -145,21 +145,21 @@ void WorkListReport::Private::sheetHeader(Band &h)
     h.add(Item::text(0, 12, QStringLiteral("DATUM:_____________________________")).points(8));
     h.add(Item::computed(14, 11, [day = req.date](const report::ValueScope &) { return QVariant(day); },
                          QStringLiteral("@D6.b")).points(9).bold());
-    if (has(QStringLiteral("VLA:SH_VLASNIKA")))
-        h.add(Item::field(70, 12, QStringLiteral("VLA:SH_VLASNIKA"), QStringLiteral("@s4")).points(9).bold());
-    if (has(QStringLiteral("VLA:SHKVIRN"))) {
+    if (has(names.ownerCode))
+        h.add(Item::field(70, 12, names.ownerCode, QStringLiteral("@s4")).points(9).bold());
+    if (has(names.ownerLaboratoryNumber)) {
         h.add(Item::text(90, 12, QStringLiteral("Kvirn ID")).points(8));
-        h.add(Item::field(104, 12, QStringLiteral("VLA:SHKVIRN"), QStringLiteral("@n_6")).points(9).bold());
+        h.add(Item::field(104, 12, names.ownerLaboratoryNumber, QStringLiteral("@n_6")).points(9).bold());
     }
     if (has(QStringLiteral("DANAS")))
         h.add(Item::computed(175, 12, [day = req.reportDate](const report::ValueScope &) { return QVariant(day); },
                              QStringLiteral("@D6.b")).points(8));
-    h.add(Item::field(0, 18, QStringLiteral("VLA:IME"), QStringLiteral("@s25")).points(10).bold());
+    h.add(Item::field(0, 18, names.ownerName, QStringLiteral("@s25")).points(10).bold());
     h.add(placeAndAddress(62, 18).points(9));
-    if (has(QStringLiteral("VLA:TELEFON1"))) {
+    if (has(names.ownerPhone)) {
         h.add(Item::text(0, 24, QStringLiteral("Tel.:")).points(8));
-        h.add(Item::field(8, 24, QStringLiteral("VLA:TELEFON1"), QStringLiteral("@s10")).points(8));
-        h.add(Item::field(28, 24, QStringLiteral("VLA:TELEFON2"), QStringLiteral("@s10")).points(8));
+        h.add(Item::field(8, 24, names.ownerPhone, QStringLiteral("@s10")).points(8));
+        h.add(Item::field(28, 24, names.ownerSecondPhone, QStringLiteral("@s10")).points(8));
     }
     if (has(QStringLiteral("SALDO"))) {
         h.add(Item::text(62, 24, QStringLiteral("Vaš dug:")).points(8));
@@ -209,29 +209,29 @@ void WorkListReport::Private::sheetHeader(Band &h)
 void WorkListReport::Private::cowBlock(Band &b)
 {
     const bool hu = variant.bilingual;
-    if (has(QStringLiteral("GRL:IME_GRLA")))
-        b.add(Item::field(0, 0, QStringLiteral("GRL:IME_GRLA"), QStringLiteral("@s20")).points(8).bold());
-    if (has(QStringLiteral("GRL:IDG")))
-        b.add(Item::field(0, 4, QStringLiteral("GRL:IDG"), QStringLiteral("@s13")).points(8));
-    if (has(QStringLiteral("GRL:RASA")))
-        b.add(Item::field(28, 4, QStringLiteral("GRL:RASA"), QStringLiteral("@s3")).points(8));
-    if (has(QStringLiteral("GRL:NAPOMRASA")))
-        b.add(Item::field(36, 4, QStringLiteral("GRL:NAPOMRASA"), QStringLiteral("@s3")).points(7));
-    if (has(QStringLiteral("GRL:DATUM")))
-        b.add(Item::field(44, 4, QStringLiteral("GRL:DATUM"), QStringLiteral("@d6.")).points(7));
+    if (has(names.name))
+        b.add(Item::field(0, 0, names.name, QStringLiteral("@s20")).points(8).bold());
+    if (has(names.identifier))
+        b.add(Item::field(0, 4, names.identifier, QStringLiteral("@s13")).points(8));
+    if (has(names.breed))
+        b.add(Item::field(28, 4, names.breed, QStringLiteral("@s3")).points(8));
+    if (has(names.breedNote))
+        b.add(Item::field(36, 4, names.breedNote, QStringLiteral("@s3")).points(7));
+    if (has(names.birth))
+        b.add(Item::field(44, 4, names.birth, QStringLiteral("@d6.")).points(7));
     if (has(QStringLiteral("BCKRAVE"))) {
         b.add(cowBars(0, 9, 48, 9));
         b.add(cow(0, 18.5, QStringLiteral("BCKRAVE"), QStringLiteral("@s10")).points(6));
     }
     const double id = 52;
     if (variant.tattooForShortNumber) {
-        if (has(QStringLiteral("GRL:TETOVIR_GR")))
-            b.add(Item::field(id, 0, QStringLiteral("GRL:TETOVIR_GR"), QStringLiteral("@s13")).points(8).bold());
+        if (has(names.tattoo))
+            b.add(Item::field(id, 0, names.tattoo, QStringLiteral("@s13")).points(8).bold());
     } else {
-        if (has(QStringLiteral("GRL:CS4")))
-            b.add(Item::field(id, 0, QStringLiteral("GRL:CS4"), QStringLiteral("@N04")).points(10).bold());
-        if (has(QStringLiteral("GRL:TETOVIR_GR")))
-            b.add(Item::field(id, 5, QStringLiteral("GRL:TETOVIR_GR"), QStringLiteral("@s13")).points(7));
+        if (has(names.shortNumber))
+            b.add(Item::field(id, 0, names.shortNumber, QStringLiteral("@N04")).points(10).bold());
+        if (has(names.tattoo))
+            b.add(Item::field(id, 5, names.tattoo, QStringLiteral("@s13")).points(7));
     }
     const QString dayPicture = hu ? QStringLiteral("@n-7") : QStringLiteral("@n4");
     if (has(QStringLiteral("BROJKONTROLA"))) {
@@ -294,10 +294,10 @@ void WorkListReport::Private::cowBlock(Band &b)
         b.add(Item::text(calf, 14, QStringLiteral("P/A:")).points(6));
         b.add(cow(calf + 9, 14, QStringLiteral("OZNAKAT"), QStringLiteral("@s1")).points(7));
     }
-    if (has(QStringLiteral("RNA:NAPOMENA")))
-        b.add(Item::field(180, 0, QStringLiteral("RNA:NAPOMENA")).size(18, 15).points(6));
-    if (has(QStringLiteral("GRL:NEMAPRAVO")))
-        b.add(Item::field(180, 17, QStringLiteral("GRL:NEMAPRAVO"), QStringLiteral("@s20")).points(6));
+    if (has(names.remark))
+        b.add(Item::field(180, 0, names.remark).size(18, 15).points(6));
+    if (has(names.noRight))
+        b.add(Item::field(180, 17, names.noRight, QStringLiteral("@s20")).points(6));
     b.add(Item::line(0, 22, 198, 22, 0.1));
 }
 
@@ -311,10 +311,10 @@ void WorkListReport::Private::closingBlock(Band &f)
         const bool balance = req.withBalance;
         const qint32 since = req.financeDate;
         f.add(Item::box(0, 8, 120, 24));
-        f.add(Item::code39(10, 10, 48, 10, QStringLiteral("BCKVIRN")).valueFrom([rows, balance, since](const report::ValueScope &s) {
-            return QVariant(rows->owner(s.row().value(QStringLiteral("GRL:SH_VLASNIKA")).toString(), balance, since).barcode);
+        f.add(Item::code39(10, 10, 48, 10, QStringLiteral("BCKVIRN")).valueFrom([rows, balance, since, code = names.owner](const report::ValueScope &s) {
+            return QVariant(rows->owner(s.row().value(code).toString(), balance, since).barcode);
         }));
-        f.add(Item::field(10, 21, QStringLiteral("VLA:IDPO_G"), QStringLiteral("@n_6")).points(8));
+        f.add(Item::field(10, 21, names.ownerBarcodeNumber, QStringLiteral("@n_6")).points(8));
         f.add(Item::text(66, 10, QStringLiteral("ZBIRNI UZORAK")).points(10).bold());
         if (hu)
             f.add(Item::text(66, 15, QStringLiteral("Atlag tejminta")).points(8).italic());
@@ -339,7 +339,7 @@ void WorkListReport::Private::linePerCow(report::ReportDefinition &def)
     Band &h = def.addBand(Band::pageHeader(36));
     h.add(Item::text(0, 0, req.firm.trimmed()).points(8));
     h.add(Item::text(40, 5, QStringLiteral("KONTROLA MUŽE KRAVA - HAVI TERMELESI ADATLAP")).points(11).bold());
-    h.add(Item::field(0, 12, QStringLiteral("VLA:IME"), QStringLiteral("@s25")).points(10).bold());
+    h.add(Item::field(0, 12, names.ownerName, QStringLiteral("@s25")).points(10).bold());
     h.add(placeAndAddress(62, 12).points(9));
     h.add(Item::text(130, 12, QStringLiteral("DATUM:_____________________")).points(8));
     h.add(Item::computed(144, 11, [day = req.date](const report::ValueScope &) { return QVariant(day); },
@@ -356,8 +356,8 @@ void WorkListReport::Private::linePerCow(report::ReportDefinition &def)
     workListHeading(h, 145, y, QStringLiteral("Apasztas"), QStringLiteral("Zasušenje"), true);
     h.add(Item::line(0, y + 11, 198, y + 11));
     Band &b = def.addBand(Band::detail(6));
-    b.add(Item::field(0, 0, QStringLiteral("GRL:IME_GRLA"), QStringLiteral("@s20")).points(9));
-    b.add(Item::field(45, 0, QStringLiteral("GRL:CS4"), QStringLiteral("@N04")).points(9).bold());
+    b.add(Item::field(0, 0, names.name, QStringLiteral("@s20")).points(9));
+    b.add(Item::field(45, 0, names.shortNumber, QStringLiteral("@N04")).points(9).bold());
     b.add(Item::box(70, 0, 20, 5.5));
     b.add(cow(95, 0, QStringLiteral("P"), QStringLiteral("@n2b")).points(9));
     b.add(cow(102, 0, QStringLiteral("DATUMT"), QStringLiteral("@d5b")).points(9));
@@ -372,7 +372,7 @@ report::ReportDefinition WorkListReport::Private::definition()
     if (variant.linePerCow) {
         linePerCow(def);
     } else {
-        def.addGroup({.name = QStringLiteral("owner"), .fields = {QStringLiteral("GRL:SH_VLASNIKA")},
+        def.addGroup({.name = QStringLiteral("owner"), .fields = {names.owner},
                       .pageBreakAfter = variant.perPlace});
         Band &header = def.addBand(Band::pageHeader(42));
         // Printed with the first row of its page: the owner whose sheet it is.
@@ -388,17 +388,9 @@ report::ReportDefinition WorkListReport::Private::definition()
     return def;
 }
 
-// The columns the sheets print, under the names the report's items read.
-const char *const kSheetColumns[][2] = {
-    {"g.IDG", "GRL:IDG"}, {"g.CS4", "GRL:CS4"}, {"g.TETOVIR_GR", "GRL:TETOVIR_GR"}, {"g.IME_GRLA", "GRL:IME_GRLA"},
-    {"g.DATUM", "GRL:DATUM"}, {"g.RASA", "GRL:RASA"}, {"g.NAPOMRASA", "GRL:NAPOMRASA"}, {"g.NEMAPRAVO", "GRL:NEMAPRAVO"},
-    {"g.SH_VLASNIKA", "GRL:SH_VLASNIKA"}, {"g.SH_MESTA", "GRL:SH_MESTA"}, {"r.NAPOMENA", "RNA:NAPOMENA"},
-    {"v.SH_VLASNIKA", "VLA:SH_VLASNIKA"}, {"v.IME", "VLA:IME"}, {"v.ADRESA", "VLA:ADRESA"}, {"v.TELEFON1", "VLA:TELEFON1"},
-    {"v.TELEFON2", "VLA:TELEFON2"}, {"v.SHKVIRN", "VLA:SHKVIRN"}, {"v.IDPO_G", "VLA:IDPO_G"}, {"m.NAZIV", "MES:NAZIV"}};
-
 WorkListReport::WorkListReport(data::Session &session, const WorkListVariant &variant, const WorkListRequest &request,
-                               const WorkListTables &tables)
-    : d(std::make_unique<Private>(session, variant, request, tables))
+                               const MilkRecordingProfile &profile)
+    : d(std::make_unique<Private>(session, variant, request, profile))
 {
     d->def = d->definition();
     d->processor = std::make_unique<report::RecordProcessor>(d->rows);
@@ -411,23 +403,60 @@ WorkListReport::~WorkListReport() = default;
 // printed, then every cow's sheet worked out.
 data::Result WorkListReport::prepare()
 {
+    using milkrecording::column;
     const bool perPlace = d->variant.perPlace;
+    const MilkRecordingProfile &p = d->tables;
+    const MilkRecordingProfile::Animals &a = p.animals;
+    const MilkRecordingProfile::Owners &o = p.owners;
+    const MilkRecordingNames &n = d->names;
+    if (data::Result r = milkrecording::needed({{&a.table, "animal table"}, {&a.identifier, "animal identifier"},
+                                                {&a.owner, "animal's owner"}, {&o.table, "owner table"},
+                                                {&o.code, "owner code"}, {&p.places.table, "place table"},
+                                                {&p.places.code, "place code"},
+                                                {a.place.isEmpty() ? &o.place : &a.place, "animal's or owner's place"}});
+        !r)
+        return r;
+    // The columns the sheets print, under the names the report's items read.
+    const std::pair<QString, QString> printed[] = {
+        {column("g", a.identifier), n.identifier}, {column("g", a.shortNumber), n.shortNumber},
+        {column("g", a.tattoo), n.tattoo}, {column("g", a.name), n.name}, {column("g", a.birth), n.birth},
+        {column("g", a.breed), n.breed}, {column("g", a.breedNote), n.breedNote}, {column("g", a.noRight), n.noRight},
+        {column("g", a.owner), n.owner}, {column("g", a.place), n.place}, {column("r", p.remarks.remark), n.remark},
+        {column("v", o.code), n.ownerCode}, {column("v", o.name), n.ownerName}, {column("v", o.address), n.ownerAddress},
+        {column("v", o.phone), n.ownerPhone}, {column("v", o.secondPhone), n.ownerSecondPhone},
+        {column("v", o.laboratoryNumber), n.ownerLaboratoryNumber}, {column("v", o.barcodeNumber), n.ownerBarcodeNumber},
+        {column("m", p.places.name), n.placeName}};
     QStringList columns;
-    for (const auto &c : kSheetColumns)
-        columns << QString::fromLatin1(c[0]);
-    const QString sql =
-        QStringLiteral("SELECT %1 FROM {%2} g LEFT JOIN {RNAP} r ON r.IDG = g.IDG LEFT JOIN {%3} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
-                       " LEFT JOIN {MESTA} m ON m.SH_MESTA = %4"
-                       " WHERE g.%5 = :v AND g.STATUS <> 'I' AND g.JUNICA = 0 AND g.NEAKTIVAN = 0%6"
-                       " ORDER BY %7g.SH_VLASNIKA, g.CS4, g.IDG")
-            .arg(columns.join(QStringLiteral(", ")), d->tables.animals, d->tables.owners,
-                 perPlace ? QStringLiteral("g.SH_MESTA") : QStringLiteral("v.SH_MESTA"),
-                 perPlace ? QStringLiteral("SH_MESTA") : QStringLiteral("SH_VLASNIKA"),
-                 perPlace ? QStringLiteral(" AND v.NEAKTIVAN = 0") : QString(),
-                 perPlace ? QStringLiteral("g.SH_MESTA, ") : QString());
-    for (const char *label : {"RNAP", "MESTA"})
-        if (const data::TableDef *t = d->session.dictionary().table(label))
-            (void)d->session.access(*t).open();
+    QStringList names;
+    for (const auto &[sql, name] : printed)
+        if (!name.isEmpty()) {
+            columns << sql;
+            names << name;
+        }
+    const auto f = [](const QByteArray &name) { return QString::fromLatin1(name); };
+    const bool remarks = !p.remarks.table.isEmpty() && !p.remarks.identifier.isEmpty() && !p.remarks.remark.isEmpty();
+    const QString place = a.place.isEmpty() || !perPlace ? QStringLiteral("v.") + f(o.place) : QStringLiteral("g.") + f(a.place);
+    QString sql = QStringLiteral("SELECT %1 FROM {%2} g").arg(columns.join(QStringLiteral(", ")), f(a.table));
+    if (remarks)
+        sql += QStringLiteral(" LEFT JOIN {%1} r ON r.%2 = g.%3").arg(f(p.remarks.table), f(p.remarks.identifier), f(a.identifier));
+    sql += QStringLiteral(" LEFT JOIN {%1} v ON v.%2 = g.%3 LEFT JOIN {%4} m ON m.%5 = %6 WHERE %7 = :v")
+               .arg(f(o.table), f(o.code), f(a.owner), f(p.places.table), f(p.places.code), place,
+                    perPlace ? place : QStringLiteral("g.") + f(a.owner));
+    if (!a.cows.isEmpty())
+        sql += QStringLiteral(" AND ") + a.cows;
+    if (perPlace && !o.inactive.isEmpty())
+        sql += QStringLiteral(" AND v.%1 = 0").arg(f(o.inactive));
+    QStringList order;
+    if (perPlace)
+        order << place;
+    order << QStringLiteral("g.") + f(a.owner);
+    if (!a.shortNumber.isEmpty())
+        order << QStringLiteral("g.") + f(a.shortNumber);
+    order << QStringLiteral("g.") + f(a.identifier);
+    sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+    if (data::Result r = milkrecording::openTables(d->session, {remarks ? p.remarks.table : QByteArray(), p.places.table});
+        !r)
+        return r;
     const qint32 day = d->req.date != 0 ? d->req.date : d->req.today;
     if (data::Result r = perPlace ? d->data.loadPlace(d->req.place, d->variant.rules, day)
                                   : d->data.loadOwner(d->req.owner, d->variant.rules, day);
@@ -440,14 +469,12 @@ data::Result WorkListReport::prepare()
     d->rows = report::MemoryRowSource();
     while (s.next()) {
         report::Row row;
-        for (int c = 0; c < int(std::size(kSheetColumns)); ++c)
-            row.set(QString::fromLatin1(kSheetColumns[c][1]), s.value(c));
+        for (int c = 0; c < names.size(); ++c)
+            row.set(names.at(c), s.value(c));
         d->rows.append(row);
     }
     return {};
 }
-
-
 
 report::ReportController &WorkListReport::controller() { return *d->controller; }
 report::ReportRequest &WorkListReport::request() { return d->request; }

@@ -1,16 +1,18 @@
 #pragma once
 // The work list as a report: one declaration for every variant a program
 // prints (per owner or per place, Serbian or bilingual, the items each one
-// prints and the rules it departs by), over the tables the program names.
+// prints and the rules it departs by), over the tables the program's profile
+// names.
 //
 //     common::WorkListVariant rlist{.procedure = "RList", .prints = {...}};
-//     common::WorkListReport print(session, rlist, {.firm = firm, .owner = code, ...});
+//     common::WorkListReport print(session, rlist, {.firm = firm, .owner = code, ...}, profile);
 //     reportui::runReport(print.controller(), print.request(), parent);
 //
 // Per place, every owner's sheet starts on a new page under that owner's
 // header and the page numbers run on through the whole print. The cows are
 // those in the herd (not culled, not heifers, not left out of the sampling
-// list) of the owner, or of the place's active owners, by short number.
+// list: the profile's `cows`) of the owner, or of the place's active owners,
+// by short number.
 
 #include "worklist.h"
 
@@ -31,7 +33,8 @@ struct WorkListVariant
     bool perPlace = false;          // every owner of a place, a sheet each
     bool linePerCow = false;        // one line per cow, no bar codes and no closing block
     // The items printed, by the names the work list gives them: its values
-    // ("DANK", "SALDO", "BCKRAVE", ...) and the fields ("GRL:IDG", "VLA:SHKVIRN", ...).
+    // ("DANK", "SALDO", "BCKRAVE", ...) and the profile's fields by their
+    // MilkRecordingNames (Krave's "GRL:IME_GRLA", "VLA:SHKVIRN", ...).
     QSet<QString> prints;
     WorkListRules rules;
     bool noteBox = false;           // an empty box under "NAPOMENA:" for a note by hand
@@ -56,7 +59,7 @@ class WorkListReport
 {
 public:
     WorkListReport(data::Session &session, const WorkListVariant &variant, const WorkListRequest &request,
-                   const WorkListTables &tables = {});
+                   const MilkRecordingProfile &profile);
     ~WorkListReport();
 
     // Reads the cows' rows; false (with the reason) when a statement failed.

@@ -1,4 +1,5 @@
 #include "farmlist.h"
+#include "milkrecordingprofile.h"
 
 #include "common/calvingregister/filenamedialog.h"
 #include "common/calvingregister/registerexport.h"
@@ -38,10 +39,10 @@ QString farmListLine(const QVariantList &values)
 data::Result exportFarmList(data::Session &session, const QString &path,
                             const std::function<bool(qint64, qint64)> &progress, bool *cancelled)
 {
-    common::AnimalFile file = common::FarmListExport::file();
+    common::AnimalFile file = common::FarmListExport::file(milkRecordingProfile());
     file.line = &farmListLine;
     const QString partial = path + u".part"_s;
-    const data::Result r = common::writeAnimalFile(session, partial, file, {}, progress, cancelled);
+    const data::Result r = common::writeAnimalFile(session, partial, file, milkRecordingProfile(), progress, cancelled);
     if (!r || (cancelled && *cancelled)) {
         QFile::remove(partial);
         return r;

@@ -1,11 +1,13 @@
 #include "samplinglists.h"
+#include "milkrecordingprofile.h"
 
 #include "common/milkrecording/samplinglists.h"
 #include "goveda_dict/dictionary.h"
-#include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/QSpisak.h"
 #include "goveda_dict/tables/VLASNICI.h"
+#include "platform/data/session.h"
+#include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/scopedworktable.h"
 #include "platform/ui/messagebox.h"
@@ -49,9 +51,9 @@ ui::ResponseCode printSchedule(const ui::ProcedureCall &call)
                                       .failedIcon = ui::MessageIcon::Exclamation};
     const QString place = s.record<MESTA>().SH_MESTA;
     ui::runProcess(look, [&](ui::ProcessRun &) {
-        return common::fillSamplingSchedule<QSpisak, GRLA, VLASNICI>(s, place, u"RASA"_s);
+        return common::fillSamplingSchedule(s, milkRecordingProfile(), place);
     }, call.caller);
-    auto print = common::samplingSchedule<QSpisak, VLASNICI, MESTA>(s, organisation(), reportDay());
+    auto print = common::samplingSchedule(s, milkRecordingProfile(), organisation(), reportDay());
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
@@ -60,8 +62,8 @@ ui::ResponseCode printDelivered(const ui::ProcedureCall &call)
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     const MESTA &place = call.session->record<MESTA>();
-    auto print = common::deliveredSamples<VLASNICI>(*call.session, organisation(), place.SH_MESTA, place.NAZIV,
-                                                    reportDay());
+    auto print = common::deliveredSamples(*call.session, milkRecordingProfile(), organisation(), place.SH_MESTA,
+                                          place.NAZIV, reportDay());
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 

@@ -1,4 +1,5 @@
 #include "worksheets.h"
+#include "milkrecordingprofile.h"
 
 #include "common/codelists/placesprint.h"
 #include "common/frame/perioddialogs.h"
@@ -42,7 +43,9 @@ std::unique_ptr<report::ViewReport> workSheets(data::Session &session, const Wor
                                      .remark = request.remark};
     if (!perPlace)
         layout.animalHeading = u"PODATCI O GRLU"_s;
-    auto print = std::make_unique<report::ViewReport>(session, GRLA::def(), common::heiferSheetDefinition(layout));
+    auto print = std::make_unique<report::ViewReport>(
+        session, GRLA::def(),
+        common::heiferSheetDefinition(layout, common::MilkRecordingNames::of(session.dictionary(), milkRecordingProfile())));
     data::View &view = print->view();
     const int owner = view.join(VLASNICI::def(), J::LeftOuter, {{GRLA::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
     if (perPlace)
@@ -59,9 +62,11 @@ std::unique_ptr<report::ViewReport> workSheets(data::Session &session, const Wor
         view.orderByKey(GRLA::Key::Po_vlasniku_cs4);
         print->setBaseFilter(C::compare(0, GRLA::F::SH_VLASNIKA, C::Op::Equal, request.owner) && living);
     }
-    common::showCurrentInsemination(*print, session,
-                                    {.where = perPlace ? u"g.JUNICA = 1 AND g.SH_MESTA = :v"_s : u"g.SH_VLASNIKA = :v"_s,
-                                     .value = perPlace ? request.place : request.owner});
+    // A failed read leaves the insemination boxes blank.
+    (void)common::showCurrentInsemination(
+        *print, session, milkRecordingProfile(),
+        {.where = perPlace ? u"g.JUNICA = 1 AND g.SH_MESTA = :v"_s : u"g.SH_VLASNIKA = :v"_s,
+         .value = perPlace ? request.place : request.owner});
     return print;
 }
 

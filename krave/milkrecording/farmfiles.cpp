@@ -4,6 +4,7 @@
 
 #include "farmfiles.h"
 #include "milkrecording_p.h"
+#include "milkrecordingprofile.h"
 
 #include "common/calvingregister/filenamedialog.h"
 #include "common/calvingregister/registerexport.h"
@@ -73,7 +74,7 @@ data::Result writeLaboratoryAnimals(data::Session &session, const QString &path,
         .line = [&](const QVariantList &v) {
             return laboratoryAnimalLine(firm, v.value(3).toLongLong(), text(v.value(4)), text(v.value(2)), text(v.value(5)));
         }};
-    return common::writeAnimalFile(session, path, file, {}, progress, cancelled);
+    return common::writeAnimalFile(session, path, file, milkRecordingProfile(), progress, cancelled);
 }
 
 namespace Internal {
@@ -121,7 +122,7 @@ ui::ResponseCode exportFarmList(const ui::ProcedureCall &call)
     if (!path)
         return ui::ResponseCode::Cancelled;
     return exportRun(u"ExportFarmLista"_s, call, [&](ui::ProcessRun &run, bool *cancelled) {
-        return common::FarmListExport::write(*call.session, *path, {}, progressOf(run), cancelled);
+        return common::FarmListExport::write(*call.session, *path, milkRecordingProfile(), progressOf(run), cancelled);
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "heifersheets.h"
 #include "milkrecording_p.h"
+#include "milkrecordingprofile.h"
 
 #include "common/milkrecording/heifersheet.h"
 #include "krave/owners/ownerwindows.h"
@@ -35,7 +36,9 @@ std::unique_ptr<report::ViewReport> heiferSheets(data::Session &session, const H
     const bool perPlace = !request.place.isEmpty();
     const QString name = perPlace ? u"RadniListVlasnikM"_s : u"RadniListVlasnik"_s;
     auto print = std::make_unique<report::ViewReport>(
-        session, GRLA::def(), common::heiferSheetDefinition({.name = name, .firm = request.firm, .remark = request.remark}));
+        session, GRLA::def(),
+        common::heiferSheetDefinition({.name = name, .firm = request.firm, .remark = request.remark},
+                                      common::MilkRecordingNames::of(session.dictionary(), milkRecordingProfile())));
     data::View &view = print->view();
     const int owner = view.join(VLASNICI::def(), data::View::Join::LeftOuter, {{GRLA::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
     if (perPlace)
@@ -61,10 +64,12 @@ std::unique_ptr<report::ViewReport> heiferSheets(data::Session &session, const H
         filter = C::compare(0, GRLA::F::SH_VLASNIKA, C::Op::Equal, request.owner) && filter;
     }
     print->setBaseFilter(filter);
-    // Each heifer's last insemination, read for all of them in one statement.
-    common::showCurrentInsemination(*print, session,
-                                    {.where = perPlace ? u"g.JUNICA = 1 AND g.SH_MESTA = :v"_s : u"g.JUNICA = 1 AND g.SH_VLASNIKA = :v"_s,
-                                     .value = perPlace ? request.place : request.owner});
+    // Each heifer's last insemination, read for all of them in one statement
+    // (a failed read leaves the boxes blank).
+    (void)common::showCurrentInsemination(
+        *print, session, milkRecordingProfile(),
+        {.where = perPlace ? u"g.JUNICA = 1 AND g.SH_MESTA = :v"_s : u"g.JUNICA = 1 AND g.SH_VLASNIKA = :v"_s,
+         .value = perPlace ? request.place : request.owner});
     return print;
 }
 

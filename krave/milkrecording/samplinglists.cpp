@@ -4,12 +4,12 @@
 // PREDATIH UZORAKA" (EvPredatihUz).
 
 #include "milkrecording_p.h"
+#include "milkrecordingprofile.h"
 #include "samplinglists.h"
 
 #include "common/milkrecording/samplinglists.h"
 
 #include "krave_dict/dictionary.h"
-#include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/QSpisak.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -43,18 +43,18 @@ common::SamplingFirm samplingFirm()
 
 data::Result fillSamplingSchedule(data::Session &session, const QString &place)
 {
-    return common::fillSamplingSchedule<QSpisak, GRLA, VLASNICI>(session, place);
+    return common::fillSamplingSchedule(session, milkRecordingProfile(), place);
 }
 
 std::unique_ptr<report::ViewReport> samplingSchedule(data::Session &session, qint32 day)
 {
-    return common::samplingSchedule<QSpisak, VLASNICI, MESTA>(session, samplingFirm(), day);
+    return common::samplingSchedule(session, milkRecordingProfile(), samplingFirm(), day);
 }
 
 std::unique_ptr<report::ViewReport> deliveredSamples(data::Session &session, const QString &place, const QString &placeName,
                                                      qint32 day)
 {
-    return common::deliveredSamples<VLASNICI>(session, samplingFirm(), place, placeName, day);
+    return common::deliveredSamples(session, milkRecordingProfile(), samplingFirm(), place, placeName, day);
 }
 
 namespace Internal {

@@ -3,6 +3,7 @@
 // choice among them by the bilingual setting (RListVlasnikPoJeziku).
 
 #include "milkrecording_p.h"
+#include "milkrecordingprofile.h"
 #include "procedures.h"
 
 #include "common/owners/owneroptions.h"
@@ -101,7 +102,7 @@ ui::ResponseCode printWorkList(const ui::ProcedureCall &call, const Variant &var
                                     .withBalance = options.withBalance,
                                     .financeDate = state.lockDate(QString::fromLatin1(settings::kFinanceDate)),
                                     .reportDate = danas};
-    common::WorkListReport print(s, variant, request);
+    common::WorkListReport print(s, variant, request, milkRecordingProfile());
     if (data::Result r = print.prepare(); !r) {
         ui::MessageBox::show(r.text(), variant.procedure, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, call.caller);
         return ui::ResponseCode::Cancelled;

@@ -11,7 +11,10 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "common/milkrecording/samplinglists.h"
+#include "goveda/breeders/milkrecordingprofile.h"
+#include "platform/data/session.h"
 #include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
 
 #include <gtest/gtest.h>
 
@@ -69,19 +72,19 @@ INSTANTIATE_TEST_SUITE_P(Engines, GovedaSamplingTest, HB_ENGINES);
 TEST_P(GovedaSamplingTest, CountsTheCowsOfThePlacesActiveOwners)
 {
     ASSERT_TRUE(session->access<QSpisak>().open());
-    const data::Result filled = common::fillSamplingSchedule<QSpisak, GRLA, VLASNICI>(*session, u"00001"_s, u"RASA"_s);
+    const data::Result filled = common::fillSamplingSchedule(*session, milkRecordingProfile(), u"00001"_s);
     ASSERT_TRUE(filled) << qPrintable(filled.text());
     // 0002 has a heifer only, 0003 is inactive, 0004 of another place.
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, UKUPNO, RBR, RASA FROM {QSpisak} ORDER BY SH_VLASNIKA"_s),
               (QStringList{u"0001|2|0|"_s, u"0005|1|0|"_s}));
     const common::SamplingFirm firm{u"OOO Kraljevo"_s, u"Glavna 1"_s, u"Kraljevo"_s};
-    auto schedule = common::samplingSchedule<QSpisak, VLASNICI, MESTA>(*session, firm, 50000);
+    auto schedule = common::samplingSchedule(*session, milkRecordingProfile(), firm, 50000);
     const QString t = text(*schedule);
     EXPECT_TRUE(t.contains(u"RASPORED UZORKOVANJA MLEKA"_s));
     EXPECT_TRUE(t.contains(u"| 1 | Ana"_s)) << qPrintable(t);
     EXPECT_TRUE(t.contains(u"| 2 | Eva"_s)) << qPrintable(t);
     EXPECT_TRUE(t.contains(u"| 3"_s)) << qPrintable(t);   // the total of cows
-    auto delivered = common::deliveredSamples<VLASNICI>(*session, firm, u"00001"_s, u"Preljina"_s, 50000);
+    auto delivered = common::deliveredSamples(*session, milkRecordingProfile(), firm, u"00001"_s, u"Preljina"_s, 50000);
     const QString d = text(*delivered);
     EXPECT_TRUE(d.contains(u"Ana"_s));
     EXPECT_TRUE(d.contains(u"Bora"_s));

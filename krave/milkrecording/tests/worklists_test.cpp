@@ -5,6 +5,7 @@
 
 #include "milkrecordingfixture.h"
 
+#include "krave/milkrecording/milkrecordingprofile.h"
 #include "krave/milkrecording/procedures.h"
 
 #include "krave/frame/kraveprofile.h"
@@ -163,7 +164,7 @@ protected:
 
     QString print(const QString &procedure, const common::WorkListRequest &r)
     {
-        common::WorkListReport report(*session, *workListVariant(procedure), r);
+        common::WorkListReport report(*session, *workListVariant(procedure), r, milkRecordingProfile());
         EXPECT_TRUE(report.prepare());
         return rendered([&](report::PageSink &sink) { report.runTo(sink); });
     }
@@ -300,7 +301,7 @@ TEST_P(WorkListsTest, PerPlaceListStartsEachOwnerOnANewPage)
 TEST_P(WorkListsTest, BarCodesDecodeToTheEarTagAndTheOwner)
 {
     reportui::installBarcodeEncoders();
-    common::WorkListReport report(*session, *workListVariant(u"RList"_s), request());
+    common::WorkListReport report(*session, *workListVariant(u"RList"_s), request(), milkRecordingProfile());
     ASSERT_TRUE(report.prepare());
     report::PageCollector pages;
     ASSERT_EQ(report.runTo(pages), report::ReportOutcome::Completed);
