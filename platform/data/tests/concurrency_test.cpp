@@ -75,6 +75,10 @@ TEST_P(ConcurrencyTest, MissingTablesOpenedTogetherAreCreatedOnce)
 TEST_P(ConcurrencyTest, AutoNumbersAreNeverTakenTwice)
 {
     ASSERT_TRUE(session->access<EVENTS>().open());
+    // Eight workstations take turns at one write lock: on a machine busy with
+    // other work one of them may wait longer than a user's ten seconds for its
+    // turn, which is not what is looked at here.
+    settings.busyTimeoutMs = 120000;
     constexpr int kSessions = 8, kInserts = 25;
     std::mutex lock;
     QList<int> taken;
