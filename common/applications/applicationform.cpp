@@ -1,9 +1,12 @@
 #include "applicationform.h"
 
 #include "platform/core/clippedtext.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -39,10 +42,14 @@ void setApplicantValues(report::ReportEngine &e, const report::Row &row, data::S
 
 void labelledLine(report::Band &band, double x, double y, const QString &label, report::Item value, double right)
 {
-    band.add(report::Item::text(x, y, label));
-    value.rect.moveTopLeft(QPointF(x + 48, y));
+    report::Item text = report::Item::text(x, y, label);
+    // The values stand in one column; a label longer than its room pushes its
+    // own value (and the line under it) to the right rather than under it.
+    const double at = std::max(48.0, report::textWidthMm(label, text.font_) + 2);
+    band.add(std::move(text));
+    value.rect.moveTopLeft(QPointF(x + at, y));
     band.add(std::move(value));
-    band.add(report::Item::line(x + 47, y + 4.5, right, y + 4.5, 0.1));
+    band.add(report::Item::line(x + at - 1, y + 4.5, right, y + 4.5, 0.1));
 }
 
 } // namespace common::applications

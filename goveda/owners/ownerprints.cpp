@@ -59,7 +59,7 @@ report::ColumnReport ownerList(const QString &name, const QString &placeName)
                     {u"ADRESA"_s, u"ADRESA"_s, u"@s25"_s, 116},
                     {u"HID"_s, u"HID1"_s, u"@s12"_s, 148},
                     {u"TELEFON"_s, u"TELEFON1"_s, u"@s10"_s, 166},
-                    {u"Broj , datum ug."_s, u"BROJUGOVORA"_s, u"@s8"_s, 182}},
+                    {u"Broj ,\ndatum ug."_s, u"BROJUGOVORA"_s, u"@s8"_s, 182}},
         .detailHeight = 11,
         .countText = u"Ukupno:"_s,
         .countPicture = u"@n5"_s,

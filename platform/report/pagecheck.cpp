@@ -47,6 +47,11 @@ bool outside(const QRectF &r, const QSizeF &sheet)
 
 } // namespace
 
+double textWidthMm(const QString &text, const FontSpec &font)
+{
+    return metricsOf(font).boundingRect(QRectF(0, 0, 1e6, 1e6), 0, text).width() * kPointMm;
+}
+
 QRectF inkOf(const PlacedItem &item)
 {
     if (item.kind != PlacedItem::Kind::Text || item.rotation != 0)

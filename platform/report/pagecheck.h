@@ -11,6 +11,9 @@
 
 namespace report {
 
+// The width (mm) of one line of `text` in `font`, as a page measures it.
+double textWidthMm(const QString &text, const FontSpec &font);
+
 // Where a text's letters fall on the sheet (mm); empty for a text that is
 // blank, turned or not a text.
 QRectF inkOf(const PlacedItem &item);
