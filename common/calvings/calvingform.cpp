@@ -51,7 +51,8 @@ bool fillEmptyInsemination(data::Session &session, const CalvingTables &t, data:
     if (day == 0 || b.serviceDay.isEmpty() || valueOf(birth, b.serviceDay).toInt() != 0)
         return false;
     const InseminationFill fill =
-        inseminationFill(inseminationsBeforeCalving(session, t.services, core::clipped(valueOf(birth, b.dam)), day), day);
+        inseminationFill(inseminationsBeforeCalving(session, t.services, core::clipped(valueOf(birth, b.dam)), day), day,
+                         t.services.window);
     if (fill.day == 0)
         return false;
     setValue(birth, b.serviceDay, fill.day);

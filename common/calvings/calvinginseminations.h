@@ -1,9 +1,9 @@
 #pragma once
 // The services a birth's form looks at when its own is empty: those of the
-// dam from kInseminationFirstDay to kInseminationLastDay days before the
-// birth (both included), read from the program's services table by its roles
-// (CalvingTables::Services: the dam, the day, the sire, the check day and the
-// finding).
+// dam within the program's service window before the birth (both ends
+// included), read from the program's services table by its roles
+// (CalvingTables::Services: the dam, the day, the sire, the check day, the
+// finding and the window).
 
 #include "calvingrules.h"
 #include "calvingtables.h"

@@ -1,7 +1,5 @@
 #include "calvingrules.h"
 
-#include "common/reproduction/breedingrules.h"
-
 #include "platform/core/clippedtext.h"
 
 #include <algorithm>
@@ -18,10 +16,12 @@ QString breedKey(const QString &breed)
 
 } // namespace
 
-bool inInseminationWindow(qint32 calvingDay, qint32 inseminationDay)
+bool inInseminationWindow(const ServiceWindow &window, qint32 calvingDay, qint32 inseminationDay)
 {
+    if (!window.declared())
+        return false;
     const qint32 before = calvingDay - inseminationDay;
-    return before >= kInseminationLastDay && before <= kInseminationFirstDay;
+    return before >= window.lastDay && before <= window.firstDay;
 }
 
 bool negativeFinding(const QString &finding)
@@ -36,11 +36,12 @@ bool rulesOut(const QString &finding, FindingRule rule)
 }
 
 std::optional<InseminationRecord> inseminationOfCalving(const QList<InseminationRecord> &records, qint32 calvingDay,
-                                                        InseminationPick pick, FindingRule rule)
+                                                        const ServiceWindow &window, InseminationPick pick,
+                                                        FindingRule rule)
 {
     std::optional<InseminationRecord> found;
     for (const InseminationRecord &r : records) {
-        if (r.day <= 0 || !inInseminationWindow(calvingDay, r.day) || rulesOut(r.finding, rule))
+        if (r.day <= 0 || !inInseminationWindow(window, calvingDay, r.day) || rulesOut(r.finding, rule))
             continue;
         if (!found || (pick == InseminationPick::Latest ? r.day > found->day : r.day < found->day))
             found = r;
@@ -48,13 +49,14 @@ std::optional<InseminationRecord> inseminationOfCalving(const QList<Insemination
     return found;
 }
 
-InseminationFill inseminationFill(QList<InseminationRecord> records, qint32 calvingDay)
+InseminationFill inseminationFill(QList<InseminationRecord> records, qint32 calvingDay, const ServiceWindow &window)
 {
     std::stable_sort(records.begin(), records.end(),
                      [](const InseminationRecord &a, const InseminationRecord &b) { return a.day < b.day; });
     InseminationFill fill;
     for (const InseminationRecord &r : records) {
-        if (r.day <= 0 || !inInseminationWindow(calvingDay, r.day) || r.finding.trimmed().startsWith(QLatin1Char('-')))
+        if (r.day <= 0 || !inInseminationWindow(window, calvingDay, r.day)
+            || r.finding.trimmed().startsWith(QLatin1Char('-')))
             continue;
         fill.day = r.day;
         if (fill.checkDay == 0)
@@ -65,17 +67,17 @@ InseminationFill inseminationFill(QList<InseminationRecord> records, qint32 calv
     return fill;
 }
 
-double crossbreedThreshold(const QString &breed)
+double crossbreedThreshold(const CalfBreedRules &rules, const QString &breed)
 {
     const QString b = core::clipped(breed).toUpper();
-    if (b == QLatin1String("SIM"))
-        return 87.5;
-    if (b == QLatin1String("HF") || b == QLatin1String("BS"))
-        return 92.5;
+    for (const BreedThreshold &t : rules.thresholds)
+        for (const QString &code : t.breeds)
+            if (core::clipped(code).toUpper() == b)
+                return t.share;
     return 0;
 }
 
-BreedDecision decideCalfBreed(const BreedInput &input)
+BreedDecision decideCalfBreed(const BreedInput &input, const CalfBreedRules &rules)
 {
     BreedDecision d;
     d.calfBreed = input.calfBreed;
@@ -86,26 +88,28 @@ BreedDecision decideCalfBreed(const BreedInput &input)
     d.cowShareTo100 = input.cowShare == 0;
     const double cowShare = d.cowShareTo100 ? 100.0 : input.cowShare;
     const QString cowBreed = core::clipped(input.cowBreed).toUpper();
-    const QString bullBreed = bullBreedFamily(input.bullBreed);
+    const QString bullBreed = rules.sireBreedCode ? rules.sireBreedCode(input.bullBreed)
+                                                  : core::clipped(input.bullBreed).toUpper();
+    const QString crossbreed = core::clipped(rules.crossbreed).toUpper();
     d.firstBreed = core::clipped(input.cowBreed);
-    if (cowBreed == QLatin1String("MEL"))
+    if (crossbreed.isEmpty() || cowBreed == crossbreed)
         return d;
     if (cowBreed != bullBreed) {
-        if (core::clipped(input.calfBreed).toUpper() != QLatin1String("MEL"))
+        if (core::clipped(input.calfBreed).toUpper() != crossbreed)
             d.question = BreedQuestion::DifferentBreeds;
         return d;
     }
     d.calfShare = (cowShare + input.bullShare) / 2;
-    if (d.calfShare < crossbreedThreshold(cowBreed))
+    if (d.calfShare < crossbreedThreshold(rules, cowBreed))
         d.question = BreedQuestion::LowShare;
     return d;
 }
 
-void answerBreedQuestion(BreedDecision &decision, const BreedInput &input, bool yes)
+void answerBreedQuestion(BreedDecision &decision, const BreedInput &input, bool yes, const CalfBreedRules &rules)
 {
     if (!yes || decision.question == BreedQuestion::None)
         return;
-    decision.calfBreed = QStringLiteral("MEL");
+    decision.calfBreed = core::clipped(rules.crossbreed);
     if (decision.question == BreedQuestion::DifferentBreeds)
         decision.calfShare = (input.cowShare == 0 ? 100.0 : input.cowShare) / 2;
 }

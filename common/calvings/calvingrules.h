@@ -7,19 +7,30 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace common {
 
 // ---- the insemination of a calving ----
 
-// The window of an insemination that can have led to a calving: from 315 to
-// 225 days before the calving, both ends included.
-inline constexpr int kInseminationFirstDay = 315;
-inline constexpr int kInseminationLastDay = 225;
+// The days before a birth within which a service can have led to it: from
+// `firstDay` down to `lastDay` days before, both ends included, and how far
+// back a birth form reads the dam's services (`scanDays`, the window then
+// picks from what was read). The gestation is the species', so the program
+// declares it (the cattle's: 315, 225 and 330); -1 is a window not declared,
+// which holds no service.
+struct ServiceWindow
+{
+    int firstDay = -1;
+    int lastDay = -1;
+    int scanDays = -1;
+    bool declared() const { return firstDay >= 0 && lastDay >= 0 && lastDay <= firstDay; }
+};
 
-bool inInseminationWindow(qint32 calvingDay, qint32 inseminationDay);
+bool inInseminationWindow(const ServiceWindow &window, qint32 calvingDay, qint32 inseminationDay);
 
 // A finding that rules an insemination out: beginning with "-", or "NEG" in
 // its first three characters (any case).
@@ -29,10 +40,6 @@ bool negativeFinding(const QString &finding);
 // "NEG" (negativeFinding), or only a finding beginning with "-".
 enum class FindingRule { DashOrNegative, Dash };
 bool rulesOut(const QString &finding, FindingRule rule);
-
-// How far back a calving form reads the cow's inseminations: from 330 days
-// before the calving (the window then picks from what was read).
-inline constexpr int kInseminationScanDays = 330;
 
 struct InseminationRecord
 {
@@ -49,7 +56,7 @@ enum class InseminationPick { Latest, Earliest };
 // The insemination that led to a calving on `calvingDay`, of `records` in any
 // order; none when no insemination with a finding that counts lies in the window.
 std::optional<InseminationRecord> inseminationOfCalving(const QList<InseminationRecord> &records, qint32 calvingDay,
-                                                        InseminationPick pick,
+                                                        const ServiceWindow &window, InseminationPick pick,
                                                         FindingRule rule = FindingRule::DashOrNegative);
 
 // The register's calving form fills an empty insemination from every
@@ -62,7 +69,7 @@ struct InseminationFill
     qint32 checkDay = 0;
     QString bull;
 };
-InseminationFill inseminationFill(QList<InseminationRecord> records, qint32 calvingDay);
+InseminationFill inseminationFill(QList<InseminationRecord> records, qint32 calvingDay, const ServiceWindow &window);
 
 // ---- the calf's breed from the cow and the bull ----
 
@@ -89,14 +96,33 @@ struct BreedDecision
     BreedQuestion question = BreedQuestion::None;
 };
 
-// The threshold below which a calf of one breed is offered as a crossbreed:
-// 87.5 for SIM, 92.5 for HF and BS, none (0) for any other breed.
-double crossbreedThreshold(const QString &breed);
+// The program's breeds as a birth form decides the offspring's: the code of a
+// crossbreed, and the share of its first breed below which an offspring of
+// one breed is offered as a crossbreed, by breed (a breed not listed has no
+// threshold). Nothing is declared by default: without a crossbreed code no
+// question is asked and nothing becomes a crossbreed.
+struct BreedThreshold
+{
+    QStringList breeds;        // codes, compared in capitals
+    double share = 0;
+};
+struct CalfBreedRules
+{
+    QString crossbreed = QString();
+    QList<BreedThreshold> thresholds = {};
+    // The sire's breed as his list keeps it, made a breed code (the cattle's
+    // bull list writes "Simentalac" for SIM); empty: the text itself, in capitals.
+    std::function<QString(const QString &)> sireBreedCode = {};
+};
+
+// The threshold of `breed` (0: none).
+double crossbreedThreshold(const CalfBreedRules &rules, const QString &breed);
 
 // The decision before the questions; answer() applies the user's answer.
-BreedDecision decideCalfBreed(const BreedInput &input);
-// "DA" to the question: the calf becomes "MEL" (different breeds: at half the cow's share).
-void answerBreedQuestion(BreedDecision &decision, const BreedInput &input, bool yes);
+BreedDecision decideCalfBreed(const BreedInput &input, const CalfBreedRules &rules);
+// "DA" to the question: the offspring becomes the crossbreed (different breeds:
+// at half the dam's share).
+void answerBreedQuestion(BreedDecision &decision, const BreedInput &input, bool yes, const CalfBreedRules &rules);
 // The text of the decision's question, empty for none.
 QString breedQuestionText(const BreedDecision &decision);
 

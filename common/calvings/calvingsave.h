@@ -10,7 +10,7 @@
 // young-stock row then takes the calf's ID on its own: a failure there is
 // told apart and leaves the calving saved.
 //
-//     common::CalvingSave service(session, krave::calvingTables());
+//     common::CalvingSave service(session, program.calvingTables());
 //     common::CalvingWrite w{.kind = common::CalvingWriteKind::Insert, ...};
 //     w.writeRow = [&] { return relations().insert(); };
 //     const common::CalvingSaveResult r = service.save(w, lockDate, user);

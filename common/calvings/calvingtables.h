@@ -1,4 +1,6 @@
 #pragma once
+#include "calvingrules.h"
+
 #include "platform/data/error.h"
 
 #include <QtCore/QList>
@@ -11,9 +13,10 @@
 namespace common {
 
 // What the calvings engine knows of a program's tables: each table by its
-// dictionary label and each column by its name, by the role it plays. Nothing
-// is filled by default; the program fills them from its dictionary (Krave's
-// fill: GRLA keyed on IDG, Promene by RECID, Podmlad by TETOVIR_GR, Osemen).
+// dictionary label and each column by its name, by the role it plays, with
+// the species' service window and the breeds' rules of an offspring. Nothing
+// is filled by default; the program fills them from its dictionary (the
+// cattle programs take common::cattle::calvingTables()).
 // A column left empty is one the program does not keep: the step that writes
 // it is left out. The table and the identifier of a group are needed wherever
 // the group is used; without them the save fails and says which role is missing.
@@ -68,7 +71,11 @@ struct CalvingTables
         QString sire = {};        // the bull or ram
         QString checkDay = {};
         QString finding = {};
+        // The days before a birth its service lies in (the gestation).
+        ServiceWindow window = {};
     } services = {};
+    // How a birth form decides the offspring's breed (decideCalfBreed).
+    CalfBreedRules breeds = {};
 };
 
 // The refusal of roles a step needs that the program left empty: an error

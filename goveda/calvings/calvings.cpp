@@ -11,7 +11,7 @@
 #include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/Rase.h"
 
-#include "common/calvings/calvingfields.h"
+#include "common/cattle/calvingfills.h"
 #include "common/calvings/calvingform.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -388,13 +388,7 @@ bool UpdateTelenja::validate()
     }
     if (!common::calvingFormText(p.ID_TELETA).isEmpty()) {
         // A new calving has no identifier yet: every row of the calf is another.
-        const QString id = common::calvingFormText(p.RECID);
-        data::Statement st(s, QStringLiteral("SELECT COUNT(*) FROM {Promene} WHERE ID_TELETA = :calf")
-                                  + (id.isEmpty() ? QString() : QStringLiteral(" AND RECID <> :id")));
-        st.bind(QStringLiteral("calf"), common::calvingFormText(p.ID_TELETA));
-        if (!id.isEmpty())
-            st.bind(QStringLiteral("id"), id);
-        if (st.exec() && st.next() && st.value(0).toLongLong() > 0)
+        if (common::cattle::calfIdentifierTaken(s, p.ID_TELETA, p.RECID))
             calfWarning(QStringLiteral("Duplikat ID broja teleta!"), 1, window());
     }
     p.DATUM_O = p.DAT_OS;
@@ -459,7 +453,7 @@ void IzborTelenja::declare()
     setTable<Promene>(QStringLiteral("Form Promene"));
     setServes(false, true, true);
     addTab(QStringLiteral("&1) General"));
-    common::declareChosenCalvingFields(*this, Promene::def());
+    common::cattle::declareChosenCalvingFields(*this, Promene::def());
 }
 
 bool IzborTelenja::validate()

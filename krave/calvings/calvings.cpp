@@ -10,6 +10,7 @@
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/Rase.h"
 #include "common/calvings/calvingform.h"
+#include "common/cattle/calvingfills.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tablerelations.h"
@@ -52,22 +53,10 @@ bool readBull(data::Session &s, const QString &hb)
 
 } // namespace
 
+// The cattle layout's map, as it stands.
 const common::CalvingTables &calvingTables()
 {
-    using namespace Qt::StringLiterals;
-    static const common::CalvingTables tables{
-        .animals = {.table = u"GRLA"_s, .identifier = u"IDG"_s, .geneShare = u"GPR1"_s, .parity = u"RBR"_s,
-                    .lastBirth = u"DATUM_T"_s, .firstBirthMark = u"JUNICA"_s, .inbreedingMark = u"TELE"_s,
-                    .book = u"KNJIGA"_s, .registerYear = u"GODREG"_s, .registerNumber = u"REGBR"_s,
-                    .printedRegister = u"REGISTAR2"_s, .breed = u"RASA"_s},
-        .births = {.table = u"Promene"_s, .rowId = u"RECID"_s, .dam = u"IDG"_s, .day = u"DATUM_T"_s,
-                   .parity = u"PARITET"_s, .breed = u"RASA"_s, .serviceDay = u"DAT_OS"_s, .checkDay = u"DATUM_K"_s,
-                   .sire = u"BIK_OS"_s,
-                   .newRow = {{u"NALOG"_s, u"TELE"_s}, {u"TOK"_s, u"N"_s}, {u"POL"_s, u"Ž"_s}, {u"STATUS_T"_s, u"Ž"_s}}},
-        .youngStock = {.table = u"Podmlad"_s, .identifier = u"IDG"_s, .tattoo = u"TETOVIR_GR"_s},
-        .services = {.table = u"Osemen"_s, .animal = u"IDG"_s, .day = u"DATUM_O"_s, .sire = u"BIK_OS"_s,
-                     .checkDay = u"DATUM_K"_s, .finding = u"NALAZ"_s}};
-    return tables;
+    return common::cattle::calvingTables();
 }
 
 common::CalvingUser calvingUser()
@@ -99,22 +88,7 @@ bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, int ownerA
 
 QList<common::BreedShare> procenatGenaTeleta(data::Session &session, const QString &sire, const QString &dam)
 {
-    QList<common::BreedShare> blank(4);
-    data::Statement bull(session, QStringLiteral("SELECT GR1, G1PR, GR2, G2PR, GR3, G3PR, GR4, G4PR FROM {BIKOVI} "
-                                                 "WHERE HB = :hb"));
-    bull.bind(QStringLiteral("hb"), common::calvingFormText(sire));
-    data::Statement mother(session, QStringLiteral("SELECT GR1, GPR1, GR2, GPR2, GR3, GPR3, GR4, GPR4, RASA FROM {GRLA} "
-                                                   "WHERE IDG = :idg"));
-    mother.bind(QStringLiteral("idg"), common::calvingFormText(dam));
-    if (!session.access<BIKOVI>().open() || !session.access<GRLA>().open() || !bull.exec() || !bull.next()
-        || !mother.exec() || !mother.next())
-        return blank;
-    QList<common::BreedShare> sireShares, damShares;
-    for (int i = 0; i < 4; ++i) {
-        sireShares.append({bull.value(2 * i).toString(), bull.value(2 * i + 1).toDouble()});
-        damShares.append({mother.value(2 * i).toString(), mother.value(2 * i + 1).toDouble()});
-    }
-    return common::calfGeneShares(sireShares, damShares, mother.value(8).toString());
+    return common::cattle::calfGeneShares(session, sire, dam);
 }
 
 // ---- Telenja ----
@@ -283,7 +257,8 @@ bool UpdateTelenja::dateAccepted()
         for (common::InseminationRecord &r : records)
             if (!r.finding.trimmed().startsWith(QLatin1Char('-')))
                 r.finding.clear();
-        if (const auto found = common::inseminationOfCalving(records, p.DATUM_T, common::InseminationPick::Latest)) {
+        if (const auto found = common::inseminationOfCalving(records, p.DATUM_T, calvingTables().services.window,
+                                                                 common::InseminationPick::Latest)) {
             p.DAT_OS = found->day;
             p.BIK_OS = found->bull;
             p.DATUM_K = found->checkDay;
@@ -351,10 +326,7 @@ bool UpdateTelenja::validate()
         return false;
     }
     if (!common::calvingFormText(p.ID_TELETA).isEmpty()) {
-        data::Statement st(*session(), QStringLiteral("SELECT COUNT(*) FROM {Promene} WHERE ID_TELETA = :calf AND RECID <> :id"));
-        st.bind(QStringLiteral("calf"), common::calvingFormText(p.ID_TELETA));
-        st.bind(QStringLiteral("id"), common::calvingFormText(p.RECID));
-        if (st.exec() && st.next() && st.value(0).toLongLong() > 0)
+        if (common::cattle::calfIdentifierTaken(*session(), p.ID_TELETA, p.RECID))
             calvingWarning(QStringLiteral("Duplikat ID broja teleta!"), 1, window());
     }
     p.DATUM_O = p.DAT_OS;
@@ -379,7 +351,7 @@ void UpdateTelenja::decideBreed()
     const BIKOVI &bull = s.record<BIKOVI>();
     const common::BreedInput in{cow.RASA, cow.GPR1, bull.RASA, bull.G1PR, p.RASA, p.GPR1,
                                 !common::calvingFormText(p.REGISTAR2).isEmpty() || !common::calvingFormText(p.KNJIGA).isEmpty() || p.REGBR != 0};
-    common::BreedDecision decision = common::decideCalfBreed(in);
+    common::BreedDecision decision = common::decideCalfBreed(in, calvingTables().breeds);
     if (!decision.decided)
         return;
     const QString question = common::breedQuestionText(decision);
@@ -388,7 +360,7 @@ void UpdateTelenja::decideBreed()
         const bool yes = ui::MessageBox::show(question, QStringLiteral("MELEZ"), ui::MessageIcon::Question,
                                               QStringLiteral("DA|NE"), 1, false, window())
                          == 1;
-        common::answerBreedQuestion(decision, in, yes);
+        common::answerBreedQuestion(decision, in, yes, calvingTables().breeds);
     }
     m_shareTo100 = decision.cowShareTo100;
     p.GR1 = decision.firstBreed;

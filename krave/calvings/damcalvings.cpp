@@ -8,7 +8,7 @@
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
 #include "common/calvings/calvingform.h"
-#include "common/calvings/calvingfields.h"
+#include "common/cattle/calvingfills.h"
 #include "platform/data/tablerelations.h"
 #include "platform/data/session.h"
 #include "platform/ui/form/formfield.h"
@@ -110,7 +110,7 @@ void IzborTelenja::declare()
     setTable<Promene>(QStringLiteral("Form Promene"));
     setServes(false, true, true);
     addTab(QStringLiteral("&1) General"));
-    common::declareChosenCalvingFields(*this, Promene::def());
+    common::cattle::declareChosenCalvingFields(*this, Promene::def());
 }
 
 // The calving shows the calling animal as its calf.

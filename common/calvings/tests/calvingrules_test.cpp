@@ -15,13 +15,31 @@ using namespace common;
 
 const qint32 kCalving = 50000;
 
-TEST(CalvingRules, InseminationWindowHoldsFrom315To225DaysBefore)
+// A cattle program's declarations: the window from 315 to 225 days before,
+// and its breeds' thresholds with the crossbreed MEL.
+const ServiceWindow kWindow{.firstDay = 315, .lastDay = 225, .scanDays = 330};
+const CalfBreedRules kBreeds{.crossbreed = QStringLiteral("MEL"),
+                             .thresholds = {{{QStringLiteral("SIM")}, 87.5},
+                                            {{QStringLiteral("HF"), QStringLiteral("BS")}, 92.5}},
+                             .sireBreedCode = [](const QString &bull) {
+                                 const QString b = bull.trimmed().toUpper();
+                                 return b == QLatin1String("RHF") ? QStringLiteral("HF")
+                                        : b.startsWith(QLatin1String("BRA")) ? QStringLiteral("BS")
+                                        : b.startsWith(QLatin1String("SIM")) ? QStringLiteral("SIM")
+                                                                             : b;
+                             }};
+
+TEST(CalvingRules, InseminationWindowHoldsBetweenTheDeclaredDays)
 {
     const struct { int before; bool in; } cases[] = {
         {224, false}, {225, true}, {270, true}, {315, true}, {316, false}, {0, false}, {-10, false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(inInseminationWindow(kCalving, kCalving - c.before), c.in) << c.before;
+        EXPECT_EQ(inInseminationWindow(kWindow, kCalving, kCalving - c.before), c.in) << c.before;
+    // A window the program did not declare holds no service.
+    EXPECT_FALSE(inInseminationWindow(ServiceWindow{}, kCalving, kCalving - 270));
+    EXPECT_FALSE(inseminationOfCalving({{kCalving - 270, QStringLiteral("B"), 0, {}}}, kCalving, ServiceWindow{},
+                                       InseminationPick::Latest));
 }
 
 TEST(CalvingRules, InseminationOfCalvingByPickAndFinding)
@@ -34,19 +52,19 @@ TEST(CalvingRules, InseminationOfCalvingByPickAndFinding)
         {kCalving - 228, QStringLiteral("NEGWORD"), 0, QStringLiteral("neg.")},
         {kCalving - 224, QStringLiteral("OUT2"), 0, QString()},
     };
-    const auto latest = inseminationOfCalving(records, kCalving, InseminationPick::Latest);
+    const auto latest = inseminationOfCalving(records, kCalving, kWindow, InseminationPick::Latest);
     ASSERT_TRUE(latest);
     EXPECT_EQ(latest->bull, QStringLiteral("MID"));   // the later ones in the window are negative
-    const auto earliest = inseminationOfCalving(records, kCalving, InseminationPick::Earliest);
+    const auto earliest = inseminationOfCalving(records, kCalving, kWindow, InseminationPick::Earliest);
     ASSERT_TRUE(earliest);
     EXPECT_EQ(earliest->bull, QStringLiteral("FIRST"));
     EXPECT_EQ(earliest->checkDay, kCalving - 280);
     // The register's form takes the earliest: 300 before over 250 before.
     const QList<InseminationRecord> two{{kCalving - 250, QStringLiteral("B250"), 0, {}},
                                         {kCalving - 300, QStringLiteral("B300"), 0, {}}};
-    EXPECT_EQ(inseminationOfCalving(two, kCalving, InseminationPick::Earliest)->bull, QStringLiteral("B300"));
-    EXPECT_EQ(inseminationOfCalving(two, kCalving, InseminationPick::Latest)->bull, QStringLiteral("B250"));
-    EXPECT_FALSE(inseminationOfCalving({records[0], records[3], records[5]}, kCalving, InseminationPick::Latest));
+    EXPECT_EQ(inseminationOfCalving(two, kCalving, kWindow, InseminationPick::Earliest)->bull, QStringLiteral("B300"));
+    EXPECT_EQ(inseminationOfCalving(two, kCalving, kWindow, InseminationPick::Latest)->bull, QStringLiteral("B250"));
+    EXPECT_FALSE(inseminationOfCalving({records[0], records[3], records[5]}, kCalving, kWindow, InseminationPick::Latest));
 }
 
 // The register's form: the date of the latest insemination in the window, the
@@ -78,7 +96,7 @@ TEST(CalvingRules, InseminationFillOfTheRegistersForm)
         {"none in the window", {{kCalving - 224, QStringLiteral("OUT"), 2, {}}}, 0, 0, ""},
     };
     for (const Case &c : cases) {
-        const InseminationFill f = inseminationFill(c.records, kCalving);
+        const InseminationFill f = inseminationFill(c.records, kCalving, kWindow);
         EXPECT_EQ(f.day, c.day) << c.name;
         EXPECT_EQ(f.checkDay, c.check) << c.name;
         EXPECT_EQ(f.bull, QString::fromLatin1(c.bull)) << c.name;
@@ -113,7 +131,7 @@ TEST(CalvingRules, BreedDecision)
     for (const Case &c : cases) {
         const BreedInput in{QString::fromLatin1(c.cow), c.cowShare, QString::fromLatin1(c.bull), c.bullShare,
                             QString::fromLatin1(c.calf), 0, c.registered};
-        const BreedDecision d = decideCalfBreed(in);
+        const BreedDecision d = decideCalfBreed(in, kBreeds);
         EXPECT_EQ(d.decided, !c.registered) << c.name;
         EXPECT_EQ(d.question, c.question) << c.name;
         EXPECT_DOUBLE_EQ(d.calfShare, c.share) << c.name;
@@ -124,27 +142,39 @@ TEST(CalvingRules, BreedDecision)
     }
 }
 
+// A program that declares no crossbreed asks nothing: the calf keeps its breed.
+TEST(CalvingRules, BreedDecisionWithoutDeclaredRules)
+{
+    const BreedInput low{QStringLiteral("HF"), 80, QStringLiteral("HF"), 100, QStringLiteral("HF"), 0, false};
+    const BreedDecision d = decideCalfBreed(low, CalfBreedRules{});
+    EXPECT_TRUE(d.decided);
+    EXPECT_EQ(d.question, BreedQuestion::None);
+    EXPECT_EQ(d.calfBreed, QStringLiteral("HF"));
+    EXPECT_DOUBLE_EQ(crossbreedThreshold(kBreeds, QStringLiteral("bs ")), 92.5);
+    EXPECT_DOUBLE_EQ(crossbreedThreshold(CalfBreedRules{}, QStringLiteral("SIM")), 0);
+}
+
 TEST(CalvingRules, BreedQuestionsAndAnswers)
 {
     const BreedInput low{QStringLiteral("HF"), 80, QStringLiteral("HF"), 100, QStringLiteral("HF"), 0, false};
-    BreedDecision d = decideCalfBreed(low);
+    BreedDecision d = decideCalfBreed(low, kBreeds);
     EXPECT_EQ(breedQuestionText(d), QStringLiteral("PROCENAT GENA: 90.00 Promeni rasu u MELEZ?"));
     BreedDecision no = d;
-    answerBreedQuestion(no, low, false);
+    answerBreedQuestion(no, low, false, kBreeds);
     EXPECT_EQ(no.calfBreed, QStringLiteral("HF"));
     EXPECT_DOUBLE_EQ(no.calfShare, 90);
-    answerBreedQuestion(d, low, true);
+    answerBreedQuestion(d, low, true, kBreeds);
     EXPECT_EQ(d.calfBreed, QStringLiteral("MEL"));
     EXPECT_DOUBLE_EQ(d.calfShare, 90);
 
     const BreedInput mixed{QStringLiteral("SIM"), 80, QStringLiteral("HF"), 100, QStringLiteral("SIM"), 33, false};
-    BreedDecision m = decideCalfBreed(mixed);
+    BreedDecision m = decideCalfBreed(mixed, kBreeds);
     EXPECT_EQ(breedQuestionText(m), QStringLiteral("Majka i otac nisu iste rase! Promeni rasu u MELEZ?"));
     BreedDecision keep = m;
-    answerBreedQuestion(keep, mixed, false);
+    answerBreedQuestion(keep, mixed, false, kBreeds);
     EXPECT_EQ(keep.calfBreed, QStringLiteral("SIM"));
     EXPECT_DOUBLE_EQ(keep.calfShare, 33);
-    answerBreedQuestion(m, mixed, true);
+    answerBreedQuestion(m, mixed, true, kBreeds);
     EXPECT_EQ(m.calfBreed, QStringLiteral("MEL"));
     EXPECT_DOUBLE_EQ(m.calfShare, 40);
 }

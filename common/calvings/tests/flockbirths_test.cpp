@@ -27,6 +27,7 @@ const qint32 kLambing = core::dayNumber(2025, 2, 20);
 // The flock's fill: sheep keyed on ACS, one lambing-register row per lamb, the
 // lambs' young-stock rows by tattoo, the services of the ewes. The flock keeps
 // no parity, gene share nor marks on the sheep: those steps are left out.
+// A ewe carries about five months: a mating from 160 to 140 days before.
 common::CalvingTables flockTables()
 {
     return {.animals = {.table = u"Ovce"_s, .identifier = u"ACS"_s, .book = u"KNJIGA"_s, .registerYear = u"GODREG"_s,
@@ -35,7 +36,8 @@ common::CalvingTables flockTables()
                        .serviceDay = u"DATUM_O"_s, .sire = u"IDO"_s, .newRow = {{u"TIP"_s, u"J"_s}}},
             .youngStock = {.table = u"BRD_JAGNJAD"_s, .identifier = u"ACS"_s, .tattoo = u"TETOVIR"_s},
             .services = {.table = u"BRD_PRIPUST"_s, .animal = u"ACS"_s, .day = u"DATUM_P"_s, .sire = u"OVAN"_s,
-                         .checkDay = u"DATUM_PR"_s, .finding = u"NALAZ"_s}};
+                         .checkDay = u"DATUM_PR"_s, .finding = u"NALAZ"_s,
+                         .window = {.firstDay = 160, .lastDay = 140, .scanDays = 170}}};
 }
 
 class FlockBirthsTest : public datatest::DatabaseTest
@@ -137,7 +139,9 @@ TEST_P(FlockBirthsTest, NewLambingStartsFromTheEwe)
 
 TEST_P(FlockBirthsTest, ServicesBeforeTheLambingComeFromTheFlocksTable)
 {
-    const struct { int before; const char *ram; } services[] = {{320, "OLD"}, {300, "IN1"}, {226, "IN2"}, {200, "LATE"}};
+    // The sheep's window, not the cattle's: a service 300 days before is none of this lambing's.
+    const struct { int before; const char *ram; } services[] = {
+        {300, "CATTLE"}, {161, "OLD"}, {160, "IN1"}, {141, "IN2"}, {139, "LATE"}};
     int row = 0;
     for (const auto &s : services)
         datatest::insertRow<BRD_PRIPUST>(*session, [&](BRD_PRIPUST &p) {
@@ -152,6 +156,24 @@ TEST_P(FlockBirthsTest, ServicesBeforeTheLambingComeFromTheFlocksTable)
         rams << r.bull.trimmed();
     rams.sort();
     EXPECT_EQ(rams, (QStringList{u"IN1"_s, u"IN2"_s}));
+
+    // A lambing row without its service day takes the day of the latest
+    // mating in the window and the ram of the earliest; a map without a
+    // window reads none.
+    PJAG &lambing = session->record<PJAG>();
+    lambing = PJAG();
+    lambing.IDM = u"RS100"_s;
+    lambing.DATUM = kLambing;
+    EXPECT_TRUE(common::fillEmptyInsemination(*session, flockTables(), session->access<PJAG>()));
+    EXPECT_EQ(lambing.DATUM_O, kLambing - 141);
+    EXPECT_EQ(lambing.IDO.trimmed(), u"IN1"_s);
+    lambing = PJAG();
+    lambing.IDM = u"RS100"_s;
+    lambing.DATUM = kLambing;
+    common::CalvingTables noWindow = flockTables();
+    noWindow.services.window = {};
+    EXPECT_FALSE(common::fillEmptyInsemination(*session, noWindow, session->access<PJAG>()));
+    EXPECT_EQ(lambing.DATUM_O, 0);
 }
 
 // Without the animal table's roles the follow-ups cannot run: the save fails,

@@ -1,0 +1,97 @@
+#include "calvingfills.h"
+
+#include "common/reproduction/breedingrules.h"
+#include "common/calvings/calvingform.h"
+#include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+
+using namespace Qt::StringLiterals;
+
+namespace common::cattle {
+
+const CalvingTables &calvingTables()
+{
+    static const CalvingTables tables{
+        .animals = {.table = u"GRLA"_s, .identifier = u"IDG"_s, .geneShare = u"GPR1"_s, .parity = u"RBR"_s,
+                    .lastBirth = u"DATUM_T"_s, .firstBirthMark = u"JUNICA"_s, .inbreedingMark = u"TELE"_s,
+                    .book = u"KNJIGA"_s, .registerYear = u"GODREG"_s, .registerNumber = u"REGBR"_s,
+                    .printedRegister = u"REGISTAR2"_s, .breed = u"RASA"_s},
+        .births = {.table = u"Promene"_s, .rowId = u"RECID"_s, .dam = u"IDG"_s, .day = u"DATUM_T"_s,
+                   .parity = u"PARITET"_s, .breed = u"RASA"_s, .serviceDay = u"DAT_OS"_s, .checkDay = u"DATUM_K"_s,
+                   .sire = u"BIK_OS"_s,
+                   .newRow = {{u"NALOG"_s, u"TELE"_s}, {u"TOK"_s, u"N"_s}, {u"POL"_s, u"Ž"_s}, {u"STATUS_T"_s, u"Ž"_s}}},
+        .youngStock = {.table = u"Podmlad"_s, .identifier = u"IDG"_s, .tattoo = u"TETOVIR_GR"_s},
+        .services = {.table = u"Osemen"_s, .animal = u"IDG"_s, .day = u"DATUM_O"_s, .sire = u"BIK_OS"_s,
+                     .checkDay = u"DATUM_K"_s, .finding = u"NALAZ"_s,
+                     .window = {.firstDay = 315, .lastDay = 225, .scanDays = 330}},
+        .breeds = {.crossbreed = u"MEL"_s,
+                   .thresholds = {{{u"SIM"_s}, 87.5}, {{u"HF"_s, u"BS"_s}, 92.5}},
+                   .sireBreedCode = &common::bullBreedFamily}};
+    return tables;
+}
+
+void declareChosenCalvingFields(ui::FormWindow &form, const data::TableDef &calvings)
+{
+    const auto f = [&calvings](const char *name) { return calvings.fieldIndex(name); };
+    form.entry(u"PARITET:"_s, f("PARITET"), u"@n2"_s);
+    form.date(u"DATUM:"_s, f("DATUM_T"), u"@d5"_s);
+    form.date(u"DAT_OS:"_s, f("DAT_OS"), u"@d5"_s);
+    form.entry(u"BIK_OS:"_s, f("BIK_OS"), u"@s10"_s);
+    const auto zm = QList<ui::FieldOption>{{u"Ž"_s, {}}, {u"M"_s, {}}};
+    form.optionGroup(u"TOK"_s, f("TOK"), {{u"N"_s, {}}, {u"P"_s, {}}, {u"I"_s, {}}});
+    form.optionGroup(u"STATUS"_s, f("STATUS_T"), zm);
+    form.optionGroup(u"POL"_s, f("POL"), zm);
+    form.entry(u"TTT:"_s, f("TTT"), u"@n2"_s);
+    form.entry(u"ID Teleta"_s, f("ID_TELETA"), u"@s13"_s);
+    form.entry(u"TBRT:"_s, f("TBRT"), u"@s5"_s);
+    form.entry(u"GODREG:"_s, f("GODREG"), u"@n04"_s);
+    form.entry(u"REGBR:"_s, f("REGBR"), u"@n_5b"_s);
+}
+
+namespace {
+
+bool openTable(data::Session &session, const char *label)
+{
+    const data::TableDef *table = session.dictionary().table(label);
+    return table && session.access(*table).open();
+}
+
+} // namespace
+
+QList<BreedShare> calfGeneShares(data::Session &session, const QString &sire, const QString &dam,
+                                 const std::optional<QString> &damBreed)
+{
+    QList<BreedShare> blank(4);
+    if (!openTable(session, "BIKOVI") || !openTable(session, "GRLA"))
+        return blank;
+    data::Statement bull(session, u"SELECT GR1, G1PR, GR2, G2PR, GR3, G3PR, GR4, G4PR FROM {BIKOVI} WHERE HB = :hb"_s);
+    bull.bind(u"hb"_s, calvingFormText(sire));
+    data::Statement mother(session,
+                           u"SELECT GR1, GPR1, GR2, GPR2, GR3, GPR3, GR4, GPR4, RASA FROM {GRLA} WHERE IDG = :idg"_s);
+    mother.bind(u"idg"_s, calvingFormText(dam));
+    if (!bull.exec() || !bull.next() || !mother.exec() || !mother.next())
+        return blank;
+    QList<BreedShare> sireShares, damShares;
+    for (int i = 0; i < 4; ++i) {
+        sireShares.append({bull.value(2 * i).toString(), bull.value(2 * i + 1).toDouble()});
+        damShares.append({mother.value(2 * i).toString(), mother.value(2 * i + 1).toDouble()});
+    }
+    return common::calfGeneShares(sireShares, damShares, damBreed ? *damBreed : mother.value(8).toString());
+}
+
+bool calfIdentifierTaken(data::Session &session, const QString &calf, const QString &rowId)
+{
+    const QString id = calvingFormText(rowId);
+    data::Statement st(session, u"SELECT COUNT(*) FROM {Promene} WHERE ID_TELETA = :calf"_s
+                                    + (id.isEmpty() ? QString() : u" AND RECID <> :id"_s));
+    st.bind(u"calf"_s, calvingFormText(calf));
+    if (!id.isEmpty())
+        st.bind(u"id"_s, id);
+    return st.exec() && st.next() && st.value(0).toLongLong() > 0;
+}
+
+} // namespace common::cattle

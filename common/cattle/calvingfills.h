@@ -1,0 +1,42 @@
+#pragma once
+// The calvings engine's map over the cattle layout Krave and Goveda share:
+// the animals GRLA keyed on IDG, the calvings Promene by RECID, the young
+// stock Podmlad by its tattoo, the inseminations Osemen; the cattle's service
+// window (315 to 225 days before the calving, read from 330) and the breeds'
+// thresholds of a calf offered as a crossbreed "MEL"; and the fields of the
+// form of a calving chosen from a calf's own form.
+
+#include "common/calvings/calvingtables.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace data {
+class Session;
+struct TableDef;
+} // namespace data
+namespace ui { class FormWindow; }
+
+namespace common::cattle {
+
+const CalvingTables &calvingTables();
+
+// The fields of the form that edits a calving chosen from a calf's own form
+// (IzborTelenja): parity, dates, bull, course, calf status and sex, the calf's
+// IDs and its register year and number, over the program's calvings table.
+void declareChosenCalvingFields(ui::FormWindow &form, const data::TableDef &calvings);
+
+// The calf's four breeds and shares, the largest first (common::calfGeneShares),
+// from the bull of herd-book number `sire` in BIKOVI and the animal `dam` in
+// GRLA, read apart from the record buffers. All blank when either is missing;
+// a dam without any breed code gives `damBreed` (none: her own stored breed) at 100.
+QList<BreedShare> calfGeneShares(data::Session &session, const QString &sire, const QString &dam,
+                                 const std::optional<QString> &damBreed = std::nullopt);
+
+// Whether a calving other than the row `rowId` (empty: a new one, every row is
+// another) already carries the calf identifier `calf`.
+bool calfIdentifierTaken(data::Session &session, const QString &calf, const QString &rowId);
+
+} // namespace common::cattle
