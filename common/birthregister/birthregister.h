@@ -7,7 +7,7 @@
 // are the program's (`RegisterProfile`); the livestock year, the book's last
 // number and the deletion's year are the same for every program.
 //
-//   common::birthregister::RegisterProfile p = krave::calvingRegisterProfile(crossbreeds);
+//   common::birthregister::RegisterProfile p = program.registerProfile();   // the maps, books and kinds
 //   AssignmentOutcome a = assignBooks(session, p);            // statement by statement
 //   ClosingOutcome c = closeRegister(session, p, {book, year, last, from, to});
 //
@@ -59,7 +59,7 @@ struct BookKind
 
 // The tables of a register and the columns that play each role there, all
 // by their dictionary labels and column names; a program fills them from its
-// dictionary (Krave's fill: Promene, GRLA, VLASNICI, MESTA, Sluzbe, Knjige,
+// dictionary (the cattle fill: Promene, GRLA, VLASNICI, MESTA, Sluzbe, Knjige,
 // Osemen). A role left empty is one the program does not keep where the
 // comment says so; an operation refuses to run while a role it needs is empty.
 struct BirthRoles
