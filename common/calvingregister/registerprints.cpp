@@ -148,9 +148,10 @@ report::ReportDefinition printDefinition(Kind kind, const RegisterPrintValues &v
     detail.add(Item::field(kCellX[6], 2 * kLine, F(vla, f.ownerFarm), QStringLiteral("@N012b")));
     if (kind == Kind::Breeding) {
         const QString stored = F(pro, f.remark), sex = F(pro, f.sex), status = F(pro, f.status),
-                      calf = F(pro, f.calf);
+                      calf = F(pro, f.calf), male = tables.maleSex, dead = tables.deadStatus;
         detail.add(Item::computed(kCellX[6], 3 * kLine, [=](const report::ValueScope &s) -> QVariant {
-            return RegisterPrint::remark(printText(s, stored), printText(s, sex), printText(s, status), printText(s, calf));
+            return RegisterPrint::remark(printText(s, stored), printText(s, sex), printText(s, status), printText(s, calf),
+                                         male, dead);
         }));
     }
     detail.add(Item::line(0, 4 * kLine + 0.5, 285, 4 * kLine + 0.5, 0.1));
@@ -249,11 +250,13 @@ QString RegisterPrint::sireText(const QString &bullName, const QString &herdBook
     return (registerText(bullName) + QLatin1Char(',') + registerText(herdBook)).left(45);
 }
 
-QString RegisterPrint::remark(const QString &stored, const QString &sex, const QString &status, const QString &calf)
+QString RegisterPrint::remark(const QString &stored, const QString &sex, const QString &status, const QString &calf,
+                              const QString &male, const QString &dead)
 {
     if (!registerText(stored).isEmpty())
         return registerText(stored).left(20);
-    if (registerText(sex) == QLatin1String("M") && registerText(status) != QLatin1String("M") && registerText(calf).isEmpty())
+    if (!male.isEmpty() && !dead.isEmpty() && registerText(sex) == male && registerText(status) != dead
+        && registerText(calf).isEmpty())
         return QStringLiteral("TOV");
     return {};
 }

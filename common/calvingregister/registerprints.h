@@ -59,8 +59,10 @@ public:
     // The sire's name, "," and his herd-book number.
     static QString sireText(const QString &bullName, const QString &herdBook);
     // The remark of the Cyrillic register: the stored remark, else "TOV" for a
-    // live male calf without ID.
-    static QString remark(const QString &stored, const QString &sex, const QString &status, const QString &calf);
+    // live male calf without ID (`male` the sex and `dead` the status the
+    // program's map declares; either empty: no such remark).
+    static QString remark(const QString &stored, const QString &sex, const QString &status, const QString &calf,
+                          const QString &male, const QString &dead);
     // The report day and the organisation's place ("10/03/25, Šabac").
     static QString datePlace(qint32 day, const QString &place);
 

@@ -87,6 +87,9 @@ struct RegisterTables
     QString book = QString();            // (KNJIGA)
     QString registerYear = QString();    // (GODREG)
     QString registerNumber = QString();  // (REGBR)
+    QString printedRegister = QString(); // a designation typed by hand (REGISTAR2); empty: none kept
+    QString deadStatus = QString();      // `print.status` of a newborn born dead ("M"); empty: none coloured
+    QString maleSex = QString();         // `print.sex` of a male newborn ("M"), for the register's remark
     // The other tables' columns the joins take.
     QString animalIdentifier = QString();  // (IDG)
     QString animalOwner = QString();       // the dam's present owner (SH_VLASNIKA)
@@ -99,6 +102,12 @@ struct RegisterTables
     QString serviceNumber = QString();     // (SH_SLUZBE)
     QString bullHerdBook = QString();      // (HB)
     QString bookCode = QString();          // (KNJIGA)
+    QString bookName = QString();          // (NAZIV1)
+    // The places' districts, joined by the register's list where it asks them
+    // (Trezor by SHTREZORA); empty: not joined.
+    QString districts = QString();
+    QString placeDistrict = QString();
+    QString districtCode = QString();
 
     RegisterPrintFields print;
     // The export file's header line (names separated by TABs) and its columns.

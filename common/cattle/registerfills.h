@@ -2,10 +2,13 @@
 // The register engines' maps over the cattle layout Krave and Goveda share:
 // the birth register's tables (the calvings Promene, one row per calving with
 // the dam IDG and the calf ID_TELETA; the animal register GRLA; the owners,
-// places, regional services, the books Knjige and the inseminations Osemen)
-// and the heifers both programs make from the register.
+// places, regional services, the books Knjige and the inseminations Osemen),
+// the heifers both programs make from the register, and the calving
+// register's tables with its prints' fields and its export's layout.
 
 #include "common/birthregister/heifers.h"
+#include "common/calvingregister/registerlist.h"
+#include "common/calvingregister/registerrun.h"
 
 namespace common::cattle {
 
@@ -17,5 +20,29 @@ common::birthregister::RegisterTables birthRegisterTables();
 // and identifier; a heifer alive, marked as one; born within 548 days, in
 // steps of 183, no male nor a calf marked U, I or P.
 common::birthregister::HeiferRules heiferRules();
+
+// The calving register's tables, the columns its joins take, the prints'
+// fields and the export file's layout.
+common::RegisterTables calvingRegisterTables();
+
+// The register over those tables: the organisation's name setting, the
+// organisations' switch OOOSIFRE.KRAVE_IZVOD and the pseudo-owner "999" the
+// register of matings leaves out. A program adds its settings' names, its
+// e-register row and where its prints differ.
+common::RegisterProgram calvingRegisterProgram();
+
+// The register list's columns and query over those tables: the dam (ID,
+// herd-book number, birth day, sire, her dam), the calf (day, sire, register
+// text, tattoo, ID, sex, weight, marks and, with `course`, the course), then
+// the owner, place and the dam's breed (under the calf's heading with
+// `ownerUnderCalf`); the query asks the district with `district`, which joins it.
+struct RegisterListShape
+{
+    QString idPicture = QStringLiteral("@s13");   // the dam's, her dam's and the calf's identifiers
+    bool course = false;
+    bool ownerUnderCalf = true;
+    bool district = false;
+};
+common::RegisterListOptions registerListOptions(const RegisterListShape &shape);
 
 } // namespace common::cattle

@@ -17,6 +17,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "common/calvings/calvingform.h"
+#include "common/cattle/calvingfills.h"
 #include "common/owners/ownerquery.h"
 #include "platform/core/clippedtext.h"
 #include "platform/data/statement.h"
@@ -92,16 +93,16 @@ ui::ResponseCode runCalvingList(const ui::ProcedureCall &call)
 data::Result writeWithoutNumber(ui::RecordListView &list, ui::RowWrite write, const data::ViewRow *stored)
 {
     const qint32 storedDay =
-        stored ? list.view().value(*stored, common::WithoutNumberView::Calving, P::DATUM_T).toInt() : 0;
+        stored ? list.view().value(*stored, common::cattle::WithoutNumberView::Calving, P::DATUM_T).toInt() : 0;
     return writeRegisterRow(list.session(), write, storedDay);
 }
 
 } // namespace
 
-const common::CalvingListProfile &calvingListProfile()
+const common::cattle::CalvingListProfile &calvingListProfile()
 {
-    static const common::CalvingListProfile profile = [] {
-        common::CalvingListProfile p;
+    static const common::cattle::CalvingListProfile profile = [] {
+        common::cattle::CalvingListProfile p;
         p.idPicture = QStringLiteral("@s14");
         p.calfIdPicture = QStringLiteral("@s14");
         p.tattooPicture = QStringLiteral("@s13");
@@ -114,10 +115,10 @@ const common::CalvingListProfile &calvingListProfile()
     return profile;
 }
 
-const common::WithoutNumberProfile &withoutNumberProfile()
+const common::cattle::WithoutNumberProfile &withoutNumberProfile()
 {
-    static const common::WithoutNumberProfile profile = [] {
-        common::WithoutNumberProfile p;
+    static const common::cattle::WithoutNumberProfile profile = [] {
+        common::cattle::WithoutNumberProfile p;
         p.idPicture = QStringLiteral("@s14");
         p.damIdPicture = QStringLiteral("@s14");
         p.calfIdPicture = QStringLiteral("@s14");
@@ -131,18 +132,18 @@ const common::WithoutNumberProfile &withoutNumberProfile()
 
 ui::ListDeclaration calvingListDeclaration(common::CalvingListKind kind, const common::CalvingListPeriod &period)
 {
-    return common::calvingListDeclaration<CalvingListRecords>(kind, calvingListProfile(), period);
+    return common::cattle::calvingListDeclaration<CalvingListRecords>(kind, calvingListProfile(), period);
 }
 
 std::unique_ptr<report::ViewReport> calvingListPrint(data::Session &session, common::CalvingListKind kind,
                                                      const QString &query)
 {
-    return common::calvingListPrint<CalvingListRecords>(session, kind, calvingListProfile(), query);
+    return common::cattle::calvingListPrint<CalvingListRecords>(session, kind, calvingListProfile(), query);
 }
 
 std::unique_ptr<report::ViewReport> withoutNumberPrint(data::Session &session, const QString &query)
 {
-    return common::withoutNumberPrint<CalvingListRecords>(session, withoutNumberProfile().idPicture, query);
+    return common::cattle::withoutNumberPrint<CalvingListRecords>(session, withoutNumberProfile().idPicture, query);
 }
 
 // ---- UpdateSvaTelenja ----
@@ -271,10 +272,7 @@ bool UpdateSvaTelenja::validate()
         return false;
     }
     if (!core::clipped(p.ID_TELETA).isEmpty()) {
-        data::Statement st(s, QStringLiteral("SELECT COUNT(*) FROM {Promene} WHERE ID_TELETA = :calf AND RECID <> :id"));
-        st.bind(QStringLiteral("calf"), core::clipped(p.ID_TELETA));
-        st.bind(QStringLiteral("id"), core::clipped(p.RECID));
-        if (st.exec() && st.next() && st.value(0).toLongLong() > 0)
+        if (common::cattle::calfIdentifierTaken(s, p.ID_TELETA, p.RECID))
             allCalvingsWarning(QStringLiteral("Duplikat ID broja teleta!"), window());
     }
     p.DATUM_O = p.DAT_OS;
@@ -323,7 +321,7 @@ void registerAllCalvingsProcedures(ui::ProcedureRegistry &r)
     r.add(ui::FormWindow::procedure<UpdateSvaTelenja>(QStringLiteral("UpdateSvaTelenja")));
     r.add(QStringLiteral("TelenjaBez"), K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return (new common::WithoutNumberWindow(call, [] {
-                    return common::withoutNumberList<CalvingListRecords>(withoutNumberProfile());
+                    return common::cattle::withoutNumberList<CalvingListRecords>(withoutNumberProfile());
                 }))->execute();
     });
     r.add(QStringLiteral("IspisTelenjaBez"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {

@@ -7,15 +7,15 @@
 // their prints IspisSvaTelenja, IspisTelenjaVL, IspisTelenjaOtacUooo and
 // IspisTelenjaBez.
 
-#include "common/calvingregister/calvinglists.h"
+#include "common/cattle/calvinglistfills.h"
 #include "platform/ui/form/formwindow.h"
 
 namespace ui { class ProcedureRegistry; }
 
 namespace goveda {
 
-const common::CalvingListProfile &calvingListProfile();
-const common::WithoutNumberProfile &withoutNumberProfile();
+const common::cattle::CalvingListProfile &calvingListProfile();
+const common::cattle::WithoutNumberProfile &withoutNumberProfile();
 
 // The declaration of a list of calvings of `kind` over Goveda's tables.
 ui::ListDeclaration calvingListDeclaration(common::CalvingListKind kind, const common::CalvingListPeriod &period);

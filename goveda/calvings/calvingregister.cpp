@@ -13,6 +13,7 @@
 #include "goveda_dict/tables/Trezor.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "common/cattle/registerfills.h"
 #include "common/calvingregister/filenamedialog.h"
 #include "common/calvingregister/registerlist.h"
 #include "common/owners/ownerquery.h"
@@ -46,67 +47,6 @@ ui::ResponseCode registerByName(const ui::ProcedureCall &call)
 {
     return call.session ? Run(govedaRegister(), *call.session, registerBook(*call.session), QString(), call.caller)
                         : ui::ResponseCode::Cancelled;
-}
-
-// The register's tables and columns, the prints' fields and the export's
-// layout over Goveda's tables.
-common::RegisterTables calvingRegisterTables()
-{
-    common::RegisterTables t;
-    t.calvings = QStringLiteral("Promene");
-    t.animals = QStringLiteral("GRLA");
-    t.owners = QStringLiteral("VLASNICI");
-    t.assistants = QStringLiteral("Asist");
-    t.places = QStringLiteral("MESTA");
-    t.services = QStringLiteral("Sluzbe");
-    t.books = QStringLiteral("Knjige");
-    t.bulls = QStringLiteral("BIKOVI");
-    t.registerKey = QStringLiteral("Po_Registru");
-    t.dateKey = QStringLiteral("Po_DatumT");
-    t.rowId = QStringLiteral("RECID");
-    t.dam = QStringLiteral("IDG");
-    t.owner = QStringLiteral("SH_VLASNIKA");
-    t.sire = QStringLiteral("BIK_OS");
-    t.birthDay = QStringLiteral("DATUM_T");
-    t.book = QStringLiteral("KNJIGA");
-    t.registerYear = QStringLiteral("GODREG");
-    t.registerNumber = QStringLiteral("REGBR");
-    t.animalIdentifier = QStringLiteral("IDG");
-    t.animalOwner = QStringLiteral("SH_VLASNIKA");
-    t.ownerCode = QStringLiteral("SH_VLASNIKA");
-    t.ownerAssistant = QStringLiteral("SHASIST");
-    t.ownerPlace = QStringLiteral("SH_MESTA");
-    t.assistantCode = QStringLiteral("SHASIST");
-    t.placeCode = QStringLiteral("SH_MESTA");
-    t.placeService = QStringLiteral("SH_SLUZBE");
-    t.serviceNumber = QStringLiteral("SH_SLUZBE");
-    t.bullHerdBook = QStringLiteral("HB");
-    t.bookCode = QStringLiteral("KNJIGA");
-    t.print = {.calf = QStringLiteral("ID_TELETA"), .tattoo = QStringLiteral("TBRT"), .serviceDay = QStringLiteral("DATUM_O"),
-               .sex = QStringLiteral("POL"), .weight = QStringLiteral("TTT"), .status = QStringLiteral("STATUS_T"),
-               .firstMark = QStringLiteral("OT"), .secondMark = QStringLiteral("OTT"), .mark = QStringLiteral("OZNAKA"),
-               .remark = QStringLiteral("IME_GRLA"), .damName = QStringLiteral("IME_GRLA"),
-               .damTattoo = QStringLiteral("TETOVIR_GR"), .damHerdBook = QStringLiteral("HB"),
-               .damRegisterNumber = QStringLiteral("RB"), .damPart = QStringLiteral("DEOGME"),
-               .bullName = QStringLiteral("IME_BIKA"), .bullIdentifier = QStringLiteral("ID"),
-               .ownerName = QStringLiteral("IME"), .ownerFarm = QStringLiteral("BPG"), .placeName = QStringLiteral("NAZIV"),
-               .serviceHead = QStringLiteral("OLICE"), .serviceName = QStringLiteral("NAZIV1")};
-    t.exportHeader = QStringLiteral("ID_GRLA\tTETOVIR_GRLA\tHB_BROJ\tDEO\tIME_GRLA\tRASA\tOTAC\tID_MAJKE\tTETOVIR_MAJKE\tBIK_OS\t"
-                                    "DATUM_T\tTOK\tPOL\tID_TELETA\tTETOVIR\tTTT\tKNJIGA\tRED_BR\tGODINA\tZ/R\tPRIMEDBA\t"
-                                    "BPG_VLASNIKA\tIME_VLASNIKA");
-    const auto column = [](common::RegisterViewTable table, const char *field, const char *picture = "") {
-        return common::RegisterExportColumn{table, QString::fromLatin1(field), QString::fromLatin1(picture)};
-    };
-    using enum common::RegisterViewTable;
-    t.exportColumns = {column(RegCalving, "IDG"),       column(RegDam, "TETOVIR_GR"),     column(RegDam, "HB"),
-                       column(RegDam, "DEOGME"),        column(RegDam, "IME_GRLA"),       column(RegDam, "RASA"),
-                       column(RegDam, "OTAC"),          column(RegDam, "IDM"),            column(RegDam, "TM"),
-                       column(RegCalving, "BIK_OS"),    column(RegCalving, "DATUM_T", "@d5"), column(RegCalving, "TOK"),
-                       column(RegCalving, "POL"),       column(RegCalving, "ID_TELETA"),  column(RegCalving, "TBRT"),
-                       column(RegCalving, "TTT", "@n02"), column(RegCalving, "KNJIGA"),   column(RegCalving, "REGBR", "@n_5"),
-                       column(RegCalving, "GODREG", "@n04"), column(RegCalving, "STATUS_T"), column(RegCalving, "IME_GRLA"),
-                       column(RegOwner, "BPG"),         column(RegOwner, "IME")};
-    return t;
 }
 
 // Goveda's e-register row over EIRKRAVE_KOD: the 37 columns from the calving
@@ -181,18 +121,13 @@ data::Result writeRegisterRow(data::Session &s, ui::RowWrite write, qint32 store
 const common::RegisterProgram &govedaRegister()
 {
     static const common::RegisterProgram program = [] {
-        common::RegisterProgram p;
-        p.tables = calvingRegisterTables();
-        p.organisationName = QString::fromLatin1(settings::kOrganisationName);
+        common::RegisterProgram p = common::cattle::calvingRegisterProgram();
         p.registrationNumber = QString::fromLatin1(settings::kRegistrationNumber);
         p.address = QStringLiteral("ADRESA");
         p.place = QStringLiteral("MESTO");
         p.staffBasic = QStringLiteral("KADAR2");
         p.staffZootechnician = QStringLiteral("KADAR3");
         p.eRegisterRow = &eRegisterRow;
-        p.switchTable = QStringLiteral("OOOSIFRE");
-        p.switchFlag = QStringLiteral("KRAVE_IZVOD");
-        p.excludedOwner = QStringLiteral("999");
         p.bookAsksCopies = false;
         p.exportByBook = true;
         return p;
@@ -206,31 +141,16 @@ common::RegisterBook registerBook(data::Session &session)
     return {registerClipped(book.KNJIGA), registerClipped(book.NAZIV1)};
 }
 
-// The record types the register's list is declared over.
-struct GovedaRegisterRecords
-{
-    using Promene = goveda::Promene;
-    using GRLA = goveda::GRLA;
-    using VLASNICI = goveda::VLASNICI;
-    using Asist = goveda::Asist;
-    using MESTA = goveda::MESTA;
-    using Sluzbe = goveda::Sluzbe;
-    using Trezor = goveda::Trezor;
-    using Knjige = goveda::Knjige;
-};
-
 ui::ListDeclaration registerListDeclaration(data::Session *s)
 {
-    common::RegisterListOptions options;
-    options.idPicture = QStringLiteral("@s14");
-    options.ownerInCalfGroup = false;
+    common::RegisterListOptions options = common::cattle::registerListOptions(
+        {.idPicture = QStringLiteral("@s14"), .ownerUnderCalf = false, .district = true});
     options.queryFamily = QStringLiteral("SpisakPrvotelki");
-    options.districtQuery = true;
     // Every write goes through the calving-save service, which refuses a date in the locked register.
-    return common::registerList<GovedaRegisterRecords>(s, govedaRegister(), options,
-                                         [](data::Session &session, ui::RowWrite write, qint32 storedDay, int) {
-                                             return writeRegisterRow(session, write, storedDay);
-                                         });
+    return common::registerList(s, govedaRegister(), options,
+                                [](data::Session &session, ui::RowWrite write, qint32 storedDay, int) {
+                                    return writeRegisterRow(session, write, storedDay);
+                                });
 }
 
 KnjigaRegistra::KnjigaRegistra(const ui::ProcedureCall &call)

@@ -12,6 +12,7 @@
 #include "krave_dict/tables/Trezor.h"
 #include "krave_dict/tables/VLASNICI.h"
 
+#include "common/cattle/registerfills.h"
 #include "common/calvingregister/filenamedialog.h"
 #include "common/calvingregister/registerlist.h"
 #include "common/calvingregister/registerexport.h"
@@ -51,80 +52,10 @@ QString bookText(const QString &value)
 
 } // namespace
 
-namespace {
-
-// The register's tables and columns, the prints' fields and the export's
-// layout over Krave's tables.
-common::RegisterTables calvingRegisterTables()
-{
-    common::RegisterTables t;
-    t.calvings = QStringLiteral("Promene");
-    t.animals = QStringLiteral("GRLA");
-    t.owners = QStringLiteral("VLASNICI");
-    t.assistants = QStringLiteral("Asist");
-    t.places = QStringLiteral("MESTA");
-    t.services = QStringLiteral("Sluzbe");
-    t.books = QStringLiteral("Knjige");
-    t.bulls = QStringLiteral("BIKOVI");
-    t.registerKey = QStringLiteral("Po_Registru");
-    t.dateKey = QStringLiteral("Po_DatumT");
-    t.rowId = QStringLiteral("RECID");
-    t.dam = QStringLiteral("IDG");
-    t.owner = QStringLiteral("SH_VLASNIKA");
-    t.sire = QStringLiteral("BIK_OS");
-    t.birthDay = QStringLiteral("DATUM_T");
-    t.book = QStringLiteral("KNJIGA");
-    t.registerYear = QStringLiteral("GODREG");
-    t.registerNumber = QStringLiteral("REGBR");
-    t.animalIdentifier = QStringLiteral("IDG");
-    t.animalOwner = QStringLiteral("SH_VLASNIKA");
-    t.ownerCode = QStringLiteral("SH_VLASNIKA");
-    t.ownerAssistant = QStringLiteral("SHASIST");
-    t.ownerPlace = QStringLiteral("SH_MESTA");
-    t.assistantCode = QStringLiteral("SHASIST");
-    t.placeCode = QStringLiteral("SH_MESTA");
-    t.placeService = QStringLiteral("SH_SLUZBE");
-    t.serviceNumber = QStringLiteral("SH_SLUZBE");
-    t.bullHerdBook = QStringLiteral("HB");
-    t.bookCode = QStringLiteral("KNJIGA");
-    t.print = {.calf = QStringLiteral("ID_TELETA"), .tattoo = QStringLiteral("TBRT"), .serviceDay = QStringLiteral("DATUM_O"),
-               .sex = QStringLiteral("POL"), .weight = QStringLiteral("TTT"), .status = QStringLiteral("STATUS_T"),
-               .firstMark = QStringLiteral("OT"), .secondMark = QStringLiteral("OTT"), .mark = QStringLiteral("OZNAKA"),
-               .remark = QStringLiteral("IME_GRLA"), .damName = QStringLiteral("IME_GRLA"),
-               .damTattoo = QStringLiteral("TETOVIR_GR"), .damHerdBook = QStringLiteral("HB"),
-               .damRegisterNumber = QStringLiteral("RB"), .damPart = QStringLiteral("DEOGME"),
-               .bullName = QStringLiteral("IME_BIKA"), .bullIdentifier = QStringLiteral("ID"),
-               .ownerName = QStringLiteral("IME"), .ownerFarm = QStringLiteral("BPG"), .placeName = QStringLiteral("NAZIV"),
-               .serviceHead = QStringLiteral("OLICE"), .serviceName = QStringLiteral("NAZIV1")};
-    t.exportHeader = QStringLiteral("ID_GRLA\tTETOVIR_GRLA\tHB_BROJ\tDEO\tIME_GRLA\tRASA\tOTAC\tID_MAJKE\tTETOVIR_MAJKE\tBIK_OS\t"
-                                    "DATUM_T\tTOK\tPOL\tID_TELETA\tTETOVIR\tTTT\tKNJIGA\tRED_BR\tGODINA\tZ/R\tPRIMEDBA\t"
-                                    "BPG_VLASNIKA\tIME_VLASNIKA");
-    const auto column = [](common::RegisterViewTable table, const char *field, const char *picture = "") {
-        return common::RegisterExportColumn{table, QString::fromLatin1(field), QString::fromLatin1(picture)};
-    };
-    using enum common::RegisterViewTable;
-    t.exportColumns = {column(RegCalving, "IDG"),       column(RegDam, "TETOVIR_GR"),     column(RegDam, "HB"),
-                       column(RegDam, "DEOGME"),        column(RegDam, "IME_GRLA"),       column(RegDam, "RASA"),
-                       column(RegDam, "OTAC"),          column(RegDam, "IDM"),            column(RegDam, "TM"),
-                       column(RegCalving, "BIK_OS"),    column(RegCalving, "DATUM_T", "@d5"), column(RegCalving, "TOK"),
-                       column(RegCalving, "POL"),       column(RegCalving, "ID_TELETA"),  column(RegCalving, "TBRT"),
-                       column(RegCalving, "TTT", "@n02"), column(RegCalving, "KNJIGA"),   column(RegCalving, "REGBR", "@n_5"),
-                       column(RegCalving, "GODREG", "@n04"), column(RegCalving, "STATUS_T"), column(RegCalving, "IME_GRLA"),
-                       column(RegOwner, "BPG"),         column(RegOwner, "IME")};
-    return t;
-}
-
-} // namespace
-
 const common::RegisterProgram &kraveRegister()
 {
     static const common::RegisterProgram program = [] {
-        common::RegisterProgram p;
-        p.tables = calvingRegisterTables();
-        p.switchTable = QStringLiteral("OOOSIFRE");
-        p.switchFlag = QStringLiteral("KRAVE_IZVOD");
-        p.excludedOwner = QStringLiteral("999");
-        p.organisationName = QString::fromLatin1(settings::kOrganisationName);
+        common::RegisterProgram p = common::cattle::calvingRegisterProgram();
         p.registrationNumber = QString::fromLatin1(settings::kRegistrationNumber);
         p.address = QStringLiteral("Adresa");
         p.place = QStringLiteral("Mesto");
@@ -190,27 +121,13 @@ data::Result writeRegisterRow(data::Session &s, ui::RowWrite write, qint32 store
     return refused;
 }
 
-// The record types the register's list is declared over.
-struct KraveRegisterRecords
-{
-    using Promene = krave::Promene;
-    using GRLA = krave::GRLA;
-    using VLASNICI = krave::VLASNICI;
-    using Asist = krave::Asist;
-    using MESTA = krave::MESTA;
-    using Sluzbe = krave::Sluzbe;
-    using Trezor = krave::Trezor;
-    using Knjige = krave::Knjige;
-};
-
 ui::ListDeclaration registerListDeclaration(data::Session *s)
 {
-    common::RegisterListOptions options;
-    options.courseColumn = true;
+    common::RegisterListOptions options = common::cattle::registerListOptions({.course = true});
     options.queryFamily = QStringLiteral("KnjigaRegistra");
     // Every write goes through the calving-save service, which refuses a
     // locked date and another assistant's cow.
-    return common::registerList<KraveRegisterRecords>(s, kraveRegister(), options, &writeRegisterRow);
+    return common::registerList(s, kraveRegister(), options, &writeRegisterRow);
 }
 
 // ---- prints, the e-register and the export, over the register's run ----

@@ -67,7 +67,7 @@ CalvingListPrint::CalvingListPrint(data::Session &session, Kind kind, CalvingSco
     : d(std::make_unique<Private>())
 {
     if (kind == Kind::Calvings) {
-        d->print = common::calvingListPrint<CalvingListRecords>(session, calvingListKind(scope), calvingListProfile(),
+        d->print = common::cattle::calvingListPrint<CalvingListRecords>(session, calvingListKind(scope), calvingListProfile(),
                                                                 query);
         return;
     }

@@ -16,7 +16,7 @@
 #include "krave_dict/tables/Trezor.h"
 #include "krave_dict/tables/VLASNICI.h"
 
-#include "common/calvingregister/calvinglists.h"
+#include "common/cattle/calvinglistfills.h"
 
 namespace krave {
 
@@ -29,7 +29,7 @@ inline common::CalvingListKind calvingListKind(CalvingScope scope)
 }
 
 // The view's tables in the order they are joined.
-namespace CalvingView = common::CalvingListView;
+namespace CalvingView = common::cattle::CalvingListView;
 
 // Krave's record types as the engine reads them.
 struct CalvingListRecords
@@ -46,14 +46,14 @@ struct CalvingListRecords
 };
 
 // How Krave shows these lists: IDs of 12, the two first breed shares.
-const common::CalvingListProfile &calvingListProfile();
+const common::cattle::CalvingListProfile &calvingListProfile();
 
 // Joins the tables of `scope` to a ui::ListDeclaration or a data::View whose
 // primary table is Promene.
 template<class Target>
 void joinCalvingTables(Target &target, CalvingScope scope)
 {
-    common::joinCalvingListTables<CalvingListRecords>(target, scope == CalvingScope::All);
+    common::cattle::joinCalvingListTables<CalvingListRecords>(target, scope == CalvingScope::All);
 }
 
 } // namespace krave

@@ -10,6 +10,7 @@
 #include "krave_dict/tables/Majke.h"
 #include "krave_dict/tables/Promene.h"
 #include "common/calvings/calvingform.h"
+#include "common/cattle/calvingfills.h"
 #include "common/calvings/calvingrules.h"
 #include "common/calvings/calvingsave.h"
 #include "platform/data/session.h"
@@ -164,10 +165,7 @@ bool UpdateSvaTelenja::validate()
         return false;
     }
     if (!common::calvingFormText(p.ID_TELETA).isEmpty()) {
-        data::Statement st(s, QStringLiteral("SELECT COUNT(*) FROM {Promene} WHERE ID_TELETA = :calf AND RECID <> :id"));
-        st.bind(QStringLiteral("calf"), common::calvingFormText(p.ID_TELETA));
-        st.bind(QStringLiteral("id"), common::calvingFormText(p.RECID));
-        if (st.exec() && st.next() && st.value(0).toLongLong() > 0)
+        if (common::cattle::calfIdentifierTaken(s, p.ID_TELETA, p.RECID))
             registerFormWarning(QStringLiteral("Duplikat ID broja teleta!"), window());
     }
     p.DATUM_O = p.DAT_OS;

@@ -14,7 +14,7 @@
 #include "krave_dict/tables/VLASNICI.h"
 
 #include "krave/calvings/calvings.h"
-#include "common/calvingregister/calvinglists.h"
+#include "common/cattle/calvinglistfills.h"
 #include "common/calvings/calvingrules.h"
 #include "common/calvings/calvingsave.h"
 #include "common/owners/ownerquery.h"
@@ -47,7 +47,7 @@ using S = ui::SessionUse;
 // assistant's rights) and writes the calving row alone.
 data::Result writeCalving(ui::RecordListView &list, ui::RowWrite write, const data::ViewRow *stored)
 {
-    namespace T = common::WithoutNumberView;
+    namespace T = common::cattle::WithoutNumberView;
     data::Session &s = list.session();
     common::CalvingWrite w;
     w.kind = write == ui::RowWrite::Insert   ? common::CalvingWriteKind::Insert
@@ -82,9 +82,9 @@ struct WithoutNumberRecords
     using Trezor = krave::Trezor;
 };
 
-common::WithoutNumberProfile withoutNumberProfile()
+common::cattle::WithoutNumberProfile withoutNumberProfile()
 {
-    common::WithoutNumberProfile p;
+    common::cattle::WithoutNumberProfile p;
     p.writeRow = &writeCalving;
     return p;
 }
@@ -95,14 +95,14 @@ namespace registers {
 
 std::unique_ptr<report::ViewReport> withoutNumberPrint(data::Session &s)
 {
-    return common::withoutNumberPrint<WithoutNumberRecords>(s, withoutNumberProfile().idPicture);
+    return common::cattle::withoutNumberPrint<WithoutNumberRecords>(s, withoutNumberProfile().idPicture);
 }
 
 void registerWithoutNumberProcedures(ui::ProcedureRegistry &r)
 {
     r.add(QStringLiteral("TelenjaBez"), K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return (new common::WithoutNumberWindow(call, [] {
-                    return common::withoutNumberList<WithoutNumberRecords>(withoutNumberProfile());
+                    return common::cattle::withoutNumberList<WithoutNumberRecords>(withoutNumberProfile());
                 }))->execute();
     });
     r.add(QStringLiteral("IspisTelenjaBez"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {

@@ -61,9 +61,13 @@ TEST(RegisterPrintTexts, SireAndRemark)
     };
     for (const auto &c : cases)
         EXPECT_EQ(RegisterPrint::remark(QString::fromUtf8(c.stored), QString::fromUtf8(c.sex), QString::fromUtf8(c.status),
-                                        QString::fromUtf8(c.calf)),
+                                        QString::fromUtf8(c.calf), QStringLiteral("M"), QStringLiteral("M")),
                   QString::fromUtf8(c.expected))
             << c.stored << "/" << c.sex << "/" << c.status << "/" << c.calf;
+    // A program that declares no male sex or dead status gets no such remark.
+    EXPECT_EQ(RegisterPrint::remark(QString(), QStringLiteral("M"), QStringLiteral("Ž"), QString(), QString(),
+                                    QStringLiteral("M")),
+              QString());
 }
 
 TEST(RegisterExportTexts, TitleAndValues)

@@ -2,11 +2,13 @@
 // engine: the lambing register PJAG (one row per lamb, the dam IDM) joined
 // with the dams in Ovce and the owners, under the flock's own columns and
 // layout; the e-register's rows land in the flock's central table; the
-// register's windows read the flock's books.
+// register's windows read the flock's books; the register's list of a book
+// shows the flock's lambs with their dams, owners and places.
 
 #include "common/calvingregister/eregister.h"
 #include "common/calvingregister/registerdialog.h"
 #include "common/calvingregister/registerexport.h"
+#include "common/calvingregister/registerlist.h"
 #include "platform/core/codepage.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/tests/support/enginetest.h"
@@ -17,6 +19,9 @@
 #include "smallherd_dict/tables/REG_KNJIGE.h"
 #include "smallherd_dict/tables/REG_ORGANIZACIJE.h"
 #include "smallherd_dict/tables/VLASNICI.h"
+#include "smallherd_dict/tables/MESTA.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/list/recordlistview.h"
 
 #include <QtCore/QFile>
 
@@ -46,6 +51,17 @@ common::RegisterTables flockTables()
     t.registerNumber = QStringLiteral("BROJ_REGISTRA");
     t.animalIdentifier = QStringLiteral("ACS");
     t.ownerCode = QStringLiteral("SH_VLASNIKA");
+    // The list's roles: places with their services, the books, the register order.
+    t.places = QStringLiteral("MESTA");
+    t.services = QStringLiteral("Sluzbe");
+    t.books = QStringLiteral("REG_KNJIGE");
+    t.registerKey = QStringLiteral("PO_REGISTRU");
+    t.ownerPlace = QStringLiteral("SH_MESTA");
+    t.placeCode = QStringLiteral("SH_MESTA");
+    t.placeService = QStringLiteral("SH_SLUZBE");
+    t.serviceNumber = QStringLiteral("SH_SLUZBE");
+    t.bookCode = QStringLiteral("OZNAKA");
+    t.bookName = QStringLiteral("NAZIV");
     t.exportHeader = QStringLiteral("JAGNJE\tMAJKA\tDATUM\tKNJIGA\tBROJ\tVLASNIK");
     t.exportColumns = {{common::RegCalving, QStringLiteral("ACS")},
                        {common::RegDam, QStringLiteral("TETOVIR")},
@@ -90,6 +106,12 @@ protected:
         datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
             v.SH_VLASNIKA = QStringLiteral("0001");
             v.NAZIV = QStringLiteral("Đorđe Šćekić");
+            v.SH_MESTA = QStringLiteral("32000");
+        });
+        datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+            m.SH_MESTA = QStringLiteral("32000");
+            m.NAZIV = QStringLiteral("Čačak");
+            m.SH_SLUZBE = 3;
         });
         datatest::insertRow<Ovce>(*session, [](Ovce &o) {
             o.ACS = QStringLiteral("RS-E1");
@@ -182,6 +204,53 @@ TEST_P(SmallFlockCalvingRegisterTest, TheWindowsReadTheBooksThroughTheBookRoles)
     EXPECT_TRUE(name.isEmpty());
     books.position(*session, QStringLiteral("V03"));
     EXPECT_EQ(session->record<REG_KNJIGE>().OZNAKA, QStringLiteral("V03"));
+}
+
+// The list of book I03 in the period, in register order: the flock's lambs
+// with the dam's tattoo, the register text, the owner and his place; the lamb
+// numbered before the period and the other book's are not there.
+TEST_P(SmallFlockCalvingRegisterTest, TheRegistersListShowsTheBooksLambsOverTheFlocksTables)
+{
+    ASSERT_TRUE(datatest::insertRow<REG_KNJIGE>(*session, [](REG_KNJIGE &k) {
+        k.OZNAKA = QStringLiteral("I03");
+        k.NAZIV = QStringLiteral("IDF - Čačak");
+    }));
+    ASSERT_TRUE(session->access<REG_KNJIGE>().open());
+    ASSERT_TRUE(session->access<REG_KNJIGE>().fetch(REG_KNJIGE::Key::PO_OZNACI));
+    ui::Period period = ui::AppState::instance().period();
+    period.from = day(2024, 3, 1);
+    period.to = day(2024, 3, 31);
+    ui::AppState::instance().setPeriod(period);
+
+    common::RegisterProgram program;
+    program.tables = flockTables();
+    common::RegisterListOptions options;
+    using enum common::RegisterViewTable;
+    options.columns = {{.field = QStringLiteral("ACS"), .header = QStringLiteral("JAGNJE"), .picture = QStringLiteral("@s12")},
+                       {.table = RegDam, .field = QStringLiteral("TETOVIR"), .header = QStringLiteral("MAJKA")},
+                       {.field = QStringLiteral("DATUM"), .header = QStringLiteral("DATUM"), .picture = QStringLiteral("@d6.")},
+                       {.designation = true},
+                       {.table = RegOwner, .field = QStringLiteral("NAZIV"), .header = QStringLiteral("VLASNIK")},
+                       {.table = RegPlace, .field = QStringLiteral("NAZIV"), .header = QStringLiteral("MESTO")}};
+    int written = 0;
+    const ui::ListDeclaration d = common::registerList(session.get(), program, options,
+                                                       [&](data::Session &, ui::RowWrite, qint32, int) {
+                                                           ++written;
+                                                           return data::Result();
+                                                       });
+    ASSERT_EQ(d.primary, &PJAG::def());
+    ui::RecordListView list(*session, d);
+    ASSERT_TRUE(list.open());
+    QStringList shown;
+    for (int r = 0; r < list.rowCount(); ++r) {
+        QStringList texts;
+        for (const QString &t : list.row(r)->texts)
+            texts << t.trimmed();
+        shown << texts.join(u'|');
+    }
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("RS-L2|E1|05.03.2024|I03 2024     1|Đorđe Šćekić|Čačak"),
+                                  QStringLiteral("RS-L1|E1|10.03.2024|I03 2024     2|Đorđe Šćekić|Čačak")}));
+    EXPECT_EQ(written, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SmallFlockCalvingRegisterTest, HB_ENGINES);
