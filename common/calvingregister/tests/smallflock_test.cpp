@@ -3,8 +3,10 @@
 // with the dams in Ovce and the owners, under the flock's own columns and
 // layout; the e-register's rows land in the flock's central table; the
 // register's windows read the flock's books; the register's list of a book
-// shows the flock's lambs with their dams, owners and places.
+// shows the flock's lambs with their dams, owners and places; the lists of a
+// period count the flock's lambs.
 
+#include "common/calvingregister/calvinglists.h"
 #include "common/calvingregister/eregister.h"
 #include "common/calvingregister/registerdialog.h"
 #include "common/calvingregister/registerexport.h"
@@ -251,6 +253,40 @@ TEST_P(SmallFlockCalvingRegisterTest, TheRegistersListShowsTheBooksLambsOverTheF
     EXPECT_EQ(shown, (QStringList{QStringLiteral("RS-L2|E1|05.03.2024|I03 2024     1|Đorđe Šćekić|Čačak"),
                                   QStringLiteral("RS-L1|E1|10.03.2024|I03 2024     2|Đorđe Šćekić|Čačak")}));
     EXPECT_EQ(written, 0);
+}
+
+// The lists of births of a period count their rows over the flock's own
+// columns: every lamb of March, or one owner's; with a query, over the view.
+TEST_P(SmallFlockCalvingRegisterTest, TheListsOfAPeriodCountTheFlocksLambs)
+{
+    datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) { v.SH_VLASNIKA = QStringLiteral("0002"); });
+    datatest::insertRow<PJAG>(*session, [&](PJAG &j) {
+        j.RECNO = QStringLiteral("R6");
+        j.ACS = QStringLiteral("RS-L6");
+        j.IDM = QStringLiteral("RS-E1");
+        j.DATUM = day(2024, 3, 20);
+        j.SH_VLASNIKA = QStringLiteral("0002");
+    });
+    ui::ListDeclaration d;
+    d.primary = &PJAG::def();
+    d.join(VLASNICI::def(), data::View::Join::LeftOuter, {{PJAG::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+    d.column(QStringLiteral("JAGNJE"), PJAG::F::ACS, QStringLiteral("@s12"));
+    d.order(QStringLiteral("&1) ID"), PJAG::Key::PO_IDM);
+    const common::CalvingListPeriod period{[] { return day(2024, 3, 1); }, [] { return day(2024, 3, 31); },
+                                           [] { return QStringLiteral("0001"); }};
+    const common::CalvingCountColumns flock{QStringLiteral("PJAG"), QStringLiteral("DATUM"), QStringLiteral("SH_VLASNIKA")};
+    const struct { common::CalvingListKind kind; const char *query; qint64 count; } cases[] = {
+        {common::CalvingListKind::All, "", 5},      // four lambs of 0001 and one of 0002 in March
+        {common::CalvingListKind::Owner, "", 4},
+        {common::CalvingListKind::All, "VLA:SH_VLASNIKA = '0002'", 1},
+    };
+    for (const auto &c : cases) {
+        common::CalvingCountRows rows(*session, d, c.kind, period, flock);
+        if (*c.query)
+            rows.setQuery(data::FilterExpression::parse(QString::fromLatin1(c.query), rows.scope()));
+        ASSERT_TRUE(rows.open());
+        EXPECT_EQ(rows.count(), c.count) << c.query;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SmallFlockCalvingRegisterTest, HB_ENGINES);
