@@ -3,15 +3,9 @@
 #include "govedacalvings.h"
 
 #include "goveda/frame/govedaprofile.h"
-#include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/EIRKRAVE_KOD.h"
-#include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/Knjige.h"
-#include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Promene.h"
-#include "goveda_dict/tables/Sluzbe.h"
-#include "goveda_dict/tables/Trezor.h"
-#include "goveda_dict/tables/VLASNICI.h"
 
 #include "common/cattle/registerfills.h"
 #include "common/calvingregister/filenamedialog.h"

@@ -1,9 +1,6 @@
 #include "govedacalvings.h"
 
 #include "goveda/frame/govedaprofile.h"
-#include "goveda_dict/tables/BIKOVI.h"
-#include "goveda_dict/tables/GRLA.h"
-#include "goveda_dict/tables/Majke.h"
 #include "goveda_dict/tables/Osemen.h"
 #include "goveda_dict/tables/Promene.h"
 

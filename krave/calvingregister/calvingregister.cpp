@@ -2,15 +2,9 @@
 
 #include "krave/ereports/ereports.h"
 #include "krave/frame/kraveprofile.h"
-#include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/EIRKRAVE_KOD.h"
-#include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Knjige.h"
-#include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Promene.h"
-#include "krave_dict/tables/Sluzbe.h"
-#include "krave_dict/tables/Trezor.h"
-#include "krave_dict/tables/VLASNICI.h"
 
 #include "common/cattle/registerfills.h"
 #include "common/calvingregister/filenamedialog.h"
