@@ -6,6 +6,7 @@
 // take-over of the issued numbers.
 
 #include "common/requests/requestprofile.h"
+#include "common/requests/requestwindowfields.h"
 
 namespace data {
 class Dialect;
@@ -20,5 +21,11 @@ namespace common::cattle {
 // same-named column (the linear scores and traits the program's line has).
 requests::RequestProfile requestProfile(const data::Dialect &dialect, const data::TableDef &lines,
                                         const data::TableDef &animals);
+
+// The request windows' columns of the cattle line, its central copy and the
+// animal register (IDG, the tattoo, the sire's herd-book number and central
+// key, the dam, the show number, the linear evaluation); `breedPicture` shows
+// the picker's breed (a code "@s3", or a name).
+requests::RequestWindowFields requestWindowFields(const QString &breedPicture);
 
 } // namespace common::cattle
