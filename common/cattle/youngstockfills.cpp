@@ -30,6 +30,13 @@ YoungStockTables youngStockTables()
             .bookName = u"NAZIV1"_s, .breeds = u"Rase"_s, .byOwner = u"Po_Vlasniku"_s, .byRegister = u"Po_Registru"_s,
             .byDam = u"Po_IDM"_s, .deadBorn = u"STATUS_T"_s, .deadBornValue = u"M"_s, .serviceDay = u"DAT_OS"_s,
             .daysCarried = u"BRDANA"_s, .entryDay = u"DATUM_UNOSA"_s,
+            .further = {.parity = u"RBR"_s, .sex = u"POL"_s, .course = u"TOK"_s, .weight = u"TTT"_s,
+                        .weight120 = u"TTT120"_s, .anomalies = u"ANOMALIJE"_s, .other = u"OSTALO"_s,
+                        .grade = u"OCENA"_s, .showDay = u"DATUMSMOTRE"_s, .showScore = u"O1"_s,
+                        .culledWeight = u"TTT_KL"_s, .deliveryDay = u"DATUM_ISPORUKE"_s,
+                        .birthStatuses = {u"Ž"_s, u"M"_s}, .sexes = {u"Ž"_s, u"M"_s},
+                        .courses = {u"N"_s, u"P"_s, u"I"_s},
+                        .grades = {u"Odlično"_s, u"Vrlo dobro"_s, u"Dobro"_s, u"Slabo"_s}},
             .texts = {.identifier = u"IDG"_s, .name = u"IME GRLA"_s, .transferred = u"PRENETO U BAZU GRLA"_s,
                       .transfer = u"PREBACI U EVIDENCIJU GRLA"_s}};
 }
