@@ -169,6 +169,13 @@ requests::RequestWindowFields requestWindowFields(const QString &breedPicture)
     w.centralPart = u"DEO"_s;
     w.refusedPart = u"-"_s;
     w.centralNote = u"NAPOMENA"_s;
+
+    w.codes = {.ownerCode = u"SH_VLASNIKA"_s, .ownerName = u"IME"_s, .ownerHolding = u"BPG"_s,
+               .ownerAddress = u"ADRESA"_s, .ownerPlace = u"SH_MESTA"_s, .ownerInactive = u"NEAKTIVAN"_s,
+               .ownerKey = u"Po_ShVlasnika"_s, .ownerNameKey = u"Po_Imenu"_s, .placeCode = u"SH_MESTA"_s,
+               .placeName = u"NAZIV"_s, .placeOffice = u"SH_SLUZBE"_s, .officeCode = u"SH_SLUZBE"_s,
+               .officeName = u"NAZIV1"_s, .officeKey = u"Po_ShSluzbe"_s, .breedCode = u"RASA"_s,
+               .breedNumber = u"IDRASE"_s, .breedKey = u"Po_Rasi"_s};
     return w;
 }
 

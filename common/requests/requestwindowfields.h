@@ -70,6 +70,30 @@ struct RequestWindowFields
     QString centralPart;
     QString refusedPart;
     QString centralNote;
+
+    // The owners, their places, the regional offices and the breeds the
+    // windows join, show and look up, with their keys by name: the owner
+    // picker SelectVlasniciROO lists the active owners of the request's office.
+    struct Codes
+    {
+        QString ownerCode = {};
+        QString ownerName = {};
+        QString ownerHolding = {};   // the holding's number
+        QString ownerAddress = {};
+        QString ownerPlace = {};
+        QString ownerInactive = {};  // 1: an owner no longer active
+        QString ownerKey = {};       // by code
+        QString ownerNameKey = {};   // by name
+        QString placeCode = {};
+        QString placeName = {};
+        QString placeOffice = {};
+        QString officeCode = {};
+        QString officeName = {};
+        QString officeKey = {};
+        QString breedCode = {};
+        QString breedNumber = {};    // the breed's central number (a send without it is refused)
+        QString breedKey = {};
+    } codes = {};
 };
 
 } // namespace common::requests

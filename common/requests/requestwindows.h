@@ -147,6 +147,15 @@ struct RequestWindows
         static const RequestWindowFields f = T::windowFields();
         return f;
     }
+    static const RequestWindowFields::Codes &codes() { return fields().codes; }
+    static int ownerField(const QString &name) { return windowparts::fieldNamed(VLASNICI::def(), name); }
+    static int placeField(const QString &name) { return windowparts::fieldNamed(MESTA::def(), name); }
+    static int officeField(const QString &name) { return windowparts::fieldNamed(Sluzbe::def(), name); }
+    static int breedField(const QString &name) { return windowparts::fieldNamed(Rase::def(), name); }
+    static int keyNamed(const data::TableDef &table, const QString &name)
+    {
+        return name.isEmpty() ? -1 : table.keyIndex(name.toLatin1().constData());
+    }
     // The line's (or the central line's) field named by a role.
     static int lineField(const QString &name) { return windowparts::fieldNamed(ZAHTEVHBS::def(), name); }
     static QString lineFilterName(const QString &name) { return windowparts::filterName(ZAHTEVHBS::def(), name); }
@@ -191,13 +200,14 @@ protected:
         ui::ListOf<ZAHTEVHB> d;
         d.title = u"ZAHTEVI ZA UPIS U GME"_s;
         d.form = u"UpdateZAHTEVHB"_s;
-        const auto office = d.template join<Sluzbe>(J::LeftOuter, {{F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
-        const auto breed = d.template join<Rase>(J::LeftOuter, {{F::RASA, Rase::F::RASA}});
-        d.order(u"&1) BROJ"_s, ZAHTEVHB::Key::Po_broju);
+        const int office = d.join(Sluzbe::def(), J::LeftOuter, {{F::SH_SLUZBE.index, officeField(codes().officeCode)}});
+        d.join(Rase::def(), J::LeftOuter, {{F::RASA.index, breedField(codes().breedCode)}});
+        d.order(u"&1) BROJ"_s, ZAHTEVHB::def().primaryKey());   // by number
         d.column(u"BROJ"_s, F::BROJ, u"@n05"_s);
         d.column(u"DATUM"_s, F::DATUM, u"@d6"_s);
         d.column(u"ROO"_s, F::SH_SLUZBE, u"@n02"_s);
-        d.column(office, u"NAZIV ROO"_s, Sluzbe::F::NAZIV1, u"@s30"_s);
+        if (const int name = officeField(codes().officeName); name >= 0)
+            d.ListDeclaration::column(u"NAZIV ROO"_s, name, u"@s30"_s, office);
         d.column(u"OPIS"_s, F::OPIS, u"@s30"_s);
         d.column(u"RASA"_s, F::RASA, u"@s25"_s);
         d.column(u"VLASNIKA"_s, F::UKVLASNIKA, u"@n6"_s).group = u"U K U P N O"_s;
@@ -207,7 +217,6 @@ protected:
         d.column(u"KOD"_s, F::KOD, u"@s30"_s);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
-        Q_UNUSED(breed);
         d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
             const bool processed = list.view().value(row, Head, F::OBRADJEN.index).toInt() == 1;
@@ -264,9 +273,7 @@ protected:
     {
         data::Session &s = *w.session();
         const ZAHTEVHB head = s.record<ZAHTEVHB>();
-        Rase &breed = s.record<Rase>();
-        breed.RASA = head.RASA;
-        if (s.access<Rase>().open() && (!s.access<Rase>().fetch(Rase::Key::Po_Rasi) || breed.IDRASE == 0))
+        if (!breedKnown(s, head.RASA))
             ui::MessageBox::show(u"U Tabeli rasa nije unet ID rase, slanje nece biti moguce!"_s, QString(),
                                  ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, w.window());
         if (head.PREUZET == 1 || head.OBRADJEN == 1)
@@ -284,6 +291,19 @@ protected:
             ui::MessageBox::show(out.message, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, true, w.window());
             w.finish(ui::ResponseCode::Cancelled);
         }
+    }
+
+    // Whether the breed has its central number (a send without it is refused centrally).
+    static bool breedKnown(data::Session &s, const QString &breedCode)
+    {
+        Rase &breed = s.record<Rase>();
+        const int code = breedField(codes().breedCode);
+        const int number = breedField(codes().breedNumber);
+        if (code < 0 || number < 0 || !s.access<Rase>().open())
+            return true;
+        (void)data::setFieldValue(Rase::def(), &breed, code, breedCode);
+        return s.access<Rase>().fetch(keyNamed(Rase::def(), codes().breedKey))
+               && data::fieldValue(Rase::def(), &breed, number).toInt() != 0;
     }
 
     static void takeOver(ui::ListWindow &w)
@@ -323,13 +343,16 @@ protected:
         this->entry(u"BROJ:"_s, F::BROJ, u"@n5"_s);
         this->date(u"DATUM:"_s, F::DATUM);
         this->entry(u"OPIS:"_s, F::OPIS, u"@s30"_s);
+        const RequestWindowFields::Codes &c = codes();
         this->entry(u"ROO:"_s, F::SH_SLUZBE, u"@n02"_s)
-            .lookup(ui::fieldOf<Sluzbe>(Sluzbe::F::SH_SLUZBE), Sluzbe::Key::Po_ShSluzbe, u"BrowseSluzbe"_s)
-            .show(ui::fieldOf<Sluzbe>(Sluzbe::F::NAZIV1));
+            .lookup({&Sluzbe::def(), officeField(c.officeCode)}, keyNamed(Sluzbe::def(), c.officeKey), u"BrowseSluzbe"_s)
+            .show({&Sluzbe::def(), officeField(c.officeName)});
+        const int breedNumber = breedField(c.breedNumber);
         this->entry(u"RASA:"_s, F::RASA, breedPicture())
-            .lookup(ui::fieldOf<Rase>(Rase::F::RASA), Rase::Key::Po_Rasi, u"BrowseRase"_s)
-            .onAccepted([this](ui::FormField &) {
-                if (!this->record().RASA.trimmed().isEmpty() && this->template record<Rase>().IDRASE == 0)
+            .lookup({&Rase::def(), breedField(c.breedCode)}, keyNamed(Rase::def(), c.breedKey), u"BrowseRase"_s)
+            .onAccepted([this, breedNumber](ui::FormField &) {
+                if (!this->record().RASA.trimmed().isEmpty() && breedNumber >= 0
+                    && data::fieldValue(Rase::def(), &this->template record<Rase>(), breedNumber).toInt() == 0)
                     ui::MessageBox::show(u"U tabeli rasa nije unet ID rase, slanje nece biti moguce!"_s, QString(),
                                          ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, this->window());
                 return true;
@@ -372,7 +395,7 @@ protected:
         }
         ZAHTEVHB probe = this->record();
         ZAHTEVHB &buffer = this->record();
-        const bool taken = bool(this->access().fetch(ZAHTEVHB::Key::Po_broju));
+        const bool taken = bool(this->access().fetch(ZAHTEVHB::def().primaryKey()));
         buffer = probe;
         if (taken) {
             ui::MessageBox::show(u"Zahtev sa tim rednim brojem već postoji!"_s, QString(), ui::MessageIcon::Exclamation,
@@ -422,13 +445,14 @@ protected:
         ui::ListOf<ZAHTEVHBV> d;
         d.title = u"VLASNICI NA ZAHTEVU"_s;
         d.form = u"UpdateZAHTEVHBV"_s;
-        const auto owner = d.template join<VLASNICI>(J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-        const auto place = d.template join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
-        d.order(u"&1) ŠIFRA"_s, ZAHTEVHBV::Key::Po_broju).locatorField = F::SH_VLASNIKA.index;
+        const RequestWindowFields::Codes &c = codes();
+        const int owner = d.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA.index, ownerField(c.ownerCode)}});
+        const int place = d.join(MESTA::def(), J::LeftOuter, {{ownerField(c.ownerPlace), placeField(c.placeCode)}}, owner);
+        d.order(u"&1) ŠIFRA"_s, ZAHTEVHBV::def().primaryKey()).locatorField = F::SH_VLASNIKA.index;
         d.column(u"ŠIFRA"_s, F::SH_VLASNIKA, u"@s4"_s);
-        d.column(owner, u"BPG"_s, VLASNICI::F::BPG, u"@s12"_s);
-        d.column(owner, u"NAZIV VLASNIKA"_s, VLASNICI::F::IME, u"@s25"_s);
-        d.column(place, u"MESTO"_s, MESTA::F::NAZIV, u"@s25"_s);
+        windowparts::addColumns(d, VLASNICI::def(), {{u"BPG"_s, c.ownerHolding, u"@s12"_s},
+                                                     {u"NAZIV VLASNIKA"_s, c.ownerName, u"@s25"_s}}, owner);
+        windowparts::addColumns(d, MESTA::def(), {{u"MESTO"_s, c.placeName, u"@s25"_s}}, place);
         d.column(u"UKUPNO GRLA"_s, F::UKGRLA, u"@n6"_s);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
@@ -574,8 +598,9 @@ protected:
         this->setTable(u"Form ZAHTEVHBV"_s);
         this->addTab(u"&1) General"_s);
         this->entry(u"ŠIFRA VLASNIKA:"_s, F::SH_VLASNIKA, u"@s4"_s)
-            .lookup(ui::fieldOf<VLASNICI>(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, u"SelectVlasniciROO"_s)
-            .show(ui::fieldOf<VLASNICI>(VLASNICI::F::IME));
+            .lookup({&VLASNICI::def(), ownerField(codes().ownerCode)}, keyNamed(VLASNICI::def(), codes().ownerKey),
+                    u"SelectVlasniciROO"_s)
+            .show({&VLASNICI::def(), ownerField(codes().ownerName)});
         this->checkBox(F::GOTOV, u"GOTOV"_s);
     }
     void primeRecord() override { this->record().BROJ = this->template record<ZAHTEVHB>().BROJ; }
@@ -590,23 +615,24 @@ public:
 protected:
     void declare(ui::ListDeclaration &declaration) override
     {
-        using F = VLASNICI::F;
+        const RequestWindowFields::Codes &c = codes();
+        const data::TableDef &owners = VLASNICI::def();
         ui::ListOf<VLASNICI> d;
         d.title = u"IZABERI VLASNIKA"_s;
-        const auto place = d.template join<MESTA>(J::LeftOuter, {{F::SH_MESTA, MESTA::F::SH_MESTA}});
-        d.order(u"&1) VLASNIK"_s, VLASNICI::Key::Po_Imenu);
-        d.order(u"&2) SIFRA"_s, VLASNICI::Key::Po_ShVlasnika);
-        d.column(u"SIFRA"_s, F::SH_VLASNIKA, u"@s4"_s);
-        d.column(u"VLASNIK"_s, F::IME, u"@s25"_s);
-        d.column(u"BPG"_s, F::BPG, u"@s12"_s);
-        d.column(u"ADRESA"_s, F::ADRESA, u"@s25"_s);
-        d.column(place, u"MESTO"_s, MESTA::F::NAZIV, u"@s25"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        const int place = d.join(MESTA::def(), J::LeftOuter, {{ownerField(c.ownerPlace), placeField(c.placeCode)}});
+        windowparts::addOrders(d, owners, {{u"&1) VLASNIK"_s, c.ownerNameKey}, {u"&2) SIFRA"_s, c.ownerKey}});
+        windowparts::addColumns(d, owners, {{u"SIFRA"_s, c.ownerCode, u"@s4"_s},
+                                            {u"VLASNIK"_s, c.ownerName, u"@s25"_s},
+                                            {u"BPG"_s, c.ownerHolding, u"@s12"_s},
+                                            {u"ADRESA"_s, c.ownerAddress, u"@s25"_s}});
+        windowparts::addColumns(d, MESTA::def(), {{u"MESTO"_s, c.placeName, u"@s25"_s}}, place);
+        for (ui::ListColumn &column : d.columns)
+            column.editable = false;
         const int office = session()->record<ZAHTEVHB>().SH_SLUZBE;
         d.value(u"sluzba"_s, [office] { return office; });
-        d.filter = windowparts::filterName(VLASNICI::def(), u"NEAKTIVAN"_s) + u" = 0 AND "_s
-                   + windowparts::filterName(MESTA::def(), u"SH_SLUZBE"_s) + u" = sluzba"_s;
+        d.filter = windowparts::filterName(MESTA::def(), c.placeOffice) + u" = sluzba"_s;
+        if (!c.ownerInactive.isEmpty())
+            d.filter = windowparts::filterName(owners, c.ownerInactive) + u" = 0 AND "_s + d.filter;
         declaration = d;
     }
 };
@@ -662,10 +688,14 @@ protected:
     {
         data::Session &s = *session();
         VLASNICI &owner = s.record<VLASNICI>();
-        owner.SH_VLASNIKA = s.record<ZAHTEVHBV>().SH_VLASNIKA;
-        if (!s.access<VLASNICI>().open() || !s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika))
-            owner.IME.clear();
-        return new QLabel(clipped(owner.IME));
+        const int code = ownerField(codes().ownerCode);
+        const int name = ownerField(codes().ownerName);
+        if (code < 0 || name < 0)
+            return new QLabel;
+        (void)data::setFieldValue(VLASNICI::def(), &owner, code, s.record<ZAHTEVHBV>().SH_VLASNIKA);
+        if (!s.access<VLASNICI>().open() || !s.access<VLASNICI>().fetch(keyNamed(VLASNICI::def(), codes().ownerKey)))
+            return new QLabel;
+        return new QLabel(clipped(data::fieldValue(VLASNICI::def(), &owner, name).toString()));
     }
 
     void primeRecord() override
@@ -716,7 +746,7 @@ protected:
         ui::ListOf<ZAHTEVHBS> d;
         d.title = u"ZAHTEV ZA UPIS U GME (sve stavke)"_s;
         if (const int owner = lineField(profileOf(*session()).lineOwner); owner >= 0)
-            d.join(VLASNICI::def(), J::LeftOuter, {{owner, VLASNICI::F::SH_VLASNIKA.index}});
+            d.join(VLASNICI::def(), J::LeftOuter, {{owner, ownerField(codes().ownerCode)}});
         windowparts::addOrders(d, ZAHTEVHBS::def(), fields().allLineOrders);
         lineColumns(d);
         if (const int name = lineField(fields().lineOwnerName); name >= 0)
