@@ -168,22 +168,28 @@ protected:
         const auto text = [this](const QString &expression) {
             return m_profile.caselessQuery ? QStringLiteral("UPPER(") + expression + QLatin1Char(')') : expression;
         };
-        const ui::QueryField breed{QStringLiteral("RASA"), text(QStringLiteral("ZHB:RASA")), m_profile.queryBreedPicture};
-        const ui::QueryField ownerCode{QStringLiteral("SIFRA VLASNIKA"), text(QStringLiteral("ZHB:SH_VLASNIKA")),
+        // The query's fields under the tables' own prefixes.
+        const auto in = [](const data::TableDef &table, const char *field) {
+            return QString::fromLatin1(table.prefix) + QLatin1Char(':') + QLatin1String(field);
+        };
+        const auto request = [&in](const char *field) { return in(Request::def(), field); };
+        const auto ownerField = [&in](const char *field) { return in(Owner::def(), field); };
+        const ui::QueryField breed{QStringLiteral("RASA"), text(request("RASA")), m_profile.queryBreedPicture};
+        const ui::QueryField ownerCode{QStringLiteral("SIFRA VLASNIKA"), text(request("SH_VLASNIKA")),
                                        QStringLiteral("@s4")};
         if (m_register) {
             d.editInPlace = true;   // the owner code of the work-table row alone
             d.query(QStringLiteral("BrowseHBizGrla"),
                     {breed, ownerCode,
-                     {QStringLiteral("RB. SMOTRA"), QStringLiteral("ZHB:RBSMOTRA"), m_profile.queryShowPicture},
-                     {QStringLiteral("SIFRA MESTA"), text(QStringLiteral("VLA:SH_MESTA")), QStringLiteral("@s5")},
-                     {QStringLiteral("VLASNIK"), text(QStringLiteral("VLA:IME")), QStringLiteral("@s25")},
-                     {QStringLiteral("ID4"), text(QStringLiteral("ZHB:ID4")), QStringLiteral("@s4")},
-                     {QStringLiteral("TETOVIR"), text(QStringLiteral("ZHB:TETOVIR")), m_profile.idPicture},
-                     {QStringLiteral("SIFRA ASISTENTA"), QStringLiteral("VLA:SHASIST"), QStringLiteral("@n03")}});
+                     {QStringLiteral("RB. SMOTRA"), request("RBSMOTRA"), m_profile.queryShowPicture},
+                     {QStringLiteral("SIFRA MESTA"), text(ownerField("SH_MESTA")), QStringLiteral("@s5")},
+                     {QStringLiteral("VLASNIK"), text(ownerField("IME")), QStringLiteral("@s25")},
+                     {QStringLiteral("ID4"), text(request("ID4")), QStringLiteral("@s4")},
+                     {QStringLiteral("TETOVIR"), text(request("TETOVIR")), m_profile.idPicture},
+                     {QStringLiteral("SIFRA ASISTENTA"), ownerField("SHASIST"), QStringLiteral("@n03")}});
         } else {
             d.query(QStringLiteral("ZahtevZaHBizPrvo"),
-                    {{QStringLiteral("SIFRA SLUZBE"), QStringLiteral("SLU:SH_SLUZBE"), QStringLiteral("@n02")}, breed,
+                    {{QStringLiteral("SIFRA SLUZBE"), in(Office::def(), "SH_SLUZBE"), QStringLiteral("@n02")}, breed,
                      ownerCode});
         }
         complete(d);

@@ -1,5 +1,7 @@
 #include "requestwindows.h"
 
+#include "platform/data/tabledef.h"
+
 using namespace Qt::StringLiterals;
 
 namespace common::requests::windowparts {
@@ -40,6 +42,39 @@ QLabel *requestCaption(qint32 number, qint32 date, const QString &description)
 {
     return new QLabel(u"ZAHTEV BROJ: %1   DATUM: %2   %3"_s.arg(number)
                           .arg(core::Picture::cached(u"@d6."_s).format(date), clipped(description)));
+}
+
+int fieldNamed(const data::TableDef &table, const QString &name)
+{
+    return name.isEmpty() ? -1 : table.fieldIndex(name.toLatin1().constData());
+}
+
+QString filterName(const data::TableDef &table, const QString &name)
+{
+    return QString::fromLatin1(table.prefix) + u':' + name;
+}
+
+void addColumns(ui::ListDeclaration &d, const data::TableDef &table, const QList<WindowColumn> &columns, int at)
+{
+    for (const WindowColumn &c : columns) {
+        const int field = fieldNamed(table, c.field);
+        if (field < 0)
+            continue;
+        ui::ListColumn &column = d.column(c.header, field, c.picture, at);
+        column.group = c.group;
+        if (c.alignment)
+            column.alignment = c.alignment;
+    }
+}
+
+void addOrders(ui::ListDeclaration &d, const data::TableDef &table, const QList<WindowOrder> &orders)
+{
+    for (const WindowOrder &o : orders) {
+        const int key = table.keyIndex(o.key.toLatin1().constData());
+        if (key < 0)
+            continue;
+        d.order(o.tab, key).locatorField = fieldNamed(table, o.locator);
+    }
 }
 
 } // namespace common::requests::windowparts

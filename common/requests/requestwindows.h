@@ -7,8 +7,9 @@
 // central rows of the sent request VidiZahtevHBGOO; and the prints' procedures.
 //
 // The program names its tables and hooks in a traits class T:
-//   using ZAHTEVHB, ZAHTEVHBV, ZAHTEVHBS, HBBROJ, GRLA, VLASNICI, MESTA, Rase, Sluzbe = <its records>;
-//   static RequestProfile profile(const data::Dialect &);
+//   using ZAHTEVHB, ZAHTEVHBV, ZAHTEVHBS, HBBROJ, VLASNICI, MESTA, Rase, Sluzbe = <its records>;
+//   static RequestProfile profile(const data::Dialect &);   // the animal register and the roles
+//   static RequestWindowFields windowFields();              // the program's columns, by name
 //   static void print(data::Session &, RequestPrint, const data::FilterExpression &, QWidget *caller);
 //   static constexpr OwnersTool ownersTool;   // the owners' list's hidden tool under Ctrl+H
 //   static constexpr const char *holdings;    // the holdings' table label (OwnersTool::FillHoldings)
@@ -16,10 +17,12 @@
 
 #include "centralexchange.h"
 #include "holdingsfill.h"
+#include "requestwindowfields.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
+#include "platform/data/fieldvalue.h"
 #include "platform/data/filterexpression.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -68,6 +71,13 @@ QVariant currentValue(const ui::ListWindow &w, int table, int field);
 QString organisationId();
 // "ZAHTEV BROJ: n   DATUM: d   description" above a list of a request's owners or lines.
 QLabel *requestCaption(qint32 number, qint32 date, const QString &description);
+// The field of `table` named `name`; -1 for an empty name or one the table lacks.
+int fieldNamed(const data::TableDef &table, const QString &name);
+// A field as the filter language names it ("RQS:BROJ").
+QString filterName(const data::TableDef &table, const QString &name);
+// The columns whose fields `table` (the view's table `at`) has, and the tabs whose keys it has.
+void addColumns(ui::ListDeclaration &d, const data::TableDef &table, const QList<WindowColumn> &columns, int at = 0);
+void addOrders(ui::ListDeclaration &d, const data::TableDef &table, const QList<WindowOrder> &orders);
 
 // Runs `work` under the small window "Executing query..." that tells the
 // work under way and the time it began; answers what the work answered.
@@ -125,7 +135,6 @@ struct RequestWindows
     using ZAHTEVHBV = typename T::ZAHTEVHBV;
     using ZAHTEVHBS = typename T::ZAHTEVHBS;
     using HBBROJ = typename T::HBBROJ;
-    using GRLA = typename T::GRLA;
     using VLASNICI = typename T::VLASNICI;
     using MESTA = typename T::MESTA;
     using Rase = typename T::Rase;
@@ -133,6 +142,23 @@ struct RequestWindows
     using J = data::View::Join;
 
     static RequestProfile profileOf(data::Session &session) { return T::profile(session.dialect()); }
+    static const RequestWindowFields &fields()
+    {
+        static const RequestWindowFields f = T::windowFields();
+        return f;
+    }
+    static const RequestWindowFields::Codes &codes() { return fields().codes; }
+    static int ownerField(const QString &name) { return windowparts::fieldNamed(VLASNICI::def(), name); }
+    static int placeField(const QString &name) { return windowparts::fieldNamed(MESTA::def(), name); }
+    static int officeField(const QString &name) { return windowparts::fieldNamed(Sluzbe::def(), name); }
+    static int breedField(const QString &name) { return windowparts::fieldNamed(Rase::def(), name); }
+    static int keyNamed(const data::TableDef &table, const QString &name)
+    {
+        return name.isEmpty() ? -1 : table.keyIndex(name.toLatin1().constData());
+    }
+    // The line's (or the central line's) field named by a role.
+    static int lineField(const QString &name) { return windowparts::fieldNamed(ZAHTEVHBS::def(), name); }
+    static QString lineFilterName(const QString &name) { return windowparts::filterName(ZAHTEVHBS::def(), name); }
     static QString organisationId() { return windowparts::organisationId(); }
     static QString clipped(const QString &t) { return windowparts::clipped(t); }
     // The request's breed as the form takes it: a code, or the whole name.
@@ -174,13 +200,14 @@ protected:
         ui::ListOf<ZAHTEVHB> d;
         d.title = u"ZAHTEVI ZA UPIS U GME"_s;
         d.form = u"UpdateZAHTEVHB"_s;
-        const auto office = d.template join<Sluzbe>(J::LeftOuter, {{F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
-        const auto breed = d.template join<Rase>(J::LeftOuter, {{F::RASA, Rase::F::RASA}});
-        d.order(u"&1) BROJ"_s, ZAHTEVHB::Key::Po_broju);
+        const int office = d.join(Sluzbe::def(), J::LeftOuter, {{F::SH_SLUZBE.index, officeField(codes().officeCode)}});
+        d.join(Rase::def(), J::LeftOuter, {{F::RASA.index, breedField(codes().breedCode)}});
+        d.order(u"&1) BROJ"_s, ZAHTEVHB::def().primaryKey());   // by number
         d.column(u"BROJ"_s, F::BROJ, u"@n05"_s);
         d.column(u"DATUM"_s, F::DATUM, u"@d6"_s);
         d.column(u"ROO"_s, F::SH_SLUZBE, u"@n02"_s);
-        d.column(office, u"NAZIV ROO"_s, Sluzbe::F::NAZIV1, u"@s30"_s);
+        if (const int name = officeField(codes().officeName); name >= 0)
+            d.ListDeclaration::column(u"NAZIV ROO"_s, name, u"@s30"_s, office);
         d.column(u"OPIS"_s, F::OPIS, u"@s30"_s);
         d.column(u"RASA"_s, F::RASA, u"@s25"_s);
         d.column(u"VLASNIKA"_s, F::UKVLASNIKA, u"@n6"_s).group = u"U K U P N O"_s;
@@ -190,7 +217,6 @@ protected:
         d.column(u"KOD"_s, F::KOD, u"@s30"_s);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
-        Q_UNUSED(breed);
         d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
             const bool processed = list.view().value(row, Head, F::OBRADJEN.index).toInt() == 1;
@@ -247,9 +273,7 @@ protected:
     {
         data::Session &s = *w.session();
         const ZAHTEVHB head = s.record<ZAHTEVHB>();
-        Rase &breed = s.record<Rase>();
-        breed.RASA = head.RASA;
-        if (s.access<Rase>().open() && (!s.access<Rase>().fetch(Rase::Key::Po_Rasi) || breed.IDRASE == 0))
+        if (!breedKnown(s, head.RASA))
             ui::MessageBox::show(u"U Tabeli rasa nije unet ID rase, slanje nece biti moguce!"_s, QString(),
                                  ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, w.window());
         if (head.PREUZET == 1 || head.OBRADJEN == 1)
@@ -267,6 +291,19 @@ protected:
             ui::MessageBox::show(out.message, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, true, w.window());
             w.finish(ui::ResponseCode::Cancelled);
         }
+    }
+
+    // Whether the breed has its central number (a send without it is refused centrally).
+    static bool breedKnown(data::Session &s, const QString &breedCode)
+    {
+        Rase &breed = s.record<Rase>();
+        const int code = breedField(codes().breedCode);
+        const int number = breedField(codes().breedNumber);
+        if (code < 0 || number < 0 || !s.access<Rase>().open())
+            return true;
+        (void)data::setFieldValue(Rase::def(), &breed, code, breedCode);
+        return s.access<Rase>().fetch(keyNamed(Rase::def(), codes().breedKey))
+               && data::fieldValue(Rase::def(), &breed, number).toInt() != 0;
     }
 
     static void takeOver(ui::ListWindow &w)
@@ -306,13 +343,16 @@ protected:
         this->entry(u"BROJ:"_s, F::BROJ, u"@n5"_s);
         this->date(u"DATUM:"_s, F::DATUM);
         this->entry(u"OPIS:"_s, F::OPIS, u"@s30"_s);
+        const RequestWindowFields::Codes &c = codes();
         this->entry(u"ROO:"_s, F::SH_SLUZBE, u"@n02"_s)
-            .lookup(ui::fieldOf<Sluzbe>(Sluzbe::F::SH_SLUZBE), Sluzbe::Key::Po_ShSluzbe, u"BrowseSluzbe"_s)
-            .show(ui::fieldOf<Sluzbe>(Sluzbe::F::NAZIV1));
+            .lookup({&Sluzbe::def(), officeField(c.officeCode)}, keyNamed(Sluzbe::def(), c.officeKey), u"BrowseSluzbe"_s)
+            .show({&Sluzbe::def(), officeField(c.officeName)});
+        const int breedNumber = breedField(c.breedNumber);
         this->entry(u"RASA:"_s, F::RASA, breedPicture())
-            .lookup(ui::fieldOf<Rase>(Rase::F::RASA), Rase::Key::Po_Rasi, u"BrowseRase"_s)
-            .onAccepted([this](ui::FormField &) {
-                if (!this->record().RASA.trimmed().isEmpty() && this->template record<Rase>().IDRASE == 0)
+            .lookup({&Rase::def(), breedField(c.breedCode)}, keyNamed(Rase::def(), c.breedKey), u"BrowseRase"_s)
+            .onAccepted([this, breedNumber](ui::FormField &) {
+                if (!this->record().RASA.trimmed().isEmpty() && breedNumber >= 0
+                    && data::fieldValue(Rase::def(), &this->template record<Rase>(), breedNumber).toInt() == 0)
                     ui::MessageBox::show(u"U tabeli rasa nije unet ID rase, slanje nece biti moguce!"_s, QString(),
                                          ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, this->window());
                 return true;
@@ -355,7 +395,7 @@ protected:
         }
         ZAHTEVHB probe = this->record();
         ZAHTEVHB &buffer = this->record();
-        const bool taken = bool(this->access().fetch(ZAHTEVHB::Key::Po_broju));
+        const bool taken = bool(this->access().fetch(ZAHTEVHB::def().primaryKey()));
         buffer = probe;
         if (taken) {
             ui::MessageBox::show(u"Zahtev sa tim rednim brojem već postoji!"_s, QString(), ui::MessageIcon::Exclamation,
@@ -405,21 +445,22 @@ protected:
         ui::ListOf<ZAHTEVHBV> d;
         d.title = u"VLASNICI NA ZAHTEVU"_s;
         d.form = u"UpdateZAHTEVHBV"_s;
-        const auto owner = d.template join<VLASNICI>(J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-        const auto place = d.template join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
-        d.order(u"&1) ŠIFRA"_s, ZAHTEVHBV::Key::Po_broju).locatorField = F::SH_VLASNIKA.index;
+        const RequestWindowFields::Codes &c = codes();
+        const int owner = d.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA.index, ownerField(c.ownerCode)}});
+        const int place = d.join(MESTA::def(), J::LeftOuter, {{ownerField(c.ownerPlace), placeField(c.placeCode)}}, owner);
+        d.order(u"&1) ŠIFRA"_s, ZAHTEVHBV::def().primaryKey()).locatorField = F::SH_VLASNIKA.index;
         d.column(u"ŠIFRA"_s, F::SH_VLASNIKA, u"@s4"_s);
-        d.column(owner, u"BPG"_s, VLASNICI::F::BPG, u"@s12"_s);
-        d.column(owner, u"NAZIV VLASNIKA"_s, VLASNICI::F::IME, u"@s25"_s);
-        d.column(place, u"MESTO"_s, MESTA::F::NAZIV, u"@s25"_s);
+        windowparts::addColumns(d, VLASNICI::def(), {{u"BPG"_s, c.ownerHolding, u"@s12"_s},
+                                                     {u"NAZIV VLASNIKA"_s, c.ownerName, u"@s25"_s}}, owner);
+        windowparts::addColumns(d, MESTA::def(), {{u"MESTO"_s, c.placeName, u"@s25"_s}}, place);
         d.column(u"UKUPNO GRLA"_s, F::UKGRLA, u"@n6"_s);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         const qint32 number = session()->record<ZAHTEVHB>().BROJ;
         d.value(u"broj"_s, [number] { return number; });
-        d.filter = u"ZHBV:BROJ = broj"_s;
+        d.filter = windowparts::filterName(ZAHTEVHBV::def(), u"BROJ"_s) + u" = broj"_s;
         d.countRows = true;
-        d.total(u"ZBIRGRLA"_s, ui::ListTotal::Sum, u"ZHBV:UKGRLA"_s);
+        d.total(u"ZBIRGRLA"_s, ui::ListTotal::Sum, windowparts::filterName(ZAHTEVHBV::def(), u"UKGRLA"_s));
         d.queryFromColumns(u"BrowseZahtevHBV"_s);
         d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
@@ -557,8 +598,9 @@ protected:
         this->setTable(u"Form ZAHTEVHBV"_s);
         this->addTab(u"&1) General"_s);
         this->entry(u"ŠIFRA VLASNIKA:"_s, F::SH_VLASNIKA, u"@s4"_s)
-            .lookup(ui::fieldOf<VLASNICI>(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, u"SelectVlasniciROO"_s)
-            .show(ui::fieldOf<VLASNICI>(VLASNICI::F::IME));
+            .lookup({&VLASNICI::def(), ownerField(codes().ownerCode)}, keyNamed(VLASNICI::def(), codes().ownerKey),
+                    u"SelectVlasniciROO"_s)
+            .show({&VLASNICI::def(), ownerField(codes().ownerName)});
         this->checkBox(F::GOTOV, u"GOTOV"_s);
     }
     void primeRecord() override { this->record().BROJ = this->template record<ZAHTEVHB>().BROJ; }
@@ -573,49 +615,42 @@ public:
 protected:
     void declare(ui::ListDeclaration &declaration) override
     {
-        using F = VLASNICI::F;
+        const RequestWindowFields::Codes &c = codes();
+        const data::TableDef &owners = VLASNICI::def();
         ui::ListOf<VLASNICI> d;
         d.title = u"IZABERI VLASNIKA"_s;
-        const auto place = d.template join<MESTA>(J::LeftOuter, {{F::SH_MESTA, MESTA::F::SH_MESTA}});
-        d.order(u"&1) VLASNIK"_s, VLASNICI::Key::Po_Imenu);
-        d.order(u"&2) SIFRA"_s, VLASNICI::Key::Po_ShVlasnika);
-        d.column(u"SIFRA"_s, F::SH_VLASNIKA, u"@s4"_s);
-        d.column(u"VLASNIK"_s, F::IME, u"@s25"_s);
-        d.column(u"BPG"_s, F::BPG, u"@s12"_s);
-        d.column(u"ADRESA"_s, F::ADRESA, u"@s25"_s);
-        d.column(place, u"MESTO"_s, MESTA::F::NAZIV, u"@s25"_s);
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
+        const int place = d.join(MESTA::def(), J::LeftOuter, {{ownerField(c.ownerPlace), placeField(c.placeCode)}});
+        windowparts::addOrders(d, owners, {{u"&1) VLASNIK"_s, c.ownerNameKey}, {u"&2) SIFRA"_s, c.ownerKey}});
+        windowparts::addColumns(d, owners, {{u"SIFRA"_s, c.ownerCode, u"@s4"_s},
+                                            {u"VLASNIK"_s, c.ownerName, u"@s25"_s},
+                                            {u"BPG"_s, c.ownerHolding, u"@s12"_s},
+                                            {u"ADRESA"_s, c.ownerAddress, u"@s25"_s}});
+        windowparts::addColumns(d, MESTA::def(), {{u"MESTO"_s, c.placeName, u"@s25"_s}}, place);
+        for (ui::ListColumn &column : d.columns)
+            column.editable = false;
         const int office = session()->record<ZAHTEVHB>().SH_SLUZBE;
         d.value(u"sluzba"_s, [office] { return office; });
-        d.filter = u"VLA:NEAKTIVAN = 0 AND MES:SH_SLUZBE = sluzba"_s;
+        d.filter = windowparts::filterName(MESTA::def(), c.placeOffice) + u" = sluzba"_s;
+        if (!c.ownerInactive.isEmpty())
+            d.filter = windowparts::filterName(owners, c.ownerInactive) + u" = 0 AND "_s + d.filter;
         declaration = d;
     }
 };
 
 // ---- lines of a request ----
 
-static void lineColumns(ui::ListOf<ZAHTEVHBS> &d)
+// The lines' columns; a line whose sire the central list does not know is red.
+static void lineColumns(ui::ListDeclaration &d)
 {
-    using F = ZAHTEVHBS::F;
-    d.column(u"ID 4"_s, F::ID4, u"@s4"_s);
-    d.column(u"IDG"_s, F::IDG, u"@s13"_s);
-    d.column(u"TETOVIR"_s, F::TETOVIR_GR, u"@s13"_s);
-    d.column(u"DATUM R"_s, F::DATUMR, u"@d6"_s);
-    d.column(u"RASA"_s, F::RASA, u"@s25"_s);
-    d.column(u"HB BROJ"_s, F::OTAC, u"@s15"_s).group = u"O T A C"_s;
-    d.column(u"KLJUC"_s, F::OKLJUC, u"@n9"_s).group = u"O T A C"_s;
-    d.column(u"ID MAJKE"_s, F::IDM, u"@s13"_s);
-    d.column(u"RB SMOTRA"_s, F::RB_SMOTRA, u"@n06b"_s);
-    d.column(u"DATUM T"_s, F::DATUM_T, u"@d6b"_s);
-    d.column(u"DATUM LO"_s, F::DATUM_LO, u"@d6b"_s);
+    windowparts::addColumns(d, ZAHTEVHBS::def(), fields().lineColumns);
     d.countRows = true;
-    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-        ui::RowColours c;
-        if (list.view().value(row, 0, F::OKLJUC.index).toInt() == 0)
-            c.text = c.selectedBackground = windowparts::red();
-        return c;
-    };
+    if (const int unmatched = lineField(fields().lineUnmatched); unmatched >= 0)
+        d.rowColours = [unmatched](const ui::RecordListView &list, const data::ViewRow &row) {
+            ui::RowColours c;
+            if (list.view().value(row, 0, unmatched).toInt() == 0)
+                c.text = c.selectedBackground = windowparts::red();
+            return c;
+        };
 }
 
 
@@ -627,16 +662,16 @@ public:
 protected:
     void declare(ui::ListDeclaration &declaration) override
     {
-        using F = ZAHTEVHBS::F;
         ui::ListOf<ZAHTEVHBS> d;
         d.title = u"ZAHTEV ZA UPIS U GME"_s;
         d.form = u"UpdateZAHTEVHBS"_s;
-        d.order(u"&1) ID4"_s, ZAHTEVHBS::Key::PO_ID4).locatorField = F::ID4.index;
+        windowparts::addOrders(d, ZAHTEVHBS::def(), fields().ownerLineOrders);
         lineColumns(d);
         const ZAHTEVHBV owner = session()->record<ZAHTEVHBV>();
         d.value(u"broj"_s, [n = owner.BROJ] { return n; });
         d.value(u"vlasnik"_s, [o = owner.SH_VLASNIKA] { return o; });
-        d.filter = u"ZHBS:BROJ = broj AND ZHBS:SH_VLASNIKA = vlasnik"_s;
+        d.filter = lineFilterName(u"BROJ"_s) + u" = broj AND "_s + lineFilterName(profileOf(*session()).lineOwner)
+                   + u" = vlasnik"_s;
         d.queryFromColumns(u"BrowseHBSV"_s);
         d.action({.name = u"print"_s, .text = u"&ISPIS"_s,
                   .run = [](ui::ListWindow &w, const data::FilterExpression &q) {
@@ -653,10 +688,14 @@ protected:
     {
         data::Session &s = *session();
         VLASNICI &owner = s.record<VLASNICI>();
-        owner.SH_VLASNIKA = s.record<ZAHTEVHBV>().SH_VLASNIKA;
-        if (!s.access<VLASNICI>().open() || !s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika))
-            owner.IME.clear();
-        return new QLabel(clipped(owner.IME));
+        const int code = ownerField(codes().ownerCode);
+        const int name = ownerField(codes().ownerName);
+        if (code < 0 || name < 0)
+            return new QLabel;
+        (void)data::setFieldValue(VLASNICI::def(), &owner, code, s.record<ZAHTEVHBV>().SH_VLASNIKA);
+        if (!s.access<VLASNICI>().open() || !s.access<VLASNICI>().fetch(keyNamed(VLASNICI::def(), codes().ownerKey)))
+            return new QLabel;
+        return new QLabel(clipped(data::fieldValue(VLASNICI::def(), &owner, name).toString()));
     }
 
     void primeRecord() override
@@ -664,7 +703,8 @@ protected:
         ListWindow::primeRecord();
         ZAHTEVHBS &line = session()->record<ZAHTEVHBS>();
         line.BROJ = session()->record<ZAHTEVHBV>().BROJ;
-        line.SH_VLASNIKA = session()->record<ZAHTEVHBV>().SH_VLASNIKA;
+        if (const int owner = lineField(profileOf(*session()).lineOwner); owner >= 0)
+            (void)data::setFieldValue(ZAHTEVHBS::def(), &line, owner, session()->record<ZAHTEVHBV>().SH_VLASNIKA);
     }
 
     void afterOpen() override
@@ -703,17 +743,17 @@ public:
 protected:
     void declare(ui::ListDeclaration &declaration) override
     {
-        using F = ZAHTEVHBS::F;
         ui::ListOf<ZAHTEVHBS> d;
         d.title = u"ZAHTEV ZA UPIS U GME (sve stavke)"_s;
-        d.template join<VLASNICI>(J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-        d.order(u"&1) RASA-RB"_s, ZAHTEVHBS::Key::PO_RBSMOTRA).locatorField = F::RASA.index;
-        d.order(u"2) ID4"_s, ZAHTEVHBS::Key::PO_BROJ_ID4).locatorField = F::ID4.index;
+        if (const int owner = lineField(profileOf(*session()).lineOwner); owner >= 0)
+            d.join(VLASNICI::def(), J::LeftOuter, {{owner, ownerField(codes().ownerCode)}});
+        windowparts::addOrders(d, ZAHTEVHBS::def(), fields().allLineOrders);
         lineColumns(d);
-        d.column(u"VLASNIK"_s, F::VLASNIK, u"@s50"_s).editable = false;
+        if (const int name = lineField(fields().lineOwnerName); name >= 0)
+            d.ListDeclaration::column(u"VLASNIK"_s, name, u"@s50"_s).editable = false;
         const qint32 number = session()->record<ZAHTEVHB>().BROJ;
         d.value(u"broj"_s, [number] { return number; });
-        d.filter = u"ZHBS:BROJ = broj"_s;
+        d.filter = lineFilterName(u"BROJ"_s) + u" = broj"_s;
         d.queryFromColumns(u"BrowseHBS"_s);
         d.action({.name = u"print"_s, .text = u"&ISPIS"_s,
                   .run = [](ui::ListWindow &w, const data::FilterExpression &q) {
@@ -731,34 +771,53 @@ class UpdateZAHTEVHBS : public ui::FormOf<ZAHTEVHBS>
 public:
     using Base = ui::FormOf<ZAHTEVHBS>;
     using Base::Base;
-    using F = ZAHTEVHBS::F;
 
 protected:
     void declare() override
     {
         this->setTable(u"Form ZAHTEVHBS"_s);
         this->addTab(u"&1) General"_s);
-        this->entry(u"IDG:"_s, F::IDG, u"@s13"_s)
-            .lookup({.code = ui::fieldOf<GRLA>(GRLA::F::IDG), .key = GRLA::Key::Po_IDG, .picker = u"SelectGrlaVlasnik"_s,
-                     .alsoCopy = {{GRLA::F::TETOVIR_GR.index, F::TETOVIR_GR.index},
-                                  {GRLA::F::DATUM.index, F::DATUMR.index},
-                                  {GRLA::F::RASA.index, F::RASA.index}}})
-            .onAccepted([this](ui::FormField &) {
+        const RequestWindowFields &w = fields();
+        data::Session &s = *this->session();
+        const RequestProfile profile = profileOf(s);
+        const data::TableDef *animals = s.dictionary().table(profile.animals.toLatin1().constData());
+        m_animal = lineField(profile.lineAnimal);
+        m_breed = lineField(w.lineBreed);
+        if (m_animal < 0)
+            return;
+        ui::FormField &animal = ui::FormWindow::entry(w.identifierPrompt, m_animal, u"@s13"_s);
+        if (animals) {
+            const auto copied = [&](const QString &from, const QString &to) {
+                return QPair<int, int>(windowparts::fieldNamed(*animals, from), lineField(to));
+            };
+            ui::FieldLookup lookup{.code = {animals, windowparts::fieldNamed(*animals, profile.animalIdentifier)},
+                                   .key = animals->keyIndex(w.animalKey.toLatin1().constData()),
+                                   .picker = u"SelectGrlaVlasnik"_s, .alsoCopy = {}};
+            for (const QPair<int, int> &c : {copied(w.animalTattoo, w.lineTattoo), copied(w.animalBirth, w.lineBirth),
+                                             copied(w.animalBreed, w.lineBreed)})
+                if (c.first >= 0 && c.second >= 0)
+                    lookup.alsoCopy.append(c);
+            animal.lookup(lookup);
+        }
+        animal.onAccepted([this](ui::FormField &) {
                 // A warning that keeps the animal, once per animal chosen (OK's
                 // pass over the fields does not repeat it).
                 const QString breed = clipped(this->template record<ZAHTEVHB>().RASA);
-                const QString animal = this->record().IDG.trimmed();
+                const QString animal = lineValue(m_animal).trimmed();
                 if (!animal.isEmpty() && animal != m_warnedFor && !breed.isEmpty()
-                    && clipped(this->record().RASA).compare(breed, Qt::CaseInsensitive) != 0) {
+                    && clipped(lineValue(m_breed)).compare(breed, Qt::CaseInsensitive) != 0) {
                     m_warnedFor = animal;
                     ui::MessageBox::show(u"Na ovom zahtevu mogu biti samo grla rase "_s + breed + u"!"_s, QString(),
                                          ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, this->window());
                 }
                 return true;
             });
-        this->entry(u"TETOVIR"_s, F::TETOVIR_GR, u"@s13"_s);
-        this->date(u"DATUM R:"_s, F::DATUMR);
-        this->entry(u"RASA:"_s, F::RASA, u"@s25"_s);
+        if (const int tattoo = lineField(w.lineTattoo); tattoo >= 0)
+            ui::FormWindow::entry(u"TETOVIR"_s, tattoo, u"@s13"_s);
+        if (const int birth = lineField(w.lineBirth); birth >= 0)
+            ui::FormWindow::date(u"DATUM R:"_s, birth);
+        if (m_breed >= 0)
+            ui::FormWindow::entry(u"RASA:"_s, m_breed, u"@s25"_s);
     }
 
     // A line deleted (the form asks without opening): the owner rows follow.
@@ -781,7 +840,7 @@ protected:
         const ZAHTEVHB &head = s.record<ZAHTEVHB>();
         if (request == ui::RequestCode::Insert) {
             const StepResult r = replaceAnimalLine(s, profileOf(s), organisationId(), head.BROJ,
-                                                                     head.DATUM, this->record().IDG);
+                                                                     head.DATUM, lineValue(m_animal));
             if (!r.ok())
                 ui::MessageBox::show(u"Podaci o grlu nisu preuzeti! "_s + r.result.text(), QString(),
                                      ui::MessageIcon::Error, u"&OK"_s, 1, false, this->window());
@@ -790,6 +849,13 @@ protected:
     }
 
 private:
+    QString lineValue(int field)
+    {
+        return field < 0 ? QString() : data::fieldValue(ZAHTEVHBS::def(), &this->record(), field).toString();
+    }
+
+    int m_animal = -1;
+    int m_breed = -1;
     QString m_warnedFor;
 };
 
@@ -802,23 +868,23 @@ public:
 protected:
     void declare(ui::ListDeclaration &declaration) override
     {
-        using F = GRLA::F;
-        ui::ListOf<GRLA> d;
+        const RequestWindowFields &w = fields();
+        const data::TableDef *animals = session()->dictionary().table(profileOf(*session()).animals.toLatin1().constData());
+        ui::ListDeclaration d;
         d.title = u"IZABERI GRLO"_s;
-        d.order(u"&1) ID4"_s, GRLA::Key::Po_vlasniku_cs4).locatorField = F::CS4.index;
-        d.order(u"2) IDG"_s, GRLA::Key::Po_IDG);
-        d.order(u"3) TETOVIR"_s, GRLA::Key::Po_Vlasniku).locatorField = F::TETOVIR_GR.index;
-        d.column(u"ID 4"_s, F::CS4, u"@s4"_s);
-        d.column(u"IDG"_s, F::IDG, u"@s13"_s);
-        d.column(u"TETOVIR GRLA"_s, F::TETOVIR_GR, u"@s13"_s);
-        d.column(u"IME GRLA"_s, F::IME_GRLA, u"@s20"_s);
-        d.column(u"DATUM R"_s, F::DATUM, u"@d6"_s).alignment = Qt::AlignHCenter;
-        d.column(u"RASA"_s, F::RASA, breedPicture());
-        for (ui::ListColumn &c : d.columns)
-            c.editable = false;
-        const QString owner = session()->record<ZAHTEVHBV>().SH_VLASNIKA;
-        d.value(u"vlasnik"_s, [owner] { return owner; });
-        d.filter = u"GRL:SH_VLASNIKA = vlasnik AND GRL:STATUS <> 'I'"_s;
+        d.primary = animals;
+        if (animals) {
+            windowparts::addOrders(d, *animals, w.pickerOrders);
+            windowparts::addColumns(d, *animals, w.pickerColumns);
+            for (ui::ListColumn &c : d.columns)
+                c.editable = false;
+            const QString owner = session()->record<ZAHTEVHBV>().SH_VLASNIKA;
+            d.value(u"vlasnik"_s, [owner] { return owner; });
+            d.value(u"izlucen"_s, [culled = w.culledStatus] { return culled; });
+            d.filter = windowparts::filterName(*animals, w.animalOwner) + u" = vlasnik"_s;
+            if (!w.animalStatus.isEmpty())
+                d.filter += u" AND "_s + windowparts::filterName(*animals, w.animalStatus) + u" <> izlucen"_s;
+        }
         declaration = d;
     }
 };
@@ -832,37 +898,38 @@ public:
 protected:
     void declare(ui::ListDeclaration &declaration) override
     {
-        using F = HBBROJ::F;
+        const RequestWindowFields &w = fields();
+        const data::TableDef &t = HBBROJ::def();
+        const auto name = [&t](const QString &field) { return windowparts::filterName(t, field); };
         ui::ListOf<HBBROJ> d;
         d.title = u"ZAHTEV ZA UPIS U GME - GOO"_s;
-        d.order(u"&1) RASA-RB"_s, HBBROJ::Key::PO_RBSMOTRA);
-        d.order(u"2) ID4"_s, HBBROJ::Key::PO_ID4).locatorField = F::ID4.index;
-        d.column(u"ID 4"_s, F::ID4, u"@s4"_s);
-        d.column(u"IDG"_s, F::IDG, u"@s13"_s);
-        d.column(u"DEO"_s, F::DEO, u"@s1"_s).alignment = Qt::AlignHCenter;
-        d.column(u"BROJ U GME"_s, F::HB, u"@s13"_s);
-        d.column(u"DATUM R"_s, F::DATUMR, u"@d6"_s);
-        d.column(u"RASA"_s, F::RASA, u"@s25"_s);
-        d.column(u"HB BROJ"_s, F::OTAC, u"@s15"_s).group = u"O T A C"_s;
-        d.column(u"KLJUC"_s, F::OKLJUC, u"@n-14"_s).group = u"O T A C"_s;
-        d.column(u"ID MAJKE"_s, F::IDM, u"@s13"_s);
-        d.column(u"RB SMOTRA"_s, F::RB_SMOTRA, u"@n7"_s);
-        d.column(u"DATUM T"_s, F::DATUM_T, u"@d6b"_s);
-        d.column(u"VLASNIK"_s, F::VLASNIK, u"@s50"_s);
+        windowparts::addOrders(d, t, w.centralOrders);
+        windowparts::addColumns(d, t, w.centralColumns);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         const ZAHTEVHB head = session()->record<ZAHTEVHB>();
         d.value(u"org"_s, [] { return clipped(organisationId()); });
         d.value(u"broj"_s, [n = head.BROJ] { return n; });
         d.value(u"kod"_s, [k = clipped(head.KOD)] { return k; });
-        d.filter = u"HBB:IDOOO = org AND HBB:BROJ = broj AND HBB:KOD = kod"_s;
+        d.value(u"odbijen"_s, [p = w.refusedPart] { return p; });
+        d.filter = name(u"IDOOO"_s) + u" = org AND "_s + name(u"BROJ"_s) + u" = broj AND "_s + name(u"KOD"_s)
+                   + u" = kod"_s;
         d.countRows = true;
-        d.total(u"ODBIJENIH"_s, ui::ListTotal::Count).where = u"HBB:ODBIJEN = 1 OR HBB:DEO = '-'"_s;
+        const int refused = windowparts::fieldNamed(t, w.centralRefused);
+        const int part = windowparts::fieldNamed(t, w.centralPart);
+        QStringList refusal;
+        if (refused >= 0)
+            refusal.append(name(w.centralRefused) + u" = 1"_s);
+        if (part >= 0)
+            refusal.append(name(w.centralPart) + u" = odbijen"_s);
+        if (!refusal.isEmpty())
+            d.total(u"ODBIJENIH"_s, ui::ListTotal::Count).where = refusal.join(u" OR "_s);
         d.queryFromColumns(u"VidiZahtevHBGOO"_s);
-        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        d.rowColours = [refused, part, refusedPart = w.refusedPart](const ui::RecordListView &list,
+                                                                     const data::ViewRow &row) {
             ui::RowColours c;
-            if (list.view().value(row, 0, F::ODBIJEN.index).toInt() == 1
-                || list.view().value(row, 0, F::DEO.index).toString().trimmed() == u"-"_s)
+            if ((refused >= 0 && list.view().value(row, 0, refused).toInt() == 1)
+                || (part >= 0 && list.view().value(row, 0, part).toString().trimmed() == refusedPart))
                 c.text = c.selectedBackground = windowparts::red();
             return c;
         };
@@ -884,10 +951,11 @@ protected:
     void showCount() override
     {
         const qint64 rejected = list()->total(u"ODBIJENIH"_s).toLongLong();
+        const int note = windowparts::fieldNamed(HBBROJ::def(), fields().centralNote);
         m_count->setText(u"ODBIJENIH: %1   BROJ GRLA: %2   %3"_s
                              .arg(rejected ? QString::number(rejected) : QString())
                              .arg(list()->totalRows())
-                             .arg(clipped(currentValue(*this, 0, HBBROJ::F::NAPOMENA.index).toString())));
+                             .arg(note >= 0 ? clipped(currentValue(*this, 0, note).toString()) : QString()));
     }
 };
 

@@ -83,7 +83,17 @@ void YoungStockForm::declare()
     date(QStringLiteral("Datum"), fieldNamed(y.birthDay), QStringLiteral("@d5"));
     date(QStringLiteral("Datum os."), fieldNamed(m_tables.serviceDay), QStringLiteral("@d5"));
     entry(QStringLiteral("Broj dana"), fieldNamed(m_tables.daysCarried), QStringLiteral("@n4"));
-    entry(QStringLiteral("Paritet"), fieldNamed("RBR"), QStringLiteral("@n2"));
+    const YoungStockTables::Further &more = m_tables.further;
+    // An optional role's field: -1 when the program leaves it empty.
+    const auto optional = [this](const QString &role) { return role.isEmpty() ? -1 : fieldNamed(role); };
+    const auto options = [](const QStringList &texts) {
+        QList<ui::FieldOption> out;
+        for (const QString &t : texts)
+            out.append({t, {}});
+        return out;
+    };
+    if (const int parity = optional(more.parity); parity >= 0)
+        entry(QStringLiteral("Paritet"), parity, QStringLiteral("@n2"));
     entry(QStringLiteral("OTAC:"), fieldNamed(y.sire), QStringLiteral("@s15"));
     display(QStringLiteral("TM"), ui::FieldRef{&dams, in(dams, a.tattoo)}, QStringLiteral("@s13"));
     // The dam's identifier as long as an animal's: none is cut on entry.
@@ -94,23 +104,32 @@ void YoungStockForm::declare()
     entry(QStringLiteral("REG. BR."), fieldNamed(y.registerYear), QStringLiteral("@n04b"));
     entry(QStringLiteral("Broj"), fieldNamed(y.registerNumber), QStringLiteral("@n_5b"))
         .show(ui::FieldRef{&books, in(books, m_tables.bookName)}, QStringLiteral("@s30"));
-    const QList<ui::FieldOption> femaleMale{{QStringLiteral("Ž"), {}}, {QStringLiteral("M"), {}}};
-    optionGroup(QStringLiteral("STATUS T"), fieldNamed("STATUS_T"), femaleMale);
-    optionGroup(QStringLiteral("TOK"), fieldNamed("TOK"),
-                {{QStringLiteral("N"), {}}, {QStringLiteral("P"), {}}, {QStringLiteral("I"), {}}});
-    optionGroup(QStringLiteral("POL"), fieldNamed("POL"), femaleMale);
-    optionGroup(QStringLiteral("Ocena"), fieldNamed("OCENA"),
-                {{QStringLiteral("Odlično"), {}}, {QStringLiteral("Vrlo dobro"), {}}, {QStringLiteral("Dobro"), {}},
-                 {QStringLiteral("Slabo"), {}}});
-    entry(QStringLiteral("Anomalije"), fieldNamed("ANOMALIJE"), QStringLiteral("@s2"));
-    entry(QStringLiteral("Ostalo"), fieldNamed("OSTALO"), QStringLiteral("@s5"));
-    date(QStringLiteral("Datum smotre"), fieldNamed("DATUMSMOTRE"), QStringLiteral("@d5b"));
-    entry(QStringLiteral("TG:"), fieldNamed("O1"), QStringLiteral("@n3.1b"));
-    entry(QStringLiteral("TTT:"), fieldNamed("TTT"), QStringLiteral("@n2"));
-    entry(QStringLiteral("TTT120"), fieldNamed("TTT120"), QStringLiteral("@n3"));
+    if (const int status = optional(m_tables.deadBorn); status >= 0 && !more.birthStatuses.isEmpty())
+        optionGroup(QStringLiteral("STATUS T"), status, options(more.birthStatuses));
+    if (const int course = optional(more.course); course >= 0 && !more.courses.isEmpty())
+        optionGroup(QStringLiteral("TOK"), course, options(more.courses));
+    if (const int sex = optional(more.sex); sex >= 0 && !more.sexes.isEmpty())
+        optionGroup(QStringLiteral("POL"), sex, options(more.sexes));
+    if (const int grade = optional(more.grade); grade >= 0 && !more.grades.isEmpty())
+        optionGroup(QStringLiteral("Ocena"), grade, options(more.grades));
+    if (const int anomalies = optional(more.anomalies); anomalies >= 0)
+        entry(QStringLiteral("Anomalije"), anomalies, QStringLiteral("@s2"));
+    if (const int other = optional(more.other); other >= 0)
+        entry(QStringLiteral("Ostalo"), other, QStringLiteral("@s5"));
+    if (const int show = optional(more.showDay); show >= 0)
+        date(QStringLiteral("Datum smotre"), show, QStringLiteral("@d5b"));
+    if (const int score = optional(more.showScore); score >= 0)
+        entry(QStringLiteral("TG:"), score, QStringLiteral("@n3.1b"));
+    if (const int weight = optional(more.weight); weight >= 0)
+        entry(QStringLiteral("TTT:"), weight, QStringLiteral("@n2"));
+    if (const int weight = optional(more.weight120); weight >= 0)
+        entry(QStringLiteral("TTT120"), weight, QStringLiteral("@n3"));
     m_culled = &checkBox(QStringLiteral("IZLUČENO"), fieldNamed(y.culled));
-    m_culledFields = {&entry(QStringLiteral("TTT KL"), fieldNamed("TTT_KL"), QStringLiteral("@n3b")),
-                      &date(QStringLiteral("Datum isporuke"), fieldNamed("DATUM_ISPORUKE"), QStringLiteral("@d5b"))};
+    m_culledFields.clear();
+    if (const int weight = optional(more.culledWeight); weight >= 0)
+        m_culledFields.append(&entry(QStringLiteral("TTT KL"), weight, QStringLiteral("@n3b")));
+    if (const int delivered = optional(more.deliveryDay); delivered >= 0)
+        m_culledFields.append(&date(QStringLiteral("Datum isporuke"), delivered, QStringLiteral("@d5b")));
 }
 
 // The culled calf's fields follow the box as it is ticked.

@@ -26,9 +26,8 @@ struct YoungStockFormVariant
 // their dictionary labels and the columns' roles; nothing is filled by default
 // (Krave's and Goveda's: Podmlad, GRLA and its alias Majke, VLASNICI, MESTA,
 // Sluzbe, Knjige, Rase). The young stock and the animals are the transfer's
-// map. The further entries and columns (the course, the weights, the grade,
-// the show) are the cattle programs' layout of the young-stock table, by
-// their field names.
+// map. The further columns (the course, the weights, the grade, the show)
+// are optional roles: a form, list or print leaves out what is left empty.
 struct YoungStockTables
 {
     BirthTables birth = {};
@@ -59,6 +58,28 @@ struct YoungStockTables
     QString serviceDay = {};      // the day of the service that led to the birth
     QString daysCarried = {};     // the days from it to the birth
     QString entryDay = {};        // the day the row was entered
+    // The young stock's further columns, shown where they are filled.
+    struct Further
+    {
+        QString parity = {};        // the dam's parity at the birth
+        QString sex = {};
+        QString course = {};        // the course of the birth
+        QString weight = {};        // the birth weight
+        QString weight120 = {};     // the weight at 120 days
+        QString anomalies = {};
+        QString other = {};
+        QString grade = {};         // the overall grade
+        QString showDay = {};       // the day of the show
+        QString showScore = {};     // the show's score
+        QString culledWeight = {};  // a culled young animal's weight
+        QString deliveryDay = {};   // and the day it was delivered
+        // The choices of the form's option groups: the status at birth (the
+        // dead-born role's), the sex, the course and the grade.
+        QStringList birthStatuses = {};
+        QStringList sexes = {};
+        QStringList courses = {};
+        QStringList grades = {};
+    } further = {};
     // The program's words that name its animals (Krave's and Goveda's in quotes).
     struct Texts
     {

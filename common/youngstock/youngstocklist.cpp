@@ -74,7 +74,11 @@ void YoungStockList::declare(ui::ListDeclaration &d)
     const data::TableDef &owners = labelled(s, t.owners);
     const data::TableDef &places = labelled(s, t.places);
     const data::TableDef &offices = labelled(s, t.offices);
-    auto f = [&](const char *name) { return young.fieldIndex(name); };
+    const YoungStockTables::Further &more = t.further;
+    // A column of an optional role, left out when the program leaves it empty.
+    const auto further = [&](const QString &header, const QString &role, const QString &picture) -> ui::ListColumn * {
+        return role.isEmpty() ? nullptr : &d.column(header, fieldIn(young, role), picture);
+    };
     auto r = [&](const QString &role) { return fieldIn(young, role); };
     const QString pod = QString::fromLatin1(young.prefix) + QLatin1Char(':');
     const R range = m_options.range;
@@ -103,24 +107,26 @@ void YoungStockList::declare(ui::ListDeclaration &d)
     d.column(QStringLiteral("SH VL."), r(y.owner), QStringLiteral("@s4"));
     d.column(t.texts.name, r(y.name), QStringLiteral("@s20"));
     d.column(QStringLiteral("Datum"), r(y.birthDay), QStringLiteral("@d5"));
-    d.column(QStringLiteral("POL"), f("POL"), QStringLiteral("@s1"));
+    further(QStringLiteral("POL"), more.sex, QStringLiteral("@s1"));
     d.column(QStringLiteral("OTAC"), r(y.sire), QStringLiteral("@s15"));
     d.column(QStringLiteral("TM"), fieldIn(dams, t.birth.animals.tattoo), QStringLiteral("@s13"), dam);
     d.column(QStringLiteral("IDM"), r(y.dam), QStringLiteral("@s12"));
-    d.column(QStringLiteral("TOK"), f("TOK"), QStringLiteral("@s1"));
-    d.column(QStringLiteral("T"), f("TTT"), QStringLiteral("@n2"));
-    d.column(QStringLiteral("T120"), f("TTT120"), QStringLiteral("@n3B"));
+    further(QStringLiteral("TOK"), more.course, QStringLiteral("@s1"));
+    further(QStringLiteral("T"), more.weight, QStringLiteral("@n2"));
+    further(QStringLiteral("T120"), more.weight120, QStringLiteral("@n3B"));
     const QString reg = QStringLiteral("REGISTARSKI BROJ");
     d.column(QStringLiteral("Knjiga"), r(y.book), QStringLiteral("@s3")).group = reg;
     d.column(QStringLiteral("God."), r(y.registerYear), QStringLiteral("@n04b")).group = reg;
     d.column(QStringLiteral("Br."), r(y.registerNumber), QStringLiteral("@n_5b")).group = reg;
-    d.column(QStringLiteral("An."), f("ANOMALIJE"), QStringLiteral("@s2"));
+    further(QStringLiteral("An."), more.anomalies, QStringLiteral("@s2"));
     d.column(QStringLiteral("RASA"), r(y.breed), QStringLiteral("@s25"));
     if (range == R::BookPeriod) {
         const QString show = QStringLiteral("SMOTRA");
-        d.column(QStringLiteral("Datum"), f("DATUMSMOTRE"), QStringLiteral("@d5B")).group = show;
-        d.column(QStringLiteral("TG"), f("O1"), QStringLiteral("@n3.1B")).group = show;
-        d.column(QStringLiteral("Ocena"), f("OCENA"), QStringLiteral("@s10"));
+        if (ui::ListColumn *c = further(QStringLiteral("Datum"), more.showDay, QStringLiteral("@d5B")))
+            c->group = show;
+        if (ui::ListColumn *c = further(QStringLiteral("TG"), more.showScore, QStringLiteral("@n3.1B")))
+            c->group = show;
+        further(QStringLiteral("Ocena"), more.grade, QStringLiteral("@s10"));
         d.column(QStringLiteral("Ime vlasnika"), fieldIn(owners, t.ownerName), QStringLiteral("@s25"), m_owners);
     }
     for (ui::ListColumn &c : d.columns)
@@ -165,24 +171,27 @@ void YoungStockList::declare(ui::ListDeclaration &d)
         return ui::QueryField{title, pod + field, picture};
     };
     const QString slu = QString::fromLatin1(offices.prefix) + QLatin1Char(':');
-    QList<ui::QueryField> query = {
-        q(QStringLiteral("POL"), QStringLiteral("POL"), QStringLiteral("@s1")),
-        q(QStringLiteral("Preneto u bazu grla"), y.transferred, QStringLiteral("@n3")),
-        q(QStringLiteral("Izluceno"), y.culled, QStringLiteral("@n3")),
-        q(QStringLiteral("DATUM TELJENJA"), y.birthDay, QStringLiteral("@d5")),
-        q(QStringLiteral("TOK"), QStringLiteral("TOK"), QStringLiteral("@s1")),
-        q(QStringLiteral("STATUS"), QStringLiteral("STATUS_T"), QStringLiteral("@s1")),
-        q(QStringLiteral("Anomalije"), QStringLiteral("ANOMALIJE"), QStringLiteral("@s2")),
-        q(QStringLiteral("Ocena"), QStringLiteral("OCENA"), QStringLiteral("@s10")),
-        q(QStringLiteral("RASA"), y.breed, QStringLiteral("@s25")),
-        q(QStringLiteral("SIFRA MESTA"), y.place, QStringLiteral("@s5")),
-        q(QStringLiteral("OTAC"), y.sire, QStringLiteral("@s15")),
-        q(QStringLiteral("TEZINA"), QStringLiteral("TTT"), QStringLiteral("@n2")),
-        q(QStringLiteral("TEZINA 120"), QStringLiteral("TTT120"), QStringLiteral("@n3")),
-        q(QStringLiteral("Knjiga"), y.book, QStringLiteral("@s3")),
-        q(QStringLiteral("GODINA REGISTRA"), y.registerYear, QStringLiteral("@n04")),
-        q(QStringLiteral("REG. BR."), y.registerNumber, QStringLiteral("@n_5b")),
-        q(QStringLiteral("SIFRA VLASNIKA"), y.owner, QStringLiteral("@s4"))};
+    QList<ui::QueryField> query;
+    for (const ui::QueryField &field : {
+             q(QStringLiteral("POL"), more.sex, QStringLiteral("@s1")),
+             q(QStringLiteral("Preneto u bazu grla"), y.transferred, QStringLiteral("@n3")),
+             q(QStringLiteral("Izluceno"), y.culled, QStringLiteral("@n3")),
+             q(QStringLiteral("DATUM TELJENJA"), y.birthDay, QStringLiteral("@d5")),
+             q(QStringLiteral("TOK"), more.course, QStringLiteral("@s1")),
+             q(QStringLiteral("STATUS"), t.deadBorn, QStringLiteral("@s1")),
+             q(QStringLiteral("Anomalije"), more.anomalies, QStringLiteral("@s2")),
+             q(QStringLiteral("Ocena"), more.grade, QStringLiteral("@s10")),
+             q(QStringLiteral("RASA"), y.breed, QStringLiteral("@s25")),
+             q(QStringLiteral("SIFRA MESTA"), y.place, QStringLiteral("@s5")),
+             q(QStringLiteral("OTAC"), y.sire, QStringLiteral("@s15")),
+             q(QStringLiteral("TEZINA"), more.weight, QStringLiteral("@n2")),
+             q(QStringLiteral("TEZINA 120"), more.weight120, QStringLiteral("@n3")),
+             q(QStringLiteral("Knjiga"), y.book, QStringLiteral("@s3")),
+             q(QStringLiteral("GODINA REGISTRA"), y.registerYear, QStringLiteral("@n04")),
+             q(QStringLiteral("REG. BR."), y.registerNumber, QStringLiteral("@n_5b")),
+             q(QStringLiteral("SIFRA VLASNIKA"), y.owner, QStringLiteral("@s4"))})
+        if (!field.field.endsWith(QLatin1Char(':')))   // a role the program leaves empty
+            query.append(field);
     if (officeTable >= 0)
         query << ui::QueryField{QStringLiteral("NAZIV SLUZBE"), slu + t.officeName, QStringLiteral("@s30")}
               << ui::QueryField{QStringLiteral("SIFRA SLUZBE"), slu + t.officeCode, QStringLiteral("@n02")};
@@ -252,7 +261,8 @@ void YoungStockList::updateLabels()
     const YoungStockTables &t = m_options.tables;
     m_owner->setText(s25(m_options.ownerName ? m_options.ownerName() : rowText(m_owners, t.ownerName)));
     m_place->setText(s25(m_options.placeName ? m_options.placeName() : rowText(m_places, t.placeName)));
-    m_grade->setText(core::Picture::cached(QStringLiteral("@s10")).format(rowText(0, QStringLiteral("OCENA"))));
+    m_grade->setText(core::Picture::cached(QStringLiteral("@s10"))
+                         .format(t.further.grade.isEmpty() ? QString() : rowText(0, t.further.grade)));
     m_count->setText(core::Picture::cached(QStringLiteral("@n7")).format(std::max<qint64>(0, list()->totalRows())));
 }
 

@@ -78,10 +78,11 @@ std::unique_ptr<report::ViewReport> ownerYoungStockPrint(data::Session &s, const
                     {QString(), y.registerNumber, QStringLiteral("@n_5b"), 74},
                     {QStringLiteral("IME_GRLA"), y.name, QStringLiteral("@s20"), 88},
                     {QStringLiteral("Datum"), y.birthDay, QStringLiteral("@d5"), 130},
-                    {QStringLiteral("POL"), QStringLiteral("POL"), QStringLiteral("@s1"), 150},
+                    {QStringLiteral("POL"), t.further.sex, QStringLiteral("@s1"), 150},
                     {QStringLiteral("OTAC"), y.sire, QStringLiteral("@s15"), 158}},
         .footer = {Item::pageNumber(0, 2, QStringLiteral("@pStrana <<#p"))}};
     columns.headerHeight = 18;
+    columns.columns.removeIf([](const report::Column &c) { return c.field.isEmpty(); });   // a role left empty
     report::ReportDefinition def = columns.definition();
     // Vertical lines between the columns of each line.
     for (report::Band &band : def.bands)
@@ -143,28 +144,34 @@ std::unique_ptr<report::ViewReport> institutePrint(data::Session &s, const QStri
         header.add(Item::text(t.x, 36, QString::fromUtf8(t.lower)).points(6));
     }
     report::Band &detail = def.addBand(report::Band::detail(9));
+    const YoungStockTables::Further &more = t.further;
+    // An optional role's field, left out when the program leaves it empty.
+    const auto further = [&detail](double x, double y, const QString &role, const QString &picture) {
+        if (!role.isEmpty())
+            detail.add(Item::field(x, y, role, picture));
+    };
     detail.add(Item::field(0, 0, QStringLiteral("REDNI"), QStringLiteral("@n_5")));
     detail.add(Item::field(14, 0, y.birthDay, d5));
     detail.add(Item::field(14, 4, y.tattoo, QStringLiteral("@s13")));
-    detail.add(Item::field(42, 0, y.name, QStringLiteral("@s20")));
+    further(42, 0, y.name, QStringLiteral("@s20"));
     detail.add(Item::field(42, 4, y.identifier, QStringLiteral("@s12")));
-    detail.add(Item::field(84, 4, QStringLiteral("POL"), QStringLiteral("@s1")));
+    further(84, 4, more.sex, QStringLiteral("@s1"));
     detail.add(Item::field(94, 0, y.sire, QStringLiteral("@s15")));
     const data::TableDef &dams = tableOf(s, t.dams);
     detail.add(Item::field(94, 4, QString::fromLatin1(dams.prefix) + QLatin1Char(':') + t.birth.animals.tattoo,
                            QStringLiteral("@s13")));
-    detail.add(Item::field(128, 0, t.serviceDay, d5));
-    detail.add(Item::field(128, 4, QStringLiteral("RBR"), QStringLiteral("@n2")));
-    detail.add(Item::field(172, 0, QStringLiteral("TOK"), QStringLiteral("@s1")));
-    detail.add(Item::field(172, 4, QStringLiteral("TTT"), QStringLiteral("@n2")));
-    detail.add(Item::field(182, 4, QStringLiteral("TTT120"), QStringLiteral("@n3b")));
-    detail.add(Item::field(200, 0, t.daysCarried, QStringLiteral("@n4")));
-    detail.add(Item::field(200, 4, QStringLiteral("STATUS_T"), QStringLiteral("@s1")));
-    detail.add(Item::field(222, 0, QStringLiteral("ANOMALIJE"), QStringLiteral("@s2")));
-    detail.add(Item::field(230, 0, QStringLiteral("OSTALO"), QStringLiteral("@s5")));
-    detail.add(Item::field(222, 4, QStringLiteral("OCENA"), QStringLiteral("@s10")));
-    detail.add(Item::field(248, 0, QStringLiteral("DATUM_ISPORUKE"), QStringLiteral("@d5b")));
-    detail.add(Item::field(248, 4, QStringLiteral("TTT_KL"), QStringLiteral("@n3b")));
+    further(128, 0, t.serviceDay, d5);
+    further(128, 4, more.parity, QStringLiteral("@n2"));
+    further(172, 0, more.course, QStringLiteral("@s1"));
+    further(172, 4, more.weight, QStringLiteral("@n2"));
+    further(182, 4, more.weight120, QStringLiteral("@n3b"));
+    further(200, 0, t.daysCarried, QStringLiteral("@n4"));
+    further(200, 4, t.deadBorn, QStringLiteral("@s1"));
+    further(222, 0, more.anomalies, QStringLiteral("@s2"));
+    further(230, 0, more.other, QStringLiteral("@s5"));
+    further(222, 4, more.grade, QStringLiteral("@s10"));
+    further(248, 0, more.deliveryDay, QStringLiteral("@d5b"));
+    further(248, 4, more.culledWeight, QStringLiteral("@n3b"));
     detail.add(Item::field(272, 0, y.book, QStringLiteral("@s3")));
     detail.add(Item::field(279, 0, y.registerYear, QStringLiteral("@n04")));
     detail.add(Item::field(272, 4, y.registerNumber, QStringLiteral("@n_5b")));

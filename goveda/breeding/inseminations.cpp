@@ -2,6 +2,8 @@
 
 #include "common/reproduction/kinshipinput.h"
 
+#include "common/cattle/reproductionfills.h"
+#include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/Majke.h"
@@ -42,19 +44,14 @@ const common::CattleBreeding &cattleBreeding()
     return profile;
 }
 
+// The cattle layout's map; two calving rows may name two bulls on one date.
 const common::ReproductionProfile &reproductionProfile()
 {
-    static const common::ReproductionProfile profile{
-        .animals = {.table = &GRLA::def(), .dams = &Majke::def(), .identifierKey = GRLA::Key::Po_IDG,
-                    .identifier = GRLA::F::IDG, .dam = GRLA::F::IDM, .sire = GRLA::F::OTAC, .damSire = GRLA::F::MO_HB},
-        .services = {.table = &Osemen::def(), .animal = Osemen::F::IDG, .bull = Osemen::F::BIK_OS,
-                     .day = Osemen::F::DATUM_O, .checkDay = Osemen::F::DATUM_K, .finding = Osemen::F::NALAZ,
-                     .certificate = Osemen::F::BRPOTVRDE, .serviceName = Osemen::F::NAZIVIZVODJACA,
-                     .person = Osemen::F::IMELICA},
-        .births = {.table = &Promene::def(), .dam = Promene::F::IDG, .bull = Promene::F::BIK_OS,
-                   .serviceDay = Promene::F::DAT_OS, .day = Promene::F::DATUM_T},
-        // Two calving rows may name two bulls on one date.
-        .oneBullPerDay = true};
+    static const common::ReproductionProfile profile = [] {
+        common::ReproductionProfile p = common::cattle::reproductionProfile(dictionary());
+        p.oneBullPerDay = true;
+        return p;
+    }();
     return profile;
 }
 

@@ -1,6 +1,6 @@
 #include "firstcalvers.h"
 
-#include "common/requests/firstcalvers.h"
+#include "common/cattle/firstcalvers.h"
 #include "goveda/calvings/govedacalvings.h"
 
 #include "goveda_dict/tables/Asist.h"
@@ -77,7 +77,7 @@ QString joined(std::initializer_list<QString> parts, const QString &separator)
 
 void declareGovedaFirstCalverList(ui::ListDeclaration &declaration)
 {
-    common::requests::FirstCalverListProfile profile;
+    common::cattle::FirstCalverListProfile profile;
     profile.idPicture = u"@s14"_s;
     profile.tattooHeading = u"TETOVIR"_s;
     profile.birthPicture = u"@D5"_s;
@@ -99,7 +99,7 @@ void declareGovedaFirstCalverList(ui::ListDeclaration &declaration)
                      {u"STATUS TELETA"_s, u"UPPER(PRO:STATUS_T)"_s, u"@s1"_s}};
     profile.writeCalving = &writeFirstCalverRow;
     profile.report = &govedaFirstCalverPrint;
-    common::requests::declareFirstCalverList<GovedaFirstCalverTables>(declaration, profile);
+    common::cattle::declareFirstCalverList<GovedaFirstCalverTables>(declaration, profile);
 }
 
 std::unique_ptr<report::ViewReport> govedaFirstCalverPrint(data::Session &session, bool extract)
@@ -168,7 +168,7 @@ std::unique_ptr<report::ViewReport> govedaFirstCalverPrint(data::Session &sessio
             .add(Item::text(120, 26, u"U "_s + state.setting(u"MestoGOO"_s).trimmed() + u", ______________"_s))
             .add(Item::text(200, 32, u"M.P."_s)).add(Item::text(200, 48, u"______________________"_s));
     }
-    return common::requests::firstCalverReport<GovedaFirstCalverTables>(
+    return common::cattle::firstCalverReport<GovedaFirstCalverTables>(
         session, std::move(def), extract, [extract](report::ReportEngine &e, const report::Row &row) {
             const ui::AppState &s = ui::AppState::instance();
             e.setValue(u"NAZIVFIRME"_s, s.setting(u"NAZIVFIRME"_s));
@@ -191,7 +191,7 @@ std::unique_ptr<report::ViewReport> govedaFirstCalverPrint(data::Session &sessio
 
 void printGovedaFirstCalvers(data::Session &session, bool extract, const QString &filter, QWidget *parent)
 {
-    common::requests::printFirstCalvers(govedaFirstCalverPrint(session, extract), filter, parent);
+    common::cattle::printFirstCalvers(govedaFirstCalverPrint(session, extract), filter, parent);
 }
 
 } // namespace goveda

@@ -3,7 +3,7 @@
 #include "firstcalvers.h"
 #include "numberrequests.h"
 
-#include "common/requests/firstcalvers.h"
+#include "common/cattle/firstcalvers.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/list/listwindow.h"
@@ -18,7 +18,7 @@ void registerHerdBookProcedures(ui::ProcedureRegistry &r)
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     r.add(u"SpisakPrvotelki"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
-        return (new common::requests::FirstCalverListWindow(call, &declareGovedaFirstCalverList, u"@d5"_s))->execute();
+        return (new common::cattle::FirstCalverListWindow(call, &declareGovedaFirstCalverList, u"@d5"_s))->execute();
     });
     registerNumberRequests(r);
     for (const bool extract : {false, true}) {

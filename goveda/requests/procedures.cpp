@@ -3,7 +3,7 @@
 #include "requestprints.h"
 #include "requestprofile.h"
 
-#include "goveda_dict/tables/GRLA.h"
+#include "common/cattle/requestfills.h"
 #include "goveda_dict/tables/HBBROJ.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Rase.h"
@@ -24,7 +24,6 @@ struct GovedaRequestTables
     using ZAHTEVHBV = goveda::ZAHTEVHBV;
     using ZAHTEVHBS = goveda::ZAHTEVHBS;
     using HBBROJ = goveda::HBBROJ;
-    using GRLA = goveda::GRLA;
     using VLASNICI = goveda::VLASNICI;
     using MESTA = goveda::MESTA;
     using Rase = goveda::Rase;
@@ -33,6 +32,10 @@ struct GovedaRequestTables
     static common::requests::RequestProfile profile(const data::Dialect &dialect)
     {
         return govedaRequestProfile(dialect);
+    }
+    static common::requests::RequestWindowFields windowFields()
+    {
+        return common::cattle::requestWindowFields(QString::fromLatin1(breedPicture));
     }
     static void print(data::Session &session, common::requests::RequestPrint kind, const data::FilterExpression &query,
                       QWidget *caller)

@@ -3,7 +3,7 @@
 #include "registrationoptions.h"
 #include "requestprints.h"
 
-#include "common/requests/firstcalvers.h"
+#include "common/cattle/firstcalvers.h"
 #include "common/requests/numberrequests.h"
 #include "krave/codelists/codelistvalues.h"
 #include "krave_dict/dictionary.h"
@@ -119,7 +119,7 @@ struct FirstCalverTables
 
 void declareFirstCalverList(ui::ListDeclaration &declaration)
 {
-    common::requests::FirstCalverListProfile profile;
+    common::cattle::FirstCalverListProfile profile;
     profile.query = {{u"VLASNIK"_s, u"VLA:IME"_s, u"@s25"_s}, {u"RASA"_s, u"GRL:RASA"_s, u"@s25"_s},
                      {u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s}, {u"DATUM TELENJA"_s, u"PRO:DATUM_T"_s, u"@d6"_s},
                      {u"OTAC TELETA"_s, u"PRO:BIK_OS"_s, u"@s20"_s}, {u"GODINA REGISTRA"_s, u"PRO:GODREG"_s, u"@n4"_s},
@@ -134,7 +134,7 @@ void declareFirstCalverList(ui::ListDeclaration &declaration)
                      {u"ŠIFRA VLASNIKA"_s, u"GRL:SH_VLASNIKA"_s, u"@s4"_s}, {u"POL"_s, u"PRO:POL"_s, u"@s1"_s},
                      {u"STATUS TELETA"_s, u"PRO:STATUS_T"_s, u"@s1"_s}};
     profile.report = &firstCalverPrint;
-    common::requests::declareFirstCalverList<FirstCalverTables>(declaration, profile);
+    common::cattle::declareFirstCalverList<FirstCalverTables>(declaration, profile);
 }
 
 // ---- the first-calver prints ----
@@ -203,7 +203,7 @@ std::unique_ptr<report::ViewReport> firstCalverPrint(data::Session &s, bool extr
             .add(Item::text(0, 52, state.setting(u"MestoGOO"_s).trimmed() + u", "_s
                                        + shown(u"@d6."_s, p.reportDate ? p.reportDate : state.today())));
     }
-    return common::requests::firstCalverReport<FirstCalverTables>(
+    return common::cattle::firstCalverReport<FirstCalverTables>(
         s, std::move(def), false, [extract](report::ReportEngine &e, const report::Row &row) {
             auto registar = [&](const QString &prefix) {
                 const int year = row.value(prefix + u"GODREG"_s).toInt();
@@ -293,7 +293,7 @@ void registerFirstCalvers(ui::ProcedureRegistry &registry)
     using ui::SessionUse;
     registry.add(u"SpisakPrvotelki"_s, ProcedureKind::ListWindow, SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {
-                     return (new common::requests::FirstCalverListWindow(call, &declareFirstCalverList, u"@d6"_s))->execute();
+                     return (new common::cattle::FirstCalverListWindow(call, &declareFirstCalverList, u"@d6"_s))->execute();
                  });
     registry.add(u"SetHBbroja"_s, ProcedureKind::Form, SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
@@ -307,7 +307,7 @@ void registerFirstCalvers(ui::ProcedureRegistry &registry)
     for (const bool extract : {false, true}) {
         registry.add(extract ? u"IspisPrvotelki"_s : u"IspisSpiskaPrvotel"_s, ProcedureKind::Report,
                      SessionUse::CallersSession, [extract](const ui::ProcedureCall &call) {
-                         common::requests::printFirstCalvers(firstCalverPrint(*call.session, extract), QString(), call.caller);
+                         common::cattle::printFirstCalvers(firstCalverPrint(*call.session, extract), QString(), call.caller);
                          return ui::ResponseCode::Completed;
                      });
     }

@@ -3,8 +3,8 @@
 #include "requestprints.h"
 #include "requestprofile.h"
 
+#include "common/cattle/requestfills.h"
 #include "common/requests/requestwindows.h"
-#include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HBBROJ.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Rase.h"
@@ -25,13 +25,16 @@ struct KraveRequestTables
     using ZAHTEVHBV = krave::ZAHTEVHBV;
     using ZAHTEVHBS = krave::ZAHTEVHBS;
     using HBBROJ = krave::HBBROJ;
-    using GRLA = krave::GRLA;
     using VLASNICI = krave::VLASNICI;
     using MESTA = krave::MESTA;
     using Rase = krave::Rase;
     using Sluzbe = krave::Sluzbe;
 
     static common::requests::RequestProfile profile(const data::Dialect &dialect) { return requestProfile(dialect); }
+    static common::requests::RequestWindowFields windowFields()
+    {
+        return common::cattle::requestWindowFields(QStringLiteral("@s3"));
+    }
     static void print(data::Session &session, common::requests::RequestPrint kind, const data::FilterExpression &query,
                       QWidget *caller)
     {

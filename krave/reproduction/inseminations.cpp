@@ -4,6 +4,8 @@
 
 #include "reproductionprocedures_p.h"
 
+#include "common/cattle/reproductionfills.h"
+#include "krave_dict/dictionary.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Majke.h"
@@ -43,15 +45,7 @@ const common::CattleBreeding &cowBreeding()
 
 const common::ReproductionProfile &reproductionProfile()
 {
-    static const common::ReproductionProfile profile{
-        .animals = {.table = &GRLA::def(), .dams = &Majke::def(), .identifierKey = GRLA::Key::Po_IDG,
-                    .identifier = GRLA::F::IDG, .dam = GRLA::F::IDM, .sire = GRLA::F::OTAC, .damSire = GRLA::F::MO_HB},
-        .services = {.table = &Osemen::def(), .animal = Osemen::F::IDG, .bull = Osemen::F::BIK_OS,
-                     .day = Osemen::F::DATUM_O, .checkDay = Osemen::F::DATUM_K, .finding = Osemen::F::NALAZ,
-                     .certificate = Osemen::F::BRPOTVRDE, .serviceName = Osemen::F::NAZIVIZVODJACA,
-                     .person = Osemen::F::IMELICA},
-        .births = {.table = &Promene::def(), .dam = Promene::F::IDG, .bull = Promene::F::BIK_OS,
-                   .serviceDay = Promene::F::DAT_OS, .day = Promene::F::DATUM_T}};
+    static const common::ReproductionProfile profile = common::cattle::reproductionProfile(dictionary());
     return profile;
 }
 

@@ -1,24 +1,37 @@
 // A herd-book request over the small flock: sheep keyed on ACS, their lambings
 // in the lambing register by the dam's IDM, the request's tables REQ_*. The
 // fill, the owner rows, the last lambing, the holdings, the send in one
-// transaction and the take-over land in the flock's own tables.
+// transaction and the take-over land in the flock's own tables; the request
+// windows' animal picker and line form read the flock's sheep and write its
+// lines (the head as its windows keep it, RQW.dict).
 
 #include "common/requests/centralexchange.h"
 #include "common/requests/holdingsfill.h"
 #include "common/requests/lineprofile.h"
+#include "common/requests/requestwindows.h"
 
 #include "smallherd_dict/dictionary.h"
 #include "smallherd_dict/tables/MESTA.h"
 #include "smallherd_dict/tables/Ovce.h"
 #include "smallherd_dict/tables/PJAG.h"
 #include "smallherd_dict/tables/REQ_GAZDINSTVA.h"
+#include "smallherd_dict/tables/REQ_CENTRALNI.h"
+#include "smallherd_dict/tables/REQ_STAVKE.h"
+#include "smallherd_dict/tables/REQ_VLASNICI.h"
 #include "smallherd_dict/tables/REQ_ZAHTEV.h"
+#include "smallherd_dict/tables/RQW_ZAHTEV.h"
+#include "smallherd_dict/tables/Rase.h"
+#include "smallherd_dict/tables/Sluzbe.h"
 #include "smallherd_dict/tables/VLASNICI.h"
 
 #include "enginetest.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/dialect.h"
 #include "platform/data/tabledef.h"
+#include "platform/ui/form/formfield.h"
+#include "procedurewindows.h"
+
+#include <QtCore/QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using namespace common::requests;
@@ -226,6 +239,157 @@ TEST_P(FlockRequestTest, AProfileLeavingARoleEmptyIsRefusedBeforeAnyRow)
     RequestProfile noCentral = profile;
     noCentral.centralLines.clear();
     EXPECT_EQ(sendRequest(*session, noCentral, 1, {kOrg, requestDate, 7, {}}).status, SendOutcome::Failed);
+}
+
+// The flock's request windows: its record types, its head as the windows keep
+// it, and its columns by name (the flock's owners keep a name and a place only).
+struct FlockWindows
+{
+    using ZAHTEVHB = smallherd::RQW_ZAHTEV;
+    using ZAHTEVHBV = smallherd::REQ_VLASNICI;
+    using ZAHTEVHBS = smallherd::REQ_STAVKE;
+    using HBBROJ = smallherd::REQ_CENTRALNI;
+    using VLASNICI = smallherd::VLASNICI;
+    using MESTA = smallherd::MESTA;
+    using Rase = smallherd::Rase;
+    using Sluzbe = smallherd::Sluzbe;
+
+    static RequestProfile profile(const data::Dialect &d)
+    {
+        RequestProfile p = flockProfile(d);
+        p.head = u"RQW_ZAHTEV"_s;
+        return p;
+    }
+    static RequestWindowFields windowFields()
+    {
+        RequestWindowFields w;
+        w.lineColumns = {{u"ACS"_s, u"ACS"_s, u"@s20"_s}, {u"TETOVIR"_s, u"TETOVIR"_s, u"@s12"_s},
+                         {u"RASA"_s, u"RASA"_s, u"@s25"_s}, {u"HB"_s, u"HB"_s, u"@s13"_s}};
+        w.ownerLineOrders = w.allLineOrders = {{u"&1) ACS"_s, u"PO_ACS"_s, u"ACS"_s}};
+        w.identifierPrompt = u"ACS:"_s;
+        w.lineTattoo = w.animalTattoo = u"TETOVIR"_s;
+        w.lineBirth = u"DATUMR"_s;
+        w.animalBirth = u"DATUM"_s;
+        w.lineBreed = w.animalBreed = u"RASA"_s;
+        w.animalKey = u"PO_ACS"_s;
+        w.pickerOrders = {{u"&1) ACS"_s, u"PO_VL_ACS"_s, u"ACS"_s}};
+        w.pickerColumns = {{u"ACS"_s, u"ACS"_s, u"@s20"_s}, {u"TETOVIR"_s, u"TETOVIR"_s, u"@s13"_s},
+                           {u"RASA"_s, u"RASA"_s, u"@s25"_s}};
+        w.animalOwner = u"SH_VLASNIKA"_s;
+        w.animalStatus = u"STATUS"_s;
+        w.culledStatus = u"I"_s;
+        w.centralOrders = {{u"&1) ACS"_s, u"PO_KODU"_s}};
+        w.centralColumns = {{u"ACS"_s, u"ACS"_s, u"@s20"_s}, {u"HB"_s, u"HB"_s, u"@s13"_s}};
+        w.centralRefused = u"ODBIJEN"_s;
+        w.codes = {.ownerCode = u"SH_VLASNIKA"_s, .ownerName = u"NAZIV"_s, .ownerPlace = u"SH_MESTA"_s,
+                   .ownerKey = u"PO_SHVLASNIKA"_s, .placeCode = u"SH_MESTA"_s, .placeName = u"NAZIV"_s,
+                   .placeOffice = u"SH_SLUZBE"_s, .officeCode = u"SH_SLUZBE"_s, .officeName = u"NAZIV"_s,
+                   .officeKey = u"PO_SHSLUZBE"_s, .breedCode = u"RASA"_s, .breedNumber = u"IDRASE"_s,
+                   .breedKey = u"PO_RASI"_s};
+        return w;
+    }
+    static void print(data::Session &, RequestPrint, const data::FilterExpression &, QWidget *) {}
+    static constexpr OwnersTool ownersTool = OwnersTool::FillHoldings;
+    static constexpr const char *holdings = "REQ_GAZDINSTVA";
+};
+
+class FlockRequestWindowsTest : public FlockRequestTest
+{
+protected:
+    void SetUp() override
+    {
+        FlockRequestTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        datatest::insertRow<smallherd::RQW_ZAHTEV>(*session, [&](smallherd::RQW_ZAHTEV &h) {
+            h.BROJ = 1;
+            h.DATUM = requestDate;
+            h.RASA = u"PRAMENKA"_s;
+        });
+        datatest::insertRow<smallherd::REQ_VLASNICI>(*session, [](smallherd::REQ_VLASNICI &v) {
+            v.BROJ = 1;
+            v.SH_VLASNIKA = u"001"_s;
+        });
+        windows = newSession();
+        ASSERT_TRUE(windows->connect());
+        procedures = std::make_unique<uitest::ProcedureWindows>(
+            folder.filePath(u"Ovce.INI"_s), [](ui::ProcedureRegistry &r) { registerRequestWindows<FlockWindows>(r); });
+        procedures->state.setSetting(u"MaticniBrojOOO"_s, kOrg);
+        smallherd::RQW_ZAHTEV &head = windows->record<smallherd::RQW_ZAHTEV>();
+        head.BROJ = 1;
+        ASSERT_TRUE(windows->access<smallherd::RQW_ZAHTEV>().open());
+        ASSERT_TRUE(windows->access<smallherd::RQW_ZAHTEV>().fetch(smallherd::RQW_ZAHTEV::Key::PO_BROJU));
+        windows->record<smallherd::REQ_VLASNICI>().BROJ = 1;
+    }
+    void TearDown() override
+    {
+        procedures.reset();
+        windows.reset();
+        FlockRequestTest::TearDown();
+    }
+
+    // The first column of every row of the list `name`, opened on the windows' session.
+    QStringList listed(const QString &name)
+    {
+        QStringList out;
+        EXPECT_TRUE(procedures->call<ui::ListWindow>(name, ui::RequestCode::None, windows, [&](ui::ListWindow &w) {
+            for (int i = 0; i < w.list()->rowCount(); ++i)
+                out << w.list()->row(i)->texts.value(0).trimmed();
+        })) << name.toStdString();
+        return out;
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<data::Session> windows;
+    std::unique_ptr<uitest::ProcedureWindows> procedures;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, FlockRequestWindowsTest, HB_ENGINES);
+
+// The picker lists the owner's sheep that are not culled, by the flock's own key.
+TEST_P(FlockRequestWindowsTest, AnimalPickerListsTheOwnersLiveSheep)
+{
+    const struct { const char *owner; QStringList sheep; } cases[] = {
+        {"001", {u"RS100"_s, u"RS101"_s, u"RS107"_s}},
+        {"002", {u"RS102"_s, u"RS103"_s, u"RS105"_s}},   // RS104 is culled
+    };
+    for (const auto &c : cases) {
+        windows->record<smallherd::REQ_VLASNICI>().SH_VLASNIKA = QString::fromLatin1(c.owner);
+        EXPECT_EQ(listed(u"SelectGrlaVlasnik"_s), c.sheep) << c.owner;
+    }
+}
+
+// A sheep chosen by its ACS becomes a line of the flock's request, whole from
+// the flock's register; one of another breed is warned about and kept.
+TEST_P(FlockRequestWindowsTest, LineFormWritesTheSheepIntoTheFlocksLines)
+{
+    const struct { const char *acs; QStringList warned; } cases[] = {
+        {"RS100", {}},
+        {"RS107", {u"Na ovom zahtevu mogu biti samo grla rase PRAMENKA!"_s}},
+    };
+    const int acs = smallherd::REQ_STAVKE::def().fieldIndex("ACS");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.acs);
+        const qsizetype before = procedures->texts().size();
+        smallherd::REQ_STAVKE &line = windows->record<smallherd::REQ_STAVKE>();
+        line = smallherd::REQ_STAVKE();
+        line.BROJ = 1;
+        line.SH_VLASNIKA = u"001"_s;
+        EXPECT_TRUE(procedures->call<ui::FormWindow>(u"UpdateZAHTEVHBS"_s, ui::RequestCode::Insert, windows,
+                                                     [&](ui::FormWindow &f) {
+                                                         f.field(acs)->typeText(QString::fromLatin1(c.acs));
+                                                         EXPECT_TRUE(f.field(acs)->accept());
+                                                         EXPECT_TRUE(f.pressOk());
+                                                     }));
+        EXPECT_EQ(procedures->texts().mid(before), c.warned);
+    }
+    // The form's own row stays outside the request (the lines' list gives a new
+    // line its request and owner): the engine's line is the complete one.
+    const qint32 born = core::dayNumber(2023, 3, 1);
+    EXPECT_EQ(rows(u"SELECT ACS, TETOVIR, RASA, SH_VLASNIKA, IDOOO, DATUMR FROM {REQ_STAVKE} WHERE BROJ = 1 ORDER BY ACS"_s),
+              (QStringList{u"RS100|100|PRAMENKA|001|1234|%1"_s.arg(born), u"RS107|107|VIRTEMBERG|001|1234|%1"_s.arg(born)}));
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, UKGRLA FROM {REQ_VLASNICI} WHERE BROJ = 1"_s), QStringList{u"001|2"_s});
+    EXPECT_EQ(listed(u"BrowseHBS"_s), (QStringList{u"RS100"_s, u"RS107"_s}));
 }
 
 } // namespace

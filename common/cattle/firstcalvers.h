@@ -1,5 +1,5 @@
 #pragma once
-// The first-calvers of a period, for every program that keeps calvings: the
+// The first-calvers of a period over the cattle layout (Krave's and Goveda's): the
 // list SpisakPrvotelki (the first calvings of the period with the cow, her
 // owner and his assistant, place, district and regional organisation; the
 // calf's data corrected in place; cows without a linear evaluation in red;
@@ -10,7 +10,11 @@
 // print layouts.
 //
 //     struct KraveTables { using Calving = Promene; using Animal = GRLA; ... };
-//     common::requests::declareFirstCalverList<KraveTables>(declaration, profile);
+//     common::cattle::declareFirstCalverList<KraveTables>(declaration, profile);
+//
+// It reads the cattle columns themselves (the calvings' IDG, DATUM_T, PARITET
+// and BIK_OS, the animal's FLAG2 and DATUMLO, ...): a program of another
+// species lists its first births through its own declaration.
 
 #include "platform/data/condition.h"
 #include "platform/data/filterexpression.h"
@@ -33,7 +37,7 @@
 #include <functional>
 #include <memory>
 
-namespace common::requests {
+namespace common::cattle {
 
 struct FirstCalverListProfile
 {
@@ -260,4 +264,4 @@ std::unique_ptr<report::ViewReport> firstCalverReport(
     return print;
 }
 
-} // namespace common::requests
+} // namespace common::cattle

@@ -1,0 +1,19 @@
+#pragma once
+// The reproduction engines' maps over the cattle tables: the animals GRLA with
+// the dam's buffer Majke, the inseminations Osemen and the calvings Promene;
+// for the prints also the bulls BIKOVI with the sire's buffer ABIKOVI, the
+// owners VLASNICI, the places MESTA and the treatments LECENJE.
+
+#include "common/reproduction/reproductionprints.h"
+#include "common/reproduction/reproductionprofile.h"
+
+namespace data {
+struct Dictionary;
+} // namespace data
+
+namespace common::cattle {
+
+ReproductionProfile reproductionProfile(const data::Dictionary &dictionary);
+reproduction::PrintTables reproductionPrintTables(const data::Dictionary &dictionary);
+
+} // namespace common::cattle
